@@ -1,0 +1,42 @@
+// Runtime/Core/Memory/AllocationPointerTable.h
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+namespace Orvex {
+
+// The set of live user pointers of a heap, one bit per 16-byte granule, so a heap can answer
+// whether it owns a pointer without reading the memory behind it. The caller serialises access.
+class AllocationPointerTable {
+public:
+    AllocationPointerTable() = default;
+    ~AllocationPointerTable();
+    AllocationPointerTable(const AllocationPointerTable&) = delete;
+    AllocationPointerTable& operator=(const AllocationPointerTable&) = delete;
+
+    // False when the address lies outside the user address range or a table could not be had.
+    bool Insert(uintptr_t address);
+    void Remove(uintptr_t address);
+    bool Contains(uintptr_t address) const;
+
+    // Bytes of the tables now held: the owner's bookkeeping overhead.
+    size_t GetTableBytes() const { return m_TableBytes; }
+
+private:
+    // 16 words of 32 bits for address bits 12..9 (word) and 8..4 (bit), with the count of bits set.
+    struct Leaf {
+        uint32_t words[16];
+        uint32_t count;
+    };
+
+    void* NewTable(size_t bytes);
+    void FreeTable(void* table, size_t level);
+    // The slot that holds (or would hold) the address's leaf; null when a table on the way is missing.
+    void** FindLeafSlot(uintptr_t address) const;
+
+    // The root covers address bits 46..39; it and every table below come on first use.
+    void* m_Root = nullptr;
+    size_t m_TableBytes = 0;
+};
+
+} // namespace Orvex

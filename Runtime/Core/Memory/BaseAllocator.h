@@ -1,0 +1,67 @@
+// Runtime/Core/Memory/BaseAllocator.h
+#pragma once
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace Orvex {
+
+// The abstract allocator every memory label routes to. All allocators keep the same statistics
+// and answer the same questions: does this block belong to you, and how big was the request.
+class BaseAllocator {
+public:
+    explicit BaseAllocator(const char* name);
+    virtual ~BaseAllocator() = default;
+    BaseAllocator(const BaseAllocator&) = delete;
+    BaseAllocator& operator=(const BaseAllocator&) = delete;
+
+    virtual void* Allocate(size_t size, size_t alignment) = 0;
+    virtual void* Reallocate(void* pointer, size_t size, size_t alignment);
+    virtual void Deallocate(void* pointer) = 0;
+    virtual bool Contains(const void* pointer) const = 0;
+    virtual bool ServesCallingThread() const { return true; }
+    virtual bool VerifyHeap() { return true; }
+    virtual bool IsValid() const { return true; }
+    virtual size_t GetUsedBytes() const { return Read(m_UsedBytes); }
+    virtual size_t GetUsedBytesWithOverhead() const { return Read(m_UsedBytes) + Read(m_BookKeepingBytes); }
+    virtual size_t GetReservedBytes() const { return Read(m_ReservedBytes); }
+    virtual size_t GetPeakUsedBytes() const { return Read(m_PeakUsedBytes); }
+    virtual void CountFreeBlocksBySize(size_t* counters, int count);
+    virtual void CountUsedBlocksBySize(size_t* counters, int count);
+    virtual size_t GetRequestedSize(const void* pointer) const;
+    virtual void* GetBlockPointer(void* pointer);
+    virtual const char* GetName() const { return m_Name; }
+    virtual void AttachThread(BaseAllocator* allocator);
+    virtual void DetachThread() {}
+    virtual void DoFrameUpkeep(bool cleanup);
+
+    int32_t GetId() const { return m_Id; }
+    size_t GetBookKeepingBytes() const { return Read(m_BookKeepingBytes); }
+    size_t GetNumberOfAllocations() const { return Read(m_NumAllocations); }
+
+protected:
+    // Counters change only under the owning allocator's lock (or on its one thread), but reports
+    // read them from any thread: relaxed atomics make those reads defined at no cost to writers.
+    using Counter = std::atomic<size_t>;
+    static size_t Read(const Counter& counter) { return counter.load(std::memory_order_relaxed); }
+    static void Add(Counter& counter, size_t amount) {
+        counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
+    }
+    static void Subtract(Counter& counter, size_t amount) {
+        counter.store(counter.load(std::memory_order_relaxed) - amount, std::memory_order_relaxed);
+    }
+
+    // One live block of `requestedSize` with `overhead` bookkeeping bytes.
+    void RegisterAllocationData(size_t requestedSize, size_t overhead);
+    void RegisterDeallocationData(size_t requestedSize, size_t overhead);
+
+    const char* m_Name;
+    int32_t m_Id;
+    Counter m_UsedBytes{0};
+    Counter m_ReservedBytes{0};
+    Counter m_BookKeepingBytes{0};
+    Counter m_PeakUsedBytes{0};
+    Counter m_NumAllocations{0};
+};
+
+} // namespace Orvex

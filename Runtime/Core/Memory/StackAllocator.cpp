@@ -1,0 +1,218 @@
+#include "Runtime/Core/Memory/StackAllocator.h"
+
+#include "Runtime/Core/Memory/LowLevelAllocator.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Orvex {
+
+namespace {
+
+// Below each user area: the link to the previous top and the header word (size << 1) | freed.
+// The link is an address, so on 64-bit both words are pointer-sized and the pair takes 16 bytes.
+struct BlockHeader {
+    char* previousTop;
+    size_t sizeAndFreed;
+};
+constexpr size_t kHeaderSize = sizeof(BlockHeader);
+constexpr size_t kFreedBit = 1;
+constexpr size_t kMegabyte = 1024 * 1024;
+
+size_t AlignUp(size_t value, size_t alignment) {
+    return (value + alignment - 1) & ~(alignment - 1);
+}
+
+uintptr_t Address(const void* pointer) {
+    return reinterpret_cast<uintptr_t>(pointer);
+}
+
+// Alignments below 8 leave the header unaligned, so it goes through memcpy.
+BlockHeader LoadHeader(const void* user) {
+    BlockHeader header;
+    std::memcpy(&header, static_cast<const char*>(user) - kHeaderSize, kHeaderSize);
+    return header;
+}
+
+void StoreHeader(void* user, const BlockHeader& header) {
+    std::memcpy(static_cast<char*>(user) - kHeaderSize, &header, kHeaderSize);
+}
+
+size_t SizeOf(const void* user) {
+    return LoadHeader(user).sizeAndFreed >> 1;
+}
+
+bool IsFreed(const void* user) {
+    return (LoadHeader(user).sizeAndFreed & kFreedBit) != 0;
+}
+
+// What the memory manager would have made of the alignment: a multiple of 16.
+size_t RaiseAlignment(size_t alignment) {
+    return ((alignment - 1) | 15) + 1;
+}
+
+// 1, 2, 4, ... doubling up to a megabyte, then growing a megabyte at a time.
+size_t GrownBlockSize(size_t needed) {
+    size_t size = 1;
+    while (size < needed)
+        size = size <= kMegabyte ? size * 2 : size + kMegabyte;
+    return size;
+}
+
+} // namespace
+
+StackAllocator::StackAllocator(size_t blockSize, const char* name, BaseAllocator* overflowAllocator)
+    : BaseAllocator(name), m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize))),
+      m_BlockSize(m_Block != nullptr ? blockSize : 0), m_OverflowAllocator(overflowAllocator) {
+    Add(m_ReservedBytes, m_BlockSize);
+}
+
+StackAllocator::~StackAllocator() {
+    LowLevelAllocator::Free(m_Block);
+}
+
+bool StackAllocator::IsInBlock(const void* pointer) const {
+    return m_Block != nullptr && Address(pointer) >= Address(m_Block) &&
+           Address(pointer) < Address(BlockEnd());
+}
+
+char* StackAllocator::TopEnd() const {
+    return m_Top != nullptr ? m_Top + SizeOf(m_Top) : m_Block;
+}
+
+void* StackAllocator::Allocate(size_t size, size_t alignment) {
+    const size_t header = AlignUp(kHeaderSize, alignment);
+    const size_t start = AlignUp(Address(TopEnd()), alignment);
+    const size_t end = Address(BlockEnd());
+    const bool fits = start < end && size <= m_BlockSize && AlignUp(size + header, alignment) <= end - start;
+    if (!fits)
+        return AllocateOverflow(size, alignment);
+    char* user = m_Block + (start - Address(m_Block)) + header;
+    StoreHeader(user, BlockHeader{m_Top, size << 1});
+    m_Top = user;
+    RegisterAllocationData(size, kHeaderSize);
+    return user;
+}
+
+void* StackAllocator::AllocateOverflow(size_t size, size_t alignment) {
+    void* block = m_OverflowAllocator->Allocate(size, RaiseAlignment(alignment));
+    if (block != nullptr)
+        AddOverflowBytes(m_OverflowAllocator->GetRequestedSize(block));
+    return block;
+}
+
+void StackAllocator::AddOverflowBytes(size_t bytes) {
+    m_OverflowBytes += bytes;
+    m_OverflowPeak = std::max(m_OverflowPeak, m_OverflowBytes);
+}
+
+void StackAllocator::Deallocate(void* pointer) {
+    if (pointer == nullptr)
+        return;
+    if (pointer == m_Top) {
+        Pop();
+    } else if (IsInBlock(pointer)) {
+        // Its space comes back when the blocks above it are gone.
+        RegisterDeallocationData(SizeOf(pointer), kHeaderSize);
+        BlockHeader header = LoadHeader(pointer);
+        header.sizeAndFreed |= kFreedBit;
+        StoreHeader(pointer, header);
+    } else {
+        m_OverflowBytes -= m_OverflowAllocator->GetRequestedSize(pointer);
+        m_OverflowAllocator->Deallocate(pointer);
+    }
+}
+
+void StackAllocator::Pop() {
+    RegisterDeallocationData(SizeOf(m_Top), kHeaderSize);
+    m_Top = LoadHeader(m_Top).previousTop;
+    while (m_Top != nullptr && IsFreed(m_Top))
+        m_Top = LoadHeader(m_Top).previousTop;
+}
+
+void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
+    if (pointer == nullptr)
+        return Allocate(size, alignment);
+    if (!IsInBlock(pointer))
+        return ReallocateOverflow(pointer, size, alignment);
+    char* block = static_cast<char*>(pointer);
+    const size_t oldSize = SizeOf(block);
+    if (CanResizeInPlace(block, oldSize, size, alignment)) {
+        BlockHeader header = LoadHeader(block);
+        header.sizeAndFreed = (size << 1) | (header.sizeAndFreed & kFreedBit);
+        StoreHeader(block, header);
+        RegisterDeallocationData(oldSize, kHeaderSize);
+        RegisterAllocationData(size, kHeaderSize);
+        return block;
+    }
+    void* moved = Allocate(size, alignment);
+    if (moved == nullptr)
+        return nullptr;
+    std::memcpy(moved, block, std::min(oldSize, size));
+    Deallocate(block);
+    return moved;
+}
+
+bool StackAllocator::CanResizeInPlace(const char* block, size_t oldSize, size_t size,
+                                      size_t alignment) const {
+    const size_t start = AlignUp(Address(TopEnd()), alignment);
+    const size_t end = Address(BlockEnd());
+    const size_t room = start < end ? end - start : 0;
+    const bool aligned = (Address(block) & (alignment - 1)) == 0;
+    return (block == m_Top || size <= oldSize) && aligned && size < oldSize + room;
+}
+
+void* StackAllocator::ReallocateOverflow(void* pointer, size_t size, size_t alignment) {
+    const size_t oldSize = m_OverflowAllocator->GetRequestedSize(pointer);
+    void* block = m_OverflowAllocator->Reallocate(pointer, size, RaiseAlignment(alignment));
+    if (block == nullptr)
+        return nullptr;
+    m_OverflowBytes -= oldSize;
+    AddOverflowBytes(m_OverflowAllocator->GetRequestedSize(block));
+    return block;
+}
+
+bool StackAllocator::Contains(const void* pointer) const {
+    if (pointer == nullptr)
+        return false;
+    if (pointer == m_Top || (m_Top != nullptr && IsInBlock(pointer)))
+        return true;
+    return m_OverflowAllocator->Contains(pointer);
+}
+
+// An overflowed block has no stack header: its size is the overflow allocator's to tell.
+size_t StackAllocator::GetRequestedSize(const void* pointer) const {
+    return IsInBlock(pointer) ? SizeOf(pointer) : m_OverflowAllocator->GetRequestedSize(pointer);
+}
+
+void StackAllocator::DoFrameUpkeep(bool) {
+    if (m_Top != nullptr || m_OverflowBytes != 0 || m_OverflowPeak == 0)
+        return;
+    const size_t size = GrownBlockSize(m_BlockSize + m_OverflowPeak);
+    // The new block is had before the old one goes, so a failure keeps the stack usable.
+    char* block = static_cast<char*>(LowLevelAllocator::Malloc(size));
+    if (block == nullptr)
+        return;
+    LowLevelAllocator::Free(m_Block);
+    ReplaceBlock(block, size);
+    m_OverflowPeak = 0;
+}
+
+bool StackAllocator::ResizeBlock(size_t size) {
+    if (m_Top != nullptr)
+        return false;
+    char* block = static_cast<char*>(LowLevelAllocator::Realloc(m_Block, size));
+    if (block == nullptr)
+        return false;
+    ReplaceBlock(block, size);
+    return true;
+}
+
+void StackAllocator::ReplaceBlock(char* block, size_t size) {
+    Subtract(m_ReservedBytes, m_BlockSize);
+    Add(m_ReservedBytes, size);
+    m_Block = block;
+    m_BlockSize = size;
+}
+
+} // namespace Orvex

@@ -1,0 +1,57 @@
+// Runtime/Core/Memory/TLSAllocator.h
+#pragma once
+#include "Runtime/Core/Memory/BaseAllocator.h"
+
+#include <atomic>
+
+namespace Orvex {
+
+class StackAllocator;
+
+// The temporary label's allocator: forwards each request to the calling thread's StackAllocator,
+// so temporary allocation takes no lock. Threads attach and detach their stacks concurrently.
+class TLSAllocator : public BaseAllocator {
+public:
+    // How DetachThread disposes of a stack.
+    using StackRelease = void (*)(StackAllocator* stack);
+
+    // By default a detached stack is destroyed and its memory freed with the "Manager" label, where
+    // the memory manager allocated it.
+    explicit TLSAllocator(const char* name, StackRelease releaseStack = &ReleaseManagerStack);
+    ~TLSAllocator() override;
+
+    // Null when the calling thread has no stack.
+    void* Allocate(size_t size, size_t alignment) override;
+    // Only for a block of the calling thread's stack; null otherwise.
+    void* Reallocate(void* pointer, size_t size, size_t alignment) override;
+    void Deallocate(void* pointer) override;
+    bool Contains(const void* pointer) const override;
+    // Frees the block when it belongs to the calling thread's stack.
+    bool FreeIfOwned(void* pointer);
+    bool ServesCallingThread() const override { return GetCurrentStack() != nullptr; }
+    // Sums over the attached stacks; they read the table without a lock and may miss a thread
+    // that is arriving or leaving.
+    size_t GetUsedBytes() const override;
+    size_t GetUsedBytesWithOverhead() const override;
+    size_t GetReservedBytes() const override;
+    size_t GetRequestedSize(const void* pointer) const override;
+    // `stack` must be a StackAllocator; it becomes the calling thread's.
+    void AttachThread(BaseAllocator* stack) override;
+    void DetachThread() override;
+
+    StackAllocator* GetCurrentStack() const;
+
+private:
+    static constexpr int kMaxThreads = 128;
+
+    static void ReleaseManagerStack(StackAllocator* stack);
+    bool IsOwnedByCurrentStack(const void* pointer) const;
+    template <typename Measure>
+    size_t SumOverStacks(Measure measure) const;
+
+    StackRelease m_ReleaseStack;
+    // A thread beyond the table's size still gets its stack, but is left out of the sums.
+    std::atomic<StackAllocator*> m_Stacks[kMaxThreads] = {};
+};
+
+} // namespace Orvex

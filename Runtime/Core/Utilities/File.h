@@ -1,0 +1,52 @@
+// Runtime/Core/Utilities/File.h
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace Orvex {
+
+// Indexes of the C stream modes a file may be opened with: "rb", "wb", "r+b" and "ab".
+enum FileMode : int32_t { kFileRead = 0, kFileWrite = 1, kFileReadWrite = 2, kFileAppend = 3 };
+
+enum FileOpenFlags : uint32_t {
+    kFileOpenSilently = 0x1,
+    // Another process may hold the file for a moment: four more attempts, 0.2 seconds apart.
+    kFileOpenRetry = 0x2,
+};
+
+// A file opened through the engine's current directory, read and written at a tracked position so
+// that sequential positioned access needs no seek. It belongs to one thread at a time.
+class File {
+public:
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    bool Open(const std::string& path, int32_t mode, uint32_t flags);
+    // False when the stream could not be closed cleanly (buffered data may be lost).
+    bool Close();
+
+    size_t Read(void* buffer, size_t length);
+    size_t ReadAt(int64_t position, void* buffer, size_t length);
+    bool Write(const void* data, size_t length);
+    bool WriteAt(int64_t position, const void* data, size_t length);
+
+    // -1 while the stream's position is unknown, after a failed seek, read or write.
+    int64_t GetPosition() const { return m_Position; }
+    FILE* GetStream() const { return m_Stream; }
+
+private:
+    bool SeekTo(int64_t position);
+    size_t ReadAtCurrentPosition(void* buffer, size_t length);
+    bool WriteAtCurrentPosition(const void* data, size_t length);
+    void Advance(size_t length);
+
+    int64_t m_Position = 0;
+    std::string m_Path;
+    FILE* m_Stream = nullptr;
+};
+
+} // namespace Orvex

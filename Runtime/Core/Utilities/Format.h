@@ -1,0 +1,14 @@
+// Runtime/Core/Utilities/Format.h
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+#include <string>
+
+namespace Orvex {
+
+// printf-style formatting into strings. Output longer than 10,239 characters is cut there.
+int VSNPrintf(char* buffer, size_t size, const char* format, va_list arguments);
+std::string VFormat(const char* format, va_list arguments);
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace Orvex

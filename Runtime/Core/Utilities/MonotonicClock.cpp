@@ -1,0 +1,30 @@
+#include "Runtime/Core/Utilities/MonotonicClock.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace Orvex {
+
+namespace {
+
+std::atomic<MonotonicClockSource> g_ClockSource{nullptr};
+
+double ReadSystemMonotonicClock() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double GetMonotonicTimeSeconds() {
+    if (MonotonicClockSource source = g_ClockSource.load(std::memory_order_acquire))
+        return source();
+    return ReadSystemMonotonicClock();
+}
+
+void SetMonotonicClockSource(MonotonicClockSource source) {
+    g_ClockSource.store(source, std::memory_order_release);
+}
+
+} // namespace Orvex

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds and runs every test on a fresh machine: the sanitized build with all tests, the
+# ThreadSanitizer build of the concurrency tests, and a short run of every fuzz target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+Tools/install-dependencies.sh
+
+jobs=$(nproc)
+fuzz_seconds=${ORVEX_FUZZ_SECONDS:-20}
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+run_ctest() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs" | tee -a "$log"
+}
+
+run_ctest ci
+run_ctest tsan
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+fuzzers=0
+for fuzzer in $(find build/fuzz -type f -name '*Fuzzer' -perm -u+x | sort); do
+    corpus=$(mktemp -d)
+    echo "Fuzzing $(basename "$fuzzer") for ${fuzz_seconds}s"
+    "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+    rm -rf "$corpus"
+    fuzzers=$((fuzzers + 1))
+done
+
+# ctest exits non-zero on any failure, so reaching here means every test passed.
+passed=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ total += $1 } END { print total + 0 }')
+echo "Fuzz targets run: $fuzzers"
+echo "tests: $passed passed, 0 failed"
