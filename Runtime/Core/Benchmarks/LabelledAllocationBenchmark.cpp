@@ -97,15 +97,17 @@ BENCHMARK(SmallBlockMix<LabelledHeap>)->Name("SmallBlockMix/Labelled");
 BENCHMARK(SmallBlockMix<SystemMalloc>)->Name("SmallBlockMix/Malloc");
 BENCHMARK(SmallBlockMixMimalloc)->Name("SmallBlockMix/Mimalloc");
 
-// Temporary allocations in the way the engine makes them: a few blocks, released in reverse.
+// Temporary allocations in the way the engine makes them: a few blocks, released in reverse. The
+// argument is the smallest block's size; the others grow from it by half its size each.
 constexpr int kTemporaryDepth = 8;
 
 template <typename Allocate, typename Free>
 void TemporaryBlocks(benchmark::State& state, Allocate allocate, Free free) {
+    const size_t base = static_cast<size_t>(state.range(0));
     void* blocks[kTemporaryDepth];
     for (auto _ : state) {
         for (int i = 0; i < kTemporaryDepth; ++i) {
-            blocks[i] = allocate(64 + 32 * i);
+            blocks[i] = allocate(base + base / 2 * i);
             benchmark::DoNotOptimize(blocks[i]);
         }
         for (int i = kTemporaryDepth - 1; i >= 0; --i)
@@ -125,8 +127,8 @@ void TemporaryMalloc(benchmark::State& state) {
         state, [](size_t size) { return std::malloc(size); }, [](void* pointer) { std::free(pointer); });
 }
 
-BENCHMARK(TemporaryLabel);
-BENCHMARK(TemporaryMalloc);
+BENCHMARK(TemporaryLabel)->Arg(64)->Arg(4096);
+BENCHMARK(TemporaryMalloc)->Arg(64)->Arg(4096);
 
 } // namespace
 } // namespace Orvex

@@ -62,18 +62,39 @@ void AllocationPointerTable::FreeTable(void* table, size_t level) {
     LowLevelAllocator::Free(table);
 }
 
-bool AllocationPointerTable::Insert(uintptr_t address) {
+void** AllocationPointerTable::FindLeafTable(uintptr_t address, bool create) const {
     if (!InRange(address))
-        return false;
-    void** slot = &m_Root;
-    for (size_t level = 0; level < kBranchLevelCount; ++level) {
-        if (*slot == nullptr && (*slot = NewTable(EntryCount(level) * sizeof(void*))) == nullptr)
-            return false;
+        return nullptr;
+    const size_t leafLevel = kBranchLevelCount - 1;
+    const uintptr_t region = (address >> kBranchLevels[leafLevel - 1].shift) + 1;
+    CacheEntry& cached = m_Cache[region % kCacheSize];
+    if (cached.region == region)
+        return cached.leaves;
+
+    // Tables are created through a const lookup only on behalf of Insert.
+    AllocationPointerTable* self = const_cast<AllocationPointerTable*>(this);
+    void** slot = &self->m_Root;
+    for (size_t level = 0; level <= leafLevel; ++level) {
+        if (*slot == nullptr) {
+            if (!create || (*slot = self->NewTable(EntryCount(level) * sizeof(void*))) == nullptr)
+                return nullptr;
+        }
+        if (level == leafLevel)
+            break;
         slot = &static_cast<void**>(*slot)[Index(address, level)];
     }
-    if (*slot == nullptr && (*slot = NewTable(sizeof(Leaf))) == nullptr)
+    cached = CacheEntry{region, static_cast<void**>(*slot)};
+    return cached.leaves;
+}
+
+bool AllocationPointerTable::Insert(uintptr_t address) {
+    void** leaves = FindLeafTable(address, true);
+    if (leaves == nullptr)
         return false;
-    Leaf* leaf = static_cast<Leaf*>(*slot);
+    void*& slot = leaves[Index(address, kBranchLevelCount - 1)];
+    if (slot == nullptr && (slot = NewTable(sizeof(Leaf))) == nullptr)
+        return false;
+    Leaf* leaf = static_cast<Leaf*>(slot);
     uint32_t& word = leaf->words[LeafWord(address)];
     if ((word & LeafBit(address)) == 0) {
         word |= LeafBit(address);
@@ -83,16 +104,8 @@ bool AllocationPointerTable::Insert(uintptr_t address) {
 }
 
 void** AllocationPointerTable::FindLeafSlot(uintptr_t address) const {
-    if (!InRange(address) || m_Root == nullptr)
-        return nullptr;
-    void* table = m_Root;
-    for (size_t level = 0;; ++level) {
-        void** slot = &static_cast<void**>(table)[Index(address, level)];
-        if (level + 1 == kBranchLevelCount)
-            return slot;
-        if ((table = *slot) == nullptr)
-            return nullptr;
-    }
+    void** leaves = FindLeafTable(address, false);
+    return leaves != nullptr ? &leaves[Index(address, kBranchLevelCount - 1)] : nullptr;
 }
 
 // Emptied leaves go back at once; branch tables stay, as they are few and likely to be reused.

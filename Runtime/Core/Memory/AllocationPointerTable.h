@@ -29,14 +29,25 @@ private:
         uint32_t count;
     };
 
+    // Remembers the last-level branch table of recently used 256 KB regions. Branch tables are
+    // never freed while the table lives, so an entry stays valid.
+    struct CacheEntry {
+        uintptr_t region = 0;
+        void** leaves = nullptr;
+    };
+    static constexpr size_t kCacheSize = 64;
+
     void* NewTable(size_t bytes);
     void FreeTable(void* table, size_t level);
+    // The table of leaf slots for the address's region; null when missing and not to be created.
+    void** FindLeafTable(uintptr_t address, bool create) const;
     // The slot that holds (or would hold) the address's leaf; null when a table on the way is missing.
     void** FindLeafSlot(uintptr_t address) const;
 
     // The root covers address bits 46..39; it and every table below come on first use.
     void* m_Root = nullptr;
     size_t m_TableBytes = 0;
+    mutable CacheEntry m_Cache[kCacheSize];
 };
 
 } // namespace Orvex

@@ -29,18 +29,4 @@ void BaseAllocator::AttachThread(BaseAllocator*) {}
 
 void BaseAllocator::DoFrameUpkeep(bool) {}
 
-void BaseAllocator::RegisterAllocationData(size_t requestedSize, size_t overhead) {
-    Add(m_UsedBytes, requestedSize);
-    Add(m_BookKeepingBytes, overhead);
-    if (Read(m_UsedBytes) > Read(m_PeakUsedBytes))
-        m_PeakUsedBytes.store(Read(m_UsedBytes), std::memory_order_relaxed);
-    Add(m_NumAllocations, 1);
-}
-
-void BaseAllocator::RegisterDeallocationData(size_t requestedSize, size_t overhead) {
-    Subtract(m_UsedBytes, requestedSize);
-    Subtract(m_BookKeepingBytes, overhead);
-    Subtract(m_NumAllocations, 1);
-}
-
 } // namespace Orvex

@@ -51,9 +51,20 @@ protected:
         counter.store(counter.load(std::memory_order_relaxed) - amount, std::memory_order_relaxed);
     }
 
-    // One live block of `requestedSize` with `overhead` bookkeeping bytes.
-    void RegisterAllocationData(size_t requestedSize, size_t overhead);
-    void RegisterDeallocationData(size_t requestedSize, size_t overhead);
+    // One live block of `requestedSize` with `overhead` bookkeeping bytes; inline, as every
+    // allocation and release passes here.
+    void RegisterAllocationData(size_t requestedSize, size_t overhead) {
+        Add(m_UsedBytes, requestedSize);
+        Add(m_BookKeepingBytes, overhead);
+        if (Read(m_UsedBytes) > Read(m_PeakUsedBytes))
+            m_PeakUsedBytes.store(Read(m_UsedBytes), std::memory_order_relaxed);
+        Add(m_NumAllocations, 1);
+    }
+    void RegisterDeallocationData(size_t requestedSize, size_t overhead) {
+        Subtract(m_UsedBytes, requestedSize);
+        Subtract(m_BookKeepingBytes, overhead);
+        Subtract(m_NumAllocations, 1);
+    }
 
     const char* m_Name;
     int32_t m_Id;

@@ -10,7 +10,7 @@ class StackAllocator;
 
 // The temporary label's allocator: forwards each request to the calling thread's StackAllocator,
 // so temporary allocation takes no lock. Threads attach and detach their stacks concurrently.
-class TLSAllocator : public BaseAllocator {
+class TLSAllocator final : public BaseAllocator {
 public:
     // How DetachThread disposes of a stack.
     using StackRelease = void (*)(StackAllocator* stack);

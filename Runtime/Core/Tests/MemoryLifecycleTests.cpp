@@ -48,7 +48,6 @@ TEST_F(MemoryLifecycle, OperatorNewOfZeroGivesDistinctAlignedBlocks) {
     EXPECT_NE(first, second);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(first) % 16, 0u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(second) % 16, 0u);
-    std::memset(first, 0xAB, 4);
     ::operator delete(first);
     ::operator delete(second);
 }

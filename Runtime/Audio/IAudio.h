@@ -1,0 +1,27 @@
+// Runtime/Audio/IAudio.h
+#pragma once
+
+namespace Orvex {
+
+// The audio module's interface, through which the player loop, pause, quit and level loading reach
+// audio without linking to it. The module registers its implementation at start-up and keeps it
+// alive while registered; with none registered the audio steps are left out.
+class IAudio {
+public:
+    virtual ~IAudio() = default;
+
+    virtual void SetPause(bool paused) = 0;
+    virtual void FixedUpdate() = 0;
+    virtual void Update() = 0;
+    virtual void UpdateVideoTextures() = 0;
+    // The player is quitting.
+    virtual void Quit() = 0;
+    // A level has been read and the old scene is about to be unloaded.
+    virtual void LevelWillChange() = 0;
+};
+
+// Null while no audio module is registered.
+IAudio* GetIAudio();
+void SetIAudio(IAudio* audio);
+
+} // namespace Orvex

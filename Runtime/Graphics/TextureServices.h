@@ -1,0 +1,28 @@
+// Runtime/Graphics/TextureServices.h
+#pragma once
+#include <cstdint>
+
+namespace Orvex {
+
+// What the player loop asks of textures: the main-thread step of procedural materials and the
+// ageing of temporary render textures. This base does nothing, as a player without textures needs.
+class TextureServices {
+public:
+    TextureServices() = default;
+    TextureServices(const TextureServices&) = delete;
+    TextureServices& operator=(const TextureServices&) = delete;
+    virtual ~TextureServices() = default;
+
+    // When a procedural-material queue was created: wakes its generation thread and integrates
+    // finished textures.
+    virtual void UpdateProceduralMaterialQueue() {}
+    // Advances the pool's frame counter and destroys free temporary render textures unused for more
+    // than the given number of frames.
+    virtual void GarbageCollectTemporaryRenderTextures(int32_t /*unusedFrames*/) {}
+};
+
+TextureServices& GetTextureServices();
+// Not owned; null restores the base.
+void SetTextureServices(TextureServices* services);
+
+} // namespace Orvex

@@ -1,0 +1,29 @@
+#include "Runtime/IMGUI/GUIServices.h"
+
+namespace Orvex {
+
+namespace {
+
+GUIServices g_NoGUI;
+GUIServices* g_Services = &g_NoGUI;
+uint32_t g_FontFrameCounter = 0;
+
+} // namespace
+
+GUIServices& GetGUIServices() {
+    return *g_Services;
+}
+
+void SetGUIServices(GUIServices* services) {
+    g_Services = services != nullptr ? services : &g_NoGUI;
+}
+
+uint32_t GetFontFrameCounter() {
+    return g_FontFrameCounter;
+}
+
+void AdvanceFontFrameCounter() {
+    ++g_FontFrameCounter;
+}
+
+} // namespace Orvex

@@ -1,0 +1,26 @@
+// Runtime/Managed/ScriptHostServices.h
+#pragma once
+#include <cstdint>
+
+namespace Orvex {
+
+// What the player loop asks of the script host besides messages: the managed mouse-event pass. The
+// host invokes it through its guarded invocation, so a managed exception is logged and the frame
+// goes on. This base has no scripts.
+class ScriptHostServices {
+public:
+    ScriptHostServices() = default;
+    ScriptHostServices(const ScriptHostServices&) = delete;
+    ScriptHostServices& operator=(const ScriptHostServices&) = delete;
+    virtual ~ScriptHostServices() = default;
+
+    // OrvexEngine.SendMouseEvents.DoSendMouseEvents with its two integer arguments; the scripting
+    // manager found the method when it started.
+    virtual void InvokeSendMouseEvents(int32_t /*mouseUsedByGUI*/, int32_t /*second*/) {}
+};
+
+ScriptHostServices& GetScriptHostServices();
+// Not owned; null restores the base.
+void SetScriptHostServices(ScriptHostServices* services);
+
+} // namespace Orvex

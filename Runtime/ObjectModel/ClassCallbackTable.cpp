@@ -1,0 +1,48 @@
+#include "Runtime/ObjectModel/ClassCallbackTable.h"
+
+#include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/Log.h"
+
+namespace Orvex {
+
+namespace {
+
+constexpr int32_t kDuplicateRegistrationLine = 1083;
+constexpr uint32_t kDuplicateRegistrationMode = kLogSevere | kLogFatal | kLogError;
+
+} // namespace
+
+void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& record) {
+    if (classID < 0)
+        return;
+    const size_t index = static_cast<size_t>(classID);
+    const size_t oldSize = m_Records.size();
+    if (index >= oldSize) {
+        if (!m_Records.resize_uninitialized(index + 1))
+            return;
+        for (size_t i = oldSize; i < m_Records.size(); ++i)
+            m_Records[i] = ClassCallbackRecord();
+    }
+    if (!m_Records[index].IsEmpty()) {
+        const std::string message =
+            Format("ClassID: %d is already registered. ClassID's have to be unique", classID);
+        ReportLogMessage(message.c_str(), 0, "", kDuplicateRegistrationLine, kDuplicateRegistrationMode, 0, 0);
+    }
+    m_Records[index] = record;
+}
+
+ClassCallback ClassCallbackTable::GetRegisterCallback(int32_t classID) const {
+    if (classID < 0 || static_cast<size_t>(classID) >= m_Records.size())
+        return nullptr;
+    return m_Records[static_cast<size_t>(classID)].registerClass;
+}
+
+void ClassCallbackTable::Call(ClassCallback ClassCallbackRecord::* kind) const {
+    for (size_t i = 0; i < m_Records.size(); ++i) {
+        const ClassCallback callback = m_Records[i].*kind;
+        if (callback != nullptr)
+            callback();
+    }
+}
+
+} // namespace Orvex

@@ -1,0 +1,45 @@
+// Runtime/ObjectModel/ClassCallbackTable.h
+#pragma once
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/ObjectModel/Object.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+// The start-up and shutdown callbacks of every class, indexed by class ID; each is optional.
+struct ClassCallbackRecord {
+    ClassCallback registerClass = nullptr;
+    ClassCallback initialize = nullptr;
+    ClassCallback postInitialize = nullptr;
+    ClassCallback cleanup = nullptr;
+
+    bool IsEmpty() const {
+        return registerClass == nullptr && initialize == nullptr && postInitialize == nullptr &&
+               cleanup == nullptr;
+    }
+};
+
+// The per-class callback table. The Call operations run one kind of callback in class-ID order and
+// re-read the table's length after each call, so a callback may register further classes.
+class ClassCallbackTable {
+public:
+    explicit ClassCallbackTable(MemLabelId label) : m_Records(label) {}
+
+    // A second record for a class ID is reported and replaces the first. Negative IDs are refused.
+    void Register(int32_t classID, const ClassCallbackRecord& record);
+    // Null when the class has no register callback.
+    ClassCallback GetRegisterCallback(int32_t classID) const;
+
+    void CallRegisterCallbacks() const { Call(&ClassCallbackRecord::registerClass); }
+    void CallInitializeCallbacks() const { Call(&ClassCallbackRecord::initialize); }
+    void CallPostInitializeCallbacks() const { Call(&ClassCallbackRecord::postInitialize); }
+    void CallCleanupCallbacks() const { Call(&ClassCallbackRecord::cleanup); }
+
+private:
+    void Call(ClassCallback ClassCallbackRecord::* kind) const;
+
+    DynamicArray<ClassCallbackRecord> m_Records;
+};
+
+} // namespace Orvex

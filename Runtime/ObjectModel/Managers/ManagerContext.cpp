@@ -1,0 +1,87 @@
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
+#include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+
+namespace Orvex {
+
+namespace {
+
+constinit ManagerContext g_ManagerContext = {};
+
+constexpr const char* kManagerClassNames[kManagerContextSlotCount] = {
+    "PlayerSettings",    "InputManager",     "TagManager",      "AudioManager",
+    "ScriptMapper",      "ScriptAssemblyManager",               "GraphicsSettings",
+    "TimeManager",       "DelayedCallManager",                  "PhysicsManager",
+    "BuildSettings",     "QualitySettings",  "ResourceManager", "NetworkManager",
+    "MasterServerInterface",                 "NavMeshLayers",   "Physics2DSettings",
+    "SceneSettings",     "RenderSettings",   "HaloManager",     "LightmapSettings",
+    "NavMeshSettings",
+};
+
+// Slots are filled only with objects of the slot's class (engine start-up checks that).
+template <class Manager>
+Manager* GetManagerAs(int32_t slot) {
+    return static_cast<Manager*>(GetManagerFromContext(slot));
+}
+
+} // namespace
+
+void InitializeManagerContext() {
+    for (int32_t slot = 0; slot < kManagerContextSlotCount; ++slot)
+        g_ManagerContext.m_ManagerClassIDs[slot] = Object::StringToClassID(kManagerClassNames[slot]);
+}
+
+ManagerContext& GetManagerContext() {
+    return g_ManagerContext;
+}
+
+Object* GetManagerFromContext(int32_t slot) {
+    return g_ManagerContext.m_Managers[slot];
+}
+
+Object* GetManagerPtrFromContext(int32_t slot) {
+    return GetManagerFromContext(slot);
+}
+
+bool HasManagerInContext(int32_t slot) {
+    return g_ManagerContext.m_Managers[slot] != nullptr;
+}
+
+void SetManagerInContext(int32_t slot, Object* manager) {
+    g_ManagerContext.m_Managers[slot] = manager;
+}
+
+TimeManager* GetTimeManager() {
+    return GetManagerAs<TimeManager>(kTimeManagerSlot);
+}
+
+GlobalGameManager* GetPlayerSettings() {
+    return GetManagerAs<GlobalGameManager>(kPlayerSettingsSlot);
+}
+
+GlobalGameManager* GetInputManager() {
+    return GetManagerAs<GlobalGameManager>(kInputManagerSlot);
+}
+
+GlobalGameManager* GetScriptingManager() {
+    return GetManagerAs<GlobalGameManager>(kScriptingManagerSlot);
+}
+
+GlobalGameManager* GetDelayedCallManager() {
+    return GetManagerAs<GlobalGameManager>(kDelayedCallManagerSlot);
+}
+
+GlobalGameManager* GetBuildSettings() {
+    return GetManagerAs<GlobalGameManager>(kBuildSettingsSlot);
+}
+
+GlobalGameManager* GetBuildSettingsPtr() {
+    return GetBuildSettings();
+}
+
+GlobalGameManager* GetQualitySettings() {
+    return GetManagerAs<GlobalGameManager>(kQualitySettingsSlot);
+}
+
+} // namespace Orvex

@@ -1,0 +1,106 @@
+// Runtime/ObjectModel/Managers/TimeManager.h
+#pragma once
+#include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/GameManager.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+// 1 / delta, or 1 when the delta is not above 1e-5.
+float SafeInverseDeltaTime(float delta);
+
+// Owns game time: the frame clock, advanced once per frame from real time scaled by the time scale;
+// the fixed clock, stepped in fixed increments until it catches up with the frame clock; and the
+// active clock, a copy of whichever is current, which every reader of the time sees.
+class TimeManager : public GlobalGameManager {
+public:
+    static constexpr int32_t kClassID = 5;
+
+    struct TimeClock {
+        double m_CurFrameTime;
+        double m_LastFrameTime;
+        // For the fixed clock, the fixed timestep.
+        float m_DeltaTime;
+        float m_SmoothDeltaTime;
+        // Grows from 0 towards 1.
+        float m_SmoothingWeight;
+        float m_InvDeltaTime;
+    };
+
+    TimeManager(MemLabelId label, ObjectCreationMode mode);
+
+    void OnLoaded(int32_t awakeMode) override;
+    // Brings stored settings into range; the read pass calls it before OnLoaded.
+    void CheckConsistency() override;
+    int32_t GetClassID() const override { return kClassID; }
+    // The per-frame advance; the player loop calls it once per frame.
+    virtual void Update();
+
+    // True when one more fixed step fits into the frame: the step is to run now, with the fixed
+    // clock active.
+    bool StepFixedTime();
+    void SetTime(double newTime);
+    void ResetTime();
+    // Keeps the old value, with an error, outside 0 to 100.
+    void SetTimeScale(float scale);
+    // The first update after a pause advances by a fixed 0.02 s times the time scale.
+    void SetResumeFlag() { m_FirstFrameAfterPause = true; }
+    void OnLevelLoaded();
+
+    double GetCurTime() const { return m_ActiveTime.m_CurFrameTime; }
+    float GetDeltaTime() const { return m_ActiveTime.m_DeltaTime; }
+    float GetSmoothDeltaTime() const { return m_ActiveTime.m_SmoothDeltaTime; }
+    float GetInvDeltaTime() const { return m_ActiveTime.m_InvDeltaTime; }
+    float GetFixedDeltaTime() const { return m_FixedTime.m_DeltaTime; }
+    float GetMaximumTimestep() const { return m_MaximumTimestep; }
+    float GetUnscaledTime() const { return static_cast<float>(m_UnscaledTime); }
+    float GetUnscaledDeltaTime() const { return static_cast<float>(m_UnscaledDeltaTime); }
+    float GetTimeScale() const { return m_TimeScale; }
+    int32_t GetFrameCount() const { return m_FrameCount; }
+    int32_t GetRenderFrameCount() const { return m_RenderFrameCount; }
+    double GetRealtimeSinceStartup() const;
+    bool IsUsingFixedTimeStep() const { return m_InsideFixedStep; }
+    double GetTimeSinceLevelLoad() const { return GetCurTime() + m_LevelLoadTimeOffset; }
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+private:
+    static constexpr int32_t kSettingMetaFlags = 2048;
+
+    // Moves the frame clock to newTime without touching the real-time reference.
+    void AdvanceDynamicClock(double newTime);
+
+    TimeClock m_FixedTime = {};
+    TimeClock m_DynamicTime = {};
+    TimeClock m_ActiveTime = {};
+    bool m_FirstFrameAfterReset = false;
+    bool m_FirstFrameAfterPause = false;
+    bool m_FirstFixedFrameAfterReset = false;
+    int32_t m_FrameCount = 0;
+    int32_t m_RenderFrameCount = 0;
+    // Real time at which the frame clock was 0.
+    double m_ZeroTime = 0;
+    // Real time at the last reset, the origin of the unscaled time.
+    double m_RealtimeStartup = 0;
+    // Minus the frame time at the last level load.
+    double m_LevelLoadTimeOffset = 0;
+    double m_UnscaledTime = 0;
+    double m_UnscaledDeltaTime = 0;
+    bool m_InsideFixedStep = false;
+    float m_TimeScale = 1.0f;
+    float m_MaximumTimestep;
+};
+
+template <class TransferFunction>
+void TimeManager::Transfer(TransferFunction& transfer) {
+    GlobalGameManager::Transfer(transfer);
+    transfer.Transfer(m_FixedTime.m_DeltaTime, "Fixed Timestep", kSettingMetaFlags);
+    transfer.Transfer(m_MaximumTimestep, "Maximum Allowed Timestep", kSettingMetaFlags);
+    transfer.Transfer(m_TimeScale, "m_TimeScale", kSettingMetaFlags);
+}
+
+ORVEX_DECLARE_CLASS(TimeManager)
+
+} // namespace Orvex

@@ -1,0 +1,214 @@
+// Runtime/ObjectModel/Object.h
+#pragma once
+#include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Utilities/EngineString.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Orvex {
+
+class BinaryTransferReader;
+class BinaryTransferWriter;
+class RemapPPtrTransfer;
+class TypeTreeTransfer;
+struct LocalFileReference;
+struct ScriptingObject;
+template <typename T>
+class DynamicArray;
+
+class Object;
+
+enum ObjectCreationMode : int32_t {
+    kCreateObjectDefault = 0,
+    // Made on the loading thread: kept out of the loaded-object map until RegisterInstanceID.
+    kCreateObjectFromNonMainThread = 1,
+    // The caller holds the loaded-object map lock.
+    kCreateObjectDefaultNoLock = 2,
+};
+
+enum ObjectEventCode : int32_t {
+    kBecameVisibleEvent = 0,
+    kBecameInvisibleEvent = 1,
+    kWillDestroyEvent = 2,
+    kAnimatorEvent = 3,
+};
+
+using ObjectFactory = Object* (*)(MemLabelId label, ObjectCreationMode mode);
+using ObjectEventCallback = void (*)(void* userData, Object* sender, int32_t eventCode);
+// Register, initialize, post-initialize and clean-up callbacks of a class.
+using ClassCallback = void (*)();
+
+// The root of every engine object: identity (instance ID, class ID, memory label and flags in one
+// word), event listeners and the managed wrapper link; plus the loaded-object map and the class registry.
+class Object {
+public:
+    // The registry's record of one class.
+    struct RTTI {
+        RTTI* base = nullptr;
+        ObjectFactory factory = nullptr;
+        int32_t classID = 0;
+        EngineString className;
+        uint32_t size = 0;
+        bool isAbstract = false;
+    };
+
+    // Class IDs are 0 to kClassCount - 1; IDs read from files may be anything.
+    static constexpr int32_t kClassCount = 236;
+    static constexpr int32_t kObjectClassID = 0;
+
+    Object(MemLabelId label, ObjectCreationMode mode);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // The virtual operations in their fixed slot order; every engine class extends this table.
+    virtual ~Object();
+    virtual bool MainThreadCleanup();
+    virtual void OnLoaded(int32_t awakeMode);
+    virtual void OnLoadedThreaded();
+    virtual void CheckConsistency();
+    virtual void Reset();
+    virtual void ResetAfterAdd();
+    virtual const char* GetName() const;
+    virtual void SetName(const char* name);
+    virtual bool IsSpecialDependencyClass() const;
+    virtual void SetHideFlags(uint32_t flags);
+    virtual uint32_t GetRuntimeMemorySize() const;
+    virtual int32_t GetClassID() const;
+    virtual bool IsScriptComponent() const;
+    virtual void TransferWrite(BinaryTransferWriter& transfer);
+    virtual void TransferRead(BinaryTransferReader& transfer);
+    virtual void TransferRemap(RemapPPtrTransfer& transfer);
+    virtual void TransferTypeTree(TypeTreeTransfer& transfer);
+
+    int32_t GetInstanceID() const { return m_InstanceID; }
+    MemLabelId GetMemoryLabel() const { return static_cast<MemLabelId>(m_Flags & kMemoryLabelMask); }
+    uint32_t GetHideFlags() const { return (m_Flags >> kHideFlagsShift) & kHideFlagsMask; }
+    bool IsPersistent() const { return (m_Flags & kPersistentBit) != 0; }
+    void SetIsPersistent(bool persistent);
+    // The class ID written into the flags word when the object received its instance ID.
+    int32_t GetClassIDFromFlags() const { return static_cast<int32_t>(m_Flags >> kClassIDShift); }
+    const char* GetClassName() const;
+    uint32_t GetFlagsWord() const { return m_Flags; }
+
+    ScriptingObject* GetCachedScriptingObject() const { return m_CachedScriptingObject; }
+    uint32_t GetScriptingGCHandle() const { return m_ScriptingGCHandle; }
+    // A wrapper links it (holding a garbage-collector handle); null unlinks the cached one.
+    void SetCachedScriptingObject(ScriptingObject* wrapper);
+
+    // Listeners, called as callback(user data, this object, event code).
+    void AddEvent(ObjectEventCallback callback, void* userData);
+    void RemoveEvent(ObjectEventCallback callback, void* userData);
+    bool HasEvent(ObjectEventCallback callback, void* userData) const;
+    void InvokeEvent(int32_t eventCode);
+
+    // Instance IDs. An ID already in the loaded-object map is never taken over: the call reports
+    // the clash and answers false (null from Produce, which then destroys the new object).
+    static Object* AllocateNextInstanceID(Object* object);
+    static bool RegisterInstanceID(Object* object);
+    // The caller holds the loaded-object map lock.
+    static bool SetClassIDAndRegister(Object* object);
+    static Object* Produce(int32_t classID, int32_t instanceID, MemLabelId label, ObjectCreationMode mode);
+
+    // Class registry. A second registration of a class ID is ignored.
+    static void RegisterClass(int32_t classID, int32_t baseClassID, const char* name, uint32_t size,
+                              ObjectFactory factory, bool isAbstract);
+    static const RTTI* ClassIDToRTTI(int32_t classID);
+    // The empty text for an unknown ID.
+    static const char* ClassIDToString(int32_t classID);
+    // -1 for an unknown name.
+    static int32_t StringToClassID(const char* name);
+    static int32_t StringToClassID(const EngineString& name);
+    // 0 for a class without base and for an unknown ID.
+    static int32_t GetSuperClassID(int32_t classID);
+    // A class derives from itself. Valid after InitializeAllClasses; IDs out of range answer false.
+    static bool IsDerivedFrom(int32_t classID, int32_t baseClassID) {
+        if (s_DerivedFromMatrix == nullptr || static_cast<uint32_t>(classID) >= kClassCount ||
+            static_cast<uint32_t>(baseClassID) >= kClassCount)
+            return false;
+        const uint32_t bit = static_cast<uint32_t>(classID * kClassCount + baseClassID);
+        return (s_DerivedFromMatrix[bit >> 5] >> (bit & 31)) & 1;
+    }
+    static void FindAllDerivedClasses(int32_t classID, DynamicArray<int32_t>& result, bool onlyNonAbstract);
+    // With a null list only counts; sort orders the found IDs ascending.
+    static int32_t FindAllObjectIDsOfType(int32_t classID, DynamicArray<int32_t>* result, bool sort);
+    static int32_t FindAllObjectsOfType(int32_t classID, DynamicArray<Object*>* result, bool sort);
+
+    // Start-up and shutdown steps, in this order.
+    static void InitializeAllClasses();
+    static void CallInitializeClassCallbacks();
+    static void CallPostInitializeClassCallbacks();
+    static void CleanupAllClasses();
+
+private:
+    friend void ReleaseObjectIdentity(Object* object);
+    friend class ClassRegistry;
+
+    struct EventNode;
+
+    static constexpr uint32_t kMemoryLabelMask = 0x1FFF;
+    static constexpr uint32_t kSubclassBit = 1u << 14;
+    static constexpr uint32_t kHideFlagsShift = 15;
+    static constexpr uint32_t kHideFlagsMask = 0xF;
+    static constexpr uint32_t kPersistentBit = 1u << 19;
+    static constexpr uint32_t kClassIDShift = 20;
+
+    void AssignInstanceID(int32_t instanceID);
+    void ClearEvents();
+
+    // One bit per (class, base) pair; null until InitializeAllClasses.
+    static const uint32_t* s_DerivedFromMatrix;
+
+    int32_t m_InstanceID = 0;
+    uint32_t m_Flags = 0;
+    EventNode* m_EventList = nullptr;
+    uint32_t m_ScriptingGCHandle = 0;
+    ScriptingObject* m_CachedScriptingObject = nullptr;
+};
+
+void RegisterClassCallbacks(int32_t classID, ClassCallback registerClass, ClassCallback initialize,
+                            ClassCallback postInitialize, ClassCallback cleanup);
+
+// Run-time IDs continue at -10002 once the global managers are loaded.
+void ReserveRuntimeInstanceIDs();
+
+// The loaded-object map lock (recursive), for callers that change many objects at once.
+void LockObjectIDMapMutex();
+void UnlockObjectIDMapMutex();
+
+// Map first, then the persistent manager; 0 gives null.
+Object* ResolvePPtr(int32_t instanceID);
+// Map only; never loads.
+Object* FindObjectInIDMapLocked(int32_t instanceID);
+Object* InstanceIDToObjectThreadSafe(int32_t instanceID);
+// Null for run-time IDs (0 and below) and when nothing persistent can provide the object.
+Object* LoadObjectByInstanceID(int32_t instanceID);
+bool IsObjectAvailable(int32_t instanceID);
+// Sets to 0 every ID whose object is loaded.
+void FilterOutLoadedInstanceIDs(int32_t* instanceIDs, size_t count);
+LocalFileReference InstanceIDToLocalFileReference(int32_t instanceID);
+int32_t LocalFileReferenceToInstanceID(const LocalFileReference& reference);
+
+// Low-level destruction of one object; null does nothing.
+void DestroySingleObject(Object* object);
+// DestroySingleObject without telling the persistent manager.
+void DeleteObjectUnderLock(Object* object);
+void UnloadObjectByInstanceID(int32_t instanceID);
+// The two halves of a destruction, for callers that hold the lock and destroy many objects.
+void ReleaseObjectIdentity(Object* object);
+void DeleteObjectMemory(Object* object);
+
+void SetDisableImmediateDestruction(bool disable);
+bool GetDisableImmediateDestruction();
+
+// Queues the destruction of the object (by instance ID, 0 for null) after a delay through the
+// installed hook; without one nothing is queued.
+using DestroyObjectDelayedHook = void (*)(int32_t instanceID, float delaySeconds);
+void SetDestroyObjectDelayedHook(DestroyObjectDelayedHook hook);
+void DestroyObjectDelayed(Object* object, float delaySeconds);
+
+// Script-side equality: a wrapper of a destroyed object equals null.
+bool CompareBaseObjects(ScriptingObject* a, ScriptingObject* b);
+bool IsNativeObjectAlive(ScriptingObject* wrapper);
+
+} // namespace Orvex

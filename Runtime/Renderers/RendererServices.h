@@ -1,0 +1,26 @@
+// Runtime/Renderers/RendererServices.h
+#pragma once
+#include <cstdint>
+
+namespace Orvex {
+
+// What the player loop asks of meshes and renderers: skinning for the frame and dropping the
+// renderers submitted for one frame only. This base does nothing.
+class RendererServices {
+public:
+    RendererServices() = default;
+    RendererServices(const RendererServices&) = delete;
+    RendererServices& operator=(const RendererServices&) = delete;
+    virtual ~RendererServices() = default;
+
+    // Skins every visible skinned mesh for the frame.
+    virtual void UpdateAllSkinnedMeshes(int32_t /*mode*/, int32_t /*flags*/) {}
+    // Deletes the renderer scene's intermediate renderers from the given index on.
+    virtual void TruncateIntermediateRenderers(int32_t /*count*/) {}
+};
+
+RendererServices& GetRendererServices();
+// Not owned; null restores the base.
+void SetRendererServices(RendererServices* services);
+
+} // namespace Orvex
