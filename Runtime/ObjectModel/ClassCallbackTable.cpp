@@ -26,7 +26,8 @@ void ClassCallbackTable::Register(int32_t classID, const ClassCallbackRecord& re
     if (!m_Records[index].IsEmpty()) {
         const std::string message =
             Format("ClassID: %d is already registered. ClassID's have to be unique", classID);
-        ReportLogMessage(message.c_str(), 0, "", kDuplicateRegistrationLine, kDuplicateRegistrationMode, 0, 0);
+        ReportLogMessage(message.c_str(), 0, "", kDuplicateRegistrationLine, kDuplicateRegistrationMode, 0,
+                         0);
     }
     m_Records[index] = record;
 }
@@ -37,7 +38,7 @@ ClassCallback ClassCallbackTable::GetRegisterCallback(int32_t classID) const {
     return m_Records[static_cast<size_t>(classID)].registerClass;
 }
 
-void ClassCallbackTable::Call(ClassCallback ClassCallbackRecord::* kind) const {
+void ClassCallbackTable::Call(ClassCallback ClassCallbackRecord::*kind) const {
     for (size_t i = 0; i < m_Records.size(); ++i) {
         const ClassCallback callback = m_Records[i].*kind;
         if (callback != nullptr)

@@ -37,7 +37,7 @@ public:
     void CallCleanupCallbacks() const { Call(&ClassCallbackRecord::cleanup); }
 
 private:
-    void Call(ClassCallback ClassCallbackRecord::* kind) const;
+    void Call(ClassCallback ClassCallbackRecord::*kind) const;
 
     DynamicArray<ClassCallbackRecord> m_Records;
 };

@@ -35,18 +35,18 @@ Object* ProduceObject(MemLabelId label, ObjectCreationMode mode) {
 // Defines Register<Class>ClassCallbacks() in the enclosing namespace. The optional arguments are
 // the initialize, post-initialize and clean-up callbacks, in that order. Use inside namespace Orvex.
 #define ORVEX_IMPLEMENT_CLASS(Class, classID, baseClassID, ...)                                              \
-    ORVEX_IMPLEMENT_CLASS_RECORD(Class, classID, baseClassID, sizeof(Class), &::Orvex::ProduceObject<Class>,   \
+    ORVEX_IMPLEMENT_CLASS_RECORD(Class, classID, baseClassID, sizeof(Class), &::Orvex::ProduceObject<Class>, \
                                  false, __VA_ARGS__)
 #define ORVEX_IMPLEMENT_ABSTRACT_CLASS(Class, classID, baseClassID, ...)                                     \
     ORVEX_IMPLEMENT_CLASS_RECORD(Class, classID, baseClassID, sizeof(Class), nullptr, true, __VA_ARGS__)
 
-#define ORVEX_IMPLEMENT_CLASS_RECORD(Class, classID, baseClassID, size, factory, isAbstract, ...)             \
+#define ORVEX_IMPLEMENT_CLASS_RECORD(Class, classID, baseClassID, size, factory, isAbstract, ...)            \
     static void Register##Class##Class() {                                                                   \
-        ::Orvex::RegisterClassAfterBase(classID, baseClassID, #Class, static_cast<uint32_t>(size), factory,    \
+        ::Orvex::RegisterClassAfterBase(classID, baseClassID, #Class, static_cast<uint32_t>(size), factory,  \
                                         isAbstract);                                                         \
     }                                                                                                        \
     void Register##Class##ClassCallbacks() {                                                                 \
         const ::Orvex::ClassCallbacks callbacks{__VA_ARGS__};                                                \
-        ::Orvex::RegisterClassCallbacks(classID, &Register##Class##Class, callbacks.initialize,               \
+        ::Orvex::RegisterClassCallbacks(classID, &Register##Class##Class, callbacks.initialize,              \
                                         callbacks.postInitialize, callbacks.cleanup);                        \
     }

@@ -27,7 +27,9 @@ public:
     // Bit (c × kClassCount + b) is set when class c is class b or derives from it; only registered
     // classes below kClassCount take part. Null until built or when memory ran out.
     void BuildDerivedMatrix();
-    const uint32_t* GetDerivedMatrix() const { return m_DerivedMatrix.empty() ? nullptr : m_DerivedMatrix.data(); }
+    const uint32_t* GetDerivedMatrix() const {
+        return m_DerivedMatrix.empty() ? nullptr : m_DerivedMatrix.data();
+    }
 
 private:
     using ClassMap = std::map<int32_t, Object::RTTI, std::less<int32_t>,

@@ -27,7 +27,8 @@ void SetBuiltinModuleRegistration(BuiltinEngineModule module, EngineModuleRegist
 
 void RegisterEngineModule(const EngineModule& module) {
     if (g_ModuleCount >= kEngineModuleCapacity) {
-        ReportErrorFormat(0, "Engine module table is full (%d entries); module refused.", kEngineModuleCapacity);
+        ReportErrorFormat(0, "Engine module table is full (%d entries); module refused.",
+                          kEngineModuleCapacity);
         return;
     }
     g_Modules[g_ModuleCount++] = module;

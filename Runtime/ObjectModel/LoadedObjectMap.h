@@ -13,6 +13,28 @@ namespace Orvex {
 
 class Object;
 
+// sparsehash asks its allocator for the member types of the older allocator interface.
+template <typename T>
+struct DenseHashAllocator : STLAllocator<T, kMemSTL> {
+    using size_type = size_t;
+    using difference_type = ptrdiff_t;
+    using pointer = T*;
+    using const_pointer = const T*;
+    using reference = T&;
+    using const_reference = const T&;
+
+    template <typename U>
+    struct rebind {
+        using other = DenseHashAllocator<U>;
+    };
+
+    DenseHashAllocator() = default;
+    template <typename U>
+    DenseHashAllocator(const DenseHashAllocator<U>&) {}
+
+    size_type max_size() const { return SIZE_MAX / sizeof(T); }
+};
+
 // Instance ID → object for every object in memory, and the counter that hands out run-time IDs.
 // Open addressing sized so that loading large scenes does not rehash repeatedly. Takes no lock:
 // the loaded-object map lock guards it.
@@ -46,7 +68,7 @@ public:
 
 private:
     using Map = google::dense_hash_map<int32_t, Object*, std::hash<int32_t>, std::equal_to<int32_t>,
-                                       STLAllocator<std::pair<const int32_t, Object*>, kMemSTL>>;
+                                       DenseHashAllocator<std::pair<const int32_t, Object*>>>;
 
     Map m_Map;
     int32_t m_LowestRuntimeInstanceID = -10;

@@ -13,6 +13,7 @@ class BinaryTransferWriter;
 class RemapPPtrTransfer;
 class TypeTreeTransfer;
 struct LocalFileReference;
+struct ObjectEventNode;
 struct ScriptingObject;
 template <typename T>
 class DynamicArray;
@@ -102,8 +103,8 @@ public:
     bool HasEvent(ObjectEventCallback callback, void* userData) const;
     void InvokeEvent(int32_t eventCode);
 
-    // Instance IDs. An ID already in the loaded-object map is never taken over: the call reports
-    // the clash and answers false (null from Produce, which then destroys the new object).
+    // Instance IDs. An ID already in the loaded-object map is never taken over: the clash is
+    // reported, the registering calls answer false and Produce destroys the new object and answers null.
     static Object* AllocateNextInstanceID(Object* object);
     static bool RegisterInstanceID(Object* object);
     // The caller holds the loaded-object map lock.
@@ -142,9 +143,6 @@ public:
 
 private:
     friend void ReleaseObjectIdentity(Object* object);
-    friend class ClassRegistry;
-
-    struct EventNode;
 
     static constexpr uint32_t kMemoryLabelMask = 0x1FFF;
     static constexpr uint32_t kSubclassBit = 1u << 14;
@@ -161,7 +159,7 @@ private:
 
     int32_t m_InstanceID = 0;
     uint32_t m_Flags = 0;
-    EventNode* m_EventList = nullptr;
+    ObjectEventNode* m_EventList = nullptr;
     uint32_t m_ScriptingGCHandle = 0;
     ScriptingObject* m_CachedScriptingObject = nullptr;
 };

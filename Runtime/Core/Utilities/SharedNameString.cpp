@@ -37,6 +37,7 @@ public:
     const char* GetEmptyText() const { return m_Texts.empty() ? nullptr : m_Texts[0]; }
 
 private:
+    // The copies are 16-byte aligned, so handles to them are even.
     void Add(const char* text) {
         const size_t bytes = std::strlen(text) + 1;
         char* copy = static_cast<char*>(ORVEX_MALLOC(kMemDynamicArray, bytes));

@@ -1,6 +1,8 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/Managers/BuildSettings.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 
 namespace Orvex {
@@ -10,12 +12,13 @@ namespace {
 constinit ManagerContext g_ManagerContext = {};
 
 constexpr const char* kManagerClassNames[kManagerContextSlotCount] = {
-    "PlayerSettings",    "InputManager",     "TagManager",      "AudioManager",
-    "ScriptMapper",      "ScriptAssemblyManager",               "GraphicsSettings",
-    "TimeManager",       "DelayedCallManager",                  "PhysicsManager",
-    "BuildSettings",     "QualitySettings",  "ResourceManager", "NetworkManager",
-    "MasterServerInterface",                 "NavMeshLayers",   "Physics2DSettings",
-    "SceneSettings",     "RenderSettings",   "HaloManager",     "LightmapSettings",
+    "PlayerSettings",   "InputManager",      "TagManager",
+    "AudioManager",     "ScriptMapper",      "ScriptAssemblyManager",
+    "GraphicsSettings", "TimeManager",       "DelayedCallManager",
+    "PhysicsManager",   "BuildSettings",     "QualitySettings",
+    "ResourceManager",  "NetworkManager",    "MasterServerInterface",
+    "NavMeshLayers",    "Physics2DSettings", "SceneSettings",
+    "RenderSettings",   "HaloManager",       "LightmapSettings",
     "NavMeshSettings",
 };
 
@@ -68,15 +71,15 @@ GlobalGameManager* GetScriptingManager() {
     return GetManagerAs<GlobalGameManager>(kScriptingManagerSlot);
 }
 
-GlobalGameManager* GetDelayedCallManager() {
-    return GetManagerAs<GlobalGameManager>(kDelayedCallManagerSlot);
+DelayedCallManager* GetDelayedCallManager() {
+    return GetManagerAs<DelayedCallManager>(kDelayedCallManagerSlot);
 }
 
-GlobalGameManager* GetBuildSettings() {
-    return GetManagerAs<GlobalGameManager>(kBuildSettingsSlot);
+BuildSettings* GetBuildSettings() {
+    return GetManagerAs<BuildSettings>(kBuildSettingsSlot);
 }
 
-GlobalGameManager* GetBuildSettingsPtr() {
+BuildSettings* GetBuildSettingsPtr() {
     return GetBuildSettings();
 }
 

@@ -4,6 +4,8 @@
 
 namespace Orvex {
 
+class BuildSettings;
+class DelayedCallManager;
 class GlobalGameManager;
 class Object;
 class TimeManager;
@@ -56,14 +58,14 @@ bool HasManagerInContext(int32_t slot);
 void SetManagerInContext(int32_t slot, Object* manager);
 
 TimeManager* GetTimeManager();
+DelayedCallManager* GetDelayedCallManager();
+BuildSettings* GetBuildSettings();
+// Where the build settings may not exist yet.
+BuildSettings* GetBuildSettingsPtr();
 // Typed as their base until their classes exist.
 GlobalGameManager* GetPlayerSettings();
 GlobalGameManager* GetInputManager();
 GlobalGameManager* GetScriptingManager();
-GlobalGameManager* GetDelayedCallManager();
-GlobalGameManager* GetBuildSettings();
-// Where the build settings may not exist yet.
-GlobalGameManager* GetBuildSettingsPtr();
 GlobalGameManager* GetQualitySettings();
 
 } // namespace Orvex

@@ -11,18 +11,18 @@ namespace Orvex {
 using PlayerLoopHook = void (*)();
 
 struct PlayerLoopHooks {
-    PlayerLoopHook animatorFixedSecondPass;    // 0
-    PlayerLoopHook animatorSecondPass;         // 1
-    PlayerLoopHook animatorFirstPass;          // 2
-    PlayerLoopHook animatorFixedFirstPass;     // 3
-    PlayerLoopHook physicsFixedStep;           // 4
-    PlayerLoopHook physicsInterpolate;         // 5
-    PlayerLoopHook physicsZeroTimeStep;        // 6
-    PlayerLoopHook physicsClothStep;           // 7
-    PlayerLoopHook physicsRestorePoses;        // 8
-    PlayerLoopHook physics2DInterpolate;       // 9
-    PlayerLoopHook physics2DFixedStep;         // 10
-    PlayerLoopHook navigationUpdate;           // 11
+    PlayerLoopHook animatorFixedSecondPass; // 0
+    PlayerLoopHook animatorSecondPass;      // 1
+    PlayerLoopHook animatorFirstPass;       // 2
+    PlayerLoopHook animatorFixedFirstPass;  // 3
+    PlayerLoopHook physicsFixedStep;        // 4
+    PlayerLoopHook physicsInterpolate;      // 5
+    PlayerLoopHook physicsZeroTimeStep;     // 6
+    PlayerLoopHook physicsClothStep;        // 7
+    PlayerLoopHook physicsRestorePoses;     // 8
+    PlayerLoopHook physics2DInterpolate;    // 9
+    PlayerLoopHook physics2DFixedStep;      // 10
+    PlayerLoopHook navigationUpdate;        // 11
     // The loop never calls slot 12; legacy animation stores the same function as in slot 13.
     PlayerLoopHook legacyAnimationFixedUpdate; // 12
     PlayerLoopHook legacyAnimationUpdate;      // 13

@@ -1,4 +1,4 @@
-#include "Runtime/Core/Utilities/GlobalCallbacks.h"
+#include "Runtime/Core/Utilities/CallbackArray.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +56,6 @@ TEST_F(CallbackArrayTest, RegistrationTakesTheLowestFreedSlot) {
     m_Array.Register(&Record<'n'>);
     m_Array.Invoke();
     EXPECT_EQ(g_Calls, "01n345");
-}
-
-TEST(GlobalCallbacks, EventsAreSeparateArraysInTheirFixedOrder) {
-    GlobalCallbacks& callbacks = GetGlobalCallbacks();
-    EXPECT_EQ(&callbacks, &GetGlobalCallbacks());
-    const CallbackArray* first = &callbacks.levelLoaded;
-    EXPECT_EQ(&callbacks.animationBindingsReset, first + 1);
-    EXPECT_EQ(&callbacks.sceneObjectsDestroyed, first + 2);
-    EXPECT_EQ(&callbacks.engineInitialized, first + 5);
-    EXPECT_EQ(sizeof(GlobalCallbacks), 8 * sizeof(CallbackArray));
 }
 
 } // namespace

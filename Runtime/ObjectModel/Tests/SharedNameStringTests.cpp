@@ -4,6 +4,9 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstring>
 #include <vector>
@@ -67,9 +70,9 @@ TEST(SharedNameString, OwnedCopyTextFollowsAFourByteHeaderInASixteenByteAlignedB
     name.Assign("Directional Light", kNameLabel);
     const uintptr_t text = reinterpret_cast<uintptr_t>(name.c_str());
     EXPECT_EQ(text % 16, 4u);
-    EXPECT_EQ(GetMemoryManager().GetAllocator(kNameLabel)->GetRequestedSize(
-                  reinterpret_cast<void*>(text - 4)),
-              std::strlen("Directional Light") + 5);
+    EXPECT_EQ(
+        GetMemoryManager().GetAllocator(kNameLabel)->GetRequestedSize(reinterpret_cast<void*>(text - 4)),
+        std::strlen("Directional Light") + 5);
 }
 
 TEST(SharedNameString, ReassigningOrCopyingAHandleOntoItselfKeepsItsText) {
@@ -90,7 +93,13 @@ TEST(SharedNameString, CountStopsAtItsLimitInsteadOfFreeingALiveText) {
     constexpr size_t kHandleCount = 65537;
     const size_t before = LiveBlocks();
     std::vector<SharedNameString> handles(kHandleCount);
-    handles[0].Assign("Crowd", kNameLabel);
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // The saturated block is kept for good, by design.
+        __lsan::ScopedDisabler keptForGood;
+#endif
+        handles[0].Assign("Crowd", kNameLabel);
+    }
     for (size_t i = 1; i < kHandleCount; ++i)
         handles[i] = handles[0];
 

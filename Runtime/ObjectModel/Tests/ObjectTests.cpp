@@ -1,0 +1,603 @@
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptingObjectInterface.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/LoadedObjectMap.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// Serves file objects (positive IDs) of the test class and records what the object model asks.
+class FakePersistentManager : public PersistentManager {
+public:
+    Object* LoadObject(int32_t instanceID) override {
+        m_LoadRequests.push_back(instanceID);
+        if (m_Loadable.count(instanceID) == 0)
+            return nullptr;
+        if (Object* loaded = FindObjectInIDMapLocked(instanceID))
+            return loaded;
+        Object* object =
+            Object::Produce(TestObject::kClassID, instanceID, kMemBaseObject, kCreateObjectDefault);
+        object->SetIsPersistent(true);
+        return object;
+    }
+    bool IsObjectAvailable(int32_t instanceID) override { return m_Loadable.count(instanceID) != 0; }
+    LocalFileReference InstanceIDToLocalFileReference(int32_t instanceID) override {
+        return {instanceID / 1000, instanceID % 1000};
+    }
+    int32_t LocalFileReferenceToInstanceID(const LocalFileReference& reference) override {
+        return reference.fileID * 1000 + reference.pathID;
+    }
+    void MakeObjectUnpersistent(int32_t instanceID, UnpersistMode mode) override {
+        m_Unpersisted.emplace_back(instanceID, mode);
+        m_Loadable.erase(instanceID);
+        // Another thread gets the map lock at once unless the caller holds it.
+        m_MapLockProbe = std::async(std::launch::async, [] { FindObjectInIDMapLocked(0); });
+        m_MapLockFreeDuringUnpersist =
+            m_MapLockProbe.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+        if (Object* object = FindObjectInIDMapLocked(instanceID))
+            object->SetIsPersistent(false);
+    }
+
+    std::set<int32_t> m_Loadable;
+    std::vector<int32_t> m_LoadRequests;
+    std::vector<std::pair<int32_t, UnpersistMode>> m_Unpersisted;
+    bool m_MapLockFreeDuringUnpersist = false;
+    std::future<void> m_MapLockProbe;
+};
+
+// A managed wrapper as the script host would keep it.
+struct FakeWrapper {
+    Object* cachedPtr = nullptr;
+    int32_t instanceID = 0;
+};
+
+struct ScriptingRecord {
+    std::vector<std::pair<ScriptingObject*, int32_t>> createdHandles;
+    std::vector<uint32_t> freedHandles;
+    uint32_t nextHandle = 100;
+};
+ScriptingRecord g_Scripting;
+
+FakeWrapper& AsFake(ScriptingObject* wrapper) {
+    return *reinterpret_cast<FakeWrapper*>(wrapper);
+}
+
+ScriptingObject* AsWrapper(FakeWrapper& wrapper) {
+    return reinterpret_cast<ScriptingObject*>(&wrapper);
+}
+
+ScriptingObjectHooks MakeFakeScriptingHooks() {
+    ScriptingObjectHooks hooks;
+    hooks.gcHandleNew = [](ScriptingObject* object, int32_t kind) {
+        g_Scripting.createdHandles.emplace_back(object, kind);
+        return g_Scripting.nextHandle++;
+    };
+    hooks.gcHandleFree = [](uint32_t handle) { g_Scripting.freedHandles.push_back(handle); };
+    hooks.getCachedPtr = [](ScriptingObject* wrapper) { return AsFake(wrapper).cachedPtr; };
+    hooks.setCachedPtr = [](ScriptingObject* wrapper, Object* object) { AsFake(wrapper).cachedPtr = object; };
+    hooks.getInstanceID = [](ScriptingObject* wrapper) { return AsFake(wrapper).instanceID; };
+    return hooks;
+}
+
+struct ReportedLog {
+    std::string message;
+    uint32_t mode;
+    int32_t instanceID;
+};
+std::vector<ReportedLog> g_Reports;
+
+void RecordReport(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
+                  uint32_t mode, int32_t instanceID) {
+    g_Reports.push_back({message, mode, instanceID});
+}
+
+class ObjectTest : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureTestClassesRegistered();
+        g_Scripting = ScriptingRecord();
+        g_Reports.clear();
+        SetLogPreprocessHook(&RecordReport);
+    }
+    void TearDown() override {
+        SetLogPreprocessHook(nullptr);
+        SetPersistentManager(nullptr);
+        SetScriptingObjectHooks(ScriptingObjectHooks());
+        SetDestroyObjectDelayedHook(nullptr);
+    }
+
+    static Object* Produce(int32_t classID, int32_t instanceID = 0,
+                           ObjectCreationMode mode = kCreateObjectDefault) {
+        return Object::Produce(classID, instanceID, kMemBaseObject, mode);
+    }
+};
+
+TEST(LoadedObjectMap, HandsOutRuntimeIDsFromMinus12AndReservesFromMinus10002) {
+    LoadedObjectMap map;
+    EXPECT_EQ(map.NextRuntimeInstanceID(), -12);
+    EXPECT_EQ(map.NextRuntimeInstanceID(), -14);
+    map.ReserveRuntimeInstanceIDs();
+    EXPECT_EQ(map.NextRuntimeInstanceID(), -10002);
+    EXPECT_EQ(map.NextRuntimeInstanceID(), -10004);
+    // Already below the reserve: the counter goes on.
+    map.ReserveRuntimeInstanceIDs();
+    EXPECT_EQ(map.NextRuntimeInstanceID(), -10006);
+    EXPECT_GE(map.GetBucketCount(), LoadedObjectMap::kInitialBucketCount);
+}
+
+TEST(LoadedObjectMap, KeepsTheFirstEntryAndErasesOnlyItsOwner) {
+    LoadedObjectMap map;
+    Object* first = reinterpret_cast<Object*>(0x1000);
+    Object* second = reinterpret_cast<Object*>(0x2000);
+    EXPECT_TRUE(map.Insert(40, first));
+    EXPECT_FALSE(map.Insert(40, second));
+    EXPECT_EQ(map.Find(40), first);
+    map.Erase(40, second);
+    EXPECT_EQ(map.Find(40), first);
+    map.Erase(40, first);
+    EXPECT_EQ(map.Find(40), nullptr);
+    EXPECT_EQ(map.GetSize(), 0u);
+}
+
+TEST(LoadedObjectMap, RefusesItsEmptyAndDeletedKeys) {
+    LoadedObjectMap map;
+    Object* object = reinterpret_cast<Object*>(0x1000);
+    for (int32_t key : {LoadedObjectMap::kEmptyKey, LoadedObjectMap::kDeletedKey}) {
+        EXPECT_FALSE(map.Insert(key, object)) << key;
+        EXPECT_EQ(map.Find(key), nullptr) << key;
+        map.Erase(key, object);
+    }
+    EXPECT_EQ(map.GetSize(), 0u);
+}
+
+TEST_F(ObjectTest, ConstructorKeepsTheLabelAndLeavesIdentityEmpty) {
+    Object* object = ProduceObject<TestObject>(kMemManager, kCreateObjectFromNonMainThread);
+    EXPECT_EQ(object->GetInstanceID(), 0);
+    EXPECT_EQ(object->GetFlagsWord(), static_cast<uint32_t>(kMemManager));
+    EXPECT_EQ(object->GetMemoryLabel(), kMemManager);
+    EXPECT_EQ(static_cast<TestObject*>(object)->GetCreationMode(), kCreateObjectFromNonMainThread);
+    EXPECT_EQ(object->GetCachedScriptingObject(), nullptr);
+    DeleteObjectMemory(object);
+}
+
+TEST_F(ObjectTest, HideFlagsAndPersistenceHaveTheirOwnBits) {
+    Object* object = Produce(TestObject::kClassID);
+    const uint32_t identityBits = object->GetFlagsWord();
+    object->SetHideFlags(0x1F);
+    EXPECT_EQ(object->GetHideFlags(), 0xFu);
+    object->SetIsPersistent(true);
+    EXPECT_EQ(object->GetFlagsWord(), identityBits | (0xFu << 15) | (1u << 19));
+    object->SetHideFlags(0x2);
+    object->SetIsPersistent(false);
+    EXPECT_EQ(object->GetFlagsWord(), identityBits | (0x2u << 15));
+    DestroySingleObject(object);
+}
+
+TEST_F(ObjectTest, ProducedObjectsGetDescendingEvenRuntimeIDsAndTheirClassBits) {
+    Object* first = Produce(TestObject::kClassID);
+    Object* second = Produce(TestDerivedObject::kClassID);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_LT(first->GetInstanceID(), -10);
+    EXPECT_EQ(first->GetInstanceID() % 2, 0);
+    EXPECT_EQ(second->GetInstanceID(), first->GetInstanceID() - 2);
+    EXPECT_EQ(first->GetFlagsWord() >> 20, 7u);
+    EXPECT_EQ(second->GetClassIDFromFlags(), TestDerivedObject::kClassID);
+    EXPECT_STREQ(second->GetClassName(), "TestDerivedObject");
+    EXPECT_EQ(ResolvePPtr(first->GetInstanceID()), first);
+    EXPECT_EQ(PPtr<TestDerivedObject>::Resolve(second->GetInstanceID()), second);
+    // The typed form answers null for an object of another class.
+    EXPECT_EQ(PPtr<TestDerivedObject>::Resolve(first->GetInstanceID()), nullptr);
+    DestroySingleObject(first);
+    DestroySingleObject(second);
+}
+
+TEST_F(ObjectTest, ProduceGivesNullForUnknownAbstractAndFailingClasses) {
+    EXPECT_EQ(Produce(3000), nullptr);
+    EXPECT_EQ(Produce(-5), nullptr);
+    EXPECT_EQ(Produce(TestAbstractObject::kClassID), nullptr);
+    EXPECT_EQ(Produce(kTestNullFactoryClassID), nullptr);
+    // Listed engine classes whose areas supply no factory yet.
+    EXPECT_EQ(Produce(1), nullptr);
+}
+
+TEST_F(ObjectTest, ObjectsFromTheLoadingThreadStayUnknownUntilRegistered) {
+    Object* object = Produce(TestObject::kClassID, 5000, kCreateObjectFromNonMainThread);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetInstanceID(), 5000);
+    EXPECT_EQ(object->GetClassIDFromFlags(), TestObject::kClassID);
+    EXPECT_EQ(ResolvePPtr(5000), nullptr);
+    EXPECT_TRUE(Object::RegisterInstanceID(object));
+    EXPECT_EQ(ResolvePPtr(5000), object);
+    DestroySingleObject(object);
+    EXPECT_EQ(ResolvePPtr(5000), nullptr);
+}
+
+TEST_F(ObjectTest, ProduceWithoutLockTakesAnIDWhileAnotherThreadHoldsTheLock) {
+    std::atomic<bool> locked{false};
+    std::atomic<bool> produced{false};
+    std::atomic<bool> releasedEarly{false};
+    std::thread holder([&] {
+        LockObjectIDMapMutex();
+        locked = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!produced && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        releasedEarly = !produced;
+        UnlockObjectIDMapMutex();
+    });
+    while (!locked)
+        std::this_thread::yield();
+    Object* object = Produce(TestObject::kClassID, 0, kCreateObjectDefaultNoLock);
+    produced = true;
+    holder.join();
+    EXPECT_FALSE(releasedEarly);
+    ASSERT_NE(object, nullptr);
+    EXPECT_LT(object->GetInstanceID(), -10);
+    EXPECT_EQ(ResolvePPtr(object->GetInstanceID()), object);
+    DestroySingleObject(object);
+}
+
+TEST_F(ObjectTest, DuplicateInstanceIDIsRefusedAndLeavesTheFirstObjectRegistered) {
+    ConsoleCapture console;
+    Object* first = Produce(TestObject::kClassID, 6000);
+    ASSERT_NE(first, nullptr);
+    for (ObjectCreationMode mode : {kCreateObjectDefault, kCreateObjectDefaultNoLock}) {
+        g_Reports.clear();
+        EXPECT_EQ(Produce(TestDerivedObject::kClassID, 6000, mode), nullptr) << mode;
+        ASSERT_EQ(g_Reports.size(), 1u) << mode;
+        EXPECT_EQ(g_Reports[0].message,
+                  "Instance ID 6000 is already in use or reserved; the TestDerivedObject is not registered");
+        EXPECT_EQ(g_Reports[0].mode, 0x11u);
+        EXPECT_EQ(g_Reports[0].instanceID, 6000);
+        EXPECT_EQ(ResolvePPtr(6000), first) << mode;
+    }
+    // A loading-thread object with the same ID cannot be registered, and destroying it leaves the entry.
+    Object* late = Produce(TestObject::kClassID, 6000, kCreateObjectFromNonMainThread);
+    EXPECT_FALSE(Object::RegisterInstanceID(late));
+    LockObjectIDMapMutex();
+    EXPECT_FALSE(Object::SetClassIDAndRegister(late));
+    UnlockObjectIDMapMutex();
+    DestroySingleObject(late);
+    EXPECT_EQ(ResolvePPtr(6000), first);
+    DestroySingleObject(first);
+    EXPECT_EQ(ResolvePPtr(6000), nullptr);
+}
+
+TEST_F(ObjectTest, SetClassIDAndRegisterWritesTheClassBits) {
+    Object* object = Produce(TestDerivedObject::kClassID, 6100, kCreateObjectFromNonMainThread);
+    LockObjectIDMapMutex();
+    EXPECT_TRUE(Object::SetClassIDAndRegister(object));
+    UnlockObjectIDMapMutex();
+    EXPECT_EQ(object->GetClassIDFromFlags(), TestDerivedObject::kClassID);
+    EXPECT_EQ(FindObjectInIDMapLocked(6100), object);
+    DestroySingleObject(object);
+}
+
+struct EventCall {
+    void* userData;
+    Object* sender;
+    int32_t code;
+    int32_t instanceIDAtCall;
+};
+std::vector<EventCall> g_EventCalls;
+
+void RecordEvent(void* userData, Object* sender, int32_t code) {
+    g_EventCalls.push_back({userData, sender, code, sender->GetInstanceID()});
+}
+
+void RemoveSelf(void* userData, Object* sender, int32_t code) {
+    RecordEvent(userData, sender, code);
+    sender->RemoveEvent(&RemoveSelf, userData);
+}
+
+TEST_F(ObjectTest, EventsRunNewestFirstAndACallbackMayRemoveItself) {
+    g_EventCalls.clear();
+    Object* object = Produce(TestObject::kClassID);
+    int a = 0, b = 0;
+    object->AddEvent(&RecordEvent, &a);
+    object->AddEvent(&RemoveSelf, &b);
+    object->AddEvent(&RecordEvent, &b);
+    EXPECT_TRUE(object->HasEvent(&RemoveSelf, &b));
+    EXPECT_FALSE(object->HasEvent(&RemoveSelf, &a));
+    object->InvokeEvent(kBecameVisibleEvent);
+    ASSERT_EQ(g_EventCalls.size(), 3u);
+    EXPECT_EQ(g_EventCalls[0].userData, &b);
+    EXPECT_EQ(g_EventCalls[1].userData, &b);
+    EXPECT_EQ(g_EventCalls[2].userData, &a);
+    EXPECT_EQ(g_EventCalls[2].sender, object);
+    EXPECT_EQ(g_EventCalls[2].code, kBecameVisibleEvent);
+    EXPECT_FALSE(object->HasEvent(&RemoveSelf, &b));
+
+    // Only the first matching node goes; a missing one changes nothing.
+    object->AddEvent(&RecordEvent, &a);
+    object->RemoveEvent(&RecordEvent, &a);
+    object->RemoveEvent(&RemoveSelf, &a);
+    EXPECT_TRUE(object->HasEvent(&RecordEvent, &a));
+    EXPECT_TRUE(object->HasEvent(&RecordEvent, &b));
+    DestroySingleObject(object);
+}
+
+TEST_F(ObjectTest, DestructionTellsListenersOnceWhileTheIDIsStillSet) {
+    g_EventCalls.clear();
+    Object* object = Produce(TestObject::kClassID);
+    const int32_t instanceID = object->GetInstanceID();
+    int listener = 0;
+    object->AddEvent(&RecordEvent, &listener);
+    DestroySingleObject(object);
+    ASSERT_EQ(g_EventCalls.size(), 1u);
+    EXPECT_EQ(g_EventCalls[0].code, kWillDestroyEvent);
+    EXPECT_EQ(g_EventCalls[0].instanceIDAtCall, instanceID);
+    EXPECT_EQ(ResolvePPtr(instanceID), nullptr);
+    DestroySingleObject(nullptr);
+    DeleteObjectUnderLock(nullptr);
+}
+
+TEST_F(ObjectTest, DestroyingAPersistentObjectMakesTheManagerForgetItFirst) {
+    FakePersistentManager manager;
+    manager.m_Loadable = {7001, 7002};
+    SetPersistentManager(&manager);
+    Object* persistent = ResolvePPtr(7001);
+    ASSERT_NE(persistent, nullptr);
+    EXPECT_TRUE(persistent->IsPersistent());
+    DestroySingleObject(persistent);
+    ASSERT_EQ(manager.m_Unpersisted.size(), 1u);
+    EXPECT_EQ(manager.m_Unpersisted[0], std::make_pair(7001, kUnpersistDestroy));
+    EXPECT_TRUE(manager.m_MapLockFreeDuringUnpersist);
+    EXPECT_EQ(ResolvePPtr(7001), nullptr);
+
+    // Objects that are not persistent are not the manager's business.
+    Object* runtime = Produce(TestObject::kClassID);
+    DestroySingleObject(runtime);
+    EXPECT_EQ(manager.m_Unpersisted.size(), 1u);
+
+    // Unloading leaves the file alone and frees the loaded object.
+    ASSERT_NE(ResolvePPtr(7002), nullptr);
+    UnloadObjectByInstanceID(7002);
+    ASSERT_EQ(manager.m_Unpersisted.size(), 2u);
+    EXPECT_EQ(manager.m_Unpersisted[1], std::make_pair(7002, kUnpersistUnload));
+    EXPECT_EQ(FindObjectInIDMapLocked(7002), nullptr);
+    UnloadObjectByInstanceID(7003);
+}
+
+TEST_F(ObjectTest, ResolutionAsksThePersistentManagerOnlyForFileIDs) {
+    FakePersistentManager manager;
+    manager.m_Loadable = {8000};
+    SetPersistentManager(&manager);
+    EXPECT_EQ(ResolvePPtr(0), nullptr);
+    EXPECT_EQ(ResolvePPtr(-400), nullptr);
+    EXPECT_EQ(LoadObjectByInstanceID(-400), nullptr);
+    EXPECT_TRUE(manager.m_LoadRequests.empty());
+
+    EXPECT_EQ(ResolvePPtr(8001), nullptr);
+    Object* loaded = ResolvePPtr(8000);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetInstanceID(), 8000);
+    EXPECT_EQ(manager.m_LoadRequests, (std::vector<int32_t>{8001, 8000}));
+    // Found in the map the second time.
+    EXPECT_EQ(ResolvePPtr(8000), loaded);
+    EXPECT_EQ(manager.m_LoadRequests.size(), 2u);
+    DestroySingleObject(loaded);
+}
+
+TEST_F(ObjectTest, WithoutPersistentManagerNothingLoads) {
+    EXPECT_EQ(LoadObjectByInstanceID(9000), nullptr);
+    EXPECT_FALSE(IsObjectAvailable(9000));
+    const LocalFileReference reference = InstanceIDToLocalFileReference(9000);
+    EXPECT_EQ(reference.fileID, 0);
+    EXPECT_EQ(reference.pathID, 0);
+    EXPECT_EQ(LocalFileReferenceToInstanceID({3, 4}), 0);
+    Object* object = Produce(TestObject::kClassID, 9100);
+    object->SetIsPersistent(true);
+    DestroySingleObject(object);
+    EXPECT_EQ(ResolvePPtr(9100), nullptr);
+}
+
+TEST_F(ObjectTest, AvailabilityAndFileReferencesGoToThePersistentManager) {
+    FakePersistentManager manager;
+    manager.m_Loadable = {9300};
+    SetPersistentManager(&manager);
+    Object* loaded = Produce(TestObject::kClassID);
+    EXPECT_TRUE(IsObjectAvailable(loaded->GetInstanceID()));
+    EXPECT_TRUE(IsObjectAvailable(9300));
+    EXPECT_FALSE(IsObjectAvailable(9301));
+    const LocalFileReference reference = InstanceIDToLocalFileReference(9300);
+    EXPECT_EQ(reference.fileID, 9);
+    EXPECT_EQ(reference.pathID, 300);
+    EXPECT_EQ(LocalFileReferenceToInstanceID({2, 5}), 2005);
+    DestroySingleObject(loaded);
+}
+
+TEST_F(ObjectTest, FilterOutLoadedInstanceIDsClearsTheLoadedOnes) {
+    Object* a = Produce(TestObject::kClassID);
+    Object* b = Produce(TestObject::kClassID);
+    int32_t ids[] = {a->GetInstanceID(), 12345, b->GetInstanceID(), 0, -3};
+    FilterOutLoadedInstanceIDs(ids, 5);
+    EXPECT_EQ(ids[0], 0);
+    EXPECT_EQ(ids[1], 12345);
+    EXPECT_EQ(ids[2], 0);
+    EXPECT_EQ(ids[4], -3);
+    DestroySingleObject(a);
+    DestroySingleObject(b);
+}
+
+TEST_F(ObjectTest, OtherThreadsResolveUnderTheLockAndLoadThroughTheManager) {
+    FakePersistentManager manager;
+    manager.m_Loadable = {9500};
+    SetPersistentManager(&manager);
+    Object* object = Produce(TestObject::kClassID);
+    const int32_t instanceID = object->GetInstanceID();
+    Object* foundOnThread = nullptr;
+    Object* loadedOnThread = nullptr;
+    std::thread worker([&] {
+        foundOnThread = InstanceIDToObjectThreadSafe(instanceID);
+        loadedOnThread = InstanceIDToObjectThreadSafe(9500);
+    });
+    worker.join();
+    EXPECT_EQ(foundOnThread, object);
+    ASSERT_NE(loadedOnThread, nullptr);
+    EXPECT_EQ(loadedOnThread->GetInstanceID(), 9500);
+    EXPECT_EQ(InstanceIDToObjectThreadSafe(instanceID), object);
+    DestroySingleObject(object);
+    DestroySingleObject(loadedOnThread);
+}
+
+TEST_F(ObjectTest, MainThreadLookupsSurviveInsertionsFromAnotherThread) {
+    // Enough insertions to grow the table past its first 131072 buckets while the main thread reads.
+    constexpr int32_t kObjectCount = 70000;
+    Object* probe = Produce(TestObject::kClassID);
+    std::vector<Object*> made(kObjectCount);
+    std::atomic<bool> done{false};
+    std::thread producer([&] {
+        for (Object*& object : made)
+            object = Produce(TestObject::kClassID);
+        done = true;
+    });
+    int32_t misses = 0;
+    while (!done) {
+        if (ResolvePPtr(probe->GetInstanceID()) != probe)
+            ++misses;
+    }
+    producer.join();
+    EXPECT_EQ(misses, 0);
+    for (Object* object : made)
+        DestroySingleObject(object);
+    DestroySingleObject(probe);
+}
+
+TEST_F(ObjectTest, FindAllObjectsOfTypeCountsDerivedObjectsAndSortsByID) {
+    FakePersistentManager manager;
+    manager.m_Loadable = {9700};
+    SetPersistentManager(&manager);
+    Object* base = Produce(TestObject::kClassID);
+    Object* derived = Produce(TestDerivedObject::kClassID);
+    Object* file = ResolvePPtr(9700);
+    Object* other = Produce(TestHighBaseObject::kClassID);
+
+    DynamicArray<int32_t> ids;
+    EXPECT_EQ(Object::FindAllObjectIDsOfType(TestObject::kClassID, &ids, true), 3);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0], derived->GetInstanceID());
+    EXPECT_EQ(ids[1], base->GetInstanceID());
+    EXPECT_EQ(ids[2], 9700);
+    EXPECT_EQ(Object::FindAllObjectIDsOfType(TestDerivedObject::kClassID, nullptr, false), 1);
+
+    DynamicArray<Object*> objects;
+    EXPECT_EQ(Object::FindAllObjectsOfType(TestObject::kClassID, &objects, true), 3);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0], derived);
+    EXPECT_EQ(objects[1], base);
+    EXPECT_EQ(objects[2], file);
+    EXPECT_EQ(Object::FindAllObjectsOfType(TestAbstractObject::kClassID, nullptr, true), 0);
+
+    for (Object* object : {base, derived, file, other})
+        DestroySingleObject(object);
+}
+
+TEST_F(ObjectTest, WrapperLinkHoldsAHandleAndIsReleasedWithTheObject) {
+    SetScriptingObjectHooks(MakeFakeScriptingHooks());
+    Object* object = Produce(TestObject::kClassID);
+    FakeWrapper first{object, object->GetInstanceID()};
+    FakeWrapper second{object, object->GetInstanceID()};
+    object->SetCachedScriptingObject(AsWrapper(first));
+    ASSERT_EQ(g_Scripting.createdHandles.size(), 1u);
+    EXPECT_EQ(g_Scripting.createdHandles[0], std::make_pair(AsWrapper(first), kScriptingGCHandleStrong));
+    EXPECT_EQ(object->GetScriptingGCHandle(), 100u);
+    EXPECT_EQ(object->GetCachedScriptingObject(), AsWrapper(first));
+
+    // A replaced wrapper stops pointing at the object and its handle goes.
+    object->SetCachedScriptingObject(AsWrapper(second));
+    EXPECT_EQ(first.cachedPtr, nullptr);
+    EXPECT_EQ(g_Scripting.freedHandles, (std::vector<uint32_t>{100}));
+    EXPECT_EQ(object->GetScriptingGCHandle(), 101u);
+
+    DestroySingleObject(object);
+    EXPECT_EQ(second.cachedPtr, nullptr);
+    EXPECT_EQ(g_Scripting.freedHandles, (std::vector<uint32_t>{100, 101}));
+}
+
+TEST_F(ObjectTest, WrapperEqualityTreatsDestroyedObjectsAsNull) {
+    SetScriptingObjectHooks(MakeFakeScriptingHooks());
+    Object* live = Produce(TestObject::kClassID);
+    Object* doomed = Produce(TestObject::kClassID);
+    Object* script = ProduceObject<TestScriptComponent>(kMemBaseObject, kCreateObjectDefault);
+    Object::AllocateNextInstanceID(script);
+    FakeWrapper liveA{live, live->GetInstanceID()};
+    FakeWrapper liveB{nullptr, live->GetInstanceID()};
+    FakeWrapper destroyed{nullptr, doomed->GetInstanceID()};
+    FakeWrapper scriptWrapper{nullptr, script->GetInstanceID()};
+    FakeWrapper never{nullptr, 0};
+    DestroySingleObject(doomed);
+
+    EXPECT_FALSE(IsNativeObjectAlive(nullptr));
+    EXPECT_TRUE(IsNativeObjectAlive(AsWrapper(liveA)));
+    EXPECT_TRUE(IsNativeObjectAlive(AsWrapper(liveB)));
+    EXPECT_FALSE(IsNativeObjectAlive(AsWrapper(destroyed)));
+    EXPECT_FALSE(IsNativeObjectAlive(AsWrapper(scriptWrapper)));
+    EXPECT_FALSE(IsNativeObjectAlive(AsWrapper(never)));
+
+    struct Case {
+        ScriptingObject* a;
+        ScriptingObject* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {nullptr, AsWrapper(destroyed), true},
+        {AsWrapper(liveA), AsWrapper(liveB), true},
+        {AsWrapper(liveA), nullptr, false},
+        {nullptr, nullptr, true},
+        {AsWrapper(destroyed), AsWrapper(never), true},
+        {AsWrapper(liveA), AsWrapper(destroyed), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(CompareBaseObjects(cases[i].a, cases[i].b), cases[i].equal) << i;
+    DestroySingleObject(live);
+    DestroySingleObject(script);
+}
+
+int32_t g_DelayedInstanceID = 1;
+float g_DelayedSeconds = 0;
+
+TEST_F(ObjectTest, DelayedDestructionGoesThroughTheInstalledHook) {
+    Object* object = Produce(TestObject::kClassID);
+    DestroyObjectDelayed(object, 1.0f);
+    SetDestroyObjectDelayedHook([](int32_t instanceID, float delaySeconds) {
+        g_DelayedInstanceID = instanceID;
+        g_DelayedSeconds = delaySeconds;
+    });
+    DestroyObjectDelayed(object, 2.5f);
+    EXPECT_EQ(g_DelayedInstanceID, object->GetInstanceID());
+    EXPECT_EQ(g_DelayedSeconds, 2.5f);
+    DestroyObjectDelayed(nullptr, 0.5f);
+    EXPECT_EQ(g_DelayedInstanceID, 0);
+    EXPECT_EQ(ResolvePPtr(object->GetInstanceID()), object);
+    DestroySingleObject(object);
+}
+
+TEST_F(ObjectTest, ImmediateDestructionFlagIsKept) {
+    EXPECT_FALSE(GetDisableImmediateDestruction());
+    SetDisableImmediateDestruction(true);
+    EXPECT_TRUE(GetDisableImmediateDestruction());
+    SetDisableImmediateDestruction(false);
+    EXPECT_FALSE(GetDisableImmediateDestruction());
+}
+
+} // namespace
+} // namespace Orvex
