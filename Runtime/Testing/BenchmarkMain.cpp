@@ -1,22 +1,15 @@
 // Benchmark programs measure the engine with its runtime up, as it runs in the program.
-#include "Runtime/Core/Memory/MemoryManager.h"
-#include "Runtime/Core/Threads/Thread.h"
-#include "Runtime/Core/Utilities/InitCallbacks.h"
+#include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    Orvex::Thread::SetMainThreadID();
-    Orvex::AttachMainThreadMemory();
-    Orvex::ExecuteInitializations();
-
+    Orvex::RuntimeInitialize(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    Orvex::ExecuteCleanup();
-    Orvex::DetachMainThreadMemory();
+    Orvex::RuntimeCleanup();
     return 0;
 }
