@@ -15,6 +15,7 @@ ORVEX_DECLARE_CLASS(GameManager)
 ORVEX_DECLARE_CLASS(GlobalGameManager)
 ORVEX_DECLARE_CLASS(LevelGameManager)
 ORVEX_DECLARE_CLASS(NamedObject)
+ORVEX_DECLARE_CLASS(PreloadData)
 ORVEX_DECLARE_CLASS(TimeManager)
 
 namespace {
@@ -91,7 +92,6 @@ constexpr ListedClass kCoreClasses[] = {
     {147, "ResourceManager", 6, false},
     {148, "NetworkView", 8, false},
     {149, "NetworkManager", 6, false},
-    {150, "PreloadData", 130, false},
     {155, "MasterServerInterface", 6, false},
     {157, "LightmapSettings", 3, false},
     {171, "SparseTexture", 27, false},
@@ -218,6 +218,7 @@ void RegisterAllClasses() {
     RegisterLevelGameManagerClassCallbacks();
     RegisterGlobalGameManagerClassCallbacks();
     RegisterNamedObjectClassCallbacks();
+    RegisterPreloadDataClassCallbacks();
     RegisterTimeManagerClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();
     RegisterModuleClasses(nullptr);
