@@ -6,7 +6,7 @@
 namespace Orvex {
 
 class AsyncOperation;
-class AwakeQueue;
+class AwakeFromLoadQueue;
 class Object;
 template <typename T>
 class DynamicArray;
@@ -71,7 +71,7 @@ public:
     // Destroys the scene's game objects that are not protected, then the scene's managers.
     virtual void UnloadCurrentLevel() {}
     // Awakens the level's objects; rebuilds the manager context in between.
-    virtual void IntegrateLevel(const char* /*levelPath*/, AwakeQueue& /*awakeQueue*/) {}
+    virtual void IntegrateLevel(const char* /*levelPath*/, AwakeFromLoadQueue& /*awakeQueue*/) {}
 };
 
 LoadingServices& GetLoadingServices();

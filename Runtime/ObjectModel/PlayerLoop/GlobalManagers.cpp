@@ -5,7 +5,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Serialize/AwakeQueue.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/LoadingServices.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ void ValidateGlobalManagers(EngineString& errorText) {
     }
 }
 
-void RebuildManagerContext(AwakeQueue& awakeQueue) {
+void RebuildManagerContext(AwakeFromLoadQueue& awakeQueue) {
     awakeQueue.AwakeManagers(kManagerAwakeMode);
 
     ObjectList managers(kMemManager);

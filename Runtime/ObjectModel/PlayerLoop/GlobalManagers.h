@@ -6,7 +6,7 @@
 
 namespace Orvex {
 
-class AwakeQueue;
+class AwakeFromLoadQueue;
 template <typename T>
 class DynamicArray;
 
@@ -25,7 +25,7 @@ void PlayerLoadGlobalManagers(EngineString& errorOut, const char* fileName);
 void ValidateGlobalManagers(EngineString& errorText);
 // Awakens the queue's managers, then fills all slots anew from the live managers, making a missing
 // one from code.
-void RebuildManagerContext(AwakeQueue& awakeQueue);
+void RebuildManagerContext(AwakeFromLoadQueue& awakeQueue);
 // The instance IDs of the per-scene managers in the context.
 void CollectLevelManagers(DynamicArray<int32_t>& instanceIDsOut);
 void DestroyLevelManagers();

@@ -140,7 +140,7 @@ bool ResolveLevelToLoad(const char* levelName, int32_t levelIndex, EngineString&
     return false;
 }
 
-void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeQueue& awakeQueue) {
+void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeFromLoadQueue& awakeQueue) {
     GetPlatformServices().NotifyLevelIntegration();
     const std::set<int32_t> protectedObjects = ProtectKeptObjects();
     if (IAudio* audio = GetIAudio())

@@ -7,7 +7,7 @@
 
 namespace Orvex {
 
-class AwakeQueue;
+class AwakeFromLoadQueue;
 class Object;
 
 // The bookkeeping of level loads: which level is loaded, by index or by name, and which objects
@@ -34,7 +34,7 @@ bool ResolveLevelToLoad(const char* levelName, int32_t levelIndex, EngineString&
 
 // Called on the main thread once a level-load operation has read its file: the previous scene is
 // unloaded, sparing the objects kept across loads, and the new one integrated and told it loaded.
-void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeQueue& awakeQueue);
+void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeFromLoadQueue& awakeQueue);
 
 // The build's name of the loaded level, the name it was loaded by, or the empty text.
 void GetLoadedLevelName(EngineString& nameOut);

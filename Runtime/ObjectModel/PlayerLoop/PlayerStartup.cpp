@@ -16,7 +16,7 @@
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/Platform/ScreenManager.h"
-#include "Runtime/Serialize/AwakeQueue.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/LoadingServices.h"
 
 #include <string>
@@ -26,12 +26,6 @@ namespace Orvex {
 namespace {
 
 constexpr const char* kGlobalSettingsFile = "mainData";
-
-// The queue of a pass that loads nothing.
-class EmptyAwakeQueue : public AwakeQueue {
-public:
-    void AwakeManagers(int32_t /*awakeMode*/) override {}
-};
 
 void QuitNetworkManager(int32_t slot) {
     if (GameManager* network = static_cast<GameManager*>(GetManagerPtrFromContext(slot)))
@@ -94,7 +88,7 @@ bool PlayerInitEngineGraphics() {
 }
 
 void PlayerStartFirstScene() {
-    EmptyAwakeQueue awakeQueue;
+    AwakeFromLoadQueue awakeQueue(kMemTempAlloc);
     RebuildManagerContext(awakeQueue);
     PlayerLoadFirstLevel();
     if (TimeManager* time = GetTimeManager())

@@ -173,7 +173,7 @@ void FakeLoadingServices::UnloadCurrentLevel() {
     }
 }
 
-void FakeLoadingServices::IntegrateLevel(const char* levelPath, AwakeQueue& awakeQueue) {
+void FakeLoadingServices::IntegrateLevel(const char* levelPath, AwakeFromLoadQueue& awakeQueue) {
     RecordStep(std::string("integrate level ") + levelPath);
     RebuildManagerContext(awakeQueue);
 }

@@ -16,7 +16,7 @@
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Renderers/RendererServices.h"
 #include "Runtime/Serialize/AsyncOperation.h"
-#include "Runtime/Serialize/AwakeQueue.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/LoadingServices.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/ShaderServices.h"
@@ -175,8 +175,9 @@ public:
     std::map<std::string, std::vector<FakeFileObject>> m_Files;
 };
 
-class FakeAwakeQueue : public AwakeQueue {
+class FakeAwakeQueue : public AwakeFromLoadQueue {
 public:
+    FakeAwakeQueue() : AwakeFromLoadQueue(kMemTempAlloc) {}
     void AwakeManagers(int32_t awakeMode) override {
         RecordStep("awake queued managers " + std::to_string(awakeMode));
     }
@@ -206,7 +207,7 @@ public:
                               int32_t loadMode, bool loadInNextFrame) override;
     void CollectHierarchy(Object& object, std::set<int32_t>& instanceIDs) override;
     void UnloadCurrentLevel() override;
-    void IntegrateLevel(const char* levelPath, AwakeQueue& awakeQueue) override;
+    void IntegrateLevel(const char* levelPath, AwakeFromLoadQueue& awakeQueue) override;
 
     bool m_EngineStartSucceeds = true;
     bool m_GraphicsStartSucceeds = true;
