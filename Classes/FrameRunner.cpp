@@ -5,6 +5,7 @@
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/PlayerLoop/PlayerLoop.h"
 
@@ -28,7 +29,10 @@ TimeManager* CreateTimeManager() {
 bool RunPlayerFrames(int32_t frameCount) {
     RegisterAllClasses();
     Object::InitializeAllClasses();
+    CreateMessageHandlerTable();
     Object::CallInitializeClassCallbacks();
+    Object::CallPostInitializeClassCallbacks();
+    FinalizeMessageHandlers();
     InitializeManagerContext();
 
     TimeManager* time = CreateTimeManager();

@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ ccache
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libmimalloc-dev
+    libmimalloc-dev libeigen3-dev
     libsparsehash-dev
 )
 

@@ -1,15 +1,10 @@
 // Runtime/ObjectModel/SceneBroadcaster.h
 #pragma once
+#include "Runtime/ObjectModel/MessageRecord.h"
+
 #include <cstdint>
 
 namespace Orvex {
-
-// What a payload of an engine message carries.
-enum MessageParameterClass : int32_t {
-    kMessageParameterNone = 0,
-    kMessageParameterInt = 100000,
-    kMessageParameterBool = 100001,
-};
 
 // Sends one engine message to every active game object: the player-state notices reach the scripts
 // this way. Until the scene model delivers them, this base sends nothing.

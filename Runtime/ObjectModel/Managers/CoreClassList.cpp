@@ -11,6 +11,9 @@ namespace Orvex {
 
 // The wrappers of the core classes that are built; each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(EditorExtension)
+ORVEX_DECLARE_CLASS(Component)
+ORVEX_DECLARE_CLASS(GameObject)
+ORVEX_DECLARE_CLASS(Transform)
 ORVEX_DECLARE_CLASS(GameManager)
 ORVEX_DECLARE_CLASS(GlobalGameManager)
 ORVEX_DECLARE_CLASS(LevelGameManager)
@@ -30,9 +33,6 @@ struct ListedClass {
 };
 
 constexpr ListedClass kCoreClasses[] = {
-    {1, "GameObject", 18, false},
-    {2, "Component", 18, false},
-    {4, "Transform", 2, false},
     {8, "Behaviour", 2, true},
     {12, "ParticleAnimator", 2, false},
     {13, "InputManager", 6, false},
@@ -214,6 +214,9 @@ void RegisterListedClassCallbacks() {
 
 void RegisterAllClasses() {
     RegisterEditorExtensionClassCallbacks();
+    RegisterGameObjectClassCallbacks();
+    RegisterComponentClassCallbacks();
+    RegisterTransformClassCallbacks();
     RegisterGameManagerClassCallbacks();
     RegisterLevelGameManagerClassCallbacks();
     RegisterGlobalGameManagerClassCallbacks();

@@ -214,8 +214,8 @@ TEST_F(ObjectTest, ProduceGivesNullForUnknownAbstractAndFailingClasses) {
     EXPECT_EQ(Produce(-5), nullptr);
     EXPECT_EQ(Produce(TestAbstractObject::kClassID), nullptr);
     EXPECT_EQ(Produce(kTestNullFactoryClassID), nullptr);
-    // Listed engine classes whose areas supply no factory yet.
-    EXPECT_EQ(Produce(1), nullptr);
+    // A listed engine class (Camera) whose area supplies no factory yet.
+    EXPECT_EQ(Produce(20), nullptr);
 }
 
 TEST_F(ObjectTest, ObjectsFromTheLoadingThreadStayUnknownUntilRegistered) {
