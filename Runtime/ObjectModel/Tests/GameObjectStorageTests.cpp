@@ -1,6 +1,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,38 @@ TEST_F(GameObjectStorage, APersistentObjectWithTwoTransformsIsLeftAlone) {
     m_Object->SetIsPersistent(false);
     ASSERT_EQ(m_Object->GetComponentCount(), 2u);
     EXPECT_EQ(m_Object->GetComponentAt(1), second);
+}
+
+TEST_F(GameObjectStorage, TypeTreeListsTheRecordsFieldsInsideBase) {
+    TypeTree tree;
+    GenerateTypeTree(*m_Object, tree, 0);
+    EXPECT_EQ(tree.m_Name, "Base");
+    EXPECT_EQ(tree.m_Type, "GameObject");
+    struct Case {
+        const char* path;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"m_Component", "vector"},
+        {"m_Component.Array.data", "pair"},
+        {"m_Component.Array.data.first", "int"},
+        {"m_Component.Array.data.second", "PPtr<Component>"},
+        {"m_Component.Array.data.second.m_FileID", "int"},
+        {"m_Component.Array.data.second.m_PathID", "int"},
+        {"m_Layer", "unsigned int"},
+        {"m_Name", "string"},
+        {"m_Name.Array.data", "char"},
+        {"m_Tag", "UInt16"},
+        {"m_IsActive", "bool"},
+    };
+    for (const Case& c : cases) {
+        const TypeTree* node = FindTypeTreeChildByPath(tree, c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        EXPECT_EQ(node->m_Type, c.type) << c.path;
+    }
+    const TypeTree* components = FindTypeTreeChildByPath(tree, "m_Component");
+    ASSERT_NE(components, nullptr);
+    EXPECT_EQ(components->m_MetaFlag & 0x10041u, 0x10041u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Runtime/Serialize/FieldRenameRegistry.h"
 #include "Runtime/Serialize/TypeTreeTransfer.h"
 
 #include "Runtime/Serialize/Tests/SerializeTestRecords.h"
@@ -136,6 +137,23 @@ TEST(TypeTree, CopiesAreDeepAndMatchIgnoresArrayAndOtherFlags) {
     TypeTree renamed = tree;
     renamed.m_Children.front().m_Children.back().m_Children.back().m_Name = "other";
     EXPECT_FALSE(TypeTreesMatch(tree, renamed));
+}
+
+} // namespace
+} // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+TEST(FieldRenameRegistry, KeepsOldNamesPerClassAndNewField) {
+    RegisterFieldRename("GUISkin", "customStyles", "m_CustomStyles");
+    RegisterFieldRename("ScriptBehaviour", "m_EditorClassIdentifier", "m_ScriptingClassIdentifier");
+    // Names compare by text, not by pointer.
+    const std::string className = "GUISkin";
+    EXPECT_TRUE(IsRenamedField(className.c_str(), "customStyles", "m_CustomStyles"));
+    EXPECT_FALSE(IsRenamedField("ScriptBehaviour", "customStyles", "m_CustomStyles"));
+    EXPECT_FALSE(IsRenamedField("GUISkin", "m_EditorClassIdentifier", "m_ScriptingClassIdentifier"));
+    EXPECT_TRUE(IsRenamedField("ScriptBehaviour", "m_EditorClassIdentifier", "m_ScriptingClassIdentifier"));
 }
 
 } // namespace
