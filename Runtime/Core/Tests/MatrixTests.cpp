@@ -1,6 +1,7 @@
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Testing/MathExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,6 @@ Matrix4x4f FromRows(std::initializer_list<std::initializer_list<float>> rows) {
         ++r;
     }
     return m;
-}
-
-void ExpectNear(const Vector3f& actual, const Vector3f& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void ExpectNear(const Matrix4x4f& actual, const Matrix4x4f& expected, float tolerance = kTolerance) {
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(actual.m_Data[i], expected.m_Data[i], tolerance) << "element " << i;
 }
 
 // 90 degrees about z: x to y, y to -x.

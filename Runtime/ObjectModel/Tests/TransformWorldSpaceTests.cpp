@@ -2,6 +2,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/ObjectModel/Tests/TransformTestScene.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Testing/MathExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,9 @@
 namespace Orvex {
 namespace {
 
-// Trigonometric results may differ by an ulp or two between libraries.
-constexpr float kTolerance = 1e-5f;
+constexpr float kTolerance = kMathTestTolerance;
 
 const Quaternionf kQuarterTurnZ(0, 0, std::sqrt(0.5f), std::sqrt(0.5f));
-
-void ExpectNear(const Vector3f& actual, const Vector3f& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void ExpectNear(const Matrix4x4f& actual, const Matrix4x4f& expected, float tolerance = kTolerance) {
-    for (int i = 0; i < 16; ++i)
-        EXPECT_NEAR(actual.m_Data[i], expected.m_Data[i], tolerance) << "element " << i;
-}
 
 TEST(TransformWorldSpace, PositionAppliesParentScaleRotationAndOffset) {
     TransformTestScene scene;
