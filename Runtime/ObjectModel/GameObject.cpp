@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecordList.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
@@ -326,6 +327,19 @@ Component* GameObject::QueryComponentDerivedFrom(int32_t classID) const {
     for (size_t i = 0; i < m_Component.size(); ++i) {
         if (IsDerivedFrom(m_Component[i].classID, classID))
             return GetComponentAt(i);
+    }
+    return nullptr;
+}
+
+Component* GameObject::QueryComponentDerivedFromAny(int32_t classID) const {
+    const std::set<int32_t>& conflicting = GetConflictingClasses(classID);
+    if (conflicting.empty())
+        return nullptr;
+    for (size_t i = 0; i < m_Component.size(); ++i) {
+        for (int32_t conflict : conflicting) {
+            if (IsDerivedFrom(m_Component[i].classID, conflict))
+                return GetComponentAt(i);
+        }
     }
     return nullptr;
 }

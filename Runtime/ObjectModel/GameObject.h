@@ -77,6 +77,9 @@ public:
     int32_t FindComponentIndex(const Component* component) const;
     Component* QueryComponentExactType(int32_t classID) const;
     Component* QueryComponentDerivedFrom(int32_t classID) const;
+    // The first component, in list order, whose class derives from any class the given class
+    // conflicts with; null when there is none.
+    Component* QueryComponentDerivedFromAny(int32_t classID) const;
     int32_t CountComponentsDerivedFrom(int32_t classID) const;
     // The first entry of class Transform or RectTransform.
     Transform* GetTransformComponent() const;

@@ -138,4 +138,8 @@ void AwakeFromLoadQueue::ClearAll() {
         queue.clear();
 }
 
+void ForwardAfterLoad(Object& object, void*, int32_t awakeMode) {
+    object.OnLoaded(awakeMode);
+}
+
 } // namespace Orvex

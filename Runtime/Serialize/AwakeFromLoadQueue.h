@@ -57,6 +57,10 @@ private:
     DynamicArray<Item> m_Queues[kQueueCount];
 };
 
+// Runs the object's after-load step; the persistent manager's integration hands it on as a callback,
+// whose second argument it ignores.
+void ForwardAfterLoad(Object& object, void* ignored, int32_t awakeMode);
+
 // The execution order of a script component's script; the script host installs it. Without it
 // every script counts as order 0.
 using ScriptExecutionOrderHook = int32_t (*)(Object& scriptComponent);

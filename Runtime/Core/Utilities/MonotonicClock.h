@@ -1,5 +1,6 @@
 // Runtime/Core/Utilities/MonotonicClock.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 
@@ -10,5 +11,11 @@ using MonotonicClockSource = double (*)();
 double GetMonotonicTimeSeconds();
 // A null source restores the system clock.
 void SetMonotonicClockSource(MonotonicClockSource source);
+
+// The engine's tick counts (the player loop's timings, loading times) are CLOCK_MONOTONIC
+// nanoseconds on this platform, so a tick difference is already in nanoseconds.
+inline uint64_t TicksToNanoseconds(uint64_t ticks) {
+    return ticks;
+}
 
 } // namespace Orvex

@@ -137,6 +137,13 @@ TEST_F(AwakeFromLoadQueueTest, ReserveLeavesTheManagerQueueAndManagersAwakeAlone
     EXPECT_EQ(m_Queue.GetQueue(1).capacity(), 0u);
 }
 
+TEST_F(AwakeFromLoadQueueTest, ForwarderRunsTheAfterLoadStepWithItsMode) {
+    Probe& probe = Make(21);
+    int ignored = 0;
+    ForwardAfterLoad(probe, &ignored, 3);
+    EXPECT_EQ(g_Awakened, (std::vector<int32_t>{21}));
+}
+
 TEST(AwakeFromLoadQueue, FixedClassesMapToTheirQueues) {
     const int32_t cases[][2] = {{95, 5}, {114, 7}, {156, 6}, {50, 2}, {54, 2}, {1, 4}, {223, 3}};
     for (const auto& c : cases)
