@@ -87,7 +87,7 @@ TEST_F(ClassRegistryTest, NamesAndBasesLookUpBothWays) {
     EXPECT_STREQ(Object::ClassIDToString(223), "Canvas");
     EXPECT_STREQ(Object::ClassIDToString(7777), "");
     EXPECT_STREQ(Object::ClassIDToString(-1), "");
-    EXPECT_EQ(Object::StringToClassID("MonoBehaviour"), -1);
+    EXPECT_EQ(Object::StringToClassID("NoSuchClass"), -1);
     EXPECT_EQ(Object::StringToClassID("ScriptBehaviour"), 114);
     EXPECT_EQ(Object::StringToClassID(static_cast<const char*>(nullptr)), -1);
     EXPECT_EQ(Object::StringToClassID(EngineString("TestDerivedObject")), TestDerivedObject::kClassID);

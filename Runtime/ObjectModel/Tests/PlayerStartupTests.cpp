@@ -256,8 +256,8 @@ protected:
         EnsureTestClassesRegistered();
         CreateAllTestManagers();
         auto& build = static_cast<TestBuildSettings&>(*GetBuildSettings());
-        build.Load({"Assets/Start.unity", "Assets/Scenes/Race.unity", "Assets/Garage.unity",
-                    "Assets/Other/Shop.unity"},
+        build.Load({"Assets/Start.scene", "Assets/Scenes/Race.scene", "Assets/Garage.scene",
+                    "Assets/Other/Shop.scene"},
                    "4.5.0");
         SetCurrentDirectory(m_DataFolder.Path());
         WriteTestFile(m_DataFolder.Path("level0"), "");
