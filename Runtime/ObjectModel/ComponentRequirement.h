@@ -1,14 +1,77 @@
 // Runtime/ObjectModel/ComponentRequirement.h
 #pragma once
 #include <cstdint>
-#include <set>
+#include <string>
+#include <vector>
 
 namespace Orvex {
 
-// The rules on which components one game object may hold together.
+class Component;
+class GameObject;
+class Object;
+struct ScriptingClass;
 
-// The classes a component of this class cannot share a game object with. The rule tables are not
-// entered yet, so every set is empty.
-const std::set<int32_t>& GetConflictingClasses(int32_t classID);
+// The rules on which components one game object may hold together, and adding components under them.
+
+// Distinct class IDs in ascending order.
+using ClassIDSet = std::vector<int32_t>;
+
+// Empties the rule tables and enters the built-in rows against the classes registered now. The
+// lookups below do this on their first call.
+void BuildComponentRuleTables();
+const ClassIDSet& GetRequiredClasses(int32_t classID);
+const ClassIDSet& GetConflictingClasses(int32_t classID);
+// The exact class only; classes derived from a listed one are not included.
+bool IsMultipleAllowed(int32_t classID);
+
+bool CanAddComponent(const GameObject& gameObject, int32_t classID);
+
+// One component of a plan; the script class is null for engine classes.
+struct PlannedComponent {
+    int32_t classID = 0;
+    ScriptingClass* scriptClass = nullptr;
+};
+
+struct ComponentPlan {
+    // Every class accepted so far in the request, for the requirement and conflict tests.
+    std::vector<PlannedComponent> pendingClasses;
+    // Each class after all its requirements.
+    std::vector<PlannedComponent> classesToAdd;
+};
+
+// False, with the refusal in the error text, when the request or anything it implies may not be added.
+bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                            ComponentPlan& plan, std::string& error);
+// One requirement of a planned class: skipped when the game object or the plan has it already;
+// refused for an abstract class with the list of its concrete descendants.
+bool PlanRequiredClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                       ComponentPlan& plan, std::string& error);
+
+// The script host's part of planning a script component: its asset's class check and the script's
+// own single-instance and requirement attributes (planned through PlanRequiredClass). Without a
+// script host every script component is accepted.
+using ScriptComponentPlanner = bool (*)(GameObject& gameObject, ScriptingClass* scriptClass,
+                                        ComponentPlan& plan, std::string& error);
+void SetScriptComponentPlanner(ScriptComponentPlanner planner);
+
+// The requested component, after everything it requires; null when the plan is refused or the
+// requested one could not be made. Errors of single creations are appended to the error text.
+Component* AddComponentWithRequirements(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                                        std::string& error);
+// One component without looking at the rules.
+Component* AddComponentOfClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                               std::string& error);
+// An engine class name, optionally with the "OrvexEngine." prefix.
+Component* AddComponentByName(GameObject& gameObject, const char* name, std::string& error);
+// The list ends at the first null name; each failure is logged and the next name still tried.
+void AddComponentsByName(GameObject& gameObject, const char* const* names);
+// A new active game object holding the named components.
+GameObject* CreateGameObjectWithComponents(const char* name, const char* const* componentNames);
+GameObject* CreateGameObjectWithHideFlags(const char* name, bool activate, uint32_t hideFlags,
+                                          const char* const* componentNames);
+
+// Whether the component may leave its game object; the error text is set to empty when it may.
+bool CanRemoveComponent(const Component& component, std::string& error);
+std::string GetComponentDisplayName(const Object& object);
 
 } // namespace Orvex

@@ -332,7 +332,7 @@ Component* GameObject::QueryComponentDerivedFrom(int32_t classID) const {
 }
 
 Component* GameObject::QueryComponentDerivedFromAny(int32_t classID) const {
-    const std::set<int32_t>& conflicting = GetConflictingClasses(classID);
+    const ClassIDSet& conflicting = GetConflictingClasses(classID);
     if (conflicting.empty())
         return nullptr;
     for (size_t i = 0; i < m_Component.size(); ++i) {

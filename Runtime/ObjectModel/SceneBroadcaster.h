@@ -2,12 +2,10 @@
 #pragma once
 #include "Runtime/ObjectModel/MessageRecord.h"
 
-#include <cstdint>
-
 namespace Orvex {
 
 // Sends one engine message to every active game object: the player-state notices reach the scripts
-// this way. Until the scene model delivers them, this base sends nothing.
+// this way. Virtual so that a player without a scene can put something else in its place.
 class SceneBroadcaster {
 public:
     SceneBroadcaster() = default;
@@ -15,8 +13,9 @@ public:
     SceneBroadcaster& operator=(const SceneBroadcaster&) = delete;
     virtual ~SceneBroadcaster() = default;
 
-    virtual void SendMessageToEveryActiveGameObject(const char* /*message*/,
-                                                    MessageParameterClass /*parameter*/, int32_t /*value*/) {}
+    // Visits the game objects active when it starts, by ascending instance ID; one destroyed or
+    // deactivated on the way is skipped, one created on the way is not visited.
+    virtual void SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload);
 };
 
 SceneBroadcaster& GetSceneBroadcaster();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace Orvex {
 
@@ -52,7 +53,12 @@ private:
 
 template <class T>
 void BinaryTransferReader::Transfer(T& data, const char*, uint32_t) {
-    if constexpr (kIsTransferScalar<T>)
+    // A stored byte other than 0 or 1 is no valid bool: any non-zero byte reads as true.
+    if constexpr (std::is_same_v<T, bool>) {
+        uint8_t byte = 0;
+        m_Cache.ReadValue(byte);
+        data = byte != 0;
+    } else if constexpr (kIsTransferScalar<T>)
         m_Cache.ReadValue(data);
     else if constexpr (IsTransferString<T>::value)
         TransferString(data);
@@ -72,7 +78,7 @@ void BinaryTransferReader::TransferArray(T& array) {
         ResizeTransferArray(array, 0);
         return;
     }
-    if constexpr (kIsTransferScalar<Element>) {
+    if constexpr (kIsTransferScalar<Element> && !std::is_same_v<Element, bool>) {
         ReadDirect(array.data(), static_cast<size_t>(count) * sizeof(Element));
     } else {
         for (Element& element : array)

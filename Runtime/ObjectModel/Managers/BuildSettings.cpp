@@ -1,10 +1,62 @@
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Core/Utilities/StringUtility.h"
+#include "Runtime/Serialize/BinaryTransferReader.h"
+#include "Runtime/Serialize/BinaryTransferWriter.h"
+#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace Orvex {
+
+namespace {
+
+constexpr int32_t kCorruptRecordErrorLine = 141;
+
+// Links are taken as what they are, never as what they point at, so a link cannot pull a tree in
+// twice or loop.
+int64_t SumDirectoryBytes(const std::string& directory) {
+    DIR* stream = opendir(directory.c_str());
+    if (stream == nullptr)
+        return 0;
+    int64_t total = 0;
+    while (const dirent* entry = readdir(stream)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = AppendPathName(directory, name);
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+            total += SumDirectoryBytes(path);
+        else if (S_ISREG(status.st_mode))
+            total += status.st_size;
+    }
+    closedir(stream);
+    return total;
+}
+
+} // namespace
+
+int32_t GetDirectorySize(const std::string& path) {
+    const std::string absolute = PathToAbsolutePath(path);
+    struct stat status;
+    if (absolute.find('\0') != std::string::npos || lstat(absolute.c_str(), &status) != 0 ||
+        !S_ISDIR(status.st_mode))
+        return 0;
+    return static_cast<int32_t>(
+        std::min<int64_t>(SumDirectoryBytes(absolute), std::numeric_limits<int32_t>::max()));
+}
 
 BuildSettings::BuildSettings(MemLabelId label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode), m_Version("1.6.0"), m_VersionNumber(VersionStringToNumber("1.6.0")) {}
@@ -37,5 +89,37 @@ int32_t BuildSettings::GetLevelIndexByName(const char* name) const {
     }
     return -1;
 }
+
+uint32_t BuildSettings::GetRuntimeClassHash(int32_t classID) const {
+    const auto found =
+        std::lower_bound(m_RuntimeClassHashes.begin(), m_RuntimeClassHashes.end(), classID,
+                         [](const ClassHash& entry, int32_t id) { return entry.classID < id; });
+    return found != m_RuntimeClassHashes.end() && found->classID == classID ? found->hash : 0;
+}
+
+void BuildSettings::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void BuildSettings::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+    if (transfer.HasFailed())
+        ReportError(kCorruptRecordErrorLine, "The stored build settings are corrupt.", GetInstanceID());
+    // The lookup is a binary search; a map read from a file keeps its first entry of an ID.
+    std::stable_sort(m_RuntimeClassHashes.begin(), m_RuntimeClassHashes.end(),
+                     [](const ClassHash& a, const ClassHash& b) { return a.classID < b.classID; });
+}
+
+void BuildSettings::TransferRemap(RemapPPtrTransfer& transfer) {
+    Transfer(transfer);
+}
+
+void BuildSettings::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "BuildSettings", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
+}
+
+ORVEX_IMPLEMENT_CLASS(BuildSettings, BuildSettings::kClassID, GlobalGameManager::kClassID)
 
 } // namespace Orvex

@@ -10,16 +10,23 @@
 namespace Orvex {
 
 // The wrappers of the core classes that are built; each class's own source defines its wrapper.
+ORVEX_DECLARE_CLASS(Behaviour)
 ORVEX_DECLARE_CLASS(EditorExtension)
 ORVEX_DECLARE_CLASS(Component)
 ORVEX_DECLARE_CLASS(GameObject)
 ORVEX_DECLARE_CLASS(Transform)
 ORVEX_DECLARE_CLASS(GameManager)
 ORVEX_DECLARE_CLASS(GlobalGameManager)
+ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(LevelGameManager)
 ORVEX_DECLARE_CLASS(NamedObject)
+ORVEX_DECLARE_CLASS(PlayerSettings)
 ORVEX_DECLARE_CLASS(PreloadData)
 ORVEX_DECLARE_CLASS(TimeManager)
+ORVEX_DECLARE_CLASS(QualitySettings)
+ORVEX_DECLARE_CLASS(TagManager)
+ORVEX_DECLARE_CLASS(BuildSettings)
+ORVEX_DECLARE_CLASS(DelayedCallManager)
 
 namespace {
 
@@ -33,9 +40,7 @@ struct ListedClass {
 };
 
 constexpr ListedClass kCoreClasses[] = {
-    {8, "Behaviour", 2, true},
     {12, "ParticleAnimator", 2, false},
-    {13, "InputManager", 6, false},
     {15, "EllipsoidParticleEmitter", 88, false},
     {17, "Pipeline", 2, false},
     {20, "Camera", 8, false},
@@ -51,12 +56,10 @@ constexpr ListedClass kCoreClasses[] = {
     {41, "OcclusionPortal", 2, false},
     {43, "Mesh", 130, false},
     {45, "Skybox", 8, false},
-    {47, "QualitySettings", 6, false},
     {48, "Shader", 49, false},
     {49, "TextAsset", 130, false},
     {72, "ComputeShader", 130, false},
     {76, "WorldParticleCollider", 2, false},
-    {78, "TagManager", 6, false},
     {84, "RenderTexture", 27, false},
     {87, "MeshParticleEmitter", 88, false},
     {88, "ParticleEmitter", 2, true},
@@ -64,7 +67,6 @@ constexpr ListedClass kCoreClasses[] = {
     {92, "GUILayer", 8, false},
     {94, "ScriptMapper", 6, false},
     {96, "TrailRenderer", 25, false},
-    {98, "DelayedCallManager", 6, false},
     {102, "TextMesh", 2, false},
     {104, "RenderSettings", 3, false},
     {108, "Light", 8, false},
@@ -82,12 +84,10 @@ constexpr ListedClass kCoreClasses[] = {
     {125, "HaloLayer", 8, false},
     {127, "HaloManager", 3, false},
     {128, "Font", 130, false},
-    {129, "PlayerSettings", 6, false},
     {131, "GUITexture", 133, false},
     {132, "GUIText", 133, false},
     {133, "GUIElement", 8, true},
     {137, "SkinnedMeshRenderer", 25, false},
-    {141, "BuildSettings", 6, false},
     {142, "AssetBundle", 130, false},
     {147, "ResourceManager", 6, false},
     {148, "NetworkView", 8, false},
@@ -216,6 +216,7 @@ void RegisterAllClasses() {
     RegisterEditorExtensionClassCallbacks();
     RegisterGameObjectClassCallbacks();
     RegisterComponentClassCallbacks();
+    RegisterBehaviourClassCallbacks();
     RegisterTransformClassCallbacks();
     RegisterGameManagerClassCallbacks();
     RegisterLevelGameManagerClassCallbacks();
@@ -223,6 +224,12 @@ void RegisterAllClasses() {
     RegisterNamedObjectClassCallbacks();
     RegisterPreloadDataClassCallbacks();
     RegisterTimeManagerClassCallbacks();
+    RegisterQualitySettingsClassCallbacks();
+    RegisterTagManagerClassCallbacks();
+    RegisterBuildSettingsClassCallbacks();
+    RegisterDelayedCallManagerClassCallbacks();
+    RegisterInputManagerClassCallbacks();
+    RegisterPlayerSettingsClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();
     RegisterModuleClasses(nullptr);
 }

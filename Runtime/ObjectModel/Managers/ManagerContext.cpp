@@ -1,8 +1,11 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
+#include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/PlayerSettings.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 
 namespace Orvex {
@@ -59,12 +62,12 @@ TimeManager* GetTimeManager() {
     return GetManagerAs<TimeManager>(kTimeManagerSlot);
 }
 
-GlobalGameManager* GetPlayerSettings() {
-    return GetManagerAs<GlobalGameManager>(kPlayerSettingsSlot);
+PlayerSettings* GetPlayerSettings() {
+    return GetManagerAs<PlayerSettings>(kPlayerSettingsSlot);
 }
 
-GlobalGameManager* GetInputManager() {
-    return GetManagerAs<GlobalGameManager>(kInputManagerSlot);
+InputManager* GetInputManager() {
+    return GetManagerAs<InputManager>(kInputManagerSlot);
 }
 
 GlobalGameManager* GetScriptingManager() {
@@ -83,8 +86,8 @@ BuildSettings* GetBuildSettingsPtr() {
     return GetBuildSettings();
 }
 
-GlobalGameManager* GetQualitySettings() {
-    return GetManagerAs<GlobalGameManager>(kQualitySettingsSlot);
+QualitySettings* GetQualitySettings() {
+    return GetManagerAs<QualitySettings>(kQualitySettingsSlot);
 }
 
 } // namespace Orvex

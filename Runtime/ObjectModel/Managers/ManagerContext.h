@@ -7,7 +7,10 @@ namespace Orvex {
 class BuildSettings;
 class DelayedCallManager;
 class GlobalGameManager;
+class InputManager;
 class Object;
+class PlayerSettings;
+class QualitySettings;
 class TimeManager;
 
 // The fixed slots through which the engine reaches its global (0 to 16) and per-scene (17 to 21)
@@ -63,9 +66,9 @@ BuildSettings* GetBuildSettings();
 // Where the build settings may not exist yet.
 BuildSettings* GetBuildSettingsPtr();
 // Typed as their base until their classes exist.
-GlobalGameManager* GetPlayerSettings();
-GlobalGameManager* GetInputManager();
+PlayerSettings* GetPlayerSettings();
+InputManager* GetInputManager();
 GlobalGameManager* GetScriptingManager();
-GlobalGameManager* GetQualitySettings();
+QualitySettings* GetQualitySettings();
 
 } // namespace Orvex

@@ -9,6 +9,7 @@
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/Platform/PlatformServices.h"
@@ -150,8 +151,8 @@ void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeFromLoadQ
     UnprotectObjects(protectedObjects);
     RecordLoadedLevel(levelIndex);
     loading.IntegrateLevel(levelPath, awakeQueue);
-    GetSceneBroadcaster().SendMessageToEveryActiveGameObject("OnLevelWasLoaded", kMessageParameterInt,
-                                                             levelIndex);
+    GetSceneBroadcaster().SendMessageToEveryActiveGameObject(kOnLevelWasLoaded,
+                                                             MessagePayload::Int(levelIndex));
     GetGlobalCallbacks().levelLoaded.Invoke();
     if (TimeManager* time = GetTimeManager())
         time->OnLevelLoaded();

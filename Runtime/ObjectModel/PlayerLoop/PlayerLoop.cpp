@@ -15,6 +15,7 @@
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/PlayerLoop/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/Particles/ParticleServices.h"
@@ -75,8 +76,8 @@ void UpdateNetworkManager(int32_t slot) {
         network->NetworkUpdate();
 }
 
-void SendPlayerNotice(const char* message, bool value) {
-    GetSceneBroadcaster().SendMessageToEveryActiveGameObject(message, kMessageParameterBool, value ? 1 : 0);
+void SendPlayerNotice(const MessageRecord& message, bool value) {
+    GetSceneBroadcaster().SendMessageToEveryActiveGameObject(message, MessagePayload::Bool(value));
 }
 
 // Background work, time and input, up to the fixed steps.
@@ -103,13 +104,19 @@ void RunFrameStart() {
     GetPlatformServices().DeliverPendingPlatformEvents();
 }
 
+// The managers exist from Behaviour's class start-up on; frames before it have no passes to run.
+void RunBehaviourPass(BaseBehaviourManager* manager) {
+    if (manager != nullptr)
+        manager->Update();
+}
+
 void RunFixedStep(uint32_t stepIndex) {
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     if (stepIndex == 0)
         CallPlayerLoopHook(hooks.physicsRestorePoses);
     if (IAudio* audio = GetIAudio())
         audio->FixedUpdate();
-    TimeInto(g_Timings.fixedBehaviourTicks, [] { GetFixedBehaviourManager().Update(); });
+    TimeInto(g_Timings.fixedBehaviourTicks, [] { RunBehaviourPass(GetFixedBehaviourManager()); });
     TimeInto(g_Timings.animationTicks, [&] {
         CallPlayerLoopHook(hooks.animatorFixedFirstPass);
         CallPlayerLoopHook(hooks.legacyAnimationUpdate);
@@ -141,7 +148,7 @@ void RunUpdate() {
     if (build != nullptr && build->GetUsesOnMouseEvents())
         GetScriptHostServices().InvokeSendMouseEvents(gui.WasLastEventUsedByGUI() ? 1 : 0, 1);
     CallPlayerLoopHook(hooks.navigationUpdate);
-    TimeInto(g_Timings.behaviourTicks, [] { GetBehaviourManager().Update(); });
+    TimeInto(g_Timings.behaviourTicks, [] { RunBehaviourPass(GetBehaviourManager()); });
     RunDelayedCalls(DelayedCallManager::kRunAfterUpdate);
     TimeInto(g_Timings.animationTicks, [&] {
         CallPlayerLoopHook(hooks.animatorFirstPass);
@@ -157,7 +164,7 @@ void RunLateUpdate(GfxDevice& device) {
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     ParticleServices& particles = GetParticleServices();
     particles.BeginUpdateAll();
-    TimeInto(g_Timings.behaviourTicks, [] { GetLateBehaviourManager().Update(); });
+    TimeInto(g_Timings.behaviourTicks, [] { RunBehaviourPass(GetLateBehaviourManager()); });
     RunDelayedCalls(DelayedCallManager::kRunAfterUpdate);
     if (IAudio* audio = GetIAudio())
         audio->Update();
@@ -171,7 +178,7 @@ void RunLateUpdate(GfxDevice& device) {
             GetRendererServices().UpdateAllSkinnedMeshes(1, 0);
     });
     GetPlatformServices().DeliverNativeMessages();
-    GetUpdateManager().Update();
+    RunBehaviourPass(GetUpdateManager());
     IAudio* audio = GetIAudio();
     if (device.IsValidState() && audio != nullptr)
         audio->UpdateVideoTextures();
@@ -268,7 +275,7 @@ void SetPlayerPause(int32_t state) {
     if (state == kPlayerPaused)
         GetScreenManager().SetCursorInsideWindow(false);
     g_PauseState = state;
-    SendPlayerNotice("OnApplicationPause", state == kPlayerPaused);
+    SendPlayerNotice(kOnApplicationPause, state == kPlayerPaused);
 }
 
 int32_t GetPlayerPause() {
@@ -287,7 +294,7 @@ void SetPlayerFocus(bool focused) {
     static const bool s_SendFocusMessages =
         VersionStringToNumber("2.6.1f3") < static_cast<uint32_t>(build->GetVersionNumber());
     if (s_SendFocusMessages)
-        SendPlayerNotice("OnApplicationFocus", focused);
+        SendPlayerNotice(kOnApplicationFocus, focused);
 }
 
 int32_t GetTargetFrameRate() {

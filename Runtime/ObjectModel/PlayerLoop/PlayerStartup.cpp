@@ -10,6 +10,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/PlayerLoop/GlobalManagers.h"
 #include "Runtime/ObjectModel/PlayerLoop/LevelLoading.h"
 #include "Runtime/ObjectModel/PlayerLoop/PlayerLoop.h"
@@ -100,7 +101,7 @@ bool PlayerQuit() {
         return true;
     if (InputManager* input = static_cast<InputManager*>(GetInputManager()))
         input->SetShouldQuit(true);
-    GetSceneBroadcaster().SendMessageToEveryActiveGameObject("OnApplicationQuit", kMessageParameterNone, 0);
+    GetSceneBroadcaster().SendMessageToEveryActiveGameObject(kOnApplicationQuit, MessagePayload());
     if (IAudio* audio = GetIAudio())
         audio->Quit();
     QuitNetworkManager(kNetworkManagerSlot);

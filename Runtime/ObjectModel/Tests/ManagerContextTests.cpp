@@ -1,6 +1,9 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
+#include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/Managers/PlayerSettings.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 
@@ -56,8 +59,7 @@ TEST_F(ManagerContextTest, GettersReadTheirFixedSlots) {
         int32_t slot;
         GlobalGameManager* (*getter)();
     };
-    const Case cases[] = {
-        {0, &GetPlayerSettings}, {1, &GetInputManager}, {5, &GetScriptingManager}, {11, &GetQualitySettings}};
+    const Case cases[] = {{5, &GetScriptingManager}};
     for (const Case& c : cases) {
         SetManagerInContext(c.slot, &time);
         EXPECT_EQ(c.getter(), &time) << c.slot;
@@ -67,6 +69,21 @@ TEST_F(ManagerContextTest, GettersReadTheirFixedSlots) {
 
     SetManagerInContext(kTimeManagerSlot, nullptr);
     EXPECT_FALSE(HasManagerInContext(kTimeManagerSlot));
+
+    InputManager input(kMemManager, kCreateObjectDefault);
+    PlayerSettings settings(kMemManager, kCreateObjectDefault);
+    QualitySettings quality(kMemManager, kCreateObjectDefault);
+    SetManagerInContext(kInputManagerSlot, &input);
+    SetManagerInContext(kPlayerSettingsSlot, &settings);
+    SetManagerInContext(kQualitySettingsSlot, &quality);
+    EXPECT_EQ(GetInputManager(), &input);
+    EXPECT_EQ(GetPlayerSettings(), &settings);
+    EXPECT_EQ(GetQualitySettings(), &quality);
+    for (int32_t slot : {kInputManagerSlot, kPlayerSettingsSlot, kQualitySettingsSlot})
+        SetManagerInContext(slot, nullptr);
+    EXPECT_EQ(GetInputManager(), nullptr);
+    EXPECT_EQ(GetPlayerSettings(), nullptr);
+    EXPECT_EQ(GetQualitySettings(), nullptr);
 }
 
 TEST_F(ManagerContextTest, DestroyedManagerLeavesEverySlotThatHeldIt) {

@@ -88,10 +88,9 @@ bool FakeScreen::ApplyPendingChanges() {
     return false;
 }
 
-void FakeBroadcaster::SendMessageToEveryActiveGameObject(const char* message, MessageParameterClass parameter,
-                                                         int32_t value) {
-    RecordStep(std::string("send ") + message + " " + std::to_string(parameter) + " " +
-               std::to_string(value));
+void FakeBroadcaster::SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload) {
+    RecordStep(std::string("send ") + message.GetName() + " " + std::to_string(payload.parameterClass) + " " +
+               std::to_string(payload.value));
 }
 
 const FakeFileObject* FakePersistentManager::FindObject(int32_t instanceID) const {

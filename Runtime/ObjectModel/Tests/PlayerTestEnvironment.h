@@ -141,8 +141,7 @@ public:
 
 class FakeBroadcaster : public SceneBroadcaster {
 public:
-    void SendMessageToEveryActiveGameObject(const char* message, MessageParameterClass parameter,
-                                            int32_t value) override;
+    void SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload) override;
 };
 
 class RecordingBehaviourManager : public BaseBehaviourManager {

@@ -166,6 +166,29 @@ TEST(BinaryTransfer, TypelessLengthBeyondWindowReadsAsZero) {
     reader.GetCachedReader().End();
 }
 
+struct Flags {
+    bool single = false;
+    DynamicArray<bool> many;
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(single, "single");
+        transfer.Align();
+        transfer.Transfer(many, "many");
+    }
+};
+
+TEST(BinaryTransfer, AnyNonZeroStoredByteReadsAsTrue) {
+    DynamicArray<uint8_t> bytes;
+    SetBytes(bytes, {0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x01});
+    Flags flags;
+    ASSERT_TRUE(ReadRecord(flags, bytes));
+    EXPECT_TRUE(flags.single);
+    ASSERT_EQ(flags.many.size(), 3u);
+    EXPECT_FALSE(flags.many[0]);
+    EXPECT_TRUE(flags.many[1]);
+    EXPECT_TRUE(flags.many[2]);
+}
+
 class RecordingFunctor : public GenerateIDFunctor {
 public:
     int32_t GenerateInstanceID(int32_t instanceID, uint32_t metaFlags) override {

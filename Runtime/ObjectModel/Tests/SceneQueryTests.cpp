@@ -1,0 +1,262 @@
+#include "Runtime/ObjectModel/SceneQueries.h"
+
+#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/SceneBroadcaster.h"
+#include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
+#include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
+#include "Runtime/ObjectModel/Tests/StandInComponent.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kRigidbody = 54;
+constexpr int32_t kCollider = 56;
+constexpr int32_t kBoxCollider = 65;
+constexpr int32_t kSphereCollider = 135;
+// The broadcast tests' receivers take this class, which has no handlers of its own.
+constexpr int32_t kReceiverClassID = 12;
+
+void CallOnMessage(Object* receiver, int32_t, const MessagePayload&) {
+    StandInComponent* standIn = static_cast<StandInComponent*>(receiver);
+    if (standIn->m_OnMessage)
+        standIn->m_OnMessage();
+}
+
+// The handler table is built once per program, so this program keeps a table of its own.
+void SetUpSceneQueryClasses() {
+    EnsureTestClassesRegistered();
+    if (GetActiveGameObjectLists() == nullptr)
+        CreateActiveGameObjectLists();
+    CreateMessageHandlerTable();
+    RegisterMessageHandler(kReceiverClassID, kOnApplicationQuit, &CallOnMessage);
+    FinalizeMessageHandlers();
+}
+
+// Game objects with transforms; destroyed newest first, so children go before their parents.
+class SceneQueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::once_flag once;
+        std::call_once(once, SetUpSceneQueryClasses);
+    }
+    void TearDown() override {
+        SetBehaviourEnabledQuery(nullptr);
+        for (auto it = m_GameObjects.rbegin(); it != m_GameObjects.rend(); ++it)
+            DestroyGameObjectAndComponents(*it);
+    }
+
+    GameObject& Make(const char* name, GameObject* parent = nullptr, bool activate = true, uint16_t tag = 0) {
+        GameObject* gameObject = NewGameObject(name);
+        m_GameObjects.push_back(gameObject);
+        std::string error;
+        Transform* transform =
+            static_cast<Transform*>(gameObject->ProduceAndAttachComponent(Transform::kClassID, error));
+        EXPECT_NE(transform, nullptr) << error;
+        if (parent != nullptr)
+            transform->SetParent(parent->GetTransformComponent(), 0);
+        gameObject->SetTag(tag);
+        if (activate)
+            gameObject->Activate();
+        return *gameObject;
+    }
+
+    void Forget(GameObject* gameObject) {
+        m_GameObjects.erase(std::find(m_GameObjects.begin(), m_GameObjects.end(), gameObject));
+    }
+
+    // A receiver of "OnApplicationQuit" that notes its game object's name and then runs the action.
+    void Listen(GameObject& gameObject, std::function<void()> action = {}) {
+        StandInComponent* standIn = AttachStandIn(gameObject, kReceiverClassID);
+        standIn->m_OnMessage = [this, &gameObject, action] {
+            m_Received.push_back(gameObject.GetName());
+            if (action)
+                action();
+        };
+    }
+
+    void Broadcast() {
+        SceneBroadcaster broadcaster;
+        broadcaster.SendMessageToEveryActiveGameObject(kOnApplicationQuit, MessagePayload());
+    }
+
+    std::vector<GameObject*> m_GameObjects;
+    std::vector<std::string> m_Received;
+};
+
+// Names of the game objects by ascending instance ID, the broadcast's order.
+std::vector<std::string> ByInstanceID(std::vector<GameObject*> gameObjects) {
+    std::sort(gameObjects.begin(), gameObjects.end(),
+              [](GameObject* a, GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::vector<std::string> names;
+    for (GameObject* gameObject : gameObjects)
+        names.push_back(gameObject->GetName());
+    return names;
+}
+
+TEST_F(SceneQueryTest, BroadcastReachesActiveGameObjectsByInstanceID) {
+    GameObject& a = Make("A");
+    GameObject& b = Make("B");
+    GameObject& c = Make("C");
+    GameObject& inactive = Make("Inactive", nullptr, false);
+    for (GameObject* gameObject : {&a, &b, &c, &inactive})
+        Listen(*gameObject);
+    Broadcast();
+    EXPECT_EQ(m_Received, ByInstanceID({&a, &b, &c}));
+}
+
+TEST_F(SceneQueryTest, BroadcastSkipsReceiversDestroyedOrDeactivatedOnTheWay) {
+    GameObject& a = Make("A");
+    GameObject& b = Make("B");
+    GameObject& c = Make("C");
+    const std::vector<std::string> order = ByInstanceID({&a, &b, &c});
+    GameObject* first = order[0] == "A" ? &a : (order[0] == "B" ? &b : &c);
+    GameObject* second = order[1] == "A" ? &a : (order[1] == "B" ? &b : &c);
+    GameObject* last = order[2] == "A" ? &a : (order[2] == "B" ? &b : &c);
+    Listen(*first, [&] {
+        Forget(last);
+        DestroyGameObjectAndComponents(last);
+        second->SetActive(false);
+        Listen(Make("New"));
+    });
+    Listen(*second);
+    Listen(*last);
+    Broadcast();
+    EXPECT_EQ(m_Received, std::vector<std::string>{order[0]});
+}
+
+TEST_F(SceneQueryTest, TagSearchesSeeOnlyActiveTaggedGameObjectsInListOrder) {
+    GameObject& first = Make("First", nullptr, true, 7);
+    Make("Inactive", nullptr, false, 7);
+    Make("Other", nullptr, true, 8);
+    Make("Untagged");
+    GameObject& second = Make("Second", nullptr, true, 7);
+    EXPECT_EQ(FindGameObjectWithTag(7), &first);
+    std::vector<GameObject*> found;
+    FindGameObjectsWithTag(7, found);
+    EXPECT_EQ(found, (std::vector<GameObject*>{&first, &second}));
+    EXPECT_EQ(FindGameObjectWithTag(0), nullptr);
+    found.clear();
+    FindGameObjectsWithTag(0, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(FindGameObjectWithTag(9), nullptr);
+}
+
+std::set<const Component*>& DisabledBehaviours() {
+    static std::set<const Component*> disabled;
+    return disabled;
+}
+
+TEST_F(SceneQueryTest, MainCameraIsFirstEnabledCameraOnMainCameraTag) {
+    Make("NoCamera", nullptr, true, kMainCameraTag);
+    GameObject& disabled = Make("Disabled", nullptr, true, kMainCameraTag);
+    GameObject& enabled = Make("Enabled", nullptr, true, kMainCameraTag);
+    GameObject& later = Make("Later", nullptr, true, kMainCameraTag);
+    GameObject& untagged = Make("Untagged");
+    AttachStandIn(untagged, kCameraClassID);
+    DisabledBehaviours().insert(AttachStandIn(disabled, kCameraClassID));
+    StandInComponent* expected = AttachStandIn(enabled, kCameraClassID);
+    AttachStandIn(later, kCameraClassID);
+    SetBehaviourEnabledQuery(
+        [](const Component& behaviour) { return DisabledBehaviours().count(&behaviour) == 0; });
+    EXPECT_EQ(FindMainCamera(), expected);
+    DisabledBehaviours().clear();
+}
+
+TEST_F(SceneQueryTest, DescribesObjectsByNameAndScriptFacingType) {
+    GameObject& car = Make("Car");
+    StandInComponent* rigidbody = AttachStandIn(car, kRigidbody);
+    EXPECT_EQ(GetObjectDescription(rigidbody), "Car (OrvexEngine.Rigidbody)");
+    EXPECT_EQ(GetObjectDescription(&car), "Car (OrvexEngine.GameObject)");
+    EXPECT_EQ(GetObjectDescription(nullptr), "null");
+}
+
+TEST_F(SceneQueryTest, ComponentInParentsIsExactClassSelfFirst) {
+    GameObject& root = Make("Root");
+    GameObject& middle = Make("Middle", &root);
+    GameObject& leaf = Make("Leaf", &middle);
+    StandInComponent* rootBox = AttachStandIn(root, kBoxCollider);
+    AttachStandIn(root, kRigidbody);
+    StandInComponent* middleRigidbody = AttachStandIn(middle, kRigidbody);
+    EXPECT_EQ(GetComponentInParents(leaf, kRigidbody), middleRigidbody);
+    EXPECT_EQ(GetComponentInParents(middle, kRigidbody), middleRigidbody);
+    EXPECT_EQ(GetComponentInParents(leaf, kBoxCollider), rootBox);
+    EXPECT_EQ(GetComponentInParents(leaf, kCollider), nullptr);
+}
+
+TEST_F(SceneQueryTest, ComponentsInChildrenWalkChildOrderDepthFirst) {
+    GameObject& root = Make("Root");
+    GameObject& first = Make("First", &root);
+    GameObject& grandchild = Make("Grandchild", &first);
+    GameObject& second = Make("Second", &root);
+    StandInComponent* rootBox = AttachStandIn(root, kBoxCollider);
+    StandInComponent* grandchildSphere = AttachStandIn(grandchild, kSphereCollider);
+    StandInComponent* grandchildBox = AttachStandIn(grandchild, kBoxCollider);
+    StandInComponent* secondBox = AttachStandIn(second, kBoxCollider);
+    first.SetActive(false);
+
+    std::vector<Component*> found;
+    GetComponentsInChildren(root, false, kCollider, found);
+    EXPECT_EQ(found, (std::vector<Component*>{rootBox, secondBox}));
+    found.clear();
+    GetComponentsInChildren(root, true, kCollider, found);
+    EXPECT_EQ(found, (std::vector<Component*>{rootBox, grandchildSphere, grandchildBox, secondBox}));
+    found.clear();
+    GetComponentsOfExactClassInChildren(root, kBoxCollider, found);
+    EXPECT_EQ(found, (std::vector<Component*>{rootBox, grandchildBox, secondBox}));
+    found.clear();
+    GetComponentsOfExactClassInChildren(root, kCollider, found);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST_F(SceneQueryTest, FindsComponentByClassDerivation) {
+    GameObject& gameObject = Make("G");
+    StandInComponent* box = AttachStandIn(gameObject, kBoxCollider);
+    EXPECT_EQ(FindComponentByClassOrScript(gameObject, kCollider, nullptr), box);
+    EXPECT_EQ(FindComponentByClassOrScript(gameObject, kRigidbody, nullptr), nullptr);
+    EXPECT_EQ(FindComponentByClassOrScript(gameObject, 114, nullptr), nullptr);
+}
+
+TEST_F(SceneQueryTest, TellsScriptComponentsApart) {
+    GameObject& gameObject = Make("G");
+    StandInComponent* script = AttachStandIn(gameObject, 114);
+    StandInComponent* rigidbody = AttachStandIn(gameObject, kRigidbody);
+    EXPECT_EQ(IsScriptBehaviour(script), script);
+    EXPECT_EQ(IsScriptBehaviour(rigidbody), nullptr);
+    EXPECT_EQ(AsScriptBehaviour(nullptr), nullptr);
+    EXPECT_EQ(AsScriptBehaviour(script), script);
+}
+
+// Notes the order of the calls that put it back to defaults.
+class ResetRecorder : public StandInComponent {
+public:
+    using StandInComponent::StandInComponent;
+    void Reset() override { m_Calls.push_back("Reset"); }
+    void ResetAfterAdd() override { m_Calls.push_back("ResetAfterAdd"); }
+    void OnLoaded(int32_t awakeMode) override { m_Calls.push_back("OnLoaded " + std::to_string(awakeMode)); }
+
+    std::vector<std::string> m_Calls;
+};
+
+TEST_F(SceneQueryTest, ResetObjectResetsThenWakes) {
+    ResetRecorder* recorder = static_cast<ResetRecorder*>(
+        Object::AllocateNextInstanceID(ProduceObject<ResetRecorder>(kMemBaseObject, kCreateObjectDefault)));
+    ResetObject(*recorder);
+    EXPECT_EQ(recorder->m_Calls, (std::vector<std::string>{"Reset", "ResetAfterAdd", "OnLoaded 0"}));
+    DestroySingleObject(recorder);
+}
+
+} // namespace
+} // namespace Orvex
