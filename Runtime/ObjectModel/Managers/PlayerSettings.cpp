@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/ObjectModel/DefaultCursor.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Serialize/BinaryTransferReader.h"
@@ -218,5 +219,14 @@ void PlayerSettings::ApplyDefaultCursor() const {
 
 ORVEX_IMPLEMENT_CLASS(PlayerSettings, PlayerSettings::kClassID, GlobalGameManager::kClassID,
                       &RegisterFieldRenames, &ApplyDefaultCursorOfManager)
+
+int32_t PlayerSettings::GetActiveColorSpace() const {
+    return GetGraphicsCaps().hasSRGBReadWrite ? m_ActiveColorSpace : 0;
+}
+
+int32_t GetActiveColorSpace() {
+    const PlayerSettings* settings = GetPlayerSettings();
+    return settings != nullptr ? settings->GetActiveColorSpace() : -1;
+}
 
 } // namespace Orvex

@@ -52,6 +52,8 @@ public:
     // index is reported and answers false.
     bool IsOrientationAllowed(int32_t index) const;
     int32_t GetMobileRenderingPath() const { return m_MobileRenderingPath; }
+    // 0 gamma, 1 linear; gamma when the device cannot read and write sRGB.
+    int32_t GetActiveColorSpace() const;
     // Hands the default cursor and its hotspot to the cursor state; nothing changes when the
     // reference resolves to no texture.
     void ApplyDefaultCursor() const;
@@ -129,5 +131,8 @@ private:
 };
 
 ORVEX_DECLARE_CLASS(PlayerSettings)
+
+// The active colour space of the player settings in the manager context; -1 before they exist.
+int32_t GetActiveColorSpace();
 
 } // namespace Orvex

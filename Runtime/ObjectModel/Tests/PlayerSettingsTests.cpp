@@ -1,6 +1,8 @@
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 
+#include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/ObjectModel/DefaultCursor.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Serialize/FieldRenameRegistry.h"
 #include "Runtime/Serialize/GenerateIDFunctor.h"
@@ -185,6 +187,19 @@ TEST(PlayerSettings, ConsistencyClampsRenderingPathAndColorSpace) {
         EXPECT_EQ(settings.m_RenderingPath, c.expectedPath) << c.path;
         EXPECT_EQ(settings.m_ActiveColorSpace, c.expectedColorSpace) << c.colorSpace;
     }
+}
+
+TEST(PlayerSettings, ActiveColorSpaceIsLinearOnlyWhenTheDeviceCanDoIt) {
+    EXPECT_EQ(GetActiveColorSpace(), -1);
+    PlayerSettings settings(kMemManager, kCreateObjectDefault);
+    settings.m_ActiveColorSpace = 1;
+    SetManagerInContext(kPlayerSettingsSlot, &settings);
+    GetGraphicsCaps().hasSRGBReadWrite = false;
+    EXPECT_EQ(GetActiveColorSpace(), 0);
+    GetGraphicsCaps().hasSRGBReadWrite = true;
+    EXPECT_EQ(GetActiveColorSpace(), 1);
+    GetGraphicsCaps().hasSRGBReadWrite = false;
+    SetManagerInContext(kPlayerSettingsSlot, nullptr);
 }
 
 TEST(PlayerSettings, OrientationOutsideTheFourIsReportedAndRefused) {
