@@ -86,6 +86,10 @@ BuildSettings* GetBuildSettingsPtr() {
     return GetBuildSettings();
 }
 
+PlayerSettings* GetPlayerSettingsPtr() {
+    return GetPlayerSettings();
+}
+
 QualitySettings* GetQualitySettings() {
     return GetManagerAs<QualitySettings>(kQualitySettingsSlot);
 }

@@ -65,10 +65,12 @@ DelayedCallManager* GetDelayedCallManager();
 BuildSettings* GetBuildSettings();
 // Where the build settings may not exist yet.
 BuildSettings* GetBuildSettingsPtr();
-// Typed as their base until their classes exist.
 PlayerSettings* GetPlayerSettings();
+// Where the player settings may not exist yet.
+PlayerSettings* GetPlayerSettingsPtr();
 InputManager* GetInputManager();
-GlobalGameManager* GetScriptingManager();
 QualitySettings* GetQualitySettings();
+// Typed as its base until the scripting manager's class exists.
+GlobalGameManager* GetScriptingManager();
 
 } // namespace Orvex

@@ -225,7 +225,7 @@ int32_t PlayerSettings::GetActiveColorSpace() const {
 }
 
 int32_t GetActiveColorSpace() {
-    const PlayerSettings* settings = GetPlayerSettings();
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
     return settings != nullptr ? settings->GetActiveColorSpace() : -1;
 }
 
