@@ -29,7 +29,7 @@ StoredRecordBytes& AppendSwitches(StoredRecordBytes& bytes, const StoredSwitches
 
 // Two levels, every switch the opposite of its initial value, two class hashes.
 void AppendTwoLevelRecord(StoredRecordBytes& bytes) {
-    bytes.Int32(2).String("Assets/A.unity").String("Assets/Sub/B.scene");
+    bytes.Int32(2).String("Assets/A.scene").String("Assets/Sub/B.scene");
     AppendSwitches(bytes, {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1});
     bytes.String("4.5.0a1").String("x");
     bytes.Int32(2).Int32(4).UInt32(0xAABBCCDDu).Int32(20).UInt32(7);
