@@ -317,28 +317,34 @@ MatrixScaleClass ClassifyMatrixScale(const Matrix4x4f& m, float& factor, float t
     return kMatrixNonUniformScale;
 }
 
-void TransformDirectionArrayStrided(const Matrix4x4f& m, const void* in, size_t inStride, void* out,
-                                    size_t outStride, size_t count) {
+namespace {
+
+// Strided arrays may be unaligned, so each vector is copied in and out.
+template <class Apply>
+void TransformStridedVectors(const void* in, size_t inStride, void* out, size_t outStride, size_t count,
+                             Apply apply) {
     const unsigned char* source = static_cast<const unsigned char*>(in);
     unsigned char* destination = static_cast<unsigned char*>(out);
     for (size_t i = 0; i < count; ++i, source += inStride, destination += outStride) {
         Vector3f v;
         std::memcpy(&v, source, sizeof(v));
-        v = m.MultiplyVector3(v);
+        v = apply(v);
         std::memcpy(destination, &v, sizeof(v));
     }
 }
 
+} // namespace
+
+void TransformDirectionArrayStrided(const Matrix4x4f& m, const void* in, size_t inStride, void* out,
+                                    size_t outStride, size_t count) {
+    TransformStridedVectors(in, inStride, out, outStride, count,
+                            [&m](const Vector3f& v) { return m.MultiplyVector3(v); });
+}
+
 void TransformPointArrayStrided3x4(const Matrix4x4f& m, const void* in, size_t inStride, void* out,
                                    size_t outStride, size_t count) {
-    const unsigned char* source = static_cast<const unsigned char*>(in);
-    unsigned char* destination = static_cast<unsigned char*>(out);
-    for (size_t i = 0; i < count; ++i, source += inStride, destination += outStride) {
-        Vector3f p;
-        std::memcpy(&p, source, sizeof(p));
-        p = m.MultiplyPoint3(p);
-        std::memcpy(destination, &p, sizeof(p));
-    }
+    TransformStridedVectors(in, inStride, out, outStride, count,
+                            [&m](const Vector3f& p) { return m.MultiplyPoint3(p); });
 }
 
 void TransformDirectionArray(const Matrix4x4f& m, const Vector3f* in, Vector3f* out, size_t count) {
