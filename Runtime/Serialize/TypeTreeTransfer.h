@@ -45,6 +45,7 @@ constexpr const char* TransferScalarTypeName() {
 
 // The type-tree pass: builds the tree of an object's fields from its transfer function. Records
 // name their type with a static GetTypeString(); one without it is described by field name alone.
+// An array is a "vector" unless its element names another container (a map's pairs, for one).
 class TypeTreeTransfer {
 public:
     TypeTreeTransfer(TypeTree& root, uint32_t flags, const void* objectStart, size_t objectSize);
@@ -111,9 +112,13 @@ void TypeTreeTransfer::Transfer(T& data, const char* name, uint32_t metaFlags) {
         Align();
         EndField();
     } else if constexpr (IsTransferArray<T>::value) {
-        BeginField(name, "vector", &data, metaFlags);
+        using Element = TransferArrayElement<T>;
+        const char* containerName = "vector";
+        if constexpr (requires { Element::GetContainerTypeString(); })
+            containerName = Element::GetContainerTypeString();
+        BeginField(name, containerName, &data, metaFlags);
         BeginArray("Array", "Array", nullptr, kMetaNone);
-        TransferArrayElement<T> element{};
+        Element element{};
         Transfer(element, "data");
         EndArray();
         EndField();

@@ -23,6 +23,7 @@ public:
     // One entry of the stored class-hash map.
     struct ClassHash {
         static const char* GetTypeString() { return "pair"; }
+        static const char* GetContainerTypeString() { return "map"; }
         int32_t classID = 0;
         uint32_t hash = 0;
 

@@ -2,6 +2,8 @@
 
 #include "Runtime/Core/Utilities/StringUtility.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -138,6 +140,27 @@ void MakeSparseFile(const std::string& path, off_t length) {
     ASSERT_GE(descriptor, 0);
     EXPECT_EQ(ftruncate(descriptor, length), 0);
     close(descriptor);
+}
+
+TEST(BuildSettingsRecord, TypeTreeListsTheLevelsSwitchesVersionAndClassHashMap) {
+    BuildSettings settings(kMemManager, kCreateObjectDefault);
+    TypeTree tree;
+    GenerateTypeTree(settings, tree, 0);
+    EXPECT_EQ(tree.m_Name, "Base");
+    EXPECT_EQ(tree.m_Type, "BuildSettings");
+    ExpectTypeTreeFields(tree, {
+                                   {"levels", "vector", 0},
+                                   {"levels.Array.data", "string", 0},
+                                   {"enableDynamicBatching", "bool", 0},
+                                   {"isDebugBuild", "bool", 0},
+                                   {"usesOnMouseEvents", "bool", 0},
+                                   {"hasOculusPlugin", "bool", 0},
+                                   {"m_Version", "string", 0},
+                                   {"runtimeClassHashes", "map", 0},
+                                   {"runtimeClassHashes.Array.data", "pair", 0},
+                                   {"runtimeClassHashes.Array.data.first", "int", 0},
+                                   {"runtimeClassHashes.Array.data.second", "unsigned int", 0},
+                               });
 }
 
 TEST(DirectorySize, SumsFilesBelowTheDirectoryWithoutFollowingLinks) {

@@ -3,7 +3,7 @@
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Platform/PlayerPrefs.h"
 #include "Runtime/Serialize/Tests/SerializeTestRecords.h"
-#include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -302,27 +302,16 @@ TEST(QualitySettingsRecord, TypeTreeNamesFieldsVersionsAndFlags) {
     EXPECT_EQ(tree.m_Name, "Base");
     EXPECT_EQ(tree.m_Type, "QualitySettings");
     EXPECT_EQ(tree.m_Version, 5);
-    struct Case {
-        const char* path;
-        const char* type;
-        uint32_t metaFlags;
-    };
-    const Case cases[] = {
-        {"m_CurrentQuality", "int", 2048},
-        {"m_QualitySettings", "vector", 2048},
-        {"m_QualitySettings.Array.data", "QualitySetting", 2048},
-        {"m_QualitySettings.Array.data.name", "string", 2048},
-        {"m_QualitySettings.Array.data.softVegetation", "bool", 2049},
-        {"m_QualitySettings.Array.data.vSyncCount", "int", 2048},
-        {"m_QualitySettings.Array.data.particleRaycastBudget", "int", 2048},
-        {"m_StrippedMaximumLODLevel", "int", 0},
-    };
-    for (const Case& c : cases) {
-        const TypeTree* node = FindTypeTreeChildByPath(tree, c.path);
-        ASSERT_NE(node, nullptr) << c.path;
-        EXPECT_EQ(node->m_Type, c.type) << c.path;
-        EXPECT_EQ(node->m_MetaFlag & c.metaFlags, c.metaFlags) << c.path;
-    }
+    ExpectTypeTreeFields(tree, {
+                                   {"m_CurrentQuality", "int", 2048},
+                                   {"m_QualitySettings", "vector", 2048},
+                                   {"m_QualitySettings.Array.data", "QualitySetting", 2048},
+                                   {"m_QualitySettings.Array.data.name", "string", 2048},
+                                   {"m_QualitySettings.Array.data.softVegetation", "bool", 2049},
+                                   {"m_QualitySettings.Array.data.vSyncCount", "int", 2048},
+                                   {"m_QualitySettings.Array.data.particleRaycastBudget", "int", 2048},
+                                   {"m_StrippedMaximumLODLevel", "int", 0},
+                               });
     EXPECT_EQ(FindTypeTreeChildByPath(tree, "m_QualitySettings.Array.data")->m_Version, 2);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,29 @@ TEST_F(TagManagerTest, CountsBeyondTheRecordFailTheReadWithAnError) {
         EXPECT_NE(console.GetText().find("The stored tag manager is corrupt."), std::string::npos) << c.what;
         EXPECT_EQ(TagManager::StringToTag("Untagged"), 0) << "the built-in names stay";
     }
+}
+
+TEST_F(TagManagerTest, TypeTreeNamesTheTagListLayersAndSortingLayers) {
+    TypeTree tree;
+    GenerateTypeTree(m_Manager, tree, 0);
+    EXPECT_EQ(tree.m_Name, "Base");
+    EXPECT_EQ(tree.m_Type, "TagManager");
+    ExpectTypeTreeFields(tree, {
+                                   {"tags", "vector", 2048},
+                                   {"tags.Array.data", "string", 0},
+                                   {"Builtin Layer 0", "string", 16},
+                                   {"Builtin Layer 7", "string", 16},
+                                   {"User Layer 8", "string", 0},
+                                   {"User Layer 31", "string", 0},
+                                   {"m_SortingLayers", "vector", 0},
+                                   {"m_SortingLayers.Array.data", "SortingLayerEntry", 0},
+                                   {"m_SortingLayers.Array.data.name", "string", 0},
+                                   {"m_SortingLayers.Array.data.userID", "unsigned int", 0},
+                                   {"m_SortingLayers.Array.data.uniqueID", "unsigned int", 0},
+                               });
+    EXPECT_EQ(FindTypeTreeChildByPath(tree, "Builtin Layer 8"), nullptr);
+    EXPECT_EQ(FindTypeTreeChildByPath(tree, "User Layer 7"), nullptr);
+    EXPECT_EQ(FindTypeTreeChildByPath(tree, "User Layer 31")->m_MetaFlag & 16u, 0u);
 }
 
 } // namespace

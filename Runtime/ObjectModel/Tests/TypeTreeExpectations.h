@@ -1,0 +1,29 @@
+// Runtime/ObjectModel/Tests/TypeTreeExpectations.h
+#pragma once
+#include "Runtime/Serialize/TypeTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace Orvex {
+
+// One field a record's type tree must hold: its path below the root, its type and the meta flags
+// it must carry at least.
+struct ExpectedTypeTreeField {
+    const char* path;
+    const char* type;
+    uint32_t metaFlags;
+};
+
+inline void ExpectTypeTreeFields(const TypeTree& tree, std::initializer_list<ExpectedTypeTreeField> fields) {
+    for (const ExpectedTypeTreeField& field : fields) {
+        const TypeTree* node = FindTypeTreeChildByPath(tree, field.path);
+        ASSERT_NE(node, nullptr) << field.path;
+        EXPECT_EQ(node->m_Type, field.type) << field.path;
+        EXPECT_EQ(node->m_MetaFlag & field.metaFlags, field.metaFlags) << field.path;
+    }
+}
+
+} // namespace Orvex
