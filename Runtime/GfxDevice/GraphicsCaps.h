@@ -1,5 +1,6 @@
 // Runtime/GfxDevice/GraphicsCaps.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 
@@ -8,6 +9,8 @@ namespace Orvex {
 struct GraphicsCaps {
     // Textures and render targets can be read and written in sRGB, which linear rendering needs.
     bool hasSRGBReadWrite = false;
+    // Vertex-to-fragment vectors a program may declare; shader patches that add varyings check it.
+    int32_t maxVaryingVectors = 0;
 };
 
 GraphicsCaps& GetGraphicsCaps();

@@ -17,4 +17,17 @@ void SetPlayerPrefs(PlayerPrefs* prefs) {
     g_Prefs = prefs != nullptr ? prefs : &g_NoPrefs;
 }
 
+bool GetPrefBool(const char* key, bool defaultValue) {
+    const EngineString text = GetPlayerPrefs().GetString(key, EngineString());
+    if (text == "yes")
+        return true;
+    if (text == "no")
+        return false;
+    return defaultValue;
+}
+
+void SetPrefBool(const char* key, bool value) {
+    GetPlayerPrefs().SetString(key, value ? "yes" : "no");
+}
+
 } // namespace Orvex

@@ -1,5 +1,7 @@
 // Runtime/Platform/PlayerPrefs.h
 #pragma once
+#include "Runtime/Core/Utilities/EngineString.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -15,10 +17,20 @@ public:
 
     // The stored integer under the key, or the default when there is none.
     virtual int32_t GetInt(const char* /*key*/, int32_t defaultValue) const { return defaultValue; }
+    // The stored string under the key, or the default when the key is missing or holds no string.
+    virtual EngineString GetString(const char* /*key*/, const EngineString& defaultValue) const {
+        return defaultValue;
+    }
+    virtual void SetString(const char* /*key*/, const EngineString& /*value*/) {}
 };
 
 PlayerPrefs& GetPlayerPrefs();
 // Not owned; null restores the base.
 void SetPlayerPrefs(PlayerPrefs* prefs);
+
+// Switches kept as the texts "yes" and "no" in the installed preferences; any other text, or none,
+// reads as the default.
+bool GetPrefBool(const char* key, bool defaultValue);
+void SetPrefBool(const char* key, bool value);
 
 } // namespace Orvex

@@ -1,8 +1,8 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 
+#include "Runtime/Core/Utilities/File.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
-#include "Runtime/Core/Utilities/File.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,27 @@ TEST_F(FileUtilities, RefusesToReadADirectoryAsAFile) {
     EXPECT_EQ(text, "");
 }
 
+TEST_F(FileUtilities, ReadsTheStartOfAFileOnlyWhenItIsLongEnough) {
+    WriteTestFile(m_Folder.Path("header.bin"), "HEAD1234");
+    SetCurrentDirectory(m_Folder.Path());
+    struct Case {
+        const char* path;
+        size_t length;
+        bool read;
+        const char* buffer;
+    };
+    const Case cases[] = {
+        {"header.bin", 4, true, "HEAD----"},   {"header.bin", 8, true, "HEAD1234"},
+        {"header.bin", 0, true, "--------"},   {"header.bin", 9, false, "--------"},
+        {"missing.bin", 1, false, "--------"}, {".", 1, false, "--------"},
+    };
+    for (const Case& c : cases) {
+        char buffer[9] = "--------";
+        EXPECT_EQ(ReadFromFile(c.path, buffer, c.length), c.read) << c.path << " " << c.length;
+        EXPECT_STREQ(buffer, c.buffer) << c.path << " " << c.length;
+    }
+}
+
 TEST_F(FileUtilities, WriteBytesCreatesAndTruncates) {
     const std::string path = m_Folder.Path("out.bin");
     EXPECT_TRUE(WriteBytesToFile("long contents", 13, path));
@@ -138,7 +159,7 @@ TEST_F(FileUtilities, WriteBytesFailsWhenTheDataDoesNotArrive) {
     EXPECT_FALSE(WriteBytesToFile("x", 1, unreachable));
     EXPECT_FALSE(WriteBytesToFile("x", 1, "/dev/full"));
     EXPECT_EQ(console.GetText(), EngineErrorText("Failed to open file at path: " + unreachable, 294) +
-                                  EngineErrorText("Closing file /dev/full", 313));
+                                     EngineErrorText("Closing file /dev/full", 313));
 }
 
 TEST_F(FileUtilities, PathTypesFollowLinks) {
@@ -260,6 +281,8 @@ TEST_F(FileUtilities, RefusesPathsThatANulByteWouldCutShort) {
     EXPECT_FALSE(RenamePath(cut, m_Folder.Path("moved")));
     EXPECT_FALSE(IsRegularFile(cut));
     EXPECT_EQ(GetFileLength(cut), 0);
+    char byte = 0;
+    EXPECT_FALSE(ReadFromFile(cut, &byte, 1));
     EXPECT_EQ(ReadTestFile(victim), "keep");
 }
 

@@ -166,6 +166,17 @@ bool ReadFileToString(std::string& out, const std::string& path) {
     return complete;
 }
 
+bool ReadFromFile(const std::string& path, void* buffer, size_t length) {
+    FILE* stream = OpenFileWithMode(path, kFileRead);
+    if (stream == nullptr)
+        return false;
+    const int64_t fileLength = GetRegularFileLength(stream);
+    const bool read = fileLength >= 0 && static_cast<uint64_t>(fileLength) >= length &&
+                      fread(buffer, 1, length, stream) == length;
+    fclose(stream);
+    return read;
+}
+
 // Data still buffered is written by the close, so a failed close is a failed write.
 bool WriteBytesToFile(const void* data, size_t length, const std::string& path) {
     File file;

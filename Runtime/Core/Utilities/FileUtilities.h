@@ -25,6 +25,9 @@ FILE* OpenFileWithMode(const std::string& path, int32_t mode);
 // 0 when the path is not a readable regular file; lengths beyond 32 bits saturate.
 int32_t GetFileLength(const std::string& path);
 bool ReadFileToString(std::string& out, const std::string& path);
+// Reads the first length bytes of the file into the buffer; false, reading nothing, when the file
+// is shorter or is not a readable regular file.
+bool ReadFromFile(const std::string& path, void* buffer, size_t length);
 // Creates or truncates the file; true only when every byte reached it.
 bool WriteBytesToFile(const void* data, size_t length, const std::string& path);
 
