@@ -1,0 +1,348 @@
+#include "Runtime/Core/Jobs/JobScheduler.h"
+#include "Runtime/Core/Threads/Thread.h"
+
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Ends the program when a test runs past its time: a lost wake-up or a missed signal must fail the
+// run, not hang it.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : m_Thread([this, limit] {
+              std::unique_lock<std::mutex> lock(m_Mutex);
+              if (!m_Done.wait_for(lock, limit, [this] { return m_Disarmed; })) {
+                  std::fprintf(stderr, "Job scheduler test ran out of time\n");
+                  std::abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Disarmed = true;
+        }
+        m_Done.notify_one();
+        m_Thread.join();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Done;
+    bool m_Disarmed = false;
+    std::thread m_Thread;
+};
+
+class JobSchedulerTest : public testing::Test {
+    Watchdog m_Watchdog{std::chrono::seconds(60)};
+};
+
+template <typename Predicate>
+bool WaitUntil(Predicate predicate) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+    while (!predicate()) {
+        if (Clock::now() > deadline)
+            return false;
+        Thread::Sleep(0.0005);
+    }
+    return true;
+}
+
+uintptr_t ExpectedValue(uintptr_t index) {
+    return index * 3 + 1;
+}
+
+void* TripleAndAddOne(void* userData) {
+    return reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(userData) * 3 + 1);
+}
+
+void* IndexOf(int32_t index) {
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(index));
+}
+
+TEST(JobSchedulerWorkers, LeaveOneProcessorAndStopAt128) {
+    struct Case {
+        int32_t processors;
+        int32_t workers;
+    };
+    const Case cases[] = {{0, 0}, {1, 0}, {2, 1}, {8, 7}, {129, 128}, {200, 128}};
+    for (const Case& c : cases)
+        EXPECT_EQ(JobScheduler::GetWorkerCountForProcessors(c.processors), c.workers) << c.processors;
+}
+
+class JobSchedulerWithWorkers : public JobSchedulerTest, public testing::WithParamInterface<int32_t> {};
+
+struct CountedJob {
+    std::atomic<int32_t> runs{0};
+    uintptr_t index = 0;
+};
+
+void* CountRunAndReturnValue(void* userData) {
+    CountedJob* job = static_cast<CountedJob*>(userData);
+    job->runs.fetch_add(1);
+    return reinterpret_cast<void*>(ExpectedValue(job->index));
+}
+
+TEST_P(JobSchedulerWithWorkers, RunsEveryJobOnceAndWritesEveryResultSlot) {
+    JobScheduler scheduler(GetParam(), JobScheduler::kGroupCount, -1);
+    EXPECT_EQ(scheduler.GetWorkerCount(), GetParam());
+    constexpr int32_t kJobs = 1000;
+    std::vector<CountedJob> jobs(kJobs);
+    for (int32_t round = 0; round < 3; ++round) {
+        std::vector<void*> results(kJobs, nullptr);
+        const int32_t group = scheduler.BeginGroup(kJobs);
+        ASSERT_GE(group, 0);
+        for (int32_t i = 0; i < kJobs; ++i) {
+            jobs[i].index = static_cast<uintptr_t>(i);
+            ASSERT_TRUE(scheduler.SubmitJob(group, &CountRunAndReturnValue, &jobs[i], &results[i]));
+        }
+        scheduler.WaitForGroup(group);
+        for (int32_t i = 0; i < kJobs; ++i) {
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(results[i]), ExpectedValue(i)) << i;
+            ASSERT_EQ(jobs[i].runs.load(), round + 1) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkerCounts, JobSchedulerWithWorkers, testing::Values(0, 1, 3, 8));
+
+struct ThreadProbe {
+    pthread_t thread{};
+    char name[32] = {};
+};
+
+void* RecordThread(void* userData) {
+    ThreadProbe* probe = static_cast<ThreadProbe*>(userData);
+    probe->thread = pthread_self();
+    pthread_getname_np(pthread_self(), probe->name, sizeof(probe->name));
+    return userData;
+}
+
+TEST_F(JobSchedulerTest, WithoutWorkersJobRunsInsideSubmitOnTheCallingThread) {
+    JobScheduler scheduler(0, JobScheduler::kGroupCount, -1);
+    ThreadProbe probe;
+    void* result = nullptr;
+    const int32_t group = scheduler.BeginGroup(1);
+    ASSERT_TRUE(scheduler.SubmitJob(group, &RecordThread, &probe, &result));
+    EXPECT_EQ(result, &probe);
+    EXPECT_TRUE(pthread_equal(probe.thread, pthread_self()));
+    scheduler.WaitForGroup(group);
+}
+
+TEST_F(JobSchedulerTest, SeventeenthGroupIsRefusedUntilAnEmptyGroupIsWaitedFor) {
+    JobScheduler scheduler(2, JobScheduler::kGroupCount, -1);
+    std::vector<int32_t> groups;
+    for (int32_t i = 0; i < 16; ++i)
+        groups.push_back(scheduler.BeginGroup(4));
+    std::vector<int32_t> sorted = groups;
+    std::sort(sorted.begin(), sorted.end());
+    for (int32_t i = 0; i < 16; ++i)
+        EXPECT_EQ(sorted[i], i);
+
+    ConsoleCapture console;
+    EXPECT_EQ(scheduler.BeginGroup(4), -1);
+    EXPECT_NE(console.GetText().find("JobScheduler: too many job groups"), std::string::npos);
+
+    // Groups without jobs: waiting returns at once and frees them.
+    for (const int32_t group : groups)
+        scheduler.WaitForGroup(group);
+    for (int32_t i = 0; i < 16; ++i)
+        EXPECT_GE(scheduler.BeginGroup(4), 0);
+}
+
+TEST_F(JobSchedulerTest, BadGroupIDIsReportedAndChangesNothing) {
+    JobScheduler scheduler(2, JobScheduler::kGroupCount, -1);
+    for (const int32_t bad : {-1, 16, 1000}) {
+        ConsoleCapture console;
+        void* result = nullptr;
+        EXPECT_FALSE(scheduler.SubmitJob(bad, &TripleAndAddOne, IndexOf(1), &result)) << bad;
+        scheduler.WaitForGroup(bad);
+        EXPECT_EQ(result, nullptr);
+        const std::string text = console.GetText();
+        const size_t first = text.find("Invalid job group ID");
+        ASSERT_NE(first, std::string::npos) << bad;
+        EXPECT_NE(text.find("Invalid job group ID", first + 1), std::string::npos) << bad;
+    }
+    // Every group is still free.
+    for (int32_t i = 0; i < 16; ++i)
+        EXPECT_GE(scheduler.BeginGroup(1), 0);
+}
+
+// One group serves every case, so an array left with room for more still refuses what this cycle
+// did not reserve.
+TEST_F(JobSchedulerTest, SubmittingBeyondTheReservedMaximumIsRefused) {
+    struct Case {
+        int32_t maximum;
+        int32_t room;
+    };
+    const Case cases[] = {{300, 300}, {256, 256}, {1, 1}, {0, 0}, {-5, 0}};
+    JobScheduler scheduler(2, 1, -1);
+    for (const Case& c : cases) {
+        std::vector<void*> results(c.room + 1, nullptr);
+        const int32_t group = scheduler.BeginGroup(c.maximum);
+        ASSERT_GE(group, 0);
+        for (int32_t i = 0; i < c.room; ++i)
+            ASSERT_TRUE(scheduler.SubmitJob(group, &TripleAndAddOne, IndexOf(i), &results[i])) << c.maximum;
+        ConsoleCapture console;
+        EXPECT_FALSE(scheduler.SubmitJob(group, &TripleAndAddOne, IndexOf(c.room), &results[c.room]));
+        EXPECT_NE(console.GetText().find("JobScheduler: too many jobs submitted to group"),
+                  std::string::npos);
+        scheduler.WaitForGroup(group);
+        for (int32_t i = 0; i < c.room; ++i)
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(results[i]), ExpectedValue(i)) << c.maximum << " " << i;
+        EXPECT_EQ(results[c.room], nullptr) << c.maximum;
+    }
+}
+
+struct BusyWorkerScenario {
+    ThreadProbe longJob;
+    ThreadProbe shortJobs[2];
+    std::atomic<int32_t> shortJobsDone{0};
+    std::atomic<bool> longJobStarted{false};
+};
+
+void* RunUntilShortJobsAreDone(void* userData) {
+    BusyWorkerScenario* scenario = static_cast<BusyWorkerScenario*>(userData);
+    RecordThread(&scenario->longJob);
+    scenario->longJobStarted = true;
+    WaitUntil([scenario] { return scenario->shortJobsDone.load() == 2; });
+    return &scenario->longJob;
+}
+
+void* RecordShortJob(void* userData) {
+    BusyWorkerScenario* scenario = static_cast<BusyWorkerScenario*>(userData);
+    const int32_t index = scenario->shortJobsDone.load();
+    RecordThread(&scenario->shortJobs[index]);
+    scenario->shortJobsDone.fetch_add(1);
+    return userData;
+}
+
+TEST_F(JobSchedulerTest, WaiterRunsQueuedJobsWhileTheWorkerIsBusyThenWaitsForIt) {
+    JobScheduler scheduler(1, JobScheduler::kGroupCount, -1);
+    BusyWorkerScenario scenario;
+    void* results[3] = {};
+    const int32_t group = scheduler.BeginGroup(3);
+    ASSERT_TRUE(scheduler.SubmitJob(group, &RunUntilShortJobsAreDone, &scenario, &results[0]));
+    ASSERT_TRUE(WaitUntil([&scenario] { return scenario.longJobStarted.load(); }));
+    for (int32_t i = 1; i < 3; ++i)
+        ASSERT_TRUE(scheduler.SubmitJob(group, &RecordShortJob, &scenario, &results[i]));
+    scheduler.WaitForGroup(group);
+
+    EXPECT_EQ(results[0], &scenario.longJob);
+    EXPECT_EQ(results[1], &scenario);
+    EXPECT_EQ(results[2], &scenario);
+    EXPECT_FALSE(pthread_equal(scenario.longJob.thread, pthread_self()));
+    EXPECT_STREQ(scenario.longJob.name, "OrvexWorker");
+    for (const ThreadProbe& probe : scenario.shortJobs)
+        EXPECT_TRUE(pthread_equal(probe.thread, pthread_self()));
+}
+
+struct Gate {
+    std::atomic<int32_t> started{0};
+    std::atomic<bool> open{false};
+};
+
+void* WaitAtGate(void* userData) {
+    Gate* gate = static_cast<Gate*>(userData);
+    gate->started.fetch_add(1);
+    WaitUntil([gate] { return gate->open.load(); });
+    return nullptr;
+}
+
+TEST_F(JobSchedulerTest, WakesOneIdleWorkerPerUnstartedJob) {
+    JobScheduler scheduler(4, JobScheduler::kGroupCount, -1);
+    ASSERT_TRUE(WaitUntil([&scheduler] { return scheduler.GetIdleWorkerCount() == 4; }));
+    Gate gate;
+    const int32_t group = scheduler.BeginGroup(2);
+    for (int32_t job = 1; job <= 2; ++job) {
+        ASSERT_TRUE(scheduler.SubmitJob(group, &WaitAtGate, &gate, nullptr));
+        ASSERT_TRUE(WaitUntil([&gate, job] { return gate.started.load() == job; }));
+        // Give any wrongly woken worker the time to show.
+        Thread::Sleep(0.02);
+        EXPECT_EQ(scheduler.GetIdleWorkerCount(), 4 - job);
+    }
+    gate.open = true;
+    scheduler.WaitForGroup(group);
+    EXPECT_TRUE(WaitUntil([&scheduler] { return scheduler.GetIdleWorkerCount() == 4; }));
+}
+
+struct ClientWork {
+    JobScheduler* scheduler;
+    std::atomic<int32_t> failures{0};
+};
+
+// Begins, fills and waits for small groups over and over, so groups are handed out again while
+// workers are still attached to them.
+void* RunGroupsRepeatedly(void* userData) {
+    ClientWork* work = static_cast<ClientWork*>(userData);
+    constexpr int32_t kJobs = 8;
+    for (int32_t round = 0; round < 300; ++round) {
+        void* results[kJobs] = {};
+        const int32_t group = work->scheduler->BeginGroup(kJobs);
+        if (group < 0) {
+            work->failures.fetch_add(1);
+            continue;
+        }
+        for (int32_t i = 0; i < kJobs; ++i)
+            work->scheduler->SubmitJob(group, &TripleAndAddOne, IndexOf(round + i), &results[i]);
+        work->scheduler->WaitForGroup(group);
+        for (int32_t i = 0; i < kJobs; ++i) {
+            if (reinterpret_cast<uintptr_t>(results[i]) != ExpectedValue(round + i))
+                work->failures.fetch_add(1);
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(JobSchedulerTest, ThreadsReusingGroupsConcurrentlyGetEveryResult) {
+    JobScheduler scheduler(3, JobScheduler::kGroupCount, -1);
+    ClientWork work{&scheduler};
+    Thread clients[4];
+    for (Thread& client : clients)
+        client.Run(&RunGroupsRepeatedly, &work);
+    RunGroupsRepeatedly(&work);
+    for (Thread& client : clients)
+        client.WaitForExit(false);
+    EXPECT_EQ(work.failures.load(), 0);
+}
+
+TEST_F(JobSchedulerTest, ProcessWideSchedulerFollowsTheProcessorRule) {
+    const bool startedBefore = GetJobScheduler() != nullptr;
+    StopJobScheduler();
+    EXPECT_EQ(GetJobScheduler(), nullptr);
+
+    StartJobScheduler();
+    JobScheduler* scheduler = GetJobScheduler();
+    ASSERT_NE(scheduler, nullptr);
+    const int32_t processors = static_cast<int32_t>(std::thread::hardware_concurrency());
+    EXPECT_EQ(scheduler->GetWorkerCount(), std::min(std::max(processors - 1, 0), 128));
+    void* result = nullptr;
+    const int32_t group = scheduler->BeginGroup(1);
+    ASSERT_TRUE(scheduler->SubmitJob(group, &TripleAndAddOne, IndexOf(5), &result));
+    scheduler->WaitForGroup(group);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(result), 16u);
+
+    if (!startedBefore)
+        StopJobScheduler();
+}
+
+} // namespace
+} // namespace Orvex
