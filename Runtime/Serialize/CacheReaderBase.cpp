@@ -14,11 +14,16 @@ const uint8_t* CacheReaderBase::GetAddressOfMemory() {
 }
 
 void ReadFileCache(CacheReaderBase& reader, void* destination, size_t position, size_t length) {
-    if (length == 0)
+    // Bytes beyond the reader's end read as zeros, so a destination is never left half stale.
+    const size_t sourceLength = reader.GetLength();
+    const size_t available = position < sourceLength ? std::min(length, sourceLength - position) : 0;
+    uint8_t* out = static_cast<uint8_t*>(destination);
+    if (available < length)
+        std::memset(out + available, 0, length - available);
+    if (available == 0)
         return;
     const size_t blockSize = reader.GetBlockSize();
-    const size_t end = position + length;
-    uint8_t* out = static_cast<uint8_t*>(destination);
+    const size_t end = position + available;
     for (size_t block = position / blockSize; block <= (end - 1) / blockSize; ++block) {
         uint8_t* begin = nullptr;
         uint8_t* blockEnd = nullptr;

@@ -26,7 +26,8 @@ public:
     virtual const uint8_t* GetAddressOfMemory();
 };
 
-// Copies [position, position + length) through the reader's blocks, pinning each in turn.
+// Copies [position, position + length) through the reader's blocks, pinning each in turn; bytes
+// beyond the reader's length read as zeros.
 void ReadFileCache(CacheReaderBase& reader, void* destination, size_t position, size_t length);
 
 } // namespace Orvex

@@ -2,6 +2,7 @@
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Orvex {
 
@@ -10,11 +11,12 @@ void MemoryCacherReadBlocks::ReadRange(void* destination, size_t position, size_
 }
 
 void MemoryCacherReadBlocks::LockBlock(size_t blockIndex, uint8_t** begin, uint8_t** end) {
-    const size_t start = blockIndex * m_BlockSize;
-    if (start >= m_Length) {
+    // The index is checked before it is multiplied, so that a huge one cannot wrap into range.
+    if (m_Length == 0 || blockIndex > (m_Length - 1) / m_BlockSize) {
         *begin = *end = nullptr;
         return;
     }
+    const size_t start = blockIndex * m_BlockSize;
     *begin = m_Blocks[blockIndex];
     *end = *begin + std::min(m_BlockSize, m_Length - start);
 }

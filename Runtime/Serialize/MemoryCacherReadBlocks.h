@@ -11,13 +11,15 @@ public:
     MemoryCacherReadBlocks(uint8_t** blocks, size_t length, size_t blockSize)
         : m_Blocks(blocks), m_Length(length), m_BlockSize(blockSize) {}
 
+    // The part past the image's end reads as zeros.
     void ReadRange(void* destination, size_t position, size_t length) override;
     void LockBlock(size_t blockIndex, uint8_t** begin, uint8_t** end) override;
     void UnlockBlock(size_t) override {}
     size_t GetBlockSize() const override { return m_BlockSize; }
     const char* GetName() const override { return "none"; }
     size_t GetLength() const override { return m_Length; }
-    const uint8_t* GetAddressOfMemory() override { return m_Blocks[0]; }
+    // Null for an empty image, which has no blocks.
+    const uint8_t* GetAddressOfMemory() override { return m_Length == 0 ? nullptr : m_Blocks[0]; }
 
 private:
     uint8_t** m_Blocks;

@@ -1,29 +1,17 @@
 #include "Runtime/Serialize/AwakeFromLoadQueue.h"
 
-#include "Runtime/ObjectModel/EngineModuleTable.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Serialize/Tests/EngineClassesForTests.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace Orvex {
 namespace {
-
-void EnsureClassesRegistered() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterAllClasses();
-        for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
-            RegisterModuleClassList(static_cast<BuiltinEngineModule>(module));
-        Object::InitializeAllClasses();
-    });
-}
 
 std::vector<int32_t> g_Awakened;
 std::map<int32_t, int32_t> g_ExecutionOrders;
@@ -55,7 +43,7 @@ int32_t OrderOf(Object& script) {
 class AwakeFromLoadQueueTest : public testing::Test {
 protected:
     void SetUp() override {
-        EnsureClassesRegistered();
+        EnsureEngineClassesRegistered();
         g_Awakened.clear();
         g_ExecutionOrders.clear();
         SetScriptExecutionOrderHook(&OrderOf);
