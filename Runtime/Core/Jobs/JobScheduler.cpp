@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <unistd.h>
 
@@ -34,6 +35,17 @@ void DeleteArray(T* objects, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
         objects[i].~T();
     ORVEX_FREE(kMemThread, objects);
+}
+
+// Waking a sleeping worker costs the submitter a system call and the worker a reschedule, both
+// far longer than a short job.
+constexpr std::chrono::microseconds kFastPathSpin{50};
+constexpr int32_t kPausesPerClockRead = 16;
+
+void PauseProcessor() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
 }
 
 int32_t ReadProcessorCount() {
@@ -159,10 +171,20 @@ void* JobScheduler::WorkerLoop(void* argument) {
     return nullptr;
 }
 
-// On success the worker is attached to the group it took from; on failure it has no group.
+// On success the worker is attached to the group it took from; on failure it has no group. A
+// submitter usually adds the next job within microseconds, so a worker on the last group retries
+// it for a short while before it takes the lock and, finding nothing, goes to sleep: otherwise
+// every short job of a burst costs a lock round and a wake-up.
 bool JobScheduler::TakeWorkerJob(int32_t& workerGroup, Job& job) {
-    if (workerGroup == m_LastGroup.load() && m_Groups[workerGroup].Take(job))
-        return true;
+    const auto spinEnd = std::chrono::steady_clock::now() + kFastPathSpin;
+    while (workerGroup == m_LastGroup.load()) {
+        if (m_Groups[workerGroup].Take(job))
+            return true;
+        for (int32_t i = 0; i < kPausesPerClockRead; ++i)
+            PauseProcessor();
+        if (std::chrono::steady_clock::now() >= spinEnd)
+            break;
+    }
     m_Lock.Lock();
     const bool found = TakeJobFromAnyGroup(workerGroup, job);
     m_Lock.Unlock();
