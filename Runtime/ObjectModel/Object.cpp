@@ -419,7 +419,7 @@ Object* LoadObjectByInstanceID(int32_t instanceID) {
     PersistentManager* manager = GetPersistentManagerPtr();
     if (instanceID <= 0 || manager == nullptr)
         return nullptr;
-    return manager->LoadObject(instanceID);
+    return Thread::IsMainThread() ? manager->LoadObjectImmediately(instanceID) : manager->LoadObject(instanceID);
 }
 
 bool IsObjectAvailable(int32_t instanceID) {
@@ -439,12 +439,12 @@ void FilterOutLoadedInstanceIDs(int32_t* instanceIDs, size_t count) {
 
 LocalFileReference InstanceIDToLocalFileReference(int32_t instanceID) {
     PersistentManager* manager = GetPersistentManagerPtr();
-    return manager != nullptr ? manager->InstanceIDToLocalFileReference(instanceID) : LocalFileReference();
+    return manager != nullptr ? manager->InstanceIDToLocalReference(instanceID) : LocalFileReference();
 }
 
 int32_t LocalFileReferenceToInstanceID(const LocalFileReference& reference) {
     PersistentManager* manager = GetPersistentManagerPtr();
-    return manager != nullptr ? manager->LocalFileReferenceToInstanceID(reference) : 0;
+    return manager != nullptr ? manager->ActiveLocalReferenceToInstanceID(reference) : 0;
 }
 
 void DestroySingleObject(Object* object) {

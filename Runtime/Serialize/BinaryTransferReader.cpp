@@ -27,13 +27,11 @@ void BinaryTransferReader::TransferTypelessData(int32_t length, void* destinatio
     Align();
 }
 
-int32_t BinaryTransferReader::TransferPPtr() {
+int32_t BinaryTransferReader::ReadFileReference() {
     LocalFileReference reference;
     m_Cache.ReadValue(reference.fileID);
     m_Cache.ReadValue(reference.pathID);
-    if (NeedsInstanceIDRemapping())
-        return LocalFileReferenceToInstanceID(reference);
-    return reference.fileID;
+    return LocalFileReferenceToInstanceID(reference);
 }
 
 } // namespace Orvex

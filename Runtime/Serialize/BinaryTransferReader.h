@@ -36,8 +36,15 @@ public:
     void TransferTypeless(int32_t* length, const char* name, uint32_t metaFlags = kMetaNone);
     // Null destination skips the bytes. A length of 0 does not align.
     void TransferTypelessData(int32_t length, void* destination);
-    // Reads the stored reference (8 bytes) and gives its instance id.
-    int32_t TransferPPtr();
+    // Reads the stored reference (8 bytes) and gives its instance id; the second word of the
+    // in-memory form is ignored. That form is inline: copies run it per field.
+    int32_t TransferPPtr() {
+        if (NeedsInstanceIDRemapping())
+            return ReadFileReference();
+        int32_t words[2] = {0, 0};
+        m_Cache.ReadValue(words);
+        return words[0];
+    }
 
 private:
     template <class T>
@@ -46,6 +53,7 @@ private:
     void TransferString(T& text);
     // The count that was read, or -1 (the cursor marked) when it cannot fit.
     int32_t ReadCount(size_t elementSize);
+    int32_t ReadFileReference();
 
     uint32_t m_Flags;
     CachedReader m_Cache;

@@ -28,12 +28,8 @@ void BinaryTransferWriter::TransferTypelessData(int32_t length, const void* sour
     Align();
 }
 
-void BinaryTransferWriter::TransferPPtr(int32_t instanceID) {
-    LocalFileReference reference;
-    if (NeedsInstanceIDRemapping())
-        reference = InstanceIDToLocalFileReference(instanceID);
-    else
-        reference.fileID = instanceID;
+void BinaryTransferWriter::WriteFileReference(int32_t instanceID) {
+    const LocalFileReference reference = InstanceIDToLocalFileReference(instanceID);
     m_Cache.WriteValue(reference.fileID);
     m_Cache.WriteValue(reference.pathID);
 }

@@ -34,14 +34,23 @@ public:
     void TransferTypeless(int32_t* length, const char* name, uint32_t metaFlags = kMetaNone);
     // Aligns after the bytes whatever the length.
     void TransferTypelessData(int32_t length, const void* source);
-    // Stores the reference as two 32-bit words.
-    void TransferPPtr(int32_t instanceID);
+    // Stores the reference as two 32-bit words: the instance ID and 0 for in-memory copies, the
+    // (file ID, path ID) pair with file references. The in-memory form is inline: copies run it per field.
+    void TransferPPtr(int32_t instanceID) {
+        if (NeedsInstanceIDRemapping()) {
+            WriteFileReference(instanceID);
+            return;
+        }
+        const int32_t words[2] = {instanceID, 0};
+        m_Cache.WriteValue(words);
+    }
 
 private:
     template <class T>
     void TransferArray(T& array);
     // Stored counts are 32-bit; a container that is larger is written empty, with an error.
     int32_t WriteCount(size_t count);
+    void WriteFileReference(int32_t instanceID);
 
     uint32_t m_Flags;
     int32_t m_UserWords[2];

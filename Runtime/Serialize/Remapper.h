@@ -1,12 +1,13 @@
 // Runtime/Serialize/Remapper.h
 #pragma once
 #include "Runtime/Core/Memory/BlockPool.h"
+#include "Runtime/Serialize/PoolNodeAllocator.h"
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <new>
 #include <set>
 #include <utility>
 #include <vector>
@@ -58,42 +59,14 @@ public:
     int32_t GetHighestID() const { return m_HighestID; }
 
 private:
-    // A standard container's allocator that takes each tree node from the remapper's pool.
-    template <typename T>
-    class NodeAllocator {
-    public:
-        using value_type = T;
-
-        explicit NodeAllocator(BlockPool& pool) : m_Pool(&pool) {}
-        template <typename U>
-        NodeAllocator(const NodeAllocator<U>& other) : m_Pool(other.m_Pool) {}
-
-        T* allocate(size_t count);
-        void deallocate(T* node, size_t) { m_Pool->Deallocate(node); }
-
-        template <typename U>
-        bool operator==(const NodeAllocator<U>& other) const {
-            return m_Pool == other.m_Pool;
-        }
-
-    private:
-        template <typename U>
-        friend class NodeAllocator;
-
-        BlockPool* m_Pool;
-    };
-
+    // Both maps take their tree nodes from the remapper's pool.
     using KeyMap = std::map<FileObjectKey, int32_t, std::less<FileObjectKey>,
-                            NodeAllocator<std::pair<const FileObjectKey, int32_t>>>;
+                            PoolNodeAllocator<std::pair<const FileObjectKey, int32_t>>>;
     using IDMap = std::map<int32_t, FileObjectKey, std::less<int32_t>,
-                           NodeAllocator<std::pair<const int32_t, FileObjectKey>>>;
+                           PoolNodeAllocator<std::pair<const int32_t, FileObjectKey>>>;
 
-    static constexpr size_t kLargerPairSize = sizeof(KeyMap::value_type) > sizeof(IDMap::value_type)
-                                                  ? sizeof(KeyMap::value_type)
-                                                  : sizeof(IDMap::value_type);
-    // A tree node is a colour word and three links ahead of its pair.
-    static constexpr size_t kNodeBlockSize =
-        4 * sizeof(void*) + (kLargerPairSize + sizeof(void*) - 1) / sizeof(void*) * sizeof(void*);
+    static constexpr size_t kNodeBlockSize = std::max(kMapNodeBlockSize<KeyMap::value_type>,
+                                                       kMapNodeBlockSize<IDMap::value_type>);
 
     std::pair<KeyMap::const_iterator, KeyMap::const_iterator> FileEntries(int32_t fileIndex) const;
     bool IsRangeKey(const FileObjectKey& key) const;
@@ -108,16 +81,5 @@ private:
     int32_t m_RangeEnd = 0;
     int32_t m_RangeFile = -1;
 };
-
-template <typename T>
-T* Remapper::NodeAllocator<T>::allocate(size_t count) {
-    static_assert(sizeof(T) <= kNodeBlockSize && kNodeBlockSize % alignof(T) == 0,
-                  "a map node does not fit the remapper's pool blocks");
-    // The pool refuses anything but a single node; containers cannot represent a failed allocation.
-    void* node = m_Pool->Allocate(count * sizeof(T));
-    if (node == nullptr)
-        throw std::bad_alloc();
-    return static_cast<T*>(node);
-}
 
 } // namespace Orvex

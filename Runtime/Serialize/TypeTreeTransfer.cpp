@@ -5,6 +5,13 @@
 
 namespace Orvex {
 
+namespace {
+
+// A reference is edited as the object it names, never as its two words.
+constexpr uint32_t kReferenceWordMetaFlags = 0x1;
+
+} // namespace
+
 TypeTreeTransfer::TypeTreeTransfer(TypeTree& root, uint32_t flags, const void* objectStart, size_t objectSize)
     : m_Flags(flags), m_Root(root), m_ObjectStart(static_cast<const uint8_t*>(objectStart)),
       m_ObjectSize(objectSize) {}
@@ -89,8 +96,8 @@ void TypeTreeTransfer::TransferTypeless(int32_t* length, const char* name, uint3
 void TypeTreeTransfer::TransferPPtr() {
     int32_t fileID = 0;
     int32_t pathID = 0;
-    Transfer(fileID, "m_FileID");
-    Transfer(pathID, "m_PathID");
+    Transfer(fileID, "m_FileID", kReferenceWordMetaFlags);
+    Transfer(pathID, "m_PathID", kReferenceWordMetaFlags);
 }
 
 EngineString TypeTreeTransfer::PPtrTypeName(int32_t classID) {

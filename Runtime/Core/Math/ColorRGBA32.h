@@ -21,15 +21,19 @@ struct ColorRGBA32 {
 
     static const char* GetTypeString() { return "ColorRGBA"; }
 
-    // Stored as the one word "rgba", type version 2.
+    // Stored as the one little-endian word "rgba" (so r comes first in the stream), type version 2.
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {
         transfer.SetVersion(2);
         uint32_t rgba = GetUInt32();
-        transfer.Transfer(rgba, "rgba");
+        transfer.Transfer(rgba, "rgba", kWordMetaFlags);
         if (transfer.IsReading())
             *this = ColorRGBA32(rgba);
     }
+
+private:
+    // The word is edited as a colour, never on its own.
+    static constexpr uint32_t kWordMetaFlags = 0x1;
 };
 
 } // namespace Orvex

@@ -2,10 +2,8 @@
 // live game objects, ordering their instance IDs and looking each one up again before delivery.
 // Baseline: a direct walk of the active list sending to each game object, which does not survive
 // receivers that destroy others.
-#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
+#include "Runtime/ObjectModel/Benchmarks/BenchmarkScene.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -22,22 +20,11 @@ namespace {
 constexpr int kGameObjectCount = 10000;
 
 // No class handles the message, so both sides pay the walk and one bit test per component only.
-void SetUpScene() {
-    RegisterAllClasses();
-    Object::InitializeAllClasses();
-    if (GetActiveGameObjectLists() == nullptr)
-        CreateActiveGameObjectLists();
-    if (GetMessageHandlerTable() == nullptr) {
-        CreateMessageHandlerTable();
-        FinalizeMessageHandlers();
-    }
-}
-
 class ActiveScene {
 public:
     ActiveScene() {
         static std::once_flag once;
-        std::call_once(once, SetUpScene);
+        std::call_once(once, SetUpBenchmarkScene);
         m_GameObjects.reserve(kGameObjectCount);
         for (int i = 0; i < kGameObjectCount; ++i) {
             GameObject* gameObject = static_cast<GameObject*>(

@@ -6,15 +6,16 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Serialize/Tests/SerializedFileBytes.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <future>
-#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -23,43 +24,55 @@
 namespace Orvex {
 namespace {
 
-// Serves file objects (positive IDs) of the test class and records what the object model asks.
-class FakePersistentManager : public PersistentManager {
+// The engine's persistent manager over one file of test objects (path IDs 1 to 4) in a folder of
+// its own, recording what the object model asks of it.
+class RecordingPersistentManager : public PathNamePersistentManager {
 public:
+    RecordingPersistentManager() {
+        std::vector<StoredObject> objects;
+        for (int32_t pathID = 1; pathID <= 4; ++pathID)
+            objects.push_back(StoredObject{pathID, TestObject::kClassID, ""});
+        WriteTestFile(FilePath(), BuildSerializedFile(objects, {}));
+    }
+
+    int32_t FileObjectID(int32_t pathID) { return GetInstanceIDFromPathAndPathID(FilePath(), pathID); }
+
     Object* LoadObject(int32_t instanceID) override {
         m_LoadRequests.push_back(instanceID);
-        if (m_Loadable.count(instanceID) == 0)
-            return nullptr;
-        if (Object* loaded = FindObjectInIDMapLocked(instanceID))
-            return loaded;
-        Object* object =
-            Object::Produce(TestObject::kClassID, instanceID, kMemBaseObject, kCreateObjectDefault);
-        object->SetIsPersistent(true);
-        return object;
+        return PathNamePersistentManager::LoadObject(instanceID);
     }
-    bool IsObjectAvailable(int32_t instanceID) override { return m_Loadable.count(instanceID) != 0; }
-    LocalFileReference InstanceIDToLocalFileReference(int32_t instanceID) override {
-        return {instanceID / 1000, instanceID % 1000};
+    Object* LoadObjectImmediately(int32_t instanceID) override {
+        m_LoadRequests.push_back(instanceID);
+        return PathNamePersistentManager::LoadObjectImmediately(instanceID);
     }
-    int32_t LocalFileReferenceToInstanceID(const LocalFileReference& reference) override {
-        return reference.fileID * 1000 + reference.pathID;
+    LocalFileReference InstanceIDToLocalReference(int32_t instanceID) override {
+        m_ConvertedIDs.push_back(instanceID);
+        return PathNamePersistentManager::InstanceIDToLocalReference(instanceID);
+    }
+    int32_t ActiveLocalReferenceToInstanceID(const LocalFileReference& reference) override {
+        m_ConvertedReferences.emplace_back(reference.fileID, reference.pathID);
+        return PathNamePersistentManager::ActiveLocalReferenceToInstanceID(reference);
     }
     void MakeObjectUnpersistent(int32_t instanceID, UnpersistMode mode) override {
         m_Unpersisted.emplace_back(instanceID, mode);
-        m_Loadable.erase(instanceID);
         // Another thread gets the map lock at once unless the caller holds it.
         m_MapLockProbe = std::async(std::launch::async, [] { FindObjectInIDMapLocked(0); });
         m_MapLockFreeDuringUnpersist =
             m_MapLockProbe.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-        if (Object* object = FindObjectInIDMapLocked(instanceID))
-            object->SetIsPersistent(false);
+        PathNamePersistentManager::MakeObjectUnpersistent(instanceID, mode);
     }
 
-    std::set<int32_t> m_Loadable;
     std::vector<int32_t> m_LoadRequests;
+    std::vector<int32_t> m_ConvertedIDs;
+    std::vector<std::pair<int32_t, int32_t>> m_ConvertedReferences;
     std::vector<std::pair<int32_t, UnpersistMode>> m_Unpersisted;
     bool m_MapLockFreeDuringUnpersist = false;
     std::future<void> m_MapLockProbe;
+
+private:
+    std::string FilePath() const { return m_Folder.Path("objects.assets"); }
+
+    TemporaryFolder m_Folder;
 };
 
 // A managed wrapper as the script host would keep it.
@@ -351,17 +364,18 @@ TEST_F(ObjectTest, DestructionTellsListenersOnceWhileTheIDIsStillSet) {
 }
 
 TEST_F(ObjectTest, DestroyingAPersistentObjectMakesTheManagerForgetItFirst) {
-    FakePersistentManager manager;
-    manager.m_Loadable = {7001, 7002};
+    RecordingPersistentManager manager;
     SetPersistentManager(&manager);
-    Object* persistent = ResolvePPtr(7001);
+    const int32_t destroyedID = manager.FileObjectID(1);
+    const int32_t unloadedID = manager.FileObjectID(2);
+    Object* persistent = ResolvePPtr(destroyedID);
     ASSERT_NE(persistent, nullptr);
     EXPECT_TRUE(persistent->IsPersistent());
     DestroySingleObject(persistent);
     ASSERT_EQ(manager.m_Unpersisted.size(), 1u);
-    EXPECT_EQ(manager.m_Unpersisted[0], std::make_pair(7001, kUnpersistDestroy));
+    EXPECT_EQ(manager.m_Unpersisted[0], std::make_pair(destroyedID, kUnpersistDestroy));
     EXPECT_TRUE(manager.m_MapLockFreeDuringUnpersist);
-    EXPECT_EQ(ResolvePPtr(7001), nullptr);
+    EXPECT_EQ(ResolvePPtr(destroyedID), nullptr);
 
     // Objects that are not persistent are not the manager's business.
     Object* runtime = Produce(TestObject::kClassID);
@@ -369,30 +383,30 @@ TEST_F(ObjectTest, DestroyingAPersistentObjectMakesTheManagerForgetItFirst) {
     EXPECT_EQ(manager.m_Unpersisted.size(), 1u);
 
     // Unloading leaves the file alone and frees the loaded object.
-    ASSERT_NE(ResolvePPtr(7002), nullptr);
-    UnloadObjectByInstanceID(7002);
+    ASSERT_NE(ResolvePPtr(unloadedID), nullptr);
+    UnloadObjectByInstanceID(unloadedID);
     ASSERT_EQ(manager.m_Unpersisted.size(), 2u);
-    EXPECT_EQ(manager.m_Unpersisted[1], std::make_pair(7002, kUnpersistUnload));
-    EXPECT_EQ(FindObjectInIDMapLocked(7002), nullptr);
+    EXPECT_EQ(manager.m_Unpersisted[1], std::make_pair(unloadedID, kUnpersistUnload));
+    EXPECT_EQ(FindObjectInIDMapLocked(unloadedID), nullptr);
     UnloadObjectByInstanceID(7003);
 }
 
 TEST_F(ObjectTest, ResolutionAsksThePersistentManagerOnlyForFileIDs) {
-    FakePersistentManager manager;
-    manager.m_Loadable = {8000};
+    RecordingPersistentManager manager;
     SetPersistentManager(&manager);
+    const int32_t fileID = manager.FileObjectID(1);
     EXPECT_EQ(ResolvePPtr(0), nullptr);
     EXPECT_EQ(ResolvePPtr(-400), nullptr);
     EXPECT_EQ(LoadObjectByInstanceID(-400), nullptr);
     EXPECT_TRUE(manager.m_LoadRequests.empty());
 
     EXPECT_EQ(ResolvePPtr(8001), nullptr);
-    Object* loaded = ResolvePPtr(8000);
+    Object* loaded = ResolvePPtr(fileID);
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(loaded->GetInstanceID(), 8000);
-    EXPECT_EQ(manager.m_LoadRequests, (std::vector<int32_t>{8001, 8000}));
+    EXPECT_EQ(loaded->GetInstanceID(), fileID);
+    EXPECT_EQ(manager.m_LoadRequests, (std::vector<int32_t>{8001, fileID}));
     // Found in the map the second time.
-    EXPECT_EQ(ResolvePPtr(8000), loaded);
+    EXPECT_EQ(ResolvePPtr(fileID), loaded);
     EXPECT_EQ(manager.m_LoadRequests.size(), 2u);
     DestroySingleObject(loaded);
 }
@@ -411,17 +425,20 @@ TEST_F(ObjectTest, WithoutPersistentManagerNothingLoads) {
 }
 
 TEST_F(ObjectTest, AvailabilityAndFileReferencesGoToThePersistentManager) {
-    FakePersistentManager manager;
-    manager.m_Loadable = {9300};
+    RecordingPersistentManager manager;
     SetPersistentManager(&manager);
+    const int32_t fileID = manager.FileObjectID(3);
     Object* loaded = Produce(TestObject::kClassID);
     EXPECT_TRUE(IsObjectAvailable(loaded->GetInstanceID()));
-    EXPECT_TRUE(IsObjectAvailable(9300));
-    EXPECT_FALSE(IsObjectAvailable(9301));
-    const LocalFileReference reference = InstanceIDToLocalFileReference(9300);
-    EXPECT_EQ(reference.fileID, 9);
-    EXPECT_EQ(reference.pathID, 300);
-    EXPECT_EQ(LocalFileReferenceToInstanceID({2, 5}), 2005);
+    EXPECT_TRUE(IsObjectAvailable(fileID));
+    EXPECT_FALSE(IsObjectAvailable(manager.FileObjectID(5)));
+    // Outside the read of a file's object there is no file for a reference to be relative to.
+    const LocalFileReference reference = InstanceIDToLocalFileReference(fileID);
+    EXPECT_EQ(reference.fileID, 0);
+    EXPECT_EQ(reference.pathID, 0);
+    EXPECT_EQ(LocalFileReferenceToInstanceID({2, 5}), 0);
+    EXPECT_EQ(manager.m_ConvertedIDs, std::vector<int32_t>{fileID});
+    EXPECT_EQ(manager.m_ConvertedReferences, (std::vector<std::pair<int32_t, int32_t>>{{2, 5}}));
     DestroySingleObject(loaded);
 }
 
@@ -439,21 +456,26 @@ TEST_F(ObjectTest, FilterOutLoadedInstanceIDsClearsTheLoadedOnes) {
 }
 
 TEST_F(ObjectTest, OtherThreadsResolveUnderTheLockAndLoadThroughTheManager) {
-    FakePersistentManager manager;
-    manager.m_Loadable = {9500};
+    RecordingPersistentManager manager;
     SetPersistentManager(&manager);
+    const int32_t fileID = manager.FileObjectID(4);
     Object* object = Produce(TestObject::kClassID);
     const int32_t instanceID = object->GetInstanceID();
     Object* foundOnThread = nullptr;
     Object* loadedOnThread = nullptr;
     std::thread worker([&] {
         foundOnThread = InstanceIDToObjectThreadSafe(instanceID);
-        loadedOnThread = InstanceIDToObjectThreadSafe(9500);
+        loadedOnThread = InstanceIDToObjectThreadSafe(fileID);
     });
     worker.join();
     EXPECT_EQ(foundOnThread, object);
     ASSERT_NE(loadedOnThread, nullptr);
-    EXPECT_EQ(loadedOnThread->GetInstanceID(), 9500);
+    EXPECT_EQ(loadedOnThread->GetInstanceID(), fileID);
+    EXPECT_EQ(manager.m_LoadRequests, std::vector<int32_t>{fileID});
+    // Read off the main thread, the object joins the map when the main thread takes it.
+    EXPECT_EQ(FindObjectInIDMapLocked(fileID), nullptr);
+    EXPECT_EQ(InstanceIDToObjectThreadSafe(fileID), loadedOnThread);
+    EXPECT_EQ(FindObjectInIDMapLocked(fileID), loadedOnThread);
     EXPECT_EQ(InstanceIDToObjectThreadSafe(instanceID), object);
     DestroySingleObject(object);
     DestroySingleObject(loadedOnThread);
@@ -483,12 +505,12 @@ TEST_F(ObjectTest, MainThreadLookupsSurviveInsertionsFromAnotherThread) {
 }
 
 TEST_F(ObjectTest, FindAllObjectsOfTypeCountsDerivedObjectsAndSortsByID) {
-    FakePersistentManager manager;
-    manager.m_Loadable = {9700};
+    RecordingPersistentManager manager;
     SetPersistentManager(&manager);
+    const int32_t fileID = manager.FileObjectID(1);
     Object* base = Produce(TestObject::kClassID);
     Object* derived = Produce(TestDerivedObject::kClassID);
-    Object* file = ResolvePPtr(9700);
+    Object* file = ResolvePPtr(fileID);
     Object* other = Produce(TestHighBaseObject::kClassID);
 
     DynamicArray<int32_t> ids;
@@ -496,7 +518,7 @@ TEST_F(ObjectTest, FindAllObjectsOfTypeCountsDerivedObjectsAndSortsByID) {
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(ids[0], derived->GetInstanceID());
     EXPECT_EQ(ids[1], base->GetInstanceID());
-    EXPECT_EQ(ids[2], 9700);
+    EXPECT_EQ(ids[2], fileID);
     EXPECT_EQ(Object::FindAllObjectIDsOfType(TestDerivedObject::kClassID, nullptr, false), 1);
 
     DynamicArray<Object*> objects;

@@ -103,7 +103,7 @@ const FakeFileObject* FakePersistentManager::FindObject(int32_t instanceID) cons
     return nullptr;
 }
 
-Object* FakePersistentManager::LoadObject(int32_t instanceID) {
+Object* FakePersistentManager::LoadObjectImmediately(int32_t instanceID) {
     const FakeFileObject* stored = FindObject(instanceID);
     if (stored == nullptr)
         return nullptr;

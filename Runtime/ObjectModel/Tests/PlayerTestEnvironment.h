@@ -18,7 +18,7 @@
 #include "Runtime/Serialize/AsyncOperation.h"
 #include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/LoadingServices.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
 #include <cstdint>
@@ -161,13 +161,11 @@ struct FakeFileObject {
     int32_t producedClassID;
 };
 
-class FakePersistentManager : public PersistentManager {
+// The engine's manager with its files' objects served from the lists above, under fixed IDs.
+class FakePersistentManager : public PathNamePersistentManager {
 public:
-    Object* LoadObject(int32_t instanceID) override;
+    Object* LoadObjectImmediately(int32_t instanceID) override;
     bool IsObjectAvailable(int32_t instanceID) override { return FindObject(instanceID) != nullptr; }
-    LocalFileReference InstanceIDToLocalFileReference(int32_t) override { return {}; }
-    int32_t LocalFileReferenceToInstanceID(const LocalFileReference&) override { return 0; }
-    void MakeObjectUnpersistent(int32_t, UnpersistMode) override {}
 
     const FakeFileObject* FindObject(int32_t instanceID) const;
 

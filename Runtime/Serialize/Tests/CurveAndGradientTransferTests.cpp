@@ -174,7 +174,7 @@ TEST(GradientRecord, TypeTreeListsEveryFieldAndAlignsTheEnd) {
     std::vector<NodeLine> expected = {{0, "Base", "GradientNEW", 66, 0x8000, 1}};
     for (int i = 0; i < 8; ++i) {
         expected.push_back({1, "key" + std::to_string(i), "ColorRGBA", 4, 0, 2});
-        expected.push_back({2, "rgba", "unsigned int", 4, 0, 1});
+        expected.push_back({2, "rgba", "unsigned int", 4, 1, 1});
     }
     for (const char* prefix : {"ctime", "atime"}) {
         for (int i = 0; i < 8; ++i)

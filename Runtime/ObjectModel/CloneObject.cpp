@@ -1,0 +1,209 @@
+#include "Runtime/ObjectModel/CloneObject.h"
+
+#include "Runtime/ObjectModel/Component.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
+#include "Runtime/Serialize/BlockMemoryCacheWriter.h"
+#include "Runtime/Serialize/GenerateIDFunctor.h"
+#include "Runtime/Serialize/InMemorySerialization.h"
+#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/Serialize/TransferFlags.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Orvex {
+
+namespace {
+
+constexpr size_t kReservedPairs = 64;
+constexpr int32_t kScriptComponentClassID = 114;
+constexpr int32_t kRectTransformClassID = 224;
+constexpr int32_t kAwakeFromCreation = 4;
+
+CloneScriptHook s_CloneScriptHook = nullptr;
+
+const CloneRemapPair* FindPair(const TempRemapTable& table, int32_t sourceID) {
+    const CloneRemapPair* found =
+        std::lower_bound(table.begin(), table.end(), sourceID,
+                         [](const CloneRemapPair& pair, int32_t id) { return pair.source < id; });
+    return found != table.end() && found->source == sourceID ? found : nullptr;
+}
+
+// Redirects references to sources of the cloned set onto their copies; others are kept.
+class RemapFunctorTempRemapTable : public GenerateIDFunctor {
+public:
+    explicit RemapFunctorTempRemapTable(const TempRemapTable& table) : m_Table(table) {}
+
+    int32_t GenerateInstanceID(int32_t instanceID, uint32_t) override {
+        const CloneRemapPair* pair = FindPair(m_Table, instanceID);
+        return pair != nullptr ? pair->clone : instanceID;
+    }
+
+private:
+    const TempRemapTable& m_Table;
+};
+
+void AddPair(TempRemapTable& table, const Object& source, const Object& clone) {
+    table.push_back(CloneRemapPair{source.GetInstanceID(), clone.GetInstanceID()});
+}
+
+void CloneComponents(const GameObject& source, GameObject& clone, TempRemapTable& table) {
+    for (size_t i = 0; i < source.GetComponentCount(); ++i) {
+        Component* component = source.GetComponentAt(i);
+        if (component == nullptr)
+            continue;
+        Component* copy = IsComponent(ProduceClone(*component));
+        if (copy == nullptr)
+            continue;
+        clone.LinkComponent(*copy);
+        AddPair(table, *component, *copy);
+    }
+}
+
+void CloneChildren(const Transform& source, Transform& clone, TempRemapTable& table) {
+    for (size_t i = 0; i < source.GetChildrenCount(); ++i) {
+        Transform* child = source.GetChild(i);
+        GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr;
+        if (childObject == nullptr)
+            continue;
+        if (Transform* childCopy = CloneGameObjectTree(*childObject, child, table))
+            childCopy->SetParent(&clone, Transform::kSkipParentNotifications);
+    }
+}
+
+// The copy's data comes from the source's write pass; then its references into the cloned set are
+// moved onto the copies. Hierarchy links are left out of both passes: collection built them.
+void CopyData(Object& source, Object& copy, BlockMemoryCacheWriter& blocks, RemapPPtrTransfer& remap) {
+    size_t written = 0;
+    if (!WriteObjectToCache(source, blocks, kTransferInMemoryCopy, written))
+        return;
+    MemoryCacherReadBlocks reader(blocks.GetBlocks(), written, BlockMemoryCacheWriter::kBlockSize);
+    ReadObjectFromCache(copy, reader, written, kTransferInMemoryCopy);
+    copy.TransferRemap(remap);
+}
+
+void NameClone(Object& copy) {
+    const std::string name = std::string(copy.GetName()) + "(Clone)";
+    copy.SetName(name.c_str());
+}
+
+Transform* RootTransformOf(Object& copy) {
+    if (Component* component = IsComponent(&copy)) {
+        GameObject* gameObject = component->GetGameObject();
+        return gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
+    }
+    if (GameObject* gameObject = IsGameObject(&copy))
+        return gameObject->GetTransformComponent();
+    return nullptr;
+}
+
+} // namespace
+
+void SetCloneScriptHook(CloneScriptHook hook) {
+    s_CloneScriptHook = hook;
+}
+
+GameObject* IsGameObject(Object* object) {
+    return dynamic_cast<GameObject*>(object);
+}
+
+Component* IsComponent(Object* object) {
+    return dynamic_cast<Component*>(object);
+}
+
+Object* ProduceClone(Object& source) {
+    Object* copy = Object::Produce(source.GetClassID(), 0, kMemBaseObject, kCreateObjectDefault);
+    if (copy != nullptr && s_CloneScriptHook != nullptr &&
+        Object::IsDerivedFrom(copy->GetClassID(), kScriptComponentClassID))
+        s_CloneScriptHook(source, *copy);
+    return copy;
+}
+
+Transform* CloneGameObjectTree(GameObject& gameObject, Transform* transform, TempRemapTable& table) {
+    GameObject* clone =
+        IsGameObject(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (clone == nullptr)
+        return nullptr;
+    AddPair(table, gameObject, *clone);
+    CloneComponents(gameObject, *clone, table);
+    if (transform == nullptr)
+        return nullptr;
+    Transform* transformClone = clone->GetTransformComponent();
+    if (transformClone != nullptr)
+        CloneChildren(*transform, *transformClone, table);
+    return transformClone;
+}
+
+void CollectAndProduceClones(Object& object, TempRemapTable& table) {
+    table.reserve(kReservedPairs);
+    GameObject* root = IsGameObject(&object);
+    if (Component* component = IsComponent(&object))
+        root = component->GetGameObject();
+    if (root != nullptr) {
+        CloneGameObjectTree(*root, root->GetTransformComponent(), table);
+    } else if (Object* copy = ProduceClone(object)) {
+        AddPair(table, object, *copy);
+    }
+    std::sort(table.begin(), table.end(),
+              [](const CloneRemapPair& a, const CloneRemapPair& b) { return a.source < b.source; });
+}
+
+Object* CloneObjectHierarchy(Object& object, TempRemapTable& table) {
+    CollectAndProduceClones(object, table);
+    BlockMemoryCacheWriter blocks(kMemTempAlloc);
+    RemapFunctorTempRemapTable remapper(table);
+    RemapPPtrTransfer remap(kTransferInMemoryCopy, true);
+    remap.SetGenerateIDFunctor(&remapper);
+    for (const CloneRemapPair& pair : table) {
+        Object* source = PPtr<Object>::Resolve(pair.source);
+        Object* copy = PPtr<Object>::Resolve(pair.clone);
+        if (source != nullptr && copy != nullptr)
+            CopyData(*source, *copy, blocks, remap);
+    }
+    const CloneRemapPair* own = FindPair(table, object.GetInstanceID());
+    return own != nullptr ? PPtr<Object>::Resolve(own->clone) : nullptr;
+}
+
+void AwakeClonedObjects(const TempRemapTable& table) {
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    queue.Reserve(table.size());
+    for (const CloneRemapPair& pair : table) {
+        Object* copy = PPtr<Object>::Resolve(pair.clone);
+        if (copy == nullptr)
+            continue;
+        copy->SetHideFlags(0);
+        queue.Add(*copy);
+    }
+    queue.AwakeInExecutionOrder(kAwakeFromCreation);
+}
+
+Object* CloneObject(Object& object) {
+    TempRemapTable table(kMemTempAlloc);
+    Object* copy = CloneObjectHierarchy(object, table);
+    if (copy != nullptr)
+        NameClone(*copy);
+    AwakeClonedObjects(table);
+    return copy;
+}
+
+Object* CloneObjectAt(Object& object, const Vector3f& position, const Quaternionf& rotation) {
+    TempRemapTable table(kMemTempAlloc);
+    Object* copy = CloneObjectHierarchy(object, table);
+    if (copy == nullptr)
+        return nullptr;
+    NameClone(*copy);
+    if (Transform* transform = RootTransformOf(*copy)) {
+        if (transform->GetClassID() == kRectTransformClassID)
+            transform->OnLoaded(0);
+        transform->SetPosition(position);
+        transform->SetRotation(rotation);
+    }
+    AwakeClonedObjects(table);
+    return copy;
+}
+
+} // namespace Orvex
