@@ -1,0 +1,8 @@
+// Platform/ManagedRuntime/ManagedCollector.h
+#pragma once
+
+// The collector's interface, with threads registered explicitly by the runtime's attach rather
+// than through wrapped thread creation.
+#define GC_THREADS
+#define GC_NO_THREAD_REDIRECTS
+#include <gc/gc.h>

@@ -1,0 +1,63 @@
+// Platform/ManagedRuntime/ManagedCoreLibrary.h
+#pragma once
+#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+
+namespace Orvex {
+
+class ManagedClass;
+class ManagedDomain;
+class ManagedMethod;
+struct ManagedObject;
+
+enum ManagedCoreClass : int32_t {
+    kCoreObject,
+    kCoreValueType,
+    kCoreEnum,
+    kCoreVoid,
+    kCoreBoolean,
+    kCoreChar,
+    kCoreSByte,
+    kCoreByte,
+    kCoreInt16,
+    kCoreUInt16,
+    kCoreInt32,
+    kCoreUInt32,
+    kCoreInt64,
+    kCoreUInt64,
+    kCoreSingle,
+    kCoreDouble,
+    kCoreIntPtr,
+    kCoreUIntPtr,
+    kCoreString,
+    kCoreArray,
+    kCoreType,
+    kCoreAttribute,
+    kCoreEnumerator,
+    kCoreList,
+    kCoreClassCount
+};
+
+// The core class library that every image builds on: the root classes, the primitive value types
+// (which box values), strings, arrays, reflection types, the enumerator interface and the generic
+// list.
+class ManagedCoreLibrary {
+public:
+    static constexpr const char* kAssemblyName = "corlib";
+    static constexpr const char* kFileName = "corlib.dll";
+
+    // The domain's first image; once, at start-up.
+    static void Register(ManagedDomain& domain);
+};
+
+// Null before the core library is registered.
+ManagedClass* GetCoreClass(ManagedCoreClass which);
+// The class that boxes values of a primitive element type; null for other codes.
+ManagedClass* GetCorePrimitiveClass(ManagedElementType code);
+// System.Object.Finalize, which classes with a finalizer override.
+const ManagedMethod* GetCoreObjectFinalize();
+// The one reflection object of a class, made on first use and kept alive with the class.
+ManagedObject* GetCoreSystemType(ManagedClass* klass);
+// Null for null or for an object that is not a reflection type.
+ManagedClass* CoreSystemTypeToClass(ManagedObject* systemType);
+
+} // namespace Orvex

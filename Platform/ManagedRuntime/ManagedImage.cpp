@@ -1,0 +1,64 @@
+// Platform/ManagedRuntime/ManagedImage.cpp
+#include "Platform/ManagedRuntime/ManagedImage.h"
+
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Runtime/Core/Memory/Allocation.h"
+
+#include <cstring>
+
+namespace Orvex {
+
+ManagedImage::ManagedImage(const char* assemblyName, const char* fileName)
+    : m_AssemblyName(assemblyName), m_FileName(fileName) {}
+
+ManagedImage::~ManagedImage() {
+    for (ManagedClass* klass : m_Classes)
+        ORVEX_DELETE(klass, kMemManaged);
+}
+
+ManagedClass* ManagedImage::FindClass(const char* nameSpace, const char* name) const {
+    for (ManagedClass* klass : m_Classes) {
+        if (std::strcmp(klass->GetName(), name) == 0 && std::strcmp(klass->GetNamespace(), nameSpace) == 0)
+            return klass;
+    }
+    return nullptr;
+}
+
+ManagedClass* ManagedImage::AddClass(const char* nameSpace, const char* name, ManagedClass* parent,
+                                     uint32_t flags, size_t instanceSize, ManagedElementType code) {
+    ManagedClass* klass =
+        ORVEX_NEW(ManagedClass, kMemManaged, this, nameSpace, name, parent, flags, instanceSize, code);
+    m_Classes.push_back(klass);
+    return klass;
+}
+
+ManagedClass* ManagedImage::AddValueType(const char* nameSpace, const char* name, uint32_t flags,
+                                         size_t dataSize) {
+    return AddClass(nameSpace, name, GetCoreClass(kCoreValueType), flags | kManagedTypeSealed,
+                    kManagedObjectHeaderSize + dataSize, kManagedElementValueType);
+}
+
+ManagedClass* ManagedImage::DefineInterface(const char* nameSpace, const char* name, uint32_t flags) {
+    return AddClass(nameSpace, name, nullptr, flags | kManagedTypeInterface | kManagedTypeAbstract,
+                    kManagedObjectHeaderSize, kManagedElementClass);
+}
+
+ManagedClass* ManagedImage::DefineEnum(const char* nameSpace, const char* name, ManagedClass* baseClass,
+                                       uint32_t flags) {
+    const size_t valueSize = static_cast<size_t>(baseClass->GetElementSize());
+    ManagedClass* klass = AddClass(nameSpace, name, GetCoreClass(kCoreEnum), flags | kManagedTypeSealed,
+                                   kManagedObjectHeaderSize + valueSize, kManagedElementValueType);
+    klass->SetEnumBaseType(baseClass->GetType());
+    klass->AddFieldAtOffset("value__", baseClass->GetType(),
+                            kManagedFieldPublic | kManagedFieldSpecialName | kManagedFieldRuntimeSpecialName,
+                            kManagedObjectHeaderSize);
+    return klass;
+}
+
+void ManagedImage::Complete() {
+    for (ManagedClass* klass : m_Classes)
+        klass->Complete();
+}
+
+} // namespace Orvex

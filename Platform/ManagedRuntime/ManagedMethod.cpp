@@ -1,0 +1,84 @@
+// Platform/ManagedRuntime/ManagedMethod.cpp
+#include "Platform/ManagedRuntime/ManagedMethod.h"
+
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+#include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Platform/ManagedRuntime/ManagedType.h"
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <algorithm>
+
+namespace Orvex {
+
+ManagedMethod::ManagedMethod(const char* name, ManagedClass* parent, uint32_t attributes,
+                             const ManagedType* returnType, ManagedInvoker invoker)
+    : m_Name(name), m_Class(parent), m_Attributes(attributes), m_ReturnType(returnType), m_Invoker(invoker) {}
+
+const ManagedType* ManagedMethod::GetParamType(int32_t index) const {
+    if (index < 0 || index >= GetParamCount())
+        return nullptr;
+    return m_ParamTypes[static_cast<size_t>(index)];
+}
+
+bool ManagedMethod::IsInstance() const {
+    return (m_Attributes & kManagedMethodStatic) == 0;
+}
+
+bool ManagedMethod::IsVirtual() const {
+    return (m_Attributes & kManagedMethodVirtual) != 0;
+}
+
+bool ManagedMethod::Implements(const ManagedMethod* method) const {
+    for (const ManagedMethod* current = this; current != nullptr; current = current->m_Overridden) {
+        if (current == method)
+            return true;
+    }
+    return false;
+}
+
+bool ManagedMethod::HasAttribute(const ManagedClass* attributeClass) const {
+    return std::find(m_CustomAttributes.begin(), m_CustomAttributes.end(), attributeClass) !=
+           m_CustomAttributes.end();
+}
+
+ManagedObject* ManagedMethod::Invoke(void* target, void** arguments, ManagedObject** exception) const {
+    if (exception != nullptr)
+        *exception = nullptr;
+    if (m_Invoker == nullptr) {
+        ReportErrorFormat(1, "Cannot invoke %s.%s::%s: the method has no code", m_Class->GetNamespace(),
+                          m_Class->GetName(), m_Name);
+        return nullptr;
+    }
+    return m_Invoker(target, arguments);
+}
+
+ManagedObject* ManagedMethod::InvokeWithObjects(void* target, ManagedObject** arguments, int32_t count,
+                                                ManagedObject** exception) const {
+    if (exception != nullptr)
+        *exception = nullptr;
+    if (count != GetParamCount() || count > kMaximumParamCount) {
+        ReportErrorFormat(2, "%s.%s::%s takes %d arguments, not %d", m_Class->GetNamespace(),
+                          m_Class->GetName(), m_Name, GetParamCount(), count);
+        return nullptr;
+    }
+    void* converted[kMaximumParamCount];
+    for (int32_t index = 0; index < count; ++index) {
+        ManagedObject* argument = arguments[index];
+        const ManagedClass* paramClass = m_ParamTypes[static_cast<size_t>(index)]->m_Class;
+        if (!paramClass->IsValueType()) {
+            converted[index] = argument;
+            continue;
+        }
+        // The callee reads the parameter's full width, so only a box of exactly that class will do.
+        if (argument == nullptr || argument->m_Class != paramClass) {
+            ReportErrorFormat(3, "%s.%s::%s needs a boxed %s for argument %d", m_Class->GetNamespace(),
+                              m_Class->GetName(), m_Name, paramClass->GetName(), index);
+            return nullptr;
+        }
+        converted[index] = ManagedObjectGetData(argument);
+    }
+    return Invoke(target, converted, exception);
+}
+
+} // namespace Orvex

@@ -1,0 +1,79 @@
+// Platform/ManagedRuntime/ManagedRuntime.cpp
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+#include "Platform/ManagedRuntime/ManagedCollector.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
+#include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Memory/Allocation.h"
+
+#include <pthread.h>
+
+namespace Orvex {
+namespace {
+
+struct RuntimeState {
+    ManagedDomain* domain = nullptr;
+    pthread_t mainThread{};
+    ManagedMetadataVector<ManagedMetadataString> arguments;
+    ManagedMetadataString dataDirectory;
+};
+
+RuntimeState& GetState() {
+    static RuntimeState state;
+    return state;
+}
+
+} // namespace
+
+void ManagedRuntime::Initialize(const char* domainName) {
+    RuntimeState& state = GetState();
+    if (state.domain != nullptr)
+        return;
+    state.mainThread = pthread_self();
+    GC_INIT();
+    GC_allow_register_threads();
+    // Finalizers run at the engine's safe point, not on whichever thread triggers a collection.
+    GC_set_finalize_on_demand(1);
+    state.domain = ORVEX_NEW(ManagedDomain, kMemManaged, domainName);
+    ManagedCoreLibrary::Register(*state.domain);
+    ManagedThread::Attach();
+}
+
+bool ManagedRuntime::IsInitialized() {
+    return GetState().domain != nullptr;
+}
+
+bool ManagedRuntime::IsMainThread() {
+    return IsInitialized() && pthread_equal(GetState().mainThread, pthread_self()) != 0;
+}
+
+ManagedDomain* ManagedRuntime::GetDomain() {
+    return GetState().domain;
+}
+
+void ManagedRuntime::SetArguments(int argumentCount, const char* const* arguments) {
+    RuntimeState& state = GetState();
+    state.arguments.clear();
+    for (int index = 0; index < argumentCount; ++index)
+        state.arguments.emplace_back(arguments[index]);
+}
+
+int ManagedRuntime::GetArgumentCount() {
+    return static_cast<int>(GetState().arguments.size());
+}
+
+const char* ManagedRuntime::GetArgument(int index) {
+    return GetState().arguments[static_cast<size_t>(index)].c_str();
+}
+
+void ManagedRuntime::SetDataDirectory(const char* path) {
+    GetState().dataDirectory = path;
+}
+
+const char* ManagedRuntime::GetDataDirectory() {
+    return GetState().dataDirectory.c_str();
+}
+
+} // namespace Orvex
