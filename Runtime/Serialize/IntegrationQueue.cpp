@@ -2,9 +2,13 @@
 
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 namespace Orvex {
 
@@ -71,8 +75,7 @@ Object* IntegrationQueue::Take(int32_t instanceID) {
         return nullptr;
     }
     Object* object = entry->object;
-    m_Index.erase(found);
-    Unlink(*entry);
+    Remove(*entry);
     FinishEntry(object);
     return object;
 }
@@ -82,9 +85,89 @@ bool IntegrationQueue::IsBeingLoaded(int32_t instanceID) {
     return m_Index.count(instanceID) != 0 || m_OnDemandLoadedIDs.count(instanceID) != 0;
 }
 
+bool IntegrationQueue::IsEmpty() {
+    MutexLock lock(m_Lock);
+    return m_First == nullptr;
+}
+
+void IntegrationQueue::ZeroQueuedIDs(int32_t* instanceIDs, size_t count) {
+    MutexLock lock(m_Lock);
+    std::vector<int32_t> queued;
+    for (const IntegrationEntry* entry = m_First; entry != nullptr; entry = entry->next)
+        queued.push_back(entry->instanceID);
+    std::sort(queued.begin(), queued.end());
+    for (size_t i = 0; i < count; ++i) {
+        if (std::binary_search(queued.begin(), queued.end(), instanceIDs[i]))
+            instanceIDs[i] = 0;
+    }
+}
+
 void IntegrationQueue::AddOnDemandLoaded(int32_t instanceID) {
     MutexLock lock(m_Lock);
     m_OnDemandLoadedIDs.insert(instanceID);
+}
+
+bool IntegrationQueue::IsOnDemandLoaded(int32_t instanceID) {
+    MutexLock lock(m_Lock);
+    return m_OnDemandLoadedIDs.count(instanceID) != 0;
+}
+
+void IntegrationQueue::ClearOnDemandLoaded() {
+    MutexLock lock(m_Lock);
+    m_OnDemandLoadedIDs.clear();
+}
+
+void IntegrationQueue::IntegrateInOrder(double budgetSeconds) {
+    if (!IsIntegrationAllowed() || !m_Lock.TryLock())
+        return;
+    if (m_First == nullptr || !IsIntegrationAllowed()) {
+        m_Lock.Unlock();
+        return;
+    }
+    const double start = GetMonotonicTimeSeconds();
+    for (;;) {
+        IntegrationEntry& first = *m_First;
+        if (!first.threadAwakeCompleted) {
+            ReportError(0, "Stalling Integration because ThreadAwake for object is not completed");
+            m_Lock.Unlock();
+            return;
+        }
+        // The entry's node goes back to its pool before the object is finished.
+        Object* object = first.object;
+        Remove(first);
+        FinishEntry(object);
+        if (!IsIntegrationAllowed() || !m_Lock.TryLock())
+            return;
+        if (m_First == nullptr || GetMonotonicTimeSeconds() - start > budgetSeconds) {
+            m_Lock.Unlock();
+            return;
+        }
+    }
+}
+
+void IntegrationQueue::Extract(AwakeFromLoadQueue& queue) {
+    MutexLock lock(m_Lock);
+    size_t count = 0;
+    for (const IntegrationEntry* entry = m_First; entry != nullptr; entry = entry->next)
+        ++count;
+    queue.Reserve(count);
+    IntegrationEntry* entry = m_First;
+    while (entry != nullptr) {
+        IntegrationEntry* next = entry->next;
+        if (entry->threadAwakeCompleted) {
+            if (entry->object != nullptr)
+                queue.Add(*entry->object);
+            Remove(*entry);
+        }
+        entry = next;
+    }
+}
+
+void IntegrationQueue::Remove(IntegrationEntry& entry) {
+    const auto indexed = m_Index.find(entry.instanceID);
+    if (indexed != m_Index.end() && indexed->second == &entry)
+        m_Index.erase(indexed);
+    Unlink(entry);
 }
 
 void IntegrationQueue::Unlink(IntegrationEntry& entry) {

@@ -1,10 +1,12 @@
 #include "Runtime/Serialize/PersistentManager.h"
 
+#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Core/Utilities/StringUtility.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/FileSlot.h"
 #include "Runtime/Serialize/IntegrationQueue.h"
 #include "Runtime/Serialize/Remapper.h"
@@ -22,12 +24,19 @@ PersistentManager* g_PersistentManager = nullptr;
 
 constexpr uint32_t kBuiltinResourcesOption = 1u << 24;
 constexpr int32_t kLoadedOnCallingThreadAwakeMode = 1;
+constexpr int32_t kIntegratedAwakeMode = 3;
+constexpr double kIntegrationPollSeconds = 0.1;
 // Looked for beside a file, in the order of their positions in its resource image group.
 constexpr const char* kResourceImageExtensions[ResourceImageGroup::kSlotCount] = {"resG", "res", "resS"};
 constexpr int32_t kDeferredImagePosition = 2;
 
 bool LessIgnoringCase(const std::pair<std::string, std::string>& entry, const std::string& path) {
     return StrICmp(entry.first.c_str(), path.c_str()) < 0;
+}
+
+void StepProgress(LoadProgress* progress) {
+    if (progress != nullptr)
+        progress->Step();
 }
 
 bool HasParentComponent(std::string_view path) {
@@ -42,6 +51,12 @@ bool HasParentComponent(std::string_view path) {
 }
 
 } // namespace
+
+void LoadProgress::Step() {
+    itemsDone = itemsDone + 1.0f < totalItems ? itemsDone + 1.0f : totalItems;
+    if (target != nullptr)
+        *target = totalItems == 0.0f ? 1.0f : itemsDone * maximumProgress / totalItems;
+}
 
 PersistentManager::PersistentManager(int32_t readerCacheBlocks)
     : m_Remapper(std::make_unique<Remapper>()), m_ReaderCacheBlocks(readerCacheBlocks),
@@ -255,14 +270,19 @@ Object* PersistentManager::LoadObject(int32_t instanceID) {
     SerializedAssetFile* file = FindFileOfInstanceID(instanceID, key);
     if (file == nullptr)
         return nullptr;
-    IntegrationEntry* entry = AddToIntegrationQueue(instanceID);
     m_Integration->AddOnDemandLoaded(instanceID);
     // Objects of a scene read into the reserved block become run-time objects once it is released.
+    return ReadIntoIntegrationQueue(*file, key, instanceID, !m_Remapper->IsInRange(instanceID));
+}
+
+Object* PersistentManager::ReadIntoIntegrationQueue(SerializedAssetFile& file, const FileObjectKey& key,
+                                                    int32_t instanceID, bool isPersistent) {
+    IntegrationEntry* entry = AddToIntegrationQueue(instanceID);
     Object* object = nullptr;
-    ReadObjectOfKey(*file, key, instanceID, kCreateObjectFromNonMainThread,
-                    !m_Remapper->IsInRange(instanceID), object);
+    ReadObjectOfKey(file, key, instanceID, kCreateObjectFromNonMainThread, isPersistent, object);
     if (object != nullptr)
         object->OnLoadedThreaded();
+    // Until it is complete the entry is the reading thread's: no other thread removes it.
     m_Integration->Complete(*entry, object);
     return object;
 }
@@ -373,6 +393,108 @@ Object* PersistentManager::TakeFromIntegrationQueue(int32_t instanceID) {
 
 bool PersistentManager::IsBeingLoaded(int32_t instanceID) {
     return m_Integration->IsBeingLoaded(instanceID);
+}
+
+bool PersistentManager::IsSkippedInBatch(int32_t instanceID) {
+    return instanceID == 0 || m_Integration->IsOnDemandLoaded(instanceID);
+}
+
+void PersistentManager::LoadInstanceIDsThreaded(const int32_t* instanceIDs, size_t count,
+                                                LoadProgress* progress) {
+    if (count == 0)
+        return;
+    MutexLock lock(m_ManagerLock);
+    std::vector<int32_t> ids(instanceIDs, instanceIDs + count);
+    DropAlreadyLoadedIDs(ids.data(), ids.size());
+    for (const int32_t instanceID : ids) {
+        FileObjectKey key;
+        if (!IsSkippedInBatch(instanceID)) {
+            if (SerializedAssetFile* file = FindFileOfInstanceID(instanceID, key))
+                ReadIntoIntegrationQueue(*file, key, instanceID, true);
+        }
+        StepProgress(progress);
+    }
+    m_Integration->ClearOnDemandLoaded();
+}
+
+int32_t PersistentManager::LoadObjectsOfFile(const std::string& path, const int32_t* pathIDs,
+                                             int32_t* instanceIDs, int32_t count, bool preallocate,
+                                             LoadProgress* progress) {
+    MutexLock lock(m_ManagerLock);
+    const int32_t fileIndex = InsertPathName(path, true);
+    if (fileIndex == -1)
+        return 1;
+    // The file object stays put while reads register paths and move the slots.
+    SerializedAssetFile* file = GetFileSlot(fileIndex).GetFile();
+    if (file == nullptr)
+        return 1;
+    // Sized for the file's highest path ID, the block holds every object of the file that a loaded
+    // object may refer to, not only those loaded; the remapper gives keys outside it mapped IDs.
+    if (preallocate && !m_Remapper->ReserveRange(fileIndex, file->GetHighestID()))
+        return 1;
+    DynamicArray<int32_t> allPathIDs(kMemTempAlloc);
+    std::vector<int32_t> internalIDs;
+    if (count == kAllObjectsOfFile) {
+        file->GetAllObjectIDs(allPathIDs);
+        pathIDs = allPathIDs.data();
+        count = static_cast<int32_t>(allPathIDs.size());
+        if (progress != nullptr)
+            progress->totalItems += static_cast<float>(count);
+        internalIDs.resize(allPathIDs.size());
+        instanceIDs = internalIDs.data();
+    }
+    const size_t objectCount = count > 0 ? static_cast<size_t>(count) : 0;
+    for (size_t i = 0; i < objectCount; ++i)
+        instanceIDs[i] = m_Remapper->GetOrCreateInstanceID(FileObjectKey{fileIndex, pathIDs[i]});
+    // The block's IDs are fresh; only mapped IDs can name objects already live or queued.
+    DropAlreadyLoadedIDs(instanceIDs, objectCount);
+    for (size_t i = 0; i < objectCount; ++i) {
+        const int32_t instanceID = instanceIDs[i];
+        if (!IsSkippedInBatch(instanceID))
+            ReadIntoIntegrationQueue(*file, FileObjectKey{fileIndex, pathIDs[i]}, instanceID,
+                                     !m_Remapper->IsInRange(instanceID));
+        StepProgress(progress);
+    }
+    m_Integration->ClearOnDemandLoaded();
+    if (preallocate)
+        m_Remapper->ReleaseRange();
+    return 0;
+}
+
+void PersistentManager::DropAlreadyLoadedIDs(int32_t* instanceIDs, size_t count) {
+    // The queue's lock is released before the map's is taken.
+    m_Integration->ZeroQueuedIDs(instanceIDs, count);
+    FilterOutLoadedInstanceIDs(instanceIDs, count);
+}
+
+void PersistentManager::WaitUntilIntegrated() {
+    m_Integration->SetIntegrationAllowed(true);
+    while (!m_Integration->IsEmpty())
+        Thread::Sleep(kIntegrationPollSeconds);
+    m_Integration->SetIntegrationAllowed(false);
+}
+
+void PersistentManager::IntegrateLoadedObjects(float budgetSeconds) {
+    m_Integration->IntegrateInOrder(budgetSeconds);
+}
+
+void PersistentManager::IntegrateAllLoadedObjects() {
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    ExtractLoadedObjects(queue);
+    queue.RegisterObjectsInIDMap();
+    AwakeExtractedObjects(queue);
+}
+
+bool PersistentManager::HasObjectsToIntegrate() {
+    return !m_Integration->IsEmpty();
+}
+
+void PersistentManager::ExtractLoadedObjects(AwakeFromLoadQueue& queue) {
+    m_Integration->Extract(queue);
+}
+
+void PersistentManager::AwakeExtractedObjects(AwakeFromLoadQueue& queue) {
+    queue.AwakeAllSortedByInstanceID(kIntegratedAwakeMode);
 }
 
 bool PersistentManager::LoadExternalStream(const std::string& name, const std::string& filePath) {

@@ -12,6 +12,7 @@
 
 namespace Orvex {
 
+class AwakeFromLoadQueue;
 class FileSlot;
 class IntegrationQueue;
 class Object;
@@ -27,6 +28,18 @@ enum ObjectCreationMode : int32_t;
 struct LocalFileReference {
     int32_t fileID = 0;
     int32_t pathID = 0;
+};
+
+// The progress of a loading operation, advanced once for every object a batch load reads or
+// skips, so that it reaches its maximum however many objects fail.
+struct LoadProgress {
+    // Null: nothing is written.
+    float* target = nullptr;
+    float maximumProgress = 0.0f;
+    float totalItems = 0.0f;
+    float itemsDone = 0.0f;
+
+    void Step();
 };
 
 enum UnpersistMode : int32_t {
@@ -115,6 +128,35 @@ public:
     Object* TakeFromIntegrationQueue(int32_t instanceID);
     bool IsBeingLoaded(int32_t instanceID);
 
+    // Batch loads on the loading thread, into the integration queue; each holds the lock for its
+    // whole run. A null progress is not advanced. IDs of 0, of no file or of a file that cannot be
+    // opened are skipped, as are live, queued and on-demand loaded objects.
+    void LoadInstanceIDsThreaded(const int32_t* instanceIDs, size_t count, LoadProgress* progress);
+    // 0 on success; 1 when the path cannot be registered, its file cannot be opened, or (with
+    // preallocate) no block of IDs is left for the file. kAllObjectsOfFile loads every object of the
+    // file and leaves instanceIDs alone; otherwise instanceIDs receives each path ID's instance ID,
+    // 0 for one skipped as already live or queued. With preallocate the file's objects get IDs from
+    // a fresh block that is never handed out again, and are not persistent.
+    static constexpr int32_t kAllObjectsOfFile = -1;
+    int32_t LoadObjectsOfFile(const std::string& path, const int32_t* pathIDs, int32_t* instanceIDs,
+                              int32_t count, bool preallocate, LoadProgress* progress);
+    // Sets to 0 every ID that is queued or in the loaded-object map.
+    void DropAlreadyLoadedIDs(int32_t* instanceIDs, size_t count);
+    // Loading thread, without the lock: lets the main thread integrate until the queue is empty.
+    void WaitUntilIntegrated();
+
+    // Main thread. Integrates queued objects in order while the loading thread waits for it, for
+    // about the budget in seconds (one object at least); never takes the manager's lock.
+    void IntegrateLoadedObjects(float budgetSeconds);
+    // Finishes every object whose read is complete at once, each list of the awake order sorted
+    // by instance ID.
+    void IntegrateAllLoadedObjects();
+    bool HasObjectsToIntegrate();
+    // Moves the objects of the complete entries out of the integration queue, for a loading
+    // operation that finishes them itself; they are not in the loaded-object map yet.
+    void ExtractLoadedObjects(AwakeFromLoadQueue& queue);
+    void AwakeExtractedObjects(AwakeFromLoadQueue& queue);
+
     // Files that do not come from their registered path: a serialized file at another path, or in
     // memory blocks that are not owned and must outlive the file. A file that the name's slot
     // held is destroyed; the name's instance-ID mappings stay.
@@ -143,6 +185,12 @@ private:
     SerializedAssetFile* FindFileOfInstanceID(int32_t instanceID, FileObjectKey& key);
     void ReadObjectOfKey(SerializedAssetFile& file, const FileObjectKey& key, int32_t instanceID,
                          ObjectCreationMode mode, bool isPersistent, Object*& object);
+    // Reads the object outside the loaded-object map into a new integration entry and runs its
+    // threaded step; the entry is complete on return.
+    Object* ReadIntoIntegrationQueue(SerializedAssetFile& file, const FileObjectKey& key, int32_t instanceID,
+                                     bool isPersistent);
+    // 0, or read on its own while the batch ran (and so queued or live already).
+    bool IsSkippedInBatch(int32_t instanceID);
     // The slot's file destroyed and both file-ID tables of the index emptied.
     void CloseFileAndTables(int32_t fileIndex);
     // Destroys what the slot held and places a new, empty file in it.

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/FileSlot.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/Remapper.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -349,6 +351,251 @@ TEST_F(PersistentManagerTest, AReferenceOutsideTheDataFolderIsOpenedOnlyWhenRema
     m_Manager->UnloadUnusedSerializedFiles();
     ASSERT_TRUE(m_Manager->ReloadFromDisk(*viaAbsolute));
     EXPECT_EQ(viaAbsolute->m_Target.GetInstanceID(), InstanceID(absolute, 5));
+}
+
+TEST(LoadProgress, StepsTowardsItsTotalAndShowsTheShareOfTheMaximum) {
+    struct Case {
+        float maximum;
+        float total;
+        int32_t steps;
+        float done;
+        float shown;
+    };
+    const Case cases[] = {
+        {0.9f, 4.0f, 2, 2.0f, 0.45f},
+        {0.9f, 4.0f, 6, 4.0f, 0.9f},
+        {0.5f, 0.0f, 1, 0.0f, 1.0f},
+        {0.5f, 0.0f, 3, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        float shown = -1.0f;
+        LoadProgress progress{&shown, c.maximum, c.total, 0.0f};
+        for (int32_t i = 0; i < c.steps; ++i)
+            progress.Step();
+        EXPECT_EQ(progress.itemsDone, c.done) << c.total << " " << c.steps;
+        EXPECT_FLOAT_EQ(shown, c.shown) << c.total << " " << c.steps;
+    }
+    LoadProgress silent{nullptr, 1.0f, 2.0f, 0.0f};
+    silent.Step();
+    EXPECT_EQ(silent.itemsDone, 1.0f);
+}
+
+TEST_F(PersistentManagerTest, ABatchOfIDsReadsOnlyWhatIsNeitherLiveNorQueuedAndStepsForEveryID) {
+    WriteFile("a.assets",
+              {TestObjectRow(1, 11), TestObjectRow(2, 22), TestObjectRow(3, 33), TestObjectRow(4, 44)});
+    const int32_t live = InstanceID("a.assets", 1);
+    const int32_t queued = InstanceID("a.assets", 2);
+    const int32_t third = InstanceID("a.assets", 3);
+    const int32_t fourth = InstanceID("a.assets", 4);
+    const int32_t missingFile = InstanceID("missing.assets", 1);
+    const int32_t missingRow = InstanceID("a.assets", 9);
+    ASSERT_NE(Resolve(live), nullptr);
+    ASSERT_NE(m_Manager->LoadObject(queued), nullptr);
+
+    float shown = -1.0f;
+    LoadProgress progress{&shown, 0.5f, 8.0f, 0.0f};
+    const int32_t ids[] = {0, live, queued, 123457, missingFile, missingRow, fourth, third};
+    m_Manager->LoadInstanceIDsThreaded(ids, std::size(ids), &progress);
+    EXPECT_EQ(progress.itemsDone, 8.0f);
+    EXPECT_FLOAT_EQ(shown, 0.5f);
+    EXPECT_EQ(PersistentTestObject::s_Existing.size(), 4u);
+    for (int32_t id : {third, fourth}) {
+        auto* read = static_cast<PersistentTestObject*>(m_Manager->FindInIntegrationQueue(id));
+        ASSERT_NE(read, nullptr) << id;
+        EXPECT_TRUE(read->IsPersistent());
+        EXPECT_EQ(read->m_ThreadedAwakeCount, 1);
+        EXPECT_EQ(FindObjectInIDMapLocked(id), nullptr);
+    }
+    // A failed read still leaves its entry.
+    EXPECT_TRUE(m_Manager->IsBeingLoaded(missingRow));
+    EXPECT_FALSE(m_Manager->IsBeingLoaded(missingFile));
+
+    // All at once: each list in instance-ID order, not in the order the reads started.
+    PersistentTestObject::s_AwakeOrder.clear();
+    m_Manager->IntegrateAllLoadedObjects();
+    EXPECT_EQ(PersistentTestObject::s_AwakeOrder, (std::vector<int32_t>{queued, third, fourth}));
+    for (int32_t id : {queued, third, fourth}) {
+        ASSERT_NE(FindObjectInIDMapLocked(id), nullptr) << id;
+        EXPECT_EQ(Resolve(id)->m_AwakeModes, std::vector<int32_t>{3});
+    }
+    EXPECT_FALSE(m_Manager->HasObjectsToIntegrate());
+    EXPECT_FALSE(m_Manager->IsBeingLoaded(missingRow));
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(PersistentManagerTest, AnObjectReadOnDemandDuringABatchIsNotReadAgain) {
+    WriteFile("a.assets", {TestObjectRow(1, 11), TestObjectRow(2, 22)});
+    const int32_t first = InstanceID("a.assets", 1);
+    const int32_t second = InstanceID("a.assets", 2);
+    PersistentTestObject::s_ReadHook = [&](PersistentTestObject& object) {
+        if (object.m_Value == 11)
+            m_Manager->LoadObject(second);
+    };
+    LoadProgress progress{nullptr, 1.0f, 2.0f, 0.0f};
+    const int32_t ids[] = {first, second};
+    m_Manager->LoadInstanceIDsThreaded(ids, 2, &progress);
+    EXPECT_EQ(progress.itemsDone, 2.0f);
+    EXPECT_EQ(PersistentTestObject::s_Existing.size(), 2u);
+    // The batch forgets the IDs read on demand once it ends; the entry keeps the ID loading.
+    EXPECT_TRUE(m_Manager->IsBeingLoaded(second));
+    m_Manager->IntegrateAllLoadedObjects();
+    EXPECT_FALSE(m_Manager->IsBeingLoaded(second));
+    ASSERT_NE(FindObjectInIDMapLocked(second), nullptr);
+}
+
+TEST_F(PersistentManagerTest, LoadingAWholeFileReadsItsLoadableObjectsAndLeavesTheCallersArrayAlone) {
+    std::vector<StoredObject> rows;
+    for (int32_t pathID = 1; pathID <= 10; ++pathID)
+        rows.push_back(TestObjectRow(pathID, pathID * 10));
+    rows.push_back({11, PersistentTestObject::kClassID, PersistentTestObjectBytes(0, 0, 0), true});
+    rows.push_back({12, kPersistentTestAbstractClassID, ""});
+    WriteFile("a.assets", rows);
+    int32_t untouched[] = {-7};
+    LoadProgress progress{nullptr, 1.0f, 2.0f, 1.0f};
+    EXPECT_EQ(m_Manager->LoadObjectsOfFile("a.assets", nullptr, untouched,
+                                           PersistentManager::kAllObjectsOfFile, false, &progress),
+              0);
+    EXPECT_EQ(progress.totalItems, 12.0f);
+    EXPECT_EQ(progress.itemsDone, 11.0f);
+    EXPECT_EQ(untouched[0], -7);
+    EXPECT_EQ(PersistentTestObject::s_Existing.size(), 10u);
+    for (int32_t pathID = 1; pathID <= 10; ++pathID) {
+        auto* read = static_cast<PersistentTestObject*>(
+            m_Manager->FindInIntegrationQueue(InstanceID("a.assets", pathID)));
+        ASSERT_NE(read, nullptr) << pathID;
+        EXPECT_EQ(read->m_Value, pathID * 10);
+        EXPECT_TRUE(read->IsPersistent());
+    }
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(PersistentManagerTest, LoadingPathIDsGivesZeroForObjectsAlreadyLiveOrQueued) {
+    WriteFile("a.assets", {TestObjectRow(1, 11), TestObjectRow(2, 22), TestObjectRow(3, 33)});
+    PersistentTestObject* live = Resolve(InstanceID("a.assets", 1));
+    ASSERT_NE(live, nullptr);
+    ASSERT_NE(m_Manager->LoadObject(InstanceID("a.assets", 2)), nullptr);
+    const int32_t pathIDs[] = {1, 2, 3};
+    std::vector<int32_t> ids(3, -1);
+    EXPECT_EQ(m_Manager->LoadObjectsOfFile("a.assets", pathIDs, ids.data(), 3, false, nullptr), 0);
+    EXPECT_EQ(ids, (std::vector<int32_t>{0, 0, InstanceID("a.assets", 3)}));
+    EXPECT_EQ(PersistentTestObject::s_Existing.size(), 3u);
+}
+
+// The file's highest path ID is 5, so the block runs from 102 to 112.
+TEST_F(PersistentManagerTest, ASceneLoadedIntoABlockGetsIDsFromItsPathIDsThatAreNeverHandedOutAgain) {
+    for (int32_t pathID = 1; pathID <= 50; ++pathID)
+        InstanceID("other.assets", pathID);
+    ASSERT_EQ(m_Manager->GetRemapper().GetHighestID(), 100);
+    WriteFile("level.assets", {TestObjectRow(1, 11, 0, 5), TestObjectRow(2, 22), TestObjectRow(5, 55)});
+    const int32_t pathIDs[] = {1, 2, 5};
+    std::vector<int32_t> ids(3, 0);
+    EXPECT_EQ(m_Manager->LoadObjectsOfFile("level.assets", pathIDs, ids.data(), 3, true, nullptr), 0);
+    EXPECT_EQ(ids, (std::vector<int32_t>{104, 106, 112}));
+    EXPECT_EQ(m_Manager->GetRemapper().GetHighestID(), 112);
+    for (int32_t id : ids) {
+        Object* read = m_Manager->FindInIntegrationQueue(id);
+        ASSERT_NE(read, nullptr) << id;
+        EXPECT_FALSE(read->IsPersistent()) << id;
+    }
+    auto* first = static_cast<PersistentTestObject*>(m_Manager->FindInIntegrationQueue(104));
+    EXPECT_EQ(first->m_Target.GetInstanceID(), 112);
+    EXPECT_EQ(first->m_TargetWrittenBack, (LocalFileReference{0, 5}));
+
+    FileObjectKey key;
+    EXPECT_FALSE(m_Manager->GetRemapper().InstanceIDToFileObjectKey(104, key));
+    EXPECT_EQ(InstanceID("level.assets", 1), 114);
+    EXPECT_TRUE(Reports().empty());
+}
+
+TEST_F(PersistentManagerTest, TheBlockCoversTheWholeFileAndNegativePathIDsKeepMappedIDs) {
+    for (int32_t pathID = 1; pathID <= 50; ++pathID)
+        InstanceID("other.assets", pathID);
+    WriteFile("level.assets", {TestObjectRow(-3, 33), TestObjectRow(1, 11, 0, 5), TestObjectRow(2, 22),
+                               TestObjectRow(5, 55)});
+    const int32_t pathIDs[] = {-3, 1};
+    std::vector<int32_t> ids(2, 0);
+    EXPECT_EQ(m_Manager->LoadObjectsOfFile("level.assets", pathIDs, ids.data(), 2, true, nullptr), 0);
+    // Block 102 to 112 first, then a mapping above it.
+    EXPECT_EQ(ids, (std::vector<int32_t>{114, 104}));
+    auto* negative = static_cast<PersistentTestObject*>(m_Manager->FindInIntegrationQueue(114));
+    auto* first = static_cast<PersistentTestObject*>(m_Manager->FindInIntegrationQueue(104));
+    ASSERT_NE(negative, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(negative->IsPersistent());
+    EXPECT_FALSE(first->IsPersistent());
+    // An object of the file that the batch left out still falls inside the block.
+    EXPECT_EQ(first->m_Target.GetInstanceID(), 112);
+
+    EXPECT_EQ(m_Manager->GetRemapper().GetHighestID(), 114);
+    FileObjectKey key;
+    ASSERT_TRUE(m_Manager->GetRemapper().InstanceIDToFileObjectKey(114, key));
+    EXPECT_EQ(key.pathID, -3);
+    EXPECT_EQ(InstanceID("level.assets", 5), 116);
+}
+
+TEST_F(PersistentManagerTest, AFileThatCannotBeLoadedGivesOneAndChangesNoProgress) {
+    InstanceID("missing.assets", 1);
+    // No block of IDs is left for a file whose highest path ID is this large.
+    WriteFile("huge.assets", {TestObjectRow(0x7FFFFFF0, 1)});
+    struct Case {
+        const char* path;
+        bool preallocate;
+    };
+    const Case cases[] = {{"missing.assets", false}, {"missing.assets", true}, {"huge.assets", true}};
+    for (const Case& c : cases) {
+        LoadProgress progress{nullptr, 1.0f, 4.0f, 1.0f};
+        int32_t ids[] = {-7};
+        EXPECT_EQ(m_Manager->LoadObjectsOfFile(c.path, nullptr, ids, PersistentManager::kAllObjectsOfFile,
+                                               c.preallocate, &progress),
+                  1)
+            << c.path;
+        EXPECT_EQ(progress.totalItems, 4.0f) << c.path;
+        EXPECT_EQ(progress.itemsDone, 1.0f) << c.path;
+        EXPECT_EQ(ids[0], -7) << c.path;
+    }
+    EXPECT_FALSE(m_Manager->HasObjectsToIntegrate());
+    EXPECT_FALSE(m_Manager->GetRemapper().IsInRange(m_Manager->GetRemapper().GetHighestID()));
+    EXPECT_EQ(Reports().size(), 1u);
+}
+
+TEST_F(PersistentManagerTest, IntegrationOneByOneWaitsUntilTheLoadingThreadAllowsIt) {
+    WriteFile("a.assets", {TestObjectRow(1, 11)});
+    const int32_t ids[] = {InstanceID("a.assets", 1)};
+    m_Manager->LoadInstanceIDsThreaded(ids, 1, nullptr);
+    m_Manager->IntegrateLoadedObjects(1000.0f);
+    EXPECT_EQ(FindObjectInIDMapLocked(ids[0]), nullptr);
+    EXPECT_TRUE(m_Manager->HasObjectsToIntegrate());
+}
+
+TEST_F(PersistentManagerTest, ExtractionTakesTheCompleteEntriesAndDropsThoseWithoutObject) {
+    WriteFile("a.assets", {TestObjectRow(1, 11), TestObjectRow(2, 22)});
+    const int32_t lower = InstanceID("a.assets", 1);
+    const int32_t missingRow = InstanceID("a.assets", 9);
+    const int32_t higher = InstanceID("a.assets", 2);
+    const int32_t ids[] = {higher, missingRow, lower};
+    m_Manager->LoadInstanceIDsThreaded(ids, 3, nullptr);
+    AwakeFromLoadQueue queue(kMemTempAlloc);
+    m_Manager->ExtractLoadedObjects(queue);
+    EXPECT_FALSE(m_Manager->HasObjectsToIntegrate());
+    const DynamicArray<AwakeFromLoadQueue::Item>& assets = queue.GetQueue(1);
+    ASSERT_EQ(assets.size(), 2u);
+    EXPECT_EQ(assets[0].instanceID, higher);
+    EXPECT_EQ(assets[1].instanceID, lower);
+    EXPECT_EQ(assets[0].classID, PersistentTestObject::kClassID);
+    EXPECT_EQ(FindObjectInIDMapLocked(higher), nullptr);
+
+    queue.RegisterObjectsInIDMap();
+    m_Manager->AwakeExtractedObjects(queue);
+    EXPECT_EQ(PersistentTestObject::s_AwakeOrder, (std::vector<int32_t>{lower, higher}));
+    EXPECT_EQ(Resolve(higher)->m_AwakeModes, std::vector<int32_t>{3});
+
+    // An entry whose read is still running stays with its reader.
+    const int32_t reading = InstanceID("a.assets", 3);
+    m_Manager->AddToIntegrationQueue(reading);
+    AwakeFromLoadQueue second(kMemTempAlloc);
+    m_Manager->ExtractLoadedObjects(second);
+    EXPECT_TRUE(m_Manager->IsBeingLoaded(reading));
+    EXPECT_TRUE(m_Manager->HasObjectsToIntegrate());
 }
 
 } // namespace

@@ -25,6 +25,8 @@ void RecordReport(const char* message, std::string&, std::string&, int32_t, std:
 
 int32_t PersistentTestObject::s_ProbeID = 0;
 std::set<PersistentTestObject*> PersistentTestObject::s_Existing;
+std::vector<int32_t> PersistentTestObject::s_AwakeOrder;
+std::function<void(PersistentTestObject&)> PersistentTestObject::s_ReadHook;
 
 PersistentTestObject::PersistentTestObject(MemLabelId label, ObjectCreationMode mode) : Object(label, mode) {
     s_Existing.insert(this);
@@ -40,6 +42,8 @@ void PersistentTestObject::TransferRead(BinaryTransferReader& transfer) {
     m_TargetWrittenBack = InstanceIDToLocalFileReference(m_Target.GetInstanceID());
     if (s_ProbeID != 0)
         m_ProbeWrittenBack = InstanceIDToLocalFileReference(s_ProbeID);
+    if (s_ReadHook)
+        s_ReadHook(*this);
 }
 
 void EnsurePersistentTestClassesRegistered() {
@@ -65,6 +69,7 @@ PersistentFileTest::PersistentFileTest()
     SetCurrentDirectory(m_Folder.Path());
     SetPersistentManager(m_Manager.get());
     g_Reports.clear();
+    PersistentTestObject::s_AwakeOrder.clear();
     SetLogPreprocessHook(&RecordReport);
 }
 
@@ -81,6 +86,7 @@ PersistentFileTest::~PersistentFileTest() {
     SetPersistentManager(nullptr);
     m_Manager.reset();
     PersistentTestObject::s_ProbeID = 0;
+    PersistentTestObject::s_ReadHook = nullptr;
     if (m_SavedDirectory.empty())
         ClearCurrentDirectory();
     else

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -29,7 +30,10 @@ public:
 
     int32_t GetClassID() const override { return kClassID; }
     void TransferRead(BinaryTransferReader& transfer) override;
-    void OnLoaded(int32_t awakeMode) override { m_AwakeModes.push_back(awakeMode); }
+    void OnLoaded(int32_t awakeMode) override {
+        m_AwakeModes.push_back(awakeMode);
+        s_AwakeOrder.push_back(GetInstanceID());
+    }
     void OnLoadedThreaded() override { ++m_ThreadedAwakeCount; }
 
     int32_t m_Value = 0;
@@ -43,6 +47,10 @@ public:
     static int32_t s_ProbeID;
     // Every object of the class that exists, in or out of the loaded-object map.
     static std::set<PersistentTestObject*> s_Existing;
+    // The instance IDs given an after-load step, in the order of the steps.
+    static std::vector<int32_t> s_AwakeOrder;
+    // Run on the reading thread at the end of each read; empty runs nothing.
+    static std::function<void(PersistentTestObject&)> s_ReadHook;
 };
 
 // Registered without a factory, as an abstract class.
