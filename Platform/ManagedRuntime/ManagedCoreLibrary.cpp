@@ -3,11 +3,15 @@
 
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoroutineEnumerator.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedList.h"
+#include "Platform/ManagedRuntime/ManagedScriptFrame.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Threads/Mutex.h"
 
@@ -116,6 +120,97 @@ void DefineList(ManagedImage& image, CoreLibraryState& state) {
                                                 state.classes[kCoreInt32]->GetType(), {});
 }
 
+const ManagedType* CoreType(const CoreLibraryState& state, ManagedCoreClass which) {
+    return state.classes[which]->GetType();
+}
+
+void DefineScriptFrame(ManagedImage& image, CoreLibraryState& state) {
+    ManagedClass* frame = image.DefineValueType<ManagedScriptFrame>("System.Diagnostics", "ScriptFrame",
+                                                                    kPublicClass | kManagedTypeSealed);
+    state.classes[kCoreScriptFrame] = frame;
+    const ManagedType* intPtr = CoreType(state, kCoreIntPtr);
+    frame->AddField("method", &ManagedScriptFrame::m_Method, intPtr, kManagedFieldPublic);
+    frame->AddField("file", &ManagedScriptFrame::m_File, intPtr, kManagedFieldPublic);
+    frame->AddField("line", &ManagedScriptFrame::m_Line, CoreType(state, kCoreInt32), kManagedFieldPublic);
+}
+
+struct ExceptionDefinition {
+    ManagedCoreClass which;
+    const char* name;
+};
+
+// Each kind has constructors of its own, as a default-constructor run looks in the class only.
+constexpr ExceptionDefinition kExceptionKinds[] = {
+    {kCoreException, "Exception"},
+    {kCoreArgumentException, "ArgumentException"},
+    {kCoreNullReferenceException, "NullReferenceException"},
+    {kCoreMissingMethodException, "MissingMethodException"},
+    {kCoreIndexOutOfRangeException, "IndexOutOfRangeException"},
+};
+
+void DefineExceptions(ManagedImage& image, CoreLibraryState& state) {
+    for (const ExceptionDefinition& kind : kExceptionKinds) {
+        ManagedClass* parent =
+            kind.which == kCoreException ? state.classes[kCoreObject] : state.classes[kCoreException];
+        ManagedClass* klass = image.DefineClass<ManagedException>("System", kind.name, parent, kPublicClass);
+        state.classes[kind.which] = klass;
+        const ManagedType* voidType = CoreType(state, kCoreVoid);
+        DefineManagedMethod<&ManagedException::Construct>(*klass, ".ctor", kConstructor, voidType, {});
+        DefineManagedMethod<&ManagedException::ConstructWithMessage>(*klass, ".ctor", kConstructor, voidType,
+                                                                     {CoreType(state, kCoreString)});
+    }
+    ManagedClass* exception = state.classes[kCoreException];
+    exception->AddField("_message", &ManagedException::m_Message, CoreType(state, kCoreString),
+                        kManagedFieldPrivate);
+    exception->AddField("_innerException", &ManagedException::m_InnerException, exception->GetType(),
+                        kManagedFieldPrivate);
+    exception->AddField("_scriptFrames", &ManagedException::m_ScriptFrames,
+                        state.classes[kCoreScriptFrame]->GetArrayClass(1)->GetType(),
+                        kManagedFieldPrivate | kManagedFieldNotSerialized);
+}
+
+void DefineDelegates(ManagedImage& image, CoreLibraryState& state) {
+    const uint32_t flags = kPublicClass | kManagedTypeAbstract;
+    ManagedClass* delegate =
+        image.DefineClass<ManagedDelegate>("System", "Delegate", state.classes[kCoreObject], flags);
+    delegate->AddField("_target", &ManagedDelegate::m_Target, CoreType(state, kCoreObject),
+                       kManagedFieldPrivate);
+    delegate->AddField("_method", &ManagedDelegate::m_Method, CoreType(state, kCoreIntPtr),
+                       kManagedFieldPrivate);
+    ManagedClass* multicast =
+        image.DefineClass<ManagedDelegate>("System", "MulticastDelegate", delegate, flags);
+    multicast->AddField("_invocationList", &ManagedDelegate::m_InvocationList,
+                        multicast->GetArrayClass(1)->GetType(), kManagedFieldPrivate);
+    state.classes[kCoreDelegate] = delegate;
+    state.classes[kCoreMulticastDelegate] = multicast;
+}
+
+void DefineCoroutineEnumerator(ManagedImage& image, CoreLibraryState& state) {
+    ManagedClass* enumerator = state.classes[kCoreEnumerator];
+    ManagedClass* klass = image.DefineClass<ManagedCoroutineEnumerator>(
+        "System.Collections", "CoroutineEnumerator", state.classes[kCoreObject],
+        kPublicClass | kManagedTypeSealed);
+    state.classes[kCoreCoroutineEnumerator] = klass;
+    klass->AddInterface(enumerator);
+    // The frame address keeps the frame alive: instances hold references, so the collector
+    // scans all their words.
+    klass->AddField("_frame", &ManagedCoroutineEnumerator::m_Frame, CoreType(state, kCoreIntPtr),
+                    kManagedFieldPrivate | kManagedFieldNotSerialized);
+    klass->AddField("_current", &ManagedCoroutineEnumerator::m_Current, CoreType(state, kCoreObject),
+                    kManagedFieldPrivate | kManagedFieldNotSerialized);
+    const uint32_t implementation = kPublicMethod | kManagedMethodVirtual | kManagedMethodFinal;
+    DefineManagedMethod<&ManagedCoroutineEnumerator::MoveNext>(*klass, "MoveNext", implementation,
+                                                               CoreType(state, kCoreBoolean), {})
+        ->SetOverridden(enumerator->FindMethod("MoveNext", 0, 0));
+    DefineManagedMethod<&ManagedCoroutineEnumerator::GetCurrent>(
+        *klass, "get_Current", implementation | kManagedMethodSpecialName, CoreType(state, kCoreObject), {})
+        ->SetOverridden(enumerator->FindMethod("get_Current", 0, 0));
+    DefineManagedMethod<&ManagedCoroutineEnumerator::Finalize>(
+        *klass, "Finalize", kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature,
+        CoreType(state, kCoreVoid), {})
+        ->SetOverridden(state.objectFinalize);
+}
+
 void DefineCoreLibrary(ManagedImage& image) {
     CoreLibraryState& state = GetState();
     DefineObject(image, state);
@@ -149,6 +244,10 @@ void DefineCoreLibrary(ManagedImage& image) {
                           state.classes[kCoreObject]->GetType(), nullptr, {});
     enumerator->AddMethod("Reset", interfaceMethod, state.classes[kCoreVoid]->GetType(), nullptr, {});
     DefineList(image, state);
+    DefineScriptFrame(image, state);
+    DefineExceptions(image, state);
+    DefineDelegates(image, state);
+    DefineCoroutineEnumerator(image, state);
 }
 
 } // namespace

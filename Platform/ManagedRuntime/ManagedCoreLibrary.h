@@ -34,12 +34,21 @@ enum ManagedCoreClass : int32_t {
     kCoreAttribute,
     kCoreEnumerator,
     kCoreList,
+    kCoreException,
+    kCoreArgumentException,
+    kCoreNullReferenceException,
+    kCoreMissingMethodException,
+    kCoreIndexOutOfRangeException,
+    kCoreScriptFrame,
+    kCoreDelegate,
+    kCoreMulticastDelegate,
+    kCoreCoroutineEnumerator,
     kCoreClassCount
 };
 
 // The core class library that every image builds on: the root classes, the primitive value types
-// (which box values), strings, arrays, reflection types, the enumerator interface and the generic
-// list.
+// (which box values), strings, arrays, reflection types, the enumerator interface, the generic
+// list, exceptions with their script frames, delegates and the enumerator of coroutines.
 class ManagedCoreLibrary {
 public:
     static constexpr const char* kAssemblyName = "corlib";

@@ -59,7 +59,10 @@ T ManagedArgumentFrom(void* argument) {
 
 template <typename Result>
 ManagedObject* ManagedResultFrom(Result value) {
-    if constexpr (std::is_pointer_v<Result>) {
+    // A coroutine answers its enumerator.
+    if constexpr (requires { value.ToManagedObject(); }) {
+        return value.ToManagedObject();
+    } else if constexpr (std::is_pointer_v<Result>) {
         static_assert(std::is_base_of_v<ManagedObject, std::remove_pointer_t<Result>>,
                       "reference results are managed objects");
         return value;

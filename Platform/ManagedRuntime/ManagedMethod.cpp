@@ -2,8 +2,10 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
 #include "Platform/ManagedRuntime/ManagedType.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -50,7 +52,14 @@ ManagedObject* ManagedMethod::Invoke(void* target, void** arguments, ManagedObje
                           m_Class->GetName(), m_Name);
         return nullptr;
     }
-    return m_Invoker(target, arguments);
+    // The frame stays pushed while the handler runs, so a native exception records it too.
+    ManagedScriptFrameStack::Scope frame(this, m_SourceFile, m_SourceLine);
+    try {
+        return m_Invoker(target, arguments);
+    } catch (...) {
+        StoreCaughtException(exception);
+        return nullptr;
+    }
 }
 
 ManagedObject* ManagedMethod::InvokeWithObjects(void* target, ManagedObject** arguments, int32_t count,

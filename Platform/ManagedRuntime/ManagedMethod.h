@@ -44,8 +44,17 @@ public:
     void CopyAttributes(const ManagedMethod& other) { m_CustomAttributes = other.m_CustomAttributes; }
     bool HasAttribute(const ManagedClass* attributeClass) const;
 
-    // Managed exceptions are not raised yet, so the slot is only cleared; a method without code
-    // (abstract) is reported and answers null.
+    // Where the method's code is, for its script frames; a null file and line 0 until set.
+    const char* GetSourceFile() const { return m_SourceFile; }
+    int32_t GetSourceLine() const { return m_SourceLine; }
+    void SetSourceLocation(const char* file, int32_t line) {
+        m_SourceFile = file;
+        m_SourceLine = line;
+    }
+
+    // Runs the code in a script frame of this method. Nothing propagates out: an exception thrown
+    // inside, managed or not, goes into the slot (when given) and the result is null, otherwise
+    // the slot is cleared. A method without code (abstract) is reported and answers null.
     ManagedObject* Invoke(void* target, void** arguments, ManagedObject** exception) const;
     // The arguments as managed objects: a box of the parameter's own class for a value-type
     // parameter (unboxed for the call), the reference itself otherwise. A count or a value that
@@ -63,6 +72,8 @@ private:
     ManagedInvoker m_Invoker;
     const ManagedMethod* m_Overridden = nullptr;
     bool m_IsGenericDefinition = false;
+    const char* m_SourceFile = nullptr;
+    int32_t m_SourceLine = 0;
     ManagedTypeList m_ParamTypes;
     ManagedClassList m_CustomAttributes;
 };

@@ -1,0 +1,160 @@
+// Platform/ManagedRuntime/ManagedException.cpp
+#include "Platform/ManagedRuntime/ManagedException.h"
+
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+#include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <algorithm>
+#include <cstring>
+#include <cxxabi.h>
+#include <exception>
+
+namespace Orvex {
+namespace {
+
+// What is thrown through native frames. The collector does not scan the memory of C++ exceptions,
+// so the carrier keeps its exception alive with a strong handle of its own.
+class ManagedExceptionCarrier {
+public:
+    explicit ManagedExceptionCarrier(ManagedException* exception)
+        : m_Handle(GetManagedGCHandleTable().New(exception)) {}
+    ManagedExceptionCarrier(const ManagedExceptionCarrier& other)
+        : m_Handle(GetManagedGCHandleTable().New(other.GetException())) {}
+    ManagedExceptionCarrier& operator=(const ManagedExceptionCarrier&) = delete;
+    ~ManagedExceptionCarrier() {
+        if (m_Handle != 0)
+            GetManagedGCHandleTable().Free(m_Handle);
+    }
+
+    // Null when the handle table was full at the throw.
+    ManagedException* GetException() const {
+        return static_cast<ManagedException*>(GetManagedGCHandleTable().GetTarget(m_Handle));
+    }
+
+private:
+    uint32_t m_Handle;
+};
+
+// The thread's frames from the given depth outwards.
+ManagedArray* CopyScriptFrames(int32_t skipped) {
+    const int32_t count = std::max(ManagedScriptFrameStack::GetDepth() - skipped, 0);
+    ManagedArray* frames = ManagedHeap::NewArray(GetCoreClass(kCoreScriptFrame), count);
+    if (frames == nullptr)
+        return nullptr;
+    for (int32_t index = 0; index < count; ++index)
+        std::memcpy(
+            ManagedArrayElementAddress(frames, static_cast<size_t>(index), sizeof(ManagedScriptFrame)),
+            &ManagedScriptFrameStack::GetFrame(index + skipped), sizeof(ManagedScriptFrame));
+    return frames;
+}
+
+// Runs inside catch handlers, so it allocates without throwing.
+ManagedString* NewASCIIString(const char* text) {
+    const size_t length = std::strlen(text);
+    auto* units = static_cast<uint16_t*>(ORVEX_MALLOC(kMemManaged, length * sizeof(uint16_t) + 1));
+    if (units == nullptr)
+        return nullptr;
+    for (size_t index = 0; index < length; ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        units[index] = byte < 0x80 ? byte : 0xFFFD;
+    }
+    ManagedString* string = ManagedHeap::NewString(units, static_cast<int32_t>(length));
+    ORVEX_FREE(kMemManaged, units);
+    return string;
+}
+
+ManagedException* ExceptionFromCurrent() {
+    try {
+        throw;
+    } catch (const ManagedExceptionCarrier& carrier) {
+        return carrier.GetException();
+    } catch (const std::exception& exception) {
+        return ManagedException::NewCore(kCoreException, exception.what());
+    } catch (...) {
+        return ManagedException::NewCore(kCoreException, "A native exception of unknown type was thrown");
+    }
+}
+
+} // namespace
+
+ManagedException* ManagedException::New(ManagedClass* klass, ManagedString* message,
+                                        ManagedException* inner) {
+    if (klass == nullptr || !klass->IsSubclassOf(GetCoreClass(kCoreException))) {
+        ReportErrorFormat(1, "Cannot create an exception of class %s.%s, which is not an exception class",
+                          klass != nullptr ? klass->GetNamespace() : "",
+                          klass != nullptr ? klass->GetName() : "(null)");
+        return nullptr;
+    }
+    auto* exception = static_cast<ManagedException*>(ManagedHeap::NewObject(klass));
+    if (exception == nullptr)
+        return nullptr;
+    exception->m_Message = message;
+    exception->m_InnerException = inner;
+    exception->m_ScriptFrames = CopyScriptFrames(0);
+    return exception;
+}
+
+ManagedException* ManagedException::NewFromName(ManagedImage* image, const char* nameSpace, const char* name,
+                                                ManagedString* message) {
+    ManagedClass* klass = image != nullptr ? image->FindClass(nameSpace, name) : nullptr;
+    if (klass == nullptr) {
+        ReportErrorFormat(2, "Cannot find the exception class %s.%s", nameSpace, name);
+        return nullptr;
+    }
+    return New(klass, message, nullptr);
+}
+
+ManagedException* ManagedException::NewCore(ManagedCoreClass coreClass, const char* message) {
+    return New(GetCoreClass(coreClass), NewASCIIString(message), nullptr);
+}
+
+void ManagedException::Construct() {
+    m_ScriptFrames = CopyScriptFrames(1);
+}
+
+void ManagedException::ConstructWithMessage(ManagedString* message) {
+    m_Message = message;
+    m_ScriptFrames = CopyScriptFrames(1);
+}
+
+bool ManagedException::IsException(const ManagedObject* object) {
+    return object != nullptr && object->m_Class->IsSubclassOf(GetCoreClass(kCoreException));
+}
+
+int32_t ManagedException::GetScriptFrameCount() const {
+    return m_ScriptFrames != nullptr ? ManagedArrayGetLength(m_ScriptFrames) : 0;
+}
+
+const ManagedScriptFrame* ManagedException::GetScriptFrame(int32_t index) const {
+    if (index < 0 || index >= GetScriptFrameCount())
+        return nullptr;
+    return static_cast<const ManagedScriptFrame*>(
+        ManagedArrayElementAddress(m_ScriptFrames, static_cast<size_t>(index), sizeof(ManagedScriptFrame)));
+}
+
+void RaiseManagedException(ManagedException* exception) {
+    if (exception == nullptr)
+        exception = ManagedException::NewCore(kCoreNullReferenceException, "");
+    throw ManagedExceptionCarrier(exception);
+}
+
+void StoreCaughtException(ManagedObject** slot) {
+    try {
+        throw;
+    } catch (abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        ManagedException* exception = ExceptionFromCurrent();
+        if (slot != nullptr)
+            *slot = exception;
+    }
+}
+
+} // namespace Orvex
