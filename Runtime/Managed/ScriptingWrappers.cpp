@@ -1,0 +1,277 @@
+#include "Runtime/Managed/ScriptingWrappers.h"
+
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedLiveness.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Managed/ScriptingHandles.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Serialize/UTF8Conversion.h"
+
+#include <cstring>
+
+namespace Orvex {
+
+namespace {
+
+ScriptingManagerHooks g_ManagerHooks;
+
+uint32_t NewStrongHandle(ScriptingObject* object, int32_t /*kind*/) {
+    // The runtime has strong handles only.
+    return GetManagedGCHandleTable().New(AsManaged(object));
+}
+
+void FreeHandle(uint32_t handle) {
+    GetManagedGCHandleTable().Free(handle);
+}
+
+Object* GetCachedPtr(ScriptingObject* object) {
+    return GetReferenceData(object).m_CachedPtr;
+}
+
+void SetCachedPtr(ScriptingObject* object, Object* native) {
+    GetReferenceData(object).m_CachedPtr = native;
+}
+
+int32_t GetInstanceID(ScriptingObject* object) {
+    return GetReferenceData(object).m_InstanceID;
+}
+
+// A thread the runtime already knows (the main thread, or one that attached itself) is left
+// attached when the registry's count for it drops to zero: the record stays null.
+void* AttachForRegistry() {
+    if (ManagedThread::GetCurrent() != nullptr)
+        return nullptr;
+    return ManagedThread::Attach();
+}
+
+void DetachForRegistry(void* thread) {
+    if (thread != nullptr)
+        ManagedThread::Detach(static_cast<ManagedThread*>(thread));
+}
+
+// The walk reports the runtime's objects; the engine's callback takes them as handles.
+struct LivenessState {
+    LivenessState(ManagedClass* filter, int32_t expectedCount, ScriptingLivenessCallback callback,
+                  void* userData)
+        : m_Callback(callback), m_UserData(userData), m_Walk(filter, expectedCount, Report, this) {}
+
+    static void Report(ManagedObject** objects, int32_t count, void* state) {
+        auto* self = static_cast<LivenessState*>(state);
+        self->m_Callback(reinterpret_cast<ScriptingObject**>(objects), count, self->m_UserData);
+    }
+
+    ScriptingLivenessCallback m_Callback;
+    void* m_UserData;
+    ManagedLiveness m_Walk;
+};
+
+LivenessState* AsLivenessState(ScriptingLiveness* state) {
+    return reinterpret_cast<LivenessState*>(state);
+}
+
+} // namespace
+
+void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks) {
+    g_ManagerHooks = hooks;
+}
+
+void InstallScriptingRuntimeHooks() {
+    ScriptingObjectHooks objectHooks;
+    objectHooks.gcHandleNew = NewStrongHandle;
+    objectHooks.gcHandleFree = FreeHandle;
+    objectHooks.getCachedPtr = GetCachedPtr;
+    objectHooks.setCachedPtr = SetCachedPtr;
+    objectHooks.getInstanceID = GetInstanceID;
+    SetScriptingObjectHooks(objectHooks);
+    ScriptingThreadHooks threadHooks;
+    threadHooks.attachCurrentThread = AttachForRegistry;
+    threadHooks.detachThread = DetachForRegistry;
+    SetScriptingThreadHooks(threadHooks);
+}
+
+void RemoveScriptingRuntimeHooks() {
+    SetScriptingObjectHooks(ScriptingObjectHooks());
+    SetScriptingThreadHooks(ScriptingThreadHooks());
+}
+
+void LogScriptingExceptionWithoutContext(ScriptingObject* exception) {
+    if (g_ManagerHooks.logException != nullptr) {
+        g_ManagerHooks.logException(exception, nullptr, "");
+        return;
+    }
+    ReportLogMessage(ScriptingClassGetName(ScriptingObjectGetClass(exception)), 0, "", 0,
+                     kLogScriptingException | kLogScriptingError | kLogMessage, 0, 0);
+}
+
+ScriptingImage* GetScriptingEngineImage() {
+    return g_ManagerHooks.getEngineImage != nullptr ? g_ManagerHooks.getEngineImage() : nullptr;
+}
+
+ScriptingClass* ScriptingFindClass(const char* assemblyName, const char* nameSpace, const char* name) {
+    return g_ManagerHooks.findClass != nullptr ? g_ManagerHooks.findClass(assemblyName, nameSpace, name)
+                                               : nullptr;
+}
+
+ScriptingClass* ScriptingGetEngineClass(const char* name, bool optional) {
+    return g_ManagerHooks.getEngineClass != nullptr ? g_ManagerHooks.getEngineClass(name, optional) : nullptr;
+}
+
+// Objects.
+
+void ScriptingObjectSetInstanceID(ScriptingObject* object, int32_t instanceID) {
+    GetReferenceData(object).m_InstanceID = instanceID;
+}
+
+ScriptingObject* ScriptingObjectNew(ScriptingClass* klass) {
+    return AsHandle(ManagedHeap::NewObject(AsManaged(klass)));
+}
+
+ScriptingObject* ScriptingObjectNewForClassID(int32_t classID) {
+    if (g_ManagerHooks.getCommonClass == nullptr)
+        return nullptr;
+    for (;;) {
+        if (ScriptingClass* klass = g_ManagerHooks.getCommonClass(classID))
+            return ScriptingObjectNew(klass);
+        classID = Object::GetSuperClassID(classID);
+        if (classID == 0)
+            return nullptr;
+    }
+}
+
+void ScriptingObjectInvokeConstructor(ScriptingObject* object, ScriptingObject** exception) {
+    ManagedObject* caught = nullptr;
+    AsManaged(object)->m_Class->RunDefaultConstructor(AsManaged(object), &caught);
+    if (exception != nullptr)
+        *exception = AsHandle(caught);
+}
+
+void ScriptingObjectInvokeConstructorLogged(ScriptingObject* object) {
+    if (object == nullptr)
+        return;
+    ScriptingObject* exception = nullptr;
+    ScriptingObjectInvokeConstructor(object, &exception);
+    if (exception != nullptr)
+        LogScriptingExceptionWithoutContext(exception);
+}
+
+ScriptingClass* ScriptingObjectGetClass(ScriptingObject* object) {
+    return AsHandle(AsManaged(object)->m_Class);
+}
+
+void ScriptingObjectGetVirtualMethod(ScriptingMethod** method, ScriptingObject* object,
+                                     ScriptingMethod* virtualMethod) {
+    *method = AsHandle(AsManaged(object)->m_Class->GetVirtualMethod(AsManaged(virtualMethod)));
+}
+
+// Strings.
+
+void ScriptingStringToUTF8(std::string& text, ScriptingString* string) {
+    text.clear();
+    if (string == nullptr || AsManaged(string)->m_Length <= 0)
+        return;
+    const size_t unitCount = static_cast<size_t>(AsManaged(string)->m_Length);
+    // Four bytes a unit hold any lenient conversion.
+    char* buffer = static_cast<char*>(ORVEX_MALLOC(kMemTempAlloc, unitCount * 4));
+    size_t byteCount = 0;
+    if (UTF16ToUTF8(ManagedStringGetChars(AsManaged(string)), unitCount, buffer, byteCount))
+        text.assign(buffer, byteCount);
+    ORVEX_FREE(kMemTempAlloc, buffer);
+}
+
+ScriptingString* ScriptingStringNew(const char* text) {
+    return ScriptingStringNewLength(text, std::strlen(text));
+}
+
+ScriptingString* ScriptingStringNewLength(const char* bytes, size_t byteCount) {
+    if (byteCount == 0)
+        return AsHandle(ManagedHeap::NewString(nullptr, 0));
+    // One unit a byte holds any conversion.
+    uint16_t* units = static_cast<uint16_t*>(ORVEX_MALLOC(kMemTempAlloc, byteCount * sizeof(uint16_t)));
+    size_t unitCount = 0;
+    UTF8ToUTF16(bytes, byteCount, units, unitCount);
+    ManagedString* string = ManagedHeap::NewString(units, static_cast<int32_t>(unitCount));
+    ORVEX_FREE(kMemTempAlloc, units);
+    return AsHandle(string);
+}
+
+// Arrays.
+
+int32_t ScriptingArrayGetLength(ScriptingArray* array) {
+    return array != nullptr ? ManagedArrayGetLength(AsManaged(array)) : 0;
+}
+
+int32_t ScriptingArrayGetLengthUnchecked(ScriptingArray* array) {
+    return ManagedArrayGetLength(AsManaged(array));
+}
+
+int32_t ScriptingArrayGetInt(ScriptingArray* array, size_t index) {
+    return *static_cast<int32_t*>(ScriptingArrayElementAddress(array, index, sizeof(int32_t)));
+}
+
+void ScriptingArraySetObject(ScriptingArray* array, size_t index, ScriptingObject* object) {
+    *static_cast<ManagedObject**>(ScriptingArrayWordAddress(array, index)) = AsManaged(object);
+}
+
+void ScriptingArraySetString(ScriptingArray* array, size_t index, ScriptingString* string) {
+    ScriptingArraySetObject(array, index, string);
+}
+
+ScriptingArray* ScriptingArrayNew(ScriptingClass* elementClass, int32_t length) {
+    return AsHandle(ManagedHeap::NewArray(AsManaged(elementClass), length));
+}
+
+ScriptingClass* ScriptingArrayClassGet(ScriptingClass* elementClass, int32_t rank) {
+    return AsHandle(AsManaged(elementClass)->GetArrayClass(rank));
+}
+
+int32_t ScriptingArrayClassGetElementSize(ScriptingClass* arrayClass) {
+    return AsManaged(arrayClass)->GetArrayElementSize();
+}
+
+int32_t ScriptingClassGetElementSize(ScriptingClass* klass) {
+    return AsManaged(klass)->GetElementSize();
+}
+
+// Handles, domain, threads, liveness.
+
+ScriptingObject* ScriptingGCHandleGetTarget(uint32_t handle) {
+    return AsHandle(GetManagedGCHandleTable().GetTarget(handle));
+}
+
+ScriptingDomain* ScriptingGetDomain() {
+    return AsHandle(ManagedRuntime::GetDomain());
+}
+
+ScriptingThread* ScriptingThreadAttach() {
+    return AsHandle(ManagedThread::Attach());
+}
+
+void ScriptingThreadDetach(ScriptingThread* thread) {
+    ManagedThread::Detach(AsManaged(thread));
+}
+
+ScriptingLiveness* ScriptingLivenessBegin(ScriptingClass* filter, int32_t expectedCount,
+                                          ScriptingLivenessCallback callback, void* userData) {
+    return reinterpret_cast<ScriptingLiveness*>(
+        ORVEX_NEW(LivenessState, kMemManaged, AsManaged(filter), expectedCount, callback, userData));
+}
+
+void ScriptingLivenessFromRoot(ScriptingObject* root, ScriptingLiveness* state) {
+    AsLivenessState(state)->m_Walk.FromRoot(AsManaged(root));
+}
+
+void ScriptingLivenessFromStatics(ScriptingLiveness* state) {
+    AsLivenessState(state)->m_Walk.FromStatics();
+}
+
+void ScriptingLivenessEnd(ScriptingLiveness* state) {
+    ORVEX_DELETE(AsLivenessState(state), kMemManaged);
+}
+
+} // namespace Orvex
