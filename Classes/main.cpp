@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
 
 #include <cerrno>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     }
     if (HasOption("data"))
         SetDataFolderOverride(GetFirstOptionValue("data"));
+    StartScriptingRuntime();
+    ScriptingSetDataDirectory((GetDataPath() + "/Managed").c_str());
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 

@@ -11,7 +11,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/UTF8Conversion.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include <cstring>
 

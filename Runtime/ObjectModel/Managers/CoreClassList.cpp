@@ -27,6 +27,8 @@ ORVEX_DECLARE_CLASS(QualitySettings)
 ORVEX_DECLARE_CLASS(TagManager)
 ORVEX_DECLARE_CLASS(BuildSettings)
 ORVEX_DECLARE_CLASS(DelayedCallManager)
+ORVEX_DECLARE_CLASS(ScriptAsset)
+ORVEX_DECLARE_CLASS(ScriptAssemblyManager)
 
 namespace {
 
@@ -72,8 +74,6 @@ constexpr ListedClass kCoreClasses[] = {
     {108, "Light", 8, false},
     {109, "CGProgram", 49, false},
     {114, "ScriptBehaviour", 8, false},
-    {115, "ScriptAsset", 49, false},
-    {116, "ScriptAssemblyManager", 6, false},
     {117, "Texture3D", 27, false},
     {119, "Projector", 8, false},
     {120, "LineRenderer", 25, false},
@@ -230,6 +230,8 @@ void RegisterAllClasses() {
     RegisterDelayedCallManagerClassCallbacks();
     RegisterInputManagerClassCallbacks();
     RegisterPlayerSettingsClassCallbacks();
+    RegisterScriptAssetClassCallbacks();
+    RegisterScriptAssemblyManagerClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();
     RegisterModuleClasses(nullptr);
 }

@@ -1,5 +1,5 @@
 // Runtime/Serialize/UTF8Conversion.cpp
-#include "Runtime/Serialize/UTF8Conversion.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 

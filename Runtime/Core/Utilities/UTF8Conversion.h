@@ -1,4 +1,4 @@
-// Runtime/Serialize/UTF8Conversion.h
+// Runtime/Core/Utilities/UTF8Conversion.h
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Runtime/Serialize/UTF8Conversion.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 

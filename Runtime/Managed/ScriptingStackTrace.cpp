@@ -1,0 +1,137 @@
+// Runtime/Managed/ScriptingStackTrace.cpp
+#include "Runtime/Managed/ScriptingStackTrace.h"
+
+#include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ObjectModel/Object.h"
+
+#include <atomic>
+
+namespace Orvex {
+namespace {
+
+constexpr uint32_t kScriptingExceptionLogMode = 0x20104;
+// No real folder starts with it, so the post-processing strips no path prefix.
+constexpr const char* kNoProjectFolder = "<no project folder>";
+constexpr const char* kNoFileName = "<file name not available on this runtime>";
+
+// Exception texts may also be made on the loading thread.
+std::atomic<bool> g_ProjectFolderSet{false};
+// A managed stack-trace method that logs would otherwise re-enter the hook without end.
+thread_local bool t_ExtractingStackTrace = false;
+
+ScriptingMethod* FindExtractStackTrace() {
+    const ScriptAssemblyManager* manager = GetScriptAssemblyManager();
+    ScriptingClass* utility =
+        manager != nullptr ? manager->FindClass(nullptr, "OrvexEngine", "StackTraceUtility") : nullptr;
+    ScriptingMethod* method = nullptr;
+    if (utility != nullptr)
+        ScriptingFindMethod(&method, utility, "ExtractStackTrace", 0);
+    return method;
+}
+
+const StackTraceMethods* GetStackTraceMethods() {
+    const ScriptAssemblyManager* manager = GetScriptAssemblyManager();
+    return manager != nullptr ? &manager->GetStackTraceMethods() : nullptr;
+}
+
+void SetProjectFolderOnce(ScriptingMethod* setProjectFolder) {
+    if (g_ProjectFolderSet.exchange(true) || setProjectFolder == nullptr)
+        return;
+    void* arguments[] = {ScriptingStringNew(kNoProjectFolder)};
+    ScriptingObject* exception = nullptr;
+    ScriptingInvokeMethod(setProjectFolder, nullptr, arguments, &exception);
+    if (exception != nullptr)
+        LogScriptingException(exception, nullptr, "");
+}
+
+bool ShouldExtractStackTrace(uint32_t mode) {
+    return (mode & kLogNoStackTrace) == 0 && Thread::IsMainThread() && ManagedThread::GetCurrent() != nullptr;
+}
+
+} // namespace
+
+void ExtractStackTraceForLog(const char*, std::string& processedStackTrace, std::string& stackTrace, int32_t,
+                             std::string& file, int32_t& line, uint32_t mode, int32_t) {
+    if (t_ExtractingStackTrace || !ShouldExtractStackTrace(mode))
+        return;
+    ScriptingMethod* extract = FindExtractStackTrace();
+    if (extract == nullptr)
+        return;
+    t_ExtractingStackTrace = true;
+    ScriptingObject* exception = nullptr;
+    ScriptingObject* trace = ScriptingInvokeMethod(extract, nullptr, nullptr, &exception);
+    if (exception != nullptr) {
+        PrintfConsole("Could not extract the stack trace from the log message.\n");
+    } else {
+        ScriptingStringToUTF8(stackTrace, static_cast<ScriptingString*>(trace));
+        if (!stackTrace.empty()) {
+            if ((mode & kLogNoFileLine) == 0)
+                stackTrace = Format("%s\n[%s line %d]", stackTrace.c_str(), file.c_str(), line);
+            ScriptingPostprocessStackTrace(stackTrace.c_str(), processedStackTrace);
+        }
+    }
+    t_ExtractingStackTrace = false;
+}
+
+void ScriptingPostprocessStackTrace(const char* stackTrace, std::string& processed) {
+    const StackTraceMethods* methods = GetStackTraceMethods();
+    if (methods == nullptr)
+        return;
+    SetProjectFolderOnce(methods->setProjectFolder);
+    if (methods->postprocessStacktrace == nullptr)
+        return;
+    bool stripEngineFrames = true;
+    void* arguments[] = {ScriptingStringNew(stackTrace), &stripEngineFrames};
+    ScriptingObject* exception = nullptr;
+    ScriptingObject* result =
+        ScriptingInvokeMethod(methods->postprocessStacktrace, nullptr, arguments, &exception);
+    if (exception != nullptr) {
+        PrintfConsole("Failed to postprocess stacktrace\n");
+        return;
+    }
+    ScriptingStringToUTF8(processed, static_cast<ScriptingString*>(result));
+}
+
+void ScriptingExtractExceptionText(ScriptingObject* exception, ScriptingExceptionText& record) {
+    record = ScriptingExceptionText{};
+    const StackTraceMethods* methods = GetStackTraceMethods();
+    // Out parameters travel as the addresses of the caller's slots.
+    ScriptingObject* message = nullptr;
+    ScriptingObject* stackTrace = nullptr;
+    if (methods != nullptr && methods->extractStringFromExceptionInternal != nullptr) {
+        void* arguments[] = {exception, &message, &stackTrace};
+        ScriptingObject* thrown = nullptr;
+        ScriptingInvokeMethod(methods->extractStringFromExceptionInternal, nullptr, arguments, &thrown);
+        if (thrown != nullptr) {
+            const std::string text = Format(
+                "Couldn't extract exception string from exception (another exception of class '%s' was "
+                "thrown while processing the stack trace)",
+                ScriptingClassGetName(ScriptingObjectGetClass(thrown)));
+            ReportLogMessage(text.c_str(), 0, "", 0, kLogError, 0, 0);
+            return;
+        }
+    }
+    if (message != nullptr)
+        ScriptingStringToUTF8(record.message, static_cast<ScriptingString*>(message));
+    if (stackTrace != nullptr)
+        ScriptingStringToUTF8(record.stackTrace, static_cast<ScriptingString*>(stackTrace));
+    ScriptingPostprocessStackTrace(record.stackTrace.c_str(), record.processedStackTrace);
+    record.file = kNoFileName;
+}
+
+void LogScriptingException(ScriptingObject* exception, Object* context, const char* prefix) {
+    ScriptingExceptionText record;
+    ScriptingExtractExceptionText(exception, record);
+    if (prefix != nullptr && prefix[0] != '\0')
+        record.message = prefix + record.message;
+    WriteLogMessage(record.message.c_str(), record.processedStackTrace.c_str(), record.stackTrace.c_str(),
+                    record.errorNumber, record.file.c_str(), record.line, kScriptingExceptionLogMode,
+                    context != nullptr ? context->GetInstanceID() : 0, 0);
+}
+
+} // namespace Orvex
