@@ -1,6 +1,8 @@
 // Runtime/Managed/InternalCalls.cpp
 #include "Runtime/Managed/InternalCalls.h"
 
+#include "Runtime/Managed/ScriptingWrappers.h"
+
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -157,6 +159,8 @@ void RegisterEngineInternalCalls() {
 void StartScriptingRuntime() {
     RegisterEngineInternalCalls();
     ManagedRuntime::Initialize(kRootDomainName);
+    // Engine objects link to their managed objects, and engine threads attach, through the runtime.
+    InstallScriptingRuntimeHooks();
     ManagedRuntime::SetArguments(GetArgumentCount(), GetArguments());
 }
 

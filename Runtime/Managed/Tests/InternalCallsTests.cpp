@@ -10,6 +10,8 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/InternalCallBinding.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -17,6 +19,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
@@ -95,6 +98,20 @@ TEST(InternalCalls, StartUpRegistersTheInstalledCallsAndStartsTheRuntime) {
               reinterpret_cast<ManagedInternalCall>(&NativeResourcesLoad));
     EXPECT_EQ(GetManagedInternalCallTable().Lookup("OrvexEngine.Resources::load(System.String,System.Type)"),
               nullptr);
+}
+
+TEST(InternalCalls, StartUpLetsEngineThreadsAttachToTheRuntime) {
+    bool attachedInside = false;
+    bool detachedAfter = false;
+    std::thread worker([&] {
+        AttachCurrentThreadToScripting();
+        attachedInside = ManagedThread::GetCurrent() != nullptr;
+        DetachCurrentThreadFromScripting();
+        detachedAfter = ManagedThread::GetCurrent() == nullptr;
+    });
+    worker.join();
+    EXPECT_TRUE(attachedInside);
+    EXPECT_TRUE(detachedAfter);
 }
 
 TEST(InternalCalls, FullSignatureFindsTheNameRegisteredWithoutParameters) {
