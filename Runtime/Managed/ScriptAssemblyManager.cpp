@@ -18,18 +18,9 @@ namespace Orvex {
 namespace {
 
 constexpr const char* kEngineNamespace = "OrvexEngine";
-constexpr const char* kStackTraceUtilityName = "StackTraceUtility";
-
-bool ScriptLess(const PPtr<ScriptAsset>& left, const PPtr<ScriptAsset>& right) {
-    return left.GetInstanceID() < right.GetInstanceID();
-}
-
-bool ScriptEqual(const PPtr<ScriptAsset>& left, const PPtr<ScriptAsset>& right) {
-    return left.GetInstanceID() == right.GetInstanceID();
-}
 
 // The stored form names the script set a "set", which the passes' array form would call a vector.
-void TransferScriptSetTypeTree(TypeTreeTransfer& transfer, ScriptAssemblyManager::ScriptSet& scripts) {
+void TransferScriptSetTypeTree(TypeTreeTransfer& transfer, ScriptingManager::ScriptSet& scripts) {
     transfer.BeginField("m_Scripts", "set", &scripts, kMetaNone);
     transfer.BeginArray("Array", "Array", nullptr, kMetaNone);
     PPtr<ScriptAsset> element;
@@ -55,16 +46,15 @@ ScriptingImage* GetEngineImageHook() {
     return manager != nullptr ? manager->GetAssemblyImage(0) : nullptr;
 }
 
-ScriptingMethod* FindStackTraceMethod(ScriptingClass* utility, const char* name, int32_t argumentCount) {
-    ScriptingMethod* method = nullptr;
-    ScriptingFindMethod(&method, utility, name, argumentCount);
-    return method;
+ScriptingClass* GetCommonClassHook(int32_t classID) {
+    const ScriptingManager* manager = GetScriptingManagerPtr();
+    return manager != nullptr ? manager->GetCommonClass(classID) : nullptr;
 }
 
 } // namespace
 
 ScriptAssemblyManager::ScriptAssemblyManager(MemLabelId label, ObjectCreationMode mode)
-    : GlobalGameManager(label, mode) {}
+    : ScriptingManager(label, mode) {}
 
 ScriptAssemblyManager::~ScriptAssemblyManager() {
     SetLogPreprocessHook(nullptr);
@@ -74,11 +64,13 @@ ScriptAssemblyManager::~ScriptAssemblyManager() {
 void ScriptAssemblyManager::OnLoaded(int32_t awakeMode) {
     GlobalGameManager::OnLoaded(awakeMode);
     LoadAssemblyImages();
-    FindStackTraceMethods();
+    FillCommonTable();
+    RebuildClassIDTable();
     ScriptingManagerHooks hooks;
     hooks.findClass = &FindClassHook;
     hooks.getEngineClass = &GetEngineClassHook;
     hooks.getEngineImage = &GetEngineImageHook;
+    hooks.getCommonClass = &GetCommonClassHook;
     hooks.logException = &LogScriptingException;
     SetScriptingManagerHooks(hooks);
     SetLogPreprocessHook(&ExtractStackTraceForLog);
@@ -88,7 +80,7 @@ template <class TransferFunction>
 void ScriptAssemblyManager::TransferFields(TransferFunction& transfer) {
     transfer.SetVersion(kTypeVersion);
     GlobalGameManager::Transfer(transfer);
-    transfer.Transfer(m_Scripts, "m_Scripts");
+    transfer.Transfer(GetScripts(), "m_Scripts");
     transfer.Transfer(m_AssemblyNames, "m_AssemblyNames");
 }
 
@@ -112,14 +104,9 @@ void ScriptAssemblyManager::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.BeginField("Base", "ScriptAssemblyManager", this, kMetaNone);
     transfer.SetVersion(kTypeVersion);
     GlobalGameManager::Transfer(transfer);
-    TransferScriptSetTypeTree(transfer, m_Scripts);
+    TransferScriptSetTypeTree(transfer, GetScripts());
     transfer.Transfer(m_AssemblyNames, "m_AssemblyNames");
     transfer.EndField();
-}
-
-void ScriptAssemblyManager::NormalizeScripts() {
-    std::sort(m_Scripts.begin(), m_Scripts.end(), &ScriptLess);
-    m_Scripts.erase(std::unique(m_Scripts.begin(), m_Scripts.end(), &ScriptEqual), m_Scripts.end());
 }
 
 void ScriptAssemblyManager::LoadAssemblyImages() {
@@ -132,17 +119,6 @@ void ScriptAssemblyManager::LoadAssemblyImages() {
             m_AssemblyImages[index] =
                 reinterpret_cast<ScriptingImage*>(domain->OpenAssembly(m_AssemblyNames[index].c_str()));
     }
-}
-
-void ScriptAssemblyManager::FindStackTraceMethods() {
-    m_StackTraceMethods = {};
-    ScriptingClass* utility = GetEngineClass(kStackTraceUtilityName, true);
-    if (utility == nullptr)
-        return;
-    m_StackTraceMethods.extractStringFromExceptionInternal =
-        FindStackTraceMethod(utility, "ExtractStringFromExceptionInternal", 3);
-    m_StackTraceMethods.postprocessStacktrace = FindStackTraceMethod(utility, "PostprocessStacktrace", 2);
-    m_StackTraceMethods.setProjectFolder = FindStackTraceMethod(utility, "SetProjectFolder", 1);
 }
 
 ScriptingClass* ScriptAssemblyManager::FindClass(const char* /*assemblyName*/, const char* nameSpace,

@@ -1,36 +1,24 @@
 // Runtime/Managed/ScriptAssemblyManager.h
-// The project-wide manager of the script host: the script set, the script assemblies' images and
-// class look-ups across them; while loaded it adds managed stack traces to main-thread log lines.
+// The scripting manager of the player: the script assemblies' images and class look-ups across
+// them; while loaded it adds managed stack traces to main-thread log lines.
 #pragma once
 #include "Runtime/Core/Memory/STLAllocator.h"
 #include "Runtime/Core/Utilities/EngineString.h"
-#include "Runtime/ObjectModel/GameManager.h"
-#include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/Managed/ScriptingManager.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Orvex {
 
-class ScriptAsset;
 struct ScriptingClass;
 struct ScriptingImage;
-struct ScriptingMethod;
 
-// The StackTraceUtility methods native code calls back; each null when the engine assembly lacks it.
-struct StackTraceMethods {
-    ScriptingMethod* extractStringFromExceptionInternal = nullptr;
-    ScriptingMethod* postprocessStacktrace = nullptr;
-    ScriptingMethod* setProjectFolder = nullptr;
-};
-
-class ScriptAssemblyManager : public GlobalGameManager {
+class ScriptAssemblyManager : public ScriptingManager {
 public:
     static constexpr int32_t kClassID = 116;
     static constexpr int32_t kTypeVersion = 2;
 
-    // Sorted by instance ID, without duplicates.
-    using ScriptSet = std::vector<PPtr<ScriptAsset>, STLAllocator<PPtr<ScriptAsset>, kMemManager>>;
     using AssemblyNameList = std::vector<EngineString, STLAllocator<EngineString, kMemManager>>;
 
     ScriptAssemblyManager(MemLabelId label, ObjectCreationMode mode);
@@ -38,8 +26,8 @@ public:
     ~ScriptAssemblyManager() override;
 
     int32_t GetClassID() const override { return kClassID; }
-    // Opens the images, finds the stack-trace methods and installs the log hook and the wrappers'
-    // look-ups.
+    // Opens the images, fills the common table, rebuilds the class-ID table and installs the log
+    // hook and the wrappers' look-ups.
     void OnLoaded(int32_t awakeMode) override;
 
     void TransferWrite(BinaryTransferWriter& transfer) override;
@@ -52,7 +40,9 @@ public:
     // One image per assembly name, null where the name is empty or no loaded assembly has it.
     void LoadAssemblyImages();
     // The core library first, then each image in order; the assembly name is not used.
-    ScriptingClass* FindClass(const char* assemblyName, const char* nameSpace, const char* name) const;
+    ScriptingClass* FindClass(const char* assemblyName, const char* nameSpace,
+                              const char* name) const override;
+    ScriptingImage* GetEngineImage() const override { return GetAssemblyImage(0); }
     // The class under OrvexEngine in the engine assembly (index 0); a missing class is reported
     // unless optional, and answered with null either way.
     ScriptingClass* GetEngineClass(const char* name, bool optional = false) const;
@@ -61,24 +51,16 @@ public:
     // Null out of range.
     ScriptingImage* GetAssemblyImage(int32_t index) const;
 
-    const ScriptSet& GetScripts() const { return m_Scripts; }
-    // Whoever changes the set keeps it sorted and without duplicates.
-    ScriptSet& GetScripts() { return m_Scripts; }
     // Index 0 is the engine's own assembly.
     const AssemblyNameList& GetAssemblyNames() const { return m_AssemblyNames; }
     void SetAssemblyNames(const AssemblyNameList& names) { m_AssemblyNames = names; }
-    const StackTraceMethods& GetStackTraceMethods() const { return m_StackTraceMethods; }
 
 private:
     template <class TransferFunction>
     void TransferFields(TransferFunction& transfer);
-    void NormalizeScripts();
-    void FindStackTraceMethods();
 
-    ScriptSet m_Scripts;
     AssemblyNameList m_AssemblyNames;
     std::vector<ScriptingImage*, STLAllocator<ScriptingImage*, kMemManager>> m_AssemblyImages;
-    StackTraceMethods m_StackTraceMethods;
 };
 
 // The manager in global manager slot 5; null while there is none.

@@ -7,8 +7,6 @@
 #include "Runtime/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/Serialize/TypeTreeTransfer.h"
 
-#include <algorithm>
-
 namespace Orvex {
 namespace {
 
@@ -16,10 +14,6 @@ constexpr uint32_t kScriptFieldMetaFlags = 16;
 constexpr uint32_t kEditorScriptMetaFlags = 1;
 // OnLoaded's mode bit for an object read on the loading thread, whose threaded step already ran.
 constexpr int32_t kAwakeOnLoadingThreadBit = 2;
-
-bool ScriptIDLess(const PPtr<ScriptAsset>& script, int32_t instanceID) {
-    return script.GetInstanceID() < instanceID;
-}
 
 template <class Predicate>
 ScriptAsset* FindScript(ScriptSet& scripts, Predicate matches) {
@@ -55,8 +49,8 @@ void ScriptAsset::Init(const char* text, const char* className, const char* name
     m_AssemblyName = assemblyName;
     m_PropertiesHash = 0;
     m_IsEditorScript = isEditorScript;
-    if (ScriptAssemblyManager* manager = GetScriptAssemblyManager())
-        AddScriptToSet(manager->GetScripts(), GetInstanceID());
+    if (ScriptingManager* manager = GetScriptingManagerPtr())
+        manager->AddScript(GetInstanceID());
 }
 
 // The image's file name already is its name with ".dll".
@@ -106,7 +100,7 @@ EngineString ScriptAsset::GetFullClassName() const {
 }
 
 void ScriptAsset::OnLoaded(int32_t awakeMode) {
-    NamedObject::OnLoaded(awakeMode);
+    TextAsset::OnLoaded(awakeMode);
     if ((awakeMode & kAwakeOnLoadingThreadBit) == 0)
         RebuildCacheFromNames();
 }
@@ -144,12 +138,6 @@ void ScriptAsset::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-void AddScriptToSet(ScriptSet& scripts, int32_t instanceID) {
-    const auto it = std::lower_bound(scripts.begin(), scripts.end(), instanceID, &ScriptIDLess);
-    if (it == scripts.end() || it->GetInstanceID() != instanceID)
-        scripts.insert(it, PPtr<ScriptAsset>(instanceID));
-}
-
 ScriptAsset* FindScriptByClass(ScriptSet& scripts, ScriptingClass* klass) {
     if (klass == nullptr)
         return nullptr;
@@ -170,6 +158,6 @@ ScriptAsset* FindScriptByFullName(ScriptSet& scripts, const char* className, con
     });
 }
 
-ORVEX_IMPLEMENT_CLASS(ScriptAsset, ScriptAsset::kClassID, ScriptAsset::kTextAssetClassID)
+ORVEX_IMPLEMENT_CLASS(ScriptAsset, ScriptAsset::kClassID, TextAsset::kClassID)
 
 } // namespace Orvex

@@ -3,9 +3,9 @@
 // execution order; it holds the class's shared method cache while it lives.
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptingManager.h"
+#include "Runtime/Managed/TextAsset.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
-#include "Runtime/ObjectModel/NamedObject.h"
 
 #include <cstdint>
 
@@ -14,15 +14,13 @@ namespace Orvex {
 struct ScriptAssetCache;
 struct ScriptingClass;
 
-// A text asset whose text is not stored. The class registry records it under the text asset's
-// class ID; the text itself is kept here.
-class ScriptAsset : public NamedObject {
+// A text asset whose text is not stored.
+class ScriptAsset : public TextAsset {
 public:
     static constexpr int32_t kClassID = 115;
-    static constexpr int32_t kTextAssetClassID = 49;
     static constexpr int32_t kTypeVersion = 4;
 
-    ScriptAsset(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+    ScriptAsset(MemLabelId label, ObjectCreationMode mode) : TextAsset(label, mode) {}
     // Releases the cache.
     ~ScriptAsset() override;
 
@@ -50,12 +48,10 @@ public:
     int32_t GetExecutionOrder() const { return m_ExecutionOrder; }
     // "Namespace.Class", or the class name alone without a namespace.
     EngineString GetFullClassName() const;
-    const EngineString& GetScriptClassName() const { return m_ClassName; }
+    const EngineString& GetScriptClassName() const override { return m_ClassName; }
     const EngineString& GetNamespace() const { return m_Namespace; }
     const EngineString& GetAssemblyName() const { return m_AssemblyName; }
     bool IsEditorScript() const { return m_IsEditorScript; }
-    const EngineString& GetText() const { return m_Text; }
-    void SetText(const char* text) { m_Text = text; }
 
     // Mode bit 2 means the loading thread has already built the cache in OnLoadedThreaded.
     void OnLoaded(int32_t awakeMode) override;
@@ -73,7 +69,6 @@ private:
     void TransferFields(TransferFunction& transfer);
     void ReleaseScriptCache();
 
-    EngineString m_Text;
     int32_t m_ExecutionOrder = 0;
     uint32_t m_PropertiesHash = 0;
     ScriptAssetCache* m_ScriptCache = nullptr;
@@ -85,8 +80,7 @@ private:
 
 // The script set: script asset instance IDs in ascending order. Each lookup walks it in that order,
 // erases the entries whose asset no longer resolves and answers the first match, or null.
-using ScriptSet = ScriptAssemblyManager::ScriptSet;
-void AddScriptToSet(ScriptSet& scripts, int32_t instanceID);
+using ScriptSet = ScriptingManager::ScriptSet;
 ScriptAsset* FindScriptByClass(ScriptSet& scripts, ScriptingClass* klass);
 ScriptAsset* FindScriptByClassName(ScriptSet& scripts, const char* className);
 ScriptAsset* FindScriptByFullName(ScriptSet& scripts, const char* className, const char* nameSpace,

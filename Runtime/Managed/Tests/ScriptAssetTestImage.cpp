@@ -47,6 +47,8 @@ struct EngineClasses {
     ManagedClass* bitStream;
     ManagedClass* networkMessageInfo;
     ManagedClass* rpc;
+    ManagedClass* audioClip;
+    ManagedClass* mesh;
 } g_Engine;
 
 const ManagedType* Core(ManagedCoreClass which) {
@@ -74,6 +76,10 @@ void DefineEngineImage(ManagedImage& image) {
     e.bitStream = PlainEngineClass(image, "BitStream", GetCoreClass(kCoreObject));
     e.networkMessageInfo = PlainEngineClass(image, "NetworkMessageInfo", GetCoreClass(kCoreObject));
     e.rpc = PlainEngineClass(image, "RPC", GetCoreClass(kCoreAttribute));
+    e.audioClip =
+        image.DefineClass<TestEngineObject>("OrvexEngine.Audio", "AudioClip", e.object, kPublicClass);
+    // Named like an engine class without deriving from the engine's object class.
+    e.mesh = PlainEngineClass(image, "Mesh", GetCoreClass(kCoreObject));
 }
 
 ManagedMethod* Method(ManagedClass* klass, const char* name, const ManagedType* result,
@@ -140,6 +146,7 @@ void DefineScriptImage(ManagedImage& image) {
     g_Classes.plain = reinterpret_cast<ScriptingClass*>(
         image.DefineClass<ManagedObject>("Game", "Plain", GetCoreClass(kCoreObject), kPublicClass));
     g_Classes.genericScript = reinterpret_cast<ScriptingClass*>(generic);
+    g_Classes.camera = reinterpret_cast<ScriptingClass*>(Script(image, "Camera", e.scriptBehaviour));
 }
 
 void RecordMessage(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
@@ -160,6 +167,7 @@ public:
             scripts->FindClass("Game", "Pool`1")->MakeGenericInstance(GetCoreClass(kCoreInt32)));
         RegisterAllClasses();
         RegisterModuleClassList(kPhysicsModule);
+        RegisterModuleClassList(kAudioModule);
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
         FinalizeMessageHandlers();

@@ -22,6 +22,8 @@ struct ScriptTestClasses {
     ScriptingClass* abstractScript;
     ScriptingClass* plain;
     ScriptingClass* genericScript;
+    // A script named like an engine class.
+    ScriptingClass* camera;
 };
 
 const ScriptTestClasses& GetScriptTestClasses();

@@ -27,6 +27,7 @@ ORVEX_DECLARE_CLASS(QualitySettings)
 ORVEX_DECLARE_CLASS(TagManager)
 ORVEX_DECLARE_CLASS(BuildSettings)
 ORVEX_DECLARE_CLASS(DelayedCallManager)
+ORVEX_DECLARE_CLASS(TextAsset)
 ORVEX_DECLARE_CLASS(ScriptAsset)
 ORVEX_DECLARE_CLASS(ScriptAssemblyManager)
 
@@ -59,7 +60,6 @@ constexpr ListedClass kCoreClasses[] = {
     {43, "Mesh", 130, false},
     {45, "Skybox", 8, false},
     {48, "Shader", 49, false},
-    {49, "TextAsset", 130, false},
     {72, "ComputeShader", 130, false},
     {76, "WorldParticleCollider", 2, false},
     {84, "RenderTexture", 27, false},
@@ -230,6 +230,7 @@ void RegisterAllClasses() {
     RegisterDelayedCallManagerClassCallbacks();
     RegisterInputManagerClassCallbacks();
     RegisterPlayerSettingsClassCallbacks();
+    RegisterTextAssetClassCallbacks();
     RegisterScriptAssetClassCallbacks();
     RegisterScriptAssemblyManagerClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();

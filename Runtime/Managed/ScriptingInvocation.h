@@ -1,0 +1,87 @@
+// Runtime/Managed/ScriptingInvocation.h
+#pragma once
+// The one way engine code calls a managed method: a record built on the caller's stack naming the
+// method, its target and arguments. A managed exception stops in the record and is logged against
+// an engine object; it never reaches native code.
+#include "Runtime/Managed/ScriptingArguments.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+struct ScriptingClass;
+struct ScriptingMethod;
+struct ScriptingObject;
+
+// Method search options: 1 instance methods only, 2 static methods only, 4 parameterless only,
+// 8 the class itself only. The first method of the name in the class, else in its bases; any
+// parameter count; null for a null class.
+ScriptingMethod* FindMethodInClassHierarchy(ScriptingClass* klass, const char* name, int32_t options);
+// Null when the class is missing, which is not reported.
+ScriptingMethod* FindMethodInNamedClass(const char* imageName, const char* nameSpace, const char* className,
+                                        const char* methodName, int32_t options);
+
+class ScriptingInvocationNoArgs {
+public:
+    ScriptingInvocationNoArgs() = default;
+    explicit ScriptingInvocationNoArgs(ScriptingMethod* method) : m_Method(method) {}
+    ScriptingInvocationNoArgs(const char* imageName, const char* nameSpace, const char* className,
+                              const char* methodName);
+    ScriptingInvocationNoArgs(ScriptingClass* klass, const char* methodName);
+    virtual ~ScriptingInvocationNoArgs() = default;
+
+    // The exception slot is cleared, then receives the exception of this call; null comes back
+    // with an exception, else the result (a box for a value, null for none).
+    virtual ScriptingObject* Invoke(ScriptingObject** exception);
+    virtual bool Check() const { return true; }
+
+    // The exception stays in the record and is logged as configured.
+    ScriptingObject* InvokeDefault();
+    // Null without a call when Check fails.
+    ScriptingObject* InvokeChecked();
+    // The boxed boolean result; false after an exception.
+    bool InvokeReturningBool();
+    bool InvokeReturningBool(ScriptingObject** exception);
+
+    ScriptingMethod* GetMethod() const { return m_Method; }
+    // A reference object; null for a static method.
+    void SetObject(ScriptingObject* target) { m_Object = target; }
+    // Inline value data; without an object header its fields lie a header's size earlier than the
+    // runtime's offsets say, so the target is moved back by that much.
+    void SetStructData(void* data, bool hasObjectHeader);
+    ScriptingObject* GetObject() const { return m_Object; }
+    // The instance ID of the engine object an exception is logged against; 0 for none.
+    void SetLogContext(int32_t instanceID) { m_LogContext = instanceID; }
+    void SetLogException(bool logException) { m_LogException = logException; }
+    ScriptingObject* GetException() const { return m_Exception; }
+
+protected:
+    // Stores and logs the exception of a finished call and answers its result.
+    ScriptingObject* Finish(ScriptingObject* result, ScriptingObject* exception);
+
+    ScriptingMethod* m_Method = nullptr;
+    ScriptingObject* m_Object = nullptr;
+    int32_t m_LogContext = 0;
+    bool m_LogException = true;
+    ScriptingObject* m_Exception = nullptr;
+};
+
+class ScriptingInvocation : public ScriptingInvocationNoArgs {
+public:
+    using ScriptingInvocationNoArgs::ScriptingInvocationNoArgs;
+
+    ScriptingObject* Invoke(ScriptingObject** exception) override { return InvokeWithArguments(exception); }
+    // The method takes exactly as many parameters as there are arguments.
+    bool Check() const override;
+
+    ScriptingObject* InvokeWithArguments(ScriptingObject** exception);
+    // Drops the arguments the method has no parameters for.
+    void AdjustArgumentCount();
+
+    ScriptingArguments& Arguments() { return m_Arguments; }
+
+private:
+    ScriptingArguments m_Arguments;
+};
+
+} // namespace Orvex
