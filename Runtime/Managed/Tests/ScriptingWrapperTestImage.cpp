@@ -3,6 +3,8 @@
 // the test images.
 #include "Runtime/Managed/Tests/ScriptingWrapperTestImage.h"
 
+#include "Runtime/ObjectModel/Managers/TagManager.h"
+
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -43,6 +45,9 @@ void Raise(int32_t which) {
         RaiseOrvexException("%s", std::string(6000, 'x').c_str());
     case 2:
         RequireNonNullArgument(static_cast<void*>(nullptr));
+        return;
+    case 3:
+        TagManager::StringToTagChecked(ScriptingStringNew("NoSuchTag"));
         return;
     default:
         RaiseNullReferenceForMissingObject(nullptr);

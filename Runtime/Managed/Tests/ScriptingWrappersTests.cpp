@@ -1,5 +1,6 @@
 // Runtime/Managed/Tests/ScriptingWrappersTests.cpp
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
 
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -143,6 +144,15 @@ TEST_F(ScriptingManagerHooksTest, OrvexExceptionMessageIsCutAt5119Characters) {
     ASSERT_NE(exception, nullptr);
     EXPECT_EQ(FullClassName(ScriptingObjectGetClass(exception)), "OrvexEngine.OrvexException");
     EXPECT_EQ(ExceptionMessage(exception), std::string(5119, 'x'));
+}
+
+TEST_F(ScriptingManagerHooksTest, ScriptTagNamesAreCheckedAgainstTheTagTable) {
+    TagManager::ResetDefaults();
+    EXPECT_EQ(TagManager::StringToTagChecked(ScriptingStringNew("Player")), 6);
+    ScriptingObject* exception = InvokeRaise(3);
+    ASSERT_NE(exception, nullptr);
+    EXPECT_EQ(FullClassName(ScriptingObjectGetClass(exception)), "OrvexEngine.OrvexException");
+    EXPECT_EQ(ExceptionMessage(exception), "Tag: NoSuchTag is not defined!");
 }
 
 TEST(ScriptingStrings, ConvertUTF16ToUTF8Leniently) {

@@ -10,6 +10,8 @@
 
 namespace Orvex {
 
+struct ScriptingString;
+
 // The names behind tag, layer and sorting-layer numbers (manager-context slot 2). Tags and layers
 // live in process-wide tables that this manager's record fills when read and is written from; the
 // sorting layers live in the manager. Main thread only.
@@ -54,6 +56,8 @@ public:
 
     // -1 when the name is unknown.
     static int32_t StringToTag(const char* name);
+    // For script callers: an unknown name raises the managed OrvexException.
+    static int32_t StringToTagChecked(ScriptingString* name);
     // The empty text when the number is unknown.
     static const EngineString& TagToString(int32_t tag);
     // -1 when the name is unknown.
