@@ -1,8 +1,9 @@
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 
+#include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/ObjectModel/GameObject.h"
 
-#include <set>
+#include <algorithm>
 
 namespace Orvex {
 
@@ -11,22 +12,25 @@ namespace {
 SceneBroadcaster g_SceneBroadcaster;
 SceneBroadcaster* g_Broadcaster = &g_SceneBroadcaster;
 
-// Instance IDs rather than pointers, so that a receiver destroying another is seen.
-std::set<int32_t> CollectActiveGameObjectIDs() {
+// Instance IDs rather than pointers, so that a receiver destroying another is seen; ascending, as
+// an ordered set would give them, without a node per game object.
+void CollectActiveGameObjectIDs(DynamicArray<int32_t>& active) {
     DynamicArray<Object*> gameObjects(kMemBaseObject);
     Object::FindAllObjectsOfType(GameObject::kClassID, &gameObjects, false);
-    std::set<int32_t> active;
+    active.reserve(gameObjects.size());
     for (Object* object : gameObjects) {
         if (static_cast<GameObject*>(object)->IsActive())
-            active.insert(object->GetInstanceID());
+            active.push_back(object->GetInstanceID());
     }
-    return active;
+    std::sort(active.begin(), active.end());
 }
 
 } // namespace
 
 void SceneBroadcaster::SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload) {
-    for (const int32_t instanceID : CollectActiveGameObjectIDs()) {
+    DynamicArray<int32_t> active(kMemBaseObject);
+    CollectActiveGameObjectIDs(active);
+    for (const int32_t instanceID : active) {
         Object* object = FindObjectInIDMapLocked(instanceID);
         if (object == nullptr || object->GetClassID() != GameObject::kClassID)
             continue;

@@ -5,19 +5,24 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
 
+#include <mutex>
+
 namespace Orvex {
 
 // Brings up the engine's classes, the active game-object lists and the message handlers that
-// scene benchmarks build on; later calls find them in place.
+// scene benchmarks build on, once per program however many benchmarks ask.
 inline void SetUpBenchmarkScene() {
-    RegisterAllClasses();
-    Object::InitializeAllClasses();
-    if (GetActiveGameObjectLists() == nullptr)
-        CreateActiveGameObjectLists();
-    if (GetMessageHandlerTable() == nullptr) {
-        CreateMessageHandlerTable();
-        FinalizeMessageHandlers();
-    }
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+        if (GetActiveGameObjectLists() == nullptr)
+            CreateActiveGameObjectLists();
+        if (GetMessageHandlerTable() == nullptr) {
+            CreateMessageHandlerTable();
+            FinalizeMessageHandlers();
+        }
+    });
 }
 
 } // namespace Orvex

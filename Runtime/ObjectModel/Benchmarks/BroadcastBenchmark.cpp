@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,7 @@ constexpr int kGameObjectCount = 10000;
 class ActiveScene {
 public:
     ActiveScene() {
-        static std::once_flag once;
-        std::call_once(once, SetUpBenchmarkScene);
+        SetUpBenchmarkScene();
         m_GameObjects.reserve(kGameObjectCount);
         for (int i = 0; i < kGameObjectCount; ++i) {
             GameObject* gameObject = static_cast<GameObject*>(

@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,7 @@ GameObject* MakeGameObject(const char* name, GameObject* parent, std::vector<Obj
 class Hierarchy {
 public:
     Hierarchy() {
-        static std::once_flag once;
-        std::call_once(once, SetUpBenchmarkScene);
+        SetUpBenchmarkScene();
         m_Root = MakeGameObject("Root", nullptr, m_All);
         for (int i = 0; i < kChildCount; ++i) {
             GameObject* child = MakeGameObject("Child", m_Root, m_All);
