@@ -10,6 +10,7 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,17 +56,22 @@ ManagedArray* CopyScriptFrames(int32_t skipped) {
     return frames;
 }
 
-// Runs inside catch handlers, so it allocates without throwing.
-ManagedString* NewASCIIString(const char* text) {
+// Runs inside catch handlers, so it allocates without throwing. A native exception's text may be
+// any bytes: each one that starts no well-formed sequence becomes U+FFFD, so the rest survives.
+ManagedString* NewUTF8String(const char* text) {
     const size_t length = std::strlen(text);
+    // One unit a byte holds any decoding and every replacement.
     auto* units = static_cast<uint16_t*>(ORVEX_MALLOC(kMemManaged, length * sizeof(uint16_t) + 1));
     if (units == nullptr)
         return nullptr;
-    for (size_t index = 0; index < length; ++index) {
-        const auto byte = static_cast<unsigned char>(text[index]);
-        units[index] = byte < 0x80 ? byte : 0xFFFD;
+    const auto* source = reinterpret_cast<const uint8_t*>(text);
+    const uint8_t* sourceEnd = source + length;
+    uint16_t* target = units;
+    while (DecodeUTF8ToUTF16(&source, sourceEnd, &target, units + length, true) != kUnicodeConversionDone) {
+        *target++ = 0xFFFD;
+        ++source;
     }
-    ManagedString* string = ManagedHeap::NewString(units, static_cast<int32_t>(length));
+    ManagedString* string = ManagedHeap::NewString(units, static_cast<int32_t>(target - units));
     ORVEX_FREE(kMemManaged, units);
     return string;
 }
@@ -112,7 +118,7 @@ ManagedException* ManagedException::NewFromName(ManagedImage* image, const char*
 }
 
 ManagedException* ManagedException::NewCore(ManagedCoreClass coreClass, const char* message) {
-    return New(GetCoreClass(coreClass), NewASCIIString(message), nullptr);
+    return New(GetCoreClass(coreClass), NewUTF8String(message), nullptr);
 }
 
 void ManagedException::Construct() {

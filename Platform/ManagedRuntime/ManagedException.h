@@ -27,8 +27,8 @@ struct ManagedException : ManagedObject {
     // non-exception class is reported and answered with null.
     static ManagedException* NewFromName(ManagedImage* image, const char* nameSpace, const char* name,
                                          ManagedString* message);
-    // Of one of the core library's exception classes, with an ASCII message (other bytes become
-    // U+FFFD); the runtime's own raises use it.
+    // Of one of the core library's exception classes, with a UTF-8 message (bytes that start no
+    // well-formed sequence become U+FFFD); the runtime's own raises use it.
     static ManagedException* NewCore(ManagedCoreClass coreClass, const char* message);
 
     // True when the object is an exception (null is not).

@@ -6,6 +6,8 @@
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedAssetFile.h"
 
+#include <string>
+
 namespace Orvex {
 
 bool EngineLoadingServices::InitializeEngineGraphics() {
@@ -25,14 +27,16 @@ void EngineLoadingServices::SetPathRemap(const char* pathName, const char* fileP
     GetPersistentManager().SetPathRemap(pathName, filePath);
 }
 
-void EngineLoadingServices::CollectObjectsInFile(const char* fileName, DynamicArray<SerializedObjectInfo>& out) {
+void EngineLoadingServices::CollectObjectsInFile(const char* fileName,
+                                                 DynamicArray<SerializedObjectInfo>& out) {
     PersistentManager& manager = GetPersistentManager();
+    const std::string path(fileName);
     manager.Lock();
-    if (SerializedAssetFile* file = manager.GetSerializedFile(fileName)) {
+    if (SerializedAssetFile* file = manager.GetSerializedFile(path)) {
         DynamicArray<int32_t> pathIDs;
         file->GetAllObjectIDs(pathIDs);
         for (int32_t pathID : pathIDs)
-            out.push_back({file->GetClassID(pathID), manager.GetInstanceIDFromPathAndPathID(fileName, pathID)});
+            out.push_back({file->GetClassID(pathID), manager.GetInstanceIDFromPathAndPathID(path, pathID)});
     }
     manager.Unlock();
 }

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/Hashing.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAssetCacheRegistry.h"
+#include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -23,42 +24,11 @@ constexpr const char* kEngineNamespace = "OrvexEngine";
 std::atomic<RPCRegistrationHook> g_RPCRegistrationHook{nullptr};
 std::atomic<SerializationCommandsDeleter> g_SerializationCommandsDeleter{nullptr};
 
-// The classes a cache build compares with; each null when the build has no such class.
-struct CommonClasses {
-    ScriptingClass* scriptBehaviour;
-    ScriptingClass* scriptableObject;
-    ScriptingClass* renderTexture;
-    ScriptingClass* bitStream;
-    ScriptingClass* networkMessageInfo;
-    ScriptingClass* rpc;
-    ScriptingClass* collision;
-    ScriptingClass* collision2D;
-    ScriptingClass* enumerator;
-    ScriptingClass* systemObject;
-    ScriptingClass* boolean;
-    ScriptingClass* int32;
-    ScriptingClass* single;
-    ScriptingClass* singleArray;
-};
-
-CommonClasses FindCommonClasses() {
-    ScriptingImage* corlib = ScriptingGetCorlib();
-    CommonClasses classes{};
-    classes.scriptBehaviour = ScriptingGetEngineClass("ScriptBehaviour", true);
-    classes.scriptableObject = ScriptingGetEngineClass("ScriptableObject", true);
-    classes.renderTexture = ScriptingGetEngineClass("RenderTexture", true);
-    classes.bitStream = ScriptingGetEngineClass("BitStream", true);
-    classes.networkMessageInfo = ScriptingGetEngineClass("NetworkMessageInfo", true);
-    classes.rpc = ScriptingGetEngineClass("RPC", true);
-    classes.collision = ScriptingGetEngineClass("Collision", true);
-    classes.collision2D = ScriptingGetEngineClass("Collision2D", true);
-    classes.enumerator = ScriptingClassFromName(corlib, "System.Collections", "IEnumerator");
-    classes.systemObject = ScriptingClassFromName(corlib, "System", "Object");
-    classes.boolean = ScriptingClassFromName(corlib, "System", "Boolean");
-    classes.int32 = ScriptingClassFromName(corlib, "System", "Int32");
-    classes.single = ScriptingClassFromName(corlib, "System", "Single");
-    classes.singleArray = classes.single != nullptr ? ScriptingArrayClassGet(classes.single, 1) : nullptr;
-    return classes;
+// A build without a scripting manager compares with no class and so classifies nothing as a script.
+const ScriptingCommonClasses& GetBuildClasses() {
+    static const ScriptingCommonClasses kNone{};
+    const ScriptingManager* manager = GetScriptingManagerPtr();
+    return manager != nullptr ? manager->GetCommonClasses() : kNone;
 }
 
 // Script errors name the owner and carry the scripting manager's instance ID.
@@ -96,7 +66,7 @@ int32_t EngineClassIDOf(ScriptingClass* klass) {
     return -1;
 }
 
-int32_t ClassifyScriptClass(ScriptingClass* klass, const CommonClasses& common) {
+int32_t ClassifyScriptClass(ScriptingClass* klass, const ScriptingCommonClasses& common) {
     if (klass == nullptr)
         return kScriptTypeClassMissing;
     if (ScriptingClassIsAbstract(klass) || ScriptingClassIsInterface(klass))
@@ -172,7 +142,7 @@ constexpr FixedSlot kFixedSlots[kFixedMethodSlotCount] = {
 
 // A class missing from this build means the message cannot exist here: the slot stays empty.
 bool CheckSlotSignature(int32_t slot, ScriptingMethod* method, const ScriptAssetCache& cache,
-                        const CommonClasses& common, Object* owner) {
+                        const ScriptingCommonClasses& common, Object* owner) {
     ScriptingClass* expected[2] = {};
     int32_t count = 0;
     switch (slot) {
@@ -203,7 +173,7 @@ bool CheckSlotSignature(int32_t slot, ScriptingMethod* method, const ScriptAsset
 }
 
 bool AcceptFixedSlot(int32_t slot, ScriptingMethod* method, const ScriptAssetCache& cache,
-                     const CommonClasses& common, Object* owner) {
+                     const ScriptingCommonClasses& common, Object* owner) {
     const FixedSlot& fixed = kFixedSlots[slot];
     if (fixed.rule == FixedSlotRule::Signature)
         return CheckSlotSignature(slot, method, cache, common, owner);
@@ -213,7 +183,7 @@ bool AcceptFixedSlot(int32_t slot, ScriptingMethod* method, const ScriptAssetCac
                           owner);
         return false;
     }
-    if (!ReturnsClass(method, common.enumerator))
+    if (!ReturnsClass(method, common.iEnumerator))
         return true;
     if (fixed.rule == FixedSlotRule::CoroutineAllowed)
         return true;
@@ -239,7 +209,7 @@ const char* ExpectedMessageParameterName(const MessageRecord& record) {
 }
 
 bool MessageParameterFits(const MessageRecord& record, ScriptingClass* parameter,
-                          const CommonClasses& common) {
+                          const ScriptingCommonClasses& common) {
     const int32_t kind = record.GetParameterClass();
     if (record.GetParameterTypeName() != nullptr &&
         ScriptingGetEngineClass(record.GetParameterTypeName(), true) == parameter)
@@ -259,8 +229,8 @@ bool MessageParameterFits(const MessageRecord& record, ScriptingClass* parameter
            (parameter == common.single && kind == kMessageParameterFloat);
 }
 
-bool AcceptMessageMethod(const MessageRecord& record, ScriptingMethod* method, const CommonClasses& common,
-                         Object* owner) {
+bool AcceptMessageMethod(const MessageRecord& record, ScriptingMethod* method,
+                         const ScriptingCommonClasses& common, Object* owner) {
     const int32_t count = ScriptingMethodGetParamCount(method);
     if (count == 0)
         return true;
@@ -283,7 +253,7 @@ bool AcceptMessageMethod(const MessageRecord& record, ScriptingMethod* method, c
     return false;
 }
 
-void FillMethodSlots(ScriptAssetCache& cache, const CommonClasses& common, Object* owner) {
+void FillMethodSlots(ScriptAssetCache& cache, const ScriptingCommonClasses& common, Object* owner) {
     const MessageHandlerTable* table = GetMessageHandlerTable();
     const int32_t messageCount = table != nullptr ? table->GetMessageCount() : 0;
     if (!cache.methods.resize_uninitialized(kFixedMethodSlotCount + static_cast<size_t>(messageCount)))
@@ -304,7 +274,7 @@ void FillMethodSlots(ScriptAssetCache& cache, const CommonClasses& common, Objec
     }
 }
 
-void AnnounceRemoteProcedures(const ScriptAssetCache& cache, const CommonClasses& common) {
+void AnnounceRemoteProcedures(const ScriptAssetCache& cache, const ScriptingCommonClasses& common) {
     const RPCRegistrationHook hook = g_RPCRegistrationHook.load();
     if (hook == nullptr || common.rpc == nullptr)
         return;
@@ -315,7 +285,7 @@ void AnnounceRemoteProcedures(const ScriptAssetCache& cache, const CommonClasses
 }
 
 void BuildScriptAssetCache(ScriptAssetCache& cache, Object* owner) {
-    const CommonClasses common = FindCommonClasses();
+    const ScriptingCommonClasses& common = GetBuildClasses();
     cache.scriptType = ClassifyScriptClass(cache.klass, common);
     if (cache.scriptType < 0)
         return;

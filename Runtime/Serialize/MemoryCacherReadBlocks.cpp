@@ -2,7 +2,6 @@
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Orvex {
 

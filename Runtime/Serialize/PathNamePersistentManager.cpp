@@ -7,16 +7,6 @@
 
 namespace Orvex {
 
-namespace {
-
-std::string LowerCaseASCII(std::string text) {
-    for (char& c : text)
-        c = ToLowerASCII(c);
-    return text;
-}
-
-} // namespace
-
 int32_t PathNamePersistentManager::InsertFileIdentifier(const ExternalReference& reference, bool create) {
     return InsertPathName(std::string(reference.pathName.c_str(), reference.pathName.size()), create);
 }

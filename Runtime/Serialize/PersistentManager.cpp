@@ -39,6 +39,13 @@ void StepProgress(LoadProgress* progress) {
         progress->Step();
 }
 
+// The first pair of a file-ID table whose key is not below the given one.
+template <class Table>
+auto LowerBoundOfKey(Table& table, int32_t key) {
+    return std::lower_bound(table.begin(), table.end(), key,
+                            [](const auto& pair, int32_t k) { return pair.first < k; });
+}
+
 bool HasParentComponent(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
@@ -188,8 +195,7 @@ bool PersistentManager::IsUntrustedReferencePath(const std::string& path) const 
 }
 
 void PersistentManager::SetTablePair(FileIDTable& table, int32_t key, int32_t value) {
-    const auto position = std::lower_bound(table.begin(), table.end(), key,
-                                           [](const auto& pair, int32_t k) { return pair.first < k; });
+    const auto position = LowerBoundOfKey(table, key);
     if (position != table.end() && position->first == key)
         position->second = value;
     else
@@ -197,8 +203,7 @@ void PersistentManager::SetTablePair(FileIDTable& table, int32_t key, int32_t va
 }
 
 const int32_t* PersistentManager::FindInTable(const FileIDTable& table, int32_t key) {
-    const auto found = std::lower_bound(table.begin(), table.end(), key,
-                                        [](const auto& pair, int32_t k) { return pair.first < k; });
+    const auto found = LowerBoundOfKey(table, key);
     return found != table.end() && found->first == key ? &found->second : nullptr;
 }
 

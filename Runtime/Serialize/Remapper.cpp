@@ -56,8 +56,6 @@ bool Remapper::InstanceIDToFileObjectKey(int32_t instanceID, FileObjectKey& key)
 void Remapper::RemoveFile(int32_t fileIndex, std::vector<int32_t>& removedIDs) {
     const auto [begin, end] = FileEntries(fileIndex);
     for (auto entry = begin; entry != end; ++entry) {
-        if (entry->first.serializedFileIndex != fileIndex)
-            ReportError(0, "i->first.serializedFileIndex != serializedFileIndex");
         m_ByID.erase(entry->second);
         removedIDs.push_back(entry->second);
     }

@@ -75,8 +75,8 @@ TEST(ManagedException, NativeExceptionsBecomeSystemException) {
     const Case cases[] = {
         {"ThrowOutOfRange", u"index 5 past 3", 11},
         {"ThrowInteger", u"A native exception of unknown type was thrown", 12},
-        // The two bytes of the e-acute are not ASCII.
-        {"ThrowNonASCII", u"caf\uFFFD\uFFFD!", 13},
+        // The e-acute is decoded; 0xFF starts no UTF-8 sequence.
+        {"ThrowNonASCII", u"caf\u00E9 \uFFFD!", 13},
     };
     for (const Case& c : cases) {
         ManagedException* exception = InvokeForException(c.method);

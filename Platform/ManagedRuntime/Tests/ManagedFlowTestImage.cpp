@@ -105,7 +105,7 @@ void TestFlowScript::ThrowInteger() {
 }
 
 void TestFlowScript::ThrowNonASCII() {
-    throw std::runtime_error("caf\xC3\xA9!");
+    throw std::runtime_error("caf\xC3\xA9 \xFF!");
 }
 
 void TestFlowScript::RaiseNull() {

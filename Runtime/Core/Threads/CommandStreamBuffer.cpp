@@ -15,6 +15,8 @@ namespace {
 
 constexpr uint32_t kStreamingChunkMarker = 1234;
 constexpr uint32_t kBufferAlignment = 16;
+// A growable stream grows by at least this much, so a recording of small items reallocates rarely.
+constexpr uint32_t kGrowStep = 8192;
 
 static_assert(sizeof(CommandStreamBuffer::StreamState) == 20, "caller memory keeps 20-byte states");
 
@@ -127,7 +129,6 @@ void CommandStreamBuffer::Destroy() {
     m_Mode = kModeReadOnly;
     m_Buffer = nullptr;
     m_BufferSize = 0;
-    m_GrowStep = 8192;
     m_OwnsBuffer = false;
     m_Reader = &m_ReaderState;
     m_Writer = &m_WriterState;
@@ -232,7 +233,7 @@ bool CommandStreamBuffer::RefuseRead(const char* message) {
 bool CommandStreamBuffer::Grow(uint32_t start, uint32_t end) {
     // Growing by the item's size alone can stop short of its end once alignment padding precedes
     // it, so the new size always reaches the end.
-    const uint64_t grownBy = std::max(uint64_t(end) - start, uint64_t(m_GrowStep));
+    const uint64_t grownBy = std::max(uint64_t(end) - start, uint64_t(kGrowStep));
     const uint64_t newSize = std::max(uint64_t(m_BufferSize) + grownBy, uint64_t(end));
     if (end < start || newSize > UINT32_MAX) {
         ReportError(0, "Command stream cannot grow beyond 4 GB");

@@ -114,7 +114,6 @@ private:
     Mode m_Mode = kModeReadOnly;
     uint8_t* m_Buffer = nullptr;
     uint32_t m_BufferSize = 0;
-    uint32_t m_GrowStep = 8192;
     bool m_OwnsBuffer = false;
     bool m_ReadError = false;
     StreamState* m_Reader = &m_ReaderState;

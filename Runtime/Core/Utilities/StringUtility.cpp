@@ -7,6 +7,12 @@
 
 namespace Orvex {
 
+std::string LowerCaseASCII(std::string text) {
+    for (char& c : text)
+        c = ToLowerASCII(c);
+    return text;
+}
+
 namespace {
 
 bool IsDigit(char c) {

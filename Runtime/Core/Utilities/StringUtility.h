@@ -13,6 +13,9 @@ inline char ToLowerASCII(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
+// The text with A-Z lowered, other bytes unchanged.
+std::string LowerCaseASCII(std::string text);
+
 bool BeginsWith(const char* text, const char* prefix);
 
 // Difference of the first differing bytes, each taken as a signed 8-bit value; 0 when equal.

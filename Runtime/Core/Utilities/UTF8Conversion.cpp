@@ -1,9 +1,8 @@
-// Runtime/Serialize/UTF8Conversion.cpp
+// Runtime/Core/Utilities/UTF8Conversion.cpp
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace Orvex {

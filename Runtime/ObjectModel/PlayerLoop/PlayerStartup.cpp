@@ -33,12 +33,6 @@ void QuitNetworkManager(int32_t slot) {
         network->NetworkOnApplicationQuit();
 }
 
-std::string LowerCaseASCII(std::string text) {
-    for (char& c : text)
-        c = ToLowerASCII(c);
-    return text;
-}
-
 } // namespace
 
 bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationFolder) {
