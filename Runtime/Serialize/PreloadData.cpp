@@ -1,6 +1,29 @@
 #include "Runtime/Serialize/PreloadData.h"
 
+#include "Runtime/Serialize/BinaryTransferReader.h"
+#include "Runtime/Serialize/BinaryTransferWriter.h"
+#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
+
 namespace Orvex {
+
+void PreloadData::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void PreloadData::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void PreloadData::TransferRemap(RemapPPtrTransfer& transfer) {
+    Transfer(transfer);
+}
+
+void PreloadData::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "PreloadData", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
+}
 
 ORVEX_IMPLEMENT_CLASS(PreloadData, PreloadData::kClassID, NamedObject::kClassID)
 

@@ -17,6 +17,10 @@ public:
 
     int32_t GetClassID() const override { return kClassID; }
     bool IsSpecialDependencyClass() const override { return true; }
+    void TransferWrite(BinaryTransferWriter& transfer) override;
+    void TransferRead(BinaryTransferReader& transfer) override;
+    void TransferRemap(RemapPPtrTransfer& transfer) override;
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
     std::vector<PPtr<Object>>& GetAssets() { return m_Assets; }
 

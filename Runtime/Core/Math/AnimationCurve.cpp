@@ -251,6 +251,24 @@ void AnimationCurveTpl<T>::ScaleTime(float factor) {
 }
 
 template <class T>
+AnimationCurveTpl<T>& AnimationCurveTpl<T>::operator=(const AnimationCurveTpl& other) {
+    if (this == &other)
+        return *this;
+    m_PreInfinity = other.m_PreInfinity;
+    m_PostInfinity = other.m_PostInfinity;
+    if (!m_Curve.resize_uninitialized(other.m_Curve.size())) {
+        m_Curve.clear();
+        InvalidateCache();
+        return *this;
+    }
+    if (!other.m_Curve.empty())
+        std::memcpy(m_Curve.data(), other.m_Curve.data(), other.m_Curve.size() * sizeof(Keyframe));
+    m_EvaluationCache = other.m_EvaluationCache;
+    m_ClampCache = other.m_ClampCache;
+    return *this;
+}
+
+template <class T>
 void AnimationCurveTpl<T>::InvalidateCache() {
     for (Cache* cache : {&m_EvaluationCache, &m_ClampCache}) {
         cache->index = 0;

@@ -30,6 +30,10 @@ public:
     };
 
     AnimationCurveTpl() { InvalidateCache(); }
+    AnimationCurveTpl(const AnimationCurveTpl& other) : AnimationCurveTpl() { *this = other; }
+    // Keys, wrap modes and both evaluation caches. Keys that do not fit in memory leave the copy
+    // without keys and with invalid caches.
+    AnimationCurveTpl& operator=(const AnimationCurveTpl& other);
 
     static const char* GetTypeString() { return "AnimationCurve"; }
 

@@ -22,6 +22,7 @@ ORVEX_DECLARE_CLASS(LevelGameManager)
 ORVEX_DECLARE_CLASS(NamedObject)
 ORVEX_DECLARE_CLASS(PlayerSettings)
 ORVEX_DECLARE_CLASS(PreloadData)
+ORVEX_DECLARE_CLASS(ResourceManager)
 ORVEX_DECLARE_CLASS(TimeManager)
 ORVEX_DECLARE_CLASS(QualitySettings)
 ORVEX_DECLARE_CLASS(TagManager)
@@ -30,6 +31,7 @@ ORVEX_DECLARE_CLASS(DelayedCallManager)
 ORVEX_DECLARE_CLASS(TextAsset)
 ORVEX_DECLARE_CLASS(ScriptAsset)
 ORVEX_DECLARE_CLASS(ScriptAssemblyManager)
+ORVEX_DECLARE_CLASS(ScriptBehaviour)
 
 namespace {
 
@@ -73,7 +75,6 @@ constexpr ListedClass kCoreClasses[] = {
     {104, "RenderSettings", 3, false},
     {108, "Light", 8, false},
     {109, "CGProgram", 49, false},
-    {114, "ScriptBehaviour", 8, false},
     {117, "Texture3D", 27, false},
     {119, "Projector", 8, false},
     {120, "LineRenderer", 25, false},
@@ -89,7 +90,6 @@ constexpr ListedClass kCoreClasses[] = {
     {133, "GUIElement", 8, true},
     {137, "SkinnedMeshRenderer", 25, false},
     {142, "AssetBundle", 130, false},
-    {147, "ResourceManager", 6, false},
     {148, "NetworkView", 8, false},
     {149, "NetworkManager", 6, false},
     {155, "MasterServerInterface", 6, false},
@@ -223,6 +223,7 @@ void RegisterAllClasses() {
     RegisterGlobalGameManagerClassCallbacks();
     RegisterNamedObjectClassCallbacks();
     RegisterPreloadDataClassCallbacks();
+    RegisterResourceManagerClassCallbacks();
     RegisterTimeManagerClassCallbacks();
     RegisterQualitySettingsClassCallbacks();
     RegisterTagManagerClassCallbacks();
@@ -233,6 +234,7 @@ void RegisterAllClasses() {
     RegisterTextAssetClassCallbacks();
     RegisterScriptAssetClassCallbacks();
     RegisterScriptAssemblyManagerClassCallbacks();
+    RegisterScriptBehaviourClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();
     RegisterModuleClasses(nullptr);
 }

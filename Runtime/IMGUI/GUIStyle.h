@@ -1,0 +1,79 @@
+// Runtime/IMGUI/GUIStyle.h
+#pragma once
+// How an immediate-mode GUI control looks: a background and text colour per interaction state, the
+// spacing around and inside it, its font and how its text and image are laid out.
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/EngineString.h"
+#include "Runtime/IMGUI/RectOffset.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+class RemapPPtrTransfer;
+
+// One interaction state of a control. The background is a texture's instance ID, 0 for none.
+struct GUIStyleState {
+    int32_t m_Background = 0;
+    ColorRGBAf m_TextColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    static const char* GetTypeString() { return "GUIStyleState"; }
+
+    // Instantiated for the read, write, type-tree and remap passes.
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+};
+
+struct GUIStyle {
+    // Where the content is drawn relative to its place, in pixels.
+    struct ContentOffset {
+        float x = 0.0f;
+        float y = 0.0f;
+
+        static const char* GetTypeString() { return "Vector2f"; }
+
+        template <class TransferFunction>
+        void Transfer(TransferFunction& transfer);
+    };
+
+    static const char* GetTypeString() { return "GUIStyle"; }
+
+    // Instantiated for the read, write, type-tree and remap passes; the stored layout is the same in
+    // all of them.
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
+
+    EngineString m_Name;
+    GUIStyleState m_Normal;
+    GUIStyleState m_Hover;
+    GUIStyleState m_Active;
+    GUIStyleState m_Focused;
+    GUIStyleState m_OnNormal;
+    GUIStyleState m_OnHover;
+    GUIStyleState m_OnActive;
+    GUIStyleState m_OnFocused;
+    RectOffset m_Border;
+    RectOffset m_Margin;
+    RectOffset m_Padding;
+    RectOffset m_Overflow;
+    // A font's instance ID, 0 for the default font.
+    int32_t m_Font = 0;
+    int32_t m_FontSize = 0;
+    int32_t m_FontStyle = 0;
+    int32_t m_Alignment = 0;
+    bool m_WordWrap = false;
+    bool m_RichText = true;
+    int32_t m_TextClipping = 0;
+    int32_t m_ImagePosition = 0;
+    ContentOffset m_ContentOffset;
+    float m_FixedWidth = 0.0f;
+    float m_FixedHeight = 0.0f;
+    bool m_StretchWidth = true;
+    bool m_StretchHeight = false;
+};
+
+// Hands the eight state backgrounds and then the font to the pass's functor under the meta flags
+// (pushed when not 0); the answers are stored only when the pass reads references.
+void RemapGUIStyleReferences(RemapPPtrTransfer& transfer, GUIStyle& style, uint32_t metaFlags);
+
+} // namespace Orvex
