@@ -1,8 +1,11 @@
 #include "Classes/FrameRunner.h"
 
+#include "Classes/DemoScene.h"
+
 #include "Runtime/Core/Memory/MemoryLabels.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -13,15 +16,22 @@ namespace Orvex {
 
 namespace {
 
-TimeManager* CreateTimeManager() {
-    Object* object = Object::Produce(TimeManager::kClassID, 0, kMemManager, kCreateObjectDefault);
-    TimeManager* time = dynamic_cast<TimeManager*>(object);
-    if (time == nullptr)
+template <class Manager>
+Manager* CreateManager(int32_t slot) {
+    Manager* manager =
+        dynamic_cast<Manager*>(Object::Produce(Manager::kClassID, 0, kMemManager, kCreateObjectDefault));
+    if (manager == nullptr)
         return nullptr;
-    time->Reset();
-    time->OnLoaded(kCreateObjectDefault);
-    SetManagerInContext(kTimeManagerSlot, time);
-    return time;
+    manager->Reset();
+    manager->OnLoaded(kCreateObjectDefault);
+    SetManagerInContext(slot, manager);
+    return manager;
+}
+
+void DestroyManager(int32_t slot) {
+    Object* manager = GetManagerPtrFromContext(slot);
+    SetManagerInContext(slot, nullptr);
+    DestroySingleObject(manager);
 }
 
 } // namespace
@@ -35,12 +45,13 @@ bool RunPlayerFrames(int32_t frameCount) {
     FinalizeMessageHandlers();
     InitializeManagerContext();
 
-    TimeManager* time = CreateTimeManager();
-    if (time == nullptr) {
-        PrintfConsole("The time manager could not be created\n");
+    TimeManager* time = CreateManager<TimeManager>(kTimeManagerSlot);
+    if (time == nullptr || CreateManager<DelayedCallManager>(kDelayedCallManagerSlot) == nullptr) {
+        PrintfConsole("The time and delayed-call managers could not be created\n");
         Object::CleanupAllClasses();
         return false;
     }
+    const bool sceneBuilt = BuildDemoScene();
     for (int32_t frame = 0; frame < frameCount; ++frame)
         PlayerLoop();
 
@@ -49,9 +60,11 @@ bool RunPlayerFrames(int32_t frameCount) {
                   time->GetFrameCount(), time->GetCurTime(), time->GetDeltaTime(), time->GetFixedDeltaTime(),
                   time->GetUnscaledTime(), time->GetRealtimeSinceStartup());
 
-    DestroySingleObject(time);
+    ReportAndDestroyDemoScene();
+    DestroyManager(kDelayedCallManagerSlot);
+    DestroyManager(kTimeManagerSlot);
     Object::CleanupAllClasses();
-    return true;
+    return sceneBuilt;
 }
 
 } // namespace Orvex

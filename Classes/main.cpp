@@ -2,6 +2,7 @@
 // memory, runs the player-loop frames its command line asks for (60 by default) and exits.
 //
 //   Pipkar [-frames N] [-data folder] [-batchmode]
+#include "Classes/DemoScene.h"
 #include "Classes/FrameRunner.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
+#include "Runtime/ScriptBindings/EngineAssembly.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -31,7 +33,8 @@ long ParseFrameCount(const std::string& text) {
 }
 
 long FramesFromCommandLine() {
-    return Orvex::HasOption("frames") ? ParseFrameCount(Orvex::GetFirstOptionValue("frames")) : kDefaultFrames;
+    return Orvex::HasOption("frames") ? ParseFrameCount(Orvex::GetFirstOptionValue("frames"))
+                                      : kDefaultFrames;
 }
 
 } // namespace
@@ -51,6 +54,8 @@ int main(int argc, char** argv) {
     if (HasOption("data"))
         SetDataFolderOverride(GetFirstOptionValue("data"));
     StartScriptingRuntime();
+    RegisterEngineAssembly();
+    RegisterGameScripts();
     ScriptingSetDataDirectory((GetDataPath() + "/Managed").c_str());
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
