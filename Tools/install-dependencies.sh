@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libmimalloc-dev libeigen3-dev
-    libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev
+    libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev
 )
 
 missing=()

@@ -1,11 +1,17 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 
+#include "Runtime/ObjectModel/BehaviourListNode.h"
+
 namespace Orvex {
 
 namespace {
 
 RenderLoopServices g_NoRendering;
 RenderLoopServices* g_Services = &g_NoRendering;
+
+struct RenderObjectScriptsHead : BehaviourListNode {
+    RenderObjectScriptsHead() { MakeEmptyHead(); }
+};
 
 } // namespace
 
@@ -15,6 +21,11 @@ RenderLoopServices& GetRenderLoopServices() {
 
 void SetRenderLoopServices(RenderLoopServices* services) {
     g_Services = services != nullptr ? services : &g_NoRendering;
+}
+
+BehaviourListNode& GetRenderObjectScripts() {
+    static RenderObjectScriptsHead head;
+    return head;
 }
 
 } // namespace Orvex

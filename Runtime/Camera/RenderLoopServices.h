@@ -3,6 +3,8 @@
 
 namespace Orvex {
 
+struct BehaviourListNode;
+
 // What the player loop asks of the render loop: visibility notices of the renderer scene, the
 // renderers' update before drawing, and the drawing of cameras. This base draws nothing.
 class RenderLoopServices {
@@ -23,5 +25,9 @@ public:
 RenderLoopServices& GetRenderLoopServices();
 // Not owned; null restores the base.
 void SetRenderLoopServices(RenderLoopServices* services);
+
+// The script components with OnRenderObject, in the order they were added; the render loop calls
+// CallOnRenderObject of each. The head of a circular list whose nodes' owners are the components.
+BehaviourListNode& GetRenderObjectScripts();
 
 } // namespace Orvex

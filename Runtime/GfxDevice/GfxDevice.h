@@ -24,6 +24,11 @@ public:
     virtual void PresentFrame() {}
     virtual void ResetFrameStats() {}
 
+    // Forgets every cached render state, so that the next draw sets each state again.
+    virtual void ResetStateCache() {}
+    // Returns once the GPU has finished all submitted rendering.
+    virtual void WaitForGpu() {}
+
 protected:
     bool m_InsideFrame = false;
 };

@@ -4,8 +4,9 @@
 
 namespace Orvex {
 
-// What the player loop asks of textures: the main-thread step of procedural materials and the
-// ageing of temporary render textures. This base does nothing, as a player without textures needs.
+// What the player loop and engine start-up ask of textures: the main-thread step of procedural
+// materials and the global pool of temporary render textures, its ageing and its destruction. This
+// base does nothing, as a player without textures needs.
 class TextureServices {
 public:
     TextureServices() = default;
@@ -19,6 +20,11 @@ public:
     // Advances the pool's frame counter and destroys free temporary render textures unused for more
     // than the given number of frames.
     virtual void GarbageCollectTemporaryRenderTextures(int32_t /*unusedFrames*/) {}
+
+    virtual void CreateTemporaryRenderTexturePool() {}
+    virtual void DestroyTemporaryRenderTexturePool() {}
+    // When the pool exists: destroys every render texture it holds, free or in use.
+    virtual void DestroyAllTemporaryRenderTextures() {}
 };
 
 TextureServices& GetTextureServices();

@@ -1,5 +1,7 @@
 #include "Runtime/IMGUI/GUIServices.h"
 
+#include "Runtime/ObjectModel/BehaviourListNode.h"
+
 namespace Orvex {
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 GUIServices g_NoGUI;
 GUIServices* g_Services = &g_NoGUI;
 uint32_t g_FontFrameCounter = 0;
+
+struct GUIScriptsHead : BehaviourListNode {
+    GUIScriptsHead() { MakeEmptyHead(); }
+};
 
 } // namespace
 
@@ -16,6 +22,11 @@ GUIServices& GetGUIServices() {
 
 void SetGUIServices(GUIServices* services) {
     g_Services = services != nullptr ? services : &g_NoGUI;
+}
+
+BehaviourListNode& GetGUIScripts() {
+    static GUIScriptsHead head;
+    return head;
 }
 
 uint32_t GetFontFrameCounter() {

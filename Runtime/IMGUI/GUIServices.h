@@ -4,6 +4,8 @@
 
 namespace Orvex {
 
+struct BehaviourListNode;
+
 // What the player loop and engine start-up ask of the immediate-mode GUI, text meshes and fonts.
 // This base has no GUI: no event is ever used by a control and nothing is drawn.
 class GUIServices {
@@ -30,6 +32,11 @@ public:
 GUIServices& GetGUIServices();
 // Not owned; null restores the base.
 void SetGUIServices(GUIServices* services);
+
+// The script components with OnGUI, in the order they were added; each GUI pass calls their
+// DispatchOnGUI, with layout type 0 for those that do not use the GUI layout. The head of a
+// circular list whose nodes' owners are the components.
+BehaviourListNode& GetGUIScripts();
 
 // Dynamic fonts age their glyphs by this counter; the player loop advances it once per frame.
 uint32_t GetFontFrameCounter();

@@ -1,7 +1,10 @@
 #include "Runtime/Loading/EngineLoadingServices.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
-#include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/EngineStartup.h"
+#include "Runtime/Loading/LevelActivation.h"
+#include "Runtime/Loading/PreloadLevelOperation.h"
+#include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/SerializedAssetFile.h"
@@ -10,9 +13,18 @@
 
 namespace Orvex {
 
+bool EngineLoadingServices::InitializeEngineNoGraphics() {
+    PreloadLevelOperation::SetLevelActivationFunction(&ActivateLoadedLevel);
+    return Orvex::InitializeEngineNoGraphics();
+}
+
 bool EngineLoadingServices::InitializeEngineGraphics() {
-    InitializeBuiltinResources();
-    return true;
+    return Orvex::InitializeEngineGraphics();
+}
+
+void EngineLoadingServices::CleanupEngine() {
+    Orvex::CleanupEngine();
+    PreloadLevelOperation::SetLevelActivationFunction(nullptr);
 }
 
 void EngineLoadingServices::CreatePersistentManager() {
@@ -51,6 +63,46 @@ bool EngineLoadingServices::IsKnownFile(const char* fileName) {
 
 void EngineLoadingServices::NotifyGlobalManagersLoaded() {
     GetPersistentManager().SeparateInstanceIDRanges();
+}
+
+void EngineLoadingServices::NoteObjectsToIntegrate() {
+    PersistentManager* persistent = GetPersistentManagerPtr();
+    m_HadObjectsToIntegrate = persistent != nullptr && persistent->HasObjectsToIntegrate();
+}
+
+void EngineLoadingServices::UpdatePreloading() {
+    NoteObjectsToIntegrate();
+    GetPreloadManager().UpdateFromPlayerLoop();
+}
+
+void EngineLoadingServices::UpdatePreloadingOnMainThread() {
+    NoteObjectsToIntegrate();
+    GetPreloadManager().UpdateOnMainThread(false);
+}
+
+bool EngineLoadingServices::HasPendingPreloadOperations() {
+    return GetPreloadManager().IsBusy();
+}
+
+void EngineLoadingServices::DeletePreloadManager() {
+    ReleasePreloadManager();
+}
+
+void EngineLoadingServices::WakeLoadingThread() {
+    StopPreloadManager();
+}
+
+AsyncOperation* EngineLoadingServices::LoadLevel(const char* levelFile, const char* assetFile,
+                                                 int32_t buildIndex, int32_t loadMode, bool loadInNextFrame) {
+    return PreloadLevelOperation::LoadLevel(levelFile, assetFile, buildIndex, loadMode, loadInNextFrame);
+}
+
+void EngineLoadingServices::UnloadCurrentLevel() {
+    UnloadCurrentScene();
+}
+
+void EngineLoadingServices::IntegrateLevel(const char* levelPath, AwakeFromLoadQueue& awakeQueue) {
+    ActivateReplacingLevel(levelPath, awakeQueue);
 }
 
 } // namespace Orvex

@@ -4,13 +4,15 @@
 
 namespace Orvex {
 
-// The engine's loading side over the real persistent manager: its life, path remaps and file
-// queries. Steps not overridden here keep the base's behaviour until their areas exist.
+// The engine's loading side: its start-up and shutdown, the real persistent manager with its path
+// remaps and file queries, the loading thread's operations and the activation of loaded levels.
+// Steps not overridden here keep the base's behaviour until their areas exist.
 class EngineLoadingServices : public LoadingServices {
 public:
-    // Builds the built-in resource table; the rest of the graphics start-up joins it with the
-    // graphics device.
+    // Also installs the activation of the levels that level operations load.
+    bool InitializeEngineNoGraphics() override;
     bool InitializeEngineGraphics() override;
+    void CleanupEngine() override;
 
     void CreatePersistentManager() override;
     void DeletePersistentManager() override;
@@ -18,6 +20,24 @@ public:
     void CollectObjectsInFile(const char* fileName, DynamicArray<SerializedObjectInfo>& out) override;
     bool IsKnownFile(const char* fileName) override;
     void NotifyGlobalManagersLoaded() override;
+    bool HadObjectsToIntegrate() override { return m_HadObjectsToIntegrate; }
+
+    void UpdatePreloading() override;
+    void UpdatePreloadingOnMainThread() override;
+    bool HasPendingPreloadOperations() override;
+    void DeletePreloadManager() override;
+    // Stops the loading thread; queued operations are released without their completions.
+    void WakeLoadingThread() override;
+
+    AsyncOperation* LoadLevel(const char* levelFile, const char* assetFile, int32_t buildIndex,
+                              int32_t loadMode, bool loadInNextFrame) override;
+    void UnloadCurrentLevel() override;
+    void IntegrateLevel(const char* levelPath, AwakeFromLoadQueue& awakeQueue) override;
+
+private:
+    void NoteObjectsToIntegrate();
+
+    bool m_HadObjectsToIntegrate = false;
 };
 
 } // namespace Orvex

@@ -1,7 +1,9 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 
+#include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
@@ -547,25 +549,7 @@ void ScriptBehaviour::UnlinkAllNodes() {
     m_RenderObjectNode.Unlink();
 }
 
-namespace {
-
-struct ScriptListHead : BehaviourListNode {
-    ScriptListHead() { MakeEmptyHead(); }
-};
-
-} // namespace
-
-BehaviourListNode& GetRenderObjectScripts() {
-    static ScriptListHead head;
-    return head;
-}
-
-BehaviourListNode& GetGUIScripts() {
-    static ScriptListHead head;
-    return head;
-}
-
 ORVEX_IMPLEMENT_CLASS(ScriptBehaviour, ScriptBehaviour::kClassID, Behaviour::kClassID,
-                      &ScriptBehaviour::InitializeClass)
+                      &ScriptBehaviour::InitializeClass, nullptr, &ScriptBehaviour::CleanupClass)
 
 } // namespace Orvex

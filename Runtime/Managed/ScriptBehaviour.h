@@ -135,8 +135,11 @@ public:
     // The required-component attribute's classes of a script class, null when none.
     static ScriptingArray* GetRequiredComponents(ScriptingClass* klass);
 
-    // The class start-up: the message handler with its check, and the stored field renames.
+    // The class start-up: the message handler with its check, the stored field renames and the
+    // animation binding.
     static void InitializeClass();
+    // Frees the animation binding.
+    static void CleanupClass();
 
 private:
     template <class TransferFunction>
@@ -172,12 +175,6 @@ private:
     uint8_t m_Destroying = 0;
     ScriptAudioFilter* m_AudioCustomFilter = nullptr;
 };
-
-// The script components with OnRenderObject, which the render loop walks calling
-// CallOnRenderObject, and those with OnGUI, which the GUI walks calling DispatchOnGUI. Heads of
-// circular lists; a node's owner is the ScriptBehaviour.
-BehaviourListNode& GetRenderObjectScripts();
-BehaviourListNode& GetGUIScripts();
 
 ORVEX_DECLARE_CLASS(ScriptBehaviour)
 

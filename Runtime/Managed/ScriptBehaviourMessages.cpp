@@ -2,12 +2,14 @@
 // and audio hooks.
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Runtime/Animation/GenericAnimationBindingCache.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptBehaviourPropertyBinding.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingInvocation.h"
 #include "Runtime/Managed/ScriptingManager.h"
@@ -27,6 +29,8 @@
 namespace Orvex {
 
 namespace {
+
+ScriptBehaviourPropertyBinding* g_PropertyBinding = nullptr;
 
 constexpr int32_t kCameraClassID = 20;
 constexpr int32_t kGUIEventUsed = 12;
@@ -152,6 +156,19 @@ void ScriptBehaviour::InitializeClass() {
     RegisterCatchAllHandler(kClassID, &HandleScriptMessage, &CanHandleScriptMessage);
     RegisterFieldRename("GUISkin", "customStyles", "m_CustomStyles");
     RegisterFieldRename("ScriptBehaviour", "m_EditorClassIdentifier", "m_ScriptingClassIdentifier");
+    // A second start-up keeps the binding it made first.
+    if (g_PropertyBinding == nullptr)
+        g_PropertyBinding = new ScriptBehaviourPropertyBinding();
+    GetGenericAnimationBindingCache().RegisterIAnimationBinding(
+        kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, g_PropertyBinding);
+}
+
+void ScriptBehaviour::CleanupClass() {
+    // The cache forgets the binding before it is freed.
+    GetGenericAnimationBindingCache().RegisterIAnimationBinding(
+        kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, nullptr);
+    delete g_PropertyBinding;
+    g_PropertyBinding = nullptr;
 }
 
 bool ScriptBehaviour::CanHandleMessage(int32_t messageID) const {

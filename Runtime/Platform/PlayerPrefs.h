@@ -15,13 +15,20 @@ public:
     PlayerPrefs& operator=(const PlayerPrefs&) = delete;
     virtual ~PlayerPrefs() = default;
 
-    // The stored integer under the key, or the default when there is none.
+    // Each getter answers the default when the key is missing or holds a value of another type.
     virtual int32_t GetInt(const char* /*key*/, int32_t defaultValue) const { return defaultValue; }
-    // The stored string under the key, or the default when the key is missing or holds no string.
+    virtual float GetFloat(const char* /*key*/, float defaultValue) const { return defaultValue; }
     virtual EngineString GetString(const char* /*key*/, const EngineString& defaultValue) const {
         return defaultValue;
     }
+    // Writes never fail as the scripts see them, so the setters answer nothing.
+    virtual void SetInt(const char* /*key*/, int32_t /*value*/) {}
+    virtual void SetFloat(const char* /*key*/, float /*value*/) {}
     virtual void SetString(const char* /*key*/, const EngineString& /*value*/) {}
+    virtual bool HasKey(const char* /*key*/) const { return false; }
+    virtual void DeleteKey(const char* /*key*/) {}
+    // Writes the values to disk.
+    virtual void Sync() {}
 };
 
 PlayerPrefs& GetPlayerPrefs();

@@ -3,8 +3,9 @@
 
 namespace Orvex {
 
-// What the player loop asks of shaders: the parsed forms of shaders queued for unloading are freed
-// once per frame. This base does nothing.
+// What the player loop and engine start-up ask of shaders: the parsed forms of shaders queued for
+// unloading are freed once per frame; the global property sheet, the error shader and the run-time
+// state live from graphics start-up to engine clean-up. This base does nothing.
 class ShaderServices {
 public:
     ShaderServices() = default;
@@ -14,6 +15,15 @@ public:
 
     // Frees the parsed form of every shader queued for unloading and clears the queue.
     virtual void UnloadQueuedShaderLang() {}
+
+    // The shader system's global property sheet.
+    virtual void CreateShaderGlobals() {}
+    // Releases the default run-time shader and the shader parser's state.
+    virtual void ReleaseShaderGlobals() {}
+    // Loads the built-in "Internal-ErrorShader.shader".
+    virtual void LoadErrorShader() {}
+    // Clears the run-time state's cached current shader and pass.
+    virtual void ClearCurrentShaderPass() {}
 };
 
 ShaderServices& GetShaderServices();

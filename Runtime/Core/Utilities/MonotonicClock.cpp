@@ -23,6 +23,12 @@ double GetMonotonicTimeSeconds() {
     return ReadSystemMonotonicClock();
 }
 
+uint64_t GetMonotonicTicks() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
+}
+
 void SetMonotonicClockSource(MonotonicClockSource source) {
     g_ClockSource.store(source, std::memory_order_release);
 }

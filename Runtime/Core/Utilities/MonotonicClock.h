@@ -12,8 +12,12 @@ double GetMonotonicTimeSeconds();
 // A null source restores the system clock.
 void SetMonotonicClockSource(MonotonicClockSource source);
 
-// The engine's tick counts (the player loop's timings, loading times) are CLOCK_MONOTONIC
-// nanoseconds on this platform, so a tick difference is already in nanoseconds.
+// The engine's tick count: CLOCK_MONOTONIC nanoseconds on this platform, read from the system
+// clock whatever source the seconds clock has.
+uint64_t GetMonotonicTicks();
+
+// The engine's tick counts (the player loop's timings, loading times) are nanoseconds on this
+// platform, so a tick difference is already in nanoseconds.
 inline uint64_t TicksToNanoseconds(uint64_t ticks) {
     return ticks;
 }

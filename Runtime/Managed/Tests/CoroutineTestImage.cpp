@@ -11,7 +11,6 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
-#include "Runtime/Managed/CoroutineScriptCalls.h"
 #include "Runtime/Managed/InternalCallBinding.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
@@ -171,8 +170,6 @@ void Record(const char* body, int32_t step) {
 class CoroutineEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        SetInternalCallClassRegistration("Coroutine", &RegisterCoroutineInternalCalls);
-        SetInternalCallClassRegistration("ScriptBehaviour", &RegisterScriptBehaviourCoroutineCalls);
         StartScriptingRuntime();
         ManagedDomain& domain = *ManagedRuntime::GetDomain();
         domain.RegisterImage("OrvexEngine", "OrvexEngine.dll", &DefineEngineImage);

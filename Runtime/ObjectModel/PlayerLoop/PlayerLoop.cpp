@@ -4,6 +4,7 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Core/Utilities/StringUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/TextureServices.h"
@@ -26,7 +27,6 @@
 #include "Runtime/Shaders/ShaderServices.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace Orvex {
 
@@ -44,9 +44,7 @@ PlayerLoopTickSource g_TickSource = nullptr;
 uint64_t ReadTicks() {
     if (g_TickSource != nullptr)
         return g_TickSource();
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<uint64_t>(now.tv_sec) * 1000000000u + static_cast<uint64_t>(now.tv_nsec);
+    return GetMonotonicTicks();
 }
 
 template <class Step>

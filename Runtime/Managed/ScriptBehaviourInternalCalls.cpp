@@ -1,5 +1,5 @@
-// Runtime/Managed/CoroutineScriptCalls.cpp
-#include "Runtime/Managed/CoroutineScriptCalls.h"
+// Runtime/Managed/ScriptBehaviourInternalCalls.cpp
+#include "Runtime/Managed/ScriptBehaviourInternalCalls.h"
 
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/InternalCalls.h"
@@ -75,6 +75,10 @@ void ScriptBehaviour_StopAllCoroutines(ScriptingObject* self) {
     StopAllCoroutines(RequireScriptBehaviour(ToNativeObject(self), kStopOnlyMessage));
 }
 
+void ScriptBehaviour_set_useGUILayout(ScriptingObject* self, bool value) {
+    RequireScriptBehaviour(ToNativeObject(self), kStartOnlyMessage).SetUseGUILayout(value);
+}
+
 void Coroutine_ReleaseCoroutine(ScriptingObject* self) {
     ReleaseWrappedCoroutine(self);
 }
@@ -84,7 +88,7 @@ void RegisterCoroutineInternalCalls() {
                          AsInternalCall(&Coroutine_ReleaseCoroutine));
 }
 
-void RegisterScriptBehaviourCoroutineCalls() {
+void RegisterScriptBehaviourInternalCalls() {
     RegisterInternalCall("OrvexEngine.ScriptBehaviour::StartCoroutine_Auto",
                          AsInternalCall(&ScriptBehaviour_StartCoroutine_Auto));
     RegisterInternalCall("OrvexEngine.ScriptBehaviour::StartCoroutine",
@@ -97,6 +101,8 @@ void RegisterScriptBehaviourCoroutineCalls() {
                          AsInternalCall(&ScriptBehaviour_StopCoroutine_Auto));
     RegisterInternalCall("OrvexEngine.ScriptBehaviour::StopAllCoroutines",
                          AsInternalCall(&ScriptBehaviour_StopAllCoroutines));
+    RegisterInternalCall("OrvexEngine.ScriptBehaviour::set_useGUILayout",
+                         AsInternalCall(&ScriptBehaviour_set_useGUILayout));
 }
 
 } // namespace Orvex

@@ -1,8 +1,8 @@
-// Runtime/Managed/CoroutineScriptCalls.h
+// Runtime/Managed/ScriptBehaviourInternalCalls.h
 #pragma once
-// The native side of the managed ScriptBehaviour's coroutine methods and of
-// Coroutine.ReleaseCoroutine. They raise managed exceptions for bad arguments, so only managed
-// code calls them, as internal calls.
+// The script host's own internal calls: the managed ScriptBehaviour's coroutine methods and its
+// useGUILayout setter, and Coroutine.ReleaseCoroutine. They raise managed exceptions for bad
+// arguments, so only managed code calls them.
 
 namespace Orvex {
 
@@ -18,12 +18,13 @@ void ScriptBehaviour_StopCoroutineViaEnumerator_Auto(ScriptingObject* self, Scri
 // The routine is a managed Coroutine.
 void ScriptBehaviour_StopCoroutine_Auto(ScriptingObject* self, ScriptingObject* routine);
 void ScriptBehaviour_StopAllCoroutines(ScriptingObject* self);
+void ScriptBehaviour_set_useGUILayout(ScriptingObject* self, bool value);
 // The wrapper lets go of its record and forgets it.
 void Coroutine_ReleaseCoroutine(ScriptingObject* self);
 
-// The internal call of the scripting class Coroutine: its class registration.
+// The class registrations of Coroutine and ScriptBehaviour that the script host installs until the
+// scripting API installs its own.
 void RegisterCoroutineInternalCalls();
-// The six coroutine calls among ScriptBehaviour's internal calls; that class's registration calls it.
-void RegisterScriptBehaviourCoroutineCalls();
+void RegisterScriptBehaviourInternalCalls();
 
 } // namespace Orvex

@@ -1,0 +1,204 @@
+#include "Platform/AppFramework/RunLoop.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <cmath>
+#include <ctime>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace Orvex {
+
+namespace {
+
+uint64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+}
+
+uint64_t DelayToNanoseconds(double seconds) {
+    // Negative and non-numeric delays mean "as soon as possible", as a zero delay does.
+    if (!(seconds > 0.0))
+        return 0;
+    if (seconds > 1.0e9)
+        seconds = 1.0e9;
+    return static_cast<uint64_t>(std::llround(seconds * 1.0e9));
+}
+
+const int kMaxEventsPerTurn = 32;
+
+} // namespace
+
+RunLoop::RunLoop() {
+    m_Epoll = epoll_create1(EPOLL_CLOEXEC);
+    m_WakeEvent = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    m_TimerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_Epoll < 0 || m_WakeEvent < 0 || m_TimerFd < 0 || !Watch(m_WakeEvent) || !Watch(m_TimerFd)) {
+        ReportError(0, "Run loop could not create its epoll, eventfd and timerfd descriptors");
+        if (m_Epoll >= 0)
+            close(m_Epoll);
+        m_Epoll = -1;
+    }
+}
+
+RunLoop::~RunLoop() {
+    for (int fd : {m_Epoll, m_WakeEvent, m_TimerFd})
+        if (fd >= 0)
+            close(fd);
+}
+
+bool RunLoop::Watch(int fd) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = fd;
+    return epoll_ctl(m_Epoll, EPOLL_CTL_ADD, fd, &event) == 0;
+}
+
+void RunLoop::ClearDescriptor(int fd) {
+    uint64_t count = 0;
+    while (read(fd, &count, sizeof(count)) == static_cast<ssize_t>(sizeof(count))) {
+    }
+}
+
+void RunLoop::PostBlock(Block block) {
+    if (!IsValid() || !block)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Blocks.push_back(std::move(block));
+    }
+    const uint64_t one = 1;
+    ssize_t written = write(m_WakeEvent, &one, sizeof(one));
+    (void)written; // a full counter is already a pending wake-up
+}
+
+void RunLoop::PerformAfterDelay(double seconds, Block block) {
+    if (!IsValid() || !block)
+        return;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const TimerKey key(MonotonicNanoseconds() + DelayToNanoseconds(seconds), m_NextSequence++);
+    m_Timers.emplace(key, std::move(block));
+    ArmTimerLocked();
+}
+
+bool RunLoop::AddEventSource(int fd, Block handler) {
+    if (!IsValid() || fd < 0 || !handler)
+        return false;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Sources.count(fd) != 0) {
+        ReportError(0, "Run loop watches that event source's descriptor already");
+        return false;
+    }
+    if (!Watch(fd)) {
+        ReportError(0, "Run loop could not watch the event source's descriptor");
+        return false;
+    }
+    m_Sources[fd] = std::make_shared<Block>(std::move(handler));
+    return true;
+}
+
+void RunLoop::RemoveEventSource(int fd) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (m_Sources.erase(fd) != 0)
+        epoll_ctl(m_Epoll, EPOLL_CTL_DEL, fd, nullptr);
+}
+
+void RunLoop::ArmTimerLocked() {
+    itimerspec when{};
+    if (!m_Timers.empty()) {
+        // A zero time would disarm the timer; an earliest deadline in the past fires at once.
+        const uint64_t deadline = m_Timers.begin()->first.first == 0 ? 1 : m_Timers.begin()->first.first;
+        when.it_value.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+        when.it_value.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    }
+    timerfd_settime(m_TimerFd, TFD_TIMER_ABSTIME, &when, nullptr);
+}
+
+size_t RunLoop::RunDueTimers(uint64_t now, uint64_t sequenceLimit) {
+    std::vector<Block> due;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (auto it = m_Timers.begin(); it != m_Timers.end() && it->first.first <= now;) {
+            if (it->first.second >= sequenceLimit) {
+                ++it;
+                continue;
+            }
+            due.push_back(std::move(it->second));
+            it = m_Timers.erase(it);
+        }
+    }
+    for (Block& block : due)
+        block();
+    return due.size();
+}
+
+size_t RunLoop::RunQueuedBlocks() {
+    std::vector<Block> blocks;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        blocks.swap(m_Blocks);
+    }
+    for (Block& block : blocks)
+        block();
+    return blocks.size();
+}
+
+size_t RunLoop::RunReadySources(const std::vector<int>& ready) {
+    size_t ran = 0;
+    for (int fd : ready) {
+        SharedHandler handler;
+        {
+            // A handler earlier in this turn may have removed the source.
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            auto it = m_Sources.find(fd);
+            if (it == m_Sources.end())
+                continue;
+            handler = it->second;
+        }
+        (*handler)();
+        ++ran;
+    }
+    return ran;
+}
+
+bool RunLoop::RunOneTurn(int timeoutMilliseconds) {
+    if (!IsValid())
+        return false;
+    epoll_event events[kMaxEventsPerTurn];
+    int count = epoll_wait(m_Epoll, events, kMaxEventsPerTurn, timeoutMilliseconds);
+    if (count < 0)
+        count = 0; // an interrupted wait is an empty turn
+    std::vector<int> readySources;
+    for (int i = 0; i < count; ++i) {
+        const int fd = events[i].data.fd;
+        if (fd == m_WakeEvent || fd == m_TimerFd)
+            ClearDescriptor(fd);
+        else
+            readySources.push_back(fd);
+    }
+    uint64_t sequenceLimit;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        sequenceLimit = m_NextSequence;
+    }
+    size_t ran = RunDueTimers(MonotonicNanoseconds(), sequenceLimit);
+    ran += RunQueuedBlocks();
+    ran += RunReadySources(readySources);
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        ArmTimerLocked();
+    }
+    return ran != 0;
+}
+
+size_t RunLoop::RunUntilIdle() {
+    size_t turns = 0;
+    while (RunOneTurn(0))
+        ++turns;
+    return turns;
+}
+
+} // namespace Orvex

@@ -1,0 +1,150 @@
+#include "Runtime/Loading/EngineStartup.h"
+
+#include "Runtime/AssetBundles/AssetBundleCacheWorker.h"
+#include "Runtime/Core/Jobs/JobScheduler.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utilities/GlobalCallbacks.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/UnusedAssetCollector.h"
+#include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/Serialize/SerializedAssetFile.h"
+#include "Runtime/Shaders/ShaderServices.h"
+
+#include <string>
+
+namespace Orvex {
+
+namespace {
+
+constexpr uint32_t kDontSaveHideFlag = 4;
+constexpr const char* kBuildRevision = "orvex";
+
+bool g_GraphicsInitialized = false;
+
+bool IsDontSave(const Object& object) {
+    return (object.GetHideFlags() & kDontSaveHideFlag) != 0;
+}
+
+bool IsManager(const Object& object) {
+    return Object::IsDerivedFrom(object.GetClassID(), GameManager::kClassID);
+}
+
+void RegisterEngineClasses() {
+    RegisterAllClasses();
+    for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
+        RegisterModuleClassList(static_cast<BuiltinEngineModule>(module));
+    Object::InitializeAllClasses();
+}
+
+// Each pass lists the live objects anew: destroying one may take others with it.
+template <class Predicate, class Action>
+void ForEachLiveObject(int32_t classID, Predicate matches, Action act) {
+    DynamicArray<int32_t> instanceIDs(kMemTempAlloc);
+    Object::FindAllObjectIDsOfType(classID, &instanceIDs, false);
+    for (int32_t instanceID : instanceIDs) {
+        Object* object = FindObjectInIDMapLocked(instanceID);
+        if (object != nullptr && matches(*object))
+            act(*object);
+    }
+}
+
+void DestroySceneGameObjects() {
+    const auto destroy = [](Object& object) { DestroyObjectHighLevel(&object, false); };
+    ForEachLiveObject(
+        GameObject::kClassID, [](const Object& o) { return !o.IsPersistent() && !IsDontSave(o); }, destroy);
+    ForEachLiveObject(
+        GameObject::kClassID, [](const Object& o) { return !o.IsPersistent(); }, destroy);
+}
+
+void DeleteContextManagers() {
+    PersistentManager* persistent = GetPersistentManagerPtr();
+    for (int32_t slot = kManagerContextSlotCount - 1; slot >= 1; --slot) {
+        Object* manager = GetManagerPtrFromContext(slot);
+        if (manager == nullptr)
+            continue;
+        if (persistent != nullptr)
+            persistent->MakeObjectUnpersistent(manager->GetInstanceID(), kUnpersistUnload);
+        DeleteObjectUnderLock(manager);
+        SetManagerInContext(slot, nullptr);
+    }
+}
+
+} // namespace
+
+bool InitializeEngineNoGraphics() {
+    Thread::SetMainThreadID();
+    RegisterEngineClasses();
+    // Class initialisation registers message handlers: the table exists before and is finished
+    // once every class has registered.
+    CreateMessageHandlerTable();
+    Object::CallInitializeClassCallbacks();
+    InitializeManagerContext();
+    InstallUnusedAssetCollection();
+    GetTextureServices().CreateTemporaryRenderTexturePool();
+    Object::CallPostInitializeClassCallbacks();
+    return true;
+}
+
+bool InitializeEngineGraphics() {
+    if (g_GraphicsInitialized)
+        return true;
+    const std::string version =
+        std::string(SerializedAssetFile::kEngineVersion) + " (" + kBuildRevision + ")";
+    PrintfConsole("Initialize engine version: %s\n", version.c_str());
+    StartJobScheduler();
+    ShaderServices& shaders = GetShaderServices();
+    shaders.CreateShaderGlobals();
+    FinalizeMessageHandlers();
+    InitializeBuiltinResources();
+    shaders.LoadErrorShader();
+    g_GraphicsInitialized = true;
+    GetGlobalCallbacks().engineInitialized.Invoke();
+    return true;
+}
+
+void CleanupEngine() {
+    if (IsGfxDevicePresent())
+        GetGfxDevice().WaitForGpu();
+    CleanupAllObjects();
+    Object::CleanupAllClasses();
+    GetShaderServices().ReleaseShaderGlobals();
+    GetTextureServices().DestroyTemporaryRenderTexturePool();
+    StopJobScheduler();
+    // An engine started again in the same process goes through its graphics start-up again.
+    g_GraphicsInitialized = false;
+}
+
+void CleanupAllObjects() {
+    // The cache's worker touches objects and takes the ID-map lock: it ends before anything is
+    // destroyed, and is never joined while the lock is held.
+    StopAssetBundleCacheWorker();
+    DestroySceneGameObjects();
+
+    LockObjectIDMapMutex();
+    GetTextureServices().DestroyAllTemporaryRenderTextures();
+    GetShaderServices().ClearCurrentShaderPass();
+    const auto remove = [](Object& object) { DeleteObjectUnderLock(&object); };
+    ForEachLiveObject(
+        Object::kObjectClassID, [](const Object& o) { return !IsManager(o) && !IsDontSave(o); }, remove);
+    ForEachLiveObject(
+        Object::kObjectClassID, [](const Object& o) { return !IsManager(o); }, remove);
+    DeleteContextManagers();
+    ForEachLiveObject(
+        Object::kObjectClassID, [](const Object&) { return true; }, remove);
+    // Slot 0's manager went with the rest; the context keeps no pointer to it.
+    SetManagerInContext(kPlayerSettingsSlot, nullptr);
+    UnlockObjectIDMapMutex();
+}
+
+} // namespace Orvex

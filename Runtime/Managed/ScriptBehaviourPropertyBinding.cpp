@@ -1,0 +1,8 @@
+// Runtime/Managed/ScriptBehaviourPropertyBinding.cpp
+#include "Runtime/Managed/ScriptBehaviourPropertyBinding.h"
+
+namespace Orvex {
+
+ScriptBehaviourPropertyBinding::~ScriptBehaviourPropertyBinding() = default;
+
+} // namespace Orvex

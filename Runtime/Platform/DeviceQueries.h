@@ -1,0 +1,31 @@
+// Runtime/Platform/DeviceQueries.h
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Orvex {
+
+// What the device says of itself: its identifiers, system name and version, hardware model, and the
+// generation code and screen density derived from the model. Texts are computed once and stay valid
+// for the process.
+
+// The vendor identifier: the system has no unique identifier of its own to offer.
+const char* GetDeviceUniqueIdentifier();
+// A UUID text derived from the machine's identifier and the bundle identifier, the same on every run
+// and never the machine's identifier itself; null when the machine has none.
+const char* GetVendorIdentifier();
+const char* GetSystemName();
+const char* GetSystemVersion();
+const char* GetHardwareModel();
+int32_t GetDeviceGeneration();
+// -1 when the model has no known density.
+float GetDeviceDPI();
+
+// The tables behind the generation code and the density.
+int32_t DeviceGenerationFromModel(const char* model);
+float DeviceDPIFromGeneration(int32_t generation);
+// A name-based UUID of the two texts in upper-case text form; empty when the machine identifier is.
+std::string MakeVendorIdentifier(std::string_view machineIdentifier, std::string_view bundleIdentifier);
+
+} // namespace Orvex
