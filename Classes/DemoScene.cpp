@@ -1,6 +1,7 @@
 // Classes/DemoScene.cpp
 #include "Classes/DemoScene.h"
 
+#include "OrvexEngine/EngineAssembly.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -21,7 +22,6 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/ScriptBindings/EngineAssembly.h"
 
 namespace Orvex {
 namespace {

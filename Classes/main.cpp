@@ -5,13 +5,13 @@
 #include "Classes/DemoScene.h"
 #include "Classes/FrameRunner.h"
 #include "Classes/RuntimeSelfCheck.h"
+#include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
-#include "Runtime/ScriptBindings/EngineAssembly.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// Runtime/ScriptBindings/EngineAssembly.cpp
-#include "Runtime/ScriptBindings/EngineAssembly.h"
+// OrvexEngine/EngineAssembly.cpp
+#include "OrvexEngine/EngineAssembly.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"

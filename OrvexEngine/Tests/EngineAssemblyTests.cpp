@@ -1,6 +1,6 @@
 // The engine assembly gives the scripting manager every class and method it looks up by name, and
 // its coroutine methods reach the script host.
-#include "Runtime/ScriptBindings/EngineAssembly.h"
+#include "OrvexEngine/EngineAssembly.h"
 
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"

@@ -1,4 +1,4 @@
-// Runtime/ScriptBindings/EngineAssembly.h
+// OrvexEngine/EngineAssembly.h
 #pragma once
 // The engine's own managed assembly, compiled into the program: the classes and methods the script
 // host finds by name, and the layouts scripts derive from. The scripting API's wrappers join it
