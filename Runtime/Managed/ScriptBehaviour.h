@@ -50,6 +50,7 @@ public:
 
     uint32_t GetMessageInterest() override;
     void PrepareForDestruction() override;
+    bool IsDestructionStarted() const override { return m_Destroying != 0; }
     // Stops every coroutine, then leaves the managers.
     void Deactivate(int32_t deactivateMode) override;
 

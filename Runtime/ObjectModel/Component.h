@@ -53,6 +53,8 @@ public:
     virtual void MessageInterestChanged(uint32_t mask);
     // The game object is about to be destroyed.
     virtual void PrepareForDestruction();
+    // Whether PrepareForDestruction has begun on this component; only script components keep it.
+    virtual bool IsDestructionStarted() const { return false; }
     // The component has become inactive with its game object; behaviours leave their managers here.
     virtual void Deactivate(int32_t deactivateMode);
 

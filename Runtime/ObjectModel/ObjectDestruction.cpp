@@ -79,6 +79,10 @@ bool RefuseComponent(Component& component, GameObject& gameObject, bool forced) 
 }
 
 void DestroyComponent(Component& component, bool forced) {
+    if (component.IsDestructionStarted()) {
+        Refuse(kDestroyedTwice, nullptr);
+        return;
+    }
     GameObject* gameObject = component.GetGameObject();
     if (gameObject == nullptr) {
         component.PrepareForDestruction();

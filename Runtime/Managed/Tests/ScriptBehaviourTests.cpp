@@ -244,6 +244,19 @@ TEST_F(ScriptBehaviourTest, SecondPreparationForDestructionIsRefusedWithAnError)
     EXPECT_TRUE(ScriptCalls().empty());
 }
 
+TEST_F(ScriptBehaviourTest, DestroyingAComponentWhoseDestructionBegunIsRefused) {
+    GameObject* gameObject = m_Fixture.NewGameObject("g");
+    ScriptBehaviour* component = m_Fixture.NewScript(Classes().lifecycle, gameObject);
+    const int32_t instanceID = component->GetInstanceID();
+    component->PrepareForDestruction();
+    DestroyObjectHighLevel(component, false);
+    EXPECT_EQ(
+        m_Fixture.MessagesOfMode(kLogError),
+        (std::vector<std::string>{"Destroying object multiple times. Don't use DestroyImmediate on the same "
+                                  "object in OnDisable or OnDestroy."}));
+    EXPECT_EQ(InstanceIDToObjectThreadSafe(instanceID), component);
+}
+
 std::vector<Behaviour*> ListedOwners(const BehaviourListNode& head) {
     std::vector<Behaviour*> owners;
     for (const BehaviourListNode* node = head.next; node != &head; node = node->next)
