@@ -51,10 +51,6 @@ struct LayerMaskLayout {
     int32_t m_Mask;
 };
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 ScriptingObject* AsScripting(ManagedObject* object) {
     return reinterpret_cast<ScriptingObject*>(object);
 }
@@ -75,7 +71,7 @@ ManagedClass* DefinePlainClass(ManagedImage& image, const char* name) {
 
 ManagedClass* DefineNativePointerClass(ManagedImage& image, const char* name, uint32_t flags = kPublicClass) {
     ManagedClass* klass = DefineClass<NativePointerLayout>(image, name, GetCoreClass(kCoreObject), flags);
-    klass->AddField("m_Ptr", &NativePointerLayout::m_Ptr, Core(kCoreIntPtr), kManagedFieldPrivate);
+    klass->AddField("m_Ptr", &NativePointerLayout::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
     return klass;
 }
 
@@ -86,9 +82,9 @@ void DefineValueType(ManagedImage& image, const char* name) {
 
 ManagedClass* DefineObjectHierarchy(ManagedImage& image) {
     ManagedClass* object = DefineClass<EngineObjectLayout>(image, "Object", GetCoreClass(kCoreObject));
-    object->AddField("m_InstanceID", &EngineObjectLayout::m_InstanceID, Core(kCoreInt32),
+    object->AddField("m_InstanceID", &EngineObjectLayout::m_InstanceID, GetCoreType(kCoreInt32),
                      kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &EngineObjectLayout::m_CachedPtr, Core(kCoreIntPtr),
+    object->AddField("m_CachedPtr", &EngineObjectLayout::m_CachedPtr, GetCoreType(kCoreIntPtr),
                      kManagedFieldPrivate);
     ManagedClass* component = DefineClass<EngineObjectLayout>(image, "Component", object);
     DefineClass<EngineObjectLayout>(image, "GameObject", object);
@@ -128,25 +124,26 @@ struct CoroutineLayout : NativePointerLayout {
 void DefineCoroutineClasses(ManagedImage& image) {
     ManagedClass* yieldInstruction = DefinePlainClass(image, "YieldInstruction");
     ManagedClass* seconds = DefineClass<WaitForSecondsLayout>(image, "WaitForSeconds", yieldInstruction);
-    seconds->AddField("m_Seconds", &WaitForSecondsLayout::m_Seconds, Core(kCoreSingle), kManagedFieldPrivate);
+    seconds->AddField("m_Seconds", &WaitForSecondsLayout::m_Seconds, GetCoreType(kCoreSingle),
+                      kManagedFieldPrivate);
     DefineClass(image, "WaitForFixedUpdate", yieldInstruction);
     DefineClass(image, "WaitForEndOfFrame", yieldInstruction);
     ManagedClass* coroutine = DefineNativePointerClass(image, "Coroutine");
     DefineManagedMethod<&CoroutineLayout::ReleaseCoroutine>(*coroutine, "ReleaseCoroutine", kPublicMethod,
-                                                            Core(kCoreVoid), {});
+                                                            GetCoreType(kCoreVoid), {});
     DefineNativePointerClass(image, "AsyncOperation");
 }
 
 void DefineBehaviourMethods(ManagedClass& behaviour, const ManagedType* coroutine) {
-    const ManagedType* enumerator = Core(kCoreEnumerator);
-    const ManagedType* none = Core(kCoreVoid);
+    const ManagedType* enumerator = GetCoreType(kCoreEnumerator);
+    const ManagedType* none = GetCoreType(kCoreVoid);
     using B = ScriptBehaviourLayout;
     DefineManagedMethod<&B::StartCoroutine_Auto>(behaviour, "StartCoroutine_Auto", kPublicMethod, coroutine,
                                                  {enumerator});
     DefineManagedMethod<&B::StartCoroutine>(behaviour, "StartCoroutine", kPublicMethod, coroutine,
-                                            {Core(kCoreString), Core(kCoreObject)});
+                                            {GetCoreType(kCoreString), GetCoreType(kCoreObject)});
     DefineManagedMethod<&B::StopCoroutine>(behaviour, "StopCoroutine", kPublicMethod, none,
-                                           {Core(kCoreString)});
+                                           {GetCoreType(kCoreString)});
     DefineManagedMethod<&B::StopCoroutineViaEnumerator_Auto>(behaviour, "StopCoroutineViaEnumerator_Auto",
                                                              kPublicMethod, none, {enumerator});
     DefineManagedMethod<&B::StopCoroutine_Auto>(behaviour, "StopCoroutine_Auto", kPublicMethod, none,
@@ -161,9 +158,9 @@ void DefineSerializationClasses(ManagedImage& image) {
     ManagedClass* receiver =
         image.DefineInterface(kNamespace, "ISerializationCallbackReceiver", kPublicClass);
     receiver->AddMethod("OnBeforeSerialize", kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract,
-                        Core(kCoreVoid), nullptr, {});
+                        GetCoreType(kCoreVoid), nullptr, {});
     receiver->AddMethod("OnAfterDeserialize", kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract,
-                        Core(kCoreVoid), nullptr, {});
+                        GetCoreType(kCoreVoid), nullptr, {});
     // Their native values come with the scripting API's wrappers of these classes.
     for (const char* name : {"AnimationCurve", "Gradient", "RectOffset", "GUIStyle"})
         DefineNativePointerClass(image, name, kSerializableClass);
@@ -221,24 +218,24 @@ ManagedObject* ExtractStringFromExceptionInternal(void*, void** arguments) {
 }
 
 void DefineUtilityClasses(ManagedImage& image) {
-    const ManagedType* object = Core(kCoreObject);
-    const ManagedType* string = Core(kCoreString);
-    const ManagedType* integer = Core(kCoreInt32);
-    const ManagedType* none = Core(kCoreVoid);
+    const ManagedType* object = GetCoreType(kCoreObject);
+    const ManagedType* string = GetCoreType(kCoreString);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    const ManagedType* none = GetCoreType(kCoreVoid);
     ManagedClass* setup = DefinePlainClass(image, "SetupCoroutine");
     DefineManagedMethod<&InvokeMember>(*setup, "InvokeMember", kStaticMethod, object,
                                        {object, string, object});
     ManagedClass* attributes = DefinePlainClass(image, "AttributeHelperEngine");
     DefineManagedMethod<&GetRequiredComponents>(*attributes, "GetRequiredComponents", kStaticMethod,
                                                 GetCoreClass(kCoreType)->GetArrayClass(1)->GetType(),
-                                                {Core(kCoreType)});
+                                                {GetCoreType(kCoreType)});
     ManagedClass* gui = DefinePlainClass(image, "GUIUtility");
     DefineManagedMethod<&BeginGUI>(*gui, "BeginGUI", kStaticMethod, none, {integer, integer, integer});
     DefineManagedMethod<&EndGUI>(*gui, "EndGUI", kStaticMethod, none, {integer});
     ManagedClass* trace = DefinePlainClass(image, "StackTraceUtility");
     DefineManagedMethod<&ExtractStackTrace>(*trace, "ExtractStackTrace", kStaticMethod, string, {});
     DefineManagedMethod<&PostprocessStacktrace>(*trace, "PostprocessStacktrace", kStaticMethod, string,
-                                                {string, Core(kCoreBoolean)});
+                                                {string, GetCoreType(kCoreBoolean)});
     DefineManagedMethod<&SetProjectFolder>(*trace, "SetProjectFolder", kStaticMethod, none, {string});
     trace->AddMethod("ExtractStringFromExceptionInternal", kStaticMethod, none,
                      &ExtractStringFromExceptionInternal, {object, string, string});

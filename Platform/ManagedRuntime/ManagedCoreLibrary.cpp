@@ -264,6 +264,10 @@ ManagedClass* GetCoreClass(ManagedCoreClass which) {
     return GetState().classes[which];
 }
 
+const ManagedType* GetCoreType(ManagedCoreClass which) {
+    return GetCoreClass(which)->GetType();
+}
+
 ManagedClass* GetCorePrimitiveClass(ManagedElementType code) {
     for (const PrimitiveDefinition& primitive : kPrimitives) {
         if (primitive.code == code && primitive.code != kManagedElementVoid)

@@ -4,6 +4,8 @@
 
 namespace Orvex {
 
+struct ManagedType;
+
 class ManagedClass;
 class ManagedDomain;
 class ManagedMethod;
@@ -60,6 +62,8 @@ public:
 
 // Null before the core library is registered.
 ManagedClass* GetCoreClass(ManagedCoreClass which);
+// The type of the core class, for field, parameter and result types of compiled-in classes.
+const ManagedType* GetCoreType(ManagedCoreClass which);
 // The class that boxes values of a primitive element type; null for other codes.
 ManagedClass* GetCorePrimitiveClass(ManagedElementType code);
 // System.Object.Finalize, which classes with a finalizer override.

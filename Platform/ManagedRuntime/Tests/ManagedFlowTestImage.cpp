@@ -27,10 +27,6 @@ constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySi
 constexpr uint32_t kConstructor =
     kPublicMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
 
-const ManagedType* CoreType(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 // Counts the bodies whose frames were destroyed, however they ended.
 struct BodyLocal {
     ~BodyLocal() { g_DestroyedBodies.fetch_add(1); }
@@ -48,9 +44,9 @@ const ManagedMethod* DefineAt(ManagedClass& klass, const char* name, const Manag
 void DefineScript(ManagedImage& image) {
     ManagedClass* script =
         image.DefineClass<TestFlowScript>("Flow", "Script", GetCoreClass(kCoreObject), kPublicClass);
-    script->AddField("m_Id", &TestFlowScript::m_Id, CoreType(kCoreInt32), kManagedFieldPublic);
-    const ManagedType* voidType = CoreType(kCoreVoid);
-    const ManagedType* enumerator = CoreType(kCoreEnumerator);
+    script->AddField("m_Id", &TestFlowScript::m_Id, GetCoreType(kCoreInt32), kManagedFieldPublic);
+    const ManagedType* voidType = GetCoreType(kCoreVoid);
+    const ManagedType* enumerator = GetCoreType(kCoreEnumerator);
     g_Flow.fail = DefineAt<&TestFlowScript::Fail>(*script, "Fail", voidType, {}, "Fail.cs", 7);
     g_Flow.callFail =
         DefineAt<&TestFlowScript::CallFail>(*script, "CallFail", voidType, {}, "CallFail.cs", 3);
@@ -58,12 +54,12 @@ void DefineScript(ManagedImage& image) {
     DefineAt<&TestFlowScript::ThrowInteger>(*script, "ThrowInteger", voidType, {}, "Native.cs", 12);
     DefineAt<&TestFlowScript::ThrowNonASCII>(*script, "ThrowNonASCII", voidType, {}, "Native.cs", 13);
     DefineAt<&TestFlowScript::RaiseNull>(*script, "RaiseNull", voidType, {}, "Null.cs", 1);
-    DefineAt<&TestFlowScript::Succeed>(*script, "Succeed", CoreType(kCoreInt32), {}, "Succeed.cs", 1);
-    g_Flow.record = DefineAt<&TestFlowScript::Record>(*script, "Record", voidType, {CoreType(kCoreInt32)},
+    DefineAt<&TestFlowScript::Succeed>(*script, "Succeed", GetCoreType(kCoreInt32), {}, "Succeed.cs", 1);
+    g_Flow.record = DefineAt<&TestFlowScript::Record>(*script, "Record", voidType, {GetCoreType(kCoreInt32)},
                                                       "Record.cs", 1);
     g_Flow.recordStatic = DefineAt<&TestFlowScript::RecordStatic>(*script, "RecordStatic", voidType,
-                                                                  {CoreType(kCoreInt32)}, "Record.cs", 2);
-    g_Flow.count = DefineAt<&TestFlowScript::Count>(*script, "Count", enumerator, {CoreType(kCoreInt32)},
+                                                                  {GetCoreType(kCoreInt32)}, "Record.cs", 2);
+    g_Flow.count = DefineAt<&TestFlowScript::Count>(*script, "Count", enumerator, {GetCoreType(kCoreInt32)},
                                                     "Count.cs", 20);
     DefineAt<&TestFlowScript::HoldAcrossYield>(*script, "HoldAcrossYield", enumerator, {}, "Hold.cs", 1);
     g_Flow.failAfterYield =

@@ -33,19 +33,15 @@ constexpr uint32_t kPublicClass = kManagedTypePublic | kManagedTypeSerializable;
 constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
 constexpr uint32_t kVirtualMethod = kPublicMethod | kManagedMethodVirtual;
 
-const ManagedType* CoreType(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object =
         image.DefineClass<TestEngineObject>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
-    object->AddField("m_InstanceID", &TestEngineObject::m_InstanceID, CoreType(kCoreInt32),
+    object->AddField("m_InstanceID", &TestEngineObject::m_InstanceID, GetCoreType(kCoreInt32),
                      kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &TestEngineObject::m_CachedPtr, CoreType(kCoreIntPtr),
+    object->AddField("m_CachedPtr", &TestEngineObject::m_CachedPtr, GetCoreType(kCoreIntPtr),
                      kManagedFieldPrivate);
     DefineManagedMethod<&TestEngineObject::Describe>(
-        *object, "Describe", kVirtualMethod | kManagedMethodNewSlot, CoreType(kCoreInt32), {});
+        *object, "Describe", kVirtualMethod | kManagedMethodNewSlot, GetCoreType(kCoreInt32), {});
     g_Classes.engineObject = object;
 }
 
@@ -53,28 +49,29 @@ void DefinePlayer(ManagedImage& image) {
     const TestImageClasses& c = g_Classes;
     ManagedClass* player = image.DefineClass<TestPlayer>("Game", "Player", c.engineObject, kPublicClass);
     player->AddInterface(c.damageable);
-    player->AddField("m_Health", &TestPlayer::m_Health, CoreType(kCoreInt32), kManagedFieldPublic);
+    player->AddField("m_Health", &TestPlayer::m_Health, GetCoreType(kCoreInt32), kManagedFieldPublic);
     ManagedField* name =
-        player->AddField("m_Name", &TestPlayer::m_Name, CoreType(kCoreString), kManagedFieldPrivate);
+        player->AddField("m_Name", &TestPlayer::m_Name, GetCoreType(kCoreString), kManagedFieldPrivate);
     name->AddAttribute(c.serializeField);
     player->AddField("m_Target", &TestPlayer::m_Target, c.engineObject->GetType(), kManagedFieldPublic);
     player->AddField("m_Scores", &TestPlayer::m_Scores, GetCoreClass(kCoreInt32)->GetArrayClass(1)->GetType(),
                      kManagedFieldPublic);
-    player->AddStaticField("s_Registry", &g_TestRegistry, CoreType(kCoreObject), kManagedFieldPublic);
-    DefineManagedMethod<&TestPlayer::Heal>(*player, "Heal", kPublicMethod, CoreType(kCoreInt32),
-                                           {CoreType(kCoreInt32)});
-    DefineManagedMethod<&TestPlayer::HealFully>(*player, "Heal", kPublicMethod, CoreType(kCoreVoid), {});
-    DefineManagedMethod<&TestPlayer::Describe>(*player, "Describe", kVirtualMethod, CoreType(kCoreInt32), {})
+    player->AddStaticField("s_Registry", &g_TestRegistry, GetCoreType(kCoreObject), kManagedFieldPublic);
+    DefineManagedMethod<&TestPlayer::Heal>(*player, "Heal", kPublicMethod, GetCoreType(kCoreInt32),
+                                           {GetCoreType(kCoreInt32)});
+    DefineManagedMethod<&TestPlayer::HealFully>(*player, "Heal", kPublicMethod, GetCoreType(kCoreVoid), {});
+    DefineManagedMethod<&TestPlayer::Describe>(*player, "Describe", kVirtualMethod, GetCoreType(kCoreInt32),
+                                               {})
         ->SetOverridden(c.engineObject->FindMethod("Describe", 0, 0));
     DefineManagedMethod<&TestPlayer::TakeDamage>(*player, "TakeDamage", kVirtualMethod | kManagedMethodFinal,
-                                                 CoreType(kCoreVoid), {CoreType(kCoreInt32)})
+                                                 GetCoreType(kCoreVoid), {GetCoreType(kCoreInt32)})
         ->SetOverridden(c.damageable->FindMethod("TakeDamage", 1, 0));
-    DefineManagedMethod<&TestPlayer::GetName>(*player, "GetName", kPublicMethod, CoreType(kCoreString), {})
+    DefineManagedMethod<&TestPlayer::GetName>(*player, "GetName", kPublicMethod, GetCoreType(kCoreString), {})
         ->AddAttribute(c.serializeField);
     // A generic definition comes first, so that a search skips it for the plain overload.
-    DefineManagedMethod<&TestPlayer::Count>(*player, "Count", kPublicMethod, CoreType(kCoreInt32), {})
+    DefineManagedMethod<&TestPlayer::Count>(*player, "Count", kPublicMethod, GetCoreType(kCoreInt32), {})
         ->SetGenericDefinition(true);
-    DefineManagedMethod<&TestPlayer::Count>(*player, "Count", kPublicMethod, CoreType(kCoreInt32), {});
+    DefineManagedMethod<&TestPlayer::Count>(*player, "Count", kPublicMethod, GetCoreType(kCoreInt32), {});
     player->AddAttribute(c.serializeField);
     g_Classes.player = player;
 }
@@ -85,26 +82,26 @@ void DefineScriptImage(ManagedImage& image) {
     ManagedClass* damageable = image.DefineInterface("Game", "IDamageable", kManagedTypePublic);
     damageable->AddMethod(
         "TakeDamage", kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract | kManagedMethodNewSlot,
-        CoreType(kCoreVoid), nullptr, {CoreType(kCoreInt32)});
+        GetCoreType(kCoreVoid), nullptr, {GetCoreType(kCoreInt32)});
     g_Classes.damageable = damageable;
     DefinePlayer(image);
     ManagedClass* hero = image.DefineClass<TestHero>("Game", "Hero", g_Classes.player, kPublicClass);
-    DefineManagedMethod<&TestHero::Heal>(*hero, "Heal", kPublicMethod, CoreType(kCoreInt32),
-                                         {CoreType(kCoreInt32), CoreType(kCoreInt32)});
+    DefineManagedMethod<&TestHero::Heal>(*hero, "Heal", kPublicMethod, GetCoreType(kCoreInt32),
+                                         {GetCoreType(kCoreInt32), GetCoreType(kCoreInt32)});
     g_Classes.hero = hero;
     ManagedClass* point = image.DefineValueType<TestPoint>("Game", "Point", kPublicClass);
-    point->AddField("m_X", &TestPoint::m_X, CoreType(kCoreInt32), kManagedFieldPublic);
-    point->AddField("m_Tag", &TestPoint::m_Tag, CoreType(kCoreObject), kManagedFieldPublic);
+    point->AddField("m_X", &TestPoint::m_X, GetCoreType(kCoreInt32), kManagedFieldPublic);
+    point->AddField("m_Tag", &TestPoint::m_Tag, GetCoreType(kCoreObject), kManagedFieldPublic);
     g_Classes.point = point;
     g_Classes.mode = image.DefineEnum("Game", "Mode", GetCoreClass(kCoreByte), kManagedTypePublic);
     ManagedClass* tracked =
         image.DefineClass<TestTracked>("Game", "Tracked", GetCoreClass(kCoreObject), kPublicClass);
-    tracked->AddField("m_Id", &TestTracked::m_Id, CoreType(kCoreInt32), kManagedFieldPublic);
-    tracked->AddField("m_NativeBlock", &TestTracked::m_NativeBlock, CoreType(kCoreIntPtr),
+    tracked->AddField("m_Id", &TestTracked::m_Id, GetCoreType(kCoreInt32), kManagedFieldPublic);
+    tracked->AddField("m_NativeBlock", &TestTracked::m_NativeBlock, GetCoreType(kCoreIntPtr),
                       kManagedFieldPrivate);
     DefineManagedMethod<&TestTracked::Finalize>(
         *tracked, "Finalize", kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature,
-        CoreType(kCoreVoid), {})
+        GetCoreType(kCoreVoid), {})
         ->SetOverridden(GetCoreObjectFinalize());
     g_Classes.tracked = tracked;
 }

@@ -66,10 +66,6 @@ ScriptingMethod* AsScriptingMethod(ManagedMethod* method) {
     return reinterpret_cast<ScriptingMethod*>(method);
 }
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 ManagedObject* NewEngineObject(const char* name) {
     return ManagedHeap::NewObject(reinterpret_cast<ManagedClass*>(ScriptingGetEngineClass(name, false)));
 }
@@ -81,15 +77,15 @@ ManagedClass* DefinePlain(ManagedImage& image, const char* name) {
 ManagedClass* DefineNativeWrapper(ManagedImage& image, const char* name) {
     ManagedClass* klass =
         image.DefineClass<TestNativeWrapper>("OrvexEngine", name, GetCoreClass(kCoreObject), kPublicClass);
-    klass->AddField("m_Ptr", &TestNativeWrapper::m_Ptr, Core(kCoreIntPtr), kManagedFieldPrivate);
+    klass->AddField("m_Ptr", &TestNativeWrapper::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
     return klass;
 }
 
 void DefineBehaviourMethods(ManagedClass& behaviour) {
-    const ManagedType* object = Core(kCoreObject);
-    const ManagedType* enumerator = Core(kCoreEnumerator);
-    const ManagedType* string = Core(kCoreString);
-    const ManagedType* none = Core(kCoreVoid);
+    const ManagedType* object = GetCoreType(kCoreObject);
+    const ManagedType* enumerator = GetCoreType(kCoreEnumerator);
+    const ManagedType* string = GetCoreType(kCoreString);
+    const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* coroutine = reinterpret_cast<ManagedClass*>(g_Classes.coroutine)->GetType();
     using B = TestEngineBehaviour;
     g_Classes.startCoroutineAuto = AsScriptingMethod(DefineManagedMethod<&B::StartCoroutine_Auto>(
@@ -110,9 +106,9 @@ void DefineBehaviourMethods(ManagedClass& behaviour) {
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object = image.DefineClass<TestEngineBehaviour>("OrvexEngine", "Object",
                                                                   GetCoreClass(kCoreObject), kPublicClass);
-    object->AddField("m_InstanceID", &TestEngineBehaviour::m_InstanceID, Core(kCoreInt32),
+    object->AddField("m_InstanceID", &TestEngineBehaviour::m_InstanceID, GetCoreType(kCoreInt32),
                      kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &TestEngineBehaviour::m_CachedPtr, Core(kCoreIntPtr),
+    object->AddField("m_CachedPtr", &TestEngineBehaviour::m_CachedPtr, GetCoreType(kCoreIntPtr),
                      kManagedFieldPrivate);
     ManagedClass* component =
         image.DefineClass<TestEngineBehaviour>("OrvexEngine", "Component", object, kPublicClass);
@@ -125,13 +121,14 @@ void DefineEngineImage(ManagedImage& image) {
 
     ManagedClass* seconds = image.DefineClass<TestWaitForSeconds>("OrvexEngine", "WaitForSeconds",
                                                                   GetCoreClass(kCoreObject), kPublicClass);
-    seconds->AddField("m_Seconds", &TestWaitForSeconds::m_Seconds, Core(kCoreSingle), kManagedFieldPrivate);
+    seconds->AddField("m_Seconds", &TestWaitForSeconds::m_Seconds, GetCoreType(kCoreSingle),
+                      kManagedFieldPrivate);
     g_Classes.waitForSeconds = AsScriptingClass(seconds);
     DefinePlain(image, "WaitForFixedUpdate");
     DefinePlain(image, "WaitForEndOfFrame");
     ManagedClass* coroutine = DefineNativeWrapper(image, "Coroutine");
     DefineManagedMethod<&TestNativeWrapper::ReleaseCoroutine>(*coroutine, "ReleaseCoroutine", kPublicMethod,
-                                                              Core(kCoreVoid), {});
+                                                              GetCoreType(kCoreVoid), {});
     g_Classes.releaseCoroutine = AsScriptingMethod(coroutine->FindMethod("ReleaseCoroutine", 0, 0));
     g_Classes.coroutine = AsScriptingClass(coroutine);
     g_Classes.asyncOperation = AsScriptingClass(DefineNativeWrapper(image, "AsyncOperation"));
@@ -143,7 +140,7 @@ void DefineScriptImage(ManagedImage& image) {
     ManagedClass* scriptBehaviour = reinterpret_cast<ManagedClass*>(g_Classes.scriptBehaviour);
     ManagedClass* runner =
         image.DefineClass<TestCoroutineRunner>("Game", "Runner", scriptBehaviour, kPublicClass);
-    const ManagedType* enumerator = Core(kCoreEnumerator);
+    const ManagedType* enumerator = GetCoreType(kCoreEnumerator);
     using R = TestCoroutineRunner;
     DefineManagedMethod<&R::YieldNullThrice>(*runner, "YieldNullThrice", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::WaitNoSeconds>(*runner, "WaitNoSeconds", kPublicMethod, enumerator, {});
@@ -151,15 +148,15 @@ void DefineScriptImage(ManagedImage& image) {
     DefineManagedMethod<&R::WaitFixedUpdate>(*runner, "WaitFixedUpdate", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::Outer>(*runner, "Outer", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::Inner>(*runner, "Inner", kPublicMethod, enumerator, {});
-    DefineManagedMethod<&R::Foo>(*runner, "Foo", kPublicMethod, enumerator, {Core(kCoreSingle)});
+    DefineManagedMethod<&R::Foo>(*runner, "Foo", kPublicMethod, enumerator, {GetCoreType(kCoreSingle)});
     DefineManagedMethod<&R::Forever>(*runner, "Forever", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::Again>(*runner, "Again", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::EndAtOnce>(*runner, "EndAtOnce", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::FailAfterYield>(*runner, "FailAfterYield", kPublicMethod, enumerator, {});
     DefineManagedMethod<&R::YieldValue>(*runner, "YieldValue", kPublicMethod, enumerator,
-                                        {Core(kCoreObject)});
+                                        {GetCoreType(kCoreObject)});
     DefineManagedMethod<&R::YieldThenStop>(*runner, "YieldThenStop", kPublicMethod, enumerator,
-                                           {Core(kCoreObject)});
+                                           {GetCoreType(kCoreObject)});
     g_Classes.runner = AsScriptingClass(runner);
 }
 

@@ -132,10 +132,6 @@ TestImages g_Images;
 constexpr uint32_t kStaticMethod =
     kManagedMethodPublic | kManagedMethodHideBySignature | kManagedMethodStatic;
 
-const ManagedType* CoreType(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object = GetCoreClass(kCoreObject);
     g_Images.transform =
@@ -143,22 +139,22 @@ void DefineEngineImage(ManagedImage& image) {
     ManagedClass* utility =
         image.DefineClass<ManagedObject>("OrvexEngine", "StackTraceUtility", object, kManagedTypePublic);
     DefineManagedMethod<&ExtractStackTrace>(*utility, "ExtractStackTrace", kStaticMethod,
-                                            CoreType(kCoreString), {});
+                                            GetCoreType(kCoreString), {});
     DefineManagedMethod<&PostprocessStacktrace>(*utility, "PostprocessStacktrace", kStaticMethod,
-                                                CoreType(kCoreString),
-                                                {CoreType(kCoreString), CoreType(kCoreBoolean)});
-    DefineManagedMethod<&SetProjectFolder>(*utility, "SetProjectFolder", kStaticMethod, CoreType(kCoreVoid),
-                                           {CoreType(kCoreString)});
-    utility->AddMethod("ExtractStringFromExceptionInternal", kStaticMethod, CoreType(kCoreVoid),
+                                                GetCoreType(kCoreString),
+                                                {GetCoreType(kCoreString), GetCoreType(kCoreBoolean)});
+    DefineManagedMethod<&SetProjectFolder>(*utility, "SetProjectFolder", kStaticMethod,
+                                           GetCoreType(kCoreVoid), {GetCoreType(kCoreString)});
+    utility->AddMethod("ExtractStringFromExceptionInternal", kStaticMethod, GetCoreType(kCoreVoid),
                        &InvokeExtractStringFromException,
-                       {CoreType(kCoreObject), CoreType(kCoreString), CoreType(kCoreString)});
+                       {GetCoreType(kCoreObject), GetCoreType(kCoreString), GetCoreType(kCoreString)});
 }
 
 void DefineScriptImage(ManagedImage& image) {
     ManagedClass* object = GetCoreClass(kCoreObject);
     g_Images.scriptString = image.DefineClass<ManagedObject>("System", "String", object, kManagedTypePublic);
     g_Images.player = image.DefineClass<ManagedObject>("Game", "Player", object, kManagedTypePublic);
-    DefineManagedMethod<&PlayerUpdate>(*g_Images.player, "Update", kStaticMethod, CoreType(kCoreVoid), {})
+    DefineManagedMethod<&PlayerUpdate>(*g_Images.player, "Update", kStaticMethod, GetCoreType(kCoreVoid), {})
         ->SetSourceLocation("Player.cs", 12);
 }
 

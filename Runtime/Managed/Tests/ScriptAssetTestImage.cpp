@@ -51,10 +51,6 @@ struct EngineClasses {
     ManagedClass* mesh;
 } g_Engine;
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 ManagedClass* EngineClass(ManagedImage& image, const char* name, ManagedClass* parent) {
     return image.DefineClass<TestEngineObject>("OrvexEngine", name, parent, kPublicClass);
 }
@@ -93,8 +89,8 @@ ManagedClass* Script(ManagedImage& image, const char* name, ManagedClass* parent
 
 void DefineScriptImage(ManagedImage& image) {
     const EngineClasses& e = g_Engine;
-    const ManagedType* none = Core(kCoreVoid);
-    const ManagedType* enumerator = Core(kCoreEnumerator);
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* enumerator = GetCoreType(kCoreEnumerator);
     const ManagedType* renderTexture = e.renderTexture->GetType();
 
     ManagedClass* mover = Script(image, "Mover", e.scriptBehaviour);
@@ -119,19 +115,19 @@ void DefineScriptImage(ManagedImage& image) {
 
     ManagedClass* faulty = Script(image, "Faulty", e.scriptBehaviour);
     Method(faulty, "Update", enumerator, {});
-    Method(faulty, "LateUpdate", none, {Core(kCoreInt32)});
+    Method(faulty, "LateUpdate", none, {GetCoreType(kCoreInt32)});
     Method(faulty, "Main", enumerator, {});
     Method(faulty, "OnRenderImage", none, {renderTexture});
-    Method(faulty, "OnNetworkInstantiate", none, {Core(kCoreInt32)});
+    Method(faulty, "OnNetworkInstantiate", none, {GetCoreType(kCoreInt32)});
     Method(faulty, "OnAudioFilterRead", none,
-           {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), Core(kCoreInt32)});
+           {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), GetCoreType(kCoreInt32)});
     Method(faulty, "OnCollisionEnter", none, {e.collider->GetType()});
-    Method(faulty, "OnBecameVisible", none, {Core(kCoreInt32)});
-    Method(faulty, "OnLevelWasLoaded", none, {Core(kCoreInt32), Core(kCoreInt32)});
-    Method(faulty, "OnApplicationPause", none, {Core(kCoreBoolean)});
+    Method(faulty, "OnBecameVisible", none, {GetCoreType(kCoreInt32)});
+    Method(faulty, "OnLevelWasLoaded", none, {GetCoreType(kCoreInt32), GetCoreType(kCoreInt32)});
+    Method(faulty, "OnApplicationPause", none, {GetCoreType(kCoreBoolean)});
 
     ManagedClass* badImage = Script(image, "BadImage", e.scriptBehaviour);
-    Method(badImage, "OnRenderImage", none, {renderTexture, Core(kCoreInt32)});
+    Method(badImage, "OnRenderImage", none, {renderTexture, GetCoreType(kCoreInt32)});
 
     ManagedClass* generic = Script(image, "Pool`1", e.scriptBehaviour);
     generic->AddGenericParameter("T");

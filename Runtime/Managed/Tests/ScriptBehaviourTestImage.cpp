@@ -139,10 +139,6 @@ struct EngineClasses {
     ManagedClass* scriptableObject;
 } g_Engine;
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 void DefineEngineImage(ManagedImage& image) {
     g_Engine.object =
         image.DefineClass<TestScript>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
@@ -158,15 +154,16 @@ void DefineEngineImage(ManagedImage& image) {
                                                             GetCoreClass(kCoreObject), kPublicClass);
     ManagedClass* gui =
         image.DefineClass<GUIUtility>("OrvexEngine", "GUIUtility", GetCoreClass(kCoreObject), kPublicClass);
-    const ManagedType* integer = Core(kCoreInt32);
-    DefineManagedMethod<&GUIUtility::BeginGUI>(*gui, "BeginGUI", kPublicMethod, Core(kCoreVoid),
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    DefineManagedMethod<&GUIUtility::BeginGUI>(*gui, "BeginGUI", kPublicMethod, GetCoreType(kCoreVoid),
                                                {integer, integer, integer});
-    DefineManagedMethod<&GUIUtility::EndGUI>(*gui, "EndGUI", kPublicMethod, Core(kCoreVoid), {integer});
-    DefineManagedMethod<&GUIUtility::EndGUIFromException>(*gui, "EndGUIFromException", kPublicMethod,
-                                                          Core(kCoreBoolean), {Core(kCoreException)});
+    DefineManagedMethod<&GUIUtility::EndGUI>(*gui, "EndGUI", kPublicMethod, GetCoreType(kCoreVoid),
+                                             {integer});
+    DefineManagedMethod<&GUIUtility::EndGUIFromException>(
+        *gui, "EndGUIFromException", kPublicMethod, GetCoreType(kCoreBoolean), {GetCoreType(kCoreException)});
     DefineManagedMethod<&SetupCoroutine::InvokeMember>(
-        *setup, "InvokeMember", kPublicMethod, Core(kCoreObject),
-        {Core(kCoreObject), Core(kCoreString), Core(kCoreObject)});
+        *setup, "InvokeMember", kPublicMethod, GetCoreType(kCoreObject),
+        {GetCoreType(kCoreObject), GetCoreType(kCoreString), GetCoreType(kCoreObject)});
 }
 
 ManagedClass* Script(ManagedImage& image, const char* name, ManagedClass* parent, uint32_t flags = 0) {
@@ -176,7 +173,7 @@ ManagedClass* Script(ManagedImage& image, const char* name, ManagedClass* parent
 template <auto Function>
 void Method(ManagedClass* klass, const char* name,
             std::initializer_list<const ManagedType*> parameters = {}) {
-    DefineManagedMethod<Function>(*klass, name, kPublicMethod, Core(kCoreVoid), parameters);
+    DefineManagedMethod<Function>(*klass, name, kPublicMethod, GetCoreType(kCoreVoid), parameters);
 }
 
 ScriptingClass* AsScripting(ManagedClass* klass) {
@@ -235,13 +232,13 @@ void DefineLifecycleScripts(ManagedImage& image) {
 
 void DefineScriptImage(ManagedImage& image) {
     DefineLifecycleScripts(image);
-    const ManagedType* integer = Core(kCoreInt32);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
     ManagedClass* receiver = Script(image, "Receiver", g_Engine.scriptBehaviour);
     Method<&TestScript::TakeInt>(receiver, "TakeInt", {integer});
-    Method<&TestScript::TakeFloat>(receiver, "TakeFloat", {Core(kCoreSingle)});
-    Method<&TestScript::TakeDouble>(receiver, "TakeDouble", {Core(kCoreDouble)});
-    Method<&TestScript::TakeString>(receiver, "TakeString", {Core(kCoreString)});
-    Method<&TestScript::TakeObject>(receiver, "TakeObject", {Core(kCoreObject)});
+    Method<&TestScript::TakeFloat>(receiver, "TakeFloat", {GetCoreType(kCoreSingle)});
+    Method<&TestScript::TakeDouble>(receiver, "TakeDouble", {GetCoreType(kCoreDouble)});
+    Method<&TestScript::TakeString>(receiver, "TakeString", {GetCoreType(kCoreString)});
+    Method<&TestScript::TakeObject>(receiver, "TakeObject", {GetCoreType(kCoreObject)});
     Method<&TestScript::TakeTwo>(receiver, "TakeTwo", {integer, integer});
     Method<&TestScript::NoArguments>(receiver, "NoArguments");
     Method<&TestScript::OnCollisionStay>(receiver, "OnCollisionStay");
@@ -257,8 +254,8 @@ void DefineScriptImage(ManagedImage& image) {
                                            {GetCoreClass(kCoreSingle)->GetArrayClass(1)->GetType(), integer});
     g_Classes.drawer = AsScripting(drawer);
     ManagedClass* stepper = Script(image, "Stepper", g_Engine.scriptBehaviour);
-    DefineManagedMethod<&TestScript::StepEveryFrame>(*stepper, "Start", kPublicMethod, Core(kCoreEnumerator),
-                                                     {});
+    DefineManagedMethod<&TestScript::StepEveryFrame>(*stepper, "Start", kPublicMethod,
+                                                     GetCoreType(kCoreEnumerator), {});
     g_Classes.stepper = AsScripting(stepper);
     ManagedClass* guiThrower = Script(image, "GUIThrower", g_Engine.scriptBehaviour);
     Method<&TestScript::ThrowInOnGUI>(guiThrower, "OnGUI");

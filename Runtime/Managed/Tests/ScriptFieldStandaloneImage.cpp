@@ -48,10 +48,6 @@ ScriptingClass* AsScripting(ManagedClass* klass) {
     return reinterpret_cast<ScriptingClass*>(klass);
 }
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 const ManagedType* ArrayOf(const ManagedType* element) {
     return element->m_Class->GetArrayClass(1)->GetType();
 }
@@ -68,23 +64,23 @@ ManagedClass* EngineClass(ManagedImage& image, const char* name, ManagedClass* p
 // missing once, at start-up.
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object = EngineClass(image, "Object", GetCoreClass(kCoreObject));
-    object->AddField("m_InstanceID", &StandaloneEngineObject::m_InstanceID, Core(kCoreInt32),
+    object->AddField("m_InstanceID", &StandaloneEngineObject::m_InstanceID, GetCoreType(kCoreInt32),
                      kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &StandaloneEngineObject::m_CachedPtr, Core(kCoreIntPtr),
+    object->AddField("m_CachedPtr", &StandaloneEngineObject::m_CachedPtr, GetCoreType(kCoreIntPtr),
                      kManagedFieldPrivate);
     ManagedClass* behaviour = EngineClass(image, "Behaviour", EngineClass(image, "Component", object));
     g_Images.scriptBehaviour = EngineClass(image, "ScriptBehaviour", behaviour);
     EngineClass(image, "ScriptableObject", object);
     g_Images.target = EngineClass(image, "Texture2D", object);
     g_Images.vector3 = image.DefineValueType<StandaloneVector3>("OrvexEngine", "Vector3", kSerializableClass);
-    g_Images.vector3->AddField("x", &StandaloneVector3::x, Core(kCoreSingle), kPublic);
-    g_Images.vector3->AddField("y", &StandaloneVector3::y, Core(kCoreSingle), kPublic);
-    g_Images.vector3->AddField("z", &StandaloneVector3::z, Core(kCoreSingle), kPublic);
+    g_Images.vector3->AddField("x", &StandaloneVector3::x, GetCoreType(kCoreSingle), kPublic);
+    g_Images.vector3->AddField("y", &StandaloneVector3::y, GetCoreType(kCoreSingle), kPublic);
+    g_Images.vector3->AddField("z", &StandaloneVector3::z, GetCoreType(kCoreSingle), kPublic);
     g_Images.matrix4x4 =
         image.DefineValueType<StandaloneMatrix>("OrvexEngine", "Matrix4x4", kSerializableClass);
-    g_Images.matrix4x4->AddField("m", &StandaloneMatrix::m, Core(kCoreSingle), kManagedFieldPrivate);
+    g_Images.matrix4x4->AddField("m", &StandaloneMatrix::m, GetCoreType(kCoreSingle), kManagedFieldPrivate);
     g_Images.color32 = image.DefineValueType<StandaloneColor32>("OrvexEngine", "Color32", kSerializableClass);
-    g_Images.color32->AddField("rgba", &StandaloneColor32::r, Core(kCoreInt32), kManagedFieldPrivate);
+    g_Images.color32->AddField("rgba", &StandaloneColor32::r, GetCoreType(kCoreInt32), kManagedFieldPrivate);
     image.DefineInterface("OrvexEngine", "ISerializationCallbackReceiver", kPublicClass);
 }
 
@@ -92,41 +88,41 @@ void DefineRecord(ManagedImage& image) {
     using R = StandaloneRecord;
     ManagedClass* record = image.AddClass("Game", "Record", g_Images.scriptBehaviour, kPublicClass, sizeof(R),
                                           kManagedElementClass);
-    record->AddField("m_Int", &R::m_Int, Core(kCoreInt32), kPublic);
-    record->AddField("m_Float", &R::m_Float, Core(kCoreSingle), kPublic);
+    record->AddField("m_Int", &R::m_Int, GetCoreType(kCoreInt32), kPublic);
+    record->AddField("m_Float", &R::m_Float, GetCoreType(kCoreSingle), kPublic);
     record->AddField("m_Position", &R::m_Position, g_Images.vector3->GetType(), kPublic);
-    record->AddField("m_Name", &R::m_Name, Core(kCoreString), kPublic);
-    record->AddField("m_Values", &R::m_Values, ArrayOf(Core(kCoreInt32)), kPublic);
+    record->AddField("m_Name", &R::m_Name, GetCoreType(kCoreString), kPublic);
+    record->AddField("m_Values", &R::m_Values, ArrayOf(GetCoreType(kCoreInt32)), kPublic);
     g_Images.record = record;
 }
 
 void DefineMixed(ManagedImage& image) {
     ManagedClass* part =
         image.DefineClass<StandalonePart>("Game", "Part", GetCoreClass(kCoreObject), kSerializableClass);
-    part->AddField("m_Id", &StandalonePart::m_Id, Core(kCoreInt32), kPublic);
-    part->AddField("m_Label", &StandalonePart::m_Label, Core(kCoreString), kPublic);
-    part->AddField("m_Flag", &StandalonePart::m_Flag, Core(kCoreBoolean), kPublic);
+    part->AddField("m_Id", &StandalonePart::m_Id, GetCoreType(kCoreInt32), kPublic);
+    part->AddField("m_Label", &StandalonePart::m_Label, GetCoreType(kCoreString), kPublic);
+    part->AddField("m_Flag", &StandalonePart::m_Flag, GetCoreType(kCoreBoolean), kPublic);
     ManagedClass* empty =
         image.DefineClass<ManagedObject>("Game", "Empty", GetCoreClass(kCoreObject), kSerializableClass);
     using M = StandaloneMixed;
     ManagedClass* mixed = image.AddClass("Game", "Mixed", g_Images.scriptBehaviour, kPublicClass, sizeof(M),
                                          kManagedElementClass);
-    mixed->AddField("m_Bool", &M::m_Bool, Core(kCoreBoolean), kPublic);
-    mixed->AddField("m_SByte", &M::m_SByte, Core(kCoreSByte), kPublic);
-    mixed->AddField("m_Int", &M::m_Int, Core(kCoreInt32), kPublic);
-    mixed->AddField("m_Double", &M::m_Double, Core(kCoreDouble), kPublic);
-    mixed->AddField("m_Text", &M::m_Text, Core(kCoreString), kPublic);
+    mixed->AddField("m_Bool", &M::m_Bool, GetCoreType(kCoreBoolean), kPublic);
+    mixed->AddField("m_SByte", &M::m_SByte, GetCoreType(kCoreSByte), kPublic);
+    mixed->AddField("m_Int", &M::m_Int, GetCoreType(kCoreInt32), kPublic);
+    mixed->AddField("m_Double", &M::m_Double, GetCoreType(kCoreDouble), kPublic);
+    mixed->AddField("m_Text", &M::m_Text, GetCoreType(kCoreString), kPublic);
     mixed->AddField("m_Position", &M::m_Position, g_Images.vector3->GetType(), kPublic);
     mixed->AddField("m_Matrix", &M::m_Matrix, g_Images.matrix4x4->GetType(), kPublic);
     mixed->AddField("m_Color32", &M::m_Color32, g_Images.color32->GetType(), kPublic);
     mixed->AddField("m_Target", &M::m_Target, g_Images.target->GetType(), kPublic);
     mixed->AddField("m_Part", &M::m_Part, part->GetType(), kPublic);
-    mixed->AddField("m_Bytes", &M::m_Bytes, ArrayOf(Core(kCoreByte)), kPublic);
-    mixed->AddField("m_Floats", &M::m_Floats, ArrayOf(Core(kCoreSingle)), kPublic);
-    mixed->AddField("m_Texts", &M::m_Texts, ArrayOf(Core(kCoreString)), kPublic);
+    mixed->AddField("m_Bytes", &M::m_Bytes, ArrayOf(GetCoreType(kCoreByte)), kPublic);
+    mixed->AddField("m_Floats", &M::m_Floats, ArrayOf(GetCoreType(kCoreSingle)), kPublic);
+    mixed->AddField("m_Texts", &M::m_Texts, ArrayOf(GetCoreType(kCoreString)), kPublic);
     mixed->AddField("m_Matrices", &M::m_Matrices, ArrayOf(g_Images.matrix4x4->GetType()), kPublic);
     mixed->AddField("m_Targets", &M::m_Targets, ArrayOf(g_Images.target->GetType()), kPublic);
-    mixed->AddField("m_Shorts", &M::m_Shorts, ListOf(Core(kCoreInt16)), kPublic);
+    mixed->AddField("m_Shorts", &M::m_Shorts, ListOf(GetCoreType(kCoreInt16)), kPublic);
     mixed->AddField("m_Parts", &M::m_Parts, ArrayOf(part->GetType()), kPublic);
     mixed->AddField("m_PartList", &M::m_PartList, ListOf(part->GetType()), kPublic);
     mixed->AddField("m_Empties", &M::m_Empties, ArrayOf(empty->GetType()), kPublic);

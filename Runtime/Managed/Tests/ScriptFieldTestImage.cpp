@@ -72,10 +72,6 @@ ManagedClass* AsManaged(ScriptingClass* klass) {
     return reinterpret_cast<ManagedClass*>(klass);
 }
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 const ManagedType* TypeOf(ScriptingClass* klass) {
     return AsManaged(klass)->GetType();
 }
@@ -139,15 +135,15 @@ ManagedClass* EngineValueType(ManagedImage& image, const char* name, const Manag
 ManagedClass* Wrapper(ManagedImage& image, const char* name, ManagedInvoker constructor) {
     ManagedClass* klass = image.DefineClass<FieldTestWrapper>("OrvexEngine", name, GetCoreClass(kCoreObject),
                                                               kSerializableClass);
-    klass->AddField("m_Ptr", &FieldTestWrapper::m_Ptr, Core(kCoreIntPtr), kPrivate);
-    klass->AddMethod(".ctor", kConstructor, Core(kCoreVoid), constructor, {});
+    klass->AddField("m_Ptr", &FieldTestWrapper::m_Ptr, GetCoreType(kCoreIntPtr), kPrivate);
+    klass->AddMethod(".ctor", kConstructor, GetCoreType(kCoreVoid), constructor, {});
     return klass;
 }
 
 void DefineEngineObjects(ManagedImage& image) {
     ManagedClass* object = EngineClass(image, "Object", GetCoreClass(kCoreObject));
-    object->AddField("m_InstanceID", &FieldTestEngineObject::m_InstanceID, Core(kCoreInt32), kPrivate);
-    object->AddField("m_CachedPtr", &FieldTestEngineObject::m_CachedPtr, Core(kCoreIntPtr), kPrivate);
+    object->AddField("m_InstanceID", &FieldTestEngineObject::m_InstanceID, GetCoreType(kCoreInt32), kPrivate);
+    object->AddField("m_CachedPtr", &FieldTestEngineObject::m_CachedPtr, GetCoreType(kCoreIntPtr), kPrivate);
     g_Engine.object = object;
     ManagedClass* component = EngineClass(image, "Component", object);
     ManagedClass* behaviour = EngineClass(image, "Behaviour", component);
@@ -165,7 +161,7 @@ void DefineEngineObjects(ManagedImage& image) {
 }
 
 void DefineEngineValues(ManagedImage& image) {
-    const ManagedType* single = Core(kCoreSingle);
+    const ManagedType* single = GetCoreType(kCoreSingle);
     using V2 = FieldTestVector2;
     using V3 = FieldTestVector3;
     using V4 = FieldTestVector4;
@@ -195,10 +191,10 @@ void DefineEngineValues(ManagedImage& image) {
     using C32 = FieldTestColor32;
     g_Classes.color = AsScripting(
         EngineValueType(image, "Color", single, {"r", "g", "b", "a"}, &C::r, &C::g, &C::b, &C::a));
-    g_Classes.color32 = AsScripting(EngineValueType(image, "Color32", Core(kCoreByte), {"r", "g", "b", "a"},
-                                                    &C32::r, &C32::g, &C32::b, &C32::a));
-    g_Classes.layerMask = AsScripting(
-        EngineValueType(image, "LayerMask", Core(kCoreInt32), {"m_Mask"}, &FieldTestLayerMask::m_Mask));
+    g_Classes.color32 = AsScripting(EngineValueType(
+        image, "Color32", GetCoreType(kCoreByte), {"r", "g", "b", "a"}, &C32::r, &C32::g, &C32::b, &C32::a));
+    g_Classes.layerMask = AsScripting(EngineValueType(image, "LayerMask", GetCoreType(kCoreInt32), {"m_Mask"},
+                                                      &FieldTestLayerMask::m_Mask));
 }
 
 void DefineEngineWrappers(ManagedImage& image) {
@@ -209,7 +205,7 @@ void DefineEngineWrappers(ManagedImage& image) {
     g_Classes.rectOffset =
         AsScripting(Wrapper(image, "RectOffset", &CallWrapperHook<&EngineValueHooks::constructRectOffset>));
     ManagedClass* style = Wrapper(image, "GUIStyle", &CallWrapperHook<&EngineValueHooks::constructStyle>);
-    style->AddMethod("InternalOnAfterDeserialize", kPublicMethod, Core(kCoreVoid),
+    style->AddMethod("InternalOnAfterDeserialize", kPublicMethod, GetCoreType(kCoreVoid),
                      &CallWrapperHook<&EngineValueHooks::styleAfterDeserialize>, {});
     g_Classes.guiStyle = AsScripting(style);
 }
@@ -225,9 +221,9 @@ void DefineAttributesAndInterface(ManagedImage& image) {
     constexpr uint32_t kInterfaceMethod =
         kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract | kManagedMethodNewSlot;
     g_Engine.onBeforeSerialize =
-        receiver->AddMethod("OnBeforeSerialize", kInterfaceMethod, Core(kCoreVoid), nullptr, {});
+        receiver->AddMethod("OnBeforeSerialize", kInterfaceMethod, GetCoreType(kCoreVoid), nullptr, {});
     g_Engine.onAfterDeserialize =
-        receiver->AddMethod("OnAfterDeserialize", kInterfaceMethod, Core(kCoreVoid), nullptr, {});
+        receiver->AddMethod("OnAfterDeserialize", kInterfaceMethod, GetCoreType(kCoreVoid), nullptr, {});
     g_Engine.receiverInterface = receiver;
     g_Classes.iSerializationCallbackReceiver = AsScripting(receiver);
 }
@@ -259,9 +255,9 @@ ManagedClass* Serializable(ManagedImage& image, const char* name) {
 void ImplementReceiver(ManagedClass* klass, ManagedInvoker before, ManagedInvoker after) {
     constexpr uint32_t kImplementation = kPublicMethod | kManagedMethodVirtual | kManagedMethodFinal;
     klass->AddInterface(g_Engine.receiverInterface);
-    klass->AddMethod("OnBeforeSerialize", kImplementation, Core(kCoreVoid), before, {})
+    klass->AddMethod("OnBeforeSerialize", kImplementation, GetCoreType(kCoreVoid), before, {})
         ->SetOverridden(g_Engine.onBeforeSerialize);
-    klass->AddMethod("OnAfterDeserialize", kImplementation, Core(kCoreVoid), after, {})
+    klass->AddMethod("OnAfterDeserialize", kImplementation, GetCoreType(kCoreVoid), after, {})
         ->SetOverridden(g_Engine.onAfterDeserialize);
 }
 
@@ -273,12 +269,12 @@ void DefineSharedScriptTypes(ManagedImage& image) {
     g_Classes.shortMode =
         AsScripting(image.DefineEnum("Game", "ShortMode", GetCoreClass(kCoreInt16), kPublicClass));
     ManagedClass* point = image.DefineValueType<FieldTestPoint>("Game", "Point", kSerializableClass);
-    point->AddField("x", &FieldTestPoint::x, Core(kCoreInt32), kPublic);
-    point->AddField("y", &FieldTestPoint::y, Core(kCoreInt32), kPublic);
+    point->AddField("x", &FieldTestPoint::x, GetCoreType(kCoreInt32), kPublic);
+    point->AddField("y", &FieldTestPoint::y, GetCoreType(kCoreInt32), kPublic);
     g_Classes.point = AsScripting(point);
     ManagedClass* item = Serializable<FieldTestItem>(image, "Item");
-    item->AddField("m_Count", &FieldTestItem::m_Count, Core(kCoreInt32), kPublic);
-    item->AddField("m_Name", &FieldTestItem::m_Name, Core(kCoreString), kPublic);
+    item->AddField("m_Count", &FieldTestItem::m_Count, GetCoreType(kCoreInt32), kPublic);
+    item->AddField("m_Name", &FieldTestItem::m_Name, GetCoreType(kCoreString), kPublic);
     item->AddField("m_Icon", &FieldTestItem::m_Icon, TypeOf(g_Classes.texture2D), kPublic);
     g_Classes.item = AsScripting(item);
     g_Classes.enemy = AsScripting(Script<FieldTestEngineObject>(image, "Enemy"));
@@ -288,19 +284,19 @@ void DefineSharedScriptTypes(ManagedImage& image) {
 
 void DefineSimpleAndPrimitives(ManagedImage& image) {
     ManagedClass* simple = Script<FieldTestSimple>(image, "Simple");
-    simple->AddField("a", &FieldTestSimple::a, Core(kCoreInt32), kPublic);
-    simple->AddField("b", &FieldTestSimple::b, Core(kCoreBoolean), kPublic);
-    simple->AddField("s", &FieldTestSimple::s, Core(kCoreString), kPublic);
+    simple->AddField("a", &FieldTestSimple::a, GetCoreType(kCoreInt32), kPublic);
+    simple->AddField("b", &FieldTestSimple::b, GetCoreType(kCoreBoolean), kPublic);
+    simple->AddField("s", &FieldTestSimple::s, GetCoreType(kCoreString), kPublic);
     g_Classes.simple = AsScripting(simple);
     using P = FieldTestPrimitives;
     ManagedClass* primitives = Script<P>(image, "Primitives");
-    primitives->AddField("m_Bool", &P::m_Bool, Core(kCoreBoolean), kPublic);
-    primitives->AddField("m_Byte", &P::m_Byte, Core(kCoreByte), kPublic);
-    primitives->AddField("m_SByte", &P::m_SByte, Core(kCoreSByte), kPublic);
-    primitives->AddField("m_Int", &P::m_Int, Core(kCoreInt32), kPublic);
-    primitives->AddField("m_Float", &P::m_Float, Core(kCoreSingle), kPublic);
-    primitives->AddField("m_Double", &P::m_Double, Core(kCoreDouble), kPublic);
-    primitives->AddField("m_String", &P::m_String, Core(kCoreString), kPublic);
+    primitives->AddField("m_Bool", &P::m_Bool, GetCoreType(kCoreBoolean), kPublic);
+    primitives->AddField("m_Byte", &P::m_Byte, GetCoreType(kCoreByte), kPublic);
+    primitives->AddField("m_SByte", &P::m_SByte, GetCoreType(kCoreSByte), kPublic);
+    primitives->AddField("m_Int", &P::m_Int, GetCoreType(kCoreInt32), kPublic);
+    primitives->AddField("m_Float", &P::m_Float, GetCoreType(kCoreSingle), kPublic);
+    primitives->AddField("m_Double", &P::m_Double, GetCoreType(kCoreDouble), kPublic);
+    primitives->AddField("m_String", &P::m_String, GetCoreType(kCoreString), kPublic);
     primitives->AddField("m_IntMode", &P::m_IntMode, TypeOf(g_Classes.intMode), kPublic);
     primitives->AddField("m_ByteMode", &P::m_ByteMode, TypeOf(g_Classes.byteMode), kPublic);
     g_Classes.primitives = AsScripting(primitives);
@@ -342,30 +338,30 @@ void DefineReferences(ManagedImage& image) {
     references->AddField("m_Textures", &R::m_Textures, ArrayOf(TypeOf(g_Classes.texture2D)), kPublic);
     references->AddField("m_Enemies", &R::m_Enemies, ListOf(TypeOf(g_Classes.enemy)), kPublic);
     references->AddField("m_Item", &R::m_Item, TypeOf(g_Classes.item), kPublic);
-    references->AddField("m_Count", &R::m_Count, Core(kCoreInt32), kPublic);
+    references->AddField("m_Count", &R::m_Count, GetCoreType(kCoreInt32), kPublic);
     g_Classes.references = AsScripting(references);
 }
 
 void DefineCollections(ManagedImage& image) {
     using L = FieldTestCollections;
     ManagedClass* c = Script<L>(image, "Collections");
-    c->AddField("m_Bytes", &L::m_Bytes, ArrayOf(Core(kCoreByte)), kPublic);
-    c->AddField("m_Bools", &L::m_Bools, ArrayOf(Core(kCoreBoolean)), kPublic);
-    c->AddField("m_SBytes", &L::m_SBytes, ArrayOf(Core(kCoreSByte)), kPublic);
-    c->AddField("m_Ints", &L::m_Ints, ArrayOf(Core(kCoreInt32)), kPublic);
-    c->AddField("m_Floats", &L::m_Floats, ArrayOf(Core(kCoreSingle)), kPublic);
-    c->AddField("m_Doubles", &L::m_Doubles, ArrayOf(Core(kCoreDouble)), kPublic);
-    c->AddField("m_Strings", &L::m_Strings, ArrayOf(Core(kCoreString)), kPublic);
+    c->AddField("m_Bytes", &L::m_Bytes, ArrayOf(GetCoreType(kCoreByte)), kPublic);
+    c->AddField("m_Bools", &L::m_Bools, ArrayOf(GetCoreType(kCoreBoolean)), kPublic);
+    c->AddField("m_SBytes", &L::m_SBytes, ArrayOf(GetCoreType(kCoreSByte)), kPublic);
+    c->AddField("m_Ints", &L::m_Ints, ArrayOf(GetCoreType(kCoreInt32)), kPublic);
+    c->AddField("m_Floats", &L::m_Floats, ArrayOf(GetCoreType(kCoreSingle)), kPublic);
+    c->AddField("m_Doubles", &L::m_Doubles, ArrayOf(GetCoreType(kCoreDouble)), kPublic);
+    c->AddField("m_Strings", &L::m_Strings, ArrayOf(GetCoreType(kCoreString)), kPublic);
     c->AddField("m_Vector2s", &L::m_Vector2s, ArrayOf(TypeOf(g_Classes.vector2)), kPublic);
     c->AddField("m_IntModes", &L::m_IntModes, ArrayOf(TypeOf(g_Classes.intMode)), kPublic);
-    c->AddField("m_UShorts", &L::m_UShorts, ListOf(Core(kCoreUInt16)), kPublic);
-    c->AddField("m_Shorts", &L::m_Shorts, ListOf(Core(kCoreInt16)), kPublic);
-    c->AddField("m_UInts", &L::m_UInts, ListOf(Core(kCoreUInt32)), kPublic);
-    c->AddField("m_Longs", &L::m_Longs, ListOf(Core(kCoreInt64)), kPublic);
-    c->AddField("m_ULongs", &L::m_ULongs, ListOf(Core(kCoreUInt64)), kPublic);
-    c->AddField("m_Chars", &L::m_Chars, ListOf(Core(kCoreChar)), kPublic);
-    c->AddField("m_IntList", &L::m_IntList, ListOf(Core(kCoreInt32)), kPublic);
-    c->AddField("m_StringList", &L::m_StringList, ListOf(Core(kCoreString)), kPublic);
+    c->AddField("m_UShorts", &L::m_UShorts, ListOf(GetCoreType(kCoreUInt16)), kPublic);
+    c->AddField("m_Shorts", &L::m_Shorts, ListOf(GetCoreType(kCoreInt16)), kPublic);
+    c->AddField("m_UInts", &L::m_UInts, ListOf(GetCoreType(kCoreUInt32)), kPublic);
+    c->AddField("m_Longs", &L::m_Longs, ListOf(GetCoreType(kCoreInt64)), kPublic);
+    c->AddField("m_ULongs", &L::m_ULongs, ListOf(GetCoreType(kCoreUInt64)), kPublic);
+    c->AddField("m_Chars", &L::m_Chars, ListOf(GetCoreType(kCoreChar)), kPublic);
+    c->AddField("m_IntList", &L::m_IntList, ListOf(GetCoreType(kCoreInt32)), kPublic);
+    c->AddField("m_StringList", &L::m_StringList, ListOf(GetCoreType(kCoreString)), kPublic);
     c->AddField("m_Items", &L::m_Items, ArrayOf(TypeOf(g_Classes.item)), kPublic);
     c->AddField("m_ItemList", &L::m_ItemList, ListOf(TypeOf(g_Classes.item)), kPublic);
     c->AddField("m_Points", &L::m_Points, ArrayOf(TypeOf(g_Classes.point)), kPublic);
@@ -374,11 +370,11 @@ void DefineCollections(ManagedImage& image) {
 
 void DefineReceivers(ManagedImage& image) {
     ManagedClass* nested = Serializable<FieldTestNestedReceiver>(image, "NestedReceiver");
-    nested->AddField("m_Value", &FieldTestNestedReceiver::m_Value, Core(kCoreInt32), kPublic);
+    nested->AddField("m_Value", &FieldTestNestedReceiver::m_Value, GetCoreType(kCoreInt32), kPublic);
     ImplementReceiver(nested, &NestedBefore, &NestedAfter);
     g_Classes.nestedReceiver = AsScripting(nested);
     ManagedClass* receiver = Script<FieldTestReceiver>(image, "Receiver");
-    receiver->AddField("m_Value", &FieldTestReceiver::m_Value, Core(kCoreInt32), kPublic);
+    receiver->AddField("m_Value", &FieldTestReceiver::m_Value, GetCoreType(kCoreInt32), kPublic);
     receiver->AddField("m_Nested", &FieldTestReceiver::m_Nested, nested->GetType(), kPublic);
     ImplementReceiver(receiver, &ReceiverBefore, &ReceiverAfter);
     g_Classes.receiver = AsScripting(receiver);
@@ -387,7 +383,7 @@ void DefineReceivers(ManagedImage& image) {
     nesting->AddField("m_Item", &N::m_Item, TypeOf(g_Classes.item), kPublic);
     nesting->AddField("m_Point", &N::m_Point, TypeOf(g_Classes.point), kPublic);
     nesting->AddField("m_Receiver", &N::m_Receiver, nested->GetType(), kPublic);
-    nesting->AddField("m_After", &N::m_After, Core(kCoreInt32), kPublic);
+    nesting->AddField("m_After", &N::m_After, GetCoreType(kCoreInt32), kPublic);
     g_Classes.nesting = AsScripting(nesting);
 }
 
@@ -406,14 +402,14 @@ ExcludedTypes DefineExcludedTypes(ManagedImage& image) {
     types.plain = image.DefineClass<ManagedObject>("Game", "Plain", GetCoreClass(kCoreObject), kPublicClass);
     types.abstractClass = image.DefineClass<FieldTestItem>("Game", "AbstractItem", GetCoreClass(kCoreObject),
                                                            kSerializableClass | kManagedTypeAbstract);
-    types.abstractClass->AddField("m_Count", &FieldTestItem::m_Count, Core(kCoreInt32), kPublic);
+    types.abstractClass->AddField("m_Count", &FieldTestItem::m_Count, GetCoreType(kCoreInt32), kPublic);
     types.interfaceClass = image.DefineInterface("Game", "IThing", kPublicClass);
     return types;
 }
 
 void DefineNode(ManagedImage& image) {
     ManagedClass* node = Serializable<FieldTestNode>(image, "Node");
-    node->AddField("m_Value", &FieldTestNode::m_Value, Core(kCoreInt32), kPublic);
+    node->AddField("m_Value", &FieldTestNode::m_Value, GetCoreType(kCoreInt32), kPublic);
     node->AddField("m_Next", &FieldTestNode::m_Next, node->GetType(), kPublic);
     g_Classes.node = AsScripting(node);
 }
@@ -423,63 +419,64 @@ void DefineDecisions(ManagedImage& image) {
     const ExcludedTypes excluded = DefineExcludedTypes(image);
     DefineNode(image);
     ManagedClass* base = Script<D>(image, "DecisionsBase");
-    base->AddField("m_BaseValue", &D::m_BaseValue, Core(kCoreInt32), kPublic);
+    base->AddField("m_BaseValue", &D::m_BaseValue, GetCoreType(kCoreInt32), kPublic);
     g_Classes.decisionsBase = AsScripting(base);
     ManagedClass* d = Script<D>(image, "Decisions", AsScripting(base));
-    d->AddField("m_Public", &D::m_Public, Core(kCoreInt32), kPublic);
-    d->AddField("m_Private", &D::m_Private, Core(kCoreSingle), kPrivate)
+    d->AddField("m_Public", &D::m_Public, GetCoreType(kCoreInt32), kPublic);
+    d->AddField("m_Private", &D::m_Private, GetCoreType(kCoreSingle), kPrivate)
         ->AddAttribute(g_Engine.serializeField);
-    d->AddField("m_Hidden", &D::m_Hidden, Core(kCoreSingle), kPrivate);
-    d->AddStaticField("s_Static", &g_StaticField, Core(kCoreInt32), kPublic | kManagedFieldStatic);
-    d->AddField("m_ReadOnly", &D::m_ReadOnly, Core(kCoreInt32), kPublic | kManagedFieldInitOnly);
-    d->AddField("m_NotSerialized", &D::m_NotSerialized, Core(kCoreInt32),
+    d->AddField("m_Hidden", &D::m_Hidden, GetCoreType(kCoreSingle), kPrivate);
+    d->AddStaticField("s_Static", &g_StaticField, GetCoreType(kCoreInt32), kPublic | kManagedFieldStatic);
+    d->AddField("m_ReadOnly", &D::m_ReadOnly, GetCoreType(kCoreInt32), kPublic | kManagedFieldInitOnly);
+    d->AddField("m_NotSerialized", &D::m_NotSerialized, GetCoreType(kCoreInt32),
                 kPublic | kManagedFieldNotSerialized);
-    d->AddField("m.Dotted", &D::m_Dotted, Core(kCoreInt32), kPublic);
-    d->AddField("m_Char", &D::m_Char, Core(kCoreChar), kPublic);
-    d->AddField("m_Short", &D::m_Short, Core(kCoreInt16), kPublic);
-    d->AddField("m_UShort", &D::m_UShort, Core(kCoreUInt16), kPublic);
-    d->AddField("m_UInt", &D::m_UInt, Core(kCoreUInt32), kPublic);
-    d->AddField("m_Long", &D::m_Long, Core(kCoreInt64), kPublic);
-    d->AddField("m_ULong", &D::m_ULong, Core(kCoreUInt64), kPublic);
-    d->AddField("m_ShortArray", &D::m_ShortArray, ArrayOf(Core(kCoreInt16)), kPublic);
-    d->AddField("m_CharArray", &D::m_CharArray, ArrayOf(Core(kCoreChar)), kPublic);
-    d->AddField("m_UShortList", &D::m_UShortList, ListOf(Core(kCoreUInt16)), kPublic);
+    d->AddField("m.Dotted", &D::m_Dotted, GetCoreType(kCoreInt32), kPublic);
+    d->AddField("m_Char", &D::m_Char, GetCoreType(kCoreChar), kPublic);
+    d->AddField("m_Short", &D::m_Short, GetCoreType(kCoreInt16), kPublic);
+    d->AddField("m_UShort", &D::m_UShort, GetCoreType(kCoreUInt16), kPublic);
+    d->AddField("m_UInt", &D::m_UInt, GetCoreType(kCoreUInt32), kPublic);
+    d->AddField("m_Long", &D::m_Long, GetCoreType(kCoreInt64), kPublic);
+    d->AddField("m_ULong", &D::m_ULong, GetCoreType(kCoreUInt64), kPublic);
+    d->AddField("m_ShortArray", &D::m_ShortArray, ArrayOf(GetCoreType(kCoreInt16)), kPublic);
+    d->AddField("m_CharArray", &D::m_CharArray, ArrayOf(GetCoreType(kCoreChar)), kPublic);
+    d->AddField("m_UShortList", &D::m_UShortList, ListOf(GetCoreType(kCoreUInt16)), kPublic);
     d->AddField("m_Callback", &D::m_Callback, excluded.callback->GetType(), kPublic);
     d->AddField("m_Node", &D::m_Node, TypeOf(g_Classes.node), kPublic);
-    d->AddField("m_Anything", &D::m_Anything, Core(kCoreObject), kPublic);
+    d->AddField("m_Anything", &D::m_Anything, GetCoreType(kCoreObject), kPublic);
     d->AddField("m_ShortMode", &D::m_ShortMode, TypeOf(g_Classes.shortMode), kPublic);
     d->AddField("m_Plain", &D::m_Plain, excluded.plain->GetType(), kPublic);
     d->AddField("m_Abstract", &D::m_Abstract, excluded.abstractClass->GetType(), kPublic);
     d->AddField("m_Interface", &D::m_Interface, excluded.interfaceClass->GetType(), kPublic);
-    d->AddField("m_Jagged", &D::m_Jagged, ArrayOf(ArrayOf(Core(kCoreInt32))), kPublic);
+    d->AddField("m_Jagged", &D::m_Jagged, ArrayOf(ArrayOf(GetCoreType(kCoreInt32))), kPublic);
     d->AddField("m_Next", &D::m_Next, d->GetType(), kPublic);
-    d->AddField("m_Last", &D::m_Last, Core(kCoreInt32), kPublic);
+    d->AddField("m_Last", &D::m_Last, GetCoreType(kCoreInt32), kPublic);
     g_Classes.decisions = AsScripting(d);
 
     using P = FieldTestPrivateFields;
     ManagedClass* p = Script<P>(image, "PrivateFields");
     p->AddAttribute(g_Engine.serializePrivateVariables);
-    p->AddField("m_Private", &P::m_Private, Core(kCoreInt32), kPrivate);
-    p->AddStaticField("s_Private", &g_PrivateStaticField, Core(kCoreInt32), kPrivate | kManagedFieldStatic);
-    p->AddField("m_ReadOnly", &P::m_ReadOnly, Core(kCoreInt32), kPrivate | kManagedFieldInitOnly);
-    p->AddField("m_NotSerialized", &P::m_NotSerialized, Core(kCoreInt32),
+    p->AddField("m_Private", &P::m_Private, GetCoreType(kCoreInt32), kPrivate);
+    p->AddStaticField("s_Private", &g_PrivateStaticField, GetCoreType(kCoreInt32),
+                      kPrivate | kManagedFieldStatic);
+    p->AddField("m_ReadOnly", &P::m_ReadOnly, GetCoreType(kCoreInt32), kPrivate | kManagedFieldInitOnly);
+    p->AddField("m_NotSerialized", &P::m_NotSerialized, GetCoreType(kCoreInt32),
                 kPrivate | kManagedFieldNotSerialized);
-    p->AddField("m_Public", &P::m_Public, Core(kCoreSingle), kPublic);
+    p->AddField("m_Public", &P::m_Public, GetCoreType(kCoreSingle), kPublic);
     g_Classes.privateFields = AsScripting(p);
 }
 
 void DefineCycleAndLongName(ManagedImage& image) {
     ManagedClass* a = Serializable<FieldTestCycleA>(image, "CycleA");
     ManagedClass* b = Serializable<FieldTestCycleB>(image, "CycleB");
-    a->AddField("m_Value", &FieldTestCycleA::m_Value, Core(kCoreInt32), kPublic);
+    a->AddField("m_Value", &FieldTestCycleA::m_Value, GetCoreType(kCoreInt32), kPublic);
     a->AddField("m_B", &FieldTestCycleA::m_B, b->GetType(), kPublic);
     b->AddField("m_A", &FieldTestCycleB::m_A, a->GetType(), kPublic);
-    b->AddField("m_Value", &FieldTestCycleB::m_Value, Core(kCoreInt32), kPublic);
+    b->AddField("m_Value", &FieldTestCycleB::m_Value, GetCoreType(kCoreInt32), kPublic);
     g_Classes.cycleA = AsScripting(a);
     g_Classes.cycleB = AsScripting(b);
     ManagedClass* holder = Script<FieldTestCycleHolder>(image, "CycleHolder");
     holder->AddField("m_A", &FieldTestCycleHolder::m_A, a->GetType(), kPublic);
-    holder->AddField("m_After", &FieldTestCycleHolder::m_After, Core(kCoreInt32), kPublic);
+    holder->AddField("m_After", &FieldTestCycleHolder::m_After, GetCoreType(kCoreInt32), kPublic);
     g_Classes.cycleHolder = AsScripting(holder);
 
     ManagedClass* longNamed = Script<FieldTestEngineObject>(image, kLongScriptClassName);

@@ -35,10 +35,6 @@ GameObject* g_QueriedGameObject = nullptr;
 constexpr uint32_t kPublicClass = kManagedTypePublic;
 constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
 
-const ManagedType* CoreType(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 template <typename Layout = ProbeEngineObject>
 ManagedClass* DefineEngineClass(ManagedImage& image, const char* name, ManagedClass* parent) {
     return image.DefineClass<Layout>("OrvexEngine", name, parent, kPublicClass);
@@ -46,9 +42,9 @@ ManagedClass* DefineEngineClass(ManagedImage& image, const char* name, ManagedCl
 
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object = DefineEngineClass(image, "Object", GetCoreClass(kCoreObject));
-    object->AddField("m_InstanceID", &ProbeEngineObject::m_InstanceID, CoreType(kCoreInt32),
+    object->AddField("m_InstanceID", &ProbeEngineObject::m_InstanceID, GetCoreType(kCoreInt32),
                      kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &ProbeEngineObject::m_CachedPtr, CoreType(kCoreIntPtr),
+    object->AddField("m_CachedPtr", &ProbeEngineObject::m_CachedPtr, GetCoreType(kCoreIntPtr),
                      kManagedFieldPrivate);
     g_Classes.engineObject = object;
     g_Classes.component = DefineEngineClass(image, "Component", object);
@@ -59,14 +55,14 @@ void DefineEngineImage(ManagedImage& image) {
 }
 
 void DefineProbes(ManagedImage& image) {
-    const ManagedType* integer = CoreType(kCoreInt32);
-    const ManagedType* boolean = CoreType(kCoreBoolean);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    const ManagedType* boolean = GetCoreType(kCoreBoolean);
     ManagedClass* probe = image.DefineClass<Probe>("Game", "Probe", GetCoreClass(kCoreObject), kPublicClass);
     probe->AddField("m_Value", &Probe::m_Value, integer, kManagedFieldPublic);
     DefineManagedMethod<&Probe::GetValue>(*probe, "GetValue", kPublicMethod, integer, {});
     DefineManagedMethod<&Probe::Combine>(
         *probe, "Combine", kPublicMethod, integer,
-        {boolean, integer, CoreType(kCoreSingle), CoreType(kCoreString), CoreType(kCoreObject)});
+        {boolean, integer, GetCoreType(kCoreSingle), GetCoreType(kCoreString), GetCoreType(kCoreObject)});
     DefineManagedMethod<&Probe::IsPositive>(*probe, "IsPositive", kPublicMethod, boolean, {integer});
     DefineManagedMethod<&Probe::Twice>(*probe, "Twice", kPublicMethod, integer, {integer});
     DefineManagedMethod<&Probe::Throw>(*probe, "Throw", kPublicMethod, boolean, {});
@@ -83,7 +79,7 @@ void DefineProbes(ManagedImage& image) {
     ManagedClass* query =
         image.DefineClass<ComponentQuery>("Game", "ComponentQuery", GetCoreClass(kCoreObject), kPublicClass);
     DefineManagedMethod<&ComponentQuery::GetComponent>(*query, "GetComponent", kPublicMethod,
-                                                       CoreType(kCoreObject), {CoreType(kCoreType)});
+                                                       GetCoreType(kCoreObject), {GetCoreType(kCoreType)});
     g_Classes.componentQuery = query;
 }
 

@@ -33,10 +33,6 @@ constexpr uint32_t kPublicClass = kManagedTypePublic | kManagedTypeSerializable;
 constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
 constexpr uint32_t kVirtualMethod = kPublicMethod | kManagedMethodVirtual;
 
-const ManagedType* CoreType(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 void Raise(int32_t which) {
     switch (which) {
     case 0:
@@ -57,9 +53,9 @@ void Raise(int32_t which) {
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object = image.DefineClass<WrapperEngineObject>("OrvexEngine", "Object",
                                                                   GetCoreClass(kCoreObject), kPublicClass);
-    object->AddField("m_InstanceID", &WrapperEngineObject::m_InstanceID, CoreType(kCoreInt32),
+    object->AddField("m_InstanceID", &WrapperEngineObject::m_InstanceID, GetCoreType(kCoreInt32),
                      kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &WrapperEngineObject::m_CachedPtr, CoreType(kCoreIntPtr),
+    object->AddField("m_CachedPtr", &WrapperEngineObject::m_CachedPtr, GetCoreType(kCoreIntPtr),
                      kManagedFieldPrivate);
     g_Classes.engineObject = object;
     g_Classes.orvexException = image.DefineClass<ManagedException>(
@@ -69,7 +65,7 @@ void DefineEngineImage(ManagedImage& image) {
 void DefineBase(ManagedImage& image) {
     ManagedClass* base = image.DefineClass<WrapperBase>("Game", "Base", g_Classes.engineObject, kPublicClass);
     base->AddField("m_Mode", &WrapperBase::m_Mode, g_Classes.mode->GetType(), kManagedFieldPublic);
-    const ManagedType* integer = CoreType(kCoreInt32);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
     DefineManagedMethod<&WrapperBase::Foo>(*base, "Foo", kPublicMethod, integer, {});
     DefineManagedMethod<&WrapperBase::FooOne>(*base, "Foo", kPublicMethod, integer, {integer});
     DefineManagedMethod<&WrapperBase::OnlyBase>(*base, "OnlyBase", kPublicMethod, integer, {integer});
@@ -82,7 +78,7 @@ void DefineBase(ManagedImage& image) {
 void DefineScriptImage(ManagedImage& image) {
     g_Classes.mode = image.DefineEnum("Game", "Mode", GetCoreClass(kCoreByte), kManagedTypePublic);
     DefineBase(image);
-    const ManagedType* integer = CoreType(kCoreInt32);
+    const ManagedType* integer = GetCoreType(kCoreInt32);
     ManagedClass* derived =
         image.DefineClass<WrapperDerived>("Game", "Derived", g_Classes.base, kPublicClass);
     DefineManagedMethod<&WrapperDerived::FooTwo>(*derived, "Foo", kPublicMethod, integer, {integer, integer});
@@ -93,11 +89,11 @@ void DefineScriptImage(ManagedImage& image) {
         image.DefineClass<WrapperThrower>("Game", "Thrower", GetCoreClass(kCoreObject), kPublicClass);
     DefineManagedMethod<&WrapperThrower::Construct>(
         *thrower, ".ctor", kPublicMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName,
-        CoreType(kCoreVoid), {});
+        GetCoreType(kCoreVoid), {});
     g_Classes.thrower = thrower;
     ManagedClass* raiser =
         image.DefineClass<ManagedObject>("Game", "Raiser", GetCoreClass(kCoreObject), kPublicClass);
-    DefineManagedMethod<&Raise>(*raiser, "Raise", kPublicMethod, CoreType(kCoreVoid), {integer});
+    DefineManagedMethod<&Raise>(*raiser, "Raise", kPublicMethod, GetCoreType(kCoreVoid), {integer});
     g_Classes.raiser = raiser;
 }
 

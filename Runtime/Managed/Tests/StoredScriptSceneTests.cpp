@@ -127,20 +127,18 @@ struct SceneClasses {
     ManagedClass* stepper;
 } g_Classes;
 
-const ManagedType* Core(ManagedCoreClass which) {
-    return GetCoreClass(which)->GetType();
-}
-
 template <auto Function>
 void Method(ManagedClass* klass, const char* name) {
-    DefineManagedMethod<Function>(*klass, name, kPublicMethod, Core(kCoreVoid), {});
+    DefineManagedMethod<Function>(*klass, name, kPublicMethod, GetCoreType(kCoreVoid), {});
 }
 
 void DefineEngineImage(ManagedImage& image) {
     ManagedClass* object =
         image.DefineClass<SceneScript>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
-    object->AddField("m_InstanceID", &SceneScript::m_InstanceID, Core(kCoreInt32), kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &SceneScript::m_CachedPtr, Core(kCoreIntPtr), kManagedFieldPrivate);
+    object->AddField("m_InstanceID", &SceneScript::m_InstanceID, GetCoreType(kCoreInt32),
+                     kManagedFieldPrivate);
+    object->AddField("m_CachedPtr", &SceneScript::m_CachedPtr, GetCoreType(kCoreIntPtr),
+                     kManagedFieldPrivate);
     ManagedClass* component =
         image.DefineClass<SceneScript>("OrvexEngine", "Component", object, kPublicClass);
     ManagedClass* behaviour =
@@ -149,20 +147,21 @@ void DefineEngineImage(ManagedImage& image) {
         image.DefineClass<SceneScript>("OrvexEngine", "ScriptBehaviour", behaviour, kPublicClass);
     image.DefineClass<SceneScript>("OrvexEngine", "ScriptableObject", object, kPublicClass);
     DefineManagedMethod<&SceneScript::StartCoroutine_Auto>(*g_Classes.scriptBehaviour, "StartCoroutine_Auto",
-                                                           kPublicMethod, Core(kCoreObject),
-                                                           {Core(kCoreEnumerator)});
+                                                           kPublicMethod, GetCoreType(kCoreObject),
+                                                           {GetCoreType(kCoreEnumerator)});
     DefineManagedMethod<&SceneScript::set_useGUILayout>(*g_Classes.scriptBehaviour, "set_useGUILayout",
-                                                        kPublicMethod, Core(kCoreVoid), {Core(kCoreBoolean)});
+                                                        kPublicMethod, GetCoreType(kCoreVoid),
+                                                        {GetCoreType(kCoreBoolean)});
 }
 
 void DefineScriptImage(ManagedImage& image) {
     ManagedClass* stored =
         image.DefineClass<StoredFieldsScript>("Game", "Stored", g_Classes.scriptBehaviour, kPublicClass);
     using S = StoredFieldsScript;
-    stored->AddField("count", &S::count, Core(kCoreInt32), kManagedFieldPublic);
-    stored->AddField("speed", &S::speed, Core(kCoreSingle), kManagedFieldPublic);
-    stored->AddField("flag", &S::flag, Core(kCoreBoolean), kManagedFieldPublic);
-    stored->AddField("title", &S::title, Core(kCoreString), kManagedFieldPublic);
+    stored->AddField("count", &S::count, GetCoreType(kCoreInt32), kManagedFieldPublic);
+    stored->AddField("speed", &S::speed, GetCoreType(kCoreSingle), kManagedFieldPublic);
+    stored->AddField("flag", &S::flag, GetCoreType(kCoreBoolean), kManagedFieldPublic);
+    stored->AddField("title", &S::title, GetCoreType(kCoreString), kManagedFieldPublic);
     stored->AddField("waypoints", &S::waypoints, GetCoreClass(kCoreInt32)->GetArrayClass(1)->GetType(),
                      kManagedFieldPublic);
     Method<&SceneScript::Awake>(stored, "Awake");
