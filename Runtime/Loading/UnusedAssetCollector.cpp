@@ -30,7 +30,6 @@ namespace {
 constexpr int32_t kGameObjectClassID = 1;
 constexpr int32_t kComponentClassID = 2;
 constexpr int32_t kTransformClassID = 4;
-constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr int32_t kAssetBundleClassID = 142;
 constexpr uint32_t kDontSaveHideFlag = 4;
 
@@ -152,7 +151,7 @@ int32_t GenericSlowGarbageCollector::GenerateInstanceID(int32_t instanceID, uint
 bool GenericSlowGarbageCollector::IsRoot(const Entry& entry) {
     const int32_t classID = ClassIDOf(entry);
     const bool persistent = (entry.classWord & kPersistentBit) != 0;
-    if (!persistent && classID == kScriptBehaviourClassID)
+    if (!persistent && classID == ScriptBehaviour::kClassID)
         return static_cast<ScriptBehaviour*>(entry.object)->GetGameObject() != nullptr;
     if (!persistent && Object::IsDerivedFrom(classID, kComponentClassID))
         return true;
@@ -281,7 +280,7 @@ void GenericSlowGarbageCollector::FollowReferences(const Entry& entry) {
         MarkObject(transform.GetParent());
         break;
     }
-    case kScriptBehaviourClassID:
+    case ScriptBehaviour::kClassID:
         FollowScriptBehaviour(*static_cast<ScriptBehaviour*>(entry.object));
         break;
     default:
@@ -321,7 +320,7 @@ void GenericSlowGarbageCollector::DeleteObjects() {
         if (IsMarked(entry))
             continue;
         unused.push_back(entry.object->GetInstanceID());
-        if (ClassIDOf(entry) == kScriptBehaviourClassID)
+        if (ClassIDOf(entry) == ScriptBehaviour::kClassID)
             scripts.push_back(entry.object->GetInstanceID());
     }
     for (const int32_t instanceID : scripts) {

@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
@@ -18,7 +19,6 @@ constexpr const char* kEngineImageName = "OrvexEngine.dll";
 constexpr const char* kCoreImageName = "corlib.dll";
 constexpr const char* kEngineNamespace = "OrvexEngine";
 constexpr const char* kEngineAudioNamespace = "OrvexEngine.Audio";
-constexpr int32_t kScriptBehaviourClassID = 114;
 
 enum class Lookup { kAnyImage, kAnyImageOptional, kEngineImage };
 
@@ -167,7 +167,7 @@ int32_t ClassIDForOwnName(ScriptingClass* klass, const ScriptingCommonClasses& c
         return classID;
     const bool isScript =
         IsSubclass(klass, common.scriptBehaviour) || IsSubclass(klass, common.scriptableObject);
-    return isScript == Object::IsDerivedFrom(classID, kScriptBehaviourClassID) ? classID : -1;
+    return isScript == Object::IsDerivedFrom(classID, ScriptBehaviour::kClassID) ? classID : -1;
 }
 
 } // namespace

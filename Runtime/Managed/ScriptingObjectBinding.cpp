@@ -1,6 +1,7 @@
 // Runtime/Managed/ScriptingObjectBinding.cpp
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int32_t kCameraClassID = 20;
 constexpr int32_t kAnimationClassID = 111;
-constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr int32_t kNoClassID = -1;
 
 // A search type stands for an engine class when it is that class's own managed class; any other
@@ -45,7 +45,7 @@ Object* FindComponentOfClass(const GameObject& gameObject, ScriptingClass* searc
         if (searchClassID != kNoClassID) {
             if (MatchesNativeClass(classID, searchClassID))
                 return gameObject.GetComponentAt(index);
-        } else if (classID == kScriptBehaviourClassID) {
+        } else if (classID == ScriptBehaviour::kClassID) {
             Object* component = gameObject.GetComponentAt(index);
             if (MatchesScriptClass(component, searchClass))
                 return component;
@@ -76,7 +76,7 @@ ScriptingObject* GetOrCreateScriptingObject(Object* object) {
     if (ScriptingObject* cached = object->GetCachedScriptingObject())
         return cached;
     const int32_t classID = object->GetClassIDFromFlags();
-    if (classID == kScriptBehaviourClassID)
+    if (classID == ScriptBehaviour::kClassID)
         return nullptr;
     ScriptingObject* wrapper = ScriptingObjectNewForClassID(classID);
     return wrapper != nullptr ? BindScriptingObject(wrapper, object) : nullptr;
