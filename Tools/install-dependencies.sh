@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libmimalloc-dev libeigen3-dev
     libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev
+    libegl-dev libgles-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/TimerRefreshClock.h"
@@ -45,6 +46,10 @@ void HeadlessBackEnd::RunRefreshes(size_t refreshes) {
         m_ManualClock->Advance(1);
         m_RunLoop->RunUntilIdle();
     }
+}
+
+void HeadlessBackEnd::SetOpenGLES3Refused(bool refused) {
+    EglContext::SetClientVersion3Refused(refused);
 }
 
 void HeadlessBackEnd::RunUntilTerminated() {

@@ -175,4 +175,15 @@ float GetDeviceDPI() {
     return DeviceDPIFromGeneration(GetDeviceGeneration());
 }
 
+int32_t GetCaptureAuthorization(int32_t kind) {
+    return kind == kCaptureVideo || kind == kCaptureAudio ? 1 : 2;
+}
+
+const char* const* SystemFontDirectories() {
+    static const char* const kFolders[] = {"/System/Library/Fonts/Cache", "/System/Library/Fonts/AppFonts",
+                                           "/System/Library/Fonts/Core", "/System/Library/Fonts/Extra",
+                                           nullptr};
+    return kFolders;
+}
+
 } // namespace Orvex

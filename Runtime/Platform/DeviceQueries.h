@@ -22,6 +22,14 @@ int32_t GetDeviceGeneration();
 // -1 when the model has no known density.
 float GetDeviceDPI();
 
+enum CaptureKind : int32_t { kCaptureVideo = 1, kCaptureAudio = 2 };
+// 0 not determined, 1 authorized, 2 denied or restricted. This system keeps no per-application
+// permission for the camera or the microphone, so both are authorized; another kind is denied.
+int32_t GetCaptureAuthorization(int32_t kind);
+
+// The folders the font engine scans for system fonts, ending with null.
+const char* const* SystemFontDirectories();
+
 // The tables behind the generation code and the density.
 int32_t DeviceGenerationFromModel(const char* model);
 float DeviceDPIFromGeneration(int32_t generation);

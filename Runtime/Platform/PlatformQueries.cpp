@@ -1,22 +1,27 @@
 #include "Runtime/Platform/PlatformQueries.h"
 
+#include "Platform/AppFramework/Bundle.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Platform/DeviceQueries.h"
 
 #include <sys/sysinfo.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace Orvex {
 
 namespace {
 
 constexpr int32_t kRuntimePlatform = 8;
+
+bool g_IdleTimerEnabled = true;
 
 uint32_t ReadPhysicalMemoryMB() {
     struct sysinfo information {};
@@ -113,6 +118,14 @@ double GetElapsedRealtime() {
     return GetMonotonicTimeSeconds() - origin;
 }
 
+bool IsIdleTimerEnabled() {
+    return g_IdleTimerEnabled;
+}
+
+void SetIdleTimerEnabled(bool enabled) {
+    g_IdleTimerEnabled = enabled;
+}
+
 std::string GetBundlePath() {
     return DeleteLastPathNameComponent(GetDataPath());
 }
@@ -129,6 +142,29 @@ std::string GetLibraryFolder() {
 
 std::string GetCachesFolder() {
     return GetTemporaryCachePath();
+}
+
+const char* const* GetFontDirectories() {
+    return SystemFontDirectories();
+}
+
+int ExcludeFileFromBackup(const char* path) {
+    const uint8_t excluded = 1;
+    return setxattr(path, "user.com.apple.MobileBackup", &excluded, sizeof(excluded), 0);
+}
+
+bool ReadLaunchStoryboardName(const std::string& bundleFolder, std::string& name) {
+    Bundle bundle;
+    return bundle.Open(bundleFolder) && bundle.GetString("UILaunchStoryboardName", name);
+}
+
+const char* GetLaunchStoryboardName() {
+    static const std::optional<std::string> name = [] {
+        std::string value;
+        return ReadLaunchStoryboardName(GetBundlePath(), value) ? std::optional<std::string>(value)
+                                                                : std::nullopt;
+    }();
+    return name ? name->c_str() : nullptr;
 }
 
 } // namespace Orvex

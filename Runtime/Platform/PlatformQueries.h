@@ -29,11 +29,29 @@ bool IsVersionInRange(const char* version, const char* minimum, const char* maxi
 // Seconds since the first call, from the clock that never goes back.
 double GetElapsedRealtime();
 
+// Whether the system may dim and lock the screen when the player leaves it alone; the shell's back
+// end reads it.
+bool IsIdleTimerEnabled();
+void SetIdleTimerEnabled(bool enabled);
+
 // The folder that holds the "Data" folder.
 std::string GetBundlePath();
 // Created when missing; empty when the application has no home.
 std::string GetDocumentsFolder();
 std::string GetLibraryFolder();
 std::string GetCachesFolder();
+
+// The system font folders, ending with null.
+const char* const* GetFontDirectories();
+
+// Marks the file as not to be backed up: its attribute "user.com.apple.MobileBackup" becomes the
+// single byte 1. The system call's result: 0, or -1 with errno set.
+int ExcludeFileFromBackup(const char* path);
+
+// The main bundle's "UILaunchStoryboardName", read on the first call and kept for the process; null
+// when the value is missing, then also on every later call.
+const char* GetLaunchStoryboardName();
+// The value from the Info.plist of the bundle folder; false when it has none.
+bool ReadLaunchStoryboardName(const std::string& bundleFolder, std::string& name);
 
 } // namespace Orvex

@@ -1,5 +1,8 @@
 #include "Runtime/Platform/PlatformServices.h"
 
+#include "Runtime/Platform/PlatformEvents.h"
+#include "Runtime/Platform/ScriptMessageQueue.h"
+
 namespace Orvex {
 
 namespace {
@@ -8,6 +11,15 @@ PlatformServices g_NoShell;
 PlatformServices* g_Services = &g_NoShell;
 
 } // namespace
+
+void PlatformServices::DeliverPendingPlatformEvents() {
+    // The free function of the same name holds the flags.
+    Orvex::DeliverPendingPlatformEvents();
+}
+
+void PlatformServices::DeliverNativeMessages() {
+    GetScriptMessageQueue().DeliverAll();
+}
 
 PlatformServices& GetPlatformServices() {
     return *g_Services;

@@ -6,8 +6,9 @@ namespace Orvex {
 
 // What the engine asks of the application shell and its platform layer: the queues that other
 // threads fill for the frame (platform events, native-to-script messages, Game Center results), the
-// notices it gives the shell, and the services it releases at shutdown. This base is a shell with
-// nothing queued that ignores every notice.
+// notices it gives the shell, and the services it releases at shutdown. This base delivers the
+// platform events and the native-to-script messages, has nothing else queued and ignores every
+// notice.
 class PlatformServices {
 public:
     PlatformServices() = default;
@@ -16,9 +17,9 @@ public:
     virtual ~PlatformServices() = default;
 
     // The script events flagged since the last frame and a pending asynchronous platform request.
-    virtual void DeliverPendingPlatformEvents() {}
+    virtual void DeliverPendingPlatformEvents();
     // Every message queued by OrvexSendMessage goes to its game object by name.
-    virtual void DeliverNativeMessages() {}
+    virtual void DeliverNativeMessages();
     // At most one queued Game Center result reaches its script callback.
     virtual void DeliverQueuedGameCenterCallback() {}
 

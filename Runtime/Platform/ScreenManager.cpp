@@ -1,5 +1,10 @@
 #include "Runtime/Platform/ScreenManager.h"
 
+#include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Platform/LowerResBlitTexture.h"
+
 namespace Orvex {
 
 namespace {
@@ -7,7 +12,102 @@ namespace {
 ScreenManager g_NoDisplay;
 ScreenManager* g_Screen = &g_NoDisplay;
 
+LowerResBlitTexture* FindLoadedTexture(int32_t instanceID) {
+    if (instanceID == 0)
+        return nullptr;
+    LockObjectIDMapMutex();
+    Object* object = FindObjectInIDMapLocked(instanceID);
+    UnlockObjectIDMapMutex();
+    return dynamic_cast<LowerResBlitTexture*>(object);
+}
+
 } // namespace
+
+ScreenManager::~ScreenManager() {
+    DestroySingleObject(FindLoadedTexture(m_LowerResBlitTextureID));
+}
+
+void ScreenManager::RequestResolution(int32_t width, int32_t height, int32_t fullscreen,
+                                      int32_t refreshRate) {
+    m_RequestedWidth = width;
+    m_RequestedHeight = height;
+    m_RequestedFullscreen = fullscreen;
+    m_RequestedRefreshRate = refreshRate;
+}
+
+bool ScreenManager::ApplyPendingRequests() {
+    if (m_RequestedWidth != kNoRequest && m_RequestedHeight != kNoRequest) {
+        SetResolutionImmediate(m_RequestedWidth, m_RequestedHeight, m_RequestedFullscreen == 1,
+                               m_RequestedRefreshRate);
+        m_RequestedWidth = kNoRequest;
+        m_RequestedHeight = kNoRequest;
+        m_RequestedFullscreen = kNoRequest;
+        m_RequestedRefreshRate = kNoRequest;
+        return true;
+    }
+    if (m_RequestedFullscreen == kNoRequest)
+        return false;
+    const bool fullscreen = m_RequestedFullscreen == 1;
+    if (fullscreen != IsFullscreen())
+        SetResolutionImmediate(GetWidth(), GetHeight(), fullscreen, 0);
+    m_RequestedFullscreen = kNoRequest;
+    return true;
+}
+
+bool ScreenManager::SetResolutionImmediate(int32_t, int32_t, bool, int32_t) {
+    return false;
+}
+
+ScreenManager::Resolution ScreenManager::GetCurrentResolution() const {
+    return {GetWidth(), GetHeight(), 0};
+}
+
+void ScreenManager::SetCursorInsideWindow(bool inside) {
+    m_CursorInsideWindow = inside;
+    SetShowCursor(GetShowCursor());
+}
+
+bool ScreenManager::IsOrientationRequestValid(int32_t orientation) {
+    if (orientation >= kPortrait && orientation <= kAutoRotation)
+        return true;
+    const std::string message =
+        Format("Screen orientation %d requested; it must lie between 1 and 5", orientation);
+    ReportLogMessage(message.c_str(), 0, __FILE__, __LINE__, kLogError, 0, 0);
+    return false;
+}
+
+void ScreenManager::RequestOrientation(int32_t orientation) {
+    if (IsOrientationRequestValid(orientation))
+        m_RequestedOrientation = orientation;
+}
+
+void ScreenManager::SetWindowSize(float width, float height) {
+    m_Width = static_cast<int32_t>(width + 0.5f);
+    m_Height = static_cast<int32_t>(height + 0.5f);
+}
+
+void ScreenManager::SetIsOrientationEnabled(uint32_t orientationBit, bool enabled) {
+    if (enabled)
+        m_AllowedOrientations |= orientationBit;
+    else
+        m_AllowedOrientations &= ~orientationBit;
+    if (m_AttemptRotation != nullptr)
+        m_AttemptRotation();
+}
+
+void ScreenManager::SetAllowCursorLock(bool allow) {
+    m_AllowCursorLock = allow;
+    if (!allow)
+        SetCursorLocked(false);
+}
+
+LowerResBlitTexture* ScreenManager::GetLowerResBlitTexture() {
+    if (LowerResBlitTexture* texture = FindLoadedTexture(m_LowerResBlitTextureID))
+        return texture;
+    LowerResBlitTexture* texture = LowerResBlitTexture::CreateHidden();
+    m_LowerResBlitTextureID = texture != nullptr ? texture->GetInstanceID() : 0;
+    return texture;
+}
 
 ScreenManager& GetScreenManager() {
     return *g_Screen;

@@ -20,6 +20,7 @@ ORVEX_DECLARE_CLASS(GlobalGameManager)
 ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(LevelGameManager)
 ORVEX_DECLARE_CLASS(NamedObject)
+ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(PlayerSettings)
 ORVEX_DECLARE_CLASS(PreloadData)
 ORVEX_DECLARE_CLASS(ResourceManager)
@@ -53,7 +54,6 @@ constexpr ListedClass kCoreClasses[] = {
     {23, "MeshRenderer", 25, false},
     {25, "Renderer", 2, true},
     {26, "ParticleRenderer", 25, false},
-    {27, "Texture", 130, true},
     {28, "Texture2D", 27, false},
     {29, "SceneSettings", 3, false},
     {30, "GraphicsSettings", 6, false},
@@ -222,6 +222,7 @@ void RegisterAllClasses() {
     RegisterLevelGameManagerClassCallbacks();
     RegisterGlobalGameManagerClassCallbacks();
     RegisterNamedObjectClassCallbacks();
+    RegisterTextureClassCallbacks();
     RegisterPreloadDataClassCallbacks();
     RegisterResourceManagerClassCallbacks();
     RegisterTimeManagerClassCallbacks();

@@ -189,7 +189,7 @@ void RunLateUpdate(GfxDevice& device) {
 // What the frame leaves behind is cleared once it is presented.
 void RunFrameEnd(GfxDevice& device) {
     GetRendererServices().TruncateIntermediateRenderers(0);
-    GetScreenManager().ApplyPendingChanges();
+    GetScreenManager().ApplyPendingRequests();
     if (InputManager* input = GetInput())
         input->ClearFrameState();
     GetGUIServices().ClearInputEventQueue();

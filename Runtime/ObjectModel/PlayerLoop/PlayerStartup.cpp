@@ -17,6 +17,7 @@
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/ScreenManagerIPhone.h"
 #include "Runtime/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Serialize/LoadingServices.h"
 
@@ -49,6 +50,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
         PrintfConsole("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
         return false;
     }
+    InitScreenManager();
     EngineString error;
     PreloadGlobalManagers(error, kGlobalSettingsFile);
     if (!error.empty()) {
@@ -115,6 +117,7 @@ bool PlayerCleanup() {
     platform.SyncPlayerPrefs();
     platform.PlatformCleanup();
     loading.CleanupEngine();
+    CleanupScreenManager();
     loading.DeletePersistentManager();
     platform.ReleaseHardwareReport();
     return true;

@@ -83,7 +83,7 @@ void FakeScreen::SetCursorInsideWindow(bool inside) {
     RecordStep(std::string("cursor inside ") + (inside ? "1" : "0"));
 }
 
-bool FakeScreen::ApplyPendingChanges() {
+bool FakeScreen::ApplyPendingRequests() {
     RecordStep("screen changes");
     return false;
 }

@@ -111,7 +111,7 @@ public:
     int32_t GetWidth() const override { return m_Width; }
     int32_t GetHeight() const override { return m_Height; }
     void SetCursorInsideWindow(bool inside) override;
-    bool ApplyPendingChanges() override;
+    bool ApplyPendingRequests() override;
 
     int32_t m_Width = 640;
     int32_t m_Height = 480;

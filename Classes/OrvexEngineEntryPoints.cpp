@@ -1,0 +1,200 @@
+#include "Classes/OrvexEngineEntryPoints.h"
+
+#include "Classes/OrvexAppController.h"
+#include "Classes/ShellOperations.h"
+#include "Platform/AppFramework/DeviceRecord.h"
+#include "Platform/AppFramework/SystemLog.h"
+#include "Runtime/Core/Utilities/CommandLine.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/PlayerSettings.h"
+#include "Runtime/ObjectModel/PlayerLoop/PlayerLoop.h"
+#include "Runtime/ObjectModel/PlayerLoop/PlayerStartup.h"
+#include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
+#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/PlayerPrefs.h"
+#include "Runtime/Platform/ScreenManager.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace Orvex {
+
+namespace {
+
+OrvexSystemFlags s_SystemFlags = {};
+
+// Start failures are reported on the console only and end the process.
+[[noreturn]] void ExitWithStartFailure(const char* text) {
+    PrintfConsole("   %s\n", text);
+    std::exit(1);
+}
+
+} // namespace
+
+const OrvexSystemFlags& GetOrvexSystemFlags() {
+    return s_SystemFlags;
+}
+
+int OrvexSystemLogHook(ConsoleOutputKind, const char* format, va_list arguments) {
+    SystemLog::WriteV(format, arguments);
+    return 0;
+}
+
+void OrvexEarlyProcessInit() {
+    GetShellOperations().InstallCrashReporter();
+    for (uint8_t& capability : s_SystemFlags.capabilities)
+        capability = 1;
+    const DeviceRecord& device = DeviceRecord::GetCurrent();
+    s_SystemFlags.isOS60OrLater = device.CompareSystemVersion("6.0") >= 0;
+    s_SystemFlags.isOS70OrLater = device.CompareSystemVersion("7.0") >= 0;
+    s_SystemFlags.isOS80OrLater = device.CompareSystemVersion("8.0") >= 0;
+    s_SystemFlags.isOS81OrLater = device.CompareSystemVersion("8.1") >= 0;
+    s_SystemFlags.isOS82OrLater = device.CompareSystemVersion("8.2") >= 0;
+
+    // Standard output that cannot tell its position is a pipe or nothing: nobody reads it there.
+    std::fputc('\n', stdout);
+    if (std::ftell(stdout) < 0)
+        SetLogConsoleHook(OrvexSystemLogHook);
+
+    // Libraries that keep configuration write into the application's own documents, never the
+    // user's home.
+    const std::string documents = GetDocumentsFolder();
+    if (!documents.empty())
+        setenv("XDG_CONFIG_HOME", documents.c_str(), 1);
+    GetShellOperations().LookUpGameControllerFramework();
+}
+
+int OrvexPreInitEngine(int argc, char** argv) {
+    RuntimeInitialize(true);
+    StoreCommandLine(argc, argv);
+    return 1;
+}
+
+void OrvexStartEngine(const char* bundlePath) {
+    const std::string dataFolder = AppendPathName(bundlePath, "Data");
+    const std::string managedFolder = AppendPathName(dataFolder, "Managed");
+    if (!ScriptingSetDataDirectory(managedFolder.c_str()))
+        ExitWithStartFailure("managed runtime could not start on its data folder");
+    if (!PlayerInitEngineNoGraphics(dataFolder.c_str(), bundlePath))
+        ExitWithStartFailure("engine intialization failed");
+    if (const PlayerSettings* settings = GetPlayerSettingsPtr())
+        ApplyStartOrientation(*settings);
+}
+
+void ApplyStartOrientation(const PlayerSettings& settings) {
+    uint32_t allowed = 0;
+    allowed |= settings.m_AllowedAutorotateToPortrait ? ScreenManager::kAllowPortrait : 0;
+    allowed |= settings.m_AllowedAutorotateToPortraitUpsideDown ? ScreenManager::kAllowPortraitUpsideDown : 0;
+    allowed |= settings.m_AllowedAutorotateToLandscapeRight ? ScreenManager::kAllowLandscapeRight : 0;
+    allowed |= settings.m_AllowedAutorotateToLandscapeLeft ? ScreenManager::kAllowLandscapeLeft : 0;
+    ScreenManager& screen = GetScreenManager();
+    screen.SetAllowedOrientations(allowed);
+    screen.RequestOrientation(RequestedOrientationFromSetting(settings.m_DefaultScreenOrientation));
+}
+
+int32_t RequestedOrientationFromSetting(int32_t defaultScreenOrientation) {
+    switch (defaultScreenOrientation) {
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return 4;
+    case 3:
+        return 3;
+    default:
+        // Auto-rotation, also for a value no orientation has: requesting nothing would leave the
+        // launch without any orientation to start in.
+        return 5;
+    }
+}
+
+void OrvexStartGraphics() {
+    ShellOperations& shell = GetShellOperations();
+    if (!shell.InitializeGfxDevice())
+        ExitWithStartFailure("gfx device intialization failed");
+    CallbackGfxInitedShim();
+    if (!PlayerInitEngineGraphics())
+        ExitWithStartFailure("gfx intialization failed");
+    shell.StartMotionSensors();
+    shell.InitializeInput();
+}
+
+void OrvexLoadFirstScene() {
+    PlayerStartFirstScene();
+}
+
+void OrvexSetFocus(int focused) {
+    SetPlayerFocus(focused != 0);
+}
+
+void SetPlayerPausedForModalView(int paused) {
+    SetPlayerPause(paused ? kPlayerPaused : kPlayerRunning);
+    GetPlayerPrefs().Sync();
+}
+
+bool OrvexIsPaused() {
+    return GetPlayerPause() == kPlayerPaused;
+}
+
+void OrvexShutdownEngine() {
+    PlayerCleanup();
+    RuntimeCleanup();
+}
+
+void OrvexUpdateInput() {
+    if (GetPlayerPause() != kPlayerRunning)
+        return;
+    ShellOperations& shell = GetShellOperations();
+    shell.UpdateMotionSensors();
+    shell.UpdateTouchesForFrame();
+}
+
+void OrvexPlayerLoopStep() {
+    if (GetPlayerPause() != kPlayerRunning)
+        return;
+    PlayerLoop();
+    const InputManager* input = GetInputManager();
+    if (input != nullptr && input->ShouldQuit()) {
+        OrvexShutdownEngine();
+        std::exit(0);
+    }
+}
+
+void OrvexPlayerLoopStepForced() {
+    PlayerLoop();
+}
+
+int32_t OrvexTargetFrameRate() {
+    const int32_t rate = GetTargetFrameRate();
+    if (rate <= 0)
+        return 30;
+    return rate > 60 ? 60 : rate;
+}
+
+void PresentFrameToAppShell() {
+    static_assert(offsetof(PlayerLoopTimings, fixedStepCount) == sizeof(PresentFrameRecord::timingWords));
+    const PlayerLoopTimings& timings = *GetPlayerLoopTimings();
+    PresentFrameRecord record = {};
+    std::memcpy(record.timingWords, &timings, sizeof(record.timingWords));
+    record.fixedStepCount = timings.fixedStepCount;
+    CallbackPresentShim(&record);
+}
+
+int32_t OrvexAccelerometerFrequency() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings ? settings->m_AccelerometerFrequency : 0;
+}
+
+int32_t OrvexTargetResolutionSetting() {
+    const PlayerSettings* settings = GetPlayerSettingsPtr();
+    return settings ? settings->m_TargetResolution : 0;
+}
+
+} // namespace Orvex

@@ -1,0 +1,72 @@
+// Classes/OrvexEngineEntryPoints.h
+#pragma once
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <cstdarg>
+#include <cstdint>
+
+namespace Orvex {
+
+class PlayerSettings;
+
+// The flat functions through which the shell drives the engine: process start, the engine start
+// without and with graphics, the first scene, focus, pause, the frame steps and shutdown, and the
+// present notice the graphics device sends back. All run on the main thread.
+
+// Capability and system-version switches, filled once by OrvexEarlyProcessInit.
+struct OrvexSystemFlags {
+    uint8_t capabilities[3];
+    uint8_t isOS60OrLater;
+    uint8_t isOS70OrLater;
+    uint8_t isOS80OrLater;
+    uint8_t isOS81OrLater;
+    uint8_t isOS82OrLater;
+};
+const OrvexSystemFlags& GetOrvexSystemFlags();
+
+// What the device hands the shell with every presented frame: fourteen words of the frame's
+// timing sums, four of the device's frame statistics, the fixed-step count, then ten more device
+// statistics. Valid only during the present notice.
+struct PresentFrameRecord {
+    uint32_t timingWords[14];
+    uint32_t deviceFrameStats[4];
+    uint32_t fixedStepCount;
+    uint32_t deviceCounters[10];
+};
+static_assert(sizeof(PresentFrameRecord) == 29 * sizeof(uint32_t));
+
+// Console lines through the system log; answers that the line was handled.
+int OrvexSystemLogHook(ConsoleOutputKind kind, const char* format, va_list arguments);
+void OrvexEarlyProcessInit();
+// Answers 1.
+int OrvexPreInitEngine(int argc, char** argv);
+
+// The engine start on the bundle folder's "Data"; ends the process with status 1 when it fails.
+void OrvexStartEngine(const char* bundlePath);
+// Ends the process with status 1 when the device or the graphics start fails.
+void OrvexStartGraphics();
+void OrvexLoadFirstScene();
+void OrvexSetFocus(int focused);
+void SetPlayerPausedForModalView(int paused);
+bool OrvexIsPaused();
+void OrvexShutdownEngine();
+
+// The screen's allowed auto-rotation bits and its requested orientation from the player settings.
+void ApplyStartOrientation(const PlayerSettings& settings);
+// The orientation code the screen is asked for at start from the player setting
+// "defaultScreenOrientation"; a value outside 0 to 4 reads as auto-rotation (5).
+int32_t RequestedOrientationFromSetting(int32_t defaultScreenOrientation);
+
+void OrvexUpdateInput();
+// One frame unless paused; a quit asked for during the frame ends the process with status 0.
+void OrvexPlayerLoopStep();
+void OrvexPlayerLoopStepForced();
+// The rate the display link is made for: 30 for an unset target, at most 60.
+int32_t OrvexTargetFrameRate();
+// The device's present notice, sent on to the shell's controller.
+void PresentFrameToAppShell();
+
+int32_t OrvexAccelerometerFrequency();
+int32_t OrvexTargetResolutionSetting();
+
+} // namespace Orvex

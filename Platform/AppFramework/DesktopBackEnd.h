@@ -1,0 +1,65 @@
+// Platform/AppFramework/DesktopBackEnd.h
+#pragma once
+#include "Platform/AppFramework/Notification.h"
+
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Orvex {
+
+class Application;
+class EglContext;
+class RefreshClock;
+class RunLoop;
+
+// The application in a desktop window on an X11 display. The window's show, focus, minimise and
+// close events become the application's life cycle; the run loop is paced at 60 Hz and takes the
+// window's events every refresh. One at a time per process, since the window system is one.
+class DesktopBackEnd {
+public:
+    // Null, with the failure logged, when no X11 display or window can be had.
+    static std::unique_ptr<DesktopBackEnd> Create(const char* title, int width, int height);
+    ~DesktopBackEnd();
+    DesktopBackEnd(const DesktopBackEnd&) = delete;
+    DesktopBackEnd& operator=(const DesktopBackEnd&) = delete;
+
+    RunLoop& GetRunLoop() { return *m_RunLoop; }
+    Application& GetApplication() { return *m_Application; }
+    SDL_Window* GetWindow() const { return m_Window; }
+
+    // Makes the named controller, finishes launching and shows the window, whose appearance makes
+    // the application active; false, with nothing delivered, when no controller has the name.
+    bool Launch(const char* delegateClassName, const UserInfo& options = {});
+
+    // A context drawing into the window, kept by the back end; a second call replaces the first.
+    // Null, logged, when EGL cannot make it.
+    EglContext* CreateWindowContext(int clientMajorVersion, const EglContext* shareWith = nullptr);
+    EglContext* GetWindowContext() const { return m_WindowContext.get(); }
+
+    bool RunOneTurn(int timeoutMilliseconds = 0);
+    void RunUntilTerminated();
+
+private:
+    DesktopBackEnd(SDL_Window* window, void* x11Display, unsigned long x11Window);
+
+    void ScheduleEventPump();
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    void Activate();
+    void Deactivate();
+    void EnterBackground();
+    void Close();
+
+    SDL_Window* m_Window;
+    unsigned long m_X11Window;
+    std::unique_ptr<RunLoop> m_RunLoop;
+    std::unique_ptr<RefreshClock> m_RefreshClock;
+    std::unique_ptr<Application> m_Application;
+    std::unique_ptr<EglContext> m_WindowContext;
+    bool m_Active = false;
+    bool m_InBackground = false;
+};
+
+} // namespace Orvex
