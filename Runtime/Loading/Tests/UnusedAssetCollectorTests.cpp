@@ -27,16 +27,12 @@
 #include "Runtime/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
+#include "Runtime/Testing/ScriptingTestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -143,33 +139,16 @@ void DefineScriptImage(ManagedImage& image) {
     registry->AddStaticField("s_Held", &g_StaticHeld, engineObject, kManagedFieldPublic);
 }
 
-class CollectorEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        ManagedRuntime::Initialize("Orvex unused asset collector tests");
-        InstallScriptingRuntimeHooks();
-        ManagedDomain& domain = *ManagedRuntime::GetDomain();
-        domain.RegisterImage("TestOrvexEngine", "TestOrvexEngine.dll", &DefineEngineImage);
-        domain.RegisterImage("TestScripts", "TestScripts.dll", &DefineScriptImage);
-        RegisterAllClasses();
-        RegisterCollectorTestTextureClassCallbacks();
-        RegisterCollectorTestMaterialClassCallbacks();
-        RegisterCollectorTestRendererClassCallbacks();
-        RegisterCollectorTestLoaderClassCallbacks();
-        Object::InitializeAllClasses();
-        if (GetActiveGameObjectLists() == nullptr)
-            CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
-        ScriptBehaviour::InitializeClass();
-        FinalizeMessageHandlers();
-    }
-    void TearDown() override {
-        ReleaseMessageHandlerTable();
-        RemoveScriptingRuntimeHooks();
-    }
-};
+void RegisterCollectorTestClasses() {
+    RegisterCollectorTestTextureClassCallbacks();
+    RegisterCollectorTestMaterialClassCallbacks();
+    RegisterCollectorTestRendererClassCallbacks();
+    RegisterCollectorTestLoaderClassCallbacks();
+}
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new CollectorEnvironment);
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
+    new ScriptingTestEnvironment("Orvex unused asset collector tests", &DefineEngineImage, &DefineScriptImage,
+                                 &RegisterCollectorTestClasses));
 
 bool IsLoaded(int32_t instanceID) {
     return FindObjectInIDMapLocked(instanceID) != nullptr;

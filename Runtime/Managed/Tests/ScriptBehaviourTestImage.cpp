@@ -28,16 +28,12 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Serialize/InMemorySerialization.h"
 
+#include "Runtime/Testing/ScriptingTestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <mutex>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -283,29 +279,8 @@ int RecordConsoleLine(ConsoleOutputKind, const char* format, va_list arguments) 
     return 0;
 }
 
-class ScriptBehaviourEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        ManagedRuntime::Initialize("Orvex script component tests");
-        InstallScriptingRuntimeHooks();
-        ManagedDomain& domain = *ManagedRuntime::GetDomain();
-        domain.RegisterImage("TestOrvexEngine", "TestOrvexEngine.dll", &DefineEngineImage);
-        domain.RegisterImage("TestScripts", "TestScripts.dll", &DefineScriptImage);
-        RegisterAllClasses();
-        Object::InitializeAllClasses();
-        if (GetActiveGameObjectLists() == nullptr)
-            CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
-        ScriptBehaviour::InitializeClass();
-        FinalizeMessageHandlers();
-    }
-    void TearDown() override {
-        ReleaseMessageHandlerTable();
-        RemoveScriptingRuntimeHooks();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ScriptBehaviourEnvironment);
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
+    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage));
 
 // Only what is still loaded is destroyed: a test may have destroyed it already.
 template <class T>

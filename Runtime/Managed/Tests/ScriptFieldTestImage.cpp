@@ -19,15 +19,11 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
+#include "Runtime/Testing/ScriptingTestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <mutex>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 
@@ -505,27 +501,8 @@ void RecordMessage(const char* message, std::string&, std::string&, int32_t, std
     g_Messages.push_back({message, line, mode, instanceID});
 }
 
-class ScriptFieldEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Thread::SetMainThreadID();
-        ManagedRuntime::Initialize("Orvex script field tests");
-        InstallScriptingRuntimeHooks();
-        ManagedDomain& domain = *ManagedRuntime::GetDomain();
-        domain.RegisterImage("TestOrvexEngine", "TestOrvexEngine.dll", &DefineEngineImage);
-        domain.RegisterImage("TestScripts", "TestScripts.dll", &DefineScriptImage);
-        RegisterAllClasses();
-        Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
-        FinalizeMessageHandlers();
-    }
-    void TearDown() override {
-        ReleaseMessageHandlerTable();
-        RemoveScriptingRuntimeHooks();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ScriptFieldEnvironment);
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
+    new ScriptingTestEnvironment("Orvex script field tests", &DefineEngineImage, &DefineScriptImage));
 
 } // namespace
 

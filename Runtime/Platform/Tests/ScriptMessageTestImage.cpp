@@ -25,16 +25,12 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/ScriptMessageQueue.h"
 
+#include "Runtime/Testing/ScriptingTestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -134,29 +130,8 @@ void DefineScriptImage(ManagedImage& image) {
     g_Classes.spawner = StringScript<&MessageScript::Spawn>(image, "Spawner");
 }
 
-class ScriptMessageEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        ManagedRuntime::Initialize("Orvex script message tests");
-        InstallScriptingRuntimeHooks();
-        ManagedDomain& domain = *ManagedRuntime::GetDomain();
-        domain.RegisterImage("TestOrvexEngine", "TestOrvexEngine.dll", &DefineEngineImage);
-        domain.RegisterImage("TestScripts", "TestScripts.dll", &DefineScriptImage);
-        RegisterAllClasses();
-        Object::InitializeAllClasses();
-        if (GetActiveGameObjectLists() == nullptr)
-            CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
-        ScriptBehaviour::InitializeClass();
-        FinalizeMessageHandlers();
-    }
-    void TearDown() override {
-        ReleaseMessageHandlerTable();
-        RemoveScriptingRuntimeHooks();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ScriptMessageEnvironment);
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
+    new ScriptingTestEnvironment("Orvex script message tests", &DefineEngineImage, &DefineScriptImage));
 
 } // namespace
 
