@@ -7,6 +7,8 @@
 #include "Runtime/Serialize/TypeTree.h"
 #include "Runtime/Serialize/TypeTreeTransfer.h"
 
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,28 +188,15 @@ TEST_F(ScriptAssetTest, DescribesItsFieldsInVersionFour) {
     GenerateTypeTree(*NewScript("Mover"), tree, 0);
     EXPECT_EQ(tree.m_Type, "ScriptAsset");
     EXPECT_EQ(tree.m_Version, 4);
-    struct Field {
-        const char* name;
-        const char* type;
-        uint32_t metaFlags;
-    };
-    const Field expected[] = {
-        {"m_Name", "string", 0},
-        {"m_ExecutionOrder", "int", 16},
-        {"m_PropertiesHash", "unsigned int", 16},
-        {"m_ClassName", "string", 16},
-        {"m_Namespace", "string", 16},
-        {"m_AssemblyName", "string", 16},
-        {"m_IsEditorScript", "bool", 1},
-    };
-    ASSERT_EQ(tree.m_Children.size(), std::size(expected));
-    auto child = tree.m_Children.begin();
-    for (const Field& field : expected) {
-        EXPECT_EQ(child->m_Name, field.name);
-        EXPECT_EQ(child->m_Type, field.type);
-        EXPECT_EQ(child->m_MetaFlag & ~0xC000u, field.metaFlags) << field.name;
-        ++child;
-    }
+    ExpectTopLevelFields(tree, {
+                                   {"m_Name", "string", 0},
+                                   {"m_ExecutionOrder", "int", 16},
+                                   {"m_PropertiesHash", "unsigned int", 16},
+                                   {"m_ClassName", "string", 16},
+                                   {"m_Namespace", "string", 16},
+                                   {"m_AssemblyName", "string", 16},
+                                   {"m_IsEditorScript", "bool", 1},
+                               });
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/Serialize/FieldRenameRegistry.h"
 #include "Runtime/Serialize/InMemorySerialization.h"
 #include "Runtime/Serialize/TypeTree.h"
@@ -433,25 +434,12 @@ TEST_F(ScriptBehaviourTest, DescribesItsOwnFieldsAfterTheBehaviourFields) {
     TypeTree tree;
     GenerateTypeTree(*component, tree, 0);
     EXPECT_EQ(tree.m_Type, "ScriptBehaviour");
-    struct Field {
-        const char* name;
-        const char* type;
-        uint32_t metaFlags;
-    };
-    const Field expected[] = {
-        {"m_GameObject", "PPtr<GameObject>", 0x10041},
-        {"m_Enabled", "UInt8", 0x101},
-        {"m_Script", "PPtr<ScriptAsset>", 0},
-        {"m_Name", "string", 1},
-    };
-    ASSERT_EQ(tree.m_Children.size(), std::size(expected));
-    auto child = tree.m_Children.begin();
-    for (const Field& field : expected) {
-        EXPECT_EQ(child->m_Name, field.name);
-        EXPECT_EQ(child->m_Type, field.type);
-        EXPECT_EQ(child->m_MetaFlag & ~0xC000u, field.metaFlags) << field.name;
-        ++child;
-    }
+    ExpectTopLevelFields(tree, {
+                                   {"m_GameObject", "PPtr<GameObject>", 0x10041},
+                                   {"m_Enabled", "UInt8", 0x101},
+                                   {"m_Script", "PPtr<ScriptAsset>", 0},
+                                   {"m_Name", "string", 1},
+                               });
     DestroySingleObject(component);
 }
 

@@ -26,4 +26,17 @@ inline void ExpectTypeTreeFields(const TypeTree& tree, std::initializer_list<Exp
     }
 }
 
+// The root's children exactly, in order, each with exactly these meta flags (the alignment bits
+// aside).
+inline void ExpectTopLevelFields(const TypeTree& tree, std::initializer_list<ExpectedTypeTreeField> fields) {
+    ASSERT_EQ(tree.m_Children.size(), fields.size());
+    auto child = tree.m_Children.begin();
+    for (const ExpectedTypeTreeField& field : fields) {
+        EXPECT_EQ(child->m_Name, field.path);
+        EXPECT_EQ(child->m_Type, field.type) << field.path;
+        EXPECT_EQ(child->m_MetaFlag & ~0xC000u, field.metaFlags) << field.path;
+        ++child;
+    }
+}
+
 } // namespace Orvex
