@@ -72,6 +72,9 @@ TEST_F(EngineLoadingServicesTest, RemappedPathsOpenTheirFileAndLoadedManagersSep
 TEST_F(EngineLoadingServicesTest, GraphicsStartUpBuildsTheBuiltinResourceTable) {
     EXPECT_TRUE(m_Services.InitializeEngineGraphics());
     EXPECT_FALSE(GetBuiltinResourceManager().GetResources().empty());
+    // The graphics start-up started the job workers: they end before the process tears its
+    // memory down.
+    m_Services.CleanupEngine();
 }
 
 } // namespace
