@@ -1,5 +1,6 @@
 // Classes/Orvex/OrvexDisplaySurface.h
 #pragma once
+#include "Classes/RenderingApiSelection.h"
 #include "Runtime/GfxDevice/RenderSurface.h"
 
 #include <cstdint>
@@ -11,11 +12,6 @@ class Layer;
 struct CVPixelBuffer;
 struct CVTextureCache;
 struct CVTextureCacheTexture;
-
-// Rendering APIs the shell can select.
-constexpr int32_t apiOpenGLES2 = 2;
-constexpr int32_t apiOpenGLES3 = 3;
-constexpr int32_t apiMetal = 4;
 
 // The head of every display's rendering surface record: the engine's surface handles, the sizes
 // and the formats the buffers were made with.

@@ -43,7 +43,7 @@ void TextAsset::TransferRead(BinaryTransferReader& transfer) {
 void TextAsset::TransferRemap(RemapPPtrTransfer& /*transfer*/) {}
 
 void TextAsset::TransferTypeTree(TypeTreeTransfer& transfer) {
-    transfer.BeginField("Base", "TextAsset", this, kMetaNone);
+    transfer.BeginField("Base", GetClassName(), this, kMetaNone);
     TransferFields(transfer);
     transfer.EndField();
 }

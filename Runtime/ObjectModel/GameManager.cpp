@@ -1,6 +1,7 @@
 #include "Runtime/ObjectModel/GameManager.h"
 
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
 
 namespace Orvex {
 
@@ -17,6 +18,11 @@ const char* LevelGameManager::GetName() const {
 
 const char* GlobalGameManager::GetName() const {
     return Object::ClassIDToString(GetClassID());
+}
+
+void GlobalGameManager::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", GetClassName(), this, kMetaNone);
+    transfer.EndField();
 }
 
 ORVEX_IMPLEMENT_ABSTRACT_CLASS(GameManager, GameManager::kClassID, Object::kObjectClassID)

@@ -45,6 +45,8 @@ public:
 
     const char* GetName() const override;
     int32_t GetClassID() const override { return kClassID; }
+    // A manager without stored fields describes itself as an empty record of its class.
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
     // The base part of every global manager's stored record: no fields of its own.
     template <class TransferFunction>

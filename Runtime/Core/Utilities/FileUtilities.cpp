@@ -23,9 +23,11 @@ namespace {
 constexpr const char* kModeTexts[] = {"rb", "wb", "r+b", "ab"};
 constexpr int32_t kModeCount = static_cast<int32_t>(sizeof(kModeTexts) / sizeof(kModeTexts[0]));
 
+// Never destroyed: the runtime's clean-up at process exit still clears it after static
+// destructors have run.
 std::string& CurrentDirectory() {
-    static std::string directory;
-    return directory;
+    static std::string* directory = new std::string;
+    return *directory;
 }
 
 // The system reads a path only up to its first NUL, which would name some other file.

@@ -33,6 +33,15 @@ ORVEX_DECLARE_CLASS(TextAsset)
 ORVEX_DECLARE_CLASS(ScriptAsset)
 ORVEX_DECLARE_CLASS(ScriptAssemblyManager)
 ORVEX_DECLARE_CLASS(ScriptBehaviour)
+ORVEX_DECLARE_CLASS(Shader)
+ORVEX_DECLARE_CLASS(GraphicsSettings)
+ORVEX_DECLARE_CLASS(ScriptMapper)
+ORVEX_DECLARE_CLASS(NetworkManager)
+ORVEX_DECLARE_CLASS(MasterServerInterface)
+ORVEX_DECLARE_CLASS(NavMeshLayers)
+ORVEX_DECLARE_CLASS(PhysicsManager)
+ORVEX_DECLARE_CLASS(Physics2DSettings)
+ORVEX_DECLARE_CLASS(AudioManager)
 
 namespace {
 
@@ -56,12 +65,10 @@ constexpr ListedClass kCoreClasses[] = {
     {26, "ParticleRenderer", 25, false},
     {28, "Texture2D", 27, false},
     {29, "SceneSettings", 3, false},
-    {30, "GraphicsSettings", 6, false},
     {33, "MeshFilter", 2, false},
     {41, "OcclusionPortal", 2, false},
     {43, "Mesh", 130, false},
     {45, "Skybox", 8, false},
-    {48, "Shader", 49, false},
     {72, "ComputeShader", 130, false},
     {76, "WorldParticleCollider", 2, false},
     {84, "RenderTexture", 27, false},
@@ -69,7 +76,6 @@ constexpr ListedClass kCoreClasses[] = {
     {88, "ParticleEmitter", 2, true},
     {89, "Cubemap", 28, false},
     {92, "GUILayer", 8, false},
-    {94, "ScriptMapper", 6, false},
     {96, "TrailRenderer", 25, false},
     {102, "TextMesh", 2, false},
     {104, "RenderSettings", 3, false},
@@ -91,8 +97,6 @@ constexpr ListedClass kCoreClasses[] = {
     {137, "SkinnedMeshRenderer", 25, false},
     {142, "AssetBundle", 130, false},
     {148, "NetworkView", 8, false},
-    {149, "NetworkManager", 6, false},
-    {155, "MasterServerInterface", 6, false},
     {157, "LightmapSettings", 3, false},
     {171, "SparseTexture", 27, false},
     {182, "WindZone", 8, false},
@@ -110,8 +114,8 @@ constexpr ListedClass kCoreClasses[] = {
 };
 
 constexpr ListedClass kNavigationClasses[] = {
-    {126, "NavMeshLayers", 6, false}, {191, "OffMeshLink", 8, false},     {194, "NavMesh", 130, false},
-    {195, "NavMeshAgent", 8, false},  {196, "NavMeshSettings", 3, false}, {208, "NavMeshObstacle", 8, false},
+    {191, "OffMeshLink", 8, false},     {194, "NavMesh", 130, false},  {195, "NavMeshAgent", 8, false},
+    {196, "NavMeshSettings", 3, false}, {208, "NavMeshObstacle", 8, false},
 };
 
 constexpr ListedClass kAnimationClasses[] = {
@@ -127,7 +131,6 @@ constexpr ListedClass kAnimationClasses[] = {
 
 constexpr ListedClass kPhysicsClasses[] = {
     {54, "Rigidbody", 2, false},
-    {55, "PhysicsManager", 6, false},
     {56, "Collider", 2, true},
     {57, "Joint", 2, true},
     {59, "HingeJoint", 57, false},
@@ -157,7 +160,6 @@ constexpr ListedClass kTerrainClasses[] = {
 };
 
 constexpr ListedClass kPhysics2DClasses[] = {
-    {19, "Physics2DSettings", 6, false},
     {50, "Rigidbody2D", 2, false},
     {53, "Collider2D", 8, true},
     {58, "CircleCollider2D", 53, false},
@@ -176,8 +178,8 @@ constexpr ListedClass kPhysics2DClasses[] = {
 };
 
 constexpr ListedClass kAudioClasses[] = {
-    {11, "AudioManager", 6, false},           {81, "AudioListener", 180, false},
-    {82, "AudioSource", 180, false},          {83, "AudioClip", 130, false},
+    {81, "AudioListener", 180, false},        {82, "AudioSource", 180, false},
+    {83, "AudioClip", 130, false},
     {158, "WebCamTexture", 27, false},        {164, "AudioReverbFilter", 181, false},
     {165, "AudioHighPassFilter", 181, false}, {166, "AudioChorusFilter", 181, false},
     {167, "AudioReverbZone", 8, false},       {168, "AudioEchoFilter", 181, false},
@@ -236,6 +238,11 @@ void RegisterAllClasses() {
     RegisterScriptAssetClassCallbacks();
     RegisterScriptAssemblyManagerClassCallbacks();
     RegisterScriptBehaviourClassCallbacks();
+    RegisterShaderClassCallbacks();
+    RegisterGraphicsSettingsClassCallbacks();
+    RegisterScriptMapperClassCallbacks();
+    RegisterNetworkManagerClassCallbacks();
+    RegisterMasterServerInterfaceClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();
     RegisterModuleClasses(nullptr);
 }
@@ -243,16 +250,20 @@ void RegisterAllClasses() {
 void RegisterModuleClassList(BuiltinEngineModule module) {
     switch (module) {
     case kNavigationModule:
+        RegisterNavMeshLayersClassCallbacks();
         return RegisterListedClassCallbacks<kNavigationClasses>();
     case kAnimationModule:
         return RegisterListedClassCallbacks<kAnimationClasses>();
     case kPhysicsModule:
+        RegisterPhysicsManagerClassCallbacks();
         return RegisterListedClassCallbacks<kPhysicsClasses>();
     case kTerrainModule:
         return RegisterListedClassCallbacks<kTerrainClasses>();
     case kPhysics2DModule:
+        RegisterPhysics2DSettingsClassCallbacks();
         return RegisterListedClassCallbacks<kPhysics2DClasses>();
     case kAudioModule:
+        RegisterAudioManagerClassCallbacks();
         return RegisterListedClassCallbacks<kAudioClasses>();
     case kUIModule:
         return RegisterListedClassCallbacks<kUIClasses>();

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utilities/StringUtility.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
@@ -41,6 +42,8 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
         PrintfConsole("No mainData file was found, quitting player!\n");
         return false;
     }
+    // A player's world plays from its start to its end.
+    SetWorldPlaying(true);
     LoadingServices& loading = GetLoadingServices();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);

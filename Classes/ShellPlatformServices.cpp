@@ -1,0 +1,16 @@
+#include "Classes/ShellPlatformServices.h"
+
+#include "Classes/OrvexAppController.h"
+#include "Runtime/Platform/PlayerPrefs.h"
+
+namespace Orvex {
+
+void ShellPlatformServices::NotifyTargetFrameRate(int32_t rate) {
+    CallbackFramerateChangeShim(rate);
+}
+
+void ShellPlatformServices::SyncPlayerPrefs() {
+    GetPlayerPrefs().Sync();
+}
+
+} // namespace Orvex

@@ -1,0 +1,37 @@
+#include "Runtime/Camera/GraphicsSettings.h"
+
+#include "Runtime/Serialize/BinaryTransferReader.h"
+#include "Runtime/Serialize/BinaryTransferWriter.h"
+#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
+
+namespace Orvex {
+
+template <class TransferFunction>
+void GraphicsSettings::TransferFields(TransferFunction& transfer) {
+    GlobalGameManager::Transfer(transfer);
+    transfer.Transfer(m_AlwaysIncludedShaders, "m_AlwaysIncludedShaders");
+}
+
+void GraphicsSettings::TransferWrite(BinaryTransferWriter& transfer) {
+    TransferFields(transfer);
+}
+
+void GraphicsSettings::TransferRead(BinaryTransferReader& transfer) {
+    TransferFields(transfer);
+}
+
+void GraphicsSettings::TransferRemap(RemapPPtrTransfer& transfer) {
+    TransferFields(transfer);
+}
+
+void GraphicsSettings::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "GraphicsSettings", this, kMetaNone);
+    transfer.SetVersion(kTypeVersion);
+    TransferFields(transfer);
+    transfer.EndField();
+}
+
+ORVEX_IMPLEMENT_CLASS(GraphicsSettings, GraphicsSettings::kClassID, GlobalGameManager::kClassID)
+
+} // namespace Orvex

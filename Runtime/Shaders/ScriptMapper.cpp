@@ -1,0 +1,7 @@
+#include "Runtime/Shaders/ScriptMapper.h"
+
+namespace Orvex {
+
+ORVEX_IMPLEMENT_CLASS(ScriptMapper, ScriptMapper::kClassID, GlobalGameManager::kClassID)
+
+} // namespace Orvex
