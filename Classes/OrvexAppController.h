@@ -4,11 +4,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Orvex {
 
 class Application;
+class DisplayConnection;
 class DisplayLink;
+class OrvexView;
+class PropertyValue;
+class RenderPluginDelegate;
+class View;
+class ViewController;
+class Window;
+struct LocalNotification;
 struct PresentFrameRecord;
 
 // The application's controller: launches the engine without graphics, starts graphics one run-loop
@@ -30,6 +41,17 @@ public:
     void WillEnterForeground(Application& application) override;
     void DidReceiveMemoryWarning(Application& application) override;
     void WillTerminate(Application& application) override;
+    // Notifications and URLs: each is posted on the default centre, then handed to the engine's
+    // notification intake. A subclass (the hub bridge's) replaces the remote ones and the URL.
+    void DidReceiveLocalNotification(Application& application,
+                                     const LocalNotification& notification) override;
+    void DidReceiveRemoteNotification(Application& application, const PropertyValue& payload) override;
+    void DidRegisterForRemoteNotificationsWithDeviceToken(Application& application,
+                                                          const std::vector<uint8_t>& token) override;
+    void DidFailToRegisterForRemoteNotificationsWithError(Application& application,
+                                                          const std::string& error) override;
+    bool OpenURL(Application& application, const std::string& url, const std::string* sourceApplication,
+                 const PropertyValue* annotation) override;
     // Portrait, portrait upside down and both landscapes.
     int32_t SupportedInterfaceOrientationsForWindow() const { return 30; }
 
@@ -61,6 +83,56 @@ public:
     bool IsPresentSuppressed() const { return m_SuppressPresent; }
     bool HasResignedActive() const { return m_ResignedActive; }
     bool IsStartScheduled() const { return m_StartScheduled; }
+    // Set around a frame that must be rendered but not shown.
+    void SetPresentSuppressed(bool suppressed) { m_SuppressPresent = suppressed; }
+
+    // View handling: the main view, the root controller and orientation.
+    // Makes the main display's view and keeps its window.
+    void InitializeDisplays();
+    // The main screen's view, called back while the main display makes its view.
+    OrvexView* InitOrvexView();
+    void CreateViewHierarchy();
+    void ReleaseViewHierarchy();
+    std::shared_ptr<ViewController> CreateAutorotatingOrvexViewController();
+    // Null before OS 8.0; a value outside 1 to 4 stops the program.
+    std::shared_ptr<ViewController> CreateOrvexViewControllerForOrientation(int32_t orientation);
+    void TransitionToViewController(std::shared_ptr<ViewController> controller);
+    // Every frame: applies an orientation the engine asks for.
+    void CheckOrientationRequest();
+    void OrientOrvex(int32_t orientation);
+    void OnForcedOrientation(int32_t orientation);
+    // The engine takes the orientation the controller's interface has.
+    void UpdateOrientationFromController(const ViewController& controller);
+    // The root view into the window under the root controller, in front.
+    void InstallRootView();
+
+    Window* GetWindow() const { return m_Window; }
+    OrvexView* GetOrvexView() const { return m_OrvexView.get(); }
+    View* GetRootView() const { return m_RootView; }
+    ViewController* GetRootViewController() const { return m_RootController.get(); }
+    DisplayConnection* GetMainDisplay() const { return m_MainDisplay; }
+    RenderPluginDelegate* GetRenderDelegate() const { return m_RenderDelegate.get(); }
+    void SetRenderDelegate(std::shared_ptr<RenderPluginDelegate> delegate) {
+        m_RenderDelegate = std::move(delegate);
+    }
+    bool IsAutoRotationControllerInstalled() const { return m_AutoRotationControllerInstalled; }
+
+protected:
+    // A subclass may make its own main view or hierarchy; the hierarchy must assign m_RootView and
+    // m_RootController.
+    virtual std::shared_ptr<OrvexView> InitOrvexViewImpl();
+    virtual void CreateViewHierarchyImpl();
+    // A controller fixed to the requested orientation on OS 8.0 or later, else the auto-rotating one.
+    virtual std::shared_ptr<ViewController> CreateRootViewController();
+
+    DisplayConnection* m_MainDisplay = nullptr;
+    // The main display's window; the display owns it.
+    Window* m_Window = nullptr;
+    std::shared_ptr<OrvexView> m_OrvexView;
+    View* m_RootView = nullptr;
+    std::shared_ptr<ViewController> m_RootController;
+    std::shared_ptr<RenderPluginDelegate> m_RenderDelegate;
+    bool m_AutoRotationControllerInstalled = false;
 
 private:
     void SelectRenderingAPI();

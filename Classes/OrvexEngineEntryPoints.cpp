@@ -1,5 +1,6 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 
+#include "Classes/Orvex/DisplayEntryPoints.h"
 #include "Classes/OrvexAppController.h"
 #include "Classes/ShellOperations.h"
 #include "Platform/AppFramework/DeviceRecord.h"
@@ -16,6 +17,8 @@
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/PlayerPrefs.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/ScriptBindings/InputBindings.h"
+#include "Runtime/ScriptBindings/KeyboardBindings.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -73,6 +76,10 @@ void OrvexEarlyProcessInit() {
 int OrvexPreInitEngine(int argc, char** argv) {
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
+    // The scripting API's internal calls, registered when the managed runtime starts.
+    InstallInputInternalCalls();
+    InstallTouchScreenKeyboardInternalCalls();
+    InstallDisplayBindings();
     return 1;
 }
 

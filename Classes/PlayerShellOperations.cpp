@@ -16,6 +16,7 @@ void PlayerShellOperations::RegisterNativeModules() {
 
 // The last frame asks for the quit that the frame loop carries out once the frame has run.
 void PlayerShellOperations::PrepareFrameRendering() {
+    OrvexShellOperations::PrepareFrameRendering();
     if (m_FrameLimit <= 0 || ++m_Frames != m_FrameLimit)
         return;
     InputManager* input = GetInputManager();

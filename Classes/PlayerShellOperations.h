@@ -1,6 +1,6 @@
 // Classes/PlayerShellOperations.h
 #pragma once
-#include "Classes/ShellOperations.h"
+#include "Classes/OrvexShellOperations.h"
 
 #include <cstdint>
 
@@ -8,7 +8,7 @@ namespace Orvex {
 
 // The player program's shell: registers the engine's and the game's script assemblies, and ends
 // the run after a given number of frames when asked to.
-class PlayerShellOperations : public ShellOperations {
+class PlayerShellOperations : public OrvexShellOperations {
 public:
     // A limit of 0 runs until the application terminates.
     explicit PlayerShellOperations(int64_t frameLimit) : m_FrameLimit(frameLimit) {}

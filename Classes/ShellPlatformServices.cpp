@@ -1,12 +1,17 @@
 #include "Classes/ShellPlatformServices.h"
 
 #include "Classes/OrvexAppController.h"
+#include "Runtime/Platform/KeyboardOnScreen.h"
 #include "Runtime/Platform/PlayerPrefs.h"
 
 namespace Orvex {
 
 void ShellPlatformServices::NotifyTargetFrameRate(int32_t rate) {
     CallbackFramerateChangeShim(rate);
+}
+
+void ShellPlatformServices::NotifyLevelIntegration() {
+    KeyboardOnScreen::Hide();
 }
 
 void ShellPlatformServices::SyncPlayerPrefs() {

@@ -1,6 +1,11 @@
 // OrvexEngine/EngineAssembly.cpp
 #include "OrvexEngine/EngineAssembly.h"
 
+#include "OrvexEngine/DisplayClass.h"
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/InputClasses.h"
+#include "OrvexEngine/TouchScreenKeyboardClass.h"
+
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -17,11 +22,7 @@
 namespace Orvex {
 namespace {
 
-constexpr const char* kNamespace = "OrvexEngine";
-constexpr uint32_t kPublicClass = kManagedTypePublic;
-constexpr uint32_t kSerializableClass = kManagedTypePublic | kManagedTypeSerializable;
-constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
-constexpr uint32_t kStaticMethod = kPublicMethod | kManagedMethodStatic;
+using namespace EngineAssemblyDefinition;
 
 struct Vector2Layout {
     float x, y;
@@ -50,20 +51,6 @@ struct Color32Layout {
 struct LayerMaskLayout {
     int32_t m_Mask;
 };
-
-ScriptingObject* AsScripting(ManagedObject* object) {
-    return reinterpret_cast<ScriptingObject*>(object);
-}
-
-ManagedObject* AsManaged(ScriptingObject* object) {
-    return reinterpret_cast<ManagedObject*>(object);
-}
-
-template <typename Layout = ManagedObject>
-ManagedClass* DefineClass(ManagedImage& image, const char* name, ManagedClass* parent,
-                          uint32_t flags = kPublicClass) {
-    return image.DefineClass<Layout>(kNamespace, name, parent, flags);
-}
 
 ManagedClass* DefinePlainClass(ManagedImage& image, const char* name) {
     return DefineClass(image, name, GetCoreClass(kCoreObject));
@@ -248,6 +235,10 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineBehaviourMethods(*scriptBehaviour, image.FindClass(kNamespace, "Coroutine")->GetType());
     DefineSerializationClasses(image);
     DefineUtilityClasses(image);
+    DefineClass<ManagedException>(image, "OrvexException", GetCoreClass(kCoreException));
+    DefineInputClasses(image);
+    DefineDisplayClass(image);
+    DefineTouchScreenKeyboardClass(image);
 }
 
 } // namespace

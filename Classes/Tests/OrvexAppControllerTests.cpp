@@ -3,6 +3,7 @@
 #include "Classes/OrvexMain.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/ShellOperations.h"
+#include "Classes/Tests/PresentingDevice.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
 #include "Platform/AppFramework/DeviceRecord.h"
@@ -45,17 +46,6 @@ public:
     bool m_LogFrames = false;
     int m_GraphicsStarts = 0;
     int m_Presents = 0;
-};
-
-// A device that hands every presented frame to the shell, as the real back ends do.
-class PresentingDevice : public FakeGfxDevice {
-public:
-    void PresentFrame() override {
-        ++m_Frames;
-        PresentFrameToAppShell();
-    }
-
-    int m_Frames = 0;
 };
 
 class ShellTest : public testing::Test {

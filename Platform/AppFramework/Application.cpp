@@ -2,6 +2,9 @@
 
 #include "Platform/AppFramework/ApplicationDelegate.h"
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
+#include "Platform/AppFramework/Geometry.h"
+#include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/Window.h"
 
 namespace Orvex {
 
@@ -22,6 +25,8 @@ const char* const UIApplicationLaunchOptionsRemoteNotificationKey =
 namespace {
 
 Application* s_SharedApplication = nullptr;
+
+const float kStatusBarHeight = 20.0f;
 
 } // namespace
 
@@ -82,6 +87,53 @@ void Application::ReceiveMemoryWarning() {
 void Application::Terminate() {
     Deliver(&ApplicationDelegate::WillTerminate, UIApplicationWillTerminateNotification);
     m_Terminated = true;
+}
+
+void Application::ReceiveLocalNotification(const LocalNotification& notification) {
+    if (m_Delegate)
+        m_Delegate->DidReceiveLocalNotification(*this, notification);
+}
+
+void Application::ReceiveRemoteNotification(const PropertyValue& payload) {
+    if (m_Delegate)
+        m_Delegate->DidReceiveRemoteNotification(*this, payload);
+}
+
+void Application::RegisterForRemoteNotificationsWithDeviceToken(const std::vector<uint8_t>& token) {
+    if (m_Delegate)
+        m_Delegate->DidRegisterForRemoteNotificationsWithDeviceToken(*this, token);
+}
+
+void Application::FailToRegisterForRemoteNotifications(const std::string& error) {
+    if (m_Delegate)
+        m_Delegate->DidFailToRegisterForRemoteNotificationsWithError(*this, error);
+}
+
+bool Application::ReceiveOpenURL(const std::string& url, const std::string* sourceApplication,
+                                 const PropertyValue* annotation) {
+    return m_Delegate && m_Delegate->OpenURL(*this, url, sourceApplication, annotation);
+}
+
+bool Application::OpenURL(const std::string& url) {
+    m_OpenedURLs.push_back(url);
+    return m_OpenURLHandler && m_OpenURLHandler(url);
+}
+
+void Application::SetStatusBarOrientation(int orientation) {
+    m_StatusBarOrientation = orientation >= 1 && orientation <= 4 ? orientation : 1;
+}
+
+Rect Application::GetStatusBarFrame() const {
+    if (m_StatusBarHidden)
+        return {};
+    const Window* window = GetKeyWindow();
+    const float width =
+        window ? window->GetBounds().size.width : Screen::GetMainScreen().GetBounds().size.width;
+    return {{0.0f, 0.0f}, {width, kStatusBarHeight}};
+}
+
+Window* Application::GetKeyWindow() const {
+    return Window::GetKeyWindow();
 }
 
 } // namespace Orvex

@@ -3,11 +3,19 @@
 #include "Platform/AppFramework/Notification.h"
 #include "Platform/AppFramework/NotificationCenter.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Orvex {
 
 class ApplicationDelegate;
+class PropertyValue;
+class Window;
+struct LocalNotification;
+struct Rect;
 class RefreshClock;
 class RunLoop;
 
@@ -54,6 +62,34 @@ public:
     void Terminate();
     bool IsTerminated() const { return m_Terminated; }
 
+    // The back end's (or a test's) deliveries of the delegate's notification and URL messages.
+    void ReceiveLocalNotification(const LocalNotification& notification);
+    void ReceiveRemoteNotification(const PropertyValue& payload);
+    void RegisterForRemoteNotificationsWithDeviceToken(const std::vector<uint8_t>& token);
+    void FailToRegisterForRemoteNotifications(const std::string& error);
+    // The delegate's answer; false without a delegate.
+    bool ReceiveOpenURL(const std::string& url, const std::string* sourceApplication,
+                        const PropertyValue* annotation);
+
+    // The application asking the system to open a URL: recorded, and answered by the handler when
+    // one is set (false otherwise).
+    using OpenURLHandler = std::function<bool(const std::string& url)>;
+    bool OpenURL(const std::string& url);
+    void SetOpenURLHandler(OpenURLHandler handler) { m_OpenURLHandler = std::move(handler); }
+    const std::vector<std::string>& GetOpenedURLs() const { return m_OpenedURLs; }
+
+    // Interface orientation 1 to 4 of the status bar; other values read as 1.
+    int GetStatusBarOrientation() const { return m_StatusBarOrientation; }
+    void SetStatusBarOrientation(int orientation);
+    bool IsStatusBarHidden() const { return m_StatusBarHidden; }
+    void SetStatusBarHidden(bool hidden) { m_StatusBarHidden = hidden; }
+    int GetStatusBarStyle() const { return m_StatusBarStyle; }
+    void SetStatusBarStyle(int style) { m_StatusBarStyle = style; }
+    // 20 points high across the top of the main screen while shown, empty while hidden.
+    Rect GetStatusBarFrame() const;
+
+    Window* GetKeyWindow() const;
+
 private:
     void Deliver(void (ApplicationDelegate::*message)(Application&), const char* notificationName);
 
@@ -62,6 +98,11 @@ private:
     NotificationCenter m_NotificationCenter;
     std::unique_ptr<ApplicationDelegate> m_Delegate;
     bool m_Terminated = false;
+    OpenURLHandler m_OpenURLHandler;
+    std::vector<std::string> m_OpenedURLs;
+    int m_StatusBarOrientation = 1;
+    bool m_StatusBarHidden = false;
+    int m_StatusBarStyle = 0;
 };
 
 } // namespace Orvex

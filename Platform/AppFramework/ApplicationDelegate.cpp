@@ -12,5 +12,16 @@ void ApplicationDelegate::DidEnterBackground(Application&) {}
 void ApplicationDelegate::WillEnterForeground(Application&) {}
 void ApplicationDelegate::DidReceiveMemoryWarning(Application&) {}
 void ApplicationDelegate::WillTerminate(Application&) {}
+void ApplicationDelegate::DidReceiveLocalNotification(Application&, const LocalNotification&) {}
+void ApplicationDelegate::DidReceiveRemoteNotification(Application&, const PropertyValue&) {}
+void ApplicationDelegate::DidRegisterForRemoteNotificationsWithDeviceToken(Application&,
+                                                                           const std::vector<uint8_t>&) {}
+void ApplicationDelegate::DidFailToRegisterForRemoteNotificationsWithError(Application&, const std::string&) {
+}
+
+bool ApplicationDelegate::OpenURL(Application&, const std::string&, const std::string*,
+                                  const PropertyValue*) {
+    return false;
+}
 
 } // namespace Orvex

@@ -1,9 +1,13 @@
 #include "Platform/AppFramework/DesktopBackEnd.h"
 
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/SystemKeyboard.h"
 #include "Platform/AppFramework/TimerRefreshClock.h"
+#include "Platform/AppFramework/TouchDispatcher.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -17,6 +21,15 @@ namespace {
 
 // Events are taken as often as the display refreshes.
 const double kEventPumpInterval = 1.0 / 60.0;
+// The left mouse button's finger, apart from every touch device's finger ids.
+const int64_t kMouseFinger = INT64_MIN;
+// The key that turns the device, and the quarter turn it makes from each orientation (index).
+const SDL_Keycode kTurnDeviceKey = SDLK_F5;
+const int kNextQuarterTurn[] = {1, 3, 4, 2, 1};
+
+double EventSeconds(const SDL_Event& event) {
+    return event.common.timestamp / 1000.0;
+}
 
 void ReportSdlFailure(const char* what) {
     ReportError(0, Format("The desktop back end could not %s: %s", what, SDL_GetError()).c_str());
@@ -27,6 +40,9 @@ void ReportSdlFailure(const char* what) {
 std::unique_ptr<DesktopBackEnd> DesktopBackEnd::Create(const char* title, int width, int height) {
     // EGL draws through the window's X11 display, so no other window system will do.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Fingers and the mouse each arrive once, as what they are.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ReportSdlFailure("open an X11 display");
         SDL_Quit();
@@ -52,9 +68,18 @@ std::unique_ptr<DesktopBackEnd> DesktopBackEnd::Create(const char* title, int wi
 }
 
 DesktopBackEnd::DesktopBackEnd(SDL_Window* window, void* x11Display, unsigned long x11Window)
-    : m_Window(window), m_X11Window(x11Window), m_RunLoop(std::make_unique<RunLoop>()) {
+    : m_Window(window), m_X11Window(x11Window), m_RunLoop(std::make_unique<RunLoop>()),
+      m_Touches(std::make_unique<TouchDispatcher>()) {
     // Launch contexts are made before any window context, and must share with them.
     EglContext::SetNativeDisplay(x11Display);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    Screen& main = Screen::GetMainScreen();
+    main.Configure({static_cast<float>(width), static_cast<float>(height)}, 1.0f);
+    main.SetNativeWindow(x11Window);
+    // Text input runs only while a text control has the keyboard.
+    SDL_StopTextInput();
     m_RefreshClock = std::make_unique<TimerRefreshClock>(*m_RunLoop);
     m_Application = std::make_unique<Application>(*m_RunLoop, *m_RefreshClock);
 }
@@ -64,6 +89,7 @@ DesktopBackEnd::DesktopBackEnd(SDL_Window* window, void* x11Display, unsigned lo
 DesktopBackEnd::~DesktopBackEnd() {
     m_WindowContext.reset();
     m_Application.reset();
+    Screen::GetMainScreen().SetNativeWindow(0);
     m_RefreshClock.reset();
     m_RunLoop.reset();
     EglContext::SetNativeDisplay(nullptr);
@@ -101,6 +127,7 @@ void DesktopBackEnd::ScheduleEventPump() {
 }
 
 void DesktopBackEnd::PumpEvents() {
+    UpdateTextInput();
     SDL_Event event;
     while (!m_Application->IsTerminated() && SDL_PollEvent(&event))
         HandleEvent(event);
@@ -109,9 +136,28 @@ void DesktopBackEnd::PumpEvents() {
 }
 
 void DesktopBackEnd::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_QUIT) {
+    switch (event.type) {
+    case SDL_QUIT:
         Close();
         return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        HandleMouse(event);
+        return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        HandleFinger(event);
+        return;
+    case SDL_TEXTINPUT:
+        SystemKeyboard::Instance().TypeText(event.text.text);
+        return;
+    case SDL_KEYDOWN:
+        HandleKey(event);
+        return;
+    default:
+        break;
     }
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(m_Window))
         return;
@@ -167,6 +213,67 @@ void DesktopBackEnd::EnterBackground() {
 void DesktopBackEnd::Close() {
     Deactivate();
     m_Application->Terminate();
+}
+
+void DesktopBackEnd::HandleMouse(const SDL_Event& event) {
+    const double seconds = EventSeconds(event);
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.windowID == SDL_GetWindowID(m_Window) &&
+            (event.motion.state & SDL_BUTTON_LMASK) != 0)
+            m_Touches->Move(kMouseFinger,
+                            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                            seconds);
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT || event.button.windowID != SDL_GetWindowID(m_Window))
+        return;
+    const Point location{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        m_Touches->Begin(kMouseFinger, location, seconds);
+    else
+        m_Touches->End(kMouseFinger, location, seconds);
+}
+
+// Finger positions come normalised to the window; the window's pixels are the main screen's points.
+void DesktopBackEnd::HandleFinger(const SDL_Event& event) {
+    const Rect bounds = Screen::GetMainScreen().GetBounds();
+    const Point location{event.tfinger.x * bounds.size.width, event.tfinger.y * bounds.size.height};
+    const int64_t finger = event.tfinger.fingerId;
+    const double seconds = EventSeconds(event);
+    if (event.type == SDL_FINGERDOWN)
+        m_Touches->Begin(finger, location, seconds);
+    else if (event.type == SDL_FINGERMOTION)
+        m_Touches->Move(finger, location, seconds);
+    else
+        m_Touches->End(finger, location, seconds);
+}
+
+void DesktopBackEnd::HandleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == kTurnDeviceKey) {
+        DeviceRecord& device = DeviceRecord::GetCurrent();
+        const int orientation = device.GetOrientation();
+        device.SetOrientation(orientation >= 1 && orientation <= 4 ? kNextQuarterTurn[orientation] : 1);
+        return;
+    }
+    SystemKeyboard& keyboard = SystemKeyboard::Instance();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        keyboard.PressReturn();
+    else if (key == SDLK_ESCAPE)
+        keyboard.PressCancel();
+    else if (key == SDLK_BACKSPACE)
+        keyboard.DeleteBackward();
+}
+
+void DesktopBackEnd::UpdateTextInput() {
+    const bool wanted = SystemKeyboard::Instance().IsVisible();
+    if (wanted == m_TextInputActive)
+        return;
+    m_TextInputActive = wanted;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 } // namespace Orvex

@@ -13,10 +13,15 @@ class Application;
 class EglContext;
 class RefreshClock;
 class RunLoop;
+class TouchDispatcher;
 
 // The application in a desktop window on an X11 display. The window's show, focus, minimise and
 // close events become the application's life cycle; the run loop is paced at 60 Hz and takes the
-// window's events every refresh. One at a time per process, since the window system is one.
+// window's events every refresh. The window is the main screen (its size in points, scale 1):
+// finger events and the left mouse button (as a finger of its own) become touches on the key window, SDL text
+// input types into the system keyboard (return is done, escape cancel), and the orientation key
+// (F5) turns the device a quarter to the next orientation. One at a time per process, since the
+// window system is one.
 class DesktopBackEnd {
 public:
     // Null, with the failure logged, when no X11 display or window can be had.
@@ -51,6 +56,10 @@ private:
     void Deactivate();
     void EnterBackground();
     void Close();
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    void UpdateTextInput();
 
     SDL_Window* m_Window;
     unsigned long m_X11Window;
@@ -58,6 +67,8 @@ private:
     std::unique_ptr<RefreshClock> m_RefreshClock;
     std::unique_ptr<Application> m_Application;
     std::unique_ptr<EglContext> m_WindowContext;
+    std::unique_ptr<TouchDispatcher> m_Touches;
+    bool m_TextInputActive = false;
     bool m_Active = false;
     bool m_InBackground = false;
 };

@@ -1,9 +1,14 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/ViewController.h"
+
 #include <cstring>
 #include <sys/utsname.h>
 
 namespace Orvex {
+
+const char* const UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
 
 namespace {
 
@@ -51,6 +56,23 @@ void DeviceRecord::Reset() {
     m_Model = named ? system.machine : "";
     m_SystemVersion = "8.2";
     m_Idiom = Idiom::Phone;
+    m_Orientation = 1;
+    m_OrientationNotificationDepth = 0;
+}
+
+void DeviceRecord::SetOrientation(int orientation) {
+    if (orientation == m_Orientation)
+        return;
+    m_Orientation = orientation;
+    Application* application = Application::GetShared();
+    if (application && IsGeneratingDeviceOrientationNotifications())
+        application->GetNotificationCenter().Post(UIDeviceOrientationDidChangeNotification, this);
+    ViewController::AttemptRotationToDeviceOrientation();
+}
+
+void DeviceRecord::EndGeneratingDeviceOrientationNotifications() {
+    if (m_OrientationNotificationDepth > 0)
+        --m_OrientationNotificationDepth;
 }
 
 int DeviceRecord::CompareSystemVersion(const char* version) const {

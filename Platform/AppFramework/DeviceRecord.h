@@ -25,8 +25,19 @@ public:
     Idiom GetIdiom() const { return m_Idiom; }
     void SetIdiom(Idiom idiom) { m_Idiom = idiom; }
 
+    // 0 unknown, 1 portrait, 2 upside down, 3 landscape left, 4 landscape right (5 and 6, face up
+    // and down, are kept but turn no interface). A change posts "UIDeviceOrientationDidChangeNotification"
+    // (object = this record) while notifications are generated, and turns the key window's root
+    // controller when it allows the orientation.
+    int GetOrientation() const { return m_Orientation; }
+    void SetOrientation(int orientation);
+    // Nested: generating stops at the last end.
+    void BeginGeneratingDeviceOrientationNotifications() { ++m_OrientationNotificationDepth; }
+    void EndGeneratingDeviceOrientationNotifications();
+    bool IsGeneratingDeviceOrientationNotifications() const { return m_OrientationNotificationDepth > 0; }
+
     // Back to the defaults: the running kernel's system name and machine text, system version
-    // "8.2", phone idiom.
+    // "8.2", phone idiom, portrait, no orientation notifications.
     void Reset();
 
     // -1, 0 or 1 as the system version compares with the given one, numbers by their value.
@@ -40,6 +51,10 @@ private:
     std::string m_SystemVersion;
     std::string m_Model;
     Idiom m_Idiom = Idiom::Phone;
+    int m_Orientation = 1;
+    int m_OrientationNotificationDepth = 0;
 };
+
+extern const char* const UIDeviceOrientationDidChangeNotification;
 
 } // namespace Orvex

@@ -1,5 +1,6 @@
 #include "Platform/AppFramework/EglContext.h"
 
+#include "Platform/AppFramework/Layer.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -7,6 +8,7 @@
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES3/gl3.h>
 
 #include <atomic>
 
@@ -38,12 +40,18 @@ EGLDisplay OpenProcessDisplay() {
     return display;
 }
 
-// 8-bit colour; a window's config has no alpha so that it matches the window's 24-bit visual.
+// 8-bit colour; a window's config has no alpha so that it matches the window's 24-bit visual. On an
+// X11 display a pbuffer's config can make window surfaces too, so that its context can present to
+// a window: a surface is current only with a context of its own config.
 bool ChooseConfig(EGLDisplay display, int clientMajorVersion, bool forWindow, EGLConfig& chosen) {
-    const EGLint alpha = forWindow ? 0 : 8;
+    const bool onX11 = s_NativeDisplay.load() != nullptr;
+    const EGLint alpha = forWindow || onX11 ? 0 : 8;
+    const EGLint surfaceType = forWindow ? EGL_WINDOW_BIT
+                               : onX11   ? EGL_PBUFFER_BIT | EGL_WINDOW_BIT
+                                         : EGL_PBUFFER_BIT;
     const EGLint attributes[] = {
         EGL_SURFACE_TYPE,
-        forWindow ? EGL_WINDOW_BIT : EGL_PBUFFER_BIT,
+        surfaceType,
         EGL_RENDERABLE_TYPE,
         clientMajorVersion == 3 ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_ES2_BIT,
         EGL_RED_SIZE,
@@ -159,9 +167,17 @@ EglContext::~EglContext() {
         ClearCurrent();
     eglDestroyContext(m_Display, m_Context);
     eglDestroySurface(m_Display, m_Surface);
+    if (m_PresentSurface != nullptr)
+        eglDestroySurface(m_Display, m_PresentSurface);
+}
+
+bool EglContext::IsCurrent() const {
+    return eglGetCurrentContext() == m_Context && eglGetCurrentSurface(EGL_DRAW) == m_Surface;
 }
 
 bool EglContext::MakeCurrent() {
+    if (IsCurrent())
+        return true;
     if (!eglMakeCurrent(m_Display, m_Surface, m_Surface, m_Context)) {
         ReportEglFailure("make its context current");
         return false;
@@ -177,6 +193,109 @@ bool EglContext::SwapBuffers() {
         return false;
     }
     return true;
+}
+
+bool EglContext::RenderbufferStorageFromLayer(const Layer& layer) {
+    if (eglGetCurrentContext() != m_Context) {
+        ReportError(0, "A renderbuffer gets storage from a layer only while its context is current");
+        return false;
+    }
+    GLint bound = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    const uint32_t width = layer.GetPixelWidth();
+    const uint32_t height = layer.GetPixelHeight();
+    if (bound == 0 || width == 0 || height == 0)
+        return false;
+    const GLenum format = layer.GetColorFormat() == Layer::ColorFormat::RGBA8 ? GL_RGBA8 : GL_RGB565;
+    glRenderbufferStorage(GL_RENDERBUFFER, format, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    // Read back rather than taking the error, which belongs to the caller's error check.
+    GLint madeWidth = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &madeWidth);
+    return madeWidth == static_cast<GLint>(width);
+}
+
+void EglContext::ReleaseRenderbufferStorage() {
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 0, 0);
+}
+
+bool EglContext::PresentRenderbuffer(Layer& layer) {
+    layer.RecordPresent();
+    const unsigned long window = layer.GetNativeWindow();
+    if (window == 0)
+        return true;
+    GLint bound = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    if (bound == 0 || !EnsurePresentSurface(window))
+        return false;
+    return CopyRenderbufferToWindow(static_cast<unsigned>(bound));
+}
+
+bool EglContext::EnsurePresentSurface(unsigned long window) {
+    if (m_PresentSurface != nullptr && m_PresentWindow == window)
+        return true;
+    if (m_PresentSurface != nullptr)
+        eglDestroySurface(m_Display, m_PresentSurface);
+    m_PresentSurface = nullptr;
+    m_PresentWindow = 0;
+    EGLint configID = 0;
+    EGLint count = 0;
+    EGLConfig config;
+    eglQueryContext(m_Display, m_Context, EGL_CONFIG_ID, &configID);
+    const EGLint attributes[] = {EGL_CONFIG_ID, configID, EGL_NONE};
+    if (!eglChooseConfig(m_Display, attributes, &config, 1, &count) || count != 1) {
+        ReportEglFailure("find the configuration of its context");
+        return false;
+    }
+    unsigned long nativeWindow = window;
+    m_PresentSurface = eglCreatePlatformWindowSurface(m_Display, config, &nativeWindow, nullptr);
+    if (m_PresentSurface == EGL_NO_SURFACE) {
+        m_PresentSurface = nullptr;
+        ReportEglFailure("make a surface over a layer's window");
+        return false;
+    }
+    m_PresentWindow = window;
+    return true;
+}
+
+// The copy runs in this context with the window as its draw surface: framebuffer 0 is then the
+// window, and the renderbuffer is read through a framebuffer of the copy's own.
+bool EglContext::CopyRenderbufferToWindow(unsigned renderbuffer) {
+    GLint width = 0;
+    GLint height = 0;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+    GLint drawFramebuffer = 0;
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    EGLSurface previousDraw = eglGetCurrentSurface(EGL_DRAW);
+    EGLSurface previousRead = eglGetCurrentSurface(EGL_READ);
+    if (!eglMakeCurrent(m_Display, m_PresentSurface, m_PresentSurface, m_Context)) {
+        ReportEglFailure("make a layer's window current");
+        return false;
+    }
+    EGLint windowWidth = 0;
+    EGLint windowHeight = 0;
+    eglQuerySurface(m_Display, m_PresentSurface, EGL_WIDTH, &windowWidth);
+    eglQuerySurface(m_Display, m_PresentSurface, EGL_HEIGHT, &windowHeight);
+    GLuint copyFramebuffer = 0;
+    glGenFramebuffers(1, &copyFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffer);
+    glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // Beyond the 2.0 core: only EGL knows the entry.
+    static const auto blitFramebuffer =
+        reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(eglGetProcAddress("glBlitFramebuffer"));
+    if (blitFramebuffer != nullptr)
+        blitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    const bool swapped = eglSwapBuffers(m_Display, m_PresentSurface);
+    if (!swapped)
+        ReportEglFailure("show a layer's window");
+    glDeleteFramebuffers(1, &copyFramebuffer);
+    eglMakeCurrent(m_Display, previousDraw, previousRead, m_Context);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFramebuffer));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    return swapped;
 }
 
 void EglContext::ClearCurrent() {

@@ -4,6 +4,8 @@
 
 namespace Orvex {
 
+class Layer;
+
 // An OpenGL ES context over EGL with the surface it draws into: a pbuffer, or a desktop window.
 // Contexts are made on the process's display, Mesa's surfaceless platform unless a desktop back end
 // hands over the X11 display of its window; contexts of one display can share their objects.
@@ -26,9 +28,24 @@ public:
     EglContext& operator=(const EglContext&) = delete;
 
     int GetClientMajorVersion() const { return m_ClientMajorVersion; }
+    // Current on the calling thread with its own surface.
+    bool IsCurrent() const;
+    // No switch when already current.
     bool MakeCurrent();
     // Shows a window's back buffer; a pbuffer has nothing to show and answers true.
     bool SwapBuffers();
+
+    // EGL cannot back a renderbuffer with a window, so the renderbuffer bound in this context,
+    // which must be current, gets storage of its own at the layer's pixel size and colour format
+    // (GL_RGBA8 or GL_RGB565). False when nothing is bound or the layer has no pixels.
+    bool RenderbufferStorageFromLayer(const Layer& layer);
+    // Leaves the bound renderbuffer without storage.
+    void ReleaseRenderbufferStorage();
+    // Shows the bound renderbuffer as the layer's frame: on a desktop window it is copied to the
+    // window (a window surface over the layer's X11 window, current with this context for the
+    // copy) and swapped; headless the frame stays in the renderbuffer for whoever reads it. The
+    // layer counts every present.
+    bool PresentRenderbuffer(Layer& layer);
     // Leaves the calling thread with no current context.
     static void ClearCurrent();
 
@@ -37,6 +54,9 @@ private:
     struct Target;
 
     EglContext(void* display, void* context, void* surface, SurfaceKind kind, int clientMajorVersion);
+    // The window surface over the X11 window, made on first need and again for another window.
+    bool EnsurePresentSurface(unsigned long window);
+    bool CopyRenderbufferToWindow(unsigned renderbuffer);
     static std::unique_ptr<EglContext> Create(int clientMajorVersion, const Target& target,
                                               const EglContext* shareWith);
 
@@ -45,6 +65,8 @@ private:
     void* m_Surface;
     SurfaceKind m_SurfaceKind;
     int m_ClientMajorVersion;
+    void* m_PresentSurface = nullptr;
+    unsigned long m_PresentWindow = 0;
 };
 
 } // namespace Orvex

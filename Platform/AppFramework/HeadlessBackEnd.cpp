@@ -1,14 +1,32 @@
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/SystemKeyboard.h"
 #include "Platform/AppFramework/TimerRefreshClock.h"
+#include "Platform/AppFramework/TouchDispatcher.h"
+
+#include <algorithm>
 
 namespace Orvex {
 
-HeadlessBackEnd::HeadlessBackEnd(Pacing pacing) : m_RunLoop(std::make_unique<RunLoop>()) {
+namespace {
+
+const Size kMainScreenPoints{375.0f, 667.0f};
+const float kMainScreenScale = 2.0f;
+
+} // namespace
+
+HeadlessBackEnd::HeadlessBackEnd(Pacing pacing)
+    : m_RunLoop(std::make_unique<RunLoop>()), m_Touches(std::make_unique<TouchDispatcher>()) {
+    Screen& main = Screen::GetMainScreen();
+    main.Configure(kMainScreenPoints, kMainScreenScale);
+    main.SetNativeWindow(0);
+    DeviceRecord::GetCurrent().SetOrientation(1);
     if (pacing == Pacing::ManualClock) {
         auto clock = std::make_unique<ManualRefreshClock>();
         m_ManualClock = clock.get();
@@ -19,9 +37,12 @@ HeadlessBackEnd::HeadlessBackEnd(Pacing pacing) : m_RunLoop(std::make_unique<Run
     m_Application = std::make_unique<Application>(*m_RunLoop, *m_RefreshClock);
 }
 
-// The application and its display links go before the clock, and the clock before the loop.
+// The application and its display links go before the clock, and the clock before the loop; the
+// external screens leave the screen list once nobody observes them.
 HeadlessBackEnd::~HeadlessBackEnd() {
     m_Application.reset();
+    for (const auto& screen : m_ExternalScreens)
+        Screen::Disconnect(*screen);
     m_RefreshClock.reset();
 }
 
@@ -55,6 +76,59 @@ void HeadlessBackEnd::SetOpenGLES3Refused(bool refused) {
 void HeadlessBackEnd::RunUntilTerminated() {
     while (!m_Application->IsTerminated())
         m_RunLoop->RunOneTurn(-1);
+}
+
+Screen& HeadlessBackEnd::GetMainScreen() {
+    return Screen::GetMainScreen();
+}
+
+Screen& HeadlessBackEnd::ConnectScreen(Size points, float scale) {
+    m_ExternalScreens.push_back(std::make_unique<Screen>(points, scale));
+    Screen& screen = *m_ExternalScreens.back();
+    Screen::Connect(screen);
+    return screen;
+}
+
+bool HeadlessBackEnd::DisconnectScreen(Screen& screen) {
+    const auto found = std::find_if(m_ExternalScreens.begin(), m_ExternalScreens.end(),
+                                    [&screen](const auto& owned) { return owned.get() == &screen; });
+    if (found == m_ExternalScreens.end())
+        return false;
+    Screen::Disconnect(screen);
+    m_ExternalScreens.erase(found);
+    return true;
+}
+
+bool HeadlessBackEnd::TouchBegin(int64_t fingerId, Point location, double timestamp) {
+    return m_Touches->Begin(fingerId, location, timestamp);
+}
+
+bool HeadlessBackEnd::TouchMove(int64_t fingerId, Point location, double timestamp) {
+    return m_Touches->Move(fingerId, location, timestamp);
+}
+
+bool HeadlessBackEnd::TouchEnd(int64_t fingerId, Point location, double timestamp) {
+    return m_Touches->End(fingerId, location, timestamp);
+}
+
+bool HeadlessBackEnd::TouchCancel(int64_t fingerId, Point location, double timestamp) {
+    return m_Touches->Cancel(fingerId, location, timestamp);
+}
+
+void HeadlessBackEnd::SetDeviceOrientation(int orientation) {
+    DeviceRecord::GetCurrent().SetOrientation(orientation);
+}
+
+bool HeadlessBackEnd::TypeText(const std::string& text) {
+    return SystemKeyboard::Instance().TypeText(text);
+}
+
+bool HeadlessBackEnd::PressReturn() {
+    return SystemKeyboard::Instance().PressReturn();
+}
+
+bool HeadlessBackEnd::PressCancel() {
+    return SystemKeyboard::Instance().PressCancel();
 }
 
 } // namespace Orvex

@@ -14,6 +14,9 @@ struct Notification {
     std::string name;
     const void* object = nullptr;
     UserInfo userInfo;
+    // A typed value whose type the notification's name defines (a LocalNotification, a
+    // PropertyValue payload ...); valid while the post lasts, null for most notifications.
+    const void* content = nullptr;
 };
 
 } // namespace Orvex

@@ -1,12 +1,16 @@
 // Runtime/Camera/RenderLoopServices.h
 #pragma once
+#include "Runtime/Camera/Rectf.h"
+#include "Runtime/GfxDevice/RenderSurface.h"
 
 namespace Orvex {
 
 struct BehaviourListNode;
+class Texture;
 
-// What the player loop asks of the render loop: visibility notices of the renderer scene, the
-// renderers' update before drawing, and the drawing of cameras. This base draws nothing.
+// What the player loop and the shell ask of the render loop: visibility notices of the renderer
+// scene, the renderers' update before drawing, the drawing of cameras, and the render manager's
+// window rectangle and camera targets. This base draws nothing and has no cameras.
 class RenderLoopServices {
 public:
     RenderLoopServices() = default;
@@ -20,6 +24,20 @@ public:
     virtual void UpdateAllRenderers() {}
     virtual void RenderOffscreenCameras() {}
     virtual void RenderCameras() {}
+
+    // The render manager's window rectangle, in pixels of the back buffer; every camera's pixel
+    // rectangle follows it.
+    const Rectf& GetWindowRect() const { return m_WindowRect; }
+    void SetWindowRect(const Rectf& rect);
+    // Every camera rendering into the colour or the depth surface renders into the device's back
+    // buffer again, as when a display goes away.
+    virtual void RetargetCamerasToBackBuffer(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/) {}
+
+protected:
+    virtual void UpdateCameraPixelRects() {}
+
+private:
+    Rectf m_WindowRect;
 };
 
 RenderLoopServices& GetRenderLoopServices();
@@ -29,5 +47,11 @@ void SetRenderLoopServices(RenderLoopServices* services);
 // The script components with OnRenderObject, in the order they were added; the render loop calls
 // CallOnRenderObject of each. The head of a circular list whose nodes' owners are the components.
 BehaviourListNode& GetRenderObjectScripts();
+
+// Each edge rounded to the nearest whole pixel.
+Rectf RoundRectToPixels(const Rectf& rect);
+
+// Draws the texture over the whole current render target, in the window rectangle's pixels.
+void GraphicsBlit(const Texture& source);
 
 } // namespace Orvex

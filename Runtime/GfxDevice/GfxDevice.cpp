@@ -9,6 +9,32 @@ GfxDevice* g_InstalledDevice = nullptr;
 
 } // namespace
 
+GfxDevice::~GfxDevice() = default;
+
+const DepthState* GfxDevice::CreateDepthState(const DepthState& description) {
+    for (const std::unique_ptr<DepthState>& state : m_DepthStates)
+        if (*state == description)
+            return state.get();
+    m_DepthStates.push_back(std::make_unique<DepthState>(description));
+    return m_DepthStates.back().get();
+}
+
+void GfxDevice::SetBackBufferColorDepthSurface(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    m_BackBufferColor = color;
+    m_BackBufferDepth = depth;
+}
+
+void GfxDevice::SetRenderTargets(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    m_ActiveColor = color;
+    m_ActiveDepth = depth;
+}
+
+void GfxDevice::ForgetSurface(RenderSurfaceHandle surface) {
+    for (RenderSurfaceHandle* held : {&m_BackBufferColor, &m_BackBufferDepth, &m_ActiveColor, &m_ActiveDepth})
+        if (*held == surface)
+            *held = nullptr;
+}
+
 GfxDevice& GetGfxDevice() {
     return g_InstalledDevice != nullptr ? *g_InstalledDevice : g_DeviceWithoutGraphics;
 }

@@ -1,5 +1,7 @@
 // Runtime/Input/KeyNames.h
 #pragma once
+#include "Runtime/Input/InputCodes.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -7,7 +9,6 @@ namespace Orvex {
 
 // The names of the key codes, by which stored input axes and scripts name their keys. Codes run
 // from 0 (no key) to kKeyCodeCount - 1; codes without a name have none in either direction.
-constexpr int32_t kKeyCodeCount = 570;
 
 // 0 for a name that is not in the table.
 int32_t StringToKey(std::string_view name);

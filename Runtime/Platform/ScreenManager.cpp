@@ -9,8 +9,14 @@ namespace Orvex {
 
 namespace {
 
-ScreenManager g_NoDisplay;
-ScreenManager* g_Screen = &g_NoDisplay;
+// Never destroyed: its blit texture is an engine object, gone with the engine's clean-up, and
+// the object map it would be looked up in may be gone before static destruction.
+ScreenManager& NoDisplay() {
+    static ScreenManager* screen = new ScreenManager;
+    return *screen;
+}
+
+ScreenManager* g_Screen = nullptr;
 
 LowerResBlitTexture* FindLoadedTexture(int32_t instanceID) {
     if (instanceID == 0)
@@ -110,11 +116,11 @@ LowerResBlitTexture* ScreenManager::GetLowerResBlitTexture() {
 }
 
 ScreenManager& GetScreenManager() {
-    return *g_Screen;
+    return g_Screen != nullptr ? *g_Screen : NoDisplay();
 }
 
 void SetScreenManager(ScreenManager* screen) {
-    g_Screen = screen != nullptr ? screen : &g_NoDisplay;
+    g_Screen = screen;
 }
 
 } // namespace Orvex

@@ -3,7 +3,16 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ApplicationDelegate.h"
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
+#include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/SystemKeyboard.h"
+#include "Platform/AppFramework/Tests/VirtualDisplay.h"
+#include "Platform/AppFramework/TextField.h"
+#include "Platform/AppFramework/Touch.h"
+#include "Platform/AppFramework/TouchSet.h"
+#include "Platform/AppFramework/View.h"
+#include "Platform/AppFramework/Window.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <GLES2/gl2.h>
@@ -11,14 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <poll.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 // Last: the X11 headers bring macros.
@@ -51,59 +56,6 @@ const bool s_Registered = ApplicationDelegateRegistry::Register(
     "DesktopRecordingDelegate",
     []() -> std::unique_ptr<ApplicationDelegate> { return std::make_unique<RecordingDelegate>(); });
 
-bool IsOnPath(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0)
-            return true;
-    return false;
-}
-
-// A virtual X server of this test's own, on the first display number free at its start.
-class VirtualDisplay {
-public:
-    ~VirtualDisplay() {
-        if (m_Pid > 0) {
-            kill(m_Pid, SIGTERM);
-            waitpid(m_Pid, nullptr, 0);
-        }
-    }
-
-    bool Start() {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return false;
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            close(pipeFds[0]);
-            const std::string fd = std::to_string(pipeFds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        m_Name = ":" + ReadDisplayNumber(pipeFds[0]);
-        close(pipeFds[0]);
-        return m_Pid > 0 && m_Name.size() > 1;
-    }
-
-    const std::string& GetName() const { return m_Name; }
-
-private:
-    static std::string ReadDisplayNumber(int fd) {
-        std::string number;
-        pollfd ready{fd, POLLIN, 0};
-        char c = 0;
-        while (poll(&ready, 1, 10000) == 1 && read(fd, &c, 1) == 1 && c != '\n')
-            number += c;
-        return number;
-    }
-
-    pid_t m_Pid = -1;
-    std::string m_Name;
-};
-
 void UseDisplay(const char* name) {
     setenv("DISPLAY", name, 1);
     // A private display has no desktop bus; without an address the window system would try to
@@ -128,7 +80,7 @@ unsigned long WindowOf(DesktopBackEnd& backEnd) {
 }
 
 // Asks the window to close as a window manager would.
-void RequestClose(Display* display, Window window) {
+void RequestClose(Display* display, ::Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -201,7 +153,7 @@ TEST_F(DesktopBackEndTest, WindowShowsItsClearedFrameAndClosesThroughTheLifeCycl
 
     Display* display = XOpenDisplay(m_Server.GetName().c_str());
     ASSERT_NE(display, nullptr);
-    const Window window = WindowOf(*m_BackEnd);
+    const ::Window window = WindowOf(*m_BackEnd);
     XSync(display, False);
     XImage* image = XGetImage(display, window, 5, 7, 1, 1, AllPlanes, ZPixmap);
     ASSERT_NE(image, nullptr);
@@ -230,6 +182,64 @@ TEST_F(DesktopBackEndTest, FocusAndMinimiseSendEachChangeOnce) {
     EXPECT_TRUE(RunUntil(*m_BackEnd, [&] { return Messages().size() >= expected.size(); }));
     m_BackEnd->RunOneTurn(50);
     EXPECT_EQ(Messages(), expected);
+}
+
+class TouchLoggingView : public View {
+public:
+    TouchLoggingView(const Rect& frame) : View(frame, Layer::Kind::OpenGLES) {}
+    void TouchesBegan(const TouchSet& touches, const TouchEvent&) override {
+        for (const Touch* touch : touches)
+            began.push_back(touch->LocationInView(this));
+    }
+    std::vector<Point> began;
+};
+
+TEST_F(DesktopBackEndTest, FingersMouseAndTextReachTheKeyWindow) {
+    const Screen& main = Screen::GetMainScreen();
+    EXPECT_EQ(main.GetBounds(), (Rect{{0, 0}, {64, 48}}));
+    EXPECT_EQ(main.GetScale(), 1.0f);
+    Orvex::Window window(main.GetBounds());
+    TouchLoggingView view(main.GetBounds());
+    TextField field(Rect{{0, 0}, {64, 10}});
+    window.AddSubview(view);
+    view.AddSubview(field);
+    EXPECT_EQ(view.GetLayer().GetNativeWindow(), 0ul);
+    window.MakeKeyAndVisible();
+    EXPECT_EQ(view.GetLayer().GetNativeWindow(), WindowOf(*m_BackEnd));
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 11;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    ASSERT_EQ(SDL_PushEvent(&finger), 1);
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.windowID = SDL_GetWindowID(m_BackEnd->GetWindow());
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 10;
+    mouse.button.y = 20;
+    ASSERT_EQ(SDL_PushEvent(&mouse), 1);
+    EXPECT_TRUE(RunUntil(*m_BackEnd, [&] { return view.began.size() == 2; }));
+    EXPECT_EQ(view.began, (std::vector<Point>{{32, 12}, {10, 20}}));
+
+    ASSERT_TRUE(field.BecomeFirstResponder());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = mouse.button.windowID;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "ok");
+    ASSERT_EQ(SDL_PushEvent(&text), 1);
+    EXPECT_TRUE(RunUntil(*m_BackEnd, [&] { return field.GetText() == "ok"; }));
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    // The turn key takes the device a quarter round: portrait to landscape left.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = mouse.button.windowID;
+    key.key.keysym.sym = SDLK_F5;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    EXPECT_TRUE(RunUntil(*m_BackEnd, [] { return DeviceRecord::GetCurrent().GetOrientation() == 3; }));
+    DeviceRecord::GetCurrent().Reset();
 }
 
 } // namespace

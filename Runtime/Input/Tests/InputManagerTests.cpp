@@ -1,6 +1,7 @@
 #include "Runtime/Input/InputManager.h"
 
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -60,6 +61,7 @@ const StoredAxis kJoystick = {
 
 TEST(InputManagerRecord, WritesAxesInStoredOrderWithKeyNames) {
     InputManager input(kMemManager, kCreateObjectDefault);
+    input.GetAxes().clear();
     InputAxis fire;
     fire.m_Name = "Fire1";
     fire.descriptiveName = "shoot";
@@ -113,6 +115,79 @@ TEST(InputManagerRecord, ReadsKeyNamesAsKeyCodes) {
     EXPECT_EQ(joystick.type, 2);
     EXPECT_EQ(joystick.axis, 1);
     EXPECT_EQ(joystick.joyNum, 2);
+}
+
+// The defaults are written and read back by name; the table is worked out from the project's
+// default settings, not from the code.
+TEST(InputManagerRecord, DefaultAxesRoundTripThroughTheStoredForm) {
+    const StoredAxis key = {"", "", "", "", "", "", "", 3.0f, 0.001f, 3.0f, true, false, 0, 0, 0};
+    const StoredAxis button = {"", "", "", "", "", "", "", 1000.0f, 0.001f, 1000.0f, false, false, 0, 0, 0};
+    const StoredAxis mouse = {"", "", "", "", "", "", "", 0.0f, 0.0f, 0.1f, false, false, 1, 0, 0};
+    const StoredAxis joystick = {"", "", "", "", "", "", "", 0.0f, 0.19f, 1.0f, false, false, 2, 0, 0};
+    const auto make = [](StoredAxis axis, const char* name, const char* positive, const char* negative,
+                         const char* altPositive, const char* altNegative, int32_t axisIndex = 0) {
+        axis.name = name;
+        axis.positive = positive;
+        axis.negative = negative;
+        axis.altPositive = altPositive;
+        axis.altNegative = altNegative;
+        axis.axis = axisIndex;
+        return axis;
+    };
+    StoredAxis joystickVertical = make(joystick, "Vertical", "", "", "", "", 1);
+    joystickVertical.invert = true;
+    const std::vector<StoredAxis> defaults = {
+        make(key, "Horizontal", "right", "left", "d", "a"),
+        make(key, "Vertical", "up", "down", "w", "s"),
+        make(button, "Fire1", "left ctrl", "", "mouse 0", ""),
+        make(button, "Fire2", "left alt", "", "mouse 1", ""),
+        make(button, "Fire3", "left cmd", "", "mouse 2", ""),
+        make(button, "Jump", "space", "", "", ""),
+        make(mouse, "Mouse X", "", "", "", "", 0),
+        make(mouse, "Mouse Y", "", "", "", "", 1),
+        make(mouse, "Mouse ScrollWheel", "", "", "", "", 2),
+        make(joystick, "Horizontal", "", "", "", "", 0),
+        joystickVertical,
+        make(button, "Fire1", "joystick button 0", "", "", ""),
+        make(button, "Fire2", "joystick button 1", "", "", ""),
+        make(button, "Fire3", "joystick button 2", "", "", ""),
+        make(button, "Jump", "joystick button 3", "", "", ""),
+        make(button, "Submit", "return", "", "joystick button 0", ""),
+        make(button, "Submit", "enter", "", "space", ""),
+        make(button, "Cancel", "escape", "", "joystick button 1", ""),
+    };
+    InputManager written(kMemManager, kCreateObjectDefault);
+    DynamicArray<uint8_t> bytes;
+    ASSERT_TRUE(WriteObjectRecord(written, bytes));
+    StoredRecordBytes expected;
+    EXPECT_EQ(HexOf(bytes), HexOf(StoreAxes(expected, defaults)));
+
+    InputManager read(kMemManager, kCreateObjectDefault);
+    read.GetAxes().clear();
+    ASSERT_TRUE(ReadObjectRecord(read, bytes));
+    DynamicArray<uint8_t> again;
+    ASSERT_TRUE(WriteObjectRecord(read, again));
+    EXPECT_EQ(HexOf(again), HexOf(bytes));
+    EXPECT_EQ(read.GetAxes()[15].altPositiveButton, 330);
+}
+
+class CountingFunctor : public GenerateIDFunctor {
+public:
+    int32_t GenerateInstanceID(int32_t instanceID, uint32_t) override {
+        ++m_Calls;
+        return instanceID;
+    }
+    int m_Calls = 0;
+};
+
+TEST(InputManagerRecord, RemapFindsNoReferencesAndLeavesTheAxes) {
+    InputManager input(kMemManager, kCreateObjectDefault);
+    CountingFunctor functor;
+    RemapPPtrTransfer transfer(0, true);
+    transfer.SetGenerateIDFunctor(&functor);
+    input.TransferRemap(transfer);
+    EXPECT_EQ(functor.m_Calls, 0);
+    EXPECT_EQ(input.GetAxes().size(), 18u);
 }
 
 TEST(InputManagerRecord, UnknownKeyNamesReadAsNoKeyAndWriteBackEmpty) {

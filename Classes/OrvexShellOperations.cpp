@@ -1,0 +1,149 @@
+#include "Classes/OrvexShellOperations.h"
+
+#include "Classes/Orvex/DisplayConnection.h"
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/GLESDeviceContext.h"
+#include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
+#include "Classes/OrvexAppController.h"
+#include "Classes/OrvexEngineEntryPoints.h"
+#include "Classes/PluginBase/RenderPluginDelegate.h"
+#include "Classes/RenderingApiSelection.h"
+#include "Classes/UI/ActivityIndicator.h"
+#include "Classes/UI/Keyboard.h"
+#include "Classes/UI/OrvexRenderingView.h"
+#include "Classes/UI/OrvexView.h"
+#include "Classes/UI/SplashScreen.h"
+#include "Platform/AppFramework/DeviceRecord.h"
+#include "Platform/AppFramework/View.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/Input/TouchInput.h"
+
+namespace Orvex {
+
+namespace {
+
+OrvexAppController& Controller() {
+    return *OrvexAppController::GetInstance();
+}
+
+OrvexDisplaySurfaceBase* MainDisplaySurface() {
+    DisplayConnection* display = Controller().GetMainDisplay();
+    return display != nullptr ? display->GetSurface() : nullptr;
+}
+
+const void* MainViewForTouches() {
+    return OrvexGetMainView();
+}
+
+} // namespace
+
+void OrvexShellOperations::BeginDeviceOrientationNotifications() {
+    DeviceRecord::GetCurrent().BeginGeneratingDeviceOrientationNotifications();
+}
+
+void OrvexShellOperations::InitializeRenderingViewForAPI(int api) {
+    OrvexRenderingView::InitializeForAPI(api);
+}
+
+void OrvexShellOperations::InitializeDisplays() {
+    Controller().InitializeDisplays();
+}
+
+void OrvexShellOperations::InitializeKeyboard() {
+    KeyboardDelegate::Initialize();
+}
+
+void OrvexShellOperations::CreateViewHierarchy() {
+    Controller().CreateViewHierarchy();
+}
+
+void OrvexShellOperations::ReleaseViewHierarchy() {
+    RemoveSplashScreen();
+}
+
+bool OrvexShellOperations::InitializeGfxDevice() {
+    GLESDeviceContextHooks hooks = GetGLESDeviceContextHooks();
+    hooks.presentFrameToAppShell = &PresentFrameToAppShell;
+    m_Device = CreateGfxDeviceGLES(OrvexSelectedRenderingAPIForEngine(), hooks).release();
+    if (m_Device == nullptr)
+        return false;
+    SetGfxDevice(m_Device);
+    return true;
+}
+
+void OrvexShellOperations::InitRenderingForAPI(int) {
+    InitRenderingGLES();
+}
+
+void OrvexShellOperations::NotifyRenderDelegateMainDisplayInited() {
+    OrvexNotifyRenderDelegateWithArg("mainDisplayInited:", MainDisplaySurface());
+}
+
+void OrvexShellOperations::EnableMainDisplayCapture() {
+    if (OrvexDisplaySurfaceBase* surface = MainDisplaySurface())
+        surface->captureEnabled = 1;
+}
+
+void OrvexShellOperations::InitializeInput() {
+    Orvex::InitializeInput();
+    GetTouchInput().SetMainViewHook(&MainViewForTouches);
+}
+
+void OrvexShellOperations::UpdateDisplayListInEngine() {
+    DisplayManager::Instance().UpdateDisplayListInOrvex();
+}
+
+void OrvexShellOperations::UpdateOrientationFromSplashController() {
+    if (const SplashScreenController* splash = SplashScreenController::Instance())
+        Controller().UpdateOrientationFromController(*splash);
+}
+
+void OrvexShellOperations::UpdateOrientationFromRootController() {
+    if (const ViewController* root = Controller().GetRootViewController())
+        Controller().UpdateOrientationFromController(*root);
+}
+
+void OrvexShellOperations::RemoveSplashScreen() {
+    StopLoadingIndicator();
+    Orvex::RemoveSplashScreen();
+}
+
+void OrvexShellOperations::InstallRootView() {
+    Controller().InstallRootView();
+}
+
+void OrvexShellOperations::EnableViewAnimations() {
+    View::SetAnimationsEnabled(true);
+}
+
+void OrvexShellOperations::RecreateMainSurface() {
+    if (OrvexView* view = OrvexGetMainView())
+        view->RecreateGLESSurface();
+}
+
+void OrvexShellOperations::RecreateMainSurfaceIfNeeded() {
+    if (OrvexView* view = OrvexGetMainView())
+        view->RecreateGLESSurfaceIfNeeded();
+}
+
+void OrvexShellOperations::CheckOrientationRequest() {
+    Controller().CheckOrientationRequest();
+}
+
+void OrvexShellOperations::UpdateTouchesForFrame() {
+    Orvex::UpdateTouchesForFrame();
+}
+
+void OrvexShellOperations::PrepareFrameRendering() {
+    DisplayManager::Instance().PrepareFrameRendering();
+}
+
+void OrvexShellOperations::TeardownRendering() {
+    DisplayManager::Instance().TeardownRendering();
+}
+
+void OrvexShellOperations::PresentDisplays() {
+    DisplayManager::Instance().Present();
+}
+
+} // namespace Orvex

@@ -1,0 +1,47 @@
+// Classes/OrvexShellOperations.h
+#pragma once
+#include "Classes/ShellOperations.h"
+
+namespace Orvex {
+
+class GfxDeviceGLES;
+
+// The shell's operations on this device: displays and their OpenGL ES surfaces, the main view and
+// its orientation, the splash screen, the keyboard, touches and the render delegate.
+class OrvexShellOperations : public ShellOperations {
+public:
+    void BeginDeviceOrientationNotifications() override;
+    void InitializeRenderingViewForAPI(int api) override;
+    void InitializeDisplays() override;
+    void InitializeKeyboard() override;
+    void CreateViewHierarchy() override;
+    void ReleaseViewHierarchy() override;
+
+    bool InitializeGfxDevice() override;
+    void InitRenderingForAPI(int api) override;
+    void NotifyRenderDelegateMainDisplayInited() override;
+    void EnableMainDisplayCapture() override;
+    void InitializeInput() override;
+    void UpdateDisplayListInEngine() override;
+
+    void UpdateOrientationFromSplashController() override;
+    void UpdateOrientationFromRootController() override;
+    void RemoveSplashScreen() override;
+    void InstallRootView() override;
+    void EnableViewAnimations() override;
+    void RecreateMainSurface() override;
+    void RecreateMainSurfaceIfNeeded() override;
+    void CheckOrientationRequest() override;
+
+    void UpdateTouchesForFrame() override;
+    void PrepareFrameRendering() override;
+    void TeardownRendering() override;
+    void PresentDisplays() override;
+
+private:
+    // Lives as long as the process: its GL objects belong to display contexts that are never
+    // destroyed either.
+    GfxDeviceGLES* m_Device = nullptr;
+};
+
+} // namespace Orvex

@@ -1,0 +1,105 @@
+#include "Classes/Orvex/DisplayConnection.h"
+#include "Classes/Orvex/DisplayManager.h"
+#include "Classes/Orvex/GLESDeviceContext.h"
+#include "Classes/Orvex/OrvexDisplaySurface.h"
+#include "Classes/RenderingApiSelection.h"
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/EglContext.h"
+#include "Platform/AppFramework/ManualRefreshClock.h"
+#include "Platform/AppFramework/RunLoop.h"
+#include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/View.h"
+#include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Platform/ScreenManagerIPhone.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Orvex {
+namespace {
+
+std::unique_ptr<View> g_MainView;
+
+View* InitMainView() {
+    g_MainView = std::make_unique<View>(Screen::GetMainScreen().GetBounds(), Layer::Kind::OpenGLES);
+    return g_MainView.get();
+}
+
+bool IsMainView(const View& view) {
+    return &view == g_MainView.get();
+}
+
+// The main screen is 64 x 48 points at scale 2, its display's view made as at launch.
+class GLESDeviceContextTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetScreenManager(&m_Screen);
+        RenderingApiSelection::SelectRenderingAPI();
+        Screen::GetMainScreen().Configure(Size{64.0f, 48.0f}, 2.0f);
+        DisplayConnection::ViewSource source;
+        source.initOrvexView = &InitMainView;
+        source.isOrvexView = &IsMainView;
+        DisplayConnection::SetViewSource(source);
+        SetRenderLoopServices(&m_RenderLoop);
+        ResetGLESDeviceContext();
+        DisplayManager::Instance().GetMainDisplay()->CreateView(true, false);
+    }
+
+    void TearDown() override {
+        ResetGLESDeviceContext();
+        DisplayManager::Destroy();
+        DisplayConnection::SetViewSource({});
+        g_MainView.reset();
+        SetRenderLoopServices(nullptr);
+        EglContext::ClearCurrent();
+        RenderingApiSelection::Reset();
+        SetScreenManager(nullptr);
+    }
+
+    EglContext* MainDisplayContext() const {
+        const OrvexDisplaySurfaceBase* surface = DisplayManager::Instance().GetMainDisplay()->GetSurface();
+        return surface != nullptr ? static_cast<const OrvexDisplaySurfaceGLES*>(surface)->context : nullptr;
+    }
+
+    ScreenManagerIPhone m_Screen;
+    RunLoop m_RunLoop;
+    ManualRefreshClock m_Clock;
+    Application m_Application{m_RunLoop, m_Clock};
+    RenderLoopServices m_RenderLoop;
+};
+
+TEST_F(GLESDeviceContextTest, InitialisationMakesTheMainDisplaysContextCurrent) {
+    EXPECT_TRUE(InitializeGLESDeviceContext(kGLESDeviceKind30));
+    ASSERT_NE(MainDisplayContext(), nullptr);
+    EXPECT_TRUE(MainDisplayContext()->IsCurrent());
+    EXPECT_EQ(m_RenderLoop.GetWindowRect(), (Rectf{0.0f, 0.0f, 128.0f, 96.0f}));
+    ReleaseGLESContext();
+    EXPECT_FALSE(MainDisplayContext()->IsCurrent());
+    AcquireGLESContext();
+    EXPECT_TRUE(MainDisplayContext()->IsCurrent());
+}
+
+TEST_F(GLESDeviceContextTest, AcquiringBeforeInitialisationStillFindsTheSurfaceContext) {
+    DisplayManager::Instance().GetMainDisplay()->InitRendering();
+    EglContext::ClearCurrent();
+    AcquireGLESContext();
+    ASSERT_NE(MainDisplayContext(), nullptr);
+    EXPECT_TRUE(MainDisplayContext()->IsCurrent());
+}
+
+TEST_F(GLESDeviceContextTest, StateHooksAnswerAsTheDeviceExpects) {
+    bool flag = true;
+    EXPECT_TRUE(GLESDeviceIsValidState());
+    EXPECT_TRUE(GLESDeviceHandleInvalidState(&flag));
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(GLESDeviceDestroyed(kGLESDeviceKind30), kGLESDeviceKind30);
+    const GLESDeviceContextHooks hooks = GetGLESDeviceContextHooks();
+    EXPECT_EQ(hooks.initializeContext, &InitializeGLESDeviceContext);
+    EXPECT_EQ(hooks.acquireContext, &AcquireGLESContext);
+    EXPECT_EQ(hooks.releaseContext, &ReleaseGLESContext);
+    EXPECT_EQ(hooks.deviceDestroyed, &GLESDeviceDestroyed);
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,37 @@
+// Classes/Tests/GLESTestEnvironment.h
+#pragma once
+#include "Platform/AppFramework/EglContext.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/ObjectModel/Managers/PlayerSettings.h"
+#include "Runtime/Platform/ScreenManagerIPhone.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Orvex {
+
+// A headless OpenGL ES world for shell tests: the API chosen as at launch, the main display's
+// context current and the engine's OpenGL ES device installed over it.
+class GLESTestEnvironment : public testing::Test {
+protected:
+    void SetUpWithAPI(int32_t api);
+    void TearDown() override;
+
+    EglContext* GetMainContext() const { return m_MainContext.get(); }
+    GfxDeviceGLES& GetDevice() const { return *m_Device; }
+
+    // The pixel at (x, y) of the framebuffer, read in the context.
+    static std::array<uint8_t, 4> ReadPixel(EglContext* context, uint32_t framebuffer, int32_t x, int32_t y);
+
+private:
+    PlayerSettings m_Settings{kMemManager, kCreateObjectDefault};
+    // The scaling blit keeps its material on the screen, which must go while the runtime is up.
+    ScreenManagerIPhone m_Screen;
+    std::unique_ptr<EglContext> m_MainContext;
+    std::unique_ptr<GfxDeviceGLES> m_Device;
+};
+
+} // namespace Orvex

@@ -1,0 +1,70 @@
+// Platform/AppFramework/Tests/VirtualDisplay.h
+#pragma once
+// A virtual X server of the test's own, on the first display number free at its start, so that
+// window tests run headless and in parallel.
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Orvex {
+
+inline bool IsOnPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+class VirtualDisplay {
+public:
+    VirtualDisplay() = default;
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() {
+        if (m_Pid > 0) {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+        }
+    }
+
+    bool Start() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+            return false;
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            close(pipeFds[0]);
+            const std::string fd = std::to_string(pipeFds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        m_Name = ":" + ReadDisplayNumber(pipeFds[0]);
+        close(pipeFds[0]);
+        return m_Pid > 0 && m_Name.size() > 1;
+    }
+
+    const std::string& GetName() const { return m_Name; }
+
+private:
+    static std::string ReadDisplayNumber(int fd) {
+        std::string number;
+        pollfd ready{fd, POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, 10000) == 1 && read(fd, &c, 1) == 1 && c != '\n')
+            number += c;
+        return number;
+    }
+
+    pid_t m_Pid = -1;
+    std::string m_Name;
+};
+
+} // namespace Orvex

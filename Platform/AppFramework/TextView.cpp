@@ -1,0 +1,9 @@
+#include "Platform/AppFramework/TextView.h"
+
+namespace Orvex {
+
+TextView::TextView(const Rect& frame) : TextInputView(frame) {
+    NameClass("UITextView");
+}
+
+} // namespace Orvex

@@ -1,0 +1,23 @@
+// Runtime/GfxDevice/GLES/RenderSurfaceBase.h
+#pragma once
+// An engine render surface over a GL object the shell made: the colour or depth half of a render
+// target. The device reads the names; it never deletes them.
+#include <cstdint>
+
+namespace Orvex {
+
+struct RenderSurfaceBase {
+    bool colorSurface = true;
+    // Part of a display's buffers, as opposed to a render texture of the engine.
+    bool backBuffer = false;
+    // At most one of the two names is set; a depth surface with neither has no storage.
+    uint32_t textureName = 0;
+    uint32_t renderbufferName = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int32_t samples = 1;
+    // 32-bit colour, or 24-bit depth.
+    bool fullPrecision = false;
+};
+
+} // namespace Orvex

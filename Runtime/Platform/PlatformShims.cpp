@@ -1,0 +1,85 @@
+#include "Runtime/Platform/PlatformShims.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <openssl/evp.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+extern char** environ;
+
+namespace Orvex {
+namespace {
+
+bool IsSchemeCharacter(unsigned char c) {
+    return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+}
+
+void ReportPlatformError(const std::string& message) {
+    ReportLogMessage(message.c_str(), 0, __FILE__, __LINE__, kLogError, 0, 0);
+}
+
+// The caller must not wait for the opener (it may stay with the browser), yet the child must be
+// reaped: a detached thread waits for it.
+bool SpawnDetached(const char* program, const std::string& argument) {
+    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
+    pid_t pid = 0;
+    const int result = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    if (result != 0) {
+        ReportPlatformError(std::string("Cannot start ") + program + ": " + std::strerror(result));
+        return false;
+    }
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+} // namespace
+
+URLHeaderList HeaderDictionaryFromMap(const std::map<std::string, std::string>& headers) {
+    URLHeaderList list;
+    list.reserve(headers.size());
+    for (const auto& [key, value] : headers)
+        list.emplace_back(key, value);
+    return list;
+}
+
+bool HasURLScheme(const std::string& text) {
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return false;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == ':')
+            return true;
+        if (!IsSchemeCharacter(c))
+            return false;
+    }
+    return false;
+}
+
+bool OpenURLInSystem(const std::string& url) {
+    if (!HasURLScheme(url)) {
+        ReportPlatformError("OpenURL: not a URL: " + url);
+        return false;
+    }
+    return SpawnDetached("xdg-open", url);
+}
+
+int32_t ComputeMD5(const void* data, size_t length, uint8_t digest[16]) {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    unsigned int size = 0;
+    if (context == nullptr || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), data, length) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest, &size) != 1 || size != 16) {
+        ReportPlatformError("MD5 digest failed");
+        return 0;
+    }
+    return 1;
+}
+
+} // namespace Orvex
