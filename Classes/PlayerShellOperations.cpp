@@ -6,6 +6,8 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Serialize/LoadingServices.h"
 
 namespace Orvex {
 
@@ -14,18 +16,35 @@ void PlayerShellOperations::RegisterNativeModules() {
     RegisterGameScripts();
 }
 
-// The last frame asks for the quit that the frame loop carries out once the frame has run.
 void PlayerShellOperations::PrepareFrameRendering() {
     OrvexShellOperations::PrepareFrameRendering();
-    if (m_FrameLimit <= 0 || ++m_Frames != m_FrameLimit)
-        return;
+    ++m_Frames;
+    if (m_Frames == m_UnloadFrame) {
+        PrintfConsole("Unloading the level before frame %lld\n", static_cast<long long>(m_Frames));
+        GetLoadingServices().UnloadCurrentLevel();
+    }
+    if (m_Frames == m_FrameLimit)
+        QuitAfterThisFrame();
+}
+
+// The quit request a script would make; the frame loop carries it out once the frame has run.
+void PlayerShellOperations::QuitAfterThisFrame() {
     InputManager* input = GetInputManager();
     if (input == nullptr)
         return;
     if (const TimeManager* time = GetTimeManager())
-        PrintfConsole("Frames: %lld, time: %.4f s, real time since start-up: %.4f s\n",
-                      static_cast<long long>(m_Frames), time->GetCurTime(), time->GetRealtimeSinceStartup());
+        PrintfConsole("Frames: %lld, time: %.4f s, fixed delta: %.4f s, real time since start-up: %.4f s\n",
+                      static_cast<long long>(m_Frames), time->GetCurTime(), time->GetFixedDeltaTime(),
+                      time->GetRealtimeSinceStartup());
+    const ScreenManager& screen = GetScreenManager();
+    PrintfConsole("Presented: %lld frames at %dx%d\n", static_cast<long long>(m_Presented), screen.GetWidth(),
+                  screen.GetHeight());
     input->SetShouldQuit(true);
+}
+
+void PlayerShellOperations::PresentDisplays() {
+    OrvexShellOperations::PresentDisplays();
+    ++m_Presented;
 }
 
 } // namespace Orvex

@@ -1,12 +1,13 @@
 // The player program: brings the runtime up, reads its options, checks its allocators, reports
-// memory, then runs the application shell over the bundle's data folder, for a number of frames
-// when asked.
+// memory, then runs the application shell over the bundle's data folder; when asked, it unloads
+// the level before a given frame and ends after a number of frames.
 //
-//   Pipkar [-frames N] [-data folder] [-batchmode]
+//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-batchmode]
 #include "Classes/OrvexMain.h"
 #include "Classes/PlayerShellOperations.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
+#include "Game/DemoRenderLoop.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
@@ -19,9 +20,10 @@
 #include <filesystem>
 #include <string>
 
-// Mesa's shader compiler keeps what it allocates until the process ends.
+// Mesa's shader compiler and the desktop's message bus keep what they allocate until the process
+// ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libLLVM\n";
+    return "leak:libLLVM\nleak:libdbus\n";
 }
 
 namespace {
@@ -38,6 +40,11 @@ long ParseFrameCount(const std::string& text) {
     return frames;
 }
 
+// 0 when the option is absent.
+long FrameOption(const char* name) {
+    return Orvex::HasOption(name) ? ParseFrameCount(Orvex::GetFirstOptionValue(name)) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,16 +52,19 @@ int main(int argc, char** argv) {
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
 
-    const long frames = HasOption("frames") ? ParseFrameCount(GetFirstOptionValue("frames")) : 0;
-    if (frames < 0) {
-        PrintfConsole("usage: %s [-frames N] [-data folder] [-batchmode]   (N: 0 to %ld, 0 runs until quit)\n",
+    const long frames = FrameOption("frames");
+    const long unloadFrame = FrameOption("unloadlevel");
+    if (frames < 0 || unloadFrame < 0) {
+        PrintfConsole("usage: %s [-frames N] [-unloadlevel N] [-data folder] [-batchmode]   (N: 0 to %ld; "
+                      "0 frames runs until quit)\n",
                       argv[0], kMaximumFrames);
         return 2;
     }
     // The engine changes its current folder to the data folder: a relative one would then name
     // another place.
     if (HasOption("data"))
-        SetDataFolderOverride(std::filesystem::absolute(GetFirstOptionValue("data")).lexically_normal().string());
+        SetDataFolderOverride(
+            std::filesystem::absolute(GetFirstOptionValue("data")).lexically_normal().string());
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 
@@ -69,7 +79,9 @@ int main(int argc, char** argv) {
     SetLoadingServices(&loading);
     static ShellPlatformServices platform;
     SetPlatformServices(&platform);
-    static PlayerShellOperations shell(frames);
+    static DemoRenderLoop renderLoop;
+    SetRenderLoopServices(&renderLoop);
+    static PlayerShellOperations shell(frames, unloadFrame);
     SetShellOperations(&shell);
     return OrvexMain(argc, argv);
 }

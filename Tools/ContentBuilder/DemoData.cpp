@@ -12,9 +12,12 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
+
+#include <plist/plist.h>
 
 #include <cstdint>
 #include <cstring>
@@ -25,6 +28,8 @@ namespace {
 
 constexpr int32_t kGlobalManagerCount = kPhysics2DSettingsSlot + 1;
 constexpr int32_t kCountdownSteps = 3;
+constexpr float kFixedTimestep = 0.01f;
+constexpr const char* kBundleIdentifier = "net.pipkar.racing";
 
 // The objects written, in path ID order from 1; destroyed again once written.
 class DemoContent {
@@ -48,7 +53,10 @@ public:
             m_Objects.push_back(manager);
             SetManagerInContext(slot, manager);
         }
-        auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
+        static_cast<TimeManager*>(GetManagerPtrFromContext(kTimeManagerSlot))
+            ->SetFixedDeltaTime(kFixedTimestep);
+        auto* scripting =
+            static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
         ScriptAssemblyManager::AssemblyNameList names;
         names.emplace_back("OrvexEngine.dll");
         names.emplace_back(kGameAssemblyName);
@@ -60,7 +68,8 @@ public:
     // A game object with its transform and one script component of the game's class, with the
     // named 32-bit field of its script set when one is given.
     bool AddScriptedGameObject(const char* className, const char* fieldName = nullptr, int32_t value = 0) {
-        auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
+        auto* scripting =
+            static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
         ScriptingClass* klass = scripting->FindClass(kGameAssemblyName, kGameNamespace, className);
         if (klass == nullptr) {
             PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, className);
@@ -108,6 +117,21 @@ private:
     std::vector<Object*> m_Objects;
 };
 
+// The bundle's information: its identifier and version.
+bool WriteInfoPlist(const std::string& path) {
+    plist_t info = plist_new_dict();
+    plist_dict_set_item(info, "CFBundleIdentifier", plist_new_string(kBundleIdentifier));
+    plist_dict_set_item(info, "CFBundleVersion", plist_new_string("1.0"));
+    plist_dict_set_item(info, "UIStatusBarHidden", plist_new_bool(1));
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(info, &xml, &length);
+    plist_free(info);
+    const bool written = xml != nullptr && WriteBytesToFile(xml, length, path);
+    plist_to_xml_free(xml);
+    return written;
+}
+
 } // namespace
 
 bool WriteDemoData(const std::string& bundleFolder) {
@@ -121,6 +145,10 @@ bool WriteDemoData(const std::string& bundleFolder) {
     if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
         !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps))
         return false;
+    if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
+        PrintfConsole("The bundle's Info.plist cannot be written\n");
+        return false;
+    }
     const std::string mainData = AppendPathName(dataFolder, "mainData");
     if (!content.Write(mainData)) {
         PrintfConsole("%s cannot be written\n", mainData.c_str());

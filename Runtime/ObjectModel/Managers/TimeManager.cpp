@@ -2,6 +2,9 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Serialize/BinaryTransferReader.h"
+#include "Runtime/Serialize/BinaryTransferWriter.h"
+#include "Runtime/Serialize/TypeTreeTransfer.h"
 
 #include <cmath>
 
@@ -145,6 +148,22 @@ void TimeManager::OnLevelLoaded() {
 
 double TimeManager::GetRealtimeSinceStartup() const {
     return GetRealtime() - m_RealtimeStartup;
+}
+
+void TimeManager::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void TimeManager::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void TimeManager::TransferRemap(RemapPPtrTransfer&) {}
+
+void TimeManager::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "TimeManager", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
 }
 
 void TimeManager::OnLoaded(int32_t) {

@@ -34,6 +34,11 @@ public:
     // Brings stored settings into range; the read pass calls it before OnLoaded.
     void CheckConsistency() override;
     int32_t GetClassID() const override { return kClassID; }
+    void TransferWrite(BinaryTransferWriter& transfer) override;
+    void TransferRead(BinaryTransferReader& transfer) override;
+    // The settings hold no references: nothing to visit.
+    void TransferRemap(RemapPPtrTransfer& transfer) override;
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
     // The per-frame advance; the player loop calls it once per frame.
     virtual void Update();
 
@@ -53,6 +58,11 @@ public:
     float GetSmoothDeltaTime() const { return m_ActiveTime.m_SmoothDeltaTime; }
     float GetInvDeltaTime() const { return m_ActiveTime.m_InvDeltaTime; }
     float GetFixedDeltaTime() const { return m_FixedTime.m_DeltaTime; }
+    // The fixed step, brought into range as a stored one is.
+    void SetFixedDeltaTime(float step) {
+        m_FixedTime.m_DeltaTime = step;
+        CheckConsistency();
+    }
     float GetMaximumTimestep() const { return m_MaximumTimestep; }
     float GetUnscaledTime() const { return static_cast<float>(m_UnscaledTime); }
     float GetUnscaledDeltaTime() const { return static_cast<float>(m_UnscaledDeltaTime); }
