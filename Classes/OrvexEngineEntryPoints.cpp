@@ -19,12 +19,14 @@
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/ScriptBindings/InputBindings.h"
 #include "Runtime/ScriptBindings/KeyboardBindings.h"
+#include "Runtime/Shaders/GLExtensions.h"
 
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace Orvex {
 
@@ -192,6 +194,23 @@ void PresentFrameToAppShell() {
     std::memcpy(record.timingWords, &timings, sizeof(record.timingWords));
     record.fixedStepCount = timings.fixedStepCount;
     CallbackPresentShim(&record);
+}
+
+bool IsGLExtensionSupported(const char* name) {
+    const char* extensions = GetGLExtensionsString();
+    if (extensions == nullptr || name == nullptr)
+        return false;
+    const std::string_view wanted(name);
+    if (wanted.empty() || wanted.find(' ') != std::string_view::npos)
+        return false;
+    const std::string_view all(extensions);
+    for (size_t found = all.find(wanted); found != std::string_view::npos;
+         found = all.find(wanted, found + 1)) {
+        const size_t end = found + wanted.size();
+        if ((found == 0 || all[found - 1] == ' ') && (end == all.size() || all[end] == ' '))
+            return true;
+    }
+    return false;
 }
 
 int32_t OrvexAccelerometerFrequency() {

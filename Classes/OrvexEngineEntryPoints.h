@@ -65,6 +65,9 @@ void OrvexPlayerLoopStepForced();
 int32_t OrvexTargetFrameRate();
 // The device's present notice, sent on to the shell's controller.
 void PresentFrameToAppShell();
+// Whether the GL extension string names the extension as a whole word; false for an empty name or
+// one with a blank.
+bool IsGLExtensionSupported(const char* name);
 
 int32_t OrvexAccelerometerFrequency();
 int32_t OrvexTargetResolutionSetting();

@@ -2,6 +2,7 @@
 
 #include "Classes/Orvex/CVTextureCache.h"
 #include "Classes/Orvex/GLContextScope.h"
+#include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Platform/AppFramework/AssertionHandler.h"
 #include "Platform/AppFramework/EglContext.h"
@@ -9,30 +10,12 @@
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/Platform/EngineSurfaceEntryPoints.h"
 
-#include <algorithm>
 #include <initializer_list>
-#include <string_view>
 
 namespace Orvex {
 namespace {
 
 GLESCapabilities s_Capabilities{};
-
-// A whole-word match in the current context's extension string.
-bool IsGLExtensionSupported(const char* name) {
-    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions == nullptr)
-        return false;
-    const std::string_view all(extensions);
-    const std::string_view wanted(name);
-    for (size_t start = 0; start < all.size();) {
-        const size_t end = std::min(all.find(' ', start), all.size());
-        if (all.substr(start, end - start) == wanted)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 bool UsesES3(const OrvexDisplaySurfaceGLES* surface) {
     return surface->api == apiOpenGLES3;

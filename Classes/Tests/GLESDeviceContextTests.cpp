@@ -2,6 +2,7 @@
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/GLESDeviceContext.h"
 #include "Classes/Orvex/OrvexDisplaySurface.h"
+#include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/EglContext.h"
@@ -11,10 +12,12 @@
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Shaders/GLExtensions.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -99,6 +102,23 @@ TEST_F(GLESDeviceContextTest, StateHooksAnswerAsTheDeviceExpects) {
     EXPECT_EQ(hooks.acquireContext, &AcquireGLESContext);
     EXPECT_EQ(hooks.releaseContext, &ReleaseGLESContext);
     EXPECT_EQ(hooks.deviceDestroyed, &GLESDeviceDestroyed);
+}
+
+TEST_F(GLESDeviceContextTest, ExtensionsAreMatchedAsWholeWords) {
+    ASSERT_TRUE(InitializeGLESDeviceContext(kGLESDeviceKind30));
+    const char* extensions = GetGLExtensionsString();
+    ASSERT_NE(extensions, nullptr);
+    const std::string all(extensions);
+    const std::string first = all.substr(0, all.find(' '));
+    const std::string last = all.substr(all.find_last_of(' ', all.size() - 2) + 1);
+    ASSERT_GT(first.size(), 1u);
+    EXPECT_TRUE(IsGLExtensionSupported(first.c_str()));
+    EXPECT_TRUE(IsGLExtensionSupported(last.substr(0, last.find(' ')).c_str()));
+    EXPECT_FALSE(IsGLExtensionSupported(first.substr(0, first.size() - 1).c_str()));
+    EXPECT_FALSE(IsGLExtensionSupported(first.substr(1).c_str()));
+    EXPECT_FALSE(IsGLExtensionSupported((first + " ").c_str()));
+    EXPECT_FALSE(IsGLExtensionSupported(""));
+    EXPECT_FALSE(IsGLExtensionSupported(nullptr));
 }
 
 } // namespace
