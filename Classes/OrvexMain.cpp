@@ -16,22 +16,24 @@ namespace Orvex {
 
 namespace {
 
+// Never returns: the application's termination has shut the engine and its runtime down, so the
+// process ends there, with nothing of the shell torn down after the runtime it was made on.
 template <class BackEnd>
-int RunApplication(BackEnd& backEnd, const char* controllerClassName) {
+[[noreturn]] void RunApplication(BackEnd& backEnd, const char* controllerClassName) {
     if (!backEnd.Launch(controllerClassName))
-        return 1;
+        std::exit(1);
     backEnd.RunUntilTerminated();
-    return 0;
+    std::exit(0);
 }
 
 // In a window where there is a display to show it on, otherwise headless at 60 Hz.
-int ApplicationMain(const char* controllerClassName) {
+[[noreturn]] void ApplicationMain(const char* controllerClassName) {
     if (std::getenv("DISPLAY") != nullptr) {
         if (std::unique_ptr<DesktopBackEnd> desktop = DesktopBackEnd::Create("Orvex", 1024, 768))
-            return RunApplication(*desktop, controllerClassName);
+            RunApplication(*desktop, controllerClassName);
     }
     HeadlessBackEnd headless(HeadlessBackEnd::Pacing::Timer);
-    return RunApplication(headless, controllerClassName);
+    RunApplication(headless, controllerClassName);
 }
 
 } // namespace
@@ -46,7 +48,7 @@ int OrvexMain(int argc, char** argv) {
     SystemLog::Write("Native modules registered through %p", static_cast<void*>(&shell));
     shell.DisableGyroscopeFeature();
     std::signal(SIGPIPE, SIG_IGN);
-    return ApplicationMain(GetAppControllerClassName());
+    ApplicationMain(GetAppControllerClassName());
 }
 
 } // namespace Orvex

@@ -20,10 +20,10 @@
 #include <filesystem>
 #include <string>
 
-// Mesa's shader compiler and the desktop's message bus keep what they allocate until the process
-// ends.
+// Mesa's shader compiler, the desktop's message bus and the X client keep what they allocate
+// until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libLLVM\nleak:libdbus\n";
+    return "leak:libLLVM\nleak:libdbus\nleak:libxcb\n";
 }
 
 namespace {
