@@ -13,10 +13,12 @@
 #include "Classes/UI/OrvexRenderingView.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/SplashScreen.h"
+#include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/Input/TouchInput.h"
+#include "Runtime/Platform/NotificationIntake.h"
 
 namespace Orvex {
 
@@ -36,6 +38,19 @@ const void* MainViewForTouches() {
 }
 
 } // namespace
+
+void OrvexShellOperations::StoreLaunchLocalNotification() {
+    const Application* application = Application::GetShared();
+    if (const LocalNotification* notification =
+            application ? application->GetLaunchLocalNotification() : nullptr)
+        AddReceivedLocalNotification(*notification);
+}
+
+void OrvexShellOperations::StoreLaunchRemoteNotification() {
+    const Application* application = Application::GetShared();
+    if (const PropertyValue* payload = application ? application->GetLaunchRemoteNotification() : nullptr)
+        AddReceivedRemoteNotification(*payload);
+}
 
 void OrvexShellOperations::BeginDeviceOrientationNotifications() {
     DeviceRecord::GetCurrent().BeginGeneratingDeviceOrientationNotifications();

@@ -6,10 +6,13 @@ namespace Orvex {
 
 class GfxDeviceGLES;
 
-// The shell's operations on this device: displays and their OpenGL ES surfaces, the main view and
-// its orientation, the splash screen, the keyboard, touches and the render delegate.
+// The shell's operations on this device: the notifications of the launch, displays and their
+// OpenGL ES surfaces, the main view and its orientation, the splash screen, the keyboard, touches
+// and the render delegate.
 class OrvexShellOperations : public ShellOperations {
 public:
+    void StoreLaunchLocalNotification() override;
+    void StoreLaunchRemoteNotification() override;
     void BeginDeviceOrientationNotifications() override;
     void InitializeRenderingViewForAPI(int api) override;
     void InitializeDisplays() override;

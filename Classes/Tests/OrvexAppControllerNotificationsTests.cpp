@@ -1,4 +1,5 @@
 #include "Classes/OrvexAppController.h"
+#include "Classes/OrvexShellOperations.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 #include "Platform/AppFramework/LocalNotification.h"
@@ -56,6 +57,26 @@ TEST_F(ControllerNotificationsTest, LocalNotificationIsPostedThenKept) {
     EXPECT_EQ(keptWhenPosted, keptBefore);
     ASSERT_EQ(GetReceivedLocalNotifications().size(), keptBefore + 1);
     EXPECT_EQ(GetReceivedLocalNotifications().back().alertBody, "Your energy is full");
+}
+
+TEST_F(ControllerNotificationsTest, NotificationsTheApplicationWasLaunchedForAreKept) {
+    LocalNotification notification;
+    notification.alertBody = "Race starts";
+    const PropertyValue payload(PropertyValue::Dictionary{
+        {"aps", PropertyValue(PropertyValue::Dictionary{{"alert", PropertyValue("New track")}})}});
+    m_Application.SetLaunchLocalNotification(notification);
+    m_Application.SetLaunchRemoteNotification(payload);
+    const size_t localBefore = GetReceivedLocalNotifications().size();
+    const size_t remoteBefore = GetReceivedRemoteNotifications().size();
+
+    OrvexShellOperations shell;
+    shell.StoreLaunchLocalNotification();
+    shell.StoreLaunchRemoteNotification();
+
+    ASSERT_EQ(GetReceivedLocalNotifications().size(), localBefore + 1);
+    EXPECT_EQ(GetReceivedLocalNotifications().back().alertBody, "Race starts");
+    ASSERT_EQ(GetReceivedRemoteNotifications().size(), remoteBefore + 1);
+    EXPECT_EQ(GetReceivedRemoteNotifications().back().alertBody, "New track");
 }
 
 TEST_F(ControllerNotificationsTest, RemoteTokenAndErrorArePostedThenKept) {

@@ -53,8 +53,13 @@ bool Application::CreateDelegate(const char* className) {
 }
 
 bool Application::FinishLaunching(const UserInfo& options) {
-    const bool launched = m_Delegate ? m_Delegate->DidFinishLaunching(*this, options) : true;
-    m_NotificationCenter.Post(UIApplicationDidFinishLaunchingNotification, this, options);
+    UserInfo launchOptions = options;
+    if (m_LaunchLocal)
+        launchOptions[UIApplicationLaunchOptionsLocalNotificationKey] = "1";
+    if (m_LaunchRemote)
+        launchOptions[UIApplicationLaunchOptionsRemoteNotificationKey] = "1";
+    const bool launched = m_Delegate ? m_Delegate->DidFinishLaunching(*this, launchOptions) : true;
+    m_NotificationCenter.Post(UIApplicationDidFinishLaunchingNotification, this, launchOptions);
     return launched;
 }
 

@@ -1,20 +1,21 @@
 // Platform/AppFramework/Application.h
 #pragma once
+#include "Platform/AppFramework/LocalNotification.h"
 #include "Platform/AppFramework/Notification.h"
 #include "Platform/AppFramework/NotificationCenter.h"
+#include "Platform/AppFramework/PropertyValue.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Orvex {
 
 class ApplicationDelegate;
-class PropertyValue;
 class Window;
-struct LocalNotification;
 struct Rect;
 class RefreshClock;
 class RunLoop;
@@ -52,6 +53,17 @@ public:
     // Makes the delegate from the class registered under the name; false when there is none.
     bool CreateDelegate(const char* className);
     ApplicationDelegate* GetDelegate() const { return m_Delegate.get(); }
+
+    // The notification the application is launched for, if any: its launch option is then set,
+    // and the delegate reads the notification here.
+    void SetLaunchLocalNotification(const LocalNotification& notification) { m_LaunchLocal = notification; }
+    void SetLaunchRemoteNotification(const PropertyValue& payload) { m_LaunchRemote = payload; }
+    const LocalNotification* GetLaunchLocalNotification() const {
+        return m_LaunchLocal ? &*m_LaunchLocal : nullptr;
+    }
+    const PropertyValue* GetLaunchRemoteNotification() const {
+        return m_LaunchRemote ? &*m_LaunchRemote : nullptr;
+    }
 
     bool FinishLaunching(const UserInfo& options);
     void BecomeActive();
@@ -97,6 +109,8 @@ private:
     RefreshClock& m_RefreshClock;
     NotificationCenter m_NotificationCenter;
     std::unique_ptr<ApplicationDelegate> m_Delegate;
+    std::optional<LocalNotification> m_LaunchLocal;
+    std::optional<PropertyValue> m_LaunchRemote;
     bool m_Terminated = false;
     OpenURLHandler m_OpenURLHandler;
     std::vector<std::string> m_OpenedURLs;

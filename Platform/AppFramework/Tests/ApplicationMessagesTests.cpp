@@ -17,6 +17,15 @@ namespace {
 
 class NotifiedController : public ApplicationDelegate {
 public:
+    bool DidFinishLaunching(Application& application, const UserInfo& options) override {
+        const LocalNotification* local = application.GetLaunchLocalNotification();
+        if (options.count(UIApplicationLaunchOptionsLocalNotificationKey) != 0 && local != nullptr)
+            log.push_back("launched for local " + local->alertBody);
+        if (options.count(UIApplicationLaunchOptionsRemoteNotificationKey) != 0 &&
+            application.GetLaunchRemoteNotification() != nullptr)
+            log.push_back("launched for remote");
+        return true;
+    }
     void DidReceiveLocalNotification(Application&, const LocalNotification& notification) override {
         log.push_back("local " + notification.alertBody);
     }
@@ -66,6 +75,21 @@ TEST(ApplicationMessages, ReachTheDelegateInOrder) {
     EXPECT_EQ(controller->log, (std::vector<std::string>{
                                    "local Energy full", "remote 3", "token 4", "error no network",
                                    "open game:home com.example.browser -", "open http://x - annotated"}));
+}
+
+TEST(ApplicationMessages, ALaunchForANotificationSetsItsOptionAndKeepsTheNotification) {
+    HeadlessBackEnd backEnd;
+    Application& application = backEnd.GetApplication();
+    LocalNotification local;
+    local.alertBody = "Race starts";
+    application.SetLaunchLocalNotification(local);
+    ASSERT_TRUE(backEnd.Launch("NotifiedController"));
+    EXPECT_EQ(static_cast<NotifiedController*>(application.GetDelegate())->log,
+              std::vector<std::string>{"launched for local Race starts"});
+
+    HeadlessBackEnd plain;
+    ASSERT_TRUE(plain.Launch("NotifiedController"));
+    EXPECT_TRUE(static_cast<NotifiedController*>(plain.GetApplication().GetDelegate())->log.empty());
 }
 
 TEST(ApplicationMessages, DefaultDelegateDeclinesURLs) {
