@@ -60,7 +60,7 @@ void InputManager::Reset() {
     InstallDefaultAxes();
 }
 
-void InputManager::UpdateAxes() {
+void InputManager::ProcessInput() {
     CombineJoysticks();
     const TimeManager* time = GetTimeManager();
     const float dt = time != nullptr ? time->GetDeltaTime() : 0.0f;

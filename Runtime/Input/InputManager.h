@@ -37,7 +37,7 @@ public:
 
     // The input step of each frame: combines the joysticks into row 0, then evaluates every axis
     // over the frame's delta time.
-    virtual void UpdateAxes();
+    virtual void ProcessInput();
     // Clears the pressed-this-frame and released-this-frame key states, the deltas and the frame's
     // typed text.
     virtual void ClearFrameState();

@@ -128,7 +128,7 @@ TEST_F(InputAxisTest, JoystickVerticalIsInvertedAndAxesPickTheLargestMagnitude) 
     m_Input.SetJoystickPosition(3, 1, 0.595f);
     m_Input.SetJoystickPosition(5, 1, -0.3f);
     m_Input.SetJoystickPosition(4, 0, 0.595f);
-    m_Input.UpdateAxes();
+    m_Input.ProcessInput();
     EXPECT_EQ(m_Input.GetJoystickPosition(0, 1), 0.595f);
     EXPECT_NEAR(m_Input.GetAxis("Vertical"), -0.5f, 1e-6f);
     EXPECT_FLOAT_EQ(m_Input.GetAxisRaw("Vertical"), -0.5f);
@@ -145,10 +145,10 @@ TEST_F(InputAxisTest, EqualMagnitudesAnswerTheFirstAxis) {
     m_Input.GetAxes().push_back(first);
     m_Input.GetAxes().push_back(second);
     m_Input.SetMouseDelta(-2.0f, 2.0f);
-    m_Input.UpdateAxes();
+    m_Input.ProcessInput();
     EXPECT_EQ(m_Input.GetAxis("Look"), -2.0f);
     m_Input.SetMouseDelta(-2.0f, 3.0f);
-    m_Input.UpdateAxes();
+    m_Input.ProcessInput();
     EXPECT_EQ(m_Input.GetAxis("Look"), 3.0f);
 }
 

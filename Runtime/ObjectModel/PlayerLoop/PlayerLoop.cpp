@@ -94,7 +94,7 @@ void RunFrameStart() {
     GetGUIServices().CollectTextMeshes();
     CallPlayerLoopHook(hooks.canvasFitRootCanvases);
     if (InputManager* input = GetInput())
-        input->UpdateAxes();
+        input->ProcessInput();
     RunDelayedCalls(DelayedCallManager::kRunStartOfFrame);
     const TimeManager* time = GetTimeManager();
     if (time != nullptr && std::fabs(time->GetTimeScale()) < kZeroTimeScale)

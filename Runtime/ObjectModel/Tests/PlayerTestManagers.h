@@ -43,7 +43,7 @@ public:
 class TestInputManager : public TestManager<201, InputManager> {
 public:
     using TestManager::TestManager;
-    void UpdateAxes() override { RecordStep("input axes"); }
+    void ProcessInput() override { RecordStep("input axes"); }
     void ClearFrameState() override { RecordStep("input frame state cleared"); }
 };
 
