@@ -3,11 +3,9 @@
 // the floor of any collection. All report time per loaded object.
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Loading/Tests/CollectorTestAssets.h"
 #include "Runtime/Loading/UnusedAssetCollector.h"
-#include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,26 +14,6 @@
 
 namespace Orvex {
 namespace {
-
-class BenchmarkTexture : public Object {
-public:
-    static constexpr int32_t kClassID = 229;
-    using Object::Object;
-    int32_t GetClassID() const override { return kClassID; }
-};
-
-class BenchmarkMaterial : public Object {
-public:
-    static constexpr int32_t kClassID = 230;
-    using Object::Object;
-    int32_t GetClassID() const override { return kClassID; }
-    void TransferRemap(RemapPPtrTransfer& transfer) override { transfer.Transfer(m_Texture, "m_Texture"); }
-
-    PPtr<Object> m_Texture;
-};
-
-ORVEX_IMPLEMENT_CLASS(BenchmarkTexture, BenchmarkTexture::kClassID, Object::kObjectClassID)
-ORVEX_IMPLEMENT_CLASS(BenchmarkMaterial, BenchmarkMaterial::kClassID, Object::kObjectClassID)
 
 constexpr int32_t kObjectCount = 100000;
 // Even IDs from 2 stay below the flat table's limit of 64000.
@@ -46,8 +24,8 @@ constexpr uint32_t kDontSave = 4;
 
 void RegisterBenchmarkClasses() {
     static const bool registered = [] {
-        RegisterBenchmarkTextureClassCallbacks();
-        RegisterBenchmarkMaterialClassCallbacks();
+        RegisterCollectorTestTextureClassCallbacks();
+        RegisterCollectorTestMaterialClassCallbacks();
         Object::InitializeAllClasses();
         return true;
     }();
@@ -65,11 +43,11 @@ public:
     explicit AssetSet(int32_t firstTextureID) {
         RegisterBenchmarkClasses();
         for (int32_t i = 0; i < kTextureCount; ++i)
-            m_Objects.push_back(Object::Produce(BenchmarkTexture::kClassID, firstTextureID + 2 * i,
+            m_Objects.push_back(Object::Produce(CollectorTestTexture::kClassID, firstTextureID + 2 * i,
                                                 kMemBaseObject, kCreateObjectDefault));
         for (int32_t i = 0; i < kObjectCount - kTextureCount; ++i) {
-            auto* material = static_cast<BenchmarkMaterial*>(
-                Object::Produce(BenchmarkMaterial::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+            auto* material = static_cast<CollectorTestMaterial*>(
+                Object::Produce(CollectorTestMaterial::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
             material->SetHideFlags(kDontSave);
             material->m_Texture =
                 PPtr<Object>(m_Objects[static_cast<size_t>(i % kTextureCount)]->GetInstanceID());

@@ -6,6 +6,7 @@
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/PreloadManager.h"
+#include "Runtime/Loading/Tests/CollectorTestAssets.h"
 #include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -31,25 +32,6 @@
 
 namespace Orvex {
 namespace {
-
-// An asset without references.
-class CollectorTestTexture : public Object {
-public:
-    static constexpr int32_t kClassID = 229;
-    using Object::Object;
-    int32_t GetClassID() const override { return kClassID; }
-};
-
-// An asset holding one reference, visited by the reference pass.
-class CollectorTestMaterial : public Object {
-public:
-    static constexpr int32_t kClassID = 230;
-    using Object::Object;
-    int32_t GetClassID() const override { return kClassID; }
-    void TransferRemap(RemapPPtrTransfer& transfer) override { transfer.Transfer(m_Texture, "m_Texture"); }
-
-    PPtr<Object> m_Texture;
-};
 
 // A scene component holding one asset reference besides its game object.
 class CollectorTestRenderer : public Component {
@@ -81,8 +63,6 @@ public:
     int32_t m_Loaded = 0;
 };
 
-ORVEX_IMPLEMENT_CLASS(CollectorTestTexture, CollectorTestTexture::kClassID, Object::kObjectClassID)
-ORVEX_IMPLEMENT_CLASS(CollectorTestMaterial, CollectorTestMaterial::kClassID, Object::kObjectClassID)
 ORVEX_IMPLEMENT_CLASS(CollectorTestRenderer, CollectorTestRenderer::kClassID, Component::kClassID)
 ORVEX_IMPLEMENT_CLASS(CollectorTestLoader, CollectorTestLoader::kClassID, Object::kObjectClassID)
 
