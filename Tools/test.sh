@@ -7,6 +7,10 @@ cd "$(dirname "$0")/.."
 Tools/install-dependencies.sh
 
 jobs=$(nproc)
+# Each window test starts an X server of its own; here a missing Xvfb fails the test rather than
+# skipping it. An inherited display would give the player's batch runs a window.
+export ORVEX_REQUIRE_DISPLAY=1
+unset DISPLAY
 fuzz_seconds=${ORVEX_FUZZ_SECONDS:-20}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

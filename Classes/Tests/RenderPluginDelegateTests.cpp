@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -131,11 +132,20 @@ TEST(RenderDelegateLifeCycle, ListenerHearsActivationAfterRegistrationButNeverTh
 }
 
 TEST_F(RenderDelegateTest, ListenerGoneBeforeItsNotificationIsNotReached) {
-    auto delegate =
-        std::make_unique<RecordingDelegate>(std::initializer_list<const char*>{"didBecomeActive:"});
-    RegisterLifeCycleListener(delegate.get());
-    delegate.reset();
+    RecordingDelegate witness({"didBecomeActive:"});
+    RegisterLifeCycleListener(&witness);
+    // A listener made afresh in the storage of the gone one hears whatever registration the gone one
+    // left behind, where reaching freed memory would go unseen without the address sanitizer.
+    alignas(RecordingDelegate) unsigned char storage[sizeof(RecordingDelegate)];
+    RecordingDelegate* gone = new (storage) RecordingDelegate({"didBecomeActive:"});
+    RegisterLifeCycleListener(gone);
+    gone->~RecordingDelegate();
+    RecordingDelegate* successor = new (storage) RecordingDelegate();
     m_BackEnd.GetApplication().BecomeActive();
+
+    EXPECT_EQ(witness.m_Received, std::vector<std::string>{"didBecomeActive:"});
+    EXPECT_EQ(successor->m_Received, std::vector<std::string>{});
+    successor->~RecordingDelegate();
 }
 
 TEST_F(RenderDelegateTest, ArrayForwardsToEachMemberWhatItAnswers) {

@@ -14,6 +14,7 @@
 #include "Platform/AppFramework/View.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/DisplayRequirement.h"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
@@ -107,7 +108,7 @@ protected:
     void SetUp() override {
         Messages().clear();
         if (!IsOnPath("Xvfb"))
-            GTEST_SKIP() << "no Xvfb to give the window a display";
+            ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to give the window a display");
         ASSERT_TRUE(s_Registered);
         ASSERT_TRUE(m_Server.Start());
         UseDisplay(m_Server.GetName().c_str());

@@ -6,6 +6,7 @@
 #include "Platform/AppFramework/View.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/DisplayRequirement.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -194,7 +195,7 @@ TEST_F(EglContextTest, RefusesUnknownVersionsAndEmptyPbuffers) {
 
 TEST(EglDesktopPresent, CopiesTheRenderbufferToTheLayersWindowAndSwaps) {
     if (!IsOnPath("Xvfb"))
-        GTEST_SKIP() << "no Xvfb to give the window a display";
+        ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to give the window a display");
     VirtualDisplay server;
     ASSERT_TRUE(server.Start());
     Display* display = XOpenDisplay(server.GetName().c_str());

@@ -10,12 +10,43 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <pthread.h>
 
 namespace Orvex {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Longer than any correct run takes under the sanitizers, far shorter than the runner's timeout.
+constexpr Clock::duration kHangLimit = std::chrono::seconds(5);
+
+// What a test shares with the threads it runs, together with the threads.
+template <class State, int kThreads = 1>
+struct Threaded {
+    State state;
+    Thread threads[kThreads];
+};
+
+// Joins the threads once their routines have returned, waiting kHangLimit at most, so that a lost
+// wake fails the test with a message instead of hanging it. A thread still blocked can be neither
+// joined nor stopped, so it keeps what it uses: the whole is then leaked.
+template <class State, int kThreads>
+bool JoinedInTime(std::unique_ptr<Threaded<State, kThreads>>& run) {
+    const Clock::time_point deadline = Clock::now() + kHangLimit;
+    for (const Thread& thread : run->threads) {
+        while (thread.IsRunning()) {
+            if (Clock::now() > deadline) {
+                (void)run.release();
+                return false;
+            }
+            Thread::Sleep(0.001);
+        }
+    }
+    for (Thread& thread : run->threads)
+        thread.WaitForExit(false);
+    return true;
+}
 
 struct MutexProbe {
     Mutex* mutex;
@@ -47,23 +78,35 @@ TEST(Mutex, IsRecursiveAndIsLockedAnswersForOtherThreadsOnly) {
     EXPECT_FALSE(probe.lockedSeenByOtherThread);
 }
 
+struct QuitProbe {
+    Thread thread;
+    bool quitSeen = false;
+};
+
+// Gives up after kHangLimit, so that a quit that never arrives fails the test rather than the join.
 void* SpinUntilQuit(void* argument) {
-    Thread* self = static_cast<Thread*>(argument);
-    while (!self->IsQuitSignaled())
+    QuitProbe* probe = static_cast<QuitProbe*>(argument);
+    const Clock::time_point deadline = Clock::now() + kHangLimit;
+    while (!probe->thread.IsQuitSignaled() && Clock::now() < deadline)
         Thread::Sleep(0.001);
+    probe->quitSeen = probe->thread.IsQuitSignaled();
     return nullptr;
 }
 
 TEST(Thread, WaitForExitSignalsQuitAndJoins) {
-    Thread thread;
-    thread.Run(&SpinUntilQuit, &thread);
-    EXPECT_TRUE(thread.IsRunning());
-    thread.WaitForExit(true);
-    EXPECT_FALSE(thread.IsRunning());
-    // A joined thread may run again.
-    thread.Run(&SpinUntilQuit, &thread);
-    thread.WaitForExit(true);
-    EXPECT_FALSE(thread.IsRunning());
+    QuitProbe probe;
+    probe.thread.Run(&SpinUntilQuit, &probe);
+    EXPECT_TRUE(probe.thread.IsRunning());
+    probe.thread.WaitForExit(true);
+    EXPECT_TRUE(probe.quitSeen) << "the routine ran out of time before it saw the quit";
+    EXPECT_FALSE(probe.thread.IsRunning());
+    // A joined thread may run again, its quit cleared for the new run.
+    probe.quitSeen = false;
+    probe.thread.Run(&SpinUntilQuit, &probe);
+    EXPECT_TRUE(probe.thread.IsRunning());
+    probe.thread.WaitForExit(true);
+    EXPECT_TRUE(probe.quitSeen) << "the second run ran out of time before it saw the quit";
+    EXPECT_FALSE(probe.thread.IsRunning());
 }
 
 TEST(Thread, NeverRunThreadJoinsAtOnceAndKeepsItsPriority) {
@@ -129,13 +172,19 @@ TEST(Thread, MainThreadIsTheOneThatRecordedIt) {
     EXPECT_FALSE(seenAsMain);
 }
 
+void* WaitTwice(void* argument) {
+    Semaphore* semaphore = static_cast<Semaphore*>(argument);
+    semaphore->Wait();
+    semaphore->Wait();
+    return nullptr;
+}
+
 TEST(Semaphore, SignalBeforeWaitIsCounted) {
-    Semaphore semaphore;
-    semaphore.Signal();
-    semaphore.Signal();
-    semaphore.Wait();
-    semaphore.Wait();
-    SUCCEED();
+    auto run = std::make_unique<Threaded<Semaphore>>();
+    run->state.Signal();
+    run->state.Signal();
+    run->threads[0].Run(&WaitTwice, &run->state);
+    EXPECT_TRUE(JoinedInTime(run)) << "two waits after two signals are still blocked";
 }
 
 struct Contention {
@@ -161,14 +210,12 @@ void* IncrementUnderLock(void* argument) {
 }
 
 TEST(SemaphoreLock, ExcludesAndWakesEveryWaiter) {
-    Contention contention;
-    Thread threads[4];
-    for (Thread& thread : threads)
-        thread.Run(&IncrementUnderLock, &contention);
-    for (Thread& thread : threads)
-        thread.WaitForExit(false);
-    EXPECT_EQ(contention.counter, 4 * 20000);
-    EXPECT_EQ(contention.maxInside.load(), 1);
+    auto run = std::make_unique<Threaded<Contention, 4>>();
+    for (Thread& thread : run->threads)
+        thread.Run(&IncrementUnderLock, &run->state);
+    ASSERT_TRUE(JoinedInTime(run)) << "a waiter was never woken";
+    EXPECT_EQ(run->state.counter, 4 * 20000);
+    EXPECT_EQ(run->state.maxInside.load(), 1);
 }
 
 struct Handoff {
@@ -185,14 +232,14 @@ void* AcquireAndRecord(void* argument) {
 }
 
 TEST(SemaphoreLock, SecondLockerBlocksUntilUnlock) {
-    Handoff handoff;
+    auto run = std::make_unique<Threaded<Handoff>>();
+    Handoff& handoff = run->state;
     handoff.lock.Lock();
-    Thread thread;
-    thread.Run(&AcquireAndRecord, &handoff);
+    run->threads[0].Run(&AcquireAndRecord, &handoff);
     Thread::Sleep(0.05);
     EXPECT_FALSE(handoff.acquired.load());
     handoff.lock.Unlock();
-    thread.WaitForExit(false);
+    ASSERT_TRUE(JoinedInTime(run)) << "the unlock did not wake the waiting locker";
     EXPECT_TRUE(handoff.acquired.load());
 }
 

@@ -1,0 +1,27 @@
+// Runtime/Testing/DisplayRequirement.h
+#pragma once
+// Window tests skip where no X server can be had, so that a developer can run a test program by
+// hand on a bare machine. A run that sets ORVEX_REQUIRE_DISPLAY (the project's test script does)
+// fails them instead, so that a machine missing its X server cannot pass them unnoticed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace Orvex {
+
+inline bool IsDisplayRequired() {
+    const char* value = std::getenv("ORVEX_REQUIRE_DISPLAY");
+    return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+}
+
+} // namespace Orvex
+
+// Ends the current test, or its SetUp, for want of a display: a failure where one is required, a
+// skip elsewhere. A macro, as both must return from the function they are written in.
+#define ORVEX_END_TEST_WITHOUT_DISPLAY(reason)                                                      \
+    do {                                                                                           \
+        if (::Orvex::IsDisplayRequired())                                                          \
+            GTEST_FAIL() << (reason) << ", and ORVEX_REQUIRE_DISPLAY says this run needs one";     \
+        GTEST_SKIP() << (reason);                                                                  \
+    } while (false)
