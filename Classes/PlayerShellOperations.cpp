@@ -7,7 +7,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/Platform/ScreenManager.h"
-#include "Runtime/Serialize/LoadingServices.h"
+#include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 
 namespace Orvex {
 

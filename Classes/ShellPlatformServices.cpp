@@ -2,7 +2,7 @@
 
 #include "Classes/OrvexAppController.h"
 #include "Runtime/Platform/KeyboardOnScreen.h"
-#include "Runtime/Platform/PlayerPrefs.h"
+#include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 
 namespace Orvex {
 

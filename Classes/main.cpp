@@ -13,7 +13,7 @@
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
-#include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
+#include "Runtime/Core/RuntimeStartup.h"
 
 #include <cerrno>
 #include <cstdlib>

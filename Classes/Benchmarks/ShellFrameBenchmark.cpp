@@ -11,7 +11,7 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
-#include "Runtime/ObjectModel/Tests/PlayerTestEnvironment.h"
+#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 
 #include <benchmark/benchmark.h>
 

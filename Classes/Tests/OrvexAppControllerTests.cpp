@@ -15,7 +15,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
-#include "Runtime/ObjectModel/Tests/PlayerTestEnvironment.h"
+#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

@@ -1,7 +1,7 @@
 // Classes/Tests/PresentingDevice.h
 #pragma once
 #include "Classes/OrvexEngineEntryPoints.h"
-#include "Runtime/ObjectModel/Tests/PlayerTestEnvironment.h"
+#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 
 namespace Orvex {
 

@@ -1,11 +1,22 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
+
 namespace Orvex {
 
 namespace {
 
 GfxDevice g_DeviceWithoutGraphics;
 GfxDevice* g_InstalledDevice = nullptr;
+
+class InstalledDeviceQueries : public GfxDeviceQueries {
+public:
+    bool IsDevicePresent() const override { return g_InstalledDevice != nullptr; }
+    bool HasSRGBReadWrite() const override { return GetGraphicsCaps().hasSRGBReadWrite; }
+};
+InstalledDeviceQueries g_DeviceQueries;
 
 } // namespace
 
@@ -45,6 +56,7 @@ bool IsGfxDevicePresent() {
 
 void SetGfxDevice(GfxDevice* device) {
     g_InstalledDevice = device;
+    InstallModuleInterface<GfxDeviceQueries>(device != nullptr ? &g_DeviceQueries : nullptr);
 }
 
 } // namespace Orvex

@@ -3,7 +3,7 @@
 // value between -1 and 1.
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
-#include "Runtime/Serialize/TransferTraits.h"
+#include "Runtime/ObjectModel/Serialize/TransferTraits.h"
 
 #include <cstddef>
 #include <cstdint>

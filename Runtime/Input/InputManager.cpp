@@ -3,14 +3,18 @@
 #include "Runtime/Input/KeyNames.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Orvex {
+
+InputManager* GetInputManager() {
+    return static_cast<InputManager*>(GetManagerFromContext(kInputManagerSlot));
+}
 
 InputManager::InputManager(MemLabelId label, ObjectCreationMode mode) : GlobalGameManager(label, mode) {
     InstallDefaultAxes();

@@ -111,4 +111,7 @@ private:
 
 ORVEX_DECLARE_CLASS(InputManager)
 
+// The manager in its manager-context slot; null while the slot is empty.
+InputManager* GetInputManager();
+
 } // namespace Orvex

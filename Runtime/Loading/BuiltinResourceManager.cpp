@@ -4,7 +4,7 @@
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <algorithm>
 #include <cstring>

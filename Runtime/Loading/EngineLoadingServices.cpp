@@ -5,9 +5,9 @@
 #include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Serialize/SerializedAssetFile.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 
 #include <string>
 

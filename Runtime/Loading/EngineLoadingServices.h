@@ -1,6 +1,6 @@
 // Runtime/Loading/EngineLoadingServices.h
 #pragma once
-#include "Runtime/Serialize/LoadingServices.h"
+#include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 
 namespace Orvex {
 

@@ -1,6 +1,8 @@
 #include "Runtime/Loading/EngineStartup.h"
 
-#include "Runtime/AssetBundles/AssetBundleCacheWorker.h"
+#include "Runtime/Loading/EngineClassList.h"
+
+#include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -12,13 +14,12 @@
 #include "Runtime/Loading/UnusedAssetCollector.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Serialize/SerializedAssetFile.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
 #include <string>
@@ -38,13 +39,6 @@ bool IsDontSave(const Object& object) {
 
 bool IsManager(const Object& object) {
     return Object::IsDerivedFrom(object.GetClassID(), GameManager::kClassID);
-}
-
-void RegisterEngineClasses() {
-    RegisterAllClasses();
-    for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
-        RegisterModuleClassList(static_cast<BuiltinEngineModule>(module));
-    Object::InitializeAllClasses();
 }
 
 // Each pass lists the live objects anew: destroying one may take others with it.
@@ -85,6 +79,7 @@ void DeleteContextManagers() {
 bool InitializeEngineNoGraphics() {
     Thread::SetMainThreadID();
     RegisterEngineClasses();
+    Object::InitializeAllClasses();
     // Class initialisation registers message handlers: the table exists before and is finished
     // once every class has registered.
     CreateMessageHandlerTable();

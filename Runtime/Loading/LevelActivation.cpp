@@ -19,12 +19,12 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/PlayerLoop/GlobalManagers.h"
-#include "Runtime/ObjectModel/PlayerLoop/LevelLoading.h"
+#include "Runtime/Loading/GlobalManagers.h"
+#include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleServices.h"
-#include "Runtime/Serialize/AwakeFromLoadQueue.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <iterator>
 #include <string>

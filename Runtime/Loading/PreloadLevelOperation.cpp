@@ -1,13 +1,13 @@
 #include "Runtime/Loading/PreloadLevelOperation.h"
 
-#include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Serialize/PreloadData.h"
-#include "Runtime/Serialize/SerializedAssetFile.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ constexpr float kLevelLoadedProgress = 0.9f;
 PreloadLevelOperation::LevelActivationFunction g_LevelActivation = nullptr;
 
 // Index and size come from a downloaded bundle: the range must lie inside the table.
-bool IsPreloadRangeValid(const AssetBundle::AssetInfo& info, size_t tableSize) {
+bool IsPreloadRangeValid(const AssetBundleRecord::AssetInfo& info, size_t tableSize) {
     return info.preloadIndex >= 0 && info.preloadSize >= 0 &&
            static_cast<size_t>(info.preloadIndex) + static_cast<size_t>(info.preloadSize) <= tableSize;
 }
@@ -58,11 +58,11 @@ PreloadLevelOperation* PreloadLevelOperation::CreateCompleted() {
     return operation;
 }
 
-PreloadLevelOperation* PreloadLevelOperation::LoadAssetBundleAsset(const AssetBundle& bundle,
+PreloadLevelOperation* PreloadLevelOperation::LoadAssetBundleAsset(const AssetBundleRecord& bundle,
                                                                    const std::string& assetName) {
-    const AssetBundle::AssetInfo* info = &bundle.m_MainAsset;
+    const AssetBundleRecord::AssetInfo* info = &bundle.m_MainAsset;
     if (!assetName.empty()) {
-        const AssetBundle::AssetRange records = bundle.FindAssetRecords(assetName);
+        const AssetBundleRecord::AssetRange records = bundle.FindAssetRecords(assetName);
         if (records.first == records.second)
             return CreateCompleted();
         info = &records.first->second;

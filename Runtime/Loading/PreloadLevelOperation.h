@@ -2,7 +2,7 @@
 #pragma once
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Loading/PreloadManagerOperation.h"
-#include "Runtime/Serialize/AwakeFromLoadQueue.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 
 #include <atomic>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace Orvex {
 
-class AssetBundle;
+class AssetBundleRecord;
 struct LoadProgress;
 
 // Loads a level, or the assets an asset-bundle asset needs, on the loading thread: first the
@@ -37,7 +37,7 @@ public:
                                             int32_t buildIndex, int32_t mode, bool completesInNextFrame);
     // Loads what the named asset (the main asset for an empty name) needs; an operation already
     // done when there is nothing to load.
-    static PreloadLevelOperation* LoadAssetBundleAsset(const AssetBundle& bundle,
+    static PreloadLevelOperation* LoadAssetBundleAsset(const AssetBundleRecord& bundle,
                                                        const std::string& assetName);
     static PreloadLevelOperation* CreateCompleted();
 

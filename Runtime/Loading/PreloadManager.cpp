@@ -5,7 +5,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/PreloadManagerOperation.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 // Runtime/Loading/PreloadManagerOperation.h
 #pragma once
-#include "Runtime/Serialize/AsyncOperation.h"
+#include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
 
 #include <atomic>
 #include <cstdint>

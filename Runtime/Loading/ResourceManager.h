@@ -4,7 +4,7 @@
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Serialize/TransferTraits.h"
+#include "Runtime/ObjectModel/Serialize/TransferTraits.h"
 
 #include <cstddef>
 #include <cstdint>

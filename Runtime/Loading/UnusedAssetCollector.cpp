@@ -13,9 +13,9 @@
 #include "Runtime/ObjectModel/LoadedObjectMap.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Serialize/GenerateIDFunctor.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 
 #include <sparsehash/dense_hash_map>
 

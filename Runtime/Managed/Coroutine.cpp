@@ -13,7 +13,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Serialize/AsyncOperation.h"
+#include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
 
 #include <cstring>
 #include <string>

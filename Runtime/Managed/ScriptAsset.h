@@ -4,7 +4,7 @@
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/Managed/ScriptingManager.h"
-#include "Runtime/Managed/TextAsset.h"
+#include "Runtime/ObjectModel/TextAsset.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 
 #include <cstdint>

@@ -19,7 +19,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
-#include "Runtime/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // Reads the stored element vectors of script array fields: a checked int32 count, then the elements,
 // into a native vector the caller owns.
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "Runtime/Managed/ScriptFieldElementReaders.h"
 #include "Runtime/Managed/ScriptingArrayConversion.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 
 #include <cstddef>
 #include <cstdint>

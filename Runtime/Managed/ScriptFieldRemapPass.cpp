@@ -9,7 +9,7 @@
 #include "Runtime/Managed/ScriptFieldTransfer.h"
 #include "Runtime/Managed/ScriptingArrayConversion.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "Runtime/Managed/ScriptFieldPass.h"
 #include "Runtime/Managed/ScriptFieldTransfer.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <cstddef>
 #include <cstdint>

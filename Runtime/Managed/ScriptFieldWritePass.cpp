@@ -6,7 +6,7 @@
 #include "Runtime/Managed/ScriptFieldBinaryPass.h"
 #include "Runtime/Managed/ScriptingArrayConversion.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 
 #include <cstddef>
 #include <cstdint>

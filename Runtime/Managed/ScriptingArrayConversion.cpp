@@ -5,8 +5,8 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/TransferFlags.h"
 
 #include <cstring>
 #include <string>

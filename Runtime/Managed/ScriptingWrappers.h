@@ -3,7 +3,7 @@
 // The one flat layer through which engine code reaches the managed runtime: each wrapper is one
 // runtime operation behind opaque handles, so replacing the runtime replaces only this layer.
 #include "Platform/ManagedRuntime/ManagedArray.h"
-#include "Runtime/Managed/ScriptingObjectInterface.h"
+#include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 
 #include <cstdarg>
 #include <cstddef>

@@ -4,13 +4,13 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Serialize/AwakeFromLoadQueue.h"
-#include "Runtime/Serialize/BlockMemoryCacheWriter.h"
-#include "Runtime/Serialize/GenerateIDFunctor.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
-#include "Runtime/Serialize/MemoryCacherReadBlocks.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
-#include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
+#include "Runtime/ObjectModel/Serialize/BlockMemoryCacheWriter.h"
+#include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TransferFlags.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include "Runtime/ObjectModel/EditorExtension.h"
 #include "Runtime/ObjectModel/LazyObjectRef.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/TransferFlags.h"
 
 #include <cstdint>
 

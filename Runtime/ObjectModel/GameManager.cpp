@@ -1,7 +1,7 @@
 #include "Runtime/ObjectModel/GameManager.h"
 
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 namespace Orvex {
 

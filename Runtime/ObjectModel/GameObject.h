@@ -8,8 +8,8 @@
 #include "Runtime/ObjectModel/EditorExtension.h"
 #include "Runtime/ObjectModel/LazyObjectRef.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Serialize/TransferFlags.h"
-#include "Runtime/Serialize/TransferTraits.h"
+#include "Runtime/ObjectModel/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/TransferTraits.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,12 +8,12 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Managed/ScriptingObjectInterface.h"
+#include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 #include "Runtime/ObjectModel/ClassCallbackTable.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/ClassRegistry.h"
 #include "Runtime/ObjectModel/LoadedObjectMap.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <algorithm>
 #include <new>
@@ -366,6 +366,10 @@ void RegisterClassCallbacks(int32_t classID, ClassCallback registerClass, ClassC
                             ClassCallback postInitialize, ClassCallback cleanup) {
     GetClassCallbacks().Register(classID,
                                  ClassCallbackRecord{registerClass, initialize, postInitialize, cleanup});
+}
+
+ClassCallback GetRegisteredClassCallback(int32_t classID) {
+    return GetClassCallbacks().GetRegisterCallback(classID);
 }
 
 void RegisterClassAfterBase(int32_t classID, int32_t baseClassID, const char* name, uint32_t size,

@@ -166,6 +166,8 @@ private:
 
 void RegisterClassCallbacks(int32_t classID, ClassCallback registerClass, ClassCallback initialize,
                             ClassCallback postInitialize, ClassCallback cleanup);
+// The register callback in the table for the class; null when it has none.
+ClassCallback GetRegisteredClassCallback(int32_t classID);
 
 // Run-time IDs continue at -10002 once the global managers are loaded.
 void ReserveRuntimeInstanceIDs();

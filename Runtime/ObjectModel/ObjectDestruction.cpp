@@ -6,7 +6,7 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // Runtime/Platform/PlayerPrefsStore.h
 #pragma once
-#include "Runtime/Platform/PlayerPrefs.h"
+#include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 #include "Runtime/Platform/UserDefaultsStore.h"
 
 #include <string>

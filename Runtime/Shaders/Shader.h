@@ -1,6 +1,6 @@
 // Runtime/Shaders/Shader.h
 #pragma once
-#include "Runtime/Managed/TextAsset.h"
+#include "Runtime/ObjectModel/TextAsset.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 
 #include <cstdint>

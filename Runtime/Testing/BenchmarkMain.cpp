@@ -1,5 +1,5 @@
 // Benchmark programs measure the engine with its runtime up, as it runs in the program.
-#include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
+#include "Runtime/Core/RuntimeStartup.h"
 
 #include <benchmark/benchmark.h>
 

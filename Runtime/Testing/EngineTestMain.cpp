@@ -1,6 +1,6 @@
 // Test programs run with the runtime up, as the engine does: main thread recorded, memory built
 // for it, start-up callbacks run; and torn down in reverse after the last test.
-#include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
+#include "Runtime/Core/RuntimeStartup.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Runtime/Core/Utilities/File.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
-#include "Runtime/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheWriter.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Tools/ContentBuilder/SerializedFileWriter.h
 #pragma once
-#include "Runtime/Serialize/SerializedAssetFile.h"
+#include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 
 #include <cstdint>
 #include <map>

@@ -1,8 +1,9 @@
 #include "Runtime/Input/InputManager.h"
 
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,14 @@ TEST(InputManagerRecord, TypeTreeDescribesTheAxisInStoredOrder) {
         EXPECT_NE(node->m_MetaFlag & 2048u, 0u) << name;
     }
     EXPECT_NE(FindTypeTreeChildByPath(*axis, "invert")->m_MetaFlag & kMetaAlignAfter, 0u);
+}
+
+TEST(InputManagerContext, GetInputManagerAnswersTheManagerInItsSlot) {
+    InputManager input(kMemManager, kCreateObjectDefault);
+    SetManagerInContext(kInputManagerSlot, &input);
+    EXPECT_EQ(GetInputManager(), &input);
+    SetManagerInContext(kInputManagerSlot, nullptr);
+    EXPECT_EQ(GetInputManager(), nullptr);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/EngineModuleTable.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -145,9 +145,7 @@ const ExpectedResource kExpectedResources[] = {
 void EnsureClassesRegistered() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterAllClasses();
-        for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
-            RegisterModuleClassList(static_cast<BuiltinEngineModule>(module));
+        RegisterEngineClasses();
         RegisterBuiltinTestTextureClassCallbacks();
         RegisterBuiltinTestFontClassCallbacks();
         RegisterBuiltinTestAssetClassCallbacks();

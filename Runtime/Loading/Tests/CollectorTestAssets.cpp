@@ -1,6 +1,6 @@
 #include "Runtime/Loading/Tests/CollectorTestAssets.h"
 
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 
 namespace Orvex {
 

@@ -17,7 +17,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleServices.h"
-#include "Runtime/Serialize/AwakeFromLoadQueue.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

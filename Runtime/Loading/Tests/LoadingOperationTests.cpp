@@ -2,9 +2,9 @@
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/AsyncOperation.h"
-#include "Runtime/Serialize/PreloadData.h"
-#include "Runtime/Serialize/Tests/EngineClassesForTests.h"
+#include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
+#include "Runtime/ObjectModel/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Serialize/Tests/EngineClassesForTests.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The loading thread and its operations over real files: the test's thread is the main thread.
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
-#include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/PreloadData.h"
-#include "Runtime/Serialize/Tests/PersistentTestFiles.h"
+#include "Runtime/ObjectModel/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Serialize/Tests/PersistentTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -453,7 +453,7 @@ protected:
             m_Bundle.m_PreloadTable.push_back(InstanceID("bundle.assets", pathID));
     }
 
-    AssetBundle m_Bundle;
+    AssetBundleRecord m_Bundle;
 };
 
 TEST_F(AssetBundleAssetTest, AnAssetLoadsItsPreloadRangeOnTheLoadingThreadAndCompletesThere) {

@@ -4,16 +4,16 @@
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/EngineModuleTable.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/GenerateIDFunctor.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
-#include "Runtime/Serialize/TypeTree.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -73,9 +73,7 @@ constexpr int32_t kTexture2D = 28;
 void EnsureClassesRegistered() {
     static std::once_flag once;
     std::call_once(once, [] {
-        RegisterAllClasses();
-        for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
-            RegisterModuleClassList(static_cast<BuiltinEngineModule>(module));
+        RegisterEngineClasses();
         RegisterResourceTestTextureClassCallbacks();
         RegisterResourceTestAssetClassCallbacks();
         RegisterResourceTestComponentClassCallbacks();

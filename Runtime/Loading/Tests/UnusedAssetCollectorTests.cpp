@@ -18,12 +18,12 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
-#include "Runtime/Serialize/PreloadData.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
-#include "Runtime/Testing/ScriptingTestEnvironment.h"
+#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <benchmark/benchmark.h>
@@ -88,7 +88,7 @@ void EnsureScriptScene() {
         ManagedDomain& domain = *ManagedRuntime::GetDomain();
         domain.RegisterImage("BenchmarkEngine", "BenchmarkEngine.dll", &DefineEngineImage);
         domain.RegisterImage("BenchmarkScripts", "BenchmarkScripts.dll", &DefineScriptImage);
-        RegisterAllClasses();
+        RegisterScriptHostClasses();
         Object::InitializeAllClasses();
         CreateActiveGameObjectLists();
         CreateBehaviourManagers();

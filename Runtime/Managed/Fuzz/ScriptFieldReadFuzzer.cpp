@@ -6,9 +6,9 @@
 #include "Runtime/Managed/ScriptFieldTransfer.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptFieldStandaloneImage.h"
-#include "Runtime/ObjectModel/PlayerLoop/RuntimeStartup.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
+#include "Runtime/Core/RuntimeStartup.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheReader.h"
 
 #include <cstdarg>
 #include <cstddef>

@@ -7,6 +7,7 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -161,7 +162,7 @@ public:
         // Instances of generic definitions are made on first use, after the image is complete.
         g_Classes.genericScript = reinterpret_cast<ScriptingClass*>(
             scripts->FindClass("Game", "Pool`1")->MakeGenericInstance(GetCoreClass(kCoreInt32)));
-        RegisterAllClasses();
+        RegisterScriptHostClasses();
         RegisterModuleClassList(kPhysicsModule);
         RegisterModuleClassList(kAudioModule);
         Object::InitializeAllClasses();

@@ -3,9 +3,9 @@
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptAssetCacheRegistry.h"
 #include "Runtime/Managed/Tests/ScriptAssetTestImage.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
-#include "Runtime/Serialize/TypeTree.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 

@@ -21,9 +21,9 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 
-#include "Runtime/Testing/ScriptingTestEnvironment.h"
+#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

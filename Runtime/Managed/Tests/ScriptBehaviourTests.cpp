@@ -16,10 +16,10 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
-#include "Runtime/Serialize/FieldRenameRegistry.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
-#include "Runtime/Serialize/TypeTree.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Runtime/Managed/SerializationCommandCache.h"
 #include "Runtime/Managed/SerializationCommandList.h"
 #include "Runtime/Managed/Tests/ScriptFieldTestImage.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 
@@ -140,7 +140,7 @@ StandaloneScriptClasses StartRuntime() {
     ManagedDomain& domain = *ManagedRuntime::GetDomain();
     domain.RegisterImage("StandaloneEngine", "StandaloneEngine.dll", &DefineEngineImage);
     domain.RegisterImage("StandaloneScripts", "StandaloneScripts.dll", &DefineScriptImage);
-    RegisterAllClasses();
+    RegisterScriptHostClasses();
     Object::InitializeAllClasses();
     CreateMessageHandlerTable();
     FinalizeMessageHandlers();

@@ -15,7 +15,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
-#include "Runtime/Testing/ScriptingTestEnvironment.h"
+#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

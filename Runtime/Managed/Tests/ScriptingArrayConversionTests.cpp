@@ -8,8 +8,8 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptingInvocationTestImage.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
-#include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/TransferFlags.h"
 
 #include <gtest/gtest.h>
 

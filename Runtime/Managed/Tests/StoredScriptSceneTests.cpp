@@ -30,15 +30,15 @@
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
-#include "Runtime/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
@@ -198,7 +198,7 @@ public:
         ManagedDomain& domain = *ManagedRuntime::GetDomain();
         domain.RegisterImage("OrvexEngine", "OrvexEngine.dll", &DefineEngineImage);
         domain.RegisterImage("Game", "Game.dll", &DefineScriptImage);
-        RegisterAllClasses();
+        RegisterScriptHostClasses();
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
             CreateActiveGameObjectLists();

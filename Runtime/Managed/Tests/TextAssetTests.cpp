@@ -1,12 +1,12 @@
-#include "Runtime/Managed/TextAsset.h"
+#include "Runtime/ObjectModel/TextAsset.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/Tests/ScriptAssetTestImage.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
-#include "Runtime/Serialize/TypeTree.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Serialize/InMemorySerialization.h"
-#include "Runtime/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/TransferFlags.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 
 namespace Orvex {
 
-// The wrappers of the core classes that are built; each class's own source defines its wrapper.
+// The wrappers of the object model's own classes; each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Behaviour)
 ORVEX_DECLARE_CLASS(EditorExtension)
 ORVEX_DECLARE_CLASS(Component)
@@ -17,36 +17,22 @@ ORVEX_DECLARE_CLASS(GameObject)
 ORVEX_DECLARE_CLASS(Transform)
 ORVEX_DECLARE_CLASS(GameManager)
 ORVEX_DECLARE_CLASS(GlobalGameManager)
-ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(LevelGameManager)
 ORVEX_DECLARE_CLASS(NamedObject)
-ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(PlayerSettings)
 ORVEX_DECLARE_CLASS(PreloadData)
-ORVEX_DECLARE_CLASS(ResourceManager)
 ORVEX_DECLARE_CLASS(TimeManager)
 ORVEX_DECLARE_CLASS(QualitySettings)
 ORVEX_DECLARE_CLASS(TagManager)
 ORVEX_DECLARE_CLASS(BuildSettings)
 ORVEX_DECLARE_CLASS(DelayedCallManager)
 ORVEX_DECLARE_CLASS(TextAsset)
-ORVEX_DECLARE_CLASS(ScriptAsset)
-ORVEX_DECLARE_CLASS(ScriptAssemblyManager)
-ORVEX_DECLARE_CLASS(ScriptBehaviour)
-ORVEX_DECLARE_CLASS(Shader)
-ORVEX_DECLARE_CLASS(GraphicsSettings)
-ORVEX_DECLARE_CLASS(ScriptMapper)
-ORVEX_DECLARE_CLASS(NetworkManager)
-ORVEX_DECLARE_CLASS(MasterServerInterface)
-ORVEX_DECLARE_CLASS(NavMeshLayers)
-ORVEX_DECLARE_CLASS(PhysicsManager)
-ORVEX_DECLARE_CLASS(Physics2DSettings)
-ORVEX_DECLARE_CLASS(AudioManager)
 
 namespace {
 
-// A class whose area is not built yet: known by ID, name, base and abstractness, without factory.
-// An area that builds one of these classes takes its line out and calls its own wrapper instead.
+// A class known here by ID, name, base and abstractness, without factory: a class of an area above
+// the object model, or one whose area is not built yet. An area that builds one of these classes
+// registers its wrapper before the list, which then leaves that class to it.
 struct ListedClass {
     int32_t classID;
     const char* name;
@@ -56,6 +42,7 @@ struct ListedClass {
 
 constexpr ListedClass kCoreClasses[] = {
     {12, "ParticleAnimator", 2, false},
+    {13, "InputManager", 6, false},
     {15, "EllipsoidParticleEmitter", 88, false},
     {17, "Pipeline", 2, false},
     {20, "Camera", 8, false},
@@ -63,12 +50,15 @@ constexpr ListedClass kCoreClasses[] = {
     {23, "MeshRenderer", 25, false},
     {25, "Renderer", 2, true},
     {26, "ParticleRenderer", 25, false},
+    {27, "Texture", 130, true},
     {28, "Texture2D", 27, false},
     {29, "SceneSettings", 3, false},
+    {30, "GraphicsSettings", 6, false},
     {33, "MeshFilter", 2, false},
     {41, "OcclusionPortal", 2, false},
     {43, "Mesh", 130, false},
     {45, "Skybox", 8, false},
+    {48, "Shader", 49, false},
     {72, "ComputeShader", 130, false},
     {76, "WorldParticleCollider", 2, false},
     {84, "RenderTexture", 27, false},
@@ -76,11 +66,15 @@ constexpr ListedClass kCoreClasses[] = {
     {88, "ParticleEmitter", 2, true},
     {89, "Cubemap", 28, false},
     {92, "GUILayer", 8, false},
+    {94, "ScriptMapper", 6, false},
     {96, "TrailRenderer", 25, false},
     {102, "TextMesh", 2, false},
     {104, "RenderSettings", 3, false},
     {108, "Light", 8, false},
     {109, "CGProgram", 49, false},
+    {114, "ScriptBehaviour", 8, false},
+    {115, "ScriptAsset", 49, false},
+    {116, "ScriptAssemblyManager", 6, false},
     {117, "Texture3D", 27, false},
     {119, "Projector", 8, false},
     {120, "LineRenderer", 25, false},
@@ -96,7 +90,10 @@ constexpr ListedClass kCoreClasses[] = {
     {133, "GUIElement", 8, true},
     {137, "SkinnedMeshRenderer", 25, false},
     {142, "AssetBundle", 130, false},
+    {147, "ResourceManager", 6, false},
     {148, "NetworkView", 8, false},
+    {149, "NetworkManager", 6, false},
+    {155, "MasterServerInterface", 6, false},
     {157, "LightmapSettings", 3, false},
     {171, "SparseTexture", 27, false},
     {182, "WindZone", 8, false},
@@ -114,8 +111,12 @@ constexpr ListedClass kCoreClasses[] = {
 };
 
 constexpr ListedClass kNavigationClasses[] = {
-    {191, "OffMeshLink", 8, false},     {194, "NavMesh", 130, false},  {195, "NavMeshAgent", 8, false},
-    {196, "NavMeshSettings", 3, false}, {208, "NavMeshObstacle", 8, false},
+    {126, "NavMeshLayers", 6, false},
+    {191, "OffMeshLink", 8, false},
+    {194, "NavMesh", 130, false},
+    {195, "NavMeshAgent", 8, false},
+    {196, "NavMeshSettings", 3, false},
+    {208, "NavMeshObstacle", 8, false},
 };
 
 constexpr ListedClass kAnimationClasses[] = {
@@ -131,6 +132,7 @@ constexpr ListedClass kAnimationClasses[] = {
 
 constexpr ListedClass kPhysicsClasses[] = {
     {54, "Rigidbody", 2, false},
+    {55, "PhysicsManager", 6, false},
     {56, "Collider", 2, true},
     {57, "Joint", 2, true},
     {59, "HingeJoint", 57, false},
@@ -160,6 +162,7 @@ constexpr ListedClass kTerrainClasses[] = {
 };
 
 constexpr ListedClass kPhysics2DClasses[] = {
+    {19, "Physics2DSettings", 6, false},
     {50, "Rigidbody2D", 2, false},
     {53, "Collider2D", 8, true},
     {58, "CircleCollider2D", 53, false},
@@ -178,13 +181,20 @@ constexpr ListedClass kPhysics2DClasses[] = {
 };
 
 constexpr ListedClass kAudioClasses[] = {
-    {81, "AudioListener", 180, false},        {82, "AudioSource", 180, false},
+    {11, "AudioManager", 6, false},
+    {81, "AudioListener", 180, false},
+    {82, "AudioSource", 180, false},
     {83, "AudioClip", 130, false},
-    {158, "WebCamTexture", 27, false},        {164, "AudioReverbFilter", 181, false},
-    {165, "AudioHighPassFilter", 181, false}, {166, "AudioChorusFilter", 181, false},
-    {167, "AudioReverbZone", 8, false},       {168, "AudioEchoFilter", 181, false},
-    {169, "AudioLowPassFilter", 181, false},  {170, "AudioDistortionFilter", 181, false},
-    {180, "AudioBehaviour", 8, true},         {181, "AudioFilter", 8, true},
+    {158, "WebCamTexture", 27, false},
+    {164, "AudioReverbFilter", 181, false},
+    {165, "AudioHighPassFilter", 181, false},
+    {166, "AudioChorusFilter", 181, false},
+    {167, "AudioReverbZone", 8, false},
+    {168, "AudioEchoFilter", 181, false},
+    {169, "AudioLowPassFilter", 181, false},
+    {170, "AudioDistortionFilter", 181, false},
+    {180, "AudioBehaviour", 8, true},
+    {181, "AudioFilter", 8, true},
 };
 
 constexpr ListedClass kUIClasses[] = {
@@ -200,11 +210,17 @@ void RegisterListedClass() {
     RegisterClassAfterBase(listed.classID, listed.baseClassID, listed.name, 0, nullptr, listed.isAbstract);
 }
 
+template <const auto& List, size_t Index>
+void RegisterListedClassUnlessBuilt() {
+    const ClassCallback registered = GetRegisteredClassCallback(List[Index].classID);
+    if (registered == nullptr || registered == &RegisterListedClass<List, Index>)
+        RegisterClassCallbacks(List[Index].classID, &RegisterListedClass<List, Index>, nullptr, nullptr,
+                               nullptr);
+}
+
 template <const auto& List, size_t... Indices>
 void RegisterListedClassCallbacks(std::index_sequence<Indices...>) {
-    (RegisterClassCallbacks(List[Indices].classID, &RegisterListedClass<List, Indices>, nullptr, nullptr,
-                            nullptr),
-     ...);
+    (RegisterListedClassUnlessBuilt<List, Indices>(), ...);
 }
 
 template <const auto& List>
@@ -224,25 +240,14 @@ void RegisterAllClasses() {
     RegisterLevelGameManagerClassCallbacks();
     RegisterGlobalGameManagerClassCallbacks();
     RegisterNamedObjectClassCallbacks();
-    RegisterTextureClassCallbacks();
     RegisterPreloadDataClassCallbacks();
-    RegisterResourceManagerClassCallbacks();
     RegisterTimeManagerClassCallbacks();
     RegisterQualitySettingsClassCallbacks();
     RegisterTagManagerClassCallbacks();
     RegisterBuildSettingsClassCallbacks();
     RegisterDelayedCallManagerClassCallbacks();
-    RegisterInputManagerClassCallbacks();
     RegisterPlayerSettingsClassCallbacks();
     RegisterTextAssetClassCallbacks();
-    RegisterScriptAssetClassCallbacks();
-    RegisterScriptAssemblyManagerClassCallbacks();
-    RegisterScriptBehaviourClassCallbacks();
-    RegisterShaderClassCallbacks();
-    RegisterGraphicsSettingsClassCallbacks();
-    RegisterScriptMapperClassCallbacks();
-    RegisterNetworkManagerClassCallbacks();
-    RegisterMasterServerInterfaceClassCallbacks();
     RegisterListedClassCallbacks<kCoreClasses>();
     RegisterModuleClasses(nullptr);
 }
@@ -250,20 +255,16 @@ void RegisterAllClasses() {
 void RegisterModuleClassList(BuiltinEngineModule module) {
     switch (module) {
     case kNavigationModule:
-        RegisterNavMeshLayersClassCallbacks();
         return RegisterListedClassCallbacks<kNavigationClasses>();
     case kAnimationModule:
         return RegisterListedClassCallbacks<kAnimationClasses>();
     case kPhysicsModule:
-        RegisterPhysicsManagerClassCallbacks();
         return RegisterListedClassCallbacks<kPhysicsClasses>();
     case kTerrainModule:
         return RegisterListedClassCallbacks<kTerrainClasses>();
     case kPhysics2DModule:
-        RegisterPhysics2DSettingsClassCallbacks();
         return RegisterListedClassCallbacks<kPhysics2DClasses>();
     case kAudioModule:
-        RegisterAudioManagerClassCallbacks();
         return RegisterListedClassCallbacks<kAudioClasses>();
     case kUIModule:
         return RegisterListedClassCallbacks<kUIClasses>();

@@ -1,6 +1,5 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
-#include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
@@ -64,10 +63,6 @@ TimeManager* GetTimeManager() {
 
 PlayerSettings* GetPlayerSettings() {
     return GetManagerAs<PlayerSettings>(kPlayerSettingsSlot);
-}
-
-InputManager* GetInputManager() {
-    return GetManagerAs<InputManager>(kInputManagerSlot);
 }
 
 GlobalGameManager* GetScriptingManager() {

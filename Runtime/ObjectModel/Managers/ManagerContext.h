@@ -7,7 +7,6 @@ namespace Orvex {
 class BuildSettings;
 class DelayedCallManager;
 class GlobalGameManager;
-class InputManager;
 class Object;
 class PlayerSettings;
 class QualitySettings;
@@ -68,7 +67,6 @@ BuildSettings* GetBuildSettingsPtr();
 PlayerSettings* GetPlayerSettings();
 // Where the player settings may not exist yet.
 PlayerSettings* GetPlayerSettingsPtr();
-InputManager* GetInputManager();
 QualitySettings* GetQualitySettings();
 // Typed as its base until the scripting manager's class exists.
 GlobalGameManager* GetScriptingManager();

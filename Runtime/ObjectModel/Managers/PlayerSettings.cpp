@@ -1,15 +1,15 @@
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/DefaultCursor.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/FieldRenameRegistry.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -190,7 +190,7 @@ template void PlayerSettings::Transfer(TypeTreeTransfer&);
 
 void PlayerSettings::OnLoaded(int32_t awakeMode) {
     GlobalGameManager::OnLoaded(awakeMode);
-    if ((awakeMode == 1 || awakeMode == 2) && IsGfxDevicePresent())
+    if ((awakeMode == 1 || awakeMode == 2) && GetModuleInterface<GfxDeviceQueries>().IsDevicePresent())
         ApplyDefaultCursor();
 }
 
@@ -221,7 +221,7 @@ ORVEX_IMPLEMENT_CLASS(PlayerSettings, PlayerSettings::kClassID, GlobalGameManage
                       &RegisterFieldRenames, &ApplyDefaultCursorOfManager)
 
 int32_t PlayerSettings::GetActiveColorSpace() const {
-    return GetGraphicsCaps().hasSRGBReadWrite ? m_ActiveColorSpace : 0;
+    return GetModuleInterface<GfxDeviceQueries>().HasSRGBReadWrite() ? m_ActiveColorSpace : 0;
 }
 
 int32_t GetActiveColorSpace() {

@@ -4,11 +4,10 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <algorithm>
 #include <limits>
@@ -82,15 +81,6 @@ int32_t TagManager::StringToTag(const char* name) {
         return -1;
     const auto found = g_Tables->tagNames.find(EngineString(name));
     return found != g_Tables->tagNames.end() ? found->second : -1;
-}
-
-int32_t TagManager::StringToTagChecked(ScriptingString* name) {
-    std::string text;
-    ScriptingStringToUTF8(text, name);
-    const int32_t tag = StringToTag(text.c_str());
-    if (tag == -1)
-        RaiseOrvexException("Tag: %s is not defined!", text.c_str());
-    return tag;
 }
 
 const EngineString& TagManager::TagToString(int32_t tag) {

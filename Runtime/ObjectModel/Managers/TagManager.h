@@ -56,7 +56,8 @@ public:
 
     // -1 when the name is unknown.
     static int32_t StringToTag(const char* name);
-    // For script callers: an unknown name raises the managed OrvexException.
+    // For script callers: an unknown name raises the managed OrvexException. Defined by the script
+    // host (Runtime/Managed/TagManagerScripting.cpp), which owns managed strings and exceptions.
     static int32_t StringToTagChecked(ScriptingString* name);
     // The empty text when the number is unknown.
     static const EngineString& TagToString(int32_t tag);

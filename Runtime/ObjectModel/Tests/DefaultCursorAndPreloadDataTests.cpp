@@ -2,7 +2,7 @@
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
-#include "Runtime/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Serialize/PreloadData.h"
 
 #include <gtest/gtest.h>
 

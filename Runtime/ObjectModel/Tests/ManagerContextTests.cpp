@@ -1,6 +1,5 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
-#include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
@@ -70,18 +69,14 @@ TEST_F(ManagerContextTest, GettersReadTheirFixedSlots) {
     SetManagerInContext(kTimeManagerSlot, nullptr);
     EXPECT_FALSE(HasManagerInContext(kTimeManagerSlot));
 
-    InputManager input(kMemManager, kCreateObjectDefault);
     PlayerSettings settings(kMemManager, kCreateObjectDefault);
     QualitySettings quality(kMemManager, kCreateObjectDefault);
-    SetManagerInContext(kInputManagerSlot, &input);
     SetManagerInContext(kPlayerSettingsSlot, &settings);
     SetManagerInContext(kQualitySettingsSlot, &quality);
-    EXPECT_EQ(GetInputManager(), &input);
     EXPECT_EQ(GetPlayerSettings(), &settings);
     EXPECT_EQ(GetQualitySettings(), &quality);
-    for (int32_t slot : {kInputManagerSlot, kPlayerSettingsSlot, kQualitySettingsSlot})
+    for (int32_t slot : {kPlayerSettingsSlot, kQualitySettingsSlot})
         SetManagerInContext(slot, nullptr);
-    EXPECT_EQ(GetInputManager(), nullptr);
     EXPECT_EQ(GetPlayerSettings(), nullptr);
     EXPECT_EQ(GetQualitySettings(), nullptr);
 }

@@ -1,13 +1,14 @@
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 
-#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/DefaultCursor.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
-#include "Runtime/Serialize/FieldRenameRegistry.h"
-#include "Runtime/Serialize/GenerateIDFunctor.h"
-#include "Runtime/Serialize/RemapPPtrTransfer.h"
-#include "Runtime/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -189,16 +190,23 @@ TEST(PlayerSettings, ConsistencyClampsRenderingPathAndColorSpace) {
     }
 }
 
+class DeviceWithSRGB : public GfxDeviceQueries {
+public:
+    bool IsDevicePresent() const override { return true; }
+    bool HasSRGBReadWrite() const override { return true; }
+};
+
 TEST(PlayerSettings, ActiveColorSpaceIsLinearOnlyWhenTheDeviceCanDoIt) {
     EXPECT_EQ(GetActiveColorSpace(), -1);
     PlayerSettings settings(kMemManager, kCreateObjectDefault);
     settings.m_ActiveColorSpace = 1;
     SetManagerInContext(kPlayerSettingsSlot, &settings);
-    GetGraphicsCaps().hasSRGBReadWrite = false;
     EXPECT_EQ(GetActiveColorSpace(), 0);
-    GetGraphicsCaps().hasSRGBReadWrite = true;
+    DeviceWithSRGB device;
+    InstallModuleInterface<GfxDeviceQueries>(&device);
     EXPECT_EQ(GetActiveColorSpace(), 1);
-    GetGraphicsCaps().hasSRGBReadWrite = false;
+    InstallModuleInterface<GfxDeviceQueries>(nullptr);
+    EXPECT_EQ(GetActiveColorSpace(), 0);
     SetManagerInContext(kPlayerSettingsSlot, nullptr);
 }
 

@@ -6,10 +6,10 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheReader.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheWriter.h"
 
 #include <cstring>
 

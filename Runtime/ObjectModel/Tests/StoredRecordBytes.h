@@ -2,10 +2,10 @@
 #pragma once
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Serialize/BinaryTransferReader.h"
-#include "Runtime/Serialize/BinaryTransferWriter.h"
-#include "Runtime/Serialize/MemoryCacheReader.h"
-#include "Runtime/Serialize/MemoryCacheWriter.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheReader.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheWriter.h"
 
 #include <cstdint>
 #include <cstring>

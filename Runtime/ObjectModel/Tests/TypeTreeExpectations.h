@@ -1,6 +1,6 @@
 // Runtime/ObjectModel/Tests/TypeTreeExpectations.h
 #pragma once
-#include "Runtime/Serialize/TypeTree.h"
+#include "Runtime/ObjectModel/Serialize/TypeTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Runtime/Platform/PlayerPrefs.h"
+#include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 

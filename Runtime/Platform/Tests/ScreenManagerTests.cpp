@@ -1,7 +1,7 @@
 #include "Runtime/Platform/ScreenManager.h"
 
 #include "Runtime/Graphics/Texture.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Platform/LowerResBlitTexture.h"
 #include "Runtime/Platform/PlatformQueries.h"
@@ -21,7 +21,7 @@ namespace {
 class ClassRegistryEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        RegisterAllClasses();
+        RegisterScriptHostClasses();
         Object::InitializeAllClasses();
     }
 };

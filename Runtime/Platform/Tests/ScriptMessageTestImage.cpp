@@ -20,7 +20,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/ScriptMessageQueue.h"
 
-#include "Runtime/Testing/ScriptingTestEnvironment.h"
+#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

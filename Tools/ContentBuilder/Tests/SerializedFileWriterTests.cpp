@@ -1,8 +1,8 @@
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Serialize/PersistentManager.h"
-#include "Runtime/Serialize/Tests/SerializedFileFixtures.h"
+#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Serialize/Tests/SerializedFileFixtures.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

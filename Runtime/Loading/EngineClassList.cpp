@@ -1,0 +1,65 @@
+#include "Runtime/Loading/EngineClassList.h"
+
+#include "Runtime/Managed/ScriptHostClassList.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/EngineModuleTable.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+// Each class's own source defines its wrapper.
+ORVEX_DECLARE_CLASS(Texture)
+ORVEX_DECLARE_CLASS(Shader)
+ORVEX_DECLARE_CLASS(GraphicsSettings)
+ORVEX_DECLARE_CLASS(ScriptMapper)
+ORVEX_DECLARE_CLASS(NetworkManager)
+ORVEX_DECLARE_CLASS(MasterServerInterface)
+ORVEX_DECLARE_CLASS(InputManager)
+ORVEX_DECLARE_CLASS(ResourceManager)
+ORVEX_DECLARE_CLASS(NavMeshLayers)
+ORVEX_DECLARE_CLASS(PhysicsManager)
+ORVEX_DECLARE_CLASS(Physics2DSettings)
+ORVEX_DECLARE_CLASS(AudioManager)
+
+void RegisterEngineCoreClasses() {
+    RegisterTextureClassCallbacks();
+    RegisterShaderClassCallbacks();
+    RegisterGraphicsSettingsClassCallbacks();
+    RegisterScriptMapperClassCallbacks();
+    RegisterNetworkManagerClassCallbacks();
+    RegisterMasterServerInterfaceClassCallbacks();
+    RegisterInputManagerClassCallbacks();
+    RegisterResourceManagerClassCallbacks();
+    // The script host's wrappers, then the core class list.
+    RegisterScriptHostClasses();
+}
+
+void RegisterEngineModuleClasses(BuiltinEngineModule module) {
+    switch (module) {
+    case kNavigationModule:
+        RegisterNavMeshLayersClassCallbacks();
+        break;
+    case kPhysicsModule:
+        RegisterPhysicsManagerClassCallbacks();
+        break;
+    case kPhysics2DModule:
+        RegisterPhysics2DSettingsClassCallbacks();
+        break;
+    case kAudioModule:
+        RegisterAudioManagerClassCallbacks();
+        break;
+    default:
+        break;
+    }
+    RegisterModuleClassList(module);
+}
+
+void RegisterEngineClasses() {
+    RegisterEngineCoreClasses();
+    for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
+        RegisterEngineModuleClasses(static_cast<BuiltinEngineModule>(module));
+}
+
+} // namespace Orvex

@@ -1,0 +1,227 @@
+#include "Runtime/ObjectModel/Serialize/FileCacherRead.h"
+
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacherReadBlocks.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr size_t kFileLength = 1000;
+constexpr size_t kBlockSize = 256;
+constexpr char kReadPastEndMessage[] = "m_FileSize - position < size";
+
+// Byte i holds i mod 251, so that neighbouring blocks never repeat each other.
+std::string MakePattern(size_t length) {
+    std::string bytes(length, '\0');
+    for (size_t i = 0; i < length; ++i)
+        bytes[i] = static_cast<char>(i % 251);
+    return bytes;
+}
+
+size_t LockedLength(CacheReaderBase& reader, size_t blockIndex) {
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    reader.LockBlock(blockIndex, &begin, &end);
+    reader.UnlockBlock(blockIndex);
+    return static_cast<size_t>(end - begin);
+}
+
+class FileCacherReadTest : public testing::Test {
+protected:
+    void SetUp() override { WriteTestFile(m_Path, MakePattern(kFileLength)); }
+
+    std::unique_ptr<FileCacherRead> Open(size_t blockSize, size_t maxCachedBlocks) {
+        return std::make_unique<FileCacherRead>(m_Path, blockSize, maxCachedBlocks);
+    }
+
+    TemporaryFolder m_Folder;
+    std::string m_Path = m_Folder.Path("data.bin");
+};
+
+TEST_F(FileCacherReadTest, BlocksHoldTheFileAndTheLastOneIsShort) {
+    auto reader = Open(kBlockSize, 4);
+    EXPECT_EQ(reader->GetLength(), kFileLength);
+    EXPECT_EQ(reader->GetBlockSize(), kBlockSize);
+    EXPECT_EQ(reader->GetName(), m_Path);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    reader->LockBlock(3, &begin, &end);
+    ASSERT_EQ(end - begin, 232);
+    for (size_t i = 0; i < 232; ++i)
+        ASSERT_EQ(begin[i], (768 + i) % 251) << i;
+    reader->UnlockBlock(3);
+}
+
+TEST_F(FileCacherReadTest, RelativePathIsJoinedToTheCurrentDirectory) {
+    const std::string saved = GetCurrentDirectory();
+    SetCurrentDirectory(m_Folder.Path());
+    FileCacherRead reader("data.bin", kBlockSize, 4);
+    SetCurrentDirectory(saved);
+    EXPECT_EQ(reader.GetName(), m_Path);
+    EXPECT_EQ(reader.GetLength(), kFileLength);
+}
+
+TEST_F(FileCacherReadTest, UnopenablePathReportsAndGivesAnEmptyReader) {
+    const std::string paths[] = {m_Folder.Path("missing.bin"), m_Folder.Path()};
+    for (const std::string& path : paths) {
+        ConsoleCapture console;
+        FileCacherRead reader(path, kBlockSize, 4);
+        EXPECT_EQ(console.GetText(), EngineErrorText("Could not open file " + path + " for read", 0)) << path;
+        EXPECT_EQ(reader.GetLength(), 0u) << path;
+        EXPECT_EQ(LockedLength(reader, 0), 0u) << path;
+        EXPECT_EQ(reader.GetCachedBlockCount(), 0u) << path;
+    }
+}
+
+TEST_F(FileCacherReadTest, PinnedBlocksOutgrowTheMaximumAndShrinkBackOnUnlock) {
+    auto reader = Open(kBlockSize, 2);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    for (size_t block = 0; block < 3; ++block)
+        reader->LockBlock(block, &begin, &end);
+    EXPECT_EQ(reader->GetCachedBlockCount(), 3u);
+    reader->UnlockBlock(1);
+    EXPECT_EQ(reader->GetCachedBlockCount(), 2u);
+    EXPECT_FALSE(reader->IsBlockCached(1));
+    reader->UnlockBlock(0);
+    reader->UnlockBlock(2);
+    EXPECT_EQ(reader->GetCachedBlockCount(), 2u);
+}
+
+TEST_F(FileCacherReadTest, MissFreesTheLeastRecentlyLockedBlock) {
+    struct Case {
+        std::vector<size_t> locks;
+        size_t evicted;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, 0},
+        {{0, 1, 0, 2}, 1},
+        {{1, 0, 1, 2}, 0},
+    };
+    for (const Case& c : cases) {
+        auto reader = Open(kBlockSize, 2);
+        for (size_t block : c.locks)
+            EXPECT_GT(LockedLength(*reader, block), 0u);
+        EXPECT_EQ(reader->GetCachedBlockCount(), 2u);
+        EXPECT_FALSE(reader->IsBlockCached(c.evicted)) << c.evicted;
+        EXPECT_TRUE(reader->IsBlockCached(2));
+    }
+}
+
+TEST_F(FileCacherReadTest, BlockPastTheEndHasNoBytesAndIsNotCached) {
+    auto reader = Open(kBlockSize, 4);
+    const size_t indices[] = {4, 5, SIZE_MAX / kBlockSize + 1, SIZE_MAX};
+    for (size_t index : indices) {
+        EXPECT_EQ(LockedLength(*reader, index), 0u) << index;
+        EXPECT_FALSE(reader->IsBlockCached(index)) << index;
+    }
+}
+
+TEST_F(FileCacherReadTest, RangeInsideTheFileIsReadSilently) {
+    auto reader = Open(kBlockSize, 4);
+    ConsoleCapture console;
+    std::string out(300, '\xAB');
+    reader->ReadRange(out.data(), 700, 300);
+    EXPECT_EQ(out, MakePattern(kFileLength).substr(700));
+    EXPECT_EQ(console.GetText(), "");
+    EXPECT_EQ(reader->GetCachedBlockCount(), 0u);
+}
+
+TEST_F(FileCacherReadTest, ReadFileCacheCopiesAcrossFileBlocks) {
+    FileCacherRead reader(m_Path, 100, 1);
+    std::string out(200, '\xAB');
+    ReadFileCache(reader, out.data(), 50, 200);
+    EXPECT_EQ(out, MakePattern(kFileLength).substr(50, 200));
+    EXPECT_EQ(reader.GetCachedBlockCount(), 1u);
+}
+
+// Lengths past 32 bits: a sparse file of 5 GiB whose last four bytes are written.
+TEST_F(FileCacherReadTest, FilesPastFourGigabytesKeepTheirWholeLength) {
+    constexpr size_t kLength = size_t{5} << 30;
+    const int fd = open(m_Path.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    const bool sized = ftruncate(fd, static_cast<off_t>(kLength)) == 0;
+    const bool written = sized && pwrite(fd, "tail", 4, static_cast<off_t>(kLength - 4)) == 4;
+    close(fd);
+    if (!written)
+        GTEST_SKIP() << "no sparse file of 5 GiB here";
+    FileCacherRead reader(m_Path, 7168, 2);
+    EXPECT_EQ(reader.GetLength(), kLength);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    const size_t lastBlock = (kLength - 1) / 7168;
+    reader.LockBlock(lastBlock, &begin, &end);
+    ASSERT_EQ(static_cast<size_t>(end - begin), kLength - lastBlock * 7168);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(end - 4), 4), "tail");
+    reader.UnlockBlock(lastBlock);
+    char out[4] = {};
+    reader.ReadRange(out, kLength - 4, 4);
+    EXPECT_EQ(std::string(out, 4), "tail");
+}
+
+// Both block sources over the same 1000 bytes: a range past the end reads as zeros where the
+// source has no bytes, and a huge block index can never wrap back into the source.
+class PastTheEndTest : public FileCacherReadTest {
+protected:
+    void SetUp() override {
+        FileCacherReadTest::SetUp();
+        for (size_t block = 0; block < 4; ++block)
+            m_Blocks[block] = reinterpret_cast<uint8_t*>(m_Pattern.data()) + block * kBlockSize;
+    }
+
+    std::string m_Pattern = MakePattern(kFileLength);
+    uint8_t* m_Blocks[4] = {};
+};
+
+TEST_F(PastTheEndTest, RangeReadsZerosWhereTheSourceHasNoBytes) {
+    struct Case {
+        size_t position;
+        size_t length;
+        size_t inside;
+    };
+    const Case cases[] = {{990, 20, 10}, {1000, 8, 0}, {5000, 8, 0}, {SIZE_MAX - 4, 8, 0}};
+    auto file = Open(kBlockSize, 4);
+    MemoryCacherReadBlocks memory(m_Blocks, kFileLength, kBlockSize);
+    for (const Case& c : cases) {
+        for (CacheReaderBase* reader :
+             {static_cast<CacheReaderBase*>(file.get()), static_cast<CacheReaderBase*>(&memory)}) {
+            ConsoleCapture console;
+            std::string out(c.length, '\xAB');
+            reader->ReadRange(out.data(), c.position, c.length);
+            const std::string expected =
+                m_Pattern.substr(c.position < kFileLength ? c.position : kFileLength, c.inside) +
+                std::string(c.length - c.inside, '\0');
+            EXPECT_EQ(out, expected) << reader->GetName() << " " << c.position;
+            const bool reported = console.GetText().find(kReadPastEndMessage) != std::string::npos;
+            EXPECT_EQ(reported, reader == file.get()) << reader->GetName() << " " << c.position;
+        }
+    }
+}
+
+TEST_F(PastTheEndTest, BlocksPastTheLastAreEmptyForMemoryBlocks) {
+    MemoryCacherReadBlocks memory(m_Blocks, kFileLength, kBlockSize);
+    EXPECT_EQ(LockedLength(memory, 3), 232u);
+    const size_t indices[] = {4, SIZE_MAX / kBlockSize + 1, SIZE_MAX};
+    for (size_t index : indices)
+        EXPECT_EQ(LockedLength(memory, index), 0u) << index;
+
+    MemoryCacherReadBlocks empty(nullptr, 0, kBlockSize);
+    EXPECT_EQ(LockedLength(empty, 0), 0u);
+    EXPECT_EQ(empty.GetAddressOfMemory(), nullptr);
+    EXPECT_EQ(memory.GetAddressOfMemory(), m_Blocks[0]);
+}
+
+} // namespace
+} // namespace Orvex

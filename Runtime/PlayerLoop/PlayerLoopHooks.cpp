@@ -1,0 +1,15 @@
+#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
+
+namespace Orvex {
+
+namespace {
+
+constinit PlayerLoopHooks g_PlayerLoopHooks{};
+
+} // namespace
+
+PlayerLoopHooks& GetPlayerLoopHooks() {
+    return g_PlayerLoopHooks;
+}
+
+} // namespace Orvex

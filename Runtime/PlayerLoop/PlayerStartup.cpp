@@ -1,0 +1,129 @@
+#include "Runtime/PlayerLoop/PlayerStartup.h"
+
+#include "Runtime/Audio/IAudio.h"
+#include "Runtime/Core/Utilities/EngineString.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/Core/Utilities/StringUtility.h"
+#include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/Loading/GlobalManagers.h"
+#include "Runtime/Loading/LevelLoading.h"
+#include "Runtime/PlayerLoop/PlayerLoop.h"
+#include "Runtime/ObjectModel/SceneBroadcaster.h"
+#include "Runtime/Platform/PlatformServices.h"
+#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
+#include "Runtime/ObjectModel/Serialize/LoadingServices.h"
+
+#include <string>
+
+namespace Orvex {
+
+namespace {
+
+constexpr const char* kGlobalSettingsFile = "mainData";
+
+void QuitNetworkManager(int32_t slot) {
+    if (GameManager* network = static_cast<GameManager*>(GetManagerPtrFromContext(slot)))
+        network->NetworkOnApplicationQuit();
+}
+
+} // namespace
+
+bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationFolder) {
+    if (!IsRegularFile(AppendPathName(dataFolder, kGlobalSettingsFile))) {
+        PrintfConsole("No mainData file was found, quitting player!\n");
+        return false;
+    }
+    // A player's world plays from its start to its end.
+    SetWorldPlaying(true);
+    LoadingServices& loading = GetLoadingServices();
+    loading.CreatePersistentManager();
+    SetCurrentDirectory(dataFolder);
+    RegisterDefaultResources(applicationFolder);
+
+    if (!loading.InitializeEngineNoGraphics()) {
+        PrintfConsole("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
+        return false;
+    }
+    InitScreenManager();
+    EngineString error;
+    PreloadGlobalManagers(error, kGlobalSettingsFile);
+    if (!error.empty()) {
+        PrintfConsole("PlayerInitEngineNoGraphics settings: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void RegisterDefaultResources(const char* applicationFolder) {
+    LoadingServices& loading = GetLoadingServices();
+    const std::string defaultResources = AppendPathName(applicationFolder, "Data/orvex default resources");
+    loading.SetPathRemap("library/orvex default resources", defaultResources.c_str());
+    const char* builtinExtra = "Resources/orvex_builtin_extra";
+    loading.SetPathRemap(LowerCaseASCII(builtinExtra).c_str(), builtinExtra);
+}
+
+bool PlayerInitEngineGraphics() {
+    if (!GetLoadingServices().InitializeEngineGraphics()) {
+        PrintfConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
+        return false;
+    }
+    GetPlatformServices().SendHardwareReport();
+    EngineString error;
+    PlayerLoadGlobalManagers(error, kGlobalSettingsFile);
+    if (!error.empty()) {
+        PrintfConsole("PlayerInitEngineGraphics: %s\n", error.c_str());
+        return false;
+    }
+    GetGUIServices().SetupDefaultFont();
+    return true;
+}
+
+void PlayerStartFirstScene() {
+    AwakeFromLoadQueue awakeQueue(kMemTempAlloc);
+    RebuildManagerContext(awakeQueue);
+    PlayerLoadFirstLevel();
+    if (TimeManager* time = GetTimeManager())
+        time->ResetTime();
+}
+
+bool PlayerQuit() {
+    if (!HasManagerInContext(kPlayerSettingsSlot))
+        return true;
+    if (InputManager* input = static_cast<InputManager*>(GetInputManager()))
+        input->SetShouldQuit(true);
+    GetSceneBroadcaster().SendMessageToEveryActiveGameObject(kOnApplicationQuit, MessagePayload());
+    if (IAudio* audio = GetIAudio())
+        audio->Quit();
+    QuitNetworkManager(kNetworkManagerSlot);
+    QuitNetworkManager(kMasterServerInterfaceSlot);
+    GetScreenManager().SetCursorInsideWindow(false);
+    GetLoadingServices().WakeLoadingThread();
+    return true;
+}
+
+bool PlayerCleanup() {
+    // A plain store: quitting is not a pause, so neither the scripts nor audio hear of one.
+    StorePlayerPauseState(kPlayerPaused);
+    PlayerQuit();
+    LoadingServices& loading = GetLoadingServices();
+    loading.DeletePreloadManager();
+    PlatformServices& platform = GetPlatformServices();
+    platform.SyncPlayerPrefs();
+    platform.PlatformCleanup();
+    loading.CleanupEngine();
+    CleanupScreenManager();
+    loading.DeletePersistentManager();
+    platform.ReleaseHardwareReport();
+    return true;
+}
+
+} // namespace Orvex
