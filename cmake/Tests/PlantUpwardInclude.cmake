@@ -1,0 +1,135 @@
+# Runs the include check on small scratch trees with planted faults and fails unless each is found:
+#   cmake -DORVEX_SCRATCH_DIR=<folder> -P cmake/Tests/PlantUpwardInclude.cmake
+cmake_minimum_required(VERSION 3.20)
+get_filename_component(scripts "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+if(NOT ORVEX_SCRATCH_DIR)
+    message(FATAL_ERROR "Pass -DORVEX_SCRATCH_DIR=<scratch folder>.")
+endif()
+
+set(table [=[
+orvex_layer(Runtime/Core)
+orvex_layer(Runtime/Testing               USES Runtime/Core TEST_SUPPORT)
+orvex_layer(Runtime/ObjectModel           USES Runtime/Core)
+orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
+orvex_layer(Runtime/GfxDevice/GLES        USES Runtime/GfxDevice)
+orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel)
+orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
+orvex_layer(Tools/ContentBuilder/DemoData USES Runtime/Audio Tools/ContentBuilder)
+]=])
+
+# A tree that keeps every rule, including the allowances that are easy to get wrong.
+set(clean_files
+    "Runtime/Core/Log.h" "#pragma once\n"
+    "Runtime/Core/Log.cpp" "#include \"Runtime/Core/Log.h\"\n#include \"Log.h\"\n#include <cstdio>\n#include \"gtest/gtest.h\"\n"
+    "Runtime/Core/Memory/Allocator.cpp" "// Block allocator.\n#include \"Runtime/Core/Log.h\"\n"
+    "Runtime/Core/Tests/LogTests.cpp" "#include \"Runtime/Core/Log.h\"\n#include \"Runtime/Testing/ConsoleCapture.h\"\n"
+    "Runtime/Testing/ConsoleCapture.h" "#pragma once\n#include \"Runtime/Core/Log.h\"\n"
+    "Runtime/ObjectModel/Object.h" "#pragma once\n  #  include \"Runtime/Core/Log.h\"\n"
+    "Runtime/ObjectModel/Object.cpp" "#include \"Runtime/ObjectModel/Object.h\"\n// #include \"Runtime/Audio/AudioSource.h\" once lived here\n"
+    "Runtime/GfxDevice/GfxDevice.h" "#pragma once\n#include \"Runtime/ObjectModel/Object.h\"\n"
+    "Runtime/GfxDevice/GLES/GfxDeviceGLES.h" "#pragma once\n#include \"Runtime/GfxDevice/GfxDevice.h\"\n"
+    "Runtime/Audio/AudioSource.h" "#pragma once\n#include \"Runtime/ObjectModel/Object.h\"\n"
+    "Runtime/Audio/Benchmarks/MixerBenchmark.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Testing/ConsoleCapture.h\"\n"
+    "Runtime/Audio/Fuzz/ClipFuzzer.cpp" "#include \"Runtime/Testing/ConsoleCapture.h\"\n"
+    "Tools/ContentBuilder/Writer.h" "#pragma once\n#include \"Runtime/ObjectModel/Object.h\"\n"
+    "Tools/ContentBuilder/DemoData/DemoData.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Audio/AudioSource.h\"\n"
+    "build/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
+    ".git/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
+    "Scratch/CMakeCache.txt" "# A build tree.\n"
+    "Scratch/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
+)
+
+# make_tree(<name> <table> <path> <content> ...): a scratch root with the check scripts and the table.
+# Contents must not be empty: an empty list element would vanish and shift the pairs.
+function(make_tree name table_text)
+    set(root "${ORVEX_SCRATCH_DIR}/${name}")
+    file(REMOVE_RECURSE "${root}")
+    file(MAKE_DIRECTORY "${root}/cmake")
+    file(COPY "${scripts}/LayerRules.cmake" "${scripts}/CheckLayers.cmake" DESTINATION "${root}/cmake")
+    file(WRITE "${root}/cmake/Layers.cmake" "${table_text}")
+    set(pairs ${ARGN})
+    while(pairs)
+        list(POP_FRONT pairs path content)
+        file(WRITE "${root}/${path}" "${content}")
+    endwhile()
+endfunction()
+
+# expect_check(<name> PASS|FAIL [<text that must appear>...])
+function(expect_check name outcome)
+    set(root "${ORVEX_SCRATCH_DIR}/${name}")
+    execute_process(COMMAND "${CMAKE_COMMAND}" "-DORVEX_SOURCE_DIR=${root}" -P "${root}/cmake/CheckLayers.cmake"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    set(problems "")
+    if(outcome STREQUAL "PASS" AND NOT rc EQUAL 0)
+        list(APPEND problems "expected the check to pass, it exited with ${rc}")
+    elseif(outcome STREQUAL "FAIL" AND rc EQUAL 0)
+        list(APPEND problems "expected the check to fail, it passed")
+    endif()
+    foreach(expected IN LISTS ARGN)
+        string(FIND "${out}" "${expected}" at)
+        if(at LESS 0)
+            list(APPEND problems "output lacks: ${expected}")
+        endif()
+    endforeach()
+    if(problems)
+        list(JOIN problems "\n    " text)
+        set_property(GLOBAL APPEND PROPERTY PLANT_FAILURES "${name}:\n    ${text}\n  output:\n${out}")
+    endif()
+endfunction()
+
+# Test code may use the area's test support, benchmarks and fuzzers count as test code, Tools/ may
+# use test support, and build trees, hidden folders, comments and non-root paths are not sources.
+make_tree(Clean "${table}" ${clean_files})
+expect_check(Clean PASS "Layering:")
+
+# The planted include sits below a commented-out copy of itself, so the line must be the real one.
+make_tree(UpwardInclude "${table}" ${clean_files}
+    "Runtime/Core/Memory/Allocator.cpp"
+    "// Block allocator.\n#include \"Runtime/Core/Log.h\"\n// #include \"Runtime/ObjectModel/Object.h\" is upward\n#include \"Runtime/ObjectModel/Object.h\"\n")
+expect_check(UpwardInclude FAIL
+    "Runtime/Core/Memory/Allocator.cpp:4: area Runtime/Core may not use area Runtime/ObjectModel (#include \"Runtime/ObjectModel/Object.h\")")
+
+# Every finding of one run is listed, not just the first.
+make_tree(EachFinding "${table}" ${clean_files}
+    "Runtime/GfxDevice/Upload.cpp" "#include \"Runtime/GfxDevice/GLES/GfxDeviceGLES.h\"\n"
+    "Runtime/ObjectModel/ObjectCapture.cpp" "#include \"Runtime/ObjectModel/Object.h\"\n#include \"Runtime/Testing/ConsoleCapture.h\"\n"
+    "Runtime/Audio/TestsExtra/Probe.cpp" "#include \"Runtime/Testing/ConsoleCapture.h\"\n"
+    "Runtime/Core/Tests/WriterTests.cpp" "#include \"Runtime/Core/Log.h\"\n\n#include \"Tools/ContentBuilder/Writer.h\"\n"
+    "Runtime/Core/Tests/AudioTests.cpp"
+    "#if AUDIO\n#include \"Runtime/Audio/AudioSource.h\"\n#else\n#include \"Runtime/Audio/AudioSource.h\"\n#endif\n"
+    "Tools/ContentBuilder/Writer.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Audio/AudioSource.h\"\n"
+    "Stray/Loose.cpp" "#include \"Runtime/Core/Log.h\"\n")
+expect_check(EachFinding FAIL
+    # The longest folder prefix decides the area, so GLES is above its parent.
+    "Runtime/GfxDevice/Upload.cpp:1: area Runtime/GfxDevice may not use area Runtime/GfxDevice/GLES"
+    "Runtime/ObjectModel/ObjectCapture.cpp:2: area Runtime/ObjectModel may not use area Runtime/Testing"
+    "Runtime/Audio/TestsExtra/Probe.cpp:1: area Runtime/Audio may not use area Runtime/Testing"
+    # Test support that needs more than the area may use stays closed to the area's tests.
+    "Runtime/Core/Tests/WriterTests.cpp:3: area Runtime/Core may not use area Tools/ContentBuilder"
+    # Each of two identical lines is reported at its own line.
+    "Runtime/Core/Tests/AudioTests.cpp:2: area Runtime/Core may not use area Runtime/Audio"
+    "Runtime/Core/Tests/AudioTests.cpp:4: area Runtime/Core may not use area Runtime/Audio"
+    "Tools/ContentBuilder/Writer.cpp:2: area Tools/ContentBuilder may not use area Runtime/Audio"
+    "Stray/Loose.cpp: belongs to no area")
+
+# Faults of the table itself, each planted by rewriting one row: <name>|<row>|<planted row>|<expected>...
+set(table_faults
+    "Cycle|orvex_layer(Runtime/Core)|orvex_layer(Runtime/Core USES Runtime/Audio)|the table has a cycle|Runtime/Core -> Runtime/Audio|Runtime/Audio -> Runtime/ObjectModel|Runtime/ObjectModel -> Runtime/Core"
+    "UnknownArea|Runtime/Audio                 USES Runtime/ObjectModel|Runtime/Audio USES Runtime/ObjectModel Runtime/Nowhere|area Runtime/Audio uses unknown area Runtime/Nowhere"
+    "SupportOutsideTests|Runtime/Audio                 USES Runtime/ObjectModel|Runtime/Audio USES Runtime/ObjectModel Runtime/Testing|area Runtime/Audio uses test-support area Runtime/Testing"
+    "TwoRows|orvex_layer(Runtime/Core)|orvex_layer(Runtime/Core)\norvex_layer(Runtime/Core)|area Runtime/Core has more than one row"
+)
+foreach(fault IN LISTS table_faults)
+    string(REPLACE "|" ";" fields "${fault}")
+    list(POP_FRONT fields name row planted)
+    string(REPLACE "${row}" "${planted}" faulty "${table}")
+    make_tree(${name} "${faulty}" ${clean_files})
+    expect_check(${name} FAIL ${fields})
+endforeach()
+
+get_property(failures GLOBAL PROPERTY PLANT_FAILURES)
+if(failures)
+    list(JOIN failures "\n" text)
+    message(FATAL_ERROR "The include check missed planted faults:\n${text}")
+endif()
+message(STATUS "The include check finds every planted fault and passes the clean tree.")
