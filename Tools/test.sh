@@ -15,18 +15,21 @@ fuzz_seconds=${ORVEX_FUZZ_SECONDS:-20}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
+# The sanitized build builds everything (the main program and the benchmarks too); the
+# ThreadSanitizer and fuzz builds only the programs they run.
 run_ctest() {
     local preset=$1
+    shift
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
+    cmake --build --preset "$preset" -j "$jobs" "$@"
     ctest --preset "$preset" -j "$jobs" | tee -a "$log"
 }
 
 run_ctest ci
-run_ctest tsan
+run_ctest tsan --target OrvexChecks
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$jobs" --target OrvexChecks
 fuzzers=0
 for fuzzer in $(find build/fuzz -type f -name '*Fuzzer' -perm -u+x | sort); do
     corpus=$(mktemp -d)

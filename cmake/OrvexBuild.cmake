@@ -6,10 +6,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 
+# The cache keys leave out where the checkout lies (paths below its root are hashed relative to it,
+# the working folder not at all), so a fresh clone compiles from the cache of an earlier one.
 find_program(ORVEX_CCACHE ccache)
 if(ORVEX_CCACHE)
-    set(CMAKE_C_COMPILER_LAUNCHER "${ORVEX_CCACHE}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${ORVEX_CCACHE}")
+    set(ORVEX_CCACHE_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+        "${ORVEX_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${ORVEX_CCACHE_LAUNCHER})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVEX_CCACHE_LAUNCHER})
 endif()
 
 # Results the engine fixes bit for bit must not depend on the compiler fusing operations.
@@ -57,6 +61,7 @@ function(orvex_add_tests name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
+    set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads)
     set(properties TIMEOUT 120)
     if(ARG_LABELS)
@@ -87,4 +92,15 @@ function(orvex_add_fuzzer name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_property(GLOBAL APPEND PROPERTY ORVEX_FUZZERS ${name})
+    set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
+endfunction()
+
+# orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
+# targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run.
+function(orvex_add_checks_target)
+    get_property(targets GLOBAL PROPERTY ORVEX_CHECK_TARGETS)
+    add_custom_target(OrvexChecks)
+    if(targets)
+        add_dependencies(OrvexChecks ${targets})
+    endif()
 endfunction()
