@@ -7,6 +7,7 @@
 #include "Platform/AppFramework/SystemLog.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -19,7 +20,6 @@
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/ScriptBindings/InputBindings.h"
 #include "Runtime/ScriptBindings/KeyboardBindings.h"
-#include "Runtime/Shaders/GLExtensions.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -145,7 +145,7 @@ void OrvexSetFocus(int focused) {
 
 void SetPlayerPausedForModalView(int paused) {
     SetPlayerPause(paused ? kPlayerPaused : kPlayerRunning);
-    GetPlayerPrefs().Sync();
+    GetModuleInterface<PlayerPrefs>().Sync();
 }
 
 bool OrvexIsPaused() {

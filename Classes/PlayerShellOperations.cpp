@@ -21,7 +21,7 @@ void PlayerShellOperations::PrepareFrameRendering() {
     ++m_Frames;
     if (m_Frames == m_UnloadFrame) {
         PrintfConsole("Unloading the level before frame %lld\n", static_cast<long long>(m_Frames));
-        GetLoadingServices().UnloadCurrentLevel();
+        GetModuleInterface<LoadingServices>().UnloadCurrentLevel();
     }
     if (m_Frames == m_FrameLimit)
         QuitAfterThisFrame();

@@ -15,7 +15,7 @@ void ShellPlatformServices::NotifyLevelIntegration() {
 }
 
 void ShellPlatformServices::SyncPlayerPrefs() {
-    GetPlayerPrefs().Sync();
+    GetModuleInterface<PlayerPrefs>().Sync();
 }
 
 } // namespace Orvex

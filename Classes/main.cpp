@@ -76,11 +76,11 @@ int main(int argc, char** argv) {
         PrintfConsole("%s", overview.c_str());
     }
     static EngineLoadingServices loading;
-    SetLoadingServices(&loading);
+    InstallModuleInterface<LoadingServices>(&loading);
     static ShellPlatformServices platform;
-    SetPlatformServices(&platform);
+    InstallModuleInterface<PlatformServices>(&platform);
     static DemoRenderLoop renderLoop;
-    SetRenderLoopServices(&renderLoop);
+    InstallModuleInterface<RenderLoopServices>(&renderLoop);
     static PlayerShellOperations shell(frames, unloadFrame);
     SetShellOperations(&shell);
     return OrvexMain(argc, argv);

@@ -1,4 +1,5 @@
-# Checks every #include "..." between areas against the layer table:
+# Checks every #include "..." between areas, and every #include <...> of a system header the table
+# keeps to some places, against the layer table:
 #   cmake -DORVEX_SOURCE_DIR=<root> -P cmake/CheckLayers.cmake
 # The table is <root>/cmake/Layers.cmake unless -DORVEX_LAYERS_FILE=<file> names another.
 # Prints one line per finding, <file>:<line>: ..., and fails if there is any.
@@ -51,22 +52,34 @@ foreach(source IN LISTS sources)
     orvex_layer_is_test_path("${source}" "${area}" is_test)
     orvex_layer_allowed("${area}" ${is_test} allowed)
 
-    file(STRINGS "${root}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    file(STRINGS "${root}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)")
     set(content "")
     set(search_from 0)
     foreach(line IN LISTS lines)
-        if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-            continue()
-        endif()
-        set(target "${CMAKE_MATCH_1}")
-        # Only paths from the root name a file of another area; relative and system includes do not.
-        if(target MATCHES "^(/|\\.)|(^|/)\\.\\.(/|$)" OR NOT EXISTS "${root}/${target}"
-           OR IS_DIRECTORY "${root}/${target}")
-            continue()
-        endif()
-        math(EXPR include_count "${include_count} + 1")
-        orvex_layer_area_of_file("${target}" target_area)
-        if(NOT target_area STREQUAL "" AND target_area IN_LIST allowed)
+        if(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+            set(header "${CMAKE_MATCH_1}")
+            orvex_system_header_allowed("${source}" "${header}" header_allowed)
+            if(header_allowed)
+                continue()
+            endif()
+            set(finding "area ${area} may not include <${header}>")
+        elseif(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(target "${CMAKE_MATCH_1}")
+            # Only paths from the root name a file of another area; relative and system includes do not.
+            if(target MATCHES "^(/|\\.)|(^|/)\\.\\.(/|$)" OR NOT EXISTS "${root}/${target}"
+               OR IS_DIRECTORY "${root}/${target}")
+                continue()
+            endif()
+            math(EXPR include_count "${include_count} + 1")
+            orvex_layer_area_of_file("${target}" target_area)
+            if(NOT target_area STREQUAL "" AND target_area IN_LIST allowed)
+                continue()
+            endif()
+            if(target_area STREQUAL "")
+                set(target_area "(none)")
+            endif()
+            set(finding "area ${area} may not use area ${target_area} (#include \"${target}\")")
+        else()
             continue()
         endif()
 
@@ -90,10 +103,7 @@ foreach(source IN LISTS sources)
             set(search_from ${offset})
         endif()
 
-        if(target_area STREQUAL "")
-            set(target_area "(none)")
-        endif()
-        message("${source}:${line_number}: area ${area} may not use area ${target_area} (#include \"${target}\")")
+        message("${source}:${line_number}: ${finding}")
         math(EXPR findings "${findings} + 1")
     endforeach()
 endforeach()

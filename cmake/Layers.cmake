@@ -31,3 +31,11 @@ orvex_layer(Game                          USES Runtime/PlayerLoop)
 orvex_layer(Classes                       USES Game)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Tools/ContentBuilder)
+
+# System headers that only some places may include, one rule a line. A place is a folder with all
+# below it, <folder>:sources for its files other than headers, or <folder>:tests for its test code.
+orvex_system_header(REGEX "^(pthread|semaphore|dirent|fcntl)\\.h$"
+                    ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex)
+orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
+                    ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Classes:tests)
+orvex_system_header(REGEX "^(spawn\\.h|sys/xattr\\.h|linux/(rt)?netlink\\.h)$" ALLOWED Platform)

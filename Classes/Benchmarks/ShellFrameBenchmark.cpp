@@ -68,15 +68,15 @@ public:
         m_BackEnd.Launch("OrvexAppController");
         m_BackEnd.RunUntilIdle();
         DestroyAllManagers();
-        SetRenderLoopServices(nullptr);
-        SetRendererServices(nullptr);
-        SetShaderServices(nullptr);
-        SetGUIServices(nullptr);
-        SetParticleServices(nullptr);
+        InstallModuleInterface<RenderLoopServices>(nullptr);
+        InstallModuleInterface<RendererServices>(nullptr);
+        InstallModuleInterface<ShaderServices>(nullptr);
+        InstallModuleInterface<GUIServices>(nullptr);
+        InstallModuleInterface<ParticleServices>(nullptr);
         SetIAudio(nullptr);
         SetScreenManager(nullptr);
-        SetPlatformServices(nullptr);
-        SetTextureServices(nullptr);
+        InstallModuleInterface<PlatformServices>(nullptr);
+        InstallModuleInterface<TextureServices>(nullptr);
         SetGfxDevice(&m_Device);
         RecordedSteps().clear();
     }

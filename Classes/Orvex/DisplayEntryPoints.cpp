@@ -196,16 +196,32 @@ void OrvexUpdateDisplayList() {
 
 void RetargetCamerasFromDisplay(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
     glFinish();
-    GetRenderLoopServices().RetargetCamerasToBackBuffer(color, depth);
+    GetModuleInterface<RenderLoopServices>().RetargetCamerasToBackBuffer(color, depth);
 }
 
+namespace {
+
+// The scripts' displays, answered by this shell's display entry points.
+struct ShellDisplayBindings : DisplayBindingServices {
+    void GetSystemExtent(const void* screen, int32_t* width, int32_t* height) override {
+        GetDisplaySystemExtent(screen, width, height);
+    }
+    void GetRenderingBuffers(const void* screen, RenderSurfaceHandle* color,
+                             RenderSurfaceHandle* depth) override {
+        GetDisplayRenderingBuffers(screen, color, depth);
+    }
+    void SetRenderingResolution(const void* screen, int32_t width, int32_t height) override {
+        SetDisplayRenderingResolution(screen, width, height);
+    }
+    void ActivateDisplay() override { OrvexActivateDisplay(); }
+};
+
+ShellDisplayBindings g_ShellDisplayBindings;
+
+} // namespace
+
 void InstallDisplayBindings() {
-    DisplayBindingServices services;
-    services.getSystemExtent = &GetDisplaySystemExtent;
-    services.getRenderingBuffers = &GetDisplayRenderingBuffers;
-    services.setRenderingResolution = &SetDisplayRenderingResolution;
-    services.activateDisplay = &OrvexActivateDisplay;
-    SetDisplayBindingServices(services);
+    InstallModuleInterface<DisplayBindingServices>(&g_ShellDisplayBindings);
     SetInternalCallClassRegistration("Display", &RegisterDisplayInternalCalls);
 }
 

@@ -34,7 +34,7 @@ bool InitializeGLESDeviceContext(int32_t) {
     PrepareRenderingForDevice(&width, &height);
     s_Record.surfaceContext = nullptr;
     SetCurrentContextGLES(FetchSurfaceContext());
-    GetRenderLoopServices().SetWindowRect(
+    GetModuleInterface<RenderLoopServices>().SetWindowRect(
         Rectf{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
     return s_Record.launchContext != nullptr;
 }

@@ -147,7 +147,7 @@ protected:
         source.initOrvexView = &InitTestOrvexView;
         source.isOrvexView = &IsTestOrvexView;
         DisplayConnection::SetViewSource(source);
-        SetRenderLoopServices(&m_RenderLoop);
+        InstallModuleInterface<RenderLoopServices>(&m_RenderLoop);
         g_DisplayLists.clear();
         DeliverPendingPlatformEvents();
         GetScreenManager().ApplyPendingRequests();
@@ -157,7 +157,7 @@ protected:
         DisplayManager::Destroy();
         for (const auto& screen : m_Screens)
             Screen::Disconnect(*screen);
-        SetRenderLoopServices(nullptr);
+        InstallModuleInterface<RenderLoopServices>(nullptr);
         DisplayConnection::SetViewSource({});
         g_MainView.reset();
         OrvexGetGLESContext()->MakeCurrent();

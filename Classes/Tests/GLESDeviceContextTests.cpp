@@ -11,8 +11,8 @@
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
-#include "Runtime/Shaders/GLExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
         source.initOrvexView = &InitMainView;
         source.isOrvexView = &IsMainView;
         DisplayConnection::SetViewSource(source);
-        SetRenderLoopServices(&m_RenderLoop);
+        InstallModuleInterface<RenderLoopServices>(&m_RenderLoop);
         ResetGLESDeviceContext();
         DisplayManager::Instance().GetMainDisplay()->CreateView(true, false);
     }
@@ -54,7 +54,7 @@ protected:
         DisplayManager::Destroy();
         DisplayConnection::SetViewSource({});
         g_MainView.reset();
-        SetRenderLoopServices(nullptr);
+        InstallModuleInterface<RenderLoopServices>(nullptr);
         EglContext::ClearCurrent();
         RenderingApiSelection::Reset();
         SetScreenManager(nullptr);

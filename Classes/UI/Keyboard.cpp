@@ -12,6 +12,7 @@
 #include "Platform/AppFramework/TextField.h"
 #include "Platform/AppFramework/TextView.h"
 #include "Platform/AppFramework/Toolbar.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/Platform/DeviceQueries.h"
 #include "Runtime/Platform/KeyboardOnScreen.h"
@@ -38,15 +39,22 @@ View* GetEngineMainView() {
 
 KeyboardDelegate::MainViewSource g_MainViewSource = &GetEngineMainView;
 
-void ShowForEngine(int32_t keyboardType, bool autocorrection, bool multiline, bool secure, bool alert,
-                   const char* text, const char* placeholder) {
-    KeyboardShow(keyboardType, autocorrection, multiline, secure, alert, text, placeholder);
-}
-
-const KeyboardOnScreen::Hooks kEngineHooks = {
-    &ShowForEngine,    &KeyboardHide,   &KeyboardSetText,     &KeyboardGetText,
-    &KeyboardIsActive, &KeyboardIsDone, &KeyboardWasCanceled, &KeyboardSetInputHidden,
+// The engine's script keyboards all reach this shell's one keyboard.
+struct EngineKeyboard : KeyboardOnScreenServices {
+    void Show(int32_t keyboardType, bool autocorrection, bool multiline, bool secure, bool alert,
+              const char* text, const char* placeholder) override {
+        KeyboardShow(keyboardType, autocorrection, multiline, secure, alert, text, placeholder);
+    }
+    void Hide() override { KeyboardHide(); }
+    void SetText(const char* text) override { KeyboardSetText(text); }
+    void GetText(std::string& text) override { KeyboardGetText(text); }
+    bool IsActive() override { return KeyboardIsActive(); }
+    bool IsDone() override { return KeyboardIsDone(); }
+    bool WasCanceled() override { return KeyboardWasCanceled(); }
+    void SetInputHidden(bool hidden) override { KeyboardSetInputHidden(hidden); }
 };
+
+EngineKeyboard g_EngineKeyboard;
 
 // Default, ASCII, numbers and punctuation, URL and e-mail keyboards may hide their input; the pads
 // always show it.
@@ -138,7 +146,7 @@ void KeyboardDelegate::Initialize() {
     if (g_Instance != nullptr)
         AssertionHandler::HandleFailure("[KeyboardDelegate Initialize] called after creating keyboard");
     Instance();
-    KeyboardOnScreen::SetHooks(&kEngineHooks);
+    InstallModuleInterface<KeyboardOnScreenServices>(&g_EngineKeyboard);
 }
 
 void KeyboardDelegate::StartReorientation() {

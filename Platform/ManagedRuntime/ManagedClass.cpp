@@ -109,7 +109,7 @@ void ManagedClass::RunDefaultConstructor(ManagedObject* object, ManagedObject** 
     if (exception != nullptr)
         *exception = nullptr;
     if (const ManagedMethod* constructor =
-            FindMethod(".ctor", 0, kManagedSearchNoParents | kManagedSearchInstanceOnly))
+            FindMethod(".ctor", 0, kMethodSearchNoParents | kMethodSearchInstanceOnly))
         constructor->Invoke(object, nullptr, exception);
 }
 
@@ -147,15 +147,15 @@ ManagedMethod* ManagedClass::FindMethod(const char* name, int32_t argumentCount,
                 continue;
             if (argumentCount != -1 && method->GetParamCount() != argumentCount)
                 continue;
-            if ((options & kManagedSearchInstanceOnly) != 0 && !method->IsInstance())
+            if ((options & kMethodSearchInstanceOnly) != 0 && !method->IsInstance())
                 continue;
-            if ((options & kManagedSearchStaticOnly) != 0 && method->IsInstance())
+            if ((options & kMethodSearchStaticOnly) != 0 && method->IsInstance())
                 continue;
-            if ((options & kManagedSearchParameterlessOnly) != 0 && method->GetParamCount() != 0)
+            if ((options & kMethodSearchNoParameters) != 0 && method->GetParamCount() != 0)
                 continue;
             return method;
         }
-        if ((options & kManagedSearchNoParents) != 0)
+        if ((options & kMethodSearchNoParents) != 0)
             break;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Platform/ManagedRuntime/ManagedType.h"
+#include "Runtime/Core/Utilities/MethodSearchFlags.h"
 
 #include <atomic>
 #include <bit>
@@ -15,14 +16,6 @@ namespace Orvex {
 
 class ManagedField;
 class ManagedImage;
-
-// Bits of the method search options.
-enum ManagedMethodSearchOptions : int32_t {
-    kManagedSearchInstanceOnly = 1,
-    kManagedSearchStaticOnly = 2,
-    kManagedSearchParameterlessOnly = 4,
-    kManagedSearchNoParents = 8,
-};
 
 // A class of the managed runtime: its names, image, parent and attributes, its own fields and
 // methods in declaration order, and what the runtime derives from them (instance size, element

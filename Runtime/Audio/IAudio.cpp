@@ -1,19 +1,15 @@
 #include "Runtime/Audio/IAudio.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 namespace Orvex {
 
-namespace {
-
-IAudio* g_Audio = nullptr;
-
-} // namespace
-
 IAudio* GetIAudio() {
-    return g_Audio;
+    return FindModuleInterface<IAudio>();
 }
 
 void SetIAudio(IAudio* audio) {
-    g_Audio = audio;
+    InstallModuleInterface<IAudio>(audio);
 }
 
 } // namespace Orvex

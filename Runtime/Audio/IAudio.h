@@ -20,7 +20,7 @@ public:
     virtual void LevelWillChange() = 0;
 };
 
-// Null while no audio module is registered.
+// Null while no audio module is registered; the slot is the module-interface registry's.
 IAudio* GetIAudio();
 void SetIAudio(IAudio* audio);
 

@@ -10,9 +10,6 @@ namespace Orvex {
 
 namespace {
 
-RenderLoopServices g_NoRendering;
-RenderLoopServices* g_Services = &g_NoRendering;
-
 struct RenderObjectScriptsHead : BehaviourListNode {
     RenderObjectScriptsHead() { MakeEmptyHead(); }
 };
@@ -28,14 +25,6 @@ void RenderLoopServices::SetWindowRect(const Rectf& rect) {
     UpdateCameraPixelRects();
 }
 
-RenderLoopServices& GetRenderLoopServices() {
-    return *g_Services;
-}
-
-void SetRenderLoopServices(RenderLoopServices* services) {
-    g_Services = services != nullptr ? services : &g_NoRendering;
-}
-
 BehaviourListNode& GetRenderObjectScripts() {
     static RenderObjectScriptsHead head;
     return head;
@@ -49,7 +38,7 @@ Rectf RoundRectToPixels(const Rectf& rect) {
 }
 
 void GraphicsBlit(const Texture& source) {
-    const Rectf pixels = RoundRectToPixels(GetRenderLoopServices().GetWindowRect());
+    const Rectf pixels = RoundRectToPixels(GetModuleInterface<RenderLoopServices>().GetWindowRect());
     GfxDevice& device = GetGfxDevice();
     device.SetViewport(static_cast<int32_t>(pixels.x), static_cast<int32_t>(pixels.y),
                        static_cast<int32_t>(pixels.width), static_cast<int32_t>(pixels.height));

@@ -1,6 +1,7 @@
 // Runtime/Camera/RenderLoopServices.h
 #pragma once
 #include "Runtime/Camera/Rectf.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/RenderSurface.h"
 
 namespace Orvex {
@@ -39,10 +40,6 @@ protected:
 private:
     Rectf m_WindowRect;
 };
-
-RenderLoopServices& GetRenderLoopServices();
-// Not owned; null restores the base.
-void SetRenderLoopServices(RenderLoopServices* services);
 
 // The script components with OnRenderObject, in the order they were added; the render loop calls
 // CallOnRenderObject of each. The head of a circular list whose nodes' owners are the components.

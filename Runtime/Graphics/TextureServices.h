@@ -1,5 +1,7 @@
 // Runtime/Graphics/TextureServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -26,9 +28,5 @@ public:
     // When the pool exists: destroys every render texture it holds, free or in use.
     virtual void DestroyAllTemporaryRenderTextures() {}
 };
-
-TextureServices& GetTextureServices();
-// Not owned; null restores the base.
-void SetTextureServices(TextureServices* services);
 
 } // namespace Orvex

@@ -6,8 +6,6 @@ namespace Orvex {
 
 namespace {
 
-GUIServices g_NoGUI;
-GUIServices* g_Services = &g_NoGUI;
 uint32_t g_FontFrameCounter = 0;
 
 struct GUIScriptsHead : BehaviourListNode {
@@ -15,14 +13,6 @@ struct GUIScriptsHead : BehaviourListNode {
 };
 
 } // namespace
-
-GUIServices& GetGUIServices() {
-    return *g_Services;
-}
-
-void SetGUIServices(GUIServices* services) {
-    g_Services = services != nullptr ? services : &g_NoGUI;
-}
 
 BehaviourListNode& GetGUIScripts() {
     static GUIScriptsHead head;

@@ -1,5 +1,7 @@
 // Runtime/IMGUI/GUIServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -28,10 +30,6 @@ public:
     // Loads the built-in default font once the global managers are loaded.
     virtual void SetupDefaultFont() {}
 };
-
-GUIServices& GetGUIServices();
-// Not owned; null restores the base.
-void SetGUIServices(GUIServices* services);
 
 // The script components with OnGUI, in the order they were added; each GUI pass calls their
 // DispatchOnGUI, with layout type 0 for those that do not use the GUI layout. The head of a

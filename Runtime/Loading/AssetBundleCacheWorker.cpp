@@ -1,20 +1,11 @@
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 namespace Orvex {
 
-namespace {
-
-AssetBundleCacheWorkerStop g_WorkerStop = nullptr;
-
-} // namespace
-
-void SetAssetBundleCacheWorkerStop(AssetBundleCacheWorkerStop stop) {
-    g_WorkerStop = stop;
-}
-
 void StopAssetBundleCacheWorker() {
-    if (g_WorkerStop != nullptr)
-        g_WorkerStop();
+    GetModuleInterface<AssetBundleCacheWorker>().Stop();
 }
 
 } // namespace Orvex

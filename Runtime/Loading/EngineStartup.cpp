@@ -86,7 +86,7 @@ bool InitializeEngineNoGraphics() {
     Object::CallInitializeClassCallbacks();
     InitializeManagerContext();
     InstallUnusedAssetCollection();
-    GetTextureServices().CreateTemporaryRenderTexturePool();
+    GetModuleInterface<TextureServices>().CreateTemporaryRenderTexturePool();
     Object::CallPostInitializeClassCallbacks();
     return true;
 }
@@ -98,7 +98,7 @@ bool InitializeEngineGraphics() {
         std::string(SerializedAssetFile::kEngineVersion) + " (" + kBuildRevision + ")";
     PrintfConsole("Initialize engine version: %s\n", version.c_str());
     StartJobScheduler();
-    ShaderServices& shaders = GetShaderServices();
+    ShaderServices& shaders = GetModuleInterface<ShaderServices>();
     shaders.CreateShaderGlobals();
     FinalizeMessageHandlers();
     InitializeBuiltinResources();
@@ -113,8 +113,8 @@ void CleanupEngine() {
         GetGfxDevice().WaitForGpu();
     CleanupAllObjects();
     Object::CleanupAllClasses();
-    GetShaderServices().ReleaseShaderGlobals();
-    GetTextureServices().DestroyTemporaryRenderTexturePool();
+    GetModuleInterface<ShaderServices>().ReleaseShaderGlobals();
+    GetModuleInterface<TextureServices>().DestroyTemporaryRenderTexturePool();
     StopJobScheduler();
     // An engine started again in the same process goes through its graphics start-up again.
     g_GraphicsInitialized = false;
@@ -127,8 +127,8 @@ void CleanupAllObjects() {
     DestroySceneGameObjects();
 
     LockObjectIDMapMutex();
-    GetTextureServices().DestroyAllTemporaryRenderTextures();
-    GetShaderServices().ClearCurrentShaderPass();
+    GetModuleInterface<TextureServices>().DestroyAllTemporaryRenderTextures();
+    GetModuleInterface<ShaderServices>().ClearCurrentShaderPass();
     const auto remove = [](Object& object) { DeleteObjectUnderLock(&object); };
     ForEachLiveObject(
         Object::kObjectClassID, [](const Object& o) { return !IsManager(o) && !IsDontSave(o); }, remove);

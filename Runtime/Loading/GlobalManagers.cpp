@@ -36,7 +36,7 @@ class ManagersInFile {
 public:
     explicit ManagersInFile(const char* fileName) : m_Managers(kMemManager) {
         DynamicArray<SerializedObjectInfo> stored(kMemManager);
-        GetLoadingServices().CollectObjectsInFile(fileName, stored);
+        GetModuleInterface<LoadingServices>().CollectObjectsInFile(fileName, stored);
         for (const SerializedObjectInfo& object : stored) {
             if (Object::IsDerivedFrom(object.classID, GlobalGameManager::kClassID))
                 m_Managers.push_back(object);
@@ -124,7 +124,7 @@ void PlayerLoadGlobalManagers(EngineString& errorOut, const char* fileName) {
         errorOut = Format("PlayerLoadGlobalManagers: %s\n", errorText.c_str()).c_str();
         return;
     }
-    GetLoadingServices().NotifyGlobalManagersLoaded();
+    GetModuleInterface<LoadingServices>().NotifyGlobalManagersLoaded();
 }
 
 void ValidateGlobalManagers(EngineString& errorText) {

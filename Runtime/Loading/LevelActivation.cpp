@@ -212,14 +212,14 @@ void FinishFirstScene(AwakeFromLoadQueue& awakeQueue) {
 
 void CleanupAfterLevelChange() {
     CollectUnusedAssetsNow();
-    GetTextureServices().GarbageCollectTemporaryRenderTextures(0);
+    GetModuleInterface<TextureServices>().GarbageCollectTemporaryRenderTextures(0);
     GetGfxDevice().ResetStateCache();
     // New objects get their bounds before the first frame.
-    ParticleServices& particles = GetParticleServices();
+    ParticleServices& particles = GetModuleInterface<ParticleServices>();
     particles.BeginUpdateAll();
     particles.EndUpdateAll();
     particles.UpdateAllEmitters();
-    GetRenderLoopServices().UpdateAllRenderers();
+    GetModuleInterface<RenderLoopServices>().UpdateAllRenderers();
     FinishLevelChange();
 }
 

@@ -60,7 +60,7 @@ std::set<int32_t> ProtectKeptObjects() {
     std::set<int32_t> collected;
     for (int32_t instanceID : g_LoadedLevel.keepAcrossLoads) {
         if (Object* object = ResolvePPtr(instanceID))
-            GetLoadingServices().CollectHierarchy(*object, collected);
+            GetModuleInterface<LoadingServices>().CollectHierarchy(*object, collected);
     }
     std::set<int32_t> protectedNow;
     for (int32_t instanceID : collected) {
@@ -117,7 +117,8 @@ bool ResolveLevelToLoad(const char* levelName, int32_t levelIndex, EngineString&
     EngineString levelPath;
     if (levelIndex == -1) {
         const std::string playerFile = Format("BuildPlayer-%s", levelName);
-        if (IsSafeFileNamePart(levelName) && GetLoadingServices().IsKnownFile(playerFile.c_str())) {
+        if (IsSafeFileNamePart(levelName) &&
+            GetModuleInterface<LoadingServices>().IsKnownFile(playerFile.c_str())) {
             levelPathOut = playerFile.c_str();
             assetPathOut = Format("BuildPlayer-%s.sharedAssets", levelName).c_str();
             g_LoadedLevel.pendingLevelName = levelName;
@@ -142,11 +143,11 @@ bool ResolveLevelToLoad(const char* levelName, int32_t levelIndex, EngineString&
 }
 
 void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeFromLoadQueue& awakeQueue) {
-    GetPlatformServices().NotifyLevelIntegration();
+    GetModuleInterface<PlatformServices>().NotifyLevelIntegration();
     const std::set<int32_t> protectedObjects = ProtectKeptObjects();
     if (IAudio* audio = GetIAudio())
         audio->LevelWillChange();
-    LoadingServices& loading = GetLoadingServices();
+    LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.UnloadCurrentLevel();
     UnprotectObjects(protectedObjects);
     RecordLoadedLevel(levelIndex);
@@ -170,7 +171,7 @@ void GetLoadedLevelName(EngineString& nameOut) {
 
 void PlayerLoadFirstLevel() {
     ResetLoadedLevelState();
-    LoadingServices& loading = GetLoadingServices();
+    LoadingServices& loading = GetModuleInterface<LoadingServices>();
     AsyncOperation* operation =
         loading.LoadLevel("mainData", "sharedassets0.assets", 0, kFirstLevelLoadMode, true);
     while (loading.HasPendingPreloadOperations()) {

@@ -1,13 +1,10 @@
 #include "Runtime/Loading/PreloadManager.h"
 
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Loading/PreloadManagerOperation.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
-
-#include <cerrno>
 
 namespace Orvex {
 
@@ -24,10 +21,6 @@ constexpr uint32_t kWarningMode = 512;
 // Any thread may queue work, and so create the manager.
 std::atomic<PreloadManager*> g_PreloadManager{nullptr};
 Mutex g_CreationLock;
-
-void ReportSemaphoreFailure(const char* action) {
-    ReportErrorFormat(0, "Failed to %s a semaphore (errno:%d)\n", action, errno);
-}
 
 void ReportHeldActivationForced() {
     ReportLogMessage("An operation whose activation is not allowed was finished, because every "
@@ -58,26 +51,19 @@ float GetIntegrationBudgetSeconds(int32_t threadPriority) {
 
 PreloadManager::PreloadManager() {
     m_Thread.SetName("OrvexPreload");
-    if (sem_init(&m_WorkAvailable, 0, 0) != 0)
-        ReportSemaphoreFailure("open");
 }
 
 PreloadManager::~PreloadManager() {
     StopThread();
-    if (sem_destroy(&m_WorkAvailable) != 0)
-        ReportSemaphoreFailure("close");
 }
 
 void PreloadManager::PostWorkAvailable() {
-    if (sem_post(&m_WorkAvailable) != 0)
-        ReportSemaphoreFailure("post to");
+    m_WorkAvailable.Signal();
 }
 
 void PreloadManager::DrainWorkAvailable() {
-    while (sem_trywait(&m_WorkAvailable) == 0) {
+    while (m_WorkAvailable.TryWait()) {
     }
-    if (errno != EAGAIN && errno != EINTR)
-        ReportSemaphoreFailure("wait on");
 }
 
 void PreloadManager::AddToQueue(PreloadManagerOperation* operation) {
@@ -94,9 +80,9 @@ void* PreloadManager::ThreadEntry(void* manager) {
 
 void PreloadManager::ThreadLoop() {
     GetMemoryManager().ResizeThreadStack(kThreadTempAllocatorSize);
-    // Operations create script objects; the collector must know the thread until it ends.
-    ManagedThread* managedThread = m_RuntimeDomain != nullptr ? ManagedThread::Attach() : nullptr;
-    m_RuntimeDomain = nullptr;
+    // Operations create script objects; the collector must know the thread until it ends. The
+    // script host's hooks attach it to the managed runtime while that is up.
+    AttachCurrentThreadToScripting();
     while (!m_StopRequested.load(std::memory_order_acquire)) {
         m_QueueLock.Lock();
         if (m_Queue.empty()) {
@@ -109,8 +95,7 @@ void PreloadManager::ThreadLoop() {
         m_QueueLock.Unlock();
         RunOperation(*operation);
     }
-    if (managedThread != nullptr)
-        ManagedThread::Detach(managedThread);
+    DetachCurrentThreadFromScripting();
 }
 
 // Entered holding the queue lock; leaves it released.
@@ -122,12 +107,7 @@ bool PreloadManager::WaitForWork() {
     }
     DrainWorkAvailable();
     m_QueueLock.Unlock();
-    int result;
-    do
-        result = sem_wait(&m_WorkAvailable);
-    while (result != 0 && errno == EINTR);
-    if (result != 0)
-        ReportSemaphoreFailure("wait on");
+    m_WorkAvailable.Wait();
     return true;
 }
 
@@ -174,7 +154,6 @@ void PreloadManager::StartThreadIfWorkQueued() {
     m_QueueLock.Unlock();
     if (!hasWork)
         return;
-    m_RuntimeDomain = ManagedRuntime::GetDomain();
     m_Thread.Run(&ThreadEntry, this, kThreadStackSize, kThreadProcessor);
     m_Thread.SetPriority(Thread::kBelowNormalPriority);
 }
@@ -277,7 +256,6 @@ void PreloadManager::StopThread() {
         operation->CancelCompletionCallback();
         operation->Release();
     }
-    m_RuntimeDomain = nullptr;
     m_StopRequested.store(false, std::memory_order_release);
 }
 

@@ -4,15 +4,12 @@
 #include "Runtime/Core/Threads/Semaphore.h"
 #include "Runtime/Core/Threads/Thread.h"
 
-#include <semaphore.h>
-
 #include <atomic>
 #include <cstdint>
 #include <vector>
 
 namespace Orvex {
 
-class ManagedDomain;
 class PreloadManagerOperation;
 
 // The main-thread integration budget, in seconds, for a loading thread of that priority.
@@ -66,7 +63,7 @@ private:
     Semaphore m_IntegrationDone;
     // Posted, under the queue lock, when work is queued or the thread must stop. Never destroyed
     // while the thread lives: stale posts are drained instead.
-    sem_t m_WorkAvailable;
+    Semaphore m_WorkAvailable;
     Mutex m_QueueLock;
     // Held by the loading thread from an operation's Perform to the end of its main-thread finish.
     Mutex m_LoadingLock;
@@ -75,8 +72,6 @@ private:
     PreloadManagerOperation* m_Current = nullptr;
     std::atomic<PreloadManagerOperation*> m_AwaitingMainThread{nullptr};
     std::atomic<bool> m_StopRequested{false};
-    // Set for the thread when it starts, while the managed runtime is up; cleared once attached.
-    ManagedDomain* m_RuntimeDomain = nullptr;
 };
 
 // Created on first use.

@@ -115,8 +115,9 @@ void WaitForCoroutine(Coroutine& coroutine, ScriptingObject* yielded) {
 
 void WaitForDownload(Coroutine& coroutine, void* download) {
     ++coroutine.refCount;
-    GetCoroutineWaitServices().WaitForDownload(download, &ContinueCoroutine, coroutine.owner->GetInstanceID(),
-                                               &coroutine, &ReleaseCoroutineReference);
+    GetModuleInterface<CoroutineWaitServices>().WaitForDownload(download, &ContinueCoroutine,
+                                                                coroutine.owner->GetInstanceID(), &coroutine,
+                                                                &ReleaseCoroutineReference);
 }
 
 void WaitForOperation(Coroutine& coroutine, AsyncOperation& operation) {
@@ -142,7 +143,7 @@ void WaitForOperation(Coroutine& coroutine, AsyncOperation& operation) {
 void HandleYield(Coroutine& coroutine, ScriptingObject* yielded) {
     const ScriptingCommonClasses& common = GetCommon();
     ScriptingClass* klass = ScriptingObjectGetClass(yielded);
-    CoroutineWaitServices& services = GetCoroutineWaitServices();
+    CoroutineWaitServices& services = GetModuleInterface<CoroutineWaitServices>();
     if (IsInstanceOf(klass, common.waitForSeconds))
         QueueContinue(coroutine, ReadFirstField<float>(yielded), kNextFrameMode);
     else if (IsInstanceOf(klass, common.waitForFixedUpdate))
@@ -386,7 +387,7 @@ void StopAllCoroutines(ScriptBehaviour& owner) {
         return;
     if (DelayedCallManager* calls = GetDelayedCallManager())
         calls->CancelCallDelayedEither(PPtr<Object>(owner.GetInstanceID()), &ContinueCoroutine,
-                                       GetCoroutineWaitServices().GetDownloadPollCallback());
+                                       GetModuleInterface<CoroutineWaitServices>().GetDownloadPollCallback());
     while (Coroutine* coroutine = coroutines.front())
         StopCoroutineRecord(*coroutine);
 }

@@ -1,5 +1,7 @@
 // Runtime/Managed/CoroutineWaitServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -35,9 +37,5 @@ public:
     // The native operation of a managed AsyncOperation; null when it has none.
     virtual AsyncOperation* GetAsyncOperation(ScriptingObject* /*operation*/) { return nullptr; }
 };
-
-CoroutineWaitServices& GetCoroutineWaitServices();
-// Not owned; null restores the base.
-void SetCoroutineWaitServices(CoroutineWaitServices* services);
 
 } // namespace Orvex

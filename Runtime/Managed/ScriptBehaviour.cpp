@@ -76,7 +76,7 @@ ScriptBehaviour::~ScriptBehaviour() {
     ReleaseScriptInstance();
     StopAllCoroutines(*this);
     UnlockObjectIDMapMutex();
-    GetScriptBehaviourServices().DestroyLayoutCache(m_GUILayoutCache);
+    GetModuleInterface<ScriptBehaviourServices>().DestroyLayoutCache(m_GUILayoutCache);
     m_GUILayoutCache = nullptr;
     // Nothing else owns the filter when the main-thread clean-up did not run.
     delete m_AudioCustomFilter;

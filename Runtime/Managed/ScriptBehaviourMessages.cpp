@@ -210,7 +210,7 @@ void ScriptBehaviour::HandleMessage(int32_t messageID, const MessagePayload& pay
     invocation.SetLogContext(GetInstanceID());
     // The argument goes along even to a method without a parameter, which ignores it.
     ScriptingArguments& arguments = invocation.Arguments();
-    ScriptBehaviourServices& services = GetScriptBehaviourServices();
+    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
     switch (payload.parameterClass) {
     case kMessageParameterNone:
     case kMessageParameterVelocity:
@@ -331,7 +331,7 @@ bool ScriptBehaviour::DispatchOnGUI(int32_t layoutType, int32_t skinMode) {
         if (!IsInstanceAlive(instance))
             return false;
     }
-    ScriptBehaviourServices& services = GetScriptBehaviourServices();
+    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
     if (m_GUILayoutCache == nullptr)
         m_GUILayoutCache = services.CreateLayoutCache();
     services.BeginOnGUI(m_GUILayoutCache);
@@ -407,7 +407,7 @@ void ScriptBehaviour::RegisterImageEffectAndAudioFilter() {
             static_cast<uint8_t>(
                 ScriptingMethodHasAttribute(renderImage, common.imageEffectTransformsToLDR) ? 1 : 0),
             static_cast<uint8_t>(ScriptingMethodHasAttribute(renderImage, common.imageEffectOpaque) ? 1 : 0)};
-        GetScriptBehaviourServices().AddImageEffect(*camera, effect);
+        GetModuleInterface<ScriptBehaviourServices>().AddImageEffect(*camera, effect);
     }
     UpdateAudioFilterState(false);
 }
@@ -417,11 +417,11 @@ void ScriptBehaviour::RemoveImageEffect() {
     Component* camera =
         gameObject != nullptr ? gameObject->QueryComponentDerivedFrom(kCameraClassID) : nullptr;
     if (camera != nullptr)
-        GetScriptBehaviourServices().RemoveImageEffect(*camera, this, &RenderImageCallback);
+        GetModuleInterface<ScriptBehaviourServices>().RemoveImageEffect(*camera, this, &RenderImageCallback);
 }
 
 void* ScriptBehaviour::GetOrCreateAudioFilterDSP() {
-    ScriptBehaviourServices& services = GetScriptBehaviourServices();
+    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
     if (!services.HasAudio())
         return nullptr;
     if (m_AudioCustomFilter == nullptr) {
@@ -435,7 +435,7 @@ void* ScriptBehaviour::GetOrCreateAudioFilterDSP() {
 }
 
 void* ScriptBehaviour::GetAudioFilterDSP() {
-    ScriptBehaviourServices& services = GetScriptBehaviourServices();
+    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
     if (!services.HasAudio() || m_AudioCustomFilter == nullptr)
         return nullptr;
     return services.GetChainFilterDSP(*m_AudioCustomFilter);
@@ -443,7 +443,7 @@ void* ScriptBehaviour::GetAudioFilterDSP() {
 
 void ScriptBehaviour::UpdateAudioFilterState(bool bypass) {
     if (void* dsp = GetOrCreateAudioFilterDSP())
-        GetScriptBehaviourServices().SetDSPBypass(dsp, bypass);
+        GetModuleInterface<ScriptBehaviourServices>().SetDSPBypass(dsp, bypass);
 }
 
 bool ScriptBehaviour::NotifyUnload() {

@@ -4,6 +4,8 @@
 // hooks: a camera's image effects, the GUI state around OnGUI, the managed collision records and
 // the audio module's custom filters. This base has none of them: nothing is registered, no record
 // or filter is made.
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -60,10 +62,6 @@ public:
     virtual void* GetChainFilterDSP(ScriptAudioFilter& /*filter*/) { return nullptr; }
     virtual void SetDSPBypass(void* /*dsp*/, bool /*bypass*/) {}
 };
-
-ScriptBehaviourServices& GetScriptBehaviourServices();
-// Not owned; null restores the base.
-void SetScriptBehaviourServices(ScriptBehaviourServices* services);
 
 // Whether the world is playing: set once the player starts; load errors and missing scripts are
 // reported only then.

@@ -1,5 +1,7 @@
 // Runtime/Managed/ScriptHostServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -18,9 +20,5 @@ public:
     // manager found the method when it started.
     virtual void InvokeSendMouseEvents(int32_t /*mouseUsedByGUI*/, int32_t /*second*/) {}
 };
-
-ScriptHostServices& GetScriptHostServices();
-// Not owned; null restores the base.
-void SetScriptHostServices(ScriptHostServices* services);
 
 } // namespace Orvex

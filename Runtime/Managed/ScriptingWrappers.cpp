@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -21,39 +22,36 @@ namespace {
 
 ScriptingManagerHooks g_ManagerHooks;
 
-uint32_t NewStrongHandle(ScriptingObject* object, int32_t /*kind*/) {
-    // The runtime has strong handles only.
-    return GetManagedGCHandleTable().New(AsManaged(object));
-}
-
-void FreeHandle(uint32_t handle) {
-    GetManagedGCHandleTable().Free(handle);
-}
-
-Object* GetCachedPtr(ScriptingObject* object) {
-    return GetReferenceData(object).m_CachedPtr;
-}
-
-void SetCachedPtr(ScriptingObject* object, Object* native) {
-    GetReferenceData(object).m_CachedPtr = native;
-}
-
-int32_t GetInstanceID(ScriptingObject* object) {
-    return GetReferenceData(object).m_InstanceID;
-}
+// The wrapper operations of the layer below, served by the runtime.
+struct RuntimeObjectServices : ScriptingObjectServices {
+    uint32_t GCHandleNew(ScriptingObject* object, int32_t /*kind*/) override {
+        // The runtime has strong handles only.
+        return GetManagedGCHandleTable().New(AsManaged(object));
+    }
+    void GCHandleFree(uint32_t handle) override { GetManagedGCHandleTable().Free(handle); }
+    Object* GetCachedPtr(ScriptingObject* object) override { return GetReferenceData(object).m_CachedPtr; }
+    void SetCachedPtr(ScriptingObject* object, Object* native) override {
+        GetReferenceData(object).m_CachedPtr = native;
+    }
+    int32_t GetInstanceID(ScriptingObject* object) override { return GetReferenceData(object).m_InstanceID; }
+};
 
 // A thread the runtime already knows (the main thread, or one that attached itself) is left
 // attached when the registry's count for it drops to zero: the record stays null.
-void* AttachForRegistry() {
-    if (ManagedThread::GetCurrent() != nullptr)
-        return nullptr;
-    return ManagedThread::Attach();
-}
+struct RuntimeThreadServices : ScriptingThreadServices {
+    void* AttachCurrentThread() override {
+        if (ManagedThread::GetCurrent() != nullptr)
+            return nullptr;
+        return ManagedThread::Attach();
+    }
+    void DetachThread(void* thread) override {
+        if (thread != nullptr)
+            ManagedThread::Detach(static_cast<ManagedThread*>(thread));
+    }
+};
 
-void DetachForRegistry(void* thread) {
-    if (thread != nullptr)
-        ManagedThread::Detach(static_cast<ManagedThread*>(thread));
-}
+RuntimeObjectServices g_RuntimeObjectServices;
+RuntimeThreadServices g_RuntimeThreadServices;
 
 // The walk reports the runtime's objects; the engine's callback takes them as handles.
 struct LivenessState {
@@ -82,22 +80,13 @@ void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks) {
 }
 
 void InstallScriptingRuntimeHooks() {
-    ScriptingObjectHooks objectHooks;
-    objectHooks.gcHandleNew = NewStrongHandle;
-    objectHooks.gcHandleFree = FreeHandle;
-    objectHooks.getCachedPtr = GetCachedPtr;
-    objectHooks.setCachedPtr = SetCachedPtr;
-    objectHooks.getInstanceID = GetInstanceID;
-    SetScriptingObjectHooks(objectHooks);
-    ScriptingThreadHooks threadHooks;
-    threadHooks.attachCurrentThread = AttachForRegistry;
-    threadHooks.detachThread = DetachForRegistry;
-    SetScriptingThreadHooks(threadHooks);
+    InstallModuleInterface<ScriptingObjectServices>(&g_RuntimeObjectServices);
+    InstallModuleInterface<ScriptingThreadServices>(&g_RuntimeThreadServices);
 }
 
 void RemoveScriptingRuntimeHooks() {
-    SetScriptingObjectHooks(ScriptingObjectHooks());
-    SetScriptingThreadHooks(ScriptingThreadHooks());
+    InstallModuleInterface<ScriptingObjectServices>(nullptr);
+    InstallModuleInterface<ScriptingThreadServices>(nullptr);
 }
 
 void LogScriptingExceptionWithoutContext(ScriptingObject* exception) {

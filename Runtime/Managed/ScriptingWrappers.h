@@ -49,14 +49,14 @@ struct ScriptingManagerHooks {
 // The table is copied.
 void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks);
 
-// The object-link and thread hooks of the layers below (ScriptingObjectInterface.h and the module
-// registry's thread-attach table) pointed at the runtime; once, right after the runtime started.
+// Installs the runtime's wrapper operations and thread attach for the layers below
+// (ScriptingObjectServices and ScriptingThreadServices); once, right after the runtime started.
 void InstallScriptingRuntimeHooks();
 void RemoveScriptingRuntimeHooks();
 
 // Object link and objects. ScriptingObjectGetInstanceID, ScriptingObjectGetCachedPtr,
 // ScriptingObjectSetCachedPtr, ScriptingGCHandleNew and ScriptingGCHandleFree are the ones of
-// ScriptingObjectInterface.h, served by this layer once its hooks are installed.
+// ScriptingObjectInterface.h, served by this layer once InstallScriptingRuntimeHooks ran.
 void ScriptingObjectSetInstanceID(ScriptingObject* object, int32_t instanceID);
 // All fields zero; no constructor runs.
 ScriptingObject* ScriptingObjectNew(ScriptingClass* klass);

@@ -1,41 +1,32 @@
 #include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 namespace Orvex {
 
-namespace {
-
-ScriptingObjectHooks g_Hooks;
-
-} // namespace
-
-void SetScriptingObjectHooks(const ScriptingObjectHooks& hooks) {
-    g_Hooks = hooks;
-}
-
 uint32_t ScriptingGCHandleNew(ScriptingObject* object, int32_t kind) {
-    return g_Hooks.gcHandleNew != nullptr ? g_Hooks.gcHandleNew(object, kind) : 0;
+    return GetModuleInterface<ScriptingObjectServices>().GCHandleNew(object, kind);
 }
 
 void ScriptingGCHandleFree(uint32_t handle) {
-    if (g_Hooks.gcHandleFree != nullptr)
-        g_Hooks.gcHandleFree(handle);
+    GetModuleInterface<ScriptingObjectServices>().GCHandleFree(handle);
 }
 
 Object* ScriptingObjectGetCachedPtr(ScriptingObject* wrapper) {
-    if (wrapper == nullptr || g_Hooks.getCachedPtr == nullptr)
+    if (wrapper == nullptr)
         return nullptr;
-    return g_Hooks.getCachedPtr(wrapper);
+    return GetModuleInterface<ScriptingObjectServices>().GetCachedPtr(wrapper);
 }
 
 void ScriptingObjectSetCachedPtr(ScriptingObject* wrapper, Object* object) {
-    if (wrapper != nullptr && g_Hooks.setCachedPtr != nullptr)
-        g_Hooks.setCachedPtr(wrapper, object);
+    if (wrapper != nullptr)
+        GetModuleInterface<ScriptingObjectServices>().SetCachedPtr(wrapper, object);
 }
 
 int32_t ScriptingObjectGetInstanceID(ScriptingObject* wrapper) {
-    if (wrapper == nullptr || g_Hooks.getInstanceID == nullptr)
+    if (wrapper == nullptr)
         return 0;
-    return g_Hooks.getInstanceID(wrapper);
+    return GetModuleInterface<ScriptingObjectServices>().GetInstanceID(wrapper);
 }
 
 } // namespace Orvex

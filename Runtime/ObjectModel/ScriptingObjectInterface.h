@@ -11,18 +11,22 @@ struct ScriptingObject;
 // A garbage-collector handle kind that keeps its object alive.
 constexpr int32_t kScriptingGCHandleStrong = 1;
 
-// The script host's wrapper operations. Installed by the script host; a null hook (or no table)
-// means there is no scripting: handles are 0, wrappers cache nothing and carry no instance ID.
-struct ScriptingObjectHooks {
-    uint32_t (*gcHandleNew)(ScriptingObject* object, int32_t kind) = nullptr;
-    void (*gcHandleFree)(uint32_t handle) = nullptr;
-    Object* (*getCachedPtr)(ScriptingObject* wrapper) = nullptr;
-    void (*setCachedPtr)(ScriptingObject* wrapper, Object* object) = nullptr;
-    int32_t (*getInstanceID)(ScriptingObject* wrapper) = nullptr;
-};
+// The script host's wrapper operations, installed by the script host through the module-interface
+// registry. The default has no scripting: handles are 0, wrappers cache nothing and carry no
+// instance ID. The free functions below check for a null wrapper before they reach it.
+class ScriptingObjectServices {
+public:
+    ScriptingObjectServices() = default;
+    ScriptingObjectServices(const ScriptingObjectServices&) = delete;
+    ScriptingObjectServices& operator=(const ScriptingObjectServices&) = delete;
+    virtual ~ScriptingObjectServices() = default;
 
-// The table is copied; an empty table removes the hooks.
-void SetScriptingObjectHooks(const ScriptingObjectHooks& hooks);
+    virtual uint32_t GCHandleNew(ScriptingObject* /*object*/, int32_t /*kind*/) { return 0; }
+    virtual void GCHandleFree(uint32_t /*handle*/) {}
+    virtual Object* GetCachedPtr(ScriptingObject* /*wrapper*/) { return nullptr; }
+    virtual void SetCachedPtr(ScriptingObject* /*wrapper*/, Object* /*object*/) {}
+    virtual int32_t GetInstanceID(ScriptingObject* /*wrapper*/) { return 0; }
+};
 
 uint32_t ScriptingGCHandleNew(ScriptingObject* object, int32_t kind);
 void ScriptingGCHandleFree(uint32_t handle);

@@ -2,19 +2,7 @@
 
 namespace Orvex {
 
-namespace {
-
-ParticleServices g_NoParticles;
-ParticleServices* g_Services = &g_NoParticles;
-
-} // namespace
-
-ParticleServices& GetParticleServices() {
-    return *g_Services;
-}
-
-void SetParticleServices(ParticleServices* services) {
-    g_Services = services != nullptr ? services : &g_NoParticles;
-}
+// Out of line, so the class's virtual table is emitted here once.
+ParticleServices::~ParticleServices() = default;
 
 } // namespace Orvex

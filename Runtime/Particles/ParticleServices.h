@@ -1,5 +1,6 @@
 // Runtime/Particles/ParticleServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Orvex {
 
@@ -10,7 +11,7 @@ public:
     ParticleServices() = default;
     ParticleServices(const ParticleServices&) = delete;
     ParticleServices& operator=(const ParticleServices&) = delete;
-    virtual ~ParticleServices() = default;
+    virtual ~ParticleServices();
 
     virtual void BeginUpdateAll() {}
     // Waits for the jobs that BeginUpdateAll started and finishes the frame's particle update.
@@ -18,9 +19,5 @@ public:
     // Every legacy particle emitter, with the frame delta time.
     virtual void UpdateAllEmitters() {}
 };
-
-ParticleServices& GetParticleServices();
-// Not owned; null restores the base.
-void SetParticleServices(ParticleServices* services);
 
 } // namespace Orvex

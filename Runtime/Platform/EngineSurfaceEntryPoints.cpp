@@ -67,7 +67,7 @@ void BlitToSystemBufferGLES(uint32_t glTexture, uint32_t targetWidth, uint32_t t
         ReportError(0, "Nothing to blit to the system buffer");
         return;
     }
-    RenderLoopServices& renderManager = GetRenderLoopServices();
+    RenderLoopServices& renderManager = GetModuleInterface<RenderLoopServices>();
     const Rectf savedWindow = renderManager.GetWindowRect();
     renderManager.SetWindowRect(RoundRectToPixels(
         Rectf{0.0f, 0.0f, static_cast<float>(systemWidth), static_cast<float>(systemHeight)}));
@@ -100,7 +100,7 @@ void OrvexSetBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
     if (ScreenManagerIPhone* screen = GetScreenManagerIPhone())
         screen->SetRenderingResolution(static_cast<int32_t>(color->width),
                                        static_cast<int32_t>(color->height));
-    GetRenderLoopServices().SetWindowRect(
+    GetModuleInterface<RenderLoopServices>().SetWindowRect(
         Rectf{0.0f, 0.0f, static_cast<float>(color->width), static_cast<float>(color->height)});
 }
 

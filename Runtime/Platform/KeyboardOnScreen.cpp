@@ -1,10 +1,14 @@
 // Runtime/Platform/KeyboardOnScreen.cpp
 #include "Runtime/Platform/KeyboardOnScreen.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 namespace Orvex {
 namespace {
 
-const KeyboardOnScreen::Hooks* g_Hooks = nullptr;
+KeyboardOnScreenServices& Shell() {
+    return GetModuleInterface<KeyboardOnScreenServices>();
+}
 
 } // namespace
 
@@ -23,47 +27,38 @@ void KeyboardOnScreen::SetActive(bool active) {
 }
 
 void KeyboardOnScreen::Show(const char* text) const {
-    if (g_Hooks != nullptr)
-        g_Hooks->show(m_KeyboardType, m_Autocorrection, m_Multiline, m_Secure, m_Alert, text,
-                      m_Placeholder.c_str());
-}
-
-void KeyboardOnScreen::SetHooks(const Hooks* hooks) {
-    g_Hooks = hooks;
+    Shell().Show(m_KeyboardType, m_Autocorrection, m_Multiline, m_Secure, m_Alert, text,
+                 m_Placeholder.c_str());
 }
 
 void KeyboardOnScreen::Hide() {
-    if (g_Hooks != nullptr)
-        g_Hooks->hide();
+    Shell().Hide();
 }
 
 void KeyboardOnScreen::SetText(const char* text) {
-    if (g_Hooks != nullptr)
-        g_Hooks->setText(text);
+    Shell().SetText(text);
 }
 
 std::string KeyboardOnScreen::GetText() {
     std::string text;
-    if (g_Hooks != nullptr)
-        g_Hooks->getText(text);
+    Shell().GetText(text);
     return text;
 }
 
 bool KeyboardOnScreen::IsActive() {
-    return g_Hooks != nullptr && g_Hooks->isActive();
+    return Shell().IsActive();
 }
 
 bool KeyboardOnScreen::IsDone() {
-    return g_Hooks != nullptr && g_Hooks->isDone();
+    return Shell().IsDone();
 }
 
 bool KeyboardOnScreen::WasCanceled() {
-    return g_Hooks != nullptr && g_Hooks->wasCanceled();
+    return Shell().WasCanceled();
 }
 
 void KeyboardOnScreen::SetInputHidden(bool hidden) {
-    if (g_Hooks != nullptr)
-        g_Hooks->setInputHidden(hidden);
+    Shell().SetInputHidden(hidden);
 }
 
 } // namespace Orvex

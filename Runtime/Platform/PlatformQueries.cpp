@@ -1,5 +1,6 @@
 #include "Runtime/Platform/PlatformQueries.h"
 
+#include "Platform/AppFramework/BackupExclusion.h"
 #include "Platform/AppFramework/Bundle.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
@@ -7,7 +8,6 @@
 #include "Runtime/Platform/DeviceQueries.h"
 
 #include <sys/sysinfo.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -149,8 +149,7 @@ const char* const* GetFontDirectories() {
 }
 
 int ExcludeFileFromBackup(const char* path) {
-    const uint8_t excluded = 1;
-    return setxattr(path, "user.com.apple.MobileBackup", &excluded, sizeof(excluded), 0);
+    return SetBackupExclusionAttribute(path);
 }
 
 bool ReadLaunchStoryboardName(const std::string& bundleFolder, std::string& name) {

@@ -5,13 +5,6 @@
 
 namespace Orvex {
 
-namespace {
-
-PlatformServices g_NoShell;
-PlatformServices* g_Services = &g_NoShell;
-
-} // namespace
-
 void PlatformServices::DeliverPendingPlatformEvents() {
     // The free function of the same name holds the flags.
     Orvex::DeliverPendingPlatformEvents();
@@ -19,14 +12,6 @@ void PlatformServices::DeliverPendingPlatformEvents() {
 
 void PlatformServices::DeliverNativeMessages() {
     GetScriptMessageQueue().DeliverAll();
-}
-
-PlatformServices& GetPlatformServices() {
-    return *g_Services;
-}
-
-void SetPlatformServices(PlatformServices* services) {
-    g_Services = services != nullptr ? services : &g_NoShell;
 }
 
 } // namespace Orvex

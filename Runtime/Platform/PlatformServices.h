@@ -1,5 +1,7 @@
 // Runtime/Platform/PlatformServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -34,9 +36,5 @@ public:
     virtual void SyncPlayerPrefs() {}
     virtual void PlatformCleanup() {}
 };
-
-PlatformServices& GetPlatformServices();
-// Not owned; null restores the base.
-void SetPlatformServices(PlatformServices* services);
 
 } // namespace Orvex

@@ -1,18 +1,13 @@
 #include "Runtime/Platform/PlatformShims.h"
 
+#include "Platform/AppFramework/ProcessLauncher.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <openssl/evp.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <cstring>
 #include <memory>
-#include <thread>
-
-extern char** environ;
 
 namespace Orvex {
 namespace {
@@ -25,17 +20,12 @@ void ReportPlatformError(const std::string& message) {
     ReportLogMessage(message.c_str(), 0, __FILE__, __LINE__, kLogError, 0, 0);
 }
 
-// The caller must not wait for the opener (it may stay with the browser), yet the child must be
-// reaped: a detached thread waits for it.
 bool SpawnDetached(const char* program, const std::string& argument) {
-    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(argument.c_str()), nullptr};
-    pid_t pid = 0;
-    const int result = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    const int result = SpawnDetachedProcess(program, argument.c_str());
     if (result != 0) {
         ReportPlatformError(std::string("Cannot start ") + program + ": " + std::strerror(result));
         return false;
     }
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return true;
 }
 

@@ -81,17 +81,18 @@ void SendPlayerNotice(const MessageRecord& message, bool value) {
 // Background work, time and input, up to the fixed steps.
 void RunFrameStart() {
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
-    GetTextureServices().UpdateProceduralMaterialQueue();
+    GetModuleInterface<TextureServices>().UpdateProceduralMaterialQueue();
     UpdateCursorInsideScreen();
     if (TimeManager* time = GetTimeManager())
         time->Update();
     CallPlayerLoopHook(hooks.afterTimeUpdate);
-    LoadingServices& loading = GetLoadingServices();
+    LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.UpdateDownloadStreams();
     loading.UpdatePreloading();
-    GetRenderLoopServices().NotifyInvisibleRenderers();
-    GetTextureServices().GarbageCollectTemporaryRenderTextures(kTemporaryRenderTextureMaxUnusedFrames);
-    GetGUIServices().CollectTextMeshes();
+    GetModuleInterface<RenderLoopServices>().NotifyInvisibleRenderers();
+    GetModuleInterface<TextureServices>().GarbageCollectTemporaryRenderTextures(
+        kTemporaryRenderTextureMaxUnusedFrames);
+    GetModuleInterface<GUIServices>().CollectTextMeshes();
     CallPlayerLoopHook(hooks.canvasFitRootCanvases);
     if (InputManager* input = GetInput())
         input->ProcessInput();
@@ -99,7 +100,7 @@ void RunFrameStart() {
     const TimeManager* time = GetTimeManager();
     if (time != nullptr && std::fabs(time->GetTimeScale()) < kZeroTimeScale)
         CallPlayerLoopHook(hooks.physicsZeroTimeStep);
-    GetPlatformServices().DeliverPendingPlatformEvents();
+    GetModuleInterface<PlatformServices>().DeliverPendingPlatformEvents();
 }
 
 // The managers exist from Behaviour's class start-up on; frames before it have no passes to run.
@@ -140,11 +141,12 @@ uint32_t RunFixedSteps() {
 // GUI input, the scripts' Update, animation and networking.
 void RunUpdate() {
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
-    GUIServices& gui = GetGUIServices();
+    GUIServices& gui = GetModuleInterface<GUIServices>();
     gui.ProcessInputEvents();
     BuildSettings* build = GetBuildSettingsPtr();
     if (build != nullptr && build->GetUsesOnMouseEvents())
-        GetScriptHostServices().InvokeSendMouseEvents(gui.WasLastEventUsedByGUI() ? 1 : 0, 1);
+        GetModuleInterface<ScriptHostServices>().InvokeSendMouseEvents(gui.WasLastEventUsedByGUI() ? 1 : 0,
+                                                                       1);
     CallPlayerLoopHook(hooks.navigationUpdate);
     TimeInto(g_Timings.behaviourTicks, [] { RunBehaviourPass(GetBehaviourManager()); });
     RunDelayedCalls(DelayedCallManager::kRunAfterUpdate);
@@ -160,7 +162,7 @@ void RunUpdate() {
 // LateUpdate, audio, particles, renderers and canvases, up to rendering.
 void RunLateUpdate(GfxDevice& device) {
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
-    ParticleServices& particles = GetParticleServices();
+    ParticleServices& particles = GetModuleInterface<ParticleServices>();
     particles.BeginUpdateAll();
     TimeInto(g_Timings.behaviourTicks, [] { RunBehaviourPass(GetLateBehaviourManager()); });
     RunDelayedCalls(DelayedCallManager::kRunAfterUpdate);
@@ -170,12 +172,12 @@ void RunLateUpdate(GfxDevice& device) {
     if (device.IsValidState())
         CallPlayerLoopHook(hooks.physicsClothStep);
     particles.EndUpdateAll();
-    GetRenderLoopServices().UpdateAllRenderers();
+    GetModuleInterface<RenderLoopServices>().UpdateAllRenderers();
     TimeInto(g_Timings.skinningTicks, [&] {
         if (device.IsValidState())
-            GetRendererServices().UpdateAllSkinnedMeshes(1, 0);
+            GetModuleInterface<RendererServices>().UpdateAllSkinnedMeshes(1, 0);
     });
-    GetPlatformServices().DeliverNativeMessages();
+    GetModuleInterface<PlatformServices>().DeliverNativeMessages();
     RunBehaviourPass(GetUpdateManager());
     IAudio* audio = GetIAudio();
     if (device.IsValidState() && audio != nullptr)
@@ -188,15 +190,15 @@ void RunLateUpdate(GfxDevice& device) {
 
 // What the frame leaves behind is cleared once it is presented.
 void RunFrameEnd(GfxDevice& device) {
-    GetRendererServices().TruncateIntermediateRenderers(0);
+    GetModuleInterface<RendererServices>().TruncateIntermediateRenderers(0);
     GetScreenManager().ApplyPendingRequests();
     if (InputManager* input = GetInput())
         input->ClearFrameState();
-    GetGUIServices().ClearInputEventQueue();
+    GetModuleInterface<GUIServices>().ClearInputEventQueue();
     AdvanceFontFrameCounter();
-    GetShaderServices().UnloadQueuedShaderLang();
+    GetModuleInterface<ShaderServices>().UnloadQueuedShaderLang();
     GetMemoryManager().DoFrameUpkeep(false);
-    GetPlatformServices().DeliverQueuedGameCenterCallback();
+    GetModuleInterface<PlatformServices>().DeliverQueuedGameCenterCallback();
     device.ResetFrameStats();
 }
 
@@ -247,11 +249,11 @@ void PlayerRender() {
             return;
         }
     }
-    RenderLoopServices& renderLoop = GetRenderLoopServices();
+    RenderLoopServices& renderLoop = GetModuleInterface<RenderLoopServices>();
     renderLoop.RenderOffscreenCameras();
     renderLoop.RenderCameras();
     CallPlayerLoopHook(GetPlayerLoopHooks().canvasRenderOverlay);
-    GetGUIServices().RepaintAll();
+    GetModuleInterface<GUIServices>().RepaintAll();
 }
 
 void PresentFrame() {
@@ -301,7 +303,7 @@ int32_t GetTargetFrameRate() {
 
 void SetTargetFrameRate(int32_t rate) {
     g_TargetFrameRate = rate;
-    GetPlatformServices().NotifyTargetFrameRate(rate);
+    GetModuleInterface<PlatformServices>().NotifyTargetFrameRate(rate);
 }
 
 void UpdateCursorInsideScreen() {

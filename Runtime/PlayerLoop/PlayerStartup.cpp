@@ -44,7 +44,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     }
     // A player's world plays from its start to its end.
     SetWorldPlaying(true);
-    LoadingServices& loading = GetLoadingServices();
+    LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);
     RegisterDefaultResources(applicationFolder);
@@ -64,7 +64,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
 }
 
 void RegisterDefaultResources(const char* applicationFolder) {
-    LoadingServices& loading = GetLoadingServices();
+    LoadingServices& loading = GetModuleInterface<LoadingServices>();
     const std::string defaultResources = AppendPathName(applicationFolder, "Data/orvex default resources");
     loading.SetPathRemap("library/orvex default resources", defaultResources.c_str());
     const char* builtinExtra = "Resources/orvex_builtin_extra";
@@ -72,18 +72,18 @@ void RegisterDefaultResources(const char* applicationFolder) {
 }
 
 bool PlayerInitEngineGraphics() {
-    if (!GetLoadingServices().InitializeEngineGraphics()) {
+    if (!GetModuleInterface<LoadingServices>().InitializeEngineGraphics()) {
         PrintfConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
         return false;
     }
-    GetPlatformServices().SendHardwareReport();
+    GetModuleInterface<PlatformServices>().SendHardwareReport();
     EngineString error;
     PlayerLoadGlobalManagers(error, kGlobalSettingsFile);
     if (!error.empty()) {
         PrintfConsole("PlayerInitEngineGraphics: %s\n", error.c_str());
         return false;
     }
-    GetGUIServices().SetupDefaultFont();
+    GetModuleInterface<GUIServices>().SetupDefaultFont();
     return true;
 }
 
@@ -106,7 +106,7 @@ bool PlayerQuit() {
     QuitNetworkManager(kNetworkManagerSlot);
     QuitNetworkManager(kMasterServerInterfaceSlot);
     GetScreenManager().SetCursorInsideWindow(false);
-    GetLoadingServices().WakeLoadingThread();
+    GetModuleInterface<LoadingServices>().WakeLoadingThread();
     return true;
 }
 
@@ -114,9 +114,9 @@ bool PlayerCleanup() {
     // A plain store: quitting is not a pause, so neither the scripts nor audio hear of one.
     StorePlayerPauseState(kPlayerPaused);
     PlayerQuit();
-    LoadingServices& loading = GetLoadingServices();
+    LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.DeletePreloadManager();
-    PlatformServices& platform = GetPlatformServices();
+    PlatformServices& platform = GetModuleInterface<PlatformServices>();
     platform.SyncPlayerPrefs();
     platform.PlatformCleanup();
     loading.CleanupEngine();

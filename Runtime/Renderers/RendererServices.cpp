@@ -2,19 +2,7 @@
 
 namespace Orvex {
 
-namespace {
-
-RendererServices g_NoRenderers;
-RendererServices* g_Services = &g_NoRenderers;
-
-} // namespace
-
-RendererServices& GetRendererServices() {
-    return *g_Services;
-}
-
-void SetRendererServices(RendererServices* services) {
-    g_Services = services != nullptr ? services : &g_NoRenderers;
-}
+// Out of line, so the class's virtual table is emitted here once.
+RendererServices::~RendererServices() = default;
 
 } // namespace Orvex

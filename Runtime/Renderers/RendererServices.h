@@ -1,5 +1,7 @@
 // Runtime/Renderers/RendererServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -11,16 +13,12 @@ public:
     RendererServices() = default;
     RendererServices(const RendererServices&) = delete;
     RendererServices& operator=(const RendererServices&) = delete;
-    virtual ~RendererServices() = default;
+    virtual ~RendererServices();
 
     // Skins every visible skinned mesh for the frame.
     virtual void UpdateAllSkinnedMeshes(int32_t /*mode*/, int32_t /*flags*/) {}
     // Deletes the renderer scene's intermediate renderers from the given index on.
     virtual void TruncateIntermediateRenderers(int32_t /*count*/) {}
 };
-
-RendererServices& GetRendererServices();
-// Not owned; null restores the base.
-void SetRendererServices(RendererServices* services);
 
 } // namespace Orvex

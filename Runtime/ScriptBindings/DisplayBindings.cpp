@@ -1,12 +1,11 @@
 // Runtime/ScriptBindings/DisplayBindings.cpp
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/InternalCalls.h"
 
 namespace Orvex {
 namespace {
-
-DisplayBindingServices g_Services;
 
 // Scripts may pass any buffer record, or none.
 void ClearBuffer(ScriptRenderBuffer* buffer) {
@@ -16,8 +15,7 @@ void ClearBuffer(ScriptRenderBuffer* buffer) {
 
 void GetExtent(void* nativeDisplay, int32_t* width, int32_t* height) {
     int32_t extent[2] = {0, 0};
-    if (g_Services.getSystemExtent != nullptr)
-        g_Services.getSystemExtent(nativeDisplay, &extent[0], &extent[1]);
+    GetModuleInterface<DisplayBindingServices>().GetSystemExtent(nativeDisplay, &extent[0], &extent[1]);
     if (width != nullptr)
         *width = extent[0];
     if (height != nullptr)
@@ -31,10 +29,6 @@ ManagedInternalCall AsInternalCall(Function* function) {
 
 } // namespace
 
-void SetDisplayBindingServices(const DisplayBindingServices& services) {
-    g_Services = services;
-}
-
 void Display_GetSystemExtImpl(void* nativeDisplay, int32_t* width, int32_t* height) {
     GetExtent(nativeDisplay, width, height);
 }
@@ -47,19 +41,17 @@ void Display_GetRenderingBuffersImpl(void* nativeDisplay, ScriptRenderBuffer* co
                                      ScriptRenderBuffer* depth) {
     ClearBuffer(color);
     ClearBuffer(depth);
-    if (g_Services.getRenderingBuffers != nullptr)
-        g_Services.getRenderingBuffers(nativeDisplay, color != nullptr ? &color->m_BufferPtr : nullptr,
-                                       depth != nullptr ? &depth->m_BufferPtr : nullptr);
+    GetModuleInterface<DisplayBindingServices>().GetRenderingBuffers(
+        nativeDisplay, color != nullptr ? &color->m_BufferPtr : nullptr,
+        depth != nullptr ? &depth->m_BufferPtr : nullptr);
 }
 
 void Display_SetRenderingResolutionImpl(void* nativeDisplay, int32_t width, int32_t height) {
-    if (g_Services.setRenderingResolution != nullptr)
-        g_Services.setRenderingResolution(nativeDisplay, width, height);
+    GetModuleInterface<DisplayBindingServices>().SetRenderingResolution(nativeDisplay, width, height);
 }
 
 void Display_ActivateDisplayImpl(void*, int32_t, int32_t, int32_t) {
-    if (g_Services.activateDisplay != nullptr)
-        g_Services.activateDisplay();
+    GetModuleInterface<DisplayBindingServices>().ActivateDisplay();
 }
 
 void RegisterDisplayInternalCalls() {

@@ -8,14 +8,22 @@
 
 namespace Orvex {
 
-struct DisplayBindingServices {
-    void (*getSystemExtent)(const void* screen, int32_t* width, int32_t* height) = nullptr;
-    void (*getRenderingBuffers)(const void* screen, RenderSurfaceHandle* color,
-                                RenderSurfaceHandle* depth) = nullptr;
-    void (*setRenderingResolution)(const void* screen, int32_t width, int32_t height) = nullptr;
-    int32_t (*activateDisplay)() = nullptr;
+// Installed by the shell through the module-interface registry; the default has no displays.
+class DisplayBindingServices {
+public:
+    DisplayBindingServices() = default;
+    DisplayBindingServices(const DisplayBindingServices&) = delete;
+    DisplayBindingServices& operator=(const DisplayBindingServices&) = delete;
+    virtual ~DisplayBindingServices() = default;
+
+    // The extent arrives zeroed; the default leaves it so.
+    virtual void GetSystemExtent(const void* /*screen*/, int32_t* /*width*/, int32_t* /*height*/) {}
+    // Either out-slot may be null; both arrive cleared.
+    virtual void GetRenderingBuffers(const void* /*screen*/, RenderSurfaceHandle* /*color*/,
+                                     RenderSurfaceHandle* /*depth*/) {}
+    virtual void SetRenderingResolution(const void* /*screen*/, int32_t /*width*/, int32_t /*height*/) {}
+    virtual void ActivateDisplay() {}
 };
-void SetDisplayBindingServices(const DisplayBindingServices& services);
 
 // The scripts' RenderBuffer value: the surface handle is its second word.
 struct ScriptRenderBuffer {

@@ -1,5 +1,6 @@
 // Runtime/Shaders/ShaderServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Orvex {
 
@@ -25,9 +26,5 @@ public:
     // Clears the run-time state's cached current shader and pass.
     virtual void ClearCurrentShaderPass() {}
 };
-
-ShaderServices& GetShaderServices();
-// Not owned; null restores the base.
-void SetShaderServices(ShaderServices* services);
 
 } // namespace Orvex

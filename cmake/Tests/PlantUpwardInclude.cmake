@@ -15,6 +15,9 @@ orvex_layer(Runtime/GfxDevice/GLES        USES Runtime/GfxDevice)
 orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Runtime/Audio Tools/ContentBuilder)
+orvex_layer(Platform/AppFramework         USES Runtime/Core)
+orvex_system_header(REGEX "^(pthread|semaphore)\\.h$" ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES)
+orvex_system_header(REGEX "^GLES2/" ALLOWED Runtime/GfxDevice/GLES Runtime/Audio:tests)
 ]=])
 
 # A tree that keeps every rule, including the allowances that are easy to get wrong.
@@ -33,6 +36,14 @@ set(clean_files
     "Runtime/Audio/Fuzz/ClipFuzzer.cpp" "#include \"Runtime/Testing/ConsoleCapture.h\"\n"
     "Tools/ContentBuilder/Writer.h" "#pragma once\n#include \"Runtime/ObjectModel/Object.h\"\n"
     "Tools/ContentBuilder/DemoData/DemoData.cpp" "#include \"Tools/ContentBuilder/Writer.h\"\n#include \"Runtime/Audio/AudioSource.h\"\n"
+    # System headers where their rules allow them: a folder with its headers, a folder's sources
+    # and tests but not its headers, an area's tests; names that only resemble a ruled one are free.
+    "Platform/AppFramework/Clock.h" "#pragma once\n#include <pthread.h>\n"
+    "Runtime/Core/Threads/Thread.cpp" "#include <pthread.h>\n#include <semaphore.h>\n"
+    "Runtime/Core/Tests/ThreadTests.cpp" "#include <pthread.h>\n"
+    "Runtime/GfxDevice/GLES/GLES.h" "#pragma once\n#include <GLES2/gl2.h>\n#include <semaphore.h>\n"
+    "Runtime/Audio/Tests/MixerTests.cpp" "#include <GLES2/gl2.h>\n"
+    "Runtime/ObjectModel/Names.cpp" "#include <pthread.hpp>\n#include <mypthread.h>\n#include <GLES2x/a.h>\n#include <cstdio>\n"
     "build/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
     ".git/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
     "Scratch/CMakeCache.txt" "# A build tree.\n"
@@ -112,12 +123,27 @@ expect_check(EachFinding FAIL
     "Tools/ContentBuilder/Writer.cpp:2: area Tools/ContentBuilder may not use area Runtime/Audio"
     "Stray/Loose.cpp: belongs to no area")
 
+# A ruled system header outside the places allowed: in a core header, below a commented-out copy,
+# in an area's code where only its tests may, and in the tests of an area below the allowed one.
+make_tree(SystemHeader "${table}" ${clean_files}
+    "Runtime/Core/Threads/Thread.h" "#pragma once\n#include <pthread.h>\n"
+    "Runtime/ObjectModel/Loader.cpp" "#include <cstdio>\n// #include <semaphore.h> was here\n #  include <semaphore.h>\n"
+    "Runtime/Audio/AudioGL.cpp" "#include <GLES2/gl2.h>\n"
+    "Runtime/GfxDevice/Tests/GfxTests.cpp" "#include \"Runtime/GfxDevice/GfxDevice.h\"\n#include <GLES2/gl2.h>\n")
+expect_check(SystemHeader FAIL
+    "Runtime/Core/Threads/Thread.h:2: area Runtime/Core may not include <pthread.h>"
+    "Runtime/ObjectModel/Loader.cpp:3: area Runtime/ObjectModel may not include <semaphore.h>"
+    "Runtime/Audio/AudioGL.cpp:1: area Runtime/Audio may not include <GLES2/gl2.h>"
+    "Runtime/GfxDevice/Tests/GfxTests.cpp:2: area Runtime/GfxDevice may not include <GLES2/gl2.h>")
+
 # Faults of the table itself, each planted by rewriting one row: <name>|<row>|<planted row>|<expected>...
 set(table_faults
     "Cycle|orvex_layer(Runtime/Core)|orvex_layer(Runtime/Core USES Runtime/Audio)|the table has a cycle|Runtime/Core -> Runtime/Audio|Runtime/Audio -> Runtime/ObjectModel|Runtime/ObjectModel -> Runtime/Core"
     "UnknownArea|Runtime/Audio                 USES Runtime/ObjectModel|Runtime/Audio USES Runtime/ObjectModel Runtime/Nowhere|area Runtime/Audio uses unknown area Runtime/Nowhere"
     "SupportOutsideTests|Runtime/Audio                 USES Runtime/ObjectModel|Runtime/Audio USES Runtime/ObjectModel Runtime/Testing|area Runtime/Audio uses test-support area Runtime/Testing"
     "TwoRows|orvex_layer(Runtime/Core)|orvex_layer(Runtime/Core)\norvex_layer(Runtime/Core)|area Runtime/Core has more than one row"
+    "PlaceOfNoArea|Runtime/Audio:tests)|Runtime/Nowhere:tests)|system-header rule ^GLES2/: place Runtime/Nowhere:tests holds no area of the table"
+    "RuleWithoutPlaces|ALLOWED Runtime/GfxDevice/GLES Runtime/Audio:tests)|)|system-header rule|expected REGEX <regex> ALLOWED <place>..."
 )
 foreach(fault IN LISTS table_faults)
     string(REPLACE "|" ";" fields "${fault}")

@@ -134,7 +134,7 @@ TEST(ManagedException, ManagedConstructorsRecordTheCallersFrames) {
     ManagedObject* message = ManagedHeap::NewString(units, 3);
     ManagedObject* slot = nullptr;
     GetCoreClass(kCoreArgumentException)
-        ->FindMethod(".ctor", 1, kManagedSearchNoParents)
+        ->FindMethod(".ctor", 1, kMethodSearchNoParents)
         ->InvokeWithObjects(exception, &message, 1, &slot);
     EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(TextOf(exception->m_Message), u"why");

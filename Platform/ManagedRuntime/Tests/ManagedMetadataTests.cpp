@@ -179,15 +179,15 @@ TEST(ManagedMetadata, FindsMethodsByNameAndCountInDeclarationOrderThenInParents)
         {"count 1", c.player, "Heal", 1, 0, healOne},
         {"no match", c.player, "Heal", 3, 0, nullptr},
         {"case matters", c.player, "heal", -1, 0, nullptr},
-        {"parameterless only", c.player, "Heal", -1, kManagedSearchParameterlessOnly, healNone},
+        {"parameterless only", c.player, "Heal", -1, kMethodSearchNoParameters, healNone},
         {"own class first", c.hero, "Heal", -1, 0, heroHeal},
         {"parent searched", c.hero, "Heal", 1, 0, healOne},
-        {"parent not searched with option 8", c.hero, "Heal", 1, kManagedSearchNoParents, nullptr},
-        {"own class with option 8", c.hero, "Heal", 2, kManagedSearchNoParents, heroHeal},
+        {"parent not searched with option 8", c.hero, "Heal", 1, kMethodSearchNoParents, nullptr},
+        {"own class with option 8", c.hero, "Heal", 2, kMethodSearchNoParents, heroHeal},
         {"generic definition skipped", c.player, "Count", 0, 0, plainCount},
-        {"static refused by instance only", c.player, "Count", 0, kManagedSearchInstanceOnly, nullptr},
-        {"static only", c.player, "Count", 0, kManagedSearchStaticOnly, plainCount},
-        {"instance refused by static only", c.player, "Heal", 1, kManagedSearchStaticOnly, nullptr},
+        {"static refused by instance only", c.player, "Count", 0, kMethodSearchInstanceOnly, nullptr},
+        {"static only", c.player, "Count", 0, kMethodSearchStaticOnly, plainCount},
+        {"instance refused by static only", c.player, "Heal", 1, kMethodSearchStaticOnly, nullptr},
         {"grandparent", c.hero, "Describe", 0, 0, playerMethods[2]},
     };
     for (const Case& testCase : cases)
@@ -205,7 +205,7 @@ TEST(ManagedMetadata, FindsMethodsByNameAndCountInDeclarationOrderThenInParents)
 TEST(ManagedMetadata, VirtualMethodIsTheOverrideTheClassRuns) {
     const TestImageClasses& c = GetTestClasses();
     const ManagedMethod* baseDescribe = c.engineObject->FindMethod("Describe", 0, 0);
-    const ManagedMethod* playerDescribe = c.player->FindMethod("Describe", 0, kManagedSearchNoParents);
+    const ManagedMethod* playerDescribe = c.player->FindMethod("Describe", 0, kMethodSearchNoParents);
     const ManagedMethod* interfaceMethod = c.damageable->FindMethod("TakeDamage", 1, 0);
     const ManagedMethod* heal = c.player->FindMethod("Heal", 1, 0);
     EXPECT_EQ(c.engineObject->GetVirtualMethod(baseDescribe), baseDescribe);

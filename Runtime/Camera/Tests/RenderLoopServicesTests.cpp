@@ -30,11 +30,11 @@ TEST(RenderLoopServices, WindowRectChangesReachTheCameras) {
         int updates = 0;
         void UpdateCameraPixelRects() override { ++updates; }
     } services;
-    SetRenderLoopServices(&services);
-    GetRenderLoopServices().SetWindowRect(Rectf{0.0f, 0.0f, 64.0f, 32.0f});
+    InstallModuleInterface<RenderLoopServices>(&services);
+    GetModuleInterface<RenderLoopServices>().SetWindowRect(Rectf{0.0f, 0.0f, 64.0f, 32.0f});
     EXPECT_EQ(services.GetWindowRect(), (Rectf{0.0f, 0.0f, 64.0f, 32.0f}));
     EXPECT_EQ(services.updates, 1);
-    SetRenderLoopServices(nullptr);
+    InstallModuleInterface<RenderLoopServices>(nullptr);
 }
 
 } // namespace

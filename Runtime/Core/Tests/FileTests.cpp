@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -126,6 +129,74 @@ TEST(File, KeepsPositionsBeyondFourGigabytes) {
     EXPECT_TRUE(file.Close());
 }
 
+TEST(File, UnbufferedReadsAnswerAnyPositionAndLeaveTheStreamWhereItWas) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("data.bin");
+    WriteTestFile(path, "abcdefgh");
+    File file;
+    ASSERT_TRUE(file.Open(path, kFileRead, 0));
+    char buffer[2];
+    ASSERT_EQ(file.Read(buffer, 2), 2u);
+    struct Case {
+        int64_t position;
+        size_t length;
+        const char* expected;
+    };
+    const Case cases[] = {{5, 3, "fgh"}, {6, 10, "gh"}, {0, 8, "abcdefgh"}, {8, 4, ""}, {100, 1, ""}, {-1, 4, ""}};
+    for (const Case& c : cases) {
+        std::string text(c.length, '?');
+        text.resize(file.ReadAtUnbuffered(c.position, text.data(), c.length));
+        EXPECT_EQ(text, c.expected) << c.position << "+" << c.length;
+        EXPECT_EQ(file.GetPosition(), 2) << c.position;
+    }
+    // The stream's own reading goes on from its position, its buffer unspoilt.
+    EXPECT_EQ(file.Read(buffer, 2), 2u);
+    EXPECT_EQ(std::string(buffer, 2), "cd");
+}
+
+TEST(File, UnbufferedReadsReachPastFourGigabytes) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("sparse.bin");
+    const int64_t far = (int64_t{5} << 30) + 7;
+    File file;
+    ASSERT_TRUE(file.Open(path, kFileWrite, 0));
+    ASSERT_TRUE(file.WriteAt(far, "z", 1));
+    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Open(path, kFileRead, 0));
+    EXPECT_EQ(file.GetRegularFileLength(), far + 1);
+    char bytes[3] = {'?', '?', '?'};
+    EXPECT_EQ(file.ReadAtUnbuffered(far - 1, bytes, 3), 2u);
+    EXPECT_EQ(std::string(bytes, 2), std::string("\0z", 2));
+}
+
+TEST(File, RegularFileLengthIsThatOfTheOpenFile) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("data.bin");
+    WriteTestFile(path, "abc");
+    File file;
+    EXPECT_EQ(file.GetRegularFileLength(), -1) << "nothing open";
+    ASSERT_TRUE(file.Open(path, kFileRead, 0));
+    WriteTestFile(folder.Path("longer.bin"), "abcdefgh");
+    ASSERT_EQ(std::rename(folder.Path("longer.bin").c_str(), path.c_str()), 0);
+    EXPECT_EQ(file.GetRegularFileLength(), 3) << "the path names another file now";
+    ASSERT_TRUE(file.Open(folder.Path(), kFileRead, 0));
+    EXPECT_EQ(file.GetRegularFileLength(), -1) << "a directory";
+}
+
+TEST(File, OnlyAFileOpenedCloseOnExecIsKeptFromStartedPrograms) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("data.bin");
+    WriteTestFile(path, "abc");
+    for (const uint32_t flags : {0u, uint32_t{kFileOpenCloseOnExec}}) {
+        for (const int32_t mode : {kFileRead, kFileReadWrite, kFileAppend}) {
+            File file;
+            ASSERT_TRUE(file.Open(path, mode, flags));
+            const int descriptorFlags = fcntl(fileno(file.GetStream()), F_GETFD);
+            EXPECT_EQ((descriptorFlags & FD_CLOEXEC) != 0, flags != 0) << flags << " mode " << mode;
+        }
+    }
+}
+
 TEST(File, UnknownPositionIsNotCountedOn) {
     TemporaryFolder folder;
     const std::string path = folder.Path("data.bin");
@@ -161,10 +232,12 @@ TEST(File, UnopenedFileReportsEachAccess) {
     char buffer[4];
     EXPECT_EQ(file.Read(buffer, 4), 0u);
     EXPECT_EQ(file.ReadAt(0, buffer, 4), 0u);
+    EXPECT_EQ(file.ReadAtUnbuffered(0, buffer, 4), 0u);
     EXPECT_FALSE(file.Write("ab", 2));
     EXPECT_FALSE(file.WriteAt(0, "ab", 2));
     EXPECT_TRUE(file.Close());
     EXPECT_EQ(console.GetText(), EngineErrorText("Reading failed because the file was not opened", 349) +
+                                  EngineErrorText("Reading failed because the file was not opened", 391) +
                                   EngineErrorText("Reading failed because the file was not opened", 391) +
                                   EngineErrorText("Writing failed because the file was not opened", 423) +
                                   EngineErrorText("Writing failed because the file was not opened", 465));

@@ -11,9 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -214,6 +216,59 @@ TEST_F(FileUtilities, ListsEntriesExceptHiddenBackupAndTemporaryNames) {
     std::set<std::string> none;
     EXPECT_FALSE(CollectDirectoryEntries(m_Folder.Path("missing"), none));
     EXPECT_TRUE(none.empty());
+}
+
+// Listed as name, kind and size, sorted by name since directory order is the file system's.
+std::string DescribeListing(std::vector<DirectoryEntry> entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });
+    std::string text;
+    for (const DirectoryEntry& entry : entries) {
+        const char* kind = entry.kind == DirectoryEntry::kRegularFile ? "file"
+                           : entry.kind == DirectoryEntry::kDirectory ? "dir"
+                                                                      : "other";
+        text += entry.name + ":" + kind + ":" + std::to_string(entry.size) + " ";
+    }
+    return text;
+}
+
+TEST_F(FileUtilities, ListsEveryEntryAsItIsWithoutFollowingLinks) {
+    const std::string dir = m_Folder.Path("tree");
+    MakeFolder(dir);
+    WriteTestFile(dir + "/.hidden", "12");
+    WriteTestFile(dir + "/a~", "abc");
+    WriteTestFile(m_Folder.Path("outside"), std::string(1000, 'x'));
+    MakeFolder(dir + "/sub");
+    WriteTestFile(dir + "/sub/inner", "not listed");
+    MakeLink(m_Folder.Path("outside"), dir + "/to-file");
+    MakeLink(dir, dir + "/to-dir");
+
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(dir, entries));
+    EXPECT_EQ(DescribeListing(entries), ".hidden:file:2 a~:file:3 sub:dir:0 to-dir:other:0 to-file:other:0 ");
+
+    SetCurrentDirectory(m_Folder.Path());
+    std::vector<DirectoryEntry> relative;
+    EXPECT_TRUE(ListDirectory("tree/sub/", relative)) << "relative to the current directory";
+    EXPECT_EQ(DescribeListing(relative), "inner:file:10 ");
+}
+
+TEST_F(FileUtilities, ListsNothingButADirectory) {
+    WriteTestFile(m_Folder.Path("file"), "x");
+    MakeFolder(m_Folder.Path("real"));
+    WriteTestFile(m_Folder.Path("real/inside"), "x");
+    MakeLink(m_Folder.Path("real"), m_Folder.Path("link"));
+    MakeFolder(m_Folder.Path("empty"));
+    const std::string cut = m_Folder.Path("real") + std::string(1, '\0') + "x";
+    for (const std::string& path : {m_Folder.Path("file"), m_Folder.Path("missing"), m_Folder.Path("link"),
+                                    m_Folder.Path("link") + "/", cut}) {
+        std::vector<DirectoryEntry> entries;
+        EXPECT_FALSE(ListDirectory(path, entries)) << path;
+        EXPECT_TRUE(entries.empty()) << path;
+    }
+    std::vector<DirectoryEntry> entries;
+    EXPECT_TRUE(ListDirectory(m_Folder.Path("empty"), entries));
+    EXPECT_TRUE(entries.empty());
 }
 
 TEST_F(FileUtilities, DeletesFilesAndWholeTrees) {

@@ -1,3 +1,4 @@
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,25 @@ TEST(MethodFlags, MatchStaticnessAndParameterCount) {
         bool matches;
     };
     const Case cases[] = {
-        {0x0, true, 3, true},   {0x0, false, 0, true}, {0x1, true, 2, true},   {0x1, false, 0, false},
-        {0x2, true, 0, false},  {0x2, false, 2, true}, {0x4, true, 0, true},   {0x4, false, 1, false},
-        {0x4, false, -1, true}, {0x5, true, 0, true},  {0x6, false, 1, false}, {0x3, true, 0, false},
-        {0x3, false, 0, false},
+        {0x0, true, 3, true},   {0x0, false, 0, true},  {0x1, true, 2, false},  {0x1, false, 0, true},
+        {0x2, true, 0, true},   {0x2, false, 2, false}, {0x4, true, 0, true},   {0x4, false, 1, false},
+        {0x4, false, -1, true}, {0x5, false, 0, true},  {0x5, true, 0, false},  {0x6, true, 0, true},
+        {0x6, true, 1, false},  {0x6, false, 0, false}, {0x3, true, 0, false},  {0x3, false, 0, false},
+        {0x8, true, 1, true},   {0x9, false, 1, true},  {0xA, false, 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MethodMatchesFlags(c.flags, c.isStatic, c.parameterCount), c.matches)
             << c.flags << " " << c.isStatic << " " << c.parameterCount;
+}
+
+// The managed runtime's look-up reads the same bits: 1 keeps instance methods, 2 keeps static ones.
+TEST(MethodFlags, InstanceOnlyRefusesStaticMethodsAndStaticOnlyRefusesInstanceMethods) {
+    static_assert(kMethodSearchInstanceOnly == 0x1 && kMethodSearchStaticOnly == 0x2 &&
+                  kMethodSearchNoParameters == 0x4 && kMethodSearchNoParents == 0x8);
+    EXPECT_TRUE(MethodMatchesFlags(kMethodSearchInstanceOnly, false, 1));
+    EXPECT_FALSE(MethodMatchesFlags(kMethodSearchInstanceOnly, true, 1));
+    EXPECT_TRUE(MethodMatchesFlags(kMethodSearchStaticOnly, true, 1));
+    EXPECT_FALSE(MethodMatchesFlags(kMethodSearchStaticOnly, false, 1));
 }
 
 // Counts the runtime's attaches and detaches; every attach hands out its own handle.
@@ -84,14 +96,14 @@ struct RuntimeCalls {
 RuntimeCalls g_Runtime;
 int g_Handles[8];
 
-void* AttachHook() {
-    return &g_Handles[g_Runtime.attaches.fetch_add(1) % 8];
-}
-
-void DetachHook(void* runtimeThread) {
-    g_Runtime.lastDetached = runtimeThread;
-    ++g_Runtime.detaches;
-}
+struct CountingThreadServices : ScriptingThreadServices {
+    void* AttachCurrentThread() override { return &g_Handles[g_Runtime.attaches.fetch_add(1) % 8]; }
+    void DetachThread(void* runtimeThread) override {
+        g_Runtime.lastDetached = runtimeThread;
+        ++g_Runtime.detaches;
+    }
+};
+CountingThreadServices g_ThreadServices;
 
 class ScriptingThreads : public testing::Test {
 protected:
@@ -99,12 +111,9 @@ protected:
         g_Runtime.attaches = 0;
         g_Runtime.detaches = 0;
         g_Runtime.lastDetached = nullptr;
-        ScriptingThreadHooks hooks;
-        hooks.attachCurrentThread = &AttachHook;
-        hooks.detachThread = &DetachHook;
-        SetScriptingThreadHooks(hooks);
+        InstallModuleInterface<ScriptingThreadServices>(&g_ThreadServices);
     }
-    void TearDown() override { SetScriptingThreadHooks(ScriptingThreadHooks()); }
+    void TearDown() override { InstallModuleInterface<ScriptingThreadServices>(nullptr); }
 };
 
 TEST_F(ScriptingThreads, NestedAttachesReachTheRuntimeOnceEachWay) {

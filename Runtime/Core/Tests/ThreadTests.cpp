@@ -187,6 +187,43 @@ TEST(Semaphore, SignalBeforeWaitIsCounted) {
     EXPECT_TRUE(JoinedInTime(run)) << "two waits after two signals are still blocked";
 }
 
+TEST(Semaphore, TryWaitTakesOnlyTheSignalsThereAre) {
+    Semaphore semaphore;
+    ConsoleCapture console;
+    EXPECT_FALSE(semaphore.TryWait()) << "a new semaphore holds no signal";
+    semaphore.Signal();
+    semaphore.Signal();
+    EXPECT_TRUE(semaphore.TryWait());
+    EXPECT_TRUE(semaphore.TryWait());
+    EXPECT_FALSE(semaphore.TryWait()) << "two signals were taken three times";
+    EXPECT_EQ(console.GetText(), "") << "an empty semaphore is not a failure";
+}
+
+struct TryWaitHandoff {
+    Semaphore semaphore;
+    std::atomic<bool> taken{false};
+};
+
+void* TryWaitUntilSignalled(void* argument) {
+    TryWaitHandoff* handoff = static_cast<TryWaitHandoff*>(argument);
+    const Clock::time_point deadline = Clock::now() + kHangLimit;
+    bool taken = false;
+    while (!(taken = handoff->semaphore.TryWait()) && Clock::now() < deadline)
+        Thread::Sleep(0.001);
+    handoff->taken = taken;
+    return nullptr;
+}
+
+TEST(Semaphore, TryWaitSeesASignalOfAnotherThread) {
+    auto run = std::make_unique<Threaded<TryWaitHandoff>>();
+    run->threads[0].Run(&TryWaitUntilSignalled, &run->state);
+    Thread::Sleep(0.01);
+    run->state.semaphore.Signal();
+    ASSERT_TRUE(JoinedInTime(run));
+    EXPECT_TRUE(run->state.taken.load());
+    EXPECT_FALSE(run->state.semaphore.TryWait()) << "the one signal was taken once";
+}
+
 struct Contention {
     SemaphoreLock lock;
     std::atomic<int> inside{0};

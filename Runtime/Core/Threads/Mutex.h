@@ -1,6 +1,6 @@
 // Runtime/Core/Threads/Mutex.h
 #pragma once
-#include <pthread.h>
+#include <cstddef>
 
 namespace Orvex {
 
@@ -20,7 +20,11 @@ public:
     bool IsLocked();
 
 private:
-    pthread_mutex_t m_Mutex;
+    // The system mutex lives in place, so a lock costs one call and no allocation, while the
+    // system's types stay out of every file that takes a lock. Mutex.cpp checks that it fits.
+    static constexpr size_t kStorageSize = 40;
+    static constexpr size_t kStorageAlignment = 8;
+    alignas(kStorageAlignment) unsigned char m_Storage[kStorageSize];
 };
 
 // Holds a Mutex for the lifetime of a scope.

@@ -2,7 +2,10 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <semaphore.h>
+
 #include <cerrno>
+#include <new>
 
 namespace Orvex {
 
@@ -12,15 +15,21 @@ void ReportSemaphoreFailure(const char* action, int32_t line) {
     ReportErrorFormat(line, "Failed to %s a semaphore (errno:%d)\n", action, errno);
 }
 
+sem_t* Native(unsigned char* storage) {
+    return std::launder(reinterpret_cast<sem_t*>(storage));
+}
+
 } // namespace
 
 Semaphore::Semaphore() {
-    if (sem_init(&m_Semaphore, 0, 0) != 0)
+    static_assert(sizeof(sem_t) <= kStorageSize && alignof(sem_t) <= kStorageAlignment,
+                  "the system semaphore must fit the storage Semaphore.h reserves for it");
+    if (sem_init(new (m_Storage) sem_t, 0, 0) != 0)
         ReportSemaphoreFailure("open", 36);
 }
 
 Semaphore::~Semaphore() {
-    if (sem_destroy(&m_Semaphore) != 0)
+    if (sem_destroy(Native(m_Storage)) != 0)
         ReportSemaphoreFailure("close", 46);
 }
 
@@ -28,14 +37,26 @@ void Semaphore::Wait() {
     int result;
     // A signal handler interrupting the wait is not a failure of the semaphore.
     do
-        result = sem_wait(&m_Semaphore);
+        result = sem_wait(Native(m_Storage));
     while (result != 0 && errno == EINTR);
     if (result != 0)
         ReportSemaphoreFailure("wait on", 56);
 }
 
+bool Semaphore::TryWait() {
+    int result;
+    do
+        result = sem_trywait(Native(m_Storage));
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return true;
+    if (errno != EAGAIN)
+        ReportSemaphoreFailure("wait on", 56);
+    return false;
+}
+
 void Semaphore::Signal() {
-    if (sem_post(&m_Semaphore) != 0)
+    if (sem_post(Native(m_Storage)) != 0)
         ReportSemaphoreFailure("post to", 66);
 }
 

@@ -1,6 +1,6 @@
 // Runtime/Core/Threads/Semaphore.h
 #pragma once
-#include <semaphore.h>
+#include <cstddef>
 
 namespace Orvex {
 
@@ -15,9 +15,14 @@ public:
 
     void Signal();
     void Wait();
+    // Takes a signal when one is available, never blocking; false when none is.
+    bool TryWait();
 
 private:
-    sem_t m_Semaphore;
+    // The system semaphore lives in place; Semaphore.cpp checks that it fits.
+    static constexpr size_t kStorageSize = 32;
+    static constexpr size_t kStorageAlignment = 8;
+    alignas(kStorageAlignment) unsigned char m_Storage[kStorageSize];
 };
 
 } // namespace Orvex

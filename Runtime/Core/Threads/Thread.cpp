@@ -3,12 +3,18 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <type_traits>
 
 namespace Orvex {
+
+static_assert(std::is_same_v<ThreadID, pthread_t>,
+              "core sources hand thread IDs to the system's thread calls unconverted");
 
 namespace {
 
@@ -26,6 +32,10 @@ void SetSystemThreadName(const char* name) {
 }
 
 } // namespace
+
+ThreadID Thread::GetCurrentThreadID() {
+    return pthread_self();
+}
 
 void Thread::SetMainThreadID() {
     g_MainThreadID = pthread_self();

@@ -1,14 +1,14 @@
 // Runtime/Core/Threads/Thread.h
 #pragma once
-#include <pthread.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 namespace Orvex {
 
-using ThreadID = pthread_t;
+// The system's thread handle, held as the integer it is here so that the system's header stays out
+// of every file that names a thread; Thread.cpp checks that the two are one type.
+using ThreadID = uintptr_t;
 
 // A named engine thread. It registers with the memory manager on entry (getting its temporary
 // stack) and releases that stack when its routine returns. Routines poll `m_Quit` to end
@@ -40,7 +40,7 @@ public:
     void SetName(const char* name) { m_Name = name; }
     const char* GetName() const { return m_Name; }
 
-    static ThreadID GetCurrentThreadID() { return pthread_self(); }
+    static ThreadID GetCurrentThreadID();
     static void SetMainThreadID();
     static bool IsMainThread();
     static void Sleep(double seconds);
@@ -49,7 +49,7 @@ private:
     static void* RunThreadWrapper(void* thread);
     void ApplyPriority();
 
-    pthread_t m_Thread{};
+    ThreadID m_Thread{};
     bool m_HasThread = false;
     int m_NormalPlatformPriority = 0;
     int m_Processor = -1;

@@ -4,7 +4,11 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace Orvex {
 
@@ -29,7 +33,8 @@ bool File::Open(const std::string& path, int32_t mode, uint32_t flags) {
     Close();
     m_Path = path;
     m_Position = 0;
-    m_Stream = OpenFileWithMode(path, mode);
+    const bool closeOnExec = (flags & kFileOpenCloseOnExec) != 0;
+    m_Stream = OpenFileWithMode(path, mode, closeOnExec);
     for (int retries = 0; m_Stream == nullptr; ++retries) {
         if ((flags & kFileOpenRetry) == 0 || retries >= kOpenRetryCount) {
             if ((flags & kFileOpenSilently) == 0)
@@ -37,7 +42,7 @@ bool File::Open(const std::string& path, int32_t mode, uint32_t flags) {
             return false;
         }
         Thread::Sleep(kOpenRetryDelaySeconds);
-        m_Stream = OpenFileWithMode(path, mode);
+        m_Stream = OpenFileWithMode(path, mode, closeOnExec);
     }
     if (mode == kFileAppend)
         m_Position = fseeko(m_Stream, 0, SEEK_END) == 0 ? ftello(m_Stream) : -1;
@@ -73,6 +78,34 @@ size_t File::ReadAt(int64_t position, void* buffer, size_t length) {
     if (!SeekTo(position))
         return 0;
     return ReadAtCurrentPosition(buffer, length);
+}
+
+size_t File::ReadAtUnbuffered(int64_t position, void* buffer, size_t length) const {
+    if (m_Stream == nullptr) {
+        ReportFileError(391, "Reading failed because the file was not opened");
+        return 0;
+    }
+    if (position < 0)
+        return 0;
+    const int descriptor = fileno(m_Stream);
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t got = pread(descriptor, static_cast<char*>(buffer) + done, length - done,
+                                  static_cast<off_t>(position) + static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+int64_t File::GetRegularFileLength() const {
+    struct stat status;
+    if (m_Stream == nullptr || fstat(fileno(m_Stream), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return status.st_size;
 }
 
 bool File::Write(const void* data, size_t length) {

@@ -14,6 +14,8 @@ enum FileOpenFlags : uint32_t {
     kFileOpenSilently = 0x1,
     // Another process may hold the file for a moment: four more attempts, 0.2 seconds apart.
     kFileOpenRetry = 0x2,
+    // Programs the process starts do not inherit the file.
+    kFileOpenCloseOnExec = 0x4,
 };
 
 // A file opened through the engine's current directory, read and written at a tracked position so
@@ -33,6 +35,15 @@ public:
     size_t ReadAt(int64_t position, void* buffer, size_t length);
     bool Write(const void* data, size_t length);
     bool WriteAt(int64_t position, const void* data, size_t length);
+    // Reads straight from the file, past the stream's buffer and leaving the tracked position as it
+    // is: one system call per request, for readers that keep a cache of their own. It sees only what
+    // has reached the file, so it suits files opened for reading. Short at the end of the file or
+    // after a failed read.
+    size_t ReadAtUnbuffered(int64_t position, void* buffer, size_t length) const;
+
+    // The length of the open file itself; -1 when nothing is open or it is not a regular file (a
+    // directory opens for reading too).
+    int64_t GetRegularFileLength() const;
 
     // -1 while the stream's position is unknown, after a failed seek, read or write.
     int64_t GetPosition() const { return m_Position; }

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -58,7 +59,7 @@ int64_t GetRegularFileLength(FILE* stream) {
 }
 
 // Entry names other than "." and "..", in directory order.
-bool ListDirectory(DIR* directory, std::vector<std::string>& names) {
+bool ReadEntryNames(DIR* directory, std::vector<std::string>& names) {
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(directory);
@@ -94,7 +95,7 @@ bool DeleteEntryAt(int parent, const char* name) {
         return false;
     }
     std::vector<std::string> names;
-    bool deleted = ListDirectory(directory, names);
+    bool deleted = ReadEntryNames(directory, names);
     for (size_t i = 0; deleted && i < names.size(); ++i)
         deleted = DeleteEntryAt(dirfd(directory), names[i].c_str());
     closedir(directory);
@@ -133,11 +134,12 @@ std::string PathToAbsolutePath(const std::string& path) {
     return AppendPathName(CurrentDirectory(), path);
 }
 
-FILE* OpenFileWithMode(const std::string& path, int32_t mode) {
+FILE* OpenFileWithMode(const std::string& path, int32_t mode, bool closeOnExec) {
     std::string resolved;
     if (mode < 0 || mode >= kModeCount || !ResolvePath(path, resolved))
         return nullptr;
-    return fopen(resolved.c_str(), kModeTexts[mode]);
+    // "e" opens the descriptor with O_CLOEXEC, so no other thread's spawn sees it in between.
+    return fopen(resolved.c_str(), closeOnExec ? (std::string(kModeTexts[mode]) + "e").c_str() : kModeTexts[mode]);
 }
 
 int32_t GetFileLength(const std::string& path) {
@@ -218,12 +220,48 @@ bool CollectDirectoryEntries(const std::string& directory, std::set<std::string>
     if (stream == nullptr)
         return false;
     std::vector<std::string> names;
-    const bool listed = ListDirectory(stream, names);
+    const bool listed = ReadEntryNames(stream, names);
     closedir(stream);
     for (const std::string& name : names) {
         if (IsListedEntryName(name))
             entries.insert(AppendPathName(directory, name));
     }
+    return listed;
+}
+
+// The directory is opened without following a link and its entries are examined relative to it, so
+// what is listed is what lies in that very directory.
+bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries) {
+    std::string resolved;
+    if (!ResolvePath(directory, resolved))
+        return false;
+    while (resolved.size() > 1 && resolved.back() == '/')
+        resolved.pop_back();
+    const int descriptor = open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    DIR* stream = fdopendir(descriptor);
+    if (stream == nullptr) {
+        close(descriptor);
+        return false;
+    }
+    std::vector<std::string> names;
+    const bool listed = ReadEntryNames(stream, names);
+    for (std::string& name : names) {
+        struct stat status;
+        if (fstatat(dirfd(stream), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        DirectoryEntry entry;
+        entry.name = std::move(name);
+        if (S_ISREG(status.st_mode)) {
+            entry.kind = DirectoryEntry::kRegularFile;
+            entry.size = status.st_size;
+        } else if (S_ISDIR(status.st_mode)) {
+            entry.kind = DirectoryEntry::kDirectory;
+        }
+        entries.push_back(std::move(entry));
+    }
+    closedir(stream);
     return listed;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 
@@ -20,8 +21,9 @@ std::string GetCurrentDirectory();
 // Unchanged when it begins with "/"; otherwise joined to the current directory.
 std::string PathToAbsolutePath(const std::string& path);
 
-// mode is a FileMode index; any other value opens nothing.
-FILE* OpenFileWithMode(const std::string& path, int32_t mode);
+// mode is a FileMode index; any other value opens nothing. A close-on-exec stream is not inherited by
+// programs the process starts.
+FILE* OpenFileWithMode(const std::string& path, int32_t mode, bool closeOnExec = false);
 // 0 when the path is not a readable regular file; lengths beyond 32 bits saturate.
 int32_t GetFileLength(const std::string& path);
 bool ReadFileToString(std::string& out, const std::string& path);
@@ -38,6 +40,18 @@ bool CreateDirectoryIfMissing(const std::string& path);
 // Adds the directory joined with each entry name, leaving out hidden names, "cvs", backups ending
 // in "~" and ".tmp" files. Sub-directories are listed, not entered.
 bool CollectDirectoryEntries(const std::string& directory, std::set<std::string>& entries);
+// One entry of a directory as it is itself: a link is reported as a link, never as its target.
+struct DirectoryEntry {
+    enum Kind : int32_t { kRegularFile, kDirectory, kOther };
+    std::string name;
+    Kind kind = kOther;
+    // The length of a regular file; 0 for any other kind.
+    int64_t size = 0;
+};
+// Every entry but "." and "..", hidden names included, in directory order. False, listing nothing,
+// when the path is not a directory or is a link to one; false too when reading stops part-way, with
+// the entries read until then. An entry gone before it could be examined is left out.
+bool ListDirectory(const std::string& directory, std::vector<DirectoryEntry>& entries);
 // Symbolic links are removed themselves, never followed, so nothing outside the tree is touched.
 bool DeletePathRecursively(const std::string& path);
 // The system rename; the paths are not resolved.

@@ -41,8 +41,9 @@ template <class Interface>
 Interface& GetModuleInterface() {
     if (Interface* installed = FindModuleInterface<Interface>())
         return *installed;
-    static Interface fallback;
-    return fallback;
+    // Never destroyed: objects that outlive static destruction may still call through it.
+    static Interface* const fallback = new Interface();
+    return *fallback;
 }
 
 // Null restores the default.

@@ -1,17 +1,13 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 
 #include "Runtime/Core/Threads/Mutex.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+#include <pthread.h>
 
 namespace Orvex {
 
 namespace {
-
-IAnimationStateNetworkProvider* g_AnimationStateNetworkProvider = nullptr;
-IPhysics* g_Physics = nullptr;
-IRaycast* g_Raycast = nullptr;
-ITerrainManager* g_TerrainManager = nullptr;
-IPhysics2D* g_Physics2D = nullptr;
-IAnimation* g_Animation = nullptr;
 
 struct AttachedThread {
     ThreadID thread{};
@@ -23,7 +19,6 @@ constexpr int kAttachedThreadCount = 4;
 
 struct AttachTable {
     Mutex mutex;
-    ScriptingThreadHooks hooks;
     AttachedThread entries[kAttachedThreadCount];
 };
 
@@ -56,53 +51,47 @@ AttachedThread* FindFreeEntry(AttachTable& table) {
 } // namespace
 
 IAnimationStateNetworkProvider* GetIAnimationStateNetworkProvider() {
-    return g_AnimationStateNetworkProvider;
+    return FindModuleInterface<IAnimationStateNetworkProvider>();
 }
 
 void SetIAnimationStateNetworkProvider(IAnimationStateNetworkProvider* provider) {
-    g_AnimationStateNetworkProvider = provider;
+    InstallModuleInterface<IAnimationStateNetworkProvider>(provider);
 }
 
 IPhysics* GetIPhysics() {
-    return g_Physics;
+    return FindModuleInterface<IPhysics>();
 }
 
 void SetIPhysics(IPhysics* physics) {
-    g_Physics = physics;
+    InstallModuleInterface<IPhysics>(physics);
 }
 
 IRaycast* GetIRaycast() {
-    return g_Raycast;
+    return FindModuleInterface<IRaycast>();
 }
 
 void SetIRaycast(IRaycast* raycast) {
-    g_Raycast = raycast;
+    InstallModuleInterface<IRaycast>(raycast);
 }
 
 ITerrainManager* GetITerrainManager() {
-    return g_TerrainManager;
+    return FindModuleInterface<ITerrainManager>();
 }
 
 void SetITerrainManager(ITerrainManager* terrainManager) {
-    g_TerrainManager = terrainManager;
+    InstallModuleInterface<ITerrainManager>(terrainManager);
 }
 
 void SetIPhysics2D(IPhysics2D* physics2D) {
-    g_Physics2D = physics2D;
+    InstallModuleInterface<IPhysics2D>(physics2D);
 }
 
 IAnimation* GetIAnimation() {
-    return g_Animation;
+    return FindModuleInterface<IAnimation>();
 }
 
 void SetIAnimation(IAnimation* animation) {
-    g_Animation = animation;
-}
-
-void SetScriptingThreadHooks(const ScriptingThreadHooks& hooks) {
-    AttachTable& table = GetAttachTable();
-    MutexLock lock(table.mutex);
-    table.hooks = hooks;
+    InstallModuleInterface<IAnimation>(animation);
 }
 
 ThreadID AttachCurrentThreadToScripting() {
@@ -117,8 +106,7 @@ ThreadID AttachCurrentThreadToScripting() {
     if (entry == nullptr)
         return ThreadID{};
     entry->thread = thread;
-    entry->runtimeThread =
-        table.hooks.attachCurrentThread != nullptr ? table.hooks.attachCurrentThread() : nullptr;
+    entry->runtimeThread = GetModuleInterface<ScriptingThreadServices>().AttachCurrentThread();
     entry->count = 1;
     return thread;
 }
@@ -130,21 +118,20 @@ bool DetachCurrentThreadFromScripting() {
     if (entry == nullptr)
         return false;
     if (--entry->count == 0) {
-        if (table.hooks.detachThread != nullptr)
-            table.hooks.detachThread(entry->runtimeThread);
+        GetModuleInterface<ScriptingThreadServices>().DetachThread(entry->runtimeThread);
         *entry = AttachedThread();
     }
     return true;
 }
 
 bool MethodFlagsSelectAny(uint32_t flags) {
-    return (flags & (kMethodSearchStatic | kMethodSearchInstance | kMethodSearchNoParameters)) != 0;
+    return (flags & (kMethodSearchInstanceOnly | kMethodSearchStaticOnly | kMethodSearchNoParameters)) != 0;
 }
 
 bool MethodMatchesFlags(uint32_t flags, bool isStatic, int32_t parameterCount) {
-    if ((flags & kMethodSearchInstance) != 0 && isStatic)
+    if ((flags & kMethodSearchInstanceOnly) != 0 && isStatic)
         return false;
-    if ((flags & kMethodSearchStatic) != 0 && !isStatic)
+    if ((flags & kMethodSearchStaticOnly) != 0 && !isStatic)
         return false;
     return (flags & kMethodSearchNoParameters) == 0 || parameterCount < 1;
 }

@@ -1,6 +1,7 @@
 // Runtime/Core/Utilities/ModuleInterfaces.h
 #pragma once
 #include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utilities/MethodSearchFlags.h"
 
 #include <cstdint>
 
@@ -13,10 +14,10 @@ class IPhysics2D;
 class IRaycast;
 class ITerrainManager;
 
-// Optional modules are reached only through their interfaces, registered here by the module at
-// start-up; a getter answers null while the module is absent. The registry does not own them. The
-// audio slot is declared with its interface, in Runtime/Audio/IAudio.h. Slots are written during
-// single-threaded start-up and clean-up and read from any thread afterwards.
+// Optional modules are reached only through their interfaces, installed by the module at start-up
+// in the module-interface registry; these are that registry's slots under the names the rest of the
+// engine calls. A getter answers null while the module is absent. The audio slot is declared with
+// its interface, in Runtime/Audio/IAudio.h.
 IAnimationStateNetworkProvider* GetIAnimationStateNetworkProvider();
 void SetIAnimationStateNetworkProvider(IAnimationStateNetworkProvider* provider);
 IPhysics* GetIPhysics();
@@ -31,13 +32,19 @@ IAnimation* GetIAnimation();
 void SetIAnimation(IAnimation* animation);
 
 // The managed runtime's attach of the calling thread and detach of an attached thread, installed by
-// the script host. Without them threads are still counted, with no runtime handle.
-struct ScriptingThreadHooks {
-    void* (*attachCurrentThread)() = nullptr;
-    void (*detachThread)(void* runtimeThread) = nullptr;
+// the script host through the module-interface registry. The default attaches nothing: threads are
+// still counted, with no runtime handle.
+class ScriptingThreadServices {
+public:
+    ScriptingThreadServices() = default;
+    ScriptingThreadServices(const ScriptingThreadServices&) = delete;
+    ScriptingThreadServices& operator=(const ScriptingThreadServices&) = delete;
+    virtual ~ScriptingThreadServices() = default;
+
+    // The runtime's handle for the calling thread, handed back to DetachThread.
+    virtual void* AttachCurrentThread() { return nullptr; }
+    virtual void DetachThread(void* /*runtimeThread*/) {}
 };
-// The table is copied; an empty table removes the hooks.
-void SetScriptingThreadHooks(const ScriptingThreadHooks& hooks);
 
 // Threads other than the main thread bracket calls into scripts with these. Attaches nest per
 // thread: the runtime attach happens at the first and the detach at the last. At most four threads
@@ -46,12 +53,7 @@ ThreadID AttachCurrentThreadToScripting();
 // False when the calling thread is not attached.
 bool DetachCurrentThreadFromScripting();
 
-// The method-search flags of the scripting manager's method look-up.
-enum MethodSearchFlags : uint32_t {
-    kMethodSearchStatic = 0x1,
-    kMethodSearchInstance = 0x2,
-    kMethodSearchNoParameters = 0x4,
-};
+// The scripting manager's method look-up filters by the flags of MethodSearchFlags.h.
 // Whether the flags ask for any of the three properties.
 bool MethodFlagsSelectAny(uint32_t flags);
 bool MethodMatchesFlags(uint32_t flags, bool isStatic, int32_t parameterCount);

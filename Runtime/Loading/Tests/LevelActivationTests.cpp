@@ -67,7 +67,7 @@ const LevelLightmapAccess kTestLightmaps{
 class EngineEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        SetLoadingServices(&m_Services);
+        InstallModuleInterface<LoadingServices>(&m_Services);
         m_Services.CreatePersistentManager();
         ConsoleCapture quiet;
         m_Services.InitializeEngineNoGraphics();
@@ -78,7 +78,7 @@ public:
         SetLevelLightmapAccess(LevelLightmapAccess());
         m_Services.CleanupEngine();
         m_Services.DeletePersistentManager();
-        SetLoadingServices(nullptr);
+        InstallModuleInterface<LoadingServices>(nullptr);
     }
 
 private:
@@ -296,9 +296,9 @@ TEST_F(LevelActivationTest, ALevelChangeCollectsAssetsThenGivesNewObjectsBoundsB
     RecordingParticles particles;
     RecordingRenderLoop renderLoop;
     SetGfxDevice(&device);
-    SetTextureServices(&textures);
-    SetParticleServices(&particles);
-    SetRenderLoopServices(&renderLoop);
+    InstallModuleInterface<TextureServices>(&textures);
+    InstallModuleInterface<ParticleServices>(&particles);
+    InstallModuleInterface<RenderLoopServices>(&renderLoop);
     UnloadUnusedAssetsOperation::SetCollectionFunction(&RecordCollection);
     g_Steps.clear();
 
@@ -312,9 +312,9 @@ TEST_F(LevelActivationTest, ALevelChangeCollectsAssetsThenGivesNewObjectsBoundsB
     EXPECT_EQ(g_Steps, expected);
 
     UnloadUnusedAssetsOperation::SetCollectionFunction(nullptr);
-    SetRenderLoopServices(nullptr);
-    SetParticleServices(nullptr);
-    SetTextureServices(nullptr);
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    InstallModuleInterface<ParticleServices>(nullptr);
+    InstallModuleInterface<TextureServices>(nullptr);
     SetGfxDevice(nullptr);
 }
 

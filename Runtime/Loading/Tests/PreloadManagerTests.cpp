@@ -1,10 +1,13 @@
 // The loading thread and its operations over real files: the test's thread is the main thread.
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/PreloadData.h"
 #include "Runtime/ObjectModel/Serialize/Tests/PersistentTestFiles.h"
@@ -437,12 +440,60 @@ public:
 
 TEST_F(PreloadManagerTest, WithTheManagedRuntimeUpTheLoadingThreadRunsAttachedToIt) {
     ManagedRuntime::Initialize("PreloadManagerTests");
+    InstallScriptingRuntimeHooks();
     AttachmentProbe* probe = new AttachmentProbe();
     GetPreloadManager().AddToQueue(probe);
     ASSERT_TRUE(StepUntil([&] { return probe->IsDone(); }));
     EXPECT_TRUE(probe->m_Attached);
     GetPreloadManager().StopThread();
+    RemoveScriptingRuntimeHooks();
     probe->Release();
+}
+
+// What the script host's thread hooks were asked, and from which thread.
+struct ThreadHookCalls {
+    std::atomic<int32_t> attaches{0};
+    std::atomic<int32_t> detaches{0};
+    std::atomic<ThreadID> attachingThread{0};
+    std::atomic<void*> detachedHandle{nullptr};
+};
+ThreadHookCalls g_HookCalls;
+int g_RuntimeThreadHandle;
+
+struct CountingThreadServices : ScriptingThreadServices {
+    void* AttachCurrentThread() override {
+        ++g_HookCalls.attaches;
+        g_HookCalls.attachingThread = Thread::GetCurrentThreadID();
+        return &g_RuntimeThreadHandle;
+    }
+    void DetachThread(void* runtimeThread) override {
+        ++g_HookCalls.detaches;
+        g_HookCalls.detachedHandle = runtimeThread;
+    }
+};
+CountingThreadServices g_CountingThreads;
+
+// The thread reaches the managed runtime only through the script host's hooks: attached once for
+// its whole life, on itself, and detached with the handle the attach gave when it stops.
+TEST_F(PreloadManagerTest, TheLoadingThreadAttachesThroughTheScriptHostsHooksForItsLife) {
+    InstallModuleInterface<ScriptingThreadServices>(&g_CountingThreads);
+    RecordingOperation* first = new RecordingOperation("first", 0);
+    RecordingOperation* second = new RecordingOperation("second", 0);
+    GetPreloadManager().AddToQueue(first);
+    GetPreloadManager().AddToQueue(second);
+    ASSERT_TRUE(StepUntil([&] { return first->IsDone() && second->IsDone(); }));
+    EXPECT_EQ(g_HookCalls.attaches.load(), 1) << "two operations, one attach";
+    EXPECT_EQ(g_HookCalls.detaches.load(), 0) << "the idle thread stays attached";
+    GetPreloadManager().StopThread();
+    InstallModuleInterface<ScriptingThreadServices>(nullptr);
+    EXPECT_EQ(g_HookCalls.attaches.load(), 1);
+    EXPECT_NE(g_HookCalls.attachingThread.load(), ThreadID{0});
+    EXPECT_NE(g_HookCalls.attachingThread.load(), Thread::GetCurrentThreadID())
+        << "attached on the main thread";
+    EXPECT_EQ(g_HookCalls.detaches.load(), 1);
+    EXPECT_EQ(g_HookCalls.detachedHandle.load(), &g_RuntimeThreadHandle);
+    first->Release();
+    second->Release();
 }
 
 class AssetBundleAssetTest : public PreloadManagerTest {

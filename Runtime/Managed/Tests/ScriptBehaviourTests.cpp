@@ -304,7 +304,7 @@ public:
 
 TEST_F(ScriptBehaviourTest, OnGUIRunsBetweenTheGUIsBeginAndEndWithTheStateSavedAndRestored) {
     RecordingGUI gui;
-    SetScriptBehaviourServices(&gui);
+    InstallModuleInterface<ScriptBehaviourServices>(&gui);
     ScriptBehaviour* drawer = NewActiveScript(Classes().drawer, "g");
     EXPECT_TRUE(drawer->DispatchOnGUI(1, 2));
     EXPECT_TRUE(drawer->DispatchOnGUI(0, 2));
@@ -314,12 +314,12 @@ TEST_F(ScriptBehaviourTest, OnGUIRunsBetweenTheGUIsBeginAndEndWithTheStateSavedA
     DestroyObjectHighLevel(drawer->GetGameObject(), false);
     EXPECT_EQ(gui.m_CachesMade, 1);
     EXPECT_EQ(gui.m_CachesDestroyed, 1);
-    SetScriptBehaviourServices(nullptr);
+    InstallModuleInterface<ScriptBehaviourServices>(nullptr);
 }
 
 TEST_F(ScriptBehaviourTest, OnGUIExceptionIsLoggedOnlyWhenTheGUIDoesNotTakeIt) {
     RecordingGUI gui;
-    SetScriptBehaviourServices(&gui);
+    InstallModuleInterface<ScriptBehaviourServices>(&gui);
     ScriptBehaviour* thrower = NewActiveScript(Classes().guiThrower, "t");
     for (const bool accepted : {true, false}) {
         SetGUIExceptionsAccepted(accepted);
@@ -331,7 +331,7 @@ TEST_F(ScriptBehaviourTest, OnGUIExceptionIsLoggedOnlyWhenTheGUIDoesNotTakeIt) {
         EXPECT_EQ(m_Fixture.ConsoleLines().size(), accepted ? 0u : 1u) << accepted;
     }
     SetGUIExceptionsAccepted(false);
-    SetScriptBehaviourServices(nullptr);
+    InstallModuleInterface<ScriptBehaviourServices>(nullptr);
 }
 
 // An audio module whose filters are their own DSPs; it records every bypass change.
@@ -352,7 +352,7 @@ public:
 
 TEST_F(ScriptBehaviourTest, AudioFilterIsMadeOnceAndBypassedWhileTheComponentIsDisabled) {
     RecordingAudio audio;
-    SetScriptBehaviourServices(&audio);
+    InstallModuleInterface<ScriptBehaviourServices>(&audio);
     ScriptBehaviour* drawer = NewActiveScript(Classes().drawer, "f");
     ScriptBehaviour* mover = NewActiveScript(Classes().mover, "m");
     drawer->SetEnabled(false);
@@ -362,7 +362,7 @@ TEST_F(ScriptBehaviourTest, AudioFilterIsMadeOnceAndBypassedWhileTheComponentIsD
     EXPECT_NE(drawer->GetAudioFilterDSP(), nullptr);
     EXPECT_EQ(mover->GetOrCreateAudioFilterDSP(), nullptr) << "a script without the filter method";
     DestroyObjectHighLevel(drawer->GetGameObject(), false);
-    SetScriptBehaviourServices(nullptr);
+    InstallModuleInterface<ScriptBehaviourServices>(nullptr);
 }
 
 // The stored component: no game object, enabled, the script reference and the name; the test

@@ -10,11 +10,9 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace Orvex {
 
@@ -25,37 +23,24 @@ constexpr int32_t kCorruptRecordErrorLine = 141;
 // Links are taken as what they are, never as what they point at, so a link cannot pull a tree in
 // twice or loop.
 int64_t SumDirectoryBytes(const std::string& directory) {
-    DIR* stream = opendir(directory.c_str());
-    if (stream == nullptr)
-        return 0;
+    std::vector<DirectoryEntry> entries;
+    ListDirectory(directory, entries);
     int64_t total = 0;
-    while (const dirent* entry = readdir(stream)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        const std::string path = AppendPathName(directory, name);
-        struct stat status;
-        if (lstat(path.c_str(), &status) != 0)
-            continue;
-        if (S_ISDIR(status.st_mode))
-            total += SumDirectoryBytes(path);
-        else if (S_ISREG(status.st_mode))
-            total += status.st_size;
+    for (const DirectoryEntry& entry : entries) {
+        if (entry.kind == DirectoryEntry::kDirectory)
+            total += SumDirectoryBytes(AppendPathName(directory, entry.name));
+        else if (entry.kind == DirectoryEntry::kRegularFile)
+            total += entry.size;
     }
-    closedir(stream);
     return total;
 }
 
 } // namespace
 
+// Anything but a directory, a link to one included, lists nothing and so sums to 0.
 int32_t GetDirectorySize(const std::string& path) {
-    const std::string absolute = PathToAbsolutePath(path);
-    struct stat status;
-    if (absolute.find('\0') != std::string::npos || lstat(absolute.c_str(), &status) != 0 ||
-        !S_ISDIR(status.st_mode))
-        return 0;
     return static_cast<int32_t>(
-        std::min<int64_t>(SumDirectoryBytes(absolute), std::numeric_limits<int32_t>::max()));
+        std::min<int64_t>(SumDirectoryBytes(PathToAbsolutePath(path)), std::numeric_limits<int32_t>::max()));
 }
 
 BuildSettings::BuildSettings(MemLabelId label, ObjectCreationMode mode)

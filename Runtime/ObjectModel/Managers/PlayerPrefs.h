@@ -1,13 +1,15 @@
 // Runtime/ObjectModel/Managers/PlayerPrefs.h
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <cstdint>
 
 namespace Orvex {
 
 // The player's saved preferences, as far as the engine reads them; the platform layer installs its
-// store. This base stores nothing, so every read answers its default.
+// store through the module-interface registry. This base stores nothing, so every read answers its
+// default.
 class PlayerPrefs {
 public:
     PlayerPrefs() = default;
@@ -30,10 +32,6 @@ public:
     // Writes the values to disk.
     virtual void Sync() {}
 };
-
-PlayerPrefs& GetPlayerPrefs();
-// Not owned; null restores the base.
-void SetPlayerPrefs(PlayerPrefs* prefs);
 
 // Switches kept as the texts "yes" and "no" in the installed preferences; any other text, or none,
 // reads as the default.

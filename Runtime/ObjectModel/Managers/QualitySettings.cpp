@@ -118,7 +118,8 @@ void QualitySettings::CheckConsistency() {
 void QualitySettings::OnLoaded(int32_t /*awakeMode*/) {
     if (m_QualitySettings.empty())
         return;
-    const int32_t preferred = GetPlayerPrefs().GetInt("OrvexGraphicsQuality", m_CurrentQuality);
+    const int32_t preferred =
+        GetModuleInterface<PlayerPrefs>().GetInt("OrvexGraphicsQuality", m_CurrentQuality);
     m_CurrentQuality = std::clamp(preferred, 0, GetLevelCount() - 1);
     ApplySettings();
 }

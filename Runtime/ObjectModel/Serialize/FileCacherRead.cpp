@@ -5,12 +5,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace Orvex {
@@ -29,23 +24,19 @@ FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t
 FileCacherRead::~FileCacherRead() {
     for (auto& [index, block] : m_Blocks)
         ORVEX_FREE(kMemFile, block.buffer);
-    if (m_Descriptor >= 0)
-        close(m_Descriptor);
 }
 
-// The length is taken from the open descriptor, so it describes the very file that is read. A
-// directory opens too but has nothing to read; a path holding a NUL would name another file.
+// The length is taken from the open file, so it describes the very file that is read. A directory
+// opens too but has nothing to read.
 void FileCacherRead::Open() {
-    struct stat status;
-    if (m_Name.find('\0') == std::string::npos)
-        m_Descriptor = open(m_Name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_Descriptor >= 0 && fstat(m_Descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        m_FileLength = static_cast<size_t>(status.st_size);
-        return;
+    if (m_File.Open(m_Name, kFileRead, kFileOpenSilently | kFileOpenCloseOnExec)) {
+        const int64_t length = m_File.GetRegularFileLength();
+        if (length >= 0) {
+            m_FileLength = static_cast<size_t>(length);
+            return;
+        }
+        m_File.Close();
     }
-    if (m_Descriptor >= 0)
-        close(m_Descriptor);
-    m_Descriptor = -1;
     ReportErrorFormat(0, "Could not open file %s for read", m_Name.c_str());
 }
 
@@ -118,16 +109,9 @@ void FileCacherRead::EvictLeastRecentlyUsed() {
 // that length, or after a failed or short read) is zeros, never stale memory.
 void FileCacherRead::ReadFromFile(size_t position, uint8_t* destination, size_t length) const {
     const size_t available = position < m_FileLength ? std::min(length, m_FileLength - position) : 0;
-    size_t done = 0;
-    while (m_Descriptor >= 0 && done < available) {
-        const ssize_t got =
-            pread(m_Descriptor, destination + done, available - done, static_cast<off_t>(position + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<size_t>(got);
-    }
+    const size_t done = available != 0 && m_File.GetStream() != nullptr
+                            ? m_File.ReadAtUnbuffered(static_cast<int64_t>(position), destination, available)
+                            : 0;
     if (done < length)
         std::memset(destination + done, 0, length - done);
 }

@@ -1,5 +1,6 @@
 // Runtime/ObjectModel/Serialize/FileCacherRead.h
 #pragma once
+#include "Runtime/Core/Utilities/File.h"
 #include "Runtime/ObjectModel/Serialize/CacheReaderBase.h"
 
 #include <map>
@@ -44,7 +45,8 @@ private:
     size_t m_FileLength = 0;
     uint32_t m_UseCounter = 0;
     std::string m_Name;
-    int m_Descriptor = -1;
+    // Read past its stream's buffer: the block cache is the buffer.
+    File m_File;
 };
 
 } // namespace Orvex

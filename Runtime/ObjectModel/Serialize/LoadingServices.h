@@ -1,5 +1,7 @@
 // Runtime/ObjectModel/Serialize/LoadingServices.h
 #pragma once
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdint>
 #include <set>
 
@@ -73,9 +75,5 @@ public:
     // Awakens the level's objects; rebuilds the manager context in between.
     virtual void IntegrateLevel(const char* /*levelPath*/, AwakeFromLoadQueue& /*awakeQueue*/) {}
 };
-
-LoadingServices& GetLoadingServices();
-// Not owned; null restores the base.
-void SetLoadingServices(LoadingServices* services);
 
 } // namespace Orvex

@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 
 namespace Orvex {
 namespace {
@@ -135,11 +136,11 @@ TEST(BuildSettingsRecord, CountsBeyondTheRecordFailTheReadWithAnError) {
     }
 }
 
-void MakeSparseFile(const std::string& path, off_t length) {
-    const int descriptor = open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
-    ASSERT_GE(descriptor, 0);
-    EXPECT_EQ(ftruncate(descriptor, length), 0);
-    close(descriptor);
+void MakeSparseFile(const std::string& path, uintmax_t length) {
+    WriteTestFile(path, "");
+    std::error_code error;
+    std::filesystem::resize_file(path, length, error);
+    EXPECT_FALSE(error) << error.message();
 }
 
 TEST(BuildSettingsRecord, TypeTreeListsTheLevelsSwitchesVersionAndClassHashMap) {
@@ -184,8 +185,8 @@ TEST(DirectorySize, SumsFilesBelowTheDirectoryWithoutFollowingLinks) {
 TEST(DirectorySize, SaturatesSumsBeyondThirtyTwoBits) {
     TemporaryFolder folder;
     // Sparse: large sizes without disk use. Their sum, 3 GiB, would wrap negative in 32 bits.
-    MakeSparseFile(folder.Path("first"), off_t{3} << 29);
-    MakeSparseFile(folder.Path("second"), off_t{3} << 29);
+    MakeSparseFile(folder.Path("first"), uintmax_t{3} << 29);
+    MakeSparseFile(folder.Path("second"), uintmax_t{3} << 29);
     EXPECT_EQ(GetDirectorySize(folder.Path()), INT32_MAX);
 }
 

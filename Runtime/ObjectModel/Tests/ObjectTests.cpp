@@ -1,5 +1,6 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/LoadedObjectMap.h"
@@ -96,18 +97,20 @@ ScriptingObject* AsWrapper(FakeWrapper& wrapper) {
     return reinterpret_cast<ScriptingObject*>(&wrapper);
 }
 
-ScriptingObjectHooks MakeFakeScriptingHooks() {
-    ScriptingObjectHooks hooks;
-    hooks.gcHandleNew = [](ScriptingObject* object, int32_t kind) {
+// Records the handles it hands out and frees; a wrapper is a FakeWrapper.
+struct FakeScriptingServices : ScriptingObjectServices {
+    uint32_t GCHandleNew(ScriptingObject* object, int32_t kind) override {
         g_Scripting.createdHandles.emplace_back(object, kind);
         return g_Scripting.nextHandle++;
-    };
-    hooks.gcHandleFree = [](uint32_t handle) { g_Scripting.freedHandles.push_back(handle); };
-    hooks.getCachedPtr = [](ScriptingObject* wrapper) { return AsFake(wrapper).cachedPtr; };
-    hooks.setCachedPtr = [](ScriptingObject* wrapper, Object* object) { AsFake(wrapper).cachedPtr = object; };
-    hooks.getInstanceID = [](ScriptingObject* wrapper) { return AsFake(wrapper).instanceID; };
-    return hooks;
-}
+    }
+    void GCHandleFree(uint32_t handle) override { g_Scripting.freedHandles.push_back(handle); }
+    Object* GetCachedPtr(ScriptingObject* wrapper) override { return AsFake(wrapper).cachedPtr; }
+    void SetCachedPtr(ScriptingObject* wrapper, Object* object) override {
+        AsFake(wrapper).cachedPtr = object;
+    }
+    int32_t GetInstanceID(ScriptingObject* wrapper) override { return AsFake(wrapper).instanceID; }
+};
+FakeScriptingServices g_FakeScripting;
 
 struct ReportedLog {
     std::string message;
@@ -132,7 +135,7 @@ protected:
     void TearDown() override {
         SetLogPreprocessHook(nullptr);
         SetPersistentManager(nullptr);
-        SetScriptingObjectHooks(ScriptingObjectHooks());
+        InstallModuleInterface<ScriptingObjectServices>(nullptr);
         SetDestroyObjectDelayedHook(nullptr);
     }
 
@@ -534,7 +537,7 @@ TEST_F(ObjectTest, FindAllObjectsOfTypeCountsDerivedObjectsAndSortsByID) {
 }
 
 TEST_F(ObjectTest, WrapperLinkHoldsAHandleAndIsReleasedWithTheObject) {
-    SetScriptingObjectHooks(MakeFakeScriptingHooks());
+    InstallModuleInterface<ScriptingObjectServices>(&g_FakeScripting);
     Object* object = Produce(TestObject::kClassID);
     FakeWrapper first{object, object->GetInstanceID()};
     FakeWrapper second{object, object->GetInstanceID()};
@@ -556,7 +559,7 @@ TEST_F(ObjectTest, WrapperLinkHoldsAHandleAndIsReleasedWithTheObject) {
 }
 
 TEST_F(ObjectTest, WrapperEqualityTreatsDestroyedObjectsAsNull) {
-    SetScriptingObjectHooks(MakeFakeScriptingHooks());
+    InstallModuleInterface<ScriptingObjectServices>(&g_FakeScripting);
     Object* live = Produce(TestObject::kClassID);
     Object* doomed = Produce(TestObject::kClassID);
     Object* script = ProduceObject<TestScriptComponent>(kMemBaseObject, kCreateObjectDefault);

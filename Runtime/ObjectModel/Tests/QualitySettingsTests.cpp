@@ -74,7 +74,7 @@ protected:
     }
     ~QualitySettingsTest() override {
         QualitySettings::GetTargets() = QualitySettings::Targets();
-        SetPlayerPrefs(nullptr);
+        InstallModuleInterface<PlayerPrefs>(nullptr);
     }
 
     void Read(int32_t current, const std::vector<StoredLevel>& levels, int32_t stripped = 0) {
@@ -243,11 +243,11 @@ TEST_F(QualitySettingsTest, ThePreferenceChoosesTheLevelWithinTheList) {
     const Case cases[] = {{7, 2}, {-1, 0}, {std::nullopt, 1}, {0, 0}};
     for (const Case& c : cases) {
         FixedPrefs prefs(c.preference);
-        SetPlayerPrefs(&prefs);
+        InstallModuleInterface<PlayerPrefs>(&prefs);
         Read(1, {kLow, kHigh, kLow});
         m_Quality.OnLoaded(0);
         EXPECT_EQ(m_Quality.GetCurrentIndex(), c.expected) << c.preference.value_or(-99);
-        SetPlayerPrefs(nullptr);
+        InstallModuleInterface<PlayerPrefs>(nullptr);
     }
 }
 

@@ -4,11 +4,11 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/Platform/LowerResBlitTexture.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
-#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,29 +17,7 @@
 namespace Orvex {
 namespace {
 
-using Pixel = std::array<uint8_t, 4>;
-
-Pixel ReadPixel(int x, int y) {
-    Pixel pixel{};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    return pixel;
-}
-
-// A display's buffers as the shell makes them: a screen renderbuffer in its framebuffer.
-struct ScreenBuffers {
-    GLuint renderbuffer = 0;
-    GLuint framebuffer = 0;
-
-    ScreenBuffers(int width, int height) {
-        glGenRenderbuffers(1, &renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-};
+using Pixel = GLESTestPixel;
 
 class EngineSurfaceEntryPointsTest : public testing::Test {
 protected:
@@ -56,7 +34,7 @@ protected:
         CleanupScreenManager();
         SetGfxDevice(nullptr);
         m_Device.reset();
-        GetRenderLoopServices().SetWindowRect(Rectf());
+        GetModuleInterface<RenderLoopServices>().SetWindowRect(Rectf());
         EglContext::ClearCurrent();
     }
 
@@ -102,7 +80,7 @@ TEST_F(EngineSurfaceEntryPointsTest, BackBufferSizeBecomesTheRenderingResolution
     EXPECT_EQ(m_Device->GetBackBufferDepthSurface(), depth);
     EXPECT_EQ(GetScreenManager().GetWidth(), 320);
     EXPECT_EQ(GetScreenManager().GetHeight(), 240);
-    EXPECT_EQ(GetRenderLoopServices().GetWindowRect(), (Rectf{0.0f, 0.0f, 320.0f, 240.0f}));
+    EXPECT_EQ(GetModuleInterface<RenderLoopServices>().GetWindowRect(), (Rectf{0.0f, 0.0f, 320.0f, 240.0f}));
 
     // A destroyed surface is no back buffer any more.
     DestroyEngineColorSurfaceGLES(apiOpenGLES3, color);
@@ -115,43 +93,34 @@ TEST_F(EngineSurfaceEntryPointsTest, BlitScalesTheTargetOntoTheSystemBufferAndRe
     const Pixel red = {255, 0, 0, 255};
     const Pixel blue = {0, 0, 255, 255};
     const Pixel texels[] = {red, red, blue, blue, red, red, blue, blue};
-    GLuint target = 0;
-    glGenTextures(1, &target);
-    glBindTexture(GL_TEXTURE_2D, target);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    const unsigned target = CreateLinearTexture(4, 2, texels);
 
-    const ScreenBuffers screen(16, 8);
+    const GLESTestScreenBuffers screen = CreateScreenBuffers(16, 8);
     RenderSurfaceHandle systemColor =
         CreateEngineColorSurfaceGLES(apiOpenGLES3, nullptr, 0, screen.renderbuffer, 16, 8, true, 1, true);
     RenderSurfaceHandle systemDepth =
         CreateEngineDepthSurfaceGLES(apiOpenGLES3, nullptr, 0, 0, 16, 8, true, 1, true);
     RegisterEngineFramebufferGLES(apiOpenGLES3, systemColor, systemDepth, screen.framebuffer);
     const Rectf window{0.0f, 0.0f, 4.0f, 2.0f};
-    GetRenderLoopServices().SetWindowRect(window);
+    GetModuleInterface<RenderLoopServices>().SetWindowRect(window);
 
     SetRenderTargetGLES(apiOpenGLES3, systemColor, systemDepth);
     BlitToSystemBufferGLES(target, 4, 2, 16, 8);
 
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    EXPECT_EQ(bound, static_cast<GLint>(screen.framebuffer));
+    EXPECT_EQ(GetBoundFramebuffer(), screen.framebuffer);
     // Away from the seam, where the filter mixes the two colours.
     for (int y = 0; y < 8; ++y) {
         for (int x : {0, 2, 5})
-            EXPECT_EQ(ReadPixel(x, y), red) << x << "," << y;
+            EXPECT_EQ(ReadFramebufferPixel(x, y), red) << x << "," << y;
         for (int x : {10, 13, 15})
-            EXPECT_EQ(ReadPixel(x, y), blue) << x << "," << y;
+            EXPECT_EQ(ReadFramebufferPixel(x, y), blue) << x << "," << y;
     }
-    EXPECT_EQ(GetRenderLoopServices().GetWindowRect(), window);
+    EXPECT_EQ(GetModuleInterface<RenderLoopServices>().GetWindowRect(), window);
     LowerResBlitTexture* blit = GetScreenManager().GetLowerResBlitTexture();
     EXPECT_EQ(blit->GetTexelSizeX(), 0.25f);
     EXPECT_EQ(blit->GetTexelSizeY(), 0.5f);
     EXPECT_EQ(m_Device->GetNativeTexture(blit->GetTextureID()), target);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(GetGLError(), 0u);
 }
 
 } // namespace

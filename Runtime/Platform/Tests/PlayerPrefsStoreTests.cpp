@@ -203,10 +203,10 @@ TEST_F(PlayerPrefsStoreTest, StoreWithoutAFileRefusesToSync) {
 
 TEST_F(PlayerPrefsStoreTest, SwitchesKeepWorkingThroughTheStore) {
     auto prefs = OpenStore();
-    SetPlayerPrefs(prefs.get());
+    InstallModuleInterface<PlayerPrefs>(prefs.get());
     SetPrefBool("sound", true);
     EXPECT_TRUE(GetPrefBool("sound", false));
-    SetPlayerPrefs(nullptr);
+    InstallModuleInterface<PlayerPrefs>(nullptr);
     EXPECT_EQ(prefs->GetString("sound", ""), "yes");
 }
 

@@ -24,8 +24,8 @@ public:
 
 class PrefBool : public ::testing::Test {
 protected:
-    void SetUp() override { SetPlayerPrefs(&m_Prefs); }
-    void TearDown() override { SetPlayerPrefs(nullptr); }
+    void SetUp() override { InstallModuleInterface<PlayerPrefs>(&m_Prefs); }
+    void TearDown() override { InstallModuleInterface<PlayerPrefs>(nullptr); }
     RecordingPrefs m_Prefs;
 };
 
@@ -62,7 +62,7 @@ TEST_F(PrefBool, StoresYesOrNoTexts) {
 }
 
 TEST(PlayerPrefsBase, StoresNothingAndAnswersDefaults) {
-    PlayerPrefs& prefs = GetPlayerPrefs();
+    PlayerPrefs& prefs = GetModuleInterface<PlayerPrefs>();
     prefs.SetString("key", "value");
     EXPECT_EQ(prefs.GetString("key", "fallback"), "fallback");
     SetPrefBool("switch", true);

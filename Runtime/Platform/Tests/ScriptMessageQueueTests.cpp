@@ -57,7 +57,7 @@ TEST_F(ScriptMessages, MessagesFromAnotherThreadArriveInOrderInTheNextPass) {
 TEST_F(ScriptMessages, PlayerLoopSlotDeliversTheQueue) {
     NewTarget("Target", m_Classes.receiver);
     OrvexSendMessage("Target", "OnMessage", "frame");
-    GetPlatformServices().DeliverNativeMessages();
+    GetModuleInterface<PlatformServices>().DeliverNativeMessages();
     EXPECT_EQ(ReceivedScriptCalls(), (Calls{"Target:OnMessage \"frame\""}));
 }
 

@@ -158,7 +158,7 @@ protected:
         manager->SetAssemblyNames(names);
         SetManagerInContext(kScriptingManagerSlot, manager);
         manager->OnLoaded(0);
-        SetCoroutineWaitServices(&m_Services);
+        InstallModuleInterface<CoroutineWaitServices>(&m_Services);
 
         m_GameObject = static_cast<GameObject*>(
             Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -177,7 +177,7 @@ protected:
         SetLogPreprocessHook(nullptr);
         if (m_GameObject != nullptr)
             DestroyObjectHighLevel(m_GameObject, true);
-        SetCoroutineWaitServices(nullptr);
+        InstallModuleInterface<CoroutineWaitServices>(nullptr);
         SetMonotonicClockSource(nullptr);
     }
 

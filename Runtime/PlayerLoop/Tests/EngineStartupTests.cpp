@@ -2,6 +2,7 @@
 // both start-up phases, the first level, a replacing and an additive level, and the shutdown.
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -123,15 +124,11 @@ std::vector<std::string> LiveGameObjectNames() {
 // Stands in for the asset-bundle cache's worker: it takes the ID-map lock for every step, so a
 // shutdown that joined it under that lock would never see it end. It notes how many objects were
 // alive when it was told to stop.
-class CacheWorker {
+class CacheWorker : public AssetBundleCacheWorker {
 public:
-    CacheWorker() : m_Thread([this] { Run(); }) {
-        s_Current = this;
-        SetAssetBundleCacheWorkerStop(&Stop);
-    }
-    ~CacheWorker() {
-        SetAssetBundleCacheWorkerStop(nullptr);
-        s_Current = nullptr;
+    CacheWorker() : m_Thread([this] { Run(); }) { InstallModuleInterface<AssetBundleCacheWorker>(this); }
+    ~CacheWorker() override {
+        InstallModuleInterface<AssetBundleCacheWorker>(nullptr);
         // A worker that did not end in time ends once the lock is free again.
         m_StopRequested = true;
         if (m_Thread.joinable())
@@ -154,23 +151,18 @@ private:
         m_Ended.set_value();
     }
 
-    static void Stop() {
-        CacheWorker& worker = *s_Current;
-        worker.m_ObjectsAliveAtStop = LiveObjectCount(Object::kObjectClassID);
-        worker.m_StopRequested = true;
-        worker.m_EndedInTime =
-            worker.m_Ended.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-        if (worker.m_EndedInTime)
-            worker.m_Thread.join();
+    void Stop() override {
+        m_ObjectsAliveAtStop = LiveObjectCount(Object::kObjectClassID);
+        m_StopRequested = true;
+        m_EndedInTime = m_Ended.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        if (m_EndedInTime)
+            m_Thread.join();
     }
 
-    static CacheWorker* s_Current;
     std::atomic<bool> m_StopRequested{false};
     std::promise<void> m_Ended;
     std::thread m_Thread;
 };
-
-CacheWorker* CacheWorker::s_Current = nullptr;
 
 int32_t g_EngineInitializedEvents = 0;
 
@@ -183,7 +175,7 @@ protected:
     EngineStartupTest() : m_SavedDirectory(GetCurrentDirectory()) {
         RegisterStoredLightmapSettings();
         SetCurrentDirectory(m_Folder.Path());
-        SetLoadingServices(&m_Services);
+        InstallModuleInterface<LoadingServices>(&m_Services);
         m_Services.CreatePersistentManager();
         SetLevelLightmapAccess(kStoredLightmaps);
         g_EngineInitializedEvents = 0;
@@ -193,7 +185,7 @@ protected:
         GetGlobalCallbacks().engineInitialized.Unregister(&CountEngineInitialized);
         SetLevelLightmapAccess(LevelLightmapAccess());
         m_Services.DeletePersistentManager();
-        SetLoadingServices(nullptr);
+        InstallModuleInterface<LoadingServices>(nullptr);
         SetCurrentDirectory(m_SavedDirectory);
     }
 

@@ -151,14 +151,14 @@ public:
 
 TEST_F(PlatformEventsTest, PlayerLoopDeliversEventsFlaggedBeforeItsFrameOnce) {
     DeliveringPlatform platform;
-    SetPlatformServices(&platform);
+    InstallModuleInterface<PlatformServices>(&platform);
     FlagPlatformEvent(kPlatformEventDisplaysUpdated);
     FlagPlatformEvent(kPlatformEventDisplaysUpdated);
     EXPECT_TRUE(PlayerLoop());
     EXPECT_TRUE(PlayerLoop());
     OrvexNotifyBannerLoaded();
     EXPECT_TRUE(PlayerLoop());
-    SetPlatformServices(nullptr);
+    InstallModuleInterface<PlatformServices>(nullptr);
     const std::vector<std::string> expected = {"displays updated", "banner loaded"};
     EXPECT_EQ(g_Calls, expected);
 }

@@ -36,23 +36,23 @@ std::string g_SavedDirectory;
 
 void InstallServices(PlayerTestEnvironment* environment) {
     SetGfxDevice(environment ? &environment->m_Device : nullptr);
-    SetTextureServices(environment ? &environment->m_Textures : nullptr);
-    SetRenderLoopServices(environment ? &environment->m_RenderLoop : nullptr);
-    SetRendererServices(environment ? &environment->m_Renderers : nullptr);
-    SetShaderServices(environment ? &environment->m_Shaders : nullptr);
-    SetGUIServices(environment ? &environment->m_GUI : nullptr);
-    SetParticleServices(environment ? &environment->m_Particles : nullptr);
+    InstallModuleInterface<TextureServices>(environment ? &environment->m_Textures : nullptr);
+    InstallModuleInterface<RenderLoopServices>(environment ? &environment->m_RenderLoop : nullptr);
+    InstallModuleInterface<RendererServices>(environment ? &environment->m_Renderers : nullptr);
+    InstallModuleInterface<ShaderServices>(environment ? &environment->m_Shaders : nullptr);
+    InstallModuleInterface<GUIServices>(environment ? &environment->m_GUI : nullptr);
+    InstallModuleInterface<ParticleServices>(environment ? &environment->m_Particles : nullptr);
     SetIAudio(environment ? &environment->m_Audio : nullptr);
     SetScreenManager(environment ? &environment->m_Screen : nullptr);
-    SetPlatformServices(environment ? &environment->m_Platform : nullptr);
-    SetScriptHostServices(environment ? &environment->m_ScriptHost : nullptr);
+    InstallModuleInterface<PlatformServices>(environment ? &environment->m_Platform : nullptr);
+    InstallModuleInterface<ScriptHostServices>(environment ? &environment->m_ScriptHost : nullptr);
     SetSceneBroadcaster(environment ? &environment->m_Broadcaster : nullptr);
     SetBehaviourManager(kBehaviourManager, environment ? &environment->m_UpdatePass : nullptr);
     SetBehaviourManager(kFixedBehaviourManager, environment ? &environment->m_FixedUpdatePass : nullptr);
     SetBehaviourManager(kLateBehaviourManager, environment ? &environment->m_LateUpdatePass : nullptr);
     SetBehaviourManager(kUpdateManager, environment ? &environment->m_UpdateManagerPass : nullptr);
     SetPersistentManager(environment ? &environment->m_Persistent : nullptr);
-    SetLoadingServices(environment ? &environment->m_Loading : nullptr);
+    InstallModuleInterface<LoadingServices>(environment ? &environment->m_Loading : nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Platform/KeyboardOnScreen.h"
@@ -61,9 +62,9 @@ struct FakeKeyboard {
 };
 FakeKeyboard g_Fake;
 
-const KeyboardOnScreen::Hooks kFakeHooks = {
-    [](int32_t type, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
-       const char* placeholder) {
+struct FakeKeyboardServices : KeyboardOnScreenServices {
+    void Show(int32_t type, bool autocorrection, bool multiline, bool secure, bool alert, const char* text,
+              const char* placeholder) override {
         g_Fake.type = type;
         g_Fake.autocorrection = autocorrection;
         g_Fake.multiline = multiline;
@@ -74,24 +75,25 @@ const KeyboardOnScreen::Hooks kFakeHooks = {
         g_Fake.active = true;
         g_Fake.done = g_Fake.canceled = false;
         ++g_Fake.shows;
-    },
-    [] {
+    }
+    void Hide() override {
         g_Fake.active = false;
         g_Fake.done = true;
-    },
-    [](const char* text) { g_Fake.text = text; },
-    [](std::string& text) { text = g_Fake.canceled ? g_Fake.opening : g_Fake.text; },
-    [] { return g_Fake.active; },
-    [] { return g_Fake.done; },
-    [] { return g_Fake.canceled; },
-    [](bool hidden) { g_Fake.inputHidden = hidden; },
+    }
+    void SetText(const char* text) override { g_Fake.text = text; }
+    void GetText(std::string& text) override { text = g_Fake.canceled ? g_Fake.opening : g_Fake.text; }
+    bool IsActive() override { return g_Fake.active; }
+    bool IsDone() override { return g_Fake.done; }
+    bool WasCanceled() override { return g_Fake.canceled; }
+    void SetInputHidden(bool hidden) override { g_Fake.inputHidden = hidden; }
 };
+FakeKeyboardServices g_FakeServices;
 
 class KeyboardBindingsTest : public testing::Test {
 protected:
     void SetUp() override {
         g_Fake = FakeKeyboard{};
-        KeyboardOnScreen::SetHooks(&kFakeHooks);
+        InstallModuleInterface<KeyboardOnScreenServices>(&g_FakeServices);
         ManagedClass* klass = g_EngineImage->FindClass("OrvexEngine", "TouchScreenKeyboard");
         m_Object = ScriptingObjectNew(reinterpret_cast<ScriptingClass*>(klass));
         // The fixture lives where the collector does not look.
@@ -100,7 +102,7 @@ protected:
     void TearDown() override {
         TouchScreenKeyboard_Destroy(m_Object);
         ScriptingGCHandleFree(m_Handle);
-        KeyboardOnScreen::SetHooks(nullptr);
+        InstallModuleInterface<KeyboardOnScreenServices>(nullptr);
     }
 
     void Open(const char* text, TouchScreenKeyboard_InternalConstructorHelperArguments arguments,
@@ -195,7 +197,7 @@ TEST_F(KeyboardBindingsTest, WithoutNativeKeyboardReadsEmptyAndFalse) {
 }
 
 TEST(KeyboardOnScreenWithoutShell, ReadsEmptyAndInactive) {
-    KeyboardOnScreen::SetHooks(nullptr);
+    InstallModuleInterface<KeyboardOnScreenServices>(nullptr);
     KeyboardOnScreen keyboard("text", 0, true, false, false, false, "");
     keyboard.SetActive(true);
     KeyboardOnScreen::Hide();

@@ -1,5 +1,6 @@
 #include "Runtime/ObjectModel/Serialize/FileCacherRead.h"
 
+#include "Runtime/Core/Utilities/File.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/ObjectModel/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -7,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,11 +149,12 @@ TEST_F(FileCacherReadTest, ReadFileCacheCopiesAcrossFileBlocks) {
 // Lengths past 32 bits: a sparse file of 5 GiB whose last four bytes are written.
 TEST_F(FileCacherReadTest, FilesPastFourGigabytesKeepTheirWholeLength) {
     constexpr size_t kLength = size_t{5} << 30;
-    const int fd = open(m_Path.c_str(), O_WRONLY | O_TRUNC);
-    ASSERT_GE(fd, 0);
-    const bool sized = ftruncate(fd, static_cast<off_t>(kLength)) == 0;
-    const bool written = sized && pwrite(fd, "tail", 4, static_cast<off_t>(kLength - 4)) == 4;
-    close(fd);
+    std::error_code error;
+    std::filesystem::resize_file(m_Path, 0, error);
+    std::filesystem::resize_file(m_Path, kLength, error);
+    File file;
+    const bool written = !error && file.Open(m_Path, kFileReadWrite, 0) &&
+                         file.WriteAt(static_cast<int64_t>(kLength - 4), "tail", 4) && file.Close();
     if (!written)
         GTEST_SKIP() << "no sparse file of 5 GiB here";
     FileCacherRead reader(m_Path, 7168, 2);

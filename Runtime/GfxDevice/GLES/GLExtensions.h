@@ -1,4 +1,4 @@
-// Runtime/Shaders/GLExtensions.h
+// Runtime/GfxDevice/GLES/GLExtensions.h
 #pragma once
 
 namespace Orvex {

@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/GLExtensions.h"
+#include "Runtime/GfxDevice/GLES/GLExtensions.h"
 
 #include <GLES2/gl2.h>
 

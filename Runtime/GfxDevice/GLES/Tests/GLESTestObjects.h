@@ -1,0 +1,31 @@
+// Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace Orvex {
+
+// GL objects and read-backs for the tests of areas above the back end, which do not call GL
+// themselves. Everything works on the calling thread's current context.
+using GLESTestPixel = std::array<uint8_t, 4>;
+
+// The RGBA bytes of one pixel of the bound framebuffer.
+GLESTestPixel ReadFramebufferPixel(int x, int y);
+
+// A display's buffers as the shell makes them: an RGBA8 screen renderbuffer in its framebuffer.
+struct GLESTestScreenBuffers {
+    unsigned renderbuffer = 0;
+    unsigned framebuffer = 0;
+};
+// Leaves the default framebuffer bound.
+GLESTestScreenBuffers CreateScreenBuffers(int width, int height);
+
+// An RGBA texture, filtered linearly and clamped to its edges as the shell's render target is, left
+// bound; texels are rows of RGBA bytes from the bottom up.
+unsigned CreateLinearTexture(int width, int height, const GLESTestPixel* texels);
+
+unsigned GetBoundFramebuffer();
+// GL's oldest unread error, 0 when there is none.
+unsigned GetGLError();
+
+} // namespace Orvex
