@@ -6,6 +6,12 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 
+# Unity builds compile each target's sources in batches of 8, which cuts the cold build by sharing
+# header parsing, while a one-file change still rebuilds only its own batch.
+option(ORVEX_UNITY_BUILD "Compile each target's sources in unity batches" ON)
+set(CMAKE_UNITY_BUILD ${ORVEX_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 # The cache keys leave out where the checkout lies (paths below its root are hashed relative to it,
 # the working folder not at all), so a fresh clone compiles from the cache of an earlier one.
 find_program(ORVEX_CCACHE ccache)

@@ -28,14 +28,9 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kDontSaveHideFlag = 4;
 constexpr const char* kBuildRevision = "orvex";
 
 bool g_GraphicsInitialized = false;
-
-bool IsDontSave(const Object& object) {
-    return (object.GetHideFlags() & kDontSaveHideFlag) != 0;
-}
 
 bool IsManager(const Object& object) {
     return Object::IsDerivedFrom(object.GetClassID(), GameManager::kClassID);
@@ -56,7 +51,7 @@ void ForEachLiveObject(int32_t classID, Predicate matches, Action act) {
 void DestroySceneGameObjects() {
     const auto destroy = [](Object& object) { DestroyObjectHighLevel(&object, false); };
     ForEachLiveObject(
-        GameObject::kClassID, [](const Object& o) { return !o.IsPersistent() && !IsDontSave(o); }, destroy);
+        GameObject::kClassID, [](const Object& o) { return !o.IsPersistent() && !o.IsDontSave(); }, destroy);
     ForEachLiveObject(
         GameObject::kClassID, [](const Object& o) { return !o.IsPersistent(); }, destroy);
 }
@@ -131,7 +126,7 @@ void CleanupAllObjects() {
     GetModuleInterface<ShaderServices>().ClearCurrentShaderPass();
     const auto remove = [](Object& object) { DeleteObjectUnderLock(&object); };
     ForEachLiveObject(
-        Object::kObjectClassID, [](const Object& o) { return !IsManager(o) && !IsDontSave(o); }, remove);
+        Object::kObjectClassID, [](const Object& o) { return !IsManager(o) && !o.IsDontSave(); }, remove);
     ForEachLiveObject(
         Object::kObjectClassID, [](const Object& o) { return !IsManager(o); }, remove);
     DeleteContextManagers();

@@ -33,7 +33,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr uint32_t kDontSaveHideFlag = 4;
 constexpr uint32_t kWarningMode = 512;
 constexpr int32_t kRendererClassID = 25;
 constexpr int32_t kLightmapSettingsClassID = 157;
@@ -47,10 +46,6 @@ LevelLightmapAccess g_Lightmaps;
 float ElapsedMilliseconds(uint64_t startTicks) {
     const double seconds = static_cast<double>(TicksToNanoseconds(GetMonotonicTicks() - startTicks)) * 1e-9;
     return static_cast<float>(seconds) * 1000.0f;
-}
-
-bool IsDontSave(const Object& object) {
-    return (object.GetHideFlags() & kDontSaveHideFlag) != 0;
 }
 
 GameObject* FindGameObject(int32_t instanceID) {
@@ -158,7 +153,7 @@ void CollectSceneGameObjects(DynamicArray<int32_t>& instanceIDsOut) {
     Object::FindAllObjectIDsOfType(GameObject::kClassID, &all, false);
     for (int32_t instanceID : all) {
         const Object* object = FindObjectInIDMapLocked(instanceID);
-        if (object != nullptr && !object->IsPersistent() && !IsDontSave(*object))
+        if (object != nullptr && !object->IsPersistent() && !object->IsDontSave())
             instanceIDsOut.push_back(instanceID);
     }
 }

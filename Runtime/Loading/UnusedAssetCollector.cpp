@@ -9,13 +9,14 @@
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/LoadedObjectMap.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <sparsehash/dense_hash_map>
 
@@ -28,10 +29,8 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kGameObjectClassID = 1;
-constexpr int32_t kComponentClassID = 2;
 constexpr int32_t kTransformClassID = 4;
 constexpr int32_t kAssetBundleClassID = 142;
-constexpr uint32_t kDontSaveHideFlag = 4;
 
 // Positive IDs all below this are looked up in a flat table instead of the hash map.
 constexpr int32_t kFlatTableLimit = 64000;
@@ -153,11 +152,11 @@ bool GenericSlowGarbageCollector::IsRoot(const Entry& entry) {
     const bool persistent = (entry.classWord & kPersistentBit) != 0;
     if (!persistent && classID == ScriptBehaviour::kClassID)
         return static_cast<ScriptBehaviour*>(entry.object)->GetGameObject() != nullptr;
-    if (!persistent && Object::IsDerivedFrom(classID, kComponentClassID))
+    if (!persistent && Object::IsDerivedFrom(classID, Component::kClassID))
         return true;
     if (classID == kAssetBundleClassID)
         return true;
-    return (entry.object->GetHideFlags() & kDontSaveHideFlag) != 0;
+    return entry.object->IsDontSave();
 }
 
 // Scene game objects and transforms never go; they leave the candidates here, and every other

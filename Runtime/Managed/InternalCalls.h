@@ -22,6 +22,18 @@ using InternalCallClassRegistration = void (*)();
 // second registration of a name replaces the first. Allowed before the runtime starts.
 void RegisterInternalCall(const char* name, ManagedInternalCall function);
 
+// A native function of any signature as the runtime's untyped entry; the runtime calls it with the
+// signature of its managed declaration.
+template <typename Function>
+ManagedInternalCall AsInternalCall(Function* function) {
+    return reinterpret_cast<ManagedInternalCall>(function);
+}
+
+template <typename Function>
+void RegisterInternalCall(const char* name, Function* function) {
+    RegisterInternalCall(name, AsInternalCall(function));
+}
+
 // The scripting API's classes in their order of registration.
 std::span<const InternalCallClass> GetInternalCallClasses();
 // Installs the registration of a class named in GetInternalCallClasses (without the

@@ -17,8 +17,6 @@
 namespace Orvex {
 namespace {
 
-constexpr const char* kEngineNamespace = "OrvexEngine";
-
 // The stored form names the script set a "set", which the passes' array form would call a vector.
 void TransferScriptSetTypeTree(TypeTreeTransfer& transfer, ScriptingManager::ScriptSet& scripts) {
     transfer.BeginField("m_Scripts", "set", &scripts, kMetaNone);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr uint32_t kClassKeySeed = 0xd00dd00d;
 constexpr uint32_t kScriptErrorMode = kLogScriptCompileError | kLogMessage;
-constexpr const char* kEngineNamespace = "OrvexEngine";
 
 std::atomic<RPCRegistrationHook> g_RPCRegistrationHook{nullptr};
 std::atomic<SerializationCommandsDeleter> g_SerializationCommandsDeleter{nullptr};

@@ -27,7 +27,8 @@ struct ScriptingObject;
 
 class ScriptBehaviour : public Behaviour {
 public:
-    static constexpr int32_t kClassID = 114;
+    // The object model, below this area, names the class by the same ID.
+    static constexpr int32_t kClassID = Object::kScriptBehaviourClassID;
 
     ScriptBehaviour(MemLabelId label, ObjectCreationMode mode);
     // Releases the instance and the coroutines under the loaded-object map lock.

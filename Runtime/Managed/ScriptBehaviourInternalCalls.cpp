@@ -27,11 +27,6 @@ ScriptBehaviour& RequireScriptBehaviour(Object& object, const char* message) {
     return static_cast<ScriptBehaviour&>(object);
 }
 
-template <typename Function>
-ManagedInternalCall AsInternalCall(Function* function) {
-    return reinterpret_cast<ManagedInternalCall>(function);
-}
-
 } // namespace
 
 ScriptingObject* ScriptBehaviour_StartCoroutine_Auto(ScriptingObject* self, ScriptingObject* routine) {

@@ -57,8 +57,22 @@ struct ScriptFieldPass {
     SerializationCommandCallback serializationCallback = nullptr;
 };
 
-// Each pass defines its table beside its converters.
+class BinaryTransferReader;
+class BinaryTransferWriter;
+class RemapPPtrTransfer;
+class TypeTreeTransfer;
+
+// Each pass defines its table beside its converters; the specializations are declared here so no
+// caller instantiates the undefined primary template in their place.
 template <class TransferFunction>
 const ScriptFieldPass& GetScriptFieldPass();
+template <>
+const ScriptFieldPass& GetScriptFieldPass<BinaryTransferReader>();
+template <>
+const ScriptFieldPass& GetScriptFieldPass<BinaryTransferWriter>();
+template <>
+const ScriptFieldPass& GetScriptFieldPass<RemapPPtrTransfer>();
+template <>
+const ScriptFieldPass& GetScriptFieldPass<TypeTreeTransfer>();
 
 } // namespace Orvex

@@ -156,7 +156,7 @@ void ReadNestedClassArrayElements(const SerializationCommandArgs& args, CommandR
 }
 
 // A view the converter left at -1 (no array, nothing read) is not stored back.
-void RunArrayCommand(const SerializationCommandArgs& args, CommandRunState& state) {
+void ReadArrayCommand(const SerializationCommandArgs& args, CommandRunState& state) {
     ArrayFieldAccessor accessor(state.target, args.field);
     ManagedArrayView view;
     if (state.target.m_Data != nullptr)
@@ -179,7 +179,7 @@ ScriptFieldPass MakeReadPass() {
                       &ReadObjectReferenceArray);
     pass.nestedClass = &TransferNestedClassInline;
     pass.nestedClassArray = &ReadNestedClassArrayElements;
-    pass.arrayCommand = &RunArrayCommand;
+    pass.arrayCommand = &ReadArrayCommand;
     pass.serializationCallback = &InvokeAfterDeserialize;
     return pass;
 }

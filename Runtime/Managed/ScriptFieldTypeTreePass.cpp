@@ -200,7 +200,7 @@ void DescribeNestedClassArray(const SerializationCommandArgs& args, CommandRunSt
     transfer.EndField();
 }
 
-void RunArrayCommand(const SerializationCommandArgs& args, CommandRunState& state) {
+void DescribeArrayCommand(const SerializationCommandArgs& args, CommandRunState& state) {
     ManagedArrayView view;
     if (state.target.m_Data != nullptr)
         view = ArrayFieldAccessor(state.target, args.field).GetArray();
@@ -240,7 +240,7 @@ ScriptFieldPass MakeTypeTreePass() {
     SetKinds(pass, std::make_index_sequence<kScriptFieldKindCount>{});
     pass.nestedClass = &DescribeNestedClass;
     pass.nestedClassArray = &DescribeNestedClassArray;
-    pass.arrayCommand = &RunArrayCommand;
+    pass.arrayCommand = &DescribeArrayCommand;
     pass.serializationCallback = &SkipSerializationCallback;
     return pass;
 }

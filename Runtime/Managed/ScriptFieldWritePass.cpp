@@ -109,7 +109,7 @@ void WriteNestedClassArrayElements(const SerializationCommandArgs& args, Command
 }
 
 // A missing array is written as an empty one; the field stays null.
-void RunArrayCommand(const SerializationCommandArgs& args, CommandRunState& state) {
+void WriteArrayCommand(const SerializationCommandArgs& args, CommandRunState& state) {
     ManagedArrayView view;
     if (state.target.m_Data != nullptr)
         view = ArrayFieldAccessor(state.target, args.field).GetArray();
@@ -136,7 +136,7 @@ ScriptFieldPass MakeWritePass() {
                       &WriteObjectReferenceArray);
     pass.nestedClass = &TransferNestedClassInline;
     pass.nestedClassArray = &WriteNestedClassArrayElements;
-    pass.arrayCommand = &RunArrayCommand;
+    pass.arrayCommand = &WriteArrayCommand;
     pass.serializationCallback = &InvokeBeforeSerialize;
     return pass;
 }

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kEngineImageName = "OrvexEngine.dll";
 constexpr const char* kCoreImageName = "corlib.dll";
-constexpr const char* kEngineNamespace = "OrvexEngine";
 constexpr const char* kEngineAudioNamespace = "OrvexEngine.Audio";
 
 enum class Lookup { kAnyImage, kAnyImageOptional, kEngineImage };

@@ -12,6 +12,9 @@
 
 namespace Orvex {
 
+// The managed namespace of the engine's own classes.
+inline constexpr const char* kEngineNamespace = "OrvexEngine";
+
 class ScriptAsset;
 struct ScriptingClass;
 struct ScriptingImage;

@@ -14,7 +14,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kScriptBehaviourClassID = 114;
 // Hide flag of a prefab generated on import; such a persistent game object is not edited here.
 constexpr uint32_t kGeneratedPrefabHideFlag = 8;
 constexpr int32_t kAddByNameLine = 1;
@@ -279,7 +278,7 @@ bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingCl
         if (!PlanRequiredClass(gameObject, requiredID, nullptr, plan, error))
             return false;
     }
-    if (classID == kScriptBehaviourClassID && g_ScriptComponentPlanner != nullptr &&
+    if (classID == Object::kScriptBehaviourClassID && g_ScriptComponentPlanner != nullptr &&
         !g_ScriptComponentPlanner(gameObject, scriptClass, plan, error))
         return false;
     plan.classesToAdd.push_back({classID, scriptClass});

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/MessageRecordList.h"
 #include "Runtime/ObjectModel/Object.h"
 
@@ -13,7 +14,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kComponentClassID = 2;
 constexpr int32_t kConflictingDefinitionLine = 1;
 constexpr int32_t kConflictingOptionsLine = 2;
 constexpr int32_t kParameterMismatchLine = 3;
@@ -49,7 +49,7 @@ int32_t HighestRegisteredClassID() {
 int32_t HighestComponentClassID() {
     int32_t highest = -1;
     for (int32_t classID = 0; classID < Object::kClassCount; ++classID) {
-        if (Object::IsDerivedFrom(classID, kComponentClassID))
+        if (Object::IsDerivedFrom(classID, Component::kClassID))
             highest = classID;
     }
     return highest;

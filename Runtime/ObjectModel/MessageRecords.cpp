@@ -1,11 +1,12 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 
+#include "Runtime/ObjectModel/Component.h"
+
 namespace Orvex {
 
 namespace {
 
 constexpr int32_t kGameObjectClassID = 1;
-constexpr int32_t kComponentClassID = 2;
 constexpr int32_t kMeshClassID = 43;
 constexpr int32_t kRigidbody2DClassID = 50;
 constexpr int32_t kCollider2DClassID = 53;
@@ -46,7 +47,7 @@ MessageRecord kOnDidModifyMesh("OnDidModifyMesh", nullptr, kMessageParameterNone
 MessageRecord kOnLayersChanged("OnLayersChanged", nullptr, kMessageParameterNone, 0);
 MessageRecord kOnDestroyedComponent("OnDestroyedComponent", nullptr, kMessageParameterNone,
                                     kMessageOutsideHandlerTable);
-MessageRecord kOnDidAddComponent("OnDidAddComponent", nullptr, kComponentClassID, 0);
+MessageRecord kOnDidAddComponent("OnDidAddComponent", nullptr, Component::kClassID, 0);
 MessageRecord kOnBecameVisible("OnBecameVisible", nullptr, kMessageParameterNone, kMessageSendToScripts);
 MessageRecord kOnBecameInvisible("OnBecameInvisible", nullptr, kMessageParameterNone, kMessageSendToScripts);
 MessageRecord kOnWillRenderObject("OnWillRenderObject", nullptr, kMessageParameterNone,

@@ -31,7 +31,6 @@ struct ObjectEventNode {
 namespace {
 
 constexpr size_t kEventPoolBubbleSize = 4096;
-constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr int32_t kInstanceIDClashLine = 1214;
 constexpr uint32_t kInstanceIDClashMode = kLogFatal | kLogError;
 
@@ -521,7 +520,8 @@ bool IsNativeObjectAlive(ScriptingObject* wrapper) {
         return false;
     // A script component the wrapper no longer points at counts as gone.
     const int32_t classID = object->GetClassIDFromFlags();
-    return Object::IsDerivedFrom(classID, Object::kObjectClassID) && classID != kScriptBehaviourClassID;
+    return Object::IsDerivedFrom(classID, Object::kObjectClassID) &&
+           classID != Object::kScriptBehaviourClassID;
 }
 
 bool CompareBaseObjects(ScriptingObject* a, ScriptingObject* b) {

@@ -57,6 +57,9 @@ public:
     // Class IDs are 0 to kClassCount - 1; IDs read from files may be anything.
     static constexpr int32_t kClassCount = 236;
     static constexpr int32_t kObjectClassID = 0;
+    // The scripts' component class; it lives above the object model, which still treats it apart
+    // when querying, loading and adding components.
+    static constexpr int32_t kScriptBehaviourClassID = 114;
 
     Object(MemLabelId label, ObjectCreationMode mode);
     Object(const Object&) = delete;
@@ -85,6 +88,9 @@ public:
     int32_t GetInstanceID() const { return m_InstanceID; }
     MemLabelId GetMemoryLabel() const { return static_cast<MemLabelId>(m_Flags & kMemoryLabelMask); }
     uint32_t GetHideFlags() const { return (m_Flags >> kHideFlagsShift) & kHideFlagsMask; }
+    // A DontSave object is never saved and outlives level loads and the sweeps that unload assets.
+    static constexpr uint32_t kDontSaveHideFlag = 4;
+    bool IsDontSave() const { return (GetHideFlags() & kDontSaveHideFlag) != 0; }
     bool IsPersistent() const { return (m_Flags & kPersistentBit) != 0; }
     void SetIsPersistent(bool persistent);
     // The class ID written into the flags word when the object received its instance ID.

@@ -9,8 +9,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kScriptBehaviourClassID = 114;
-
 bool EveryBehaviourEnabled(const Component&) {
     return true;
 }
@@ -101,7 +99,8 @@ Component* GetComponentInParents(const GameObject& gameObject, int32_t classID) 
 }
 
 Component* FindComponentByClassOrScript(const GameObject& gameObject, int32_t classID, const Object*) {
-    return classID != kScriptBehaviourClassID ? gameObject.QueryComponentDerivedFrom(classID) : nullptr;
+    return classID != Object::kScriptBehaviourClassID ? gameObject.QueryComponentDerivedFrom(classID)
+                                                      : nullptr;
 }
 
 void GetComponentsInChildren(const GameObject& gameObject, bool includeInactive, int32_t classID,
@@ -133,7 +132,7 @@ void ResetObject(Object& object) {
 }
 
 Object* IsScriptBehaviour(Object* object) {
-    return object != nullptr && Object::IsDerivedFrom(object->GetClassID(), kScriptBehaviourClassID)
+    return object != nullptr && Object::IsDerivedFrom(object->GetClassID(), Object::kScriptBehaviourClassID)
                ? object
                : nullptr;
 }

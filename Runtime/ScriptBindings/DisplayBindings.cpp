@@ -22,11 +22,6 @@ void GetExtent(void* nativeDisplay, int32_t* width, int32_t* height) {
         *height = extent[1];
 }
 
-template <typename Function>
-ManagedInternalCall AsInternalCall(Function* function) {
-    return reinterpret_cast<ManagedInternalCall>(function);
-}
-
 } // namespace
 
 void Display_GetSystemExtImpl(void* nativeDisplay, int32_t* width, int32_t* height) {

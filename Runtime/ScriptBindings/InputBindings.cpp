@@ -50,11 +50,6 @@ ScriptingString* NewScriptingString(const EngineString& text) {
     return ScriptingStringNewLength(text.data(), text.size());
 }
 
-template <typename Function>
-void Register(const char* name, Function* function) {
-    RegisterInternalCall(name, reinterpret_cast<ManagedInternalCall>(function));
-}
-
 } // namespace
 
 bool Input_GetKeyInt(int32_t keyCode) {
@@ -145,24 +140,24 @@ void Input_INTERNAL_set_compositionCursorPos(const InputVector2* position) {
 }
 
 void RegisterInputInternalCalls() {
-    Register("OrvexEngine.Input::GetKeyInt", &Input_GetKeyInt);
-    Register("OrvexEngine.Input::GetKeyDownInt", &Input_GetKeyDownInt);
-    Register("OrvexEngine.Input::GetKeyUpInt", &Input_GetKeyUpInt);
-    Register("OrvexEngine.Input::GetAxis", &Input_GetAxis);
-    Register("OrvexEngine.Input::GetAxisRaw", &Input_GetAxisRaw);
-    Register("OrvexEngine.Input::GetButtonDown", &Input_GetButtonDown);
-    Register("OrvexEngine.Input::GetMouseButton", &Input_GetMouseButton);
-    Register("OrvexEngine.Input::GetMouseButtonDown", &Input_GetMouseButtonDown);
-    Register("OrvexEngine.Input::GetMouseButtonUp", &Input_GetMouseButtonUp);
-    Register("OrvexEngine.Input::get_mousePosition", &Input_get_mousePosition);
-    Register("OrvexEngine.Input::get_mouseScrollDelta", &Input_get_mouseScrollDelta);
-    Register("OrvexEngine.Input::get_inputString", &Input_get_inputString);
-    Register("OrvexEngine.Input::get_touchCount", &Input_get_touchCount);
-    Register("OrvexEngine.Input::GetTouch", &Input_GetTouch);
-    Register("OrvexEngine.Input::set_imeCompositionMode", &Input_set_imeCompositionMode);
-    Register("OrvexEngine.Input::get_compositionString", &Input_get_compositionString);
-    Register("OrvexEngine.Input::INTERNAL_set_compositionCursorPos",
-             &Input_INTERNAL_set_compositionCursorPos);
+    RegisterInternalCall("OrvexEngine.Input::GetKeyInt", &Input_GetKeyInt);
+    RegisterInternalCall("OrvexEngine.Input::GetKeyDownInt", &Input_GetKeyDownInt);
+    RegisterInternalCall("OrvexEngine.Input::GetKeyUpInt", &Input_GetKeyUpInt);
+    RegisterInternalCall("OrvexEngine.Input::GetAxis", &Input_GetAxis);
+    RegisterInternalCall("OrvexEngine.Input::GetAxisRaw", &Input_GetAxisRaw);
+    RegisterInternalCall("OrvexEngine.Input::GetButtonDown", &Input_GetButtonDown);
+    RegisterInternalCall("OrvexEngine.Input::GetMouseButton", &Input_GetMouseButton);
+    RegisterInternalCall("OrvexEngine.Input::GetMouseButtonDown", &Input_GetMouseButtonDown);
+    RegisterInternalCall("OrvexEngine.Input::GetMouseButtonUp", &Input_GetMouseButtonUp);
+    RegisterInternalCall("OrvexEngine.Input::get_mousePosition", &Input_get_mousePosition);
+    RegisterInternalCall("OrvexEngine.Input::get_mouseScrollDelta", &Input_get_mouseScrollDelta);
+    RegisterInternalCall("OrvexEngine.Input::get_inputString", &Input_get_inputString);
+    RegisterInternalCall("OrvexEngine.Input::get_touchCount", &Input_get_touchCount);
+    RegisterInternalCall("OrvexEngine.Input::GetTouch", &Input_GetTouch);
+    RegisterInternalCall("OrvexEngine.Input::set_imeCompositionMode", &Input_set_imeCompositionMode);
+    RegisterInternalCall("OrvexEngine.Input::get_compositionString", &Input_get_compositionString);
+    RegisterInternalCall("OrvexEngine.Input::INTERNAL_set_compositionCursorPos",
+                         &Input_INTERNAL_set_compositionCursorPos);
 }
 
 void InstallInputInternalCalls() {

@@ -25,11 +25,6 @@ void SetNativeKeyboard(ScriptingObject* self, KeyboardOnScreen* keyboard) {
     std::memcpy(reinterpret_cast<char*>(self) + kManagedObjectHeaderSize, &keyboard, sizeof(keyboard));
 }
 
-template <typename Function>
-void Register(const char* name, Function* function) {
-    RegisterInternalCall(name, reinterpret_cast<ManagedInternalCall>(function));
-}
-
 } // namespace
 
 void TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper(
@@ -92,16 +87,18 @@ bool TouchScreenKeyboard_get_wasCanceled(ScriptingObject* self) {
 }
 
 void RegisterTouchScreenKeyboardInternalCalls() {
-    Register("OrvexEngine.TouchScreenKeyboard::TouchScreenKeyboard_InternalConstructorHelper",
-             &TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper);
-    Register("OrvexEngine.TouchScreenKeyboard::Destroy", &TouchScreenKeyboard_Destroy);
-    Register("OrvexEngine.TouchScreenKeyboard::get_text", &TouchScreenKeyboard_get_text);
-    Register("OrvexEngine.TouchScreenKeyboard::set_text", &TouchScreenKeyboard_set_text);
-    Register("OrvexEngine.TouchScreenKeyboard::set_hideInput", &TouchScreenKeyboard_set_hideInput);
-    Register("OrvexEngine.TouchScreenKeyboard::get_active", &TouchScreenKeyboard_get_active);
-    Register("OrvexEngine.TouchScreenKeyboard::set_active", &TouchScreenKeyboard_set_active);
-    Register("OrvexEngine.TouchScreenKeyboard::get_done", &TouchScreenKeyboard_get_done);
-    Register("OrvexEngine.TouchScreenKeyboard::get_wasCanceled", &TouchScreenKeyboard_get_wasCanceled);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::TouchScreenKeyboard_InternalConstructorHelper",
+                         &TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::Destroy", &TouchScreenKeyboard_Destroy);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_text", &TouchScreenKeyboard_get_text);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::set_text", &TouchScreenKeyboard_set_text);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::set_hideInput",
+                         &TouchScreenKeyboard_set_hideInput);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_active", &TouchScreenKeyboard_get_active);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::set_active", &TouchScreenKeyboard_set_active);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_done", &TouchScreenKeyboard_get_done);
+    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_wasCanceled",
+                         &TouchScreenKeyboard_get_wasCanceled);
 }
 
 void InstallTouchScreenKeyboardInternalCalls() {

@@ -50,11 +50,11 @@ public:
     std::vector<std::string> log;
 };
 
-const bool s_Registered = ApplicationDelegateRegistry::Register(
+const bool s_NotifiedControllerRegistered = ApplicationDelegateRegistry::Register(
     "NotifiedController", [] { return std::unique_ptr<ApplicationDelegate>(new NotifiedController()); });
 
 TEST(ApplicationMessages, ReachTheDelegateInOrder) {
-    ASSERT_TRUE(s_Registered);
+    ASSERT_TRUE(s_NotifiedControllerRegistered);
     HeadlessBackEnd backEnd;
     ASSERT_TRUE(backEnd.Launch("NotifiedController"));
     Application& application = backEnd.GetApplication();

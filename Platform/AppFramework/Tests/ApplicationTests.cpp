@@ -41,7 +41,7 @@ public:
     }
 };
 
-const bool s_Registered =
+const bool s_RecordingControllersRegistered =
     ApplicationDelegateRegistry::Register(
         "RecordingController",
         [] { return std::unique_ptr<ApplicationDelegate>(new RecordingController()); }) &&
@@ -52,7 +52,7 @@ const bool s_Registered =
 class ApplicationLifeCycle : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(s_Registered);
+        ASSERT_TRUE(s_RecordingControllersRegistered);
         Events().clear();
         m_BackEnd.GetApplication().GetNotificationCenter().AddObserver(
             nullptr, nullptr, [this](const Notification& n) {
@@ -119,7 +119,7 @@ TEST_F(ApplicationLifeCycle, UnknownControllerNameLaunchesNothing) {
 }
 
 TEST(ApplicationDelegateRegistry, RefusesASecondClassUnderATakenNameAndEmptyNames) {
-    ASSERT_TRUE(s_Registered);
+    ASSERT_TRUE(s_RecordingControllersRegistered);
     auto factory = [] { return std::unique_ptr<ApplicationDelegate>(new ApplicationDelegate()); };
     EXPECT_FALSE(ApplicationDelegateRegistry::Register("RecordingController", factory));
     EXPECT_FALSE(ApplicationDelegateRegistry::Register("", factory));

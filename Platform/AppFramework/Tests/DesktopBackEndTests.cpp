@@ -53,7 +53,7 @@ public:
     void WillTerminate(Application&) override { Messages().push_back("WillTerminate"); }
 };
 
-const bool s_Registered = ApplicationDelegateRegistry::Register(
+const bool s_DesktopRecordingDelegateRegistered = ApplicationDelegateRegistry::Register(
     "DesktopRecordingDelegate",
     []() -> std::unique_ptr<ApplicationDelegate> { return std::make_unique<RecordingDelegate>(); });
 
@@ -109,7 +109,7 @@ protected:
         Messages().clear();
         if (!IsOnPath("Xvfb"))
             ORVEX_END_TEST_WITHOUT_DISPLAY("no Xvfb to give the window a display");
-        ASSERT_TRUE(s_Registered);
+        ASSERT_TRUE(s_DesktopRecordingDelegateRegistered);
         ASSERT_TRUE(m_Server.Start());
         UseDisplay(m_Server.GetName().c_str());
         m_BackEnd = DesktopBackEnd::Create("Desktop", 64, 48);

@@ -42,12 +42,13 @@ private:
     std::unique_ptr<DisplayLink> m_Link;
 };
 
-const bool s_Registered = ApplicationDelegateRegistry::Register("FrameCountingController", [] {
-    return std::unique_ptr<ApplicationDelegate>(new FrameCountingController());
-});
+const bool s_FrameCountingControllerRegistered =
+    ApplicationDelegateRegistry::Register("FrameCountingController", [] {
+        return std::unique_ptr<ApplicationDelegate>(new FrameCountingController());
+    });
 
 TEST(HeadlessBackEnd, DrivesStartUpAndFramesTurnByTurn) {
-    ASSERT_TRUE(s_Registered);
+    ASSERT_TRUE(s_FrameCountingControllerRegistered);
     HeadlessBackEnd backEnd;
     ASSERT_TRUE(backEnd.Launch("FrameCountingController"));
     auto* controller = static_cast<FrameCountingController*>(backEnd.GetApplication().GetDelegate());
@@ -61,7 +62,7 @@ TEST(HeadlessBackEnd, DrivesStartUpAndFramesTurnByTurn) {
 }
 
 TEST(HeadlessBackEnd, TimerPacedProgramRunsFramesUntilTheApplicationTerminates) {
-    ASSERT_TRUE(s_Registered);
+    ASSERT_TRUE(s_FrameCountingControllerRegistered);
     HeadlessBackEnd backEnd(HeadlessBackEnd::Pacing::Timer);
     EXPECT_EQ(backEnd.GetManualClock(), nullptr);
     ASSERT_TRUE(backEnd.Launch("FrameCountingController"));

@@ -22,15 +22,21 @@ TestFlowClasses g_Flow;
 std::vector<int32_t> g_Recorded;
 std::atomic<int32_t> g_DestroyedBodies{0};
 
+} // namespace
+
+// Counts the bodies whose frames were destroyed, however they ended. Outside the anonymous
+// namespace: the frames of the script's coroutines, which have external linkage, hold one, and a
+// frame may not have a member of an internal type.
+struct FlowBodyLocal {
+    ~FlowBodyLocal() { g_DestroyedBodies.fetch_add(1); }
+};
+
+namespace {
+
 constexpr uint32_t kPublicClass = kManagedTypePublic | kManagedTypeSerializable;
 constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
 constexpr uint32_t kConstructor =
     kPublicMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
-
-// Counts the bodies whose frames were destroyed, however they ended.
-struct BodyLocal {
-    ~BodyLocal() { g_DestroyedBodies.fetch_add(1); }
-};
 
 template <auto Function>
 const ManagedMethod* DefineAt(ManagedClass& klass, const char* name, const ManagedType* returnType,
@@ -121,13 +127,13 @@ void TestFlowScript::ConstructAndFail() {
 }
 
 ManagedCoroutine TestFlowScript::Count(int32_t count) {
-    BodyLocal local;
+    FlowBodyLocal local;
     for (int32_t index = 0; index < count; ++index)
         co_yield ManagedHeap::BoxPrimitive(kManagedElementI4, &index);
 }
 
 ManagedCoroutine TestFlowScript::HoldAcrossYield() {
-    BodyLocal local;
+    FlowBodyLocal local;
     ManagedObject* held = GetManagedGCHandleTable().GetTarget(m_HeldHandle);
     GetManagedGCHandleTable().Free(m_HeldHandle);
     m_HeldHandle = 0;
@@ -136,13 +142,13 @@ ManagedCoroutine TestFlowScript::HoldAcrossYield() {
 }
 
 ManagedCoroutine TestFlowScript::FailAfterYield() {
-    BodyLocal local;
+    FlowBodyLocal local;
     co_yield nullptr;
     Fail();
 }
 
 ManagedCoroutine TestFlowScript::ThrowAfterYield() {
-    BodyLocal local;
+    FlowBodyLocal local;
     co_yield nullptr;
     throw std::runtime_error("lost");
 }

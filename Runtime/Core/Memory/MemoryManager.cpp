@@ -1,5 +1,6 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/DynamicHeapAllocator.h"
 #include "Runtime/Core/Memory/IphoneNewLabelAllocator.h"
@@ -49,12 +50,6 @@ StaticStorage<OrvexDefaultAllocator> g_ProfilerStorage;
 constexpr MemLabelId kGfxLabels[] = {kMemDynamicGeometry, kMemVertexData,      kMemImmediateGeometry,
                                      kMemGeometry,        kMemBatchedGeometry, kMemTexture};
 constexpr MemLabelId kProfilerLabels[] = {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString};
-
-size_t RaiseAlignment(size_t alignment) {
-    if (alignment == 0)
-        return 16;
-    return ((alignment - 1) | 15) + 1;
-}
 
 bool IsBuiltInLabel(MemLabelId label) {
     return label >= 0 && label < kMemLabelCount;

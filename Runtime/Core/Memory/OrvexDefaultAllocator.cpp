@@ -1,5 +1,6 @@
 #include "Runtime/Core/Memory/OrvexDefaultAllocator.h"
 
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/AllocationHeader.h"
 #include "Runtime/Core/Memory/LowLevelAllocator.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -7,10 +8,6 @@
 namespace Orvex {
 
 namespace {
-
-uintptr_t Address(const void* pointer) {
-    return reinterpret_cast<uintptr_t>(pointer);
-}
 
 // The table keeps one bit per 16 bytes.
 bool SameGranule(const void* a, const void* b) {

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Memory/StackAllocator.h"
 
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/LowLevelAllocator.h"
 
 #include <algorithm>
@@ -11,11 +12,11 @@ namespace {
 
 // Below each user area: the link to the previous top and the header word (size << 1) | freed.
 // The link is an address, so on 64-bit both words are pointer-sized and the pair takes 16 bytes.
-struct BlockHeader {
+struct StackBlockHeader {
     char* previousTop;
     size_t sizeAndFreed;
 };
-constexpr size_t kHeaderSize = sizeof(BlockHeader);
+constexpr size_t kHeaderSize = sizeof(StackBlockHeader);
 constexpr size_t kFreedBit = 1;
 constexpr size_t kMegabyte = 1024 * 1024;
 
@@ -23,18 +24,14 @@ size_t AlignUp(size_t value, size_t alignment) {
     return (value + alignment - 1) & ~(alignment - 1);
 }
 
-uintptr_t Address(const void* pointer) {
-    return reinterpret_cast<uintptr_t>(pointer);
-}
-
 // Alignments below 8 leave the header unaligned, so it goes through memcpy.
-BlockHeader LoadHeader(const void* user) {
-    BlockHeader header;
+StackBlockHeader LoadHeader(const void* user) {
+    StackBlockHeader header;
     std::memcpy(&header, static_cast<const char*>(user) - kHeaderSize, kHeaderSize);
     return header;
 }
 
-void StoreHeader(void* user, const BlockHeader& header) {
+void StoreHeader(void* user, const StackBlockHeader& header) {
     std::memcpy(static_cast<char*>(user) - kHeaderSize, &header, kHeaderSize);
 }
 
@@ -44,11 +41,6 @@ size_t SizeOf(const void* user) {
 
 bool IsFreed(const void* user) {
     return (LoadHeader(user).sizeAndFreed & kFreedBit) != 0;
-}
-
-// What the memory manager would have made of the alignment: a multiple of 16.
-size_t RaiseAlignment(size_t alignment) {
-    return ((alignment - 1) | 15) + 1;
 }
 
 // 1, 2, 4, ... doubling up to a megabyte, then growing a megabyte at a time.
@@ -88,7 +80,7 @@ void* StackAllocator::Allocate(size_t size, size_t alignment) {
     if (!fits)
         return AllocateOverflow(size, alignment);
     char* user = m_Block + (start - Address(m_Block)) + header;
-    StoreHeader(user, BlockHeader{m_Top, size << 1});
+    StoreHeader(user, StackBlockHeader{m_Top, size << 1});
     m_Top = user;
     RegisterAllocationData(size, kHeaderSize);
     return user;
@@ -114,7 +106,7 @@ void StackAllocator::Deallocate(void* pointer) {
     } else if (IsInBlock(pointer)) {
         // Its space comes back when the blocks above it are gone.
         RegisterDeallocationData(SizeOf(pointer), kHeaderSize);
-        BlockHeader header = LoadHeader(pointer);
+        StackBlockHeader header = LoadHeader(pointer);
         header.sizeAndFreed |= kFreedBit;
         StoreHeader(pointer, header);
     } else {
@@ -138,7 +130,7 @@ void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
     char* block = static_cast<char*>(pointer);
     const size_t oldSize = SizeOf(block);
     if (CanResizeInPlace(block, oldSize, size, alignment)) {
-        BlockHeader header = LoadHeader(block);
+        StackBlockHeader header = LoadHeader(block);
         header.sizeAndFreed = (size << 1) | (header.sizeAndFreed & kFreedBit);
         StoreHeader(block, header);
         RegisterDeallocationData(oldSize, kHeaderSize);

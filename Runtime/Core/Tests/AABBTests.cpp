@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Testing/MathExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,6 @@ namespace Orvex {
 namespace {
 
 constexpr float kInf = HUGE_VALF;
-
-void ExpectNear(const Vector3f& actual, const Vector3f& expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 const AABB kBox(Vector3f(1, 2, 3), Vector3f(0.5f, 1, 2));
 

@@ -1,3 +1,4 @@
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/AllocationHeader.h"
 #include "Runtime/Core/Memory/DynamicHeapAllocator.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -17,10 +18,6 @@ namespace {
 
 constexpr size_t kPoolSize = 64 * 1024;
 constexpr size_t kQuarterPool = kPoolSize / 4;
-
-uintptr_t Address(const void* pointer) {
-    return reinterpret_cast<uintptr_t>(pointer);
-}
 
 class DynamicHeapAllocatorTest : public ::testing::Test {
 protected:

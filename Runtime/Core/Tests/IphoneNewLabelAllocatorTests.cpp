@@ -1,3 +1,4 @@
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/IphoneNewLabelAllocator.h"
 #include "Runtime/Core/Memory/OrvexDefaultAllocator.h"
 
@@ -9,10 +10,6 @@
 
 namespace Orvex {
 namespace {
-
-uintptr_t Address(const void* pointer) {
-    return reinterpret_cast<uintptr_t>(pointer);
-}
 
 TEST(IphoneNewLabelAllocator, KeepsNoStatistics) {
     IphoneNewLabelAllocator allocator;

@@ -1,3 +1,4 @@
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/AllocationHeader.h"
 #include "Runtime/Core/Memory/OrvexDefaultAllocator.h"
 
@@ -13,10 +14,6 @@
 
 namespace Orvex {
 namespace {
-
-uintptr_t Address(const void* pointer) {
-    return reinterpret_cast<uintptr_t>(pointer);
-}
 
 uint32_t HeaderWord(const void* user) {
     uint32_t word;

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Math/Matrix3x3.h"
 #include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Testing/MathExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,6 @@ void ExpectNear(const Quaternionf& actual, const Quaternionf& expected, float to
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
     EXPECT_NEAR(actual.w, expected.w, tolerance);
-}
-
-void ExpectNear(const Vector3f& actual, const Vector3f& expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 TEST(Quaternion, EulerAnglesRotateAboutZThenXThenY) {

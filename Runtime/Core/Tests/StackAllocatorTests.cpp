@@ -1,3 +1,4 @@
+#include "Runtime/Core/Memory/AddressArithmetic.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/OrvexDefaultAllocator.h"
 #include "Runtime/Core/Memory/StackAllocator.h"
@@ -16,10 +17,6 @@
 
 namespace Orvex {
 namespace {
-
-uintptr_t Address(const void* pointer) {
-    return reinterpret_cast<uintptr_t>(pointer);
-}
 
 class StackAllocatorTest : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@ namespace Orvex {
 
 namespace {
 
-pthread_mutex_t* Native(unsigned char* storage) {
+pthread_mutex_t* NativeMutex(unsigned char* storage) {
     return std::launder(reinterpret_cast<pthread_mutex_t*>(storage));
 }
 
@@ -26,19 +26,19 @@ Mutex::Mutex() {
 }
 
 Mutex::~Mutex() {
-    pthread_mutex_destroy(Native(m_Storage));
+    pthread_mutex_destroy(NativeMutex(m_Storage));
 }
 
 void Mutex::Lock() {
-    pthread_mutex_lock(Native(m_Storage));
+    pthread_mutex_lock(NativeMutex(m_Storage));
 }
 
 void Mutex::Unlock() {
-    pthread_mutex_unlock(Native(m_Storage));
+    pthread_mutex_unlock(NativeMutex(m_Storage));
 }
 
 bool Mutex::TryLock() {
-    return pthread_mutex_trylock(Native(m_Storage)) == 0;
+    return pthread_mutex_trylock(NativeMutex(m_Storage)) == 0;
 }
 
 bool Mutex::IsLocked() {

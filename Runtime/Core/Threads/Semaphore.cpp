@@ -15,7 +15,7 @@ void ReportSemaphoreFailure(const char* action, int32_t line) {
     ReportErrorFormat(line, "Failed to %s a semaphore (errno:%d)\n", action, errno);
 }
 
-sem_t* Native(unsigned char* storage) {
+sem_t* NativeSemaphore(unsigned char* storage) {
     return std::launder(reinterpret_cast<sem_t*>(storage));
 }
 
@@ -29,7 +29,7 @@ Semaphore::Semaphore() {
 }
 
 Semaphore::~Semaphore() {
-    if (sem_destroy(Native(m_Storage)) != 0)
+    if (sem_destroy(NativeSemaphore(m_Storage)) != 0)
         ReportSemaphoreFailure("close", 46);
 }
 
@@ -37,7 +37,7 @@ void Semaphore::Wait() {
     int result;
     // A signal handler interrupting the wait is not a failure of the semaphore.
     do
-        result = sem_wait(Native(m_Storage));
+        result = sem_wait(NativeSemaphore(m_Storage));
     while (result != 0 && errno == EINTR);
     if (result != 0)
         ReportSemaphoreFailure("wait on", 56);
@@ -46,7 +46,7 @@ void Semaphore::Wait() {
 bool Semaphore::TryWait() {
     int result;
     do
-        result = sem_trywait(Native(m_Storage));
+        result = sem_trywait(NativeSemaphore(m_Storage));
     while (result != 0 && errno == EINTR);
     if (result == 0)
         return true;
@@ -56,7 +56,7 @@ bool Semaphore::TryWait() {
 }
 
 void Semaphore::Signal() {
-    if (sem_post(Native(m_Storage)) != 0)
+    if (sem_post(NativeSemaphore(m_Storage)) != 0)
         ReportSemaphoreFailure("post to", 66);
 }
 

@@ -1,6 +1,7 @@
 #include "Runtime/Input/InputManager.h"
 
 #include "Runtime/Input/KeyNames.h"
+#include "Runtime/Input/Tests/MouseKeyCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ namespace {
 constexpr float kDt = 0.1f;
 constexpr int32_t kRight = 275;
 constexpr int32_t kLeft = 276;
-constexpr int32_t kMouse0 = 323;
 constexpr int32_t kSpace = 32;
 
 class InputAxisTest : public ::testing::Test {

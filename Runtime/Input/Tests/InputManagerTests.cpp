@@ -1,9 +1,10 @@
 #include "Runtime/Input/InputManager.h"
 
+#include "Runtime/Input/Tests/MouseKeyCodes.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kLeftCtrl = 306;
-constexpr int32_t kMouse0 = 323;
 constexpr int32_t kJoystick2Button4 = 330 + 40 + 4;
 
 // One stored axis in its stored order: three texts, the four key names negative before positive,

@@ -3,6 +3,7 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/Tests/MouseKeyCodes.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -15,10 +16,6 @@
 
 namespace Orvex {
 namespace {
-
-constexpr int32_t kMouse0 = 323;
-constexpr int32_t kMouse1 = 324;
-constexpr int32_t kMouse2 = 325;
 
 // 640 by 960 pixels over a 320 by 480 point view: one point is two pixels.
 class FixedScreen : public ScreenManager {

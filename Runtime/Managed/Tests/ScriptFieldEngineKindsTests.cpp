@@ -63,7 +63,7 @@ Native& NativeOf(ManagedObject* wrapper) {
     return *static_cast<Native*>(static_cast<FieldTestWrapper*>(wrapper)->m_Ptr);
 }
 
-FieldTestWrapper* ElementOf(ManagedArray* array, size_t index) {
+FieldTestWrapper* WrapperElementOf(ManagedArray* array, size_t index) {
     return *static_cast<FieldTestWrapper**>(
         ScriptingArrayWordAddress(reinterpret_cast<ScriptingArray*>(array), index));
 }
@@ -194,10 +194,10 @@ TEST_F(EngineKindFieldsTest, ValuesTravelThroughWriteAndRead) {
     EXPECT_EQ(NativeOf<GUIStyle>(target->m_Style).m_Font, 77);
     ASSERT_NE(target->m_Curves, nullptr);
     ASSERT_EQ(LengthOf(target->m_Curves), 2);
-    ASSERT_NE(ElementOf(target->m_Curves, 0), nullptr);
-    EXPECT_EQ(NativeOf<AnimationCurve>(ElementOf(target->m_Curves, 1)).GetKeyCount(), 0);
+    ASSERT_NE(WrapperElementOf(target->m_Curves, 0), nullptr);
+    EXPECT_EQ(NativeOf<AnimationCurve>(WrapperElementOf(target->m_Curves, 1)).GetKeyCount(), 0);
     // The written source array keeps its missing elements.
-    EXPECT_EQ(ElementOf(source->m_Curves, 0), nullptr);
+    EXPECT_EQ(WrapperElementOf(source->m_Curves, 0), nullptr);
 }
 
 TEST_F(EngineKindFieldsTest, GradientStoredWithFewerThanTwoKeysReadsAsTwo) {
@@ -228,8 +228,8 @@ TEST_F(EngineKindFieldsTest, ReadingThreeOffsetsIntoAnArrayOfFiveReplacesTheArra
     FieldTestEngineWrappers* source = NewWrappers();
     source->m_RectOffsets = NewArray(Classes().rectOffset, 3, true);
     for (int32_t i = 0; i < 3; ++i)
-        NativeOf<RectOffset>(ElementOf(source->m_RectOffsets, static_cast<size_t>(i))) = {i, 10 + i, 20 + i,
-                                                                                          30 + i};
+        NativeOf<RectOffset>(WrapperElementOf(source->m_RectOffsets, static_cast<size_t>(i))) = {
+            i, 10 + i, 20 + i, 30 + i};
     DynamicArray<uint8_t> bytes;
     Write(source, bytes);
 
@@ -240,7 +240,7 @@ TEST_F(EngineKindFieldsTest, ReadingThreeOffsetsIntoAnArrayOfFiveReplacesTheArra
     ASSERT_NE(target->m_RectOffsets, five);
     ASSERT_EQ(LengthOf(target->m_RectOffsets), 3);
     for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(NativeOf<RectOffset>(ElementOf(target->m_RectOffsets, static_cast<size_t>(i))),
+        EXPECT_EQ(NativeOf<RectOffset>(WrapperElementOf(target->m_RectOffsets, static_cast<size_t>(i))),
                   (RectOffset{i, 10 + i, 20 + i, 30 + i}));
     }
 }
@@ -300,7 +300,7 @@ TEST_F(EngineKindFieldsTest, EveryStyleReadRunsItsAfterDeserializeOnce) {
     ASSERT_EQ(LengthOf(target->m_Styles), 4);
     std::map<FieldTestWrapper*, int> expected = {{target->m_Style, 1}};
     for (size_t i = 0; i < 4; ++i)
-        expected[ElementOf(target->m_Styles, i)] = 1;
+        expected[WrapperElementOf(target->m_Styles, i)] = 1;
     EXPECT_EQ(m_Natives.afterDeserializeCalls, expected);
 }
 
@@ -325,7 +325,7 @@ TEST_F(EngineKindFieldsTest, RemapChangesEveryStyleAndNoOtherEngineValue) {
     instance->m_Style = static_cast<FieldTestWrapper*>(NewValue(Classes().guiStyle));
     SetStyleReferences(NativeOf<GUIStyle>(instance->m_Style), 10);
     instance->m_Styles = NewArray(Classes().guiStyle, 2, true);
-    SetStyleReferences(NativeOf<GUIStyle>(ElementOf(instance->m_Styles, 1)), 20);
+    SetStyleReferences(NativeOf<GUIStyle>(WrapperElementOf(instance->m_Styles, 1)), 20);
     // A list of one style in an item array of two.
     ManagedClass* listClass =
         GetCoreClass(kCoreList)->MakeGenericInstance(reinterpret_cast<ManagedClass*>(Classes().guiStyle));
@@ -333,8 +333,8 @@ TEST_F(EngineKindFieldsTest, RemapChangesEveryStyleAndNoOtherEngineValue) {
         reinterpret_cast<ManagedList*>(NewConstructedObject(reinterpret_cast<ScriptingClass*>(listClass)));
     instance->m_StyleList->m_Items = NewArray(Classes().guiStyle, 2, true);
     instance->m_StyleList->m_Size = 1;
-    SetStyleReferences(NativeOf<GUIStyle>(ElementOf(instance->m_StyleList->m_Items, 0)), 30);
-    FieldTestWrapper* spare = ElementOf(instance->m_StyleList->m_Items, 1);
+    SetStyleReferences(NativeOf<GUIStyle>(WrapperElementOf(instance->m_StyleList->m_Items, 0)), 30);
+    FieldTestWrapper* spare = WrapperElementOf(instance->m_StyleList->m_Items, 1);
     SetStyleReferences(NativeOf<GUIStyle>(spare), 40);
     instance->m_Curve = static_cast<FieldTestWrapper*>(NewValue(Classes().animationCurve));
     NativeOf<AnimationCurve>(instance->m_Curve).AddKey(Keyframe(1.0f, 5.0f));
@@ -356,11 +356,11 @@ TEST_F(EngineKindFieldsTest, RemapChangesEveryStyleAndNoOtherEngineValue) {
     EXPECT_EQ(single.m_OnFocused.m_Background, 1011);
     EXPECT_EQ(single.m_Font, 1012);
     EXPECT_EQ(single.m_Hover.m_Background, 0);
-    const GUIStyle& element = NativeOf<GUIStyle>(ElementOf(instance->m_Styles, 1));
+    const GUIStyle& element = NativeOf<GUIStyle>(WrapperElementOf(instance->m_Styles, 1));
     EXPECT_EQ(element.m_Normal.m_Background, 1020);
     EXPECT_EQ(element.m_Font, 1022);
-    EXPECT_EQ(NativeOf<GUIStyle>(ElementOf(instance->m_Styles, 0)).m_Font, 0);
-    EXPECT_EQ(NativeOf<GUIStyle>(ElementOf(instance->m_StyleList->m_Items, 0)).m_Font, 1032);
+    EXPECT_EQ(NativeOf<GUIStyle>(WrapperElementOf(instance->m_Styles, 0)).m_Font, 0);
+    EXPECT_EQ(NativeOf<GUIStyle>(WrapperElementOf(instance->m_StyleList->m_Items, 0)).m_Font, 1032);
     EXPECT_EQ(NativeOf<GUIStyle>(spare).m_Font, 42);
     // The remapped styles had their after-deserialize step: the field, both elements, the list's one.
     EXPECT_EQ(m_Natives.afterDeserializeCalls.size(), 4u);

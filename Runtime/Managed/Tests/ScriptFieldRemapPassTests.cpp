@@ -44,7 +44,7 @@ ScriptingArray* AsArray(ManagedArray* array) {
     return reinterpret_cast<ScriptingArray*>(array);
 }
 
-ScriptingObject* ElementOf(ManagedArray* array, size_t index) {
+ScriptingObject* ObjectElementOf(ManagedArray* array, size_t index) {
     return *static_cast<ScriptingObject**>(ScriptingArrayWordAddress(AsArray(array), index));
 }
 
@@ -152,8 +152,8 @@ TEST_F(ScriptFieldRemapTest, WithoutWriteBackReferencesAreReSetToTheirUnchangedO
     EXPECT_EQ(reinterpret_cast<ScriptingObject*>(instance->m_Texture), texture);
     EXPECT_EQ(instance->m_Enemy, nullptr);
     EXPECT_EQ(instance->m_Enemies, list);
-    EXPECT_EQ(ElementOf(list->m_Items, 0), nullptr);
-    EXPECT_EQ(ElementOf(list->m_Items, 1), enemy);
+    EXPECT_EQ(ObjectElementOf(list->m_Items, 0), nullptr);
+    EXPECT_EQ(ObjectElementOf(list->m_Items, 1), enemy);
     // Missing arrays are not stored back.
     EXPECT_EQ(instance->m_Textures, nullptr);
     EXPECT_EQ(instance->m_Item->m_Icon, nullptr);
@@ -219,7 +219,7 @@ TEST_F(ScriptFieldRemapTest, ArrayOfNestedClassesRemapsEveryElementInOrder) {
     EXPECT_EQ(functor.m_Seen, expected);
     EXPECT_EQ(instance->m_Items, reinterpret_cast<ManagedArray*>(items));
     // The missing element was replaced by a new item before its fields were visited.
-    EXPECT_NE(ElementOf(instance->m_Items, 0), nullptr);
+    EXPECT_NE(ObjectElementOf(instance->m_Items, 0), nullptr);
     EXPECT_EQ(reinterpret_cast<ScriptingObject*>(item->m_Icon), other);
 }
 

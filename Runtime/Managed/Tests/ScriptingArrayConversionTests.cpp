@@ -23,10 +23,6 @@
 namespace Orvex {
 namespace {
 
-ScriptingClass* ClassOf(ManagedClass* klass) {
-    return reinterpret_cast<ScriptingClass*>(klass);
-}
-
 ScriptingClass* CoreClass(ManagedCoreClass which) {
     return ClassOf(GetCoreClass(which));
 }

@@ -11,6 +11,7 @@ namespace Orvex {
 class GameObject;
 class ManagedClass;
 struct ManagedString;
+struct ScriptingClass;
 
 struct ProbeEngineObject : ManagedObject {
     int32_t m_InstanceID;
@@ -71,6 +72,13 @@ struct InvocationTestClasses {
 };
 
 const InvocationTestClasses& GetInvocationTestClasses();
+// Shorthands of the tests over this image; a scripting handle is the runtime's own pointer.
+inline const InvocationTestClasses& Classes() {
+    return GetInvocationTestClasses();
+}
+inline ScriptingClass* ClassOf(ManagedClass* klass) {
+    return reinterpret_cast<ScriptingClass*>(klass);
+}
 ProbeCall& LastProbeCall();
 // The game object the component query searches.
 void SetQueriedGameObject(GameObject* gameObject);

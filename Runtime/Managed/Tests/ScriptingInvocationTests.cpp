@@ -14,14 +14,6 @@
 namespace Orvex {
 namespace {
 
-ScriptingClass* ClassOf(ManagedClass* klass) {
-    return reinterpret_cast<ScriptingClass*>(klass);
-}
-
-const InvocationTestClasses& Classes() {
-    return GetInvocationTestClasses();
-}
-
 ScriptingMethod* ProbeMethod(const char* name) {
     return FindMethodInClassHierarchy(ClassOf(Classes().probe), name, 0);
 }

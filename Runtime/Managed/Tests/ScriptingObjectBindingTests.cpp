@@ -22,14 +22,6 @@ constexpr int32_t kBehaviourClassID = 8;
 constexpr int32_t kCameraClassID = 20;
 constexpr int32_t kScriptBehaviourClassID = 114;
 
-ScriptingClass* ClassOf(ManagedClass* klass) {
-    return reinterpret_cast<ScriptingClass*>(klass);
-}
-
-const InvocationTestClasses& Classes() {
-    return GetInvocationTestClasses();
-}
-
 template <typename T>
 T* NewRuntimeObject() {
     return static_cast<T*>(Object::Produce(T::kClassID, 0, kMemBaseObject, kCreateObjectDefault));

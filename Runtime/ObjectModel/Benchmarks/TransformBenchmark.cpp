@@ -28,9 +28,9 @@ void RegisterTransformClasses() {
 }
 
 // A spine of 29 transforms with 64 leaves below its end: every leaf is 30 below the root.
-class Hierarchy {
+class TransformHierarchy {
 public:
-    Hierarchy() {
+    TransformHierarchy() {
         static std::once_flag once;
         std::call_once(once, RegisterTransformClasses);
         Transform* parent = nullptr;
@@ -48,7 +48,7 @@ public:
                 m_Leaves.push_back(t);
         }
     }
-    ~Hierarchy() {
+    ~TransformHierarchy() {
         for (Transform* t : m_All)
             DestroySingleObject(t);
     }
@@ -63,7 +63,7 @@ private:
 
 template <class LeafPosition>
 void RunAfterRootMoves(benchmark::State& state, LeafPosition leafPosition) {
-    Hierarchy hierarchy;
+    TransformHierarchy hierarchy;
     float x = 0;
     for (auto _ : state) {
         x += 0.001f;

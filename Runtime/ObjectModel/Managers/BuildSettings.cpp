@@ -18,7 +18,7 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kCorruptRecordErrorLine = 141;
+constexpr int32_t kCorruptBuildSettingsErrorLine = 141;
 
 // Links are taken as what they are, never as what they point at, so a link cannot pull a tree in
 // twice or loop.
@@ -89,7 +89,8 @@ void BuildSettings::TransferWrite(BinaryTransferWriter& transfer) {
 void BuildSettings::TransferRead(BinaryTransferReader& transfer) {
     Transfer(transfer);
     if (transfer.HasFailed())
-        ReportError(kCorruptRecordErrorLine, "The stored build settings are corrupt.", GetInstanceID());
+        ReportError(kCorruptBuildSettingsErrorLine, "The stored build settings are corrupt.",
+                    GetInstanceID());
     // The lookup is a binary search; a map read from a file keeps its first entry of an ID.
     std::stable_sort(m_RuntimeClassHashes.begin(), m_RuntimeClassHashes.end(),
                      [](const ClassHash& a, const ClassHash& b) { return a.classID < b.classID; });

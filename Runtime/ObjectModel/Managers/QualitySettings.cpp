@@ -15,7 +15,7 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kCorruptRecordErrorLine = 152;
+constexpr int32_t kCorruptQualitySettingsErrorLine = 152;
 constexpr int32_t kDefaultQualityLevel = 3;
 
 struct BuiltinLevel {
@@ -168,7 +168,8 @@ void QualitySettings::TransferWrite(BinaryTransferWriter& transfer) {
 void QualitySettings::TransferRead(BinaryTransferReader& transfer) {
     Transfer(transfer);
     if (transfer.HasFailed())
-        ReportError(kCorruptRecordErrorLine, "The stored quality settings are corrupt.", GetInstanceID());
+        ReportError(kCorruptQualitySettingsErrorLine, "The stored quality settings are corrupt.",
+                    GetInstanceID());
 }
 
 void QualitySettings::TransferRemap(RemapPPtrTransfer& transfer) {

@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kTagListMetaFlags = 2048;
 constexpr uint32_t kBuiltinLayerMetaFlags = 16;
 constexpr int32_t kLayerOutOfBoundsErrorLine = 150;
-constexpr int32_t kCorruptRecordErrorLine = 151;
+constexpr int32_t kCorruptTagManagerErrorLine = 151;
 
 template <class Key, class Value>
 using OrderedTable =
@@ -236,7 +236,7 @@ void TagManager::TransferRead(BinaryTransferReader& transfer) {
     AddDefaultSortingLayer(*this);
     FindDefaultSortingLayer();
     if (transfer.HasFailed())
-        ReportError(kCorruptRecordErrorLine, "The stored tag manager is corrupt.", GetInstanceID());
+        ReportError(kCorruptTagManagerErrorLine, "The stored tag manager is corrupt.", GetInstanceID());
 }
 
 void TagManager::TransferTypeTree(TypeTreeTransfer& transfer) {

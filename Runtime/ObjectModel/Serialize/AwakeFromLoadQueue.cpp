@@ -1,6 +1,7 @@
 // Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.cpp
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 
+#include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/PPtr.h"
 
@@ -11,12 +12,10 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kGameObjectClassID = 1;
-constexpr int32_t kComponentClassID = 2;
 constexpr int32_t kGameManagerClassID = 9;
 constexpr int32_t kRigidbody2DClassID = 50;
 constexpr int32_t kRigidbodyClassID = 54;
 constexpr int32_t kAnimatorClassID = 95;
-constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr int32_t kTerrainDataClassID = 156;
 constexpr int32_t kCanvasClassID = 223;
 
@@ -25,7 +24,7 @@ ScriptExecutionOrderHook g_ScriptExecutionOrderHook = nullptr;
 int32_t GetScriptExecutionOrder(int32_t instanceID) {
     Object* object = PPtr<Object>::Resolve(instanceID);
     if (object == nullptr || g_ScriptExecutionOrderHook == nullptr ||
-        !Object::IsDerivedFrom(object->GetClassID(), kScriptBehaviourClassID))
+        !Object::IsDerivedFrom(object->GetClassID(), Object::kScriptBehaviourClassID))
         return 0;
     return g_ScriptExecutionOrderHook(*object);
 }
@@ -45,7 +44,7 @@ int32_t AwakeFromLoadQueue::GetQueueIndex(int32_t classID) {
     switch (classID) {
     case kAnimatorClassID:
         return 5;
-    case kScriptBehaviourClassID:
+    case Object::kScriptBehaviourClassID:
         return kScriptQueue;
     case kTerrainDataClassID:
         return 6;
@@ -59,7 +58,7 @@ int32_t AwakeFromLoadQueue::GetQueueIndex(int32_t classID) {
     default:
         break;
     }
-    if (Object::IsDerivedFrom(classID, kComponentClassID))
+    if (Object::IsDerivedFrom(classID, Component::kClassID))
         return 4;
     if (Object::IsDerivedFrom(classID, kGameManagerClassID))
         return kManagerQueue;

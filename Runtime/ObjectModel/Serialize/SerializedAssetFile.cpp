@@ -19,7 +19,6 @@ namespace {
 constexpr size_t kMemoryBlockSize = 102400;
 constexpr int32_t kDeprecatedClassID = 1012;
 constexpr int32_t kReplacementClassID = 1011;
-constexpr int32_t kScriptBehaviourClassID = 114;
 constexpr uint32_t kAllHideFlags = 0xF;
 // Path id, byte start, byte size, type id, class id, is-destroyed.
 constexpr size_t kObjectRowSize = 20;
@@ -364,7 +363,7 @@ void SerializedAssetFile::ReadObjectData(const ObjectEntry& entry, ObjectCreatio
     const int64_t consumed = int64_t(cache.End() - windowStart);
     if (consumed == entry.byteSize)
         return;
-    if (entry.classID == kScriptBehaviourClassID) {
+    if (entry.classID == Object::kScriptBehaviourClassID) {
         ReportErrorFormat(
             0,
             "A script behaviour has a different serialization layout when loading. (Read %d bytes "

@@ -143,18 +143,18 @@ TEST_F(ClassRegistryTest, SecondRegistrationOfAClassIDIsIgnoredSilently) {
     EXPECT_EQ(Object::GetSuperClassID(301), 0);
 }
 
-std::vector<std::string> g_Calls;
+std::vector<std::string> g_ClassCallbackCalls;
 
 // Each callback records its name; the table is a local one, so the engine's stays untouched.
 template <char Name>
 void Record() {
-    g_Calls.push_back(std::string(1, Name));
+    g_ClassCallbackCalls.push_back(std::string(1, Name));
 }
 
 ClassCallbackTable* g_GrowingTable = nullptr;
 
 void RegisterLate() {
-    g_Calls.push_back("r");
+    g_ClassCallbackCalls.push_back("r");
     g_GrowingTable->Register(40, {&Record<'x'>, nullptr, nullptr, nullptr});
 }
 
@@ -164,14 +164,14 @@ TEST(ClassCallbackTable, RunsEachKindInClassIDOrderIncludingRecordsAddedMeanwhil
     table.Register(9, {&Record<'9'>, &Record<'I'>, nullptr, &Record<'C'>});
     table.Register(2, {&RegisterLate, nullptr, &Record<'P'>, &Record<'c'>});
     table.Register(5, {nullptr, &Record<'i'>, &Record<'p'>, nullptr});
-    g_Calls.clear();
+    g_ClassCallbackCalls.clear();
     table.CallRegisterCallbacks();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"r", "9", "x"}));
-    g_Calls.clear();
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"r", "9", "x"}));
+    g_ClassCallbackCalls.clear();
     table.CallInitializeCallbacks();
     table.CallPostInitializeCallbacks();
     table.CallCleanupCallbacks();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"i", "I", "P", "p", "c", "C"}));
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"i", "I", "P", "p", "c", "C"}));
     EXPECT_EQ(table.GetRegisterCallback(40), &Record<'x'>);
     EXPECT_EQ(table.GetRegisterCallback(41), nullptr);
     EXPECT_EQ(table.GetRegisterCallback(-1), nullptr);
@@ -192,10 +192,10 @@ TEST(ClassCallbackTable, SecondRecordForAClassIDIsReportedAndReplacesTheFirst) {
     EXPECT_EQ(g_Reports[0].message, "ClassID: 5 is already registered. ClassID's have to be unique");
     EXPECT_EQ(g_Reports[0].mode, 0x8011u);
     EXPECT_EQ(g_Reports[1].message, "ClassID: 6 is already registered. ClassID's have to be unique");
-    g_Calls.clear();
+    g_ClassCallbackCalls.clear();
     table.CallRegisterCallbacks();
     table.CallCleanupCallbacks();
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"b", "d"}));
+    EXPECT_EQ(g_ClassCallbackCalls, (std::vector<std::string>{"b", "d"}));
 }
 
 } // namespace

@@ -10,24 +10,24 @@ namespace Orvex {
 namespace {
 
 // The fake modules stay in the table for the rest of the program; they only record.
-std::string g_Calls;
+std::string g_ModuleCalls;
 int g_Scratch;
 void* g_LastArgument = nullptr;
 
 template <char Name>
 void RegisterClasses(void* argument) {
     g_LastArgument = argument;
-    g_Calls += Name;
+    g_ModuleCalls += Name;
 }
 
 template <char Name>
 void RegisterBindings() {
-    g_Calls += Name;
-    g_Calls += '*';
+    g_ModuleCalls += Name;
+    g_ModuleCalls += '*';
 }
 
 void RegisterLateModuleClasses(void*) {
-    g_Calls += 'L';
+    g_ModuleCalls += 'L';
 }
 
 // The first entry adds another during the first walk; that one must run in the same walk.
@@ -40,17 +40,17 @@ void RegisterAddingModuleClasses(void* argument) {
 }
 
 void RegisterNavigationModule() {
-    g_Calls += "[nav]";
+    g_ModuleCalls += "[nav]";
     RegisterEngineModule({&RegisterAddingModuleClasses, &RegisterBindings<'n'>});
 }
 
 void RegisterPhysicsModule() {
-    g_Calls += "[phys]";
+    g_ModuleCalls += "[phys]";
     RegisterEngineModule({&RegisterClasses<'p'>, nullptr});
 }
 
 void RegisterUIModule() {
-    g_Calls += "[ui]";
+    g_ModuleCalls += "[ui]";
     RegisterEngineModule({nullptr, &RegisterBindings<'u'>});
 }
 
@@ -61,16 +61,16 @@ TEST(EngineModuleTable, FillsOnceWithBuiltinModulesInFixedOrderAndRunsEveryEntry
     SetBuiltinModuleRegistration(kPhysicsModule, &RegisterPhysicsModule);
 
     RegisterModuleClasses(&g_Scratch);
-    EXPECT_EQ(g_Calls, "[nav][phys][ui]npL");
+    EXPECT_EQ(g_ModuleCalls, "[nav][phys][ui]npL");
     EXPECT_EQ(g_LastArgument, &g_Scratch);
 
-    g_Calls.clear();
+    g_ModuleCalls.clear();
     RegisterModuleScriptBindings();
-    EXPECT_EQ(g_Calls, "n*u*") << "built-in modules are not registered a second time";
+    EXPECT_EQ(g_ModuleCalls, "n*u*") << "built-in modules are not registered a second time";
 
-    g_Calls.clear();
+    g_ModuleCalls.clear();
     RegisterModuleClasses(&g_Scratch);
-    EXPECT_EQ(g_Calls, "npL");
+    EXPECT_EQ(g_ModuleCalls, "npL");
 
     // Four entries so far; the table holds ten.
     for (int i = 4; i < 10; ++i)
@@ -79,9 +79,9 @@ TEST(EngineModuleTable, FillsOnceWithBuiltinModulesInFixedOrderAndRunsEveryEntry
     RegisterEngineModule({&RegisterClasses<'!'>, nullptr});
     EXPECT_NE(console.GetText().find("Engine module table is full (10 entries); module refused."),
               std::string::npos);
-    g_Calls.clear();
+    g_ModuleCalls.clear();
     RegisterModuleClasses(&g_Scratch);
-    EXPECT_EQ(g_Calls, "npLxxxxxx");
+    EXPECT_EQ(g_ModuleCalls, "npLxxxxxx");
 }
 
 } // namespace

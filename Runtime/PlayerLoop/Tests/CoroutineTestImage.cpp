@@ -28,14 +28,9 @@ extern "C" const char* __asan_default_options() {
 }
 
 namespace Orvex {
-namespace {
 
-constexpr uint32_t kPublicClass = kManagedTypePublic;
-constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
-
-CoroutineTestClasses g_Classes;
-float g_LastFooArgument = 0.0f;
-
+// Outside the anonymous namespace: the frames of the runner's coroutines, which have external
+// linkage, hold pointers to them, and a frame may not have a member of an internal type.
 struct TestWaitForSeconds : ManagedObject {
     float m_Seconds;
 };
@@ -49,6 +44,14 @@ struct TestNativeWrapper : ManagedObject {
         binding.Get<void(ScriptingObject*)>()(reinterpret_cast<ScriptingObject*>(this));
     }
 };
+
+namespace {
+
+constexpr uint32_t kPublicClass = kManagedTypePublic;
+constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
+
+CoroutineTestClasses g_Classes;
+float g_LastFooArgument = 0.0f;
 
 ScriptingObject* AsScripting(ManagedObject* object) {
     return reinterpret_cast<ScriptingObject*>(object);

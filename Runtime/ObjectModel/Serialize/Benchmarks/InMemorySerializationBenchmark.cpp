@@ -16,7 +16,7 @@
 namespace Orvex {
 namespace {
 
-constexpr int kObjectCount = 4096;
+constexpr int kNodeCount = 4096;
 
 class Node : public Object {
 public:
@@ -35,11 +35,11 @@ public:
 // Each node refers to the next and to one a quarter of the way round, so paths join and loop.
 struct Graph {
     Graph() {
-        for (int i = 0; i < kObjectCount; ++i)
+        for (int i = 0; i < kNodeCount; ++i)
             nodes.push_back(std::make_unique<Node>());
-        for (int i = 0; i < kObjectCount; ++i) {
-            nodes[i]->m_Next = PPtr<Object>(nodes[(i + 1) % kObjectCount]->GetInstanceID());
-            nodes[i]->m_Skip = PPtr<Object>(nodes[(i + kObjectCount / 4) % kObjectCount]->GetInstanceID());
+        for (int i = 0; i < kNodeCount; ++i) {
+            nodes[i]->m_Next = PPtr<Object>(nodes[(i + 1) % kNodeCount]->GetInstanceID());
+            nodes[i]->m_Skip = PPtr<Object>(nodes[(i + kNodeCount / 4) % kNodeCount]->GetInstanceID());
         }
     }
     std::vector<std::unique_ptr<Node>> nodes;
@@ -57,7 +57,7 @@ void BM_CollectReferencedObjects(benchmark::State& state) {
         CollectReferencedObjects(*graph.nodes[0], ids);
         benchmark::DoNotOptimize(ids.size());
     }
-    state.SetItemsProcessed(state.iterations() * kObjectCount);
+    state.SetItemsProcessed(state.iterations() * kNodeCount);
 }
 
 void BM_RemapPassesOnly(benchmark::State& state) {
@@ -70,7 +70,7 @@ void BM_RemapPassesOnly(benchmark::State& state) {
             node->TransferRemap(transfer);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kObjectCount);
+    state.SetItemsProcessed(state.iterations() * kNodeCount);
 }
 
 BENCHMARK(BM_CollectReferencedObjects);

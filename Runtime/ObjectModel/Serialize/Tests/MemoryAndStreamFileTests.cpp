@@ -33,10 +33,6 @@ protected:
     }
 };
 
-StoredObject TestObjectRow(int32_t pathID, int32_t value, int32_t fileID = 0, int32_t targetPathID = 0) {
-    return {pathID, PersistentTestObject::kClassID, PersistentTestObjectBytes(value, fileID, targetPathID)};
-}
-
 TEST_F(MemoryAndStreamFileTest, TheSweepClosesFilesOpenedFromTheirPathsOnlyAndTheyReopenWithTheirIDs) {
     WriteFile("a.assets", {TestObjectRow(1, 11), TestObjectRow(2, 12)});
     WriteFile("b.assets", {TestObjectRow(1, 22)});

@@ -19,10 +19,6 @@ namespace {
 
 using PersistentManagerTest = PersistentFileTest;
 
-StoredObject TestObjectRow(int32_t pathID, int32_t value, int32_t fileID = 0, int32_t targetPathID = 0) {
-    return {pathID, PersistentTestObject::kClassID, PersistentTestObjectBytes(value, fileID, targetPathID)};
-}
-
 TEST_F(PersistentManagerTest, PathsThatDifferInCaseShareOneIndexAndKeepTheFirstSpelling) {
     EXPECT_EQ(m_Manager->InsertPathName("Data/Level1.assets", true), 0);
     EXPECT_EQ(m_Manager->InsertPathName("data/level1.ASSETS", true), 0);

@@ -70,6 +70,12 @@ inline std::ostream& operator<<(std::ostream& out, const LocalFileReference& ref
 // The stored bytes of a PersistentTestObject.
 std::string PersistentTestObjectBytes(int32_t value, int32_t fileID, int32_t pathID);
 
+// A file row holding a PersistentTestObject.
+inline StoredObject TestObjectRow(int32_t pathID, int32_t value, int32_t fileID = 0,
+                                  int32_t targetPathID = 0) {
+    return {pathID, PersistentTestObject::kClassID, PersistentTestObjectBytes(value, fileID, targetPathID)};
+}
+
 // A manager of the test's own installed as the engine's, over a fresh folder that is the current
 // directory; the reports made meanwhile are recorded. The test objects still loaded are destroyed
 // before the manager goes.
