@@ -93,7 +93,7 @@ TEST_F(EngineSurfaceEntryPointsTest, BlitScalesTheTargetOntoTheSystemBufferAndRe
     const Pixel red = {255, 0, 0, 255};
     const Pixel blue = {0, 0, 255, 255};
     const Pixel texels[] = {red, red, blue, blue, red, red, blue, blue};
-    const unsigned target = CreateLinearTexture(4, 2, texels);
+    const unsigned target = CreateTestTexture(4, 2, texels, GLESTestFilter::kLinear);
 
     const GLESTestScreenBuffers screen = CreateScreenBuffers(16, 8);
     RenderSurfaceHandle systemColor =

@@ -20,9 +20,11 @@ struct GLESTestScreenBuffers {
 // Leaves the default framebuffer bound.
 GLESTestScreenBuffers CreateScreenBuffers(int width, int height);
 
-// An RGBA texture, filtered linearly and clamped to its edges as the shell's render target is, left
-// bound; texels are rows of RGBA bytes from the bottom up.
-unsigned CreateLinearTexture(int width, int height, const GLESTestPixel* texels);
+enum class GLESTestFilter { kNearest, kLinear };
+// An RGBA texture clamped to its edges, left bound; texels (null for none) are rows of RGBA bytes
+// from the bottom up. Linear filtering is the shell's render target's; nearest makes scaled reads
+// exact.
+unsigned CreateTestTexture(int width, int height, const GLESTestPixel* texels, GLESTestFilter filter);
 
 unsigned GetBoundFramebuffer();
 // GL's oldest unread error, 0 when there is none.

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,11 @@
 namespace Orvex {
 namespace {
 
-using Pixel = std::array<uint8_t, 4>;
+using Pixel = GLESTestPixel;
 
 constexpr Pixel kRed = {255, 0, 0, 255};
 constexpr Pixel kGreen = {0, 255, 0, 255};
 constexpr Pixel kBlue = {0, 0, 255, 255};
-
-Pixel ReadPixel(int x, int y) {
-    Pixel pixel{};
-    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    return pixel;
-}
 
 GLint BoundFramebuffer() {
     GLint bound = -1;
@@ -42,17 +37,9 @@ GLuint MakeRenderbuffer(GLenum format, int width, int height) {
     return renderbuffer;
 }
 
-// Texels in rows from the bottom, filtered by nearest texel so that scaled reads are exact.
 GLuint MakeTexture(int width, int height, const std::vector<Pixel>& texels) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texels.empty() ? nullptr : texels.data());
+    const GLuint texture =
+        CreateTestTexture(width, height, texels.empty() ? nullptr : texels.data(), GLESTestFilter::kNearest);
     glBindTexture(GL_TEXTURE_2D, 0);
     return texture;
 }
@@ -155,10 +142,10 @@ TEST_F(GfxDeviceGLESTest, RenderTargetBindsTheRegisteredFramebufferAndClearsIt) 
     m_Device->SetRenderTargets(secondColor, nullptr);
     EXPECT_EQ(BoundFramebuffer(), static_cast<GLint>(secondFramebuffer));
     m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
-    EXPECT_EQ(ReadPixel(3, 1), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(3, 1), kGreen);
 
     m_Device->SetRenderTargets(firstColor, firstDepth);
-    EXPECT_EQ(ReadPixel(15, 7), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(15, 7), kRed);
     m_Device->SetRenderTargets(nullptr, nullptr);
     EXPECT_EQ(BoundFramebuffer(), 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -182,7 +169,7 @@ TEST_F(GfxDeviceGLESTest, PairWithoutRegistrationRendersThroughAFramebufferOfThe
     // The clear landed in the texture itself.
     const GLuint reader = MakeFramebuffer(0, texture, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    EXPECT_EQ(ReadPixel(4, 4), kBlue);
+    EXPECT_EQ(ReadFramebufferPixel(4, 4), kBlue);
 
     m_Device->DestroySurface(color);
     EXPECT_EQ(glIsFramebuffer(static_cast<GLuint>(own)), GL_FALSE);
@@ -210,7 +197,7 @@ TEST_F(GfxDeviceGLESTest, RegisteredPairRendersIntoItsObjectsFromAnotherContextO
     ASSERT_TRUE(m_Context->MakeCurrent());
     m_Device->SetRenderTargets(color, depth);
     EXPECT_EQ(BoundFramebuffer(), static_cast<GLint>(framebuffer));
-    EXPECT_EQ(ReadPixel(5, 5), kGreen);
+    EXPECT_EQ(ReadFramebufferPixel(5, 5), kGreen);
 
     // Destroyed while the other context is not current, its framebuffer there goes once it is.
     m_Device->DestroySurface(color);
@@ -232,7 +219,7 @@ TEST_F(GfxDeviceGLESTest, BlitDrawsATwoColourTextureScaledOverTheViewport) {
     m_Device->BlitTexture(textureID);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
-            EXPECT_EQ(ReadPixel(x, y), x < 4 ? kRed : kBlue) << x << "," << y;
+            EXPECT_EQ(ReadFramebufferPixel(x, y), x < 4 ? kRed : kBlue) << x << "," << y;
     // The depth state the blit overrode is in force again.
     EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_TRUE);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
