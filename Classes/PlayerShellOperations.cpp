@@ -6,8 +6,8 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
-#include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
+#include "Runtime/Platform/ScreenManager.h"
 
 namespace Orvex {
 

@@ -1,8 +1,8 @@
 #include "Classes/ShellPlatformServices.h"
 
 #include "Classes/OrvexAppController.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
+#include "Runtime/Platform/KeyboardOnScreen.h"
 
 namespace Orvex {
 

@@ -9,11 +9,11 @@
 #include "Classes/ShellPlatformServices.h"
 #include "Game/DemoRenderLoop.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
-#include "Runtime/Core/RuntimeStartup.h"
 
 #include <cerrno>
 #include <cstdlib>

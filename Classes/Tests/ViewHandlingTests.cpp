@@ -18,8 +18,8 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
-#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,5 @@
 #include "Runtime/Loading/EngineStartup.h"
 
-#include "Runtime/Loading/EngineClassList.h"
-
-#include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -10,7 +7,9 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/Loading/UnusedAssetCollector.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/GameObject.h"

@@ -8,6 +8,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Loading/GlobalManagers.h"
+#include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -19,12 +21,10 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/Loading/GlobalManagers.h"
-#include "Runtime/Loading/LevelLoading.h"
-#include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/ParticleServices.h"
 
 #include <iterator>
 #include <string>

@@ -12,9 +12,9 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
-#include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
+#include "Runtime/Platform/PlatformServices.h"
 
 #include <cstring>
 #include <set>

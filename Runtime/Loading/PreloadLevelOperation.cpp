@@ -1,7 +1,7 @@
 #include "Runtime/Loading/PreloadLevelOperation.h"
 
-#include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/Object.h"

@@ -4,8 +4,8 @@
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/Managed/ScriptingManager.h"
-#include "Runtime/ObjectModel/TextAsset.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/TextAsset.h"
 
 #include <cstdint>
 

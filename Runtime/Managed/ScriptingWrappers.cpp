@@ -10,9 +10,9 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
 #include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include <cstring>
 

@@ -3,7 +3,6 @@
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/BlockMemoryCacheWriter.h"
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
@@ -11,6 +10,7 @@
 #include "Runtime/ObjectModel/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <algorithm>
 #include <string>

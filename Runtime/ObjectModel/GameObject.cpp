@@ -6,13 +6,13 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecordList.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
-#include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/ObjectModel/TransformMerge.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ObjectModel/TransformMerge.h"
 
 #include <utility>
 

@@ -8,11 +8,11 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 #include "Runtime/ObjectModel/ClassCallbackTable.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/ClassRegistry.h"
 #include "Runtime/ObjectModel/LoadedObjectMap.h"
+#include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <string>
 

@@ -17,13 +17,13 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
-#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
+#include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
 #include "Runtime/Renderers/RendererServices.h"
-#include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
 #include <cmath>

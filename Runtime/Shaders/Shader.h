@@ -1,7 +1,7 @@
 // Runtime/Shaders/Shader.h
 #pragma once
-#include "Runtime/ObjectModel/TextAsset.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/TextAsset.h"
 
 #include <cstdint>
 

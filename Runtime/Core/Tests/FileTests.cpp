@@ -1,8 +1,8 @@
 #include "Runtime/Core/Utilities/File.h"
 
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 
 #include <gtest/gtest.h>
 

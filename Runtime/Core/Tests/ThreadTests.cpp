@@ -2,7 +2,6 @@
 #include "Runtime/Core/Threads/Semaphore.h"
 #include "Runtime/Core/Threads/SemaphoreLock.h"
 #include "Runtime/Core/Threads/Thread.h"
-
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

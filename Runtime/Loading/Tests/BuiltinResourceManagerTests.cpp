@@ -1,8 +1,8 @@
 #include "Runtime/Loading/BuiltinResourceManager.h"
 
+#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/EngineModuleTable.h"
-#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"

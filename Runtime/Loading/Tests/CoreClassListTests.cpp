@@ -1,6 +1,6 @@
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/ObjectModel/EngineModuleTable.h"
 #include "Runtime/Loading/EngineClassList.h"
+#include "Runtime/ObjectModel/EngineModuleTable.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Testing/ConsoleCapture.h"

@@ -13,6 +13,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -22,8 +23,6 @@
 #include "Runtime/ObjectModel/Serialize/PreloadData.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
-
-#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <benchmark/benchmark.h>

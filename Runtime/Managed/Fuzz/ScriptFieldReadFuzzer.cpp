@@ -2,11 +2,11 @@
 // instance so that arrays of the stored length are reused; every outcome must be a clean read or a
 // reported failure, never a fault or an allocation the bytes cannot back.
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptFieldTransfer.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptFieldStandaloneImage.h"
-#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/MemoryCacheReader.h"
 

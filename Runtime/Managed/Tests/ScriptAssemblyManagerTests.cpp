@@ -16,11 +16,11 @@
 #include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
-#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
-
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 
 #include <gtest/gtest.h>

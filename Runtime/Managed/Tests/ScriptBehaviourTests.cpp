@@ -15,11 +15,11 @@
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 

@@ -12,10 +12,9 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-
-#include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptingInvocationTestImage.h"
-#include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 
 #include <gtest/gtest.h>
 

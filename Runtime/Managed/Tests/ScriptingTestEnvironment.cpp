@@ -4,9 +4,9 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
-#include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
 

@@ -6,9 +6,9 @@
 #include "Runtime/ObjectModel/CloneObject.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 #include "Runtime/ObjectModel/Serialize/TransferFlags.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <benchmark/benchmark.h>
 

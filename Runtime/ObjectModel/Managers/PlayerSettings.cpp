@@ -2,8 +2,8 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/DefaultCursor.h"
+#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"

@@ -1,10 +1,10 @@
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/Behaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Tests/BehaviourTestClasses.h"
-#include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/BehaviourTestClasses.h"
+#include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
 
 #include <gtest/gtest.h>
 

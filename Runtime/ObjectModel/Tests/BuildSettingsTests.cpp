@@ -1,9 +1,9 @@
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 
 #include "Runtime/Core/Utilities/StringUtility.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
-#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

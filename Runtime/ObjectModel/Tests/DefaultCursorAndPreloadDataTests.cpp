@@ -1,8 +1,8 @@
 #include "Runtime/ObjectModel/DefaultCursor.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 #include "Runtime/ObjectModel/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
-#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/DefaultCursor.h"
+#include "Runtime/ObjectModel/Managers/GfxDeviceQueries.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
 
-#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 #include "Runtime/ObjectModel/Serialize/Tests/SerializeTestRecords.h"
-#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+#include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "Runtime/ObjectModel/Managers/TagManager.h"
 
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
-#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

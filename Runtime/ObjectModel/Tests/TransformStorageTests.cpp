@@ -1,7 +1,5 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Tests/TransformTestScene.h"
-#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/MemoryCacheReader.h"
@@ -9,6 +7,8 @@
 #include "Runtime/ObjectModel/Serialize/ResourceImage.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/TransformTestScene.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

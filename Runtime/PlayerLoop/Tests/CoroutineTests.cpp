@@ -12,13 +12,13 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/PlayerLoop/Tests/CoroutineTestImage.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
+#include "Runtime/PlayerLoop/Tests/CoroutineTestImage.h"
+#include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Platform/PlatformEvents.h"
 #include "Runtime/Platform/PlatformServices.h"
+#include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

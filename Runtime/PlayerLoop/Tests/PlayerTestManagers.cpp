@@ -1,8 +1,7 @@
 #include "Runtime/PlayerLoop/Tests/PlayerTestManagers.h"
 
-#include "Runtime/Loading/EngineClassList.h"
-
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 

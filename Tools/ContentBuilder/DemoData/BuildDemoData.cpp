@@ -3,10 +3,10 @@
 //   OrvexBuildDemoData <bundle folder>
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
+#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineStartup.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Core/RuntimeStartup.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
 
 int main(int argc, char** argv) {

@@ -2,9 +2,9 @@
 // every outcome must be a refusal, a reported failure or a clean read, never a fault or an
 // allocation the bytes cannot back.
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 #include "Runtime/ObjectModel/Serialize/Tests/EngineClassesForTests.h"
 #include "Runtime/ObjectModel/Serialize/Tests/SerializedFileFixtures.h"

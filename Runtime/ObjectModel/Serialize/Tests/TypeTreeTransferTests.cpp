@@ -1,7 +1,6 @@
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
-#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
-
 #include "Runtime/ObjectModel/Serialize/Tests/SerializeTestRecords.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <gtest/gtest.h>
 
