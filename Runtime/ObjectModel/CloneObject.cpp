@@ -178,6 +178,7 @@ void AwakeClonedObjects(const TempRemapTable& table) {
         copy->SetHideFlags(0);
         queue.Add(*copy);
     }
+    queue.CheckLoadedObjects();
     queue.AwakeInExecutionOrder(kAwakeFromCreation);
 }
 

@@ -275,10 +275,13 @@ Object* Object::Produce(int32_t classID, int32_t instanceID, MemLabelId label, O
         entered = EnterInIDMap(object);
     if (entered)
         return object;
-    // The ID names another object: destroying the newcomer must leave that object's entry alone.
+    DeleteUnregistered(object);
+    return nullptr;
+}
+
+void Object::DeleteUnregistered(Object* object) {
     object->m_InstanceID = 0;
     DeleteObjectMemory(object);
-    return nullptr;
 }
 
 void Object::RegisterClass(int32_t classID, int32_t baseClassID, const char* name, uint32_t size,

@@ -116,6 +116,8 @@ public:
     // The caller holds the loaded-object map lock.
     static bool SetClassIDAndRegister(Object* object);
     static Object* Produce(int32_t classID, int32_t instanceID, MemLabelId label, ObjectCreationMode mode);
+    // Frees an object whose ID the map refused; the map's entry for that ID, another object's, stays.
+    static void DeleteUnregistered(Object* object);
 
     // Class registry. A second registration of a class ID is ignored.
     static void RegisterClass(int32_t classID, int32_t baseClassID, const char* name, uint32_t size,

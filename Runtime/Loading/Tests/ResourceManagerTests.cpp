@@ -13,6 +13,7 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -106,6 +107,7 @@ enum StoredValue : int32_t {
     kHero = 12,
     kHeroComponent = 13,
     kUnreachable = 14,
+    kHeroTransform = 15,
     kManagerPathID = 1,
     // Listed as a dependency and a key, in an external file that does not exist.
     kAbsentPathID = 40,
@@ -145,7 +147,7 @@ protected:
     int32_t ValueOf(Object* object) {
         if (auto* asset = dynamic_cast<ResourceTestObject*>(object))
             return asset->m_Value;
-        for (int32_t pathID : {kHero, kHeroComponent}) {
+        for (int32_t pathID : {kHero, kHeroTransform, kHeroComponent}) {
             if (object != nullptr && object->GetInstanceID() == InstanceIDOf(pathID))
                 return pathID;
         }
@@ -174,6 +176,7 @@ bool ResourceManagerFile::WriteFile() {
         make(ResourceTestTexture::kClassID, value);
     make(ResourceTestAsset::kClassID, kDuplicateAsset);
     auto* hero = static_cast<GameObject*>(make(GameObject::kClassID, kHero));
+    hero->LinkComponent(*static_cast<Component*>(make(Transform::kClassID, kHeroTransform)));
     hero->LinkComponent(*static_cast<Component*>(make(ResourceTestComponent::kClassID, kHeroComponent)));
 
     SerializedFileWriter writer;
@@ -217,7 +220,8 @@ bool ResourceManagerFile::WriteFile() {
     }
 
     const bool written = added && writer.WriteToFile(m_File);
-    hero->DetachComponentAt(0);
+    while (hero->GetComponentCount() != 0)
+        hero->DetachComponentAt(hero->GetComponentCount() - 1);
     for (const auto& [pathID, object] : objects)
         DestroySingleObject(object);
     return written;
@@ -246,7 +250,7 @@ TEST_F(ResourceManagerFile, LoadFindsTheLowerCasedPathExactly) {
         // A game object answers itself or its first component of the type.
         {"prefabs/hero", GameObject::kClassID, kHero},
         {"prefabs/hero", ResourceTestComponent::kClassID, kHeroComponent},
-        {"prefabs/hero", Component::kClassID, kHeroComponent},
+        {"prefabs/hero", Component::kClassID, kHeroTransform},
         {"prefabs/hero", kTexture2D, 0},
         // An entry whose object does not load is skipped.
         {"textures/absent", Object::kObjectClassID, 0},

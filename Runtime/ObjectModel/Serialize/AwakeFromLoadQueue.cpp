@@ -78,10 +78,25 @@ void AwakeFromLoadQueue::Add(Object& object) {
 void AwakeFromLoadQueue::RegisterObjectsInIDMap() {
     LockObjectIDMapMutex();
     for (DynamicArray<Item>& queue : m_Queues) {
-        for (Item& item : queue)
-            Object::SetClassIDAndRegister(item.object);
+        Item* kept = std::remove_if(queue.begin(), queue.end(), [](const Item& item) {
+            if (Object::SetClassIDAndRegister(item.object))
+                return false;
+            Object::DeleteUnregistered(item.object);
+            return true;
+        });
+        queue.resize_uninitialized(static_cast<size_t>(kept - queue.begin()));
     }
     UnlockObjectIDMapMutex();
+    CheckLoadedObjects();
+}
+
+void AwakeFromLoadQueue::CheckLoadedObjects() {
+    for (const DynamicArray<Item>& queue : m_Queues) {
+        for (const Item& item : queue) {
+            if (Object* object = PPtr<Object>::Resolve(item.instanceID))
+                object->CheckConsistency();
+        }
+    }
 }
 
 void AwakeFromLoadQueue::CallAfterLoad(int32_t queueIndex, int32_t awakeMode) {
@@ -135,6 +150,11 @@ void AwakeFromLoadQueue::ClearQueue(int32_t queueIndex) {
 void AwakeFromLoadQueue::ClearAll() {
     for (DynamicArray<Item>& queue : m_Queues)
         queue.clear();
+}
+
+void CheckAndAwakeLoadedObject(Object& object, int32_t awakeMode) {
+    object.CheckConsistency();
+    object.OnLoaded(awakeMode);
 }
 
 void ForwardAfterLoad(Object& object, void*, int32_t awakeMode) {

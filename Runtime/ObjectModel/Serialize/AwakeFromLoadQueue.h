@@ -35,8 +35,14 @@ public:
     // Room for count items in every queue but the managers'.
     void Reserve(size_t count);
     void Add(Object& object);
-    // Enters a batch made on the loading thread into the loaded-object map under one lock.
+    // Enters a batch made on the loading thread into the loaded-object map under one lock, then
+    // repairs it (CheckLoadedObjects). An object whose ID the map refuses is destroyed and dropped
+    // from the batch, so that nothing wakes it or the object that holds the ID.
     void RegisterObjectsInIDMap();
+    // Every queued object repairs what it read (CheckConsistency), in the order of the after-load
+    // steps. A batch read together is checked whole before any of it wakes: a repair may reach
+    // another object of the batch, and an after-load step relies on repaired data.
+    void CheckLoadedObjects();
     void AwakeQueueSortedByInstanceID(int32_t queueIndex, int32_t awakeMode);
     void AwakeAllSortedByInstanceID(int32_t awakeMode);
     // Scripts by execution order; every other queue in the order its items were added.
@@ -56,6 +62,9 @@ private:
 
     DynamicArray<Item> m_Queues[kQueueCount];
 };
+
+// The after-read step of an object read on its own: its repair, then its after-load step.
+void CheckAndAwakeLoadedObject(Object& object, int32_t awakeMode);
 
 // Runs the object's after-load step; the persistent manager's integration hands it on as a callback,
 // whose second argument it ignores.

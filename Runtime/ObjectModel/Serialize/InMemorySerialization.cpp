@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/CacheWriterBase.h"
@@ -82,7 +83,7 @@ bool CopySerialized(Object& source, Object& destination) {
     DynamicArray<uint8_t> bytes(kMemTempAlloc);
     const bool copied = WriteObjectToVector(source, bytes, kTransferInMemoryCopy) &&
                         ReadObjectFromVector(destination, bytes, kTransferInMemoryCopy);
-    destination.OnLoaded(kAwakeFromCopy);
+    CheckAndAwakeLoadedObject(destination, kAwakeFromCopy);
     return copied;
 }
 

@@ -76,8 +76,7 @@ Object* IntegrationQueue::Take(int32_t instanceID) {
     }
     Object* object = entry->object;
     Remove(*entry);
-    FinishEntry(object);
-    return object;
+    return FinishEntry(object);
 }
 
 bool IntegrationQueue::IsBeingLoaded(int32_t instanceID) {
@@ -183,12 +182,16 @@ void IntegrationQueue::Unlink(IntegrationEntry& entry) {
     m_EntryPool.Deallocate(&entry);
 }
 
-void IntegrationQueue::FinishEntry(Object* object) {
-    if (object != nullptr)
-        Object::RegisterInstanceID(object);
+Object* IntegrationQueue::FinishEntry(Object* object) {
+    // A refused object never wakes: its ID names another object, which a wake by ID would reach.
+    if (object != nullptr && !Object::RegisterInstanceID(object)) {
+        Object::DeleteUnregistered(object);
+        object = nullptr;
+    }
     m_Lock.Unlock();
     if (object != nullptr)
-        object->OnLoaded(kIntegratedAwakeMode);
+        CheckAndAwakeLoadedObject(*object, kIntegratedAwakeMode);
+    return object;
 }
 
 } // namespace Orvex

@@ -46,7 +46,7 @@ public:
     // The object of the ID's entry, finished or not; null when none is queued.
     Object* Find(int32_t instanceID);
     // Removes a complete entry and finishes its object; null (reported) for an incomplete one,
-    // which stays queued, and null for an ID not queued.
+    // which stays queued, null for an ID not queued and null when the map refused the object.
     Object* Take(int32_t instanceID);
     // Queued, or read on its own since the last batch load.
     bool IsBeingLoaded(int32_t instanceID);
@@ -77,8 +77,9 @@ private:
     // and frees it.
     void Remove(IntegrationEntry& entry);
     void Unlink(IntegrationEntry& entry);
-    // Entered with the lock held, which it releases before the object's after-load step.
-    void FinishEntry(Object* object);
+    // Entered with the lock held, which it releases before the object's after-read step. Null for
+    // an object the map refused, which is destroyed.
+    Object* FinishEntry(Object* object);
 
     Mutex m_Lock;
     BlockPool m_EntryPool;

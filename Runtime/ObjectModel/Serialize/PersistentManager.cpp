@@ -303,7 +303,7 @@ Object* PersistentManager::LoadObjectImmediately(int32_t instanceID) {
     Object* object = nullptr;
     ReadObjectOfKey(*file, key, instanceID, kCreateObjectDefault, true, object);
     if (object != nullptr)
-        object->OnLoaded(kLoadedOnCallingThreadAwakeMode);
+        CheckAndAwakeLoadedObject(*object, kLoadedOnCallingThreadAwakeMode);
     return object;
 }
 
@@ -322,7 +322,7 @@ bool PersistentManager::ReloadFromDisk(Object& object) {
     }
     Object* target = &object;
     ReadObjectOfKey(*file, key, instanceID, kCreateObjectDefault, true, target);
-    object.OnLoaded(kLoadedOnCallingThreadAwakeMode);
+    CheckAndAwakeLoadedObject(object, kLoadedOnCallingThreadAwakeMode);
     return true;
 }
 

@@ -106,4 +106,8 @@ const std::vector<std::string>& PersistentFileTest::Reports() {
     return g_Reports;
 }
 
+void PersistentFileTest::ClearReports() {
+    g_Reports.clear();
+}
+
 } // namespace Orvex

@@ -92,6 +92,7 @@ protected:
     // Through the object model, as a reference would be resolved on the main thread.
     PersistentTestObject* Resolve(int32_t instanceID) const;
     static const std::vector<std::string>& Reports();
+    static void ClearReports();
 
     TemporaryFolder m_Folder;
     std::unique_ptr<PathNamePersistentManager> m_Manager;
