@@ -138,10 +138,9 @@ void DelayedCallManager::RunCall(CallQueue::iterator call, Object* object, int32
 void DelayedCallManager::RepeatCall(CallQueue::iterator call, int32_t frameCount) {
     DelayedCall copy = *call;
     copy.time = call->time + call->repeatRate;
-    // A rate below the float spacing at this time leaves the time as it was: such a copy could run
-    // again and again within one pass, so it waits for the next.
-    if (copy.time == call->time)
-        copy.timeStamp = m_PassCounter;
+    // The copy waits for the next pass: a rate that leaves it due (one below the float spacing at
+    // this time leaves the time as it was) would otherwise run it again and again within this one.
+    copy.timeStamp = m_PassCounter;
     if ((copy.mode & kWaitForNextFrame) != 0)
         copy.frame = frameCount + 1;
     m_CallQueue.insert(copy);

@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvex {
@@ -23,6 +24,7 @@ constexpr float kResumeDeltaTime = 0.02f;
 constexpr float kSmoothingStep = 0.2f;
 constexpr float kSmoothingDecay = 0.8f;
 constexpr int32_t kTimeScaleErrorLine = 364;
+constexpr int32_t kFixedStepLimitWarningLine = 412;
 
 double GetRealtime() {
     return GetMonotonicTimeSeconds();
@@ -81,7 +83,19 @@ void TimeManager::SetTime(double newTime) {
     m_ZeroTime = GetRealtime() - newTime;
 }
 
+void TimeManager::ReplaceNonFiniteSettings() {
+    if (!std::isfinite(m_FixedTime.m_DeltaTime)) {
+        m_FixedTime.m_DeltaTime = kDefaultDeltaTime;
+        m_FixedTime.m_InvDeltaTime = 1.0f / kDefaultDeltaTime;
+    }
+    if (!std::isfinite(m_MaximumTimestep))
+        m_MaximumTimestep = kDefaultMaximumTimestep;
+    if (!std::isfinite(m_TimeScale))
+        m_TimeScale = 1.0f;
+}
+
 void TimeManager::Update() {
+    ReplaceNonFiniteSettings();
     ++m_FrameCount;
     ++m_RenderFrameCount;
     if (m_FirstFrameAfterReset) {
@@ -115,11 +129,50 @@ void TimeManager::Update() {
     }
 }
 
+// Update advances the frame clock by at most the larger of the maximum timestep and the resume
+// step, times the time scale; the fixed clock lags by less than one step, and one more step is the
+// one that runs at a reset. Only settings that were never checked (a step too small to move the
+// clock, a huge maximum timestep) or a clock moved by hand make a frame need more.
+uint32_t TimeManager::GetFixedStepLimit() const {
+    const double advance = static_cast<double>(std::max(m_MaximumTimestep, kResumeDeltaTime)) * m_TimeScale;
+    const double needed = std::max(std::ceil(advance / m_FixedTime.m_DeltaTime) + 1.0, 1.0);
+    // Written so that NaN, from no advance over a zero step, takes the maximum too.
+    const uint32_t maximum = m_MaximumFixedStepsPerFrame;
+    return needed < static_cast<double>(maximum) ? static_cast<uint32_t>(needed) : maximum;
+}
+
+// The steps left over would otherwise be tried again by every later frame.
+void TimeManager::DropFixedBacklog() {
+    if (!m_ReportedFixedStepLimit) {
+        m_ReportedFixedStepLimit = true;
+        ReportLogMessage("The fixed steps of a frame reached their limit; the fixed clock skips ahead to the "
+                         "frame time.",
+                         0, "", kFixedStepLimitWarningLine, kLogWarning, 0, 0);
+    }
+    m_FixedTime.m_CurFrameTime = m_DynamicTime.m_CurFrameTime;
+}
+
+void TimeManager::EndFixedSteps() {
+    m_ActiveTime = m_DynamicTime;
+    m_InsideFixedStep = false;
+    m_FixedStepsThisFrame = 0;
+    m_FixedStepLimit = 0;
+}
+
 bool TimeManager::StepFixedTime() {
+    if (m_FixedStepsThisFrame == 0)
+        ReplaceNonFiniteSettings();
     const double next = m_FixedTime.m_CurFrameTime + m_FixedTime.m_DeltaTime;
     if (next > m_DynamicTime.m_CurFrameTime && !m_FirstFixedFrameAfterReset) {
-        m_ActiveTime = m_DynamicTime;
-        m_InsideFixedStep = false;
+        EndFixedSteps();
+        return false;
+    }
+    // A step that changes the settings neither cuts short what the frame's start needed nor escapes
+    // the per-frame maximum.
+    m_FixedStepLimit = std::max(m_FixedStepLimit, GetFixedStepLimit());
+    if (m_FixedStepsThisFrame >= m_FixedStepLimit) {
+        DropFixedBacklog();
+        EndFixedSteps();
         return false;
     }
     m_FixedTime.m_LastFrameTime = m_FixedTime.m_CurFrameTime;
@@ -129,6 +182,7 @@ bool TimeManager::StepFixedTime() {
     m_ActiveTime = m_FixedTime;
     m_InsideFixedStep = true;
     m_FirstFixedFrameAfterReset = false;
+    ++m_FixedStepsThisFrame;
     return true;
 }
 
@@ -172,8 +226,7 @@ void TimeManager::OnLoaded(int32_t) {
 }
 
 void TimeManager::CheckConsistency() {
-    // Stored values are untrusted. The fixed-step loop has no count limit of its own, so a NaN
-    // fixed timestep or maximum timestep would let it run without end.
+    // Stored values are untrusted, and NaN would pass every range check below unchanged.
     float& fixedDelta = m_FixedTime.m_DeltaTime;
     if (std::isnan(fixedDelta))
         fixedDelta = kDefaultDeltaTime;

@@ -16,6 +16,8 @@ float SafeInverseDeltaTime(float delta);
 class TimeManager : public GlobalGameManager {
 public:
     static constexpr int32_t kClassID = 5;
+    // 10 s of fixed time at the smallest fixed timestep (1e-4 s), and the step that runs at a reset.
+    static constexpr uint32_t kDefaultMaximumFixedStepsPerFrame = 100001;
 
     struct TimeClock {
         double m_CurFrameTime;
@@ -43,7 +45,8 @@ public:
     virtual void Update();
 
     // True when one more fixed step fits into the frame: the step is to run now, with the fixed
-    // clock active.
+    // clock active. Between two false answers it is true at most as often as one frame's advance
+    // can need, and never more than the per-frame maximum.
     bool StepFixedTime();
     void SetTime(double newTime);
     void ResetTime();
@@ -64,6 +67,10 @@ public:
         CheckConsistency();
     }
     float GetMaximumTimestep() const { return m_MaximumTimestep; }
+    // The most fixed steps one frame runs, whatever the settings; not stored. A frame that reaches
+    // it moves the fixed clock up to the frame clock, dropping the fixed time it did not step.
+    void SetMaximumFixedStepsPerFrame(uint32_t steps) { m_MaximumFixedStepsPerFrame = steps; }
+    uint32_t GetMaximumFixedStepsPerFrame() const { return m_MaximumFixedStepsPerFrame; }
     float GetUnscaledTime() const { return static_cast<float>(m_UnscaledTime); }
     float GetUnscaledDeltaTime() const { return static_cast<float>(m_UnscaledDeltaTime); }
     float GetTimeScale() const { return m_TimeScale; }
@@ -81,6 +88,12 @@ private:
 
     // Moves the frame clock to newTime without touching the real-time reference.
     void AdvanceDynamicClock(double newTime);
+    // NaN or infinite settings, which no comparison of the clocks can handle, become the defaults.
+    void ReplaceNonFiniteSettings();
+    // The steps one frame's advance can need, at most the per-frame maximum.
+    uint32_t GetFixedStepLimit() const;
+    void DropFixedBacklog();
+    void EndFixedSteps();
 
     TimeClock m_FixedTime = {};
     TimeClock m_DynamicTime = {};
@@ -101,6 +114,11 @@ private:
     bool m_InsideFixedStep = false;
     float m_TimeScale = 1.0f;
     float m_MaximumTimestep;
+    uint32_t m_FixedStepsThisFrame = 0;
+    // The largest limit seen since the frame's first step.
+    uint32_t m_FixedStepLimit = 0;
+    uint32_t m_MaximumFixedStepsPerFrame = kDefaultMaximumFixedStepsPerFrame;
+    bool m_ReportedFixedStepLimit = false;
 };
 
 template <class TransferFunction>

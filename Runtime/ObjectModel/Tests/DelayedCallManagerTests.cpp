@@ -175,15 +175,20 @@ void CountAndStop(Object* object, void* userData) {
         g_Calls->CancelCallDelayed(PPtr<Object>(object->GetInstanceID()), &CountAndStop, nullptr, nullptr);
 }
 
-TEST_F(DelayedCallManagerTest, RepeatingCallsWhoseRateDoesNotMoveTheirTimeRunOncePerPass) {
-    m_Time.SetTime(1000.0);
-    // 1e-6 is far below the float spacing at 1000 s (6e-5).
-    Queue("a", 0.0f, Mode::kRunAfterUpdate, 1e-6f, &CountAndStop);
-    Queue("b", 0.0f, Mode::kRunAfterUpdate, 1e-6f, &CountAndStop);
-    m_Calls.Update(Mode::kRunAfterUpdate);
-    EXPECT_EQ(g_Ran, (Names{"a", "b"}));
-    m_Calls.Update(Mode::kRunAfterUpdate);
-    EXPECT_EQ(g_Ran, (Names{"a", "b", "a", "b"}));
+TEST_F(DelayedCallManagerTest, RepeatingCallsWhoseNextTimeIsStillDueRunOncePerPass) {
+    // 1e-6 is far below the float spacing at 1000 s (6e-5), so it leaves the time as it was; the
+    // others move it, but not past the pass's time.
+    for (const float rate : {1e-6f, 1e-3f, 0.25f}) {
+        g_Ran.clear();
+        m_Time.SetTime(1000.0);
+        Queue("a", 0.0f, Mode::kRunAfterUpdate, rate, &CountAndStop);
+        Queue("b", 0.0f, Mode::kRunAfterUpdate, rate, &CountAndStop);
+        m_Calls.Update(Mode::kRunAfterUpdate);
+        EXPECT_EQ(g_Ran, (Names{"a", "b"})) << rate;
+        m_Calls.Update(Mode::kRunAfterUpdate);
+        EXPECT_EQ(g_Ran, (Names{"a", "b", "a", "b"})) << rate;
+        m_Calls.ClearAll();
+    }
 }
 
 TEST_F(DelayedCallManagerTest, CallOfAGoneObjectIsDroppedWithItsCleanupByTheFirstMatchingDuePass) {

@@ -277,5 +277,86 @@ TEST_F(TimeManagerTest, LoadedFixedTimestepDrivesTheFixedSteps) {
     EXPECT_EQ(m_Time.GetFixedDeltaTime(), 0.125f);
 }
 
+// Settings that slipped past the consistency check, as the read pass leaves them.
+TEST_F(TimeManagerTest, FixedStepsOfAFrameStayWithinTheirBoundWhateverTheSettings) {
+    struct Case {
+        float fixed, maximum, scale;
+        // What the frames run with, and ceil(max(maximum, 0.02) * scale / fixed) + 1 or the cap.
+        float usedFixed, usedMaximum, usedScale;
+        uint32_t bound;
+    };
+    const uint32_t cap = TimeManager::kDefaultMaximumFixedStepsPerFrame;
+    const Case cases[] = {
+        {0.0f, kOneThird, 1.0f, 0.0f, kOneThird, 1.0f, cap},
+        {-1.0f, kOneThird, 1.0f, -1.0f, kOneThird, 1.0f, 1},
+        {kNaN, kOneThird, 1.0f, 0.02f, kOneThird, 1.0f, 18},
+        {1e-30f, kOneThird, 1.0f, 1e-30f, kOneThird, 1.0f, cap},
+        {kInfinity, kOneThird, 1.0f, 0.02f, kOneThird, 1.0f, 18},
+        {0.02f, kOneThird, kNaN, 0.02f, kOneThird, 1.0f, 18},
+        {0.02f, kOneThird, kInfinity, 0.02f, kOneThird, 1.0f, 18},
+        {0.02f, kNaN, 1.0f, 0.02f, kOneThird, 1.0f, 18},
+        {0.02f, kInfinity, 1.0f, 0.02f, kOneThird, 1.0f, 18},
+        {0.02f, 1e30f, 1.0f, 0.02f, 1e30f, 1.0f, cap},
+    };
+    const ConsoleCapture console;
+    for (const Case& c : cases) {
+        TimeManager time(kMemManager, kCreateObjectDefault);
+        StoredSettingsReader reader(c.fixed, c.maximum, c.scale);
+        time.Transfer(reader);
+        const std::string label =
+            std::to_string(c.fixed) + " " + std::to_string(c.maximum) + " " + std::to_string(c.scale);
+        // The reset frame, the resume frame, a day-long stall and a normal frame.
+        for (const double realAdvance : {0.0, 0.0, 86400.0, 0.03}) {
+            g_Now += realAdvance;
+            time.Update();
+            uint32_t steps = 0;
+            while (steps <= c.bound && time.StepFixedTime())
+                ++steps;
+            EXPECT_LE(steps, c.bound) << label << " after " << realAdvance << " s";
+        }
+        EXPECT_EQ(time.GetFixedDeltaTime(), c.usedFixed) << label;
+        EXPECT_EQ(time.GetMaximumTimestep(), c.usedMaximum) << label;
+        EXPECT_EQ(time.GetTimeScale(), c.usedScale) << label;
+    }
+}
+
+TEST_F(TimeManagerTest, TimeScaleSetToZeroDuringTheFixedStepsDoesNotCutTheFrameShort) {
+    RunFirstTwoFrames();
+    g_Now += 2.0;
+    m_Time.Update();
+    ASSERT_TRUE(m_Time.StepFixedTime());
+    // Scripts pause the game from a fixed step: the frame's remaining steps still run.
+    m_Time.SetTimeScale(0.0f);
+    const ConsoleCapture console;
+    EXPECT_EQ(RunFixedSteps(), 15);
+    EXPECT_EQ(console.GetText(), "");
+}
+
+size_t CountOccurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(TimeManagerTest, FrameCutAtTheStepLimitDropsItsBacklogAndWarnsOnce) {
+    StoredSettingsReader reader(0.02f, 1e30f, 1.0f);
+    m_Time.Transfer(reader);
+    m_Time.SetMaximumFixedStepsPerFrame(50);
+    RunFirstTwoFrames();
+    const ConsoleCapture console;
+    for (int stall = 0; stall < 2; ++stall) {
+        // 10 s of frame time would be 500 steps.
+        g_Now += 10.0;
+        m_Time.Update();
+        EXPECT_EQ(RunFixedSteps(), 50) << stall;
+        g_Now += 0.03;
+        m_Time.Update();
+        EXPECT_EQ(RunFixedSteps(), 1) << stall;
+    }
+    EXPECT_EQ(CountOccurrences(console.GetText(), "The fixed steps of a frame reached their limit"), 1u)
+        << console.GetText();
+}
+
 } // namespace
 } // namespace Orvex

@@ -198,6 +198,23 @@ TEST_F(PlayerLoopTest, RunsAsManyFixedStepsAsTheTimeManagerFits) {
     }
 }
 
+TEST_F(PlayerLoopTest, AFrameClockFarAheadOfTheFixedClockRunsOnlyTheStepsOneFrameCanNeed) {
+    StartEngine();
+    RunFrame();
+    RunFrame();
+    Time().SetTime(Time().GetCurTime() + 1e6);
+    const ConsoleCapture console;
+    // With the default settings a frame needs at most ceil((1/3) / 0.02) + 1 = 18 steps; the rest
+    // of the million seconds is dropped, so the next frame steps its own 0.03 s only.
+    const size_t expectedSteps[] = {18, 1};
+    for (size_t frame = 0; frame < std::size(expectedSteps); ++frame) {
+        g_Now += 0.03;
+        EXPECT_EQ(Count(RunFrame(), "FixedUpdate"), expectedSteps[frame]) << frame;
+        EXPECT_EQ(m_Environment.m_Device.m_PresentedTimings.back().fixedStepCount, expectedSteps[frame]);
+    }
+    EXPECT_NE(console.GetText().find("The fixed steps of a frame reached their limit"), std::string::npos);
+}
+
 TEST_F(PlayerLoopTest, TreatsATimeScaleBelowOneMillionthAsZero) {
     struct Case {
         float timeScale;
