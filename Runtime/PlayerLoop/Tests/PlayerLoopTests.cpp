@@ -3,13 +3,17 @@
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/PlayerLoop/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/Serialize/Tests/SerializedFileBytes.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -213,6 +217,32 @@ TEST_F(PlayerLoopTest, AFrameClockFarAheadOfTheFixedClockRunsOnlyTheStepsOneFram
         EXPECT_EQ(m_Environment.m_Device.m_PresentedTimings.back().fixedStepCount, expectedSteps[frame]);
     }
     EXPECT_NE(console.GetText().find("The fixed steps of a frame reached their limit"), std::string::npos);
+}
+
+// As a downloaded settings file could hold it: both timesteps NaN. It is read through the real
+// persistent manager, repaired on the way in, and its frames end.
+TEST_F(PlayerLoopTest, FramesOverATimeManagerReadWithNaNTimestepsEnd) {
+    StartEngine();
+    TemporaryFolder folder;
+    const std::string path = folder.Path("mainData");
+    const uint32_t nan = std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN());
+    const int32_t nanWord = static_cast<int32_t>(nan);
+    WriteTestFile(path, BuildSerializedFile({{1, TestTimeManager::kClassID,
+                                              LittleEndianWords({nanWord, nanWord, 0x3F800000})}},
+                                            {}));
+    PathNamePersistentManager persistent;
+    SetPersistentManager(&persistent);
+    Object* loaded = ResolvePPtr(persistent.GetInstanceIDFromPathAndPathID(path, 1));
+    SetPersistentManager(&m_Environment.m_Persistent);
+    ASSERT_NE(loaded, nullptr);
+    SetManagerInContext(kTimeManagerSlot, loaded);
+    EXPECT_EQ(Time().GetFixedDeltaTime(), 0.02f);
+    EXPECT_EQ(Time().GetMaximumTimestep(), 0.02f);
+    // The first frame steps once at time 0, every later one advances by one fixed step at most.
+    for (int frame = 0; frame < 4; ++frame) {
+        g_Now += 0.03;
+        EXPECT_EQ(Count(RunFrame(), "FixedUpdate"), 1u) << frame;
+    }
 }
 
 TEST_F(PlayerLoopTest, TreatsATimeScaleBelowOneMillionthAsZero) {
