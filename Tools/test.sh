@@ -30,9 +30,19 @@ run_ctest tsan --target OrvexChecks
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs" --target OrvexChecks
+# The serialized-file fuzzer starts from the files the content builder wrote for the sanitized build.
+seed_folder() {
+    case $(basename "$1") in
+    SerializedAssetFileFuzzer) echo build/ci/Classes/Data ;;
+    esac
+}
 fuzzers=0
 for fuzzer in $(find build/fuzz -type f -name '*Fuzzer' -perm -u+x | sort); do
     corpus=$(mktemp -d)
+    seeds=$(seed_folder "$fuzzer")
+    if [ -n "$seeds" ]; then
+        cp "$seeds"/* "$corpus"/
+    fi
     echo "Fuzzing $(basename "$fuzzer") for ${fuzz_seconds}s"
     "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
     rm -rf "$corpus"

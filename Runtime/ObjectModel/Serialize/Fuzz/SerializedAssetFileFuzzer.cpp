@@ -1,25 +1,75 @@
-// Opens arbitrary bytes as a serialized file lying in memory blocks and reads every object it lists;
-// every outcome must be a refusal, a reported failure or a clean read, never a fault or an
-// allocation the bytes cannot back.
+// Opens arbitrary bytes as a serialized file lying in memory blocks and loads every object it lists
+// through the persistent manager, as a downloaded file would be: read as one batch, repaired, woken
+// and destroyed again. Every outcome must be a refusal, a reported failure or a clean load, never a
+// fault, a hang or an allocation the bytes cannot back.
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/Tests/EngineClassesForTests.h"
 #include "Runtime/ObjectModel/Serialize/Tests/SerializedFileFixtures.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 namespace {
 
 constexpr size_t kBlockSize = 102400;
+constexpr const char* kStreamName = "fuzz/input.assets";
 
 // Reports are expected by the thousand; printing them would only slow the search.
 int DiscardConsoleText(Orvex::ConsoleOutputKind, const char*, va_list) {
     return 0;
+}
+
+// A copy cut into the reader's blocks, each allocated on its own so that a read past a block is
+// caught. Empty when an allocation failed.
+class InputBlocks {
+public:
+    InputBlocks(const uint8_t* data, size_t size) {
+        for (size_t start = 0; start < size; start += kBlockSize) {
+            const size_t length = size - start < kBlockSize ? size - start : kBlockSize;
+            uint8_t* block = static_cast<uint8_t*>(ORVEX_MALLOC(Orvex::kMemSerialization, length));
+            if (block == nullptr || !m_Blocks.push_back(block)) {
+                ORVEX_FREE(Orvex::kMemSerialization, block);
+                Release();
+                return;
+            }
+            std::memcpy(block, data + start, length);
+        }
+    }
+    ~InputBlocks() { Release(); }
+
+    uint8_t** Get() { return m_Blocks.data(); }
+    bool IsComplete(size_t size) const { return m_Blocks.size() * kBlockSize >= size; }
+
+private:
+    void Release() {
+        for (uint8_t* block : m_Blocks)
+            ORVEX_FREE(Orvex::kMemSerialization, block);
+        m_Blocks.clear();
+    }
+
+    Orvex::DynamicArray<uint8_t*> m_Blocks;
+};
+
+// Game objects first, with their components and children, then whatever else is left.
+void DestroyLoadedObjects(Orvex::PersistentManager& manager) {
+    using namespace Orvex;
+    std::set<int32_t> instanceIDs;
+    manager.GetLoadedInstanceIDsOfFile(kStreamName, instanceIDs);
+    for (int32_t instanceID : instanceIDs) {
+        Object* object = FindObjectInIDMapLocked(instanceID);
+        if (object != nullptr && object->GetClassID() == GameObject::kClassID)
+            DestroyObjectHighLevel(object, true);
+    }
+    for (int32_t instanceID : instanceIDs)
+        DestroySingleObject(FindObjectInIDMapLocked(instanceID));
 }
 
 } // namespace
@@ -29,37 +79,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Orvex::SetLogConsoleHook(&DiscardConsoleText);
     Orvex::EnsureEngineClassesRegistered();
     Orvex::EnsureStoredIntObjectRegistered();
+    Orvex::SetPersistentManager(new Orvex::PathNamePersistentManager());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Orvex;
-    // A copy cut into the reader's blocks, each allocated on its own so that a read past a block
-    // is caught.
-    DynamicArray<uint8_t*> blocks;
-    for (size_t start = 0; start < size; start += kBlockSize) {
-        const size_t length = size - start < kBlockSize ? size - start : kBlockSize;
-        uint8_t* block = static_cast<uint8_t*>(ORVEX_MALLOC(kMemSerialization, length));
-        if (block == nullptr || !blocks.push_back(block)) {
-            ORVEX_FREE(kMemSerialization, block);
-            break;
-        }
-        std::memcpy(block, data + start, length);
+    PersistentManager& manager = GetPersistentManager();
+    InputBlocks blocks(data, size);
+    if (blocks.IsComplete(size) && manager.LoadFromMemory(kStreamName, blocks.Get(), 0, size)) {
+        manager.LoadObjectsOfFile(kStreamName, nullptr, nullptr, PersistentManager::kAllObjectsOfFile, false,
+                                  nullptr);
+        manager.IntegrateAllLoadedObjects();
+        DestroyLoadedObjects(manager);
+        manager.UnloadStream(kStreamName);
+        manager.ForgetInstanceIDsOfFile(kStreamName);
     }
-    if (blocks.size() * kBlockSize >= size) {
-        SerializedAssetFile file;
-        if (file.InitializeFromMemory(blocks.data(), size, 0, 0)) {
-            DynamicArray<int32_t> pathIDs;
-            file.GetAllObjectIDs(pathIDs);
-            for (int32_t pathID : pathIDs) {
-                Object* object = nullptr;
-                bool dataReadFlag = true;
-                file.ReadObject(pathID, 0, kCreateObjectDefault, true, dataReadFlag, object);
-                DestroySingleObject(object);
-            }
-        }
-    }
-    for (uint8_t* block : blocks)
-        ORVEX_FREE(kMemSerialization, block);
     return 0;
 }
