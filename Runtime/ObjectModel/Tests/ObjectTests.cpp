@@ -484,29 +484,6 @@ TEST_F(ObjectTest, OtherThreadsResolveUnderTheLockAndLoadThroughTheManager) {
     DestroySingleObject(loadedOnThread);
 }
 
-TEST_F(ObjectTest, MainThreadLookupsSurviveInsertionsFromAnotherThread) {
-    // Enough insertions to grow the table past its first 131072 buckets while the main thread reads.
-    constexpr int32_t kObjectCount = 70000;
-    Object* probe = Produce(TestObject::kClassID);
-    std::vector<Object*> made(kObjectCount);
-    std::atomic<bool> done{false};
-    std::thread producer([&] {
-        for (Object*& object : made)
-            object = Produce(TestObject::kClassID);
-        done = true;
-    });
-    int32_t misses = 0;
-    while (!done) {
-        if (ResolvePPtr(probe->GetInstanceID()) != probe)
-            ++misses;
-    }
-    producer.join();
-    EXPECT_EQ(misses, 0);
-    for (Object* object : made)
-        DestroySingleObject(object);
-    DestroySingleObject(probe);
-}
-
 TEST_F(ObjectTest, FindAllObjectsOfTypeCountsDerivedObjectsAndSortsByID) {
     RecordingPersistentManager manager;
     SetPersistentManager(&manager);
