@@ -18,6 +18,7 @@
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/PlayerLoop/PlayerStartup.h"
+#include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/InputBindings.h"
 #include "Runtime/ScriptBindings/KeyboardBindings.h"
 
@@ -79,6 +80,7 @@ int OrvexPreInitEngine(int argc, char** argv) {
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
     // The scripting API's internal calls, registered when the managed runtime starts.
+    InstallApplicationInternalCalls();
     InstallInputInternalCalls();
     InstallTouchScreenKeyboardInternalCalls();
     InstallDisplayBindings();

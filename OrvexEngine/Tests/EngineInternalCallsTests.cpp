@@ -1,0 +1,139 @@
+// The engine assembly reaches native code only through the internal calls it binds by full text;
+// with the program's registrations installed, every one of them must resolve, or the script that
+// first calls it gets a MissingMethodException.
+#include "OrvexEngine/EngineAssembly.h"
+
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
+#include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ScriptBindings/ApplicationBindings.h"
+#include "Runtime/ScriptBindings/DisplayBindings.h"
+#include "Runtime/ScriptBindings/InputBindings.h"
+#include "Runtime/ScriptBindings/KeyboardBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
+// move those locals where it does not look.
+extern "C" const char* __asan_default_options() {
+    return "detect_stack_use_after_return=0";
+}
+
+namespace Orvex {
+namespace {
+
+// The class registrations program entry installs (OrvexPreInitEngine); the shell's display
+// services are not needed for the calls to resolve.
+class EngineInternalCallsEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        InstallApplicationInternalCalls();
+        InstallInputInternalCalls();
+        InstallTouchScreenKeyboardInternalCalls();
+        SetInternalCallClassRegistration("Display", &RegisterDisplayInternalCalls);
+        StartScriptingRuntime();
+        RegisterEngineAssembly();
+    }
+    void TearDown() override { RemoveScriptingRuntimeHooks(); }
+};
+
+testing::Environment* const g_Environment =
+    testing::AddGlobalTestEnvironment(new EngineInternalCallsEnvironment);
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+size_t SkipSpace(const std::string& text, size_t position) {
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position])))
+        ++position;
+    return position;
+}
+
+// The text of the string literal pieces from the position on, joined as the compiler joins
+// adjacent literals; the binding texts hold no escapes.
+std::string JoinedLiteral(const std::string& text, size_t position) {
+    std::string joined;
+    for (position = SkipSpace(text, position); position < text.size() && text[position] == '"';
+         position = SkipSpace(text, position)) {
+        const size_t end = text.find('"', position + 1);
+        if (end == std::string::npos)
+            break;
+        joined.append(text, position + 1, end - position - 1);
+        position = end + 1;
+    }
+    return joined;
+}
+
+// Every "static InternalCallBinding binding(<literal>)" of the assembly's sources.
+std::vector<std::string> BoundSignatures() {
+    static const std::string kBinding = "InternalCallBinding binding(";
+    std::vector<std::string> signatures;
+    for (const auto& entry : std::filesystem::directory_iterator(ORVEX_ENGINE_ASSEMBLY_FOLDER)) {
+        if (entry.path().extension() != ".cpp")
+            continue;
+        const std::string text = ReadText(entry.path());
+        for (size_t at = text.find(kBinding); at != std::string::npos; at = text.find(kBinding, at + 1))
+            signatures.push_back(JoinedLiteral(text, at + kBinding.size()));
+    }
+    return signatures;
+}
+
+TEST(EngineInternalCalls, EveryCallTheAssemblyBindsIsRegistered) {
+    const std::vector<std::string> signatures = BoundSignatures();
+    // The scan itself: it finds a binding the assembly is known to make.
+    ASSERT_NE(std::find(signatures.begin(), signatures.end(), "OrvexEngine.Application::get_platform()"),
+              signatures.end());
+
+    std::string missing;
+    for (const std::string& signature : signatures) {
+        EXPECT_FALSE(signature.empty());
+        if (GetManagedInternalCallTable().Lookup(signature.c_str()) == nullptr)
+            missing += signature + "\n";
+    }
+    EXPECT_EQ(missing, "") << "internal calls registered nowhere:\n" << missing;
+}
+
+TEST(EngineInternalCalls, PlatformIsTheIPhonePlayer) {
+    EXPECT_EQ(Application_get_platform(), 8);
+    using GetPlatform = int32_t();
+    ManagedInternalCall call =
+        GetManagedInternalCallTable().Lookup("OrvexEngine.Application::get_platform()");
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(reinterpret_cast<GetPlatform*>(call)(), 8);
+}
+
+// A keyboard is supported on the platform codes 8, 11, 21, 22 and 23; this player reports 8.
+TEST(EngineInternalCalls, TouchScreenKeyboardIsSupportedWithoutRaising) {
+    ManagedImage* image = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
+    ASSERT_NE(image, nullptr);
+    ManagedClass* keyboard = image->FindClass("OrvexEngine", "TouchScreenKeyboard");
+    ASSERT_NE(keyboard, nullptr);
+    ScriptingMethod* isSupported = nullptr;
+    ScriptingFindMethod(&isSupported, reinterpret_cast<ScriptingClass*>(keyboard), "get_isSupported", 0);
+    ASSERT_NE(isSupported, nullptr);
+
+    ScriptingObject* exception = nullptr;
+    ScriptingObject* result = ScriptingInvokeMethod(isSupported, nullptr, nullptr, &exception);
+    ASSERT_EQ(exception, nullptr) << ScriptingClassGetName(ScriptingObjectGetClass(exception));
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(*static_cast<bool*>(ManagedObjectGetData(reinterpret_cast<ManagedObject*>(result))));
+}
+
+} // namespace
+} // namespace Orvex
