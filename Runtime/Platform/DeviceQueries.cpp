@@ -1,9 +1,9 @@
 #include "Runtime/Platform/DeviceQueries.h"
 
+#include "Platform/AppFramework/DeviceRecord.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 
-#include <sys/utsname.h>
 #include <uuid/uuid.h>
 
 #include <cstdlib>
@@ -24,16 +24,6 @@ bool StartsWith(const char* text, const char* prefix) {
 // The decimal number after the prefix, 0 when there is none; out-of-range numbers saturate.
 long NumberAfter(const char* text, const char* prefix) {
     return std::strtol(text + std::strlen(prefix), nullptr, 10);
-}
-
-const struct utsname& GetSystemNames() {
-    static const struct utsname names = [] {
-        struct utsname result {};
-        if (uname(&result) != 0)
-            std::memset(&result, 0, sizeof(result));
-        return result;
-    }();
-    return names;
 }
 
 std::string ReadMachineIdentifier() {
@@ -70,15 +60,15 @@ const char* GetDeviceUniqueIdentifier() {
 }
 
 const char* GetSystemName() {
-    return GetSystemNames().sysname;
+    return DeviceRecord::GetCurrent().GetSystemName().c_str();
 }
 
 const char* GetSystemVersion() {
-    return GetSystemNames().release;
+    return DeviceRecord::GetCurrent().GetSystemVersion().c_str();
 }
 
 const char* GetHardwareModel() {
-    return GetSystemNames().machine;
+    return DeviceRecord::GetCurrent().GetModel().c_str();
 }
 
 int32_t DeviceGenerationFromModel(const char* model) {
@@ -167,8 +157,7 @@ float DeviceDPIFromGeneration(int32_t generation) {
 }
 
 int32_t GetDeviceGeneration() {
-    static const int32_t generation = DeviceGenerationFromModel(GetHardwareModel());
-    return generation;
+    return DeviceGenerationFromModel(GetHardwareModel());
 }
 
 float GetDeviceDPI() {

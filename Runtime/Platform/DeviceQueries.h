@@ -7,8 +7,10 @@
 namespace Orvex {
 
 // What the device says of itself: its identifiers, system name and version, hardware model, and the
-// generation code and screen density derived from the model. Texts are computed once and stay valid
-// for the process.
+// generation code and screen density derived from the model. The system name, version and model are
+// the application framework's device record (DeviceRecord::GetCurrent), the same record the shell's
+// own version checks read, so a configured record answers everywhere; those texts stay valid until
+// the record changes. The identifiers are computed once and stay valid for the process.
 
 // The vendor identifier: the system has no unique identifier of its own to offer.
 const char* GetDeviceUniqueIdentifier();
@@ -18,6 +20,7 @@ const char* GetVendorIdentifier();
 const char* GetSystemName();
 const char* GetSystemVersion();
 const char* GetHardwareModel();
+// From the record's model on every call, so they follow a model configured later.
 int32_t GetDeviceGeneration();
 // -1 when the model has no known density.
 float GetDeviceDPI();

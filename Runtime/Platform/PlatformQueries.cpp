@@ -8,6 +8,7 @@
 #include "Runtime/Platform/DeviceQueries.h"
 
 #include <sys/sysinfo.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -66,9 +67,13 @@ std::string GetOperatingSystemText() {
     return std::string(GetSystemName()) + " " + GetSystemVersion();
 }
 
+// The processor this process runs on, not the device record's model, which a test may pose as.
 const char* GetProcessorTypeText() {
-    const char* machine = GetHardwareModel();
-    return machine[0] != '\0' ? machine : "UNKNOWN";
+    static const std::string machine = [] {
+        utsname names{};
+        return uname(&names) == 0 ? std::string(names.machine) : std::string();
+    }();
+    return machine.empty() ? "UNKNOWN" : machine.c_str();
 }
 
 int32_t GetProcessorCount() {

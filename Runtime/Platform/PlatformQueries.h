@@ -18,11 +18,12 @@ uint32_t GetPhysicalMemoryMB();
 // pageCount × pageSize bytes in megabytes, rounded down; the product is taken in 64 bits and the
 // answer saturates at the largest 32-bit count.
 uint32_t MemoryMBFromPages(uint64_t pageCount, uint64_t pageSize);
+// The device record's model (GetHardwareModel).
 const char* GetDeviceModel();
 int32_t GetRuntimePlatform();
 
-// Whether the system version is at least the minimum and below the maximum, comparing the
-// dot-separated numbers one by one (so 8.10 is above 8.9).
+// Whether the device record's system version is at least the minimum and below the maximum,
+// comparing the dot-separated numbers one by one (so 8.10 is above 8.9).
 bool IsSystemVersionInRange(const char* minimum, const char* maximum);
 bool IsVersionInRange(const char* version, const char* minimum, const char* maximum);
 

@@ -1,5 +1,8 @@
 #include "Runtime/Platform/DeviceQueries.h"
 
+#include "Platform/AppFramework/DeviceRecord.h"
+#include "Runtime/Platform/PlatformQueries.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,6 +53,67 @@ TEST(DeviceDPI, FollowsTheGenerationTable) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DeviceDPIFromGeneration(DeviceGenerationFromModel(c.model)), c.dpi) << c.model;
+}
+
+// The process's device record posing as another device; the defaults come back afterwards.
+class ConfiguredDevice : public testing::Test {
+protected:
+    ~ConfiguredDevice() override { Device().Reset(); }
+    static DeviceRecord& Device() { return DeviceRecord::GetCurrent(); }
+};
+
+TEST_F(ConfiguredDevice, SystemVersionRangeReadsTheRecordsVersion) {
+    struct Case {
+        const char* version;
+        const char* minimum;
+        const char* maximum;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {"7.1", "7.0", "8.0", true},  {"8.0", "7.0", "8.0", false}, {"6.1.3", "7.0", "8.0", false},
+        {"8.10", "8.9", "9.0", true}, {"7.0", "7.0", "8.0", true},
+    };
+    for (const Case& c : cases) {
+        Device().SetSystemVersion(c.version);
+        EXPECT_STREQ(GetSystemVersion(), c.version);
+        EXPECT_EQ(IsSystemVersionInRange(c.minimum, c.maximum), c.inRange)
+            << c.version << " in [" << c.minimum << ", " << c.maximum << ")";
+        // The shell's own checks read the same record.
+        EXPECT_EQ(Device().CompareSystemVersion(c.minimum) >= 0 &&
+                      Device().CompareSystemVersion(c.maximum) < 0,
+                  c.inRange)
+            << c.version;
+    }
+}
+
+TEST_F(ConfiguredDevice, SystemTextAndModelAreTheRecordsButTheProcessorIsThisMachines) {
+    const std::string processor = GetProcessorTypeText();
+    Device().SetSystemName("iPhone OS");
+    Device().SetSystemVersion("7.1");
+    Device().SetModel("iPad4,4");
+    EXPECT_STREQ(GetSystemName(), "iPhone OS");
+    EXPECT_EQ(GetOperatingSystemText(), "iPhone OS 7.1");
+    EXPECT_STREQ(GetHardwareModel(), "iPad4,4");
+    EXPECT_STREQ(GetDeviceModel(), "iPad4,4");
+    EXPECT_EQ(GetProcessorTypeText(), processor);
+}
+
+TEST_F(ConfiguredDevice, GenerationAndDensityFollowTheConfiguredModel) {
+    struct Case {
+        const char* model;
+        int32_t generation;
+        float dpi;
+    };
+    // One after another, so an answer kept from an earlier model shows.
+    const Case cases[] = {
+        {"iPhone7,1", 22, 401.0f}, {"iPad4,4", 20, 326.0f}, {"iPad2,1", 10, 132.0f},
+        {"iPhone2,1", 3, 163.0f},  {"iPad5,3", 24, 264.0f}, {"x86_64", 0, -1.0f},
+    };
+    for (const Case& c : cases) {
+        Device().SetModel(c.model);
+        EXPECT_EQ(GetDeviceGeneration(), c.generation) << c.model;
+        EXPECT_EQ(GetDeviceDPI(), c.dpi) << c.model;
+    }
 }
 
 TEST(VendorIdentifier, IsANameBasedUUIDOfMachineAndBundle) {

@@ -128,6 +128,19 @@ TEST(ScreenManagerRequests, OrientationBitsChangeThenTheShellMayRotate) {
     EXPECT_EQ(g_RotationAttempts, 2);
 }
 
+TEST(ScreenManagerRequests, OrientationOutsideOneToFiveKeepsTheRequestAndIsLogged) {
+    ScreenManager screen;
+    screen.RequestOrientation(ScreenManager::kLandscapeRight);
+    for (int32_t orientation : {0, 6, -1, INT32_MIN}) {
+        ConsoleCapture console;
+        screen.RequestOrientation(orientation);
+        const std::string line =
+            "Screen orientation " + std::to_string(orientation) + " requested; it must lie between 1 and 5";
+        EXPECT_NE(console.GetText().find(line), std::string::npos) << console.GetText();
+        EXPECT_EQ(screen.GetRequestedOrientation(), ScreenManager::kLandscapeRight) << orientation;
+    }
+}
+
 class PhoneScreen : public ::testing::Test {
 protected:
     const ScreenManagerIPhone::Record& Record() const { return m_Screen.GetRecord(); }
