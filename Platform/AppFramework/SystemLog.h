@@ -9,7 +9,7 @@ namespace Orvex {
 class SystemLog {
 public:
     static void Write(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    static void WriteV(const char* format, va_list arguments);
+    static void WriteV(const char* format, va_list arguments) __attribute__((format(printf, 1, 0)));
 };
 
 } // namespace Orvex

@@ -18,7 +18,8 @@ thread_local bool t_InsideLog = false;
 
 constexpr int kDefaultMaxLineLength = 1023;
 
-int PrintConsoleKindVariadic(ConsoleOutputKind kind, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) int PrintConsoleKindVariadic(ConsoleOutputKind kind, const char* format,
+                                                                   ...) {
     va_list arguments;
     va_start(arguments, format);
     const int result = PrintConsoleKind(kind, format, arguments);

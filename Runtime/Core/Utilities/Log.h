@@ -54,7 +54,9 @@ void WriteLogMessage(const char* message, const char* shortTrace, const char* fu
 void SetLogPreprocessHook(LogPreprocessHook hook);
 void SetLogConsoleHook(LogConsoleHook hook);
 
-int PrintConsoleKind(ConsoleOutputKind kind, const char* format, va_list arguments);
+// The format attributes let -Wformat check every caller's arguments against its format.
+int PrintConsoleKind(ConsoleOutputKind kind, const char* format, va_list arguments)
+    __attribute__((format(printf, 2, 0)));
 int PrintfConsole(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int PrintfConsoleError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int PrintfConsoleAssert(const char* format, ...) __attribute__((format(printf, 1, 2)));
