@@ -1,5 +1,6 @@
 #include "Runtime/Core/Memory/BlockPool.h"
 
+#include "Runtime/Core/Memory/AddressSanitizer.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -64,8 +65,10 @@ BlockPool::BlockPool(bool, const char*, size_t blockSize, size_t bubbleSize, Mem
 }
 
 BlockPool::~BlockPool() {
-    for (void* bubble : m_Bubbles)
+    for (void* bubble : m_Bubbles) {
+        UnpoisonMemoryRegion(bubble, m_BubbleSize);
         FreeWithLabel(bubble, m_Label);
+    }
     m_Bubbles.clear();
     m_Head = nullptr;
 }
@@ -80,14 +83,17 @@ void* BlockPool::Allocate(size_t size) {
     if (m_Head == nullptr && !AddBubble())
         return nullptr;
     void* block = m_Head;
+    UnpoisonMemoryRegion(block, m_BlockSize);
     m_Head = ReadLink(block);
     return block;
 }
 
+// A free block, link included, stays poisoned until it is handed out again.
 void BlockPool::Deallocate(void* block) {
     if (block == nullptr)
         return;
     WriteLink(block, m_Head);
+    PoisonMemoryRegion(block, m_BlockSize);
     m_Head = block;
 }
 
@@ -109,6 +115,7 @@ bool BlockPool::AddBubble() {
     for (char* block = first; block != last; block += m_BlockSize)
         WriteLink(block, block + m_BlockSize);
     WriteLink(last, m_Head);
+    PoisonMemoryRegion(first, m_BlocksPerBubble * m_BlockSize);
     m_Head = first;
     return true;
 }

@@ -8,7 +8,8 @@ namespace Orvex {
 
 // Fixed-size blocks carved from larger "bubbles" of labelled memory; allocation and release are a
 // pop and a push on an intrusive free list, so small records of one kind cost no per-block header.
-// Bubbles go back only when the pool is destroyed. A pool takes no lock.
+// Bubbles go back only when the pool is destroyed. A pool takes no lock. Free blocks are poisoned for
+// AddressSanitizer until they are handed out.
 class BlockPool {
 public:
     // The flag and the name carry no behaviour. No memory is taken until the first allocation.

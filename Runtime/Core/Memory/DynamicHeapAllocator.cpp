@@ -165,6 +165,7 @@ DynamicHeapAllocator::PoolElement* DynamicHeapAllocator::CreatePool(size_t size)
 // The pool must be unlinked or never linked (a fresh pool links to itself).
 void DynamicHeapAllocator::DestroyPool(PoolElement* pool) {
     Subtract(m_ReservedBytes, pool->size);
+    tlsf_discard(pool->tlsf);
     LowLevelAllocator::Free(pool->memory);
     LowLevelAllocator::Free(pool);
 }

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Memory/StackAllocator.h"
 
 #include "Runtime/Core/Memory/AddressArithmetic.h"
+#include "Runtime/Core/Memory/AddressSanitizer.h"
 #include "Runtime/Core/Memory/LowLevelAllocator.h"
 
 #include <algorithm>
@@ -57,9 +58,11 @@ StackAllocator::StackAllocator(size_t blockSize, const char* name, BaseAllocator
     : BaseAllocator(name), m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize))),
       m_BlockSize(m_Block != nullptr ? blockSize : 0), m_OverflowAllocator(overflowAllocator) {
     Add(m_ReservedBytes, m_BlockSize);
+    PoisonMemoryRegion(m_Block, m_BlockSize);
 }
 
 StackAllocator::~StackAllocator() {
+    UnpoisonMemoryRegion(m_Block, m_BlockSize);
     LowLevelAllocator::Free(m_Block);
 }
 
@@ -80,6 +83,7 @@ void* StackAllocator::Allocate(size_t size, size_t alignment) {
     if (!fits)
         return AllocateOverflow(size, alignment);
     char* user = m_Block + (start - Address(m_Block)) + header;
+    UnpoisonMemoryRegion(user - kHeaderSize, kHeaderSize + size);
     StoreHeader(user, StackBlockHeader{m_Top, size << 1});
     m_Top = user;
     RegisterAllocationData(size, kHeaderSize);
@@ -104,11 +108,12 @@ void StackAllocator::Deallocate(void* pointer) {
     if (pointer == m_Top) {
         Pop();
     } else if (IsInBlock(pointer)) {
-        // Its space comes back when the blocks above it are gone.
+        // Its space comes back when the blocks above it are gone; its header stays readable for that.
         RegisterDeallocationData(SizeOf(pointer), kHeaderSize);
         StackBlockHeader header = LoadHeader(pointer);
         header.sizeAndFreed |= kFreedBit;
         StoreHeader(pointer, header);
+        PoisonMemoryRegion(pointer, header.sizeAndFreed >> 1);
     } else {
         m_OverflowBytes -= m_OverflowAllocator->GetRequestedSize(pointer);
         m_OverflowAllocator->Deallocate(pointer);
@@ -116,10 +121,12 @@ void StackAllocator::Deallocate(void* pointer) {
 }
 
 void StackAllocator::Pop() {
+    const char* end = TopEnd();
     RegisterDeallocationData(SizeOf(m_Top), kHeaderSize);
     m_Top = LoadHeader(m_Top).previousTop;
     while (m_Top != nullptr && IsFreed(m_Top))
         m_Top = LoadHeader(m_Top).previousTop;
+    PoisonMemoryRegion(TopEnd(), static_cast<size_t>(end - TopEnd()));
 }
 
 void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
@@ -133,6 +140,10 @@ void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
         StackBlockHeader header = LoadHeader(block);
         header.sizeAndFreed = (size << 1) | (header.sizeAndFreed & kFreedBit);
         StoreHeader(block, header);
+        if (size > oldSize)
+            UnpoisonMemoryRegion(block + oldSize, size - oldSize);
+        else
+            PoisonMemoryRegion(block + size, oldSize - size);
         RegisterDeallocationData(oldSize, kHeaderSize);
         RegisterAllocationData(size, kHeaderSize);
         return block;
@@ -185,6 +196,7 @@ void StackAllocator::DoFrameUpkeep(bool) {
     char* block = static_cast<char*>(LowLevelAllocator::Malloc(size));
     if (block == nullptr)
         return;
+    UnpoisonMemoryRegion(m_Block, m_BlockSize);
     LowLevelAllocator::Free(m_Block);
     ReplaceBlock(block, size);
     m_OverflowPeak = 0;
@@ -193,18 +205,23 @@ void StackAllocator::DoFrameUpkeep(bool) {
 bool StackAllocator::ResizeBlock(size_t size) {
     if (m_Top != nullptr)
         return false;
+    UnpoisonMemoryRegion(m_Block, m_BlockSize);
     char* block = static_cast<char*>(LowLevelAllocator::Realloc(m_Block, size));
-    if (block == nullptr)
+    if (block == nullptr) {
+        PoisonMemoryRegion(m_Block, m_BlockSize);
         return false;
+    }
     ReplaceBlock(block, size);
     return true;
 }
 
+// The stack is empty, so the whole new block is poisoned.
 void StackAllocator::ReplaceBlock(char* block, size_t size) {
     Subtract(m_ReservedBytes, m_BlockSize);
     Add(m_ReservedBytes, size);
     m_Block = block;
     m_BlockSize = size;
+    PoisonMemoryRegion(m_Block, m_BlockSize);
 }
 
 } // namespace Orvex

@@ -8,7 +8,8 @@ namespace Orvex {
 
 // One thread's temporary memory: allocation bumps a pointer in one block, releasing the most
 // recent block pops it, and an earlier block is only marked until the blocks above it are gone.
-// What does not fit goes to an overflow allocator. Single-threaded: only its thread reaches it.
+// What does not fit goes to an overflow allocator. Single-threaded: only its thread reaches it. The
+// block is poisoned for AddressSanitizer except for live blocks and the headers of marked ones.
 class StackAllocator final : public BaseAllocator {
 public:
     // The memory manager passes its allocator for the temporary-overflow label; it must outlive the stack.

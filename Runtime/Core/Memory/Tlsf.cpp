@@ -1,6 +1,8 @@
 // Runtime/Core/Memory/Tlsf.cpp
 #include "Runtime/Core/Memory/Tlsf.h"
 
+#include "Runtime/Core/Memory/AddressSanitizer.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -119,6 +121,8 @@ public:
     void* Resize(void* ptr, size_t size);
     int Verify() const;
     void Walk(tlsf_walker walker, void* user) const;
+    // Where the pool's last header ends: the bytes before it are the pool's.
+    uint32_t End() const;
 
 private:
     // Headers and user pointers are only 4-aligned, so every word goes through memcpy.
@@ -128,6 +132,15 @@ private:
         return value;
     }
     void Store(uint32_t offset, uint32_t value) { std::memcpy(m_Base + offset, &value, sizeof(value)); }
+    // The list links and the previous-physical word lie in free memory, which stays poisoned.
+    uint32_t LoadFreeWord(uint32_t offset) const {
+        uint32_t value;
+        CopyIgnoringPoison(&value, m_Base + offset, sizeof(value));
+        return value;
+    }
+    void StoreFreeWord(uint32_t offset, uint32_t value) {
+        CopyIgnoringPoison(m_Base + offset, &value, sizeof(value));
+    }
 
     uint32_t ToBlock(const void* ptr) const {
         return static_cast<uint32_t>(static_cast<const unsigned char*>(ptr) - m_Base) - kBlockStartOffset;
@@ -145,6 +158,7 @@ private:
 
     void MarkFree(uint32_t block);
     void MarkUsed(uint32_t block);
+    void Use(uint32_t block, uint32_t size);
 
     static uint32_t HeadOffset(ListIndex index) {
         return kListHeads + (index.fl * kSlIndexCount + index.sl) * sizeof(uint32_t);
@@ -178,6 +192,7 @@ void Heap::Create(uint32_t blockSize) {
     Store(NextPhysical(kFirstBlock) + kSizeField, 0); // the sentinel: a used block of size 0
     MarkFree(kFirstBlock);
     InsertFree(kFirstBlock);
+    PoisonMemoryRegion(ToPointer(kFirstBlock), blockSize);
 }
 
 void* Heap::Allocate(size_t size) {
@@ -189,14 +204,13 @@ void* Heap::Allocate(size_t size) {
     if (block == kNullBlock)
         return nullptr;
     RemoveFree(block);
-    if (CanSplit(block, adjusted))
-        InsertFree(SplitTail(block, adjusted));
-    MarkUsed(block);
+    Use(block, adjusted);
     return ToPointer(block);
 }
 
 void Heap::Release(void* ptr) {
     const uint32_t block = ToBlock(ptr);
+    PoisonMemoryRegion(ptr, BlockSize(block));
     MarkFree(block);
     InsertFree(MergeNext(MergePrev(block)));
 }
@@ -218,7 +232,8 @@ void* Heap::Resize(void* ptr, size_t size) {
         if (!HasFlag(next, kFreeBit) || adjusted > current + BlockSize(next) + kBlockHeaderOverhead)
             return Move(ptr, current, size);
         MergeNext(block);
-        MarkUsed(block);
+        Use(block, adjusted);
+        return ptr;
     }
     TrimUsed(block, adjusted);
     return ptr;
@@ -232,13 +247,24 @@ void Heap::SetFlag(uint32_t block, uint32_t flag, bool set) {
 void Heap::MarkFree(uint32_t block) {
     const uint32_t next = NextPhysical(block);
     SetFlag(block, kFreeBit, true);
-    Store(next + kPrevPhysicalField, block);
+    StoreFreeWord(next + kPrevPhysicalField, block);
     SetFlag(next, kPrevFreeBit, true);
 }
 
 void Heap::MarkUsed(uint32_t block) {
     SetFlag(block, kFreeBit, false);
     SetFlag(NextPhysical(block), kPrevFreeBit, false);
+}
+
+// Hands out `size` bytes of a block that is off the lists, or grown over its free neighbour, splitting
+// off a rest large enough. Only what becomes used turns addressable, with the header that follows it, so
+// taking a small block from a large one costs no more than the small one.
+void Heap::Use(uint32_t block, uint32_t size) {
+    const bool split = CanSplit(block, size);
+    UnpoisonMemoryRegion(ToPointer(block), (split ? size : BlockSize(block)) + kBlockHeaderOverhead);
+    if (split)
+        InsertFree(SplitTail(block, size));
+    MarkUsed(block);
 }
 
 uint32_t Heap::FindFree(ListIndex index) const {
@@ -257,10 +283,10 @@ uint32_t Heap::FindFree(ListIndex index) const {
 void Heap::InsertFree(uint32_t block) {
     const ListIndex index = MapInsert(BlockSize(block));
     const uint32_t head = Load(HeadOffset(index));
-    Store(block + kNextFreeField, head);
-    Store(block + kPrevFreeField, kNullBlock);
+    StoreFreeWord(block + kNextFreeField, head);
+    StoreFreeWord(block + kPrevFreeField, kNullBlock);
     if (head != kNullBlock)
-        Store(head + kPrevFreeField, block);
+        StoreFreeWord(head + kPrevFreeField, block);
     Store(HeadOffset(index), block);
     Store(kFlBitmap, Load(kFlBitmap) | (1u << index.fl));
     Store(SlBitmapOffset(index.fl), Load(SlBitmapOffset(index.fl)) | (1u << index.sl));
@@ -269,12 +295,12 @@ void Heap::InsertFree(uint32_t block) {
 // The null block's own links are never rewritten, so they keep pointing at itself.
 void Heap::RemoveFree(uint32_t block) {
     const ListIndex index = MapInsert(BlockSize(block));
-    const uint32_t prev = Load(block + kPrevFreeField);
-    const uint32_t next = Load(block + kNextFreeField);
+    const uint32_t prev = LoadFreeWord(block + kPrevFreeField);
+    const uint32_t next = LoadFreeWord(block + kNextFreeField);
     if (next != kNullBlock)
-        Store(next + kPrevFreeField, prev);
+        StoreFreeWord(next + kPrevFreeField, prev);
     if (prev != kNullBlock) {
-        Store(prev + kNextFreeField, next);
+        StoreFreeWord(prev + kNextFreeField, next);
         return;
     }
     Store(HeadOffset(index), next);
@@ -296,15 +322,17 @@ uint32_t Heap::SplitTail(uint32_t block, uint32_t size) {
     return tail;
 }
 
+// The words between the two (the first one's last word, the second one's header) become free space.
 void Heap::Absorb(uint32_t block, uint32_t next) {
     SetBlockSize(block, BlockSize(block) + BlockSize(next) + kBlockHeaderOverhead);
-    Store(NextPhysical(block) + kPrevPhysicalField, block);
+    StoreFreeWord(NextPhysical(block) + kPrevPhysicalField, block);
+    PoisonMemoryRegion(m_Base + next, kBlockStartOffset);
 }
 
 uint32_t Heap::MergePrev(uint32_t block) {
     if (!HasFlag(block, kPrevFreeBit))
         return block;
-    const uint32_t prev = Load(block + kPrevPhysicalField);
+    const uint32_t prev = LoadFreeWord(block + kPrevPhysicalField);
     RemoveFree(prev);
     Absorb(prev, block);
     return prev;
@@ -320,8 +348,11 @@ uint32_t Heap::MergeNext(uint32_t block) {
 }
 
 void Heap::TrimUsed(uint32_t block, uint32_t size) {
-    if (CanSplit(block, size))
-        InsertFree(MergeNext(SplitTail(block, size)));
+    if (!CanSplit(block, size))
+        return;
+    const uint32_t tail = SplitTail(block, size);
+    PoisonMemoryRegion(ToPointer(tail), BlockSize(tail));
+    InsertFree(MergeNext(tail));
 }
 
 void* Heap::Move(void* ptr, uint32_t currentSize, size_t size) {
@@ -365,7 +396,7 @@ int Heap::VerifyList(ListIndex index, bool listed) const {
     if (!listed)
         return head == kNullBlock ? 0 : -1;
     int status = head == kNullBlock ? -1 : 0;
-    for (uint32_t block = head; block != kNullBlock; block = Load(block + kNextFreeField))
+    for (uint32_t block = head; block != kNullBlock; block = LoadFreeWord(block + kNextFreeField))
         status += VerifyFreeBlock(block, index);
     return status;
 }
@@ -384,6 +415,13 @@ void Heap::Walk(tlsf_walker walker, void* user) const {
         walker(ToPointer(block), BlockSize(block), HasFlag(block, kFreeBit) ? 0 : 1, user);
 }
 
+uint32_t Heap::End() const {
+    uint32_t block = kFirstBlock;
+    while (!IsLast(block))
+        block = NextPhysical(block);
+    return block + kBlockStartOffset;
+}
+
 } // namespace
 
 tlsf_t tlsf_create(void* memory, size_t bytes) {
@@ -398,6 +436,8 @@ tlsf_t tlsf_create(void* memory, size_t bytes) {
 }
 
 tlsf_t tlsf_discard(tlsf_t tlsf) {
+    if constexpr (kPoisonsMemory)
+        UnpoisonMemoryRegion(tlsf, Heap(tlsf).End());
     return tlsf;
 }
 

@@ -9,8 +9,9 @@ namespace Orvex {
 using tlsf_t = void*;
 
 // Returns the pool itself as the handle, or null (with a line on standard output) when the size is out of
-// range.
+// range. Free memory in the pool is poisoned for AddressSanitizer until it is allocated.
 tlsf_t tlsf_create(void* memory, size_t bytes);
+// Ends the pool and returns its memory, addressable again for the sanitizer.
 tlsf_t tlsf_discard(tlsf_t tlsf);
 
 void* tlsf_allocate(tlsf_t tlsf, size_t size);

@@ -1,6 +1,7 @@
 #include "Runtime/Core/Memory/BlockPool.h"
 
 #include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/Core/Tests/PoisonedMemory.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,22 @@ TEST_F(BlockPoolTest, BubbleOfExactlyOneBlockServesOneBlockEach) {
     EXPECT_NE(pool.Allocate(), nullptr);
     EXPECT_EQ(pool.GetBubbleCount(), 2u);
     EXPECT_EQ(g_ErrorText, "");
+}
+
+// Free blocks are poisoned: a released one from its link on, and one of a new bubble not yet handed out;
+// the live block between them stays the caller's.
+TEST_F(BlockPoolTest, ReadingAFreeBlockIsReported) {
+    if (!kPoisonsMemory)
+        GTEST_SKIP() << "memory is poisoned only with AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    BlockPool pool(false, "Stale", 24, 96, kMemPoolAlloc);
+    unsigned char* released = static_cast<unsigned char*>(pool.Allocate());
+    unsigned char* live = static_cast<unsigned char*>(pool.Allocate());
+    unsigned char* neverHandedOut = live + 24;
+    pool.Deallocate(released);
+    for (const unsigned char* stale : {released, released + 23, neverHandedOut})
+        EXPECT_DEATH(ReadByte(stale), kPoisonReport) << Distance(released, stale);
+    std::memset(live, 1, 24);
 }
 
 // The leak checker fails the run if any bubble outlives its pool.

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/OrvexDefaultAllocator.h"
 #include "Runtime/Core/Memory/StackAllocator.h"
 #include "Runtime/Core/Memory/TLSAllocator.h"
+#include "Runtime/Core/Tests/PoisonedMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,25 @@ TEST_F(StackAllocatorTest, ReallocateResizesInPlaceOrMovesWithContents) {
     m_Stack.Deallocate(moved);
     EXPECT_EQ(m_Overflow.GetUsedBytes(), 0u);
     EXPECT_EQ(m_Stack.GetUsedBytes(), 0u);
+}
+
+// Space in the block that holds no live block is poisoned: a block released below the top, the popped
+// top with the header of the block below it, the tail a block shrank from, and the room never used; the
+// shrunk block itself stays the caller's.
+TEST_F(StackAllocatorTest, ReadingReleasedSpaceIsReported) {
+    if (!kPoisonsMemory)
+        GTEST_SKIP() << "memory is poisoned only with AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    char* shrunk = static_cast<char*>(m_Stack.Allocate(64, 16));
+    char* marked = static_cast<char*>(m_Stack.Allocate(64, 16));
+    char* top = static_cast<char*>(m_Stack.Allocate(64, 16));
+    ASSERT_EQ(m_Stack.Reallocate(shrunk, 16, 16), shrunk);
+    m_Stack.Deallocate(marked);
+    EXPECT_DEATH(ReadByte(marked), kPoisonReport);
+    m_Stack.Deallocate(top);
+    for (const char* stale : {top, marked - 16, shrunk + 40, top + 200})
+        EXPECT_DEATH(ReadByte(stale), kPoisonReport) << stale - shrunk;
+    std::memset(shrunk, 1, 16);
 }
 
 TEST_F(StackAllocatorTest, ContainsRefusesForeignPointers) {

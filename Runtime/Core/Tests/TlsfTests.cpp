@@ -1,5 +1,8 @@
 #include "Runtime/Core/Memory/Tlsf.h"
 
+#include "Runtime/Core/Memory/AddressSanitizer.h"
+#include "Runtime/Core/Tests/PoisonedMemory.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
@@ -49,10 +52,13 @@ std::vector<WalkedBlock> Walk(tlsf_t tlsf) {
     return state.blocks;
 }
 
-// A pool of exactly `bytes` on the heap, so that the sanitizer sees any access past its end.
+// A pool of exactly `bytes` on the heap, so that the sanitizer sees any access past its end. A new pool
+// in the same memory follows the discarded one, which leaves the memory addressable again.
 class TlsfPool : public testing::Test {
 protected:
     void Create(size_t bytes) {
+        if (m_Tlsf != nullptr)
+            tlsf_discard(m_Tlsf);
         m_Memory.assign(bytes, 0xCD);
         m_Tlsf = tlsf_create(m_Memory.data(), bytes);
         ASSERT_NE(m_Tlsf, nullptr);
@@ -68,6 +74,12 @@ protected:
     }
     void SetWord(size_t offset, uint32_t value) {
         std::memcpy(m_Memory.data() + offset, &value, sizeof(value));
+    }
+    // Every byte of the pool, free blocks included, which the sanitizer sees as unaddressable.
+    std::vector<unsigned char> Bytes() const {
+        std::vector<unsigned char> bytes(m_Memory.size());
+        CopyIgnoringPoison(bytes.data(), m_Memory.data(), bytes.size());
+        return bytes;
     }
     void* Allocate(size_t size) {
         void* ptr = tlsf_allocate(m_Tlsf, size);
@@ -254,6 +266,27 @@ TEST_F(TlsfPool, ResizeToZeroReleasesAndNullAllocates) {
     EXPECT_EQ(tlsf_verify(m_Tlsf), 0);
 }
 
+// Free memory is poisoned: a released block from its links on, the tail a resize gave back, the block a
+// resize moved away from, and space never handed out.
+TEST_F(TlsfPool, ReadingFreeMemoryIsReported) {
+    if (!kPoisonsMemory)
+        GTEST_SKIP() << "memory is poisoned only with AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Create(4096);
+    auto* released = static_cast<unsigned char*>(Allocate(100));
+    auto* shrunk = static_cast<unsigned char*>(Allocate(200));
+    auto* moved = static_cast<unsigned char*>(Allocate(100));
+    Allocate(12);
+    tlsf_release(m_Tlsf, released);
+    ASSERT_EQ(tlsf_resize(m_Tlsf, shrunk, 100), shrunk);
+    ASSERT_NE(tlsf_resize(m_Tlsf, moved, 300), moved);
+    const unsigned char* stale[] = {released,     released + 4, released + 50,
+                                    shrunk + 150, moved,        static_cast<unsigned char*>(At(4000))};
+    for (const unsigned char* byte : stale)
+        EXPECT_DEATH(ReadByte(byte), kPoisonReport) << Offset(byte);
+    EXPECT_EQ(tlsf_verify(m_Tlsf), 0);
+}
+
 // Includes requests that would map beyond the last class (2^30 - 1 rounds to 2^30): those must fail
 // without touching the lists.
 TEST_F(TlsfPool, RefusedRequestsLeaveThePoolUnchanged) {
@@ -261,7 +294,7 @@ TEST_F(TlsfPool, RefusedRequestsLeaveThePoolUnchanged) {
     void* a = Allocate(100);
     Allocate(12);
     Fill(a, 100, 1);
-    const std::vector<unsigned char> before = m_Memory;
+    const std::vector<unsigned char> before = Bytes();
 
     EXPECT_EQ(tlsf_allocate(m_Tlsf, 0), nullptr);
     EXPECT_EQ(tlsf_allocate(m_Tlsf, 781), nullptr);
@@ -275,7 +308,7 @@ TEST_F(TlsfPool, RefusedRequestsLeaveThePoolUnchanged) {
     EXPECT_EQ(tlsf_resize(m_Tlsf, nullptr, 0), nullptr);
     tlsf_release(m_Tlsf, nullptr);
 
-    EXPECT_TRUE(m_Memory == before);
+    EXPECT_TRUE(Bytes() == before);
     EXPECT_EQ(tlsf_verify(m_Tlsf), 0);
 }
 
@@ -380,6 +413,7 @@ TEST(Tlsf, LargestPoolKeepsItsWholeBlockConsistent) {
     tlsf_release(tlsf, half);
     EXPECT_EQ(Walk(tlsf), whole);
     EXPECT_EQ(tlsf_verify(tlsf), 0);
+    tlsf_discard(tlsf);
     munmap(memory, kBytes);
 }
 
