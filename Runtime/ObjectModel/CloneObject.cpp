@@ -11,6 +11,7 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TransferFlags.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ObjectModel/TransformWalk.h"
 
 #include <algorithm>
 #include <string>
@@ -64,16 +65,23 @@ void CloneComponents(const GameObject& source, GameObject& clone, TempRemapTable
     }
 }
 
-void CloneChildren(const Transform& source, Transform& clone, TempRemapTable& table) {
-    for (size_t i = 0; i < source.GetChildrenCount(); ++i) {
-        Transform* child = source.GetChild(i);
-        GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr;
-        if (childObject == nullptr)
-            continue;
-        if (Transform* childCopy = CloneGameObjectTree(*childObject, child, table))
-            childCopy->SetParent(&clone, Transform::kSkipParentNotifications);
-    }
+// The copy of one game object with its components; the copy of its transform, or null when none
+// was given or none could be made.
+Transform* CloneGameObject(GameObject& gameObject, const Transform* transform, TempRemapTable& table) {
+    GameObject* clone =
+        IsGameObject(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (clone == nullptr)
+        return nullptr;
+    AddPair(table, gameObject, *clone);
+    CloneComponents(gameObject, *clone, table);
+    return transform != nullptr ? clone->GetTransformComponent() : nullptr;
 }
+
+// A source transform's frame holds its copy, which takes the copies of the children once each
+// child's own subtree is copied.
+struct CloneFrame {
+    Transform* copy;
+};
 
 // The copy's data comes from the source's write pass; then its references into the cloned set are
 // moved onto the copies. Hierarchy links are left out of both passes: collection built them.
@@ -124,18 +132,27 @@ Object* ProduceClone(Object& source) {
 }
 
 Transform* CloneGameObjectTree(GameObject& gameObject, Transform* transform, TempRemapTable& table) {
-    GameObject* clone =
-        IsGameObject(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    if (clone == nullptr)
-        return nullptr;
-    AddPair(table, gameObject, *clone);
-    CloneComponents(gameObject, *clone, table);
-    if (transform == nullptr)
-        return nullptr;
-    Transform* transformClone = clone->GetTransformComponent();
-    if (transformClone != nullptr)
-        CloneChildren(*transform, *transformClone, table);
-    return transformClone;
+    Transform* rootCopy = CloneGameObject(gameObject, transform, table);
+    TransformWalk<CloneFrame> walk(transform);
+    if (rootCopy == nullptr || !walk.Push(*transform, CloneFrame{rootCopy}))
+        return rootCopy;
+    while (!walk.IsEmpty()) {
+        TransformWalk<CloneFrame>::Frame& top = walk.Top();
+        if (top.next >= top.transform->GetChildrenCount()) {
+            Transform* copy = top.data.copy;
+            walk.Pop();
+            if (!walk.IsEmpty())
+                copy->SetParent(walk.Top().data.copy, Transform::kSkipParentNotifications);
+            continue;
+        }
+        Transform* parentCopy = top.data.copy;
+        Transform* child = walk.EnterableChild(*top.transform, top.next++);
+        GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr;
+        Transform* childCopy = childObject != nullptr ? CloneGameObject(*childObject, child, table) : nullptr;
+        if (childCopy != nullptr && !walk.Push(*child, CloneFrame{childCopy}))
+            childCopy->SetParent(parentCopy, Transform::kSkipParentNotifications);
+    }
+    return rootCopy;
 }
 
 void CollectAndProduceClones(Object& object, TempRemapTable& table) {

@@ -13,6 +13,7 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/TransformMerge.h"
+#include "Runtime/ObjectModel/TransformWalk.h"
 
 #include <utility>
 
@@ -35,6 +36,13 @@ GameObject* ParentGameObject(const Transform& transform) {
     const Transform* parent = transform.GetParent();
     return parent != nullptr ? parent->GetGameObject() : nullptr;
 }
+
+// A game object's frame in an activation pass, kept while its children are walked.
+struct ActivationFrame {
+    GameObject* gameObject;
+    bool changed;
+    bool active;
+};
 
 void ReportLayerRange() {
     ReportError(kLayerRangeLine,
@@ -91,6 +99,14 @@ void GameObject::RemoveUnavailableComponents() {
     }
 }
 
+bool GameObject::IsListedBefore(const Component& component, size_t index) const {
+    for (size_t i = 0; i < index; ++i) {
+        if (m_Component[i].component.GetInstanceID() == component.GetInstanceID())
+            return true;
+    }
+    return false;
+}
+
 void GameObject::RemoveForeignComponents() {
     for (size_t i = 0; i < m_Component.size();) {
         ComponentPair& entry = m_Component[i];
@@ -103,6 +119,14 @@ void GameObject::RemoveForeignComponents() {
             continue;
         }
         const char* className = ClassIDToString(component->GetClassID());
+        // A component is listed once: a second entry would have it woken, messaged and freed twice.
+        if (IsListedBefore(*component, i)) {
+            const std::string message =
+                Format("Component %s is listed twice on the game object. Removing the extra entry!", className);
+            ReportError(kRepairLine, message.c_str(), GetInstanceID());
+            RemoveComponentEntry(i);
+            continue;
+        }
         GameObject* owner = component->GetGameObject();
         if (owner != nullptr && owner != this) {
             const std::string message =
@@ -213,14 +237,27 @@ void GameObject::SetHideFlags(uint32_t flags) {
 bool GameObject::IsActive() const {
     if (m_ActiveCache != kActiveUndetermined)
         return m_ActiveCache != 0;
-    m_ActiveCache = m_IsActive && !IsPersistent() ? 1 : 0;
-    if (m_ActiveCache == 1) {
-        if (const Transform* transform = GetTransformComponent()) {
-            if (GameObject* parent = ParentGameObject(*transform))
-                m_ActiveCache = parent->IsActive() ? 1 : 0;
-        }
+    const auto parentOf = [](const GameObject& gameObject) -> const GameObject* {
+        const Transform* transform = gameObject.GetTransformComponent();
+        return transform != nullptr ? ParentGameObject(*transform) : nullptr;
+    };
+    // Up to the first object that decides for those below it: one whose own flag is off, a root, or
+    // one whose state is known. Each object passed is marked active on the way, so parents that loop
+    // back end the walk at an object already marked.
+    const GameObject* decider = this;
+    for (;;) {
+        decider->m_ActiveCache = decider->m_IsActive && !decider->IsPersistent() ? 1 : 0;
+        const GameObject* parent = decider->m_ActiveCache != 0 ? parentOf(*decider) : nullptr;
+        if (parent == nullptr)
+            break;
+        decider = parent;
+        if (decider->m_ActiveCache != kActiveUndetermined)
+            break;
     }
-    return m_ActiveCache != 0;
+    const uint8_t state = decider->m_ActiveCache;
+    for (const GameObject* passed = this; passed != decider; passed = parentOf(*passed))
+        passed->m_ActiveCache = state;
+    return state != 0;
 }
 
 void GameObject::SetActive(bool active) {
@@ -253,31 +290,49 @@ void GameObject::ReevaluateActivation() {
 
 void GameObject::ChangeActivation(int32_t mode) {
     AwakeFromLoadQueue queue(kMemTempAlloc);
-    ChangeActivationRecursive(mode, queue);
+    TransformWalk<ActivationFrame> walk(GetTransformComponent());
+    // Every object finishes after its children, so deactivation tells the deepest components first.
+    const auto begin = [&walk, &queue, mode](GameObject& gameObject) {
+        ActivationFrame frame{&gameObject, false, false};
+        if (!gameObject.BeginActivationChange(frame.changed, frame.active))
+            return;
+        Transform* transform = gameObject.GetTransformComponent();
+        if (transform == nullptr || !walk.Push(*transform, frame))
+            gameObject.FinishActivationChange(frame.changed, frame.active, mode, queue);
+    };
+    begin(*this);
+    while (!walk.IsEmpty()) {
+        TransformWalk<ActivationFrame>::Frame& top = walk.Top();
+        if (top.next < top.transform->GetChildrenCount()) {
+            Transform* child = walk.EnterableChild(*top.transform, top.next++);
+            if (GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr)
+                begin(*childObject);
+            continue;
+        }
+        const ActivationFrame frame = top.data;
+        walk.Pop();
+        frame.gameObject->FinishActivationChange(frame.changed, frame.active, mode, queue);
+    }
     queue.AwakeInExecutionOrder(kActivationAwakeMode);
 }
 
-void GameObject::ChangeActivationRecursive(int32_t mode, AwakeFromLoadQueue& queue) {
+bool GameObject::BeginActivationChange(bool& changed, bool& active) {
     if (m_ChangingActivation) {
         ReportError(kReentryLine, "GameObject is already being activated or deactivated.", GetInstanceID());
-        return;
+        return false;
     }
     m_ChangingActivation = true;
-    bool changed = true;
+    changed = true;
     if (m_ActiveCache != kActiveUndetermined) {
         const bool wasActive = m_ActiveCache != 0;
         m_ActiveCache = kActiveUndetermined;
         changed = wasActive != IsActive();
     }
-    const bool active = IsActive();
+    active = IsActive();
+    return true;
+}
 
-    if (Transform* transform = GetTransformComponent()) {
-        for (size_t i = 0; i < transform->GetChildrenCount(); ++i) {
-            Transform* childTransform = transform->GetChild(i);
-            if (GameObject* child = childTransform != nullptr ? childTransform->GetGameObject() : nullptr)
-                child->ChangeActivationRecursive(mode, queue);
-        }
-    }
+void GameObject::FinishActivationChange(bool changed, bool active, int32_t mode, AwakeFromLoadQueue& queue) {
     if (changed) {
         for (size_t i = 0; i < m_Component.size(); ++i) {
             Component* component = GetComponentAt(i);

@@ -121,11 +121,15 @@ private:
     static constexpr uint8_t kActiveUndetermined = 255;
 
     void ChangeActivation(int32_t mode);
-    void ChangeActivationRecursive(int32_t mode, AwakeFromLoadQueue& queue);
+    // One object's part of an activation pass, around the walk of its children: Begin answers false,
+    // reported, when the object is already in a pass; Finish tells the components.
+    bool BeginActivationChange(bool& changed, bool& active);
+    void FinishActivationChange(bool changed, bool active, int32_t mode, AwakeFromLoadQueue& queue);
     void UpdateActiveListNode();
     void RemoveComponentEntry(size_t index);
     void RemoveUnavailableComponents();
     void RemoveForeignComponents();
+    bool IsListedBefore(const Component& component, size_t index) const;
     void RepairLayer();
     // Merges the transform at `index` and the survivor; answers the survivor's index afterwards.
     size_t MergeTransforms(size_t survivor, size_t index, bool& mergedDifferentKinds, bool preferLater);

@@ -7,6 +7,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ObjectModel/TransformWalk.h"
 
 #include <string>
 
@@ -41,9 +42,36 @@ GameObject* ParentGameObject(const GameObject& gameObject) {
     return parent != nullptr ? parent->GetGameObject() : nullptr;
 }
 
-GameObject* ChildGameObject(const Transform& transform, size_t index) {
-    const Transform* child = transform.GetChild(index);
-    return child != nullptr ? child->GetGameObject() : nullptr;
+// Preparation keeps nothing per game object but its transform.
+struct PrepareFrame {};
+using PrepareWalk = TransformWalk<PrepareFrame>;
+
+struct CollectFrame {
+    GameObject* gameObject;
+    // The child that was in slot `next` when the walk went into it: a child that left the list
+    // moved the next one into its slot, which is then examined again.
+    const Transform* visited;
+    bool visiting;
+};
+using CollectWalk = TransformWalk<CollectFrame>;
+
+// Prepares one game object; false, logged, for one in an activation pass, which is left out with
+// its subtree.
+bool PrepareGameObject(GameObject& gameObject, int32_t& count) {
+    if (gameObject.IsChangingActivation()) {
+        Refuse(kGameObjectInActivation, &gameObject);
+        return false;
+    }
+    gameObject.PrepareComponentsForDestruction();
+    count += static_cast<int32_t>(gameObject.GetComponentCount()) + 1;
+    return true;
+}
+
+// Collects one game object's components and then the game object.
+void CollectGameObject(GameObject& gameObject, DestroyList& list) {
+    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i)
+        AddToDestroyList(gameObject.GetComponentAt(i), list);
+    AddToDestroyList(&gameObject, list);
 }
 
 bool RefuseComponent(Component& component, GameObject& gameObject, bool forced) {
@@ -179,39 +207,71 @@ void DestroyGameObjectHierarchy(GameObject& gameObject) {
 }
 
 void PrepareHierarchyForDestruction(GameObject& gameObject, int32_t& count) {
-    if (gameObject.IsChangingActivation()) {
-        Refuse(kGameObjectInActivation, &gameObject);
+    if (!PrepareGameObject(gameObject, count))
         return;
-    }
-    gameObject.PrepareComponentsForDestruction();
-    count += static_cast<int32_t>(gameObject.GetComponentCount()) + 1;
-    // The callbacks may destroy children not visited yet, so the list is read again every step.
-    const Transform* transform = gameObject.GetTransformComponent();
-    for (size_t i = 0; transform != nullptr && i < transform->GetChildrenCount(); ++i) {
-        if (GameObject* child = ChildGameObject(*transform, i))
-            PrepareHierarchyForDestruction(*child, count);
+    Transform* root = gameObject.GetTransformComponent();
+    PrepareWalk walk(root);
+    if (root == nullptr || !walk.Push(*root, {}))
+        return;
+    while (!walk.IsEmpty()) {
+        PrepareWalk::Frame& top = walk.Top();
+        Transform& transform = *top.transform;
+        // The callbacks may destroy children not visited yet, so the list is read again every step.
+        if (top.next >= transform.GetChildrenCount()) {
+            walk.Pop();
+            continue;
+        }
+        Transform* childTransform = walk.EnterableChild(transform, top.next);
+        GameObject* child = childTransform != nullptr ? childTransform->GetGameObject() : nullptr;
+        if (child != nullptr && child->IsBeingDestroyed()) {
+            // Listed twice, or its own destruction is under way: a listing is dropped, so that the
+            // child is prepared and freed once. The next child is now in this slot.
+            transform.RemoveChild(childTransform);
+            continue;
+        }
+        ++top.next;
+        if (child == nullptr || !PrepareGameObject(*child, count))
+            continue;
+        if (Transform* below = child->GetTransformComponent())
+            walk.Push(*below, {});
     }
 }
 
 void CollectHierarchyForDestruction(GameObject& gameObject, DestroyList& list) {
-    if (gameObject.IsChangingActivation()) {
-        DetachSurvivor(gameObject);
-        Refuse(kGameObjectInActivation, &gameObject);
-        return;
-    }
-    if (const Transform* transform = gameObject.GetTransformComponent()) {
-        // A child that leaves the list moves the next one to its slot.
-        for (size_t i = 0; i < transform->GetChildrenCount();) {
-            const Transform* child = transform->GetChild(i);
-            if (GameObject* childObject = ChildGameObject(*transform, i))
-                CollectHierarchyForDestruction(*childObject, list);
-            if (i < transform->GetChildrenCount() && transform->GetChild(i) == child)
-                ++i;
+    CollectWalk walk(gameObject.GetTransformComponent());
+    // Every game object is collected after its children; one in an activation pass survives as a
+    // root with its subtree.
+    const auto enter = [&walk, &list](GameObject& entered) {
+        if (entered.IsChangingActivation()) {
+            DetachSurvivor(entered);
+            Refuse(kGameObjectInActivation, &entered);
+            return;
         }
+        Transform* transform = entered.GetTransformComponent();
+        if (transform == nullptr || !walk.Push(*transform, CollectFrame{&entered, nullptr, false}))
+            CollectGameObject(entered, list);
+    };
+    enter(gameObject);
+    while (!walk.IsEmpty()) {
+        CollectWalk::Frame& top = walk.Top();
+        const Transform& transform = *top.transform;
+        if (top.data.visiting) {
+            top.data.visiting = false;
+            if (top.next < transform.GetChildrenCount() && transform.GetChild(top.next) == top.data.visited)
+                ++top.next;
+        }
+        if (top.next >= transform.GetChildrenCount()) {
+            GameObject& done = *top.data.gameObject;
+            walk.Pop();
+            CollectGameObject(done, list);
+            continue;
+        }
+        top.data.visited = transform.GetChild(top.next);
+        top.data.visiting = true;
+        const Transform* child = walk.EnterableChild(transform, top.next);
+        if (GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr)
+            enter(*childObject);
     }
-    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i)
-        AddToDestroyList(gameObject.GetComponentAt(i), list);
-    AddToDestroyList(&gameObject, list);
 }
 
 void AddToDestroyList(Object* object, DestroyList& list) {

@@ -4,6 +4,8 @@
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ObjectModel/TransformAncestors.h"
+#include "Runtime/ObjectModel/TransformWalk.h"
 
 namespace Orvex {
 
@@ -28,23 +30,21 @@ void ForEachWithTag(uint16_t tag, Visit&& visit) {
     }
 }
 
-GameObject* ChildGameObject(const GameObject& gameObject, size_t index) {
-    const Transform* child = gameObject.GetTransformComponent()->GetChild(index);
-    return child != nullptr ? child->GetGameObject() : nullptr;
-}
-
-size_t ChildCount(const GameObject& gameObject) {
-    const Transform* transform = gameObject.GetTransformComponent();
-    return transform != nullptr ? transform->GetChildrenCount() : 0;
-}
-
+// The game object and those below it, parent first, children in list order.
 template <class Collect>
 void WalkHierarchy(const GameObject& gameObject, Collect&& collect) {
-    collect(gameObject);
-    for (size_t i = 0; i < ChildCount(gameObject); ++i) {
-        if (const GameObject* child = ChildGameObject(gameObject, i))
-            WalkHierarchy(*child, collect);
+    Transform* root = gameObject.GetTransformComponent();
+    if (root == nullptr) {
+        collect(gameObject);
+        return;
     }
+    WalkTransformsDown(*root, [&](Transform& transform) {
+        const GameObject* current = &transform == root ? &gameObject : transform.GetGameObject();
+        if (current == nullptr)
+            return false;
+        collect(*current);
+        return true;
+    });
 }
 
 } // namespace
@@ -88,12 +88,17 @@ std::string GetObjectDescription(const Object* object) {
 }
 
 Component* GetComponentInParents(const GameObject& gameObject, int32_t classID) {
-    for (const GameObject* current = &gameObject; current != nullptr;) {
+    if (Component* found = gameObject.QueryComponentExactType(classID))
+        return found;
+    const Transform* transform = gameObject.GetTransformComponent();
+    if (transform == nullptr)
+        return nullptr;
+    for (const Transform* ancestor : TransformAncestors(*transform)) {
+        const GameObject* current = ancestor->GetGameObject();
+        if (current == nullptr)
+            return nullptr;
         if (Component* found = current->QueryComponentExactType(classID))
             return found;
-        const Transform* transform = current->GetTransformComponent();
-        const Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
-        current = parent != nullptr ? parent->GetGameObject() : nullptr;
     }
     return nullptr;
 }

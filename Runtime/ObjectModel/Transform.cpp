@@ -9,6 +9,8 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/TransformAncestors.h"
+#include "Runtime/ObjectModel/TransformWalk.h"
 
 #include <bit>
 #include <cmath>
@@ -108,6 +110,24 @@ void ZeroIfNonFinite(float& value) {
 GameObject* ActiveOwner(Transform* transform) {
     GameObject* gameObject = transform != nullptr ? transform->GetGameObject() : nullptr;
     return gameObject != nullptr && gameObject->IsActive() ? gameObject : nullptr;
+}
+
+// Calls step on the root of the transform's chain first and then on each transform down to it: the
+// order of the world-to-local computations. The chain is gathered first, in place when shallow.
+template <class Step>
+void WalkChainFromRoot(const Transform& transform, Step&& step) {
+    constexpr size_t kInlineLinks = 32;
+    const Transform* inlineLinks[kInlineLinks];
+    DynamicArray<const Transform*> chain(kMemTempAlloc);
+    chain.assign_external(inlineLinks, inlineLinks + kInlineLinks);
+    chain.resize_uninitialized(0);
+    chain.push_back(&transform);
+    for (const Transform* ancestor : TransformAncestors(transform)) {
+        if (!chain.push_back(ancestor))
+            break;
+    }
+    for (size_t i = chain.size(); i-- > 0;)
+        step(*chain[i]);
 }
 
 } // namespace
@@ -227,30 +247,34 @@ void Transform::SetLocalScaleDeferred(const Vector3f& scale) {
 }
 
 void Transform::SendPendingTransformChanged() {
-    if (m_PendingChangeMask != 0) {
-        SendTransformChanged(m_PendingChangeMask);
-        return;
-    }
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = GetChild(i))
-            child->SendPendingTransformChanged();
+    WalkTransformsDown(*this, [](Transform& transform) {
+        if (transform.m_PendingChangeMask == 0)
+            return true;
+        // The announcement reaches the whole subtree.
+        transform.SendTransformChanged(transform.m_PendingChangeMask);
+        return false;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Notification
 
 void Transform::SendTransformChanged(uint32_t mask) {
+    WalkTransformsDown(*this, mask, [](Transform& transform, uint32_t received, uint32_t& forChildren) {
+        forChildren = transform.AnnounceChange(received);
+        return true;
+    });
+}
+
+uint32_t Transform::AnnounceChange(uint32_t mask) {
     const uint32_t pending = m_PendingChangeMask;
     m_PendingChangeMask = 0;
     m_HasCachedWorldMatrix = 0;
     m_HasChanged = 1;
     const uint32_t combined = pending | mask;
-    const uint32_t childMask = combined | kChangedByAncestor | kChangedPosition;
     // A transform that changed itself as well is not told the change came from above only.
     SendChangedMessages(pending != 0 ? combined & ~kChangedByAncestor : combined);
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = GetChild(i))
-            child->SendTransformChanged(childMask);
+    return combined | kChangedByAncestor | kChangedPosition;
 }
 
 void Transform::SendChangedMessages(uint32_t ownMask) {
@@ -266,28 +290,24 @@ void Transform::SendChangedMessages(uint32_t ownMask) {
 }
 
 void Transform::MarkHierarchyChanged() {
-    m_HasCachedWorldMatrix = 0;
-    m_HasChanged = 1;
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = GetChild(i))
-            child->MarkHierarchyChanged();
+    WalkTransformsDown(*this, [](Transform& transform) {
+        transform.m_HasCachedWorldMatrix = 0;
+        transform.m_HasChanged = 1;
+        return true;
+    });
 }
 
 void Transform::SendBeforeParentChanged() {
-    if (GameObject* gameObject = GetGameObject())
-        gameObject->SendMessage(kOnBeforeTransformParentChanged, MessagePayload());
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = GetChild(i))
-            child->SendBeforeParentChanged();
+    BroadcastMessageToHierarchy(kOnBeforeTransformParentChanged, MessagePayload());
 }
 
 void Transform::BroadcastMessageToHierarchy(const MessageRecord& message, const MessagePayload& payload) {
-    if (GameObject* gameObject = GetGameObject())
-        gameObject->SendMessage(message, payload);
-    // The count is read again after every child: children added by a receiver are visited too.
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (Transform* child = GetChild(i))
-            child->BroadcastMessageToHierarchy(message, payload);
+    // Children added by a receiver are visited too.
+    WalkTransformsDown(*this, [&message, &payload](Transform& transform) {
+        if (GameObject* gameObject = transform.GetGameObject())
+            gameObject->SendMessage(message, payload);
+        return true;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,7 +327,7 @@ bool Transform::SetParent(Transform* parent, uint32_t options) {
                          "", 0, kLogError, GetInstanceID(), 0);
         return false;
     }
-    if (parent != nullptr && parent->IsChildOf(this))
+    if (parent != nullptr && parent->FindInParentChain(this) != nullptr)
         return false;
 
     const bool notify = (options & kSkipParentNotifications) == 0;
@@ -393,17 +413,24 @@ size_t Transform::FindChildSlot(const Transform* child) const {
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
-    if (other == nullptr)
-        return false;
-    for (const Transform* t = this; t != nullptr; t = t->GetParent())
-        if (t == other)
-            return true;
-    return false;
+    return other != nullptr && FindInParentChain(other) == other;
+}
+
+const Transform* Transform::FindInParentChain(const Transform* target) const {
+    if (this == target)
+        return this;
+    const Transform* last = this;
+    for (const Transform* ancestor : TransformAncestors(*this)) {
+        if (ancestor == target)
+            return ancestor;
+        last = ancestor;
+    }
+    return last->GetParent() == nullptr ? nullptr : last;
 }
 
 int32_t Transform::GetHierarchyDepth() const {
     int32_t depth = 0;
-    for (const Transform* t = GetParent(); t != nullptr; t = t->GetParent())
+    for ([[maybe_unused]] const Transform* ancestor : TransformAncestors(*this))
         ++depth;
     return depth;
 }
@@ -488,14 +515,14 @@ Transform* FindTransformByScenePath(const char* path) {
 
 Vector3f Transform::GetPosition() const {
     Vector3f p = m_LocalPosition;
-    for (const Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    for (const Transform* a : TransformAncestors(*this))
         p = a->m_LocalPosition + RotateVector(a->m_LocalRotation, Scale(a->m_LocalScale, p));
     return p;
 }
 
 Quaternionf Transform::GetRotation() const {
     Quaternionf q = m_LocalRotation;
-    for (const Transform* a = GetParent(); a != nullptr; a = a->GetParent())
+    for (const Transform* a : TransformAncestors(*this))
         q = a->m_LocalRotation * q;
     return q;
 }
@@ -508,7 +535,7 @@ uint8_t Transform::GetPositionRotationAndScaleType(Vector3f& position, Quaternio
     Vector3f p = m_LocalPosition;
     Quaternionf q = m_LocalRotation;
     uint8_t type = m_LocalScaleType;
-    for (const Transform* a = GetParent(); a != nullptr; a = a->GetParent()) {
+    for (const Transform* a : TransformAncestors(*this)) {
         p = a->m_LocalPosition + RotateVector(a->m_LocalRotation, Scale(a->m_LocalScale, p));
         q = a->m_LocalRotation * q;
         type = CombineScaleTypes(type, a->m_LocalScaleType);
@@ -520,7 +547,7 @@ uint8_t Transform::GetPositionRotationAndScaleType(Vector3f& position, Quaternio
 
 Matrix3x3f Transform::GetWorldRotationAndScale() const {
     Matrix3x3f m = RotationAndScale(m_LocalRotation, m_LocalScale);
-    for (const Transform* a = GetParent(); a != nullptr; a = a->GetParent()) {
+    for (const Transform* a : TransformAncestors(*this)) {
         Matrix3x3f above = RotationAndScale(a->m_LocalRotation, a->m_LocalScale);
         m = above.MultiplyBy(m);
     }
@@ -539,17 +566,19 @@ Vector3f Transform::GetWorldScaleLossy() const {
 }
 
 Vector3f Transform::TransformPoint(const Vector3f& point) const {
-    Vector3f p = point;
-    for (const Transform* a = this; a != nullptr; a = a->GetParent())
+    Vector3f p = m_LocalPosition + RotateVector(m_LocalRotation, Scale(m_LocalScale, point));
+    for (const Transform* a : TransformAncestors(*this))
         p = a->m_LocalPosition + RotateVector(a->m_LocalRotation, Scale(a->m_LocalScale, p));
     return p;
 }
 
 Vector3f Transform::InverseTransformPoint(const Vector3f& point) const {
-    const Transform* parent = GetParent();
-    const Vector3f p = parent != nullptr ? parent->InverseTransformPoint(point) : point;
-    const Vector3f v = RotateVector(Conjugate(m_LocalRotation), p - m_LocalPosition);
-    return m_LocalScaleType == kScaleNone ? v : Scale(v, SafeReciprocal(m_LocalScale));
+    Vector3f p = point;
+    WalkChainFromRoot(*this, [&p](const Transform& t) {
+        const Vector3f v = RotateVector(Conjugate(t.m_LocalRotation), p - t.m_LocalPosition);
+        p = t.m_LocalScaleType == kScaleNone ? v : Scale(v, SafeReciprocal(t.m_LocalScale));
+    });
+    return p;
 }
 
 Vector3f Transform::TransformDirection(const Vector3f& direction) const {
@@ -648,9 +677,9 @@ Matrix4x4f Transform::CalculateLocalMatrix() const {
 
 uint8_t Transform::FinishScaleType(uint8_t combined) const {
     if ((combined & kScaleMirrored) != 0) {
-        uint8_t parity = 0;
-        for (const Transform* t = this; t != nullptr; t = t->GetParent())
-            parity = CombineScaleTypes(parity, t->m_LocalScaleType);
+        uint8_t parity = m_LocalScaleType;
+        for (const Transform* a : TransformAncestors(*this))
+            parity = CombineScaleTypes(parity, a->m_LocalScaleType);
         combined = static_cast<uint8_t>((combined & ~kScaleMirrored) | parity);
     }
     return DropUniformUnderNonUniform(combined);
@@ -665,10 +694,11 @@ void Transform::StoreWorldMatrix(const Matrix4x4f& matrix, uint8_t combinedType)
 Matrix4x4f Transform::CalculateWorldMatrix(uint8_t* scaleType) {
     if (m_HasCachedWorldMatrix == 0) {
         Transform* stale[kMaxCachedChain];
-        int count = 0;
+        stale[0] = this;
+        int count = 1;
         uint8_t accumulated = 0;
         const Transform* above = nullptr;
-        for (Transform* t = this; t != nullptr; t = t->GetParent()) {
+        for (Transform* t : TransformAncestors(*this)) {
             if (t->m_HasCachedWorldMatrix != 0) {
                 above = t;
                 break;
@@ -706,7 +736,7 @@ Matrix4x4f Transform::CalculateWorldMatrixUncached(uint8_t& rawType) {
     }
     Matrix4x4f world = CalculateLocalMatrix();
     uint8_t type = m_LocalScaleType;
-    for (const Transform* a = GetParent(); a != nullptr; a = a->GetParent()) {
+    for (const Transform* a : TransformAncestors(*this)) {
         if (a->m_HasCachedWorldMatrix != 0) {
             world = Multiply(a->m_CachedWorldMatrix, world);
             type |= a->m_CachedTransformType;
@@ -721,19 +751,23 @@ Matrix4x4f Transform::CalculateWorldMatrixUncached(uint8_t& rawType) {
 }
 
 Matrix4x4f Transform::GetWorldToLocalMatrix() const {
-    Matrix4x4f m;
-    m.SetTRInverse(m_LocalPosition, m_LocalRotation);
-    if (m_LocalScaleType != kScaleNone) {
-        const Vector3f r = SafeReciprocal(m_LocalScale);
-        for (int column = 0; column < 4; ++column) {
-            m.Get(0, column) *= r.x;
-            m.Get(1, column) *= r.y;
-            m.Get(2, column) *= r.z;
+    Matrix4x4f toLocal;
+    bool first = true;
+    WalkChainFromRoot(*this, [&toLocal, &first](const Transform& t) {
+        Matrix4x4f m;
+        m.SetTRInverse(t.m_LocalPosition, t.m_LocalRotation);
+        if (t.m_LocalScaleType != kScaleNone) {
+            const Vector3f r = SafeReciprocal(t.m_LocalScale);
+            for (int column = 0; column < 4; ++column) {
+                m.Get(0, column) *= r.x;
+                m.Get(1, column) *= r.y;
+                m.Get(2, column) *= r.z;
+            }
         }
-    }
-    if (const Transform* parent = GetParent())
-        m = Multiply(m, parent->GetWorldToLocalMatrix());
-    return m;
+        toLocal = first ? m : Multiply(m, toLocal);
+        first = false;
+    });
+    return toLocal;
 }
 
 Matrix4x4f Transform::GetLocalToWorldMatrixNoScale() const {
@@ -773,7 +807,7 @@ Transform::SplitWorldMatrix Transform::CalculateWorldMatrixSplitScale() const {
     split.uniformScale = m_LocalScale.x;
     split.world = CalculateLocalMatrix();
     uint8_t type = m_LocalScaleType;
-    for (const Transform* a = GetParent(); a != nullptr; a = a->GetParent()) {
+    for (const Transform* a : TransformAncestors(*this)) {
         type = CombineScaleTypes(type, a->m_LocalScaleType);
         split.uniformScale *= a->m_LocalScale.x;
         split.world = Multiply(a->CalculateLocalMatrix(), split.world);
@@ -899,9 +933,12 @@ void Transform::CheckConsistency() {
     Component::CheckConsistency();
     RepairNonFiniteLocalValues();
     m_LocalRotation = NormalizeRotation(m_LocalRotation);
-    if (IsInParentCycle()) {
-        ReportLogMessage("CheckConsistency: Transform parent chain is cyclic; made the transform a root", 0,
-                         "", 0, kLogError, GetInstanceID(), 0);
+    const ParentChain chain = CheckParentChain();
+    if (chain != ParentChain::kRooted) {
+        ReportLogMessage(chain == ParentChain::kCyclic
+                             ? "CheckConsistency: Transform parent chain is cyclic; made the transform a root"
+                             : "CheckConsistency: Transform parent chain is too deep; made the transform a root",
+                         0, "", 0, kLogError, GetInstanceID(), 0);
         Transform* parent = GetParent();
         parent->RemoveChild(this);
         m_Father = nullptr;
@@ -919,23 +956,18 @@ void Transform::RepairNonFiniteLocalValues() {
         ZeroIfNonFinite(*value);
 }
 
-// Two walkers up the parent chain, one twice as fast: a chain that comes back to this transform is
-// found without a step limit, and one that loops above it ends the walk when the walkers meet.
-bool Transform::IsInParentCycle() const {
-    const Transform* slow = this;
-    const Transform* fast = this;
-    for (;;) {
-        for (int step = 0; step < 2; ++step) {
-            fast = fast->GetParent();
-            if (fast == nullptr)
-                return false;
-            if (fast == this)
-                return true;
-        }
-        slow = slow->GetParent();
-        if (slow == fast)
-            return false;
+// A chain that comes back to this transform is a cycle. One that has not reached its root within
+// the depth bound is too deep, or loops above this transform; either way it is cut here, and a loop
+// above is cut again where it closes.
+Transform::ParentChain Transform::CheckParentChain() const {
+    int32_t depth = 0;
+    for (const Transform* ancestor = GetParent(); ancestor != nullptr; ancestor = ancestor->GetParent()) {
+        if (ancestor == this)
+            return ParentChain::kCyclic;
+        if (depth++ == kMaxHierarchyDepth)
+            return ParentChain::kTooDeep;
     }
+    return ParentChain::kRooted;
 }
 
 void Transform::RepairChildList() {

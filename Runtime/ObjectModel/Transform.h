@@ -45,6 +45,11 @@ uint8_t ClassifyScale(const Vector3f& scale);
 class Transform : public Component {
 public:
     static constexpr int32_t kClassID = 4;
+    // The most ancestors a transform has. Real scenes nest a few hundred levels at most. The
+    // consistency check cuts a loaded chain at this depth, which keeps every walk over a loaded file
+    // linear in its size times this bound (a transform's after-load step walks all below it); walks
+    // up the parent chain stop here too, so a cycle not yet cut ends them.
+    static constexpr int32_t kMaxHierarchyDepth = 1 << 10;
 
     enum SetParentOption : uint32_t {
         kKeepWorldTransform = 0x1,
@@ -101,7 +106,7 @@ public:
     void SetLocalScaleDeferred(const Vector3f& scale);
     void SendPendingTransformChanged();
 
-    // Notification.
+    // Notification. The walks down visit the subtree parent first, children in list order.
     void SendTransformChanged(uint32_t mask);
     void MarkHierarchyChanged();
     void SendBeforeParentChanged();
@@ -112,7 +117,7 @@ public:
     size_t GetChildrenCount() const { return m_Children.size(); }
     Transform* GetChild(size_t index) const { return m_Children[index].Get(); }
     // False when refused: a game object is being destroyed, a game object involved is changing its
-    // activation (logged), or the parent would make a cycle.
+    // activation (logged), or the parent would make a cycle (or its chain cannot be followed to a root).
     bool SetParent(Transform* parent, uint32_t options = kKeepWorldTransform);
     void RemoveFromParent(bool notify);
     void SetAsFirstSibling();
@@ -173,10 +178,16 @@ private:
     // The raw OR of the chain's types; caches only this transform.
     Matrix4x4f CalculateWorldMatrixUncached(uint8_t& rawType);
     void StoreWorldMatrix(const Matrix4x4f& matrix, uint8_t combinedType);
+    // This transform's part of SendTransformChanged; answers the mask its children receive.
+    uint32_t AnnounceChange(uint32_t mask);
     void SendChangedMessages(uint32_t ownMask);
+    // This transform or the ancestor that is target; null when the chain reaches its root without it;
+    // the last transform reached when the walk stops at kMaxHierarchyDepth.
+    const Transform* FindInParentChain(const Transform* target) const;
     void EraseFromParentList(Transform* parent);
     void RepairNonFiniteLocalValues();
-    bool IsInParentCycle() const;
+    enum class ParentChain { kRooted, kCyclic, kTooDeep };
+    ParentChain CheckParentChain() const;
     void RepairChildList();
     Transform* FindInChildren(const char* name, size_t nameLength, const char* rest);
     template <class TransferFunction>

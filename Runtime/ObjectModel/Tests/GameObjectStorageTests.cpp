@@ -177,6 +177,32 @@ TEST_F(GameObjectStorage, RepairGivesEntriesTheClassIDOfTheirComponent) {
               std::string::npos);
 }
 
+// Listed twice, a transform would be merged into itself or, on a persistent object, freed twice
+// when the object is destroyed.
+TEST_F(GameObjectStorage, RepairDropsASecondEntryOfTheSameComponent) {
+    for (const bool persistent : {false, true}) {
+        Transform* transform = NewTestObject<Transform>();
+        RecordingComponent* recording = NewTestObject<RecordingComponent>();
+        Load({{Transform::kClassID, transform->GetInstanceID()},
+              {RecordingComponent::kClassID, recording->GetInstanceID()},
+              {Transform::kClassID, transform->GetInstanceID()},
+              {RecordingComponent::kClassID, recording->GetInstanceID()}});
+        m_Object->SetIsPersistent(persistent);
+        ConsoleCapture console;
+        m_Object->CheckConsistency();
+        m_Object->SetIsPersistent(false);
+        ASSERT_EQ(m_Object->GetComponentCount(), 2u) << persistent;
+        EXPECT_EQ(m_Object->GetComponentAt(0), transform) << persistent;
+        EXPECT_EQ(m_Object->GetComponentAt(1), recording) << persistent;
+        EXPECT_NE(console.GetText().find(
+                      "Component Transform is listed twice on the game object. Removing the extra entry!"),
+                  std::string::npos)
+            << persistent;
+        DestroyGameObjectAndComponents(m_Object);
+        m_Object = NewGameObject("");
+    }
+}
+
 TEST_F(GameObjectStorage, RepairPutsAStoredLayerOutsideTheMasksToZero) {
     Transform* transform = NewTestObject<Transform>();
     Load({{Transform::kClassID, transform->GetInstanceID()}}, 40);

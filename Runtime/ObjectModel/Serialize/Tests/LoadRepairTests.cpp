@@ -159,5 +159,35 @@ TEST_F(LoadRepairTest, AnObjectReadTwiceIsRegisteredOnceAndTheRefusedCopyDestroy
     }
 }
 
+// Every transform's after-load step walks all below it: the check cuts the chain into pieces no
+// deeper than the bound, so the load is linear in the file's size.
+TEST_F(LoadRepairTest, AHundredThousandDeepChainLoadsCutAtTheDepthBound) {
+    constexpr int32_t kLength = 100000;
+    std::vector<StoredObject> rows;
+    std::vector<int32_t> pathIDs;
+    for (int32_t pathID = 1; pathID <= kLength; ++pathID) {
+        rows.push_back(TransformRow(pathID, pathID < kLength ? pathID + 1 : 0, pathID - 1));
+        pathIDs.push_back(pathID);
+    }
+    WriteFile("deep.asset", rows);
+    kLoadPaths[1].load(*m_Manager, "deep.asset", pathIDs);
+
+    std::vector<Transform*> chain;
+    for (int32_t pathID : pathIDs)
+        chain.push_back(PPtr<Transform>::Resolve(InstanceID("deep.asset", pathID)));
+    const size_t pieceLength = Transform::kMaxHierarchyDepth + 1;
+    for (size_t index = 0; index < chain.size(); index += 997) {
+        ASSERT_NE(chain[index], nullptr) << index;
+        EXPECT_EQ(chain[index]->GetHierarchyDepth(), static_cast<int32_t>(index % pieceLength)) << index;
+    }
+    size_t cuts = 0;
+    for (const std::string& report : Reports())
+        cuts += report.find("CheckConsistency: Transform parent chain is too deep") != std::string::npos;
+    EXPECT_EQ(cuts, (kLength - 1) / pieceLength);
+    for (Transform* transform : chain)
+        DestroySingleObject(transform);
+}
+
 } // namespace
 } // namespace Orvex
+
