@@ -12,6 +12,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameManager.h"
@@ -54,15 +55,7 @@ ManagedClass* g_ScriptBehaviourClass = nullptr;
 ManagedClass* g_LightmappedClass = nullptr;
 
 void DefineEngineImage(ManagedImage& image) {
-    ManagedClass* object =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
-    ManagedClass* component =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "Component", object, kPublicClass);
-    ManagedClass* behaviour =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "Behaviour", component, kPublicClass);
-    g_ScriptBehaviourClass =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "ScriptBehaviour", behaviour, kPublicClass);
-    image.DefineClass<TestEngineObject>("OrvexEngine", "ScriptableObject", object, kPublicClass);
+    g_ScriptBehaviourClass = DefineEngineBehaviourClasses<TestEngineObject>(image).scriptBehaviour;
 }
 
 void DefineScriptImage(ManagedImage& image) {

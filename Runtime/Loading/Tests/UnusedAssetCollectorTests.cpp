@@ -13,6 +13,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -92,15 +93,9 @@ ScriptingClass* AsScripting(ManagedClass* klass) {
 }
 
 void DefineEngineImage(ManagedImage& image) {
-    g_Managed.object =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
-    ManagedClass* component =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "Component", g_Managed.object, kPublicClass);
-    ManagedClass* behaviour =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "Behaviour", component, kPublicClass);
-    g_Managed.scriptBehaviour =
-        image.DefineClass<TestEngineObject>("OrvexEngine", "ScriptBehaviour", behaviour, kPublicClass);
-    image.DefineClass<TestEngineObject>("OrvexEngine", "ScriptableObject", g_Managed.object, kPublicClass);
+    const EngineBehaviourClasses engine = DefineEngineBehaviourClasses<TestEngineObject>(image);
+    g_Managed.object = engine.object;
+    g_Managed.scriptBehaviour = engine.scriptBehaviour;
 }
 
 void DefineScriptImage(ManagedImage& image) {

@@ -13,6 +13,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -54,15 +55,7 @@ ManagedClass* g_EngineScriptBehaviour = nullptr;
 ManagedClass* g_ScriptClass = nullptr;
 
 void DefineEngineImage(ManagedImage& image) {
-    ManagedClass* object = image.DefineClass<BenchmarkScript>("OrvexEngine", "Object",
-                                                              GetCoreClass(kCoreObject), kManagedTypePublic);
-    ManagedClass* component =
-        image.DefineClass<BenchmarkScript>("OrvexEngine", "Component", object, kManagedTypePublic);
-    ManagedClass* behaviour =
-        image.DefineClass<BenchmarkScript>("OrvexEngine", "Behaviour", component, kManagedTypePublic);
-    g_EngineScriptBehaviour =
-        image.DefineClass<BenchmarkScript>("OrvexEngine", "ScriptBehaviour", behaviour, kManagedTypePublic);
-    image.DefineClass<BenchmarkScript>("OrvexEngine", "ScriptableObject", object, kManagedTypePublic);
+    g_EngineScriptBehaviour = DefineEngineBehaviourClasses<BenchmarkScript>(image).scriptBehaviour;
 }
 
 void DefineScriptImage(ManagedImage& image) {

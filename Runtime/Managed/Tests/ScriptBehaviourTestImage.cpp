@@ -16,6 +16,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -123,23 +124,10 @@ struct GUIUtility : ManagedObject {
     }
 };
 
-struct EngineClasses {
-    ManagedClass* object;
-    ManagedClass* scriptBehaviour;
-    ManagedClass* scriptableObject;
-} g_Engine;
+EngineBehaviourClasses g_Engine;
 
 void DefineEngineImage(ManagedImage& image) {
-    g_Engine.object =
-        image.DefineClass<TestScript>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
-    ManagedClass* component =
-        image.DefineClass<TestScript>("OrvexEngine", "Component", g_Engine.object, kPublicClass);
-    ManagedClass* behaviour =
-        image.DefineClass<TestScript>("OrvexEngine", "Behaviour", component, kPublicClass);
-    g_Engine.scriptBehaviour =
-        image.DefineClass<TestScript>("OrvexEngine", "ScriptBehaviour", behaviour, kPublicClass);
-    g_Engine.scriptableObject =
-        image.DefineClass<TestScript>("OrvexEngine", "ScriptableObject", g_Engine.object, kPublicClass);
+    g_Engine = DefineEngineBehaviourClasses<TestScript>(image);
     ManagedClass* setup = image.DefineClass<SetupCoroutine>("OrvexEngine", "SetupCoroutine",
                                                             GetCoreClass(kCoreObject), kPublicClass);
     ManagedClass* gui =

@@ -10,6 +10,7 @@
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 
@@ -63,15 +64,10 @@ ManagedClass* EngineClass(ManagedImage& image, const char* name, ManagedClass* p
 // Only the engine classes these programs' fields use; the scripting manager reports the others
 // missing once, at start-up.
 void DefineEngineImage(ManagedImage& image) {
-    ManagedClass* object = EngineClass(image, "Object", GetCoreClass(kCoreObject));
-    object->AddField("m_InstanceID", &StandaloneEngineObject::m_InstanceID, GetCoreType(kCoreInt32),
-                     kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &StandaloneEngineObject::m_CachedPtr, GetCoreType(kCoreIntPtr),
-                     kManagedFieldPrivate);
-    ManagedClass* behaviour = EngineClass(image, "Behaviour", EngineClass(image, "Component", object));
-    g_Images.scriptBehaviour = EngineClass(image, "ScriptBehaviour", behaviour);
-    EngineClass(image, "ScriptableObject", object);
-    g_Images.target = EngineClass(image, "Texture2D", object);
+    const EngineBehaviourClasses engine = DefineEngineBehaviourClasses<StandaloneEngineObject>(image);
+    AddEngineObjectFields<StandaloneEngineObject>(*engine.object);
+    g_Images.scriptBehaviour = engine.scriptBehaviour;
+    g_Images.target = EngineClass(image, "Texture2D", engine.object);
     g_Images.vector3 = image.DefineValueType<StandaloneVector3>("OrvexEngine", "Vector3", kSerializableClass);
     g_Images.vector3->AddField("x", &StandaloneVector3::x, GetCoreType(kCoreSingle), kPublic);
     g_Images.vector3->AddField("y", &StandaloneVector3::y, GetCoreType(kCoreSingle), kPublic);

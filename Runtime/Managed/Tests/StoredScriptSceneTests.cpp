@@ -28,6 +28,7 @@
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -133,19 +134,9 @@ void Method(ManagedClass* klass, const char* name) {
 }
 
 void DefineEngineImage(ManagedImage& image) {
-    ManagedClass* object =
-        image.DefineClass<SceneScript>("OrvexEngine", "Object", GetCoreClass(kCoreObject), kPublicClass);
-    object->AddField("m_InstanceID", &SceneScript::m_InstanceID, GetCoreType(kCoreInt32),
-                     kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &SceneScript::m_CachedPtr, GetCoreType(kCoreIntPtr),
-                     kManagedFieldPrivate);
-    ManagedClass* component =
-        image.DefineClass<SceneScript>("OrvexEngine", "Component", object, kPublicClass);
-    ManagedClass* behaviour =
-        image.DefineClass<SceneScript>("OrvexEngine", "Behaviour", component, kPublicClass);
-    g_Classes.scriptBehaviour =
-        image.DefineClass<SceneScript>("OrvexEngine", "ScriptBehaviour", behaviour, kPublicClass);
-    image.DefineClass<SceneScript>("OrvexEngine", "ScriptableObject", object, kPublicClass);
+    const EngineBehaviourClasses engine = DefineEngineBehaviourClasses<SceneScript>(image);
+    AddEngineObjectFields<SceneScript>(*engine.object);
+    g_Classes.scriptBehaviour = engine.scriptBehaviour;
     DefineManagedMethod<&SceneScript::StartCoroutine_Auto>(*g_Classes.scriptBehaviour, "StartCoroutine_Auto",
                                                            kPublicMethod, GetCoreType(kCoreObject),
                                                            {GetCoreType(kCoreEnumerator)});

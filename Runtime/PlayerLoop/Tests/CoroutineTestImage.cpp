@@ -14,6 +14,7 @@
 #include "Runtime/Managed/InternalCallBinding.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestManagers.h"
 
@@ -107,20 +108,9 @@ void DefineBehaviourMethods(ManagedClass& behaviour) {
 }
 
 void DefineEngineImage(ManagedImage& image) {
-    ManagedClass* object = image.DefineClass<TestEngineBehaviour>("OrvexEngine", "Object",
-                                                                  GetCoreClass(kCoreObject), kPublicClass);
-    object->AddField("m_InstanceID", &TestEngineBehaviour::m_InstanceID, GetCoreType(kCoreInt32),
-                     kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &TestEngineBehaviour::m_CachedPtr, GetCoreType(kCoreIntPtr),
-                     kManagedFieldPrivate);
-    ManagedClass* component =
-        image.DefineClass<TestEngineBehaviour>("OrvexEngine", "Component", object, kPublicClass);
-    ManagedClass* behaviour =
-        image.DefineClass<TestEngineBehaviour>("OrvexEngine", "Behaviour", component, kPublicClass);
-    ManagedClass* scriptBehaviour =
-        image.DefineClass<TestEngineBehaviour>("OrvexEngine", "ScriptBehaviour", behaviour, kPublicClass);
-    image.DefineClass<TestEngineBehaviour>("OrvexEngine", "ScriptableObject", object, kPublicClass);
-    g_Classes.scriptBehaviour = AsScriptingClass(scriptBehaviour);
+    const EngineBehaviourClasses engine = DefineEngineBehaviourClasses<TestEngineBehaviour>(image);
+    AddEngineObjectFields<TestEngineBehaviour>(*engine.object);
+    g_Classes.scriptBehaviour = AsScriptingClass(engine.scriptBehaviour);
 
     ManagedClass* seconds = image.DefineClass<TestWaitForSeconds>("OrvexEngine", "WaitForSeconds",
                                                                   GetCoreClass(kCoreObject), kPublicClass);
@@ -136,7 +126,7 @@ void DefineEngineImage(ManagedImage& image) {
     g_Classes.coroutine = AsScriptingClass(coroutine);
     g_Classes.asyncOperation = AsScriptingClass(DefineNativeWrapper(image, "AsyncOperation"));
     g_Classes.www = AsScriptingClass(DefineNativeWrapper(image, "WWW"));
-    DefineBehaviourMethods(*scriptBehaviour);
+    DefineBehaviourMethods(*engine.scriptBehaviour);
 }
 
 void DefineScriptImage(ManagedImage& image) {
