@@ -48,7 +48,8 @@ private:
 };
 
 // A started shell over the test environment's engine start, then with every manager and recording
-// service gone, so the frames run the player loop with nothing in it.
+// fake gone, so the frames run the player loop with nothing in it and measure the loop, not the
+// fakes appending their steps to an ever longer record.
 class StartedShell {
 public:
     StartedShell() {
@@ -77,6 +78,12 @@ public:
         SetScreenManager(nullptr);
         InstallModuleInterface<PlatformServices>(nullptr);
         InstallModuleInterface<TextureServices>(nullptr);
+        InstallModuleInterface<ScriptHostServices>(nullptr);
+        InstallModuleInterface<LoadingServices>(nullptr);
+        SetSceneBroadcaster(nullptr);
+        for (BehaviourManagerKind kind :
+             {kBehaviourManager, kFixedBehaviourManager, kLateBehaviourManager, kUpdateManager})
+            SetBehaviourManager(kind, nullptr);
         SetGfxDevice(&m_Device);
         RecordedSteps().clear();
     }
@@ -84,6 +91,12 @@ public:
     ~StartedShell() {
         SetDataFolderOverride("");
         RenderingApiSelection::Reset();
+    }
+
+    // A fake left installed would show in the record; its figures would not be the loop's.
+    static void RequireNothingRecorded(benchmark::State& state) {
+        if (!RecordedSteps().empty())
+            state.SkipWithError(("a recording fake ran: " + RecordedSteps().front()).c_str());
     }
 
     int FrameInterval() {
@@ -105,6 +118,7 @@ void ShellFrame(benchmark::State& state) {
         clock.Advance(interval);
         shell.m_BackEnd.RunUntilIdle();
     }
+    StartedShell::RequireNothingRecorded(state);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(ShellFrame);
@@ -113,6 +127,7 @@ void DirectPlayerLoop(benchmark::State& state) {
     StartedShell shell;
     for (auto _ : state)
         benchmark::DoNotOptimize(PlayerLoop());
+    StartedShell::RequireNothingRecorded(state);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DirectPlayerLoop);

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <sys/epoll.h>
@@ -30,6 +31,13 @@ uint64_t DelayToNanoseconds(double seconds) {
 
 const int kMaxEventsPerTurn = 32;
 
+// The eventfd and the timerfd hand over their whole count, and clear their readiness, in one read.
+void ReadCounter(int fd) {
+    uint64_t count = 0;
+    ssize_t bytes = read(fd, &count, sizeof(count));
+    (void)bytes; // a timer set again since the wait has no count left, and needs none
+}
+
 } // namespace
 
 RunLoop::RunLoop() {
@@ -57,19 +65,19 @@ bool RunLoop::Watch(int fd) {
     return epoll_ctl(m_Epoll, EPOLL_CTL_ADD, fd, &event) == 0;
 }
 
-void RunLoop::ClearDescriptor(int fd) {
-    uint64_t count = 0;
-    while (read(fd, &count, sizeof(count)) == static_cast<ssize_t>(sizeof(count))) {
-    }
-}
-
 void RunLoop::PostBlock(Block block) {
     if (!IsValid() || !block)
         return;
+    bool wake;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Blocks.push_back(std::move(block));
+        wake = m_Waiting;
     }
+    // A turn that has not begun to wait finds the block queued and does not wait; the loop's own
+    // thread is never waiting while it posts.
+    if (!wake)
+        return;
     const uint64_t one = 1;
     ssize_t written = write(m_WakeEvent, &one, sizeof(one));
     (void)written; // a full counter is already a pending wake-up
@@ -107,20 +115,34 @@ void RunLoop::RemoveEventSource(int fd) {
 }
 
 void RunLoop::ArmTimerLocked() {
+    // A zero time would disarm the timer, so the earliest deadline is 1; one in the past fires at once.
+    const uint64_t deadline = m_Timers.empty() ? 0 : std::max<uint64_t>(m_Timers.begin()->first.first, 1);
+    if (deadline == m_ArmedDeadline)
+        return;
     itimerspec when{};
-    if (!m_Timers.empty()) {
-        // A zero time would disarm the timer; an earliest deadline in the past fires at once.
-        const uint64_t deadline = m_Timers.begin()->first.first == 0 ? 1 : m_Timers.begin()->first.first;
-        when.it_value.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
-        when.it_value.tv_nsec = static_cast<long>(deadline % 1000000000ull);
-    }
-    timerfd_settime(m_TimerFd, TFD_TIMER_ABSTIME, &when, nullptr);
+    when.it_value.tv_sec = static_cast<time_t>(deadline / 1000000000ull);
+    when.it_value.tv_nsec = static_cast<long>(deadline % 1000000000ull);
+    if (timerfd_settime(m_TimerFd, TFD_TIMER_ABSTIME, &when, nullptr) == 0)
+        m_ArmedDeadline = deadline;
 }
 
-size_t RunLoop::RunDueTimers(uint64_t now, uint64_t sequenceLimit) {
+bool RunLoop::PrepareToWait() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Waiting = m_Blocks.empty();
+    return m_Waiting;
+}
+
+// Also ends the turn's wait. Timers scheduled from here on, by the handlers too, wait for a later turn.
+size_t RunLoop::RunDueTimers(bool timerFired) {
     std::vector<Block> due;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Waiting = false;
+        // A fired timer is disarmed; whoever set it again since is set once more below.
+        if (timerFired)
+            m_ArmedDeadline = 0;
+        const uint64_t sequenceLimit = m_NextSequence;
+        const uint64_t now = m_Timers.empty() ? 0 : MonotonicNanoseconds();
         for (auto it = m_Timers.begin(); it != m_Timers.end() && it->first.first <= now;) {
             if (it->first.second >= sequenceLimit) {
                 ++it;
@@ -129,6 +151,7 @@ size_t RunLoop::RunDueTimers(uint64_t now, uint64_t sequenceLimit) {
             due.push_back(std::move(it->second));
             it = m_Timers.erase(it);
         }
+        ArmTimerLocked();
     }
     for (Block& block : due)
         block();
@@ -167,30 +190,26 @@ size_t RunLoop::RunReadySources(const std::vector<int>& ready) {
 bool RunLoop::RunOneTurn(int timeoutMilliseconds) {
     if (!IsValid())
         return false;
+    if (timeoutMilliseconds != 0 && !PrepareToWait())
+        timeoutMilliseconds = 0;
     epoll_event events[kMaxEventsPerTurn];
     int count = epoll_wait(m_Epoll, events, kMaxEventsPerTurn, timeoutMilliseconds);
     if (count < 0)
         count = 0; // an interrupted wait is an empty turn
+    bool timerFired = false;
     std::vector<int> readySources;
     for (int i = 0; i < count; ++i) {
         const int fd = events[i].data.fd;
-        if (fd == m_WakeEvent || fd == m_TimerFd)
-            ClearDescriptor(fd);
-        else
+        if (fd == m_WakeEvent || fd == m_TimerFd) {
+            ReadCounter(fd);
+            timerFired = timerFired || fd == m_TimerFd;
+        } else {
             readySources.push_back(fd);
+        }
     }
-    uint64_t sequenceLimit;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        sequenceLimit = m_NextSequence;
-    }
-    size_t ran = RunDueTimers(MonotonicNanoseconds(), sequenceLimit);
+    size_t ran = RunDueTimers(timerFired);
     ran += RunQueuedBlocks();
     ran += RunReadySources(readySources);
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        ArmTimerLocked();
-    }
     return ran != 0;
 }
 

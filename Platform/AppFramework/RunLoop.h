@@ -15,6 +15,8 @@ namespace Orvex {
 // woken by blocks queued from any thread, and the descriptors of event sources. A turn waits once,
 // then runs the timers that are due, then the blocks queued before it began, then the ready sources;
 // whatever a handler schedules waits for a later turn, so a zero delay never runs inside its caller.
+// A frame costs the loop few system calls: the eventfd is written only while a turn waits (a turn
+// does not wait while blocks are queued), and the timerfd is set only when the earliest deadline moves.
 class RunLoop {
 public:
     using Block = std::function<void()>;
@@ -44,8 +46,8 @@ private:
     using SharedHandler = std::shared_ptr<Block>;
 
     bool Watch(int fd);
-    void ClearDescriptor(int fd);
-    size_t RunDueTimers(uint64_t now, uint64_t sequenceLimit);
+    bool PrepareToWait();
+    size_t RunDueTimers(bool timerFired);
     size_t RunQueuedBlocks();
     size_t RunReadySources(const std::vector<int>& ready);
     void ArmTimerLocked();
@@ -55,8 +57,12 @@ private:
     int m_TimerFd = -1;
     std::mutex m_Mutex;
     std::vector<Block> m_Blocks;
+    // Set while a turn waits for its descriptors: only then does a queued block need a wake-up.
+    bool m_Waiting = false;
     std::map<TimerKey, Block> m_Timers;
     uint64_t m_NextSequence = 0;
+    // The deadline the timerfd is set to; 0 when it is disarmed or has fired and been read.
+    uint64_t m_ArmedDeadline = 0;
     std::map<int, SharedHandler> m_Sources;
 };
 

@@ -58,6 +58,45 @@ TEST(RunLoop, TimersRunByDeadlineThenBySchedulingOrder) {
     EXPECT_EQ(order, "first second late ");
 }
 
+TEST(RunLoop, EachTimerWakesAWaitingTurnAtItsOwnDeadline) {
+    // Scheduled latest first, so each new timer moves the earliest deadline sooner and each firing
+    // moves it later; a wait left on a stale deadline would sleep its whole timeout.
+    RunLoop loop;
+    std::string order;
+    const auto start = std::chrono::steady_clock::now();
+    loop.PerformAfterDelay(0.09, [&] { order += "c"; });
+    loop.PerformAfterDelay(0.03, [&] { order += "a"; });
+    loop.PerformAfterDelay(0.06, [&] { order += "b"; });
+    for (const char* expected : {"a", "ab", "abc"}) {
+        EXPECT_TRUE(loop.RunOneTurn(5000));
+        EXPECT_EQ(order, expected);
+    }
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(90));
+    EXPECT_LT(elapsed, std::chrono::seconds(2));
+
+    // With no timer left the wait runs its whole timeout.
+    const auto idle = std::chrono::steady_clock::now();
+    EXPECT_FALSE(loop.RunOneTurn(100));
+    EXPECT_GE(std::chrono::steady_clock::now() - idle, std::chrono::milliseconds(90));
+}
+
+TEST(RunLoop, BlockPostedOnTheLoopsOwnThreadKeepsTheTurnFromWaiting) {
+    // Neither a block posted between turns nor one posted by a handler wakes the loop's eventfd.
+    RunLoop loop;
+    int runs = 0;
+    loop.PostBlock([&] {
+        ++runs;
+        loop.PostBlock([&] { ++runs; });
+    });
+    for (int expected : {1, 2}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(loop.RunOneTurn(5000));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(runs, expected);
+    }
+}
+
 TEST(RunLoop, TimerScheduledByATimerWaitsForTheNextTurn) {
     RunLoop loop;
     int runs = 0;

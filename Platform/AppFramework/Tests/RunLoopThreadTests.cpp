@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -39,6 +40,33 @@ TEST(RunLoopThreads, BlocksFromManyThreadsAllRunInEachThreadsOrder) {
         for (int i = 0; i < kBlocks; ++i)
             EXPECT_EQ(seen[t][i], i);
     }
+}
+
+TEST(RunLoopThreads, BlocksPostedAsTheLoopBeginsToWaitAreNeverLeftWaiting) {
+    // Each block is posted the moment the one before has run, so posts land on both sides of the
+    // loop's decision to wait; one that neither woke the loop nor was seen queued stalls a turn.
+    RunLoop loop;
+    const int kRounds = 10000;
+    std::atomic<int> ran{0};
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        for (int i = 0; i < kRounds && !stop.load(); ++i) {
+            loop.PostBlock([&] { ran.fetch_add(1); });
+            while (ran.load() <= i && !stop.load())
+                std::this_thread::yield();
+        }
+    });
+    int stalls = 0;
+    while (ran.load() < kRounds && stalls == 0) {
+        const auto start = std::chrono::steady_clock::now();
+        loop.RunOneTurn(2000);
+        if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(1))
+            ++stalls;
+    }
+    stop.store(true);
+    poster.join();
+    EXPECT_EQ(stalls, 0);
+    EXPECT_EQ(ran.load(), kRounds);
 }
 
 } // namespace
