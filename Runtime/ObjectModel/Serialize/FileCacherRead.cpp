@@ -22,7 +22,7 @@ FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t
 }
 
 FileCacherRead::~FileCacherRead() {
-    for (auto& [index, block] : m_Blocks)
+    for (CacheBlock& block : m_Blocks)
         ORVEX_FREE(kMemFile, block.buffer);
 }
 
@@ -47,28 +47,26 @@ void FileCacherRead::ReadRange(void* destination, size_t position, size_t length
 }
 
 void FileCacherRead::LockBlock(size_t blockIndex, uint8_t** begin, uint8_t** end) {
-    const size_t bytes = GetBytesInBlock(blockIndex);
-    auto found = m_Blocks.find(blockIndex);
-    CacheBlock* block = nullptr;
-    if (found != m_Blocks.end())
-        block = &found->second;
-    else if (bytes != 0)
-        block = LoadBlock(blockIndex);
-    if (block == nullptr) {
+    size_t slot = FindBlock(blockIndex);
+    if (slot == kNoSlot)
+        slot = LoadBlock(blockIndex);
+    if (slot == kNoSlot) {
         *begin = *end = nullptr;
         return;
     }
-    block->useStamp = ++m_UseCounter;
-    ++block->pinCount;
-    *begin = block->buffer;
-    *end = block->buffer + bytes;
+    CacheBlock& block = m_Blocks[slot];
+    m_LastSlot = slot;
+    block.useStamp = ++m_UseCounter;
+    ++block.pinCount;
+    *begin = block.buffer;
+    *end = block.buffer + block.byteCount;
 }
 
 void FileCacherRead::UnlockBlock(size_t blockIndex) {
-    auto found = m_Blocks.find(blockIndex);
-    if (found == m_Blocks.end())
+    const size_t slot = FindBlock(blockIndex);
+    if (slot == kNoSlot)
         return;
-    if (--found->second.pinCount == 0 && m_Blocks.size() > m_MaxCachedBlocks)
+    if (--m_Blocks[slot].pinCount == 0 && m_Blocks.size() > m_MaxCachedBlocks)
         EvictLeastRecentlyUsed();
 }
 
@@ -81,28 +79,63 @@ size_t FileCacherRead::GetBytesInBlock(size_t blockIndex) const {
     return start >= m_FileLength ? 0 : std::min(m_BlockSize, m_FileLength - start);
 }
 
-FileCacherRead::CacheBlock* FileCacherRead::LoadBlock(size_t blockIndex) {
-    if (m_Blocks.size() >= m_MaxCachedBlocks)
-        EvictLeastRecentlyUsed();
+// The last slot is checked first whatever has moved since: a slot emptied or refilled by an
+// eviction simply holds another index.
+size_t FileCacherRead::FindBlock(size_t blockIndex) const {
+    if (m_LastSlot < m_Blocks.size() && m_Blocks[m_LastSlot].blockIndex == blockIndex)
+        return m_LastSlot;
+    for (size_t slot = 0; slot < m_Blocks.size(); ++slot) {
+        if (m_Blocks[slot].blockIndex == blockIndex)
+            return slot;
+    }
+    return kNoSlot;
+}
+
+// A full cache hands the least recently used unpinned block over to the new index, so that
+// reading through a file costs no allocation per block; with every block pinned a new one is added.
+size_t FileCacherRead::LoadBlock(size_t blockIndex) {
+    if (GetBytesInBlock(blockIndex) == 0)
+        return kNoSlot;
+    if (m_Blocks.size() >= m_MaxCachedBlocks) {
+        const size_t oldest = FindLeastRecentlyUsed();
+        if (oldest != kNoSlot) {
+            FillBlock(m_Blocks[oldest], blockIndex);
+            return oldest;
+        }
+    }
     uint8_t* buffer = static_cast<uint8_t*>(ORVEX_MALLOC(kMemFile, m_BlockSize));
     if (buffer == nullptr)
-        return nullptr;
-    ReadFromFile(blockIndex * m_BlockSize, buffer, GetBytesInBlock(blockIndex));
-    return &m_Blocks.emplace(blockIndex, CacheBlock{buffer, 0, 0}).first->second;
+        return kNoSlot;
+    m_Blocks.push_back(CacheBlock{buffer, 0, 0, 0, 0});
+    FillBlock(m_Blocks.back(), blockIndex);
+    return m_Blocks.size() - 1;
+}
+
+size_t FileCacherRead::FindLeastRecentlyUsed() const {
+    size_t oldest = kNoSlot;
+    for (size_t slot = 0; slot < m_Blocks.size(); ++slot) {
+        if (m_Blocks[slot].pinCount == 0 &&
+            (oldest == kNoSlot || m_Blocks[slot].useStamp < m_Blocks[oldest].useStamp))
+            oldest = slot;
+    }
+    return oldest;
+}
+
+void FileCacherRead::FillBlock(CacheBlock& block, size_t blockIndex) {
+    block.blockIndex = blockIndex;
+    block.byteCount = GetBytesInBlock(blockIndex);
+    block.pinCount = 0;
+    ReadFromFile(blockIndex * m_BlockSize, block.buffer, block.byteCount);
 }
 
 // With every block pinned nothing is freed and the cache grows past its maximum.
 void FileCacherRead::EvictLeastRecentlyUsed() {
-    auto oldest = m_Blocks.end();
-    for (auto it = m_Blocks.begin(); it != m_Blocks.end(); ++it) {
-        if (it->second.pinCount == 0 &&
-            (oldest == m_Blocks.end() || it->second.useStamp < oldest->second.useStamp))
-            oldest = it;
-    }
-    if (oldest == m_Blocks.end())
+    const size_t oldest = FindLeastRecentlyUsed();
+    if (oldest == kNoSlot)
         return;
-    ORVEX_FREE(kMemFile, oldest->second.buffer);
-    m_Blocks.erase(oldest);
+    ORVEX_FREE(kMemFile, m_Blocks[oldest].buffer);
+    m_Blocks[oldest] = m_Blocks.back();
+    m_Blocks.pop_back();
 }
 
 // Only bytes inside the length taken at opening are read; whatever the file does not give (past

@@ -18,8 +18,15 @@ constexpr int32_t kHighestInt32 = std::numeric_limits<int32_t>::max();
 } // namespace
 
 Remapper::Remapper()
-    : m_Pool(false, "Remapper pool", kNodeBlockSize, kPoolBubbleSize, kMemPoolAlloc),
-      m_ByKey(KeyMap::allocator_type(m_Pool)), m_ByID(IDMap::allocator_type(m_Pool)) {}
+    : m_Pool(false, "Remapper pool", kMapNodeBlockSize<KeyIndex::value_type>, kPoolBubbleSize, kMemPoolAlloc),
+      m_KeyIndex(KeyIndex::allocator_type(m_Pool)) {
+    // Neither table ever holds these: keys without file and the null ID are answered before any
+    // lookup, and the maps hand out only positive even IDs.
+    m_IDByKey.set_empty_key(FileObjectKey{-1, 0});
+    m_IDByKey.set_deleted_key(FileObjectKey{-1, 1});
+    m_KeyByID.set_empty_key(0);
+    m_KeyByID.set_deleted_key(-1);
+}
 
 Remapper::~Remapper() = default;
 
@@ -28,13 +35,14 @@ int32_t Remapper::GetOrCreateInstanceID(const FileObjectKey& key) {
         return 0;
     if (IsRangeKey(key))
         return m_RangeStart + 2 * key.pathID;
-    const auto found = m_ByKey.find(key);
-    if (found != m_ByKey.end())
+    const auto found = m_IDByKey.find(key);
+    if (found != m_IDByKey.end())
         return found->second;
     if (!AdvanceHighestID(2))
         return 0;
-    m_ByKey.emplace(key, m_HighestID);
-    m_ByID.emplace(m_HighestID, key);
+    m_IDByKey.insert({key, m_HighestID});
+    m_KeyByID.insert({m_HighestID, key});
+    m_KeyIndex.emplace(key, m_HighestID);
     return m_HighestID;
 }
 
@@ -44,8 +52,8 @@ bool Remapper::InstanceIDToFileObjectKey(int32_t instanceID, FileObjectKey& key)
         key = FileObjectKey{m_RangeFile, (instanceID - m_RangeStart) / 2};
         return true;
     }
-    const auto found = m_ByID.find(instanceID);
-    if (found == m_ByID.end()) {
+    const auto found = m_KeyByID.find(instanceID);
+    if (found == m_KeyByID.end()) {
         key = FileObjectKey{};
         return false;
     }
@@ -56,18 +64,20 @@ bool Remapper::InstanceIDToFileObjectKey(int32_t instanceID, FileObjectKey& key)
 void Remapper::RemoveFile(int32_t fileIndex, std::vector<int32_t>& removedIDs) {
     const auto [begin, end] = FileEntries(fileIndex);
     for (auto entry = begin; entry != end; ++entry) {
-        m_ByID.erase(entry->second);
+        m_IDByKey.erase(entry->first);
+        m_KeyByID.erase(entry->second);
         removedIDs.push_back(entry->second);
     }
-    m_ByKey.erase(begin, end);
+    m_KeyIndex.erase(begin, end);
 }
 
 void Remapper::RemoveInstanceID(int32_t instanceID) {
-    const auto found = m_ByID.find(instanceID);
-    if (found == m_ByID.end())
+    const auto found = m_KeyByID.find(instanceID);
+    if (found == m_KeyByID.end())
         return;
-    m_ByKey.erase(found->second);
-    m_ByID.erase(found);
+    m_IDByKey.erase(found->second);
+    m_KeyIndex.erase(found->second);
+    m_KeyByID.erase(found);
 }
 
 void Remapper::GetLoadedInstanceIDsOfFile(int32_t fileIndex, std::set<int32_t>& loadedIDs) const {
@@ -103,10 +113,10 @@ bool Remapper::IsInRange(int32_t instanceID) const {
     return m_RangeFile != -1 && instanceID >= m_RangeStart && instanceID <= m_RangeEnd;
 }
 
-std::pair<Remapper::KeyMap::const_iterator, Remapper::KeyMap::const_iterator>
+std::pair<Remapper::KeyIndex::const_iterator, Remapper::KeyIndex::const_iterator>
 Remapper::FileEntries(int32_t fileIndex) const {
-    return {m_ByKey.lower_bound(FileObjectKey{fileIndex, kLowestInt32}),
-            m_ByKey.upper_bound(FileObjectKey{fileIndex, kHighestInt32})};
+    return {m_KeyIndex.lower_bound(FileObjectKey{fileIndex, kLowestInt32}),
+            m_KeyIndex.upper_bound(FileObjectKey{fileIndex, kHighestInt32})};
 }
 
 // Keys of the block's file outside the block (negative path IDs, or objects above the path ID the

@@ -1,12 +1,15 @@
 // Runtime/ObjectModel/Serialize/Remapper.h
 #pragma once
 #include "Runtime/Core/Memory/BlockPool.h"
+#include "Runtime/ObjectModel/LoadedObjectMap.h"
 #include "Runtime/ObjectModel/Serialize/PoolNodeAllocator.h"
 
-#include <algorithm>
+#include <sparsehash/dense_hash_map>
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -59,23 +62,42 @@ public:
     int32_t GetHighestID() const { return m_HighestID; }
 
 private:
-    // Both maps take their tree nodes from the remapper's pool.
-    using KeyMap = std::map<FileObjectKey, int32_t, std::less<FileObjectKey>,
-                            PoolNodeAllocator<std::pair<const FileObjectKey, int32_t>>>;
-    using IDMap = std::map<int32_t, FileObjectKey, std::less<int32_t>,
-                           PoolNodeAllocator<std::pair<const int32_t, FileObjectKey>>>;
+    // The tables index by the low bits of a hash, where dense even IDs and the keys of one file
+    // would crowd together: both are mixed through a 64-bit multiply first.
+    static size_t MixBits(uint64_t bits) {
+        bits ^= bits >> 32;
+        bits *= 0xD6E8FEB86659FD93ull;
+        return static_cast<size_t>(bits ^ (bits >> 32));
+    }
+    struct InstanceIDHash {
+        size_t operator()(int32_t instanceID) const { return MixBits(static_cast<uint32_t>(instanceID)); }
+    };
+    struct KeyHash {
+        size_t operator()(const FileObjectKey& key) const {
+            return MixBits(uint64_t{static_cast<uint32_t>(key.serializedFileIndex)} << 32 |
+                           static_cast<uint32_t>(key.pathID));
+        }
+    };
 
-    static constexpr size_t kNodeBlockSize = std::max(kMapNodeBlockSize<KeyMap::value_type>,
-                                                       kMapNodeBlockSize<IDMap::value_type>);
+    // Both directions are looked up in hash tables. The ordered index holds the same pairs again
+    // for the walks over one file's keys, which visit them in key order; its nodes come from the
+    // remapper's pool.
+    using IDByKey = google::dense_hash_map<FileObjectKey, int32_t, KeyHash, std::equal_to<FileObjectKey>,
+                                           DenseHashAllocator<std::pair<const FileObjectKey, int32_t>>>;
+    using KeyByID = google::dense_hash_map<int32_t, FileObjectKey, InstanceIDHash, std::equal_to<int32_t>,
+                                           DenseHashAllocator<std::pair<const int32_t, FileObjectKey>>>;
+    using KeyIndex = std::map<FileObjectKey, int32_t, std::less<FileObjectKey>,
+                              PoolNodeAllocator<std::pair<const FileObjectKey, int32_t>>>;
 
-    std::pair<KeyMap::const_iterator, KeyMap::const_iterator> FileEntries(int32_t fileIndex) const;
+    std::pair<KeyIndex::const_iterator, KeyIndex::const_iterator> FileEntries(int32_t fileIndex) const;
     bool IsRangeKey(const FileObjectKey& key) const;
     // Moves the highest ID on by a step; false, reported, when that would pass the largest int32.
     bool AdvanceHighestID(int64_t step);
 
     BlockPool m_Pool;
-    KeyMap m_ByKey;
-    IDMap m_ByID;
+    KeyIndex m_KeyIndex;
+    IDByKey m_IDByKey;
+    KeyByID m_KeyByID;
     int32_t m_HighestID = 0;
     int32_t m_RangeStart = 0;
     int32_t m_RangeEnd = 0;

@@ -119,6 +119,47 @@ TEST_F(FileCacherReadTest, MissFreesTheLeastRecentlyLockedBlock) {
     }
 }
 
+// A full cache hands its oldest block's buffer to the next index: each block read so holds its own
+// bytes and length, the short last block included, never what the buffer held before.
+TEST_F(FileCacherReadTest, BlocksReadIntoReusedBuffersHoldTheirOwnBytes) {
+    const std::string pattern = MakePattern(kFileLength);
+    auto reader = Open(kBlockSize, 1);
+    for (size_t block : {0, 3, 1, 3, 0}) {
+        uint8_t* begin = nullptr;
+        uint8_t* end = nullptr;
+        reader->LockBlock(block, &begin, &end);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(begin), static_cast<size_t>(end - begin)),
+                  pattern.substr(block * kBlockSize, kBlockSize))
+            << block;
+        reader->UnlockBlock(block);
+        EXPECT_EQ(reader->GetCachedBlockCount(), 1u) << block;
+    }
+}
+
+// The block locked last is found without a search. Once it is freed and another block has moved
+// into its place, asking for it again reads it anew instead of answering the other block.
+TEST_F(FileCacherReadTest, AFreedBlockIsReadAgainAfterAnotherTookItsPlace) {
+    const std::string pattern = MakePattern(kFileLength);
+    auto reader = Open(kBlockSize, 1);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    reader->LockBlock(0, &begin, &end);
+    reader->LockBlock(1, &begin, &end);
+    reader->LockBlock(0, &begin, &end);
+    reader->UnlockBlock(0);
+    reader->UnlockBlock(0);
+    EXPECT_FALSE(reader->IsBlockCached(0)) << "unpinned while the cache is over its maximum";
+    EXPECT_TRUE(reader->IsBlockCached(1));
+
+    reader->LockBlock(0, &begin, &end);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(begin), static_cast<size_t>(end - begin)),
+              pattern.substr(0, kBlockSize));
+    EXPECT_EQ(reader->GetCachedBlockCount(), 2u) << "block 1 is still pinned";
+    reader->UnlockBlock(0);
+    reader->UnlockBlock(1);
+    EXPECT_EQ(reader->GetCachedBlockCount(), 1u);
+}
+
 TEST_F(FileCacherReadTest, BlockPastTheEndHasNoBytesAndIsNotCached) {
     auto reader = Open(kBlockSize, 4);
     const size_t indices[] = {4, 5, SIZE_MAX / kBlockSize + 1, SIZE_MAX};

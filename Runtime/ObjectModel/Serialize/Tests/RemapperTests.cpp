@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,6 +108,58 @@ TEST_F(RemapperTest, RemovedInstanceIDForgetsBothDirections) {
         m_Remapper.RemoveInstanceID(never);
     EXPECT_EQ(KeyOf(kept), (FileObjectKey{1, 1}));
     EXPECT_EQ(KeyOf(6), (FileObjectKey{1, 2}));
+}
+
+// Thousands of creations and removals over a few files, against a plain model of the pairs: both
+// directions, the removed IDs of each file in key order, and IDs never handed out (the null ID and
+// -1 among them) stay unknown however many entries were removed before.
+TEST_F(RemapperTest, ManyMappingsStayOneTableThroughRemovals) {
+    std::map<FileObjectKey, int32_t> idOfKey;
+    std::map<int32_t, FileObjectKey> keyOfID;
+    int32_t nextID = 2;
+    std::mt19937 random(19);
+    for (int step = 0; step < 30000; ++step) {
+        const uint32_t action = random() % 100;
+        if (action < 80) {
+            const FileObjectKey key{static_cast<int32_t>(random() % 4), static_cast<int32_t>(random() % 3000) - 100};
+            if (idOfKey.emplace(key, nextID).second) {
+                keyOfID.emplace(nextID, key);
+                nextID += 2;
+            }
+            ASSERT_EQ(m_Remapper.GetOrCreateInstanceID(key), idOfKey[key]) << step;
+        } else if (action < 99) {
+            const int32_t id = static_cast<int32_t>(random() % static_cast<uint32_t>(nextID + 2)) - 1;
+            m_Remapper.RemoveInstanceID(id);
+            const auto found = keyOfID.find(id);
+            if (found != keyOfID.end()) {
+                idOfKey.erase(found->second);
+                keyOfID.erase(found);
+            }
+        } else {
+            const int32_t file = static_cast<int32_t>(random() % 4);
+            std::vector<int32_t> expected;
+            for (auto entry = idOfKey.lower_bound({file, kLowestInt32});
+                 entry != idOfKey.end() && entry->first.serializedFileIndex == file;) {
+                expected.push_back(entry->second);
+                keyOfID.erase(entry->second);
+                entry = idOfKey.erase(entry);
+            }
+            std::vector<int32_t> removed;
+            m_Remapper.RemoveFile(file, removed);
+            ASSERT_EQ(removed, expected) << step;
+        }
+    }
+    ASSERT_FALSE(keyOfID.empty());
+    for (int32_t id = -1; id <= nextID; ++id) {
+        const auto found = keyOfID.find(id);
+        if (found == keyOfID.end())
+            EXPECT_TRUE(IsUnknown(id)) << id;
+        else
+            EXPECT_EQ(KeyOf(id), found->second) << id;
+    }
+    for (const auto& [key, id] : idOfKey)
+        EXPECT_EQ(m_Remapper.GetOrCreateInstanceID(key), id);
+    EXPECT_EQ(m_Remapper.GetHighestID(), nextID - 2) << "no key was given a second ID";
 }
 
 TEST_F(RemapperTest, ReservedBlockComputesIDsFromPathIDs) {
