@@ -1,6 +1,7 @@
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 
 #include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/ObjectModel/GameObject.h"
 
 namespace Orvex {
 
@@ -30,6 +31,7 @@ ActiveGameObjectLists::~ActiveGameObjectLists() {
 
 void ActiveGameObjectLists::Append(Node& head, Node& node) {
     node.Unlink();
+    node.instanceID = node.owner->GetInstanceID();
     node.previous = head.previous;
     node.next = &head;
     head.previous->next = &node;

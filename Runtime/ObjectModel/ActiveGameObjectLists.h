@@ -1,5 +1,6 @@
 // Runtime/ObjectModel/ActiveGameObjectLists.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 
@@ -13,6 +14,9 @@ public:
         Node* previous = nullptr;
         Node* next = nullptr;
         GameObject* owner = nullptr;
+        // The owner's, copied when the node is appended: a walk that only collects IDs stays on
+        // the nodes' cache lines.
+        int32_t instanceID = 0;
 
         bool IsLinked() const { return next != nullptr; }
         void Unlink();

@@ -16,6 +16,7 @@
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 #include <string>
 
@@ -37,6 +38,7 @@ constexpr uint32_t kInstanceIDClashMode = kLogFatal | kLogError;
 // The loaded-object map lock also guards the run-time ID counter inside the map.
 Mutex g_ObjectIDMapMutex;
 LoadedObjectMap* g_LoadedObjects = nullptr;
+std::atomic<uint64_t> g_ObjectRemovalCount{0};
 ClassRegistry* g_ClassRegistry = nullptr;
 ClassCallbackTable* g_ClassCallbacks = nullptr;
 BlockPool* g_EventNodePool = nullptr;
@@ -485,7 +487,12 @@ void ReleaseObjectIdentity(Object* object) {
         object->ClearEvents();
     }
     g_LoadedObjects->Erase(object->m_InstanceID, object);
+    g_ObjectRemovalCount.fetch_add(1, std::memory_order_relaxed);
     object->m_InstanceID = 0;
+}
+
+uint64_t GetObjectRemovalCount() {
+    return g_ObjectRemovalCount.load(std::memory_order_relaxed);
 }
 
 void DeleteObjectMemory(Object* object) {

@@ -188,6 +188,9 @@ void UnlockObjectIDMapMutex();
 Object* ResolvePPtr(int32_t instanceID);
 // Map only; never loads.
 Object* FindObjectInIDMapLocked(int32_t instanceID);
+// How many objects have left the loaded-object map so far: a caller that keeps pointers across
+// calls that may destroy objects compares it to learn whether any pointer may have gone stale.
+uint64_t GetObjectRemovalCount();
 Object* InstanceIDToObjectThreadSafe(int32_t instanceID);
 // Null for run-time IDs (0 and below) and when nothing persistent can provide the object.
 Object* LoadObjectByInstanceID(int32_t instanceID);

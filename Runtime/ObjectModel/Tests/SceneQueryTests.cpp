@@ -117,6 +117,25 @@ TEST_F(SceneQueryTest, BroadcastReachesActiveGameObjectsByInstanceID) {
     EXPECT_EQ(m_Received, ByInstanceID({&a, &b, &c}));
 }
 
+// Active in the hierarchy only: its own flag is not enough under an inactive parent, and tagged and
+// untagged objects are reached alike.
+TEST_F(SceneQueryTest, BroadcastLeavesOutAnActiveObjectUnderAnInactiveParent) {
+    GameObject& parent = Make("Parent");
+    GameObject& child = Make("Child", &parent);
+    GameObject& tagged = Make("Tagged", nullptr, true, 5);
+    for (GameObject* gameObject : {&parent, &child, &tagged})
+        Listen(*gameObject);
+    parent.SetActive(false);
+    ASSERT_TRUE(child.IsSelfActive());
+    Broadcast();
+    EXPECT_EQ(m_Received, std::vector<std::string>{"Tagged"});
+
+    m_Received.clear();
+    parent.SetActive(true);
+    Broadcast();
+    EXPECT_EQ(m_Received, ByInstanceID({&parent, &child, &tagged}));
+}
+
 TEST_F(SceneQueryTest, BroadcastSkipsReceiversDestroyedOrDeactivatedOnTheWay) {
     GameObject& a = Make("A");
     GameObject& b = Make("B");
