@@ -49,10 +49,8 @@ ManagedArray* CopyScriptFrames(int32_t skipped) {
     ManagedArray* frames = ManagedHeap::NewArray(GetCoreClass(kCoreScriptFrame), count);
     if (frames == nullptr)
         return nullptr;
-    for (int32_t index = 0; index < count; ++index)
-        std::memcpy(
-            ManagedArrayElementAddress(frames, static_cast<size_t>(index), sizeof(ManagedScriptFrame)),
-            &ManagedScriptFrameStack::GetFrame(index + skipped), sizeof(ManagedScriptFrame));
+    ManagedScriptFrameStack::CopyFrames(skipped, count,
+                                        ManagedArrayElementAddress(frames, 0, sizeof(ManagedScriptFrame)));
     return frames;
 }
 

@@ -5,7 +5,6 @@
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
-#include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
 #include "Platform/ManagedRuntime/ManagedType.h"
 #include "Runtime/Core/Utilities/Log.h"
 
@@ -44,22 +43,15 @@ bool ManagedMethod::HasAttribute(const ManagedClass* attributeClass) const {
            m_CustomAttributes.end();
 }
 
-ManagedObject* ManagedMethod::Invoke(void* target, void** arguments, ManagedObject** exception) const {
-    if (exception != nullptr)
-        *exception = nullptr;
-    if (m_Invoker == nullptr) {
-        ReportErrorFormat(1, "Cannot invoke %s.%s::%s: the method has no code", m_Class->GetNamespace(),
-                          m_Class->GetName(), m_Name);
-        return nullptr;
-    }
-    // The frame stays pushed while the handler runs, so a native exception records it too.
-    ManagedScriptFrameStack::Scope frame(this, m_SourceFile, m_SourceLine);
-    try {
-        return m_Invoker(target, arguments);
-    } catch (...) {
-        StoreCaughtException(exception);
-        return nullptr;
-    }
+ManagedObject* ManagedMethod::ReportMissingCode() const {
+    ReportErrorFormat(1, "Cannot invoke %s.%s::%s: the method has no code", m_Class->GetNamespace(),
+                      m_Class->GetName(), m_Name);
+    return nullptr;
+}
+
+ManagedObject* ManagedMethod::StoreCaught(ManagedObject** exception) {
+    StoreCaughtException(exception);
+    return nullptr;
 }
 
 ManagedObject* ManagedMethod::InvokeWithObjects(void* target, ManagedObject** arguments, int32_t count,

@@ -1,6 +1,7 @@
 // Platform/ManagedRuntime/ManagedMethod.h
 #pragma once
 #include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
+#include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
 
 #include <cstdint>
 
@@ -54,8 +55,21 @@ public:
 
     // Runs the code in a script frame of this method. Nothing propagates out: an exception thrown
     // inside, managed or not, goes into the slot (when given) and the result is null, otherwise
-    // the slot is cleared. A method without code (abstract) is reported and answers null.
-    ManagedObject* Invoke(void* target, void** arguments, ManagedObject** exception) const;
+    // the slot is cleared. A method without code (abstract) is reported and answers null. Inline,
+    // as every script call runs through it and a call level costs as much as the frame.
+    ManagedObject* Invoke(void* target, void** arguments, ManagedObject** exception) const {
+        if (exception != nullptr)
+            *exception = nullptr;
+        if (m_Invoker == nullptr)
+            return ReportMissingCode();
+        // The frame stays pushed while the handler runs, so a native exception records it too.
+        ManagedScriptFrameStack::Scope frame(this, m_SourceFile, m_SourceLine);
+        try {
+            return m_Invoker(target, arguments);
+        } catch (...) {
+            return StoreCaught(exception);
+        }
+    }
     // The arguments as managed objects: a box of the parameter's own class for a value-type
     // parameter (unboxed for the call), the reference itself otherwise. A count or a value that
     // does not fit the parameters is reported and nothing is called.
@@ -64,6 +78,11 @@ public:
 
 private:
     static constexpr int32_t kMaximumParamCount = 16;
+
+    // The cold ends of Invoke; both answer null.
+    ManagedObject* ReportMissingCode() const;
+    // Only inside the catch handler.
+    static ManagedObject* StoreCaught(ManagedObject** exception);
 
     const char* m_Name;
     ManagedClass* m_Class;

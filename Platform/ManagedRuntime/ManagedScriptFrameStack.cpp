@@ -1,40 +1,41 @@
 // Platform/ManagedRuntime/ManagedScriptFrameStack.cpp
 #include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
 
-#include "Platform/ManagedRuntime/ManagedMetadataContainers.h"
-
-#include <new>
+#include <cstring>
 
 namespace Orvex {
-namespace {
 
-// Frames hold metadata and literals only, never managed references.
-thread_local ManagedMetadataVector<ManagedScriptFrame> t_Frames;
-
-} // namespace
-
-ManagedScriptFrameStack::Scope::Scope(const ManagedMethod* method, const char* file, int32_t line) noexcept
-    : m_Pushed(false) {
-    if (method == nullptr)
-        return;
-    try {
-        t_Frames.push_back(ManagedScriptFrame{method, file, line});
-        m_Pushed = true;
-    } catch (const std::bad_alloc&) {
+void ManagedScriptFrameStack::Scope::PopOutOfOrder() const {
+    for (const Scope* scope = t_Innermost; scope != nullptr; scope = scope->m_Outer) {
+        if (scope == this) {
+            t_Innermost = m_Outer;
+            return;
+        }
     }
 }
 
-ManagedScriptFrameStack::Scope::~Scope() {
-    if (m_Pushed)
-        t_Frames.pop_back();
-}
-
 int32_t ManagedScriptFrameStack::GetDepth() {
-    return static_cast<int32_t>(t_Frames.size());
+    int32_t depth = 0;
+    for (const Scope* scope = t_Innermost; scope != nullptr; scope = scope->m_Outer)
+        ++depth;
+    return depth;
 }
 
 const ManagedScriptFrame& ManagedScriptFrameStack::GetFrame(int32_t index) {
-    return t_Frames[t_Frames.size() - 1 - static_cast<size_t>(index)];
+    const Scope* scope = t_Innermost;
+    for (; index > 0; --index)
+        scope = scope->m_Outer;
+    return scope->m_Frame;
+}
+
+void ManagedScriptFrameStack::CopyFrames(int32_t skipped, int32_t count, void* target) {
+    const Scope* scope = t_Innermost;
+    for (; skipped > 0; --skipped)
+        scope = scope->m_Outer;
+    auto* frames = static_cast<char*>(target);
+    for (int32_t index = 0; index < count; ++index, scope = scope->m_Outer)
+        std::memcpy(frames + static_cast<size_t>(index) * sizeof(ManagedScriptFrame), &scope->m_Frame,
+                    sizeof(ManagedScriptFrame));
 }
 
 } // namespace Orvex

@@ -22,20 +22,6 @@ Object* FindLogContextObject(int32_t instanceID) {
     return object;
 }
 
-// The runtime reads one pointer per parameter, so fewer arguments than parameters would read
-// arguments that were never given.
-bool CanCall(ScriptingMethod* method, int32_t argumentCount) {
-    if (method == nullptr)
-        return false;
-    const int32_t paramCount = ScriptingMethodGetParamCount(method);
-    if (paramCount <= argumentCount)
-        return true;
-    ReportErrorFormat(1, "%s.%s takes %d arguments but was called with %d",
-                      ScriptingClassGetName(ScriptingMethodGetClass(method)), ScriptingMethodGetName(method),
-                      paramCount, argumentCount);
-    return false;
-}
-
 // Read as a byte: a method answering another value type must not make an invalid bool.
 bool UnboxBoolean(ScriptingObject* boxed) {
     return boxed != nullptr &&
@@ -65,6 +51,23 @@ ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(const char* imageName, cons
 ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(ScriptingClass* klass, const char* methodName)
     : m_Method(FindMethodInClassHierarchy(klass, methodName, 0)) {}
 
+int32_t ScriptingInvocationNoArgs::ParamCountOf(ScriptingMethod* method) {
+    return method != nullptr ? ScriptingMethodGetParamCount(method) : 0;
+}
+
+// The runtime reads one pointer per parameter, so fewer arguments than parameters would read
+// arguments that were never given.
+bool ScriptingInvocationNoArgs::CanCall(int32_t argumentCount) const {
+    if (m_Method == nullptr)
+        return false;
+    if (m_ParamCount <= argumentCount)
+        return true;
+    ReportErrorFormat(1, "%s.%s takes %d arguments but was called with %d",
+                      ScriptingClassGetName(ScriptingMethodGetClass(m_Method)),
+                      ScriptingMethodGetName(m_Method), m_ParamCount, argumentCount);
+    return false;
+}
+
 void ScriptingInvocationNoArgs::SetStructData(void* data, bool hasObjectHeader) {
     char* target = static_cast<char*>(data);
     if (!hasObjectHeader)
@@ -83,15 +86,10 @@ ScriptingObject* ScriptingInvocationNoArgs::Finish(ScriptingObject* result, Scri
 
 ScriptingObject* ScriptingInvocationNoArgs::Invoke(ScriptingObject** exception) {
     *exception = nullptr;
-    if (!CanCall(m_Method, 0))
+    if (!CanCall(0))
         return Finish(nullptr, nullptr);
     ScriptingObject* result = ScriptingInvokeMethod(m_Method, m_Object, nullptr, exception);
     return Finish(result, *exception);
-}
-
-ScriptingObject* ScriptingInvocationNoArgs::InvokeDefault() {
-    ScriptingObject* exception = nullptr;
-    return Invoke(&exception);
 }
 
 ScriptingObject* ScriptingInvocationNoArgs::InvokeChecked() {
@@ -110,12 +108,12 @@ bool ScriptingInvocationNoArgs::InvokeReturningBool(ScriptingObject** exception)
 
 bool ScriptingInvocation::Check() const {
     return ScriptingInvocationNoArgs::Check() && m_Method != nullptr &&
-           ScriptingMethodGetParamCount(m_Method) == m_Arguments.GetCount();
+           m_ParamCount == m_Arguments.GetCount();
 }
 
 ScriptingObject* ScriptingInvocation::InvokeWithArguments(ScriptingObject** exception) {
     *exception = nullptr;
-    if (!CanCall(m_Method, m_Arguments.GetCount()))
+    if (!CanCall(m_Arguments.GetCount()))
         return Finish(nullptr, nullptr);
     ScriptingObject* result = ScriptingInvokeMethod(m_Method, m_Object, m_Arguments, exception);
     return Finish(result, *exception);
@@ -123,7 +121,7 @@ ScriptingObject* ScriptingInvocation::InvokeWithArguments(ScriptingObject** exce
 
 void ScriptingInvocation::AdjustArgumentCount() {
     if (m_Method != nullptr)
-        m_Arguments.LimitCount(ScriptingMethodGetParamCount(m_Method));
+        m_Arguments.LimitCount(m_ParamCount);
 }
 
 } // namespace Orvex

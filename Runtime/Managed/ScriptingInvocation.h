@@ -35,8 +35,12 @@ public:
     virtual ScriptingObject* Invoke(ScriptingObject** exception);
     virtual bool Check() const { return true; }
 
-    // The exception stays in the record and is logged as configured.
-    ScriptingObject* InvokeDefault();
+    // The exception stays in the record and is logged as configured. Inline, so a caller that
+    // built the record on its stack calls the record's own Invoke directly.
+    ScriptingObject* InvokeDefault() {
+        ScriptingObject* exception = nullptr;
+        return Invoke(&exception);
+    }
     // Null without a call when Check fails.
     ScriptingObject* InvokeChecked();
     // The boxed boolean result; false after an exception.
@@ -56,6 +60,8 @@ public:
     ScriptingObject* GetException() const { return m_Exception; }
 
 protected:
+    // False, with a report, when the method would read parameters that no argument fills.
+    bool CanCall(int32_t argumentCount) const;
     // Stores and logs the exception of a finished call and answers its result.
     ScriptingObject* Finish(ScriptingObject* result, ScriptingObject* exception);
 
@@ -64,6 +70,12 @@ protected:
     int32_t m_LogContext = 0;
     bool m_LogException = true;
     ScriptingObject* m_Exception = nullptr;
+    // Asked of the runtime once, when the method is set, rather than on every call.
+    int32_t m_ParamCount = ParamCountOf(m_Method);
+
+private:
+    // 0 for a null method.
+    static int32_t ParamCountOf(ScriptingMethod* method);
 };
 
 class ScriptingInvocation : public ScriptingInvocationNoArgs {

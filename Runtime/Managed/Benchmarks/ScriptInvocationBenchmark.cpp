@@ -1,6 +1,7 @@
 // Runtime/Managed/Benchmarks/ScriptInvocationBenchmark.cpp
 // A parameterless script method called through its cached method, as the script host calls
-// Update, against the same work behind a C++ virtual call, the native floor of a dynamic call.
+// Update (through one record, and through a record built for each call), against the same work
+// behind a C++ virtual call, the native floor of a dynamic call.
 // The script object is held by a strong handle, not by the stack, so the sanitizers' stack option
 // of the test programs does not concern this release-built program.
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -75,6 +76,18 @@ void BM_ScriptInvocationNoArgs(benchmark::State& state) {
         benchmark::DoNotOptimize(invocation.InvokeDefault());
 }
 BENCHMARK(BM_ScriptInvocationNoArgs);
+
+// The record built for every call, as the script host builds it for each component's Update.
+void BM_ScriptInvocationBuiltPerCall(benchmark::State& state) {
+    const ScriptTarget& target = GetScriptTarget();
+    for (auto _ : state) {
+        ScriptingInvocationNoArgs invocation(target.update);
+        invocation.SetObject(target.object);
+        invocation.SetLogContext(1);
+        benchmark::DoNotOptimize(invocation.InvokeDefault());
+    }
+}
+BENCHMARK(BM_ScriptInvocationBuiltPerCall);
 
 void BM_ScriptingInvokeMethod(benchmark::State& state) {
     const ScriptTarget& target = GetScriptTarget();

@@ -160,6 +160,26 @@ TEST(ScriptingInvocation, CheckCountsArgumentsAndAdjustingDropsTheSurplus) {
     EXPECT_EQ(UnboxInt32(invocation.InvokeChecked()), 8);
 }
 
+// The parameter count is taken once, from the method the record was built with.
+TEST(ScriptingInvocation, EveryConstructionFormCountsTheParametersOfItsMethod) {
+    ScriptingInvocation byMethod(ProbeMethod("Twice"));
+    ScriptingInvocation byName("ScriptTest", "Game", "ProbeDerived", "Twice");
+    ScriptingInvocation byClass(ClassOf(Classes().probe), "Twice");
+    for (ScriptingInvocation* invocation : {&byMethod, &byName, &byClass}) {
+        EXPECT_FALSE(invocation->Check());
+        invocation->Arguments().AddInt(21);
+        ASSERT_TRUE(invocation->Check());
+        EXPECT_EQ(UnboxInt32(invocation->InvokeChecked()), 42);
+    }
+    ConsoleCapture console;
+    ScriptingInvocationNoArgs withoutArguments("ScriptTest", "Game", "ProbeDerived", "Twice");
+    EXPECT_EQ(withoutArguments.InvokeDefault(), nullptr);
+    EXPECT_NE(console.GetText().find("Probe.Twice takes 1 arguments but was called with 0"),
+              std::string::npos);
+    ScriptingInvocation missing("ScriptTest", "Game", "NoSuchClass", "Twice");
+    EXPECT_FALSE(missing.Check());
+}
+
 TEST(ScriptingInvocation, TooFewArgumentsAreReportedAndNothingIsCalled) {
     ConsoleCapture console;
     LastProbeCall().number = 99;
