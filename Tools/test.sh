@@ -41,7 +41,7 @@ for fuzzer in $(find build/fuzz -type f -name '*Fuzzer' -perm -u+x | sort); do
     corpus=$(mktemp -d)
     seeds=$(seed_folder "$fuzzer")
     if [ -n "$seeds" ]; then
-        cp "$seeds"/* "$corpus"/
+        find "$seeds" -maxdepth 1 -type f -exec cp {} "$corpus"/ \;
     fi
     echo "Fuzzing $(basename "$fuzzer") for ${fuzz_seconds}s"
     "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
