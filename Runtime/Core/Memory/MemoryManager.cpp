@@ -47,8 +47,6 @@ StaticStorage<OrvexDefaultAllocator> g_GameObjectStorage;
 StaticStorage<OrvexDefaultAllocator> g_GfxStorage;
 StaticStorage<OrvexDefaultAllocator> g_ProfilerStorage;
 
-constexpr OrvexDefaultAllocator::ThreadCaching kThreadCached = OrvexDefaultAllocator::ThreadCaching::kOn;
-
 constexpr MemLabelId kGfxLabels[] = {kMemDynamicGeometry, kMemVertexData,      kMemImmediateGeometry,
                                      kMemGeometry,        kMemBatchedGeometry, kMemTexture};
 constexpr MemLabelId kProfilerLabels[] = {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString};
@@ -59,8 +57,9 @@ bool IsBuiltInLabel(MemLabelId label) {
 
 } // namespace
 
-MemoryManager& ConstructMemoryManager() {
-    return *g_ManagerStorage.Construct();
+MemoryManager& GetMemoryManager() {
+    static MemoryManager* const instance = g_ManagerStorage.Construct();
+    return *instance;
 }
 
 MemoryManager::MemoryManager() {
@@ -113,7 +112,10 @@ void MemoryManager::Deallocate(void* pointer, MemLabelId label) {
             return;
         label = kMemDefault;
     }
-    if (!m_LabelAllocators[RoutableLabel(label)]->FreeIfOwned(pointer))
+    BaseAllocator* allocator = m_LabelAllocators[RoutableLabel(label)];
+    if (allocator->Contains(pointer))
+        allocator->Deallocate(pointer);
+    else
         FreeByOwner(pointer);
 }
 
@@ -189,21 +191,21 @@ void MemoryManager::RegisterAllocator(BaseAllocator* allocator) {
 void MemoryManager::BuildAllocators() {
     m_TempAllocator = g_TempStorage.Construct("ALLOC_TEMP_THREAD");
 
-    OrvexDefaultAllocator* defaultAllocator = g_DefaultStorage.Construct("ALLOC_DEFAULT", kThreadCached);
+    BaseAllocator* defaultAllocator = g_DefaultStorage.Construct("ALLOC_DEFAULT");
     RegisterAllocator(defaultAllocator);
     std::fill(std::begin(m_LabelAllocators), std::end(m_LabelAllocators), defaultAllocator);
     m_LabelAllocators[kMemTempAlloc] = m_TempAllocator;
     m_LabelAllocators[kMemStaticString] = m_FallbackAllocator;
 
-    OrvexDefaultAllocator* newDelete = g_NewDeleteStorage.Construct(kThreadCached);
+    BaseAllocator* newDelete = g_NewDeleteStorage.Construct();
     RegisterAllocator(newDelete);
     m_LabelAllocators[kMemNewDelete] = newDelete;
 
-    OrvexDefaultAllocator* gameObjects = g_GameObjectStorage.Construct("ALLOC_GAMEOBJECT", kThreadCached);
+    BaseAllocator* gameObjects = g_GameObjectStorage.Construct("ALLOC_GAMEOBJECT");
     RegisterAllocator(gameObjects);
-    OrvexDefaultAllocator* gfx = g_GfxStorage.Construct("ALLOC_GFX", kThreadCached);
+    BaseAllocator* gfx = g_GfxStorage.Construct("ALLOC_GFX");
     RegisterAllocator(gfx);
-    OrvexDefaultAllocator* profiler = g_ProfilerStorage.Construct("ALLOC_PROFILER", kThreadCached);
+    BaseAllocator* profiler = g_ProfilerStorage.Construct("ALLOC_PROFILER");
     RegisterAllocator(profiler);
 
     m_LabelAllocators[kMemBaseObject] = gameObjects;
@@ -212,28 +214,18 @@ void MemoryManager::BuildAllocators() {
     for (MemLabelId label : kProfilerLabels)
         m_LabelAllocators[label] = profiler;
 
-    for (OrvexDefaultAllocator* heap : {defaultAllocator, newDelete, gameObjects, gfx, profiler}) {
-        for (MemLabelId label = 0; label < kMemLabelCount; ++label) {
-            if (m_LabelAllocators[label] == heap)
-                m_CachingHeaps[label] = heap;
-        }
-    }
-
     m_IsSetUp = true;
     m_IsActive = true;
-    s_Active = this;
 }
 
 void MemoryManager::TearDownAllocators() {
     m_TempAllocator = nullptr;
     m_IsActive = false;
-    s_Active = nullptr;
     // Destructor only: the storage is static, and blocks still out stay where they are.
     for (int32_t i = m_NumAllocators - 1; i >= 0; --i)
         m_Allocators[i]->~BaseAllocator();
     m_NumAllocators = 0;
     std::fill(std::begin(m_LabelAllocators), std::end(m_LabelAllocators), m_FallbackAllocator);
-    std::fill(std::begin(m_CachingHeaps), std::end(m_CachingHeaps), nullptr);
 }
 
 void MemoryManager::AttachThread(size_t stackSize) {
