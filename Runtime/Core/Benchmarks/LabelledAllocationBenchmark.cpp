@@ -127,8 +127,9 @@ void TemporaryMalloc(benchmark::State& state) {
         state, [](size_t size) { return std::malloc(size); }, [](void* pointer) { std::free(pointer); });
 }
 
-BENCHMARK(TemporaryLabel)->Arg(64)->Arg(4096);
-BENCHMARK(TemporaryMalloc)->Arg(64)->Arg(4096);
+// 16 B to 16 KB; at the largest, the eight blocks take 352 KB of the main thread's 512 KB stack.
+BENCHMARK(TemporaryLabel)->RangeMultiplier(4)->Range(16, 16 << 10);
+BENCHMARK(TemporaryMalloc)->RangeMultiplier(4)->Range(16, 16 << 10);
 
 } // namespace
 } // namespace Orvex

@@ -9,21 +9,8 @@ namespace Orvex {
 
 namespace {
 
-constexpr size_t kWordSize = sizeof(uint32_t);
-
-// Pooled blocks are only 4-aligned and alignments below 4 are allowed, so words go through memcpy.
-uint32_t LoadWord(const void* address) {
-    uint32_t word;
-    std::memcpy(&word, address, sizeof(word));
-    return word;
-}
-
-void StoreWord(void* address, uint32_t word) {
-    std::memcpy(address, &word, sizeof(word));
-}
-
 size_t PaddingFor(const void* raw, size_t alignment) {
-    return (0 - reinterpret_cast<uintptr_t>(raw) - kWordSize) & (alignment - 1);
+    return (0 - reinterpret_cast<uintptr_t>(raw) - sizeof(uint32_t)) & (alignment - 1);
 }
 
 } // namespace
@@ -56,10 +43,6 @@ void* AllocationHeader::Rewrite(void* raw, size_t oldPadding, size_t oldSize, si
     if (padding != oldPadding)
         std::memmove(bytes + padding + kWordSize, bytes + oldPadding + kWordSize, std::min(oldSize, size));
     return Write(raw, size, alignment);
-}
-
-size_t AllocationHeader::GetSize(const void* user) {
-    return LoadWord(static_cast<const char*>(user) - kWordSize) >> 1;
 }
 
 size_t AllocationHeader::GetPadding(const void* user) {

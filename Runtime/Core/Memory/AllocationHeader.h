@@ -1,6 +1,8 @@
 // Runtime/Core/Memory/AllocationHeader.h
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace Orvex {
 
@@ -27,9 +29,27 @@ public:
     // padding for `alignment` differs from the old one and writes the new header.
     static void* Rewrite(void* raw, size_t oldPadding, size_t oldSize, size_t size, size_t alignment);
 
-    static size_t GetSize(const void* user);
+    // A block handed out again for another size of request: its padding stays. Inline, as the
+    // thread caches do this on every hand-out.
+    static void SetSize(void* user, size_t size) {
+        char* header = static_cast<char*>(user) - kWordSize;
+        StoreWord(header, static_cast<uint32_t>(size << 1) | (LoadWord(header) & 1));
+    }
+
+    static size_t GetSize(const void* user) { return LoadWord(static_cast<const char*>(user) - kWordSize) >> 1; }
     static size_t GetPadding(const void* user);
     static void* GetRaw(void* user);
+
+private:
+    static constexpr size_t kWordSize = sizeof(uint32_t);
+
+    // Pooled blocks are only 4-aligned and alignments below 4 are allowed, so words go through memcpy.
+    static uint32_t LoadWord(const void* address) {
+        uint32_t word;
+        std::memcpy(&word, address, sizeof(word));
+        return word;
+    }
+    static void StoreWord(void* address, uint32_t word) { std::memcpy(address, &word, sizeof(word)); }
 };
 
 } // namespace Orvex

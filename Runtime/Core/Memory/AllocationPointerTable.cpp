@@ -2,6 +2,8 @@
 
 #include "Runtime/Core/Memory/LowLevelAllocator.h"
 
+#include <atomic>
+
 namespace Orvex {
 
 namespace {
@@ -15,6 +17,7 @@ struct Level {
 // so the branches go on up to bit 46 and cover the whole x86-64 user address range.
 constexpr Level kBranchLevels[] = {{39, 8}, {32, 7}, {25, 7}, {18, 7}, {13, 5}};
 constexpr size_t kBranchLevelCount = sizeof(kBranchLevels) / sizeof(kBranchLevels[0]);
+constexpr size_t kLeafLevel = kBranchLevelCount - 1;
 constexpr unsigned kAddressBits = 47;
 
 size_t EntryCount(size_t level) {
@@ -29,30 +32,36 @@ bool InRange(uintptr_t address) {
     return (address >> kAddressBits) == 0;
 }
 
-size_t LeafWord(uintptr_t address) {
-    return (address >> 9) & 15;
-}
-
-uint32_t LeafBit(uintptr_t address) {
-    return uint32_t{1} << ((address >> 4) & 31);
-}
-
 } // namespace
 
 AllocationPointerTable::~AllocationPointerTable() {
     if (m_Root != nullptr)
         FreeTable(m_Root, 0);
+    while (m_LeafSlabs != nullptr) {
+        LeafSlab* next = m_LeafSlabs->next;
+        LowLevelAllocator::Free(m_LeafSlabs);
+        m_LeafSlabs = next;
+    }
 }
 
 void* AllocationPointerTable::NewTable(size_t bytes) {
-    void* table = LowLevelAllocator::Calloc(1, bytes);
-    if (table != nullptr)
-        m_TableBytes += bytes;
-    return table;
+    return LowLevelAllocator::Calloc(1, bytes);
 }
 
+AllocationPointerTable::Leaf* AllocationPointerTable::NewLeaf() {
+    if (m_LeafSlabs == nullptr || m_LeafSlabs->used == kLeavesPerSlab) {
+        LeafSlab* slab = static_cast<LeafSlab*>(LowLevelAllocator::Calloc(1, sizeof(LeafSlab)));
+        if (slab == nullptr)
+            return nullptr;
+        slab->next = m_LeafSlabs;
+        m_LeafSlabs = slab;
+    }
+    return &m_LeafSlabs->leaves[m_LeafSlabs->used++];
+}
+
+// Branch tables only: the leaves below the last level live in the slabs.
 void AllocationPointerTable::FreeTable(void* table, size_t level) {
-    if (level < kBranchLevelCount) {
+    if (level < kLeafLevel) {
         void** entries = static_cast<void**>(table);
         for (size_t i = 0; i < EntryCount(level); ++i) {
             if (entries[i] != nullptr)
@@ -62,75 +71,84 @@ void AllocationPointerTable::FreeTable(void* table, size_t level) {
     LowLevelAllocator::Free(table);
 }
 
-void** AllocationPointerTable::FindLeafTable(uintptr_t address, bool create) const {
+void** AllocationPointerTable::FindLeafTable(uintptr_t address, bool create, RegionCache& cache) const {
     if (!InRange(address))
         return nullptr;
-    const size_t leafLevel = kBranchLevelCount - 1;
-    const uintptr_t region = (address >> kBranchLevels[leafLevel - 1].shift) + 1;
-    CacheEntry& cached = m_Cache[region % kCacheSize];
+    static_assert(kBranchLevels[kLeafLevel - 1].shift == kRegionShift && kBranchLevels[kLeafLevel].shift == kLeafShift &&
+                  (uintptr_t{1} << kBranchLevels[kLeafLevel].bits) - 1 == kLeafMask);
+    const uintptr_t region = RegionOf(address);
+    RegionCache::Entry& cached = cache.entries[region % RegionCache::kSize];
     if (cached.region == region)
         return cached.leaves;
 
     // Tables are created through a const lookup only on behalf of Insert.
     AllocationPointerTable* self = const_cast<AllocationPointerTable*>(this);
     void** slot = &self->m_Root;
-    for (size_t level = 0; level <= leafLevel; ++level) {
-        if (*slot == nullptr) {
-            if (!create || (*slot = self->NewTable(EntryCount(level) * sizeof(void*))) == nullptr)
+    for (size_t level = 0;; ++level) {
+        void* table = LoadSlot(*slot);
+        if (table == nullptr) {
+            const size_t bytes = EntryCount(level) * sizeof(void*);
+            if (!create || (table = self->NewTable(bytes)) == nullptr)
                 return nullptr;
+            self->m_TableBytes += bytes;
+            PublishSlot(*slot, table);
         }
-        if (level == leafLevel)
-            break;
-        slot = &static_cast<void**>(*slot)[Index(address, level)];
+        if (level == kLeafLevel) {
+            cached = RegionCache::Entry{region, static_cast<void**>(table)};
+            return cached.leaves;
+        }
+        slot = &static_cast<void**>(table)[Index(address, level)];
     }
-    cached = CacheEntry{region, static_cast<void**>(*slot)};
-    return cached.leaves;
 }
 
+// A leaf that empties stays in place: the next block in its 8 KB is likely to come soon, and a
+// concurrent lookup may still be reading it. Only leaves that hold pointers count as table bytes.
 bool AllocationPointerTable::Insert(uintptr_t address) {
-    void** leaves = FindLeafTable(address, true);
+    void** leaves = FindLeafTable(address, true, m_Cache);
     if (leaves == nullptr)
         return false;
-    void*& slot = leaves[Index(address, kBranchLevelCount - 1)];
-    if (slot == nullptr && (slot = NewTable(sizeof(Leaf))) == nullptr)
-        return false;
-    Leaf* leaf = static_cast<Leaf*>(slot);
+    void*& slot = leaves[Index(address, kLeafLevel)];
+    Leaf* leaf = static_cast<Leaf*>(LoadSlot(slot));
+    if (leaf == nullptr) {
+        if ((leaf = NewLeaf()) == nullptr)
+            return false;
+        PublishSlot(slot, leaf);
+    }
     uint32_t& word = leaf->words[LeafWord(address)];
-    if ((word & LeafBit(address)) == 0) {
-        word |= LeafBit(address);
-        ++leaf->count;
+    const uint32_t value = LoadWord(word);
+    if ((value & LeafBit(address)) == 0) {
+        StoreWord(word, value | LeafBit(address));
+        if (leaf->count++ == 0)
+            m_TableBytes += sizeof(Leaf);
     }
     return true;
 }
 
-void** AllocationPointerTable::FindLeafSlot(uintptr_t address) const {
-    void** leaves = FindLeafTable(address, false);
-    return leaves != nullptr ? &leaves[Index(address, kBranchLevelCount - 1)] : nullptr;
+AllocationPointerTable::Leaf* AllocationPointerTable::FindLeaf(uintptr_t address) const {
+    void** leaves = FindLeafTable(address, false, m_Cache);
+    return leaves != nullptr ? static_cast<Leaf*>(LoadSlot(leaves[Index(address, kLeafLevel)])) : nullptr;
 }
 
-// Emptied leaves go back at once; branch tables stay, as they are few and likely to be reused.
 void AllocationPointerTable::Remove(uintptr_t address) {
-    void** slot = FindLeafSlot(address);
-    if (slot == nullptr || *slot == nullptr)
+    Leaf* leaf = FindLeaf(address);
+    if (leaf == nullptr)
         return;
-    Leaf* leaf = static_cast<Leaf*>(*slot);
     uint32_t& word = leaf->words[LeafWord(address)];
-    if ((word & LeafBit(address)) == 0)
+    const uint32_t value = LoadWord(word);
+    if ((value & LeafBit(address)) == 0)
         return;
-    word &= ~LeafBit(address);
-    if (--leaf->count == 0) {
-        LowLevelAllocator::Free(leaf);
+    StoreWord(word, value & ~LeafBit(address));
+    if (--leaf->count == 0)
         m_TableBytes -= sizeof(Leaf);
-        *slot = nullptr;
-    }
 }
 
 bool AllocationPointerTable::Contains(uintptr_t address) const {
-    void** slot = FindLeafSlot(address);
-    if (slot == nullptr || *slot == nullptr)
-        return false;
-    const Leaf* leaf = static_cast<const Leaf*>(*slot);
-    return (leaf->words[LeafWord(address)] & LeafBit(address)) != 0;
+    return ContainsConcurrently(address, m_Cache);
+}
+
+bool AllocationPointerTable::ContainsConcurrently(uintptr_t address, RegionCache& cache) const {
+    void** leaves = FindLeafTable(address, false, cache);
+    return leaves != nullptr && IsSet(leaves, address);
 }
 
 } // namespace Orvex

@@ -13,6 +13,13 @@ void* BaseAllocator::Reallocate(void*, size_t, size_t) {
     return nullptr;
 }
 
+bool BaseAllocator::FreeIfOwned(void* pointer) {
+    if (!Contains(pointer))
+        return false;
+    Deallocate(pointer);
+    return true;
+}
+
 void BaseAllocator::CountFreeBlocksBySize(size_t*, int) {}
 
 void BaseAllocator::CountUsedBlocksBySize(size_t*, int) {}

@@ -19,6 +19,9 @@ public:
     virtual void* Reallocate(void* pointer, size_t size, size_t alignment);
     virtual void Deallocate(void* pointer) = 0;
     virtual bool Contains(const void* pointer) const = 0;
+    // Frees the block when this allocator owns it, answering whether it did: one ownership test
+    // where Contains and Deallocate would make two.
+    virtual bool FreeIfOwned(void* pointer);
     virtual bool ServesCallingThread() const { return true; }
     virtual bool VerifyHeap() { return true; }
     virtual bool IsValid() const { return true; }
@@ -35,9 +38,10 @@ public:
     virtual void DetachThread() {}
     virtual void DoFrameUpkeep(bool cleanup);
 
+    virtual size_t GetBookKeepingBytes() const { return Read(m_BookKeepingBytes); }
+    virtual size_t GetNumberOfAllocations() const { return Read(m_NumAllocations); }
+
     int32_t GetId() const { return m_Id; }
-    size_t GetBookKeepingBytes() const { return Read(m_BookKeepingBytes); }
-    size_t GetNumberOfAllocations() const { return Read(m_NumAllocations); }
 
 protected:
     // Counters change only under the owning allocator's lock (or on its one thread), but reports
@@ -54,11 +58,19 @@ protected:
     // One live block of `requestedSize` with `overhead` bookkeeping bytes; inline, as every
     // allocation and release passes here.
     void RegisterAllocationData(size_t requestedSize, size_t overhead) {
-        Add(m_UsedBytes, requestedSize);
+        const size_t used = Read(m_UsedBytes) + requestedSize;
+        m_UsedBytes.store(used, std::memory_order_relaxed);
         Add(m_BookKeepingBytes, overhead);
-        if (Read(m_UsedBytes) > Read(m_PeakUsedBytes))
-            m_PeakUsedBytes.store(Read(m_UsedBytes), std::memory_order_relaxed);
+        if (used > Read(m_PeakUsedBytes))
+            m_PeakUsedBytes.store(used, std::memory_order_relaxed);
         Add(m_NumAllocations, 1);
+    }
+    // For allocators whose counters also change outside their lock: the peak only ever rises.
+    void RaisePeak(size_t usedBytes) {
+        size_t peak = Read(m_PeakUsedBytes);
+        while (usedBytes > peak &&
+               !m_PeakUsedBytes.compare_exchange_weak(peak, usedBytes, std::memory_order_relaxed)) {
+        }
     }
     void RegisterDeallocationData(size_t requestedSize, size_t overhead) {
         Subtract(m_UsedBytes, requestedSize);

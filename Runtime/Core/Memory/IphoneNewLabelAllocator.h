@@ -9,7 +9,7 @@ namespace Orvex {
 // without asking the system about a pointer that may not be its own. It keeps no statistics.
 class IphoneNewLabelAllocator : public OrvexDefaultAllocator {
 public:
-    IphoneNewLabelAllocator();
+    explicit IphoneNewLabelAllocator(ThreadCaching caching = ThreadCaching::kOff);
 
     // The requested size of one of its blocks.
     size_t GetMallocSize(const void* pointer) const { return GetRequestedSize(pointer); }

@@ -47,6 +47,8 @@ StaticStorage<OrvexDefaultAllocator> g_GameObjectStorage;
 StaticStorage<OrvexDefaultAllocator> g_GfxStorage;
 StaticStorage<OrvexDefaultAllocator> g_ProfilerStorage;
 
+constexpr OrvexDefaultAllocator::ThreadCaching kThreadCached = OrvexDefaultAllocator::ThreadCaching::kOn;
+
 constexpr MemLabelId kGfxLabels[] = {kMemDynamicGeometry, kMemVertexData,      kMemImmediateGeometry,
                                      kMemGeometry,        kMemBatchedGeometry, kMemTexture};
 constexpr MemLabelId kProfilerLabels[] = {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString};
@@ -57,9 +59,8 @@ bool IsBuiltInLabel(MemLabelId label) {
 
 } // namespace
 
-MemoryManager& GetMemoryManager() {
-    static MemoryManager* const instance = g_ManagerStorage.Construct();
-    return *instance;
+MemoryManager& ConstructMemoryManager() {
+    return *g_ManagerStorage.Construct();
 }
 
 MemoryManager::MemoryManager() {
@@ -112,10 +113,7 @@ void MemoryManager::Deallocate(void* pointer, MemLabelId label) {
             return;
         label = kMemDefault;
     }
-    BaseAllocator* allocator = m_LabelAllocators[RoutableLabel(label)];
-    if (allocator->Contains(pointer))
-        allocator->Deallocate(pointer);
-    else
+    if (!m_LabelAllocators[RoutableLabel(label)]->FreeIfOwned(pointer))
         FreeByOwner(pointer);
 }
 
@@ -191,21 +189,21 @@ void MemoryManager::RegisterAllocator(BaseAllocator* allocator) {
 void MemoryManager::BuildAllocators() {
     m_TempAllocator = g_TempStorage.Construct("ALLOC_TEMP_THREAD");
 
-    BaseAllocator* defaultAllocator = g_DefaultStorage.Construct("ALLOC_DEFAULT");
+    OrvexDefaultAllocator* defaultAllocator = g_DefaultStorage.Construct("ALLOC_DEFAULT", kThreadCached);
     RegisterAllocator(defaultAllocator);
     std::fill(std::begin(m_LabelAllocators), std::end(m_LabelAllocators), defaultAllocator);
     m_LabelAllocators[kMemTempAlloc] = m_TempAllocator;
     m_LabelAllocators[kMemStaticString] = m_FallbackAllocator;
 
-    BaseAllocator* newDelete = g_NewDeleteStorage.Construct();
+    OrvexDefaultAllocator* newDelete = g_NewDeleteStorage.Construct(kThreadCached);
     RegisterAllocator(newDelete);
     m_LabelAllocators[kMemNewDelete] = newDelete;
 
-    BaseAllocator* gameObjects = g_GameObjectStorage.Construct("ALLOC_GAMEOBJECT");
+    OrvexDefaultAllocator* gameObjects = g_GameObjectStorage.Construct("ALLOC_GAMEOBJECT", kThreadCached);
     RegisterAllocator(gameObjects);
-    BaseAllocator* gfx = g_GfxStorage.Construct("ALLOC_GFX");
+    OrvexDefaultAllocator* gfx = g_GfxStorage.Construct("ALLOC_GFX", kThreadCached);
     RegisterAllocator(gfx);
-    BaseAllocator* profiler = g_ProfilerStorage.Construct("ALLOC_PROFILER");
+    OrvexDefaultAllocator* profiler = g_ProfilerStorage.Construct("ALLOC_PROFILER", kThreadCached);
     RegisterAllocator(profiler);
 
     m_LabelAllocators[kMemBaseObject] = gameObjects;
@@ -214,18 +212,28 @@ void MemoryManager::BuildAllocators() {
     for (MemLabelId label : kProfilerLabels)
         m_LabelAllocators[label] = profiler;
 
+    for (OrvexDefaultAllocator* heap : {defaultAllocator, newDelete, gameObjects, gfx, profiler}) {
+        for (MemLabelId label = 0; label < kMemLabelCount; ++label) {
+            if (m_LabelAllocators[label] == heap)
+                m_CachingHeaps[label] = heap;
+        }
+    }
+
     m_IsSetUp = true;
     m_IsActive = true;
+    s_Active = this;
 }
 
 void MemoryManager::TearDownAllocators() {
     m_TempAllocator = nullptr;
     m_IsActive = false;
+    s_Active = nullptr;
     // Destructor only: the storage is static, and blocks still out stay where they are.
     for (int32_t i = m_NumAllocators - 1; i >= 0; --i)
         m_Allocators[i]->~BaseAllocator();
     m_NumAllocators = 0;
     std::fill(std::begin(m_LabelAllocators), std::end(m_LabelAllocators), m_FallbackAllocator);
+    std::fill(std::begin(m_CachingHeaps), std::end(m_CachingHeaps), nullptr);
 }
 
 void MemoryManager::AttachThread(size_t stackSize) {

@@ -10,6 +10,7 @@ namespace Orvex {
 
 class BaseAllocator;
 class DynamicHeapAllocator;
+class OrvexDefaultAllocator;
 class TLSAllocator;
 
 // Routes every labelled allocation to its allocator, gives each thread a temporary stack and
@@ -29,7 +30,14 @@ public:
                      const char* file, int32_t line);
 
     BaseAllocator* GetAllocator(MemLabelId label) const;
+    // The label's allocator when it is a heap with per-thread caches, for the labelled allocation
+    // functions' inline fast path; null for other labels and while the manager is not active.
+    OrvexDefaultAllocator* GetCachingHeap(MemLabelId label) const {
+        return label >= 0 && label < kMemLabelCount ? m_CachingHeaps[label] : nullptr;
+    }
     BaseAllocator* FindOwner(const void* pointer) const;
+    // What Deallocate does with a block its label's allocator does not own.
+    void FreeByOwner(void* pointer);
     // The calling thread gets its temporary stack; the main thread's first call builds the allocators.
     void AttachThread(size_t stackSize);
     // The calling thread's stack is released; on the main thread the allocators are torn down.
@@ -44,6 +52,9 @@ public:
     void ReportOutOfMemory(size_t size, size_t alignment, MemLabelId label, int32_t line, const char* file);
 
     bool IsActive() const { return m_IsActive; }
+    // The manager while it is active, else null: the allocation functions' inline fast paths read it
+    // without GetMemoryManager's first-use guard, whose call would cost every allocation a frame.
+    static MemoryManager* GetActive() { return s_Active; }
     int32_t GetRegisteredAllocatorCount() const { return m_NumAllocators; }
     BaseAllocator* GetRegisteredAllocator(int32_t index) const { return m_Allocators[index]; }
 
@@ -53,7 +64,6 @@ private:
     void BuildAllocators();
     void TearDownAllocators();
     void RegisterAllocator(BaseAllocator* allocator);
-    void FreeByOwner(void* pointer);
 
     int32_t m_NumAllocators = 0;
     BaseAllocator* m_Allocators[kMaxAllocators] = {};
@@ -62,9 +72,19 @@ private:
     TLSAllocator* m_TempAllocator = nullptr;
     DynamicHeapAllocator* m_FallbackAllocator = nullptr;
     BaseAllocator* m_LabelAllocators[kMemLabelCount] = {};
+    OrvexDefaultAllocator* m_CachingHeaps[kMemLabelCount] = {};
+
+    static constinit inline MemoryManager* s_Active = nullptr;
 };
 
-MemoryManager& GetMemoryManager();
+// Builds the instance in its static storage; GetMemoryManager's first call makes the one call.
+MemoryManager& ConstructMemoryManager();
+
+// Inline, as every allocation asks for it.
+inline MemoryManager& GetMemoryManager() {
+    static MemoryManager& instance = ConstructMemoryManager();
+    return instance;
+}
 
 // Runtime start-up calls this on the main thread after the main thread id is recorded; runtime
 // clean-up calls the detach last.

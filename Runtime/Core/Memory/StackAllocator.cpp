@@ -11,38 +11,7 @@ namespace Orvex {
 
 namespace {
 
-// Below each user area: the link to the previous top and the header word (size << 1) | freed.
-// The link is an address, so on 64-bit both words are pointer-sized and the pair takes 16 bytes.
-struct StackBlockHeader {
-    char* previousTop;
-    size_t sizeAndFreed;
-};
-constexpr size_t kHeaderSize = sizeof(StackBlockHeader);
-constexpr size_t kFreedBit = 1;
 constexpr size_t kMegabyte = 1024 * 1024;
-
-size_t AlignUp(size_t value, size_t alignment) {
-    return (value + alignment - 1) & ~(alignment - 1);
-}
-
-// Alignments below 8 leave the header unaligned, so it goes through memcpy.
-StackBlockHeader LoadHeader(const void* user) {
-    StackBlockHeader header;
-    std::memcpy(&header, static_cast<const char*>(user) - kHeaderSize, kHeaderSize);
-    return header;
-}
-
-void StoreHeader(void* user, const StackBlockHeader& header) {
-    std::memcpy(static_cast<char*>(user) - kHeaderSize, &header, kHeaderSize);
-}
-
-size_t SizeOf(const void* user) {
-    return LoadHeader(user).sizeAndFreed >> 1;
-}
-
-bool IsFreed(const void* user) {
-    return (LoadHeader(user).sizeAndFreed & kFreedBit) != 0;
-}
 
 // 1, 2, 4, ... doubling up to a megabyte, then growing a megabyte at a time.
 size_t GrownBlockSize(size_t needed) {
@@ -56,7 +25,7 @@ size_t GrownBlockSize(size_t needed) {
 
 StackAllocator::StackAllocator(size_t blockSize, const char* name, BaseAllocator* overflowAllocator)
     : BaseAllocator(name), m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize))),
-      m_BlockSize(m_Block != nullptr ? blockSize : 0), m_OverflowAllocator(overflowAllocator) {
+      m_BlockSize(m_Block != nullptr ? blockSize : 0), m_TopEnd(m_Block), m_OverflowAllocator(overflowAllocator) {
     Add(m_ReservedBytes, m_BlockSize);
     PoisonMemoryRegion(m_Block, m_BlockSize);
 }
@@ -71,23 +40,10 @@ bool StackAllocator::IsInBlock(const void* pointer) const {
            Address(pointer) < Address(BlockEnd());
 }
 
-char* StackAllocator::TopEnd() const {
-    return m_Top != nullptr ? m_Top + SizeOf(m_Top) : m_Block;
-}
-
 void* StackAllocator::Allocate(size_t size, size_t alignment) {
-    const size_t header = AlignUp(kHeaderSize, alignment);
-    const size_t start = AlignUp(Address(TopEnd()), alignment);
-    const size_t end = Address(BlockEnd());
-    const bool fits = start < end && size <= m_BlockSize && AlignUp(size + header, alignment) <= end - start;
-    if (!fits)
-        return AllocateOverflow(size, alignment);
-    char* user = m_Block + (start - Address(m_Block)) + header;
-    UnpoisonMemoryRegion(user - kHeaderSize, kHeaderSize + size);
-    StoreHeader(user, StackBlockHeader{m_Top, size << 1});
-    m_Top = user;
-    RegisterAllocationData(size, kHeaderSize);
-    return user;
+    if (void* block = TryAllocate(size, alignment))
+        return block;
+    return AllocateOverflow(size, alignment);
 }
 
 void* StackAllocator::AllocateOverflow(size_t size, size_t alignment) {
@@ -120,15 +76,6 @@ void StackAllocator::Deallocate(void* pointer) {
     }
 }
 
-void StackAllocator::Pop() {
-    const char* end = TopEnd();
-    RegisterDeallocationData(SizeOf(m_Top), kHeaderSize);
-    m_Top = LoadHeader(m_Top).previousTop;
-    while (m_Top != nullptr && IsFreed(m_Top))
-        m_Top = LoadHeader(m_Top).previousTop;
-    PoisonMemoryRegion(TopEnd(), static_cast<size_t>(end - TopEnd()));
-}
-
 void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
     if (pointer == nullptr)
         return Allocate(size, alignment);
@@ -140,6 +87,8 @@ void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
         StackBlockHeader header = LoadHeader(block);
         header.sizeAndFreed = (size << 1) | (header.sizeAndFreed & kFreedBit);
         StoreHeader(block, header);
+        if (block == m_Top)
+            m_TopEnd = block + size;
         if (size > oldSize)
             UnpoisonMemoryRegion(block + oldSize, size - oldSize);
         else
@@ -158,7 +107,7 @@ void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
 
 bool StackAllocator::CanResizeInPlace(const char* block, size_t oldSize, size_t size,
                                       size_t alignment) const {
-    const size_t start = AlignUp(Address(TopEnd()), alignment);
+    const size_t start = AlignUp(Address(m_TopEnd), alignment);
     const size_t end = Address(BlockEnd());
     const size_t room = start < end ? end - start : 0;
     const bool aligned = (Address(block) & (alignment - 1)) == 0;
@@ -221,6 +170,7 @@ void StackAllocator::ReplaceBlock(char* block, size_t size) {
     Add(m_ReservedBytes, size);
     m_Block = block;
     m_BlockSize = size;
+    m_TopEnd = block;
     PoisonMemoryRegion(m_Block, m_BlockSize);
 }
 

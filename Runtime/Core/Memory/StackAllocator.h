@@ -1,8 +1,11 @@
 // Runtime/Core/Memory/StackAllocator.h
 #pragma once
+#include "Runtime/Core/Memory/AddressArithmetic.h"
+#include "Runtime/Core/Memory/AddressSanitizer.h"
 #include "Runtime/Core/Memory/BaseAllocator.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace Orvex {
 
@@ -29,14 +32,66 @@ public:
 
     size_t GetBlockSize() const { return m_BlockSize; }
 
+    // The bump and the pop inline, for the temporary label's own fast path: null when the request
+    // does not fit the room left, false when the block is not the most recent one.
+    void* TryAllocate(size_t size, size_t alignment) {
+        const size_t header = AlignUp(kHeaderSize, alignment);
+        const size_t start = AlignUp(Address(m_TopEnd), alignment);
+        const size_t end = Address(BlockEnd());
+        if (start >= end || size > m_BlockSize || AlignUp(size + header, alignment) > end - start)
+            return nullptr;
+        char* user = m_Block + (start - Address(m_Block)) + header;
+        UnpoisonMemoryRegion(user - kHeaderSize, kHeaderSize + size);
+        StoreHeader(user, StackBlockHeader{m_Top, size << 1});
+        m_Top = user;
+        m_TopEnd = user + size;
+        RegisterAllocationData(size, kHeaderSize);
+        return user;
+    }
+    bool TryPop(const void* pointer) {
+        if (pointer != m_Top || pointer == nullptr)
+            return false;
+        Pop();
+        return true;
+    }
+
 private:
+    // Below each user area: the link to the previous top and the header word (size << 1) | freed.
+    // The link is an address, so on 64-bit both words are pointer-sized and the pair takes 16 bytes.
+    struct StackBlockHeader {
+        char* previousTop;
+        size_t sizeAndFreed;
+    };
+    static constexpr size_t kHeaderSize = sizeof(StackBlockHeader);
+    static constexpr size_t kFreedBit = 1;
+
+    static size_t AlignUp(size_t value, size_t alignment) { return (value + alignment - 1) & ~(alignment - 1); }
+    // Alignments below 8 leave the header unaligned, so it goes through memcpy.
+    static StackBlockHeader LoadHeader(const void* user) {
+        StackBlockHeader header;
+        std::memcpy(&header, static_cast<const char*>(user) - kHeaderSize, kHeaderSize);
+        return header;
+    }
+    static void StoreHeader(void* user, const StackBlockHeader& header) {
+        std::memcpy(static_cast<char*>(user) - kHeaderSize, &header, kHeaderSize);
+    }
+    static size_t SizeOf(const void* user) { return LoadHeader(user).sizeAndFreed >> 1; }
+    static bool IsFreed(const void* user) { return (LoadHeader(user).sizeAndFreed & kFreedBit) != 0; }
+
     char* BlockEnd() const { return m_Block + m_BlockSize; }
     bool IsInBlock(const void* pointer) const;
-    char* TopEnd() const;
     void* AllocateOverflow(size_t size, size_t alignment);
     void* ReallocateOverflow(void* pointer, size_t size, size_t alignment);
     bool CanResizeInPlace(const char* block, size_t oldSize, size_t size, size_t alignment) const;
-    void Pop();
+    void Pop() {
+        const char* end = m_TopEnd;
+        RegisterDeallocationData(SizeOf(m_Top), kHeaderSize);
+        m_Top = LoadHeader(m_Top).previousTop;
+        while (m_Top != nullptr && IsFreed(m_Top))
+            m_Top = LoadHeader(m_Top).previousTop;
+        m_TopEnd = m_Top != nullptr ? m_Top + SizeOf(m_Top) : m_Block;
+        PoisonMemoryRegion(m_TopEnd, static_cast<size_t>(end - m_TopEnd));
+    }
     void AddOverflowBytes(size_t bytes);
     void ReplaceBlock(char* block, size_t size);
 
@@ -44,6 +99,9 @@ private:
     size_t m_BlockSize;
     // The user area of the most recent live block; null when the stack is empty.
     char* m_Top = nullptr;
+    // Where the top block ends (the block start when the stack is empty), so that an allocation
+    // need not read the top's header.
+    char* m_TopEnd;
     uint64_t m_OverflowBytes = 0;
     uint64_t m_OverflowPeak = 0;
     BaseAllocator* m_OverflowAllocator;

@@ -10,12 +10,11 @@ namespace {
 
 constexpr int32_t kSecondInstanceErrorLine = 18;
 
-// Constant-initialised, so it is usable from the first allocation of a thread. Shared by all
-// instances: a second one works on the same stacks.
-constinit thread_local StackAllocator* t_CurrentStack = nullptr;
 constinit std::atomic<int> g_InstanceCount{0};
 
 } // namespace
+
+constinit thread_local StackAllocator* TLSAllocator::s_CurrentStack = nullptr;
 
 TLSAllocator::TLSAllocator(const char* name, StackRelease releaseStack)
     : BaseAllocator(name), m_ReleaseStack(releaseStack) {
@@ -31,10 +30,6 @@ TLSAllocator::~TLSAllocator() {
 void TLSAllocator::ReleaseManagerStack(StackAllocator* stack) {
     stack->~StackAllocator();
     FreeWithLabel(stack, kMemManager);
-}
-
-StackAllocator* TLSAllocator::GetCurrentStack() const {
-    return t_CurrentStack;
 }
 
 void* TLSAllocator::Allocate(size_t size, size_t alignment) {
@@ -96,7 +91,7 @@ size_t TLSAllocator::GetReservedBytes() const {
 
 void TLSAllocator::AttachThread(BaseAllocator* stack) {
     StackAllocator* threadStack = static_cast<StackAllocator*>(stack);
-    t_CurrentStack = threadStack;
+    s_CurrentStack = threadStack;
     // Compare-and-swap from null, so two threads attaching at once never take the same slot.
     for (std::atomic<StackAllocator*>& slot : m_Stacks) {
         StackAllocator* empty = nullptr;
@@ -106,10 +101,10 @@ void TLSAllocator::AttachThread(BaseAllocator* stack) {
 }
 
 void TLSAllocator::DetachThread() {
-    StackAllocator* stack = t_CurrentStack;
+    StackAllocator* stack = s_CurrentStack;
     if (stack == nullptr)
         return;
-    t_CurrentStack = nullptr;
+    s_CurrentStack = nullptr;
     for (std::atomic<StackAllocator*>& slot : m_Stacks) {
         StackAllocator* own = stack;
         if (slot.compare_exchange_strong(own, nullptr, std::memory_order_acq_rel))

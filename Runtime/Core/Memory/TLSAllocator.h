@@ -27,7 +27,7 @@ public:
     void Deallocate(void* pointer) override;
     bool Contains(const void* pointer) const override;
     // Frees the block when it belongs to the calling thread's stack.
-    bool FreeIfOwned(void* pointer);
+    bool FreeIfOwned(void* pointer) override;
     bool ServesCallingThread() const override { return GetCurrentStack() != nullptr; }
     // Sums over the attached stacks; they read the table without a lock and may miss a thread
     // that is arriving or leaving.
@@ -39,10 +39,15 @@ public:
     void AttachThread(BaseAllocator* stack) override;
     void DetachThread() override;
 
-    StackAllocator* GetCurrentStack() const;
+    // Inline, for the temporary label's fast path.
+    static StackAllocator* GetCurrentStack() { return s_CurrentStack; }
 
 private:
     static constexpr int kMaxThreads = 128;
+
+    // Constant-initialised, so it is usable from the first allocation of a thread. Shared by all
+    // instances: a second one works on the same stacks.
+    static constinit thread_local StackAllocator* s_CurrentStack;
 
     static void ReleaseManagerStack(StackAllocator* stack);
     bool IsOwnedByCurrentStack(const void* pointer) const;

@@ -76,6 +76,35 @@ TEST(AllocationPointerTable, CountsTablesAndReleasesEmptiedLeaves) {
     EXPECT_EQ(table.GetTableBytes(), kOnePathBytes - kLeafBytes);
 }
 
+// An emptied leaf stays in place for its region's next pointers, and counts again once it holds one.
+TEST(AllocationPointerTable, EmptiedLeafIsCountedAgainWhenReused) {
+    AllocationPointerTable table;
+    ASSERT_TRUE(table.Insert(kBase));
+    table.Remove(kBase);
+    EXPECT_EQ(table.GetTableBytes(), kOnePathBytes - kLeafBytes);
+    ASSERT_TRUE(table.Insert(kBase + 0x40));
+    EXPECT_EQ(table.GetTableBytes(), kOnePathBytes);
+    EXPECT_TRUE(table.Contains(kBase + 0x40));
+    EXPECT_FALSE(table.Contains(kBase));
+}
+
+// A thread's own region cache answers only for regions it has looked up, and then as the table does.
+TEST(AllocationPointerTable, RegionCacheAnswersOnlyForRegionsLookedUp) {
+    using Presence = AllocationPointerTable::Presence;
+    AllocationPointerTable table;
+    AllocationPointerTable::RegionCache cache;
+    ASSERT_TRUE(table.Insert(kBase));
+    EXPECT_EQ(table.ContainsInRegionCache(kBase, cache), Presence::kUnknown);
+    EXPECT_TRUE(table.ContainsConcurrently(kBase, cache));
+    EXPECT_EQ(table.ContainsInRegionCache(kBase, cache), Presence::kPresent);
+    EXPECT_EQ(table.ContainsInRegionCache(kBase + 16, cache), Presence::kAbsent);
+    table.Remove(kBase);
+    EXPECT_EQ(table.ContainsInRegionCache(kBase, cache), Presence::kAbsent);
+    // Another 256 KB region, and one whose branch tables do not exist at all.
+    EXPECT_EQ(table.ContainsInRegionCache(kBase + 0x40000, cache), Presence::kUnknown);
+    EXPECT_FALSE(table.ContainsConcurrently(kBase ^ (uintptr_t{1} << 40), cache));
+}
+
 TEST(AllocationPointerTable, RemovingAnAbsentAddressChangesNothing) {
     AllocationPointerTable table;
     ASSERT_TRUE(table.Insert(kBase));

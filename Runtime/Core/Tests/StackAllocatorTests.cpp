@@ -140,6 +140,21 @@ TEST_F(StackAllocatorTest, ReallocateResizesInPlaceOrMovesWithContents) {
     EXPECT_EQ(m_Stack.GetUsedBytes(), 0u);
 }
 
+// The stack keeps where its top ends; a top that grew in place must push the next block past it.
+TEST_F(StackAllocatorTest, NextBlockStartsPastATopThatGrewInPlace) {
+    char* top = static_cast<char*>(m_Stack.Allocate(100, 16));
+    ASSERT_EQ(m_Stack.Reallocate(top, 300, 16), top);
+    char* next = static_cast<char*>(m_Stack.Allocate(16, 16));
+    // The grown top ends 300 bytes in; 16-aligned, the next header follows at 304.
+    EXPECT_EQ(Address(next), Address(top) + 304 + 16);
+    m_Stack.Deallocate(next);
+    ASSERT_EQ(m_Stack.Reallocate(top, 40, 16), top);
+    next = static_cast<char*>(m_Stack.Allocate(16, 16));
+    EXPECT_EQ(Address(next), Address(top) + 48 + 16);
+    m_Stack.Deallocate(next);
+    m_Stack.Deallocate(top);
+}
+
 // Space in the block that holds no live block is poisoned: a block released below the top, the popped
 // top with the header of the block below it, the tail a block shrank from, and the room never used; the
 // shrunk block itself stays the caller's.

@@ -1,0 +1,185 @@
+// Runtime/Core/Memory/ThreadBlockCache.h
+#pragma once
+#include "Runtime/Core/Memory/AddressSanitizer.h"
+#include "Runtime/Core/Memory/AllocationHeader.h"
+#include "Runtime/Core/Memory/AllocationPointerTable.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace Orvex {
+
+class OrvexDefaultAllocator;
+
+// One thread's free small blocks of one default heap, by size class, so that the thread hands them
+// out again without the heap's lock or pointer table: they stay recorded as the heap's while they
+// wait here. Its counters are the thread's share of the heap's statistics: only the thread writes
+// them, reports read them from any thread. A waiting block is poisoned for AddressSanitizer but for
+// its header, and its first word links it to the next block of its class.
+class ThreadBlockCache {
+public:
+    static constexpr size_t kMaxBlockSize = 1024;
+    static constexpr int kClassCount = 32;
+    // The most blocks one class holds; a full class gives half of them back to the heap.
+    static constexpr int kMaxClassLimit = 64;
+
+    // Classes step by 16 bytes to 256, by 32 to 512 and by 64 to 1,024. A heap that caches gives a
+    // small block room for its whole class, so any block of a class can serve any request in it.
+    static int GetClass(size_t size) { return kClasses.classOfGranule[(size + 15) >> 4]; }
+    static size_t GetClassSize(int sizeClass) { return kClasses.sizes[sizeClass]; }
+    static int GetClassLimit(int sizeClass) { return kClasses.limits[sizeClass]; }
+
+    constexpr ThreadBlockCache() = default;
+
+    // A block of the size's class with its header set to `size`; null when the class has none.
+    void* Pop(size_t size) {
+        const int sizeClass = GetClass(size);
+        FreeList& list = m_Lists[sizeClass];
+        char* block = list.head;
+        if (block == nullptr)
+            return nullptr;
+        list.head = LoadLink(block);
+        Change(list.count, -1);
+        UnpoisonMemoryRegion(block, size);
+        AllocationHeader::SetSize(block, size);
+        Change(m_UsedBytes, static_cast<int64_t>(size));
+        Change(m_Blocks, 1);
+        return block;
+    }
+
+    // Keeps a block of at most kMaxBlockSize bytes; false when its class is full.
+    bool Push(void* block) {
+        const size_t size = AllocationHeader::GetSize(block);
+        const int sizeClass = GetClass(size);
+        FreeList& list = m_Lists[sizeClass];
+        if (list.count.load(std::memory_order_relaxed) == GetClassLimit(sizeClass))
+            return false;
+        PoisonMemoryRegion(block, GetClassSize(sizeClass));
+        StoreLink(block, list.head);
+        list.head = static_cast<char*>(block);
+        Change(list.count, 1);
+        Change(m_UsedBytes, -static_cast<int64_t>(size));
+        Change(m_Blocks, -1);
+        return true;
+    }
+
+    // Takes up to `count` blocks of a class out, for their return to the heap; answers how many.
+    int Take(int sizeClass, void** blocks, int count) {
+        FreeList& list = m_Lists[sizeClass];
+        int taken = 0;
+        for (; taken < count && list.head != nullptr; ++taken) {
+            blocks[taken] = list.head;
+            list.head = LoadLink(list.head);
+        }
+        Change(list.count, -taken);
+        return taken;
+    }
+
+    // Net requested bytes and blocks handed out through this cache, and the bytes it holds.
+    int64_t GetUsedBytes() const { return m_UsedBytes.load(std::memory_order_relaxed); }
+    int64_t GetBlocks() const { return m_Blocks.load(std::memory_order_relaxed); }
+    // What the held blocks count in the heap's reserved bytes: their classes and the header's share.
+    int64_t GetHeldBytes() const {
+        int64_t bytes = 0;
+        for (int sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
+            const int64_t count = m_Lists[sizeClass].count.load(std::memory_order_relaxed);
+            bytes += count * static_cast<int64_t>(GetClassSize(sizeClass) + AllocationHeader::kBookKeepingBytes);
+        }
+        return bytes;
+    }
+    // The heap has taken the handed-out share into its own counters.
+    void ClearHandedOut() {
+        m_UsedBytes.store(0, std::memory_order_relaxed);
+        m_Blocks.store(0, std::memory_order_relaxed);
+    }
+
+    // The heap this cache serves, set and cleared under that heap's lock.
+    OrvexDefaultAllocator* GetOwner() const { return m_Owner.load(std::memory_order_acquire); }
+    void SetOwner(OrvexDefaultAllocator* owner) { m_Owner.store(owner, std::memory_order_release); }
+    // A thread past its exit clean-up caches nothing more.
+    bool IsRetired() const { return m_Retired; }
+    void Retire() { m_Retired = true; }
+
+    // The heap's list of the caches it must sum and drain; under the heap's lock.
+    void LinkInto(ThreadBlockCache*& head) {
+        m_Previous = nullptr;
+        m_Next = head;
+        if (head != nullptr)
+            head->m_Previous = this;
+        head = this;
+    }
+    void Unlink(ThreadBlockCache*& head) {
+        (m_Previous != nullptr ? m_Previous->m_Next : head) = m_Next;
+        if (m_Next != nullptr)
+            m_Next->m_Previous = m_Previous;
+        m_Previous = m_Next = nullptr;
+    }
+    ThreadBlockCache* GetNext() const { return m_Next; }
+
+    // The thread's own shortcut into the heap's pointer table.
+    AllocationPointerTable::RegionCache& GetRegions() { return m_Regions; }
+
+private:
+    // Reports read the count from other threads.
+    struct FreeList {
+        char* head = nullptr;
+        std::atomic<int> count{0};
+    };
+
+    struct ClassTables {
+        std::array<uint8_t, kMaxBlockSize / 16 + 1> classOfGranule;
+        std::array<uint16_t, kClassCount> sizes;
+        std::array<uint8_t, kClassCount> limits;
+    };
+
+    static constexpr ClassTables MakeClassTables() {
+        ClassTables tables{};
+        int sizeClass = 0;
+        for (size_t size = 16; size <= kMaxBlockSize; size += size < 256 ? 16 : size < 512 ? 32 : 64) {
+            tables.sizes[sizeClass] = static_cast<uint16_t>(size);
+            // About 8 KB a class, and never so few that a short burst of frees overflows it.
+            const size_t limit = 8192 / size;
+            tables.limits[sizeClass] =
+                static_cast<uint8_t>(limit < 8 ? 8 : limit > kMaxClassLimit ? kMaxClassLimit : limit);
+            ++sizeClass;
+        }
+        sizeClass = 0;
+        for (size_t granule = 0; granule < tables.classOfGranule.size(); ++granule) {
+            while (tables.sizes[sizeClass] < granule * 16)
+                ++sizeClass;
+            tables.classOfGranule[granule] = static_cast<uint8_t>(sizeClass);
+        }
+        return tables;
+    }
+    static const ClassTables kClasses;
+
+    // Only this thread writes the counters, so a relaxed load and store make the change.
+    template <typename T>
+    static void Change(std::atomic<T>& counter, std::type_identity_t<T> amount) {
+        counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
+    }
+
+    // The link lies in the poisoned user area.
+    static char* LoadLink(const char* block) {
+        char* next;
+        CopyIgnoringPoison(&next, block, sizeof(next));
+        return next;
+    }
+    static void StoreLink(void* block, char* next) { CopyIgnoringPoison(block, &next, sizeof(next)); }
+
+    FreeList m_Lists[kClassCount];
+    std::atomic<int64_t> m_UsedBytes{0};
+    std::atomic<int64_t> m_Blocks{0};
+    std::atomic<OrvexDefaultAllocator*> m_Owner{nullptr};
+    ThreadBlockCache* m_Previous = nullptr;
+    ThreadBlockCache* m_Next = nullptr;
+    bool m_Retired = false;
+    AllocationPointerTable::RegionCache m_Regions;
+};
+
+inline constexpr ThreadBlockCache::ClassTables ThreadBlockCache::kClasses = ThreadBlockCache::MakeClassTables();
+
+} // namespace Orvex

@@ -1,0 +1,142 @@
+// The memory manager's heaps keep each thread's freed small blocks for that thread's next requests;
+// their statistics stay those of the live blocks, and the held blocks count as the heap's reserve.
+#include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/Core/Memory/AllocationHeader.h"
+#include "Runtime/Core/Memory/BaseAllocator.h"
+#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Tests/PoisonedMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <malloc.h>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// A label whose heap nothing else in these tests allocates from while one runs.
+constexpr MemLabelId kLabel = kMemProfiler;
+// Per block: the header's share of the bookkeeping, counted in the reserve too.
+constexpr size_t kHeaderBytes = 19;
+
+class ThreadBlockCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The calling thread's cache joins the heap at its first visit to the heap's lock.
+        FreeWithLabel(ORVEX_MALLOC(kLabel, 2000), kLabel);
+    }
+
+    static void* Allocate(size_t size) { return ORVEX_MALLOC(kLabel, size); }
+    static void Free(void* block) { FreeWithLabel(block, kLabel); }
+
+    BaseAllocator* m_Heap = GetMemoryManager().GetAllocator(kLabel);
+};
+
+TEST_F(ThreadBlockCacheTest, FreedBlockServesTheNextRequestOfItsClass) {
+    const size_t used = m_Heap->GetUsedBytes();
+    const size_t blocks = m_Heap->GetNumberOfAllocations();
+    void* block = Allocate(100);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(m_Heap->GetUsedBytes(), used + 100);
+    EXPECT_EQ(m_Heap->GetNumberOfAllocations(), blocks + 1);
+    const size_t reservedWhileLive = m_Heap->GetReservedBytes();
+
+    Free(block);
+    EXPECT_EQ(m_Heap->GetUsedBytes(), used);
+    EXPECT_EQ(m_Heap->GetNumberOfAllocations(), blocks);
+    // Held in the cache, the block counts its whole class of 112 bytes in the reserve.
+    EXPECT_EQ(m_Heap->GetReservedBytes(), reservedWhileLive - (100 + kHeaderBytes) + (112 + kHeaderBytes));
+
+    void* again = Allocate(110);
+    EXPECT_EQ(again, block);
+    EXPECT_EQ(m_Heap->GetRequestedSize(again), 110u);
+    EXPECT_EQ(m_Heap->GetUsedBytes(), used + 110);
+    EXPECT_EQ(m_Heap->GetReservedBytes(), reservedWhileLive + 10);
+    Free(again);
+}
+
+// However a small block came to be, it has room for its whole class when the cache hands it out
+// again: the system block behind it reaches at least that far.
+TEST_F(ThreadBlockCacheTest, EveryCachedBlockHoldsItsWholeClass) {
+    struct Case {
+        const char* how;
+        void* (*make)();
+    };
+    const Case cases[] = {
+        {"aligned to 64", [] { return ORVEX_MALLOC_ALIGNED(kLabel, 97, 64); }},
+        {"shrunk from a large block", [] { return ORVEX_REALLOC(kLabel, Allocate(5000), 100); }},
+        {"grown from a smaller class", [] { return ORVEX_REALLOC(kLabel, Allocate(20), 100); }},
+    };
+    for (const Case& c : cases) {
+        void* block = c.make();
+        ASSERT_NE(block, nullptr) << c.how;
+        Free(block);
+        char* again = static_cast<char*>(Allocate(112));
+        ASSERT_EQ(again, block) << c.how;
+        const char* raw = static_cast<const char*>(AllocationHeader::GetRaw(again));
+        EXPECT_GE(malloc_usable_size(const_cast<char*>(raw)), static_cast<size_t>(again - raw) + 112) << c.how;
+        std::memset(again, 0x5A, 112);
+        Free(again);
+    }
+}
+
+// A class holds a bounded number of blocks: a full one gives half of them back to the system.
+TEST_F(ThreadBlockCacheTest, FullClassGivesBlocksBackToTheSystem) {
+    constexpr size_t kSize = 1000;
+    constexpr size_t kClassBytes = 1024 + kHeaderBytes;
+    // The largest class holds 8 blocks at most.
+    constexpr size_t kMostHeld = 8;
+    const size_t used = m_Heap->GetUsedBytes();
+    const size_t reserved = m_Heap->GetReservedBytes();
+    std::vector<void*> blocks;
+    for (int i = 0; i < 200; ++i)
+        blocks.push_back(Allocate(kSize));
+    EXPECT_EQ(m_Heap->GetUsedBytes(), used + 200 * kSize);
+    for (void* block : blocks)
+        Free(block);
+    EXPECT_EQ(m_Heap->GetUsedBytes(), used);
+    EXPECT_LE(m_Heap->GetReservedBytes(), reserved + kMostHeld * kClassBytes);
+}
+
+// With one thread allocating, the peak is exact, including what its cache hands out.
+TEST_F(ThreadBlockCacheTest, PeakFollowsBlocksHandedOutByTheCache) {
+    // Sixteen blocks of the largest class empty it of earlier blocks; eight of them go back to it.
+    std::vector<void*> kept;
+    std::vector<void*> cached;
+    for (int i = 0; i < 16; ++i)
+        (i < 8 ? kept : cached).push_back(Allocate(1000));
+    for (void* block : cached)
+        Free(block);
+    // A large block, outside the cache, lifts the heap above its old peak.
+    void* large = Allocate(m_Heap->GetPeakUsedBytes() - m_Heap->GetUsedBytes() + 2000);
+    const size_t usedBefore = m_Heap->GetUsedBytes();
+    for (void*& block : cached)
+        block = Allocate(1000);
+    const size_t highest = m_Heap->GetUsedBytes();
+    EXPECT_EQ(highest, usedBefore + 8 * 1000);
+    for (void* block : cached)
+        Free(block);
+    EXPECT_EQ(m_Heap->GetPeakUsedBytes(), highest);
+    Free(large);
+    for (void* block : kept)
+        Free(block);
+}
+
+TEST_F(ThreadBlockCacheTest, ReadingACachedBlockIsReported) {
+    if (!kPoisonsMemory)
+        GTEST_SKIP() << "memory is poisoned only with AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    char* block = static_cast<char*>(Allocate(64));
+    Free(block);
+    EXPECT_DEATH(ReadByte(block + 20), kPoisonReport);
+    char* again = static_cast<char*>(Allocate(50));
+    ASSERT_EQ(again, block);
+    std::memset(again, 1, 50);
+    // The rest of the class stays unaddressable while the block is out.
+    EXPECT_DEATH(ReadByte(again + 58), kPoisonReport);
+    Free(again);
+}
+
+} // namespace
+} // namespace Orvex
