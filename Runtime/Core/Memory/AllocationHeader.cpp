@@ -45,11 +45,6 @@ void* AllocationHeader::Rewrite(void* raw, size_t oldPadding, size_t oldSize, si
     return Write(raw, size, alignment);
 }
 
-size_t AllocationHeader::GetPadding(const void* user) {
-    const char* bytes = static_cast<const char*>(user);
-    return (LoadWord(bytes - kWordSize) & 1) != 0 ? LoadWord(bytes - 2 * kWordSize) : 0;
-}
-
 void* AllocationHeader::GetRaw(void* user) {
     return static_cast<char*>(user) - GetPadding(user) - kWordSize;
 }

@@ -37,8 +37,19 @@ public:
     }
 
     static size_t GetSize(const void* user) { return LoadWord(static_cast<const char*>(user) - kWordSize) >> 1; }
-    static size_t GetPadding(const void* user);
+    static size_t GetPadding(const void* user) {
+        const char* bytes = static_cast<const char*>(user);
+        return (LoadWord(bytes - kWordSize) & 1) != 0 ? LoadWord(bytes - 2 * kWordSize) : 0;
+    }
     static void* GetRaw(void* user);
+
+    // A pointer-aligned word of the padding, below the header words, that the block's owner may use
+    // while the block is not handed out; HasSpareWord tells whether the padding has one.
+    static bool HasSpareWord(const void* user) {
+        return GetPadding(user) >= sizeof(void*) + kWordSize &&
+               reinterpret_cast<uintptr_t>(user) % alignof(void*) == 0;
+    }
+    static void* GetSpareWord(void* user) { return static_cast<char*>(user) - 2 * kWordSize - sizeof(void*); }
 
 private:
     static constexpr size_t kWordSize = sizeof(uint32_t);

@@ -153,14 +153,13 @@ bool OrvexDefaultAllocator::FreeIfOwnedLocked(void* pointer) {
 
 // A full class makes room by giving half of its blocks back first.
 void OrvexDefaultAllocator::Release(void* pointer, ThreadBlockCache* cache) {
-    const size_t size = AllocationHeader::GetSize(pointer);
-    if (cache == nullptr || size > ThreadBlockCache::kMaxBlockSize) {
+    if (cache == nullptr || !ThreadBlockCache::Accepts(pointer)) {
         ReleaseToSystem(pointer);
         return;
     }
     if (cache->Push(pointer))
         return;
-    const int sizeClass = ThreadBlockCache::GetClass(size);
+    const int sizeClass = ThreadBlockCache::GetClass(AllocationHeader::GetSize(pointer));
     ReleaseCachedBlocks(*cache, sizeClass, ThreadBlockCache::GetClassLimit(sizeClass) / 2);
     cache->Push(pointer);
 }

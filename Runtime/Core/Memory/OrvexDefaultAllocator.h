@@ -67,7 +67,7 @@ public:
         case AllocationPointerTable::Presence::kPresent:
             break;
         }
-        if (AllocationHeader::GetSize(pointer) > ThreadBlockCache::kMaxBlockSize || !cache->Push(pointer))
+        if (!ThreadBlockCache::Accepts(pointer) || !cache->Push(pointer))
             return CachedFree::kOwned;
         return CachedFree::kCached;
     }

@@ -18,7 +18,9 @@ class OrvexDefaultAllocator;
 // out again without the heap's lock or pointer table: they stay recorded as the heap's while they
 // wait here. Its counters are the thread's share of the heap's statistics: only the thread writes
 // them, reports read them from any thread. A waiting block is poisoned for AddressSanitizer but for
-// its header, and its first word links it to the next block of its class.
+// its header, whose padding holds the link to the next block of its class: the leak checker does not
+// follow pointers kept in poisoned memory, so a link in the user area would show every cached block
+// but the first of a class as leaked.
 class ThreadBlockCache {
 public:
     static constexpr size_t kMaxBlockSize = 1024;
@@ -31,6 +33,11 @@ public:
     static int GetClass(size_t size) { return kClasses.classOfGranule[(size + 15) >> 4]; }
     static size_t GetClassSize(int sizeClass) { return kClasses.sizes[sizeClass]; }
     static int GetClassLimit(int sizeClass) { return kClasses.limits[sizeClass]; }
+    // A block of at most kMaxBlockSize bytes whose padding has room for the link; the memory
+    // manager's alignment of 16 gives every block of the system's 16-aligned memory that room.
+    static bool Accepts(const void* block) {
+        return AllocationHeader::GetSize(block) <= kMaxBlockSize && AllocationHeader::HasSpareWord(block);
+    }
 
     constexpr ThreadBlockCache() = default;
 
@@ -41,7 +48,7 @@ public:
         char* block = list.head;
         if (block == nullptr)
             return nullptr;
-        list.head = LoadLink(block);
+        list.head = TakeLink(block);
         Change(list.count, -1);
         UnpoisonMemoryRegion(block, size);
         AllocationHeader::SetSize(block, size);
@@ -50,7 +57,7 @@ public:
         return block;
     }
 
-    // Keeps a block of at most kMaxBlockSize bytes; false when its class is full.
+    // Keeps a block it accepts; false when its class is full.
     bool Push(void* block) {
         const size_t size = AllocationHeader::GetSize(block);
         const int sizeClass = GetClass(size);
@@ -72,7 +79,7 @@ public:
         int taken = 0;
         for (; taken < count && list.head != nullptr; ++taken) {
             blocks[taken] = list.head;
-            list.head = LoadLink(list.head);
+            list.head = TakeLink(list.head);
         }
         Change(list.count, -taken);
         return taken;
@@ -162,13 +169,17 @@ private:
         counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
     }
 
-    // The link lies in the poisoned user area.
-    static char* LoadLink(const char* block) {
-        char* next;
-        CopyIgnoringPoison(&next, block, sizeof(next));
+    // The link is cleared as the block leaves, so that no stale one in a live block keeps another
+    // block reachable for the leak checker.
+    static char* TakeLink(char* block) {
+        char*& link = *static_cast<char**>(AllocationHeader::GetSpareWord(block));
+        char* next = link;
+        link = nullptr;
         return next;
     }
-    static void StoreLink(void* block, char* next) { CopyIgnoringPoison(block, &next, sizeof(next)); }
+    static void StoreLink(void* block, char* next) {
+        *static_cast<char**>(AllocationHeader::GetSpareWord(block)) = next;
+    }
 
     FreeList m_Lists[kClassCount];
     std::atomic<int64_t> m_UsedBytes{0};

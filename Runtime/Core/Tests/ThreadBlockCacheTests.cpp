@@ -12,6 +12,10 @@
 #include <malloc.h>
 #include <vector>
 
+#ifdef ORVEX_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Orvex {
 namespace {
 
@@ -19,6 +23,24 @@ namespace {
 constexpr MemLabelId kLabel = kMemProfiler;
 // Per block: the header's share of the bookkeeping, counted in the reserve too.
 constexpr size_t kHeaderBytes = 19;
+
+// Nonzero when the leak checker finds blocks that nothing points to.
+int CheckForLeaks() {
+#ifdef ORVEX_ADDRESS_SANITIZER
+    return __lsan_do_recoverable_leak_check();
+#else
+    return 0;
+#endif
+}
+
+// Leaves blocks of one class in the cache, with no pointer to them left in the caller's frame.
+[[gnu::noinline]] void CacheBlocksOfOneClass() {
+    void* blocks[6];
+    for (void*& block : blocks)
+        block = ORVEX_MALLOC(kLabel, 40);
+    for (void* block : blocks)
+        FreeWithLabel(block, kLabel);
+}
 
 class ThreadBlockCacheTest : public ::testing::Test {
 protected:
@@ -121,6 +143,14 @@ TEST_F(ThreadBlockCacheTest, PeakFollowsBlocksHandedOutByTheCache) {
     Free(large);
     for (void* block : kept)
         Free(block);
+}
+
+// The cached blocks are poisoned, and the leak checker follows no pointer kept in poisoned memory.
+TEST_F(ThreadBlockCacheTest, CachedBlocksAreNotReportedAsLeaks) {
+    if (!kPoisonsMemory)
+        GTEST_SKIP() << "memory is poisoned only with AddressSanitizer";
+    CacheBlocksOfOneClass();
+    EXPECT_EQ(CheckForLeaks(), 0);
 }
 
 TEST_F(ThreadBlockCacheTest, ReadingACachedBlockIsReported) {
