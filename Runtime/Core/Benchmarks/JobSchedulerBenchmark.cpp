@@ -1,14 +1,15 @@
-// The job scheduler against oneTBB's parallel_for and against running the same jobs inline: a large
-// group of empty jobs measures the cost per job, a small group the cost of one begin-submit-wait.
+// The job scheduler, with jobs submitted one at a time and as one batch, against oneTBB running one
+// task per job and against running the same jobs inline: a large group of empty jobs measures the
+// cost per job, a small group the cost of one begin-submit-wait.
 #include "Runtime/Core/Jobs/JobScheduler.h"
 
 #include <benchmark/benchmark.h>
-#include <tbb/blocked_range.h>
 #include <tbb/global_control.h>
-#include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
+#include <tbb/task_group.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -25,33 +26,44 @@ void* JobData(int32_t index) {
     return reinterpret_cast<void*>(static_cast<uintptr_t>(index));
 }
 
-void RunGroup(JobScheduler& scheduler, int32_t jobs) {
-    const int32_t group = scheduler.BeginGroup(jobs);
-    for (int32_t i = 0; i < jobs; ++i)
-        scheduler.SubmitJob(group, &EmptyJob, JobData(i), nullptr);
-    scheduler.WaitForGroup(group);
-}
-
-// The argument is the worker count; the submitting thread works as well, so oneTBB gets one more.
-void SchedulerGroup(benchmark::State& state, int32_t jobs) {
+// Jobs submitted one SubmitJob call each.
+void SchedulerSubmitJob(benchmark::State& state, int32_t jobs) {
     JobScheduler scheduler(static_cast<int32_t>(state.range(0)), JobScheduler::kGroupCount, -1);
-    for (auto _ : state)
-        RunGroup(scheduler, jobs);
+    for (auto _ : state) {
+        const int32_t group = scheduler.BeginGroup(jobs);
+        for (int32_t i = 0; i < jobs; ++i)
+            scheduler.SubmitJob(group, &EmptyJob, JobData(i), nullptr);
+        scheduler.WaitForGroup(group);
+    }
     state.SetItemsProcessed(state.iterations() * jobs);
 }
 
-void TbbParallelFor(benchmark::State& state, int32_t jobs) {
+// The same jobs as one batch; building the records is part of the cost, as it is for a caller.
+void SchedulerSubmitJobs(benchmark::State& state, int32_t jobs) {
+    JobScheduler scheduler(static_cast<int32_t>(state.range(0)), JobScheduler::kGroupCount, -1);
+    std::vector<Job> records(static_cast<size_t>(jobs));
+    for (auto _ : state) {
+        for (int32_t i = 0; i < jobs; ++i)
+            records[static_cast<size_t>(i)] = Job{&EmptyJob, JobData(i), nullptr};
+        const int32_t group = scheduler.BeginGroup(jobs);
+        scheduler.SubmitJobs(group, records.data(), jobs);
+        scheduler.WaitForGroup(group);
+    }
+    state.SetItemsProcessed(state.iterations() * jobs);
+}
+
+// One task spawned per job, as the scheduler queues one record per job.
+void TbbTaskPerJob(benchmark::State& state, int32_t jobs) {
     const int threads = static_cast<int>(state.range(0)) + 1;
-    // Lifts oneTBB's own limit of one thread per processor, which the 8-worker case passes.
+    // Lifts oneTBB's own limit of one thread per processor the process may run on.
     tbb::global_control parallelism(tbb::global_control::max_allowed_parallelism, threads);
     tbb::task_arena arena(threads);
     for (auto _ : state) {
         arena.execute([jobs] {
-            tbb::parallel_for(tbb::blocked_range<int32_t>(0, jobs),
-                              [](const tbb::blocked_range<int32_t>& range) {
-                                  for (int32_t i = range.begin(); i != range.end(); ++i)
-                                      EmptyJob(JobData(i));
-                              });
+            tbb::task_group group;
+            for (int32_t i = 0; i < jobs; ++i)
+                group.run([i] { EmptyJob(JobData(i)); });
+            group.wait();
         });
     }
     state.SetItemsProcessed(state.iterations() * jobs);
@@ -65,11 +77,19 @@ void Inline(benchmark::State& state, int32_t jobs) {
     state.SetItemsProcessed(state.iterations() * jobs);
 }
 
-BENCHMARK_CAPTURE(SchedulerGroup, LargeGroup, kLargeGroupJobs)->DenseRange(1, 8)->UseRealTime();
-BENCHMARK_CAPTURE(TbbParallelFor, LargeGroup, kLargeGroupJobs)->DenseRange(1, 8)->UseRealTime();
+// The argument is the worker count: one, four, and the seven of an eight-processor machine. The
+// submitting thread works as well, so oneTBB's arena gets one thread more.
+void WorkerCounts(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1)->Arg(4)->Arg(7)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(SchedulerSubmitJob, LargeGroup, kLargeGroupJobs)->Apply(WorkerCounts);
+BENCHMARK_CAPTURE(SchedulerSubmitJobs, LargeGroup, kLargeGroupJobs)->Apply(WorkerCounts);
+BENCHMARK_CAPTURE(TbbTaskPerJob, LargeGroup, kLargeGroupJobs)->Apply(WorkerCounts);
 BENCHMARK_CAPTURE(Inline, LargeGroup, kLargeGroupJobs)->UseRealTime();
-BENCHMARK_CAPTURE(SchedulerGroup, SmallGroup, kSmallGroupJobs)->DenseRange(1, 8)->UseRealTime();
-BENCHMARK_CAPTURE(TbbParallelFor, SmallGroup, kSmallGroupJobs)->DenseRange(1, 8)->UseRealTime();
+BENCHMARK_CAPTURE(SchedulerSubmitJob, SmallGroup, kSmallGroupJobs)->Apply(WorkerCounts);
+BENCHMARK_CAPTURE(SchedulerSubmitJobs, SmallGroup, kSmallGroupJobs)->Apply(WorkerCounts);
+BENCHMARK_CAPTURE(TbbTaskPerJob, SmallGroup, kSmallGroupJobs)->Apply(WorkerCounts);
 BENCHMARK_CAPTURE(Inline, SmallGroup, kSmallGroupJobs)->UseRealTime();
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <algorithm>
-#include <chrono>
 #include <new>
+#include <sched.h>
 #include <unistd.h>
 
 namespace Orvex {
@@ -37,15 +37,26 @@ void DeleteArray(T* objects, int32_t count) {
     ORVEX_FREE(kMemThread, objects);
 }
 
-// Waking a sleeping worker costs the submitter a system call and the worker a reschedule, both
-// far longer than a short job.
-constexpr std::chrono::microseconds kFastPathSpin{50};
-constexpr int32_t kPausesPerClockRead = 16;
+// How long a worker waits before its one retry on an open group.
+constexpr int32_t kRetryPauses = 16;
 
 void PauseProcessor() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
+}
+
+// A worker that found only a few jobs is right behind a submitter still adding them one by one.
+// Coming straight back for the next one would pull the group's counters to its processor for
+// every job the submitter adds; this pause (about a microsecond here) lets them pile up first.
+constexpr int32_t kBehindSubmitterChunk = 4;
+constexpr int32_t kBehindSubmitterPauses = 64;
+
+void BackOffBehindSubmitter(const JobGroup& group, const JobRange& range) {
+    if (range.end - range.begin >= kBehindSubmitterChunk || !group.IsOpen())
+        return;
+    for (int32_t i = 0; i < kBehindSubmitterPauses; ++i)
+        PauseProcessor();
 }
 
 int32_t ReadProcessorCount() {
@@ -115,8 +126,17 @@ int32_t JobScheduler::FindFreeGroup() const {
 
 bool JobScheduler::SubmitJob(int32_t groupID, JobFunction function, void* userData, void** result) {
     const Job job{function, userData, result};
+    return SubmitJobs(groupID, &job, 1);
+}
+
+bool JobScheduler::SubmitJobs(int32_t groupID, const Job* jobs, int32_t count) {
+    if (count < 0) {
+        ReportError(0, "JobScheduler: negative job count");
+        return false;
+    }
     if (m_WorkerCount == 0) {
-        job.Execute();
+        for (int32_t i = 0; i < count; ++i)
+            jobs[i].Execute();
         return true;
     }
     if (!IsValidGroup(groupID)) {
@@ -124,23 +144,34 @@ bool JobScheduler::SubmitJob(int32_t groupID, JobFunction function, void* userDa
         return false;
     }
     JobGroup& group = m_Groups[groupID];
-    if (!group.Add(job)) {
+    if (!group.Add(jobs, count)) {
         ReportError(0, "JobScheduler: too many jobs submitted to group");
         return false;
     }
-    WakeIdleWorkers(group.GetUnstartedJobCount());
+    WakeIdleWorker(group);
     return true;
 }
 
-void JobScheduler::WakeIdleWorkers(int32_t count) {
-    for (int32_t woken = 0; woken < count && m_IdleWorkers.load() > 0; ++woken) {
-        // Another submitter may have taken the last idle worker since the check.
-        if (m_IdleWorkers.fetch_sub(1) - 1 < 0) {
-            m_IdleWorkers.fetch_add(1);
-            return;
-        }
-        m_WakeUp.Signal();
+// Wakes one idle worker when a job is left unstarted and no other worker is on its way up. Each
+// worker that takes jobs calls this again, so a batch wakes workers one after another while jobs
+// are left for them, and the submitter pays for one wake-up instead of one per worker.
+void JobScheduler::WakeIdleWorker(const JobGroup& group) {
+    if (m_IdleWorkers.load() == 0 || m_WakingWorkers.load() != 0 || group.GetUnstartedJobCount() <= 0)
+        return;
+    if (!ClaimIdleWorker())
+        return;
+    m_WakingWorkers.fetch_add(1);
+    m_WakeUp.Signal();
+}
+
+// Another submitter, or a worker thinking better of sleeping, may have taken the last one.
+bool JobScheduler::ClaimIdleWorker() {
+    int32_t idle = m_IdleWorkers.load();
+    while (idle > 0) {
+        if (m_IdleWorkers.compare_exchange_weak(idle, idle - 1))
+            return true;
     }
+    return false;
 }
 
 void JobScheduler::WaitForGroup(int32_t groupID) {
@@ -149,9 +180,9 @@ void JobScheduler::WaitForGroup(int32_t groupID) {
         return;
     }
     JobGroup& group = m_Groups[groupID];
-    if (group.ReleaseBeginReference()) {
+    if (group.Close()) {
         m_LastGroup.store(groupID);
-        group.RunRemainingJobsAndWait();
+        group.RunRemainingJobsAndWait(GetTakerCount());
     }
     group.Free();
 }
@@ -159,46 +190,60 @@ void JobScheduler::WaitForGroup(int32_t groupID) {
 void* JobScheduler::WorkerLoop(void* argument) {
     JobScheduler& scheduler = *static_cast<JobScheduler*>(argument);
     int32_t group = -1;
+    bool woken = false;
     while (!scheduler.m_Quit.load()) {
-        Job job;
-        if (scheduler.TakeWorkerJob(group, job)) {
-            scheduler.m_Groups[group].Run(job);
-        } else {
-            scheduler.m_IdleWorkers.fetch_add(1);
-            scheduler.m_WakeUp.Wait();
+        JobRange range;
+        const bool found = scheduler.TakeWorkerJob(group, range);
+        // Only now has a woken worker looked for the job it was woken for.
+        if (woken)
+            scheduler.m_WakingWorkers.fetch_sub(1);
+        if (found) {
+            JobGroup& jobGroup = scheduler.m_Groups[group];
+            scheduler.WakeIdleWorker(jobGroup);
+            jobGroup.Run(range);
+            BackOffBehindSubmitter(jobGroup, range);
         }
+        woken = !found && scheduler.Sleep();
     }
     return nullptr;
 }
 
-// On success the worker is attached to the group it took from; on failure it has no group. A
-// submitter usually adds the next job within microseconds, so a worker on the last group retries
-// it for a short while before it takes the lock and, finding nothing, goes to sleep: otherwise
-// every short job of a burst costs a lock round and a wake-up.
-bool JobScheduler::TakeWorkerJob(int32_t& workerGroup, Job& job) {
-    const auto spinEnd = std::chrono::steady_clock::now() + kFastPathSpin;
-    while (workerGroup == m_LastGroup.load()) {
-        if (m_Groups[workerGroup].Take(job))
-            return true;
-        for (int32_t i = 0; i < kPausesPerClockRead; ++i)
-            PauseProcessor();
-        if (std::chrono::steady_clock::now() >= spinEnd)
-            break;
-    }
+// On success the worker is attached to the group it took from; on failure it has no group.
+bool JobScheduler::TakeWorkerJob(int32_t& workerGroup, JobRange& range) {
+    if (workerGroup != -1 && TakeFromLastGroup(workerGroup, range))
+        return true;
     m_Lock.Lock();
-    const bool found = TakeJobFromAnyGroup(workerGroup, job);
+    const bool found = TakeJobFromAnyGroup(workerGroup, range);
     m_Lock.Unlock();
     return found;
 }
 
-bool JobScheduler::TakeJobFromAnyGroup(int32_t& workerGroup, Job& job) {
+// Takes from the worker's group without the lock. While the group is open its submitter is still
+// adding jobs, so a worker that finds none yields once and looks again before it goes for the lock
+// and, finding nothing there either, to sleep; waiting longer gained nothing measurable. Yielding
+// hands the processor to the submitter when threads outnumber processors.
+bool JobScheduler::TakeFromLastGroup(int32_t workerGroup, JobRange& range) {
+    if (workerGroup != m_LastGroup.load(std::memory_order_relaxed))
+        return false;
+    JobGroup& group = m_Groups[workerGroup];
+    if (group.Take(range, GetTakerCount()))
+        return true;
+    if (!group.IsOpen())
+        return false;
+    for (int32_t i = 0; i < kRetryPauses; ++i)
+        PauseProcessor();
+    sched_yield();
+    return group.Take(range, GetTakerCount());
+}
+
+bool JobScheduler::TakeJobFromAnyGroup(int32_t& workerGroup, JobRange& range) {
     if (workerGroup != -1)
         m_Groups[workerGroup].Detach();
     workerGroup = -1;
     const int32_t first = m_LastGroup.load();
     for (int32_t i = 0; i < m_GroupCount; ++i) {
         const int32_t candidate = (first + i) % m_GroupCount;
-        if (m_Groups[candidate].Take(job)) {
+        if (m_Groups[candidate].Take(range, GetTakerCount())) {
             m_Groups[candidate].Attach();
             m_LastGroup.store(candidate);
             workerGroup = candidate;
@@ -206,6 +251,27 @@ bool JobScheduler::TakeJobFromAnyGroup(int32_t& workerGroup, Job& job) {
         }
     }
     return false;
+}
+
+// Read without the lock: a group being reset at the same time has no jobs yet.
+bool JobScheduler::HasUnstartedJob() const {
+    for (int32_t i = 0; i < m_GroupCount; ++i) {
+        if (m_Groups[i].GetUnstartedJobCount() > 0)
+            return true;
+    }
+    return false;
+}
+
+// True when the worker slept on the wake-up semaphore and was signalled. A submitter whose job
+// came just before this worker counted itself idle did not wake it, so the worker looks once more
+// and stays up when it finds work, unless a submitter has already claimed it and its signal is
+// on the way.
+bool JobScheduler::Sleep() {
+    m_IdleWorkers.fetch_add(1);
+    if (HasUnstartedJob() && ClaimIdleWorker())
+        return false;
+    m_WakeUp.Wait();
+    return true;
 }
 
 void StartJobScheduler() {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <pthread.h>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +123,39 @@ TEST_P(JobSchedulerWithWorkers, RunsEveryJobOnceAndWritesEveryResultSlot) {
     }
 }
 
+// Batches of sizes around the claim chunk, mixed with single submissions in one group.
+TEST_P(JobSchedulerWithWorkers, BatchesAndSingleJobsRunOnceEachAndWriteEveryResultSlot) {
+    JobScheduler scheduler(GetParam(), JobScheduler::kGroupCount, -1);
+    const int32_t batchSizes[] = {1, 63, 64, 65, 500, 0, 7};
+    constexpr int32_t kJobs = 1 + 63 + 64 + 65 + 500 + 7 + 10;
+    std::vector<CountedJob> jobs(kJobs);
+    for (int32_t round = 0; round < 3; ++round) {
+        std::vector<void*> results(kJobs, nullptr);
+        std::vector<Job> records(kJobs);
+        for (int32_t i = 0; i < kJobs; ++i) {
+            jobs[i].index = static_cast<uintptr_t>(i);
+            records[i] = Job{&CountRunAndReturnValue, &jobs[i], &results[i]};
+        }
+        const int32_t group = scheduler.BeginGroup(kJobs);
+        ASSERT_GE(group, 0);
+        int32_t submitted = 0;
+        for (const int32_t size : batchSizes) {
+            ASSERT_TRUE(scheduler.SubmitJobs(group, &records[submitted], size)) << size;
+            submitted += size;
+            ASSERT_TRUE(scheduler.SubmitJob(group, records[submitted].function, records[submitted].userData,
+                                            records[submitted].result));
+            ++submitted;
+        }
+        ASSERT_EQ(submitted, kJobs - 3);
+        ASSERT_TRUE(scheduler.SubmitJobs(group, &records[submitted], 3));
+        scheduler.WaitForGroup(group);
+        for (int32_t i = 0; i < kJobs; ++i) {
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(results[i]), ExpectedValue(i)) << i;
+            ASSERT_EQ(jobs[i].runs.load(), round + 1) << i;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WorkerCounts, JobSchedulerWithWorkers, testing::Values(0, 1, 3, 8));
 
 struct ThreadProbe {
@@ -212,6 +246,37 @@ TEST_F(JobSchedulerTest, SubmittingBeyondTheReservedMaximumIsRefused) {
     }
 }
 
+TEST_F(JobSchedulerTest, BatchBeyondTheReservedMaximumOrOfNegativeSizeIsRefusedWhole) {
+    JobScheduler scheduler(2, JobScheduler::kGroupCount, -1);
+    constexpr int32_t kMaximum = 10;
+    void* results[kMaximum + 3] = {};
+    Job records[kMaximum + 3];
+    for (int32_t i = 0; i < kMaximum + 3; ++i)
+        records[i] = Job{&TripleAndAddOne, IndexOf(i), &results[i]};
+    const int32_t group = scheduler.BeginGroup(kMaximum);
+    ASSERT_TRUE(scheduler.SubmitJobs(group, &records[0], 8));
+    {
+        ConsoleCapture console;
+        EXPECT_FALSE(scheduler.SubmitJobs(group, &records[8], 3));
+        EXPECT_NE(console.GetText().find("JobScheduler: too many jobs submitted to group"),
+                  std::string::npos);
+    }
+    {
+        ConsoleCapture console;
+        EXPECT_FALSE(scheduler.SubmitJobs(group, &records[8], -1));
+        EXPECT_NE(console.GetText().find("JobScheduler: negative job count"), std::string::npos);
+    }
+    // What the refused batches left is still there for jobs that fit.
+    ASSERT_TRUE(scheduler.SubmitJobs(group, &records[10], 2));
+    scheduler.WaitForGroup(group);
+    for (int32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(results[i]), ExpectedValue(i)) << i;
+    for (int32_t i = 8; i < 10; ++i)
+        EXPECT_EQ(results[i], nullptr) << i;
+    for (int32_t i = 10; i < 12; ++i)
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(results[i]), ExpectedValue(i)) << i;
+}
+
 struct BusyWorkerScenario {
     ThreadProbe longJob;
     ThreadProbe shortJobs[2];
@@ -282,6 +347,53 @@ TEST_F(JobSchedulerTest, WakesOneIdleWorkerPerUnstartedJob) {
     gate.open = true;
     scheduler.WaitForGroup(group);
     EXPECT_TRUE(WaitUntil([&scheduler] { return scheduler.GetIdleWorkerCount() == 4; }));
+}
+
+TEST_F(JobSchedulerTest, BatchWakesOneIdleWorkerPerJobInIt) {
+    JobScheduler scheduler(4, JobScheduler::kGroupCount, -1);
+    ASSERT_TRUE(WaitUntil([&scheduler] { return scheduler.GetIdleWorkerCount() == 4; }));
+    Gate gate;
+    const Job records[2] = {Job{&WaitAtGate, &gate, nullptr}, Job{&WaitAtGate, &gate, nullptr}};
+    const int32_t group = scheduler.BeginGroup(2);
+    ASSERT_TRUE(scheduler.SubmitJobs(group, records, 2));
+    // Both start before the wait, so two workers run them.
+    ASSERT_TRUE(WaitUntil([&gate] { return gate.started.load() == 2; }));
+    Thread::Sleep(0.02);
+    EXPECT_EQ(scheduler.GetIdleWorkerCount(), 2);
+    gate.open = true;
+    scheduler.WaitForGroup(group);
+}
+
+struct Flag {
+    std::atomic<bool> set{false};
+};
+
+void* SetFlag(void* userData) {
+    static_cast<Flag*>(userData)->set.store(true);
+    return nullptr;
+}
+
+// Each job is submitted a varying moment after the worker has emptied its group, so that over the
+// rounds some submissions land while the worker is on its way to sleep. A worker that counts itself
+// idle without looking again leaves such a job waiting for WaitForGroup.
+TEST_F(JobSchedulerTest, JobSubmittedWhileTheWorkerFallsAsleepStartsBeforeTheWait) {
+    JobScheduler scheduler(1, JobScheduler::kGroupCount, -1);
+    std::minstd_rand random(19);
+    std::uniform_int_distribution<int32_t> delayNanoseconds(0, 4000);
+    for (int32_t round = 0; round < 20000; ++round) {
+        Flag flag;
+        const int32_t group = scheduler.BeginGroup(1);
+        ASSERT_TRUE(scheduler.SubmitJob(group, &SetFlag, &flag, nullptr));
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
+        while (!flag.set.load() && Clock::now() < deadline) {
+        }
+        const bool startedBeforeTheWait = flag.set.load();
+        scheduler.WaitForGroup(group);
+        ASSERT_TRUE(startedBeforeTheWait) << "round " << round;
+        const Clock::time_point submitAt = Clock::now() + std::chrono::nanoseconds(delayNanoseconds(random));
+        while (Clock::now() < submitAt) {
+        }
+    }
 }
 
 struct ClientWork {
