@@ -70,7 +70,6 @@ public:
     // The most fixed steps one frame runs, whatever the settings; not stored. A frame that reaches
     // it moves the fixed clock up to the frame clock, dropping the fixed time it did not step.
     void SetMaximumFixedStepsPerFrame(uint32_t steps) { m_MaximumFixedStepsPerFrame = steps; }
-    uint32_t GetMaximumFixedStepsPerFrame() const { return m_MaximumFixedStepsPerFrame; }
     float GetUnscaledTime() const { return static_cast<float>(m_UnscaledTime); }
     float GetUnscaledDeltaTime() const { return static_cast<float>(m_UnscaledDeltaTime); }
     float GetTimeScale() const { return m_TimeScale; }

@@ -35,6 +35,13 @@
 namespace Orvex {
 namespace {
 
+// The benchmarks read files they write first; without one they are skipped with the reason.
+bool HasFile(benchmark::State& state, const std::string& path) {
+    if (path.empty())
+        state.SkipWithError("could not write the benchmark's file");
+    return !path.empty();
+}
+
 constexpr size_t kObjectCount = 10000;
 constexpr size_t kObjectSize = 100;
 constexpr size_t kFileLength = kObjectCount * kObjectSize;
@@ -78,10 +85,8 @@ const ObjectFile& GetObjectFile() {
 
 void BM_ReadObjectsThroughFileCache(benchmark::State& state) {
     const ObjectFile& file = GetObjectFile();
-    if (file.Path().empty()) {
-        state.SkipWithError("could not write the object file");
+    if (!HasFile(state, file.Path()))
         return;
-    }
     char object[kObjectSize];
     for (auto _ : state) {
         FileCacherRead reader(file.Path(), kBlockSize, kCachedBlocks);
@@ -254,10 +259,8 @@ int64_t BytesOfRanges(const std::vector<LoadRange>& ranges) {
 // Each round opens the file, as a load does when it first needs the file.
 void BM_ReplayLoadRangesThroughFileCache(benchmark::State& state) {
     const RecordFile& file = GetRecordFile();
-    if (file.Path().empty()) {
-        state.SkipWithError("could not write the record file");
+    if (!HasFile(state, file.Path()))
         return;
-    }
     std::vector<uint8_t> buffer(LongestRange(file.Ranges()));
     for (auto _ : state) {
         FileCacherRead reader(file.Path(), kBlockSize, kCachedBlocks);
@@ -278,10 +281,8 @@ void BM_ReplayLoadRangesThroughFileCache(benchmark::State& state) {
 
 void BM_ReplayLoadRangesWithPread(benchmark::State& state) {
     const RecordFile& file = GetRecordFile();
-    if (file.Path().empty()) {
-        state.SkipWithError("could not write the record file");
+    if (!HasFile(state, file.Path()))
         return;
-    }
     std::vector<uint8_t> buffer(LongestRange(file.Ranges()));
     for (auto _ : state) {
         FILE* stream = std::fopen(file.Path().c_str(), "rb");
@@ -353,20 +354,16 @@ void RunLoadRounds(benchmark::State& state, const std::string& name, Load load) 
 // The first load opens the file through its block cache.
 void BM_LoadRecordsFromDisk(benchmark::State& state) {
     const RecordFile& file = GetRecordFile();
-    if (file.Path().empty()) {
-        state.SkipWithError("could not write the record file");
+    if (!HasFile(state, file.Path()))
         return;
-    }
     RunLoadRounds(state, file.Path(), [](LoadRound& round) { return round.LoadAll(); });
 }
 
 // The same bytes held as a downloaded container holds them, opened from memory in the round.
 void BM_LoadRecordsFromMemory(benchmark::State& state) {
     RecordFile& file = GetRecordFile();
-    if (file.Path().empty()) {
-        state.SkipWithError("could not write the record file");
+    if (!HasFile(state, file.Path()))
         return;
-    }
     const std::string name = "records-in-memory";
     RunLoadRounds(state, name, [&file, &name](LoadRound& round) {
         return round.Manager().LoadFromMemory(name, file.Blocks(), 0, file.Length()) && round.LoadAll();
