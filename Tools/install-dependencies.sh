@@ -10,7 +10,7 @@ packages=(
     libmimalloc-dev libeigen3-dev
     libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev
     libegl-dev libgles-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
-    libpng-dev libssl-dev
+    libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev
 )
 
 missing=()
