@@ -93,13 +93,12 @@ TEST(SharedNameString, CountStopsAtItsLimitInsteadOfFreeingALiveText) {
     constexpr size_t kHandleCount = 65537;
     const size_t before = LiveBlocks();
     std::vector<SharedNameString> handles(kHandleCount);
-    {
+    handles[0].Assign("Crowd", kNameLabel);
 #if defined(__SANITIZE_ADDRESS__)
-        // The saturated block is kept for good, by design.
-        __lsan::ScopedDisabler keptForGood;
+    // The saturated block is kept for good, by design. Marked by address, since the block may be
+    // one the allocator made earlier and kept for reuse.
+    __lsan_ignore_object(handles[0].c_str());
 #endif
-        handles[0].Assign("Crowd", kNameLabel);
-    }
     for (size_t i = 1; i < kHandleCount; ++i)
         handles[i] = handles[0];
 
