@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -106,9 +107,11 @@ void TemporaryBlocks(benchmark::State& state, Allocate allocate, Free free) {
     const size_t base = static_cast<size_t>(state.range(0));
     void* blocks[kTemporaryDepth];
     for (auto _ : state) {
+        // The value form: with this compiler, the reference form's read-write operand lets an inlined
+        // allocation's result reach only a temporary, and the array keeps garbage.
         for (int i = 0; i < kTemporaryDepth; ++i) {
             blocks[i] = allocate(base + base / 2 * i);
-            benchmark::DoNotOptimize(blocks[i]);
+            benchmark::DoNotOptimize(std::as_const(blocks[i]));
         }
         for (int i = kTemporaryDepth - 1; i >= 0; --i)
             free(blocks[i]);

@@ -10,10 +10,10 @@ namespace Orvex {
 
 namespace {
 
-// The common cases are served inline, without the memory manager's routing calls: the temporary
-// label's bump and pop on the calling thread's own stack, and the caching heaps' thread caches.
-// Whatever these cannot serve goes the manager's full way, out of line and as a tail call, so that
-// the fast paths need no frame of their own.
+// The caching heaps' thread caches serve here without the memory manager's routing calls (the
+// temporary label's bump and pop are inline in the header). Whatever these cannot serve goes the
+// manager's full way, out of line and as a tail call, so that the fast paths need no frame of
+// their own.
 [[gnu::noinline]] void* AllocateRouted(size_t size, size_t alignment, MemLabelId label, uint32_t options,
                                        const char* file, int32_t line) {
     return GetMemoryManager().Allocate(size, alignment, label, options, file, line);
@@ -23,40 +23,35 @@ namespace {
     GetMemoryManager().Deallocate(pointer, label);
 }
 
-StackAllocator* GetTemporaryStack() {
-    return MemoryManager::GetActive() != nullptr ? TLSAllocator::GetCurrentStack() : nullptr;
-}
-
+// What the inline bump left: another alignment, a full stack, a thread without a stack.
 [[gnu::noinline]] void* AllocateTemporary(size_t size, size_t alignment, uint32_t options, const char* file, int32_t line) {
-    StackAllocator* stack = GetTemporaryStack();
-    void* block = nullptr;
-    // The common alignment gets a copy of the bump with its arithmetic folded.
-    if (stack != nullptr)
-        block = alignment <= 16 ? stack->TryAllocate(size, 16) : stack->TryAllocate(size, RaiseAlignment(alignment));
+    StackAllocator* stack = TLSAllocator::GetServingStack();
+    void* block = stack != nullptr ? stack->TryAllocate(size, RaiseAlignment(alignment)) : nullptr;
     return block != nullptr ? block : AllocateRouted(size, alignment, kMemTempAlloc, options, file, line);
 }
 
-[[gnu::noinline]] void FreeTemporary(void* pointer) {
-    StackAllocator* stack = GetTemporaryStack();
-    if (stack == nullptr || !stack->TryPop(pointer))
-        FreeRouted(pointer, kMemTempAlloc);
+// A request the cache cannot serve goes straight to the heap; only a failure takes the manager's
+// way, which reports it. Out of line, so that the fast path keeps no arguments for it.
+[[gnu::noinline]] void* AllocateMissed(size_t size, size_t alignment, MemLabelId label, uint32_t options,
+                                       const char* file, int32_t line) {
+    if (OrvexDefaultAllocator* heap = MemoryManager::GetCachingHeap(label)) {
+        if (void* block = heap->AllocateUncached(size, RaiseAlignment(alignment)))
+            return block;
+    }
+    return AllocateRouted(size, alignment, label, options, file, line);
 }
 
-OrvexDefaultAllocator* GetCachingHeap(MemLabelId label) {
-    const MemoryManager* manager = MemoryManager::GetActive();
-    return manager != nullptr ? manager->GetCachingHeap(label) : nullptr;
-}
-
-[[gnu::noinline]] void* AllocateFromHeap(size_t size, size_t alignment, MemLabelId label, uint32_t options,
-                                         const char* file, int32_t line) {
-    OrvexDefaultAllocator* heap = GetCachingHeap(label);
-    void* block = heap != nullptr ? heap->TryAllocateCached(size, RaiseAlignment(alignment)) : nullptr;
-    return block != nullptr ? block : AllocateRouted(size, alignment, label, options, file, line);
+void* AllocateFromHeap(size_t size, size_t alignment, MemLabelId label, uint32_t options, const char* file,
+                       int32_t line) {
+    // The memory manager raises an alignment of at most 16 to 16, the only one the caches serve.
+    OrvexDefaultAllocator* heap = alignment <= 16 ? MemoryManager::GetCachingHeap(label) : nullptr;
+    void* block = heap != nullptr ? heap->TryAllocateCached(size, 16) : nullptr;
+    return block != nullptr ? block : AllocateMissed(size, alignment, label, options, file, line);
 }
 
 // Whatever the cache found out is used: a block never gets a second ownership test.
-[[gnu::noinline]] void FreeFromHeap(void* pointer, MemLabelId label) {
-    OrvexDefaultAllocator* heap = pointer != nullptr ? GetCachingHeap(label) : nullptr;
+void FreeFromHeap(void* pointer, MemLabelId label) {
+    OrvexDefaultAllocator* heap = pointer != nullptr ? MemoryManager::GetCachingHeap(label) : nullptr;
     switch (heap != nullptr ? heap->TryFreeCached(pointer) : OrvexDefaultAllocator::CachedFree::kUnknown) {
     case OrvexDefaultAllocator::CachedFree::kCached:
         return;
@@ -71,8 +66,8 @@ OrvexDefaultAllocator* GetCachingHeap(MemLabelId label) {
 
 } // namespace
 
-void* AllocateWithLabel(size_t size, size_t alignment, MemLabelId label, uint32_t options, const char* file,
-                        int32_t line) {
+void* AllocateWithLabelOutOfLine(size_t size, size_t alignment, MemLabelId label, uint32_t options,
+                                 const char* file, int32_t line) {
     if (label == kMemTempAlloc)
         return AllocateTemporary(size, alignment, options, file, line);
     return AllocateFromHeap(size, alignment, label, options, file, line);
@@ -87,9 +82,10 @@ void* ReallocateWithLabel(void* pointer, size_t size, size_t alignment, MemLabel
     return GetMemoryManager().Reallocate(pointer, size, alignment, label, options, file, line);
 }
 
-void FreeWithLabel(void* pointer, MemLabelId label) {
+// The inline pop found the block was not the top of the calling thread's stack.
+void FreeWithLabelOutOfLine(void* pointer, MemLabelId label) {
     if (label == kMemTempAlloc)
-        FreeTemporary(pointer);
+        FreeRouted(pointer, kMemTempAlloc);
     else
         FreeFromHeap(pointer, label);
 }

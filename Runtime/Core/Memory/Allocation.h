@@ -1,6 +1,8 @@
 // Runtime/Core/Memory/Allocation.h
 #pragma once
 #include "Runtime/Core/Memory/MemoryLabels.h"
+#include "Runtime/Core/Memory/StackAllocator.h"
+#include "Runtime/Core/Memory/TLSAllocator.h"
 
 #include <cstddef>
 #include <new>
@@ -17,14 +19,36 @@ enum AllocateOptions : uint32_t {
     kAllocateOptionReturnNullIfOutOfMemory = 1,
 };
 
-void* AllocateWithLabel(size_t size, size_t alignment, MemLabelId label, uint32_t options, const char* file,
-                        int32_t line);
+// Everything but the temporary label's bump and pop, which the inline forms below do themselves.
+void* AllocateWithLabelOutOfLine(size_t size, size_t alignment, MemLabelId label, uint32_t options,
+                                 const char* file, int32_t line);
+void FreeWithLabelOutOfLine(void* pointer, MemLabelId label);
+
+// Inline, so that a temporary block of the common alignment costs its caller no call: the calling
+// thread's stack bumps and pops in place, and whatever it cannot serve goes out of line.
+inline void* AllocateWithLabel(size_t size, size_t alignment, MemLabelId label, uint32_t options,
+                               const char* file, int32_t line) {
+    if (label == kMemTempAlloc && alignment <= 16) {
+        if (StackAllocator* stack = TLSAllocator::GetServingStack()) {
+            if (void* block = stack->TryAllocate(size, 16))
+                return block;
+        }
+    }
+    return AllocateWithLabelOutOfLine(size, alignment, label, options, file, line);
+}
 void* AllocateForNew(size_t size, MemLabelId label, size_t alignment, const char* file, int32_t line);
 // A null pointer allocates.
 void* ReallocateWithLabel(void* pointer, size_t size, size_t alignment, MemLabelId label, uint32_t options,
                           const char* file, int32_t line);
 // A null pointer is ignored.
-void FreeWithLabel(void* pointer, MemLabelId label);
+inline void FreeWithLabel(void* pointer, MemLabelId label) {
+    if (label == kMemTempAlloc) {
+        StackAllocator* stack = TLSAllocator::GetServingStack();
+        if (stack != nullptr && stack->TryPop(pointer))
+            return;
+    }
+    FreeWithLabelOutOfLine(pointer, label);
+}
 void FreeForDelete(void* pointer, MemLabelId label);
 void FreeTempThreadAllocation(void* pointer);
 

@@ -215,16 +215,19 @@ void MemoryManager::BuildAllocators() {
     for (OrvexDefaultAllocator* heap : {defaultAllocator, newDelete, gameObjects, gfx, profiler}) {
         for (MemLabelId label = 0; label < kMemLabelCount; ++label) {
             if (m_LabelAllocators[label] == heap)
-                m_CachingHeaps[label] = heap;
+                s_CachingHeaps[label] = heap;
         }
     }
 
     m_IsSetUp = true;
     m_IsActive = true;
     s_Active = this;
+    TLSAllocator::SetRouted(true);
 }
 
 void MemoryManager::TearDownAllocators() {
+    TLSAllocator::SetRouted(false);
+    std::fill(std::begin(s_CachingHeaps), std::end(s_CachingHeaps), nullptr);
     m_TempAllocator = nullptr;
     m_IsActive = false;
     s_Active = nullptr;
@@ -233,7 +236,6 @@ void MemoryManager::TearDownAllocators() {
         m_Allocators[i]->~BaseAllocator();
     m_NumAllocators = 0;
     std::fill(std::begin(m_LabelAllocators), std::end(m_LabelAllocators), m_FallbackAllocator);
-    std::fill(std::begin(m_CachingHeaps), std::end(m_CachingHeaps), nullptr);
 }
 
 void MemoryManager::AttachThread(size_t stackSize) {

@@ -31,9 +31,10 @@ public:
 
     BaseAllocator* GetAllocator(MemLabelId label) const;
     // The label's allocator when it is a heap with per-thread caches, for the labelled allocation
-    // functions' inline fast path; null for other labels and while the manager is not active.
-    OrvexDefaultAllocator* GetCachingHeap(MemLabelId label) const {
-        return label >= 0 && label < kMemLabelCount ? m_CachingHeaps[label] : nullptr;
+    // functions' inline fast path; null for other labels and while the manager is not active. Static,
+    // so that the fast path reads the heap without reading the manager first.
+    static OrvexDefaultAllocator* GetCachingHeap(MemLabelId label) {
+        return static_cast<uint32_t>(label) < kMemLabelCount ? s_CachingHeaps[label] : nullptr;
     }
     BaseAllocator* FindOwner(const void* pointer) const;
     // What Deallocate does with a block its label's allocator does not own.
@@ -72,9 +73,9 @@ private:
     TLSAllocator* m_TempAllocator = nullptr;
     DynamicHeapAllocator* m_FallbackAllocator = nullptr;
     BaseAllocator* m_LabelAllocators[kMemLabelCount] = {};
-    OrvexDefaultAllocator* m_CachingHeaps[kMemLabelCount] = {};
 
     static constinit inline MemoryManager* s_Active = nullptr;
+    static constinit inline OrvexDefaultAllocator* s_CachingHeaps[kMemLabelCount] = {};
 };
 
 // Builds the instance in its static storage; GetMemoryManager's first call makes the one call.

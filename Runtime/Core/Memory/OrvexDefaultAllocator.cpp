@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <pthread.h>
 
 namespace Orvex {
@@ -15,6 +16,7 @@ namespace {
 
 constinit std::atomic<int> g_NextCacheSlot{0};
 
+pthread_once_t g_ForkHandlersOnce = PTHREAD_ONCE_INIT;
 pthread_once_t g_ExitKeyOnce = PTHREAD_ONCE_INIT;
 pthread_key_t g_ExitKey;
 bool g_HasExitKey = false;
@@ -36,13 +38,56 @@ void SystemFree(void* pointer) {
 
 } // namespace
 
-constinit thread_local ThreadBlockCache OrvexDefaultAllocator::s_Caches[kMaxCachingHeaps];
+constinit thread_local ThreadBlockCache OrvexDefaultAllocator::s_Caches[kMaxCachingHeaps + 1];
+constinit std::atomic<OrvexDefaultAllocator*> OrvexDefaultAllocator::s_Heaps[kMaxCachingHeaps];
 
 int OrvexDefaultAllocator::ClaimCacheSlot(ThreadCaching caching) {
     if (caching == ThreadCaching::kOff)
         return -1;
     const int slot = g_NextCacheSlot.fetch_add(1, std::memory_order_relaxed);
-    return slot < kMaxCachingHeaps ? slot : -1;
+    if (slot >= kMaxCachingHeaps)
+        return -1;
+    pthread_once(&g_ForkHandlersOnce,
+                 [] { pthread_atfork(&LockHeapsForFork, &UnlockHeapsAfterFork, &KeepForkingThreadInChild); });
+    return slot;
+}
+
+void OrvexDefaultAllocator::LockHeapsForFork() {
+    for (std::atomic<OrvexDefaultAllocator*>& heap : s_Heaps) {
+        if (OrvexDefaultAllocator* locked = heap.load(std::memory_order_acquire))
+            locked->m_Mutex.Lock();
+    }
+}
+
+void OrvexDefaultAllocator::UnlockHeapsAfterFork() {
+    for (int slot = kMaxCachingHeaps - 1; slot >= 0; --slot) {
+        if (OrvexDefaultAllocator* locked = s_Heaps[slot].load(std::memory_order_acquire))
+            locked->m_Mutex.Unlock();
+    }
+}
+
+void OrvexDefaultAllocator::KeepForkingThreadInChild() {
+    for (std::atomic<OrvexDefaultAllocator*>& heap : s_Heaps) {
+        if (OrvexDefaultAllocator* inherited = heap.load(std::memory_order_acquire))
+            inherited->DropLostThreadsInChild();
+    }
+}
+
+// The child's thread holds the lock under the parent's thread id, so it cannot unlock it: the lock
+// is made anew. The lost threads' caches are whole, as the parent changed them only under the lock
+// or on their own threads, and their memory is still the child's until a new thread takes it.
+void OrvexDefaultAllocator::DropLostThreadsInChild() {
+    m_Mutex.Unlock();
+    std::destroy_at(&m_Mutex);
+    std::construct_at(&m_Mutex);
+    MutexLock lock(m_Mutex);
+    const ThreadBlockCache* own = &s_Caches[m_CacheSlot];
+    for (ThreadBlockCache* cache = m_Caches; cache != nullptr;) {
+        ThreadBlockCache* next = cache->GetNext();
+        if (cache != own)
+            ReleaseThreadCache(*cache);
+        cache = next;
+    }
 }
 
 OrvexDefaultAllocator::RawMemory OrvexDefaultAllocator::GetSystemMemory() {
@@ -54,14 +99,26 @@ OrvexDefaultAllocator::OrvexDefaultAllocator(const char* name, ThreadCaching cac
 
 OrvexDefaultAllocator::OrvexDefaultAllocator(const char* name, const RawMemory& raw, bool keepsStatistics,
                                              ThreadCaching caching)
-    : BaseAllocator(name), m_Raw(raw), m_KeepsStatistics(keepsStatistics), m_CacheSlot(ClaimCacheSlot(caching)) {}
+    : BaseAllocator(name), m_Raw(raw), m_KeepsStatistics(keepsStatistics),
+      m_CacheSlot(ClaimCacheSlot(caching)),
+      m_CacheOffset(sizeof(ThreadBlockCache) *
+                    static_cast<size_t>(m_CacheSlot >= 0 ? m_CacheSlot : kMaxCachingHeaps)) {
+    if (m_CacheSlot >= 0)
+        s_Heaps[m_CacheSlot].store(this, std::memory_order_release);
+}
 
 // Only at the end of the process: the threads still running no longer allocate, so their caches
 // are emptied from here.
 OrvexDefaultAllocator::~OrvexDefaultAllocator() {
+    if (m_CacheSlot >= 0)
+        s_Heaps[m_CacheSlot].store(nullptr, std::memory_order_release);
     MutexLock lock(m_Mutex);
-    while (m_Caches != nullptr)
-        ReleaseThreadCache(*m_Caches);
+    for (ThreadBlockCache* cache = m_Caches; cache != nullptr;) {
+        ThreadBlockCache* next = cache->GetNext();
+        ReleaseThreadCache(*cache);
+        cache = next;
+    }
+    m_Caches = nullptr;
 }
 
 size_t OrvexDefaultAllocator::GetCapacity(size_t size) const {
@@ -188,10 +245,14 @@ void OrvexDefaultAllocator::ReleaseCachedBlocks(ThreadBlockCache& cache, int siz
         m_Raw.free(AllocationHeader::GetRaw(blocks[i]));
 }
 
+// The owner is asked again under the lock: the destructor may have released the cache since its
+// thread looked, and unlinking a cache that is no longer in the list would cut the list.
 void OrvexDefaultAllocator::ReleaseThreadCache(ThreadBlockCache& cache) {
+    MutexLock lock(m_Mutex);
+    if (cache.GetOwner() != this)
+        return;
     for (int sizeClass = 0; sizeClass < ThreadBlockCache::kClassCount; ++sizeClass)
         ReleaseCachedBlocks(cache, sizeClass, ThreadBlockCache::kMaxClassLimit);
-    MutexLock lock(m_Mutex);
     FoldHandedOut(cache);
     cache.Unlink(m_Caches);
     cache.SetOwner(nullptr);
@@ -257,9 +318,10 @@ OrvexDefaultAllocator::Totals OrvexDefaultAllocator::SumTotals() const {
     int64_t blockShares = 0;
     int64_t heldBytes = 0;
     for (const ThreadBlockCache* cache = m_Caches; cache != nullptr; cache = cache->GetNext()) {
-        usedShares += cache->GetUsedBytes();
-        blockShares += cache->GetBlocks();
-        heldBytes += cache->GetHeldBytes();
+        const ThreadBlockCache::Shares shares = cache->GetShares();
+        usedShares += shares.usedBytes;
+        blockShares += shares.blocks;
+        heldBytes += shares.heldBytes;
     }
     const int64_t overhead = blockShares * static_cast<int64_t>(AllocationHeader::kBookKeepingBytes);
     Totals totals;
@@ -338,7 +400,14 @@ void OrvexDefaultAllocator::Count(size_t size) {
     Add(m_BookKeepingBytes, AllocationHeader::kBookKeepingBytes);
     Add(m_NumAllocations, 1);
     Add(m_ReservedBytes, size + AllocationHeader::kBookKeepingBytes);
-    RaisePeak(NonNegative(SumTotals().usedBytes));
+    RaisePeak(NonNegative(static_cast<int64_t>(Read(m_UsedBytes)) + SumUsedShares()));
+}
+
+int64_t OrvexDefaultAllocator::SumUsedShares() const {
+    int64_t used = 0;
+    for (const ThreadBlockCache* cache = m_Caches; cache != nullptr; cache = cache->GetNext())
+        used += cache->GetUsedBytes();
+    return used;
 }
 
 void OrvexDefaultAllocator::Uncount(size_t size) {

@@ -6,7 +6,9 @@
 #include "Runtime/Core/Memory/ThreadBlockCache.h"
 #include "Runtime/Core/Threads/Mutex.h"
 
+#include <atomic>
 #include <cstdint>
+#include <new>
 
 namespace Orvex {
 
@@ -40,18 +42,20 @@ public:
     size_t GetBookKeepingBytes() const override;
     size_t GetNumberOfAllocations() const override;
 
-    // The thread-cache paths alone, inline for the labelled allocation functions, which go the
-    // memory manager's full way with whatever these leave: null when the calling thread's cache
-    // has no block for the request.
+    // The thread-cache paths alone, inline for the labelled allocation functions, which take
+    // whatever these leave to the heap's uncached way: null when the calling thread's cache has no
+    // block for the request.
     void* TryAllocateCached(size_t size, size_t alignment) {
-        ThreadBlockCache* cache = GetServingCache();
-        if (cache == nullptr || alignment != kCachedAlignment || size > ThreadBlockCache::kMaxBlockSize)
+        if (alignment != kCachedAlignment || size > ThreadBlockCache::kMaxBlockSize)
             return nullptr;
-        void* block = cache->Pop(size);
+        ThreadBlockCache* cache = GetServingCache();
+        void* block = cache != nullptr ? cache->Pop(size) : nullptr;
         if (block != nullptr)
             RaisePeakFromCache(*cache);
         return block;
     }
+    // Allocate without the cache, for a request the cache could not serve.
+    void* AllocateUncached(size_t size, size_t alignment) { return AllocateFromSystem(size, alignment); }
     // What became of a block offered to the calling thread's cache; kUnknown when the cache could
     // not tell whether the heap owns it without a slower lookup.
     enum class CachedFree { kCached, kOwned, kNotOwned, kUnknown };
@@ -100,20 +104,28 @@ private:
 
     static int ClaimCacheSlot(ThreadCaching caching);
     static void ReleaseCachesOfExitingThread(void* caches);
+    // A forked child has only the forking thread: the heaps are locked across the fork so that the
+    // child inherits them whole, and the child drops the caches of the threads it lost, whose stacks
+    // the system hands to the child's next threads.
+    static void LockHeapsForFork();
+    static void UnlockHeapsAfterFork();
+    static void KeepForkingThreadInChild();
+    void DropLostThreadsInChild();
 
     // The calling thread's cache when it serves this heap; null otherwise.
     ThreadBlockCache* GetServingCache() const {
-        if (m_CacheSlot < 0)
-            return nullptr;
-        ThreadBlockCache& cache = s_Caches[m_CacheSlot];
-        return cache.GetOwner() == this ? &cache : nullptr;
+        ThreadBlockCache* cache = std::launder(
+            reinterpret_cast<ThreadBlockCache*>(reinterpret_cast<char*>(s_Caches) + m_CacheOffset));
+        return cache->GetOwner() == this ? cache : nullptr;
     }
     // The other threads' shares are left out, as summing them would take the lock: the peak is exact
     // while one thread allocates, and otherwise may miss what other caches handed out since they
     // last came to the lock.
     void RaisePeakFromCache(const ThreadBlockCache& cache) {
+        if (!m_KeepsStatistics)
+            return;
         const int64_t used = static_cast<int64_t>(Read(m_UsedBytes)) + cache.GetUsedBytes();
-        if (m_KeepsStatistics && used > static_cast<int64_t>(Read(m_PeakUsedBytes)))
+        if (used > static_cast<int64_t>(Read(m_PeakUsedBytes)))
             RaisePeak(static_cast<size_t>(used));
     }
     // For a block this heap owns: cached when the thread's cache takes it, else released.
@@ -131,6 +143,8 @@ private:
     void AdoptCallingThread();
     void FoldHandedOut(ThreadBlockCache& cache);
     Totals SumTotals() const;
+    // The caches' handed-out bytes alone, for the peak after each counted block.
+    int64_t SumUsedShares() const;
     static size_t NonNegative(int64_t value) { return value > 0 ? static_cast<size_t>(value) : 0; }
     // Recording fails only when a table cannot be had.
     bool Record(void* user);
@@ -141,15 +155,20 @@ private:
 
     RawMemory m_Raw;
     bool m_KeepsStatistics;
-    // The heap's index in every thread's set of caches; -1 for a heap without caches.
+    // The heap's index in every thread's set of caches; -1 for a heap without caches, which looks in
+    // the spare cache that no heap owns.
     int m_CacheSlot;
+    // That cache's place in the set, in bytes, so that finding it takes no multiplication.
+    size_t m_CacheOffset;
     AllocationPointerTable m_Table;
     ThreadBlockCache* m_Caches = nullptr;
     mutable Mutex m_Mutex;
 
     // Constant-initialised and trivially destroyed, so it is usable from a thread's first allocation
     // to its last; a thread-exit key returns the blocks.
-    static constinit thread_local ThreadBlockCache s_Caches[kMaxCachingHeaps];
+    static constinit thread_local ThreadBlockCache s_Caches[kMaxCachingHeaps + 1];
+    // The live caching heaps by slot, for the fork handlers.
+    static constinit std::atomic<OrvexDefaultAllocator*> s_Heaps[kMaxCachingHeaps];
 };
 
 } // namespace Orvex

@@ -65,7 +65,7 @@ void StackAllocator::Deallocate(void* pointer) {
         Pop();
     } else if (IsInBlock(pointer)) {
         // Its space comes back when the blocks above it are gone; its header stays readable for that.
-        RegisterDeallocationData(SizeOf(pointer), kHeaderSize);
+        UncountBlock(SizeOf(pointer));
         StackBlockHeader header = LoadHeader(pointer);
         header.sizeAndFreed |= kFreedBit;
         StoreHeader(pointer, header);
@@ -93,8 +93,8 @@ void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
             UnpoisonMemoryRegion(block + oldSize, size - oldSize);
         else
             PoisonMemoryRegion(block + size, oldSize - size);
-        RegisterDeallocationData(oldSize, kHeaderSize);
-        RegisterAllocationData(size, kHeaderSize);
+        UncountBlock(oldSize);
+        CountBlock(size);
         return block;
     }
     void* moved = Allocate(size, alignment);

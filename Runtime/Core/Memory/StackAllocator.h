@@ -31,6 +31,9 @@ public:
     bool ResizeBlock(size_t size);
 
     size_t GetBlockSize() const { return m_BlockSize; }
+    // Every block in the stack carries one header, so the bookkeeping follows from the block count.
+    size_t GetBookKeepingBytes() const override { return Read(m_NumAllocations) * kHeaderSize; }
+    size_t GetUsedBytesWithOverhead() const override { return Read(m_UsedBytes) + GetBookKeepingBytes(); }
 
     // The bump and the pop inline, for the temporary label's own fast path: null when the request
     // does not fit the room left, false when the block is not the most recent one.
@@ -40,12 +43,13 @@ public:
         const size_t end = Address(BlockEnd());
         if (start >= end || size > m_BlockSize || AlignUp(size + header, alignment) > end - start)
             return nullptr;
-        char* user = m_Block + (start - Address(m_Block)) + header;
+        char* const user = m_Block + (start - Address(m_Block)) + header;
+        char* const previousTop = m_Top;
         UnpoisonMemoryRegion(user - kHeaderSize, kHeaderSize + size);
-        StoreHeader(user, StackBlockHeader{m_Top, size << 1});
+        StoreHeader(user, StackBlockHeader{previousTop, size << 1});
         m_Top = user;
         m_TopEnd = user + size;
-        RegisterAllocationData(size, kHeaderSize);
+        CountBlock(size);
         return user;
     }
     bool TryPop(const void* pointer) {
@@ -76,21 +80,39 @@ private:
         std::memcpy(static_cast<char*>(user) - kHeaderSize, &header, kHeaderSize);
     }
     static size_t SizeOf(const void* user) { return LoadHeader(user).sizeAndFreed >> 1; }
-    static bool IsFreed(const void* user) { return (LoadHeader(user).sizeAndFreed & kFreedBit) != 0; }
 
     char* BlockEnd() const { return m_Block + m_BlockSize; }
     bool IsInBlock(const void* pointer) const;
     void* AllocateOverflow(size_t size, size_t alignment);
     void* ReallocateOverflow(void* pointer, size_t size, size_t alignment);
     bool CanResizeInPlace(const char* block, size_t oldSize, size_t size, size_t alignment) const;
+    // The top block's size is the distance to its end, so only its link is read; the new top's
+    // header word gives both whether it was freed and where it ends.
     void Pop() {
-        const char* end = m_TopEnd;
-        RegisterDeallocationData(SizeOf(m_Top), kHeaderSize);
-        m_Top = LoadHeader(m_Top).previousTop;
-        while (m_Top != nullptr && IsFreed(m_Top))
-            m_Top = LoadHeader(m_Top).previousTop;
-        m_TopEnd = m_Top != nullptr ? m_Top + SizeOf(m_Top) : m_Block;
-        PoisonMemoryRegion(m_TopEnd, static_cast<size_t>(end - m_TopEnd));
+        char* const end = m_TopEnd;
+        char* top = LoadHeader(m_Top).previousTop;
+        UncountBlock(static_cast<size_t>(end - m_Top));
+        size_t word = top != nullptr ? LoadHeader(top).sizeAndFreed : 0;
+        while ((word & kFreedBit) != 0) [[unlikely]] {
+            top = LoadHeader(top).previousTop;
+            word = top != nullptr ? LoadHeader(top).sizeAndFreed : 0;
+        }
+        char* const topEnd = top != nullptr ? top + (word >> 1) : m_Block;
+        m_Top = top;
+        m_TopEnd = topEnd;
+        PoisonMemoryRegion(topEnd, static_cast<size_t>(end - topEnd));
+    }
+    // Two counters a block; the bookkeeping bytes are derived from the count.
+    void CountBlock(size_t size) {
+        const size_t used = Read(m_UsedBytes) + size;
+        m_UsedBytes.store(used, std::memory_order_relaxed);
+        if (used > Read(m_PeakUsedBytes))
+            m_PeakUsedBytes.store(used, std::memory_order_relaxed);
+        Add(m_NumAllocations, 1);
+    }
+    void UncountBlock(size_t size) {
+        Subtract(m_UsedBytes, size);
+        Subtract(m_NumAllocations, 1);
     }
     void AddOverflowBytes(size_t bytes);
     void ReplaceBlock(char* block, size_t size);

@@ -39,8 +39,14 @@ public:
     void AttachThread(BaseAllocator* stack) override;
     void DetachThread() override;
 
-    // Inline, for the temporary label's fast path.
     static StackAllocator* GetCurrentStack() { return s_CurrentStack; }
+    // The calling thread's stack while the memory manager routes the temporary label to the stacks;
+    // null otherwise. Inline, for the labelled allocation functions' own bump and pop.
+    static StackAllocator* GetServingStack() {
+        return s_Routed.load(std::memory_order_relaxed) ? s_CurrentStack : nullptr;
+    }
+    // The memory manager's set-up and tear-down.
+    static void SetRouted(bool routed) { s_Routed.store(routed, std::memory_order_relaxed); }
 
 private:
     static constexpr int kMaxThreads = 128;
@@ -48,6 +54,7 @@ private:
     // Constant-initialised, so it is usable from the first allocation of a thread. Shared by all
     // instances: a second one works on the same stacks.
     static constinit thread_local StackAllocator* s_CurrentStack;
+    static constinit inline std::atomic<bool> s_Routed{false};
 
     static void ReleaseManagerStack(StackAllocator* stack);
     bool IsOwnedByCurrentStack(const void* pointer) const;

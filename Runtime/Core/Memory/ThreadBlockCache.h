@@ -26,7 +26,7 @@ public:
     static constexpr size_t kMaxBlockSize = 1024;
     static constexpr int kClassCount = 32;
     // The most blocks one class holds; a full class gives half of them back to the heap.
-    static constexpr int kMaxClassLimit = 64;
+    static constexpr int kMaxClassLimit = 128;
 
     // Classes step by 16 bytes to 256, by 32 to 512 and by 64 to 1,024. A heap that caches gives a
     // small block room for its whole class, so any block of a class can serve any request in it.
@@ -43,8 +43,7 @@ public:
 
     // A block of the size's class with its header set to `size`; null when the class has none.
     void* Pop(size_t size) {
-        const int sizeClass = GetClass(size);
-        FreeList& list = m_Lists[sizeClass];
+        FreeList& list = m_Lists[GetClass(size)];
         char* block = list.head;
         if (block == nullptr)
             return nullptr;
@@ -62,12 +61,13 @@ public:
         const size_t size = AllocationHeader::GetSize(block);
         const int sizeClass = GetClass(size);
         FreeList& list = m_Lists[sizeClass];
-        if (list.count.load(std::memory_order_relaxed) == GetClassLimit(sizeClass))
+        const int count = list.count.load(std::memory_order_relaxed);
+        if (count == GetClassLimit(sizeClass))
             return false;
         PoisonMemoryRegion(block, GetClassSize(sizeClass));
         StoreLink(block, list.head);
         list.head = static_cast<char*>(block);
-        Change(list.count, 1);
+        list.count.store(count + 1, std::memory_order_relaxed);
         Change(m_UsedBytes, -static_cast<int64_t>(size));
         Change(m_Blocks, -1);
         return true;
@@ -85,18 +85,26 @@ public:
         return taken;
     }
 
-    // Net requested bytes and blocks handed out through this cache, and the bytes it holds.
-    int64_t GetUsedBytes() const { return m_UsedBytes.load(std::memory_order_relaxed); }
-    int64_t GetBlocks() const { return m_Blocks.load(std::memory_order_relaxed); }
-    // What the held blocks count in the heap's reserved bytes: their classes and the header's share.
-    int64_t GetHeldBytes() const {
-        int64_t bytes = 0;
+    // What the cache adds to the heap's counters: the net requested bytes and blocks it handed out,
+    // and what its held blocks count in the reserve (their classes and the header's share).
+    struct Shares {
+        int64_t usedBytes = 0;
+        int64_t blocks = 0;
+        int64_t heldBytes = 0;
+    };
+    Shares GetShares() const {
+        Shares shares;
+        shares.usedBytes = GetUsedBytes();
+        shares.blocks = m_Blocks.load(std::memory_order_relaxed);
         for (int sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
             const int64_t count = m_Lists[sizeClass].count.load(std::memory_order_relaxed);
-            bytes += count * static_cast<int64_t>(GetClassSize(sizeClass) + AllocationHeader::kBookKeepingBytes);
+            const size_t bytesEach = GetClassSize(sizeClass) + AllocationHeader::kBookKeepingBytes;
+            shares.heldBytes += count * static_cast<int64_t>(bytesEach);
         }
-        return bytes;
+        return shares;
     }
+    int64_t GetUsedBytes() const { return m_UsedBytes.load(std::memory_order_relaxed); }
+    int64_t GetBlocks() const { return m_Blocks.load(std::memory_order_relaxed); }
     // The heap has taken the handed-out share into its own counters.
     void ClearHandedOut() {
         m_UsedBytes.store(0, std::memory_order_relaxed);
@@ -147,8 +155,9 @@ private:
         int sizeClass = 0;
         for (size_t size = 16; size <= kMaxBlockSize; size += size < 256 ? 16 : size < 512 ? 32 : 64) {
             tables.sizes[sizeClass] = static_cast<uint16_t>(size);
-            // About 8 KB a class, and never so few that a short burst of frees overflows it.
-            const size_t limit = 8192 / size;
+            // About 16 KB a class to 512 bytes and 8 KB above, and never so few that a short burst
+            // of frees overflows it.
+            const size_t limit = (size <= 512 ? 16384 : 8192) / size;
             tables.limits[sizeClass] =
                 static_cast<uint8_t>(limit < 8 ? 8 : limit > kMaxClassLimit ? kMaxClassLimit : limit);
             ++sizeClass;
@@ -169,12 +178,13 @@ private:
         counter.store(counter.load(std::memory_order_relaxed) + amount, std::memory_order_relaxed);
     }
 
-    // The link is cleared as the block leaves, so that no stale one in a live block keeps another
-    // block reachable for the leak checker.
+    // Under the leak checker the link is cleared as the block leaves, so that no stale one in a live
+    // block keeps another block reachable; elsewhere nothing reads it.
     static char* TakeLink(char* block) {
         char*& link = *static_cast<char**>(AllocationHeader::GetSpareWord(block));
         char* next = link;
-        link = nullptr;
+        if constexpr (kPoisonsMemory)
+            link = nullptr;
         return next;
     }
     static void StoreLink(void* block, char* next) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <pthread.h>
+#include <string>
 #include <unistd.h>
 
 namespace Orvex {
@@ -122,6 +123,45 @@ TEST_F(MemoryLifecycle, SetUpRoutesLabelsAndTearDownFallsBackForGood) {
             // The allocators are built once per process.
             AttachMainThreadMemory();
             CHECK_THAT(checks, !manager.IsActive());
+            checks.Exit();
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+struct PastTearDown {
+    pthread_barrier_t attached;
+    pthread_barrier_t tornDown;
+    std::string owner;
+};
+
+// An engine thread that still runs after the main thread tore the allocators down keeps its stack.
+void* AllocateTemporaryPastTearDown(void* argument) {
+    PastTearDown& state = *static_cast<PastTearDown*>(argument);
+    GetMemoryManager().AttachThread(0);
+    pthread_barrier_wait(&state.attached);
+    pthread_barrier_wait(&state.tornDown);
+    void* block = ORVEX_MALLOC(kMemTempAlloc, 48);
+    state.owner = OwnerName(block);
+    FreeWithLabel(block, kMemTempAlloc);
+    return nullptr;
+}
+
+TEST_F(MemoryLifecycle, ThreadStackOutlivingTearDownNoLongerServesTheTemporaryLabel) {
+    EXPECT_EXIT(
+        {
+            Checks checks;
+            Thread::SetMainThreadID();
+            AttachMainThreadMemory();
+            PastTearDown state;
+            pthread_barrier_init(&state.attached, nullptr, 2);
+            pthread_barrier_init(&state.tornDown, nullptr, 2);
+            pthread_t raw;
+            pthread_create(&raw, nullptr, &AllocateTemporaryPastTearDown, &state);
+            pthread_barrier_wait(&state.attached);
+            DetachMainThreadMemory();
+            pthread_barrier_wait(&state.tornDown);
+            pthread_join(raw, nullptr);
+            CHECK_THAT(checks, state.owner == "ALLOC_FALLBACK");
             checks.Exit();
         },
         testing::ExitedWithCode(0), "");

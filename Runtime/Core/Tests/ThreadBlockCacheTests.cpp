@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <malloc.h>
+#include <mutex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #ifdef ORVEX_ADDRESS_SANITIZER
@@ -166,6 +172,60 @@ TEST_F(ThreadBlockCacheTest, ReadingACachedBlockIsReported) {
     // The rest of the class stays unaddressable while the block is out.
     EXPECT_DEATH(ReadByte(again + 58), kPoisonReport);
     Free(again);
+}
+
+// A forked child inherits the caches of threads that do not exist in it, and the system gives their
+// stacks, where those caches live, to the child's next threads. The child's heap must not keep them:
+// a new thread's cache at the address of a dead one would otherwise join the heap's list twice.
+TEST_F(ThreadBlockCacheTest, ChildOfForkStartsThreadsOnTheStacksOfThreadsItLost) {
+    constexpr int kParked = 4;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int ready = 0;
+    bool released = false;
+    std::vector<std::thread> parked;
+    for (int i = 0; i < kParked; ++i) {
+        parked.emplace_back([&] {
+            Free(Allocate(2000));
+            Free(Allocate(64));
+            std::unique_lock lock(mutex);
+            ++ready;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released; });
+        });
+    }
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return ready == kParked; });
+    }
+
+    const size_t used = m_Heap->GetUsedBytes();
+    const pid_t child = fork();
+    if (child == 0) {
+        // A child that loops for ever in a walk of the heap's list is ended rather than awaited.
+        alarm(20);
+        for (int round = 0; round < 3; ++round) {
+            std::vector<std::thread> fresh;
+            for (int i = 0; i < kParked; ++i)
+                fresh.emplace_back([] { Free(Allocate(2000)); Free(Allocate(64)); });
+            for (std::thread& thread : fresh)
+                thread.join();
+        }
+        _exit(m_Heap->GetUsedBytes() == used ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << "the child was ended by signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    for (std::thread& thread : parked)
+        thread.join();
 }
 
 } // namespace

@@ -38,6 +38,9 @@ unsigned char PatternOf(int thread, int round) {
     return static_cast<unsigned char>(thread * 31 + round + 1);
 }
 
+// Keeps the reader's sums from being optimised away.
+std::atomic<size_t> g_StatisticsSink{0};
+
 size_t SizeOf(int block) {
     return 16 + (block * 37) % 1100;
 }
@@ -94,6 +97,51 @@ TEST(ThreadBlockCache, BlocksFreedOnOtherThreadsAreAccountedAndReturnedAtExit) {
         thread.join();
 
     EXPECT_EQ(handOver.damaged.load(), 0);
+    EXPECT_EQ(heap->GetUsedBytes(), used);
+    EXPECT_EQ(heap->GetNumberOfAllocations(), blocks);
+    EXPECT_EQ(heap->GetReservedBytes(), reserved);
+}
+
+void* AllocateAndFreeAFew(void*) {
+    void* blocks[8];
+    for (int i = 0; i < 8; ++i)
+        blocks[i] = ORVEX_MALLOC(kLabel, SizeOf(i * 5));
+    for (void* block : blocks)
+        FreeWithLabel(block, kLabel);
+    return nullptr;
+}
+
+// Threads come and go, on stacks the system hands from one to the next, while another thread reads
+// the heap's statistics, which walk every cache: each thread's cache joins and leaves the heap's list
+// once, and the reader neither loops nor sees a cache that has gone.
+TEST(ThreadBlockCache, ThreadsStartAndEndWhileStatisticsAreRead) {
+    constexpr int kGenerations = 40;
+    BaseAllocator* heap = GetMemoryManager().GetAllocator(kLabel);
+    const size_t used = heap->GetUsedBytes();
+    const size_t blocks = heap->GetNumberOfAllocations();
+    const size_t reserved = heap->GetReservedBytes();
+
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done.load(std::memory_order_relaxed)) {
+            g_StatisticsSink = heap->GetUsedBytes() + heap->GetReservedBytes() +
+                               heap->GetNumberOfAllocations() + heap->GetPeakUsedBytes();
+        }
+    });
+    for (int generation = 0; generation < kGenerations; ++generation) {
+        Thread engineThreads[2];
+        for (Thread& thread : engineThreads)
+            thread.Run(&AllocateAndFreeAFew, nullptr);
+        std::thread systemThreads[2] = {std::thread(&AllocateAndFreeAFew, nullptr),
+                                        std::thread(&AllocateAndFreeAFew, nullptr)};
+        for (Thread& thread : engineThreads)
+            thread.WaitForExit(false);
+        for (std::thread& thread : systemThreads)
+            thread.join();
+    }
+    done.store(true);
+    reader.join();
+
     EXPECT_EQ(heap->GetUsedBytes(), used);
     EXPECT_EQ(heap->GetNumberOfAllocations(), blocks);
     EXPECT_EQ(heap->GetReservedBytes(), reserved);
