@@ -5,6 +5,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace Orvex {
 
@@ -13,54 +15,72 @@ namespace {
 SceneBroadcaster g_SceneBroadcaster;
 SceneBroadcaster* g_Broadcaster = &g_SceneBroadcaster;
 
-struct Receiver {
-    int32_t instanceID;
-    GameObject* gameObject;
-};
+// A gap (a null node) stands where no game object was when the broadcast began.
+using Receiver = ActiveGameObjectLists::RosterEntry;
 
-bool ByInstanceID(const Receiver& a, const Receiver& b) {
-    return a.instanceID < b.instanceID;
+bool IsGameObject(const Receiver& receiver) {
+    return receiver.node != nullptr;
 }
 
-bool ByDescendingInstanceID(const Receiver& a, const Receiver& b) {
-    return a.instanceID > b.instanceID;
-}
-
-// Appends the list's game objects in instance-ID order. A list is usually ordered already: game
-// objects join it as they are activated, mostly in the order they were made, and objects made at
-// run time take descending IDs.
-void AppendActive(ActiveGameObjectLists::Node& head, DynamicArray<Receiver>& receivers) {
-    const size_t start = receivers.size();
-    for (ActiveGameObjectLists::Node* node = head.next; node != &head; node = node->next)
-        receivers.push_back(Receiver{node->instanceID, node->owner});
-    Receiver* first = receivers.begin() + start;
-    if (std::is_sorted(first, receivers.end(), ByDescendingInstanceID))
-        std::reverse(first, receivers.end());
-    else if (!std::is_sorted(first, receivers.end(), ByInstanceID))
-        std::sort(first, receivers.end(), ByInstanceID);
-}
-
-// The active lists hold exactly the game objects active in the hierarchy, so they stand in for a
-// search of every live object; ordered by instance ID, as an ordered set would give them.
-void CollectActiveGameObjects(DynamicArray<Receiver>& receivers) {
-    ActiveGameObjectLists* lists = GetActiveGameObjectLists();
-    if (lists == nullptr)
+// Sorts keys of eight bytes, the instance ID above the roster position, rather than the entries
+// themselves, then gathers the entries in that order.
+void SortGameObjectsByInstanceID(const Receiver* first, const Receiver* last, DynamicArray<Receiver>& sorted) {
+    DynamicArray<uint64_t> keys(kMemTempAlloc);
+    if (!keys.reserve(static_cast<size_t>(last - first)))
         return;
-    AppendActive(lists->GetTaggedHead(), receivers);
-    const size_t tagged = receivers.size();
-    AppendActive(lists->GetUntaggedHead(), receivers);
-    std::inplace_merge(receivers.begin(), receivers.begin() + tagged, receivers.end(), ByInstanceID);
+    for (const Receiver* entry = first; entry != last; ++entry) {
+        if (!IsGameObject(*entry))
+            continue;
+        // Biased, so that the unsigned order of the keys is the signed order of the IDs.
+        const uint64_t biasedID = static_cast<uint32_t>(entry->instanceID) ^ 0x80000000u;
+        keys.push_back(biasedID << 32 | static_cast<uint64_t>(entry - first));
+    }
+    std::sort(keys.begin(), keys.end());
+    if (!sorted.resize_uninitialized(keys.size()))
+        return;
+    for (size_t i = 0; i < keys.size(); ++i)
+        sorted[i] = first[keys[i] & 0xffffffffu];
+}
+
+// The roster holds exactly the game objects active in the hierarchy, so it stands in for a search
+// of every live object, and it is read in address order. It keeps (re)activation order, mostly by
+// ascending instance ID (objects activated in the order they were loaded) or descending (objects
+// made at run time take descending IDs): then it is copied whole, gaps and all, and the answer is
+// the direction to read the copy in. Otherwise its game objects are sorted. Ordered by instance
+// ID, as an ordered set would give them.
+ptrdiff_t CollectActiveGameObjects(DynamicArray<Receiver>& receivers) {
+    const ActiveGameObjectLists* lists = GetActiveGameObjectLists();
+    if (lists == nullptr)
+        return 1;
+    if (lists->IsRosterAscending() || lists->IsRosterDescending()) {
+        if (receivers.resize_uninitialized(static_cast<size_t>(lists->RosterEnd() - lists->RosterBegin())))
+            std::copy(lists->RosterBegin(), lists->RosterEnd(), receivers.begin());
+        return lists->IsRosterAscending() ? 1 : -1;
+    }
+    SortGameObjectsByInstanceID(lists->RosterBegin(), lists->RosterEnd(), receivers);
+    return 1;
 }
 
 // A receiver may destroy others: once any object has left the map since the collection, each
 // game object is looked up again by its instance ID; until then the collected pointers hold.
 GameObject* FindReceiver(const Receiver& receiver, uint64_t removalsAtCollection) {
     if (GetObjectRemovalCount() == removalsAtCollection)
-        return receiver.gameObject;
+        return receiver.owner;
     Object* object = FindObjectInIDMapLocked(receiver.instanceID);
     if (object == nullptr || object->GetClassID() != GameObject::kClassID)
         return nullptr;
     return static_cast<GameObject*>(object);
+}
+
+// Every line of the game object, since a message reads its component list and active state: the
+// receivers' addresses are known ahead, unlike in a walk of the list. A prefetch never faults, so
+// an object destroyed in the meantime, or the null of a gap, does no harm.
+void PrefetchReceiver(const GameObject* gameObject) {
+    constexpr size_t kCacheLineSize = 64;
+    const char* bytes = reinterpret_cast<const char*>(gameObject);
+    for (size_t offset = 0; offset < sizeof(GameObject); offset += kCacheLineSize)
+        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(GameObject) - 1);
 }
 
 } // namespace
@@ -68,13 +88,17 @@ GameObject* FindReceiver(const Receiver& receiver, uint64_t removalsAtCollection
 void SceneBroadcaster::SendMessageToEveryActiveGameObject(MessageRecord message, MessagePayload payload) {
     DynamicArray<Receiver> receivers(kMemTempAlloc);
     const uint64_t removals = GetObjectRemovalCount();
-    CollectActiveGameObjects(receivers);
-    constexpr size_t kPrefetchDistance = 8;
-    for (size_t i = 0; i < receivers.size(); ++i) {
-        // The game objects' addresses are known ahead, unlike in a walk of the list.
-        if (i + kPrefetchDistance < receivers.size())
-            __builtin_prefetch(receivers[i + kPrefetchDistance].gameObject);
-        GameObject* gameObject = FindReceiver(receivers[i], removals);
+    const ptrdiff_t step = CollectActiveGameObjects(receivers);
+    if (receivers.empty())
+        return;
+    constexpr ptrdiff_t kPrefetchDistance = 8;
+    const Receiver* receiver = step > 0 ? receivers.begin() : receivers.end() - 1;
+    for (ptrdiff_t left = static_cast<ptrdiff_t>(receivers.size()); left > 0; --left, receiver += step) {
+        if (left > kPrefetchDistance)
+            PrefetchReceiver(receiver[step * kPrefetchDistance].owner);
+        if (!IsGameObject(*receiver))
+            continue;
+        GameObject* gameObject = FindReceiver(*receiver, removals);
         if (gameObject != nullptr && gameObject->IsActive())
             gameObject->SendMessage(message, payload);
     }

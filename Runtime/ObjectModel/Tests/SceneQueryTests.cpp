@@ -17,6 +17,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -154,6 +155,114 @@ TEST_F(SceneQueryTest, BroadcastSkipsReceiversDestroyedOrDeactivatedOnTheWay) {
     Listen(*last);
     Broadcast();
     EXPECT_EQ(m_Received, std::vector<std::string>{order[0]});
+}
+
+// The activation order decides how the broadcast reads its receivers: by ascending or by
+// descending instance ID, or neither, with tagged and untagged objects interleaved.
+TEST_F(SceneQueryTest, BroadcastFollowsInstanceIDWhateverTheActivationOrder) {
+    struct Case {
+        const char* name;
+        // Ranks by instance ID of the objects activated, in activation order.
+        std::vector<size_t> ranks;
+    };
+    const Case cases[] = {
+        {"ascending", {0, 1, 2, 3, 4}},
+        {"descending", {4, 3, 2, 1, 0}},
+        {"mixed", {2, 0, 4, 1, 3}},
+        {"one", {3}},
+        {"none", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<GameObject*> made;
+        for (uint16_t tag : {0, 6, 0, 6, 0}) {
+            const std::string name = c.name + std::to_string(made.size());
+            made.push_back(&Make(name.c_str(), nullptr, false, tag));
+            Listen(*made.back());
+        }
+        std::sort(made.begin(), made.end(),
+                  [](GameObject* a, GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+        std::vector<GameObject*> activated;
+        for (size_t rank : c.ranks) {
+            made[rank]->Activate();
+            activated.push_back(made[rank]);
+        }
+        m_Received.clear();
+        Broadcast();
+        EXPECT_EQ(m_Received, ByInstanceID(activated)) << c.name;
+        for (GameObject* gameObject : made)
+            gameObject->SetActive(false);
+    }
+}
+
+// A receiver that switches a later one off and on again: that one is still active at its turn, so
+// it hears the message, once.
+TEST_F(SceneQueryTest, BroadcastReachesOnceAReceiverDeactivatedAndReactivatedOnTheWay) {
+    GameObject& a = Make("A");
+    GameObject& b = Make("B");
+    const std::vector<std::string> order = ByInstanceID({&a, &b});
+    GameObject& first = order[0] == "A" ? a : b;
+    GameObject& second = order[0] == "A" ? b : a;
+    Listen(first, [&] {
+        second.SetActive(false);
+        second.SetActive(true);
+    });
+    Listen(second);
+    Broadcast();
+    EXPECT_EQ(m_Received, order);
+}
+
+// Enough objects come and go, move between the tagged and untagged lists and are destroyed for the
+// roster to close its gaps; the broadcast still reaches exactly the active ones, each once, and
+// the roster holds exactly the lists' nodes.
+TEST_F(SceneQueryTest, BroadcastReachesExactlyTheActiveObjectsThroughChurn) {
+    constexpr int kCount = 200;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "Object" + std::to_string(i);
+        objects.push_back(&Make(name.c_str(), nullptr, true, i % 3 == 0 ? 4 : 0));
+    }
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 10 != 0)
+            objects[i]->SetActive(false);
+    }
+    for (int i = kCount - 1; i >= 0; --i) {
+        if (i % 4 == 1)
+            objects[i]->SetActive(true);
+    }
+    for (int i : {1, 5, 9, 20})
+        objects[i]->SetTag(objects[i]->GetTag() == 0 ? 4 : 0);
+    for (int i : {0, 13, 21, 30}) {
+        Forget(objects[i]);
+        DestroyGameObjectAndComponents(objects[i]);
+        objects[i] = nullptr;
+    }
+    std::vector<GameObject*> active;
+    for (GameObject* gameObject : objects) {
+        if (gameObject == nullptr)
+            continue;
+        Listen(*gameObject);
+        if (gameObject->IsActive())
+            active.push_back(gameObject);
+    }
+    Broadcast();
+    EXPECT_EQ(m_Received, ByInstanceID(active));
+
+    ActiveGameObjectLists& lists = *GetActiveGameObjectLists();
+    std::multiset<std::pair<int32_t, const GameObject*>> listed;
+    for (ActiveGameObjectLists::Node* head : {&lists.GetTaggedHead(), &lists.GetUntaggedHead()}) {
+        for (ActiveGameObjectLists::Node* node = head->next; node != head; node = node->next) {
+            listed.insert({node->instanceID, node->owner});
+            ASSERT_GE(node->rosterIndex, 0);
+            EXPECT_EQ(lists.RosterBegin()[node->rosterIndex].node, node);
+        }
+    }
+    std::multiset<std::pair<int32_t, const GameObject*>> rostered;
+    for (const ActiveGameObjectLists::RosterEntry* entry = lists.RosterBegin(); entry != lists.RosterEnd(); ++entry) {
+        if (entry->node != nullptr)
+            rostered.insert({entry->instanceID, entry->owner});
+    }
+    EXPECT_EQ(rostered, listed);
+    EXPECT_EQ(lists.GetRosterNodeCount(), listed.size());
 }
 
 TEST_F(SceneQueryTest, TagSearchesSeeOnlyActiveTaggedGameObjectsInListOrder) {
