@@ -24,7 +24,7 @@ namespace {
 constexpr float kCountdownDestroyDelay = 0.0f;
 
 ScriptBehaviour* NativeComponent(EngineObjectLayout& script) {
-    return static_cast<ScriptBehaviour*>(script.m_CachedPtr);
+    return static_cast<ScriptBehaviour*>(script.m_OrvexRuntimeReferenceData.cachedPtr);
 }
 
 // Counts its updates; its life-cycle messages are printed as they come.

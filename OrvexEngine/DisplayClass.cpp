@@ -1,9 +1,11 @@
 #include "OrvexEngine/DisplayClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 #include <cstdint>
@@ -27,19 +29,21 @@ ManagedObject* g_OnDisplaysUpdated = nullptr;
 ManagedClass* g_DisplayClass = nullptr;
 
 void DisplayLayout::RecreateDisplayList(ManagedObject* nativeDisplays) {
-    ScriptingArray* screens = ScriptingObjectToArray(AsScripting(nativeDisplays));
-    const int32_t count = ScriptingArrayGetLength(screens);
-    ScriptingClass* klass = reinterpret_cast<ScriptingClass*>(g_DisplayClass);
-    ScriptingArray* displays = ScriptingArrayNew(klass, count);
-    for (int32_t index = 0; index < count; ++index) {
-        auto* display = reinterpret_cast<DisplayLayout*>(ScriptingObjectNew(klass));
+    auto* screens = static_cast<ManagedArray*>(nativeDisplays);
+    const int32_t count = screens != nullptr ? ManagedArrayGetLength(screens) : 0;
+    ManagedArray* displays = ManagedHeap::NewArray(g_DisplayClass, count);
+    for (size_t index = 0; index < static_cast<size_t>(count); ++index) {
+        auto* display = static_cast<DisplayLayout*>(ManagedHeap::NewObject(g_DisplayClass));
         display->nativeDisplay =
-            *static_cast<void**>(ScriptingArrayElementAddress(screens, index, sizeof(void*)));
-        ScriptingArraySetObject(displays, index, AsScripting(display));
+            *static_cast<void**>(ManagedArrayElementAddress(screens, index, sizeof(void*)));
+        *static_cast<ManagedObject**>(ManagedArrayElementAddress(displays, index, kManagedReferenceSize)) =
+            display;
     }
-    g_Displays = AsManaged(displays);
+    g_Displays = displays;
     g_MainDisplay =
-        count > 0 ? *static_cast<ManagedObject**>(ScriptingArrayWordAddress(displays, 0)) : nullptr;
+        count > 0
+            ? *static_cast<ManagedObject**>(ManagedArrayElementAddress(displays, 0, kManagedReferenceSize))
+            : nullptr;
 }
 
 void DisplayLayout::FireDisplaysUpdated() {

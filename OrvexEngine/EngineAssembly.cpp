@@ -1,21 +1,33 @@
 // OrvexEngine/EngineAssembly.cpp
 #include "OrvexEngine/EngineAssembly.h"
 
+#include "OrvexEngine/ColorClasses.h"
+#include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/GeometryClasses.h"
+#include "OrvexEngine/GradientClass.h"
 #include "OrvexEngine/InputClasses.h"
+#include "OrvexEngine/Interop/ScriptBehaviourCalls.h"
+#include "OrvexEngine/MathfClass.h"
+#include "OrvexEngine/Matrix4x4Class.h"
+#include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/QuaternionClass.h"
+#include "OrvexEngine/RandomClass.h"
+#include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
+#include "OrvexEngine/VectorClasses.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
-#include "Runtime/Managed/InternalCallBinding.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <string>
 
@@ -23,34 +35,6 @@ namespace Orvex {
 namespace {
 
 using namespace EngineAssemblyDefinition;
-
-struct Vector2Layout {
-    float x, y;
-};
-struct Vector3Layout {
-    float x, y, z;
-};
-struct Vector4Layout {
-    float x, y, z, w;
-};
-struct RectLayout {
-    float x, y, width, height;
-};
-struct Matrix4x4Layout {
-    float m[16];
-};
-struct BoundsLayout {
-    Vector3Layout center, extents;
-};
-struct ColorLayout {
-    float r, g, b, a;
-};
-struct Color32Layout {
-    uint8_t r, g, b, a;
-};
-struct LayerMaskLayout {
-    int32_t m_Mask;
-};
 
 ManagedClass* DefinePlainClass(ManagedImage& image, const char* name) {
     return DefineClass(image, name, GetCoreClass(kCoreObject));
@@ -62,17 +46,14 @@ ManagedClass* DefineNativePointerClass(ManagedImage& image, const char* name, ui
     return klass;
 }
 
+// Results of the layout box as this class.
 template <typename Layout>
 void DefineValueType(ManagedImage& image, const char* name) {
-    image.DefineValueType<Layout>(kNamespace, name, kSerializableClass);
+    ManagedValueClass<Layout>::s_Class = image.DefineValueType<Layout>(kNamespace, name, kSerializableClass);
 }
 
 ManagedClass* DefineObjectHierarchy(ManagedImage& image) {
-    ManagedClass* object = DefineClass<EngineObjectLayout>(image, "Object", GetCoreClass(kCoreObject));
-    object->AddField("m_InstanceID", &EngineObjectLayout::m_InstanceID, GetCoreType(kCoreInt32),
-                     kManagedFieldPrivate);
-    object->AddField("m_CachedPtr", &EngineObjectLayout::m_CachedPtr, GetCoreType(kCoreIntPtr),
-                     kManagedFieldPrivate);
+    ManagedClass* object = DefineObjectClass(image);
     ManagedClass* component = DefineClass<EngineObjectLayout>(image, "Component", object);
     DefineClass<EngineObjectLayout>(image, "GameObject", object);
     DefineClass<EngineObjectLayout>(image, "Transform", component);
@@ -89,7 +70,7 @@ void DefineValueTypes(ManagedImage& image) {
     DefineValueType<Vector2Layout>(image, "Vector2");
     DefineValueType<Vector3Layout>(image, "Vector3");
     DefineValueType<Vector4Layout>(image, "Vector4");
-    DefineValueType<Vector4Layout>(image, "Quaternion");
+    DefineValueType<QuaternionLayout>(image, "Quaternion");
     DefineValueType<RectLayout>(image, "Rect");
     DefineValueType<Matrix4x4Layout>(image, "Matrix4x4");
     DefineValueType<BoundsLayout>(image, "Bounds");
@@ -101,8 +82,8 @@ void DefineValueTypes(ManagedImage& image) {
 struct CoroutineLayout : NativePointerLayout {
     // The wrapper is going away: the native record loses its holder.
     void ReleaseCoroutine() {
-        static InternalCallBinding binding("OrvexEngine.Coroutine::ReleaseCoroutine()");
-        binding.Get<void(ScriptingObject*)>()(AsScripting(this));
+        static ManagedInternalCallBinding binding("OrvexEngine.Coroutine::ReleaseCoroutine()");
+        binding.Get<CoroutineCalls::ReleaseCoroutine>()(this);
     }
 };
 
@@ -149,7 +130,7 @@ void DefineSerializationClasses(ManagedImage& image) {
     receiver->AddMethod("OnAfterDeserialize", kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract,
                         GetCoreType(kCoreVoid), nullptr, {});
     // Their native values come with the scripting API's wrappers of these classes.
-    for (const char* name : {"AnimationCurve", "Gradient", "RectOffset", "GUIStyle"})
+    for (const char* name : {"AnimationCurve", "RectOffset", "GUIStyle"})
         DefineNativePointerClass(image, name, kSerializableClass);
 }
 
@@ -158,19 +139,16 @@ void DefineSerializationClasses(ManagedImage& image) {
 ManagedObject* InvokeMember(ManagedObject* target, ManagedString* name, ManagedObject* argument) {
     if (target == nullptr || name == nullptr)
         return nullptr;
-    std::string methodName;
-    ScriptingStringToUTF8(methodName, reinterpret_cast<ScriptingString*>(name));
-    ScriptingMethod* method = nullptr;
-    ScriptingFindMethod(&method, ScriptingObjectGetClass(AsScripting(target)), methodName.c_str(), 1);
+    const ManagedMethod* method =
+        target->m_Class->FindMethod(ManagedStringToUTF8(name).c_str(), 1, kMethodSearchInstanceOnly);
     if (method == nullptr)
         return nullptr;
-    void* arguments[] = {argument};
-    ScriptingObject* exception = nullptr;
-    ScriptingObject* result =
-        ScriptingInvokeMethodWithArgs(method, AsScripting(target), arguments, 1, &exception, true);
+    ManagedObject* arguments[] = {argument};
+    ManagedObject* exception = nullptr;
+    ManagedObject* result = method->InvokeWithObjects(target, arguments, 1, &exception);
     if (exception != nullptr)
-        RaiseManagedException(reinterpret_cast<ManagedException*>(exception));
-    return AsManaged(result);
+        RaiseManagedException(static_cast<ManagedException*>(exception));
+    return result;
 }
 
 // No attribute names required components yet.
@@ -180,29 +158,6 @@ ManagedObject* GetRequiredComponents(ManagedObject*) {
 
 void BeginGUI(int32_t, int32_t, int32_t) {}
 void EndGUI(int32_t) {}
-
-ManagedObject* ExtractStackTrace() {
-    return reinterpret_cast<ManagedObject*>(ScriptingStringNew(""));
-}
-
-ManagedObject* PostprocessStacktrace(ManagedObject* trace, bool) {
-    return trace;
-}
-
-void SetProjectFolder(ManagedObject*) {}
-
-// (exception, out message, out stack trace): out parameters arrive as the addresses of the slots.
-ManagedObject* ExtractStringFromExceptionInternal(void*, void** arguments) {
-    const ManagedException* exception =
-        static_cast<const ManagedException*>(static_cast<ManagedObject*>(arguments[0]));
-    std::string message;
-    if (exception != nullptr && exception->m_Message != nullptr)
-        ScriptingStringToUTF8(message, reinterpret_cast<ScriptingString*>(exception->m_Message));
-    *static_cast<ManagedObject**>(arguments[1]) =
-        reinterpret_cast<ManagedObject*>(ScriptingStringNew(message.c_str()));
-    *static_cast<ManagedObject**>(arguments[2]) = reinterpret_cast<ManagedObject*>(ScriptingStringNew(""));
-    return nullptr;
-}
 
 void DefineUtilityClasses(ManagedImage& image) {
     const ManagedType* object = GetCoreType(kCoreObject);
@@ -219,23 +174,25 @@ void DefineUtilityClasses(ManagedImage& image) {
     ManagedClass* gui = DefinePlainClass(image, "GUIUtility");
     DefineManagedMethod<&BeginGUI>(*gui, "BeginGUI", kStaticMethod, none, {integer, integer, integer});
     DefineManagedMethod<&EndGUI>(*gui, "EndGUI", kStaticMethod, none, {integer});
-    ManagedClass* trace = DefinePlainClass(image, "StackTraceUtility");
-    DefineManagedMethod<&ExtractStackTrace>(*trace, "ExtractStackTrace", kStaticMethod, string, {});
-    DefineManagedMethod<&PostprocessStacktrace>(*trace, "PostprocessStacktrace", kStaticMethod, string,
-                                                {string, GetCoreType(kCoreBoolean)});
-    DefineManagedMethod<&SetProjectFolder>(*trace, "SetProjectFolder", kStaticMethod, none, {string});
-    trace->AddMethod("ExtractStringFromExceptionInternal", kStaticMethod, none,
-                     &ExtractStringFromExceptionInternal, {object, string, string});
 }
 
 void DefineEngineAssembly(ManagedImage& image) {
-    ManagedClass* scriptBehaviour = DefineObjectHierarchy(image);
     DefineValueTypes(image);
+    DefineMathfClass(image);
+    DefineVectorMembers(image);
+    DefineQuaternionMembers(image);
+    DefineMatrix4x4Members(image);
+    DefineColorMembers(image);
+    DefineGeometryClasses(image);
+    DefineRandomClass(image);
+    DefineGradientClasses(image);
+    ManagedClass* scriptBehaviour = DefineObjectHierarchy(image);
     DefineCoroutineClasses(image);
     DefineBehaviourMethods(*scriptBehaviour, image.FindClass(kNamespace, "Coroutine")->GetType());
     DefineSerializationClasses(image);
     DefineUtilityClasses(image);
-    DefineClass<ManagedException>(image, "OrvexException", GetCoreClass(kCoreException));
+    DeclareTableClasses(image);
+    DefineStackTraceClasses(image);
     DefineInputClasses(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
@@ -244,40 +201,37 @@ void DefineEngineAssembly(ManagedImage& image) {
 } // namespace
 
 ManagedObject* ScriptBehaviourLayout::StartCoroutine_Auto(ManagedObject* routine) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StartCoroutine_Auto(System.Collections.IEnumerator)");
-    return AsManaged(binding.Get<ScriptingObject*(ScriptingObject*, ScriptingObject*)>()(
-        AsScripting(this), AsScripting(routine)));
+    return binding.Get<ScriptBehaviourCalls::StartCoroutine_Auto>()(this, routine);
 }
 
 ManagedObject* ScriptBehaviourLayout::StartCoroutine(ManagedString* methodName, ManagedObject* value) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StartCoroutine(System.String,System.Object)");
-    return AsManaged(binding.Get<ScriptingObject*(ScriptingObject*, ScriptingString*, ScriptingObject*)>()(
-        AsScripting(this), reinterpret_cast<ScriptingString*>(methodName), AsScripting(value)));
+    return binding.Get<ScriptBehaviourCalls::StartCoroutine>()(this, methodName, value);
 }
 
 void ScriptBehaviourLayout::StopCoroutine(ManagedString* methodName) {
-    static InternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopCoroutine(System.String)");
-    binding.Get<void(ScriptingObject*, ScriptingString*)>()(AsScripting(this),
-                                                            reinterpret_cast<ScriptingString*>(methodName));
+    static ManagedInternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopCoroutine(System.String)");
+    binding.Get<ScriptBehaviourCalls::StopCoroutine>()(this, methodName);
 }
 
 void ScriptBehaviourLayout::StopCoroutineViaEnumerator_Auto(ManagedObject* routine) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StopCoroutineViaEnumerator_Auto(System.Collections.IEnumerator)");
-    binding.Get<void(ScriptingObject*, ScriptingObject*)>()(AsScripting(this), AsScripting(routine));
+    binding.Get<ScriptBehaviourCalls::StopCoroutineViaEnumerator_Auto>()(this, routine);
 }
 
 void ScriptBehaviourLayout::StopCoroutine_Auto(ManagedObject* routine) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StopCoroutine_Auto(OrvexEngine.Coroutine)");
-    binding.Get<void(ScriptingObject*, ScriptingObject*)>()(AsScripting(this), AsScripting(routine));
+    binding.Get<ScriptBehaviourCalls::StopCoroutine_Auto>()(this, routine);
 }
 
 void ScriptBehaviourLayout::StopAllCoroutines() {
-    static InternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopAllCoroutines()");
-    binding.Get<void(ScriptingObject*)>()(AsScripting(this));
+    static ManagedInternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopAllCoroutines()");
+    binding.Get<ScriptBehaviourCalls::StopAllCoroutines>()(this);
 }
 
 void RegisterEngineAssembly() {

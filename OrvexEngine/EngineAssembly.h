@@ -3,6 +3,7 @@
 // The engine's own managed assembly, compiled into the program: the classes and methods the script
 // host finds by name, and the layouts scripts derive from. The scripting API's wrappers join it
 // class by class.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 
 #include <cstdint>
@@ -10,12 +11,6 @@
 namespace Orvex {
 
 struct ManagedString;
-
-// OrvexEngine.Object and every class derived from it.
-struct EngineObjectLayout : ManagedObject {
-    int32_t m_InstanceID;
-    void* m_CachedPtr;
-};
 
 // OrvexEngine.ScriptBehaviour: the base of every script component; its coroutine methods reach
 // the script host through internal calls.
@@ -26,12 +21,6 @@ struct ScriptBehaviourLayout : EngineObjectLayout {
     void StopCoroutineViaEnumerator_Auto(ManagedObject* routine);
     void StopCoroutine_Auto(ManagedObject* routine);
     void StopAllCoroutines();
-};
-
-// The engine classes whose managed object keeps the address of a native value or record in its
-// first field: Coroutine, AsyncOperation, and the engine value wrappers.
-struct NativePointerLayout : ManagedObject {
-    void* m_Ptr;
 };
 
 struct WaitForSecondsLayout : ManagedObject {

@@ -1,17 +1,16 @@
 #include "OrvexEngine/InputClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/InputCalls.h"
 
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
-#include "Runtime/Input/InputCodes.h"
-#include "Runtime/Managed/InternalCallBinding.h"
-#include "Runtime/ScriptBindings/InputBindings.h"
 
 namespace Orvex {
 
@@ -36,74 +35,74 @@ ManagedObject* Box(ManagedClass* klass, const Value& value) {
 // The wrappers: each finds its internal call by the full text on its first call.
 
 bool GetKey(int32_t key) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetKeyInt(System.Int32)");
-    return binding.Get<bool(int32_t)>()(key);
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetKeyInt(System.Int32)");
+    return binding.Get<InputCalls::GetKeyInt>()(key);
 }
 
 bool GetKeyDown(int32_t key) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetKeyDownInt(System.Int32)");
-    return binding.Get<bool(int32_t)>()(key);
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetKeyDownInt(System.Int32)");
+    return binding.Get<InputCalls::GetKeyDownInt>()(key);
 }
 
 bool GetKeyUp(int32_t key) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetKeyUpInt(System.Int32)");
-    return binding.Get<bool(int32_t)>()(key);
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetKeyUpInt(System.Int32)");
+    return binding.Get<InputCalls::GetKeyUpInt>()(key);
 }
 
 float GetAxis(ManagedString* name) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetAxis(System.String)");
-    return binding.Get<float(ScriptingString*)>()(AsScripting(name));
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetAxis(System.String)");
+    return binding.Get<InputCalls::GetAxis>()(name);
 }
 
 float GetAxisRaw(ManagedString* name) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetAxisRaw(System.String)");
-    return binding.Get<float(ScriptingString*)>()(AsScripting(name));
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetAxisRaw(System.String)");
+    return binding.Get<InputCalls::GetAxisRaw>()(name);
 }
 
 bool GetButtonDown(ManagedString* name) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetButtonDown(System.String)");
-    return binding.Get<bool(ScriptingString*)>()(AsScripting(name));
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetButtonDown(System.String)");
+    return binding.Get<InputCalls::GetButtonDown>()(name);
 }
 
 bool GetMouseButton(int32_t button) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetMouseButton(System.Int32)");
-    return binding.Get<bool(int32_t)>()(button);
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetMouseButton(System.Int32)");
+    return binding.Get<InputCalls::GetMouseButton>()(button);
 }
 
 bool GetMouseButtonDown(int32_t button) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetMouseButtonDown(System.Int32)");
-    return binding.Get<bool(int32_t)>()(button);
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetMouseButtonDown(System.Int32)");
+    return binding.Get<InputCalls::GetMouseButtonDown>()(button);
 }
 
 bool GetMouseButtonUp(int32_t button) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetMouseButtonUp(System.Int32)");
-    return binding.Get<bool(int32_t)>()(button);
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetMouseButtonUp(System.Int32)");
+    return binding.Get<InputCalls::GetMouseButtonUp>()(button);
 }
 
 ManagedObject* GetMousePosition(void*, void**) {
-    static InternalCallBinding binding("OrvexEngine.Input::get_mousePosition()");
-    return Box(g_Boxed.vector3, binding.Get<InputVector3()>()());
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_mousePosition()");
+    return Box(g_Boxed.vector3, binding.Get<InputCalls::get_mousePosition>()());
 }
 
 ManagedObject* GetMouseScrollDelta(void*, void**) {
-    static InternalCallBinding binding("OrvexEngine.Input::get_mouseScrollDelta()");
-    return Box(g_Boxed.vector2, binding.Get<InputVector2()>()());
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_mouseScrollDelta()");
+    return Box(g_Boxed.vector2, binding.Get<InputCalls::get_mouseScrollDelta>()());
 }
 
 ManagedString* GetInputString() {
-    static InternalCallBinding binding("OrvexEngine.Input::get_inputString()");
-    return AsManaged(binding.Get<ScriptingString*()>()());
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_inputString()");
+    return binding.Get<InputCalls::get_inputString>()();
 }
 
 int32_t GetTouchCount() {
-    static InternalCallBinding binding("OrvexEngine.Input::get_touchCount()");
-    return binding.Get<int32_t()>()();
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_touchCount()");
+    return binding.Get<InputCalls::get_touchCount>()();
 }
 
-ScriptTouch ReadTouch(int32_t index) {
-    static InternalCallBinding binding("OrvexEngine.Input::GetTouch(System.Int32)");
-    ScriptTouch touch{};
-    binding.Get<void(ScriptTouch*, int32_t)>()(&touch, index);
+TouchLayout ReadTouch(int32_t index) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetTouch(System.Int32)");
+    TouchLayout touch{};
+    binding.Get<InputCalls::GetTouch>()(&touch, index);
     return touch;
 }
 
@@ -115,26 +114,26 @@ ManagedArray* GetTouches() {
     const int32_t count = GetTouchCount();
     ManagedArray* touches = ManagedHeap::NewArray(g_Boxed.touch, count);
     for (int32_t i = 0; i < count; ++i)
-        *static_cast<ScriptTouch*>(
-            ManagedArrayElementAddress(touches, static_cast<size_t>(i), sizeof(ScriptTouch))) = ReadTouch(i);
+        *static_cast<TouchLayout*>(
+            ManagedArrayElementAddress(touches, static_cast<size_t>(i), sizeof(TouchLayout))) = ReadTouch(i);
     return touches;
 }
 
 void SetIMECompositionMode(int32_t mode) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.Input::set_imeCompositionMode(OrvexEngine.IMECompositionMode)");
-    binding.Get<void(int32_t)>()(mode);
+    binding.Get<InputCalls::set_imeCompositionMode>()(mode);
 }
 
 ManagedString* GetCompositionString() {
-    static InternalCallBinding binding("OrvexEngine.Input::get_compositionString()");
-    return AsManaged(binding.Get<ScriptingString*()>()());
+    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_compositionString()");
+    return binding.Get<InputCalls::get_compositionString>()();
 }
 
-void SetCompositionCursorPos(InputVector2 position) {
-    static InternalCallBinding binding(
+void SetCompositionCursorPos(Vector2Layout position) {
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.Input::INTERNAL_set_compositionCursorPos(OrvexEngine.Vector2&)");
-    binding.Get<void(const InputVector2*)>()(&position);
+    binding.Get<InputCalls::INTERNAL_set_compositionCursorPos>()(&position);
 }
 
 bool GetMousePresent() {
@@ -146,8 +145,8 @@ bool GetTouchSupported() {
 }
 
 // Touch properties: the target is the value's address.
-const ScriptTouch& TouchAt(void* target) {
-    return *static_cast<const ScriptTouch*>(target);
+const TouchLayout& TouchAt(void* target) {
+    return *static_cast<const TouchLayout*>(target);
 }
 
 ManagedObject* GetFingerId(void* target, void**) {
@@ -175,19 +174,19 @@ ManagedClass* DefineInt32Enum(ManagedImage& image, const char* name) {
 }
 
 void DefineTouch(ManagedImage& image) {
-    ManagedClass* touch = image.DefineValueType<ScriptTouch>(kNamespace, "Touch",
+    ManagedClass* touch = image.DefineValueType<TouchLayout>(kNamespace, "Touch",
                                                              kManagedTypePublic | kManagedTypeSerializable);
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* single = GetCoreType(kCoreSingle);
     const ManagedType* vector2 = g_Boxed.vector2->GetType();
     const ManagedType* phase = g_Boxed.touchPhase->GetType();
-    touch->AddField("m_FingerId", &ScriptTouch::m_FingerId, integer, kManagedFieldPrivate);
-    touch->AddField("m_Position", &ScriptTouch::m_Position, vector2, kManagedFieldPrivate);
-    touch->AddField("m_RawPosition", &ScriptTouch::m_RawPosition, vector2, kManagedFieldPrivate);
-    touch->AddField("m_PositionDelta", &ScriptTouch::m_PositionDelta, vector2, kManagedFieldPrivate);
-    touch->AddField("m_TimeDelta", &ScriptTouch::m_TimeDelta, single, kManagedFieldPrivate);
-    touch->AddField("m_TapCount", &ScriptTouch::m_TapCount, integer, kManagedFieldPrivate);
-    touch->AddField("m_Phase", &ScriptTouch::m_Phase, phase, kManagedFieldPrivate);
+    touch->AddField("m_FingerId", &TouchLayout::m_FingerId, integer, kManagedFieldPrivate);
+    touch->AddField("m_Position", &TouchLayout::m_Position, vector2, kManagedFieldPrivate);
+    touch->AddField("m_RawPosition", &TouchLayout::m_RawPosition, vector2, kManagedFieldPrivate);
+    touch->AddField("m_PositionDelta", &TouchLayout::m_PositionDelta, vector2, kManagedFieldPrivate);
+    touch->AddField("m_TimeDelta", &TouchLayout::m_TimeDelta, single, kManagedFieldPrivate);
+    touch->AddField("m_TapCount", &TouchLayout::m_TapCount, integer, kManagedFieldPrivate);
+    touch->AddField("m_Phase", &TouchLayout::m_Phase, phase, kManagedFieldPrivate);
     touch->AddMethod("get_fingerId", kPublicMethod, integer, &GetFingerId, {});
     touch->AddMethod("get_position", kPublicMethod, vector2, &GetPosition, {});
     touch->AddMethod("get_deltaPosition", kPublicMethod, vector2, &GetDeltaPosition, {});

@@ -1,74 +1,70 @@
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/ApplicationCalls.h"
+#include "OrvexEngine/Interop/TouchScreenKeyboardCalls.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
-#include "Runtime/Managed/InternalCallBinding.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/ScriptBindings/KeyboardBindings.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Orvex {
 namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kConstructor =
-    kPublicMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
 constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
 ManagedClass* g_KeyboardClass = nullptr;
 
-struct TouchScreenKeyboardLayout : ManagedObject {
-    void* m_Ptr;
-
+struct TouchScreenKeyboardLayout : NativePointerLayout {
     void Construct(ManagedString* text, int32_t keyboardType, bool autocorrection, bool multiline,
                    bool secure, bool alert, ManagedString* placeholder) {
-        static InternalCallBinding binding(
+        static ManagedInternalCallBinding binding(
             "OrvexEngine.TouchScreenKeyboard::TouchScreenKeyboard_"
             "InternalConstructorHelper("
             "OrvexEngine.TouchScreenKeyboard_InternalConstructorHelperArguments&,"
             "System.String,System.String)");
-        const TouchScreenKeyboard_InternalConstructorHelperArguments arguments = {
-            static_cast<uint32_t>(keyboardType), autocorrection, multiline, secure, alert};
-        binding.Get<void(ScriptingObject*, const TouchScreenKeyboard_InternalConstructorHelperArguments*,
-                         ScriptingString*, ScriptingString*)>()(AsScripting(this), &arguments,
-                                                                AsScripting(text), AsScripting(placeholder));
+        const KeyboardOpeningLayout arguments = {static_cast<uint32_t>(keyboardType), autocorrection,
+                                                 multiline, secure, alert};
+        binding.Get<TouchScreenKeyboardCalls::TouchScreenKeyboard_InternalConstructorHelper>()(
+            this, &arguments, text, placeholder);
     }
     void Destroy() {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::Destroy()");
-        binding.Get<void(ScriptingObject*)>()(AsScripting(this));
+        static ManagedInternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::Destroy()");
+        binding.Get<TouchScreenKeyboardCalls::Destroy>()(this);
     }
     // Only the native keyboard goes; the one on the screen stays as it is.
     void Finalize() { Destroy(); }
     ManagedString* GetText() {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_text()");
-        return reinterpret_cast<ManagedString*>(
-            binding.Get<ScriptingString*(ScriptingObject*)>()(AsScripting(this)));
+        static ManagedInternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_text()");
+        return binding.Get<TouchScreenKeyboardCalls::get_text>()(this);
     }
     void SetText(ManagedString* text) {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::set_text(System.String)");
-        binding.Get<void(ScriptingObject*, ScriptingString*)>()(AsScripting(this), AsScripting(text));
+        static ManagedInternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::set_text(System.String)");
+        binding.Get<TouchScreenKeyboardCalls::set_text>()(this, text);
     }
     bool GetActive() {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_active()");
-        return binding.Get<bool(ScriptingObject*)>()(AsScripting(this));
+        static ManagedInternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_active()");
+        return binding.Get<TouchScreenKeyboardCalls::get_active>()(this);
     }
     void SetActive(bool active) {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::set_active(System.Boolean)");
-        binding.Get<void(ScriptingObject*, bool)>()(AsScripting(this), active);
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.TouchScreenKeyboard::set_active(System.Boolean)");
+        binding.Get<TouchScreenKeyboardCalls::set_active>()(this, active);
     }
     bool GetDone() {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_done()");
-        return binding.Get<bool(ScriptingObject*)>()(AsScripting(this));
+        static ManagedInternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_done()");
+        return binding.Get<TouchScreenKeyboardCalls::get_done>()(this);
     }
     bool GetWasCanceled() {
-        static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_wasCanceled()");
-        return binding.Get<bool(ScriptingObject*)>()(AsScripting(this));
+        static ManagedInternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::get_wasCanceled()");
+        return binding.Get<TouchScreenKeyboardCalls::get_wasCanceled>()(this);
     }
 };
 
@@ -81,8 +77,7 @@ TouchScreenKeyboardLayout* Open(ManagedString* text, int32_t keyboardType, bool 
 
 TouchScreenKeyboardLayout* OpenWithoutAlert(ManagedString* text, int32_t keyboardType, bool autocorrection,
                                             bool multiline, bool secure) {
-    return Open(text, keyboardType, autocorrection, multiline, secure, false,
-                reinterpret_cast<ManagedString*>(ScriptingStringNew("")));
+    return Open(text, keyboardType, autocorrection, multiline, secure, false, ManagedStringFromUTF8(""));
 }
 
 TouchScreenKeyboardLayout* OpenPlain(ManagedString* text, int32_t keyboardType, bool autocorrection,
@@ -91,13 +86,14 @@ TouchScreenKeyboardLayout* OpenPlain(ManagedString* text, int32_t keyboardType, 
 }
 
 void SetHideInput(bool hidden) {
-    static InternalCallBinding binding("OrvexEngine.TouchScreenKeyboard::set_hideInput(System.Boolean)");
-    binding.Get<void(bool)>()(hidden);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.TouchScreenKeyboard::set_hideInput(System.Boolean)");
+    binding.Get<TouchScreenKeyboardCalls::set_hideInput>()(hidden);
 }
 
 bool GetIsSupported() {
-    static InternalCallBinding binding("OrvexEngine.Application::get_platform()");
-    const int32_t platform = binding.Get<int32_t()>()();
+    static ManagedInternalCallBinding binding("OrvexEngine.Application::get_platform()");
+    const int32_t platform = binding.Get<ApplicationCalls::get_platform>()();
     return platform == 8 || platform == 11 || platform == 21 || platform == 22 || platform == 23;
 }
 
@@ -114,7 +110,7 @@ void DefineTouchScreenKeyboardClass(ManagedImage& image) {
     ManagedClass* keyboard =
         image.DefineClass<K>(kNamespace, "TouchScreenKeyboard", GetCoreClass(kCoreObject),
                              kManagedTypePublic | kManagedTypeSealed);
-    keyboard->AddField("m_Ptr", &K::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
+    keyboard->AddField("m_Ptr", &NativePointerLayout::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
     g_KeyboardClass = keyboard;
     const ManagedType* self = keyboard->GetType();
 

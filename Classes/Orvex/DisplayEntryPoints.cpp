@@ -181,8 +181,8 @@ void TargetResolutionForSetting(int32_t setting, int32_t generation, float scree
 void OrvexUpdateDisplayList() {
     FlagPlatformEvent(kPlatformEventDisplaysUpdated);
     const std::vector<Screen*> screens = AvailableScreens();
-    ScriptingMethod* method = FindMethodInClassHierarchy(ScriptingGetEngineClass("Display", true),
-                                                         "RecreateDisplayList", kStaticMethods);
+    ScriptingMethod* method =
+        FindMethod(ScriptingGetEngineClass("Display", true), "RecreateDisplayList", kStaticMethods);
     if (method == nullptr)
         return;
     ScriptingClass* pointerClass = ScriptingClassFromName(ScriptingGetCorlib(), "System", "IntPtr");

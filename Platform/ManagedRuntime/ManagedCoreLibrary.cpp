@@ -12,6 +12,8 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedList.h"
 #include "Platform/ManagedRuntime/ManagedScriptFrame.h"
+#include "Platform/ManagedRuntime/ManagedStackTrace.h"
+#include "Platform/ManagedRuntime/ManagedStringFormat.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Threads/Mutex.h"
 
@@ -146,7 +148,37 @@ constexpr ExceptionDefinition kExceptionKinds[] = {
     {kCoreNullReferenceException, "NullReferenceException"},
     {kCoreMissingMethodException, "MissingMethodException"},
     {kCoreIndexOutOfRangeException, "IndexOutOfRangeException"},
+    {kCoreInvalidCastException, "InvalidCastException"},
+    {kCoreFormatException, "FormatException"},
 };
+
+void DefineStackTrace(ManagedImage& image, CoreLibraryState& state) {
+    using T = ManagedStackTrace;
+    ManagedClass* trace = image.DefineClass<ManagedStackTrace>("System.Diagnostics", "StackTrace",
+                                                               state.classes[kCoreObject], kPublicClass);
+    state.classes[kCoreStackTrace] = trace;
+    trace->AddField("_frames", &ManagedStackTrace::m_Frames,
+                    state.classes[kCoreScriptFrame]->GetArrayClass(1)->GetType(),
+                    kManagedFieldPrivate | kManagedFieldNotSerialized);
+    DefineManagedMethod<&T::Construct>(*trace, ".ctor", kConstructor, CoreType(state, kCoreVoid),
+                                       {CoreType(state, kCoreInt32), CoreType(state, kCoreBoolean)});
+    DefineManagedMethod<&T::GetFrameCount>(
+        *trace, "get_FrameCount", kPublicMethod | kManagedMethodSpecialName, CoreType(state, kCoreInt32), {});
+}
+
+void DefineExceptionProperties(ManagedClass& exception, CoreLibraryState& state) {
+    using E = ManagedException;
+    constexpr uint32_t getter = kPublicMethod | kManagedMethodSpecialName;
+    const ManagedType* string = CoreType(state, kCoreString);
+    DefineManagedMethod<&E::GetMessage>(exception, "get_Message", getter | kManagedMethodVirtual, string, {});
+    DefineManagedMethod<&E::GetInnerException>(exception, "get_InnerException", getter, exception.GetType(),
+                                               {});
+    DefineManagedMethod<&E::GetHResult>(exception, "get_HResult", getter, CoreType(state, kCoreInt32), {});
+    DefineManagedMethod<&E::SetHResult>(exception, "set_HResult", getter, CoreType(state, kCoreVoid),
+                                        {CoreType(state, kCoreInt32)});
+    DefineManagedMethod<&E::GetStackTrace>(exception, "get_StackTrace", getter | kManagedMethodVirtual,
+                                           string, {});
+}
 
 void DefineExceptions(ManagedImage& image, CoreLibraryState& state) {
     for (const ExceptionDefinition& kind : kExceptionKinds) {
@@ -167,6 +199,9 @@ void DefineExceptions(ManagedImage& image, CoreLibraryState& state) {
     exception->AddField("_scriptFrames", &ManagedException::m_ScriptFrames,
                         state.classes[kCoreScriptFrame]->GetArrayClass(1)->GetType(),
                         kManagedFieldPrivate | kManagedFieldNotSerialized);
+    exception->AddField("_HResult", &ManagedException::m_HResult, CoreType(state, kCoreInt32),
+                        kManagedFieldPrivate);
+    DefineExceptionProperties(*exception, state);
 }
 
 void DefineDelegates(ManagedImage& image, CoreLibraryState& state) {
@@ -243,11 +278,16 @@ void DefineCoreLibrary(ManagedImage& image) {
     enumerator->AddMethod("get_Current", interfaceMethod | kManagedMethodSpecialName,
                           state.classes[kCoreObject]->GetType(), nullptr, {});
     enumerator->AddMethod("Reset", interfaceMethod, state.classes[kCoreVoid]->GetType(), nullptr, {});
+    ManagedClass* disposable = image.DefineInterface("System", "IDisposable", kManagedTypePublic);
+    state.classes[kCoreDisposable] = disposable;
+    disposable->AddMethod("Dispose", interfaceMethod, state.classes[kCoreVoid]->GetType(), nullptr, {});
     DefineList(image, state);
     DefineScriptFrame(image, state);
     DefineExceptions(image, state);
+    DefineStackTrace(image, state);
     DefineDelegates(image, state);
     DefineCoroutineEnumerator(image, state);
+    DefineFormattingMembers(image);
 }
 
 } // namespace

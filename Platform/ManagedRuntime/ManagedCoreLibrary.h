@@ -41,16 +41,20 @@ enum ManagedCoreClass : int32_t {
     kCoreNullReferenceException,
     kCoreMissingMethodException,
     kCoreIndexOutOfRangeException,
+    kCoreInvalidCastException,
     kCoreScriptFrame,
     kCoreDelegate,
     kCoreMulticastDelegate,
     kCoreCoroutineEnumerator,
+    kCoreDisposable,
+    kCoreStackTrace,
+    kCoreFormatException,
     kCoreClassCount
 };
 
 // The core class library that every image builds on: the root classes, the primitive value types
-// (which box values), strings, arrays, reflection types, the enumerator interface, the generic
-// list, exceptions with their script frames, delegates and the enumerator of coroutines.
+// (which box values), strings, arrays, reflection types, the enumerator and disposable interfaces,
+// the generic list, exceptions with their script frames, delegates and the enumerator of coroutines.
 class ManagedCoreLibrary {
 public:
     static constexpr const char* kAssemblyName = "corlib";

@@ -6,8 +6,12 @@
 #include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
+#include "Platform/ManagedRuntime/ManagedStackTrace.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/ManagedRuntime/ManagedType.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <cxxabi.h>
 #include <exception>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -43,17 +48,6 @@ private:
     uint32_t m_Handle;
 };
 
-// The thread's frames from the given depth outwards.
-ManagedArray* CopyScriptFrames(int32_t skipped) {
-    const int32_t count = std::max(ManagedScriptFrameStack::GetDepth() - skipped, 0);
-    ManagedArray* frames = ManagedHeap::NewArray(GetCoreClass(kCoreScriptFrame), count);
-    if (frames == nullptr)
-        return nullptr;
-    ManagedScriptFrameStack::CopyFrames(skipped, count,
-                                        ManagedArrayElementAddress(frames, 0, sizeof(ManagedScriptFrame)));
-    return frames;
-}
-
 // Runs inside catch handlers, so it allocates without throwing. A native exception's text may be
 // any bytes: each one that starts no well-formed sequence becomes U+FFFD, so the rest survives.
 ManagedString* NewUTF8String(const char* text) {
@@ -72,6 +66,33 @@ ManagedString* NewUTF8String(const char* text) {
     ManagedString* string = ManagedHeap::NewString(units, static_cast<int32_t>(target - units));
     ORVEX_FREE(kMemManaged, units);
     return string;
+}
+
+void AppendRuntimeFrameLine(std::string& text, const ManagedScriptFrame& frame) {
+    const ManagedClass* klass = frame.m_Method->GetClass();
+    text += "  at ";
+    if (klass->GetNamespace()[0] != '\0') {
+        text += klass->GetNamespace();
+        text += '.';
+    }
+    text += klass->GetName();
+    text += '.';
+    text += frame.m_Method->GetName();
+    text += " (";
+    for (int32_t index = 0; index < frame.m_Method->GetParamCount(); ++index) {
+        if (index > 0)
+            text += ", ";
+        text += frame.m_Method->GetParamType(index)->m_Class->GetName();
+    }
+    text += ") [0x00000] in ";
+    if (frame.m_File != nullptr) {
+        text += frame.m_File;
+        text += ':';
+        text += std::to_string(frame.m_Line);
+    } else {
+        text += "<filename unknown>:0";
+    }
+    text += '\n';
 }
 
 ManagedException* ExceptionFromCurrent() {
@@ -101,7 +122,8 @@ ManagedException* ManagedException::New(ManagedClass* klass, ManagedString* mess
         return nullptr;
     exception->m_Message = message;
     exception->m_InnerException = inner;
-    exception->m_ScriptFrames = CopyScriptFrames(0);
+    exception->m_ScriptFrames = ManagedStackTrace::CopyFrames(0);
+    exception->m_HResult = kDefaultHResult;
     return exception;
 }
 
@@ -120,12 +142,23 @@ ManagedException* ManagedException::NewCore(ManagedCoreClass coreClass, const ch
 }
 
 void ManagedException::Construct() {
-    m_ScriptFrames = CopyScriptFrames(1);
+    m_ScriptFrames = ManagedStackTrace::CopyFrames(1);
+    m_HResult = kDefaultHResult;
 }
 
 void ManagedException::ConstructWithMessage(ManagedString* message) {
+    Construct();
     m_Message = message;
-    m_ScriptFrames = CopyScriptFrames(1);
+}
+
+ManagedString* ManagedException::GetStackTrace() {
+    const int32_t count = GetScriptFrameCount();
+    if (count == 0)
+        return nullptr;
+    std::string text;
+    for (int32_t index = 0; index < count; ++index)
+        AppendRuntimeFrameLine(text, *GetScriptFrame(index));
+    return ManagedStringFromUTF8(text.data(), text.size());
 }
 
 bool ManagedException::IsException(const ManagedObject* object) {

@@ -16,9 +16,13 @@ struct ManagedString;
 // An instance of System.Exception or a class derived from it. The script frames are those that
 // were active on the creating thread, innermost first, as an array of System.Diagnostics.ScriptFrame.
 struct ManagedException : ManagedObject {
+    // The result code of a plain System.Exception.
+    static constexpr int32_t kDefaultHResult = static_cast<int32_t>(0x80131500);
+
     ManagedString* m_Message;
     ManagedException* m_InnerException;
     ManagedArray* m_ScriptFrames;
+    int32_t m_HResult;
 
     // A new exception of the class, which must be System.Exception or derive from it; anything
     // else is reported and answered with null. The message and the inner exception may be null.
@@ -42,6 +46,16 @@ struct ManagedException : ManagedObject {
     int32_t GetScriptFrameCount() const;
     // Index 0 is the innermost frame; null outside the range.
     const ManagedScriptFrame* GetScriptFrame(int32_t index) const;
+
+    // The properties managed code reads: Message, InnerException, HResult and StackTrace, the
+    // recorded frames innermost first in the runtime's own format, one line each:
+    // "  at Namespace.Class.Method (Single, Boolean) [0x00000] in File:Line", the file part being
+    // "<filename unknown>:0" for a method without a source position; null without frames.
+    ManagedString* GetMessage() { return m_Message; }
+    ManagedException* GetInnerException() { return m_InnerException; }
+    int32_t GetHResult() { return m_HResult; }
+    void SetHResult(int32_t result) { m_HResult = result; }
+    ManagedString* GetStackTrace();
 };
 
 // Throws the exception through the native frames to the nearest boundary (an invocation, a

@@ -118,4 +118,8 @@ size_t ManagedHeap::GetHeapSize() {
     return GC_get_heap_size();
 }
 
+size_t ManagedHeap::GetAllocatedBytes() {
+    return GC_get_total_bytes();
+}
+
 } // namespace Orvex

@@ -33,6 +33,8 @@ public:
     // runs none.
     static int32_t RunPendingFinalizers();
     static size_t GetHeapSize();
+    // Every byte the collected heap has handed out since start-up, freed or not.
+    static size_t GetAllocatedBytes();
 
 private:
     static void* Allocate(size_t size, bool holdsReferences);

@@ -57,6 +57,13 @@ T ManagedArgumentFrom(void* argument) {
     }
 }
 
+// The class that boxes results of a C++ value layout other than a primitive; the library that
+// defines the managed value type records it.
+template <typename Layout>
+struct ManagedValueClass {
+    static inline ManagedClass* s_Class = nullptr;
+};
+
 template <typename Result>
 ManagedObject* ManagedResultFrom(Result value) {
     // A coroutine answers its enumerator.
@@ -66,6 +73,8 @@ ManagedObject* ManagedResultFrom(Result value) {
         static_assert(std::is_base_of_v<ManagedObject, std::remove_pointer_t<Result>>,
                       "reference results are managed objects");
         return value;
+    } else if constexpr (std::is_class_v<Result>) {
+        return ManagedHeap::Box(ManagedValueClass<Result>::s_Class, &value);
     } else {
         return ManagedHeap::BoxPrimitive(ManagedPrimitiveCode<Result>::value, &value);
     }
@@ -88,9 +97,14 @@ template <typename Class, typename Result, typename... Parameters, Result (Class
 struct ManagedInvokerFor<Function> {
     static constexpr size_t kParamCount = sizeof...(Parameters);
     static constexpr bool kIsStatic = false;
+    // A value type's method runs on the value's address; a class's on the object.
     static ManagedObject* Invoke(void* target, void** arguments) {
-        return Call(static_cast<Class*>(static_cast<ManagedObject*>(target)), arguments,
-                    std::index_sequence_for<Parameters...>{});
+        Class* self;
+        if constexpr (std::is_base_of_v<ManagedObject, Class>)
+            self = static_cast<Class*>(static_cast<ManagedObject*>(target));
+        else
+            self = static_cast<Class*>(target);
+        return Call(self, arguments, std::index_sequence_for<Parameters...>{});
     }
     template <size_t... Index>
     static ManagedObject* Call(Class* self, [[maybe_unused]] void** arguments,

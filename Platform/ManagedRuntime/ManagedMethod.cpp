@@ -63,11 +63,27 @@ ManagedObject* ManagedMethod::InvokeWithObjects(void* target, ManagedObject** ar
                           m_Class->GetName(), m_Name, GetParamCount(), count);
         return nullptr;
     }
+    // Compiled code reads the target and every reference argument as its declared class, so an
+    // object of another class is refused here rather than read as something it is not.
+    const auto* targetObject = static_cast<const ManagedObject*>(target);
+    if (IsInstance() && !m_Class->IsValueType() &&
+        (targetObject == nullptr || !targetObject->m_Class->IsSubclassOf(m_Class))) {
+        ReportErrorFormat(4, "%s.%s::%s cannot run on %s", m_Class->GetNamespace(), m_Class->GetName(),
+                          m_Name, targetObject != nullptr ? targetObject->m_Class->GetName() : "null");
+        return nullptr;
+    }
     void* converted[kMaximumParamCount];
     for (int32_t index = 0; index < count; ++index) {
         ManagedObject* argument = arguments[index];
         const ManagedClass* paramClass = m_ParamTypes[static_cast<size_t>(index)]->m_Class;
         if (!paramClass->IsValueType()) {
+            if (argument != nullptr && !paramClass->IsGenericParameter() &&
+                !argument->m_Class->IsSubclassOf(paramClass)) {
+                ReportErrorFormat(5, "%s.%s::%s needs a %s for argument %d, not a %s",
+                                  m_Class->GetNamespace(), m_Class->GetName(), m_Name, paramClass->GetName(),
+                                  index, argument->m_Class->GetName());
+                return nullptr;
+            }
             converted[index] = argument;
             continue;
         }

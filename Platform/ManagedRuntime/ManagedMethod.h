@@ -71,8 +71,9 @@ public:
         }
     }
     // The arguments as managed objects: a box of the parameter's own class for a value-type
-    // parameter (unboxed for the call), the reference itself otherwise. A count or a value that
-    // does not fit the parameters is reported and nothing is called.
+    // parameter (unboxed for the call), the reference itself otherwise. A count, a value or a
+    // reference that does not fit the parameters, or a target not of the method's class, is
+    // reported and nothing is called.
     ManagedObject* InvokeWithObjects(void* target, ManagedObject** arguments, int32_t count,
                                      ManagedObject** exception) const;
 

@@ -293,7 +293,7 @@ void GenericSlowGarbageCollector::MarkObjects() {
     const ScriptingManager* scripting = GetScriptingManagerPtr();
     // Without the managed object class there is no managed runtime, hence no managed references.
     ScriptingClass* filter =
-        scripting != nullptr ? scripting->GetCommonClass(Object::kObjectClassID) : nullptr;
+        scripting != nullptr ? scripting->ClassIDToScriptingClass(Object::kObjectClassID) : nullptr;
     if (filter != nullptr) {
         m_Liveness = ScriptingLivenessBegin(filter, static_cast<int32_t>(2 * m_Entries.size()),
                                             &OnLiveManagedObjects, this);

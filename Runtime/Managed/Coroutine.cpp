@@ -90,7 +90,7 @@ void QueueContinue(Coroutine& coroutine, float delay, int32_t mode) {
 
 // The operation gives its reference on the record back here; a stop detaches the operation first,
 // so the reference is given back exactly once.
-void ReleaseOperationWait(void* userData) {
+void ReleaseOperationWait(void* userData, int32_t /*code*/) {
     static_cast<Coroutine*>(userData)->waitingForOperation = false;
     ReleaseCoroutineReference(userData);
 }

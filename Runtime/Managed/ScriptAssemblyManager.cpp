@@ -46,7 +46,7 @@ ScriptingImage* GetEngineImageHook() {
 
 ScriptingClass* GetCommonClassHook(int32_t classID) {
     const ScriptingManager* manager = GetScriptingManagerPtr();
-    return manager != nullptr ? manager->GetCommonClass(classID) : nullptr;
+    return manager != nullptr ? manager->ClassIDToScriptingClass(classID) : nullptr;
 }
 
 } // namespace
@@ -62,8 +62,8 @@ ScriptAssemblyManager::~ScriptAssemblyManager() {
 void ScriptAssemblyManager::OnLoaded(int32_t awakeMode) {
     GlobalGameManager::OnLoaded(awakeMode);
     LoadAssemblyImages();
-    FillCommonTable();
-    RebuildClassIDTable();
+    FillCommonClassTable();
+    RebuildClassTables();
     ScriptingManagerHooks hooks;
     hooks.findClass = &FindClassHook;
     hooks.getEngineClass = &GetEngineClassHook;

@@ -200,7 +200,7 @@ void ScriptBehaviour::RebuildScriptInstance(ScriptingClass* klass, ScriptingObje
     ScriptingObject* exception = nullptr;
     ScriptingObjectInvokeConstructor(bound, &exception);
     if (exception != nullptr)
-        LogScriptingException(exception, IsInstanceAlive(bound) ? this : nullptr, "");
+        LogScriptingException(exception, IsInstanceAlive(bound) ? GetInstanceID() : 0, "");
 }
 
 void ScriptBehaviour::ReleaseScriptInstance() {

@@ -262,7 +262,7 @@ Coroutine* ScriptBehaviour::CallMethod(ScriptingMethod* method, ScriptingObject*
     ScriptingObject* result = CallMethodWithArgument(method, argument, &exception);
     const bool alive = IsInstanceAlive(instance);
     if (exception != nullptr) {
-        LogScriptingException(exception, alive ? this : nullptr, "");
+        LogScriptingException(exception, alive ? GetInstanceID() : 0, "");
         return nullptr;
     }
     if (result == nullptr || !alive)
@@ -308,13 +308,13 @@ ScriptingObject* ScriptBehaviour::CallMethodWithArgument(ScriptingMethod* method
 ScriptingMethod* ScriptBehaviour::FindMethod(const char* name) const {
     if (GetInstance() == nullptr)
         return nullptr;
-    return FindMethodInClassHierarchy(GetClass(), name, kInstanceMethodsOnly);
+    return Orvex::FindMethod(GetClass(), name, kInstanceMethodsOnly);
 }
 
 bool ScriptBehaviour::CallMethodByName(const char* name) {
     if (GetInstance() == nullptr)
         return false;
-    ScriptingMethod* method = FindMethodInClassHierarchy(GetClass(), name, kParameterlessOnly);
+    ScriptingMethod* method = Orvex::FindMethod(GetClass(), name, kParameterlessOnly);
     if (method == nullptr)
         return false;
     InvokeMethod(method);
@@ -363,7 +363,7 @@ bool ScriptBehaviour::DispatchOnGUI(int32_t layoutType, int32_t skinMode) {
     services.EndOnGUI(true);
     if (handled)
         return services.GetCurrentEventType() == kGUIEventUsed;
-    LogScriptingException(exception, IsInstanceAlive(instance) ? this : nullptr, "");
+    LogScriptingException(exception, IsInstanceAlive(instance) ? GetInstanceID() : 0, "");
     return false;
 }
 

@@ -156,8 +156,8 @@ void RemapGUIStyleArrayReferences(RemapPPtrTransfer& transfer, ScriptingTempVect
 void InvokeInternalOnAfterDeserialize(ScriptingObject* style) {
     if (style == nullptr)
         return;
-    ScriptingMethod* method = FindMethodInClassHierarchy(
-        ScriptingObjectGetClass(style), "InternalOnAfterDeserialize", kInstanceParameterlessMethods);
+    ScriptingMethod* method = FindMethod(ScriptingObjectGetClass(style), "InternalOnAfterDeserialize",
+                                         kInstanceParameterlessMethods);
     if (method == nullptr)
         return;
     ScriptingInvocationNoArgs invocation(method);

@@ -21,7 +21,7 @@ BinaryTransferReader& Reader(const CommandRunState& state) {
     return state.GetTransfer<BinaryTransferReader>();
 }
 
-ScriptingObject** FieldSlot(const SerializationCommandArgs& args, const CommandRunState& state) {
+ScriptingObject** ReferenceSlot(const SerializationCommandArgs& args, const CommandRunState& state) {
     return static_cast<ScriptingObject**>(CommandFieldAddress(args, state));
 }
 
@@ -47,7 +47,7 @@ bool ReadString(BinaryTransferReader& reader, TempString& text) {
 void ReadStringField(const SerializationCommandArgs& args, CommandRunState& state) {
     TempString text;
     if (ReadString(Reader(state), text))
-        ScriptingObjectStore(FieldSlot(args, state), ScriptingStringNew(text.c_str()));
+        ScriptingObjectStore(ReferenceSlot(args, state), ScriptingStringNew(text.c_str()));
 }
 
 void ReadMatrixField(const SerializationCommandArgs& args, CommandRunState& state) {
@@ -62,7 +62,7 @@ void ReadObjectReferenceField(const SerializationCommandArgs& args, CommandRunSt
     ScriptingObject* object = ScriptingObjectForInstanceID(reader.TransferPPtr(), reader.GetFlags());
     if (object != nullptr && !ScriptingClassIsSubclassOf(ScriptingObjectGetClass(object), args.fieldClass))
         object = nullptr;
-    ScriptingObjectStore(FieldSlot(args, state), object);
+    ScriptingObjectStore(ReferenceSlot(args, state), object);
 }
 
 // The converters of the kinds stored as their bytes in memory.

@@ -10,10 +10,11 @@
 
 namespace Orvex {
 
-bool ScriptingArguments::HasRoom() const {
+bool ScriptingArguments::HasRoom() {
     if (m_Count < kMaxArguments)
         return true;
     ReportErrorFormat(1, "A script call takes at most %d arguments; the argument was dropped", kMaxArguments);
+    m_DroppedArguments = true;
     return false;
 }
 

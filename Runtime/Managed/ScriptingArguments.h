@@ -29,7 +29,7 @@ public:
     ScriptingArguments(const ScriptingArguments&) = delete;
     ScriptingArguments& operator=(const ScriptingArguments&) = delete;
 
-    // Past kMaxArguments an argument is reported and dropped.
+    // Past kMaxArguments an argument is reported and dropped, and the block remembers it.
     void AddBoolean(bool value);
     void AddInt(int32_t value);
     void AddFloat(float value);
@@ -42,6 +42,8 @@ public:
     void AddArray(ScriptingArray* array);
 
     int32_t GetCount() const { return m_Count; }
+    // An add was refused for want of room: the call would miss an argument.
+    bool HasDroppedArguments() const { return m_DroppedArguments; }
     Kind GetKind(int32_t index) const { return m_Kinds[index]; }
     // One pointer per argument: the object for a reference, the value's address otherwise.
     void** InArray() { return m_Pointers; }
@@ -52,7 +54,7 @@ public:
     bool ToManagedObjects(ScriptingObject** objects) const;
 
 private:
-    bool HasRoom() const;
+    bool HasRoom();
     void Append(Kind kind, void* pointer);
     void AppendValue(Kind kind, int32_t bits);
 
@@ -60,6 +62,7 @@ private:
     void* m_Pointers[kMaxArguments] = {};
     int32_t m_Values[kMaxArguments] = {};
     int32_t m_Count = 0;
+    bool m_DroppedArguments = false;
 };
 
 // The wrappers of ScriptingWrappers.h over an argument block. With convert set the arguments go to

@@ -1,36 +1,37 @@
 // Runtime/Managed/ScriptingInvocation.cpp
 #include "Runtime/Managed/ScriptingInvocation.h"
 
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MethodSearchFlags.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/ObjectModel/Object.h"
 
 namespace Orvex {
 namespace {
 
 constexpr int32_t kAnyParameterCount = -1;
 
-// Never loads: an exception is reported against what is alive now.
-Object* FindLogContextObject(int32_t instanceID) {
-    if (instanceID == 0)
-        return nullptr;
-    LockObjectIDMapMutex();
-    Object* object = FindObjectInIDMapLocked(instanceID);
-    UnlockObjectIDMapMutex();
-    return object;
+// Only a boxed boolean is read: another value's first byte says nothing. Read as a byte, so no
+// stored value makes an invalid bool.
+bool UnboxBoolean(ScriptingObject* boxed) {
+    auto* object = reinterpret_cast<ManagedObject*>(boxed);
+    return object != nullptr && object->m_Class == GetCoreClass(kCoreBoolean) &&
+           *static_cast<const uint8_t*>(ManagedObjectGetData(object)) != 0;
 }
 
-// Read as a byte: a method answering another value type must not make an invalid bool.
-bool UnboxBoolean(ScriptingObject* boxed) {
-    return boxed != nullptr &&
-           *static_cast<const uint8_t*>(ManagedObjectGetData(reinterpret_cast<ManagedObject*>(boxed))) != 0;
+// An uninstantiated generic definition never matches.
+bool PassesOptions(ScriptingMethod* method, int32_t options) {
+    return !AsManaged(method)->IsGenericDefinition() &&
+           MethodMatchesFlags(static_cast<uint32_t>(options), !ScriptingMethodIsInstance(method),
+                              ScriptingMethodGetParamCount(method));
 }
 
 } // namespace
 
-ScriptingMethod* FindMethodInClassHierarchy(ScriptingClass* klass, const char* name, int32_t options) {
+ScriptingMethod* FindMethod(ScriptingClass* klass, const char* name, int32_t options) {
     if (klass == nullptr)
         return nullptr;
     ScriptingMethod* method = nullptr;
@@ -38,10 +39,25 @@ ScriptingMethod* FindMethodInClassHierarchy(ScriptingClass* klass, const char* n
     return method;
 }
 
+std::vector<ScriptingMethod*> CollectMethods(ScriptingClass* klass, int32_t options) {
+    std::vector<ScriptingMethod*> collected;
+    std::vector<ScriptingMethod*> own;
+    for (ScriptingClass* current = klass; current != nullptr; current = ScriptingClassGetParent(current)) {
+        own.clear();
+        ScriptingClassGetMethods(current, own);
+        for (ScriptingMethod* method : own) {
+            if (PassesOptions(method, options))
+                collected.push_back(method);
+        }
+        if ((options & kMethodSearchNoParents) != 0)
+            break;
+    }
+    return collected;
+}
+
 ScriptingMethod* FindMethodInNamedClass(const char* imageName, const char* nameSpace, const char* className,
                                         const char* methodName, int32_t options) {
-    return FindMethodInClassHierarchy(ScriptingFindClass(imageName, nameSpace, className), methodName,
-                                      options);
+    return FindMethod(ScriptingFindClass(imageName, nameSpace, className), methodName, options);
 }
 
 ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(const char* imageName, const char* nameSpace,
@@ -49,7 +65,7 @@ ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(const char* imageName, cons
     : m_Method(FindMethodInNamedClass(imageName, nameSpace, className, methodName, 0)) {}
 
 ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(ScriptingClass* klass, const char* methodName)
-    : m_Method(FindMethodInClassHierarchy(klass, methodName, 0)) {}
+    : m_Method(FindMethod(klass, methodName, 0)) {}
 
 int32_t ScriptingInvocationNoArgs::ParamCountOf(ScriptingMethod* method) {
     return method != nullptr ? ScriptingMethodGetParamCount(method) : 0;
@@ -57,11 +73,7 @@ int32_t ScriptingInvocationNoArgs::ParamCountOf(ScriptingMethod* method) {
 
 // The runtime reads one pointer per parameter, so fewer arguments than parameters would read
 // arguments that were never given.
-bool ScriptingInvocationNoArgs::CanCall(int32_t argumentCount) const {
-    if (m_Method == nullptr)
-        return false;
-    if (m_ParamCount <= argumentCount)
-        return true;
+bool ScriptingInvocationNoArgs::ReportTooFewArguments(int32_t argumentCount) const {
     ReportErrorFormat(1, "%s.%s takes %d arguments but was called with %d",
                       ScriptingClassGetName(ScriptingMethodGetClass(m_Method)),
                       ScriptingMethodGetName(m_Method), m_ParamCount, argumentCount);
@@ -75,21 +87,10 @@ void ScriptingInvocationNoArgs::SetStructData(void* data, bool hasObjectHeader) 
     m_Object = reinterpret_cast<ScriptingObject*>(target);
 }
 
-ScriptingObject* ScriptingInvocationNoArgs::Finish(ScriptingObject* result, ScriptingObject* exception) {
-    m_Exception = exception;
-    if (exception == nullptr)
-        return result;
+ScriptingObject* ScriptingInvocationNoArgs::LogException(ScriptingObject* exception) const {
     if (m_LogException)
-        LogScriptingException(exception, FindLogContextObject(m_LogContext), "");
+        LogScriptingException(exception, m_LogContext, "");
     return nullptr;
-}
-
-ScriptingObject* ScriptingInvocationNoArgs::Invoke(ScriptingObject** exception) {
-    *exception = nullptr;
-    if (!CanCall(0))
-        return Finish(nullptr, nullptr);
-    ScriptingObject* result = ScriptingInvokeMethod(m_Method, m_Object, nullptr, exception);
-    return Finish(result, *exception);
 }
 
 ScriptingObject* ScriptingInvocationNoArgs::InvokeChecked() {
@@ -108,7 +109,7 @@ bool ScriptingInvocationNoArgs::InvokeReturningBool(ScriptingObject** exception)
 
 bool ScriptingInvocation::Check() const {
     return ScriptingInvocationNoArgs::Check() && m_Method != nullptr &&
-           m_ParamCount == m_Arguments.GetCount();
+           m_ParamCount == m_Arguments.GetCount() && !m_Arguments.HasDroppedArguments();
 }
 
 ScriptingObject* ScriptingInvocation::InvokeWithArguments(ScriptingObject** exception) {

@@ -4,8 +4,10 @@
 // method, its target and arguments. A managed exception stops in the record and is logged against
 // an engine object; it never reaches native code.
 #include "Runtime/Managed/ScriptingArguments.h"
+#include "Runtime/Managed/ScriptingInvokeMethodInline.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -16,7 +18,10 @@ struct ScriptingObject;
 // Method search options: 1 instance methods only, 2 static methods only, 4 parameterless only,
 // 8 the class itself only. The first method of the name in the class, else in its bases; any
 // parameter count; null for a null class.
-ScriptingMethod* FindMethodInClassHierarchy(ScriptingClass* klass, const char* name, int32_t options);
+ScriptingMethod* FindMethod(ScriptingClass* klass, const char* name, int32_t options);
+// Every method of the class that passes the options, in declaration order, then (unless option 8)
+// those of each base class in turn.
+std::vector<ScriptingMethod*> CollectMethods(ScriptingClass* klass, int32_t options);
 // Null when the class is missing, which is not reported.
 ScriptingMethod* FindMethodInNamedClass(const char* imageName, const char* nameSpace, const char* className,
                                         const char* methodName, int32_t options);
@@ -31,8 +36,15 @@ public:
     virtual ~ScriptingInvocationNoArgs() = default;
 
     // The exception slot is cleared, then receives the exception of this call; null comes back
-    // with an exception, else the result (a box for a value, null for none).
-    virtual ScriptingObject* Invoke(ScriptingObject** exception);
+    // with an exception, else the result (a box for a value, null for none). Inline down to the
+    // method's code, as every cached script call (each component's Update) runs through it.
+    virtual ScriptingObject* Invoke(ScriptingObject** exception) {
+        *exception = nullptr;
+        if (!CanCall(0))
+            return Finish(nullptr, nullptr);
+        ScriptingObject* result = ScriptingInvokeMethodInline(m_Method, m_Object, nullptr, exception);
+        return Finish(result, *exception);
+    }
     virtual bool Check() const { return true; }
 
     // The exception stays in the record and is logged as configured. Inline, so a caller that
@@ -43,7 +55,7 @@ public:
     }
     // Null without a call when Check fails.
     ScriptingObject* InvokeChecked();
-    // The boxed boolean result; false after an exception.
+    // The boxed boolean result; false after an exception and for a result that is no boolean.
     bool InvokeReturningBool();
     bool InvokeReturningBool(ScriptingObject** exception);
 
@@ -61,9 +73,16 @@ public:
 
 protected:
     // False, with a report, when the method would read parameters that no argument fills.
-    bool CanCall(int32_t argumentCount) const;
+    bool CanCall(int32_t argumentCount) const {
+        return m_Method != nullptr && (m_ParamCount <= argumentCount || ReportTooFewArguments(argumentCount));
+    }
     // Stores and logs the exception of a finished call and answers its result.
-    ScriptingObject* Finish(ScriptingObject* result, ScriptingObject* exception);
+    ScriptingObject* Finish(ScriptingObject* result, ScriptingObject* exception) {
+        m_Exception = exception;
+        if (exception == nullptr) [[likely]]
+            return result;
+        return LogException(exception);
+    }
 
     ScriptingMethod* m_Method = nullptr;
     ScriptingObject* m_Object = nullptr;
@@ -76,6 +95,9 @@ protected:
 private:
     // 0 for a null method.
     static int32_t ParamCountOf(ScriptingMethod* method);
+    // The cold ends of CanCall and Finish, out of line; both answer false or null.
+    bool ReportTooFewArguments(int32_t argumentCount) const;
+    ScriptingObject* LogException(ScriptingObject* exception) const;
 };
 
 class ScriptingInvocation : public ScriptingInvocationNoArgs {
@@ -83,7 +105,7 @@ public:
     using ScriptingInvocationNoArgs::ScriptingInvocationNoArgs;
 
     ScriptingObject* Invoke(ScriptingObject** exception) override { return InvokeWithArguments(exception); }
-    // The method takes exactly as many parameters as there are arguments.
+    // The method takes exactly as many parameters as there are arguments, and no add was refused.
     bool Check() const override;
 
     ScriptingObject* InvokeWithArguments(ScriptingObject** exception);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace Orvex {
 namespace {
@@ -19,99 +20,204 @@ constexpr const char* kEngineImageName = "OrvexEngine.dll";
 constexpr const char* kCoreImageName = "corlib.dll";
 constexpr const char* kEngineAudioNamespace = "OrvexEngine.Audio";
 
-enum class Lookup { kAnyImage, kAnyImageOptional, kEngineImage };
+using C = ScriptingCommonClasses;
 
-struct ClassEntry {
-    ScriptingClass* ScriptingCommonClasses::*slot;
-    const char* image;
-    const char* nameSpace;
-    const char* name;
-    Lookup lookup;
-};
-
-template <class Table>
-struct MethodEntry {
-    ScriptingMethod* Table::*slot;
+// One entry of the common-class table: a class by image, namespace and name, or a method found by
+// name in such a class (any parameter count, bases searched). Optional entries stay null silently.
+struct CommonEntry {
+    enum Kind : uint8_t { kClass, kClassInFirstAssembly, kMethod, kArrayOfSingle };
+    Kind kind;
+    bool optional;
+    ScriptingClass* C::*classSlot;
+    ScriptingMethod* C::*methodSlot;
     const char* image;
     const char* nameSpace;
     const char* className;
-    const char* name;
+    const char* methodName;
 };
 
-using C = ScriptingCommonClasses;
-constexpr Lookup kRequired = Lookup::kAnyImage;
-constexpr Lookup kOptional = Lookup::kAnyImageOptional;
+constexpr const char* kGameCenterNamespace = "OrvexEngine.SocialPlatforms.GameCenter";
 
-constexpr ClassEntry kClassEntries[] = {
-    {&C::scriptBehaviour, kEngineImageName, kEngineNamespace, "ScriptBehaviour", kRequired},
-    {&C::scriptableObject, kEngineImageName, kEngineNamespace, "ScriptableObject", kRequired},
-    {&C::vector2, kEngineImageName, kEngineNamespace, "Vector2", kRequired},
-    {&C::vector3, kEngineImageName, kEngineNamespace, "Vector3", kRequired},
-    {&C::vector4, kEngineImageName, kEngineNamespace, "Vector4", kRequired},
-    {&C::rect, kEngineImageName, kEngineNamespace, "Rect", kRequired},
-    {&C::rectOffset, kEngineImageName, kEngineNamespace, "RectOffset", kRequired},
-    {&C::quaternion, kEngineImageName, kEngineNamespace, "Quaternion", kRequired},
-    {&C::matrix4x4, kEngineImageName, kEngineNamespace, "Matrix4x4", kRequired},
-    {&C::bounds, kEngineImageName, kEngineNamespace, "Bounds", kRequired},
-    {&C::color, kEngineImageName, kEngineNamespace, "Color", kRequired},
-    {&C::color32, kEngineImageName, kEngineNamespace, "Color32", kRequired},
-    {&C::renderTexture, kEngineImageName, kEngineNamespace, "RenderTexture", kRequired},
-    {&C::layerMask, kEngineImageName, kEngineNamespace, "LayerMask", kRequired},
-    {&C::serializeField, kEngineImageName, kEngineNamespace, "SerializeField", kRequired},
-    {&C::iEnumerator, kCoreImageName, "System.Collections", "IEnumerator", kRequired},
-    {&C::systemObject, kCoreImageName, "System", "Object", kRequired},
-    {&C::boolean, kCoreImageName, "System", "Boolean", kRequired},
-    {&C::multicastDelegate, kCoreImageName, "System", "MulticastDelegate", kRequired},
-    {&C::int32, kCoreImageName, "System", "Int32", kRequired},
-    {&C::single, kCoreImageName, "System", "Single", kRequired},
-    {&C::doubleClass, kCoreImageName, "System", "Double", kRequired},
-    {&C::waitForSeconds, kEngineImageName, kEngineNamespace, "WaitForSeconds", kRequired},
-    {&C::waitForFixedUpdate, kEngineImageName, kEngineNamespace, "WaitForFixedUpdate", kRequired},
-    {&C::waitForEndOfFrame, kEngineImageName, kEngineNamespace, "WaitForEndOfFrame", kRequired},
-    {&C::www, kEngineImageName, kEngineNamespace, "WWW", kOptional},
-    {&C::coroutine, kEngineImageName, kEngineNamespace, "Coroutine", kRequired},
-    {&C::collision, kEngineImageName, kEngineNamespace, "Collision", kOptional},
-    {&C::collision2D, kEngineImageName, kEngineNamespace, "Collision2D", kOptional},
-    {&C::object, kEngineImageName, kEngineNamespace, "Object", kRequired},
-    {&C::serializePrivateVariables, kEngineImageName, kEngineNamespace, "SerializePrivateVariables",
-     Lookup::kEngineImage},
-    {&C::iSerializationCallbackReceiver, kEngineImageName, kEngineNamespace, "ISerializationCallbackReceiver",
-     kRequired},
-    {&C::rpc, kEngineImageName, kEngineNamespace, "RPC", kOptional},
-    {&C::bitStream, kEngineImageName, kEngineNamespace, "BitStream", kOptional},
-    {&C::networkMessageInfo, kEngineImageName, kEngineNamespace, "NetworkMessageInfo", kOptional},
-    {&C::guiStyle, kEngineImageName, kEngineNamespace, "GUIStyle", kRequired},
-    {&C::animationCurve, kEngineImageName, kEngineNamespace, "AnimationCurve", kRequired},
-    {&C::asyncOperation, kEngineImageName, kEngineNamespace, "AsyncOperation", kRequired},
-    {&C::imageEffectOpaque, kEngineImageName, kEngineNamespace, "ImageEffectOpaque", kOptional},
-    {&C::imageEffectTransformsToLDR, kEngineImageName, kEngineNamespace, "ImageEffectTransformsToLDR",
-     kOptional},
-    {&C::gradient, kEngineImageName, kEngineNamespace, "Gradient", kRequired},
+constexpr CommonEntry Engine(ScriptingClass* C::*slot, const char* name) {
+    return {CommonEntry::kClass, false, slot, nullptr, kEngineImageName, kEngineNamespace, name, nullptr};
+}
+constexpr CommonEntry Optional(ScriptingClass* C::*slot, const char* name) {
+    return {CommonEntry::kClass, true, slot, nullptr, kEngineImageName, kEngineNamespace, name, nullptr};
+}
+constexpr CommonEntry Core(ScriptingClass* C::*slot, const char* nameSpace, const char* name) {
+    return {CommonEntry::kClass, false, slot, nullptr, kCoreImageName, nameSpace, name, nullptr};
+}
+constexpr CommonEntry GameCenter(ScriptingClass* C::*slot, const char* name) {
+    return {CommonEntry::kClass, false, slot, nullptr, kEngineImageName, kGameCenterNamespace, name, nullptr};
+}
+constexpr CommonEntry FirstAssembly(ScriptingClass* C::*slot, const char* name, bool optional = false) {
+    return {CommonEntry::kClassInFirstAssembly,
+            optional,
+            slot,
+            nullptr,
+            kEngineImageName,
+            kEngineNamespace,
+            name,
+            nullptr};
+}
+constexpr CommonEntry Method(ScriptingMethod* C::*slot, const char* className, const char* name,
+                             bool optional = false) {
+    return {CommonEntry::kMethod, optional,         nullptr,   slot,
+            kEngineImageName,     kEngineNamespace, className, name};
+}
+constexpr CommonEntry CoreMethod(ScriptingMethod* C::*slot, const char* nameSpace, const char* className,
+                                 const char* name) {
+    return {CommonEntry::kMethod, false, nullptr, slot, kCoreImageName, nameSpace, className, name};
+}
+constexpr CommonEntry ArrayOfSingle(ScriptingClass* C::*slot) {
+    return {CommonEntry::kArrayOfSingle, false, slot, nullptr, kCoreImageName, "System", "Single[]", nullptr};
+}
+
+constexpr CommonEntry kCommonEntries[] = {
+    // Script and value classes.
+    Engine(&C::scriptBehaviour, "ScriptBehaviour"),
+    Engine(&C::component, "Component"),
+    Engine(&C::scriptableObject, "ScriptableObject"),
+    Engine(&C::vector2, "Vector2"),
+    Engine(&C::vector3, "Vector3"),
+    Engine(&C::vector4, "Vector4"),
+    Engine(&C::rect, "Rect"),
+    Engine(&C::rectOffset, "RectOffset"),
+    Engine(&C::quaternion, "Quaternion"),
+    Engine(&C::matrix4x4, "Matrix4x4"),
+    Engine(&C::bounds, "Bounds"),
+    Engine(&C::resolution, "Resolution"),
+    Engine(&C::particle, "Particle"),
+    Engine(&C::color, "Color"),
+    Engine(&C::color32, "Color32"),
+    Optional(&C::raycastHit, "RaycastHit"),
+    Optional(&C::raycastHit2D, "RaycastHit2D"),
+    Optional(&C::animationState, "AnimationState"),
+    Optional(&C::collider, "Collider"),
+    Engine(&C::camera, "Camera"),
+    Engine(&C::renderTexture, "RenderTexture"),
+    Engine(&C::layerMask, "LayerMask"),
+    Engine(&C::serializeField, "SerializeField"),
+    Core(&C::systemEnum, "System", "Enum"),
+    Core(&C::iEnumerator, "System.Collections", "IEnumerator"),
+    Core(&C::systemObject, "System", "Object"),
+    Core(&C::intPtr, "System", "IntPtr"),
+    Core(&C::uInt16, "System", "UInt16"),
+    Core(&C::uInt32, "System", "UInt32"),
+    Core(&C::int16, "System", "Int16"),
+    Core(&C::boolean, "System", "Boolean"),
+    Core(&C::multicastDelegate, "System", "MulticastDelegate"),
+    Core(&C::byteClass, "System", "Byte"),
+    Core(&C::int32, "System", "Int32"),
+    Core(&C::int64, "System", "Int64"),
+    Core(&C::string, "System", "String"),
+    Core(&C::single, "System", "Single"),
+    Core(&C::doubleClass, "System", "Double"),
+    // Coroutine and loading classes.
+    Engine(&C::waitForSeconds, "WaitForSeconds"),
+    Engine(&C::waitForFixedUpdate, "WaitForFixedUpdate"),
+    Engine(&C::waitForEndOfFrame, "WaitForEndOfFrame"),
+    Engine(&C::characterInfo, "CharacterInfo"),
+    Method(&C::fontInvokeTextureRebuilt, "Font", "InvokeTextureRebuilt_Internal"),
+    Engine(&C::assetBundleCreateRequest, "AssetBundleCreateRequest"),
+    Optional(&C::www, "WWW"),
+    Optional(&C::mesh, "Mesh"),
+    Engine(&C::coroutine, "Coroutine"),
+    Optional(&C::collision, "Collision"),
+    Optional(&C::contactPoint, "ContactPoint"),
+    Optional(&C::controllerColliderHit, "ControllerColliderHit"),
+    Optional(&C::collision2D, "Collision2D"),
+    Optional(&C::contactPoint2D, "ContactPoint2D"),
+    Engine(&C::event, "Event"),
+    Engine(&C::object, "Object"),
+    // Serialization.
+    FirstAssembly(&C::hideInInspector, "HideInInspector"),
+    FirstAssembly(&C::formerlySerializedAs, "FormerlySerializedAsAttribute", true),
+    FirstAssembly(&C::serializePrivateVariables, "SerializePrivateVariables"),
+    Engine(&C::iSerializationCallbackReceiver, "ISerializationCallbackReceiver"),
+    Method(&C::onBeforeSerialize, "ISerializationCallbackReceiver", "OnBeforeSerialize"),
+    Method(&C::onAfterDeserialize, "ISerializationCallbackReceiver", "OnAfterDeserialize"),
+    // Legacy networking.
+    Optional(&C::rpc, "RPC"),
+    Optional(&C::hostData, "HostData"),
+    Optional(&C::bitStream, "BitStream"),
+    Optional(&C::networkPlayer, "NetworkPlayer"),
+    Optional(&C::networkViewID, "NetworkViewID"),
+    Optional(&C::networkMessageInfo, "NetworkMessageInfo"),
+    // GUI, text and animation data.
+    Engine(&C::guiStyle, "GUIStyle"),
+    Engine(&C::textGenerator, "TextGenerator"),
+    Engine(&C::animationCurve, "AnimationCurve"),
+    Engine(&C::keyframe, "Keyframe"),
+    Engine(&C::boneWeight, "BoneWeight"),
+    // Methods called back by native code.
+    Method(&C::invokeMember, "SetupCoroutine", "InvokeMember"),
+    Method(&C::invokeStatic, "SetupCoroutine", "InvokeStatic"),
+    Method(&C::checkIsEditorScript, "AttributeHelperEngine", "CheckIsEditorScript"),
+    Method(&C::extractStackTrace, "StackTraceUtility", "ExtractStackTrace"),
+    Method(&C::extractStringFromExceptionInternal, "StackTraceUtility", "ExtractStringFromExceptionInternal"),
+    Method(&C::postprocessStacktrace, "StackTraceUtility", "PostprocessStacktrace"),
+    CoreMethod(&C::moveNext, "System.Collections", "IEnumerator", "MoveNext"),
+    Method(&C::callLogCallback, "Application", "CallLogCallback"),
+    CoreMethod(&C::getCurrent, "System.Collections", "IEnumerator", "get_Current"),
+    CoreMethod(&C::dispose, "System", "IDisposable", "Dispose"),
+    Method(&C::getRequiredComponents, "AttributeHelperEngine", "GetRequiredComponents"),
+    Method(&C::getParentTypeDisallowingMultipleInclusion, "AttributeHelperEngine",
+           "GetParentTypeDisallowingMultipleInclusion"),
+    Method(&C::beginGUI, "GUIUtility", "BeginGUI"),
+    Method(&C::endGUI, "GUIUtility", "EndGUI"),
+    Method(&C::callWindowDelegate, "GUI", "CallWindowDelegate"),
+    // Terrain and loading.
+    Optional(&C::terrain, "Terrain"),
+    Optional(&C::detailPrototype, "DetailPrototype"),
+    Optional(&C::treePrototype, "TreePrototype"),
+    Optional(&C::treeInstance, "TreeInstance"),
+    Optional(&C::splatPrototype, "SplatPrototype"),
+    Engine(&C::animationEvent, "AnimationEvent"),
+    Engine(&C::assetBundleRequest, "AssetBundleRequest"),
+    Engine(&C::resourceRequest, "ResourceRequest"),
+    Engine(&C::asyncOperation, "AsyncOperation"),
+    Engine(&C::cacheIndex, "CacheIndex"),
+    Optional(&C::cachedFile, "CachedFile"),
+    Engine(&C::eventSecondEntry, "Event"),
+    Optional(&C::imageEffectOpaque, "ImageEffectOpaque"),
+    Optional(&C::imageEffectTransformsToLDR, "ImageEffectTransformsToLDR"),
+    Method(&C::makeMasterEventCurrent, "Event", "Internal_MakeMasterEventCurrent"),
+    Method(&C::doSendMouseEvents, "SendMouseEvents", "DoSendMouseEvents"),
+    Method(&C::setProjectFolder, "StackTraceUtility", "SetProjectFolder"),
+    // Later additions.
+    Engine(&C::gradient, "Gradient"),
+    Engine(&C::gradientColorKey, "GradientColorKey"),
+    Engine(&C::gradientAlphaKey, "GradientAlphaKey"),
+    Optional(&C::proceduralPropertyDescription, "ProceduralPropertyDescription"),
+    Engine(&C::animatorStateInfo, "AnimatorStateInfo"),
+    Engine(&C::animatorTransitionInfo, "AnimatorTransitionInfo"),
+    Engine(&C::animationInfo, "AnimationInfo"),
+    ArrayOfSingle(&C::singleArray),
+    Engine(&C::skeletonBone, "SkeletonBone"),
+    Engine(&C::humanBone, "HumanBone"),
+    Engine(&C::uiVertex, "UIVertex"),
+    Engine(&C::uiCharInfo, "UICharInfo"),
+    Engine(&C::uiLineInfo, "UILineInfo"),
+    GameCenter(&C::gameCenterPlatform, "GameCenterPlatform"),
+    GameCenter(&C::gcScoreData, "GcScoreData"),
+    GameCenter(&C::gcAchievementData, "GcAchievementData"),
+    GameCenter(&C::gcAchievementDescriptionData, "GcAchievementDescriptionData"),
+    GameCenter(&C::gcUserProfileData, "GcUserProfileData"),
+    Optional(&C::webCamDevice, "WebCamDevice"),
+    Engine(&C::display, "Display"),
+    Method(&C::recreateDisplayList, "Display", "RecreateDisplayList"),
+    Method(&C::fireDisplaysUpdated, "Display", "FireDisplaysUpdated"),
+    Optional(&C::adBannerView, "ADBannerView"),
+    Optional(&C::adInterstitialAd, "ADInterstitialAd"),
+    Method(&C::fireBannerWasClicked, "ADBannerView", "FireBannerWasClicked", true),
+    Method(&C::fireBannerWasLoaded, "ADBannerView", "FireBannerWasLoaded", true),
+    Method(&C::fireInterstitialWasLoaded, "ADInterstitialAd", "FireInterstitialWasLoaded", true),
+    Optional(&C::localNotification, "LocalNotification"),
+    Optional(&C::remoteNotification, "RemoteNotification"),
 };
 
-constexpr MethodEntry<C> kMethodEntries[] = {
-    {&C::onBeforeSerialize, kEngineImageName, kEngineNamespace, "ISerializationCallbackReceiver",
-     "OnBeforeSerialize"},
-    {&C::onAfterDeserialize, kEngineImageName, kEngineNamespace, "ISerializationCallbackReceiver",
-     "OnAfterDeserialize"},
-    {&C::invokeMember, kEngineImageName, kEngineNamespace, "SetupCoroutine", "InvokeMember"},
-    {&C::moveNext, kCoreImageName, "System.Collections", "IEnumerator", "MoveNext"},
-    {&C::getCurrent, kCoreImageName, "System.Collections", "IEnumerator", "get_Current"},
-    {&C::getRequiredComponents, kEngineImageName, kEngineNamespace, "AttributeHelperEngine",
-     "GetRequiredComponents"},
-    {&C::beginGUI, kEngineImageName, kEngineNamespace, "GUIUtility", "BeginGUI"},
-    {&C::endGUI, kEngineImageName, kEngineNamespace, "GUIUtility", "EndGUI"},
-};
-
-using S = StackTraceMethods;
-constexpr MethodEntry<S> kStackTraceEntries[] = {
-    {&S::extractStackTrace, kEngineImageName, kEngineNamespace, "StackTraceUtility", "ExtractStackTrace"},
-    {&S::extractStringFromExceptionInternal, kEngineImageName, kEngineNamespace, "StackTraceUtility",
-     "ExtractStringFromExceptionInternal"},
-    {&S::postprocessStacktrace, kEngineImageName, kEngineNamespace, "StackTraceUtility",
-     "PostprocessStacktrace"},
-    {&S::setProjectFolder, kEngineImageName, kEngineNamespace, "StackTraceUtility", "SetProjectFolder"},
-};
+static_assert(std::size(kCommonEntries) == 132, "the table has 106 classes and 26 methods");
 
 bool IsSubclass(ScriptingClass* klass, ScriptingClass* base) {
     return klass != nullptr && base != nullptr && ScriptingClassIsSubclassOf(klass, base);
@@ -121,25 +227,38 @@ ScriptingClass* FindInImage(ScriptingImage* image, const char* nameSpace, const 
     return image != nullptr ? ScriptingClassFromName(image, nameSpace, name) : nullptr;
 }
 
-ScriptingClass* FindEntryClass(const ScriptingManager& manager, const ClassEntry& entry) {
-    ScriptingClass* klass = entry.lookup == Lookup::kEngineImage
-                                ? FindInImage(manager.GetEngineImage(), entry.nameSpace, entry.name)
-                                : manager.FindClass(entry.image, entry.nameSpace, entry.name);
-    if (klass == nullptr && entry.lookup != Lookup::kAnyImageOptional)
-        ReportErrorFormat(0, "Unable to find type [%s]%s.%s", entry.image, entry.nameSpace, entry.name);
+ScriptingClass* FindEntryClass(const ScriptingManager& manager, const CommonEntry& entry) {
+    ScriptingClass* klass = entry.kind == CommonEntry::kClassInFirstAssembly
+                                ? FindInImage(manager.GetEngineImage(), entry.nameSpace, entry.className)
+                                : manager.FindClass(entry.image, entry.nameSpace, entry.className);
+    if (klass == nullptr && !entry.optional)
+        ReportErrorFormat(0, "Unable to find type [%s]%s.%s", entry.image, entry.nameSpace, entry.className);
     return klass;
 }
 
-template <class Table, size_t Count>
-void FindMethods(const ScriptingManager& manager, const MethodEntry<Table> (&entries)[Count], Table& table) {
-    for (const MethodEntry<Table>& entry : entries) {
-        ScriptingMethod* method = nullptr;
-        if (ScriptingClass* klass = manager.FindClass(entry.image, entry.nameSpace, entry.className))
-            ScriptingFindMethod(&method, klass, entry.name, -1);
-        if (method == nullptr)
-            ReportErrorFormat(0, "Unable to find method %s in [%s]%s.%s", entry.name, entry.image,
-                              entry.nameSpace, entry.className);
-        table.*entry.slot = method;
+ScriptingMethod* FindEntryMethod(const ScriptingManager& manager, const CommonEntry& entry) {
+    ScriptingClass* klass = manager.FindClass(entry.image, entry.nameSpace, entry.className);
+    ScriptingMethod* method = nullptr;
+    if (klass != nullptr)
+        ScriptingFindMethod(&method, klass, entry.methodName, -1);
+    if (method == nullptr && !entry.optional)
+        ReportErrorFormat(0, "Unable to find method %s in [%s]%s.%s", entry.methodName, entry.image,
+                          entry.nameSpace, entry.className);
+    return method;
+}
+
+void FillCommonEntry(const ScriptingManager& manager, const CommonEntry& entry,
+                     ScriptingCommonClasses& table) {
+    switch (entry.kind) {
+    case CommonEntry::kMethod:
+        table.*entry.methodSlot = FindEntryMethod(manager, entry);
+        break;
+    case CommonEntry::kArrayOfSingle:
+        table.*entry.classSlot = table.single != nullptr ? ScriptingArrayClassGet(table.single, 1) : nullptr;
+        break;
+    default:
+        table.*entry.classSlot = FindEntryClass(manager, entry);
+        break;
     }
 }
 
@@ -176,14 +295,10 @@ ScriptingManager::ScriptingManager(MemLabelId label, ObjectCreationMode mode)
 
 ScriptingManager::~ScriptingManager() = default;
 
-void ScriptingManager::FillCommonTable() {
+void ScriptingManager::FillCommonClassTable() {
     m_CommonClasses = {};
-    for (const ClassEntry& entry : kClassEntries)
-        m_CommonClasses.*entry.slot = FindEntryClass(*this, entry);
-    if (m_CommonClasses.single != nullptr)
-        m_CommonClasses.singleArray = ScriptingArrayClassGet(m_CommonClasses.single, 1);
-    FindMethods(*this, kMethodEntries, m_CommonClasses);
-    FindMethods(*this, kStackTraceEntries, m_CommonClasses.stackTrace);
+    for (const CommonEntry& entry : kCommonEntries)
+        FillCommonEntry(*this, entry, m_CommonClasses);
 }
 
 ScriptingClass* ScriptingManager::FindEngineScriptingClass(const char* name) const {
@@ -196,7 +311,7 @@ ScriptingClass* ScriptingManager::FindEngineScriptingClass(const char* name) con
     return IsSubclass(klass, m_CommonClasses.object) ? klass : nullptr;
 }
 
-void ScriptingManager::RebuildClassIDTable() {
+void ScriptingManager::RebuildClassTables() {
     DynamicArray<int32_t> classIDs;
     Object::FindAllDerivedClasses(Object::kObjectClassID, classIDs, false);
     const int32_t largest = classIDs.empty() ? 0 : *std::max_element(classIDs.begin(), classIDs.end());
@@ -223,10 +338,18 @@ void ScriptingManager::RebuildClassIDTable() {
         m_ExactClassTable.end());
 }
 
-ScriptingClass* ScriptingManager::GetCommonClass(int32_t classID) const {
+ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const {
     if (classID < 0 || static_cast<size_t>(classID) >= m_ClassIDTable.size())
         return nullptr;
     return m_ClassIDTable[static_cast<size_t>(classID)];
+}
+
+int32_t ScriptingManager::FindExactClassID(ScriptingClass* klass) const {
+    const auto byClass = [](const std::pair<ScriptingClass*, int32_t>& entry, ScriptingClass* wanted) {
+        return std::less<ScriptingClass*>()(entry.first, wanted);
+    };
+    const auto found = std::lower_bound(m_ExactClassTable.begin(), m_ExactClassTable.end(), klass, byClass);
+    return found != m_ExactClassTable.end() && found->first == klass ? found->second : -1;
 }
 
 void ScriptingManager::AddScript(int32_t instanceID) {
@@ -243,6 +366,14 @@ void ScriptingManager::NormalizeScripts() {
 
 ScriptingManager* GetScriptingManagerPtr() {
     return dynamic_cast<ScriptingManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
+}
+
+ScriptingClassification ClassifyScriptingClass(ScriptingClass* klass) {
+    const ScriptingManager* manager = GetScriptingManagerPtr();
+    const int32_t classID = manager != nullptr ? manager->FindExactClassID(klass) : -1;
+    if (classID >= 0)
+        return {ScriptingClassification::kEngineClass, classID, nullptr};
+    return {ScriptingClassification::kScriptClass, -1, klass};
 }
 
 int32_t ScriptingClassToClassID(ScriptingClass* klass) {

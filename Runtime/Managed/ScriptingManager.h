@@ -20,20 +20,13 @@ struct ScriptingClass;
 struct ScriptingImage;
 struct ScriptingMethod;
 
-// The StackTraceUtility methods native code calls back.
-struct StackTraceMethods {
-    ScriptingMethod* extractStackTrace = nullptr;
-    ScriptingMethod* extractStringFromExceptionInternal = nullptr;
-    ScriptingMethod* postprocessStacktrace = nullptr;
-    ScriptingMethod* setProjectFolder = nullptr;
-};
-
-// Each entry null until the table is filled, and null when the loaded assemblies lack it.
+// The managed classes and methods native code uses by fixed position, in table order. Each entry is
+// null until the table is filled, and null when the loaded assemblies lack it.
 struct ScriptingCommonClasses {
+    // Script and value classes.
     ScriptingClass* scriptBehaviour = nullptr;
+    ScriptingClass* component = nullptr;
     ScriptingClass* scriptableObject = nullptr;
-    // OrvexEngine.Object.
-    ScriptingClass* object = nullptr;
     ScriptingClass* vector2 = nullptr;
     ScriptingClass* vector3 = nullptr;
     ScriptingClass* vector4 = nullptr;
@@ -42,47 +35,137 @@ struct ScriptingCommonClasses {
     ScriptingClass* quaternion = nullptr;
     ScriptingClass* matrix4x4 = nullptr;
     ScriptingClass* bounds = nullptr;
+    ScriptingClass* resolution = nullptr;
+    ScriptingClass* particle = nullptr;
     ScriptingClass* color = nullptr;
     ScriptingClass* color32 = nullptr;
-    ScriptingClass* layerMask = nullptr;
+    ScriptingClass* raycastHit = nullptr;
+    ScriptingClass* raycastHit2D = nullptr;
+    ScriptingClass* animationState = nullptr;
+    ScriptingClass* collider = nullptr;
+    ScriptingClass* camera = nullptr;
     ScriptingClass* renderTexture = nullptr;
-    ScriptingClass* animationCurve = nullptr;
-    ScriptingClass* gradient = nullptr;
-    ScriptingClass* guiStyle = nullptr;
+    ScriptingClass* layerMask = nullptr;
     ScriptingClass* serializeField = nullptr;
-    ScriptingClass* serializePrivateVariables = nullptr;
-    ScriptingClass* iSerializationCallbackReceiver = nullptr;
+    ScriptingClass* systemEnum = nullptr;
+    ScriptingClass* iEnumerator = nullptr;
+    ScriptingClass* systemObject = nullptr;
+    ScriptingClass* intPtr = nullptr;
+    ScriptingClass* uInt16 = nullptr;
+    ScriptingClass* uInt32 = nullptr;
+    ScriptingClass* int16 = nullptr;
+    ScriptingClass* boolean = nullptr;
+    ScriptingClass* multicastDelegate = nullptr;
+    ScriptingClass* byteClass = nullptr;
+    ScriptingClass* int32 = nullptr;
+    ScriptingClass* int64 = nullptr;
+    ScriptingClass* string = nullptr;
+    ScriptingClass* single = nullptr;
+    ScriptingClass* doubleClass = nullptr;
+    // Coroutine and loading classes.
     ScriptingClass* waitForSeconds = nullptr;
     ScriptingClass* waitForFixedUpdate = nullptr;
     ScriptingClass* waitForEndOfFrame = nullptr;
-    ScriptingClass* coroutine = nullptr;
+    ScriptingClass* characterInfo = nullptr;
+    ScriptingMethod* fontInvokeTextureRebuilt = nullptr;
+    ScriptingClass* assetBundleCreateRequest = nullptr;
     ScriptingClass* www = nullptr;
-    ScriptingClass* asyncOperation = nullptr;
+    ScriptingClass* mesh = nullptr;
+    ScriptingClass* coroutine = nullptr;
     ScriptingClass* collision = nullptr;
+    ScriptingClass* contactPoint = nullptr;
+    ScriptingClass* controllerColliderHit = nullptr;
     ScriptingClass* collision2D = nullptr;
-    ScriptingClass* rpc = nullptr;
-    ScriptingClass* bitStream = nullptr;
-    ScriptingClass* networkMessageInfo = nullptr;
-    ScriptingClass* imageEffectOpaque = nullptr;
-    ScriptingClass* imageEffectTransformsToLDR = nullptr;
-    ScriptingClass* iEnumerator = nullptr;
-    ScriptingClass* systemObject = nullptr;
-    ScriptingClass* multicastDelegate = nullptr;
-    ScriptingClass* boolean = nullptr;
-    ScriptingClass* int32 = nullptr;
-    ScriptingClass* single = nullptr;
-    ScriptingClass* doubleClass = nullptr;
-    ScriptingClass* singleArray = nullptr;
-
+    ScriptingClass* contactPoint2D = nullptr;
+    ScriptingClass* event = nullptr;
+    // OrvexEngine.Object.
+    ScriptingClass* object = nullptr;
+    // Serialization.
+    ScriptingClass* hideInInspector = nullptr;
+    ScriptingClass* formerlySerializedAs = nullptr;
+    ScriptingClass* serializePrivateVariables = nullptr;
+    ScriptingClass* iSerializationCallbackReceiver = nullptr;
     ScriptingMethod* onBeforeSerialize = nullptr;
     ScriptingMethod* onAfterDeserialize = nullptr;
-    ScriptingMethod* moveNext = nullptr;
-    ScriptingMethod* getCurrent = nullptr;
+    // Legacy networking.
+    ScriptingClass* rpc = nullptr;
+    ScriptingClass* hostData = nullptr;
+    ScriptingClass* bitStream = nullptr;
+    ScriptingClass* networkPlayer = nullptr;
+    ScriptingClass* networkViewID = nullptr;
+    ScriptingClass* networkMessageInfo = nullptr;
+    // GUI, text and animation data.
+    ScriptingClass* guiStyle = nullptr;
+    ScriptingClass* textGenerator = nullptr;
+    ScriptingClass* animationCurve = nullptr;
+    ScriptingClass* keyframe = nullptr;
+    ScriptingClass* boneWeight = nullptr;
+    // Methods called back by native code; nothing calls callLogCallback, as nothing installs the
+    // log's hook for scripts.
     ScriptingMethod* invokeMember = nullptr;
+    ScriptingMethod* invokeStatic = nullptr;
+    ScriptingMethod* checkIsEditorScript = nullptr;
+    ScriptingMethod* extractStackTrace = nullptr;
+    ScriptingMethod* extractStringFromExceptionInternal = nullptr;
+    ScriptingMethod* postprocessStacktrace = nullptr;
+    ScriptingMethod* moveNext = nullptr;
+    ScriptingMethod* callLogCallback = nullptr;
+    ScriptingMethod* getCurrent = nullptr;
+    ScriptingMethod* dispose = nullptr;
+    ScriptingMethod* getRequiredComponents = nullptr;
+    ScriptingMethod* getParentTypeDisallowingMultipleInclusion = nullptr;
     ScriptingMethod* beginGUI = nullptr;
     ScriptingMethod* endGUI = nullptr;
-    ScriptingMethod* getRequiredComponents = nullptr;
-    StackTraceMethods stackTrace;
+    ScriptingMethod* callWindowDelegate = nullptr;
+    // Terrain and loading.
+    ScriptingClass* terrain = nullptr;
+    ScriptingClass* detailPrototype = nullptr;
+    ScriptingClass* treePrototype = nullptr;
+    ScriptingClass* treeInstance = nullptr;
+    ScriptingClass* splatPrototype = nullptr;
+    ScriptingClass* animationEvent = nullptr;
+    ScriptingClass* assetBundleRequest = nullptr;
+    ScriptingClass* resourceRequest = nullptr;
+    ScriptingClass* asyncOperation = nullptr;
+    ScriptingClass* cacheIndex = nullptr;
+    ScriptingClass* cachedFile = nullptr;
+    // The table names Event a second time.
+    ScriptingClass* eventSecondEntry = nullptr;
+    ScriptingClass* imageEffectOpaque = nullptr;
+    ScriptingClass* imageEffectTransformsToLDR = nullptr;
+    ScriptingMethod* makeMasterEventCurrent = nullptr;
+    ScriptingMethod* doSendMouseEvents = nullptr;
+    ScriptingMethod* setProjectFolder = nullptr;
+    // Later additions.
+    ScriptingClass* gradient = nullptr;
+    ScriptingClass* gradientColorKey = nullptr;
+    ScriptingClass* gradientAlphaKey = nullptr;
+    ScriptingClass* proceduralPropertyDescription = nullptr;
+    ScriptingClass* animatorStateInfo = nullptr;
+    ScriptingClass* animatorTransitionInfo = nullptr;
+    ScriptingClass* animationInfo = nullptr;
+    ScriptingClass* singleArray = nullptr;
+    ScriptingClass* skeletonBone = nullptr;
+    ScriptingClass* humanBone = nullptr;
+    ScriptingClass* uiVertex = nullptr;
+    ScriptingClass* uiCharInfo = nullptr;
+    ScriptingClass* uiLineInfo = nullptr;
+    ScriptingClass* gameCenterPlatform = nullptr;
+    ScriptingClass* gcScoreData = nullptr;
+    ScriptingClass* gcAchievementData = nullptr;
+    ScriptingClass* gcAchievementDescriptionData = nullptr;
+    ScriptingClass* gcUserProfileData = nullptr;
+    ScriptingClass* webCamDevice = nullptr;
+    ScriptingClass* display = nullptr;
+    ScriptingMethod* recreateDisplayList = nullptr;
+    ScriptingMethod* fireDisplaysUpdated = nullptr;
+    ScriptingClass* adBannerView = nullptr;
+    ScriptingClass* adInterstitialAd = nullptr;
+    ScriptingMethod* fireBannerWasClicked = nullptr;
+    ScriptingMethod* fireBannerWasLoaded = nullptr;
+    ScriptingMethod* fireInterstitialWasLoaded = nullptr;
+    ScriptingClass* localNotification = nullptr;
+    ScriptingClass* remoteNotification = nullptr;
 };
 
 class ScriptingManager : public GlobalGameManager {
@@ -104,17 +187,18 @@ public:
     virtual ScriptingImage* GetEngineImage() const = 0;
 
     // Looks every entry up again; a missing entry that is not optional is reported.
-    void FillCommonTable();
+    void FillCommonClassTable();
     const ScriptingCommonClasses& GetCommonClasses() const { return m_CommonClasses; }
-    const StackTraceMethods& GetStackTraceMethods() const { return m_CommonClasses.stackTrace; }
 
     // Each class ID's managed class is the engine class of its name, else its nearest base class's.
-    virtual void RebuildClassIDTable();
+    virtual void RebuildClassTables();
     // Null out of range and where no class stands for the ID.
-    ScriptingClass* GetCommonClass(int32_t classID) const;
+    ScriptingClass* ClassIDToScriptingClass(int32_t classID) const;
     const ClassIDTable& GetClassIDTable() const { return m_ClassIDTable; }
     // The classes whose names are engine class names, with those class IDs.
     const ExactClassTable& GetExactClassTable() const { return m_ExactClassTable; }
+    // The class ID whose own managed class this is; -1 for any other class.
+    int32_t FindExactClassID(ScriptingClass* klass) const;
 
     const ScriptSet& GetScripts() const { return m_Scripts; }
     // Whoever changes the set keeps it sorted and without duplicates (NormalizeScripts).
@@ -133,6 +217,17 @@ private:
 
 // The manager in global manager slot 5; null while there is none or it is not a scripting manager.
 ScriptingManager* GetScriptingManagerPtr();
+
+// How a component query matches a managed class: an engine class's own managed class by class-ID
+// derivation (kind 0, with the class ID), any other class (scripts, interfaces, managed classes
+// without a native counterpart) by managed subclassing of script components (kind 1).
+struct ScriptingClassification {
+    enum Kind : int32_t { kEngineClass = 0, kScriptClass = 1 };
+    Kind kind;
+    int32_t classID;
+    ScriptingClass* klass;
+};
+ScriptingClassification ClassifyScriptingClass(ScriptingClass* klass);
 
 // The engine class ID a managed class stands for: its own name's, else its nearest base class's;
 // script classes give the script component's. -1 outside the engine's object hierarchy.

@@ -4,18 +4,9 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Runtime/Managed/ScriptingHandles.h"
+#include "Runtime/Managed/ScriptingInvokeMethodInline.h"
 
 namespace Orvex {
-
-namespace {
-
-// The runtime fills a slot of its own type; the caller's slot takes the handle.
-void StoreException(ScriptingObject** slot, ManagedObject* exception) {
-    if (slot != nullptr)
-        *slot = AsHandle(exception);
-}
-
-} // namespace
 
 void ScriptingClassGetMethods(ScriptingClass* klass, std::vector<ScriptingMethod*>& methods) {
     for (ManagedMethod* method : AsManaged(klass)->GetMethods())
@@ -62,10 +53,7 @@ bool ScriptingMethodHasAttribute(ScriptingMethod* method, ScriptingClass* attrib
 
 ScriptingObject* ScriptingInvokeMethod(ScriptingMethod* method, ScriptingObject* target, void** arguments,
                                        ScriptingObject** exception) {
-    ManagedObject* caught = nullptr;
-    ManagedObject* result = AsManaged(method)->Invoke(AsManaged(target), arguments, &caught);
-    StoreException(exception, caught);
-    return AsHandle(result);
+    return ScriptingInvokeMethodInline(method, target, arguments, exception);
 }
 
 ScriptingObject* ScriptingInvokeMethodWithArgs(ScriptingMethod* method, ScriptingObject* target,
@@ -77,7 +65,7 @@ ScriptingObject* ScriptingInvokeMethodWithArgs(ScriptingMethod* method, Scriptin
     // The block's pointers are the managed argument objects themselves.
     ManagedObject* result = AsManaged(method)->InvokeWithObjects(
         AsManaged(target), reinterpret_cast<ManagedObject**>(arguments), argumentCount, &caught);
-    StoreException(exception, caught);
+    StoreScriptingException(exception, caught);
     return AsHandle(result);
 }
 

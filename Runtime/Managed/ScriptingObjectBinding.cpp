@@ -2,6 +2,8 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingHandles.h"
+#include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Object.h"
@@ -11,18 +13,6 @@ namespace {
 
 constexpr int32_t kCameraClassID = 20;
 constexpr int32_t kAnimationClassID = 111;
-constexpr int32_t kNoClassID = -1;
-
-// A search type stands for an engine class when it is that class's own managed class; any other
-// class (a script, an interface, a managed class without a native counterpart) matches script
-// components by managed subclassing.
-int32_t FindExactClassID(ScriptingClass* klass) {
-    const char* name = ScriptingClassGetName(klass);
-    const int32_t classID = Object::StringToClassID(name);
-    if (classID < 0 || ScriptingGetEngineClass(name, true) != klass)
-        return kNoClassID;
-    return classID;
-}
 
 bool MatchesNativeClass(int32_t componentClassID, int32_t searchClassID) {
     if (componentClassID == searchClassID)
@@ -39,15 +29,15 @@ bool MatchesScriptClass(const Object* component, ScriptingClass* searchClass) {
 }
 
 Object* FindComponentOfClass(const GameObject& gameObject, ScriptingClass* searchClass) {
-    const int32_t searchClassID = FindExactClassID(searchClass);
+    const ScriptingClassification search = ClassifyScriptingClass(searchClass);
     for (size_t index = 0; index < gameObject.GetComponentCount(); ++index) {
         const int32_t classID = gameObject.GetComponentClassIDAt(index);
-        if (searchClassID != kNoClassID) {
-            if (MatchesNativeClass(classID, searchClassID))
+        if (search.kind == ScriptingClassification::kEngineClass) {
+            if (MatchesNativeClass(classID, search.classID))
                 return gameObject.GetComponentAt(index);
         } else if (classID == ScriptBehaviour::kClassID) {
             Object* component = gameObject.GetComponentAt(index);
-            if (MatchesScriptClass(component, searchClass))
+            if (MatchesScriptClass(component, search.klass))
                 return component;
         }
     }
@@ -82,8 +72,44 @@ ScriptingObject* GetOrCreateScriptingObject(Object* object) {
     return wrapper != nullptr ? BindScriptingObject(wrapper, object) : nullptr;
 }
 
+Object* ScriptingObjectToObject(ScriptingObject* wrapper, int32_t expectedClassID) {
+    const int32_t instanceID = ScriptingObjectGetInstanceID(wrapper);
+    if (instanceID == 0)
+        return nullptr;
+    if (Object* cached = ScriptingObjectGetCachedPtr(wrapper))
+        return cached;
+    Object* object = ResolvePPtr(instanceID);
+    return object != nullptr && Object::IsDerivedFrom(object->GetClassIDFromFlags(), expectedClassID)
+               ? object
+               : nullptr;
+}
+
+ScriptBehaviour* ScriptingObjectToNative(ScriptingObject* wrapper) {
+    return static_cast<ScriptBehaviour*>(
+        SelfCheck<ScriptBehaviour::kClassID, SelfCheckFailure::kGiveNull>(wrapper));
+}
+
+ScriptBehaviour& ScriptingObjectToNativeOrThrow(ScriptingObject* wrapper) {
+    return *static_cast<ScriptBehaviour*>(
+        SelfCheck<ScriptBehaviour::kClassID, SelfCheckFailure::kRaise>(wrapper));
+}
+
 ScriptingObject* InstanceIDToScriptingObject(int32_t instanceID) {
     return instanceID != 0 ? GetOrCreateScriptingObject(ResolvePPtr(instanceID)) : nullptr;
+}
+
+ScriptingObject* TrackedReferenceToScriptingObject(ScriptingTrackedReference* holder, ScriptingClass* klass) {
+    if (holder == nullptr)
+        return nullptr;
+    // Handles are strong, so a wrapper the holder has a handle on is never collected.
+    if (holder->m_ScriptingHandle != 0)
+        return ScriptingGCHandleGetTarget(holder->m_ScriptingHandle);
+    ScriptingObject* wrapper = ScriptingObjectNew(klass);
+    if (wrapper == nullptr)
+        return nullptr;
+    holder->m_ScriptingHandle = ScriptingGCHandleNew(wrapper, kScriptingGCHandleStrong);
+    *static_cast<ScriptingTrackedReference**>(ManagedObjectGetData(AsManaged(wrapper))) = holder;
+    return wrapper;
 }
 
 ScriptingObject* GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType,

@@ -7,7 +7,6 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/ObjectModel/Object.h"
 
 #include <atomic>
 
@@ -15,8 +14,9 @@ namespace Orvex {
 namespace {
 
 constexpr uint32_t kScriptingExceptionLogMode = 0x20104;
-// No real folder starts with it, so the post-processing strips no path prefix.
-constexpr const char* kNoProjectFolder = "<no project folder>";
+// The player has no project folder; a control character keeps the placeholder from matching any
+// path, so the post-processing strips nothing.
+constexpr const char* kNoProjectFolder = "\x1f<no project folder>";
 constexpr const char* kNoFileName = "<file name not available on this runtime>";
 
 // Exception texts may also be made on the loading thread.
@@ -34,9 +34,9 @@ ScriptingMethod* FindExtractStackTrace() {
     return method;
 }
 
-const StackTraceMethods* GetStackTraceMethods() {
+const ScriptingCommonClasses* GetStackTraceMethods() {
     const ScriptAssemblyManager* manager = GetScriptAssemblyManager();
-    return manager != nullptr ? &manager->GetStackTraceMethods() : nullptr;
+    return manager != nullptr ? &manager->GetCommonClasses() : nullptr;
 }
 
 void SetProjectFolderOnce(ScriptingMethod* setProjectFolder) {
@@ -46,7 +46,7 @@ void SetProjectFolderOnce(ScriptingMethod* setProjectFolder) {
     ScriptingObject* exception = nullptr;
     ScriptingInvokeMethod(setProjectFolder, nullptr, arguments, &exception);
     if (exception != nullptr)
-        LogScriptingException(exception, nullptr, "");
+        LogScriptingException(exception, 0, "");
 }
 
 bool ShouldExtractStackTrace(uint32_t mode) {
@@ -79,7 +79,7 @@ void ExtractStackTraceForLog(const char*, std::string& processedStackTrace, std:
 }
 
 void ScriptingPostprocessStackTrace(const char* stackTrace, std::string& processed) {
-    const StackTraceMethods* methods = GetStackTraceMethods();
+    const ScriptingCommonClasses* methods = GetStackTraceMethods();
     if (methods == nullptr)
         return;
     SetProjectFolderOnce(methods->setProjectFolder);
@@ -97,9 +97,9 @@ void ScriptingPostprocessStackTrace(const char* stackTrace, std::string& process
     ScriptingStringToUTF8(processed, static_cast<ScriptingString*>(result));
 }
 
-void ScriptingExtractExceptionText(ScriptingObject* exception, ScriptingExceptionText& record) {
+void ExtractExceptionStrings(ScriptingObject* exception, ScriptingExceptionText& record) {
     record = ScriptingExceptionText{};
-    const StackTraceMethods* methods = GetStackTraceMethods();
+    const ScriptingCommonClasses* methods = GetStackTraceMethods();
     // Out parameters travel as the addresses of the caller's slots.
     ScriptingObject* message = nullptr;
     ScriptingObject* stackTrace = nullptr;
@@ -124,14 +124,14 @@ void ScriptingExtractExceptionText(ScriptingObject* exception, ScriptingExceptio
     record.file = kNoFileName;
 }
 
-void LogScriptingException(ScriptingObject* exception, Object* context, const char* prefix) {
+void LogScriptingException(ScriptingObject* exception, int32_t contextInstanceID, const char* prefix) {
     ScriptingExceptionText record;
-    ScriptingExtractExceptionText(exception, record);
+    ExtractExceptionStrings(exception, record);
     if (prefix != nullptr && prefix[0] != '\0')
         record.message = prefix + record.message;
     WriteLogMessage(record.message.c_str(), record.processedStackTrace.c_str(), record.stackTrace.c_str(),
                     record.errorNumber, record.file.c_str(), record.line, kScriptingExceptionLogMode,
-                    context != nullptr ? context->GetInstanceID() : 0, 0);
+                    contextInstanceID, 0);
 }
 
 } // namespace Orvex

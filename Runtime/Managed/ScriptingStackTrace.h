@@ -7,7 +7,6 @@
 
 namespace Orvex {
 
-class Object;
 struct ScriptingObject;
 
 // What the log writes for a managed exception.
@@ -28,9 +27,9 @@ void ExtractStackTraceForLog(const char* message, std::string& processedStackTra
                              int32_t instanceID);
 // Leaves the processed text as it was when the managed post-processing is missing or throws.
 void ScriptingPostprocessStackTrace(const char* stackTrace, std::string& processed);
-void ScriptingExtractExceptionText(ScriptingObject* exception, ScriptingExceptionText& record);
-// Writes the exception to the log as a scripting exception against the context (which may be
-// null), its message after the prefix when there is one.
-void LogScriptingException(ScriptingObject* exception, Object* context, const char* prefix);
+void ExtractExceptionStrings(ScriptingObject* exception, ScriptingExceptionText& record);
+// Writes the exception to the log as a scripting exception against the engine object of the
+// context instance ID (0 for none), its message after the prefix when there is one.
+void LogScriptingException(ScriptingObject* exception, int32_t contextInstanceID, const char* prefix);
 
 } // namespace Orvex

@@ -5,16 +5,14 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedLiveness.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Runtime/Core/Utilities/UTF8Conversion.h"
 #include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/ObjectModel/Object.h"
-
-#include <cstring>
 
 namespace Orvex {
 
@@ -91,7 +89,7 @@ void RemoveScriptingRuntimeHooks() {
 
 void LogScriptingExceptionWithoutContext(ScriptingObject* exception) {
     if (g_ManagerHooks.logException != nullptr) {
-        g_ManagerHooks.logException(exception, nullptr, "");
+        g_ManagerHooks.logException(exception, 0, "");
         return;
     }
     ReportLogMessage(ScriptingClassGetName(ScriptingObjectGetClass(exception)), 0, "", 0,
@@ -161,32 +159,15 @@ void ScriptingObjectGetVirtualMethod(ScriptingMethod** method, ScriptingObject* 
 // Strings.
 
 void ScriptingStringToUTF8(std::string& text, ScriptingString* string) {
-    text.clear();
-    if (string == nullptr || AsManaged(string)->m_Length <= 0)
-        return;
-    const size_t unitCount = static_cast<size_t>(AsManaged(string)->m_Length);
-    // Four bytes a unit hold any lenient conversion.
-    char* buffer = static_cast<char*>(ORVEX_MALLOC(kMemTempAlloc, unitCount * 4));
-    size_t byteCount = 0;
-    if (UTF16ToUTF8(ManagedStringGetChars(AsManaged(string)), unitCount, buffer, byteCount))
-        text.assign(buffer, byteCount);
-    ORVEX_FREE(kMemTempAlloc, buffer);
+    ManagedStringToUTF8(text, AsManaged(string));
 }
 
 ScriptingString* ScriptingStringNew(const char* text) {
-    return ScriptingStringNewLength(text, std::strlen(text));
+    return AsHandle(ManagedStringFromUTF8(text));
 }
 
 ScriptingString* ScriptingStringNewLength(const char* bytes, size_t byteCount) {
-    if (byteCount == 0)
-        return AsHandle(ManagedHeap::NewString(nullptr, 0));
-    // One unit a byte holds any conversion.
-    uint16_t* units = static_cast<uint16_t*>(ORVEX_MALLOC(kMemTempAlloc, byteCount * sizeof(uint16_t)));
-    size_t unitCount = 0;
-    UTF8ToUTF16(bytes, byteCount, units, unitCount);
-    ManagedString* string = ManagedHeap::NewString(units, static_cast<int32_t>(unitCount));
-    ORVEX_FREE(kMemTempAlloc, units);
-    return AsHandle(string);
+    return AsHandle(ManagedStringFromUTF8(bytes, byteCount));
 }
 
 // Arrays.

@@ -44,7 +44,7 @@ struct ScriptingManagerHooks {
     ScriptingImage* (*getEngineImage)() = nullptr;
     // The managed class registered for an engine class ID, null when none.
     ScriptingClass* (*getCommonClass)(int32_t classID) = nullptr;
-    void (*logException)(ScriptingObject* exception, Object* context, const char* prefix) = nullptr;
+    void (*logException)(ScriptingObject* exception, int32_t contextInstanceID, const char* prefix) = nullptr;
 };
 // The table is copied.
 void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks);

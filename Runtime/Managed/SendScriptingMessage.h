@@ -12,5 +12,9 @@ struct ScriptingObject;
 // method without parameters is called without the argument; script exceptions are logged. When a
 // call destroys the game object the walk ends there.
 bool SendScriptingMessage(GameObject& gameObject, const char* methodName, ScriptingObject* argument);
+// The same for the game object and then, depth first, every descendant: each game object's children
+// are noted before any of them is called, and a child destroyed meanwhile is skipped with its
+// subtree. True when any call found a receiver.
+bool BroadcastScriptingMessage(GameObject& gameObject, const char* methodName, ScriptingObject* argument);
 
 } // namespace Orvex

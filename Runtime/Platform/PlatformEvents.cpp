@@ -29,8 +29,7 @@ uint8_t g_Pending[kPlatformEventCount] = {};
 // An engine assembly without the class has nothing to tell.
 void InvokeEventMethod(const EventMethod& method) {
     ScriptingClass* klass = ScriptingGetEngineClass(method.className, true);
-    ScriptingInvocationNoArgs invocation(
-        FindMethodInClassHierarchy(klass, method.methodName, kStaticParameterless));
+    ScriptingInvocationNoArgs invocation(FindMethod(klass, method.methodName, kStaticParameterless));
     if (invocation.GetMethod() != nullptr)
         invocation.InvokeDefault();
 }

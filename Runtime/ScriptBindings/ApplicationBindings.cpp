@@ -1,6 +1,7 @@
 // Runtime/ScriptBindings/ApplicationBindings.cpp
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 
+#include "OrvexEngine/Interop/ApplicationCalls.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Platform/PlatformQueries.h"
 
@@ -11,7 +12,8 @@ int32_t Application_get_platform() {
 }
 
 void RegisterApplicationInternalCalls() {
-    RegisterInternalCall("OrvexEngine.Application::get_platform", &Application_get_platform);
+    RegisterInternalCall<ApplicationCalls::get_platform>("OrvexEngine.Application::get_platform",
+                                                         &Application_get_platform);
 }
 
 void InstallApplicationInternalCalls() {

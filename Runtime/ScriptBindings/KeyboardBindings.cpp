@@ -1,41 +1,40 @@
 // Runtime/ScriptBindings/KeyboardBindings.cpp
 #include "Runtime/ScriptBindings/KeyboardBindings.h"
 
-#include "Platform/ManagedRuntime/ManagedObject.h"
+#include "OrvexEngine/Interop/TouchScreenKeyboardCalls.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
-#include <cstring>
 #include <string>
 
 namespace Orvex {
 namespace {
 
-// The script object's first field holds the native keyboard's address.
-KeyboardOnScreen* GetNativeKeyboard(ScriptingObject* self) {
-    KeyboardOnScreen* keyboard = nullptr;
-    if (self != nullptr)
-        std::memcpy(&keyboard, reinterpret_cast<const char*>(self) + kManagedObjectHeaderSize,
-                    sizeof(keyboard));
-    return keyboard;
+KeyboardOnScreen* GetNativeKeyboard(const NativePointerLayout* self) {
+    return self != nullptr ? static_cast<KeyboardOnScreen*>(self->m_Ptr) : nullptr;
 }
 
-void SetNativeKeyboard(ScriptingObject* self, KeyboardOnScreen* keyboard) {
-    std::memcpy(reinterpret_cast<char*>(self) + kManagedObjectHeaderSize, &keyboard, sizeof(keyboard));
+void SetNativeKeyboard(NativePointerLayout* self, KeyboardOnScreen* keyboard) {
+    self->m_Ptr = keyboard;
+}
+
+std::string ToUTF8(ManagedString* text) {
+    std::string bytes;
+    ScriptingStringToUTF8(bytes, AsScripting(text));
+    return bytes;
 }
 
 } // namespace
 
-void TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper(
-    ScriptingObject* self, const TouchScreenKeyboard_InternalConstructorHelperArguments* arguments,
-    ScriptingString* text, ScriptingString* placeholder) {
+void TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper(NativePointerLayout* self,
+                                                                       const KeyboardOpeningLayout* arguments,
+                                                                       ManagedString* text,
+                                                                       ManagedString* placeholder) {
     if (self == nullptr || arguments == nullptr)
         return;
-    std::string textUTF8;
-    std::string placeholderUTF8;
-    ScriptingStringToUTF8(textUTF8, text);
-    ScriptingStringToUTF8(placeholderUTF8, placeholder);
+    const std::string textUTF8 = ToUTF8(text);
+    const std::string placeholderUTF8 = ToUTF8(placeholder);
     delete GetNativeKeyboard(self);
     SetNativeKeyboard(
         self, new KeyboardOnScreen(textUTF8.c_str(), static_cast<int32_t>(arguments->keyboardType),
@@ -43,62 +42,68 @@ void TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper(
                                    arguments->secure != 0, arguments->alert != 0, placeholderUTF8.c_str()));
 }
 
-void TouchScreenKeyboard_Destroy(ScriptingObject* self) {
+void TouchScreenKeyboard_Destroy(NativePointerLayout* self) {
     if (KeyboardOnScreen* keyboard = GetNativeKeyboard(self)) {
         delete keyboard;
         SetNativeKeyboard(self, nullptr);
     }
 }
 
-ScriptingString* TouchScreenKeyboard_get_text(ScriptingObject* self) {
+ManagedString* TouchScreenKeyboard_get_text(NativePointerLayout* self) {
     if (GetNativeKeyboard(self) == nullptr)
-        return ScriptingStringNew("");
+        return AsManaged(ScriptingStringNew(""));
     const std::string text = KeyboardOnScreen::GetText();
-    return ScriptingStringNewLength(text.data(), text.size());
+    return AsManaged(ScriptingStringNewLength(text.data(), text.size()));
 }
 
-void TouchScreenKeyboard_set_text(ScriptingObject* self, ScriptingString* text) {
+void TouchScreenKeyboard_set_text(NativePointerLayout* self, ManagedString* text) {
     if (GetNativeKeyboard(self) == nullptr)
         return;
-    std::string textUTF8;
-    ScriptingStringToUTF8(textUTF8, text);
-    KeyboardOnScreen::SetText(textUTF8.c_str());
+    KeyboardOnScreen::SetText(ToUTF8(text).c_str());
 }
 
 void TouchScreenKeyboard_set_hideInput(bool hidden) {
     KeyboardOnScreen::SetInputHidden(hidden);
 }
 
-bool TouchScreenKeyboard_get_active(ScriptingObject* self) {
+bool TouchScreenKeyboard_get_active(NativePointerLayout* self) {
     return GetNativeKeyboard(self) != nullptr && KeyboardOnScreen::IsActive();
 }
 
-void TouchScreenKeyboard_set_active(ScriptingObject* self, bool active) {
+void TouchScreenKeyboard_set_active(NativePointerLayout* self, bool active) {
     if (KeyboardOnScreen* keyboard = GetNativeKeyboard(self))
         keyboard->SetActive(active);
 }
 
-bool TouchScreenKeyboard_get_done(ScriptingObject* self) {
+bool TouchScreenKeyboard_get_done(NativePointerLayout* self) {
     return GetNativeKeyboard(self) != nullptr && KeyboardOnScreen::IsDone();
 }
 
-bool TouchScreenKeyboard_get_wasCanceled(ScriptingObject* self) {
+bool TouchScreenKeyboard_get_wasCanceled(NativePointerLayout* self) {
     return GetNativeKeyboard(self) != nullptr && KeyboardOnScreen::WasCanceled();
 }
 
 void RegisterTouchScreenKeyboardInternalCalls() {
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::TouchScreenKeyboard_InternalConstructorHelper",
-                         &TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::Destroy", &TouchScreenKeyboard_Destroy);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_text", &TouchScreenKeyboard_get_text);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::set_text", &TouchScreenKeyboard_set_text);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::set_hideInput",
-                         &TouchScreenKeyboard_set_hideInput);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_active", &TouchScreenKeyboard_get_active);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::set_active", &TouchScreenKeyboard_set_active);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_done", &TouchScreenKeyboard_get_done);
-    RegisterInternalCall("OrvexEngine.TouchScreenKeyboard::get_wasCanceled",
-                         &TouchScreenKeyboard_get_wasCanceled);
+    using C = TouchScreenKeyboardCalls;
+    RegisterInternalCall<C::TouchScreenKeyboard_InternalConstructorHelper>(
+        "OrvexEngine.TouchScreenKeyboard::TouchScreenKeyboard_InternalConstructorHelper",
+        &TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper);
+    RegisterInternalCall<C::Destroy>("OrvexEngine.TouchScreenKeyboard::Destroy",
+                                     &TouchScreenKeyboard_Destroy);
+    RegisterInternalCall<C::get_text>("OrvexEngine.TouchScreenKeyboard::get_text",
+                                      &TouchScreenKeyboard_get_text);
+    RegisterInternalCall<C::set_text>("OrvexEngine.TouchScreenKeyboard::set_text",
+                                      &TouchScreenKeyboard_set_text);
+    RegisterInternalCall<C::set_hideInput>("OrvexEngine.TouchScreenKeyboard::set_hideInput",
+                                           &TouchScreenKeyboard_set_hideInput);
+    RegisterInternalCall<C::get_active>("OrvexEngine.TouchScreenKeyboard::get_active",
+                                        &TouchScreenKeyboard_get_active);
+    RegisterInternalCall<C::set_active>("OrvexEngine.TouchScreenKeyboard::set_active",
+                                        &TouchScreenKeyboard_set_active);
+    RegisterInternalCall<C::get_done>("OrvexEngine.TouchScreenKeyboard::get_done",
+                                      &TouchScreenKeyboard_get_done);
+    RegisterInternalCall<C::get_wasCanceled>("OrvexEngine.TouchScreenKeyboard::get_wasCanceled",
+                                             &TouchScreenKeyboard_get_wasCanceled);
 }
 
 void InstallTouchScreenKeyboardInternalCalls() {

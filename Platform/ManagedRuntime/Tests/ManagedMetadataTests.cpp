@@ -3,6 +3,7 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
@@ -10,6 +11,7 @@
 #include "Platform/ManagedRuntime/ManagedList.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/Tests/ManagedTestImages.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +274,31 @@ TEST(ManagedMetadata, InvocationWithObjectsUnboxesValueArguments) {
     EXPECT_EQ(heal->InvokeWithObjects(player, missing, 1, nullptr), nullptr);
     EXPECT_EQ(heal->InvokeWithObjects(player, arguments, 0, nullptr), nullptr);
     EXPECT_EQ(player->m_Health, 4);
+}
+
+// The engine's self checks trust a wrapper's cached pointer because of this test.
+TEST(ManagedMetadata, InvocationWithObjectsRefusesATargetOrReferenceOfAnotherClass) {
+    const TestImageClasses& c = GetTestClasses();
+    const int32_t amount = 4;
+    ManagedObject* arguments[] = {ManagedHeap::BoxPrimitive(kManagedElementI4, &amount)};
+    ManagedObject* notAPlayer = ManagedHeap::NewObject(GetCoreClass(kCoreObject));
+    const ManagedMethod* heal = c.player->FindMethod("Heal", 1, 0);
+    EXPECT_EQ(heal->InvokeWithObjects(notAPlayer, arguments, 1, nullptr), nullptr);
+    EXPECT_EQ(heal->InvokeWithObjects(nullptr, arguments, 1, nullptr), nullptr);
+    auto* hero = static_cast<TestPlayer*>(ManagedHeap::NewObject(c.hero));
+    EXPECT_NE(c.player->FindMethod("Heal", 1, 0)->InvokeWithObjects(hero, arguments, 1, nullptr), nullptr);
+
+    ManagedException* exception = ManagedException::NewCore(kCoreException, "kept");
+    ManagedString* kept = exception->m_Message;
+    const ManagedMethod* construct =
+        GetCoreClass(kCoreException)->FindMethod(".ctor", 1, kMethodSearchNoParents);
+    ManagedObject* notAString[] = {hero};
+    construct->InvokeWithObjects(exception, notAString, 1, nullptr);
+    EXPECT_EQ(exception->m_Message, kept);
+    ManagedString* set = ManagedStringFromUTF8("set");
+    ManagedObject* text[] = {set};
+    construct->InvokeWithObjects(exception, text, 1, nullptr);
+    EXPECT_EQ(exception->m_Message, set);
 }
 
 TEST(ManagedMetadata, DefaultConstructorRunsWhenTheClassHasOne) {

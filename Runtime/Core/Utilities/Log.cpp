@@ -12,6 +12,7 @@ namespace {
 
 std::atomic<LogConsoleHook> g_ConsoleHook{nullptr};
 std::atomic<LogPreprocessHook> g_PreprocessHook{nullptr};
+std::atomic<LogEntryHook> g_EntryHook{nullptr};
 std::atomic<FILE*> g_OutputStream{nullptr};
 // Set while this thread is inside WriteLogMessage, so a hook that logs cannot recurse.
 thread_local bool t_InsideLog = false;
@@ -55,6 +56,10 @@ void SetLogPreprocessHook(LogPreprocessHook hook) {
     g_PreprocessHook.store(hook);
 }
 
+void SetLogEntryHook(LogEntryHook hook) {
+    g_EntryHook.store(hook);
+}
+
 void SetLogConsoleHook(LogConsoleHook hook) {
     g_ConsoleHook.store(hook);
 }
@@ -73,12 +78,14 @@ void ReportLogMessage(const char* message, int32_t errorNumber, const char* file
 }
 
 // The short trace, the instance ID and the identifier travel with a report but are not printed.
-void WriteLogMessage(const char* message, [[maybe_unused]] const char* shortTrace, const char* fullTrace,
-                     int32_t errorNumber, const char* file, int32_t line, uint32_t mode,
-                     [[maybe_unused]] int32_t instanceID, [[maybe_unused]] int32_t identifier) {
+void WriteLogMessage(const char* message, const char* shortTrace, const char* fullTrace, int32_t errorNumber,
+                     const char* file, int32_t line, uint32_t mode, [[maybe_unused]] int32_t instanceID,
+                     [[maybe_unused]] int32_t identifier) {
     if (t_InsideLog)
         return;
     t_InsideLog = true;
+    if (LogEntryHook hook = g_EntryHook.load())
+        hook(message ? message : "", shortTrace ? shortTrace : "", GetLogType(mode));
 
     std::string text = message ? message : "";
     if (fullTrace != nullptr) {

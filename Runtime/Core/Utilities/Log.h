@@ -51,8 +51,13 @@ void ReportLogMessage(const char* message, int32_t errorNumber, const char* file
 void WriteLogMessage(const char* message, const char* shortTrace, const char* fullTrace, int32_t errorNumber,
                      const char* file, int32_t line, uint32_t mode, int32_t instanceID, int32_t identifier);
 
+// Receives every written entry: its message, its stripped stack trace (empty when it has none) and
+// its log type. The scripts' log callback would be installed here; nothing in the player installs it.
+using LogEntryHook = void (*)(const char* message, const char* shortTrace, LogType type);
+
 void SetLogPreprocessHook(LogPreprocessHook hook);
 void SetLogConsoleHook(LogConsoleHook hook);
+void SetLogEntryHook(LogEntryHook hook);
 
 // The format attributes let -Wformat check every caller's arguments against its format.
 int PrintConsoleKind(ConsoleOutputKind kind, const char* format, va_list arguments)

@@ -63,7 +63,7 @@ const ScriptTarget& GetScriptTarget() {
         ScriptingClass* klass = reinterpret_cast<ScriptingClass*>(g_ScriptClass);
         ScriptingObject* object = ScriptingObjectNew(klass);
         ScriptingGCHandleNew(object, kScriptingGCHandleStrong);
-        return ScriptTarget{object, FindMethodInClassHierarchy(klass, "Update", 4)};
+        return ScriptTarget{object, FindMethod(klass, "Update", 4)};
     }();
     return target;
 }

@@ -12,7 +12,7 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Runtime/Managed/InternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +47,12 @@ void RegisterResourcesCalls() {
 
 // The managed library's wrappers: each calls through its binding, as compiled managed code would.
 ManagedObject* ManagedResourcesLoad(ManagedObject* path, ManagedObject* type) {
-    static InternalCallBinding binding("OrvexEngine.Resources::Load(System.String,System.Type)");
+    static ManagedInternalCallBinding binding("OrvexEngine.Resources::Load(System.String,System.Type)");
     return binding.Get<ManagedObject*(ManagedObject*, ManagedObject*)>()(path, type);
 }
 
 ManagedObject* ManagedResourcesUnloadUnused(ManagedObject* path, ManagedObject* type) {
-    static InternalCallBinding binding("OrvexEngine.Resources::UnloadUnused(System.String,System.Type)");
+    static ManagedInternalCallBinding binding("OrvexEngine.Resources::UnloadUnused(System.String,System.Type)");
     return binding.Get<ManagedObject*(ManagedObject*, ManagedObject*)>()(path, type);
 }
 

@@ -466,7 +466,7 @@ TEST_F(ScriptAssemblyManagerTest, ExceptionTextComesFromTheStackTraceUtility) {
     Load({"OrvexEngine"});
     ScriptingExceptionText record;
     record.line = 5;
-    ScriptingExtractExceptionText(reinterpret_cast<ScriptingObject*>(NewException("bad index")), record);
+    ExtractExceptionStrings(reinterpret_cast<ScriptingObject*>(NewException("bad index")), record);
     EXPECT_EQ(record.message, "Boom: bad index");
     EXPECT_EQ(record.stackTrace, "at Game.Player.Update ()");
     EXPECT_EQ(record.processedStackTrace, "short: at Game.Player.Update ()");
@@ -475,7 +475,7 @@ TEST_F(ScriptAssemblyManagerTest, ExceptionTextComesFromTheStackTraceUtility) {
     EXPECT_EQ(record.line, -1);
 
     ConsoleCapture console;
-    LogScriptingException(reinterpret_cast<ScriptingObject*>(NewException("late")), nullptr, "In Start: ");
+    LogScriptingException(reinterpret_cast<ScriptingObject*>(NewException("late")), 0, "In Start: ");
     EXPECT_NE(console.GetText().find("In Start: Boom: late\nat Game.Player.Update ()"), std::string::npos)
         << console.GetText();
 }
@@ -485,7 +485,7 @@ TEST_F(ScriptAssemblyManagerTest, ExceptionWhileDescribingAnExceptionIsLogged) {
     g_Script.exceptionTextThrows = true;
     ConsoleCapture console;
     ScriptingExceptionText record;
-    ScriptingExtractExceptionText(reinterpret_cast<ScriptingObject*>(NewException("first")), record);
+    ExtractExceptionStrings(reinterpret_cast<ScriptingObject*>(NewException("first")), record);
     EXPECT_NE(
         console.GetText().find("Couldn't extract exception string from exception (another exception of "
                                "class 'ArgumentException' was thrown while processing the stack trace)"),

@@ -73,6 +73,10 @@ struct TestScript : ManagedObject {
         Record("Main");
         DestroyObjectHighLevel(&Component(), false);
     }
+    void DestroyGameObject() {
+        Record("NoArguments");
+        DestroyObjectHighLevel(Component().GetGameObject(), false);
+    }
     void TakeInt(int32_t value) { Record("TakeInt " + std::to_string(value)); }
     void TakeFloat(float value) { Record(Format("TakeFloat %g", static_cast<double>(value))); }
     void TakeDouble(double value) { Record(Format("TakeDouble %g", value)); }
@@ -223,6 +227,9 @@ void DefineScriptImage(ManagedImage& image) {
     Method<&TestScript::OnLevelWasLoaded>(receiver, "OnLevelWasLoaded", {integer});
     Method<&TestScript::OnPreRender>(receiver, "OnPreRender");
     g_Classes.receiver = AsScripting(receiver);
+    ManagedClass* destroyer = Script(image, "SelfDestroyer", g_Engine.scriptBehaviour);
+    Method<&TestScript::DestroyGameObject>(destroyer, "NoArguments");
+    g_Classes.selfDestroyer = AsScripting(destroyer);
 
     ManagedClass* drawer = Script(image, "Drawer", g_Engine.scriptBehaviour);
     Method<&TestScript::Start>(drawer, "Start");

@@ -28,6 +28,8 @@ struct ScriptBehaviourTestClasses {
     ScriptingClass* abstractScript;
     ScriptingClass* plain;
     ScriptingClass* receiver;
+    // Its NoArguments destroys its game object.
+    ScriptingClass* selfDestroyer;
     ScriptingClass* drawer;
     ScriptingClass* guiThrower;
     // Start is a coroutine that records a step each frame.

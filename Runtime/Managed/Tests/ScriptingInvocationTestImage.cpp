@@ -65,6 +65,9 @@ void DefineProbes(ManagedImage& image) {
         {boolean, integer, GetCoreType(kCoreSingle), GetCoreType(kCoreString), GetCoreType(kCoreObject)});
     DefineManagedMethod<&Probe::IsPositive>(*probe, "IsPositive", kPublicMethod, boolean, {integer});
     DefineManagedMethod<&Probe::Twice>(*probe, "Twice", kPublicMethod, integer, {integer});
+    DefineManagedMethod<&Probe::SumTen>(
+        *probe, "SumTen", kPublicMethod, integer,
+        {integer, integer, integer, integer, integer, integer, integer, integer, integer, integer});
     DefineManagedMethod<&Probe::Throw>(*probe, "Throw", kPublicMethod, boolean, {});
     g_Classes.probe = probe;
     // Declares its own GetValue overload after the base's, so searches see both levels.

@@ -36,6 +36,11 @@ struct Probe : ManagedObject {
                            ManagedObject* object);
     static bool IsPositive(int32_t number) { return number > 0; }
     static int32_t Twice(int32_t number) { return 2 * number; }
+    // As many parameters as an argument block holds.
+    static int32_t SumTen(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g, int32_t h,
+                          int32_t i, int32_t j) {
+        return a + b + c + d + e + f + g + h + i + j;
+    }
     static bool Throw();
 };
 

@@ -10,12 +10,13 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
 
 ScriptingMethod* ProbeMethod(const char* name) {
-    return FindMethodInClassHierarchy(ClassOf(Classes().probe), name, 0);
+    return FindMethod(ClassOf(Classes().probe), name, 0);
 }
 
 int32_t UnboxInt32(ScriptingObject* boxed) {
@@ -145,6 +146,10 @@ TEST(ScriptingInvocation, ReturningBoolAnswersTheBoxedValueAndFalseAfterAnExcept
     ScriptingObject* exception = nullptr;
     EXPECT_FALSE(throwing.InvokeReturningBool(&exception));
     EXPECT_NE(exception, nullptr);
+    // A boxed int is no boolean, whatever its first byte.
+    ScriptingInvocation notBoolean(ProbeMethod("Twice"));
+    notBoolean.Arguments().AddInt(1);
+    EXPECT_FALSE(notBoolean.InvokeReturningBool());
 }
 
 TEST(ScriptingInvocation, CheckCountsArgumentsAndAdjustingDropsTheSurplus) {
@@ -158,6 +163,20 @@ TEST(ScriptingInvocation, CheckCountsArgumentsAndAdjustingDropsTheSurplus) {
     invocation.AdjustArgumentCount();
     EXPECT_TRUE(invocation.Check());
     EXPECT_EQ(UnboxInt32(invocation.InvokeChecked()), 8);
+}
+
+// A block that had to drop an argument never calls, even when the count it kept fits.
+TEST(ScriptingInvocation, CheckFailsOnceAnArgumentWasDropped) {
+    ConsoleCapture console;
+    ScriptingInvocation full(ProbeMethod("SumTen"));
+    for (int32_t value = 1; value <= 10; ++value)
+        full.Arguments().AddInt(value);
+    EXPECT_TRUE(full.Check());
+    EXPECT_EQ(UnboxInt32(full.InvokeChecked()), 55);
+    full.Arguments().AddInt(11);
+    EXPECT_EQ(full.Arguments().GetCount(), 10);
+    EXPECT_FALSE(full.Check());
+    EXPECT_EQ(full.InvokeChecked(), nullptr);
 }
 
 // The parameter count is taken once, from the method the record was built with.
@@ -194,7 +213,7 @@ TEST(ScriptingInvocation, TooFewArgumentsAreReportedAndNothingIsCalled) {
 }
 
 TEST(ScriptingInvocation, InlineValueDataIsTargetedWithOrWithoutItsHeader) {
-    ScriptingMethod* sum = FindMethodInClassHierarchy(ClassOf(Classes().point), "Sum", 0);
+    ScriptingMethod* sum = FindMethod(ClassOf(Classes().point), "Sum", 0);
     ProbePointData inlineData{3, 4};
     ScriptingInvocationNoArgs invocation(sum);
     invocation.SetStructData(&inlineData, false);
@@ -223,7 +242,7 @@ TEST(ScriptingMethodLookup, OptionsSelectAmongTheClassAndItsBases) {
         {"getvalue", 0, nullptr, 0},
     };
     for (const Case& c : cases) {
-        ScriptingMethod* method = FindMethodInClassHierarchy(derived, c.name, c.options);
+        ScriptingMethod* method = FindMethod(derived, c.name, c.options);
         if (c.declaringClass == nullptr) {
             EXPECT_EQ(method, nullptr) << c.name << " " << c.options;
             continue;
@@ -232,7 +251,29 @@ TEST(ScriptingMethodLookup, OptionsSelectAmongTheClassAndItsBases) {
         EXPECT_EQ(ScriptingMethodGetClass(method), c.declaringClass) << c.name << " " << c.options;
         EXPECT_EQ(ScriptingMethodGetParamCount(method), c.paramCount) << c.name << " " << c.options;
     }
-    EXPECT_EQ(FindMethodInClassHierarchy(nullptr, "GetValue", 0), nullptr);
+    EXPECT_EQ(FindMethod(nullptr, "GetValue", 0), nullptr);
+}
+
+TEST(ScriptingMethodLookup, CollectionListsTheClassThenEachBaseInDeclarationOrder) {
+    struct Case {
+        int32_t options;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, {"ProbeDerived.GetValue", "Probe.GetValue", "Probe.Combine", "Probe.IsPositive", "Probe.Twice",
+             "Probe.SumTen", "Probe.Throw", "Object..ctor", "Object.Finalize"}},
+        // The derived GetValue is static.
+        {1, {"Probe.GetValue", "Object..ctor", "Object.Finalize"}},
+        {2 | 4, {"Probe.Throw"}},
+        {8, {"ProbeDerived.GetValue"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (ScriptingMethod* method : CollectMethods(ClassOf(Classes().probeDerived), c.options))
+            names.push_back(std::string(ScriptingClassGetName(ScriptingMethodGetClass(method))) + "." +
+                            ScriptingMethodGetName(method));
+        EXPECT_EQ(names, c.expected) << c.options;
+    }
 }
 
 TEST(ScriptingMethodLookup, NamedClassConstructionFindsTheMethodOrNothing) {

@@ -55,16 +55,17 @@ TEST_F(ScriptingManagerTest, CommonTableHoldsTheClassesTheAssembliesHave) {
     EXPECT_EQ(common.moveNext, moveNext);
     EXPECT_NE(common.getCurrent, nullptr);
     EXPECT_EQ(common.beginGUI, nullptr);
-    EXPECT_EQ(Manager().GetStackTraceMethods().extractStackTrace, nullptr);
+    EXPECT_EQ(common.extractStackTrace, nullptr);
 }
 
 TEST_F(ScriptingManagerTest, MissingEntriesAreReportedUnlessOptional) {
     m_Scripting.ClearMessages();
-    Manager().FillCommonTable();
+    Manager().FillCommonClassTable();
     EXPECT_EQ(CountMessages("Unable to find type [OrvexEngine.dll]OrvexEngine.Vector3"), 1u);
     EXPECT_EQ(CountMessages("Unable to find type [OrvexEngine.dll]OrvexEngine.SerializePrivateVariables"),
               1u);
     EXPECT_EQ(CountMessages("Unable to find method BeginGUI in [OrvexEngine.dll]OrvexEngine.GUIUtility"), 1u);
+    EXPECT_EQ(CountMessages("Unable to find type [OrvexEngine.dll]OrvexEngine.Display"), 1u);
     EXPECT_EQ(CountMessages(
                   "Unable to find method SetProjectFolder in [OrvexEngine.dll]OrvexEngine.StackTraceUtility"),
               1u);
@@ -97,9 +98,9 @@ TEST_F(ScriptingManagerTest, EachClassIDGetsItsOwnClassElseItsNearestBasesClass)
         {43, "Object", "OrvexEngine"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Manager().GetCommonClass(c.classID), Engine(c.name, c.nameSpace)) << c.classID;
-    EXPECT_EQ(Manager().GetCommonClass(-1), nullptr);
-    EXPECT_EQ(Manager().GetCommonClass(Object::kClassCount + 10), nullptr);
+        EXPECT_EQ(Manager().ClassIDToScriptingClass(c.classID), Engine(c.name, c.nameSpace)) << c.classID;
+    EXPECT_EQ(Manager().ClassIDToScriptingClass(-1), nullptr);
+    EXPECT_EQ(Manager().ClassIDToScriptingClass(Object::kClassCount + 10), nullptr);
 }
 
 TEST_F(ScriptingManagerTest, ExactClassTableListsOwnNamesSortedByClass) {

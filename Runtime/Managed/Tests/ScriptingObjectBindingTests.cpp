@@ -1,17 +1,22 @@
 // Runtime/Managed/Tests/ScriptingObjectBindingTests.cpp
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingInvocation.h"
+#include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptingInvocationTestImage.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
 #include "Runtime/ObjectModel/Tests/SceneTestClasses.h"
 #include "Runtime/ObjectModel/Tests/StandInComponent.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,6 +27,23 @@ constexpr int32_t kBehaviourClassID = 8;
 constexpr int32_t kCameraClassID = 20;
 constexpr int32_t kScriptBehaviourClassID = 114;
 
+// The class tables over the test images, as the player's scripting manager builds them once its
+// assemblies are open.
+class BindingScriptingManager : public ScriptingManager {
+public:
+    BindingScriptingManager() : ScriptingManager(kMemManager, kCreateObjectDefault) {
+        FillCommonClassTable();
+        RebuildClassTables();
+    }
+    ScriptingClass* FindClass(const char* assemblyName, const char* nameSpace,
+                              const char* name) const override {
+        return ScriptingFindClass(assemblyName, nameSpace, name);
+    }
+    ScriptingImage* GetEngineImage() const override {
+        return ScriptingClassGetImage(ScriptingGetEngineClass("Object", false));
+    }
+};
+
 template <typename T>
 T* NewRuntimeObject() {
     return static_cast<T*>(Object::Produce(T::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -29,8 +51,14 @@ T* NewRuntimeObject() {
 
 class ScriptingObjectBindingTest : public ::testing::Test {
 protected:
-    void SetUp() override { EnsureTestClassesRegistered(); }
+    void SetUp() override {
+        EnsureTestClassesRegistered();
+        m_Manager.emplace();
+        SetManagerInContext(kScriptingManagerSlot, &*m_Manager);
+    }
     void TearDown() override {
+        SetManagerInContext(kScriptingManagerSlot, nullptr);
+        m_Manager.reset();
         for (Object* object : m_Objects)
             DestroySingleObject(object);
         for (GameObject* gameObject : m_GameObjects)
@@ -57,6 +85,7 @@ protected:
         return script;
     }
 
+    std::optional<BindingScriptingManager> m_Manager;
     std::vector<Object*> m_Objects;
     std::vector<GameObject*> m_GameObjects;
 };
@@ -170,7 +199,7 @@ TEST_F(ScriptingObjectBindingTest, NullTypeRaisesIntoTheScriptOrAnswersNull) {
     EXPECT_EQ(GetComponentOfScriptingType(gameObject, nullptr, false), nullptr);
     SetQueriedGameObject(&gameObject);
     ScriptingInvocation query(
-        FindMethodInClassHierarchy(ClassOf(Classes().componentQuery), "GetComponent", 0));
+        FindMethod(ClassOf(Classes().componentQuery), "GetComponent", 0));
     query.SetLogException(false);
     query.Arguments().AddObject(nullptr);
     EXPECT_EQ(query.InvokeDefault(), nullptr);
@@ -178,6 +207,78 @@ TEST_F(ScriptingObjectBindingTest, NullTypeRaisesIntoTheScriptOrAnswersNull) {
     ASSERT_NE(exception, nullptr);
     EXPECT_STREQ(ScriptingClassGetName(ScriptingObjectGetClass(exception)), "ArgumentException");
     SetQueriedGameObject(nullptr);
+}
+
+// The script components here are stand-ins, not ScriptBehaviour objects, so the check is read
+// before ScriptingObjectToNative's cast.
+TEST_F(ScriptingObjectBindingTest, BehaviourSelfCheckTrustsTheCachedPointerAndClassTestsTheInstanceID) {
+    TestObject* object = Make<TestObject>();
+    GameObject& gameObject = MakeGameObject();
+    StandInComponent* script = AttachStandIn(gameObject, kScriptBehaviourClassID);
+    // Wrappers that only know an instance ID, as after an unload.
+    const auto idOnly = [](Object* target) {
+        ScriptingObject* wrapper = ScriptingObjectNew(ClassOf(Classes().engineObject));
+        ScriptingObjectSetInstanceID(wrapper, target->GetInstanceID());
+        return wrapper;
+    };
+    struct Case {
+        const char* name;
+        ScriptingObject* wrapper;
+        Object* expected;
+    };
+    const Case cases[] = {
+        {"null", nullptr, nullptr},
+        {"never bound", ScriptingObjectNew(ClassOf(Classes().engineObject)), nullptr},
+        {"bound to another class", GetOrCreateScriptingObject(object), object},
+        {"ID of another class", idOnly(object), nullptr},
+        {"ID of a script component", idOnly(script), script},
+    };
+    constexpr int32_t kBehaviour = ScriptBehaviour::kClassID;
+    for (const Case& c : cases) {
+        EXPECT_EQ((SelfCheck<kBehaviour, SelfCheckFailure::kGiveNull>(c.wrapper)), c.expected) << c.name;
+        if (c.expected == nullptr) {
+            EXPECT_EQ(ScriptingObjectToNative(c.wrapper), nullptr) << c.name;
+            EXPECT_ANY_THROW(ScriptingObjectToNativeOrThrow(c.wrapper)) << c.name;
+        } else {
+            EXPECT_EQ((SelfCheck<kBehaviour, SelfCheckFailure::kRaise>(c.wrapper)), c.expected) << c.name;
+        }
+    }
+}
+
+TEST_F(ScriptingObjectBindingTest, TrackedReferenceKeepsOneWrapperThatPointsBackAtItsHolder) {
+    EXPECT_EQ(TrackedReferenceToScriptingObject(nullptr, ClassOf(Classes().probe)), nullptr);
+    ScriptingTrackedReference holder;
+    ScriptingObject* wrapper = TrackedReferenceToScriptingObject(&holder, ClassOf(Classes().probe));
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(ScriptingObjectGetClass(wrapper), ClassOf(Classes().probe));
+    EXPECT_EQ(*static_cast<ScriptingTrackedReference**>(
+                  ManagedObjectGetData(reinterpret_cast<ManagedObject*>(wrapper))),
+              &holder);
+    EXPECT_EQ(ScriptingGCHandleGetTarget(holder.m_ScriptingHandle), wrapper);
+    EXPECT_EQ(TrackedReferenceToScriptingObject(&holder, ClassOf(Classes().probe)), wrapper);
+    ScriptingGCHandleFree(holder.m_ScriptingHandle);
+}
+
+TEST_F(ScriptingObjectBindingTest, OnlyAnEngineClassesOwnManagedClassClassifiesAsThatEngineClass) {
+    struct Case {
+        ManagedClass* type;
+        ScriptingClassification::Kind kind;
+        int32_t classID;
+    };
+    const Case cases[] = {
+        {Classes().camera, ScriptingClassification::kEngineClass, kCameraClassID},
+        {Classes().behaviour, ScriptingClassification::kEngineClass, kBehaviourClassID},
+        // A script named like an engine class, an interface, a class with no native counterpart.
+        {Classes().userCamera, ScriptingClassification::kScriptClass, -1},
+        {Classes().usable, ScriptingClassification::kScriptClass, -1},
+        {Classes().probe, ScriptingClassification::kScriptClass, -1},
+    };
+    for (const Case& c : cases) {
+        const ScriptingClassification result = ClassifyScriptingClass(ClassOf(c.type));
+        EXPECT_EQ(result.kind, c.kind) << c.type->GetName();
+        EXPECT_EQ(result.classID, c.classID) << c.type->GetName();
+        EXPECT_EQ(result.klass, c.kind == ScriptingClassification::kScriptClass ? ClassOf(c.type) : nullptr);
+    }
 }
 
 } // namespace

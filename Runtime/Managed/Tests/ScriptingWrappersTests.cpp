@@ -334,8 +334,8 @@ void RecordLog(const char* message, std::string&, std::string&, int32_t, std::st
 
 ScriptingObject* g_HookedException = nullptr;
 
-void RecordException(ScriptingObject* exception, Object* context, const char* prefix) {
-    EXPECT_EQ(context, nullptr);
+void RecordException(ScriptingObject* exception, int32_t contextInstanceID, const char* prefix) {
+    EXPECT_EQ(contextInstanceID, 0);
     EXPECT_STREQ(prefix, "");
     g_HookedException = exception;
 }

@@ -19,7 +19,7 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Runtime/Managed/InternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -87,13 +87,13 @@ struct SceneScript : ManagedObject {
 
     // The engine library's wrappers, each calling through its binding as compiled managed code does.
     ManagedObject* StartCoroutine_Auto(ManagedObject* routine) {
-        static InternalCallBinding binding(
+        static ManagedInternalCallBinding binding(
             "OrvexEngine.ScriptBehaviour::StartCoroutine_Auto(System.Collections.IEnumerator)");
         return AsManaged(binding.Get<ScriptingObject*(ScriptingObject*, ScriptingObject*)>()(
             AsScripting(this), AsScripting(routine)));
     }
     void set_useGUILayout(uint8_t value) {
-        static InternalCallBinding binding("OrvexEngine.ScriptBehaviour::set_useGUILayout(System.Boolean)");
+        static ManagedInternalCallBinding binding("OrvexEngine.ScriptBehaviour::set_useGUILayout(System.Boolean)");
         binding.Get<void(ScriptingObject*, bool)>()(AsScripting(this), value != 0);
     }
 

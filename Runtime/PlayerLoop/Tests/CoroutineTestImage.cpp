@@ -11,7 +11,7 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
-#include "Runtime/Managed/InternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
@@ -41,7 +41,7 @@ struct TestNativeWrapper : ManagedObject {
     void* m_Ptr;
 
     void ReleaseCoroutine() {
-        static InternalCallBinding binding("OrvexEngine.Coroutine::ReleaseCoroutine()");
+        static ManagedInternalCallBinding binding("OrvexEngine.Coroutine::ReleaseCoroutine()");
         binding.Get<void(ScriptingObject*)>()(reinterpret_cast<ScriptingObject*>(this));
     }
 };
@@ -179,39 +179,39 @@ testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(ne
 } // namespace
 
 ManagedObject* TestEngineBehaviour::StartCoroutine_Auto(ManagedObject* routine) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StartCoroutine_Auto(System.Collections.IEnumerator)");
     return AsManaged(binding.Get<ScriptingObject*(ScriptingObject*, ScriptingObject*)>()(
         AsScripting(this), AsScripting(routine)));
 }
 
 ManagedObject* TestEngineBehaviour::StartCoroutine(ManagedString* methodName, ManagedObject* value) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StartCoroutine(System.String,System.Object)");
     return AsManaged(binding.Get<ScriptingObject*(ScriptingObject*, ScriptingString*, ScriptingObject*)>()(
         AsScripting(this), reinterpret_cast<ScriptingString*>(methodName), AsScripting(value)));
 }
 
 void TestEngineBehaviour::StopCoroutine(ManagedString* methodName) {
-    static InternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopCoroutine(System.String)");
+    static ManagedInternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopCoroutine(System.String)");
     binding.Get<void(ScriptingObject*, ScriptingString*)>()(AsScripting(this),
                                                             reinterpret_cast<ScriptingString*>(methodName));
 }
 
 void TestEngineBehaviour::StopCoroutineViaEnumerator_Auto(ManagedObject* routine) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StopCoroutineViaEnumerator_Auto(System.Collections.IEnumerator)");
     binding.Get<void(ScriptingObject*, ScriptingObject*)>()(AsScripting(this), AsScripting(routine));
 }
 
 void TestEngineBehaviour::StopCoroutine_Auto(ManagedObject* routine) {
-    static InternalCallBinding binding(
+    static ManagedInternalCallBinding binding(
         "OrvexEngine.ScriptBehaviour::StopCoroutine_Auto(OrvexEngine.Coroutine)");
     binding.Get<void(ScriptingObject*, ScriptingObject*)>()(AsScripting(this), AsScripting(routine));
 }
 
 void TestEngineBehaviour::StopAllCoroutines() {
-    static InternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopAllCoroutines()");
+    static ManagedInternalCallBinding binding("OrvexEngine.ScriptBehaviour::StopAllCoroutines()");
     binding.Get<void(ScriptingObject*)>()(AsScripting(this));
 }
 

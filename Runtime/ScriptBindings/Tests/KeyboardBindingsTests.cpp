@@ -1,6 +1,7 @@
 // Script keyboards reach the shell's keyboard through the hooks the shell installs; here a fake
 // keyboard plays the shell.
 #include "Runtime/ScriptBindings/KeyboardBindings.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -100,21 +101,22 @@ protected:
         m_Handle = ScriptingGCHandleNew(m_Object, kScriptingGCHandleStrong);
     }
     void TearDown() override {
-        TouchScreenKeyboard_Destroy(m_Object);
+        TouchScreenKeyboard_Destroy(Self());
         ScriptingGCHandleFree(m_Handle);
         InstallModuleInterface<KeyboardOnScreenServices>(nullptr);
     }
 
-    void Open(const char* text, TouchScreenKeyboard_InternalConstructorHelperArguments arguments,
-              const char* placeholder) {
+    void Open(const char* text, KeyboardOpeningLayout arguments, const char* placeholder) {
         TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper(
-            m_Object, &arguments, ScriptingStringNew(text), ScriptingStringNew(placeholder));
+            Self(), &arguments, AsManaged(ScriptingStringNew(text)),
+            AsManaged(ScriptingStringNew(placeholder)));
     }
     std::string Text() {
         std::string text;
-        ScriptingStringToUTF8(text, TouchScreenKeyboard_get_text(m_Object));
+        ScriptingStringToUTF8(text, AsScripting(TouchScreenKeyboard_get_text(Self())));
         return text;
     }
+    NativePointerLayout* Self() const { return reinterpret_cast<NativePointerLayout*>(m_Object); }
     void* NativePointer() const { return reinterpret_cast<KeyboardObjectLayout*>(m_Object)->m_Ptr; }
 
     ScriptingObject* m_Object = nullptr;
@@ -147,28 +149,28 @@ TEST_F(KeyboardBindingsTest, OpensWithSettingsMadeBooleanAndEndsDoneWithItsText)
     EXPECT_TRUE(g_Fake.alert);
     EXPECT_EQ(g_Fake.placeholder, "PIN");
     EXPECT_EQ(Text(), "héllo");
-    EXPECT_TRUE(TouchScreenKeyboard_get_active(m_Object));
+    EXPECT_TRUE(TouchScreenKeyboard_get_active(Self()));
 
-    TouchScreenKeyboard_set_text(m_Object, ScriptingStringNew("1234"));
+    TouchScreenKeyboard_set_text(Self(), AsManaged(ScriptingStringNew("1234")));
     EXPECT_EQ(Text(), "1234");
-    TouchScreenKeyboard_set_active(m_Object, false);
-    EXPECT_TRUE(TouchScreenKeyboard_get_done(m_Object));
-    EXPECT_FALSE(TouchScreenKeyboard_get_wasCanceled(m_Object));
-    EXPECT_FALSE(TouchScreenKeyboard_get_active(m_Object));
+    TouchScreenKeyboard_set_active(Self(), false);
+    EXPECT_TRUE(TouchScreenKeyboard_get_done(Self()));
+    EXPECT_FALSE(TouchScreenKeyboard_get_wasCanceled(Self()));
+    EXPECT_FALSE(TouchScreenKeyboard_get_active(Self()));
 }
 
 TEST_F(KeyboardBindingsTest, CanceledReadsTheOpeningText) {
     Open("start", {0, 1, 1, 0, 0}, "");
     g_Fake.text = "edited";
     g_Fake.canceled = g_Fake.done = true;
-    EXPECT_TRUE(TouchScreenKeyboard_get_wasCanceled(m_Object));
+    EXPECT_TRUE(TouchScreenKeyboard_get_wasCanceled(Self()));
     EXPECT_EQ(Text(), "start");
 }
 
 TEST_F(KeyboardBindingsTest, ReactivatingShowsAgainWithoutTextAndKeptSettings) {
     Open("first", {3, 0, 1, 0, 0}, "address");
-    TouchScreenKeyboard_set_active(m_Object, false);
-    TouchScreenKeyboard_set_active(m_Object, true);
+    TouchScreenKeyboard_set_active(Self(), false);
+    TouchScreenKeyboard_set_active(Self(), true);
     EXPECT_EQ(g_Fake.shows, 2);
     EXPECT_EQ(g_Fake.text, "");
     EXPECT_EQ(g_Fake.type, 3);
@@ -182,16 +184,16 @@ TEST_F(KeyboardBindingsTest, WithoutNativeKeyboardReadsEmptyAndFalse) {
     g_Fake.text = "shown by another";
     g_Fake.active = g_Fake.done = g_Fake.canceled = true;
     EXPECT_EQ(Text(), "");
-    EXPECT_FALSE(TouchScreenKeyboard_get_active(m_Object));
-    EXPECT_FALSE(TouchScreenKeyboard_get_done(m_Object));
-    EXPECT_FALSE(TouchScreenKeyboard_get_wasCanceled(m_Object));
-    TouchScreenKeyboard_set_text(m_Object, ScriptingStringNew("ignored"));
-    TouchScreenKeyboard_set_active(m_Object, true);
+    EXPECT_FALSE(TouchScreenKeyboard_get_active(Self()));
+    EXPECT_FALSE(TouchScreenKeyboard_get_done(Self()));
+    EXPECT_FALSE(TouchScreenKeyboard_get_wasCanceled(Self()));
+    TouchScreenKeyboard_set_text(Self(), AsManaged(ScriptingStringNew("ignored")));
+    TouchScreenKeyboard_set_active(Self(), true);
     EXPECT_EQ(g_Fake.text, "shown by another");
     EXPECT_EQ(g_Fake.shows, 0);
 
     Open("x", {0, 0, 0, 0, 0}, "");
-    TouchScreenKeyboard_Destroy(m_Object);
+    TouchScreenKeyboard_Destroy(Self());
     EXPECT_EQ(NativePointer(), nullptr);
     EXPECT_EQ(Text(), "");
 }

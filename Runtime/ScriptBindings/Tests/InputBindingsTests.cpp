@@ -35,7 +35,7 @@ ManagedImage* g_EngineImage = nullptr;
 
 void DefineEngineImage(ManagedImage& image) {
     image.DefineValueType<InputVector2>("OrvexEngine", "Vector2", kManagedTypePublic);
-    image.DefineValueType<InputVector3>("OrvexEngine", "Vector3", kManagedTypePublic);
+    image.DefineValueType<Vector3Layout>("OrvexEngine", "Vector3", kManagedTypePublic);
     image.DefineClass<ManagedException>("OrvexEngine", "OrvexException", GetCoreClass(kCoreException),
                                         kManagedTypePublic);
     DefineInputClasses(image);
@@ -170,7 +170,7 @@ TEST_F(InputBindingsTest, OneFingerHoldsMouseButtonZeroAtItsPosition) {
     EXPECT_TRUE(CallWithInt("GetMouseButtonDown", 0));
     EXPECT_FALSE(CallWithInt("GetMouseButton", 1));
     EXPECT_FALSE(CallWithInt("GetMouseButtonUp", 0));
-    const InputVector3 position = Unboxed<InputVector3>(Call("get_mousePosition"));
+    const Vector3Layout position = Unboxed<Vector3Layout>(Call("get_mousePosition"));
     // (80, 120) points on a 320 by 480 view are (160, 720) pixels of the 640 by 960 screen.
     EXPECT_EQ(position.x, 160.0f);
     EXPECT_EQ(position.y, 720.0f);

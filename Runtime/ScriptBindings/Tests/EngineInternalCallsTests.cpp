@@ -12,8 +12,7 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
-#include "Runtime/ScriptBindings/InputBindings.h"
-#include "Runtime/ScriptBindings/KeyboardBindings.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +38,7 @@ namespace {
 class EngineInternalCallsEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        InstallApplicationInternalCalls();
-        InstallInputInternalCalls();
-        InstallTouchScreenKeyboardInternalCalls();
+        InstallEngineInternalCalls();
         SetInternalCallClassRegistration("Display", &RegisterDisplayInternalCalls);
         StartScriptingRuntime();
         RegisterEngineAssembly();

@@ -55,9 +55,23 @@ TEST_F(EngineAssemblyTest, FillsTheCommonTableWithoutAMissingEntry) {
           common.serializePrivateVariables, common.iSerializationCallbackReceiver, common.waitForSeconds,
           common.coroutine, common.asyncOperation})
         EXPECT_NE(klass, nullptr);
+    // The table's classes whose parts come later are declared; the build has no physics,
+    // networking, terrain or banner classes, whose entries are optional.
+    for (ScriptingClass* klass : {common.camera, common.resolution, common.textGenerator, common.gcScoreData,
+                                  common.hideInInspector, common.assetBundleRequest, common.display})
+        EXPECT_NE(klass, nullptr);
+    for (ScriptingClass* klass : {common.raycastHit, common.collider, common.collision, common.rpc,
+                                  common.terrain, common.adBannerView, common.www})
+        EXPECT_EQ(klass, nullptr);
+    EXPECT_EQ(common.fireBannerWasClicked, nullptr);
+    ASSERT_NE(common.event, nullptr);
+    EXPECT_EQ(common.eventSecondEntry, common.event);
+    for (ScriptingMethod* method : {common.dispose, common.callLogCallback, common.doSendMouseEvents,
+                                    common.recreateDisplayList, common.setProjectFolder})
+        EXPECT_NE(method, nullptr);
     EXPECT_NE(common.onAfterDeserialize, nullptr);
     EXPECT_NE(common.invokeMember, nullptr);
-    EXPECT_NE(m_Manager.GetStackTraceMethods().extractStringFromExceptionInternal, nullptr);
+    EXPECT_NE(common.extractStringFromExceptionInternal, nullptr);
     EXPECT_TRUE(ScriptingClassIsValueType(common.vector3));
     EXPECT_EQ(ScriptingClassGetElementSize(common.matrix4x4), 64);
     EXPECT_TRUE(ScriptingClassIsSubclassOf(common.scriptBehaviour, common.object));
@@ -72,7 +86,7 @@ TEST_F(EngineAssemblyTest, ScriptBehaviourIsAnEngineObjectWithItsCoroutineMethod
         ScriptingFindMethod(&method, behaviour, name, -1);
         EXPECT_NE(method, nullptr) << name;
     }
-    EXPECT_NE(ScriptingClassGetField(behaviour, "m_CachedPtr"), nullptr);
+    EXPECT_NE(ScriptingClassGetField(behaviour, "m_OrvexRuntimeReferenceData"), nullptr);
 }
 
 } // namespace

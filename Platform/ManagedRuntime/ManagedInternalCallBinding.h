@@ -1,6 +1,6 @@
-// Runtime/Managed/InternalCallBinding.h
-// The native function behind one managed wrapper method: found by the wrapper's full text on its
-// first call and kept, so that later calls go straight through without a look-up.
+// Platform/ManagedRuntime/ManagedInternalCallBinding.h
+// The native function behind one managed member: found by the member's full text on its first call
+// and kept, so that later calls go straight through without a look-up.
 #pragma once
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
 
@@ -8,18 +8,19 @@
 
 namespace Orvex {
 
-class InternalCallBinding {
+class ManagedInternalCallBinding {
 public:
     // The registered name followed by the parameter list, as in
     // "OrvexEngine.Resources::Load(System.String,System.Type)"; a literal that outlives the binding.
-    explicit InternalCallBinding(const char* signature) : m_Signature(signature) {}
-    InternalCallBinding(const InternalCallBinding&) = delete;
-    InternalCallBinding& operator=(const InternalCallBinding&) = delete;
+    explicit ManagedInternalCallBinding(const char* signature) : m_Signature(signature) {}
+    ManagedInternalCallBinding(const ManagedInternalCallBinding&) = delete;
+    ManagedInternalCallBinding& operator=(const ManagedInternalCallBinding&) = delete;
 
     // Never null: when nothing is registered under the text, System.MissingMethodException is
     // raised into the calling script instead of returning.
     ManagedInternalCall Resolve();
 
+    // The call's one function type, as its body is registered with.
     template <typename Function>
     Function* Get() {
         return reinterpret_cast<Function*>(Resolve());

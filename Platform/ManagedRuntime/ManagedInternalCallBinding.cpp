@@ -1,12 +1,12 @@
-// Runtime/Managed/InternalCallBinding.cpp
-#include "Runtime/Managed/InternalCallBinding.h"
+// Platform/ManagedRuntime/ManagedInternalCallBinding.cpp
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Runtime/Core/Utilities/Format.h"
 
 namespace Orvex {
 
-ManagedInternalCall InternalCallBinding::Resolve() {
+ManagedInternalCall ManagedInternalCallBinding::Resolve() {
     ManagedInternalCall function = m_Function.load(std::memory_order_acquire);
     if (function != nullptr)
         return function;

@@ -1,0 +1,76 @@
+// OrvexEngine/DeclaredClasses.cpp
+#include "OrvexEngine/DeclaredClasses.h"
+
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+
+namespace Orvex {
+namespace {
+
+using namespace EngineAssemblyDefinition;
+
+constexpr const char* kGameCenterNamespace = "OrvexEngine.SocialPlatforms.GameCenter";
+
+ManagedObject* EmptyCallback(void*, void**) {
+    return nullptr;
+}
+
+// Their fields come with their parts.
+constexpr const char* kValueTypes[] = {
+    "Resolution",    "Particle",         "CharacterInfo",    "Keyframe",          "BoneWeight",
+    "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
+    "AnimationInfo", "SkeletonBone",     "HumanBone",        "UIVertex",          "UICharInfo",
+    "UILineInfo",
+};
+constexpr const char* kGameCenterValueTypes[] = {"GcScoreData", "GcAchievementData",
+                                                 "GcAchievementDescriptionData", "GcUserProfileData"};
+constexpr const char* kPlainClasses[] = {"Event",       "TextGenerator", "AnimationEvent",
+                                         "Application", "GUI",           "SendMouseEvents"};
+constexpr const char* kAsyncOperations[] = {"AssetBundleCreateRequest", "AssetBundleRequest",
+                                            "ResourceRequest"};
+
+struct Callback {
+    const char* className;
+    const char* methodName;
+};
+
+constexpr Callback kCallbacks[] = {
+    {"Font", "InvokeTextureRebuilt_Internal"},
+    {"SetupCoroutine", "InvokeStatic"},
+    {"AttributeHelperEngine", "CheckIsEditorScript"},
+    {"AttributeHelperEngine", "GetParentTypeDisallowingMultipleInclusion"},
+    {"Application", "CallLogCallback"},
+    {"GUI", "CallWindowDelegate"},
+    {"Event", "Internal_MakeMasterEventCurrent"},
+    {"SendMouseEvents", "DoSendMouseEvents"},
+};
+
+void DeclareClasses(ManagedImage& image) {
+    for (const char* name : kValueTypes)
+        image.AddValueType(kNamespace, name, kSerializableClass, 0);
+    for (const char* name : kGameCenterValueTypes)
+        image.AddValueType(kGameCenterNamespace, name, kSerializableClass, 0);
+    image.DefineClass<ManagedObject>(kGameCenterNamespace, "GameCenterPlatform", GetCoreClass(kCoreObject),
+                                     kPublicClass);
+    for (const char* name : kPlainClasses)
+        DefineClass(image, name, GetCoreClass(kCoreObject));
+    ManagedClass* asyncOperation = image.FindClass(kNamespace, "AsyncOperation");
+    for (const char* name : kAsyncOperations)
+        DefineClass<NativePointerLayout>(image, name, asyncOperation);
+    DefineClass(image, "HideInInspector", GetCoreClass(kCoreAttribute));
+    DefineClass<EngineObjectLayout>(image, "Camera", image.FindClass(kNamespace, "Behaviour"));
+}
+
+} // namespace
+
+void DeclareTableClasses(ManagedImage& image) {
+    DeclareClasses(image);
+    for (const Callback& callback : kCallbacks)
+        image.FindClass(kNamespace, callback.className)
+            ->AddMethod(callback.methodName, kStaticMethod, GetCoreType(kCoreVoid), &EmptyCallback, {});
+}
+
+} // namespace Orvex

@@ -1,0 +1,360 @@
+// OrvexEngine/GeometryClasses.cpp
+#include "OrvexEngine/GeometryClasses.h"
+
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/BoundsCalls.h"
+#include "OrvexEngine/MathfClass.h"
+#include "OrvexEngine/ValueComponents.h"
+#include "OrvexEngine/VectorClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/ManagedRuntime/ManagedStringFormat.h"
+
+#include <string>
+
+namespace Orvex {
+
+// Named inside the unnamed namespace, so that unity batches of this library keep its helpers apart.
+namespace {
+namespace GeometryDefinition {
+
+using namespace EngineAssemblyDefinition;
+using namespace ValueComponents;
+using namespace Vector3Math;
+
+constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
+constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
+constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
+constexpr uint32_t kPrivateStatic =
+    kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
+
+// Two texts put into a composite one.
+ManagedString* FormatTexts(const char* composite, ManagedString* first, ManagedString* second) {
+    ManagedObject* texts[] = {first, second};
+    const std::string text = FormatComposite(composite, texts);
+    return ManagedStringFromUTF8(text.data(), text.size());
+}
+
+RectLayout MinMaxRect(float left, float top, float right, float bottom) {
+    return {left, top, right - left, bottom - top};
+}
+// Exact: a NaN field makes the rectangles unequal.
+bool RectEquality(RectLayout lhs, RectLayout rhs) {
+    return lhs.x == rhs.x && lhs.y == rhs.y && lhs.width == rhs.width && lhs.height == rhs.height;
+}
+bool RectInequality(RectLayout lhs, RectLayout rhs) {
+    return !RectEquality(lhs, rhs);
+}
+
+struct RectMembers : RectLayout {
+    void Construct(float left, float top, float newWidth, float newHeight) {
+        x = left, y = top, width = newWidth, height = newHeight;
+    }
+    float GetX() { return x; }
+    void SetX(float value) { x = value; }
+    float GetY() { return y; }
+    void SetY(float value) { y = value; }
+    float GetWidth() { return width; }
+    void SetWidth(float value) { width = value; }
+    float GetHeight() { return height; }
+    void SetHeight(float value) { height = value; }
+    Vector2Layout GetPosition() { return {x, y}; }
+    Vector2Layout GetSize() { return {width, height}; }
+    Vector2Layout GetCenter() { return {x + width * 0.5f, y + height * 0.5f}; }
+    float GetXMax() { return x + width; }
+    float GetYMax() { return y + height; }
+    // The opposite edge stays where it was.
+    void SetXMin(float value) {
+        width = (x + width) - value;
+        x = value;
+    }
+    void SetYMin(float value) {
+        height = (y + height) - value;
+        y = value;
+    }
+    void SetXMax(float value) { width = value - x; }
+    void SetYMax(float value) { height = value - y; }
+    bool Contains(Vector2Layout point) {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
+    bool Contains3(Vector3Layout point) { return Contains({point.x, point.y}); }
+    bool Equals(ManagedObject* other) { return EqualsBoxed<RectLayout>(*this, other); }
+    int32_t GetHashCode() { return CombineHash({Bits(x), Bits(width), Bits(y), Bits(height)}); }
+    ManagedString* ToString() {
+        return FormatSingles("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", {x, y, width, height});
+    }
+};
+
+bool Internal_Contains(BoundsLayout m, Vector3Layout point) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Bounds::INTERNAL_CALL_Internal_Contains(OrvexEngine.Bounds&,OrvexEngine.Vector3&)");
+    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_Contains>()(&m, &point);
+}
+float Internal_SqrDistance(BoundsLayout m, Vector3Layout point) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Bounds::INTERNAL_CALL_Internal_SqrDistance(OrvexEngine.Bounds&,OrvexEngine.Vector3&)");
+    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_SqrDistance>()(&m, &point);
+}
+bool Internal_IntersectRay(RayLayout& ray, BoundsLayout& bounds, float& distance) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Bounds::INTERNAL_CALL_Internal_IntersectRay("
+                                              "OrvexEngine.Ray&,OrvexEngine.Bounds&,System.Single&)");
+    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_IntersectRay>()(&ray, &bounds, &distance);
+}
+
+bool BoundsEquality(BoundsLayout lhs, BoundsLayout rhs) {
+    return Near(lhs.center, rhs.center) && Near(lhs.extents, rhs.extents);
+}
+bool BoundsInequality(BoundsLayout lhs, BoundsLayout rhs) {
+    return !BoundsEquality(lhs, rhs);
+}
+
+struct BoundsMembers : BoundsLayout {
+    void Construct(Vector3Layout newCenter, Vector3Layout size) {
+        center = newCenter;
+        extents = Multiply(size, 0.5f);
+    }
+    Vector3Layout GetCenter() { return center; }
+    void SetCenter(Vector3Layout value) { center = value; }
+    Vector3Layout GetExtents() { return extents; }
+    void SetExtents(Vector3Layout value) { extents = value; }
+    Vector3Layout GetSize() { return Add(extents, extents); }
+    void SetSize(Vector3Layout value) { extents = Multiply(value, 0.5f); }
+    Vector3Layout GetMin() { return Subtract(center, extents); }
+    void SetMin(Vector3Layout value) { SetMinMax(value, GetMax()); }
+    Vector3Layout GetMax() { return Add(center, extents); }
+    void SetMax(Vector3Layout value) { SetMinMax(GetMin(), value); }
+    void SetMinMax(Vector3Layout min, Vector3Layout max) {
+        extents = Multiply(Subtract(max, min), 0.5f);
+        center = Add(min, extents);
+    }
+    void Encapsulate(Vector3Layout point) { SetMinMax(Min(GetMin(), point), Max(GetMax(), point)); }
+    void EncapsulateBounds(BoundsLayout bounds) {
+        Encapsulate(Subtract(bounds.center, bounds.extents));
+        Encapsulate(Add(bounds.center, bounds.extents));
+    }
+    void Expand(float amount) {
+        const float half = amount * 0.5f;
+        extents = {extents.x + half, extents.y + half, extents.z + half};
+    }
+    void ExpandBy(Vector3Layout amount) { extents = Add(extents, Multiply(amount, 0.5f)); }
+    // Touching boxes intersect.
+    bool Intersects(BoundsLayout bounds) {
+        const Vector3Layout min = GetMin(), max = GetMax();
+        const Vector3Layout otherMin = Subtract(bounds.center, bounds.extents);
+        const Vector3Layout otherMax = Add(bounds.center, bounds.extents);
+        return min.x <= otherMax.x && max.x >= otherMin.x && min.y <= otherMax.y && max.y >= otherMin.y &&
+               min.z <= otherMax.z && max.z >= otherMin.z;
+    }
+    bool Contains(Vector3Layout point) { return Internal_Contains(*this, point); }
+    float SqrDistance(Vector3Layout point) { return Internal_SqrDistance(*this, point); }
+    bool IntersectRay(RayLayout ray) {
+        float distance;
+        return IntersectRayDistance(ray, distance);
+    }
+    bool IntersectRayDistance(RayLayout ray, float& distance) {
+        BoundsLayout bounds = *this;
+        return Internal_IntersectRay(ray, bounds, distance);
+    }
+    bool Equals(ManagedObject* other) {
+        if (other == nullptr || other->m_Class != ManagedValueClass<BoundsLayout>::s_Class)
+            return false;
+        const auto& that = *static_cast<const BoundsLayout*>(ManagedObjectGetData(other));
+        return Same(center, that.center) && Same(extents, that.extents);
+    }
+    int32_t GetHashCode() { return CombineHash({Hash(center), Hash(extents)}); }
+    ManagedString* ToString() {
+        return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center),
+                           Vector3Math::ToString(extents));
+    }
+    ManagedString* ToStringWithFormat(ManagedString* format) {
+        return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center, format),
+                           Vector3Math::ToString(extents, format));
+    }
+};
+
+struct RayMembers : RayLayout {
+    void Construct(Vector3Layout origin, Vector3Layout direction) {
+        m_Origin = origin;
+        m_Direction = Normalize(direction);
+    }
+    Vector3Layout GetOrigin() { return m_Origin; }
+    Vector3Layout GetDirection() { return m_Direction; }
+    Vector3Layout GetPoint(float distance) { return Add(m_Origin, Multiply(m_Direction, distance)); }
+    ManagedString* ToString() {
+        return FormatTexts("Origin: {0}, Dir: {1}", Vector3Math::ToString(m_Origin),
+                           Vector3Math::ToString(m_Direction));
+    }
+};
+
+struct PlaneMembers : PlaneLayout {
+    void Construct(Vector3Layout inNormal, Vector3Layout inPoint) {
+        m_Normal = Normalize(inNormal);
+        m_Distance = -Dot(m_Normal, inPoint);
+    }
+    void ConstructFromPoints(Vector3Layout a, Vector3Layout b, Vector3Layout c) {
+        m_Normal = Normalize(Cross(Subtract(b, a), Subtract(c, a)));
+        m_Distance = -Dot(m_Normal, a);
+    }
+    Vector3Layout GetNormal() { return m_Normal; }
+    float GetDistance() { return m_Distance; }
+    // A hit behind the origin gives a negative enter and false.
+    bool Raycast(RayLayout ray, float& enter) {
+        const float v = Dot(ray.m_Direction, m_Normal);
+        if (Mathf::Approximately(v, 0.0f)) {
+            enter = 0.0f;
+            return false;
+        }
+        enter = (-Dot(ray.m_Origin, m_Normal) - m_Distance) / v;
+        return enter > 0.0f;
+    }
+};
+
+void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedType* vector3) {
+    using R = RectMembers;
+    const ManagedType* self = rect.GetType();
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* boolean = GetCoreType(kCoreBoolean);
+    constexpr const char* kFields[] = {"m_XMin", "m_YMin", "m_Width", "m_Height"};
+    for (size_t i = 0; i < 4; ++i)
+        rect.AddFieldAtOffset(kFields[i], single, kManagedFieldPrivate,
+                              kManagedObjectHeaderSize + i * sizeof(float));
+    DefineManagedMethod<&R::Construct>(rect, ".ctor", kConstructor, none, {single, single, single, single});
+    DefineManagedMethod<&R::Construct>(rect, "Set", kPublicMethod, none, {single, single, single, single});
+    DefineManagedMethod<&MinMaxRect>(rect, "MinMaxRect", kStaticMethod, self,
+                                     {single, single, single, single});
+    DefineManagedMethod<&R::GetX>(rect, "get_x", kProperty, single, {});
+    DefineManagedMethod<&R::SetX>(rect, "set_x", kProperty, none, {single});
+    DefineManagedMethod<&R::GetY>(rect, "get_y", kProperty, single, {});
+    DefineManagedMethod<&R::SetY>(rect, "set_y", kProperty, none, {single});
+    DefineManagedMethod<&R::GetWidth>(rect, "get_width", kProperty, single, {});
+    DefineManagedMethod<&R::SetWidth>(rect, "set_width", kProperty, none, {single});
+    DefineManagedMethod<&R::GetHeight>(rect, "get_height", kProperty, single, {});
+    DefineManagedMethod<&R::SetHeight>(rect, "set_height", kProperty, none, {single});
+    DefineManagedMethod<&R::GetPosition>(rect, "get_position", kProperty, vector2, {});
+    DefineManagedMethod<&R::GetSize>(rect, "get_size", kProperty, vector2, {});
+    DefineManagedMethod<&R::GetCenter>(rect, "get_center", kProperty, vector2, {});
+    DefineManagedMethod<&R::GetX>(rect, "get_xMin", kProperty, single, {});
+    DefineManagedMethod<&R::SetXMin>(rect, "set_xMin", kProperty, none, {single});
+    DefineManagedMethod<&R::GetY>(rect, "get_yMin", kProperty, single, {});
+    DefineManagedMethod<&R::SetYMin>(rect, "set_yMin", kProperty, none, {single});
+    DefineManagedMethod<&R::GetXMax>(rect, "get_xMax", kProperty, single, {});
+    DefineManagedMethod<&R::SetXMax>(rect, "set_xMax", kProperty, none, {single});
+    DefineManagedMethod<&R::GetYMax>(rect, "get_yMax", kProperty, single, {});
+    DefineManagedMethod<&R::SetYMax>(rect, "set_yMax", kProperty, none, {single});
+    DefineManagedMethod<&R::Contains>(rect, "Contains", kPublicMethod, boolean, {vector2});
+    DefineManagedMethod<&R::Contains3>(rect, "Contains", kPublicMethod, boolean, {vector3});
+    DefineManagedMethod<&RectEquality>(rect, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&RectInequality>(rect, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&R::Equals>(rect, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
+    DefineManagedMethod<&R::GetHashCode>(rect, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
+    DefineManagedMethod<&R::ToString>(rect, "ToString", kOverride, GetCoreType(kCoreString), {});
+}
+
+void DefineBoundsShape(ManagedClass& bounds, const ManagedType* vector3) {
+    using B = BoundsMembers;
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    bounds.AddFieldAtOffset("m_Center", vector3, kManagedFieldPrivate, kManagedObjectHeaderSize);
+    bounds.AddFieldAtOffset("m_Extents", vector3, kManagedFieldPrivate,
+                            kManagedObjectHeaderSize + sizeof(Vector3Layout));
+    DefineManagedMethod<&B::Construct>(bounds, ".ctor", kConstructor, none, {vector3, vector3});
+    DefineManagedMethod<&B::GetCenter>(bounds, "get_center", kProperty, vector3, {});
+    DefineManagedMethod<&B::SetCenter>(bounds, "set_center", kProperty, none, {vector3});
+    DefineManagedMethod<&B::GetExtents>(bounds, "get_extents", kProperty, vector3, {});
+    DefineManagedMethod<&B::SetExtents>(bounds, "set_extents", kProperty, none, {vector3});
+    DefineManagedMethod<&B::GetSize>(bounds, "get_size", kProperty, vector3, {});
+    DefineManagedMethod<&B::SetSize>(bounds, "set_size", kProperty, none, {vector3});
+    DefineManagedMethod<&B::GetMin>(bounds, "get_min", kProperty, vector3, {});
+    DefineManagedMethod<&B::SetMin>(bounds, "set_min", kProperty, none, {vector3});
+    DefineManagedMethod<&B::GetMax>(bounds, "get_max", kProperty, vector3, {});
+    DefineManagedMethod<&B::SetMax>(bounds, "set_max", kProperty, none, {vector3});
+    DefineManagedMethod<&B::SetMinMax>(bounds, "SetMinMax", kPublicMethod, none, {vector3, vector3});
+    DefineManagedMethod<&B::Encapsulate>(bounds, "Encapsulate", kPublicMethod, none, {vector3});
+    DefineManagedMethod<&B::EncapsulateBounds>(bounds, "Encapsulate", kPublicMethod, none,
+                                               {bounds.GetType()});
+    DefineManagedMethod<&B::Expand>(bounds, "Expand", kPublicMethod, none, {single});
+    DefineManagedMethod<&B::ExpandBy>(bounds, "Expand", kPublicMethod, none, {vector3});
+}
+
+void DefineBoundsQueries(ManagedClass& bounds, const ManagedType* vector3, const ManagedType* ray) {
+    using B = BoundsMembers;
+    const ManagedType* self = bounds.GetType();
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    const ManagedType* boolean = GetCoreType(kCoreBoolean);
+    const ManagedType* string = GetCoreType(kCoreString);
+    DefineManagedMethod<&B::Intersects>(bounds, "Intersects", kPublicMethod, boolean, {self});
+    DefineManagedMethod<&B::Contains>(bounds, "Contains", kPublicMethod, boolean, {vector3});
+    DefineManagedMethod<&B::SqrDistance>(bounds, "SqrDistance", kPublicMethod, single, {vector3});
+    DefineManagedMethod<&B::IntersectRay>(bounds, "IntersectRay", kPublicMethod, boolean, {ray});
+    // The distance is the caller's own float.
+    DefineManagedMethod<&B::IntersectRayDistance>(bounds, "IntersectRay", kPublicMethod, boolean,
+                                                  {ray, single});
+    DefineManagedMethod<&Internal_Contains>(bounds, "Internal_Contains", kPrivateStatic, boolean,
+                                            {self, vector3});
+    DefineManagedMethod<&Internal_SqrDistance>(bounds, "Internal_SqrDistance", kPrivateStatic, single,
+                                               {self, vector3});
+    DefineManagedMethod<&Internal_IntersectRay>(bounds, "Internal_IntersectRay", kPrivateStatic, boolean,
+                                                {ray, self, single});
+    DefineManagedMethod<&BoundsEquality>(bounds, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&BoundsInequality>(bounds, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&B::Equals>(bounds, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
+    DefineManagedMethod<&B::GetHashCode>(bounds, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
+    DefineManagedMethod<&B::ToString>(bounds, "ToString", kOverride, string, {});
+    DefineManagedMethod<&B::ToStringWithFormat>(bounds, "ToString", kPublicMethod, string, {string});
+}
+
+ManagedClass* DefineRay(ManagedImage& image, const ManagedType* vector3) {
+    using R = RayMembers;
+    ManagedClass* ray = image.DefineValueType<RayLayout>(kNamespace, "Ray", kPublicClass);
+    ManagedValueClass<RayLayout>::s_Class = ray;
+    ray->AddField("m_Origin", &RayLayout::m_Origin, vector3, kManagedFieldPrivate);
+    ray->AddField("m_Direction", &RayLayout::m_Direction, vector3, kManagedFieldPrivate);
+    DefineManagedMethod<&R::Construct>(*ray, ".ctor", kConstructor, GetCoreType(kCoreVoid),
+                                       {vector3, vector3});
+    DefineManagedMethod<&R::GetOrigin>(*ray, "get_origin", kProperty, vector3, {});
+    DefineManagedMethod<&R::GetDirection>(*ray, "get_direction", kProperty, vector3, {});
+    DefineManagedMethod<&R::GetPoint>(*ray, "GetPoint", kPublicMethod, vector3, {GetCoreType(kCoreSingle)});
+    DefineManagedMethod<&R::ToString>(*ray, "ToString", kOverride, GetCoreType(kCoreString), {});
+    return ray;
+}
+
+void DefinePlane(ManagedImage& image, const ManagedType* vector3, const ManagedType* ray) {
+    using P = PlaneMembers;
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    ManagedClass* plane = image.DefineValueType<PlaneLayout>(kNamespace, "Plane", kPublicClass);
+    ManagedValueClass<PlaneLayout>::s_Class = plane;
+    plane->AddField("m_Normal", &PlaneLayout::m_Normal, vector3, kManagedFieldPrivate);
+    plane->AddField("m_Distance", &PlaneLayout::m_Distance, single, kManagedFieldPrivate);
+    DefineManagedMethod<&P::Construct>(*plane, ".ctor", kConstructor, none, {vector3, vector3});
+    DefineManagedMethod<&P::ConstructFromPoints>(*plane, ".ctor", kConstructor, none,
+                                                 {vector3, vector3, vector3});
+    DefineManagedMethod<&P::GetNormal>(*plane, "get_normal", kProperty, vector3, {});
+    DefineManagedMethod<&P::GetDistance>(*plane, "get_distance", kProperty, single, {});
+    // enter is the caller's own float.
+    DefineManagedMethod<&P::Raycast>(*plane, "Raycast", kPublicMethod, GetCoreType(kCoreBoolean),
+                                     {ray, single});
+}
+
+void DefineAll(ManagedImage& image) {
+    const ManagedType* vector2 = image.FindClass(kNamespace, "Vector2")->GetType();
+    const ManagedType* vector3 = image.FindClass(kNamespace, "Vector3")->GetType();
+    DefineRect(*image.FindClass(kNamespace, "Rect"), vector2, vector3);
+    const ManagedType* ray = DefineRay(image, vector3)->GetType();
+    DefinePlane(image, vector3, ray);
+    ManagedClass& bounds = *image.FindClass(kNamespace, "Bounds");
+    DefineBoundsShape(bounds, vector3);
+    DefineBoundsQueries(bounds, vector3, ray);
+}
+
+} // namespace GeometryDefinition
+} // namespace
+
+void DefineGeometryClasses(ManagedImage& image) {
+    GeometryDefinition::DefineAll(image);
+}
+
+} // namespace Orvex
