@@ -1,10 +1,12 @@
 #include "Runtime/Loading/EngineLoadingServices.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/EngineStartup.h"
 #include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
+#include "Runtime/Loading/WebStreamUpdates.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
@@ -68,6 +70,10 @@ void EngineLoadingServices::NotifyGlobalManagersLoaded() {
 void EngineLoadingServices::NoteObjectsToIntegrate() {
     PersistentManager* persistent = GetPersistentManagerPtr();
     m_HadObjectsToIntegrate = persistent != nullptr && persistent->HasObjectsToIntegrate();
+}
+
+void EngineLoadingServices::UpdateDownloadStreams() {
+    GetModuleInterface<WebStreamUpdates>().UpdateAllWebStreams();
 }
 
 void EngineLoadingServices::UpdatePreloading() {

@@ -22,6 +22,8 @@ public:
     void NotifyGlobalManagersLoaded() override;
     bool HadObjectsToIntegrate() override { return m_HadObjectsToIntegrate; }
 
+    // Updates the web streams through the interface their area installs.
+    void UpdateDownloadStreams() override;
     void UpdatePreloading() override;
     void UpdatePreloadingOnMainThread() override;
     bool HasPendingPreloadOperations() override;

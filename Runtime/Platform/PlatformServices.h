@@ -28,9 +28,6 @@ public:
     virtual void NotifyTargetFrameRate(int32_t /*rate*/) {}
     // A loaded level is about to be integrated.
     virtual void NotifyLevelIntegration() {}
-    // Posts the hardware report of graphics start-up when one is due and keeps its record.
-    virtual void SendHardwareReport() {}
-    virtual void ReleaseHardwareReport() {}
 
     // Writes the player preferences to disk.
     virtual void SyncPlayerPrefs() {}

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 namespace Orvex {
 
 class OperationQueue;
+class RunLoop;
+class URLConnection;
 
 using URLHeaderList = std::vector<std::pair<std::string, std::string>>;
 
@@ -27,12 +30,36 @@ struct URLResponse {
     int32_t statusCode = 0;
     // Of the final response, in the order received.
     URLHeaderList headers;
+    // From Content-Length; -1 when the response names none.
+    int64_t expectedContentLength = -1;
 };
 
 struct URLError {
     // The transfer library's result code.
     int32_t code = 0;
     std::string description;
+};
+
+struct URLCredential {
+    std::string user;
+    std::string password;
+};
+
+// The events of a connection started on a run loop, each on that loop's thread. After Cancel, or
+// once the connection is destroyed, none comes; a delegate may do either from inside any event.
+class URLConnectionDelegate {
+public:
+    virtual ~URLConnectionDelegate() = default;
+
+    // The final response's head, once; redirects and interim answers are not reported.
+    virtual void DidReceiveResponse(URLConnection&, const URLResponse&) {}
+    virtual void DidReceiveData(URLConnection&, const uint8_t*, size_t) {}
+    virtual void DidSendBodyData(URLConnection&, int64_t /*written*/, int64_t /*expected*/) {}
+    virtual void DidFailWithError(URLConnection&, const URLError&) {}
+    virtual void DidFinishLoading(URLConnection&) {}
+    // A 401 that names Basic or Digest. True with a credential sends the request once more with it;
+    // false lets the 401 through as the answer.
+    virtual bool AnswerChallenge(URLConnection&, URLCredential&) { return false; }
 };
 
 // Sends URL requests through libcurl. An answered request is a response with its data, whatever its
@@ -50,6 +77,26 @@ public:
     // completion, on the queue's thread.
     static void CustomSendAsynchronousRequest(const URLRequest& request, OperationQueue& queue,
                                               CompletionHandler completion);
+
+    // A streaming connection, run by the multi interface on a run loop. Certificates are always
+    // verified; trust anchors given as PEM text are trusted besides the system's roots.
+    URLConnection(URLRequest request, URLConnectionDelegate& delegate, std::string trustAnchorsPEM = "");
+    ~URLConnection();
+    URLConnection(const URLConnection&) = delete;
+    URLConnection& operator=(const URLConnection&) = delete;
+
+    // False, with nothing reported, when the transfer could not be set up.
+    bool Start(RunLoop& loop);
+    void Cancel();
+    const URLRequest& GetRequest() const { return m_Request; }
+
+private:
+    struct Transfer;
+
+    URLRequest m_Request;
+    URLConnectionDelegate& m_Delegate;
+    std::string m_TrustAnchorsPEM;
+    std::unique_ptr<Transfer> m_Transfer;
 };
 
 } // namespace Orvex

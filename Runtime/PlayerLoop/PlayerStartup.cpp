@@ -1,5 +1,6 @@
 #include "Runtime/PlayerLoop/PlayerStartup.h"
 
+#include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Audio/IAudio.h"
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -9,6 +10,7 @@
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/GlobalManagers.h"
+#include "Runtime/Loading/HardwareReportServices.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -49,6 +51,8 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     SetCurrentDirectory(dataFolder);
     RegisterDefaultResources(applicationFolder);
 
+    // Before the engine's class list, which lists the bundle class without a factory otherwise.
+    RegisterAssetBundleClassUnlessRegistered();
     if (!loading.InitializeEngineNoGraphics()) {
         PrintfConsole("PlayerInitEngineNoGraphics: InitializeEngine failed\n");
         return false;
@@ -76,7 +80,7 @@ bool PlayerInitEngineGraphics() {
         PrintfConsole("PlayerInitEngineGraphics: InitializeEngineGraphics failed\n");
         return false;
     }
-    GetModuleInterface<PlatformServices>().SendHardwareReport();
+    GetModuleInterface<HardwareReportServices>().SendHardwareReport();
     EngineString error;
     PlayerLoadGlobalManagers(error, kGlobalSettingsFile);
     if (!error.empty()) {
@@ -122,7 +126,7 @@ bool PlayerCleanup() {
     loading.CleanupEngine();
     CleanupScreenManager();
     loading.DeletePersistentManager();
-    platform.ReleaseHardwareReport();
+    GetModuleInterface<HardwareReportServices>().ReleaseHardwareReport();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -47,6 +48,10 @@ bool File::Open(const std::string& path, int32_t mode, uint32_t flags) {
     if (mode == kFileAppend)
         m_Position = fseeko(m_Stream, 0, SEEK_END) == 0 ? ftello(m_Stream) : -1;
     return true;
+}
+
+bool File::LockExclusive() {
+    return m_Stream != nullptr && flock(fileno(m_Stream), LOCK_EX | LOCK_NB) == 0;
 }
 
 bool File::Close() {

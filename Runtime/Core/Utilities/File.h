@@ -41,6 +41,10 @@ public:
     // after a failed read.
     size_t ReadAtUnbuffered(int64_t position, void* buffer, size_t length) const;
 
+    // Takes an exclusive advisory lock (flock) on the open file without waiting; the lock goes with
+    // the close. IsFileLocked sees it.
+    bool LockExclusive();
+
     // The length of the open file itself; -1 when nothing is open or it is not a regular file (a
     // directory opens for reading too).
     int64_t GetRegularFileLength() const;

@@ -1,22 +1,16 @@
-// Requests go to a small HTTP server of the test's own on 127.0.0.1, answering each connection with
-// a reply the test gives.
+// Requests go to the asset host on 127.0.0.1, answering each path as the test sets it.
 #include "Platform/AppFramework/OperationQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Platform/URLConnection.h"
+#include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <curl/curl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -32,124 +26,6 @@ public:
 };
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LoopbackWithoutProxy);
-
-// Binds the socket to a free port on 127.0.0.1 and answers the port, 0 on failure.
-uint16_t BindLoopbackPort(int fd) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return 0;
-    return ntohs(address.sin_port);
-}
-
-// Serves one connection at a time. An empty reply keeps the connection silent until the server
-// stops.
-class LoopbackHttpServer {
-public:
-    using Reply = std::function<std::string(const std::string& request)>;
-
-    explicit LoopbackHttpServer(Reply reply) : m_Reply(std::move(reply)) {
-        m_Listen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        m_Stop = eventfd(0, EFD_CLOEXEC);
-        m_Port = BindLoopbackPort(m_Listen);
-        if (m_Port == 0 || listen(m_Listen, 8) != 0)
-            ADD_FAILURE() << "no loopback socket";
-        m_Thread = std::thread([this] { Serve(); });
-    }
-    ~LoopbackHttpServer() {
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(m_Stop, &one, sizeof(one));
-        m_Thread.join();
-        close(m_Listen);
-        close(m_Stop);
-    }
-
-    std::string URL(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_Port) + path;
-    }
-    std::vector<std::string> Requests() {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        return m_Requests;
-    }
-
-private:
-    // False when the server is stopping.
-    bool WaitReadable(int fd) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {m_Stop, POLLIN, 0}};
-        while (poll(fds, 2, -1) < 0) {
-        }
-        return (fds[1].revents & POLLIN) == 0;
-    }
-
-    // The head and as many body bytes as its Content-Length names.
-    std::optional<std::string> ReadRequest(int connection) {
-        std::string request;
-        char buffer[4096];
-        for (;;) {
-            const size_t headEnd = request.find("\r\n\r\n");
-            if (headEnd != std::string::npos) {
-                const size_t field = request.find("Content-Length: ");
-                const size_t bodyLength = field != std::string::npos && field < headEnd
-                                              ? std::strtoul(&request[field + 16], nullptr, 10)
-                                              : 0;
-                if (request.size() >= headEnd + 4 + bodyLength)
-                    return request;
-            }
-            if (!WaitReadable(connection))
-                return std::nullopt;
-            const ssize_t received = recv(connection, buffer, sizeof(buffer), 0);
-            if (received <= 0)
-                return std::nullopt;
-            request.append(buffer, static_cast<size_t>(received));
-        }
-    }
-
-    void Answer(int connection) {
-        const std::optional<std::string> request = ReadRequest(connection);
-        if (!request)
-            return;
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            m_Requests.push_back(*request);
-        }
-        const std::string reply = m_Reply(*request);
-        if (reply.empty()) {
-            WaitReadable(m_Stop);
-            return;
-        }
-        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-
-    void Serve() {
-        while (WaitReadable(m_Listen)) {
-            const int connection = accept4(m_Listen, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0)
-                continue;
-            Answer(connection);
-            close(connection);
-        }
-    }
-
-    Reply m_Reply;
-    int m_Listen = -1;
-    int m_Stop = -1;
-    uint16_t m_Port = 0;
-    std::mutex m_Mutex;
-    std::vector<std::string> m_Requests;
-    std::thread m_Thread;
-};
-
-std::string HttpReply(const char* status, const std::string& body, const std::string& extraHeaders = "") {
-    return std::string("HTTP/1.1 ") + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
-}
-
-std::string BodyOf(const std::string& request) {
-    return request.substr(request.find("\r\n\r\n") + 4);
-}
 
 std::string Text(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
@@ -200,10 +76,10 @@ Completion SendInBackground(const URLRequest& request) {
 }
 
 TEST(URLConnection, BackgroundRequestCompletesOnTheQueueWithResponseAndData) {
-    LoopbackHttpServer server(
-        [](const std::string&) { return HttpReply("200 OK", "hello world", "X-Answer:  42 \r\n"); });
+    AssetHost server("");
+    server.SetBehaviour("/greeting", AssetHostBehaviour::Answer(200, "hello world", {{"X-Answer", "  42 "}}));
     URLRequest request;
-    request.url = server.URL("/greeting?lang=en");
+    request.url = server.GetURL("/greeting?lang=en");
     request.headers = {{"X-Probe", "7"}};
     const Completion completion = SendInBackground(request);
     ASSERT_EQ(completion.calls, 1);
@@ -214,10 +90,11 @@ TEST(URLConnection, BackgroundRequestCompletesOnTheQueueWithResponseAndData) {
     EXPECT_EQ(completion.response.url, request.url);
     EXPECT_EQ(FindHeader(completion.response.headers, "X-Answer"), "42");
     EXPECT_EQ(completion.data, "hello world");
-    const std::vector<std::string> requests = server.Requests();
+    const std::vector<AssetHostRequest> requests = server.GetRequests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].rfind("GET /greeting?lang=en HTTP/1.1\r\n", 0), 0u) << requests[0];
-    EXPECT_NE(requests[0].find("\r\nX-Probe: 7\r\n"), std::string::npos) << requests[0];
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/greeting?lang=en");
+    EXPECT_EQ(requests[0].GetHeader("X-Probe"), "7");
 }
 
 TEST(URLConnection, MethodAndBodyReachTheServer) {
@@ -232,25 +109,28 @@ TEST(URLConnection, MethodAndBodyReachTheServer) {
         {"DELETE", ""},
     };
     for (const Case& c : cases) {
-        LoopbackHttpServer server(
-            [](const std::string& request) { return HttpReply("200 OK", BodyOf(request)); });
+        AssetHost server("");
+        server.SetBehaviour("/echo", AssetHostBehaviour::Answer(200, "taken"));
         URLRequest request;
-        request.url = server.URL("/echo");
+        request.url = server.GetURL("/echo");
         request.method = c.method;
         request.body.assign(c.body.begin(), c.body.end());
         const Completion completion = SendInBackground(request);
         ASSERT_EQ(completion.calls, 1) << c.method;
-        EXPECT_EQ(completion.data, c.body) << c.method;
-        const std::vector<std::string> requests = server.Requests();
+        EXPECT_EQ(completion.data, "taken") << c.method;
+        const std::vector<AssetHostRequest> requests = server.GetRequests();
         ASSERT_EQ(requests.size(), 1u) << c.method;
-        EXPECT_EQ(requests[0].rfind(std::string(c.method) + " /echo HTTP/1.1\r\n", 0), 0u) << requests[0];
+        EXPECT_EQ(requests[0].method, c.method);
+        EXPECT_EQ(requests[0].target, "/echo");
+        EXPECT_EQ(requests[0].body, c.body) << c.method;
     }
 }
 
 TEST(URLConnection, ErrorStatusIsAnAnswerNotAnError) {
-    LoopbackHttpServer server([](const std::string&) { return HttpReply("404 Not Found", "missing"); });
+    AssetHost server("");
+    server.SetBehaviour("/nothing", AssetHostBehaviour::Answer(404, "missing"));
     URLRequest request;
-    request.url = server.URL("/nothing");
+    request.url = server.GetURL("/nothing");
     const Completion completion = SendInBackground(request);
     ASSERT_TRUE(completion.hasResponse);
     EXPECT_FALSE(completion.error.has_value());
@@ -259,36 +139,40 @@ TEST(URLConnection, ErrorStatusIsAnAnswerNotAnError) {
 }
 
 TEST(URLConnection, RedirectIsFollowedAndTheFinalResponseKept) {
-    LoopbackHttpServer server([](const std::string& request) {
-        if (request.rfind("GET /old ", 0) == 0)
-            return HttpReply("302 Found", "", "Location: /new\r\nX-Hop: first\r\n");
-        return HttpReply("200 OK", "arrived");
-    });
+    AssetHost server("");
+    server.SetBehaviour("/old",
+                        AssetHostBehaviour::Answer(302, "", {{"Location", "/new"}, {"X-Hop", "first"}}));
+    server.SetBehaviour("/new", AssetHostBehaviour::Answer(200, "arrived"));
     URLRequest request;
-    request.url = server.URL("/old");
+    request.url = server.GetURL("/old");
     const Completion completion = SendInBackground(request);
     ASSERT_TRUE(completion.hasResponse);
     EXPECT_EQ(completion.response.statusCode, 200);
-    EXPECT_EQ(completion.response.url, server.URL("/new"));
+    EXPECT_EQ(completion.response.url, server.GetURL("/new"));
     EXPECT_EQ(FindHeader(completion.response.headers, "X-Hop"), "<missing>");
     EXPECT_EQ(completion.data, "arrived");
 }
 
 TEST(URLConnection, UnansweredRequestsGiveAnErrorAndNoResponse) {
-    // A port that was bound and released has nobody listening.
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const uint16_t freePort = BindLoopbackPort(probe);
-    close(probe);
-    ASSERT_NE(freePort, 0);
-    LoopbackHttpServer silent([](const std::string&) { return std::string(); });
+    // A port a stopped host had is one nobody listens on.
+    const std::string closed = [] {
+        AssetHost gone("");
+        return gone.GetURL("/");
+    }();
+    // One byte, then nothing for longer than the request waits.
+    AssetHost silent("");
+    AssetHostBehaviour stalled = AssetHostBehaviour::Answer(200, "stalled");
+    stalled.trickleBytes = 1;
+    stalled.trickleIntervalSeconds = 30.0;
+    silent.SetBehaviour("/slow", stalled);
     struct Case {
         std::string url;
         double timeout;
         int32_t code;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:" + std::to_string(freePort) + "/", 60.0, CURLE_COULDNT_CONNECT},
-        {silent.URL("/slow"), 1.0, CURLE_OPERATION_TIMEDOUT},
+        {closed, 60.0, CURLE_COULDNT_CONNECT},
+        {silent.GetURL("/slow"), 1.0, CURLE_OPERATION_TIMEDOUT},
         {"gopher://127.0.0.1/", 60.0, CURLE_UNSUPPORTED_PROTOCOL},
     };
     for (const Case& c : cases) {
@@ -306,19 +190,115 @@ TEST(URLConnection, UnansweredRequestsGiveAnErrorAndNoResponse) {
 }
 
 TEST(URLConnection, MainQueueSendsInALaterTurnOfTheRunLoop) {
-    LoopbackHttpServer server([](const std::string&) { return HttpReply("200 OK", "main"); });
+    AssetHost server("");
+    server.SetBehaviour("/", AssetHostBehaviour::Answer(200, "main"));
     RunLoop loop;
     OperationQueue queue(loop, OperationQueue::Kind::Main);
     Completion completion;
     URLRequest request;
-    request.url = server.URL("/");
+    request.url = server.GetURL("/");
     URLConnection::CustomSendAsynchronousRequest(request, queue, Record(completion));
     EXPECT_EQ(completion.calls, 0);
-    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(server.GetRequests().empty());
     loop.RunUntilIdle();
     ASSERT_EQ(completion.calls, 1);
     EXPECT_EQ(completion.thread, std::this_thread::get_id());
     EXPECT_EQ(completion.data, "main");
+}
+
+// What a streaming connection told its delegate, in order.
+class RecordingDelegate : public URLConnectionDelegate {
+public:
+    void DidReceiveResponse(URLConnection&, const URLResponse& response) override {
+        events.push_back("response " + std::to_string(response.statusCode));
+        threads.push_back(std::this_thread::get_id());
+    }
+    void DidReceiveData(URLConnection& connection, const uint8_t* bytes, size_t length) override {
+        data.append(reinterpret_cast<const char*>(bytes), length);
+        if (events.empty() || events.back() != "data")
+            events.push_back("data");
+        if (destroyOnData)
+            owned.reset();
+        else if (cancelOnData)
+            connection.Cancel();
+    }
+    void DidFailWithError(URLConnection&, const URLError& error) override {
+        events.push_back("failure " + std::to_string(error.code));
+    }
+    void DidFinishLoading(URLConnection&) override { events.push_back("finished"); }
+
+    std::vector<std::string> events;
+    std::vector<std::thread::id> threads;
+    std::string data;
+    bool cancelOnData = false;
+    bool destroyOnData = false;
+    std::unique_ptr<URLConnection> owned;
+};
+
+void RunFor(RunLoop& loop, std::chrono::milliseconds duration) {
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end)
+        loop.RunOneTurn(10);
+}
+
+TEST(URLConnection, StreamingReportsTheFinalAnswerOnTheRunLoopsThread) {
+    AssetHost server("");
+    AssetHostBehaviour paced = AssetHostBehaviour::Answer(200, "abcdef");
+    paced.trickleBytes = 2;
+    paced.trickleIntervalSeconds = 0.02;
+    server.SetBehaviour("/new", paced);
+    server.SetBehaviour("/old", AssetHostBehaviour::Answer(302, "", {{"Location", "/new"}}));
+    RunLoop loop;
+    RecordingDelegate delegate;
+    URLRequest request;
+    request.url = server.GetURL("/old");
+    URLConnection connection(request, delegate);
+    ASSERT_TRUE(connection.Start(loop));
+    EXPECT_TRUE(delegate.events.empty());
+    RunFor(loop, std::chrono::milliseconds(400));
+    EXPECT_EQ(delegate.events, (std::vector<std::string>{"response 200", "data", "finished"}));
+    EXPECT_EQ(delegate.data, "abcdef");
+    ASSERT_EQ(delegate.threads.size(), 1u);
+    EXPECT_EQ(delegate.threads[0], std::this_thread::get_id());
+}
+
+TEST(URLConnection, NothingIsReportedAfterACancelOrTheConnectionsEnd) {
+    AssetHost server("");
+    AssetHostBehaviour paced = AssetHostBehaviour::Answer(200, "abcdef");
+    paced.trickleBytes = 1;
+    paced.trickleIntervalSeconds = 0.02;
+    server.SetBehaviour("/slow", paced);
+    URLRequest request;
+    request.url = server.GetURL("/slow");
+    for (const bool destroy : {false, true}) {
+        RunLoop loop;
+        RecordingDelegate delegate;
+        delegate.cancelOnData = !destroy;
+        delegate.destroyOnData = destroy;
+        delegate.owned = std::make_unique<URLConnection>(request, delegate);
+        ASSERT_TRUE(delegate.owned->Start(loop));
+        RunFor(loop, std::chrono::milliseconds(300));
+        EXPECT_EQ(delegate.events, (std::vector<std::string>{"response 200", "data"})) << destroy;
+        EXPECT_EQ(delegate.data, "a") << destroy;
+    }
+}
+
+TEST(URLConnection, StreamingTrustsGivenAnchorsBesideTheSystemRoots) {
+    AssetHost server("", AssetHost::Scheme::Https);
+    server.SetBehaviour("/s", AssetHostBehaviour::Answer(200, "secret"));
+    URLRequest request;
+    request.url = server.GetURL("/s");
+    for (const bool anchored : {false, true}) {
+        RunLoop loop;
+        RecordingDelegate delegate;
+        URLConnection connection(request, delegate, anchored ? server.GetCertificatePEM() : "");
+        ASSERT_TRUE(connection.Start(loop));
+        RunFor(loop, std::chrono::milliseconds(400));
+        const std::vector<std::string> expected =
+            anchored ? std::vector<std::string>{"response 200", "data", "finished"}
+                     : std::vector<std::string>{"failure " + std::to_string(CURLE_PEER_FAILED_VERIFICATION)};
+        EXPECT_EQ(delegate.events, expected) << anchored;
+    }
 }
 
 } // namespace

@@ -45,6 +45,7 @@ void InstallServices(PlayerTestEnvironment* environment) {
     SetIAudio(environment ? &environment->m_Audio : nullptr);
     SetScreenManager(environment ? &environment->m_Screen : nullptr);
     InstallModuleInterface<PlatformServices>(environment ? &environment->m_Platform : nullptr);
+    InstallModuleInterface<HardwareReportServices>(environment ? &environment->m_Platform : nullptr);
     InstallModuleInterface<ScriptHostServices>(environment ? &environment->m_ScriptHost : nullptr);
     SetSceneBroadcaster(environment ? &environment->m_Broadcaster : nullptr);
     SetBehaviourManager(kBehaviourManager, environment ? &environment->m_UpdatePass : nullptr);

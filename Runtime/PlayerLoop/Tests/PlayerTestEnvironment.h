@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Loading/HardwareReportServices.h"
 #include "Runtime/Managed/ScriptHostServices.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -117,7 +118,7 @@ public:
     int32_t m_Height = 480;
 };
 
-class FakePlatform : public PlatformServices {
+class FakePlatform : public PlatformServices, public HardwareReportServices {
 public:
     void DeliverPendingPlatformEvents() override { RecordStep("platform events"); }
     void DeliverNativeMessages() override { RecordStep("native messages"); }

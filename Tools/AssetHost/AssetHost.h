@@ -1,0 +1,99 @@
+// Tools/AssetHost/AssetHost.h
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct MHD_Daemon;
+
+namespace Orvex {
+
+using AssetHostHeaderList = std::vector<std::pair<std::string, std::string>>;
+
+// How the host answers one path, in place of serving the file as it is.
+struct AssetHostBehaviour {
+    // The given answer in place of the file.
+    static AssetHostBehaviour Answer(int status, std::string body, AssetHostHeaderList headers = {});
+
+    int status = 200;
+    // Answered instead of the file when set.
+    bool hasBody = false;
+    std::string body;
+    // Sent after the host's own, in this order; a name may repeat.
+    AssetHostHeaderList headers;
+    // The body goes out chunked, without a Content-Length.
+    bool noLength = false;
+    // When not 0, the body goes out in pieces of this many bytes, one per interval.
+    size_t trickleBytes = 0;
+    double trickleIntervalSeconds = 0.0;
+    // When a user is set, a request without these Basic credentials is answered 401 with a challenge.
+    std::string user;
+    std::string password;
+};
+
+// One request as the host received it.
+struct AssetHostRequest {
+    std::string method;
+    // Path and query, as sent.
+    std::string target;
+    // In the order received.
+    AssetHostHeaderList headers;
+    std::string body;
+
+    // Names compare without regard to case; empty when absent.
+    bool HasHeader(const std::string& name) const;
+    std::string GetHeader(const std::string& name) const;
+};
+
+// A web server on 127.0.0.1, on a port the system picks, that plays the asset host in tests and
+// for the main program: it serves the files of one folder over HTTP or HTTPS, answers chosen paths
+// with a chosen behaviour, and keeps every request it received. HTTPS uses a fresh self-signed
+// certificate whose PEM text a client adds to its trusted anchors.
+class AssetHost {
+public:
+    enum class Scheme { Http, Https };
+
+    explicit AssetHost(std::string folder, Scheme scheme = Scheme::Http);
+    ~AssetHost();
+    AssetHost(const AssetHost&) = delete;
+    AssetHost& operator=(const AssetHost&) = delete;
+
+    bool IsRunning() const { return m_Daemon != nullptr; }
+    uint16_t GetPort() const { return m_Port; }
+    // The base URL followed by the path, which starts with "/".
+    std::string GetURL(const std::string& path) const;
+    const std::string& GetCertificatePEM() const { return m_CertificatePEM; }
+
+    void SetBehaviour(const std::string& path, AssetHostBehaviour behaviour);
+    std::vector<AssetHostRequest> GetRequests() const;
+
+    // For the request handlers of the server's threads.
+    void Record(const AssetHostRequest& request);
+    bool FindBehaviour(const std::string& path, AssetHostBehaviour& behaviour) const;
+    bool ReadFile(const std::string& path, std::string& contents) const;
+    // Waits the interval unless the host stops first; false when it stops.
+    bool WaitUnlessStopping(double seconds);
+
+private:
+    bool Start();
+
+    std::string m_Folder;
+    Scheme m_Scheme;
+    std::string m_CertificatePEM;
+    std::string m_KeyPEM;
+    MHD_Daemon* m_Daemon = nullptr;
+    uint16_t m_Port = 0;
+
+    mutable std::mutex m_Mutex;
+    std::condition_variable m_StopSignal;
+    bool m_Stopping = false;
+    std::map<std::string, AssetHostBehaviour> m_Behaviours;
+    std::vector<AssetHostRequest> m_Requests;
+};
+
+} // namespace Orvex

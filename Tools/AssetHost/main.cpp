@@ -1,0 +1,88 @@
+// The asset host as a program: serves a folder on 127.0.0.1 until it is interrupted or, when a
+// command follows "--", for as long as that command runs, with "@URL@" in its arguments replaced
+// by the host's base URL; it then exits with the command's status.
+//
+//   AssetHost [--https] <folder> [-- command [arguments...]]
+#include "Tools/AssetHost/AssetHost.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr char kURLMark[] = "@URL@";
+
+std::string ReplaceURLMark(std::string argument, const std::string& url) {
+    for (size_t at = argument.find(kURLMark); at != std::string::npos;
+         at = argument.find(kURLMark, at + url.size()))
+        argument.replace(at, std::strlen(kURLMark), url);
+    return argument;
+}
+
+int RunCommand(char** command, const std::string& url) {
+    std::vector<std::string> arguments;
+    for (char** argument = command; *argument != nullptr; ++argument)
+        arguments.push_back(ReplaceURLMark(*argument, url));
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "AssetHost: cannot run %s\n", argv[0]);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        return 1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Blocked before the server's threads start, so that only sigwait below receives them.
+    const sigset_t signals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    int next = 1;
+    Orvex::AssetHost::Scheme scheme = Orvex::AssetHost::Scheme::Http;
+    if (next < argc && std::strcmp(argv[next], "--https") == 0) {
+        scheme = Orvex::AssetHost::Scheme::Https;
+        ++next;
+    }
+    const bool hasCommand = next + 1 < argc;
+    if (next >= argc || (hasCommand && (std::strcmp(argv[next + 1], "--") != 0 || next + 2 >= argc))) {
+        std::fprintf(stderr, "usage: %s [--https] <folder> [-- command [arguments...]]\n", argv[0]);
+        return 2;
+    }
+    Orvex::AssetHost host(argv[next], scheme);
+    if (!host.IsRunning())
+        return 1;
+    const std::string url = host.GetURL("");
+    std::printf("AssetHost: serving %s at %s\n", argv[next], url.c_str());
+    if (scheme == Orvex::AssetHost::Scheme::Https)
+        std::printf("AssetHost: certificate:\n%s", host.GetCertificatePEM().c_str());
+    std::fflush(stdout);
+    if (hasCommand) {
+        pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+        return RunCommand(argv + next + 2, url);
+    }
+    int received = 0;
+    sigwait(&signals, &received);
+    return 0;
+}
