@@ -16,9 +16,13 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/Platform/NotificationIntake.h"
+#include "Runtime/Platform/PlatformQueries.h"
 
 namespace Orvex {
 
@@ -36,6 +40,14 @@ OrvexDisplaySurfaceBase* MainDisplaySurface() {
 const void* MainViewForTouches() {
     return OrvexGetMainView();
 }
+
+// What device creation asks of the shell: the API chosen at launch and the machine it runs on.
+class ShellGfxDeviceSetupHooks : public GfxDeviceSetupHooks {
+public:
+    int32_t GetGraphicsApi() override { return OrvexSelectedRenderingAPIForEngine(); }
+    int32_t GetProcessorCount() override { return Orvex::GetProcessorCount(); }
+    uint32_t GetPhysicalMemoryMB() override { return Orvex::GetPhysicalMemoryMB(); }
+};
 
 } // namespace
 
@@ -79,11 +91,10 @@ void OrvexShellOperations::ReleaseViewHierarchy() {
 bool OrvexShellOperations::InitializeGfxDevice() {
     GLESDeviceContextHooks hooks = GetGLESDeviceContextHooks();
     hooks.presentFrameToAppShell = &PresentFrameToAppShell;
-    m_Device = CreateGfxDeviceGLES(OrvexSelectedRenderingAPIForEngine(), hooks).release();
-    if (m_Device == nullptr)
-        return false;
-    SetGfxDevice(m_Device);
-    return true;
+    InstallGfxDeviceGLES(hooks);
+    static ShellGfxDeviceSetupHooks setupHooks;
+    InstallModuleInterface<GfxDeviceSetupHooks>(&setupHooks);
+    return Orvex::InitializeGfxDevice();
 }
 
 void OrvexShellOperations::InitRenderingForAPI(int) {

@@ -4,8 +4,6 @@
 
 namespace Orvex {
 
-class GfxDeviceGLES;
-
 // The shell's operations on this device: the notifications of the launch, displays and their
 // OpenGL ES surfaces, the main view and its orientation, the splash screen, the keyboard, touches
 // and the render delegate.
@@ -40,11 +38,6 @@ public:
     void PrepareFrameRendering() override;
     void TeardownRendering() override;
     void PresentDisplays() override;
-
-private:
-    // Lives as long as the process: its GL objects belong to display contexts that are never
-    // destroyed either.
-    GfxDeviceGLES* m_Device = nullptr;
 };
 
 } // namespace Orvex

@@ -3,6 +3,7 @@
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -39,6 +40,12 @@ void PlayerShellOperations::QuitAfterThisFrame() {
     const ScreenManager& screen = GetScreenManager();
     PrintfConsole("Presented: %lld frames at %dx%d\n", static_cast<long long>(m_Presented), screen.GetWidth(),
                   screen.GetHeight());
+    const GfxDevice& device = GetGfxDevice();
+    const GfxDeviceStats::DrawStats& draws = device.GetFrameStats().GetDraw();
+    PrintfConsole(
+        "Renderer: %d, last frame: %u draw calls, %u triangles, %u vertices, %u batches, frame time %.4f s\n",
+        device.GetRenderer(), draws.calls, draws.triangles, draws.vertices, draws.batches,
+        device.GetFrameStats().GetFrameTime());
     input->SetShouldQuit(true);
 }
 

@@ -1,6 +1,6 @@
 #include "Runtime/Shaders/GlslTextUtility.h"
 
-#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <cstdint>
 #include <cstring>
@@ -75,7 +75,7 @@ bool CanAddFogVaryings(std::string_view vertexText) {
     for (size_t found = vertexText.find(kVaryingKeyword); found != std::string_view::npos;
          found = vertexText.find(kVaryingKeyword, found + kVaryingKeyword.size() - 1))
         ++count;
-    return count + kFogVaryingCount <= GetGraphicsCaps().maxVaryingVectors;
+    return count + kFogVaryingCount <= GetGfxDeviceCaps().maxVaryingVectors;
 }
 
 bool IsArrayUniformName(const char* name, size_t nameLength, int arraySize, bool* endsInFirstElement) {

@@ -2,12 +2,16 @@
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/DynamicVBO.h"
+#include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 
 #include <EGL/egl.h>
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include <algorithm>
 #include <iterator>
@@ -73,6 +77,108 @@ bool IsPackedDepthStencil(uint32_t renderbuffer) {
     return format == 0x88F0;
 }
 
+// Texture dimensions as the engine numbers them.
+constexpr int32_t kTextureDimension2D = 2;
+constexpr int32_t kTextureDimensionCube = 4;
+
+// How an uncompressed texture format of the engine reaches GL; bytes 0 for a format GL ES cannot
+// take as it is.
+struct GLTextureFormat {
+    GLenum format = 0;
+    GLenum type = 0;
+    int32_t bytesPerPixel = 0;
+};
+
+GLTextureFormat ToGLTextureFormat(int32_t format) {
+    switch (format) {
+    case 1:
+        return {GL_ALPHA, GL_UNSIGNED_BYTE, 1};
+    case 3:
+        return {GL_RGB, GL_UNSIGNED_BYTE, 3};
+    case 4:
+        return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
+    case 7:
+        return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+    default:
+        return {};
+    }
+}
+
+int64_t ImageBytes(const GLTextureFormat& format, int32_t width, int32_t height) {
+    return static_cast<int64_t>(format.bytesPerPixel) * std::max(width, 1) * std::max(height, 1);
+}
+
+// Binds a texture on unit 0 for an upload, with byte-aligned rows; restores the active unit, its
+// binding and the alignment.
+class TextureBindingScope {
+public:
+    TextureBindingScope(GLenum target, GLuint texture) : m_Target(target) {
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &m_ActiveUnit);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_BINDING_CUBE_MAP : GL_TEXTURE_BINDING_2D,
+                      &m_Bound);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &m_Alignment);
+        glBindTexture(target, texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    }
+    TextureBindingScope(const TextureBindingScope&) = delete;
+    TextureBindingScope& operator=(const TextureBindingScope&) = delete;
+    ~TextureBindingScope() {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, m_Alignment);
+        glBindTexture(m_Target, static_cast<GLuint>(m_Bound));
+        glActiveTexture(static_cast<GLenum>(m_ActiveUnit));
+    }
+
+private:
+    GLenum m_Target;
+    GLint m_ActiveUnit = GL_TEXTURE0;
+    GLint m_Bound = 0;
+    GLint m_Alignment = 4;
+};
+
+GLenum ToGLTextureTarget(int32_t dimension) {
+    return dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+}
+
+int64_t MipChainBytes(const GLTextureFormat& format, int32_t width, int32_t height, int32_t levels) {
+    int64_t bytes = 0;
+    for (int32_t level = 0; level < levels; ++level)
+        bytes += ImageBytes(format, width >> level, height >> level);
+    return bytes;
+}
+
+// Each level follows the one before it in the data; null data leaves the levels undefined.
+void UploadMipChain(GLenum imageTarget, const GLTextureFormat& format, const uint8_t* data, int32_t width,
+                    int32_t height, int32_t levels) {
+    for (int32_t mip = 0; mip < levels; ++mip) {
+        const int32_t levelWidth = std::max(width >> mip, 1);
+        const int32_t levelHeight = std::max(height >> mip, 1);
+        glTexImage2D(imageTarget, mip, static_cast<GLint>(format.format), levelWidth, levelHeight, 0,
+                     format.format, format.type, data);
+        if (data != nullptr)
+            data += ImageBytes(format, levelWidth, levelHeight);
+    }
+}
+
+bool FitsImage(int32_t x, int32_t y, int32_t width, int32_t height, int32_t limitWidth, int32_t limitHeight) {
+    return width > 0 && height > 0 && x >= 0 && y >= 0 && width <= limitWidth - x &&
+           height <= limitHeight - y;
+}
+
+GLuint MakeRenderbuffer(GLenum format, int32_t width, int32_t height, int32_t samples) {
+    GLint bound = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    if (samples > 1)
+        GetGLESEntryPoints().renderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+    return name;
+}
+
 } // namespace
 
 struct GfxDeviceGLES::Framebuffer {
@@ -92,14 +198,30 @@ struct GfxDeviceGLES::BlitProgram {
     GLint positionLocation = -1;
 };
 
+struct GfxDeviceGLES::ConstantBuffer {
+    int32_t nameID;
+    int32_t size;
+    // Buffers live in a share group; the device deletes only those of the context current as it goes.
+    const void* context;
+    GLuint buffer;
+};
+
 GfxDeviceGLES::GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks)
-    : m_Level(level), m_Hooks(hooks) {}
+    : m_Level(level), m_Hooks(hooks) {
+    InitCommonState();
+    m_Renderer = level == Level::ES20 ? kGfxRendererGLES20 : kGfxRendererGLES30;
+    m_PerFogModePrograms = true;
+    m_UsesOpenGLTextureCoords = true;
+}
 
 GfxDeviceGLES::~GfxDeviceGLES() {
     for (const Framebuffer& framebuffer : m_Framebuffers)
         if (framebuffer.owned && framebuffer.context == CurrentContext())
             glDeleteFramebuffers(1, &framebuffer.name);
     DeletePendingFramebuffers();
+    for (const ConstantBuffer& constantBuffer : m_ConstantBuffers)
+        if (constantBuffer.context == CurrentContext())
+            glDeleteBuffers(1, &constantBuffer.buffer);
     if (m_BlitProgram != nullptr && m_BlitProgram->context == CurrentContext()) {
         glDeleteProgram(m_BlitProgram->program);
         glDeleteBuffers(1, &m_BlitProgram->vertexBuffer);
@@ -134,6 +256,18 @@ void GfxDeviceGLES::FinishRendering() {
     glFinish();
 }
 
+void GfxDeviceGLES::ReloadResources() {
+    if (m_Level == Level::ES20) {
+        MarkAllVBOsLost();
+        if (DynamicVBO* dynamic = GetDynamicVBO())
+            dynamic->Recreate();
+    } else {
+        RecreateAllVBOs();
+    }
+    ReloadGraphicsResources(kGfxReloadAll);
+    InvalidateState();
+}
+
 void GfxDeviceGLES::Clear(const ColorRGBAf& color) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
@@ -155,25 +289,137 @@ void GfxDeviceGLES::SetDepthState(const DepthState* state) {
 }
 
 void GfxDeviceGLES::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+    GfxThreadableDevice::SetViewport(x, y, width, height);
     glViewport(x, y, width, height);
 }
 
-void GfxDeviceGLES::RegisterNativeTexture(uint32_t textureID, uint32_t nativeTexture) {
-    if (nativeTexture == 0)
-        m_NativeTextures.erase(textureID);
-    else
-        m_NativeTextures[textureID] = nativeTexture;
+void GfxDeviceGLES::RegisterConstantBuffer(int32_t nameID, int32_t size) {
+    if (m_Level != Level::ES30 || size <= 0 || GetConstantBuffer(nameID, size) != 0)
+        return;
+    GLint bound = 0;
+    glGetIntegerv(GL_UNIFORM_BUFFER_BINDING, &bound);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, static_cast<GLuint>(bound));
+    m_ConstantBuffers.push_back(ConstantBuffer{nameID, size, CurrentContext(), buffer});
 }
 
-uint32_t GfxDeviceGLES::GetNativeTexture(uint32_t textureID) const {
-    auto found = m_NativeTextures.find(textureID);
-    return found != m_NativeTextures.end() ? found->second : 0;
+uint32_t GfxDeviceGLES::GetConstantBuffer(int32_t nameID, int32_t size) const {
+    for (const ConstantBuffer& constantBuffer : m_ConstantBuffers)
+        if (constantBuffer.nameID == nameID && constantBuffer.size == size)
+            return constantBuffer.buffer;
+    return 0;
 }
 
-void GfxDeviceGLES::BlitTexture(uint32_t textureID) {
+uint32_t GfxDeviceGLES::TextureForUpload(TextureID texture) {
+    uint32_t name = GetNativeTexture(texture);
+    if (name == 0) {
+        glGenTextures(1, &name);
+        RegisterNativeTexture(texture, name);
+    }
+    return name;
+}
+
+void GfxDeviceGLES::UploadTexture2D(TextureID texture, int32_t, const uint8_t* data, int32_t dataSize,
+                                    int32_t width, int32_t height, int32_t format, int32_t mipCount, uint32_t,
+                                    int32_t, int32_t, int32_t) {
+    const GLTextureFormat glFormat = ToGLTextureFormat(format);
+    if (glFormat.bytesPerPixel == 0 || width <= 0 || height <= 0) {
+        ReportErrorFormat(0, "Texture format %d of %dx%d cannot be uploaded on OpenGL ES", format, width,
+                          height);
+        return;
+    }
+    const int32_t levels = std::max(mipCount, 1);
+    const int64_t needed = MipChainBytes(glFormat, width, height, levels);
+    if (data != nullptr && dataSize < needed) {
+        ReportErrorFormat(0, "Texture %d holds %d bytes of the %lld its mip levels need", texture, dataSize,
+                          static_cast<long long>(needed));
+        return;
+    }
+    TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
+    UploadMipChain(GL_TEXTURE_2D, glFormat, data, width, height, levels);
+}
+
+void GfxDeviceGLES::UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                      int32_t faceDataSize, int32_t size, int32_t format, int32_t mipCount,
+                                      uint32_t, int32_t) {
+    const GLTextureFormat glFormat = ToGLTextureFormat(format);
+    if (glFormat.bytesPerPixel == 0 || size <= 0) {
+        ReportErrorFormat(0, "Cube texture format %d of size %d cannot be uploaded on OpenGL ES", format,
+                          size);
+        return;
+    }
+    const int32_t levels = std::max(mipCount, 1);
+    const int64_t needed = MipChainBytes(glFormat, size, size, levels);
+    if (data != nullptr && (faceDataSize < needed || dataSize < static_cast<int64_t>(faceDataSize) * 6)) {
+        ReportErrorFormat(0, "Cube texture %d holds %d bytes, not six faces of the %lld its mip levels need",
+                          texture, dataSize, static_cast<long long>(needed));
+        return;
+    }
+    TextureBindingScope scope(GL_TEXTURE_CUBE_MAP, TextureForUpload(texture));
+    for (int32_t face = 0; face < 6; ++face)
+        UploadMipChain(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), glFormat,
+                       data != nullptr ? data + static_cast<ptrdiff_t>(face) * faceDataSize : nullptr, size,
+                       size, levels);
+}
+
+void GfxDeviceGLES::UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                           int32_t mipLevel, int32_t x, int32_t y, int32_t width,
+                                           int32_t height, int32_t format, int32_t) {
+    const GLTextureFormat glFormat = ToGLTextureFormat(format);
+    const uint32_t name = GetNativeTexture(texture);
+    if (name == 0 || glFormat.bytesPerPixel == 0 || data == nullptr || width <= 0 || height <= 0 ||
+        dataSize < ImageBytes(glFormat, width, height)) {
+        ReportErrorFormat(0, "Texture %d cannot take %dx%d pixels of format %d", texture, width, height,
+                          format);
+        return;
+    }
+    TextureBindingScope scope(GL_TEXTURE_2D, name);
+    glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, glFormat.format, glFormat.type, data);
+}
+
+void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
+                                    int32_t, uint32_t) {
+    ReportError(0, "3D textures are not supported by OpenGLES!");
+}
+
+void GfxDeviceGLES::SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap,
+                                     int32_t, bool hasMipMaps, int32_t) {
+    const uint32_t name = GetNativeTexture(texture);
+    if (name == 0)
+        return;
+    const GLenum target = ToGLTextureTarget(dimension);
+    TextureBindingScope scope(target, name);
+    const GLint magFilter = filter == 0 ? GL_NEAREST : GL_LINEAR;
+    GLint minFilter = magFilter;
+    if (hasMipMaps)
+        minFilter = filter == 0 ? GL_NEAREST_MIPMAP_NEAREST
+                                : (filter == 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    const GLint wrapMode = wrap == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
+}
+
+void GfxDeviceGLES::DeleteTexture(TextureID texture) {
+    const GLuint name = GetNativeTexture(texture);
+    if (name == 0)
+        return;
+    glDeleteTextures(1, &name);
+    RegisterNativeTexture(texture, 0);
+}
+
+uint32_t GfxDeviceGLES::GetNativeTexture(TextureID textureID) const {
+    return static_cast<uint32_t>(GetNativeTextureNameBase(textureID));
+}
+
+void GfxDeviceGLES::BlitTexture(TextureID textureID) {
     const uint32_t texture = GetNativeTexture(textureID);
     if (texture == 0) {
-        ReportErrorFormat(0, "Texture %u has no OpenGL ES texture to blit", textureID);
+        ReportErrorFormat(0, "Texture %d has no OpenGL ES texture to blit", textureID);
         return;
     }
     if (!EnsureBlitProgram())
@@ -287,6 +533,151 @@ RenderSurfaceHandle GfxDeviceGLES::MakeOrUpdateSurface(RenderSurfaceHandle exist
     return surface;
 }
 
+RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
+                                                            int32_t samples, int32_t, int32_t dimension,
+                                                            int32_t colorFormat, uint32_t) {
+    if (dimension != kTextureDimension2D) {
+        ReportErrorFormat(0, "Render textures of dimension %d are not supported on OpenGL ES", dimension);
+        return nullptr;
+    }
+    // Render-texture formats 0 (ARGB32) and 7 (the default) are 32-bit here, 4 is RGB565.
+    const bool rgb565 = colorFormat == 4;
+    if ((colorFormat != 0 && colorFormat != 7 && !rgb565) || width <= 0 || height <= 0) {
+        ReportErrorFormat(0, "Render texture format %d of %dx%d is not supported on OpenGL ES", colorFormat,
+                          width, height);
+        return nullptr;
+    }
+    const int32_t stored = StoredSamples(texture, samples);
+    GLuint textureName = 0;
+    GLuint renderbuffer = 0;
+    if (texture != 0) {
+        const GLTextureFormat glFormat = ToGLTextureFormat(rgb565 ? 7 : 4);
+        TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
+        textureName = GetNativeTexture(texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat.format), width, height, 0, glFormat.format,
+                     glFormat.type, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        // 2.0 has no 32-bit colour renderbuffer in its core.
+        const bool full = !rgb565 && m_Level == Level::ES30;
+        renderbuffer = MakeRenderbuffer(full ? GL_RGBA8 : GL_RGB565, width, height, stored);
+    }
+    RenderSurfaceHandle surface =
+        MakeOrUpdateSurface(nullptr, true, textureName, renderbuffer, width, height, !rgb565, stored, false);
+    surface->ownsNames = true;
+    surface->textureID = texture;
+    return surface;
+}
+
+RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t width, int32_t height,
+                                                            int32_t samples, int32_t, int32_t depthFormat,
+                                                            uint32_t) {
+    if (depthFormat < 0 || depthFormat > 2 || width <= 0 || height <= 0) {
+        ReportErrorFormat(0, "Depth format %d of %dx%d is not supported on OpenGL ES", depthFormat, width,
+                          height);
+        return nullptr;
+    }
+    const bool packed = depthFormat == 2 && m_Level == Level::ES30;
+    const int32_t stored = StoredSamples(0, samples);
+    const GLuint renderbuffer =
+        depthFormat == 0
+            ? 0
+            : MakeRenderbuffer(packed ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16, width, height, stored);
+    RenderSurfaceHandle surface =
+        MakeOrUpdateSurface(nullptr, false, 0, renderbuffer, width, height, packed, stored, false);
+    surface->ownsNames = true;
+    return surface;
+}
+
+int32_t GfxDeviceGLES::StoredSamples(TextureID texture, int32_t samples) const {
+    // Only 3.0 renderbuffers are multisampled here; textures and 2.0 surfaces take one sample.
+    const bool multisampled = samples > 1 && texture == 0 && m_Level == Level::ES30 &&
+                              GetGLESEntryPoints().renderbufferStorageMultisample != nullptr;
+    return multisampled ? samples : 1;
+}
+
+void GfxDeviceGLES::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) {
+    if (source == nullptr || destination == nullptr || !OwnsSurface(source) || !OwnsSurface(destination))
+        return;
+    if (m_Level != Level::ES30 || GetGLESEntryPoints().blitFramebuffer == nullptr) {
+        ReportError(0, "Resolving a render surface needs OpenGL ES 3.0");
+        return;
+    }
+    if (source->width != destination->width || source->height != destination->height) {
+        ReportError(0, "A render surface resolves only into one of its size");
+        return;
+    }
+    const GLuint read = FramebufferFor(source, nullptr);
+    const GLuint draw = FramebufferFor(destination, nullptr);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    const auto width = static_cast<GLint>(source->width);
+    const auto height = static_cast<GLint>(source->height);
+    GetGLESEntryPoints().blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                                         GL_NEAREST);
+    const RenderSurfaceHandle color = GetActiveRenderColorSurface(0);
+    const RenderSurfaceHandle depth = GetActiveRenderDepthSurface();
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      color == nullptr && depth == nullptr ? 0 : FramebufferFor(color, depth));
+}
+
+void GfxDeviceGLES::DestroyRenderSurface(RenderSurfaceHandle& surface) {
+    if (surface != nullptr && OwnsSurface(surface) && surface->ownsNames) {
+        if (surface->textureName != 0) {
+            glDeleteTextures(1, &surface->textureName);
+            RegisterNativeTexture(surface->textureID, 0);
+        }
+        if (surface->renderbufferName != 0)
+            glDeleteRenderbuffers(1, &surface->renderbufferName);
+    }
+    DestroySurface(surface);
+    surface = nullptr;
+}
+
+bool GfxDeviceGLES::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) {
+    if (rgba == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0)
+        return false;
+    GLint alignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    return glGetError() == GL_NO_ERROR;
+}
+
+bool GfxDeviceGLES::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
+                                  int32_t destX, int32_t destY) {
+    if (image.pixels == nullptr || image.rowBytes < image.width * 4 ||
+        !FitsImage(destX, destY, width, height, image.width, image.height))
+        return false;
+    std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (!CaptureScreenshot(x, y, width, height, rows.data()))
+        return false;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int32_t row = 0; row < height; ++row)
+        std::copy_n(rows.data() + row * rowBytes, rowBytes,
+                    image.pixels + static_cast<size_t>(destY + row) * static_cast<size_t>(image.rowBytes) +
+                        static_cast<size_t>(destX) * 4);
+    return true;
+}
+
+void GfxDeviceGLES::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle, int32_t x,
+                                          int32_t y, int32_t width, int32_t height) {
+    if (color == nullptr || !OwnsSurface(color))
+        return;
+    if (color->samples > 1) {
+        ReportError(0, "GrabIntoRenderTexture(): Grabbing to MSAA RenderSurfaces is not supported");
+        return;
+    }
+    if (color->textureName == 0 || !FitsImage(0, 0, width, height, static_cast<int32_t>(color->width),
+                                              static_cast<int32_t>(color->height)))
+        return;
+    TextureBindingScope scope(GL_TEXTURE_2D, color->textureName);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+}
+
 bool GfxDeviceGLES::OwnsSurface(RenderSurfaceHandle surface) const {
     return std::any_of(
         m_Surfaces.begin(), m_Surfaces.end(),
@@ -324,21 +715,22 @@ void GfxDeviceGLES::RegisterFramebuffer(RenderSurfaceHandle color, RenderSurface
     m_Framebuffers.push_back(Framebuffer{color, depth, context, framebuffer, false});
 }
 
-void GfxDeviceGLES::SetRenderTargets(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+void GfxDeviceGLES::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                     RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    const RenderSurfaceHandle color = colorCount > 0 ? colors[0] : nullptr;
     if ((color != nullptr && !OwnsSurface(color)) || (depth != nullptr && !OwnsSurface(depth))) {
         ReportError(0, "Only render surfaces of the device become its render target");
         return;
     }
     DeletePendingFramebuffers();
-    GfxDevice::SetRenderTargets(color, depth);
+    GfxThreadableDevice::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     if (color == nullptr && depth == nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    const Framebuffer* known = FindFramebuffer(color, depth, CurrentContext());
-    glBindFramebuffer(GL_FRAMEBUFFER, known != nullptr ? known->name : MakeOwnFramebuffer(color, depth));
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(color, depth));
     const RenderSurfaceBase& sized = color != nullptr ? *color : *depth;
-    glViewport(0, 0, static_cast<GLsizei>(sized.width), static_cast<GLsizei>(sized.height));
+    SetViewport(0, 0, static_cast<int32_t>(sized.width), static_cast<int32_t>(sized.height));
 }
 
 uint32_t GfxDeviceGLES::GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) const {
@@ -353,6 +745,11 @@ const GfxDeviceGLES::Framebuffer* GfxDeviceGLES::FindFramebuffer(RenderSurfaceHa
         if (entry.color == color && entry.depth == depth && entry.context == context)
             return &entry;
     return nullptr;
+}
+
+uint32_t GfxDeviceGLES::FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    const Framebuffer* known = FindFramebuffer(color, depth, CurrentContext());
+    return known != nullptr ? known->name : MakeOwnFramebuffer(color, depth);
 }
 
 uint32_t GfxDeviceGLES::MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
@@ -409,6 +806,23 @@ std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDevice
     if (es20)
         return std::make_unique<GfxDeviceGLES20>(hooks);
     return std::make_unique<GfxDeviceGLES30>(hooks);
+}
+
+namespace {
+
+GLESDeviceContextHooks g_InstalledHooks;
+
+template <int32_t Api>
+std::unique_ptr<GfxDevice> CreateInstalledGfxDeviceGLES(bool) {
+    return CreateGfxDeviceGLES(Api, g_InstalledHooks);
+}
+
+} // namespace
+
+void InstallGfxDeviceGLES(const GLESDeviceContextHooks& hooks) {
+    g_InstalledHooks = hooks;
+    SetRealGfxDeviceFactory(kGfxRendererGLES20, &CreateInstalledGfxDeviceGLES<2>);
+    SetRealGfxDeviceFactory(kGfxRendererGLES30, &CreateInstalledGfxDeviceGLES<3>);
 }
 
 GfxDeviceGLES* GetGfxDeviceGLESForAPI(int32_t api) {

@@ -1,19 +1,19 @@
 // Runtime/GfxDevice/GLES/GfxDeviceGLES.h
 #pragma once
-// The OpenGL ES device: render surfaces over the GL objects of the shell's displays, their
-// framebuffers, the render target and back buffer, clearing and the full-target texture blit.
+// The OpenGL ES device: render surfaces over the GL objects of the shell's displays or of its own,
+// their framebuffers, the render target and back buffer, clearing, texture uploads, readbacks and
+// the full-target texture blit.
 // It renders in whatever context is current; the shell's context hooks make the main display's
 // context current.
 #include "Runtime/GfxDevice/GLES/GLESDeviceContextHooks.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxThreadableDevice.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Orvex {
 
-class GfxDeviceGLES : public GfxDevice {
+class GfxDeviceGLES : public GfxThreadableDevice {
 public:
     enum class Level { ES20, ES30 };
 
@@ -27,14 +27,68 @@ public:
     void ReleaseThreadOwnership() override;
     void PresentFrame() override;
     void FinishRendering() override;
+    // 2.0 marks its buffers lost and remakes its dynamic buffer, 3.0 remakes every buffer; both then
+    // reload render textures, shaders and textures.
+    void ReloadResources() override;
 
     void Clear(const ColorRGBAf& color) override;
     void SetDepthState(const DepthState* state) override;
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
-    void RegisterNativeTexture(uint32_t textureID, uint32_t nativeTexture) override;
-    // 0 for an identifier that names no native texture.
-    uint32_t GetNativeTexture(uint32_t textureID) const;
-    void BlitTexture(uint32_t textureID) override;
+    // The GL texture name the process's texture map holds for the id, 0 when none.
+    uint32_t GetNativeTexture(TextureID textureID) const;
+    void BlitTexture(TextureID textureID) override;
+    intptr_t GetNativeTextureName(TextureID textureID) override {
+        return GetNativeTextureNameBase(textureID);
+    }
+
+    // 3.0 keeps one uniform buffer per name and size, made on first registration; 2.0 has none.
+    void RegisterConstantBuffer(int32_t nameID, int32_t size) override;
+    // 0 when none was registered.
+    uint32_t GetConstantBuffer(int32_t nameID, int32_t size) const;
+
+    // Uncompressed formats only (Alpha8, RGB24, RGBA32, RGB565); the mip levels follow each other
+    // in the data, which must hold them all. The first upload of an id makes its GL texture. 2D and
+    // cube textures only.
+    void UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data, int32_t dataSize,
+                         int32_t width, int32_t height, int32_t format, int32_t mipCount,
+                         uint32_t uploadFlags, int32_t skipMipLevels, int32_t usageMode,
+                         int32_t colorSpace) override;
+    void UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t mipLevel,
+                                int32_t x, int32_t y, int32_t width, int32_t height, int32_t format,
+                                int32_t colorSpace) override;
+    // Six faces of faceDataSize bytes each, in the order +x, -x, +y, -y, +z, -z.
+    void UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t faceDataSize,
+                           int32_t size, int32_t format, int32_t mipCount, uint32_t uploadFlags,
+                           int32_t colorSpace) override;
+    void UploadTexture3D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t width,
+                         int32_t height, int32_t depth, int32_t format, int32_t mipCount,
+                         uint32_t uploadFlags) override;
+    void SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap,
+                          int32_t anisoLevel, bool hasMipMaps, int32_t colorSpace) override;
+    void DeleteTexture(TextureID texture) override;
+
+    // Surfaces of the device's own GL objects: a colour texture registered under the id, or a
+    // renderbuffer without one; depth as a renderbuffer (format 0 none, 1 16-bit, 2 24-bit with
+    // stencil). Only 3.0 renderbuffers take more than one sample. Destroying deletes what the
+    // device made.
+    RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
+                                                 int32_t samples, int32_t depth, int32_t dimension,
+                                                 int32_t colorFormat, uint32_t flags) override;
+    RenderSurfaceHandle CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height,
+                                                 int32_t samples, int32_t dimension, int32_t depthFormat,
+                                                 uint32_t flags) override;
+    void DestroyRenderSurface(RenderSurfaceHandle& surface) override;
+    // 3.0 only, between surfaces of one size; the render target stays bound.
+    void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
+
+    // Read from the bound target with glReadPixels; false, nothing written, for a rectangle that is
+    // empty or does not fit the destination.
+    bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
+    bool ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
+                       int32_t destX, int32_t destY) override;
+    // Into the colour surface's texture; multisampled and texture-less surfaces are refused.
+    void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x, int32_t y,
+                               int32_t width, int32_t height) override;
 
     // A new surface over the texture or the renderbuffer (the other name 0), or the existing one
     // updated in place; registrations survive an update, the device's own framebuffers are made anew.
@@ -52,8 +106,11 @@ public:
     // one of its own over the pair's texture and renderbuffers.
     void RegisterFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, uint32_t framebuffer);
     // Binds the pair's framebuffer and sets the viewport to the colour surface (else the depth
-    // surface); a null pair is the current context's own framebuffer.
-    void SetRenderTargets(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
+    // surface); a null pair is the current context's own framebuffer. One colour target, level 0:
+    // further targets, levels and faces are not rendered into here.
+    using GfxThreadableDevice::SetRenderTargets;
+    void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
+                          int32_t mipLevel, int32_t cubeFace) override;
     // The framebuffer the pair binds in the current context, 0 when none is known yet.
     uint32_t GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) const;
 
@@ -65,6 +122,7 @@ protected:
 private:
     struct Framebuffer;
     struct BlitProgram;
+    struct ConstantBuffer;
 
     RenderSurfaceHandle MakeOrUpdateSurface(RenderSurfaceHandle existing, bool colorSurface,
                                             uint32_t glTexture, uint32_t glRenderbuffer, uint32_t width,
@@ -72,25 +130,31 @@ private:
                                             bool backBuffer);
     const Framebuffer* FindFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth,
                                        const void* context) const;
+    uint32_t FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth);
     uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth);
+    int32_t StoredSamples(TextureID texture, int32_t samples) const;
     // Drops the device's own framebuffers over the surface, and the registered ones too when asked;
     // own ones are deleted where their context is current and kept for deletion once it is.
     void ForgetFramebuffersOf(RenderSurfaceHandle surface, bool registeredToo);
     void DeletePendingFramebuffers();
     bool EnsureBlitProgram();
+    uint32_t TextureForUpload(TextureID texture);
 
     Level m_Level;
     GLESDeviceContextHooks m_Hooks;
     std::vector<std::unique_ptr<RenderSurfaceBase>> m_Surfaces;
     std::vector<Framebuffer> m_Framebuffers;
     std::vector<Framebuffer> m_PendingDeletes;
-    std::unordered_map<uint32_t, uint32_t> m_NativeTextures;
     std::unique_ptr<BlitProgram> m_BlitProgram;
+    std::vector<ConstantBuffer> m_ConstantBuffers;
 };
 
 // Runs the shell's context initialisation first and makes the device of the API (1 or 2 the 2.0
 // device, any other the 3.0); null, with the failure logged, when the shell has no context.
 std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDeviceContextHooks& hooks);
+
+// Enters the 2.0 and 3.0 devices in the device table for renderers 8 and 11, made over the hooks.
+void InstallGfxDeviceGLES(const GLESDeviceContextHooks& hooks);
 
 // The installed device when it is an OpenGL ES device of the API's level; otherwise null, logged.
 GfxDeviceGLES* GetGfxDeviceGLESForAPI(int32_t api);

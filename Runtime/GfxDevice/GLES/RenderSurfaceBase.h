@@ -1,7 +1,7 @@
 // Runtime/GfxDevice/GLES/RenderSurfaceBase.h
 #pragma once
-// An engine render surface over a GL object the shell made: the colour or depth half of a render
-// target. The device reads the names; it never deletes them.
+// An engine render surface over a GL object: the colour or depth half of a render target. The
+// device deletes only the names it made itself.
 #include <cstdint>
 
 namespace Orvex {
@@ -18,6 +18,10 @@ struct RenderSurfaceBase {
     int32_t samples = 1;
     // 32-bit colour, or 24-bit depth.
     bool fullPrecision = false;
+    // The device made the names for the surface and deletes them with it.
+    bool ownsNames = false;
+    // The engine texture the device's texture name is registered under, 0 when none.
+    int32_t textureID = 0;
 };
 
 } // namespace Orvex

@@ -1,6 +1,6 @@
 #include "Runtime/Shaders/GlslTextUtility.h"
 
-#include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(GlslText, StatementSkipStopsAfterSemicolonAndLineBreaks) {
 // The device limit is process-wide; each test sets it and puts back the default.
 class FogVaryings : public ::testing::Test {
 protected:
-    void TearDown() override { GetGraphicsCaps().maxVaryingVectors = 0; }
+    void TearDown() override { GetGfxDeviceCaps().maxVaryingVectors = 0; }
 };
 
 TEST_F(FogVaryings, FitWhenTheDeclaredVaryingsLeaveTwoVectors) {
@@ -97,12 +97,12 @@ TEST_F(FogVaryings, FitWhenTheDeclaredVaryingsLeaveTwoVectors) {
         bool fits;
     };
     for (const Case& c : {Case{5, true}, Case{4, false}, Case{8, true}, Case{-1, false}}) {
-        GetGraphicsCaps().maxVaryingVectors = c.limit;
+        GetGfxDeviceCaps().maxVaryingVectors = c.limit;
         EXPECT_EQ(CanAddFogVaryings(threeVaryings), c.fits) << c.limit;
     }
-    GetGraphicsCaps().maxVaryingVectors = 2;
+    GetGfxDeviceCaps().maxVaryingVectors = 2;
     EXPECT_TRUE(CanAddFogVaryings("void main() {}"));
-    GetGraphicsCaps().maxVaryingVectors = 1;
+    GetGfxDeviceCaps().maxVaryingVectors = 1;
     EXPECT_FALSE(CanAddFogVaryings(""));
 }
 

@@ -2,13 +2,18 @@
 
 #include "Platform/AppFramework/EglContext.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
+#include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -267,6 +272,218 @@ TEST_F(GfxDeviceGLESTest, RefusesSurfacesOfAnotherDevice) {
               std::string::npos);
 }
 
+// A render target of the device's own renderbuffer, bound and cleared.
+RenderSurfaceHandle BindClearedTarget(GfxDeviceGLES& device, int32_t width, int32_t height,
+                                      const ColorRGBAf& color) {
+    RenderSurfaceHandle target = device.CreateRenderColorSurface(0, width, height, 1, 0, 2, 0, 0);
+    device.SetRenderTargets(target, nullptr);
+    device.Clear(color);
+    return target;
+}
+
+TEST_F(GfxDeviceGLESTest, UploadedTexturesDrawTheirMipLevelsUntilDeleted) {
+    BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    const TextureID texture = m_Device->CreateTextureID();
+    // Two levels: 2x1 red and green, then 1x1 blue.
+    const std::vector<Pixel> levels = {kRed, kGreen, kBlue};
+    m_Device->UploadTexture2D(texture, 2, levels[0].data(), 12, 2, 1, 4, 2, 0, 0, 0, 0);
+    m_Device->SetTextureParams(texture, 2, 0, 1, 1, false, 0);
+    const intptr_t name = m_Device->GetNativeTextureName(texture);
+    ASSERT_NE(name, 0);
+    m_Device->BlitTexture(texture);
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(3, 1), kGreen);
+    // Sampling the second level shows the upload walked past the first.
+    m_Device->SetTextureParams(texture, 2, 0, 1, 1, true, 0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+    glTexParameteri(GL_TEXTURE_2D, 0x813A /* GL_TEXTURE_BASE_LEVEL */, 1);
+    m_Device->BlitTexture(texture);
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kBlue);
+
+    m_Device->UploadTextureSubData2D(texture, kGreen.data(), 4, 1, 0, 0, 1, 1, 4, 0);
+    m_Device->BlitTexture(texture);
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), kGreen);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    m_Device->DeleteTexture(texture);
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), 0);
+    EXPECT_EQ(glIsTexture(static_cast<GLuint>(name)), GL_FALSE);
+}
+
+TEST_F(GfxDeviceGLESTest, CubeFacesTakeTheirOwnPartOfTheData) {
+    const TextureID texture = m_Device->CreateTextureID();
+    // Six 1x1 faces, each 8 bytes apart: its colour, then padding the upload must skip.
+    const std::array<Pixel, 6> faces = {
+        kRed, kGreen, kBlue, Pixel{255, 255, 0, 255}, Pixel{0, 255, 255, 255}, Pixel{255, 0, 255, 255}};
+    std::vector<uint8_t> data(48, 7);
+    for (size_t face = 0; face < faces.size(); ++face)
+        std::copy(faces[face].begin(), faces[face].end(), data.begin() + static_cast<ptrdiff_t>(face * 8));
+    m_Device->UploadTextureCube(texture, data.data(), 48, 8, 1, 4, 1, 0, 0);
+    m_Device->SetTextureParams(texture, 4, 0, 1, 1, false, 0);
+    const auto name = static_cast<GLuint>(m_Device->GetNativeTextureName(texture));
+    ASSERT_NE(name, 0u);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (size_t face = 0; face < faces.size(); ++face) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), name, 0);
+        EXPECT_EQ(ReadFramebufferPixel(0, 0), faces[face]) << face;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    ConsoleCapture console;
+    m_Device->UploadTextureCube(texture, data.data(), 40, 8, 1, 4, 1, 0, 0);
+    EXPECT_NE(console.GetText().find("Cube texture " + std::to_string(texture) + " holds 40 bytes"),
+              std::string::npos);
+}
+
+TEST_F(GfxDeviceGLESTest, UploadsRefuseWhatGLCannotTakeOrTheDataDoesNotHold) {
+    const TextureID texture = m_Device->CreateTextureID();
+    const std::vector<uint8_t> data(16);
+    ConsoleCapture console;
+    m_Device->UploadTexture2D(texture, 2, data.data(), 16, 4, 4, 10, 1, 0, 0, 0, 0);
+    // Two levels of 2x2 RGBA need 20 bytes.
+    m_Device->UploadTexture2D(texture, 2, data.data(), 16, 2, 2, 4, 2, 0, 0, 0, 0);
+    m_Device->UploadTextureSubData2D(texture, data.data(), 16, 0, 0, 0, 2, 2, 4, 0);
+    m_Device->UploadTexture3D(texture, data.data(), 16, 2, 2, 1, 4, 1, 0);
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), 0);
+    const std::string text = console.GetText();
+    EXPECT_NE(text.find("Texture format 10 of 4x4 cannot be uploaded on OpenGL ES"), std::string::npos);
+    EXPECT_NE(text.find("holds 16 bytes of the 20 its mip levels need"), std::string::npos);
+    EXPECT_NE(text.find("cannot take 2x2 pixels of format 4"), std::string::npos);
+    EXPECT_NE(text.find("3D textures are not supported by OpenGLES!"), std::string::npos);
+}
+
+TEST_F(GfxDeviceGLESTest, OwnSurfacesRenderIntoTheirTextureAndAreDeletedWithIt) {
+    const TextureID texture = m_Device->CreateTextureID();
+    RenderSurfaceHandle color = m_Device->CreateRenderColorSurface(texture, 8, 4, 1, 0, 2, 7, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 4, 1, 2, 2, 0);
+    ASSERT_NE(color, nullptr);
+    ASSERT_NE(depth, nullptr);
+    const GLuint textureName = color->textureName;
+    const GLuint depthName = depth->renderbufferName;
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), static_cast<intptr_t>(textureName));
+    m_Device->SetRenderTargets(color, depth);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    int32_t viewport[4] = {};
+    m_Device->GetViewport(viewport);
+    EXPECT_EQ(std::vector<int32_t>(viewport, viewport + 4), (std::vector<int32_t>{0, 0, 8, 4}));
+    EXPECT_EQ(m_Device->GetActiveRenderColorSurface(0), color);
+    EXPECT_EQ(m_Device->GetActiveRenderColorSurface(1), nullptr);
+    m_Device->Clear(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+
+    // The render texture's id now draws what was rendered into it.
+    BindClearedTarget(*m_Device, 2, 2, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+    m_Device->BlitTexture(texture);
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), kBlue);
+
+    m_Device->SetRenderTargets(color, depth);
+    m_Device->DestroyRenderSurface(color);
+    m_Device->DestroyRenderSurface(depth);
+    EXPECT_EQ(color, nullptr);
+    EXPECT_EQ(depth, nullptr);
+    EXPECT_EQ(m_Device->GetActiveRenderColorSurface(0), nullptr);
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), 0);
+    EXPECT_EQ(glIsTexture(textureName), GL_FALSE);
+    EXPECT_EQ(glIsRenderbuffer(depthName), GL_FALSE);
+
+    ConsoleCapture console;
+    EXPECT_EQ(m_Device->CreateRenderColorSurface(0, 8, 4, 1, 0, 2, 11, 0), nullptr);
+    EXPECT_EQ(m_Device->CreateRenderDepthSurface(0, 8, 4, 1, 2, 3, 0), nullptr);
+    EXPECT_EQ(m_Device->CreateRenderColorSurface(texture, 8, 8, 1, 0, 4, 0, 0), nullptr);
+    EXPECT_EQ(m_Device->GetNativeTextureName(texture), 0);
+    EXPECT_NE(console.GetText().find("Render texture format 11 of 8x4 is not supported"), std::string::npos);
+    EXPECT_NE(console.GetText().find("Depth format 3 of 8x4 is not supported"), std::string::npos);
+    EXPECT_NE(console.GetText().find("Render textures of dimension 4 are not supported"), std::string::npos);
+}
+
+TEST_F(GfxDeviceGLESTest, ReadbacksCopyTheTargetOnlyWhereTheRectangleFits) {
+    BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    std::vector<Pixel> screenshot(8);
+    ASSERT_TRUE(m_Device->CaptureScreenshot(0, 0, 4, 2, screenshot[0].data()));
+    EXPECT_EQ(screenshot, std::vector<Pixel>(8, kGreen));
+
+    // A 2x1 rectangle into a 3x3 image at (1, 2): only the top row's last two pixels change.
+    std::vector<Pixel> image(9, kBlue);
+    GfxImageTarget target{image[0].data(), 3, 3, 12};
+    ASSERT_TRUE(m_Device->ReadbackImage(target, 1, 0, 2, 1, 1, 2));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(image[i], i >= 7 ? kGreen : kBlue) << i;
+    const std::vector<Pixel> before = image;
+    EXPECT_FALSE(m_Device->ReadbackImage(target, 0, 0, 2, 1, 2, 2));
+    EXPECT_FALSE(m_Device->ReadbackImage(target, 0, 0, 1, 1, -1, 0));
+    EXPECT_FALSE(m_Device->CaptureScreenshot(0, 0, 0, 2, screenshot[0].data()));
+    EXPECT_EQ(image, before);
+}
+
+TEST_F(GfxDeviceGLESTest, GrabCopiesTheTargetIntoARenderTexture) {
+    const TextureID texture = m_Device->CreateTextureID();
+    RenderSurfaceHandle grabbed = m_Device->CreateRenderColorSurface(texture, 4, 2, 1, 0, 2, 0, 0);
+    BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+    m_Device->GrabIntoRenderTexture(grabbed, nullptr, 0, 0, 4, 2);
+    BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+    m_Device->BlitTexture(texture);
+    EXPECT_EQ(ReadFramebufferPixel(3, 1), kRed);
+
+    RenderSurfaceHandle multisampled = m_Device->CreateRenderColorSurface(0, 4, 2, 4, 0, 2, 0, 0);
+    ConsoleCapture console;
+    m_Device->GrabIntoRenderTexture(multisampled, nullptr, 0, 0, 4, 2);
+    EXPECT_NE(
+        console.GetText().find("GrabIntoRenderTexture(): Grabbing to MSAA RenderSurfaces is not supported"),
+        std::string::npos);
+}
+
+TEST_F(GfxDeviceGLESTest, MultisampledSurfaceResolvesIntoARenderTexture) {
+    RenderSurfaceHandle multisampled = m_Device->CreateRenderColorSurface(0, 4, 2, 4, 0, 2, 0, 0);
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 4, 2, 4, 2, 2, 0);
+    ASSERT_EQ(multisampled->samples, 4);
+    GLint samples = 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, multisampled->renderbufferName);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &samples);
+    EXPECT_GE(samples, 4);
+    m_Device->SetRenderTargets(multisampled, depth);
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    const GLint bound = BoundFramebuffer();
+
+    const TextureID texture = m_Device->CreateTextureID();
+    RenderSurfaceHandle resolved = m_Device->CreateRenderColorSurface(texture, 4, 2, 4, 0, 2, 0, 0);
+    EXPECT_EQ(resolved->samples, 1);
+    m_Device->ResolveColorSurface(multisampled, resolved);
+    EXPECT_EQ(BoundFramebuffer(), bound);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+    m_Device->BlitTexture(texture);
+    EXPECT_EQ(ReadFramebufferPixel(2, 1), kGreen);
+
+    ConsoleCapture console;
+    RenderSurfaceHandle larger = m_Device->CreateRenderColorSurface(0, 8, 2, 1, 0, 2, 0, 0);
+    m_Device->ResolveColorSurface(multisampled, larger);
+    EXPECT_NE(console.GetText().find("A render surface resolves only into one of its size"),
+              std::string::npos);
+}
+
+TEST_F(GfxDeviceGLESTest, ConstantBuffersAreMadeOncePerNameAndSize) {
+    m_Device->RegisterConstantBuffer(5, 64);
+    const GLuint buffer = m_Device->GetConstantBuffer(5, 64);
+    ASSERT_NE(buffer, 0u);
+    m_Device->RegisterConstantBuffer(5, 64);
+    EXPECT_EQ(m_Device->GetConstantBuffer(5, 64), buffer);
+    m_Device->RegisterConstantBuffer(5, 128);
+    EXPECT_NE(m_Device->GetConstantBuffer(5, 128), buffer);
+    GLint size = 0;
+    glBindBuffer(GL_UNIFORM_BUFFER, m_Device->GetConstantBuffer(5, 128));
+    glGetBufferParameteriv(GL_UNIFORM_BUFFER, GL_BUFFER_SIZE, &size);
+    EXPECT_EQ(size, 128);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+
+    m_Device.reset();
+    EXPECT_EQ(glIsBuffer(buffer), GL_FALSE);
+}
+
 TEST(GLESEntryPoints, ResolvesTheCallsBeyondTheCoreThroughEGL) {
     const GLESEntryPoints& entries = GetGLESEntryPoints();
     EXPECT_NE(entries.blitFramebuffer, nullptr);
@@ -356,6 +573,65 @@ TEST(GfxDeviceGLESCreation, WithoutHooksIsAlwaysValid) {
     EXPECT_TRUE(device->IsValidState());
     EXPECT_TRUE(device->HandleInvalidState());
     device->PresentFrame();
+}
+
+class ReloadOrder : public GfxDeviceUpcalls {
+public:
+    void ReloadAllRenderTextures() override { m_Order += "render textures;"; }
+    void ReloadAllShaders() override { m_Order += "shaders;"; }
+    void ReloadAllTextures() override { m_Order += "textures;"; }
+    std::string m_Order;
+};
+
+TEST_F(GfxDeviceGLESTest, ReloadAfterAContextLossRunsEveryReloadInOrder) {
+    ReloadOrder order;
+    InstallModuleInterface<GfxDeviceUpcalls>(&order);
+    m_Device->ReloadResources();
+    InstallModuleInterface<GfxDeviceUpcalls>(nullptr);
+    EXPECT_EQ(order.m_Order, "render textures;shaders;textures;");
+}
+
+class ChosenApi : public GfxDeviceSetupHooks {
+public:
+    explicit ChosenApi(int32_t api) : m_Api(api) {}
+    int32_t GetGraphicsApi() override { return m_Api; }
+
+private:
+    int32_t m_Api;
+};
+
+TEST(GfxDeviceGLESCreation, ShellApiMakesTheDeviceThatClearsAndPresents) {
+    struct Case {
+        int32_t api;
+        int32_t renderer;
+        GfxDeviceGLES::Level level;
+    };
+    for (const Case& c : {Case{2, 8, GfxDeviceGLES::Level::ES20}, Case{3, 11, GfxDeviceGLES::Level::ES30}}) {
+        std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(c.api, 4, 4);
+        ASSERT_NE(context, nullptr);
+        ASSERT_TRUE(context->MakeCurrent());
+        HookLog::Calls().clear();
+        ChosenApi api(c.api);
+        InstallModuleInterface<GfxDeviceSetupHooks>(&api);
+        InstallGfxDeviceGLES(HookLog::Hooks());
+        ASSERT_TRUE(InitializeGfxDevice()) << c.api;
+        GfxDevice& device = GetGfxDevice();
+        EXPECT_EQ(device.GetRenderer(), c.renderer);
+        EXPECT_EQ(static_cast<GfxDeviceGLES&>(device).GetLevel(), c.level);
+        EXPECT_EQ(GetGfxThreadingMode(), kGfxThreadingNone);
+        device.SetRenderTargets(nullptr, nullptr);
+        device.Clear(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+        EXPECT_EQ(ReadFramebufferPixel(1, 1), kBlue);
+        device.PresentFrame();
+        ShutdownGfxDevice();
+        InstallModuleInterface<GfxDeviceSetupHooks>(nullptr);
+        SetRealGfxDeviceFactory(kGfxRendererGLES20, nullptr);
+        SetRealGfxDeviceFactory(kGfxRendererGLES30, nullptr);
+        EglContext::ClearCurrent();
+        EXPECT_EQ(HookLog::Calls().front(), c.api == 2 ? "initialize 7" : "initialize 8");
+        EXPECT_NE(std::find(HookLog::Calls().begin(), HookLog::Calls().end(), "present"),
+                  HookLog::Calls().end());
+    }
 }
 
 } // namespace

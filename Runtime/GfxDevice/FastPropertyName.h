@@ -1,4 +1,4 @@
-// Runtime/Shaders/FastPropertyName.h
+// Runtime/GfxDevice/FastPropertyName.h
 #pragma once
 #include <cstdint>
 
@@ -17,6 +17,9 @@ public:
 
     // The same text always gives the same id; a null name gives kNotInitialised.
     static void Init(int32_t& outId, const char* name);
+    // Builds the name table and the built-in registry when they do not exist yet, for look-ups of
+    // built-in names that are never interned.
+    static void EnsureRegistry();
     // "<noninit>" for kNotInitialised and for ids this process never handed out.
     static const char* GetName(int32_t id);
     // The id of the last interned name, in name order, whose ComputeNameHash is the hash; else

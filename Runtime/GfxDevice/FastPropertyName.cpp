@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/FastPropertyName.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/EngineString.h"
@@ -70,10 +70,7 @@ void FastPropertyName::Init(int32_t& outId, const char* name) {
         outId = kNotInitialised;
         return;
     }
-    if (g_NameTable == nullptr) {
-        BuildBuiltinParamRegistry();
-        g_NameTable = ORVEX_NEW(NameTable, kMemShader);
-    }
+    EnsureRegistry();
     const auto found = g_NameTable->find(name);
     if (found != g_NameTable->end()) {
         outId = found->second;
@@ -81,6 +78,13 @@ void FastPropertyName::Init(int32_t& outId, const char* name) {
     }
     outId = ClassifyNewName(name);
     g_NameTable->emplace(name, outId);
+}
+
+void FastPropertyName::EnsureRegistry() {
+    if (g_NameTable != nullptr)
+        return;
+    BuildBuiltinParamRegistry();
+    g_NameTable = ORVEX_NEW(NameTable, kMemShader);
 }
 
 const char* FastPropertyName::GetName(int32_t id) {

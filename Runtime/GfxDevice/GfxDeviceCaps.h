@@ -1,0 +1,55 @@
+// Runtime/GfxDevice/GfxDeviceCaps.h
+#pragma once
+#include "Runtime/Core/Utilities/EngineString.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+// The driver's descriptions, kept apart so that the rest of the record copies as plain bytes.
+struct GfxDeviceCapsTexts {
+    EngineString rendererString;
+    EngineString vendorString;
+    EngineString versionDetail;
+    EngineString versionString;
+    EngineString driverVersionString;
+};
+
+constexpr int32_t kGfxDeviceCapsRenderTextureFormatCount = 16;
+constexpr int32_t kGfxDeviceCapsCommonFlagCount = 15;
+
+// The numeric capabilities. The defaults describe the least device the engine runs on; the device
+// that is created replaces them.
+struct GfxDeviceCapsValues {
+    // 20, 30, ...; 30 or more allows the shader system's derived features.
+    int32_t shaderLevel = 20;
+    float videoMemoryMB = 16.0f;
+    int32_t maxLights = 8;
+    int32_t maxAnisoLevel = 1;
+    int32_t maxTexUnits = 8;
+    int32_t maxTexCoords = 1;
+    int32_t maxTexCombinerStages = 1;
+    int32_t maxTextureSize = 256;
+    int32_t maxCubeMapSize = 64;
+    int32_t maxRenderTextureSize = 128;
+    int32_t maxRenderTargets = 1;
+    bool hasFixedFunction = true;
+    // Features assumed present until the device says otherwise.
+    bool commonFlags[kGfxDeviceCapsCommonFlagCount] = {true, true, true, true, true, true, true, true,
+                                                       true, true, true, true, true, true, true};
+    // Indexed by render-texture format; formats 7 and 9 are always renderable.
+    bool supportsRenderTextureFormat[kGfxDeviceCapsRenderTextureFormatCount] = {
+        false, false, false, false, false, false, false, true, false, true};
+    int32_t laterFlags[4] = {1, 1, 1, 1};
+    // Textures and render targets can be read and written in sRGB, which linear rendering needs.
+    bool hasSRGBReadWrite = false;
+    // Vertex-to-fragment vectors a program may declare; shader patches that add varyings check it.
+    int32_t maxVaryingVectors = 0;
+};
+
+// The process's one capability record, filled by the device back end when it is created.
+struct GfxDeviceCaps : GfxDeviceCapsTexts, GfxDeviceCapsValues {};
+
+GfxDeviceCaps& GetGfxDeviceCaps();
+
+} // namespace Orvex

@@ -1,0 +1,13 @@
+// Runtime/GfxDevice/IndexBufferData.h
+#pragma once
+#include <cstdint>
+
+namespace Orvex {
+
+// A mesh's 16-bit indices as batching reads them.
+struct IndexBufferData {
+    const uint16_t* indices = nullptr;
+    uint32_t count = 0;
+};
+
+} // namespace Orvex

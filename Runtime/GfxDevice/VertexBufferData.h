@@ -1,0 +1,55 @@
+// Runtime/GfxDevice/VertexBufferData.h
+#pragma once
+#include <cstdint>
+
+namespace Orvex {
+
+struct Matrix4x4f;
+
+constexpr int32_t kVertexChannelCount = 6;
+constexpr int32_t kVertexStreamCount = 4;
+
+// Where one channel lives in a mesh's vertex data; dimension 0 is an absent channel.
+struct ChannelInfo {
+    uint8_t stream = 0;
+    uint8_t offset = 0;
+    uint8_t format = 0;
+    uint8_t dimension = 0;
+};
+
+// One interleaved stream of a mesh's vertex data; a stream no channel uses has mask 0.
+struct StreamInfo {
+    uint32_t channelMask = 0;
+    uint32_t offset = 0;
+    uint8_t stride = 0;
+    uint8_t dividerOp = 0;
+    uint16_t frequency = 0;
+};
+
+// A mesh's vertex layout with the bytes it describes.
+struct VertexBufferData {
+    ChannelInfo channels[kVertexChannelCount];
+    StreamInfo streams[kVertexStreamCount];
+    const uint8_t* buffer = nullptr;
+    uint32_t bufferSize = 0;
+    uint32_t vertexCount = 0;
+};
+
+// Bytes of channels 0 to 5 in the device's packed layout: 12, 12, 4, 8, 8, 16; 0 for any other.
+uint32_t GetVertexChannelSize(int32_t channel);
+// The sum of the sizes of the channels in the mask.
+uint32_t GetVertexStride(uint32_t channelMask);
+// Copies the stream's stride × vertex count bytes.
+void CopyVertexStreamData(const VertexBufferData& data, void* destination, int32_t stream);
+
+// Writes vertexCount vertices in the packed layout of the channels in the mask: positions as points
+// and normals and tangent directions through the matrix, the other channels copied.
+void TransformBatchVertices(const uint8_t* const channelData[kVertexChannelCount],
+                            const uint32_t channelStrides[kVertexChannelCount], const Matrix4x4f& matrix,
+                            uint32_t channelMask, uint32_t vertexCount, uint8_t* destination);
+// The same over vertices already packed (position, normal when asked, extra bytes, tangent when
+// asked, which needs the normal), through the core's vertex kernels.
+void TransformPackedVertices(uint8_t* destination, const Matrix4x4f& matrix, const uint8_t* source,
+                             uint32_t vertexCount, uint32_t stride, bool normals, bool tangents);
+
+} // namespace Orvex
