@@ -1,7 +1,515 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 
+#include "Platform/PhysicsKit/KitActor.h"
+#include "Platform/PhysicsKit/KitMaterial.h"
+#include "Platform/PhysicsKit/KitScene.h"
+#include "Platform/PhysicsKit/KitSdk.h"
+#include "Platform/PhysicsKit/KitShape.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/ContactMessage.h"
+#include "Runtime/Dynamics/KitConversions.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/TriggerMessage.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+
+#include "Runtime/Core/Math/Ray.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <type_traits>
+
 namespace Orvex {
 
-ORVEX_IMPLEMENT_CLASS(PhysicsManager, PhysicsManager::kClassID, GlobalGameManager::kClassID)
+namespace {
+
+constexpr uint32_t kSettingMetaFlags = 2048;
+constexpr float kDefaultFriction = 0.6f;
+// Contact reports asked by actor groups 0, 1 and 2: none, start and end, and also continuing touch.
+constexpr uint32_t kGroupPairFlags[3] = {0, Kit::kNotifyOnStartTouch | Kit::kNotifyOnEndTouch,
+                                         Kit::kNotifyOnStartTouch | Kit::kNotifyOnEndTouch |
+                                             Kit::kNotifyOnTouch};
+
+float Same(float value) {
+    return value;
+}
+float Negated(float value) {
+    return -value;
+}
+float Squared(float value) {
+    return value * value;
+}
+float Root(float value) {
+    return std::sqrt(value);
+}
+
+template <class TransferFunction>
+void TransferVector3(TransferFunction& transfer, Vector3f& value, const char* name, uint32_t metaFlags) {
+    if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>) {
+        transfer.BeginField(name, "Vector3f", &value, metaFlags);
+        value.Transfer(transfer);
+        transfer.EndField();
+    } else {
+        transfer.Transfer(value, name, metaFlags);
+    }
+}
+
+} // namespace
+
+PhysicsManager::PhysicsManager(MemLabelId label, ObjectCreationMode mode)
+    : GlobalGameManager(label, mode), m_Gravity(0, -9.81f, 0) {
+    std::fill(std::begin(m_LayerCollisionMatrix), std::end(m_LayerCollisionMatrix), 0xFFFFFFFFu);
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (sdk == nullptr)
+        return;
+    sdk->setParameter(1, 0.01f);
+    sdk->setParameter(8, 1.0f);
+    sdk->setParameter(73, 0.01f);
+    SetupDefaultMaterial();
+    AttachReports();
+}
+
+PhysicsManager::~PhysicsManager() {
+    DetachReports();
+}
+
+void PhysicsManager::AttachReports() {
+    DetachReports();
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene == nullptr)
+        return;
+    m_TriggerReport = std::make_unique<TriggerMessage>(m_Triggers);
+    m_ContactReport = std::make_unique<ContactMessage>(m_Contacts);
+    scene->setUserTriggerReport(m_TriggerReport.get());
+    scene->setUserContactReport(m_ContactReport.get());
+}
+
+void PhysicsManager::DetachReports() {
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene != nullptr && scene->getUserTriggerReport() == m_TriggerReport.get())
+        scene->setUserTriggerReport(nullptr);
+    if (scene != nullptr && scene->getUserContactReport() == m_ContactReport.get())
+        scene->setUserContactReport(nullptr);
+    m_TriggerReport.reset();
+    m_ContactReport.reset();
+}
+
+namespace {
+
+// A component's messages go to its game object.
+void SendTo(Component* component, const MessageRecord& message, const MessagePayload& payload) {
+    if (component == nullptr)
+        return;
+    if (GameObject* gameObject = component->GetGameObject())
+        gameObject->SendMessage(message, payload);
+}
+
+MessagePayload ColliderPayload(Collider* collider) {
+    return MessagePayload::Address(Collider::kClassID, collider);
+}
+
+// The collider's body, or the collider itself when it has none.
+Component* BodyOrSelf(Collider* collider) {
+    Rigidbody* body = collider->GetAttachedRigidbody();
+    return body != nullptr ? static_cast<Component*>(body) : collider;
+}
+
+} // namespace
+
+void PhysicsManager::DispatchTriggers() {
+    for (const RecordedTrigger& record : m_Triggers) {
+        const MessageRecord& message = record.status == Kit::kTriggerOnLeave   ? kOnTriggerExit
+                                       : record.status == Kit::kTriggerOnEnter ? kOnTriggerEnter
+                                                                               : kOnTriggerStay;
+        Collider* a = record.trigger;
+        Collider* b = record.other;
+        if (a == nullptr || b == nullptr)
+            continue;
+        Component* bodyOfA = BodyOrSelf(a);
+        Component* bodyOfB = BodyOrSelf(b);
+        SendTo(a, message, ColliderPayload(b));
+        SendTo(bodyOfB, message, ColliderPayload(a));
+        if (bodyOfB->GetGameObject() != b->GetGameObject() && b->GetIsTrigger())
+            SendTo(b, message, ColliderPayload(a));
+        if (bodyOfA->GetGameObject() != a->GetGameObject())
+            SendTo(bodyOfA, message, ColliderPayload(b));
+    }
+    m_Triggers.clear();
+}
+
+void PhysicsManager::DispatchContacts() {
+    static const MessageRecord* const kMessages[3] = {&kOnCollisionEnter, &kOnCollisionExit,
+                                                      &kOnCollisionStay};
+    static constexpr uint32_t kEvents[3] = {Kit::kNotifyOnStartTouch, Kit::kNotifyOnEndTouch,
+                                            Kit::kNotifyOnTouch};
+    for (RecordedContact& record : m_Contacts) {
+        for (int i = 0; i < 3; ++i) {
+            if ((record.events & kEvents[i]) == 0)
+                continue;
+            for (int side = 0; side < 2; ++side) {
+                record.swapped = side == 1;
+                Component* receiver = record.bodies[side] != nullptr
+                                          ? static_cast<Component*>(record.bodies[side])
+                                          : record.colliders[side];
+                SendTo(receiver, *kMessages[i], MessagePayload::Address(kMessageParameterCollision, &record));
+            }
+        }
+    }
+    m_Contacts.clear();
+}
+
+void PhysicsManager::ProcessRecordedReports() {
+    SetDisableImmediateDestruction(true);
+    DispatchTriggers();
+    DispatchContacts();
+    SetDisableImmediateDestruction(false);
+}
+
+PhysicsManager* GetPhysicsManagerPtr() {
+    return static_cast<PhysicsManager*>(GetManagerFromContext(kPhysicsManagerSlot));
+}
+
+void PhysicsManager::OnLoaded(int32_t) {
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene == nullptr)
+        return;
+    scene->setGravity(ToKit(m_Gravity));
+    ApplyLayerCollisionMatrix();
+    if (GetPhysicsManagerPtr() == this)
+        SetupDefaultMaterial();
+}
+
+void PhysicsManager::Reset() {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (sdk == nullptr)
+        return;
+    m_Gravity = Vector3f(0, -9.81f, 0);
+    std::fill(std::begin(m_LayerCollisionMatrix), std::end(m_LayerCollisionMatrix), 0xFFFFFFFFu);
+    m_SolverIterationCount = kDefaultSolverIterationCount;
+    sdk->setParameter(1, 0.01f);
+}
+
+void PhysicsManager::SetGravity(const Vector3f& gravity) {
+    if (gravity.x == m_Gravity.x && gravity.y == m_Gravity.y && gravity.z == m_Gravity.z)
+        return;
+    m_Gravity = gravity;
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene == nullptr)
+        return;
+    scene->setGravity(ToKit(gravity));
+    for (size_t i = 0; i < scene->getNbActors(); ++i)
+        if (scene->getActor(i)->isDynamic())
+            scene->getActor(i)->wakeUp(Kit::kWakeCounter);
+}
+
+namespace {
+
+float KitParameterOr(int32_t parameter, float unloaded, float (*fromKit)(float)) {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    return sdk != nullptr ? fromKit(sdk->getParameter(parameter)) : unloaded;
+}
+
+} // namespace
+
+float PhysicsManager::GetBounceThreshold() const {
+    return KitParameterOr(4, 2.0f, &Negated);
+}
+float PhysicsManager::GetSleepVelocity() const {
+    return KitParameterOr(2, 0.15f, &Root);
+}
+float PhysicsManager::GetSleepAngularVelocity() const {
+    return KitParameterOr(3, 0.14f, &Root);
+}
+float PhysicsManager::GetMaxAngularVelocity() const {
+    return KitParameterOr(7, 7.0f, &Same);
+}
+float PhysicsManager::GetMinPenetrationForPenalty() const {
+    return KitParameterOr(1, 1.0f, &Same);
+}
+
+void PhysicsManager::ApplyLayerCollisionMatrix() {
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene == nullptr)
+        return;
+    // Row i alone decides each pair i <= j.
+    for (int32_t i = 0; i < kLayerCount; ++i)
+        for (int32_t j = i; j < kLayerCount; ++j)
+            scene->setGroupCollisionFlag(uint16_t(i), uint16_t(j), (m_LayerCollisionMatrix[i] >> j) & 1);
+}
+
+void PhysicsManager::SetupDefaultMaterial() {
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene == nullptr)
+        return;
+    Kit::MaterialDesc desc;
+    desc.dynamicFriction = kDefaultFriction;
+    desc.staticFriction = kDefaultFriction;
+    const PhysicMaterial* material = PPtr<PhysicMaterial>::Resolve(m_DefaultMaterial.GetInstanceID());
+    if (material != nullptr && material->GetKitMaterial() != nullptr)
+        material->GetKitMaterial()->saveToDesc(desc);
+    scene->getMaterialFromIndex(0)->loadFromDesc(desc);
+}
+
+void PhysicsManager::SetDefaultMaterial(int32_t instanceID) {
+    m_DefaultMaterial = PPtr<PhysicMaterial>(instanceID);
+    SetupDefaultMaterial();
+}
+
+Kit::SceneDesc PhysicsManager::MakeSceneDesc() {
+    Kit::SceneDesc desc;
+    desc.gravity = Kit::Vec3{};
+    desc.maxTimestep = 1.0f / 60.0f;
+    desc.maxIter = 8;
+    desc.timeStepMethod = Kit::kTimeStepFixed;
+    desc.flags = 64;
+    desc.subdivisionLevel = 5;
+    desc.staticStructure = 4;
+    desc.dynamicStructure = 0;
+    desc.dynamicTreeRebuildRateHint = 100;
+    desc.solverBatchSize = 32;
+    return desc;
+}
+
+void PhysicsManager::CreateScene() {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    if (sdk == nullptr)
+        return;
+    const Kit::SceneDesc desc = MakeSceneDesc();
+    if (GetHoldingScene() == nullptr)
+        SetHoldingScene(sdk->createScene(desc));
+    Kit::Scene* scene = sdk->createScene(desc);
+    SetDynamicsScene(scene);
+    if (scene == nullptr)
+        return;
+    scene->setGravity(Kit::Vec3{0, -9.81f, 0});
+    scene->setTiming(1.0f, 8, Kit::kTimeStepVariable);
+    for (uint16_t i = 0; i < 3; ++i)
+        for (uint16_t j = 0; j < 3; ++j)
+            scene->setActorGroupPairFlags(i, j, kGroupPairFlags[i] | kGroupPairFlags[j]);
+    scene->setGroupCollisionFlag(3, 3, false);
+    scene->createMaterial(Kit::MaterialDesc{});
+    Kit::MaterialDesc frictionless;
+    frictionless.flags = Kit::kMaterialDisableFriction;
+    scene->createMaterial(frictionless);
+}
+
+void PhysicsManager::ResetSceneIfEmpty() {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    Kit::Scene* scene = GetDynamicsScene();
+    if (sdk == nullptr || scene == nullptr)
+        return;
+    if (scene->getNbActors() != 0 || scene->getNbStaticShapes() != 0 || scene->getNbJoints() != 0)
+        return;
+    // Every material's kit material goes with the old scene; each gets a new one from its description.
+    DynamicArray<Object*> materials(kMemTempAlloc);
+    Object::FindAllObjectsOfType(PhysicMaterial::kClassID, &materials, false);
+    DynamicArray<Kit::MaterialDesc> saved(kMemTempAlloc);
+    saved.resize_uninitialized(materials.size());
+    for (size_t i = 0; i < materials.size(); ++i) {
+        auto* material = static_cast<PhysicMaterial*>(materials[i]);
+        saved[i] = Kit::MaterialDesc{};
+        if (material->GetKitMaterial() != nullptr)
+            material->GetKitMaterial()->saveToDesc(saved[i]);
+        material->ForgetKitMaterial();
+    }
+    if (PhysicsManager* manager = GetPhysicsManagerPtr())
+        manager->DetachReports();
+    sdk->releaseScene(*scene);
+    SetDynamicsScene(nullptr);
+    CreateScene();
+    Kit::Scene* rebuilt = GetDynamicsScene();
+    for (size_t i = 0; i < materials.size() && rebuilt != nullptr; ++i) {
+        auto* material = static_cast<PhysicMaterial*>(materials[i]);
+        Kit::Material* made = rebuilt->createMaterial(saved[i]);
+        if (made == nullptr)
+            ReportLogMessage((std::string("Invalid physics material ") + material->GetName()).c_str(), 0, "",
+                             0, kLogError, material->GetInstanceID(), 0);
+        material->AdoptKitMaterial(made);
+        material->OnLoaded(0);
+    }
+    if (PhysicsManager* manager = GetPhysicsManagerPtr()) {
+        manager->AttachReports();
+        manager->OnLoaded(0);
+    }
+}
+
+void PhysicsManager::Simulate() {
+    Kit::Scene* scene = GetDynamicsScene();
+    const TimeManager* time = GetTimeManager();
+    if (scene == nullptr || time == nullptr)
+        return;
+    if (Kit::Scene* holding = GetHoldingScene())
+        holding->flushCaches();
+    scene->simulate(time->GetFixedDeltaTime());
+    scene->flushStream();
+    scene->fetchResults(true);
+    for (const std::vector<Rigidbody*>& list : m_DepthLists)
+        for (Rigidbody* body : list)
+            if (!body->IsSleeping() && !body->GetTransformDrivesPose())
+                body->WritePoseToTransform();
+    ProcessRecordedReports();
+}
+
+int32_t PhysicsManager::AddRigidbodyToDepthList(int32_t depth, Rigidbody& body) {
+    if (depth >= kDepthListCount - 1) {
+        ReportLogMessage(
+            "Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange", 0, "",
+            0, kLogError, body.GetInstanceID(), 0);
+        depth = kDepthListCount - 1;
+    }
+    m_DepthLists[depth].push_back(&body);
+    return depth;
+}
+
+void PhysicsManager::RemoveRigidbodyFromDepthList(Rigidbody& body, int32_t list) {
+    if (list >= 0 && list < kDepthListCount)
+        std::erase(m_DepthLists[list], &body);
+}
+
+namespace {
+
+Kit::Ray ToKitRay(const Ray& ray) {
+    return Kit::Ray{ToKit(ray.m_Origin), ToKit(ray.m_Direction)};
+}
+
+float KitDistance(float distance) {
+    return std::isinf(distance) ? FLT_MAX : distance;
+}
+
+RaycastHit FromKitHit(const Kit::RaycastHit& hit) {
+    RaycastHit result;
+    result.point = FromKit(hit.worldImpact);
+    result.normal = FromKit(hit.worldNormal);
+    result.faceID = hit.faceID;
+    result.distance = hit.distance;
+    result.u = hit.u;
+    result.v = hit.v;
+    result.collider = hit.shape != nullptr ? static_cast<Collider*>(hit.shape->userData) : nullptr;
+    return result;
+}
+
+// Collects every hit the kit reports, in its order.
+class RaycastCollector : public Kit::UserRaycastReport {
+public:
+    explicit RaycastCollector(std::vector<RaycastHit>& hits) : m_Hits(hits) {}
+    bool onHit(const Kit::RaycastHit& hit) override {
+        m_Hits.push_back(FromKitHit(hit));
+        return true;
+    }
+
+private:
+    std::vector<RaycastHit>& m_Hits;
+};
+
+} // namespace
+
+bool PhysicsManager::RaycastAny(const Ray& ray, float distance, uint32_t layerMask) const {
+    const Kit::Scene* scene = GetDynamicsScene();
+    return scene != nullptr && scene->raycastAnyShape(ToKitRay(ray), KitDistance(distance), layerMask);
+}
+
+bool PhysicsManager::Raycast(const Ray& ray, float distance, RaycastHit& hit, uint32_t layerMask) const {
+    const Kit::Scene* scene = GetDynamicsScene();
+    Kit::RaycastHit kitHit;
+    if (scene == nullptr ||
+        scene->raycastClosestShape(ToKitRay(ray), KitDistance(distance), kitHit, layerMask) == nullptr)
+        return false;
+    hit = FromKitHit(kitHit);
+    return true;
+}
+
+const std::vector<RaycastHit>& PhysicsManager::RaycastAll(const Ray& ray, float distance,
+                                                          uint32_t layerMask) {
+    m_RaycastHits.clear();
+    if (const Kit::Scene* scene = GetDynamicsScene()) {
+        RaycastCollector collector(m_RaycastHits);
+        scene->raycastAllShapes(ToKitRay(ray), collector, KitDistance(distance), layerMask);
+    }
+    return m_RaycastHits;
+}
+
+void PhysicsManager::SimulateZeroTime() {
+    Kit::Scene* scene = GetDynamicsScene();
+    if (scene == nullptr)
+        return;
+    scene->simulate(0);
+    scene->flushCaches();
+    scene->flushStream();
+    scene->fetchResults(true);
+    ProcessRecordedReports();
+}
+
+float PhysicsManager::InterpolationFraction(double frameTime, double fixedTime, float fixedDeltaTime,
+                                            float& elapsed) {
+    elapsed = static_cast<float>(frameTime - fixedTime);
+    return std::clamp(elapsed / fixedDeltaTime, 0.0f, 1.0f);
+}
+
+template <class TransferFunction>
+void PhysicsManager::TransferKitSetting(TransferFunction& transfer, const char* name, int32_t parameter,
+                                        float unloaded, float (*fromKit)(float), float (*toKit)(float)) {
+    Kit::Sdk* sdk = GetPhysicsSDK();
+    float value = sdk != nullptr ? fromKit(sdk->getParameter(parameter)) : unloaded;
+    transfer.Transfer(value, name, kMetaNone);
+    if (transfer.IsReading() && sdk != nullptr)
+        sdk->setParameter(parameter, toKit(value));
+}
+
+template <class TransferFunction>
+void PhysicsManager::Transfer(TransferFunction& transfer) {
+    GlobalGameManager::Transfer(transfer);
+    TransferVector3(transfer, m_Gravity, "m_Gravity", kSettingMetaFlags);
+    transfer.Transfer(m_DefaultMaterial, "m_DefaultMaterial", kSettingMetaFlags);
+    TransferKitSetting(transfer, "m_BounceThreshold", 4, 2.0f, &Negated, &Negated);
+    TransferKitSetting(transfer, "m_SleepVelocity", 2, 0.15f, &Root, &Squared);
+    TransferKitSetting(transfer, "m_SleepAngularVelocity", 3, 0.14f, &Root, &Squared);
+    TransferKitSetting(transfer, "m_MaxAngularVelocity", 7, 7.0f, &Same, &Same);
+    TransferKitSetting(transfer, "m_MinPenetrationForPenalty", 1, 1.0f, &Same, &Same);
+    int32_t solverIterations = m_SolverIterationCount;
+    transfer.Transfer(solverIterations, "m_SolverIterationCount", kMetaNone);
+    if (transfer.IsReading() && GetPhysicsSDK() != nullptr)
+        m_SolverIterationCount = std::clamp(solverIterations, 1, 100);
+    transfer.Transfer(m_RaycastsHitTriggers, "m_RaycastsHitTriggers", kMetaNone);
+    transfer.Align();
+    DynamicArray<uint32_t> matrix(kMemTempAlloc);
+    matrix.resize_uninitialized(kLayerCount);
+    std::copy(std::begin(m_LayerCollisionMatrix), std::end(m_LayerCollisionMatrix), matrix.begin());
+    transfer.Transfer(matrix, "m_LayerCollisionMatrix", kMetaNone);
+    if (transfer.IsReading())
+        for (size_t i = 0; i < size_t(kLayerCount); ++i)
+            m_LayerCollisionMatrix[i] = i < matrix.size() ? matrix[i] : 0xFFFFFFFFu;
+}
+
+void PhysicsManager::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void PhysicsManager::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void PhysicsManager::TransferRemap(RemapPPtrTransfer& transfer) {
+    GlobalGameManager::TransferRemap(transfer);
+}
+
+void PhysicsManager::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "PhysicsManager", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
+}
+
+ORVEX_IMPLEMENT_CLASS(PhysicsManager, PhysicsManager::kClassID, GlobalGameManager::kClassID,
+                      &InitializePhysics, nullptr, &CleanupPhysics)
 
 } // namespace Orvex

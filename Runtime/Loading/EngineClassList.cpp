@@ -20,6 +20,13 @@ ORVEX_DECLARE_CLASS(InputManager)
 ORVEX_DECLARE_CLASS(ResourceManager)
 ORVEX_DECLARE_CLASS(NavMeshLayers)
 ORVEX_DECLARE_CLASS(PhysicsManager)
+ORVEX_DECLARE_CLASS(PhysicMaterial)
+ORVEX_DECLARE_CLASS(Rigidbody)
+ORVEX_DECLARE_CLASS(Collider)
+ORVEX_DECLARE_CLASS(BoxCollider)
+ORVEX_DECLARE_CLASS(SphereCollider)
+ORVEX_DECLARE_CLASS(CapsuleCollider)
+ORVEX_DECLARE_CLASS(ConstantForce)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(AudioManager)
 
@@ -43,6 +50,13 @@ void RegisterEngineModuleClasses(BuiltinEngineModule module) {
         break;
     case kPhysicsModule:
         RegisterPhysicsManagerClassCallbacks();
+        RegisterPhysicMaterialClassCallbacks();
+        RegisterRigidbodyClassCallbacks();
+        RegisterColliderClassCallbacks();
+        RegisterBoxColliderClassCallbacks();
+        RegisterSphereColliderClassCallbacks();
+        RegisterCapsuleColliderClassCallbacks();
+        RegisterConstantForceClassCallbacks();
         break;
     case kPhysics2DModule:
         RegisterPhysics2DSettingsClassCallbacks();

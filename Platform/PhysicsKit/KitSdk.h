@@ -1,0 +1,44 @@
+// Platform/PhysicsKit/KitSdk.h
+#pragma once
+#include "Platform/PhysicsKit/KitCallbacks.h"
+#include "Platform/PhysicsKit/KitDescriptors.h"
+#include "Platform/PhysicsKit/KitParameterTable.h"
+
+#include <memory>
+#include <vector>
+
+namespace Orvex::Kit {
+
+class Scene;
+
+// The kit's root: its parameters, its scenes and the engine's allocator and message stream.
+class Sdk {
+public:
+    // Null for another version, an invalid descriptor, or while tests ask creation to fail.
+    static Sdk* create(uint32_t version, UserAllocator* allocator, UserOutputStream* stream,
+                       const SdkDesc& desc);
+    static void SetCreationFailsForTesting(bool fails);
+    // Cooking of collision meshes; ready once the stream is there.
+    static bool initCooking(UserOutputStream* stream);
+    void release();
+
+    bool setParameter(int32_t number, float value);
+    float getParameter(int32_t number) const;
+
+    Scene* createScene(const SceneDesc& desc);
+    void releaseScene(Scene& scene);
+    size_t getNbScenes() const { return m_Scenes.size(); }
+
+    UserOutputStream* getOutputStream() const { return m_Stream; }
+    void reportError(int32_t code, const char* message, const char* file, int line) const;
+
+private:
+    Sdk(UserOutputStream* stream) : m_Stream(stream) {}
+    ~Sdk();
+
+    UserOutputStream* m_Stream;
+    ParameterTable m_Parameters;
+    std::vector<std::unique_ptr<Scene>> m_Scenes;
+};
+
+} // namespace Orvex::Kit

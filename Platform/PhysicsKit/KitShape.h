@@ -1,0 +1,81 @@
+// Platform/PhysicsKit/KitShape.h
+#pragma once
+#include "Platform/PhysicsKit/KitCallbacks.h"
+#include "Platform/PhysicsKit/KitDescriptors.h"
+
+#include <memory>
+
+class btCollisionObject;
+class btCollisionShape;
+
+namespace Orvex::Kit {
+
+class Actor;
+
+// One primitive of an actor, placed in the actor's frame. A solid shape is a child of the actor's
+// compound; a trigger is an object of its own without contact response that follows the actor.
+class Shape {
+public:
+    Shape(Actor& actor, const ShapeDesc& desc);
+    ~Shape();
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+
+    Actor& getActor() const { return m_Actor; }
+    ShapeType getType() const { return m_Type; }
+    void* userData = nullptr;
+
+    bool getFlag(uint32_t flag) const { return (m_Flags & flag) == flag; }
+    uint32_t getFlags() const { return m_Flags; }
+    void setFlag(uint32_t flag, bool value);
+    bool isTrigger() const { return getFlag(kShapeTriggerFlags); }
+
+    uint16_t getGroup() const { return m_Group; }
+    void setGroup(uint16_t group);
+    uint16_t getMaterial() const { return m_MaterialIndex; }
+    void setMaterial(uint16_t index);
+
+    const Mat34& getLocalPose() const { return m_LocalPose; }
+    void setLocalPose(const Mat34& pose);
+    Mat34 getGlobalPose() const;
+    // Places the shape in the world by moving it within its actor.
+    void setGlobalPose(const Mat34& pose);
+    void getWorldBounds(Bounds3& bounds) const;
+
+    Vec3 getDimensions() const { return m_Dimensions; }
+    void setDimensions(const Vec3& halfExtents);
+    float getRadius() const { return m_Radius; }
+    void setRadius(float radius);
+    float getHeight() const { return m_Height; }
+    void setHeight(float height);
+    void setCCDSkeleton(void* skeleton) { m_CCDSkeleton = skeleton; }
+    void* getCCDSkeleton() const { return m_CCDSkeleton; }
+
+    // This shape alone against a ray; fills the hit's impact, normal and distance.
+    bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+
+    // For the actor: the back end's shape, and the trigger object while the shape is a trigger.
+    btCollisionShape& getBackEndShape() const { return *m_BackEndShape; }
+    btCollisionObject* getTriggerObject() const { return m_TriggerObject.get(); }
+    void makeBackEndShape();
+    void makeTriggerObject();
+    void dropTriggerObject();
+
+private:
+    void changeGeometry();
+
+    Actor& m_Actor;
+    ShapeType m_Type;
+    uint32_t m_Flags;
+    uint16_t m_Group;
+    uint16_t m_MaterialIndex;
+    Mat34 m_LocalPose;
+    Vec3 m_Dimensions;
+    float m_Radius;
+    float m_Height;
+    void* m_CCDSkeleton;
+    std::unique_ptr<btCollisionShape> m_BackEndShape;
+    std::unique_ptr<btCollisionObject> m_TriggerObject;
+};
+
+} // namespace Orvex::Kit

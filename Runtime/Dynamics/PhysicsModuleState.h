@@ -1,0 +1,23 @@
+// Runtime/Dynamics/PhysicsModuleState.h
+#pragma once
+
+namespace Orvex {
+
+namespace Kit {
+class Scene;
+class Sdk;
+} // namespace Kit
+
+// The physics module's start-up and shut-down (the physics manager class's own) and the kit
+// objects that live beside the manager: the SDK, the main scene, and the holding scene, which is
+// never stepped and keeps the actors of inactive bodies. All null while physics is absent.
+void InitializePhysics();
+void CleanupPhysics();
+
+Kit::Sdk* GetPhysicsSDK();
+Kit::Scene* GetDynamicsScene();
+Kit::Scene* GetHoldingScene();
+void SetDynamicsScene(Kit::Scene* scene);
+void SetHoldingScene(Kit::Scene* scene);
+
+} // namespace Orvex

@@ -1,0 +1,89 @@
+#include "Runtime/Dynamics/SphereCollider.h"
+
+#include "Platform/PhysicsKit/KitShape.h"
+#include "Runtime/Dynamics/KitConversions.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Orvex {
+
+namespace {
+
+constexpr float kSmallestRadius = 1e-5f;
+constexpr uint32_t kRadiusMetaFlags = 0x800;
+
+} // namespace
+
+void SphereCollider::Reset() {
+    m_Radius = 0.5f;
+    m_Center = Vector3f(0, 0, 0);
+}
+
+float SphereCollider::ScaledRadius() const {
+    const Vector3f s = GetGameObject()->GetTransformComponent()->GetWorldScaleLossy();
+    const float largest = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    return std::max(kSmallestRadius, std::fabs(m_Radius * largest));
+}
+
+Kit::Mat34 SphereCollider::GetWorldPose() const {
+    return WorldPoseAt(m_Center);
+}
+
+void SphereCollider::Create(const Rigidbody* ignore) {
+    Cleanup();
+    Kit::ShapeDesc desc = Kit::ShapeDesc::sphere();
+    desc.radius = ScaledRadius();
+    CreateShapeFromDesc(desc, true, ignore);
+}
+
+void SphereCollider::SetRadius(float radius) {
+    m_Radius = radius;
+    if (m_Shape == nullptr)
+        return;
+    m_Shape->setRadius(ScaledRadius());
+    UpdateBodyMass();
+}
+
+void SphereCollider::SetCenter(const Vector3f& center) {
+    m_Center = center;
+    ApplyPose();
+}
+
+void SphereCollider::OnLoaded(int32_t awakeMode) {
+    if (m_Shape != nullptr) {
+        SetRadius(m_Radius);
+        SetCenter(m_Center);
+    }
+    Collider::OnLoaded(awakeMode);
+}
+
+template <class TransferFunction>
+void SphereCollider::Transfer(TransferFunction& transfer) {
+    Collider::Transfer(transfer);
+    transfer.Transfer(m_Radius, "m_Radius", kRadiusMetaFlags);
+    TransferPhysicsVector(transfer, m_Center, "m_Center", 0);
+}
+
+void SphereCollider::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void SphereCollider::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void SphereCollider::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "SphereCollider", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
+}
+
+ORVEX_IMPLEMENT_CLASS(SphereCollider, SphereCollider::kClassID, Collider::kClassID)
+
+} // namespace Orvex
