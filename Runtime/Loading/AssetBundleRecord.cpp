@@ -4,11 +4,7 @@
 
 namespace Orvex {
 
-void AssetBundleRecord::AddAsset(const std::string& name, const AssetInfo& info) {
-    m_Container.emplace(LowerCaseASCII(name), info);
-}
-
-AssetBundleRecord::AssetRange AssetBundleRecord::FindAssetRecords(const std::string& name) const {
+AssetBundleRecord::AssetRange AssetBundleRecord::GetPathRange(const std::string& name) const {
     return m_Container.equal_range(LowerCaseASCII(name));
 }
 

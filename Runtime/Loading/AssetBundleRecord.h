@@ -1,5 +1,7 @@
 // Runtime/Loading/AssetBundleRecord.h
 #pragma once
+#include "Runtime/ObjectModel/PPtr.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -7,6 +9,8 @@
 #include <vector>
 
 namespace Orvex {
+
+class Object;
 
 // What a loaded asset bundle tells its loaders: where each named asset's dependencies lie in the
 // bundle's preload table, and which asset is its main one. The records come from a downloaded
@@ -18,20 +22,35 @@ public:
         int32_t preloadIndex = 0;
         int32_t preloadSize = 0;
         int32_t assetInstanceID = 0;
+
+        static const char* GetTypeString() { return "AssetInfo"; }
+        template <class TransferFunction>
+        void Transfer(TransferFunction& transfer);
     };
-    // Keyed by the name in lower case.
+    // Keys as stored, in std::string's order (bytes, then length); names may repeat.
     using Container = std::multimap<std::string, AssetInfo>;
     using AssetRange = std::pair<Container::const_iterator, Container::const_iterator>;
 
-    void AddAsset(const std::string& name, const AssetInfo& info);
-    // The records whose name equals the name, compared in lower case.
-    AssetRange FindAssetRecords(const std::string& name) const;
+    void AddAsset(const std::string& name, const AssetInfo& info) { m_Container.emplace(name, info); }
+    // The records whose key equals the name in lower case: a key with capitals is never found.
+    AssetRange GetPathRange(const std::string& name) const;
+    const Container& GetContainer() const { return m_Container; }
 
     AssetInfo m_MainAsset;
-    std::vector<int32_t> m_PreloadTable;
+    std::vector<PPtr<Object>> m_PreloadTable;
 
-private:
+protected:
     Container m_Container;
 };
+
+template <class TransferFunction>
+void AssetBundleRecord::AssetInfo::Transfer(TransferFunction& transfer) {
+    transfer.Transfer(preloadIndex, "preloadIndex");
+    transfer.Transfer(preloadSize, "preloadSize");
+    PPtr<Object> asset(assetInstanceID);
+    transfer.Transfer(asset, "asset");
+    if (transfer.IsReading())
+        assetInstanceID = asset.GetInstanceID();
+}
 
 } // namespace Orvex

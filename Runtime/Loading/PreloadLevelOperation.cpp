@@ -62,7 +62,7 @@ PreloadLevelOperation* PreloadLevelOperation::LoadAssetBundleAsset(const AssetBu
                                                                    const std::string& assetName) {
     const AssetBundleRecord::AssetInfo* info = &bundle.m_MainAsset;
     if (!assetName.empty()) {
-        const AssetBundleRecord::AssetRange records = bundle.FindAssetRecords(assetName);
+        const AssetBundleRecord::AssetRange records = bundle.GetPathRange(assetName);
         if (records.first == records.second)
             return CreateCompleted();
         info = &records.first->second;
@@ -77,9 +77,9 @@ PreloadLevelOperation* PreloadLevelOperation::LoadAssetBundleAsset(const AssetBu
 
     PreloadLevelOperation* operation = new PreloadLevelOperation();
     operation->m_Mode = kAssetBundleAsset;
-    const int32_t* first = bundle.m_PreloadTable.data() + info->preloadIndex;
+    const PPtr<Object>* first = bundle.m_PreloadTable.data() + info->preloadIndex;
     for (int32_t i = 0; i < info->preloadSize; ++i)
-        operation->m_PreloadIDs.push_back(first[i]);
+        operation->m_PreloadIDs.push_back(first[i].GetInstanceID());
     GetPreloadManager().AddToQueue(operation);
     return operation;
 }

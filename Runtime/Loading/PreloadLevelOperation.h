@@ -44,7 +44,7 @@ public:
     // Whether an object of the class, stored in a level file, is loaded with the level.
     static bool IsLoadedWithLevel(int32_t classID, int32_t mode);
 
-    bool GetActivationAllowed() const override { return m_ActivationAllowed.load(std::memory_order_acquire); }
+    bool IsActivationAllowed() const override { return m_ActivationAllowed.load(std::memory_order_acquire); }
     void SetActivationAllowed(bool allowed) override {
         m_ActivationAllowed.store(allowed, std::memory_order_release);
     }

@@ -160,7 +160,7 @@ void PreloadManager::StartThreadIfWorkQueued() {
 
 void PreloadManager::FinishAwaitingOperation(bool force) {
     PreloadManagerOperation* operation = m_AwaitingMainThread.load(std::memory_order_seq_cst);
-    if (operation == nullptr || !(operation->GetActivationAllowed() || force))
+    if (operation == nullptr || !(operation->IsActivationAllowed() || force))
         return;
     m_AwaitingMainThread.store(nullptr, std::memory_order_seq_cst);
     operation->FinishOnMainThread();
@@ -199,7 +199,7 @@ void PreloadManager::UpdateFromPlayerLoop() {
 
 PreloadManagerOperation* PreloadManager::FindHeldOperation() {
     PreloadManagerOperation* operation = m_AwaitingMainThread.load(std::memory_order_seq_cst);
-    return operation != nullptr && !operation->GetActivationAllowed() ? operation : nullptr;
+    return operation != nullptr && !operation->IsActivationAllowed() ? operation : nullptr;
 }
 
 // An operation whose activation is held waits for the main thread, which is blocked here: it is
@@ -253,7 +253,7 @@ void PreloadManager::StopThread() {
     queued.swap(m_Queue);
     m_QueueLock.Unlock();
     for (PreloadManagerOperation* operation : queued) {
-        operation->CancelCompletionCallback();
+        operation->AbandonCompletionCallback(AsyncOperation::kAbandonedAtStop);
         operation->Release();
     }
     m_StopRequested.store(false, std::memory_order_release);

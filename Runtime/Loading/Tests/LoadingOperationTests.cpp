@@ -53,8 +53,8 @@ void NoteCompletion(Object* target, void* userData) {
                       (target != nullptr ? " with target" : ""));
 }
 
-void NoteCleanup(void* userData) {
-    g_Calls.push_back("cleanup " + std::to_string(*static_cast<int*>(userData)));
+void NoteCleanup(void* userData, int32_t code) {
+    g_Calls.push_back("cleanup " + std::to_string(*static_cast<int*>(userData)) + " code " + std::to_string(code));
 }
 
 class CountedOperation : public AsyncOperation {
@@ -76,9 +76,9 @@ TEST(AsyncOperationRecord, StartsWithOneReferenceAndTheLastReleaseDeletesIt) {
     EXPECT_EQ(operation->GetPriority(), 0);
     operation->SetPriority(3);
     EXPECT_EQ(operation->GetPriority(), 0);
-    EXPECT_TRUE(operation->GetActivationAllowed());
+    EXPECT_TRUE(operation->IsActivationAllowed());
     operation->SetActivationAllowed(false);
-    EXPECT_TRUE(operation->GetActivationAllowed());
+    EXPECT_TRUE(operation->IsActivationAllowed());
     operation->Retain();
     operation->Release();
     EXPECT_EQ(destroyed, 0);
@@ -102,20 +102,25 @@ TEST(AsyncOperationRecord, ACompletionRunsOnlyForALiveOwnerAndItsCleanupRunsOnce
     EXPECT_FALSE(operation->HasCompletionCallback());
 
     operation->SetCompletionCallback(&NoteCompletion, owner, &second, &NoteCleanup);
-    operation->CancelCompletionCallback();
-    operation->CancelCompletionCallback();
+    operation->AbandonCompletionCallback(5);
+    operation->AbandonCompletionCallback(6);
 
     operation->SetCompletionCallback(&NoteCompletion, owner, &third, &NoteCleanup);
     DestroySingleObject(owner);
+    operation->InvokeCompletionCallback();
+
+    int fourth = 4;
+    operation->SetCompletionCallback(&NoteCompletion, nullptr, &fourth, &NoteCleanup);
     operation->InvokeCompletionCallback();
 
     operation->SetCompletionCallback(&NoteCompletion, nullptr, &third, nullptr);
     operation->SetCompletionCallback(nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(operation->HasCompletionCallback());
     operation->InvokeCompletionCallback();
+    operation->AbandonCompletionCallback(7);
 
-    EXPECT_EQ(g_Calls,
-              (std::vector<std::string>{"completion 1 with target", "cleanup 1", "cleanup 2", "cleanup 3"}));
+    EXPECT_EQ(g_Calls, (std::vector<std::string>{"completion 1 with target", "cleanup 1 code 0", "cleanup 2 code 5",
+                                                 "cleanup 3 code 0", "cleanup 4 code 0"}));
     operation->Release();
 }
 
@@ -124,7 +129,7 @@ TEST(AsyncOperationRecord, ACompletedLevelOperationIsDoneAtFullProgressAndNotQue
     PreloadLevelOperation* operation = PreloadLevelOperation::CreateCompleted();
     EXPECT_TRUE(operation->IsDone());
     EXPECT_FLOAT_EQ(operation->GetProgress(), 1.0f);
-    EXPECT_TRUE(operation->GetActivationAllowed());
+    EXPECT_TRUE(operation->IsActivationAllowed());
     EXPECT_FALSE(GetPreloadManager().IsBusy());
     operation->Release();
     ReleasePreloadManager();

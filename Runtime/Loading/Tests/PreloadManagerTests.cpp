@@ -66,14 +66,18 @@ void CountCollection() {
 struct CallbackCounts {
     std::atomic<int32_t> completions{0};
     std::atomic<int32_t> cleanups{0};
+    // Clean-ups told the operation was abandoned at the loading thread's stop.
+    std::atomic<int32_t> abandonedAtStop{0};
 };
 
 void CountCompletion(Object*, void* counts) {
     ++static_cast<CallbackCounts*>(counts)->completions;
 }
 
-void CountCleanup(void* counts) {
+void CountCleanup(void* counts, int32_t code) {
     ++static_cast<CallbackCounts*>(counts)->cleanups;
+    if (code == AsyncOperation::kAbandonedAtStop)
+        ++static_cast<CallbackCounts*>(counts)->abandonedAtStop;
 }
 
 // Notes its name when performed, after an optional pause; done on the loading thread.
@@ -309,8 +313,10 @@ TEST_F(PreloadManagerTest, StoppingReleasesEachQueuedOperationOnceWithoutRunning
     EXPECT_EQ(RecordingOperation::Performed(), std::vector<std::string>{"running"});
     EXPECT_EQ(runningCounts.completions, 1);
     EXPECT_EQ(runningCounts.cleanups, 1);
+    EXPECT_EQ(runningCounts.abandonedAtStop, 0);
     EXPECT_EQ(queuedCounts.completions, 0);
     EXPECT_EQ(queuedCounts.cleanups, 3);
+    EXPECT_EQ(queuedCounts.abandonedAtStop, 3);
     // Only the creator's references are left.
     EXPECT_EQ(RecordingOperation::s_Destroyed, 0);
     EXPECT_FALSE(GetPreloadManager().IsBusy());
@@ -501,15 +507,15 @@ protected:
     AssetBundleAssetTest() {
         WriteFile("bundle.assets", {TestObject(1, 11), TestObject(2, 12), TestObject(3, 13)});
         for (int32_t pathID = 1; pathID <= 3; ++pathID)
-            m_Bundle.m_PreloadTable.push_back(InstanceID("bundle.assets", pathID));
+            m_Bundle.m_PreloadTable.emplace_back(InstanceID("bundle.assets", pathID));
     }
 
     AssetBundleRecord m_Bundle;
 };
 
 TEST_F(AssetBundleAssetTest, AnAssetLoadsItsPreloadRangeOnTheLoadingThreadAndCompletesThere) {
-    m_Bundle.AddAsset("Hero", {1, 2, InstanceID("bundle.assets", 3)});
-    PreloadLevelOperation* operation = PreloadLevelOperation::LoadAssetBundleAsset(m_Bundle, "hero");
+    m_Bundle.AddAsset("hero", {1, 2, InstanceID("bundle.assets", 3)});
+    PreloadLevelOperation* operation = PreloadLevelOperation::LoadAssetBundleAsset(m_Bundle, "Hero");
     EXPECT_EQ(std::vector<int32_t>(operation->GetPreloadIDs().begin(), operation->GetPreloadIDs().end()),
               (std::vector<int32_t>{InstanceID("bundle.assets", 2), InstanceID("bundle.assets", 3)}));
     ASSERT_TRUE(StepUntil([&] { return operation->IsDone(); }));

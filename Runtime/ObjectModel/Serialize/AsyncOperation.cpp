@@ -5,7 +5,7 @@
 namespace Orvex {
 
 void AsyncOperation::Release() {
-    if (m_RefCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (m_RefCount.fetch_sub(1, std::memory_order_seq_cst) == 1)
         delete this;
 }
 
@@ -17,9 +17,9 @@ void AsyncOperation::SetCompletionCallback(CompletionFunction completion, Object
     m_TargetInstanceID = owner != nullptr ? owner->GetInstanceID() : 0;
 }
 
-void AsyncOperation::CancelCompletionCallback() {
+void AsyncOperation::AbandonCompletionCallback(int32_t code) {
     if (m_CompletionFunction != nullptr)
-        RunCleanupAndClear();
+        RunCleanupAndClear(code);
 }
 
 void AsyncOperation::InvokeCompletionCallback() {
@@ -27,12 +27,12 @@ void AsyncOperation::InvokeCompletionCallback() {
         return;
     if (Object* target = PPtr<Object>::Resolve(m_TargetInstanceID))
         m_CompletionFunction(target, m_UserData);
-    RunCleanupAndClear();
+    RunCleanupAndClear(kCompleted);
 }
 
-void AsyncOperation::RunCleanupAndClear() {
+void AsyncOperation::RunCleanupAndClear(int32_t code) {
     if (m_ReleaseFunction != nullptr)
-        m_ReleaseFunction(m_UserData);
+        m_ReleaseFunction(m_UserData, code);
     m_CompletionFunction = nullptr;
 }
 

@@ -12,30 +12,38 @@ class Object;
 class AsyncOperation {
 public:
     using CompletionFunction = void (*)(Object* target, void* userData);
-    using ReleaseFunction = void (*)(void* userData);
+    // The code is kCompleted after a completion, else the one given to AbandonCompletionCallback.
+    using ReleaseFunction = void (*)(void* userData, int32_t code);
+    static constexpr int32_t kCompleted = 0;
+    // The loading thread stopped with the operation still queued.
+    static constexpr int32_t kAbandonedAtStop = 2;
 
     AsyncOperation() = default;
     AsyncOperation(const AsyncOperation&) = delete;
     AsyncOperation& operator=(const AsyncOperation&) = delete;
 
-    void Retain() { m_RefCount.fetch_add(1, std::memory_order_relaxed); }
-    // Drops one reference; the last one deletes the operation.
+    // Full barriers: the loading thread, the main thread and script finalizers all release.
+    void Retain() { m_RefCount.fetch_add(1, std::memory_order_seq_cst); }
+    // Drops one reference; the last one deletes the operation. Any thread.
     virtual void Release();
 
     virtual bool IsDone() const { return m_Done.load(std::memory_order_acquire); }
     virtual float GetProgress() const { return m_Progress.load(std::memory_order_relaxed); }
     virtual int32_t GetPriority() const { return 0; }
     virtual void SetPriority(int32_t /*priority*/) {}
-    virtual bool GetActivationAllowed() const { return true; }
+    virtual bool IsActivationAllowed() const { return true; }
     virtual void SetActivationAllowed(bool /*allowed*/) {}
 
     // The completion runs with the owner when it still exists; the clean-up runs with the user data
-    // whether or not the completion does. All null clears the callback.
+    // whether or not the completion does. The callbacks are armed while the completion is set: all
+    // null disarms them. Main thread, as are the two below.
     void SetCompletionCallback(CompletionFunction completion, Object* owner, void* userData,
                                ReleaseFunction cleanup);
     bool HasCompletionCallback() const { return m_CompletionFunction != nullptr; }
-    void CancelCompletionCallback();
+    // Runs the armed callbacks once, then disarms them.
     void InvokeCompletionCallback();
+    // Tells the clean-up, with the code, that the completion will never run; then disarms.
+    void AbandonCompletionCallback(int32_t code);
 
 protected:
     virtual ~AsyncOperation() = default;
@@ -45,7 +53,7 @@ protected:
     void SetDone() { m_Done.store(true, std::memory_order_release); }
 
 private:
-    void RunCleanupAndClear();
+    void RunCleanupAndClear(int32_t code);
 
     std::atomic<int32_t> m_RefCount{1};
     CompletionFunction m_CompletionFunction = nullptr;

@@ -187,9 +187,10 @@ void CachedReader::Skip(size_t length) {
         Seek(SaturatingAdd(GetPosition(), length));
 }
 
+// Relative to the window: a file inside a downloaded container may start at any byte.
 void CachedReader::Align() {
-    const size_t position = GetPosition();
-    Skip(((position + 3) & ~static_cast<size_t>(3)) - position);
+    const size_t offset = GetPosition() - m_WindowStart;
+    Skip(((offset + 3) & ~static_cast<size_t>(3)) - offset);
 }
 
 void CachedReader::SetActiveResourceImage(int32_t slot) {

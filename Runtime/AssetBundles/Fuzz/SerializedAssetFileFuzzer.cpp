@@ -1,7 +1,9 @@
 // Opens arbitrary bytes as a serialized file lying in memory blocks and loads every object it lists
 // through the persistent manager, as a downloaded file would be: read as one batch, repaired, woken
-// and destroyed again. Every outcome must be a refusal, a reported failure or a clean load, never a
+// and destroyed again. It lives with the asset bundles so that the bundle class, whose records come
+// from downloads, is among the classes it reads. Every outcome must be a refusal, a reported failure or a clean load, never a
 // fault, a hang or an allocation the bytes cannot back.
+#include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -77,6 +79,7 @@ void DestroyLoadedObjects(Orvex::PersistentManager& manager) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Orvex::RuntimeInitialize(false);
     Orvex::SetLogConsoleHook(&DiscardConsoleText);
+    Orvex::RegisterAssetBundleClassUnlessRegistered();
     Orvex::EnsureEngineClassesRegistered();
     Orvex::EnsureStoredIntObjectRegistered();
     Orvex::SetPersistentManager(new Orvex::PathNamePersistentManager());
