@@ -8,6 +8,7 @@
 #include "Platform/AppFramework/AssertionHandler.h"
 #include "Platform/AppFramework/DisplayLink.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Platform/PlatformQueries.h"
 
@@ -46,7 +47,7 @@ bool OrvexAppController::DidFinishLaunching(Application& application, const User
     if (options.count(UIApplicationLaunchOptionsRemoteNotificationKey))
         shell.StoreLaunchRemoteNotification();
     shell.BeginDeviceOrientationNotifications();
-    OrvexStartEngine(GetBundlePath().c_str());
+    OrvexStartEngine(GetBundlePath().c_str(), GetDataPath().c_str());
     SelectRenderingAPI();
     shell.InitializeRenderingViewForAPI(GetRenderingAPI());
     shell.InitializeDisplays();
@@ -58,6 +59,10 @@ bool OrvexAppController::DidFinishLaunching(Application& application, const User
 
 void OrvexAppController::SelectRenderingAPI() {
     RenderingApiSelection::SelectRenderingAPI();
+    // Stored settings that allow no API, or a system without OpenGL ES, leave none: the launch
+    // cannot go on, and ends as a graphics start that cannot make its device does.
+    if (OrvexSelectedRenderingAPI() == apiNone)
+        ExitWithStartFailure("gfx device intialization failed");
 }
 
 int32_t OrvexAppController::GetRenderingAPI() const {

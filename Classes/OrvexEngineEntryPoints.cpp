@@ -18,9 +18,7 @@
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/PlayerLoop/PlayerStartup.h"
-#include "Runtime/ScriptBindings/ApplicationBindings.h"
-#include "Runtime/ScriptBindings/InputBindings.h"
-#include "Runtime/ScriptBindings/KeyboardBindings.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -35,13 +33,12 @@ namespace {
 
 OrvexSystemFlags s_SystemFlags = {};
 
-// Start failures are reported on the console only and end the process.
-[[noreturn]] void ExitWithStartFailure(const char* text) {
+} // namespace
+
+void ExitWithStartFailure(const char* text) {
     PrintfConsole("   %s\n", text);
     std::exit(1);
 }
-
-} // namespace
 
 const OrvexSystemFlags& GetOrvexSystemFlags() {
     return s_SystemFlags;
@@ -80,19 +77,16 @@ int OrvexPreInitEngine(int argc, char** argv) {
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
     // The scripting API's internal calls, registered when the managed runtime starts.
-    InstallApplicationInternalCalls();
-    InstallInputInternalCalls();
-    InstallTouchScreenKeyboardInternalCalls();
+    InstallEngineInternalCalls();
     InstallDisplayBindings();
     return 1;
 }
 
-void OrvexStartEngine(const char* bundlePath) {
-    const std::string dataFolder = AppendPathName(bundlePath, "Data");
+void OrvexStartEngine(const char* bundlePath, const char* dataFolder) {
     const std::string managedFolder = AppendPathName(dataFolder, "Managed");
     if (!ScriptingSetDataDirectory(managedFolder.c_str()))
         ExitWithStartFailure("managed runtime could not start on its data folder");
-    if (!PlayerInitEngineNoGraphics(dataFolder.c_str(), bundlePath))
+    if (!PlayerInitEngineNoGraphics(dataFolder, bundlePath))
         ExitWithStartFailure("engine intialization failed");
     if (const PlayerSettings* settings = GetPlayerSettingsPtr())
         ApplyStartOrientation(*settings);

@@ -41,8 +41,11 @@ void OrvexEarlyProcessInit();
 // Answers 1.
 int OrvexPreInitEngine(int argc, char** argv);
 
-// The engine start on the bundle folder's "Data"; ends the process with status 1 when it fails.
-void OrvexStartEngine(const char* bundlePath);
+// Prints a start-up step's failure line ("   " and the text) and ends the process with status 1.
+[[noreturn]] void ExitWithStartFailure(const char* text);
+// The engine start on the data folder: the bundle's "Data", or the folder the command line named,
+// whatever its name. Ends the process with status 1 when it fails.
+void OrvexStartEngine(const char* bundlePath, const char* dataFolder);
 // Ends the process with status 1 when the device or the graphics start fails.
 void OrvexStartGraphics();
 void OrvexLoadFirstScene();

@@ -6,6 +6,7 @@
 #include "Platform/AppFramework/DesktopBackEnd.h"
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 #include "Platform/AppFramework/SystemLog.h"
+#include "Platform/AppFramework/TerminationSignals.h"
 #include "Runtime/Managed/InternalCalls.h"
 
 #include <csignal>
@@ -20,6 +21,8 @@ namespace {
 // process ends there, with nothing of the shell torn down after the runtime it was made on.
 template <class BackEnd>
 [[noreturn]] void RunApplication(BackEnd& backEnd, const char* controllerClassName) {
+    // Ctrl-C and a polite kill end the run as closing the window does, with the engine shut down.
+    const TerminationSignals signals(backEnd.GetRunLoop(), [&backEnd] { backEnd.Close(); });
     if (!backEnd.Launch(controllerClassName))
         std::exit(1);
     backEnd.RunUntilTerminated();
@@ -45,7 +48,7 @@ int OrvexMain(int argc, char** argv) {
     StartScriptingRuntime();
     ShellOperations& shell = GetShellOperations();
     shell.RegisterNativeModules();
-    SystemLog::Write("Native modules registered through %p", static_cast<void*>(&shell));
+    SystemLog::Write("Native modules registered");
     shell.DisableGyroscopeFeature();
     std::signal(SIGPIPE, SIG_IGN);
     ApplicationMain(GetAppControllerClassName());

@@ -1,9 +1,13 @@
 // The player program: brings the runtime up, reads its options, checks its allocators, reports
 // memory, then runs the application shell over the bundle's data folder; when asked, it unloads
-// the level before a given frame and ends after a number of frames.
+// the level before a given frame and ends after a number of frames. With -fetch it only fetches
+// the URL, printing what arrives, and exits.
 //
-//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-batchmode]
+//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-batchmode] [-help] (PlayerCommandLine)
+#include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
+#include "Classes/PlayerCommandLine.h"
+#include "Classes/PlayerFetch.h"
 #include "Classes/PlayerShellOperations.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
@@ -14,10 +18,10 @@
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
+#include "Runtime/Web/HardwareReport.h"
+#include "Runtime/Web/WWWCoroutineWait.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <string>
 
 // Mesa's shader compiler, the desktop's message bus and the X client keep what they allocate
@@ -26,45 +30,23 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\nleak:libdbus\nleak:libxcb\n";
 }
 
-namespace {
-
-constexpr long kMaximumFrames = 10000000;
-
-// The frame count, or -1 when the text is not a whole number in range.
-long ParseFrameCount(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const long frames = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0' || frames < 0 || frames > kMaximumFrames)
-        return -1;
-    return frames;
-}
-
-// 0 when the option is absent.
-long FrameOption(const char* name) {
-    return Orvex::HasOption(name) ? ParseFrameCount(Orvex::GetFirstOptionValue(name)) : 0;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     using namespace Orvex;
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
 
-    const long frames = FrameOption("frames");
-    const long unloadFrame = FrameOption("unloadlevel");
-    if (frames < 0 || unloadFrame < 0) {
-        PrintfConsole("usage: %s [-frames N] [-unloadlevel N] [-data folder] [-batchmode]   (N: 0 to %ld; "
-                      "0 frames runs until quit)\n",
-                      argv[0], kMaximumFrames);
-        return 2;
+    PlayerCommandLine commandLine;
+    const PlayerCommandLine::Outcome outcome = commandLine.Read();
+    for (const std::string& warning : commandLine.GetWarnings())
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    if (outcome != PlayerCommandLine::Outcome::Run) {
+        if (outcome == PlayerCommandLine::Outcome::Misuse)
+            std::fprintf(stderr, "%s\n", commandLine.GetError().c_str());
+        std::fprintf(stderr, "%s\n", PlayerCommandLine::GetUsage(argv[0]).c_str());
+        return outcome == PlayerCommandLine::Outcome::Help ? 0 : 2;
     }
-    // The engine changes its current folder to the data folder: a relative one would then name
-    // another place.
-    if (HasOption("data"))
-        SetDataFolderOverride(
-            std::filesystem::absolute(GetFirstOptionValue("data")).lexically_normal().string());
+    if (!commandLine.GetDataFolder().empty())
+        SetDataFolderOverride(commandLine.GetDataFolder());
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 
@@ -75,13 +57,21 @@ int main(int argc, char** argv) {
         GetMemoryManager().AppendMemoryOverview(overview);
         PrintfConsole("%s", overview.c_str());
     }
+    if (HasOption("fetch"))
+        return RunPlayerFetch(GetFirstOptionValue("fetch"));
     static EngineLoadingServices loading;
     InstallModuleInterface<LoadingServices>(&loading);
     static ShellPlatformServices platform;
     InstallModuleInterface<PlatformServices>(&platform);
     static DemoRenderLoop renderLoop;
     InstallModuleInterface<RenderLoopServices>(&renderLoop);
-    static PlayerShellOperations shell(frames, unloadFrame);
+    static ShellWWWConnectionServices connections;
+    InstallModuleInterface<WWWConnectionServices>(&connections);
+    static WWWCoroutineWait downloadWaits;
+    InstallModuleInterface<CoroutineWaitServices>(&downloadWaits);
+    static HardwareReport hardwareReport;
+    InstallModuleInterface<HardwareReportServices>(&hardwareReport);
+    static PlayerShellOperations shell(commandLine.GetFrameLimit(), commandLine.GetUnloadFrame());
     SetShellOperations(&shell);
     return OrvexMain(argc, argv);
 }

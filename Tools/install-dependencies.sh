@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds and tests with. Asks dpkg first, so a machine
-# that has everything pays for one query and no apt-get run.
+# Installs the Debian packages the project builds and tests with. Asks dpkg once for all of them,
+# so a machine that has everything pays for one query and no apt-get run.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ ccache
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libmimalloc-dev libeigen3-dev
+    libmimalloc-dev libeigen3-dev libglm-dev
     libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev
     libegl-dev libgles-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
-    libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev
+    libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev libbullet-dev
 )
+
+declare -A installed=()
+while read -r name status; do
+    if [ "$status" = "installed" ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 
 missing=()
 for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "installed" ] || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds the optimised main program on a fresh machine and runs it with the given arguments.
+# Builds the optimised main program on a fresh machine and runs it with the given arguments. The
+# build uses ORVEX_JOBS jobs (all cores by default); CMake configures only a missing build folder
+# or one older than the presets, since the build itself re-runs CMake when a CMakeLists.txt changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build=build/release
 Tools/install-dependencies.sh
-cmake --preset release >/dev/null
-cmake --build --preset release --target Pipkar -j "$(nproc)"
-exec build/release/Classes/Pipkar "$@"
+if [ ! -f "$build/build.ninja" ] || [ CMakePresets.json -nt "$build/CMakeCache.txt" ]; then
+    cmake --preset release >/dev/null
+fi
+cmake --build "$build" --target Pipkar -j "${ORVEX_JOBS:-$(nproc)}"
+exec "$build/Classes/Pipkar" "$@"

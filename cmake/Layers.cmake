@@ -1,7 +1,9 @@
 # Areas, lowest first, and the areas each uses directly; anything calling upward goes through the module-interface registry.
 orvex_layer(Runtime/Core)
 orvex_layer(Platform/ManagedRuntime       USES Runtime/Core)
+orvex_layer(OrvexEngine                   USES Platform/ManagedRuntime)
 orvex_layer(Platform/AppFramework         USES Runtime/Core)
+orvex_layer(Platform/PhysicsKit           USES Runtime/Core)
 orvex_layer(Runtime/Testing               USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Runtime/ObjectModel           USES Runtime/Core)
 orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
@@ -11,7 +13,7 @@ orvex_layer(Runtime/Shaders               USES Runtime/Graphics)
 orvex_layer(Runtime/Renderers             USES Runtime/Shaders)
 orvex_layer(Runtime/Camera                USES Runtime/Renderers)
 orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel)
-orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel)
+orvex_layer(Runtime/Dynamics              USES Runtime/ObjectModel Platform/PhysicsKit)
 orvex_layer(Runtime/Physics2D             USES Runtime/ObjectModel)
 orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel)
@@ -23,14 +25,15 @@ orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/C
 orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/GfxDevice/GLES Platform/AppFramework)
 orvex_layer(Runtime/Input                 USES Runtime/Platform)
 orvex_layer(Runtime/Loading               USES Runtime/Input)
-orvex_layer(Runtime/AssetBundles          USES Runtime/Loading)
-orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles)
-orvex_layer(OrvexEngine                   USES Runtime/ScriptBindings)
-orvex_layer(Runtime/PlayerLoop            USES OrvexEngine)
+orvex_layer(Runtime/Web                   USES Runtime/Loading)
+orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
+orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
+orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
 orvex_layer(Game                          USES Runtime/PlayerLoop)
 orvex_layer(Classes                       USES Game)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Tools/ContentBuilder)
+orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, or <folder>:tests for its test code.
@@ -39,3 +42,4 @@ orvex_system_header(REGEX "^(pthread|semaphore|dirent|fcntl)\\.h$"
 orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
                     ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Classes:tests)
 orvex_system_header(REGEX "^(spawn\\.h|sys/xattr\\.h|linux/(rt)?netlink\\.h)$" ALLOWED Platform)
+orvex_system_header(REGEX "^(btBullet[A-Za-z]*Common\\.h|(BulletCollision|BulletDynamics|LinearMath)/.*)$" ALLOWED Platform/PhysicsKit)

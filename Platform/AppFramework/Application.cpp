@@ -54,10 +54,19 @@ bool Application::CreateDelegate(const char* className) {
 
 bool Application::FinishLaunching(const UserInfo& options) {
     UserInfo launchOptions = options;
+    // GCC 12 at -O2 sees an overlapping copy in assigning a literal to a new map value's string,
+    // which cannot overlap (its bug 105329); nothing else here is kept from the warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (m_LaunchLocal)
         launchOptions[UIApplicationLaunchOptionsLocalNotificationKey] = "1";
     if (m_LaunchRemote)
         launchOptions[UIApplicationLaunchOptionsRemoteNotificationKey] = "1";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     const bool launched = m_Delegate ? m_Delegate->DidFinishLaunching(*this, launchOptions) : true;
     m_NotificationCenter.Post(UIApplicationDidFinishLaunchingNotification, this, launchOptions);
     return launched;

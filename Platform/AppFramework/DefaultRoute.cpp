@@ -18,6 +18,13 @@ namespace Orvex {
 
 namespace {
 
+// NLMSG_OK with the length compared as signed: a message longer than the bytes left ends the walk,
+// and the remainder can go below zero without wrapping.
+bool IsWholeMessage(const nlmsghdr* message, int length) {
+    return length >= static_cast<int>(sizeof(nlmsghdr)) && message->nlmsg_len >= sizeof(nlmsghdr) &&
+           static_cast<int64_t>(message->nlmsg_len) <= length;
+}
+
 // Closes the socket on every way out.
 class SocketHolder {
 public:
@@ -88,8 +95,8 @@ int FindDefaultRouteInterface(int descriptor) {
         if (sender.nl_pid != 0)
             continue;
         int length = static_cast<int>(received);
-        for (const nlmsghdr* message = reinterpret_cast<const nlmsghdr*>(buffer); NLMSG_OK(message, length);
-             message = NLMSG_NEXT(message, length)) {
+        for (const nlmsghdr* message = reinterpret_cast<const nlmsghdr*>(buffer);
+             IsWholeMessage(message, length); message = NLMSG_NEXT(message, length)) {
             if (message->nlmsg_type == NLMSG_DONE)
                 return found;
             if (message->nlmsg_type == NLMSG_ERROR)
@@ -104,8 +111,12 @@ bool IsInterfaceRunning(const char* name) {
     const SocketHolder probe(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     if (probe.Get() < 0)
         return false;
+    // A longer name is no interface's; a shorter one is copied whole, terminator included.
+    const size_t length = std::strlen(name);
+    if (length >= IFNAMSIZ)
+        return false;
     ifreq request{};
-    std::strncpy(request.ifr_name, name, IFNAMSIZ - 1);
+    std::memcpy(request.ifr_name, name, length + 1);
     if (ioctl(probe.Get(), SIOCGIFFLAGS, &request) != 0)
         return false;
     return (request.ifr_flags & IFF_UP) != 0 && (request.ifr_flags & IFF_RUNNING) != 0;

@@ -8,10 +8,14 @@
 #include "Platform/AppFramework/SystemKeyboard.h"
 #include "Platform/AppFramework/TimerRefreshClock.h"
 #include "Platform/AppFramework/TouchDispatcher.h"
+#include "Platform/AppFramework/Window.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <SDL2/SDL.h>
+
+#include <cmath>
+
 // Last: it brings the X11 headers and their macros.
 #include <SDL2/SDL_syswm.h>
 
@@ -43,6 +47,8 @@ std::unique_ptr<DesktopBackEnd> DesktopBackEnd::Create(const char* title, int wi
     // Fingers and the mouse each arrive once, as what they are.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Termination signals are the program's to turn into the application's end (TerminationSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ReportSdlFailure("open an X11 display");
         SDL_Quit();
@@ -128,11 +134,28 @@ void DesktopBackEnd::ScheduleEventPump() {
 
 void DesktopBackEnd::PumpEvents() {
     UpdateTextInput();
+    FollowKeyWindowTurn();
     SDL_Event event;
     while (!m_Application->IsTerminated() && SDL_PollEvent(&event))
         HandleEvent(event);
     if (!m_Application->IsTerminated())
         ScheduleEventPump();
+}
+
+// A quarter turn of the device swaps the key window's width and height; the desktop window turns
+// with it, so that a point of the desktop window stays the same point of the key window.
+void DesktopBackEnd::FollowKeyWindowTurn() {
+    const Window* key = Window::GetKeyWindow();
+    if (key == nullptr)
+        return;
+    const Size size = key->GetBounds().size;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    const int keyWidth = static_cast<int>(std::lround(size.width));
+    const int keyHeight = static_cast<int>(std::lround(size.height));
+    if (keyWidth != width && keyWidth == height && keyHeight == width)
+        SDL_SetWindowSize(m_Window, keyWidth, keyHeight);
 }
 
 void DesktopBackEnd::HandleEvent(const SDL_Event& event) {
@@ -234,10 +257,13 @@ void DesktopBackEnd::HandleMouse(const SDL_Event& event) {
         m_Touches->End(kMouseFinger, location, seconds);
 }
 
-// Finger positions come normalised to the window; the window's pixels are the main screen's points.
+// Finger positions come normalised to the window; the window's pixels are the key window's points.
 void DesktopBackEnd::HandleFinger(const SDL_Event& event) {
-    const Rect bounds = Screen::GetMainScreen().GetBounds();
-    const Point location{event.tfinger.x * bounds.size.width, event.tfinger.y * bounds.size.height};
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    const Point location{event.tfinger.x * static_cast<float>(width),
+                         event.tfinger.y * static_cast<float>(height)};
     const int64_t finger = event.tfinger.fingerId;
     const double seconds = EventSeconds(event);
     if (event.type == SDL_FINGERDOWN)

@@ -20,8 +20,8 @@ class TouchDispatcher;
 // window's events every refresh. The window is the main screen (its size in points, scale 1):
 // finger events and the left mouse button (as a finger of its own) become touches on the key window, SDL text
 // input types into the system keyboard (return is done, escape cancel), and the orientation key
-// (F5) turns the device a quarter to the next orientation. One at a time per process, since the
-// window system is one.
+// (F5) turns the device a quarter to the next orientation; the window then takes the turned key
+// window's size. One at a time per process, since the window system is one.
 class DesktopBackEnd {
 public:
     // Null, with the failure logged, when no X11 display or window can be had.
@@ -45,6 +45,8 @@ public:
 
     bool RunOneTurn(int timeoutMilliseconds = 0);
     void RunUntilTerminated();
+    // What closing the window does: the application resigns active, then terminates.
+    void Close();
 
 private:
     DesktopBackEnd(SDL_Window* window, void* x11Display, unsigned long x11Window);
@@ -55,11 +57,11 @@ private:
     void Activate();
     void Deactivate();
     void EnterBackground();
-    void Close();
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void UpdateTextInput();
+    void FollowKeyWindowTurn();
 
     SDL_Window* m_Window;
     unsigned long m_X11Window;

@@ -78,6 +78,11 @@ void HeadlessBackEnd::RunUntilTerminated() {
         m_RunLoop->RunOneTurn(-1);
 }
 
+void HeadlessBackEnd::Close() {
+    m_Application->ResignActive();
+    m_Application->Terminate();
+}
+
 Screen& HeadlessBackEnd::GetMainScreen() {
     return Screen::GetMainScreen();
 }

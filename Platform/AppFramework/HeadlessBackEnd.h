@@ -43,6 +43,8 @@ public:
     // Advances the manual clock by the refreshes, running the loop until idle after each one.
     void RunRefreshes(size_t refreshes);
     void RunUntilTerminated();
+    // Ends the application as closing a window would: it resigns active, then terminates.
+    void Close();
     // Poses a device without OpenGL ES 3: no context of that version is made while set.
     void SetOpenGLES3Refused(bool refused);
 

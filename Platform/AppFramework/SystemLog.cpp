@@ -15,7 +15,7 @@ void SystemLog::Write(const char* format, ...) {
 }
 
 void SystemLog::WriteV(const char* format, va_list arguments) {
-    std::string line = VFormat(format ? format : "", arguments);
+    std::string line = format ? VFormat(format, arguments) : std::string();
     if (line.empty() || line.back() != '\n')
         line += '\n';
     // One call under the stream's lock keeps the line whole.

@@ -1,0 +1,68 @@
+// Classes/PlayerCommandLine.h
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+// The player program's reading of the stored command line: its own options (the frame after which
+// it quits, the frame before which it unloads the level, the data folder, help), checked against
+// one table that also names the engine's options. What it does not know it reports as a warning and
+// leaves alone: scripts may read options of their own.
+class PlayerCommandLine {
+public:
+    enum class Outcome {
+        Run,
+        // Asked for the usage line; status 0.
+        Help,
+        // An option of the program without a usable value; status 2, with the error first.
+        Misuse,
+    };
+
+    // At most this many frames; a larger count is a misuse.
+    static constexpr long kMaximumFrames = 10000000;
+
+    // Reads the arguments StoreCommandLine kept, forgetting an earlier reading.
+    Outcome Read();
+
+    // 0: no limit, no unload, and the Data folder beside the program.
+    long GetFrameLimit() const { return m_FrameLimit; }
+    long GetUnloadFrame() const { return m_UnloadFrame; }
+    // Absolute and normalised, as given; the engine changes its current folder to it.
+    const std::string& GetDataFolder() const { return m_DataFolder; }
+
+    // One line each, for standard error: the warnings, then on a misuse its error.
+    const std::vector<std::string>& GetWarnings() const { return m_Warnings; }
+    const std::string& GetError() const { return m_Error; }
+    // The usage line, listing every option the program knows.
+    static std::string GetUsage(const char* programName);
+
+    // How many values an option takes.
+    enum class Values { None, One, Any };
+
+private:
+    struct Option;
+    static const Option kOptions[];
+
+    // Answers the index of the first argument after the option's values.
+    int ReadOption(int index);
+    bool TakeFrameLimit(const std::string& value);
+    bool TakeUnloadFrame(const std::string& value);
+    bool TakeDataFolder(const std::string& value);
+    bool TakeHelp(const std::string& value);
+    void Warn(std::string text) { m_Warnings.push_back(std::move(text)); }
+    // The first error is the one reported.
+    void SetError(std::string text);
+
+    long m_FrameLimit = 0;
+    long m_UnloadFrame = 0;
+    std::string m_DataFolder;
+    bool m_HelpAsked = false;
+    // Each option read so far, with its first value.
+    std::vector<std::pair<std::string, std::string>> m_Seen;
+    std::vector<std::string> m_Warnings;
+    std::string m_Error;
+};
+
+} // namespace Orvex

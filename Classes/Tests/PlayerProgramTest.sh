@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs the main program as a user would, over its own bundle and damaged copies of it, and checks
+# each run's exit status and the line it must print: help, an unknown option, a misused option, a
+# data folder not named Data, stored settings that allow no rendering API, a termination signal, and
+# a clean sanitized run (no sanitizer report).
+#
+#   PlayerProgramTest.sh <program>
+set -uo pipefail
+
+program=$1
+bundle=$(dirname "$program")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A home of the test's own, so that no run writes into the user's.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/share"
+mkdir -p "$HOME"
+unset DISPLAY
+failures=0
+
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# run <name> <expected status> <expected line (extended regex)> <program arguments...>
+run() {
+    local name=$1 expected=$2 line=$3
+    shift 3
+    # A run that does not end is a failure too, not a test that never ends.
+    timeout 30 "$program" "$@" >"$work/out" 2>&1
+    check "$name" "$?" "$expected" "$line"
+}
+
+check() {
+    local name=$1 status=$2 expected=$3 line=$4
+    if [ "$status" -ne "$expected" ]; then
+        fail "$name: exit status $status, expected $expected"
+        sed 's/^/    /' "$work/out" | tail -n 20
+    elif ! grep -Eq -- "$line" "$work/out"; then
+        fail "$name: no line matching '$line'"
+        sed 's/^/    /' "$work/out" | tail -n 20
+    elif grep -q "Sanitizer" "$work/out"; then
+        fail "$name: a sanitizer report"
+        grep -A 12 "Sanitizer" "$work/out" | head -n 30 | sed 's/^/    /'
+    else
+        echo "ok: $name"
+    fi
+}
+
+# A copy of the bundle's data in a folder of the given name.
+copy_data() {
+    mkdir -p "$(dirname "$1")"
+    cp -R "$bundle/Data" "$1"
+}
+
+# Sets the 32-bit field at the offset into the first object's data (the player settings record).
+patch_settings() {
+    perl -e 'my ($file, $offset, $value) = @ARGV;
+        open my $h, "+<:raw", $file or die "$file: $!";
+        read $h, my $header, 16; my $data = (unpack "N4", $header)[3];
+        seek $h, $data + $offset, 0; print $h pack("l<", $value); close $h or die;' "$@"
+}
+
+run "help" 0 '^usage: .*\[-frames N\].*\[-data folder\].*\[-help\]' -help
+run "double-dash help" 0 '^usage: ' --help
+run "unknown option" 0 '^warning: unknown option -frame, ignored' -frames 3 -batchmode -frame 5
+run "data without a value" 2 '^error: -data needs a folder' -data
+run "empty data folder" 2 '^error: -data needs a folder' -data "" -batchmode
+run "frames without a number" 2 '^usage: ' -frames -batchmode
+
+copy_data "$work/elsewhere/Other"
+run "data folder not named Data" 0 "data folder: $work/elsewhere/Other\$" -data "$work/elsewhere/Other" -frames 3 -batchmode
+grep -q '^Frames: 3,' "$work/out" || fail "data folder not named Data: the game did not run its frames"
+
+# The player settings' newest allowed rendering API (targetIOSGraphics, the record's fifth word)
+# below every API there is.
+copy_data "$work/corrupt/Data"
+patch_settings "$work/corrupt/Data/mainData" 16 1
+run "settings allowing no rendering API" 1 '^   gfx device intialization failed$' -data "$work/corrupt/Data" -frames 3 -batchmode
+
+run "thirty frames" 0 '^Frames: 30, ' -frames 30 -batchmode
+
+# A termination signal once frames run: the application's own ending, status 0.
+"$program" -batchmode >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 1 200); do
+    grep -q '^Spinner: Start' "$work/out" && break
+    sleep 0.05
+done
+kill -TERM "$pid"
+wait "$pid"
+check "SIGTERM" "$?" 0 '^-> applicationWillTerminate\(\)$'
+
+[ "$failures" -eq 0 ] || exit 1
+echo "All runs passed"

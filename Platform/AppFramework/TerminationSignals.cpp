@@ -1,0 +1,80 @@
+#include "Platform/AppFramework/TerminationSignals.h"
+
+#include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdint>
+
+namespace Orvex {
+
+namespace {
+
+const int kSignals[] = {SIGINT, SIGTERM};
+
+// Read by the handler, so lock-free and written only while no handler is installed.
+std::atomic<int> s_Event{-1};
+volatile sig_atomic_t s_Received = 0;
+
+void RestoreDefault() {
+    for (int signal : kSignals)
+        std::signal(signal, SIG_DFL);
+}
+
+// Async-signal-safe: a write to the eventfd, or for the second signal the default action.
+void OnSignal(int signal) {
+    if (s_Received) {
+        RestoreDefault();
+        raise(signal);
+        return;
+    }
+    s_Received = 1;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(s_Event.load(), &one, sizeof(one));
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(RunLoop& loop, std::function<void()> onSignal)
+    : m_Loop(loop), m_OnSignal(std::move(onSignal)) {
+    m_Event = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_Event < 0 || !m_Loop.AddEventSource(m_Event, [this] { Consume(); })) {
+        ReportError(0, "Termination signals cannot be watched; they end the process at once");
+        return;
+    }
+    s_Received = 0;
+    s_Event.store(m_Event);
+    struct sigaction action = {};
+    action.sa_handler = &OnSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals)
+        sigaddset(&action.sa_mask, signal);
+    // Interrupted waits are retried by their callers (the run loop counts one as an empty turn).
+    action.sa_flags = SA_RESTART;
+    for (int signal : kSignals)
+        sigaction(signal, &action, nullptr);
+    m_Installed = true;
+}
+
+TerminationSignals::~TerminationSignals() {
+    if (m_Installed)
+        RestoreDefault();
+    s_Event.store(-1);
+    if (m_Event >= 0) {
+        m_Loop.RemoveEventSource(m_Event);
+        close(m_Event);
+    }
+}
+
+void TerminationSignals::Consume() {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t bytes = read(m_Event, &count, sizeof(count));
+    if (m_OnSignal)
+        m_OnSignal();
+}
+
+} // namespace Orvex
