@@ -23,11 +23,6 @@ namespace ColorDefinition {
 using namespace EngineAssemblyDefinition;
 using namespace ValueComponents;
 
-constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
-constexpr uint32_t kStaticProperty = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
-
 Vector4Layout AsVector(const ColorLayout& c) {
     return {c.r, c.g, c.b, c.a};
 }

@@ -16,6 +16,12 @@ constexpr uint32_t kPublicMethod = kManagedMethodPublic | kManagedMethodHideBySi
 constexpr uint32_t kStaticMethod = kPublicMethod | kManagedMethodStatic;
 constexpr uint32_t kConstructor =
     kPublicMethod | kManagedMethodSpecialName | kManagedMethodRuntimeSpecialName;
+constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
+constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
+constexpr uint32_t kStaticProperty = kStaticMethod | kManagedMethodSpecialName;
+constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
+constexpr uint32_t kPrivateStatic =
+    kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
 
 template <typename Layout = ManagedObject>
 ManagedClass* DefineClass(ManagedImage& image, const char* name, ManagedClass* parent,

@@ -24,12 +24,6 @@ using namespace EngineAssemblyDefinition;
 using namespace ValueComponents;
 using namespace Vector3Math;
 
-constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
-constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
-constexpr uint32_t kPrivateStatic =
-    kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
-
 // Two texts put into a composite one.
 ManagedString* FormatTexts(const char* composite, ManagedString* first, ManagedString* second) {
     ManagedObject* texts[] = {first, second};

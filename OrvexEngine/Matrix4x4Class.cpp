@@ -17,11 +17,6 @@ namespace MatrixDefinition {
 using namespace EngineAssemblyDefinition;
 using namespace ValueComponents;
 
-constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
-constexpr uint32_t kStaticProperty = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
-
 float Element(const Matrix4x4Layout& m, int row, int column) {
     return m.m[row + 4 * column];
 }

@@ -18,11 +18,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kPrivateStatic =
-    kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
-constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
-
 ManagedClass* g_ObjectClass = nullptr;
 
 // The enumeration's named values, as the program's data the collector scans anyway.

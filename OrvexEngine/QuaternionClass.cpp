@@ -36,11 +36,6 @@ namespace QuaternionDefinition {
 using namespace EngineAssemblyDefinition;
 using namespace ValueComponents;
 
-constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
-constexpr uint32_t kPrivateStatic =
-    kManagedMethodPrivate | kManagedMethodHideBySignature | kManagedMethodStatic;
-
 const float kRadiansToDegrees = std::bit_cast<float>(0x42652EE1u);
 const float kDegreesToRadians = std::bit_cast<float>(0x3C8EFA35u);
 float g_Epsilon = 1e-6f;
@@ -125,7 +120,6 @@ void DefineInstanceMembers(ManagedClass& quaternion, const ManagedType* vector3)
     using Q = QuaternionMembers;
     const ManagedType* single = GetCoreType(kCoreSingle);
     const ManagedType* none = GetCoreType(kCoreVoid);
-    constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
     DefineManagedMethod<&Q::Construct>(quaternion, ".ctor", kConstructor, none,
                                        {single, single, single, single});
     DefineManagedMethod<&Q::GetEulerAngles>(quaternion, "get_eulerAngles", kProperty, vector3, {});

@@ -64,11 +64,6 @@ namespace VectorDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr uint32_t kOperator = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kProperty = kPublicMethod | kManagedMethodSpecialName;
-constexpr uint32_t kStaticProperty = kStaticMethod | kManagedMethodSpecialName;
-constexpr uint32_t kOverride = kPublicMethod | kManagedMethodVirtual;
-
 float g_Epsilon = 1e-5f;
 
 template <typename Layout>
