@@ -8,6 +8,7 @@
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Web/FileStream.h"
 #include "Runtime/Web/OrvexWebStream.h"
 #include "Runtime/Web/WWW.h"
@@ -28,11 +29,6 @@
 
 namespace Orvex {
 namespace {
-
-class LoopbackWithoutProxy : public testing::Environment {
-public:
-    void SetUp() override { setenv("no_proxy", "127.0.0.1", 1); }
-};
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LoopbackWithoutProxy);
 

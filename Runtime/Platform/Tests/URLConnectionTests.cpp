@@ -2,6 +2,7 @@
 #include "Platform/AppFramework/OperationQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Platform/URLConnection.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,6 @@
 
 namespace Orvex {
 namespace {
-
-// A proxy named by the environment must not carry requests meant for the loopback server.
-class LoopbackWithoutProxy : public testing::Environment {
-public:
-    void SetUp() override { setenv("no_proxy", "127.0.0.1", 1); }
-};
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LoopbackWithoutProxy);
 
