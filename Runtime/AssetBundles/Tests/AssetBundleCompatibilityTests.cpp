@@ -4,8 +4,10 @@
 #include "Runtime/AssetBundles/Tests/AssetBundleTestSupport.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptingManager.h"
+#include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,40 @@ TEST_F(AssetBundleCompatibilityTest, MismatchedScriptsWarnEachAndFailOnceWhileUn
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(CountReports("serialization hash does not match"), 2u);
     UnloadAssetBundle(*bundle, true);
+}
+
+// Build settings with no levels, every switch at its stored default, and the given class hashes.
+void ReadBuildSettingsWithClassHashes(BuildSettings& build,
+                                      std::initializer_list<std::pair<int32_t, uint32_t>> hashes) {
+    StoredRecordBytes stored;
+    stored.Int32(0);
+    for (int i = 0; i < 15; ++i)
+        stored.Byte(0);
+    stored.Align().String("4.6.5f1").String("");
+    stored.Int32(static_cast<int32_t>(hashes.size()));
+    for (const auto& [classID, hash] : hashes)
+        stored.Int32(classID).UInt32(hash);
+    ASSERT_TRUE(ReadObjectRecord(build, stored.Get()));
+}
+
+TEST_F(AssetBundleCompatibilityTest, MismatchedEngineClassesWarnEachAndFailWhileUnlistedClassesPass) {
+    BuildSettings build(kMemManager, kCreateObjectDefault);
+    ReadBuildSettingsWithClassHashes(build, {{1, 0x1111AAAA}, {4, 0x2222BBBB}});
+    SetManagerInContext(kBuildSettingsSlot, &build);
+    AssetBundleBuilder builder("CAB-classes");
+    builder.AddAsset("text", MakeText("text", "classes"));
+    builder.GetBundle().m_ClassCompatibility = {{1, 0x1}, {4, 0x2222BBBB}, {49, 0x3}};
+    EXPECT_EQ(LoadAssetBundleFromStream(FinishedStream(builder.WriteContainer(false)), "http://host/c", true),
+              nullptr);
+    EXPECT_EQ(CountReports("AssetBundle loading failed because the GameObject class serialization hash does not "
+                           "match. Supported: 1111aaaa, loading: 00000001\n"),
+              1u);
+    EXPECT_EQ(CountReports("serialization hash does not match"), 1u) << "a matching or unlisted class passes";
+    EXPECT_EQ(CountReports("The asset bundle 'http://host/c' could not be loaded because it contains run-time "
+                           "classes of incompatible version. Rebuild the AssetBundle to fix this error."),
+              1u);
+    EXPECT_FALSE(m_Manager->IsFileOpen("CAB-classes"));
+    SetManagerInContext(kBuildSettingsSlot, nullptr);
 }
 
 } // namespace
