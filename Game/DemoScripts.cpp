@@ -1,14 +1,17 @@
 #include "Game/DemoScripts.h"
 
 #include "OrvexEngine/EngineAssembly.h"
+#include "OrvexEngine/Interop/ObjectCalls.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
@@ -16,6 +19,8 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -27,13 +32,32 @@ ScriptBehaviour* NativeComponent(EngineObjectLayout& script) {
     return static_cast<ScriptBehaviour*>(script.m_OrvexRuntimeReferenceData.cachedPtr);
 }
 
-// Counts its updates; its life-cycle messages are printed as they come.
+constexpr const char* kSpinnerName = "Spinning Top";
+
+// A component's name is its game object's: the script sets and reads it as any script does, by
+// the internal calls of OrvexEngine.Object.
+void SetName(EngineObjectLayout& script, const char* name) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Object::set_name(System.String)");
+    binding.Get<ObjectCalls::set_name>()(&script, ManagedStringFromUTF8(name, std::strlen(name)));
+}
+
+std::string GetName(EngineObjectLayout& script) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Object::get_name()");
+    return ManagedStringToUTF8(binding.Get<ObjectCalls::get_name>()(&script));
+}
+
+// Counts its updates and renames its game object as it starts; its life-cycle messages are
+// printed as they come.
 struct Spinner : ScriptBehaviourLayout {
     int32_t updates;
 
     void Awake() { PrintfConsole("Spinner: Awake\n"); }
     void OnEnable() { PrintfConsole("Spinner: OnEnable\n"); }
-    void Start() { PrintfConsole("Spinner: Start\n"); }
+    void Start() {
+        PrintfConsole("Spinner: Start\n");
+        SetName(*this, kSpinnerName);
+        PrintfConsole("Spinner: renamed its game object to %s\n", GetName(*this).c_str());
+    }
     void Update() { ++updates; }
     void OnDestroy() { PrintfConsole("Spinner: OnDestroy after %d updates\n", updates); }
 };

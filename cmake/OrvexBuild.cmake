@@ -24,9 +24,10 @@ endif()
 
 # Results the engine fixes bit for bit must not depend on the compiler fusing operations.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra)
-# __FILE__ names sources from the checkout's root, wherever it lies: the unity batches include their
-# sources by absolute path, and the compiler cache can then still reuse objects across clones.
-add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
+# __FILE__, the script frames read from it and the debug information name sources from the checkout's
+# root, wherever it lies: the unity batches include their sources by absolute path, and the compiler
+# cache can then still reuse objects across clones.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(ORVEX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()

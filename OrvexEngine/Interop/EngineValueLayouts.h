@@ -85,6 +85,12 @@ struct TouchLayout {
 
 static_assert(sizeof(TouchLayout) == 40 && offsetof(TouchLayout, m_Phase) == 36, "Touch is ten words");
 
+// OrvexEngine.RenderBuffer: a display's surface handle is its second word.
+struct RenderBufferLayout {
+    int32_t m_RenderTextureInstanceID;
+    void* m_BufferPtr;
+};
+
 // The settings a script keyboard is opened with, as the script side passes them.
 struct KeyboardOpeningLayout {
     uint32_t keyboardType;

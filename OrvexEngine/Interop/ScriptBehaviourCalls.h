@@ -1,7 +1,7 @@
 // OrvexEngine/Interop/ScriptBehaviourCalls.h
 #pragma once
-// The function types of the coroutine internal calls of OrvexEngine.ScriptBehaviour and of
-// OrvexEngine.Coroutine, whose bodies the script host keeps.
+// The function types of the internal calls of OrvexEngine.ScriptBehaviour (its coroutines and
+// useGUILayout) and of OrvexEngine.Coroutine.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 namespace Orvex {
@@ -16,6 +16,7 @@ struct ScriptBehaviourCalls {
     using StopCoroutineViaEnumerator_Auto = void(EngineObjectLayout* self, ManagedObject* routine);
     using StopCoroutine_Auto = void(EngineObjectLayout* self, ManagedObject* routine);
     using StopAllCoroutines = void(EngineObjectLayout* self);
+    using set_useGUILayout = void(EngineObjectLayout* self, bool value);
 };
 
 struct CoroutineCalls {

@@ -1,7 +1,6 @@
 // Runtime/Managed/InternalCalls.cpp
 #include "Runtime/Managed/InternalCalls.h"
 
-#include "Runtime/Managed/ScriptBehaviourInternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -12,7 +11,6 @@
 #include <array>
 #include <cstring>
 #include <iterator>
-#include <string_view>
 
 namespace Orvex {
 namespace {
@@ -124,24 +122,7 @@ constexpr InternalCallClass kInternalCallClasses[] = {
 
 constexpr size_t kInternalCallClassCount = std::size(kInternalCallClasses);
 
-constexpr size_t FindInternalCallClass(std::string_view name) {
-    size_t index = 0;
-    while (index < kInternalCallClassCount && kInternalCallClasses[index].name != name)
-        ++index;
-    return index;
-}
-
-// The script host's own classes are registered by default, so that coroutines work before the
-// scripting API installs its registrations, which replace these.
-constexpr std::array<InternalCallClassRegistration, kInternalCallClassCount> MakeDefaultRegistrations() {
-    std::array<InternalCallClassRegistration, kInternalCallClassCount> registrations{};
-    registrations.at(FindInternalCallClass("Coroutine")) = &RegisterCoroutineInternalCalls;
-    registrations.at(FindInternalCallClass("ScriptBehaviour")) = &RegisterScriptBehaviourInternalCalls;
-    return registrations;
-}
-
-constinit std::array<InternalCallClassRegistration, kInternalCallClassCount> g_ClassRegistrations =
-    MakeDefaultRegistrations();
+constinit std::array<InternalCallClassRegistration, kInternalCallClassCount> g_ClassRegistrations{};
 
 } // namespace
 

@@ -180,7 +180,10 @@ int32_t ScriptingArrayGetLengthUnchecked(ScriptingArray* array) {
     return ManagedArrayGetLength(AsManaged(array));
 }
 
-int32_t ScriptingArrayGetInt(ScriptingArray* array, size_t index) {
+intptr_t ScriptingArrayGetInt(ScriptingArray* array, size_t index) {
+    const ManagedClass* elementClass = AsManaged(array)->m_Class->GetElementClass();
+    if (!elementClass->IsValueType())
+        return *static_cast<intptr_t*>(ScriptingArrayWordAddress(array, index));
     return *static_cast<int32_t*>(ScriptingArrayElementAddress(array, index, sizeof(int32_t)));
 }
 

@@ -96,7 +96,8 @@ inline void* ScriptingArrayElementAddress(ScriptingArray* array, size_t index, s
 inline void* ScriptingArrayWordAddress(ScriptingArray* array, size_t index) {
     return ScriptingArrayElementAddress(array, index, kManagedReferenceSize);
 }
-int32_t ScriptingArrayGetInt(ScriptingArray* array, size_t index);
+// A 32-bit element, or the whole pointer-sized slot of an array of references.
+intptr_t ScriptingArrayGetInt(ScriptingArray* array, size_t index);
 void ScriptingArraySetObject(ScriptingArray* array, size_t index, ScriptingObject* object);
 void ScriptingArraySetString(ScriptingArray* array, size_t index, ScriptingString* string);
 ScriptingArray* ScriptingArrayNew(ScriptingClass* elementClass, int32_t length);

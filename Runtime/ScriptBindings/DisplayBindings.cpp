@@ -1,16 +1,17 @@
 // Runtime/ScriptBindings/DisplayBindings.cpp
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 
+#include "OrvexEngine/Interop/DisplayCalls.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/InternalCalls.h"
 
 namespace Orvex {
 namespace {
 
-// Scripts may pass any buffer record, or none.
-void ClearBuffer(ScriptRenderBuffer* buffer) {
+// Scripts may pass any buffer record, or none; only its surface word is written.
+void StoreSurface(ScriptRenderBuffer* buffer, RenderSurfaceHandle surface) {
     if (buffer != nullptr)
-        buffer->m_BufferPtr = nullptr;
+        buffer->m_BufferPtr = surface;
 }
 
 void GetExtent(void* nativeDisplay, int32_t* width, int32_t* height) {
@@ -34,31 +35,32 @@ void Display_GetRenderingExtImpl(void* nativeDisplay, int32_t* width, int32_t* h
 
 void Display_GetRenderingBuffersImpl(void* nativeDisplay, ScriptRenderBuffer* color,
                                      ScriptRenderBuffer* depth) {
-    ClearBuffer(color);
-    ClearBuffer(depth);
+    RenderSurfaceHandle surfaces[2] = {nullptr, nullptr};
     GetModuleInterface<DisplayBindingServices>().GetRenderingBuffers(
-        nativeDisplay, color != nullptr ? &color->m_BufferPtr : nullptr,
-        depth != nullptr ? &depth->m_BufferPtr : nullptr);
+        nativeDisplay, color != nullptr ? &surfaces[0] : nullptr, depth != nullptr ? &surfaces[1] : nullptr);
+    StoreSurface(color, surfaces[0]);
+    StoreSurface(depth, surfaces[1]);
 }
 
 void Display_SetRenderingResolutionImpl(void* nativeDisplay, int32_t width, int32_t height) {
     GetModuleInterface<DisplayBindingServices>().SetRenderingResolution(nativeDisplay, width, height);
 }
 
-void Display_ActivateDisplayImpl(void*, int32_t, int32_t, int32_t) {
+void Display_ActivateDisplayImpl(void*) {
     GetModuleInterface<DisplayBindingServices>().ActivateDisplay();
 }
 
 void RegisterDisplayInternalCalls() {
-    RegisterInternalCall("OrvexEngine.Display::GetSystemExtImpl", AsInternalCall(&Display_GetSystemExtImpl));
-    RegisterInternalCall("OrvexEngine.Display::GetRenderingExtImpl",
-                         AsInternalCall(&Display_GetRenderingExtImpl));
-    RegisterInternalCall("OrvexEngine.Display::GetRenderingBuffersImpl",
-                         AsInternalCall(&Display_GetRenderingBuffersImpl));
-    RegisterInternalCall("OrvexEngine.Display::SetRenderingResolutionImpl",
-                         AsInternalCall(&Display_SetRenderingResolutionImpl));
-    RegisterInternalCall("OrvexEngine.Display::ActivateDisplayImpl",
-                         AsInternalCall(&Display_ActivateDisplayImpl));
+    using C = DisplayCalls;
+    RegisterInternalCall<C::GetSystemExtImpl>("OrvexEngine.Display::GetSystemExtImpl", &Display_GetSystemExtImpl);
+    RegisterInternalCall<C::GetRenderingExtImpl>("OrvexEngine.Display::GetRenderingExtImpl",
+                                                 &Display_GetRenderingExtImpl);
+    RegisterInternalCall<C::GetRenderingBuffersImpl>("OrvexEngine.Display::GetRenderingBuffersImpl",
+                                                     &Display_GetRenderingBuffersImpl);
+    RegisterInternalCall<C::SetRenderingResolutionImpl>("OrvexEngine.Display::SetRenderingResolutionImpl",
+                                                        &Display_SetRenderingResolutionImpl);
+    RegisterInternalCall<C::ActivateDisplayImpl>("OrvexEngine.Display::ActivateDisplayImpl",
+                                                 &Display_ActivateDisplayImpl);
 }
 
 } // namespace Orvex

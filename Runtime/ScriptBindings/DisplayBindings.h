@@ -2,6 +2,7 @@
 #pragma once
 // The scripts' OrvexEngine.Display internal calls. The displays belong to the application shell,
 // which installs how they are reached; until it does, every display answers zeros.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Runtime/GfxDevice/RenderSurface.h"
 
 #include <cstdint>
@@ -25,11 +26,8 @@ public:
     virtual void ActivateDisplay() {}
 };
 
-// The scripts' RenderBuffer value: the surface handle is its second word.
-struct ScriptRenderBuffer {
-    int32_t m_RenderTextureInstanceID;
-    RenderSurfaceHandle m_BufferPtr;
-};
+// The scripts' RenderBuffer value as the bodies fill it.
+using ScriptRenderBuffer = RenderBufferLayout;
 
 // A display is named by its native screen handle, which scripts hand back; it is only looked up.
 void Display_GetSystemExtImpl(void* nativeDisplay, int32_t* width, int32_t* height);
@@ -38,7 +36,7 @@ void Display_GetRenderingExtImpl(void* nativeDisplay, int32_t* width, int32_t* h
 void Display_GetRenderingBuffersImpl(void* nativeDisplay, ScriptRenderBuffer* color,
                                      ScriptRenderBuffer* depth);
 void Display_SetRenderingResolutionImpl(void* nativeDisplay, int32_t width, int32_t height);
-void Display_ActivateDisplayImpl(void* nativeDisplay, int32_t width, int32_t height, int32_t refreshRate);
+void Display_ActivateDisplayImpl(void* nativeDisplay);
 
 // The class registration of Display in the internal-call table.
 void RegisterDisplayInternalCalls();

@@ -10,6 +10,7 @@
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/QuaternionBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
+#include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
 
 namespace Orvex {
@@ -19,6 +20,7 @@ void InstallEngineInternalCalls() {
     InstallInputInternalCalls();
     InstallTouchScreenKeyboardInternalCalls();
     InstallObjectInternalCalls();
+    InstallScriptBehaviourInternalCalls();
     InstallMathfInternalCalls();
     InstallRandomInternalCalls();
     InstallGradientInternalCalls();

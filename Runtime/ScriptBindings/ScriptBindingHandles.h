@@ -12,6 +12,10 @@ inline ScriptingObject* AsScripting(ManagedObject* object) {
     return reinterpret_cast<ScriptingObject*>(object);
 }
 
+inline ManagedObject* AsManaged(ScriptingObject* object) {
+    return reinterpret_cast<ManagedObject*>(object);
+}
+
 inline ScriptingString* AsScripting(ManagedString* text) {
     return reinterpret_cast<ScriptingString*>(text);
 }

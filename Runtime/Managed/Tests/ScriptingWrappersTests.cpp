@@ -209,6 +209,10 @@ TEST(ScriptingArrays, ElementsFollowFourHeaderWords) {
     ScriptingArraySetObject(objects, 0, objects);
     std::memcpy(&stored, reinterpret_cast<char*>(objects) + 32, sizeof(stored));
     EXPECT_EQ(stored, objects);
+    // A reference comes back whole, not as the low half of its slot, and the next slot is the
+    // element after it.
+    EXPECT_EQ(ScriptingArrayGetInt(objects, 0), reinterpret_cast<intptr_t>(objects));
+    EXPECT_EQ(ScriptingArrayGetInt(objects, 1), reinterpret_cast<intptr_t>(text));
     EXPECT_EQ(ScriptingObjectToArray(ScriptingArrayNew(int32Class, 0)) != nullptr, true);
 }
 

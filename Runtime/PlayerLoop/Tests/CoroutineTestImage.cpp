@@ -17,6 +17,7 @@
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestManagers.h"
+#include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,7 @@ void Record(const char* body, int32_t step) {
 class CoroutineEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        InstallScriptBehaviourInternalCalls();
         StartScriptingRuntime();
         ManagedDomain& domain = *ManagedRuntime::GetDomain();
         domain.RegisterImage("OrvexEngine", "OrvexEngine.dll", &DefineEngineImage);

@@ -1,8 +1,9 @@
-// Runtime/Managed/Tests/StoredScriptSceneTests.cpp
+// Runtime/ScriptBindings/Tests/StoredScriptSceneTests.cpp
 // A scene of game objects with script components, written by the content builder, loaded back
 // through the persistent manager on a loading thread and run for a few frames through the update
-// managers and delayed calls. The scripting runtime starts as program entry starts it, with no
-// internal-call registration installed by hand.
+// managers and delayed calls. The scripting runtime starts as program entry starts it, with the
+// engine's internal-call registrations and none installed by hand.
+#include "OrvexEngine/Interop/ScriptBehaviourCalls.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -28,6 +29,7 @@
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
@@ -71,10 +73,6 @@ ManagedObject* AsManaged(ScriptingObject* object) {
     return reinterpret_cast<ManagedObject*>(object);
 }
 
-ScriptingObject* AsScripting(ManagedObject* object) {
-    return reinterpret_cast<ScriptingObject*>(object);
-}
-
 // Every script's layout begins with the engine object's reference data.
 struct SceneScript : ManagedObject {
     int32_t m_InstanceID;
@@ -86,15 +84,15 @@ struct SceneScript : ManagedObject {
     }
 
     // The engine library's wrappers, each calling through its binding as compiled managed code does.
+    EngineObjectLayout* Self() { return reinterpret_cast<EngineObjectLayout*>(this); }
     ManagedObject* StartCoroutine_Auto(ManagedObject* routine) {
         static ManagedInternalCallBinding binding(
             "OrvexEngine.ScriptBehaviour::StartCoroutine_Auto(System.Collections.IEnumerator)");
-        return AsManaged(binding.Get<ScriptingObject*(ScriptingObject*, ScriptingObject*)>()(
-            AsScripting(this), AsScripting(routine)));
+        return binding.Get<ScriptBehaviourCalls::StartCoroutine_Auto>()(Self(), routine);
     }
     void set_useGUILayout(uint8_t value) {
         static ManagedInternalCallBinding binding("OrvexEngine.ScriptBehaviour::set_useGUILayout(System.Boolean)");
-        binding.Get<void(ScriptingObject*, bool)>()(AsScripting(this), value != 0);
+        binding.Get<ScriptBehaviourCalls::set_useGUILayout>()(Self(), value != 0);
     }
 
     void Awake() { Record("Awake"); }
@@ -185,6 +183,7 @@ int DropConsoleLine(ConsoleOutputKind, const char*, va_list) {
 class StoredSceneEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        InstallEngineInternalCalls();
         StartScriptingRuntime();
         ManagedDomain& domain = *ManagedRuntime::GetDomain();
         domain.RegisterImage("OrvexEngine", "OrvexEngine.dll", &DefineEngineImage);
@@ -506,7 +505,7 @@ TEST_F(StoredScriptScene, LoadedComponentsResolveTheirScriptsAndReadTheirFieldsB
     EXPECT_EQ(waypoints, kStoredWaypoints);
 }
 
-TEST(ScriptHostInternalCalls, ProgramEntryRegistersTheScriptHostsOwnCalls) {
+TEST(ScriptHostInternalCalls, ProgramEntryRegistersTheScriptBehaviourAndCoroutineCalls) {
     const char* const signatures[] = {
         "OrvexEngine.ScriptBehaviour::StartCoroutine_Auto(System.Collections.IEnumerator)",
         "OrvexEngine.ScriptBehaviour::StopAllCoroutines()",
