@@ -107,10 +107,25 @@ btCollisionObject& Actor::getBackEndObject() const {
     return m_Body != nullptr ? static_cast<btCollisionObject&>(*m_Body) : *m_Static;
 }
 
-void Actor::addToWorld() {
-    if (m_InWorld)
+// A static actor whose shapes are all triggers has nothing of its own to collide: its object stays
+// out of the world, which then neither bounds nor pairs it every step.
+bool Actor::needsObjectInWorld() const {
+    return m_InWorld && (m_Body != nullptr || m_Compound->getNumChildShapes() > 1);
+}
+
+void Actor::syncObjectInWorld() {
+    const bool needed = needsObjectInWorld();
+    if (needed == m_ObjectInWorld)
         return;
     btDiscreteDynamicsWorld& world = m_Scene.getWorld();
+    m_ObjectInWorld = needed;
+    if (!needed) {
+        if (m_Body != nullptr)
+            world.removeRigidBody(m_Body.get());
+        else
+            world.removeCollisionObject(m_Static.get());
+        return;
+    }
     if (m_Body != nullptr) {
         world.addRigidBody(m_Body.get(), 1, -1);
         // The world hands every body its gravity; a body without gravity keeps none.
@@ -119,10 +134,47 @@ void Actor::addToWorld() {
     } else {
         world.addCollisionObject(m_Static.get(), 1, -1);
     }
+}
+
+// One solid shape at the mass frame is the object's own shape: a compound would cost a child tree
+// and an extra collision algorithm on every pair and step.
+btCollisionShape& Actor::wantedCollisionShape(const Shape* leaving) const {
+    const Shape* solid = nullptr;
+    for (const auto& shape : m_Shapes) {
+        if (shape.get() == leaving || shape->isTrigger())
+            continue;
+        if (solid != nullptr)
+            return *m_Compound;
+        solid = shape.get();
+    }
+    if (solid == nullptr || !(childTransform(*solid) == btTransform::getIdentity()))
+        return *m_Compound;
+    return solid->getBackEndShape();
+}
+
+void Actor::chooseCollisionShape(const Shape* leaving) {
+    btCollisionShape& wanted = wantedCollisionShape(leaving);
+    btCollisionObject& object = getBackEndObject();
+    if (object.getCollisionShape() == &wanted)
+        return;
+    object.setCollisionShape(&wanted);
+    if (!m_ObjectInWorld)
+        return;
+    // The pairs' collision algorithms were chosen for the old shape.
+    btDiscreteDynamicsWorld& world = m_Scene.getWorld();
+    world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                                          world.getDispatcher());
+}
+
+void Actor::addToWorld() {
+    if (m_InWorld)
+        return;
+    m_InWorld = true;
+    syncObjectInWorld();
+    btDiscreteDynamicsWorld& world = m_Scene.getWorld();
     for (const auto& shape : m_Shapes)
         if (btCollisionObject* trigger = shape->getTriggerObject())
             world.addCollisionObject(trigger, 1, -1);
-    m_InWorld = true;
 }
 
 void Actor::removeFromWorld() {
@@ -132,11 +184,8 @@ void Actor::removeFromWorld() {
     for (const auto& shape : m_Shapes)
         if (btCollisionObject* trigger = shape->getTriggerObject())
             world.removeCollisionObject(trigger);
-    if (m_Body != nullptr)
-        world.removeRigidBody(m_Body.get());
-    else
-        world.removeCollisionObject(m_Static.get());
     m_InWorld = false;
+    syncObjectInWorld();
 }
 
 void Actor::setGroup(uint16_t group) {
@@ -175,7 +224,9 @@ void Actor::attach(Shape& shape) {
         return;
     }
     m_Compound->addChildShape(childTransform(shape), &shape.getBackEndShape());
-    if (m_InWorld)
+    syncObjectInWorld();
+    chooseCollisionShape(nullptr);
+    if (m_ObjectInWorld)
         m_Scene.getWorld().updateSingleAabb(&getBackEndObject());
 }
 
@@ -188,7 +239,9 @@ void Actor::detach(Shape& shape) {
         return;
     }
     m_Compound->removeChildShape(&shape.getBackEndShape());
-    if (m_InWorld)
+    chooseCollisionShape(&shape);
+    syncObjectInWorld();
+    if (m_ObjectInWorld)
         m_Scene.getWorld().updateSingleAabb(&getBackEndObject());
 }
 
@@ -213,7 +266,8 @@ void Actor::shapePoseChanged(Shape& shape) {
     for (int i = 0; i < m_Compound->getNumChildShapes(); ++i)
         if (m_Compound->getChildShape(i) == &shape.getBackEndShape())
             m_Compound->updateChildTransform(i, childTransform(shape), true);
-    if (m_InWorld)
+    chooseCollisionShape(nullptr);
+    if (m_ObjectInWorld)
         m_Scene.getWorld().updateSingleAabb(&getBackEndObject());
 }
 
@@ -487,7 +541,7 @@ void Actor::setActorPose(const btTransform& pose) {
         m_Body->setCenterOfMassTransform(pose * ToBullet(m_MassLocalPose));
     else
         m_Static->setWorldTransform(pose);
-    if (m_InWorld)
+    if (m_ObjectInWorld)
         m_Scene.getWorld().updateSingleAabb(&getBackEndObject());
     placeTriggers();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class btCollisionObject;
+class btCollisionShape;
 class btCompoundShape;
 class btEmptyShape;
 class btRigidBody;
@@ -105,6 +106,10 @@ private:
     void applyBodyFlags();
     void wake();
     void refreshCompound();
+    bool needsObjectInWorld() const;
+    btCollisionShape& wantedCollisionShape(const Shape* leaving) const;
+    void chooseCollisionShape(const Shape* leaving);
+    void syncObjectInWorld();
 
     Scene& m_Scene;
     uint16_t m_Group;
@@ -116,6 +121,7 @@ private:
     float m_AngularDamping = 0;
     BodyDesc m_SavedSettings;
     bool m_InWorld = false;
+    bool m_ObjectInWorld = false;
     bool m_HasKinematicTarget = false;
     Mat34 m_KinematicTarget;
     std::unique_ptr<btCompoundShape> m_Compound;

@@ -83,6 +83,24 @@ bool ShapesMayCollide(const btCollisionShape* first, const btCollisionShape* sec
 
 } // namespace
 
+void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                          const btDispatcherInfo& info) {
+    const btCollisionShape* first =
+        static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)->getCollisionShape();
+    const btCollisionShape* second =
+        static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)->getCollisionShape();
+    if (first->isCompound() || second->isCompound() || ShapesMayCollide(first, second)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    // A pair whose groups stopped colliding keeps no contacts from before.
+    if (pair.m_algorithm != nullptr) {
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    }
+}
+
 void SetBackEndAllocator(UserAllocator* allocator) {
     if (allocator != nullptr)
         g_Allocator.store(allocator, std::memory_order_release);

@@ -54,6 +54,10 @@ inline Shape* ShapeOfBulletShape(const btCollisionShape* shape) {
     return static_cast<Shape*>(shape->getUserPointer());
 }
 
+// The dispatcher's pair step with the per-shape group test for pairs that no compound filters.
+void FilteredNearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                          const btDispatcherInfo& info);
+
 // Process-wide back-end settings (allocator hooks, material and per-shape filter callbacks), set
 // once before the first SDK.
 void InstallBackEndSettings();

@@ -21,11 +21,13 @@ Shape* ShapeOfTrigger(const btCollisionObject* object) {
     return object->getUserIndex() == kRoleTrigger ? static_cast<Shape*>(object->getUserPointer()) : nullptr;
 }
 
-// The kit shape a contact point or ray hit touches on one object: the trigger's own shape, or the
-// compound's child of that index.
+// The kit shape a contact point or ray hit touches on one object: the trigger's own shape, the
+// object's one shape, or the compound's child of that index.
 Shape* ShapeAt(const btCollisionObject* object, int childIndex) {
     if (Shape* trigger = ShapeOfTrigger(object))
         return trigger;
+    if (!object->getCollisionShape()->isCompound())
+        return ShapeOfBulletShape(object->getCollisionShape());
     const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
     if (childIndex < 0 || childIndex >= compound->getNumChildShapes())
         return nullptr;
@@ -118,6 +120,7 @@ Scene::Scene(Sdk& sdk, const SceneDesc& desc)
     : m_Sdk(sdk), m_Desc(desc), m_World(std::make_unique<SceneWorld>()) {
     std::fill(std::begin(m_GroupCollision), std::end(m_GroupCollision), 0xFFFFFFFFu);
     m_World->world.getPairCache()->setOverlapFilterCallback(&m_World->filter);
+    m_World->dispatcher.setNearCallback(&FilteredNearCallback);
     m_World->world.setGravity(ToBullet(desc.gravity));
     m_World->world.getSolverInfo().m_restitutionVelocityThreshold = -sdk.getParameter(4);
     m_Materials.push_back(std::make_unique<Material>(0, MaterialDesc{}));
@@ -457,6 +460,10 @@ uint32_t Scene::overlapAABBShapes(const Bounds3& bounds, bool staticOnly, uint32
             continue;
         if (Shape* trigger = ShapeOfTrigger(object)) {
             consider(trigger);
+            continue;
+        }
+        if (!object->getCollisionShape()->isCompound()) {
+            consider(ShapeOfBulletShape(object->getCollisionShape()));
             continue;
         }
         const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());

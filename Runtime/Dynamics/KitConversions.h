@@ -20,6 +20,10 @@ inline Quaternionf FromKit(const Kit::Quat& q) {
     return Quaternionf(q.x, q.y, q.z, q.w);
 }
 
+inline Kit::Quat ToKit(const Quaternionf& q) {
+    return Kit::Quat{q.x, q.y, q.z, q.w};
+}
+
 inline Kit::Mat34 PoseOf(const Vector3f& position, const Quaternionf& rotation) {
     Matrix3x3f matrix;
     QuaternionToMatrix3x3(rotation, matrix);

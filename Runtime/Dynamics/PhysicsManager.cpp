@@ -13,6 +13,7 @@
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Dynamics/RigidbodyInterpolationNode.h"
 #include "Runtime/Dynamics/TriggerMessage.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -21,6 +22,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include "Runtime/Core/Math/Ray.h"
 
@@ -36,6 +38,7 @@ namespace {
 
 constexpr uint32_t kSettingMetaFlags = 2048;
 constexpr float kDefaultFriction = 0.6f;
+constexpr uint8_t kInterpolate = 1;
 // Contact reports asked by actor groups 0, 1 and 2: none, start and end, and also continuing touch.
 constexpr uint32_t kGroupPairFlags[3] = {0, Kit::kNotifyOnStartTouch | Kit::kNotifyOnEndTouch,
                                          Kit::kNotifyOnStartTouch | Kit::kNotifyOnEndTouch |
@@ -63,6 +66,17 @@ void TransferVector3(TransferFunction& transfer, Vector3f& value, const char* na
     } else {
         transfer.Transfer(value, name, metaFlags);
     }
+}
+
+// One synchronous step; the zero-length one runs collision detection and reports alone.
+void StepScene(Kit::Scene& scene, float seconds) {
+    SetDynamicsSceneStepping(true);
+    scene.simulate(seconds);
+    if (seconds == 0)
+        scene.flushCaches();
+    scene.flushStream();
+    scene.fetchResults(true);
+    SetDynamicsSceneStepping(false);
 }
 
 } // namespace
@@ -349,11 +363,17 @@ void PhysicsManager::Simulate() {
     const TimeManager* time = GetTimeManager();
     if (scene == nullptr || time == nullptr)
         return;
+    for (RigidbodyInterpolationNode* node : m_InterpolationList) {
+        node->skip = false;
+        if (node->body->GetInterpolation() == kInterpolate) {
+            node->previousPosition = node->body->GetPosition();
+            node->previousRotation = node->body->GetRotation();
+        }
+    }
+    m_LastFixedStepTime = time->GetCurTime();
     if (Kit::Scene* holding = GetHoldingScene())
         holding->flushCaches();
-    scene->simulate(time->GetFixedDeltaTime());
-    scene->flushStream();
-    scene->fetchResults(true);
+    StepScene(*scene, time->GetFixedDeltaTime());
     for (const std::vector<Rigidbody*>& list : m_DepthLists)
         for (Rigidbody* body : list)
             if (!body->IsSleeping() && !body->GetTransformDrivesPose())
@@ -375,6 +395,74 @@ int32_t PhysicsManager::AddRigidbodyToDepthList(int32_t depth, Rigidbody& body) 
 void PhysicsManager::RemoveRigidbodyFromDepthList(Rigidbody& body, int32_t list) {
     if (list >= 0 && list < kDepthListCount)
         std::erase(m_DepthLists[list], &body);
+}
+
+void PhysicsManager::AddInterpolationNode(RigidbodyInterpolationNode& node) {
+    m_InterpolationList.push_back(&node);
+}
+
+void PhysicsManager::RemoveInterpolationNode(RigidbodyInterpolationNode& node) {
+    std::erase(m_InterpolationList, &node);
+}
+
+void PhysicsManager::RestoreInterpolatedPoses() {
+    for (RigidbodyInterpolationNode* node : m_InterpolationList)
+        if (!node->body->IsSleeping())
+            node->body->WritePoseToTransform(false);
+}
+
+namespace {
+
+constexpr float kSmallAngularSpeed = 1e-5f;
+
+// The actor's rotation turned on by its angular velocity over the elapsed time, in world space.
+Quaternionf ExtrapolatedRotation(const Rigidbody& body, float elapsed) {
+    const Quaternionf rotation = body.GetRotation();
+    const Vector3f omega = body.GetAngularVelocity();
+    const float speed = Magnitude(omega);
+    if (speed <= kSmallAngularSpeed)
+        return rotation;
+    const float half = speed * elapsed * 0.5f;
+    const Vector3f axis = omega * (std::sin(half) / speed);
+    const Quaternionf turn(axis.x, axis.y, axis.z, std::cos(half));
+    if (Magnitude(turn) < kSmallAngularSpeed)
+        return rotation;
+    return Normalize(turn) * rotation;
+}
+
+} // namespace
+
+void PhysicsManager::InterpolateBodies() {
+    const TimeManager* time = GetTimeManager();
+    if (time == nullptr || m_InterpolationList.empty())
+        return;
+    float elapsed = 0;
+    const float t =
+        InterpolationFraction(time->GetCurTime(), m_LastFixedStepTime, time->GetFixedDeltaTime(), elapsed);
+    for (RigidbodyInterpolationNode* node : m_InterpolationList) {
+        Rigidbody& body = *node->body;
+        Transform* transform = body.GetGameObject()->GetTransformComponent();
+        if (node->skip || body.IsSleeping() || transform == nullptr)
+            continue;
+        if (body.GetInterpolation() == kInterpolate)
+            transform->SetPositionAndRotation(node->previousPosition * (1 - t) + body.GetPosition() * t,
+                                              Slerp(node->previousRotation, body.GetRotation(), t));
+        else
+            transform->SetPositionAndRotation(body.GetPosition() + body.GetVelocity() * elapsed,
+                                              ExtrapolatedRotation(body, elapsed));
+    }
+}
+
+void PhysicsManager::BeginClothScenes() {
+    const TimeManager* time = GetTimeManager();
+    if (time == nullptr)
+        return;
+    const float delta = time->GetDeltaTime();
+    m_SmoothedClothDelta = m_SmoothedClothDelta == 0 ? delta : 0.01f * delta + 0.99f * m_SmoothedClothDelta;
+}
+
+void PhysicsManager::EndClothScenes() {
+    // Waits for the frame's cloth jobs; there are none until cloth exists.
 }
 
 namespace {
@@ -443,10 +531,7 @@ void PhysicsManager::SimulateZeroTime() {
     Kit::Scene* scene = GetDynamicsScene();
     if (scene == nullptr)
         return;
-    scene->simulate(0);
-    scene->flushCaches();
-    scene->flushStream();
-    scene->fetchResults(true);
+    StepScene(*scene, 0);
     ProcessRecordedReports();
 }
 

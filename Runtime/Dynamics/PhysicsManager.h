@@ -17,6 +17,7 @@ class PhysicMaterial;
 struct Ray;
 class ContactMessage;
 class Rigidbody;
+struct RigidbodyInterpolationNode;
 class TriggerMessage;
 
 namespace Kit {
@@ -69,6 +70,9 @@ public:
     // the list taken.
     int32_t AddRigidbodyToDepthList(int32_t depth, Rigidbody& body);
     void RemoveRigidbodyFromDepthList(Rigidbody& body, int32_t list);
+    // Bodies that interpolate or extrapolate; each owns its node.
+    void AddInterpolationNode(RigidbodyInterpolationNode& node);
+    void RemoveInterpolationNode(RigidbodyInterpolationNode& node);
 
     // The report objects of the main scene, bound to this manager's queues.
     void AttachReports();
@@ -80,6 +84,16 @@ public:
     // The frame's physics work, run from the player loop's hooks.
     void Simulate();
     void SimulateZeroTime();
+    // Before the frame's first fixed step: the interpolated bodies' transforms back at their true
+    // poses, without change messages, so scripts read and push the real body.
+    void RestoreInterpolatedPoses();
+    // After the fixed steps: interpolated bodies between their last two poses, extrapolated ones
+    // ahead of the last by their velocities.
+    void InterpolateBodies();
+    // The frame's cloth scenes around the particle jobs; a smoothed frame delta drives them.
+    void BeginClothScenes();
+    void EndClothScenes();
+    float GetSmoothedClothDelta() const { return m_SmoothedClothDelta; }
 
     // Scene ray casts over every shape whose layer is in the mask; an endless distance is the
     // largest float. All hits come in the kit's order, unsorted, in one array kept for the run.
@@ -112,6 +126,10 @@ private:
     int32_t m_SolverIterationCount = kDefaultSolverIterationCount;
     uint32_t m_LayerCollisionMatrix[kLayerCount];
     std::vector<Rigidbody*> m_DepthLists[kDepthListCount];
+    std::vector<RigidbodyInterpolationNode*> m_InterpolationList;
+    // The fixed clock at the last step, which interpolation measures from.
+    double m_LastFixedStepTime = 0;
+    float m_SmoothedClothDelta = 0;
     std::vector<RaycastHit> m_RaycastHits;
     std::vector<RecordedTrigger> m_Triggers;
     std::vector<RecordedContact> m_Contacts;

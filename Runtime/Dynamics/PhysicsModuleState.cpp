@@ -4,22 +4,32 @@
 #include "Platform/PhysicsKit/KitSdk.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/NovodexAllocator.h"
+#include "Runtime/Dynamics/PhysXRaycast.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/PhysicsModule.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+
+#include <atomic>
+#include <memory>
 
 namespace Orvex {
 
 namespace {
 
-struct PhysicsModule {
+struct PhysicsKitObjects {
     Kit::Sdk* sdk = nullptr;
     Kit::Scene* mainScene = nullptr;
     Kit::Scene* holdingScene = nullptr;
 };
 
-PhysicsModule g_Physics;
+PhysicsKitObjects g_Physics;
+std::atomic<bool> g_SceneStepping{false};
+std::unique_ptr<PhysXRaycast> g_Raycast;
+std::unique_ptr<PhysicsModule> g_Module;
 
 // The kit may free memory it took from here after shut-down, so both live for the whole process.
 ErrorStream& GetErrorStream() {
@@ -44,6 +54,29 @@ Kit::SdkDesc MakeSdkDesc() {
     return desc;
 }
 
+template <void (PhysicsManager::*Work)()>
+void RunOnPhysicsManager() {
+    if (PhysicsManager* manager = GetPhysicsManagerPtr())
+        (manager->*Work)();
+}
+
+void StepClothScenes() {
+    if (PhysicsManager* manager = GetPhysicsManagerPtr()) {
+        manager->BeginClothScenes();
+        manager->EndClothScenes();
+    }
+}
+
+void SetPhysicsHooks(bool installed) {
+    PlayerLoopHooks& hooks = GetPlayerLoopHooks();
+    hooks.physicsFixedStep = installed ? &RunOnPhysicsManager<&PhysicsManager::Simulate> : nullptr;
+    hooks.physicsInterpolate = installed ? &RunOnPhysicsManager<&PhysicsManager::InterpolateBodies> : nullptr;
+    hooks.physicsZeroTimeStep = installed ? &RunOnPhysicsManager<&PhysicsManager::SimulateZeroTime> : nullptr;
+    hooks.physicsClothStep = installed ? &StepClothScenes : nullptr;
+    hooks.physicsRestorePoses =
+        installed ? &RunOnPhysicsManager<&PhysicsManager::RestoreInterpolatedPoses> : nullptr;
+}
+
 } // namespace
 
 Kit::Sdk* GetPhysicsSDK() {
@@ -66,8 +99,20 @@ void SetHoldingScene(Kit::Scene* scene) {
     g_Physics.holdingScene = scene;
 }
 
+bool IsDynamicsSceneStepping() {
+    return g_SceneStepping.load(std::memory_order_acquire);
+}
+
+void SetDynamicsSceneStepping(bool stepping) {
+    g_SceneStepping.store(stepping, std::memory_order_release);
+}
+
 void InitializePhysics() {
     RegisterFieldRename("PhysicsManager", "m_BounceTreshold", "m_BounceThreshold");
+    g_Raycast = std::make_unique<PhysXRaycast>();
+    g_Module = std::make_unique<PhysicsModule>();
+    SetIRaycast(g_Raycast.get());
+    SetIPhysics(g_Module.get());
     g_Physics.sdk =
         Kit::Sdk::create(Kit::kSdkVersion, &GetNovodexAllocator(), &GetErrorStream(), MakeSdkDesc());
     if (g_Physics.sdk == nullptr) {
@@ -78,16 +123,22 @@ void InitializePhysics() {
         ReportLogMessage("Couldn't load physics ", 0, "", 0, kLogError, 0, 0);
     g_Physics.sdk->setParameter(98, 0.0f);
     PhysicsManager::CreateScene();
+    SetPhysicsHooks(true);
     GetGlobalCallbacks().sceneObjectsDestroyed.Register(&PhysicsManager::ResetSceneIfEmpty);
 }
 
 void CleanupPhysics() {
+    SetIRaycast(nullptr);
+    SetIPhysics(nullptr);
+    g_Raycast.reset();
+    g_Module.reset();
     if (g_Physics.sdk == nullptr)
         return;
     GetGlobalCallbacks().sceneObjectsDestroyed.Unregister(&PhysicsManager::ResetSceneIfEmpty);
+    SetPhysicsHooks(false);
     // Releasing the SDK releases its scenes.
     g_Physics.sdk->release();
-    g_Physics = PhysicsModule{};
+    g_Physics = PhysicsKitObjects{};
 }
 
 } // namespace Orvex

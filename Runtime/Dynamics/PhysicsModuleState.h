@@ -20,4 +20,8 @@ Kit::Scene* GetHoldingScene();
 void SetDynamicsScene(Kit::Scene* scene);
 void SetHoldingScene(Kit::Scene* scene);
 
+// True while the main scene steps; worker-thread ray services must not run then.
+bool IsDynamicsSceneStepping();
+void SetDynamicsSceneStepping(bool stepping);
+
 } // namespace Orvex

@@ -7,6 +7,7 @@
 #include "Runtime/Dynamics/KitConversions.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/RigidbodyInterpolationNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
@@ -28,6 +29,8 @@ constexpr uint32_t kBodyBaseFlags = 0x900;
 constexpr int32_t kDeactivateBeforeDestruction = 3;
 
 } // namespace
+
+Rigidbody::Rigidbody(MemLabelId label, ObjectCreationMode mode) : Component(label, mode) {}
 
 Rigidbody::~Rigidbody() {
     ReleaseActor();
@@ -70,6 +73,7 @@ void Rigidbody::CreateActor(bool active) {
     m_InMainScene = active;
     if (active && GetGameObject() != nullptr)
         MessageInterestChanged(GetGameObject()->GetMessageInterestMask());
+    UpdateInterpolationNode();
 }
 
 void Rigidbody::MessageInterestChanged(uint32_t mask) {
@@ -80,10 +84,43 @@ void Rigidbody::MessageInterestChanged(uint32_t mask) {
                                                                   : 0);
 }
 
-void Rigidbody::ReleaseActor() {
-    if (PhysicsManager* manager = GetPhysicsManagerPtr())
+void Rigidbody::LeaveManagerLists() {
+    PhysicsManager* manager = GetPhysicsManagerPtr();
+    if (manager != nullptr)
         manager->RemoveRigidbodyFromDepthList(*this, m_Depth);
     m_Depth = -1;
+    if (manager != nullptr && m_InterpolationNode != nullptr)
+        manager->RemoveInterpolationNode(*m_InterpolationNode);
+    m_InterpolationNode.reset();
+}
+
+void Rigidbody::UpdateInterpolationNode() {
+    PhysicsManager* manager = GetPhysicsManagerPtr();
+    if (m_Interpolate == 0 || !m_InMainScene || m_Actor == nullptr || manager == nullptr) {
+        if (manager != nullptr && m_InterpolationNode != nullptr)
+            manager->RemoveInterpolationNode(*m_InterpolationNode);
+        m_InterpolationNode.reset();
+        return;
+    }
+    if (m_InterpolationNode != nullptr)
+        return;
+    m_InterpolationNode = std::make_unique<RigidbodyInterpolationNode>();
+    m_InterpolationNode->body = this;
+    manager->AddInterpolationNode(*m_InterpolationNode);
+}
+
+void Rigidbody::SetInterpolation(uint8_t mode) {
+    m_Interpolate = mode;
+    UpdateInterpolationNode();
+}
+
+void Rigidbody::SkipInterpolation() {
+    if (m_InterpolationNode != nullptr)
+        m_InterpolationNode->skip = true;
+}
+
+void Rigidbody::ReleaseActor() {
+    LeaveManagerLists();
     if (m_Actor == nullptr)
         return;
     // The shapes go with the actor; their colliders must not keep them.
@@ -158,12 +195,16 @@ void Rigidbody::SyncPoseFromTransform() {
     }
 }
 
-void Rigidbody::WritePoseToTransform() {
+void Rigidbody::WritePoseToTransform(bool notify) {
     Transform* transform = GetGameObject()->GetTransformComponent();
     if (m_Actor == nullptr || transform == nullptr)
         return;
-    transform->SetPositionAndRotation(FromKit(m_Actor->getGlobalPosition()),
-                                      FromKit(m_Actor->getGlobalOrientationQuat()));
+    const Vector3f position = FromKit(m_Actor->getGlobalPosition());
+    const Quaternionf rotation = FromKit(m_Actor->getGlobalOrientationQuat());
+    if (notify)
+        transform->SetPositionAndRotation(position, rotation);
+    else
+        transform->SetPositionAndRotationWithoutNotification(position, rotation);
 }
 
 float Rigidbody::GetMass() const {
@@ -296,6 +337,28 @@ Quaternionf Rigidbody::GetRotation() const {
     return m_Actor != nullptr ? FromKit(m_Actor->getGlobalOrientationQuat()) : Quaternionf::identity;
 }
 
+void Rigidbody::MovePosition(const Vector3f& position) {
+    if (m_Actor == nullptr)
+        return;
+    SkipInterpolation();
+    m_Actor->setGlobalPosition(ToKit(position));
+    if (m_Actor->readBodyFlag(Kit::kBodyKinematic)) {
+        m_Actor->moveGlobalPosition(ToKit(position));
+        m_TransformDrivesPose = false;
+    }
+}
+
+void Rigidbody::MoveRotation(const Quaternionf& rotation) {
+    if (m_Actor == nullptr)
+        return;
+    SkipInterpolation();
+    m_Actor->setGlobalOrientationQuat(ToKit(rotation));
+    if (m_Actor->readBodyFlag(Kit::kBodyKinematic)) {
+        m_Actor->moveGlobalOrientationQuat(ToKit(rotation));
+        m_TransformDrivesPose = false;
+    }
+}
+
 bool Rigidbody::IsSleeping() const {
     return m_Actor != nullptr && m_Actor->isSleeping();
 }
@@ -311,6 +374,7 @@ void Rigidbody::Reset() {
     m_Interpolate = 0;
     if (m_Actor == nullptr)
         return;
+    UpdateInterpolationNode();
     SetMass(1);
     SetAngularDrag(0.05f);
     SetDrag(0);

@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/Component.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Orvex {
 
@@ -13,13 +14,15 @@ namespace Kit {
 class Actor;
 } // namespace Kit
 
+struct RigidbodyInterpolationNode;
+
 // Makes its game object a dynamic body: owns one kit actor, in the main scene while the game object
 // is active and in the holding scene otherwise, keeps the body's settings and applies forces.
 class Rigidbody : public Component {
 public:
     static constexpr int32_t kClassID = 54;
 
-    Rigidbody(MemLabelId label, ObjectCreationMode mode) : Component(label, mode) {}
+    Rigidbody(MemLabelId label, ObjectCreationMode mode);
     ~Rigidbody() override;
 
     int32_t GetClassID() const override { return kClassID; }
@@ -59,7 +62,13 @@ public:
     void AddRelativeTorque(const Vector3f& torque, int32_t mode);
     Vector3f GetPosition() const;
     Quaternionf GetRotation() const;
+    // Teleports; a kinematic body also moves there, and the next fixed step writes it back.
+    void MovePosition(const Vector3f& position);
+    void MoveRotation(const Quaternionf& rotation);
     bool IsSleeping() const;
+    // 0 none, 1 interpolate, 2 extrapolate between fixed steps.
+    uint8_t GetInterpolation() const { return m_Interpolate; }
+    void SetInterpolation(uint8_t mode);
 
     Kit::Actor* GetActor() const { return m_Actor; }
     // The actor in the main scene, made there first when needed; colliders attach to it.
@@ -68,8 +77,9 @@ public:
     void RefreshMassFromShapes() { UpdateMassFromShapes(); }
     bool IsInMainScene() const { return m_InMainScene; }
     bool GetTransformDrivesPose() const { return m_TransformDrivesPose; }
-    // The kit pose onto the transform, as the fixed step writes it back.
-    void WritePoseToTransform();
+    // The kit pose onto the transform, as the fixed step writes it back; unnotified, the transform
+    // sends no change message.
+    void WritePoseToTransform(bool notify = true);
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
@@ -79,6 +89,9 @@ private:
     void ReleaseActor();
     void SyncPoseFromTransform();
     void UpdateDepthOrder();
+    void UpdateInterpolationNode();
+    void LeaveManagerLists();
+    void SkipInterpolation();
     void UpdateMassFromShapes();
     bool IsGameObjectActive() const;
 
@@ -95,6 +108,7 @@ private:
     uint8_t m_Interpolate = 0;
     bool m_TransformDrivesPose = false;
     int32_t m_Depth = -1;
+    std::unique_ptr<RigidbodyInterpolationNode> m_InterpolationNode;
 };
 
 ORVEX_DECLARE_CLASS(Rigidbody)

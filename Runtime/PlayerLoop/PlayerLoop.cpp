@@ -10,6 +10,7 @@
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptHostServices.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
@@ -17,12 +18,12 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/Platform/ScreenManager.h"
-#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
 #include "Runtime/Renderers/RendererServices.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
@@ -74,6 +75,12 @@ void UpdateNetworkManager(int32_t slot) {
         network->NetworkUpdate();
 }
 
+// The 3D physics steps, interpolation and cloth move the world only while it plays.
+void CallWorldHook(PlayerLoopHook hook) {
+    if (IsWorldPlaying())
+        CallPlayerLoopHook(hook);
+}
+
 void SendPlayerNotice(const MessageRecord& message, bool value) {
     GetSceneBroadcaster().SendMessageToEveryActiveGameObject(message, MessagePayload::Bool(value));
 }
@@ -112,7 +119,7 @@ void RunBehaviourPass(BaseBehaviourManager* manager) {
 void RunFixedStep(uint32_t stepIndex) {
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
     if (stepIndex == 0)
-        CallPlayerLoopHook(hooks.physicsRestorePoses);
+        CallWorldHook(hooks.physicsRestorePoses);
     if (IAudio* audio = GetIAudio())
         audio->FixedUpdate();
     TimeInto(g_Timings.fixedBehaviourTicks, [] { RunBehaviourPass(GetFixedBehaviourManager()); });
@@ -121,7 +128,7 @@ void RunFixedStep(uint32_t stepIndex) {
         CallPlayerLoopHook(hooks.legacyAnimationUpdate);
     });
     TimeInto(g_Timings.physicsTicks, [&] {
-        CallPlayerLoopHook(hooks.physicsFixedStep);
+        CallWorldHook(hooks.physicsFixedStep);
         CallPlayerLoopHook(hooks.physics2DFixedStep);
     });
     CallPlayerLoopHook(hooks.animatorFixedSecondPass);
@@ -170,7 +177,7 @@ void RunLateUpdate(GfxDevice& device) {
         audio->Update();
     particles.UpdateAllEmitters();
     if (device.IsValidState())
-        CallPlayerLoopHook(hooks.physicsClothStep);
+        CallWorldHook(hooks.physicsClothStep);
     particles.EndUpdateAll();
     GetModuleInterface<RenderLoopServices>().UpdateAllRenderers();
     TimeInto(g_Timings.skinningTicks, [&] {
@@ -221,7 +228,7 @@ bool PlayerLoop() {
     RunFrameStart();
     g_Timings.fixedStepCount = RunFixedSteps();
     const PlayerLoopHooks& hooks = GetPlayerLoopHooks();
-    CallPlayerLoopHook(hooks.physicsInterpolate);
+    CallWorldHook(hooks.physicsInterpolate);
     CallPlayerLoopHook(hooks.physics2DInterpolate);
     RunUpdate();
     RunLateUpdate(device);

@@ -201,6 +201,42 @@ TEST_F(KitScene, RaysFindOverlappingShapesInTheirGroups) {
     EXPECT_TRUE(scene->raycastAnyShape(down, 100, 0xFFFFFFFF));
 }
 
+// An actor's object carries its one shape alone or all its shapes in a compound, and a static
+// actor of triggers alone stays out of the world: each change of shapes must keep rays and
+// contacts on the actor's current shapes.
+TEST_F(KitScene, ShapesThatComeAndGoKeepTheActorsCollisionWhole) {
+    Static(Box(5, 0.5f, 5), At(0, 0, 0));
+    ShapeDesc zone = Box(0.5f, 0.5f, 0.5f);
+    zone.shapeFlags |= kShapeTriggerFlags;
+    zone.localPose = At(-2, 0, 0);
+    Actor* actor = Static(zone, At(0, 3, 0));
+    const auto hitHeight = [&](float x) {
+        RaycastHit hit;
+        const Ray down{{x, 10, 0}, {0, -1, 0}};
+        const Shape* shape = scene->raycastClosestShape(down, 100, hit, 0xFFFFFFFF);
+        return shape != nullptr && !shape->isTrigger() ? hit.worldImpact.y : -1.0f;
+    };
+    EXPECT_NEAR(hitHeight(2), 0.5f, 1e-3f);
+    Shape* first = actor->createShape(Box(0.5f, 0.5f, 0.5f));
+    ShapeDesc offset = Box(0.5f, 0.5f, 0.5f);
+    offset.localPose = At(2, 0, 0);
+    actor->createShape(offset);
+    EXPECT_NEAR(hitHeight(0), 3.5f, 1e-3f);
+    EXPECT_NEAR(hitHeight(2), 3.5f, 1e-3f);
+    actor->releaseShape(*first);
+    EXPECT_NEAR(hitHeight(0), 0.5f, 1e-3f);
+    EXPECT_NEAR(hitHeight(2), 3.5f, 1e-3f);
+    // A body dropped onto the remaining shape rests on it.
+    Actor* body = Body(Box(0.25f, 0.25f, 0.25f), At(2, 5, 0));
+    Step(150);
+    EXPECT_NEAR(body->getGlobalPosition().y, 3.75f, 0.05f);
+    // A body's lone shape, the object's own, gone: the floor below shows again.
+    Actor* lone = Body(Box(0.5f, 0.5f, 0.5f), At(4, 3, 0));
+    EXPECT_NEAR(hitHeight(4), 3.5f, 1e-3f);
+    lone->releaseShape(*lone->getShape(0));
+    EXPECT_NEAR(hitHeight(4), 0.5f, 1e-3f);
+}
+
 TEST_F(KitScene, BouncyMaterialsCombinePerContact) {
     MaterialDesc bouncy;
     bouncy.restitution = 1;

@@ -2,7 +2,8 @@
 
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
+#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Serialize/Tests/SerializedFileBytes.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -127,10 +128,14 @@ protected:
         g_Now = 1000.0;
         SetMonotonicClockSource(&ReadFakeClock);
     }
-    ~PlayerLoopTest() override { SetMonotonicClockSource(nullptr); }
+    ~PlayerLoopTest() override {
+        SetMonotonicClockSource(nullptr);
+        SetWorldPlaying(false);
+    }
 
     void StartEngine() {
         CreateAllTestManagers();
+        SetWorldPlaying(true);
         PlayerTestEnvironment::InstallRecordingHooks();
     }
 
@@ -156,6 +161,16 @@ TEST_F(PlayerLoopTest, RunsEveryStepOfTheFrameInItsFixedOrder) {
     EXPECT_EQ(Count(RecordedSteps(), "hook 21"), 0u);
 }
 
+TEST_F(PlayerLoopTest, MovesThePhysicsWorldOnlyWhileItPlays) {
+    StartEngine();
+    SetWorldPlaying(false);
+    // The zero-time step (6) still runs; it moves no body.
+    const Steps expected = Without(kFullFrame, [](const std::string& step) {
+        return step == "hook 4" || step == "hook 5" || step == "hook 7" || step == "hook 8";
+    });
+    EXPECT_EQ(RunFrame(), expected);
+}
+
 TEST_F(PlayerLoopTest, LeavesOutEmptyHookSlotsAndAnAbsentAudioModule) {
     StartEngine();
     GetPlayerLoopHooks() = PlayerLoopHooks{};
@@ -169,6 +184,7 @@ TEST_F(PlayerLoopTest, LeavesOutEmptyHookSlotsAndAnAbsentAudioModule) {
 // The program may run frames before engine start-up: every step of an absent manager is left out.
 TEST_F(PlayerLoopTest, RunsWithoutAnyManager) {
     PlayerTestEnvironment::InstallRecordingHooks();
+    SetWorldPlaying(true);
     // Without a time manager no fixed step runs.
     Steps expected = kFullFrame;
     expected.erase(expected.begin() + 13, expected.begin() + 22);

@@ -4,7 +4,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Loading/GlobalManagers.h"
 #include "Runtime/Loading/LevelLoading.h"
-#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
 
 namespace Orvex {
 

@@ -1,4 +1,4 @@
-// Runtime/PlayerLoop/PlayerLoopHooks.h
+// Runtime/ObjectModel/PlayerLoopHooks.h
 #pragma once
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "Runtime/PlayerLoop/PlayerLoopHooks.h"
+#include "Runtime/ObjectModel/PlayerLoopHooks.h"
 
 namespace Orvex {
 
