@@ -59,6 +59,8 @@ const PlayerCommandLine::Option PlayerCommandLine::kOptions[] = {
      &PlayerCommandLine::TakeUnloadFrame, true},
     {"data", "folder", "a folder", Values::One, &PlayerCommandLine::TakeDataFolder, true},
     {"fetch", "URL", "a URL", Values::One, nullptr, true},
+    {"bundle", "URL", "a URL", Values::One, nullptr, true},
+    {"asset", "name", "an asset name", Values::One, nullptr, true},
     {"batchmode", nullptr, nullptr, Values::None, nullptr, true},
     {"automated", nullptr, nullptr, Values::None, nullptr, true},
     {"fmodprofiler", nullptr, nullptr, Values::None, nullptr, true},

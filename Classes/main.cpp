@@ -1,11 +1,14 @@
 // The player program: brings the runtime up, reads its options, checks its allocators, reports
 // memory, then runs the application shell over the bundle's data folder; when asked, it unloads
 // the level before a given frame and ends after a number of frames. With -fetch it only fetches
-// the URL, printing what arrives, and exits.
+// the URL, printing what arrives, and exits. With -bundle and -asset it places the named game
+// object of the asset bundle at the URL in the running level, through the bundle disk cache.
 //
-//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-batchmode] [-help] (PlayerCommandLine)
+//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name] [-batchmode]
+//          [-help] (PlayerCommandLine)
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
+#include "Classes/PlayerBundleShellOperations.h"
 #include "Classes/PlayerCommandLine.h"
 #include "Classes/PlayerFetch.h"
 #include "Classes/PlayerShellOperations.h"
@@ -22,6 +25,7 @@
 #include "Runtime/Web/WWWCoroutineWait.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 // Mesa's shader compiler, the desktop's message bus and the X client keep what they allocate
@@ -29,6 +33,20 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libLLVM\nleak:libdbus\nleak:libxcb\n";
 }
+
+namespace {
+
+std::unique_ptr<Orvex::PlayerShellOperations>
+MakeShellOperations(const Orvex::PlayerCommandLine& commandLine) {
+    using namespace Orvex;
+    if (HasOption("bundle"))
+        return std::make_unique<PlayerBundleShellOperations>(
+            commandLine.GetFrameLimit(), commandLine.GetUnloadFrame(), GetFirstOptionValue("bundle"),
+            GetFirstOptionValue("asset"));
+    return std::make_unique<PlayerShellOperations>(commandLine.GetFrameLimit(), commandLine.GetUnloadFrame());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace Orvex;
@@ -44,6 +62,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", commandLine.GetError().c_str());
         std::fprintf(stderr, "%s\n", PlayerCommandLine::GetUsage(argv[0]).c_str());
         return outcome == PlayerCommandLine::Outcome::Help ? 0 : 2;
+    }
+    if (HasOption("bundle") != HasOption("asset")) {
+        std::fprintf(stderr, "error: -bundle and -asset go together\n%s\n",
+                     PlayerCommandLine::GetUsage(argv[0]).c_str());
+        return 2;
     }
     if (!commandLine.GetDataFolder().empty())
         SetDataFolderOverride(commandLine.GetDataFolder());
@@ -71,7 +94,7 @@ int main(int argc, char** argv) {
     InstallModuleInterface<CoroutineWaitServices>(&downloadWaits);
     static HardwareReport hardwareReport;
     InstallModuleInterface<HardwareReportServices>(&hardwareReport);
-    static PlayerShellOperations shell(commandLine.GetFrameLimit(), commandLine.GetUnloadFrame());
-    SetShellOperations(&shell);
+    static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
+    SetShellOperations(shell.get());
     return OrvexMain(argc, argv);
 }

@@ -100,7 +100,8 @@ TEST_F(PlayerCommandLineTest, HelpWinsAndTheUsageListsEveryOption) {
     EXPECT_EQ(Read({"-frames", "x", "--help"}), PlayerCommandLine::Outcome::Help);
     EXPECT_EQ(
         PlayerCommandLine::GetUsage("Pipkar"),
-        "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-batchmode] [-automated] "
+        "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL] [-asset name] "
+        "[-batchmode] [-automated] "
         "[-fmodprofiler] [-fmoddebuglevel level...] [-help]   (N: 0 to 10000000; 0 frames runs until quit)");
 }
 

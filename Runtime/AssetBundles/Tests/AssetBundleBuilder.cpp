@@ -1,7 +1,14 @@
 #include "Runtime/AssetBundles/Tests/AssetBundleBuilder.h"
 
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PreloadData.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -26,6 +33,10 @@ AssetBundleBuilder::AssetBundleBuilder(std::string firstFileName, Layout layout)
 }
 
 AssetBundleBuilder::~AssetBundleBuilder() {
+    for (GameObject* prefab : m_Prefabs)
+        DestroyObjectHighLevel(prefab, true);
+    for (ScriptAsset* script : m_PrefabScripts)
+        DestroySingleObject(script);
     DestroySingleObject(m_Bundle);
     DestroySingleObject(m_PreloadData);
 }
@@ -46,6 +57,33 @@ void AssetBundleBuilder::AddAsset(const std::string& name, Object& asset, const 
 
 void AssetBundleBuilder::SetMainAsset(Object& asset) {
     m_Bundle->m_MainAsset.assetInstanceID = asset.GetInstanceID();
+}
+
+GameObject* AssetBundleBuilder::AddPrefab(const std::string& name, const char* className,
+                                          const char* nameSpace, const char* assemblyName) {
+    ScriptingManager* scripting = GetScriptingManagerPtr();
+    ScriptingClass* klass =
+        scripting != nullptr ? scripting->FindClass(assemblyName, nameSpace, className) : nullptr;
+    if (klass == nullptr) {
+        ReportErrorFormat(0, "The script %s.%s of %s is not loaded", nameSpace, className, assemblyName);
+        return nullptr;
+    }
+    ScriptAsset* script = ScriptAsset::CreateForClass(klass);
+    auto* gameObject = ProduceRuntimeObject<GameObject>();
+    gameObject->SetName(name.c_str());
+    auto* transform = ProduceRuntimeObject<Transform>();
+    auto* component = ProduceRuntimeObject<ScriptBehaviour>();
+    component->SetScript(PPtr<ScriptAsset>(script->GetInstanceID()), nullptr);
+    gameObject->AttachComponent(*transform);
+    gameObject->AttachComponent(*component);
+    gameObject->SetActive(true);
+    m_Prefabs.push_back(gameObject);
+    m_PrefabScripts.push_back(script);
+    AddAsset("", *script);
+    AddAsset("", *transform);
+    AddAsset("", *component);
+    AddAsset(name, *gameObject, {script, transform, component});
+    return gameObject;
 }
 
 void AssetBundleBuilder::AddFile(const std::string& name, const std::string& bytes) {

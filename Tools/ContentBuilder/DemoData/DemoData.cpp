@@ -4,6 +4,7 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -16,6 +17,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
+#include "Tools/ContentBuilder/WebContainerWriter.h"
 
 #include <plist/plist.h>
 
@@ -28,6 +30,10 @@ namespace {
 
 constexpr int32_t kGlobalManagerCount = kPhysics2DSettingsSlot + 1;
 constexpr int32_t kCountdownSteps = 3;
+// Apart from the level's countdown, so that a run shows which one counts.
+constexpr int32_t kBundleCountdownSteps = 5;
+constexpr const char* kBundleFileName = "CAB-countdown";
+constexpr const char* kBundleAssetName = "countdown";
 constexpr float kFixedTimestep = 0.01f;
 constexpr const char* kBundleIdentifier = "net.pipkar.racing";
 
@@ -65,15 +71,21 @@ public:
         return true;
     }
 
+    // Owned from here on, at the next path ID.
+    void AddObject(Object& object) { m_Objects.push_back(&object); }
+    const std::vector<Object*>& GetObjects() const { return m_Objects; }
+
     // A game object with its transform and one script component of the game's class, with the
-    // named 32-bit field of its script set when one is given.
-    bool AddScriptedGameObject(const char* className, const char* fieldName = nullptr, int32_t value = 0) {
+    // named 32-bit field of its script set when one is given; stored as its script, itself, the
+    // transform and the component. Null on failure.
+    GameObject* AddScriptedGameObject(const char* className, const char* fieldName = nullptr,
+                                      int32_t value = 0) {
         auto* scripting =
             static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
         ScriptingClass* klass = scripting->FindClass(kGameAssemblyName, kGameNamespace, className);
         if (klass == nullptr) {
             PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, className);
-            return false;
+            return nullptr;
         }
         auto* gameObject = static_cast<GameObject*>(
             Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -87,10 +99,10 @@ public:
         component->SetScript(PPtr<ScriptAsset>(script->GetInstanceID()), nullptr);
         gameObject->AttachComponent(*component);
         if (fieldName != nullptr && !SetScriptField(*component, fieldName, value))
-            return false;
+            return nullptr;
         gameObject->SetActive(true);
         m_Objects.insert(m_Objects.end(), {script, gameObject, transform, component});
-        return true;
+        return gameObject;
     }
 
     static bool SetScriptField(ScriptBehaviour& component, const char* fieldName, int32_t value) {
@@ -106,16 +118,52 @@ public:
 
     bool Write(const std::string& path) const {
         SerializedFileWriter writer;
+        return AddObjectsTo(writer) && writer.WriteToFile(path);
+    }
+
+    // Empty when a file cannot be written.
+    std::string WriteToMemory() const {
+        SerializedFileWriter writer;
+        DynamicArray<uint8_t> bytes;
+        if (!AddObjectsTo(writer) || !writer.WriteToMemory(bytes))
+            return std::string();
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+
+private:
+    bool AddObjectsTo(SerializedFileWriter& writer) const {
         for (size_t index = 0; index < m_Objects.size(); ++index) {
             if (!writer.AddObject(*m_Objects[index], static_cast<int32_t>(index + 1)))
                 return false;
         }
-        return writer.WriteToFile(path);
+        return true;
     }
 
-private:
     std::vector<Object*> m_Objects;
 };
+
+// The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
+// the bundle object.
+bool AddBundledCountdown(DemoContent& bundleContent) {
+    auto* bundle = static_cast<AssetBundle*>(
+        Object::Produce(AssetBundle::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (bundle == nullptr) {
+        PrintfConsole("The asset bundle class is not registered\n");
+        return false;
+    }
+    bundleContent.AddObject(*bundle);
+    GameObject* countdown = bundleContent.AddScriptedGameObject("Countdown", "steps", kBundleCountdownSteps);
+    if (countdown == nullptr)
+        return false;
+    for (size_t index = 1; index < bundleContent.GetObjects().size(); ++index)
+        bundle->m_PreloadTable.emplace_back(bundleContent.GetObjects()[index]->GetInstanceID());
+    AssetBundleRecord::AssetInfo info;
+    info.preloadSize = static_cast<int32_t>(bundle->m_PreloadTable.size());
+    info.assetInstanceID = countdown->GetInstanceID();
+    bundle->AddAsset(kBundleAssetName, info);
+    bundle->m_MainAsset = info;
+    return true;
+}
 
 // The bundle's information: its identifier and version.
 bool WriteInfoPlist(const std::string& path) {
@@ -133,6 +181,23 @@ bool WriteInfoPlist(const std::string& path) {
 }
 
 } // namespace
+
+bool WriteDemoAssetBundle(const std::string& path) {
+    // The managers give the game's scripts; only the bundle's own objects are written.
+    DemoContent managers;
+    DemoContent bundleContent;
+    if (!managers.AddGlobalManagers() || !AddBundledCountdown(bundleContent))
+        return false;
+    const std::string file = bundleContent.WriteToMemory();
+    WebContainerWriter container;
+    container.AddFile(kBundleFileName, file);
+    const std::string bytes = file.empty() ? std::string() : container.Write(true);
+    if (bytes.empty() || !WriteBytesToFile(bytes.data(), bytes.size(), path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool WriteDemoData(const std::string& bundleFolder) {
     const std::string dataFolder = AppendPathName(bundleFolder, "Data");

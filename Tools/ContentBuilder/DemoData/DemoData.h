@@ -10,4 +10,9 @@ namespace Orvex {
 // classes, the managed runtime and the game's scripts must be up. False, with a line, on failure.
 bool WriteDemoData(const std::string& bundleFolder);
 
+// Writes a compressed container at the path holding the asset bundle "CAB-countdown": a countdown of
+// five steps, a game object with its transform and script component, listed as "countdown". The
+// same needs as WriteDemoData, with the bundle class registered before the engine's classes.
+bool WriteDemoAssetBundle(const std::string& path);
+
 } // namespace Orvex
