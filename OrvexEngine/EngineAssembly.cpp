@@ -1,6 +1,8 @@
 // OrvexEngine/EngineAssembly.cpp
 #include "OrvexEngine/EngineAssembly.h"
 
+#include "OrvexEngine/ColliderClasses.h"
+#include "OrvexEngine/CollisionClasses.h"
 #include "OrvexEngine/ColorClasses.h"
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
@@ -12,8 +14,10 @@
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/QuaternionClass.h"
 #include "OrvexEngine/RandomClass.h"
+#include "OrvexEngine/RigidbodyClass.h"
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/VectorClasses.h"
@@ -187,6 +191,10 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineRandomClass(image);
     DefineGradientClasses(image);
     ManagedClass* scriptBehaviour = DefineObjectHierarchy(image);
+    DefineRigidbodyClass(image);
+    DefinePhysicMaterialClass(image);
+    DefineColliderClasses(image);
+    DefineCollisionClasses(image);
     DefineCoroutineClasses(image);
     DefineBehaviourMethods(*scriptBehaviour, image.FindClass(kNamespace, "Coroutine")->GetType());
     DefineSerializationClasses(image);

@@ -1,9 +1,12 @@
 #include "Runtime/Dynamics/PhysicsModule.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/CollisionScriptBuilder.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/RecordedReports.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 
 namespace Orvex {
@@ -41,8 +44,23 @@ void PhysicsModule::SetCapsuleHeight(CapsuleCollider& capsule, float height) {
     capsule.SetHeight(height);
 }
 
-ScriptingObject* PhysicsModule::ConvertCollisionToScript(const void*) {
-    return nullptr;
+// The record speaks for side 0 while swapped is clear: the receiver sees the other side, and the
+// other side's velocity minus its own.
+ScriptingObject* PhysicsModule::ConvertCollisionToScript(const void* collision) {
+    if (collision == nullptr)
+        return nullptr;
+    const auto& record = *static_cast<const RecordedContact*>(collision);
+    const int self = record.swapped ? 1 : 0;
+    const int other = 1 - self;
+    CollisionScriptBuilder::CollisionView view;
+    view.otherBody = record.bodies[other];
+    view.otherCollider = record.colliders[other];
+    view.relativeVelocity = record.swapped ? record.relativeVelocity : -record.relativeVelocity;
+    view.contacts.reserve(record.points.size());
+    for (const RecordedContactPoint& point : record.points)
+        view.contacts.push_back({point.point, record.swapped ? -point.normal : point.normal,
+                                 point.colliders[self], point.colliders[other]});
+    return GetModuleInterface<CollisionScriptBuilder>().Build(view);
 }
 
 PhysicMaterial* PhysicsModule::GetColliderMaterial(const Collider& collider) {

@@ -5,8 +5,8 @@
 namespace Orvex {
 
 // The physics operations other modules reach through IPhysics. The mesh, height-field and cloth
-// slots answer null or false until those features exist; the script Collision object is made by
-// the script host, so slot 8 answers null here.
+// slots answer null or false until those features exist; slot 8 hands the receiver's view of a
+// collision to the installed CollisionScriptBuilder.
 class PhysicsModule : public IPhysics {
 public:
     void SetRigidbodyState(Rigidbody& body, const RigidbodyState& state) override;

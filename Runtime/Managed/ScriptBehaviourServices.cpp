@@ -1,5 +1,8 @@
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 
+#include "Runtime/Core/Utilities/IPhysics.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+
 #include <atomic>
 
 namespace Orvex {
@@ -10,6 +13,11 @@ namespace {
 std::atomic<bool> g_WorldPlaying{false};
 
 } // namespace
+
+ScriptingObject* ScriptBehaviourServices::GetCollisionObject(const void* collision) {
+    IPhysics* physics = GetIPhysics();
+    return physics != nullptr ? physics->ConvertCollisionToScript(collision) : nullptr;
+}
 
 bool IsWorldPlaying() {
     return g_WorldPlaying.load(std::memory_order_relaxed);

@@ -51,8 +51,9 @@ public:
     // The current GUI event's type word.
     virtual int32_t GetCurrentEventType() const { return -1; }
 
-    // The managed record of a native collision; null without physics.
-    virtual ScriptingObject* GetCollisionObject(const void* /*collision*/) { return nullptr; }
+    // The managed record of a native collision, made by physics (IPhysics slot 8); null without
+    // physics.
+    virtual ScriptingObject* GetCollisionObject(const void* collision);
     virtual ScriptingObject* GetCollision2DObject(const void* /*collision*/) { return nullptr; }
 
     // Without an audio module no filter is made and no DSP exists.

@@ -55,13 +55,14 @@ TEST_F(EngineAssemblyTest, FillsTheCommonTableWithoutAMissingEntry) {
           common.serializePrivateVariables, common.iSerializationCallbackReceiver, common.waitForSeconds,
           common.coroutine, common.asyncOperation})
         EXPECT_NE(klass, nullptr);
-    // The table's classes whose parts come later are declared; the build has no physics,
+    // The table's classes whose parts come later are declared; the build has no ray-cast hit,
     // networking, terrain or banner classes, whose entries are optional.
     for (ScriptingClass* klass : {common.camera, common.resolution, common.textGenerator, common.gcScoreData,
-                                  common.hideInInspector, common.assetBundleRequest, common.display})
+                                  common.hideInInspector, common.assetBundleRequest, common.display,
+                                  common.collider, common.collision})
         EXPECT_NE(klass, nullptr);
-    for (ScriptingClass* klass : {common.raycastHit, common.collider, common.collision, common.rpc,
-                                  common.terrain, common.adBannerView, common.www})
+    for (ScriptingClass* klass :
+         {common.raycastHit, common.rpc, common.terrain, common.adBannerView, common.www})
         EXPECT_EQ(klass, nullptr);
     EXPECT_EQ(common.fireBannerWasClicked, nullptr);
     ASSERT_NE(common.event, nullptr);
