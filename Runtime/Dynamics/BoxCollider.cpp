@@ -35,6 +35,11 @@ Kit::Mat34 BoxCollider::GetWorldPose() const {
     return WorldPoseAt(m_Center);
 }
 
+void BoxCollider::ScaleChanged() {
+    if (m_Shape != nullptr)
+        m_Shape->setDimensions(ToKit(ScaledHalfExtents()));
+}
+
 void BoxCollider::Create(const Rigidbody* ignore) {
     Cleanup();
     Kit::ShapeDesc desc = Kit::ShapeDesc::box();
@@ -52,7 +57,7 @@ void BoxCollider::SetSize(const Vector3f& size) {
 
 void BoxCollider::SetCenter(const Vector3f& center) {
     m_Center = center;
-    ApplyPose();
+    TransformChanged(kCenterChanged);
 }
 
 void BoxCollider::OnLoaded(int32_t awakeMode) {

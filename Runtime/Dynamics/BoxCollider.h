@@ -25,6 +25,7 @@ public:
     void SetCenter(const Vector3f& center);
 
     void Create(const Rigidbody* ignore) override;
+    void ScaleChanged() override;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);

@@ -18,11 +18,10 @@ namespace {
 constexpr float kSmallestCapsuleSize = 1e-5f;
 constexpr uint32_t kCapsuleSizeMetaFlags = 0x800;
 constexpr float kQuarterTurn = 0.70710677f;
-// The kit's capsule stands along its y axis; these lay it along the collider's direction. The half
-// turn's w is what cos(pi / 2) gives in single precision.
+// The kit's capsule stands along its y axis; these lay it along the collider's direction.
 constexpr Quaternionf kAlongX{0, 0, kQuarterTurn, kQuarterTurn};
 constexpr Quaternionf kAlongZ{kQuarterTurn, 0, 0, kQuarterTurn};
-constexpr Quaternionf kAlongY{1, 0, 0, -4.371139e-08f};
+constexpr Quaternionf kAlongY = kHalfTurnAboutX;
 
 } // namespace
 
@@ -47,6 +46,25 @@ float CapsuleCollider::ScaledHeight() const {
 Kit::Mat34 CapsuleCollider::GetWorldPose() const {
     const Quaternionf& along = m_Direction == 0 ? kAlongX : m_Direction == 2 ? kAlongZ : kAlongY;
     return WorldPoseAt(m_Center, along);
+}
+
+void CapsuleCollider::ScaleChanged() {
+    if (m_Shape == nullptr)
+        return;
+    m_Shape->setRadius(ScaledRadius());
+    m_Shape->setHeight(ScaledHeight());
+}
+
+AABB CapsuleCollider::GetBounds() const {
+    if (m_Shape == nullptr)
+        return Collider::GetBounds();
+    const Kit::Mat34 pose = GetWorldPose();
+    const float halfHeight = m_Shape->getHeight() / 2;
+    AABB bounds(TransformByPose(pose, Vector3f(0, halfHeight, 0)), Vector3f::zero);
+    bounds.Encapsulate(TransformByPose(pose, Vector3f(0, -halfHeight, 0)));
+    const float r = m_Shape->getRadius();
+    bounds.m_Extent += Vector3f(r, r, r);
+    return bounds;
 }
 
 void CapsuleCollider::Create(const Rigidbody* ignore) {
@@ -75,7 +93,7 @@ void CapsuleCollider::SetHeight(float height) {
 
 void CapsuleCollider::SetCenter(const Vector3f& center) {
     m_Center = center;
-    ApplyPose();
+    TransformChanged(kCenterChanged);
 }
 
 void CapsuleCollider::OnLoaded(int32_t awakeMode) {
@@ -83,6 +101,7 @@ void CapsuleCollider::OnLoaded(int32_t awakeMode) {
         SetRadius(m_Radius);
         SetHeight(m_Height);
         SetCenter(m_Center);
+        TransformChanged(kOwnGeometryChanged);
     }
     Collider::OnLoaded(awakeMode);
 }

@@ -34,6 +34,8 @@ public:
     float ScaledHeight() const;
 
     void Create(const Rigidbody* ignore) override;
+    void ScaleChanged() override;
+    AABB GetBounds() const override;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);

@@ -10,11 +10,14 @@
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -27,6 +30,20 @@ constexpr uint32_t kColliderMetaFlags = 0x800;
 constexpr uint32_t kEnabledMetaFlags = 0x101;
 constexpr int32_t kRaycastColliderClassID = 140;
 constexpr uint32_t kVectorNodeFlag = 0x200000;
+// A scale change, or the kind's own geometry, moves the body's mass distribution.
+constexpr uint32_t kMassChangingMask = 0x80000008;
+
+void HandleLayersChanged(Object* receiver, int32_t, const MessagePayload&) {
+    static_cast<Collider*>(receiver)->OnLayersChanged();
+}
+
+void HandleForceRecreate(Object* receiver, int32_t, const MessagePayload&) {
+    static_cast<Collider*>(receiver)->OnForceRecreate();
+}
+
+void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
+    static_cast<Collider*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
+}
 
 } // namespace
 
@@ -170,17 +187,58 @@ void Collider::SetStaticPose() {
     m_Shape->setGlobalPose(pose);
 }
 
-void Collider::ApplyPose() {
+void Collider::InitializeClass() {
+    RegisterMessageHandler(kClassID, kOnLayersChanged, &HandleLayersChanged);
+    RegisterMessageHandler(kClassID, kForceRecreateCollider, &HandleForceRecreate);
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
+}
+
+void Collider::OnLayersChanged() {
+    if (m_Shape != nullptr)
+        m_Shape->setGroup(uint16_t(GetGameObject()->GetLayer()));
+}
+
+void Collider::OnForceRecreate() {
+    const GameObject* gameObject = GetGameObject();
+    if (gameObject != nullptr && gameObject->IsActive() && m_Enabled)
+        Create(nullptr);
+}
+
+void Collider::Recreate() {
+    if (m_Shape == nullptr)
+        return;
+    Cleanup();
+    Create(nullptr);
+}
+
+void Collider::TransformChanged(uint32_t mask) {
+    if (m_Shape != nullptr && (mask & kChangedParent) != 0 &&
+        GetAttachedRigidbody() != FindAttachedRigidbody(nullptr))
+        Recreate();
     if (m_Shape == nullptr)
         return;
     if (m_StaticActor != nullptr) {
         SetStaticPose();
-        return;
+    } else {
+        Kit::Mat34 pose;
+        if (GetRelativeToBodyPose(pose))
+            m_Shape->setLocalPose(pose);
+        const Rigidbody* body = GetAttachedRigidbody();
+        if (body != nullptr && (body->GetGameObject() != GetGameObject() || (mask & kMassChangingMask) != 0))
+            UpdateBodyMass();
     }
-    Kit::Mat34 pose;
-    if (GetRelativeToBodyPose(pose))
-        m_Shape->setLocalPose(pose);
-    UpdateBodyMass();
+    if ((mask & kChangedScale) != 0)
+        ScaleChanged();
+}
+
+AABB Collider::GetBounds() const {
+    if (m_Shape == nullptr)
+        return AABB(GetGameObject()->GetTransformComponent()->GetPosition(), Vector3f::zero);
+    Kit::Bounds3 bounds{{FLT_MAX, FLT_MAX, FLT_MAX}, {-FLT_MAX, -FLT_MAX, -FLT_MAX}};
+    m_Shape->getWorldBounds(bounds);
+    const Vector3f min = FromKit(bounds.min);
+    const Vector3f max = FromKit(bounds.max);
+    return AABB((min + max) * 0.5f, (max - min) * 0.5f);
 }
 
 void Collider::CreateShapeFromDesc(Kit::ShapeDesc& desc, bool applyMaterial, const Rigidbody* ignore) {
@@ -289,6 +347,6 @@ template void Collider::Transfer(BinaryTransferWriter&);
 template void Collider::Transfer(BinaryTransferReader&);
 template void Collider::Transfer(TypeTreeTransfer&);
 
-ORVEX_IMPLEMENT_ABSTRACT_CLASS(Collider, Collider::kClassID, Component::kClassID)
+ORVEX_IMPLEMENT_ABSTRACT_CLASS(Collider, Collider::kClassID, Component::kClassID, &Collider::InitializeClass)
 
 } // namespace Orvex

@@ -1,5 +1,6 @@
 // Runtime/Dynamics/Collider.h
 #pragma once
+#include "Runtime/Core/Math/AABB.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
@@ -62,6 +63,25 @@ public:
     // The body's actor went with its shapes; the collider forgets its own.
     void ForgetShape() { m_Shape = nullptr; }
 
+    // The shape's world box; without a shape an empty box at the transform's position.
+    virtual AABB GetBounds() const;
+    // A shape made again, when there is one.
+    virtual void Recreate();
+    // The transform moved (bits of the transform-changed message, 0x80000000 for the kind's own
+    // centre): a move under another body re-creates the shape, else the shape is placed again.
+    virtual void TransformChanged(uint32_t mask);
+    // The kind's size with the transform's scale onto the shape.
+    virtual void ScaleChanged() = 0;
+    // The shape's collision group follows the game object's layer.
+    void OnLayersChanged();
+    void OnForceRecreate();
+    // Class start-up: the layer, re-creation and transform-changed handlers.
+    static void InitializeClass();
+
+    // The centre setters' mask: position and rotation, and the collider's own geometry.
+    static constexpr uint32_t kCenterChanged = 0x80000003;
+    static constexpr uint32_t kOwnGeometryChanged = 0x80000000;
+
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
 
@@ -76,8 +96,6 @@ protected:
     // Places a static collider's shape; a pose that is not finite would corrupt the kit's
     // broadphase, so the shape keeps its old one.
     void SetStaticPose();
-    // After a change of centre: the static shape placed again, or the attached one moved in its body.
-    void ApplyPose();
     void UpdateBodyMass();
     static bool IsFinitePose(const Kit::Mat34& pose);
     static void ReportNonFinitePose();

@@ -24,6 +24,10 @@ inline Kit::Quat ToKit(const Quaternionf& q) {
     return Kit::Quat{q.x, q.y, q.z, q.w};
 }
 
+// A half turn about x, with the w that cos(pi / 2) gives in single precision: the kit's capsule,
+// standing along its y axis, turned upside down.
+inline constexpr Quaternionf kHalfTurnAboutX{1, 0, 0, -4.371139e-08f};
+
 inline Kit::Mat34 PoseOf(const Vector3f& position, const Quaternionf& rotation) {
     Matrix3x3f matrix;
     QuaternionToMatrix3x3(rotation, matrix);
@@ -33,6 +37,14 @@ inline Kit::Mat34 PoseOf(const Vector3f& position, const Quaternionf& rotation) 
             pose.m[row][column] = matrix.Get(row, column);
     pose.t = ToKit(position);
     return pose;
+}
+
+// The pose applied to a point in its own frame.
+inline Vector3f TransformByPose(const Kit::Mat34& pose, const Vector3f& p) {
+    Vector3f result;
+    for (int row = 0; row < 3; ++row)
+        result[row] = pose.m[row][0] * p.x + pose.m[row][1] * p.y + pose.m[row][2] * p.z;
+    return result + FromKit(pose.t);
 }
 
 // inverse(from) * to: the pose "to" seen from the frame "from".

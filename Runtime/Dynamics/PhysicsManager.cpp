@@ -18,6 +18,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
@@ -374,11 +375,24 @@ void PhysicsManager::Simulate() {
     if (Kit::Scene* holding = GetHoldingScene())
         holding->flushCaches();
     StepScene(*scene, time->GetFixedDeltaTime());
+    SetColliderTransformHandling(false);
     for (const std::vector<Rigidbody*>& list : m_DepthLists)
         for (Rigidbody* body : list)
             if (!body->IsSleeping() && !body->GetTransformDrivesPose())
                 body->WritePoseToTransform();
+    SetColliderTransformHandling(true);
     ProcessRecordedReports();
+}
+
+void PhysicsManager::SetColliderTransformHandling(bool handling) {
+    if (m_ColliderClassIDs.empty())
+        for (int32_t classID = 0; classID < Object::kClassCount; ++classID)
+            if (Object::IsDerivedFrom(classID, Collider::kClassID))
+                m_ColliderClassIDs.push_back(classID);
+    const int32_t messageID = kOnTransformChanged.GetMessageID();
+    for (int32_t classID : m_ColliderClassIDs)
+        SetMessageHandled(classID, messageID, handling);
+    m_ColliderTransformHandling = handling;
 }
 
 int32_t PhysicsManager::AddRigidbodyToDepthList(int32_t depth, Rigidbody& body) {
@@ -439,6 +453,8 @@ void PhysicsManager::InterpolateBodies() {
     float elapsed = 0;
     const float t =
         InterpolationFraction(time->GetCurTime(), m_LastFixedStepTime, time->GetFixedDeltaTime(), elapsed);
+    SetColliderTransformHandling(false);
+    SetMessageHandled(Rigidbody::kClassID, kOnTransformChanged.GetMessageID(), false);
     for (RigidbodyInterpolationNode* node : m_InterpolationList) {
         Rigidbody& body = *node->body;
         Transform* transform = body.GetGameObject()->GetTransformComponent();
@@ -451,6 +467,8 @@ void PhysicsManager::InterpolateBodies() {
             transform->SetPositionAndRotation(body.GetPosition() + body.GetVelocity() * elapsed,
                                               ExtrapolatedRotation(body, elapsed));
     }
+    SetMessageHandled(Rigidbody::kClassID, kOnTransformChanged.GetMessageID(), true);
+    SetColliderTransformHandling(true);
 }
 
 void PhysicsManager::BeginClothScenes() {

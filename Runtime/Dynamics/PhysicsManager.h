@@ -95,6 +95,11 @@ public:
     void EndClothScenes();
     float GetSmoothedClothDelta() const { return m_SmoothedClothDelta; }
 
+    // Off while the fixed step and interpolation write body poses back, so those writes do not
+    // reach the colliders' transform-changed handler.
+    bool GetColliderTransformHandling() const { return m_ColliderTransformHandling; }
+    void SetColliderTransformHandling(bool handling);
+
     // Scene ray casts over every shape whose layer is in the mask; an endless distance is the
     // largest float. All hits come in the kit's order, unsorted, in one array kept for the run.
     bool RaycastAny(const Ray& ray, float distance, uint32_t layerMask) const;
@@ -130,6 +135,8 @@ private:
     // The fixed clock at the last step, which interpolation measures from.
     double m_LastFixedStepTime = 0;
     float m_SmoothedClothDelta = 0;
+    bool m_ColliderTransformHandling = true;
+    std::vector<int32_t> m_ColliderClassIDs;
     std::vector<RaycastHit> m_RaycastHits;
     std::vector<RecordedTrigger> m_Triggers;
     std::vector<RecordedContact> m_Contacts;

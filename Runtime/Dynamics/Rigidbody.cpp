@@ -7,8 +7,11 @@
 #include "Runtime/Dynamics/KitConversions.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/RaycastCollider.h"
 #include "Runtime/Dynamics/RigidbodyInterpolationNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -27,6 +30,14 @@ constexpr float kMinimumMass = 1e-7f;
 // Every body's flags carry these two kit flags besides the settings'.
 constexpr uint32_t kBodyBaseFlags = 0x900;
 constexpr int32_t kDeactivateBeforeDestruction = 3;
+// Set when an animation that animates physics moved the transform: the kinematic move alone.
+constexpr uint32_t kChangedByPhysicsAnimation = 0x10;
+// An awake that asks the colliders below to attach their shapes to this body.
+constexpr int32_t kAwakeRecreateColliders = 8;
+
+void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
+    static_cast<Rigidbody*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
+}
 
 } // namespace
 
@@ -151,6 +162,9 @@ void Rigidbody::OnLoaded(int32_t awakeMode) {
         SyncPoseFromTransform();
     if (m_Actor != nullptr && !m_Actor->readBodyFlag(Kit::kBodyKinematic))
         m_TransformDrivesPose = false;
+    if ((awakeMode & kAwakeRecreateColliders) != 0)
+        if (Transform* transform = GetGameObject()->GetTransformComponent())
+            transform->BroadcastMessageToHierarchy(kForceRecreateCollider, MessagePayload());
     UpdateDepthOrder();
 }
 
@@ -195,6 +209,48 @@ void Rigidbody::SyncPoseFromTransform() {
     }
 }
 
+void Rigidbody::InitializeClass() {
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
+}
+
+void Rigidbody::TransformChanged(uint32_t mask) {
+    const Transform* transform = GetGameObject()->GetTransformComponent();
+    if (m_Actor == nullptr || transform == nullptr)
+        return;
+    const bool kinematic = m_Actor->readBodyFlag(Kit::kBodyKinematic);
+    const PhysicsManager* manager = GetPhysicsManagerPtr();
+    if (!kinematic && manager != nullptr && !manager->GetColliderTransformHandling() &&
+        !m_Actor->isSleeping())
+        return;
+    const bool moved = (mask & kChangedPosition) != 0;
+    const bool turned = (mask & kChangedRotation) != 0;
+    if (!moved && !turned && (mask & kChangedScale) == 0)
+        return;
+    Vector3f position;
+    Quaternionf rotation;
+    transform->GetPositionAndRotation(position, rotation);
+    const bool whole = (moved && turned) || (mask & kChangedScale) != 0;
+    if (!kinematic || (mask & kChangedByPhysicsAnimation) == 0) {
+        if (whole)
+            m_Actor->setGlobalPose(PoseOf(position, rotation));
+        else if (turned)
+            m_Actor->setGlobalOrientationQuat(ToKit(rotation));
+        else
+            m_Actor->setGlobalPosition(ToKit(position));
+    }
+    if (!kinematic) {
+        SkipInterpolation();
+        return;
+    }
+    if (whole)
+        m_Actor->moveGlobalPose(PoseOf(position, rotation));
+    else if (turned)
+        m_Actor->moveGlobalOrientationQuat(ToKit(rotation));
+    else
+        m_Actor->moveGlobalPosition(ToKit(position));
+    m_TransformDrivesPose = true;
+}
+
 void Rigidbody::WritePoseToTransform(bool notify) {
     Transform* transform = GetGameObject()->GetTransformComponent();
     if (m_Actor == nullptr || transform == nullptr)
@@ -225,8 +281,12 @@ void Rigidbody::UpdateMassFromShapes() {
     if (m_Actor == nullptr || !m_ImplicitMassProperties)
         return;
     bool solid = false;
-    for (size_t i = 0; i < m_Actor->getNbShapes() && !solid; ++i)
-        solid = !m_Actor->getShape(i)->isTrigger();
+    for (size_t i = 0; i < m_Actor->getNbShapes() && !solid; ++i) {
+        const Kit::Shape& shape = *m_Actor->getShape(i);
+        const auto* collider = static_cast<const Collider*>(shape.userData);
+        solid = !shape.isTrigger() &&
+                (collider == nullptr || collider->GetClassID() != RaycastCollider::kClassID);
+    }
     if (solid && m_Actor->updateMassFromShapes(0, m_Mass))
         return;
     // Without a solid shape the body is a point mass at its origin.
@@ -415,6 +475,6 @@ void Rigidbody::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-ORVEX_IMPLEMENT_CLASS(Rigidbody, Rigidbody::kClassID, Component::kClassID)
+ORVEX_IMPLEMENT_CLASS(Rigidbody, Rigidbody::kClassID, Component::kClassID, &Rigidbody::InitializeClass)
 
 } // namespace Orvex

@@ -77,6 +77,12 @@ public:
     void RefreshMassFromShapes() { UpdateMassFromShapes(); }
     bool IsInMainScene() const { return m_InMainScene; }
     bool GetTransformDrivesPose() const { return m_TransformDrivesPose; }
+    // The transform moved (bits of the transform-changed message): the actor follows, a kinematic
+    // one by a kinematic move as well, unless an awake dynamic body is being written back.
+    void TransformChanged(uint32_t mask);
+    // Class start-up: the transform-changed handler.
+    static void InitializeClass();
+
     // The kit pose onto the transform, as the fixed step writes it back; unnotified, the transform
     // sends no change message.
     void WritePoseToTransform(bool notify = true);

@@ -35,6 +35,18 @@ Kit::Mat34 SphereCollider::GetWorldPose() const {
     return WorldPoseAt(m_Center);
 }
 
+void SphereCollider::ScaleChanged() {
+    if (m_Shape != nullptr)
+        m_Shape->setRadius(ScaledRadius());
+}
+
+AABB SphereCollider::GetBounds() const {
+    if (m_Shape == nullptr)
+        return Collider::GetBounds();
+    const float r = m_Shape->getRadius();
+    return AABB(GetGameObject()->GetTransformComponent()->TransformPoint(m_Center), Vector3f(r, r, r));
+}
+
 void SphereCollider::Create(const Rigidbody* ignore) {
     Cleanup();
     Kit::ShapeDesc desc = Kit::ShapeDesc::sphere();
@@ -52,7 +64,7 @@ void SphereCollider::SetRadius(float radius) {
 
 void SphereCollider::SetCenter(const Vector3f& center) {
     m_Center = center;
-    ApplyPose();
+    TransformChanged(kCenterChanged);
 }
 
 void SphereCollider::OnLoaded(int32_t awakeMode) {

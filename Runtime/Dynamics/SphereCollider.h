@@ -27,6 +27,8 @@ public:
     float ScaledRadius() const;
 
     void Create(const Rigidbody* ignore) override;
+    void ScaleChanged() override;
+    AABB GetBounds() const override;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);

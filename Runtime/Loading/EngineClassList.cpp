@@ -26,6 +26,7 @@ ORVEX_DECLARE_CLASS(Collider)
 ORVEX_DECLARE_CLASS(BoxCollider)
 ORVEX_DECLARE_CLASS(SphereCollider)
 ORVEX_DECLARE_CLASS(CapsuleCollider)
+ORVEX_DECLARE_CLASS(RaycastCollider)
 ORVEX_DECLARE_CLASS(ConstantForce)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(AudioManager)
@@ -56,6 +57,7 @@ void RegisterEngineModuleClasses(BuiltinEngineModule module) {
         RegisterBoxColliderClassCallbacks();
         RegisterSphereColliderClassCallbacks();
         RegisterCapsuleColliderClassCallbacks();
+        RegisterRaycastColliderClassCallbacks();
         RegisterConstantForceClassCallbacks();
         break;
     case kPhysics2DModule:

@@ -23,6 +23,7 @@ ORVEX_DECLARE_CLASS(Collider)
 ORVEX_DECLARE_CLASS(BoxCollider)
 ORVEX_DECLARE_CLASS(SphereCollider)
 ORVEX_DECLARE_CLASS(CapsuleCollider)
+ORVEX_DECLARE_CLASS(RaycastCollider)
 ORVEX_DECLARE_CLASS(ConstantForce)
 
 namespace {
@@ -80,6 +81,7 @@ void RegisterDynamicsTestClasses() {
         RegisterBoxColliderClassCallbacks();
         RegisterSphereColliderClassCallbacks();
         RegisterCapsuleColliderClassCallbacks();
+        RegisterRaycastColliderClassCallbacks();
         RegisterConstantForceClassCallbacks();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
