@@ -63,19 +63,6 @@ void ExpectVector(const Vector3Layout& actual, const Vector3Layout& expected, fl
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-std::string ScriptResult::Text() const {
-    return ManagedStringToUTF8(static_cast<ManagedString*>(value));
-}
-
-std::string ScriptResult::ExceptionClass() const {
-    return exception != nullptr ? exception->m_Class->GetName() : "";
-}
-
-std::string ScriptResult::ExceptionMessage() const {
-    return exception != nullptr ? ManagedStringToUTF8(static_cast<ManagedException*>(exception)->m_Message)
-                                : "";
-}
-
 const ManagedMethod* FindOverload(const char* className, const char* name,
                                   std::initializer_list<const ManagedType*> parameters) {
     for (const ManagedMethod* method : EngineClass(className)->GetMethods()) {

@@ -4,8 +4,8 @@
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 
-#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -24,22 +24,6 @@ const ManagedType* CoreType(ManagedCoreClass which);
 const ManagedType* V3();
 
 void ExpectVector(const Vector3Layout& actual, const Vector3Layout& expected, float tolerance = 0.0f);
-
-// What a call answered: its result or the exception it raised.
-struct ScriptResult {
-    ManagedObject* value = nullptr;
-    ManagedObject* exception = nullptr;
-
-    template <typename T>
-    T As() const {
-        T result;
-        std::memcpy(&result, ManagedObjectGetData(value), sizeof(T));
-        return result;
-    }
-    std::string Text() const;
-    std::string ExceptionClass() const;
-    std::string ExceptionMessage() const;
-};
 
 // The method of that name whose parameters are exactly these types; null when there is none.
 const ManagedMethod* FindOverload(const char* className, const char* name,

@@ -11,18 +11,16 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Threads/Thread.h"
-#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 
 #include <gtest/gtest.h>
 
@@ -40,41 +38,7 @@ extern "C" const char* __asan_default_options() {
 namespace Orvex {
 namespace {
 
-class ObjectBindingsEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Thread::SetMainThreadID();
-        InstallObjectInternalCalls();
-        StartScriptingRuntime();
-        RegisterEngineAssembly();
-        RegisterEngineClasses();
-        Object::InitializeAllClasses();
-        if (GetActiveGameObjectLists() == nullptr)
-            CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
-        FinalizeMessageHandlers();
-    }
-    void TearDown() override {
-        ReleaseMessageHandlerTable();
-        RemoveScriptingRuntimeHooks();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ObjectBindingsEnvironment);
-
-// What a call into managed code answered: its result or the exception it threw.
-struct Answer {
-    ManagedObject* result = nullptr;
-    ManagedObject* exception = nullptr;
-
-    std::string Text() const { return ManagedStringToUTF8(static_cast<ManagedString*>(result)); }
-    bool Boolean() const { return *static_cast<bool*>(ManagedObjectGetData(result)); }
-    int32_t Integer() const { return *static_cast<int32_t*>(ManagedObjectGetData(result)); }
-    std::string ExceptionClass() const { return exception != nullptr ? exception->m_Class->GetName() : ""; }
-    std::string ExceptionMessage() const {
-        return ManagedStringToUTF8(static_cast<ManagedException*>(exception)->m_Message);
-    }
-};
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
 
 class ObjectBindingsTest : public testing::Test {
 protected:
@@ -109,17 +73,10 @@ protected:
     }
 
     // The method of OrvexEngine.Object with that name and parameter count, called as a script calls it.
-    Answer Call(ManagedObject* target, const char* name, std::initializer_list<void*> arguments) const {
-        const ManagedMethod* method =
-            m_ObjectClass->FindMethod(name, static_cast<int32_t>(arguments.size()), 0);
-        EXPECT_NE(method, nullptr) << name;
-        std::vector<void*> pointers(arguments);
-        Answer answer;
-        if (method != nullptr)
-            answer.result = method->Invoke(target, pointers.data(), &answer.exception);
-        return answer;
+    ScriptResult Call(ManagedObject* target, const char* name, std::initializer_list<void*> arguments) const {
+        return CallMember(*m_ObjectClass, target, name, arguments);
     }
-    Answer Compare(ManagedObject* left, ManagedObject* right) const {
+    ScriptResult Compare(ManagedObject* left, ManagedObject* right) const {
         return Call(nullptr, "op_Equality", {left, right});
     }
 
@@ -137,9 +94,9 @@ TEST_F(ObjectBindingsTest, LiveWrapperIsOnePerObjectWithItsNameAndEngineType) {
               car);
     EXPECT_EQ(Call(car, "ToString", {}).Text(), "Car (OrvexEngine.GameObject)");
     EXPECT_EQ(Call(car, "get_name", {}).Text(), "Car");
-    EXPECT_TRUE(Call(nullptr, "op_Implicit", {car}).Boolean());
-    EXPECT_TRUE(Compare(car, car).Boolean());
-    EXPECT_FALSE(Compare(car, NewCar()).Boolean());
+    EXPECT_TRUE(Call(nullptr, "op_Implicit", {car}).As<bool>());
+    EXPECT_TRUE(Compare(car, car).As<bool>());
+    EXPECT_FALSE(Compare(car, NewCar()).As<bool>());
 
     Call(car, "set_name", {ManagedStringFromUTF8("Truck")});
     EXPECT_EQ(Call(car, "get_name", {}).Text(), "Truck");
@@ -148,37 +105,37 @@ TEST_F(ObjectBindingsTest, LiveWrapperIsOnePerObjectWithItsNameAndEngineType) {
 
 TEST_F(ObjectBindingsTest, CloneIsNamedWithTheSuffixAndHasAWrapperOfItsOwn) {
     ManagedObject* car = NewCar();
-    const Answer clone = Call(nullptr, "Instantiate", {car});
+    const ScriptResult clone = Call(nullptr, "Instantiate", {car});
     ASSERT_EQ(clone.exception, nullptr) << clone.ExceptionClass();
-    ASSERT_NE(clone.result, nullptr);
+    ASSERT_NE(clone.value, nullptr);
     auto* copy = static_cast<GameObject*>(
-        static_cast<EngineObjectLayout*>(clone.result)->m_OrvexRuntimeReferenceData.cachedPtr);
+        static_cast<EngineObjectLayout*>(clone.value)->m_OrvexRuntimeReferenceData.cachedPtr);
     m_GameObjects.push_back(copy);
-    EXPECT_EQ(Call(clone.result, "get_name", {}).Text(), "Car(Clone)");
-    EXPECT_FALSE(Compare(clone.result, car).Boolean());
-    EXPECT_EQ(clone.result->m_Class, car->m_Class);
+    EXPECT_EQ(Call(clone.value, "get_name", {}).Text(), "Car(Clone)");
+    EXPECT_FALSE(Compare(clone.value, car).As<bool>());
+    EXPECT_EQ(clone.value->m_Class, car->m_Class);
 }
 
 TEST_F(ObjectBindingsTest, DestroyedWrapperCountsAsNullButKeepsItsID) {
     ManagedObject* car = NewCar();
     ManagedObject* other = NewCar("Other");
-    const int32_t id = Call(car, "GetInstanceID", {}).Integer();
+    const int32_t id = Call(car, "GetInstanceID", {}).As<int32_t>();
     ASSERT_NE(id, 0);
     ManagedObject* text = ManagedStringFromUTF8("x");
-    EXPECT_FALSE(Call(car, "Equals", {text}).Boolean());
+    EXPECT_FALSE(Call(car, "Equals", {text}).As<bool>());
     Destroy(car);
     Destroy(other);
 
-    EXPECT_TRUE(Compare(car, nullptr).Boolean());
-    EXPECT_FALSE(Call(nullptr, "op_Implicit", {car}).Boolean());
-    EXPECT_TRUE(Call(nullptr, "op_Inequality", {car, NewCar()}).Boolean());
-    EXPECT_TRUE(Compare(car, other).Boolean());
-    EXPECT_EQ(Call(car, "GetInstanceID", {}).Integer(), id);
-    EXPECT_EQ(Call(car, "GetHashCode", {}).Integer(), id);
+    EXPECT_TRUE(Compare(car, nullptr).As<bool>());
+    EXPECT_FALSE(Call(nullptr, "op_Implicit", {car}).As<bool>());
+    EXPECT_TRUE(Call(nullptr, "op_Inequality", {car, NewCar()}).As<bool>());
+    EXPECT_TRUE(Compare(car, other).As<bool>());
+    EXPECT_EQ(Call(car, "GetInstanceID", {}).As<int32_t>(), id);
+    EXPECT_EQ(Call(car, "GetHashCode", {}).As<int32_t>(), id);
     EXPECT_EQ(Call(car, "ToString", {}).Text(), "null");
-    EXPECT_TRUE(Call(car, "Equals", {text}).Boolean());
+    EXPECT_TRUE(Call(car, "Equals", {text}).As<bool>());
 
-    const Answer name = Call(car, "get_name", {});
+    const ScriptResult name = Call(car, "get_name", {});
     EXPECT_EQ(name.ExceptionClass(), "NullReferenceException");
     EXPECT_EQ(name.ExceptionMessage(), "");
     EXPECT_EQ(Call(nullptr, "Instantiate", {car}).ExceptionClass(), "NullReferenceException");
@@ -190,18 +147,18 @@ TEST_F(ObjectBindingsTest, DestroyedWrapperCountsAsNullButKeepsItsID) {
 TEST_F(ObjectBindingsTest, ObjectMadeByAScriptIsNeverBound) {
     ManagedObject* made = ManagedHeap::NewObject(m_ObjectClass);
     ASSERT_EQ(Call(made, ".ctor", {}).exception, nullptr);
-    EXPECT_TRUE(Compare(made, nullptr).Boolean());
-    EXPECT_FALSE(Call(nullptr, "op_Implicit", {made}).Boolean());
-    EXPECT_EQ(Call(made, "GetInstanceID", {}).Integer(), 0);
+    EXPECT_TRUE(Compare(made, nullptr).As<bool>());
+    EXPECT_FALSE(Call(nullptr, "op_Implicit", {made}).As<bool>());
+    EXPECT_EQ(Call(made, "GetInstanceID", {}).As<int32_t>(), 0);
 }
 
 TEST_F(ObjectBindingsTest, InstantiatingANullReferenceIsAnArgumentError) {
-    const Answer single = Call(nullptr, "Instantiate", {nullptr});
+    const ScriptResult single = Call(nullptr, "Instantiate", {nullptr});
     EXPECT_EQ(single.ExceptionClass(), "ArgumentException");
     EXPECT_EQ(single.ExceptionMessage(), "The thing you want to instantiate is null.");
     Vector3Layout position{1.0f, 2.0f, 3.0f};
     QuaternionLayout rotation{0.0f, 0.0f, 0.0f, 1.0f};
-    const Answer placed = Call(nullptr, "Instantiate", {nullptr, &position, &rotation});
+    const ScriptResult placed = Call(nullptr, "Instantiate", {nullptr, &position, &rotation});
     EXPECT_EQ(placed.ExceptionClass(), "ArgumentException");
     EXPECT_EQ(placed.ExceptionMessage(), "The prefab you want to instantiate is null.");
 }
@@ -210,7 +167,7 @@ TEST_F(ObjectBindingsTest, KeepListRecordsEveryCallAndHideFlagsReachTheObject) {
     ManagedObject* car = NewCar();
     Call(nullptr, "DontDestroyOnLoad", {car});
     Call(nullptr, "DontDestroyOnLoad", {car});
-    const int32_t id = Call(car, "GetInstanceID", {}).Integer();
+    const int32_t id = Call(car, "GetInstanceID", {}).As<int32_t>();
     const DynamicArray<int32_t>& kept = GetLoadedLevelState().keepAcrossLoads;
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0], id);

@@ -1,10 +1,6 @@
 // Scripts push bodies, shape colliders and set grip through OrvexEngine.Rigidbody, Collider,
 // BoxCollider and PhysicMaterial: each member crosses the real internal-call frame of the engine
 // assembly to physics objects in a running scene.
-#include "Runtime/ScriptBindings/ColliderBindings.h"
-#include "Runtime/ScriptBindings/CollisionBindings.h"
-#include "Runtime/ScriptBindings/PhysicMaterialBindings.h"
-#include "Runtime/ScriptBindings/RigidbodyBindings.h"
 
 #include "OrvexEngine/EngineAssembly.h"
 #include "OrvexEngine/Interop/CollisionLayouts.h"
@@ -15,25 +11,23 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/RecordedReports.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/Loading/EngineClassList.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 
 #include <gtest/gtest.h>
 
@@ -52,43 +46,7 @@ extern "C" const char* __asan_default_options() {
 namespace Orvex {
 namespace {
 
-class PhysicsBindingsEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Thread::SetMainThreadID();
-        InstallRigidbodyInternalCalls();
-        InstallColliderInternalCalls();
-        InstallPhysicMaterialInternalCalls();
-        InstallCollisionScriptBuilder();
-        StartScriptingRuntime();
-        RegisterEngineAssembly();
-        RegisterEngineClasses();
-        Object::InitializeAllClasses();
-        if (GetActiveGameObjectLists() == nullptr)
-            CreateActiveGameObjectLists();
-        CreateMessageHandlerTable();
-        FinalizeMessageHandlers();
-    }
-    void TearDown() override {
-        ReleaseMessageHandlerTable();
-        RemoveScriptingRuntimeHooks();
-    }
-};
-
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new PhysicsBindingsEnvironment);
-
-struct Answer {
-    ManagedObject* result = nullptr;
-    ManagedObject* exception = nullptr;
-
-    bool Boolean() const { return *static_cast<bool*>(ManagedObjectGetData(result)); }
-    float Single() const { return *static_cast<float*>(ManagedObjectGetData(result)); }
-    Vector3Layout Vector() const { return *static_cast<Vector3Layout*>(ManagedObjectGetData(result)); }
-    std::string ExceptionClass() const { return exception != nullptr ? exception->m_Class->GetName() : ""; }
-    std::string ExceptionMessage() const {
-        return ManagedStringToUTF8(static_cast<ManagedException*>(exception)->m_Message);
-    }
-};
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
 
 ManagedObject* WrapperOf(Object* object) {
     return reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(object));
@@ -159,15 +117,8 @@ protected:
 
     // The member of the OrvexEngine class, or of its bases, with that name whose parameter count
     // matches, called as a script calls it.
-    Answer Call(ManagedObject* target, const char* name, std::initializer_list<void*> arguments) const {
-        const ManagedMethod* method =
-            target->m_Class->FindMethod(name, static_cast<int32_t>(arguments.size()), 0);
-        EXPECT_NE(method, nullptr) << name;
-        std::vector<void*> pointers(arguments);
-        Answer answer;
-        if (method != nullptr)
-            answer.result = method->Invoke(target, pointers.data(), &answer.exception);
-        return answer;
+    ScriptResult Call(ManagedObject* target, const char* name, std::initializer_list<void*> arguments) const {
+        return CallMember(*target->m_Class, target, name, arguments);
     }
     void SetBoolean(ManagedObject* target, const char* name, bool value) const {
         Call(target, name, {&value});
@@ -175,7 +126,7 @@ protected:
     void SetSingle(ManagedObject* target, const char* name, float value) const {
         Call(target, name, {&value});
     }
-    Vector3Layout Velocity() const { return Call(m_BodyWrapper, "get_velocity", {}).Vector(); }
+    Vector3Layout Velocity() const { return Call(m_BodyWrapper, "get_velocity", {}).As<Vector3Layout>(); }
     Rigidbody& Body() const { return *static_cast<Rigidbody*>(m_Body); }
     void Step() { m_Physics->Simulate(); }
 
@@ -204,7 +155,7 @@ TEST_F(PhysicsBindingsTest, ScriptPushesABodyInEachForceMode) {
         Call(m_BodyWrapper, "set_velocity", {&stop});
         Vector3Layout force{2, 0, 0};
         int32_t mode = c.mode;
-        const Answer pushed = Call(m_BodyWrapper, "AddForce", {&force, &mode});
+        const ScriptResult pushed = Call(m_BodyWrapper, "AddForce", {&force, &mode});
         ASSERT_EQ(pushed.exception, nullptr) << pushed.ExceptionClass();
         Step();
         EXPECT_NEAR(Velocity().x, c.expectedSpeed, 1e-5f) << "mode " << c.mode;
@@ -225,7 +176,7 @@ TEST_F(PhysicsBindingsTest, VelocityAndGravityReachTheBody) {
 
 TEST_F(PhysicsBindingsTest, KinematicBodyIgnoresForces) {
     SetBoolean(m_BodyWrapper, "set_isKinematic", true);
-    EXPECT_TRUE(Call(m_BodyWrapper, "get_isKinematic", {}).Boolean());
+    EXPECT_TRUE(Call(m_BodyWrapper, "get_isKinematic", {}).As<bool>());
     Vector3Layout force{0, 5, 0};
     int32_t impulse = 1;
     Call(m_BodyWrapper, "AddForce", {&force, &impulse});
@@ -235,14 +186,14 @@ TEST_F(PhysicsBindingsTest, KinematicBodyIgnoresForces) {
     EXPECT_EQ(Body().GetPosition(), Vector3f(0, 0, 0));
 }
 
-TEST_F(PhysicsBindingsTest, ColliderAnswersItsBodyOrNullWhenStatic) {
-    EXPECT_EQ(Call(m_Box, "get_attachedRigidbody", {}).result, m_BodyWrapper);
-    EXPECT_EQ(Call(StaticBox(), "get_attachedRigidbody", {}).result, nullptr);
+TEST_F(PhysicsBindingsTest, ColliderScriptResultsItsBodyOrNullWhenStatic) {
+    EXPECT_EQ(Call(m_Box, "get_attachedRigidbody", {}).value, m_BodyWrapper);
+    EXPECT_EQ(Call(StaticBox(), "get_attachedRigidbody", {}).value, nullptr);
 
     SetBoolean(m_Box, "set_isTrigger", true);
     EXPECT_TRUE(NativeOf<BoxCollider>(m_Box)->GetIsTrigger());
     SetBoolean(m_Box, "set_enabled", false);
-    EXPECT_FALSE(Call(m_Box, "get_enabled", {}).Boolean());
+    EXPECT_FALSE(Call(m_Box, "get_enabled", {}).As<bool>());
     EXPECT_EQ(NativeOf<BoxCollider>(m_Box)->GetShape(), nullptr);
 }
 
@@ -252,21 +203,21 @@ TEST_F(PhysicsBindingsTest, BoxCentreAndSizeRoundTrip) {
     Call(m_Box, "set_size", {&size});
     Call(m_Box, "set_center", {&centre});
     EXPECT_EQ(NativeOf<BoxCollider>(m_Box)->GetSize(), Vector3f(2, 3, 4));
-    EXPECT_EQ(Call(m_Box, "get_size", {}).Vector().z, 4.0f);
-    EXPECT_EQ(Call(m_Box, "get_center", {}).Vector().y, 1.0f);
+    EXPECT_EQ(Call(m_Box, "get_size", {}).As<Vector3Layout>().z, 4.0f);
+    EXPECT_EQ(Call(m_Box, "get_center", {}).As<Vector3Layout>().y, 1.0f);
 }
 
 TEST_F(PhysicsBindingsTest, ReadingAMaterialMakesTheCollidersOwnCopyOnce) {
     ManagedObject* grip = NewMaterial("Grip");
     Call(m_Box, "set_material", {grip});
-    ManagedObject* copy = Keep(Call(m_Box, "get_material", {}).result);
+    ManagedObject* copy = Keep(Call(m_Box, "get_material", {}).value);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, grip);
-    EXPECT_EQ(Call(m_Box, "get_material", {}).result, copy);
+    EXPECT_EQ(Call(m_Box, "get_material", {}).value, copy);
     EXPECT_STREQ(NativeOf<PhysicMaterial>(copy)->GetName(), "Grip (Instance)");
 
     SetSingle(copy, "set_dynamicFriction", 0.25f);
-    EXPECT_EQ(Call(copy, "get_dynamicFriction", {}).Single(), 0.25f);
+    EXPECT_EQ(Call(copy, "get_dynamicFriction", {}).As<float>(), 0.25f);
     EXPECT_NE(NativeOf<PhysicMaterial>(grip)->GetDynamicFriction(), 0.25f);
 
     // Set, a material is shared as it is.
@@ -274,7 +225,7 @@ TEST_F(PhysicsBindingsTest, ReadingAMaterialMakesTheCollidersOwnCopyOnce) {
     Call(floor, "set_material", {grip});
     EXPECT_EQ(NativeOf<BoxCollider>(floor)->GetMaterial().GetInstanceID(),
               NativeOf<PhysicMaterial>(grip)->GetInstanceID());
-    ManagedObject* fresh = Keep(Call(StaticBox(), "get_material", {}).result);
+    ManagedObject* fresh = Keep(Call(StaticBox(), "get_material", {}).value);
     EXPECT_STREQ(NativeOf<PhysicMaterial>(fresh)->GetName(), "Default (Instance)");
 }
 
@@ -294,7 +245,7 @@ TEST_F(PhysicsBindingsTest, MaterialSettersReachTheMaterialInTheKitsNumbering) {
     SetSingle(grip, "set_dynamicFriction2", 0.75f);
     SetSingle(grip, "set_staticFriction2", 0.125f);
     EXPECT_EQ(material.GetStaticFriction(), 0.5f);
-    EXPECT_EQ(Call(grip, "get_dynamicFriction2", {}).Single(), 0.75f);
+    EXPECT_EQ(Call(grip, "get_dynamicFriction2", {}).As<float>(), 0.75f);
     EXPECT_EQ(material.GetStaticFriction2(), 0.125f);
 }
 
@@ -307,7 +258,7 @@ TEST_F(PhysicsBindingsTest, DestroyedReceiversRaiseAnEmptyNullReference) {
     Vector3Layout force{1, 0, 0};
     int32_t mode = 0;
     float value = 1;
-    for (const Answer& answer :
+    for (const ScriptResult& answer :
          {Call(m_BodyWrapper, "get_isKinematic", {}), Call(m_BodyWrapper, "AddForce", {&force, &mode}),
           Call(m_BodyWrapper, "AddRelativeForce", {&force}), Call(m_BodyWrapper, "set_mass", {&value}),
           Call(m_Box, "get_attachedRigidbody", {}), Call(m_Box, "get_size", {}),
@@ -348,9 +299,9 @@ TEST_F(PhysicsBindingsTest, EachSideOfACollisionSeesTheOtherPartyAndItsRelativeV
         EXPECT_EQ(collision->m_Class->GetName(), std::string("Collision"));
         EXPECT_EQ(static_cast<ManagedObject*>(collision->m_Rigidbody), c.body) << c.swapped;
         EXPECT_EQ(static_cast<ManagedObject*>(collision->m_Collider), c.collider) << c.swapped;
-        EXPECT_EQ(Call(collision, "get_relativeVelocity", {}).Vector().y, c.velocityY) << c.swapped;
-        const Answer contacts = Call(collision, "get_contacts", {});
-        ASSERT_EQ(contacts.result, static_cast<ManagedObject*>(collision->m_Contacts));
+        EXPECT_EQ(Call(collision, "get_relativeVelocity", {}).As<Vector3Layout>().y, c.velocityY) << c.swapped;
+        const ScriptResult contacts = Call(collision, "get_contacts", {});
+        ASSERT_EQ(contacts.value, static_cast<ManagedObject*>(collision->m_Contacts));
         ASSERT_EQ(ManagedArrayGetLength(collision->m_Contacts), 1);
         const auto& contact = *static_cast<ContactPointLayout*>(
             ManagedArrayElementAddress(collision->m_Contacts, 0, sizeof(ContactPointLayout)));

@@ -1,0 +1,15 @@
+// Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h
+#pragma once
+#include <gtest/gtest.h>
+
+namespace Orvex {
+
+// The engine assembly over the managed runtime with every internal call program entry installs,
+// the engine's classes started and a message table, for tests that drive scenes from scripts.
+class EngineSceneEnvironment : public testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+} // namespace Orvex
