@@ -1,5 +1,6 @@
 // The kit's step and rays against the same world built and driven straight in Bullet: six boxes
 // pushed over a floor through fifty trigger zones.
+#include "Platform/PhysicsKit/Benchmarks/BenchmarkWorldSteps.h"
 #include "Platform/PhysicsKit/Benchmarks/BulletReferenceWorld.h"
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitScene.h"
@@ -93,27 +94,11 @@ struct KitWorld {
     std::vector<Actor*> bodies;
 };
 
-// Each iteration is one step; the world starts over every 250 steps so the boxes stay on the floor.
-template <class World>
-void RunSteps(benchmark::State& state) {
-    auto world = std::make_unique<World>();
-    int steps = 0;
-    for (auto _ : state) {
-        if (++steps == 250) {
-            state.PauseTiming();
-            world = std::make_unique<World>();
-            steps = 0;
-            state.ResumeTiming();
-        }
-        world->Step();
-    }
-}
-
 void BM_KitSceneStep(benchmark::State& state) {
-    RunSteps<KitWorld>(state);
+    RunWorldSteps<KitWorld>(state);
 }
 void BM_BulletStepSimulation(benchmark::State& state) {
-    RunSteps<BulletReferenceWorld>(state);
+    RunWorldSteps<BulletReferenceWorld>(state);
 }
 BENCHMARK(BM_KitSceneStep);
 BENCHMARK(BM_BulletStepSimulation);

@@ -1,5 +1,6 @@
 // The physics manager's fixed step and segment casts against the same world built and driven
 // straight in Bullet: six boxes pushed over a floor through fifty trigger zones.
+#include "Platform/PhysicsKit/Benchmarks/BenchmarkWorldSteps.h"
 #include "Platform/PhysicsKit/Benchmarks/BulletReferenceWorld.h"
 #include "Runtime/Core/Utilities/IRaycast.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
@@ -29,6 +30,7 @@ namespace {
 
 using Layout = Kit::BenchmarkWorldLayout;
 using Kit::BulletReferenceWorld;
+using Kit::RunWorldSteps;
 
 Vector3f FromLayout(const Kit::Vec3& v) {
     return Vector3f(v.x, v.y, v.z);
@@ -120,28 +122,11 @@ private:
     std::vector<Rigidbody*> m_Bodies;
 };
 
-// Each iteration is one step; the world starts over every 250 steps so the boxes stay on the floor.
-template <class World>
-void RunSteps(benchmark::State& state) {
-    auto world = std::make_unique<World>();
-    int steps = 0;
-    for (auto _ : state) {
-        if (++steps == 250) {
-            state.PauseTiming();
-            world.reset();
-            world = std::make_unique<World>();
-            steps = 0;
-            state.ResumeTiming();
-        }
-        world->Step();
-    }
-}
-
 void BM_PhysicsManagerSimulate(benchmark::State& state) {
-    RunSteps<ManagerWorld>(state);
+    RunWorldSteps<ManagerWorld>(state);
 }
 void BM_BulletStepSimulation(benchmark::State& state) {
-    RunSteps<BulletReferenceWorld>(state);
+    RunWorldSteps<BulletReferenceWorld>(state);
 }
 BENCHMARK(BM_PhysicsManagerSimulate);
 BENCHMARK(BM_BulletStepSimulation);
