@@ -5,7 +5,7 @@
 namespace Orvex {
 
 AssetBundleRecord::AssetRange AssetBundleRecord::GetPathRange(const std::string& name) const {
-    return m_Container.equal_range(LowerCaseASCII(name));
+    return m_Container.equal_range(ToLower(name));
 }
 
 } // namespace Orvex

@@ -69,7 +69,7 @@ void ResourceManager::TransferTypeTree(TypeTreeTransfer& transfer) {
 ResourceManager::Range ResourceManager::GetPathRange(const char* path) const {
     if (path == nullptr)
         return {m_Container.end(), m_Container.end()};
-    const std::string lowered = LowerCaseASCII(path);
+    const std::string lowered = ToLower(path);
     return m_Container.equal_range(EngineString(lowered.data(), lowered.size()));
 }
 

@@ -72,7 +72,7 @@ void RegisterDefaultResources(const char* applicationFolder) {
     const std::string defaultResources = AppendPathName(applicationFolder, "Data/orvex default resources");
     loading.SetPathRemap("library/orvex default resources", defaultResources.c_str());
     const char* builtinExtra = "Resources/orvex_builtin_extra";
-    loading.SetPathRemap(LowerCaseASCII(builtinExtra).c_str(), builtinExtra);
+    loading.SetPathRemap(ToLower(builtinExtra).c_str(), builtinExtra);
 }
 
 bool PlayerInitEngineGraphics() {

@@ -1,5 +1,7 @@
 // Runtime/Core/Math/ColorRGBA32.h
 #pragma once
+#include "Runtime/Core/Math/ColorRGBAf.h"
+
 #include <cstdint>
 
 namespace Orvex {
@@ -35,5 +37,22 @@ private:
     // The word is edited as a colour, never on its own.
     static constexpr uint32_t kWordMetaFlags = 0x1;
 };
+
+// One channel of 0 to 1 as a byte, rounded to nearest; NaN and negatives give 0. The comparisons
+// come first so that a NaN never reaches the float-to-integer conversion.
+constexpr uint8_t NormalizedFloatToByte(float channel) {
+    if (channel > 1.0f)
+        return 255;
+    if (!(channel > 0.0f))
+        return 0;
+    return static_cast<uint8_t>(channel * 255.0f + 0.5f);
+}
+
+constexpr void ConvertColorRGBAToColorRGBA32(ColorRGBA32& out, const ColorRGBA& in) {
+    out.r = NormalizedFloatToByte(in.r);
+    out.g = NormalizedFloatToByte(in.g);
+    out.b = NormalizedFloatToByte(in.b);
+    out.a = NormalizedFloatToByte(in.a);
+}
 
 } // namespace Orvex

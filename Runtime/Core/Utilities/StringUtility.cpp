@@ -7,7 +7,7 @@
 
 namespace Orvex {
 
-std::string LowerCaseASCII(std::string text) {
+std::string ToLower(std::string text) {
     for (char& c : text)
         c = ToLowerASCII(c);
     return text;

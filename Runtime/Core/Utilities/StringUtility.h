@@ -14,7 +14,7 @@ inline char ToLowerASCII(char c) {
 }
 
 // The text with A-Z lowered, other bytes unchanged.
-std::string LowerCaseASCII(std::string text);
+std::string ToLower(std::string text);
 
 bool BeginsWith(const char* text, const char* prefix);
 

@@ -12,7 +12,7 @@ int32_t PathNamePersistentManager::InsertFileIdentifier(const ExternalReference&
 }
 
 int32_t PathNamePersistentManager::InsertPathName(const std::string& path, bool create) {
-    std::string key = LowerCaseASCII(path);
+    std::string key = ToLower(path);
     const auto found = m_PathIndex.find(key);
     if (found != m_PathIndex.end())
         return found->second;
