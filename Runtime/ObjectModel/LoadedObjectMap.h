@@ -1,6 +1,6 @@
 // Runtime/ObjectModel/LoadedObjectMap.h
 #pragma once
-#include "Runtime/Core/Memory/STLAllocator.h"
+#include "Runtime/Core/Memory/DenseHashAllocator.h"
 
 #include <sparsehash/dense_hash_map>
 
@@ -12,28 +12,6 @@
 namespace Orvex {
 
 class Object;
-
-// sparsehash asks its allocator for the member types of the older allocator interface.
-template <typename T>
-struct DenseHashAllocator : STLAllocator<T, kMemSTL> {
-    using size_type = size_t;
-    using difference_type = ptrdiff_t;
-    using pointer = T*;
-    using const_pointer = const T*;
-    using reference = T&;
-    using const_reference = const T&;
-
-    template <typename U>
-    struct rebind {
-        using other = DenseHashAllocator<U>;
-    };
-
-    DenseHashAllocator() = default;
-    template <typename U>
-    DenseHashAllocator(const DenseHashAllocator<U>&) {}
-
-    size_type max_size() const { return SIZE_MAX / sizeof(T); }
-};
 
 // Instance ID → object for every object in memory, and the counter that hands out run-time IDs.
 // Open addressing sized so that loading large scenes does not rehash repeatedly. Takes no lock:

@@ -1,7 +1,7 @@
 // Runtime/ObjectModel/Serialize/Remapper.h
 #pragma once
 #include "Runtime/Core/Memory/BlockPool.h"
-#include "Runtime/ObjectModel/LoadedObjectMap.h"
+#include "Runtime/Core/Memory/DenseHashAllocator.h"
 #include "Runtime/ObjectModel/Serialize/PoolNodeAllocator.h"
 
 #include <sparsehash/dense_hash_map>
