@@ -1,0 +1,89 @@
+// Platform/PeerNetwork/BitStream.cpp
+#include "Platform/PeerNetwork/BitStream.h"
+
+#include <cstring>
+
+namespace Orvex {
+namespace {
+
+constexpr uint32_t kBitsPerByte = 8;
+
+} // namespace
+
+BitStream::BitStream(const uint8_t* data, size_t byteCount)
+    : m_Bytes(data, data + byteCount), m_BitsWritten(static_cast<uint32_t>(byteCount * kBitsPerByte)) {}
+
+void BitStream::WriteBit(bool bit) {
+    const uint32_t byte = m_BitsWritten / kBitsPerByte;
+    if (byte == m_Bytes.size())
+        m_Bytes.push_back(0);
+    if (bit)
+        m_Bytes[byte] |= static_cast<uint8_t>(0x80u >> (m_BitsWritten % kBitsPerByte));
+    ++m_BitsWritten;
+}
+
+bool BitStream::ReadBit(bool& bit) {
+    if (m_ReadOffset >= m_BitsWritten)
+        return false;
+    bit = (m_Bytes[m_ReadOffset / kBitsPerByte] & (0x80u >> (m_ReadOffset % kBitsPerByte))) != 0;
+    ++m_ReadOffset;
+    return true;
+}
+
+void BitStream::WriteBits(const void* data, uint32_t bitCount) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    for (uint32_t done = 0; done < bitCount; done += kBitsPerByte) {
+        const uint32_t width = bitCount - done < kBitsPerByte ? bitCount - done : kBitsPerByte;
+        const uint8_t byte = bytes[done / kBitsPerByte];
+        for (uint32_t i = width; i-- > 0;)
+            WriteBit(((byte >> i) & 1u) != 0);
+    }
+}
+
+bool BitStream::ReadBits(void* data, uint32_t bitCount) {
+    if (GetNumberOfUnreadBits() < bitCount)
+        return false;
+    uint8_t* bytes = static_cast<uint8_t*>(data);
+    for (uint32_t done = 0; done < bitCount; done += kBitsPerByte) {
+        const uint32_t width = bitCount - done < kBitsPerByte ? bitCount - done : kBitsPerByte;
+        uint8_t byte = 0;
+        for (uint32_t i = 0; i < width; ++i) {
+            bool bit = false;
+            ReadBit(bit);
+            byte = static_cast<uint8_t>((byte << 1) | (bit ? 1u : 0u));
+        }
+        bytes[done / kBitsPerByte] = byte;
+    }
+    return true;
+}
+
+void BitStream::WriteUInt32(uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                              static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+    WriteBits(bytes, 32);
+}
+
+bool BitStream::ReadUInt32(uint32_t& value) {
+    uint8_t bytes[4];
+    if (!ReadBits(bytes, 32))
+        return false;
+    value = (static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
+            (static_cast<uint32_t>(bytes[2]) << 8) | bytes[3];
+    return true;
+}
+
+void BitStream::WriteFloat(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof(bits));
+    WriteUInt32(bits);
+}
+
+bool BitStream::ReadFloat(float& value) {
+    uint32_t bits;
+    if (!ReadUInt32(bits))
+        return false;
+    std::memcpy(&value, &bits, sizeof(value));
+    return true;
+}
+
+} // namespace Orvex

@@ -1,0 +1,46 @@
+// Platform/PeerNetwork/BitStream.h
+#pragma once
+// The networking kit's packet body: bits that fill each byte from its most significant bit down.
+// Whole numbers travel most significant byte first; an n-bit field takes a value's in-memory bytes
+// from the least significant up, its last partial byte contributing only its low bits. A read that
+// would pass the written bits fails and leaves its target unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Orvex {
+
+class BitStream {
+public:
+    BitStream() = default;
+    // A stream to read that holds a copy of these bytes.
+    BitStream(const uint8_t* data, size_t byteCount);
+
+    void Write0() { WriteBit(false); }
+    void Write1() { WriteBit(true); }
+    void WriteBit(bool bit);
+    bool ReadBit(bool& bit);
+
+    // The low bitCount bits of the little-endian value at data, right-aligned in its last byte.
+    void WriteBits(const void* data, uint32_t bitCount);
+    // Fills the bytes the field covers the way WriteBits takes them, its last byte's high bits cleared.
+    bool ReadBits(void* data, uint32_t bitCount);
+
+    // Most significant byte first.
+    void WriteUInt32(uint32_t value);
+    bool ReadUInt32(uint32_t& value);
+    void WriteFloat(float value);
+    bool ReadFloat(float& value);
+
+    uint32_t GetNumberOfBitsUsed() const { return m_BitsWritten; }
+    uint32_t GetReadOffset() const { return m_ReadOffset; }
+    uint32_t GetNumberOfUnreadBits() const { return m_BitsWritten - m_ReadOffset; }
+    const uint8_t* GetData() const { return m_Bytes.data(); }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+    uint32_t m_BitsWritten = 0;
+    uint32_t m_ReadOffset = 0;
+};
+
+} // namespace Orvex

@@ -1,0 +1,181 @@
+#include "Runtime/Network/NetworkStreamSerializer.h"
+
+#include "Platform/PeerNetwork/BitStream.h"
+#include "Runtime/Core/Math/Vector3.h"
+
+#include "Platform/PeerNetwork/Tests/BitStreamText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+std::vector<uint8_t> StateOf(const NetworkViewID& id) {
+    std::vector<uint8_t> state(sizeof(id));
+    std::memcpy(state.data(), &id, sizeof(id));
+    return state;
+}
+
+TEST(NetworkStreamSerializer, WithoutStateBuffersOnlyThePackedIDTravels) {
+    BitStream stream;
+    NetworkViewID id = NetworkViewID::MakeAllocatedID(300);
+    NetworkStreamSerializer writer(&stream, false);
+    writer.SerializeViewID(id);
+    EXPECT_EQ(BitStreamText(stream), "01" "00101100" "000001");
+    EXPECT_TRUE(writer.HasChanges());
+    EXPECT_EQ(writer.GetPrevStatePos(), 0u);
+    EXPECT_EQ(writer.GetNewStatePos(), 0u);
+
+    NetworkStreamSerializer reader(&stream, true);
+    NetworkViewID back;
+    reader.SerializeViewID(back);
+    EXPECT_EQ(back, id);
+    EXPECT_TRUE(reader.ReadOk());
+}
+
+TEST(NetworkStreamSerializer, AnUnchangedIDCostsOneBitAndRepeatsItsEntry) {
+    NetworkViewID id = NetworkViewID::MakeSceneID(9);
+    const std::vector<uint8_t> previous = StateOf(id);
+    BitStream stream;
+    std::vector<uint8_t> next;
+    NetworkStreamSerializer writer(&stream, &next, previous.data(), 12, false);
+    writer.SerializeViewID(id);
+    EXPECT_EQ(BitStreamText(stream), "0");
+    EXPECT_EQ(next, previous);
+    EXPECT_FALSE(writer.HasChanges());
+
+    // An empty previous state holds the unassigned ID: any other one is sent.
+    BitStream changed;
+    std::vector<uint8_t> fresh;
+    NetworkStreamSerializer first(&changed, &fresh, nullptr, 0, false);
+    first.SerializeViewID(id);
+    EXPECT_EQ(BitStreamText(changed), "1" "00" "0000" "00001001" "00");
+    EXPECT_TRUE(first.HasChanges());
+    EXPECT_EQ(fresh, previous);
+}
+
+TEST(NetworkStreamSerializer, ReadingWithNoBitLeftKeepsThePreviousEntry) {
+    const NetworkViewID held = NetworkViewID::MakeAllocatedID(77);
+    const std::vector<uint8_t> previous = StateOf(held);
+    BitStream empty;
+    std::vector<uint8_t> next;
+    NetworkStreamSerializer reader(&empty, &next, previous.data(), 12, true);
+    NetworkViewID target = NetworkViewID::MakeSceneID(1);
+    reader.SerializeViewID(target);
+    EXPECT_FALSE(reader.ReadOk());
+    EXPECT_EQ(target, held);
+    EXPECT_EQ(next, previous);
+    EXPECT_EQ(reader.GetPrevStatePos(), 12u);
+
+    // Once false it stays false, whatever later reads find.
+    BitStream more;
+    more.Write0();
+    float value = 0.0f;
+    reader.SerializeFloat(value, 0.1f);
+    EXPECT_FALSE(reader.ReadOk());
+
+    // A previous state shorter than the entry reads as all zero.
+    const uint8_t tenBytes[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    BitStream zero;
+    zero.Write0();
+    NetworkStreamSerializer shortState(&zero, &next, tenBytes, 10, true);
+    shortState.SerializeViewID(target);
+    EXPECT_EQ(target, NetworkViewID());
+    EXPECT_EQ(shortState.GetPrevStatePos(), 12u);
+}
+
+TEST(NetworkStreamSerializer, FloatsFollowTheChangedBitConvention) {
+    const float held = 2.0f;
+    std::vector<uint8_t> previous(4);
+    std::memcpy(previous.data(), &held, 4);
+    BitStream stream;
+    std::vector<uint8_t> next;
+    NetworkStreamSerializer writer(&stream, &next, previous.data(), 4, false);
+    Vector3f v(2.05f, 3.0f, 0.0f);
+    writer.SerializeVector3(v, 0.1f);
+    // x is within the delta and keeps the old entry; y and z are past the previous state's end.
+    EXPECT_EQ(BitStreamText(stream).substr(0, 2), "01");
+    float x;
+    std::memcpy(&x, next.data(), 4);
+    EXPECT_EQ(x, 2.0f);
+    EXPECT_EQ(next.size(), 12u);
+
+    BitStream wire(stream.GetData(), (stream.GetNumberOfBitsUsed() + 7) / 8);
+    std::vector<uint8_t> readerState;
+    NetworkStreamSerializer reader(&wire, &readerState, previous.data(), 4, true);
+    Vector3f back;
+    reader.SerializeVector3(back, 0.1f);
+    EXPECT_TRUE(reader.ReadOk());
+    EXPECT_EQ(back.x, 2.0f);
+    EXPECT_EQ(back.y, 3.0f);
+    EXPECT_EQ(readerState, next);
+}
+
+TEST(NetworkStreamSerializer, EntriesOverwriteInPlaceAndGrowOnlyPastTheEnd) {
+    BitStream stream;
+    std::vector<uint8_t> held(100, 0xEE);
+    NetworkStreamSerializer inPlace(&stream, &held, nullptr, 0, false);
+    inPlace.WriteStateValue(int32_t{0x01020304});
+    EXPECT_EQ(held.size(), 100u);
+    EXPECT_EQ(held[0], 0x04);
+    EXPECT_EQ(held[4], 0xEE);
+
+    std::vector<uint8_t> fresh;
+    NetworkStreamSerializer appending(&stream, &fresh, nullptr, 0, false);
+    appending.WriteStateValue(char{'x'});
+    const uint8_t five[5] = {1, 2, 3, 4, 5};
+    const int32_t length = 5;
+    appending.WriteStateBlock(five, length);
+    EXPECT_EQ(fresh, (std::vector<uint8_t>{'x', 5, 0, 0, 0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(appending.GetNewStatePos(), 10u);
+
+    std::vector<uint8_t> six(6, 0);
+    NetworkStreamSerializer growing(&stream, &six, nullptr, 0, false);
+    growing.WriteStateBlock(five, length);
+    EXPECT_EQ(six.size(), 9u);
+}
+
+std::vector<uint8_t> BlockState(int32_t length, std::vector<uint8_t> bytes) {
+    std::vector<uint8_t> state(4);
+    std::memcpy(state.data(), &length, 4);
+    state.insert(state.end(), bytes.begin(), bytes.end());
+    return state;
+}
+
+TEST(NetworkStreamSerializer, PreviousBlocksAreReadWithinTheirState) {
+    BitStream stream;
+    std::vector<uint8_t> next;
+    const struct {
+        std::vector<uint8_t> state;
+        bool read;
+        int32_t length;
+        std::vector<uint8_t> bytes;
+        uint32_t position;
+    } cases[] = {
+        {BlockState(3, {7, 8, 9}), true, 3, {7, 8, 9}, 7},
+        {{1, 2, 3}, false, -1, {}, 0},
+        // Running past the end: zero-filled, the position stops at the end.
+        {BlockState(6, {7, 8}), true, 6, {0, 0, 0, 0, 0, 0}, 6},
+        // A negative length is an empty block, not a negative allocation or a wrapped position.
+        {BlockState(-8, {7, 8, 9, 10}), true, 0, {}, 4},
+    };
+    for (const auto& c : cases) {
+        NetworkStreamSerializer reader(&stream, &next, c.state.data(), static_cast<uint32_t>(c.state.size()), true);
+        std::unique_ptr<uint8_t[]> block;
+        int32_t length = -1;
+        reader.ReadStateBlock(block, length);
+        EXPECT_EQ(block != nullptr, c.read);
+        EXPECT_EQ(length, c.length);
+        if (block) {
+            EXPECT_EQ(std::vector<uint8_t>(block.get(), block.get() + length), c.bytes);
+        }
+        EXPECT_EQ(reader.GetPrevStatePos(), c.position);
+    }
+}
+
+} // namespace
+} // namespace Orvex
