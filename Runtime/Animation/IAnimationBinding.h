@@ -1,9 +1,22 @@
 // Runtime/Animation/IAnimationBinding.h
 #pragma once
 // What the animation system binds a class's animated properties through: each engine class that
-// animates properties of its own kind supplies one object of this interface.
+// animates properties of its own kind supplies one object of this interface, which turns a curve's
+// attribute name into a binding and reads and writes the bound value as a float.
+#include <cstdint>
+#include <string>
 
 namespace Orvex {
+
+class Object;
+
+// A curve's binding record as the animation system keeps it.
+struct GenericBinding {};
+
+// A curve bound to its target, as the animation system hands it to the binding.
+struct BoundCurve {
+    Object* targetObject = nullptr;
+};
 
 class IAnimationBinding {
 public:
@@ -11,6 +24,24 @@ public:
     IAnimationBinding(const IAnimationBinding&) = delete;
     IAnimationBinding& operator=(const IAnimationBinding&) = delete;
     virtual ~IAnimationBinding() = default;
+
+    virtual float GetFloatValue(const BoundCurve& bind) const = 0;
+    virtual void SetFloatValue(const BoundCurve& bind, float value) const = 0;
+    virtual void SetPPtrValue(const BoundCurve& bind, int32_t instanceID) const = 0;
+    virtual int32_t GetPPtrValue(const BoundCurve& bind) const = 0;
+    virtual bool GenerateBinding(const std::string& attribute, bool pptrCurve, GenericBinding& outBinding) const = 0;
+    virtual int32_t BindValue(Object& target, const GenericBinding& binding, BoundCurve& outBound) const = 0;
+    // Attribute names and serialized property paths; a class without such names answers empty.
+    virtual void SerializedPropertyPathToCurveAttribute(Object& target, const char* propertyPath,
+                                                        std::string& outAttribute) const {
+        (void)target;
+        (void)propertyPath;
+        outAttribute.clear();
+    }
+    virtual void CurveAttributeToSerializedPath(const GenericBinding& binding, std::string& outPath) const {
+        (void)binding;
+        outPath.clear();
+    }
 };
 
 } // namespace Orvex
