@@ -8,7 +8,16 @@
 namespace Orvex {
 namespace {
 
-class TestBinding : public IAnimationBinding {};
+// Binds nothing: the cache only stores and answers the objects.
+class TestBinding : public IAnimationBinding {
+public:
+    float GetFloatValue(const BoundCurve&) const override { return 0.0f; }
+    void SetFloatValue(const BoundCurve&, float) const override {}
+    void SetPPtrValue(const BoundCurve&, int32_t) const override {}
+    int32_t GetPPtrValue(const BoundCurve&) const override { return 0; }
+    bool GenerateBinding(const std::string&, bool, GenericBinding&) const override { return false; }
+    int32_t BindValue(Object&, const GenericBinding&, BoundCurve&) const override { return 0; }
+};
 
 TEST(GenericAnimationBindingCache, AnswersEachBindingByClassAndIndexOnly) {
     GenericAnimationBindingCache cache;
