@@ -1,5 +1,6 @@
 // Runtime/GfxDevice/Polygon2D.h
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
