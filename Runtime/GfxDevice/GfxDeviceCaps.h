@@ -45,6 +45,17 @@ struct GfxDeviceCapsValues {
     bool hasSRGBReadWrite = false;
     // Vertex-to-fragment vectors a program may declare; shader patches that add varyings check it.
     int32_t maxVaryingVectors = 0;
+    // What a pass's state and grab passes may need; present until the device says otherwise, but
+    // logical blend operations, which no device here has.
+    bool hasBlendColorFactors = true;
+    bool hasSeparateAlphaBlend = true;
+    bool hasBlendSubtract = true;
+    bool hasBlendMinMax = true;
+    bool hasBlendLogicOps = false;
+    bool has3DTextures = true;
+    bool allowsGrabPass = true;
+    // 0 none, 1 restricted, 2 full.
+    int32_t npotRenderTextures = 1;
 };
 
 // The process's one capability record, filled by the device back end when it is created.

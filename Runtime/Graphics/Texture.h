@@ -1,13 +1,17 @@
 // Runtime/Graphics/Texture.h
 #pragma once
-// The base of every texture: its name on the graphics device, the size of one texel and the UV
-// scale its sampling uses; each kind answers its shape and sizes and handles its own data.
+// The base of every texture: its name on the graphics device, the size of one texel, the UV
+// scale and mip bias its sampling uses and the users told of their changes; each kind answers its
+// shape and sizes and handles its own data.
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/NamedObject.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
+
+class TextureUser;
 
 class Texture : public NamedObject {
 public:
@@ -15,6 +19,8 @@ public:
     static constexpr int32_t kDimension2D = 2;
 
     Texture(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode) {}
+    // Users still in the list are detached, so none keeps a pointer to a destroyed texture.
+    ~Texture() override;
 
     int32_t GetClassID() const override { return kClassID; }
 
@@ -39,6 +45,15 @@ public:
     }
     float GetUVScaleX() const { return m_UVScaleX; }
     float GetUVScaleY() const { return m_UVScaleY; }
+    // Both tell every user of the new values.
+    void SetUVScale(float x, float y);
+    float GetMipBias() const { return m_MipBias; }
+    void SetMipBias(float bias);
+
+    // A user joins at the end of the list; leaving moves the last user into its place.
+    void AddUser(TextureUser& user);
+    void RemoveUser(TextureUser& user);
+    size_t GetUserCount() const { return m_Users.size(); }
 
 private:
     uint32_t m_TextureID = 0;
@@ -46,6 +61,8 @@ private:
     float m_TexelSizeY = 1.0f;
     float m_UVScaleX = 1.0f;
     float m_UVScaleY = 1.0f;
+    float m_MipBias = 0.0f;
+    std::vector<TextureUser*> m_Users;
 };
 
 ORVEX_DECLARE_CLASS(Texture)
