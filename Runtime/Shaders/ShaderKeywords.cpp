@@ -1,0 +1,62 @@
+#include "Runtime/Shaders/ShaderKeywords.h"
+
+#include <map>
+#include <string>
+
+namespace Orvex {
+
+namespace {
+
+struct KeywordNames {
+    std::map<std::string, int32_t> indices;
+};
+
+KeywordNames& GetNames() {
+    static KeywordNames names;
+    return names;
+}
+
+ShaderKeywordSet g_GlobalKeywords = 0;
+
+int32_t Record(KeywordNames& names, const char* name) {
+    const auto found = names.indices.find(name);
+    if (found != names.indices.end())
+        return found->second;
+    if (names.indices.size() >= static_cast<size_t>(ShaderKeywords::kMaxKeywords))
+        return ShaderKeywords::kMaxKeywords;
+    const int32_t index = static_cast<int32_t>(names.indices.size());
+    names.indices.emplace(name, index);
+    return index;
+}
+
+} // namespace
+
+int32_t ShaderKeywords::Create(const char* name) {
+    KeywordNames& names = GetNames();
+    if (names.indices.empty())
+        for (const char* light : {"SPOT", "DIRECTIONAL", "DIRECTIONAL_COOKIE", "POINT", "POINT_COOKIE"})
+            Record(names, light);
+    return Record(names, name);
+}
+
+void ShaderKeywords::Cleanup() {
+    GetNames().indices.clear();
+}
+
+ShaderKeywordSet GetGlobalKeywordSet() {
+    return g_GlobalKeywords;
+}
+
+void SetGlobalKeywordSet(ShaderKeywordSet keywords) {
+    g_GlobalKeywords = keywords;
+}
+
+void EnableGlobalKeyword(int32_t index) {
+    g_GlobalKeywords |= ShaderKeywords::Bit(index);
+}
+
+void DisableGlobalKeyword(int32_t index) {
+    g_GlobalKeywords &= ~ShaderKeywords::Bit(index);
+}
+
+} // namespace Orvex

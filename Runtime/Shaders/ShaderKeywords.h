@@ -1,0 +1,32 @@
+// Runtime/Shaders/ShaderKeywords.h
+#pragma once
+// Shader keywords: process-wide names given bit indices 0 to 63 of a 64-bit set, and the global
+// set that materials, lights and shadows switch keywords in and that picks program variants.
+#include <cstdint>
+
+namespace Orvex {
+
+using ShaderKeywordSet = uint64_t;
+
+class ShaderKeywords {
+public:
+    static constexpr int32_t kMaxKeywords = 64;
+
+    // The index already given to the text, else the next free one; the first five are the light
+    // keywords "SPOT", "DIRECTIONAL", "DIRECTIONAL_COOKIE", "POINT", "POINT_COOKIE". With 64 texts
+    // recorded a new one gets 64, whose bit sets nothing.
+    static int32_t Create(const char* name);
+    // The bit of the keyword, 0 for 64.
+    static ShaderKeywordSet Bit(int32_t index) {
+        return index >= 0 && index < kMaxKeywords ? 1ull << index : 0;
+    }
+    // Frees the names; the next Create registers the light keywords again.
+    static void Cleanup();
+};
+
+ShaderKeywordSet GetGlobalKeywordSet();
+void SetGlobalKeywordSet(ShaderKeywordSet keywords);
+void EnableGlobalKeyword(int32_t index);
+void DisableGlobalKeyword(int32_t index);
+
+} // namespace Orvex

@@ -1,0 +1,117 @@
+#include "Runtime/Shaders/ShaderLangServices.h"
+
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GfxShaderServices.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/Shaders/PassProgram.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderServices.h"
+#include "Runtime/Shaders/TexEnv.h"
+
+#include <limits>
+
+namespace ShaderLang {
+
+using namespace Orvex;
+
+namespace {
+
+// The device patches replayed display lists from sheet and global values and from values that were
+// missing; built-ins and nameless reads are the device's own.
+int32_t ToDeviceSource(int32_t source) {
+    switch (source) {
+    case kSourceOwn:
+        return kPropertyFromSheet;
+    case kSourceGlobal:
+        return kPropertyFromGlobalSheet;
+    case kSourceDefault:
+        return kPropertyNoValue;
+    default:
+        return kPropertyFromDefault;
+    }
+}
+
+class SheetGfxServices : public GfxShaderServices {
+public:
+    const PropertySheet* GetGlobalSheet() override { return GetGlobalPropertySheet(); }
+
+    const float* GetFloat(const PropertySheet* sheet, int32_t id, int32_t& source) override {
+        const float* value = PropertySheet::OrGlobal(sheet).GetFloat(id, source);
+        source = ToDeviceSource(source);
+        return value;
+    }
+
+    const float* GetVector(const PropertySheet* sheet, int32_t id, int32_t& source) override {
+        const float* value = PropertySheet::OrGlobal(sheet).GetVector(id, source);
+        source = ToDeviceSource(source);
+        return value;
+    }
+
+    const float* GetValueArray(const PropertySheet* sheet, int32_t id, int32_t& count,
+                               int32_t& source) override {
+        const float* values = PropertySheet::OrGlobal(sheet).GetFloatArray(
+            id, std::numeric_limits<int32_t>::max(), count, source);
+        const bool found = source == kSourceOwn || source == kSourceGlobal || source == kSourceBuiltin;
+        source = ToDeviceSource(source);
+        if (!found)
+            count = 0;
+        return found ? values : nullptr;
+    }
+
+    const uint32_t* GetBuffer(const PropertySheet* sheet, int32_t id, int32_t& source) override {
+        const uint32_t* value = PropertySheet::OrGlobal(sheet).GetBuffer(id, source);
+        source = ToDeviceSource(source);
+        return value;
+    }
+
+    const TexEnv* GetTexEnv(const PropertySheet* sheet, int32_t id, int32_t dimension,
+                            int32_t& source) override {
+        const TexEnv* environment = PropertySheet::OrGlobal(sheet).FindTexEnvForRead(id, dimension, source);
+        source = ToDeviceSource(source);
+        return environment;
+    }
+
+    bool PrepareTextureBinding(const TexEnv* environment, int32_t textureId, int32_t matrixId,
+                               const PropertySheet* sheet, GfxTextureBinding& binding) override {
+        return environment != nullptr && environment->PrepareData(textureId, matrixId, sheet, binding);
+    }
+
+    TexEnv* CreateBuiltinTexEnv(int32_t /*index*/) override { return new TexEnv(); }
+    void DestroyBuiltinTexEnv(TexEnv* environment) override { delete environment; }
+
+    std::unique_ptr<GpuProgramErrors> CreateProgramErrors() override {
+        return std::make_unique<ShaderErrors>();
+    }
+    const char* GetCurrentShaderName() override { return ShaderLang::GetCurrentShaderName().c_str(); }
+
+    void DestroyPassProgram(void* passProgram) override {
+        auto* variant = static_cast<PassProgram*>(passProgram);
+        variant->Destroy();
+        delete variant;
+    }
+};
+
+class ShaderGlobalsServices : public ShaderServices {
+public:
+    void CreateShaderGlobals() override { InitializeShaderLang(); }
+    void ReleaseShaderGlobals() override { CleanupShaderLang(); }
+};
+
+SheetGfxServices g_GfxServices;
+ShaderGlobalsServices g_GlobalsServices;
+
+} // namespace
+
+void InstallShaderLangServices() {
+    InstallModuleInterface<GfxShaderServices>(&g_GfxServices);
+    InstallModuleInterface<ShaderServices>(&g_GlobalsServices);
+}
+
+void RemoveShaderLangServices() {
+    InstallModuleInterface<GfxShaderServices>(nullptr);
+    InstallModuleInterface<ShaderServices>(nullptr);
+}
+
+} // namespace ShaderLang

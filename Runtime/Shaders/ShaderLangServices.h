@@ -1,0 +1,12 @@
+// Runtime/Shaders/ShaderLangServices.h
+#pragma once
+// Installs the shader system's answers to the areas that call it from below: the device's sheet
+// look-ups, texture environments, program error lists, the current shader name and the pass
+// programs it destroys, and the player's shader globals. Installed before the device is made, so
+// that the device's built-in texture environments are the shader system's.
+namespace ShaderLang {
+
+void InstallShaderLangServices();
+void RemoveShaderLangServices();
+
+} // namespace ShaderLang
