@@ -10,7 +10,7 @@ packages=(
     libmimalloc-dev libeigen3-dev libglm-dev
     libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev
     libegl-dev libgles-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
-    libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev libbullet-dev
+    libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev libbullet-dev libasio-dev
 )
 
 declare -A installed=()

@@ -33,10 +33,15 @@ orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
 orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
 orvex_layer(Game                          USES Runtime/PlayerLoop)
+orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/Core)
+orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
+orvex_layer(Assets/protocol/account       USES Assets/net)
 orvex_layer(Classes                       USES Game)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Tools/ContentBuilder)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
+orvex_layer(Tools/GameServer             TEST_SUPPORT)
+orvex_layer(Tools/ProtocolGenerator)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, or <folder>:tests for its test code.
@@ -46,3 +51,4 @@ orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
                     ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex Classes:tests)
 orvex_system_header(REGEX "^(spawn\\.h|sys/xattr\\.h|linux/(rt)?netlink\\.h)$" ALLOWED Platform)
 orvex_system_header(REGEX "^(btBullet[A-Za-z]*Common\\.h|(BulletCollision|BulletDynamics|LinearMath)/.*)$" ALLOWED Platform/PhysicsKit)
+orvex_system_header(REGEX "^asio(\\.hpp|/)" ALLOWED Platform/ManagedRuntime:sources)

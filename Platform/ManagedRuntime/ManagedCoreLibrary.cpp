@@ -139,6 +139,7 @@ void DefineScriptFrame(ManagedImage& image, CoreLibraryState& state) {
 struct ExceptionDefinition {
     ManagedCoreClass which;
     const char* name;
+    const char* nameSpace = "System";
 };
 
 // Each kind has constructors of its own, as a default-constructor run looks in the class only.
@@ -150,6 +151,13 @@ constexpr ExceptionDefinition kExceptionKinds[] = {
     {kCoreIndexOutOfRangeException, "IndexOutOfRangeException"},
     {kCoreInvalidCastException, "InvalidCastException"},
     {kCoreFormatException, "FormatException"},
+    {kCoreArgumentNullException, "ArgumentNullException"},
+    {kCoreArgumentOutOfRangeException, "ArgumentOutOfRangeException"},
+    {kCoreNotSupportedException, "NotSupportedException"},
+    {kCoreObjectDisposedException, "ObjectDisposedException"},
+    {kCoreIOException, "IOException", "System.IO"},
+    {kCoreUnauthorizedAccessException, "UnauthorizedAccessException"},
+    {kCoreKeyNotFoundException, "KeyNotFoundException", "System.Collections.Generic"},
 };
 
 void DefineStackTrace(ManagedImage& image, CoreLibraryState& state) {
@@ -184,7 +192,7 @@ void DefineExceptions(ManagedImage& image, CoreLibraryState& state) {
     for (const ExceptionDefinition& kind : kExceptionKinds) {
         ManagedClass* parent =
             kind.which == kCoreException ? state.classes[kCoreObject] : state.classes[kCoreException];
-        ManagedClass* klass = image.DefineClass<ManagedException>("System", kind.name, parent, kPublicClass);
+        ManagedClass* klass = image.DefineClass<ManagedException>(kind.nameSpace, kind.name, parent, kPublicClass);
         state.classes[kind.which] = klass;
         const ManagedType* voidType = CoreType(state, kCoreVoid);
         DefineManagedMethod<&ManagedException::Construct>(*klass, ".ctor", kConstructor, voidType, {});

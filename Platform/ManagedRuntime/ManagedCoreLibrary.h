@@ -49,6 +49,13 @@ enum ManagedCoreClass : int32_t {
     kCoreDisposable,
     kCoreStackTrace,
     kCoreFormatException,
+    kCoreArgumentNullException,
+    kCoreArgumentOutOfRangeException,
+    kCoreNotSupportedException,
+    kCoreObjectDisposedException,
+    kCoreIOException,
+    kCoreUnauthorizedAccessException,
+    kCoreKeyNotFoundException,
     kCoreClassCount
 };
 

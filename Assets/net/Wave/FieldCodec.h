@@ -1,0 +1,243 @@
+// Assets/net/Wave/FieldCodec.h
+#pragma once
+// The encodings of list elements and map values, and the list and map operations that generated
+// records share; included by generated sources only.
+#include "Assets/net/Wave/InsertionOrderedMap.h"
+#include "Assets/net/Wave/Internal.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Tovrel::Wave {
+
+// The text encoding of a string element; numbers and records take none.
+struct NoText {};
+struct UTF8Text {};
+struct UTF16Text {};
+
+template <typename T, typename Text = NoText>
+struct FieldCodec;
+
+template <typename T>
+    requires std::is_arithmetic_v<T>
+struct FieldCodec<T, NoText> {
+    static bool Write(Network::Stream& output, T value) { return Internal::Serialize(output, value); }
+    static bool Read(Network::Stream& input, T& value) { return Internal::Deserialize(input, value); }
+    static int32_t Size(T) { return static_cast<int32_t>(sizeof(T)); }
+    static int32_t Smallest() { return static_cast<int32_t>(sizeof(T)); }
+};
+
+template <>
+struct FieldCodec<std::u16string, UTF8Text> {
+    static bool Write(Network::Stream& output, const std::u16string& value) {
+        return Internal::SerializeUTF8String(output, value);
+    }
+    static bool Read(Network::Stream& input, std::u16string& value) {
+        return Internal::DeserializeUTF8String(input, value);
+    }
+    static int32_t Size(const std::u16string& value) { return Internal::SizeUTF8String(value); }
+    static int32_t Smallest() { return 4; }
+};
+
+template <>
+struct FieldCodec<std::u16string, UTF16Text> {
+    static bool Write(Network::Stream& output, const std::u16string& value) {
+        return Internal::SerializeUnicodeString(output, value);
+    }
+    static bool Read(Network::Stream& input, std::u16string& value) {
+        return Internal::DeserializeUnicodeString(input, value);
+    }
+    static int32_t Size(const std::u16string& value) { return Internal::SizeUnicodeString(value); }
+    static int32_t Smallest() { return 4; }
+};
+
+// A record element is decoded into a new empty record, which is stored only once whole.
+template <typename C>
+struct FieldCodec<std::shared_ptr<C>, NoText> {
+    static bool Write(Network::Stream& output, const std::shared_ptr<C>& value) { return value->Serialize(output); }
+    static bool Read(Network::Stream& input, std::shared_ptr<C>& value) {
+        auto record = std::make_shared<C>();
+        if (!record->Deserialize(input))
+            return false;
+        value = std::move(record);
+        return true;
+    }
+    static int32_t Size(const std::shared_ptr<C>& value) { return value->Size(); }
+    static int32_t Smallest() { return C::MinimumSize(); }
+};
+
+// Numbers other than bools lie in memory as on the wire, so lists and maps of them go through in
+// chunks of whole elements, one stream call a chunk instead of one a field.
+template <typename T>
+constexpr bool kPackedNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+static_assert(std::endian::native == std::endian::little, "packed numbers are copied as they lie in memory");
+
+template <size_t kElementSize>
+class PackedChunk {
+public:
+    static constexpr size_t kElements = 512 / kElementSize;
+    uint8_t* Slot(size_t index) { return m_Bytes + index * kElementSize; }
+    bool Write(Network::Stream& output, size_t elements) {
+        return Internal::SerializeRaw(output, m_Bytes, elements * kElementSize);
+    }
+    bool Read(Network::Stream& input, size_t elements) {
+        return Internal::DeserializeRaw(input, m_Bytes, elements * kElementSize);
+    }
+
+private:
+    uint8_t m_Bytes[kElements * kElementSize];
+};
+
+template <typename E, typename Text = NoText>
+bool WriteList(Network::Stream& output, const std::vector<E>& list) {
+    if (!Internal::Serialize(output, static_cast<uint32_t>(list.size())))
+        return false;
+    if constexpr (kPackedNumber<E>) {
+        for (size_t start = 0; start < list.size(); start += PackedChunk<sizeof(E)>::kElements) {
+            PackedChunk<sizeof(E)> chunk;
+            const size_t elements = std::min(list.size() - start, PackedChunk<sizeof(E)>::kElements);
+            std::memcpy(chunk.Slot(0), list.data() + start, elements * sizeof(E));
+            if (!chunk.Write(output, elements))
+                return false;
+        }
+        return true;
+    }
+    for (const E& element : list) {
+        if (!FieldCodec<E, Text>::Write(output, element))
+            return false;
+    }
+    return true;
+}
+
+// The list takes exactly the count read. Each element is decoded apart and stored only when
+// whole, so a decode failing part-way leaves the places filled so far and those held before,
+// never an empty one.
+template <typename E, typename Text = NoText>
+bool ReadList(Network::Stream& input, std::vector<E>& list) {
+    using Codec = FieldCodec<E, Text>;
+    uint32_t count = 0;
+    if (!Internal::DeserializeCount(input, Codec::Smallest(), count))
+        return false;
+    if (list.size() > count)
+        list.resize(count);
+    list.reserve(count);
+    if constexpr (kPackedNumber<E>) {
+        for (size_t start = 0; start < count; start += PackedChunk<sizeof(E)>::kElements) {
+            PackedChunk<sizeof(E)> chunk;
+            const size_t elements = std::min(size_t(count) - start, PackedChunk<sizeof(E)>::kElements);
+            if (!chunk.Read(input, elements))
+                return false;
+            for (size_t index = start; index < start + elements; ++index) {
+                E element;
+                std::memcpy(&element, chunk.Slot(index - start), sizeof(E));
+                if (index < list.size())
+                    list[index] = element;
+                else
+                    list.push_back(element);
+            }
+        }
+        return true;
+    }
+    for (uint32_t index = 0; index < count; ++index) {
+        E element{};
+        if (!Codec::Read(input, element))
+            return false;
+        if (index < list.size())
+            list[index] = std::move(element);
+        else
+            list.push_back(std::move(element));
+    }
+    return true;
+}
+
+template <typename E, typename Text = NoText>
+int32_t SizeList(const std::vector<E>& list) {
+    int32_t size = 4;
+    for (const E& element : list)
+        size += FieldCodec<E, Text>::Size(element);
+    return size;
+}
+
+template <typename K, typename V, typename Text = NoText>
+bool WriteMap(Network::Stream& output, const InsertionOrderedMap<K, V>& map) {
+    if (!Internal::Serialize(output, static_cast<uint32_t>(map.Count())))
+        return false;
+    if constexpr (kPackedNumber<K> && kPackedNumber<V>) {
+        PackedChunk<sizeof(K) + sizeof(V)> chunk;
+        size_t elements = 0;
+        for (const auto& [key, value] : map) {
+            std::memcpy(chunk.Slot(elements), &key, sizeof(K));
+            std::memcpy(chunk.Slot(elements) + sizeof(K), &value, sizeof(V));
+            if (++elements == chunk.kElements) {
+                if (!chunk.Write(output, elements))
+                    return false;
+                elements = 0;
+            }
+        }
+        return chunk.Write(output, elements);
+    }
+    for (const auto& [key, value] : map) {
+        if (!Internal::Serialize(output, key) || !FieldCodec<V, Text>::Write(output, value))
+            return false;
+    }
+    return true;
+}
+
+// Merges into the entries already held; a key read twice keeps the later value.
+template <typename K, typename V, typename Text = NoText>
+bool ReadMap(Network::Stream& input, InsertionOrderedMap<K, V>& map) {
+    using Codec = FieldCodec<V, Text>;
+    uint32_t count = 0;
+    if (!Internal::DeserializeCount(input, static_cast<int32_t>(sizeof(K)) + Codec::Smallest(), count))
+        return false;
+    if constexpr (kPackedNumber<K> && kPackedNumber<V>) {
+        for (size_t start = 0; start < count; start += PackedChunk<sizeof(K) + sizeof(V)>::kElements) {
+            PackedChunk<sizeof(K) + sizeof(V)> chunk;
+            const size_t elements = std::min(size_t(count) - start, chunk.kElements);
+            if (!chunk.Read(input, elements))
+                return false;
+            for (size_t index = 0; index < elements; ++index) {
+                K key;
+                V value;
+                std::memcpy(&key, chunk.Slot(index), sizeof(K));
+                std::memcpy(&value, chunk.Slot(index) + sizeof(K), sizeof(V));
+                map.Set(key, value);
+            }
+        }
+        return true;
+    }
+    for (uint32_t index = 0; index < count; ++index) {
+        K key{};
+        V value{};
+        if (!Internal::Deserialize(input, key) || !Codec::Read(input, value))
+            return false;
+        map.Set(key, std::move(value));
+    }
+    return true;
+}
+
+template <typename K, typename V, typename Text = NoText>
+int32_t SizeMap(const InsertionOrderedMap<K, V>& map) {
+    int32_t size = 4;
+    for (const auto& [key, value] : map)
+        size += static_cast<int32_t>(sizeof(K)) + FieldCodec<V, Text>::Size(value);
+    return size;
+}
+
+template <typename K, typename V>
+void MergeMap(InsertionOrderedMap<K, V>& into, const InsertionOrderedMap<K, V>& from) {
+    for (const auto& [key, value] : from)
+        into.Set(key, value);
+}
+
+template <typename E>
+void AppendList(std::vector<E>& into, const std::vector<E>& from) {
+    into.insert(into.end(), from.begin(), from.end());
+}
+
+} // namespace Tovrel::Wave

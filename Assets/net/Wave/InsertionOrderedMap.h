@@ -1,0 +1,69 @@
+// Assets/net/Wave/InsertionOrderedMap.h
+#pragma once
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Tovrel::Wave {
+
+// The map of protocol records: entries stay in the order their keys were first stored, which is
+// their wire order; storing under a present key replaces the value in place.
+template <typename K, typename V>
+class InsertionOrderedMap {
+public:
+    using Entry = std::pair<K, V>;
+
+    void Set(const K& key, V value) {
+        const size_t place = PlaceOf(key);
+        if (place < m_Entries.size()) {
+            m_Entries[place].second = std::move(value);
+            return;
+        }
+        m_Entries.emplace_back(key, std::move(value));
+        if (!m_Index.empty())
+            m_Index.emplace(key, place);
+        else if (m_Entries.size() > kIndexedFrom)
+            BuildIndex();
+    }
+    // Null when the key is absent.
+    const V* Find(const K& key) const {
+        const size_t place = PlaceOf(key);
+        return place < m_Entries.size() ? &m_Entries[place].second : nullptr;
+    }
+    void Clear() {
+        m_Entries.clear();
+        m_Index.clear();
+    }
+    size_t Count() const { return m_Entries.size(); }
+    bool Empty() const { return m_Entries.empty(); }
+    auto begin() const { return m_Entries.begin(); }
+    auto end() const { return m_Entries.end(); }
+
+private:
+    // Most tables hold a handful of properties and are searched in order, which costs no
+    // allocation per entry; past this many entries an index finds keys instead.
+    static constexpr size_t kIndexedFrom = 32;
+
+    // Count() when the key is absent.
+    size_t PlaceOf(const K& key) const {
+        if (m_Index.empty()) {
+            for (size_t place = 0; place < m_Entries.size(); ++place) {
+                if (m_Entries[place].first == key)
+                    return place;
+            }
+            return m_Entries.size();
+        }
+        const auto found = m_Index.find(key);
+        return found == m_Index.end() ? m_Entries.size() : found->second;
+    }
+    void BuildIndex() {
+        for (size_t place = 0; place < m_Entries.size(); ++place)
+            m_Index.emplace(m_Entries[place].first, place);
+    }
+
+    std::vector<Entry> m_Entries;
+    std::unordered_map<K, size_t> m_Index;
+};
+
+} // namespace Tovrel::Wave

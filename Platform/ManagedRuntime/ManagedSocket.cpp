@@ -1,0 +1,178 @@
+// Platform/ManagedRuntime/ManagedSocket.cpp
+// The one place that includes Asio: a proactor whose close completes pending operations with
+// operation_aborted, which is what the socket's users expect of a close.
+#include "Platform/ManagedRuntime/ManagedSocket.h"
+
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <asio.hpp>
+#include <poll.h>
+
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int kCompletionThreadCount = 2;
+
+// The completion threads and their context, for the life of the process once started.
+class SocketService {
+public:
+    SocketService() : m_Work(asio::make_work_guard(m_Context)) {
+        for (int i = 0; i < kCompletionThreadCount; ++i)
+            m_Threads.emplace_back([this] { Run(); });
+    }
+    ~SocketService() {
+        m_Work.reset();
+        m_Context.stop();
+        for (std::thread& thread : m_Threads)
+            thread.join();
+    }
+    asio::io_context& GetContext() { return m_Context; }
+
+private:
+    void Run() {
+        // Completions hand managed objects around, so the collector must see these stacks.
+        ManagedThread* attached = ManagedRuntime::IsInitialized() ? ManagedThread::Attach() : nullptr;
+        for (;;) {
+            try {
+                m_Context.run();
+                break;
+            } catch (const std::exception& failure) {
+                ReportError(1, failure.what());
+            } catch (...) {
+                ReportError(1, "A socket completion failed");
+            }
+        }
+        if (attached != nullptr)
+            ManagedThread::Detach(attached);
+    }
+
+    asio::io_context m_Context;
+    asio::executor_work_guard<asio::io_context::executor_type> m_Work;
+    std::vector<std::thread> m_Threads;
+};
+
+SocketService& GetSocketService() {
+    static SocketService service;
+    return service;
+}
+
+ManagedSocket::Error ToError(const std::error_code& code) {
+    if (!code || code == asio::error::eof)
+        return ManagedSocket::kNone;
+    if (code == asio::error::operation_aborted)
+        return ManagedSocket::kAborted;
+    if (code == asio::error::connection_refused)
+        return ManagedSocket::kRefused;
+    return ManagedSocket::kFailed;
+}
+
+ManagedSocket::EndPoint ToEndPoint(const asio::ip::tcp::endpoint& endPoint) {
+    return {endPoint.address().to_string(), endPoint.port()};
+}
+
+class AsioSocket final : public ManagedSocket {
+public:
+    explicit AsioSocket(asio::io_context& context) : m_Socket(context) {}
+
+    bool BeginConnect(const std::string& address, uint16_t port, Completion completion) override {
+        std::error_code code;
+        const asio::ip::address parsed = asio::ip::make_address_v4(address, code);
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (code || m_Closed)
+            return false;
+        m_Socket.async_connect(asio::ip::tcp::endpoint(parsed, port),
+                               [self = shared_from_this(), completion](const std::error_code& result) {
+                                   completion(ToError(result), 0);
+                               });
+        return true;
+    }
+
+    bool BeginReceive(uint8_t* data, size_t length, Completion completion) override {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (m_Closed || !m_Socket.is_open())
+            return false;
+        m_Socket.async_read_some(asio::buffer(data, length), Bind(std::move(completion)));
+        return true;
+    }
+
+    bool BeginSend(const uint8_t* data, size_t length, Completion completion) override {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (m_Closed || !m_Socket.is_open())
+            return false;
+        m_Socket.async_write_some(asio::buffer(data, length), Bind(std::move(completion)));
+        return true;
+    }
+
+    void Close() override {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Closed = true;
+        std::error_code ignored;
+        m_Socket.close(ignored);
+    }
+
+    bool PollRead(int64_t microseconds, bool& failed) override {
+        int handle = -1;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (!m_Closed && m_Socket.is_open())
+                handle = m_Socket.native_handle();
+        }
+        failed = handle < 0;
+        if (failed)
+            return false;
+        pollfd entry{handle, POLLIN, 0};
+        const int waitMs = static_cast<int>((microseconds + 999) / 1000);
+        const int ready = ::poll(&entry, 1, waitMs);
+        failed = ready < 0 || (entry.revents & POLLNVAL) != 0;
+        return ready > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    }
+
+    int32_t Available() override {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::error_code code;
+        const size_t count = m_Closed ? 0 : m_Socket.available(code);
+        return m_Closed || code ? -1 : static_cast<int32_t>(count);
+    }
+
+    EndPoint GetRemoteEndPoint() override {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::error_code code;
+        const asio::ip::tcp::endpoint endPoint = m_Socket.remote_endpoint(code);
+        return code ? EndPoint{} : ToEndPoint(endPoint);
+    }
+
+    EndPoint GetLocalEndPoint() override {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::error_code code;
+        const asio::ip::tcp::endpoint endPoint = m_Socket.local_endpoint(code);
+        return code ? EndPoint{} : ToEndPoint(endPoint);
+    }
+
+private:
+    // The socket stays alive until its last completion has run.
+    std::function<void(const std::error_code&, size_t)> Bind(Completion completion) {
+        return [self = shared_from_this(), completion = std::move(completion)](const std::error_code& result,
+                                                                               size_t count) {
+            completion(ToError(result), count);
+        };
+    }
+
+    // Asio's socket object is not safe for concurrent calls; completions run on two threads.
+    std::mutex m_Mutex;
+    bool m_Closed = false;
+    asio::ip::tcp::socket m_Socket;
+};
+
+} // namespace
+
+std::shared_ptr<ManagedSocket> ManagedSocket::CreateTcp() {
+    return std::make_shared<AsioSocket>(GetSocketService().GetContext());
+}
+
+} // namespace Orvex

@@ -1,0 +1,178 @@
+// Tools/ProtocolGenerator/ClassWriter.cpp
+#include "Tools/ProtocolGenerator/ClassWriter.h"
+
+#include "Tools/ProtocolGenerator/FieldModel.h"
+
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace ProtocolGenerator {
+namespace {
+
+const char* kBanner = "// Written at build time by the protocol generator from the schema tables; never edit.\n";
+
+std::vector<FieldModel> ModelsOf(const SchemaClass& c, const SchemaTable& table) {
+    std::vector<FieldModel> models;
+    for (const SchemaField& field : c.fields)
+        models.emplace_back(field, table);
+    return models;
+}
+
+std::string Hex(uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08Xu", value);
+    return text;
+}
+
+void AppendIndented(std::string& text, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        text += line.empty() ? "\n" : "    " + line + "\n";
+}
+
+} // namespace
+
+uint32_t ClassWriter::ElfHash(const std::string& text) {
+    uint32_t h = 0;
+    for (unsigned char c : text) {
+        h = (h << 4) + c;
+        const uint32_t g = h & 0xF0000000u;
+        if (g != 0)
+            h ^= g >> 24;
+        h &= ~g;
+    }
+    return h;
+}
+
+std::string ClassWriter::IncludePath(const std::string& file) const {
+    return "Assets/protocol/" + m_Family + "/" + file;
+}
+
+std::string ClassWriter::Header(const SchemaClass& c) const {
+    const std::vector<FieldModel> fields = ModelsOf(c, m_Table);
+    const std::string typeName = "brask.protocol." + c.name;
+    std::string h = std::string(kBanner) + "#pragma once\n";
+    h += "#include \"Assets/net/Wave/ElfHash.h\"\n#include \"Assets/net/Wave/IObjectBase.h\"\n";
+    h += "#include \"Assets/net/Wave/InsertionOrderedMap.h\"\n\n";
+    h += "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n";
+    h += "namespace Tovrel::Wave {\nclass TypeInfo;\n}\n\nnamespace brask::protocol {\n\n";
+    std::set<std::string> referenced;
+    for (const FieldModel& field : fields) {
+        const std::string other = field.ReferencedClass();
+        if (!other.empty() && other != c.name && referenced.insert(other).second)
+            h += "class " + other + ";\n";
+    }
+    h += "\n// The protocol record " + typeName + ".\n";
+    h += "class " + c.name + " final : public Tovrel::Wave::IObjectBase {\npublic:\n";
+    h += "    static constexpr uint32_t kMessageId = " + Hex(ElfHash(typeName)) + ";\n";
+    h += "    static constexpr const char* kTypeName = \"" + typeName + "\";\n\n";
+    AppendIndented(h, {c.name + "();", c.name + "(const " + c.name + "& from);",
+                       c.name + "& operator=(const " + c.name + "&) = delete;",
+                       "static const Tovrel::Wave::TypeInfo& StaticTypeInfo();",
+                       "// The smallest encoding of a record of this class, which bounds the counts of lists and maps of it.",
+                       "static int32_t MinimumSize();", "",
+                       "const Tovrel::Wave::TypeInfo& RuntimeTypeInfo() const override;",
+                       "std::shared_ptr<Tovrel::Wave::IObjectBase> NewInstance() const override;",
+                       "std::shared_ptr<Tovrel::Wave::IObjectBase> Clone() const override;", "void Clear() override;",
+                       "bool Initialized() const override { return true; }", "int32_t Size() const override;",
+                       "void CopyFrom(const Tovrel::Wave::IObjectBase& from) override;",
+                       "void CopyFrom(const " + c.name + "& from);",
+                       "void MergeFrom(const Tovrel::Wave::IObjectBase& from) override;",
+                       "void MergeFrom(const " + c.name + "& from);",
+                       "bool Serialize(Tovrel::Network::Stream& stream) const override;",
+                       "bool Deserialize(Tovrel::Network::Stream& stream) override;", ""});
+    for (const FieldModel& field : fields)
+        AppendIndented(h, field.AccessorDeclarations());
+    for (const FieldModel& field : fields)
+        AppendIndented(h, field.LookupDeclarations());
+    h += "\nprivate:\n    static const " + c.name + "& Cast(const Tovrel::Wave::IObjectBase& from);\n\n";
+    for (const FieldModel& field : fields)
+        h += "    " + field.Declaration() + "\n";
+    h += "};\n\nstatic_assert(" + c.name + "::kMessageId == Tovrel::Wave::ElfHash(" + c.name + "::kTypeName));\n\n";
+    h += "} // namespace brask::protocol\n";
+    return h;
+}
+
+std::string ClassWriter::Source(const SchemaClass& c) const {
+    const std::vector<FieldModel> fields = ModelsOf(c, m_Table);
+    const std::string& n = c.name;
+    std::string s = std::string(kBanner) + "#include \"" + IncludePath(n + ".h") + "\"\n\n";
+    std::set<std::string> referenced;
+    for (const FieldModel& field : fields) {
+        const std::string other = field.ReferencedClass();
+        if (!other.empty() && other != n && referenced.insert(other).second)
+            s += "#include \"" + IncludePath(other + ".h") + "\"\n";
+    }
+    s += "#include \"Assets/net/Wave/FieldCodec.h\"\n#include \"Assets/net/Wave/RecordErrors.h\"\n";
+    s += "#include \"Assets/net/Wave/TypeInfo.h\"\n\n#include <algorithm>\n\nnamespace brask::protocol {\n\n";
+
+    std::string inits;
+    for (const FieldModel& field : fields) {
+        const std::string init = field.ConstructorInit();
+        if (!init.empty())
+            inits += (inits.empty() ? " : " : ", ") + init;
+    }
+    s += n + "::" + n + "()" + inits + " {}\n\n";
+    s += n + "::" + n + "(const " + n + "& from) : " + n + "() { MergeFrom(from); }\n\n";
+    s += "const Tovrel::Wave::TypeInfo& " + n + "::StaticTypeInfo() {\n    static const Tovrel::Wave::TypeInfo " + n +
+         "TypeInfo_(kMessageId, 1, kTypeName);\n    return " + n + "TypeInfo_;\n}\n\n";
+    s += "int32_t " + n + "::MinimumSize() {\n    static const int32_t size = " + n + "().Size();\n    return size;\n}\n\n";
+    s += "const Tovrel::Wave::TypeInfo& " + n + "::RuntimeTypeInfo() const { return StaticTypeInfo(); }\n\n";
+    s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::NewInstance() const { return std::make_shared<" + n +
+         ">(); }\n\n";
+    s += "std::shared_ptr<Tovrel::Wave::IObjectBase> " + n + "::Clone() const { return std::make_shared<" + n +
+         ">(*this); }\n\n";
+    s += "void " + n + "::Clear() {\n";
+    for (const FieldModel& field : fields)
+        s += "    " + field.Clear() + "\n";
+    s += "}\n\nint32_t " + n + "::Size() const {\n    int32_t size = 0;\n";
+    for (const FieldModel& field : fields)
+        s += "    size += " + field.Size() + ";\n";
+    s += "    return size;\n}\n\n";
+    s += "const " + n + "& " + n + "::Cast(const Tovrel::Wave::IObjectBase& from) {\n    const auto* record = dynamic_cast<const " +
+         n + "*>(&from);\n    if (record == nullptr)\n        Tovrel::Wave::RecordErrors::RaiseInvalidCast(from.RuntimeTypeInfo().get_Name().c_str(), kTypeName);\n    return *record;\n}\n\n";
+    s += "void " + n + "::CopyFrom(const Tovrel::Wave::IObjectBase& from) { CopyFrom(Cast(from)); }\n\n";
+    s += "void " + n + "::CopyFrom(const " + n + "& from) {\n    if (&from == this)\n        return;\n    Clear();\n    MergeFrom(from);\n}\n\n";
+    s += "void " + n + "::MergeFrom(const Tovrel::Wave::IObjectBase& from) { MergeFrom(Cast(from)); }\n\n";
+    s += "void " + n + "::MergeFrom(const " + n + "& from) {\n    if (&from == this)\n        return;\n";
+    for (const FieldModel& field : fields)
+        s += "    " + field.Merge() + "\n";
+    s += "}\n\nbool " + n + "::Serialize(Tovrel::Network::Stream& output) const {\n    return ";
+    for (size_t i = 0; i < fields.size(); ++i)
+        s += (i == 0 ? "" : " &&\n           ") + fields[i].Serialize();
+    s += ";\n}\n\nbool " + n + "::Deserialize(Tovrel::Network::Stream& input) {\n    return ";
+    for (size_t i = 0; i < fields.size(); ++i)
+        s += (i == 0 ? "" : " &&\n           ") + fields[i].Deserialize();
+    s += ";\n}\n\n";
+    for (const FieldModel& field : fields)
+        s += field.AccessorDefinitions(n) + "\n";
+    for (const FieldModel& field : fields)
+        s += field.LookupDefinitions(n);
+    s += "\n} // namespace brask::protocol\n";
+    return s;
+}
+
+std::string ClassWriter::ClassListFileName() const {
+    std::string name = m_Family;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + "Classes.h";
+}
+
+std::string ClassWriter::ClassList() const {
+    std::string h = std::string(kBanner) + "#pragma once\n";
+    for (const SchemaClass& c : m_Table.GetClasses())
+        h += "#include \"" + IncludePath(c.name + ".h") + "\"\n";
+    h += "\n#include <cstdint>\n#include <memory>\n\nnamespace brask::protocol::" + m_Family + " {\n\n";
+    h += "// Every class of the family with its id and a maker of an empty record.\nstruct ClassEntry {\n";
+    h += "    const char* name;\n    uint32_t id;\n    std::shared_ptr<Tovrel::Wave::IObjectBase> (*make)();\n};\n\n";
+    h += "inline constexpr ClassEntry kClasses[] = {\n";
+    for (const SchemaClass& c : m_Table.GetClasses())
+        h += "    {" + c.name + "::kTypeName, " + c.name +
+             "::kMessageId, []() -> std::shared_ptr<Tovrel::Wave::IObjectBase> { return std::make_shared<" + c.name +
+             ">(); }},\n";
+    h += "};\n\n} // namespace brask::protocol::" + m_Family + "\n";
+    return h;
+}
+
+} // namespace ProtocolGenerator

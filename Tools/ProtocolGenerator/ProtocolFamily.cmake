@@ -1,0 +1,84 @@
+# orvex_add_protocol_family(<target> FAMILY <name> SCHEMA <folder> [LINKS ...])
+# A static library of the family's generated classes. The class names are read from the schema
+# tables at configure time (a changed table configures again); the generator runs at build time
+# and rewrites only the files whose text changed.
+function(orvex_add_protocol_family target)
+    cmake_parse_arguments(ARG "" "FAMILY;SCHEMA" "LINKS" ${ARGN})
+    file(GLOB schemas CONFIGURE_DEPENDS "${ARG_SCHEMA}/*.schema")
+    list(SORT schemas)
+    set(classes "")
+    foreach(schema IN LISTS schemas)
+        file(STRINGS "${schema}" lines REGEX "^[ \t]*[a-z]")
+        foreach(line IN LISTS lines)
+            string(REGEX MATCH "^[ \t]*([a-z][a-z0-9_]*)" _ "${line}")
+            list(APPEND classes "${CMAKE_MATCH_1}")
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES classes)
+
+    set(root "${CMAKE_CURRENT_BINARY_DIR}/generated")
+    set(folder "${root}/Assets/protocol/${ARG_FAMILY}")
+    string(SUBSTRING "${ARG_FAMILY}" 0 1 first)
+    string(TOUPPER "${first}" first)
+    string(SUBSTRING "${ARG_FAMILY}" 1 -1 rest)
+    set(sources "")
+    set(headers "${folder}/${first}${rest}Classes.h")
+    foreach(class IN LISTS classes)
+        list(APPEND sources "${folder}/${class}.cpp")
+        list(APPEND headers "${folder}/${class}.h")
+    endforeach()
+    set(stamp "${folder}/.generated")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        BYPRODUCTS ${sources} ${headers}
+        COMMAND ProtocolGenerator "${ARG_FAMILY}" "${ARG_SCHEMA}" "${root}"
+        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+        DEPENDS ProtocolGenerator ${schemas}
+        COMMENT "Generating the ${ARG_FAMILY} protocol classes"
+        VERBATIM)
+    add_library(${target} STATIC ${sources} "${stamp}")
+    target_include_directories(${target} PUBLIC "${root}")
+    target_link_libraries(${target} PUBLIC OrvexNet ${ARG_LINKS})
+endfunction()
+
+# orvex_add_protocol_vocabulary(<target> TABLE <file> NAMED <enumeration>...)
+# A static library of the shared vocabularies: a header of constants per enumeration, the
+# result-code enumerations ("error_code.<group>") in one header, and KeyToString for the NAMED ones.
+function(orvex_add_protocol_vocabulary target)
+    cmake_parse_arguments(ARG "" "TABLE" "NAMED" ${ARGN})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ARG_TABLE}")
+    file(STRINGS "${ARG_TABLE}" lines REGEX "^[ \t]*[a-z]")
+    set(enumerations "")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "^[ \t]*([a-z][a-z0-9_.]*)" _ "${line}")
+        list(APPEND enumerations "${CMAKE_MATCH_1}")
+    endforeach()
+    list(REMOVE_DUPLICATES enumerations)
+
+    set(root "${CMAKE_CURRENT_BINARY_DIR}/generated")
+    set(folder "${root}/Assets/protocol/vocabulary")
+    set(sources "")
+    set(headers "")
+    foreach(enumeration IN LISTS enumerations)
+        if(enumeration MATCHES "^error_code\\.")
+            set(headers_codes "${folder}/error_code.h")
+        else()
+            list(APPEND headers "${folder}/${enumeration}.h")
+            if(enumeration IN_LIST ARG_NAMED)
+                list(APPEND sources "${folder}/${enumeration}.cpp")
+            endif()
+        endif()
+    endforeach()
+    set(stamp "${folder}/.generated")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        BYPRODUCTS ${sources} ${headers} ${headers_codes}
+        COMMAND ProtocolGenerator --vocabulary "${ARG_TABLE}" "${root}" ${ARG_NAMED}
+        COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+        DEPENDS ProtocolGenerator "${ARG_TABLE}"
+        COMMENT "Generating the protocol vocabularies"
+        VERBATIM)
+    add_library(${target} STATIC ${sources} "${stamp}")
+    target_include_directories(${target} PUBLIC "${root}")
+    target_link_libraries(${target} PUBLIC OrvexNet)
+endfunction()
