@@ -41,7 +41,12 @@ bool IsReferenceCode(ManagedElementType code) {
 ManagedClass::ManagedClass(ManagedImage* image, const char* nameSpace, const char* name, ManagedClass* parent,
                            uint32_t flags, size_t instanceSize, ManagedElementType code)
     : m_Image(image), m_Namespace(nameSpace), m_Name(name), m_Parent(parent), m_Flags(flags),
-      m_InstanceSize(instanceSize), m_ElementSize(ElementSizeOf(code, instanceSize)), m_Type{code, this} {}
+      m_InstanceSize(instanceSize), m_ElementSize(ElementSizeOf(code, instanceSize)), m_Type{code, this} {
+    if (parent != nullptr)
+        m_Ancestors = parent->m_Ancestors;
+    m_Ancestors.push_back(this);
+    m_Depth = m_Ancestors.size() - 1;
+}
 
 ManagedClass::~ManagedClass() {
     for (ManagedField* field : m_Fields)
@@ -54,6 +59,8 @@ ManagedClass::~ManagedClass() {
     ORVEX_DELETE(m_ArrayClass.load(), kMemManaged);
     if (m_SystemTypeHandle != 0)
         GetManagedGCHandleTable().Free(m_SystemTypeHandle);
+    for (uint32_t handle : m_AttributeObjectHandles)
+        GetManagedGCHandleTable().Free(handle);
 }
 
 int32_t ManagedClass::ElementSizeOf(ManagedElementType code, size_t instanceSize) {
@@ -113,12 +120,10 @@ void ManagedClass::RunDefaultConstructor(ManagedObject* object, ManagedObject** 
         constructor->Invoke(object, nullptr, exception);
 }
 
-bool ManagedClass::IsSubclassOf(const ManagedClass* other) const {
+bool ManagedClass::Implements(const ManagedClass* interfaceClass) const {
     for (const ManagedClass* current = this; current != nullptr; current = current->m_Parent) {
-        if (current == other)
-            return true;
         for (const ManagedClass* implemented : current->m_Interfaces) {
-            if (implemented->IsSubclassOf(other))
+            if (implemented->IsSubclassOf(interfaceClass))
                 return true;
         }
     }
@@ -128,6 +133,19 @@ bool ManagedClass::IsSubclassOf(const ManagedClass* other) const {
 bool ManagedClass::HasAttribute(const ManagedClass* attributeClass) const {
     return std::find(m_CustomAttributes.begin(), m_CustomAttributes.end(), attributeClass) !=
            m_CustomAttributes.end();
+}
+
+ManagedObject* ManagedClass::GetAttributeObject(size_t index) const {
+    return index < m_AttributeObjectHandles.size()
+               ? GetManagedGCHandleTable().GetTarget(m_AttributeObjectHandles[index])
+               : nullptr;
+}
+
+void ManagedClass::AddAttributeObject(ManagedObject* attribute) {
+    if (attribute == nullptr)
+        return;
+    m_CustomAttributes.push_back(attribute->m_Class);
+    m_AttributeObjectHandles.push_back(GetManagedGCHandleTable().New(attribute));
 }
 
 ManagedField* ManagedClass::GetField(const char* name) const {

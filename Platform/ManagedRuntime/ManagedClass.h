@@ -68,9 +68,21 @@ public:
     uint32_t GetSystemTypeHandle() const { return m_SystemTypeHandle; }
     void SetSystemTypeHandle(uint32_t handle) { m_SystemTypeHandle = handle; }
 
-    // True when this class is, derives from or implements the other.
-    bool IsSubclassOf(const ManagedClass* other) const;
+    // True when this class is, derives from or implements the other. Component searches ask this
+    // of every script component, so the class chain is one look-up in the ancestor array and only
+    // classes that some class implements take the interface walk.
+    bool IsSubclassOf(const ManagedClass* other) const {
+        if (other == nullptr)
+            return false;
+        if (other->m_Depth < m_Ancestors.size() && m_Ancestors[other->m_Depth] == other)
+            return true;
+        return other->m_IsImplemented && Implements(other);
+    }
     bool HasAttribute(const ManagedClass* attributeClass) const;
+    // The attributes declared on this class itself that were given as objects (with the values of
+    // their constructor), in declaration order.
+    size_t GetAttributeObjectCount() const { return m_AttributeObjectHandles.size(); }
+    ManagedObject* GetAttributeObject(size_t index) const;
 
     const ManagedFieldList& GetFields() const { return m_Fields; }
     const ManagedMethodList& GetMethods() const { return m_Methods; }
@@ -110,8 +122,14 @@ public:
                                  uint32_t attributes);
     ManagedMethod* AddMethod(const char* name, uint32_t attributes, const ManagedType* returnType,
                              ManagedInvoker invoker, std::initializer_list<const ManagedType*> paramTypes);
-    void AddInterface(ManagedClass* interfaceClass) { m_Interfaces.push_back(interfaceClass); }
+    void AddInterface(ManagedClass* interfaceClass) {
+        interfaceClass->m_IsImplemented = true;
+        m_Interfaces.push_back(interfaceClass);
+    }
     void AddAttribute(ManagedClass* attributeClass) { m_CustomAttributes.push_back(attributeClass); }
+    // An attribute with values: the object is kept alive with the class, and its class counts as
+    // an attribute of this one.
+    void AddAttributeObject(ManagedObject* attribute);
     // Makes this class an enum over an integer type; called before Complete.
     void SetEnumBaseType(const ManagedType* baseType) { m_EnumBaseType = baseType; }
     // Makes this class a generic definition of one parameter, which field and method types may
@@ -122,6 +140,8 @@ public:
 
 private:
     static int32_t ElementSizeOf(ManagedElementType code, size_t instanceSize);
+    // Whether a class of the chain implements the interface, directly or through another.
+    bool Implements(const ManagedClass* interfaceClass) const;
     bool ComputeHasReferences() const;
     bool ComputeHasFinalizer() const;
     const ManagedType* Inflate(const ManagedType* type, ManagedClass* argument);
@@ -134,6 +154,11 @@ private:
     // Generated names (arrays) are kept here.
     ManagedMetadataString m_OwnedName;
     ManagedClass* m_Parent;
+    // The class chain from the root down to this class, which sits at index m_Depth.
+    ManagedMetadataVector<const ManagedClass*> m_Ancestors;
+    size_t m_Depth = 0;
+    // Some class lists this one among its interfaces.
+    bool m_IsImplemented = false;
     uint32_t m_Flags;
     size_t m_InstanceSize;
     int32_t m_ElementSize;
@@ -148,6 +173,7 @@ private:
     uint32_t m_SystemTypeHandle = 0;
     ManagedClassList m_Interfaces;
     ManagedClassList m_CustomAttributes;
+    ManagedMetadataVector<uint32_t> m_AttributeObjectHandles;
     ManagedFieldList m_Fields;
     ManagedMethodList m_Methods;
     std::atomic<ManagedClass*> m_ArrayClass{nullptr};

@@ -68,6 +68,8 @@ enum ManagedFieldAttributes : uint32_t {
 enum ManagedMethodAttributes : uint32_t {
     kManagedMethodAccessMask = 0x7,
     kManagedMethodPrivate = 0x1,
+    // Internal: visible within its assembly.
+    kManagedMethodAssembly = 0x3,
     kManagedMethodFamily = 0x4,
     kManagedMethodPublic = 0x6,
     kManagedMethodStatic = 0x10,
