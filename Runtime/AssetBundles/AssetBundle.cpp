@@ -1,5 +1,6 @@
 #include "Runtime/AssetBundles/AssetBundle.h"
 
+#include "Runtime/Managed/ScriptingComponentQueries.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/GameObject.h"

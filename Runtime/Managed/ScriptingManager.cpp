@@ -8,7 +8,9 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -288,12 +290,29 @@ int32_t ClassIDForOwnName(ScriptingClass* klass, const ScriptingCommonClasses& c
     return isScript == Object::IsDerivedFrom(classID, ScriptBehaviour::kClassID) ? classID : -1;
 }
 
+// Classes are allocated at least 16 bytes apart; the multiplier spreads the rest over the index.
+size_t ExactIndexSlot(const ScriptingClass* klass, size_t mask) {
+    const uint64_t address = reinterpret_cast<uintptr_t>(klass) >> 4;
+    return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+// The slot's object last found to be a scripting manager, so that every component query does not
+// pay for the type test. A scripting manager forgets itself when it goes, so another object later
+// made at its address is tested again.
+std::atomic<const Object*> g_KnownScriptingManager{nullptr};
+
+void ForgetKnownScriptingManager(const Object* manager) {
+    g_KnownScriptingManager.compare_exchange_strong(manager, nullptr, std::memory_order_relaxed);
+}
+
 } // namespace
 
 ScriptingManager::ScriptingManager(MemLabelId label, ObjectCreationMode mode)
     : GlobalGameManager(label, mode) {}
 
-ScriptingManager::~ScriptingManager() = default;
+ScriptingManager::~ScriptingManager() {
+    ForgetKnownScriptingManager(this);
+}
 
 void ScriptingManager::FillCommonClassTable() {
     m_CommonClasses = {};
@@ -336,6 +355,20 @@ void ScriptingManager::RebuildClassTables() {
         std::unique(m_ExactClassTable.begin(), m_ExactClassTable.end(),
                     [](const auto& left, const auto& right) { return left.first == right.first; }),
         m_ExactClassTable.end());
+    BuildExactClassIndex();
+}
+
+void ScriptingManager::BuildExactClassIndex() {
+    size_t size = 1;
+    while (size < m_ExactClassTable.size() * 2)
+        size <<= 1;
+    m_ExactClassIndex.assign(size, {nullptr, -1});
+    for (const auto& entry : m_ExactClassTable) {
+        size_t slot = ExactIndexSlot(entry.first, size - 1);
+        while (m_ExactClassIndex[slot].first != nullptr)
+            slot = (slot + 1) & (size - 1);
+        m_ExactClassIndex[slot] = entry;
+    }
 }
 
 ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const {
@@ -345,11 +378,16 @@ ScriptingClass* ScriptingManager::ClassIDToScriptingClass(int32_t classID) const
 }
 
 int32_t ScriptingManager::FindExactClassID(ScriptingClass* klass) const {
-    const auto byClass = [](const std::pair<ScriptingClass*, int32_t>& entry, ScriptingClass* wanted) {
-        return std::less<ScriptingClass*>()(entry.first, wanted);
-    };
-    const auto found = std::lower_bound(m_ExactClassTable.begin(), m_ExactClassTable.end(), klass, byClass);
-    return found != m_ExactClassTable.end() && found->first == klass ? found->second : -1;
+    if (klass == nullptr || m_ExactClassIndex.empty())
+        return -1;
+    const size_t mask = m_ExactClassIndex.size() - 1;
+    for (size_t slot = ExactIndexSlot(klass, mask);; slot = (slot + 1) & mask) {
+        const auto& [candidate, classID] = m_ExactClassIndex[slot];
+        if (candidate == klass)
+            return classID;
+        if (candidate == nullptr)
+            return -1;
+    }
 }
 
 void ScriptingManager::AddScript(int32_t instanceID) {
@@ -365,7 +403,13 @@ void ScriptingManager::NormalizeScripts() {
 }
 
 ScriptingManager* GetScriptingManagerPtr() {
-    return dynamic_cast<ScriptingManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
+    Object* manager = GetManagerPtrFromContext(kScriptingManagerSlot);
+    if (manager != nullptr && manager == g_KnownScriptingManager.load(std::memory_order_relaxed))
+        return static_cast<ScriptingManager*>(manager);
+    auto* scripting = dynamic_cast<ScriptingManager*>(manager);
+    if (scripting != nullptr)
+        g_KnownScriptingManager.store(manager, std::memory_order_relaxed);
+    return scripting;
 }
 
 ScriptingClassification ClassifyScriptingClass(ScriptingClass* klass) {

@@ -208,11 +208,15 @@ public:
 
 private:
     ScriptingClass* FindEngineScriptingClass(const char* name) const;
+    void BuildExactClassIndex();
 
     ScriptSet m_Scripts;
     ScriptingCommonClasses m_CommonClasses;
     ClassIDTable m_ClassIDTable;
     ExactClassTable m_ExactClassTable;
+    // The exact table again, open-addressed by class with null in the empty slots and at most half
+    // full, as every component query classifies its class here.
+    ExactClassTable m_ExactClassIndex;
 };
 
 // The manager in global manager slot 5; null while there is none or it is not a scripting manager.

@@ -3,48 +3,10 @@
 
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingHandles.h"
-#include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Object.h"
 
 namespace Orvex {
-namespace {
-
-constexpr int32_t kCameraClassID = 20;
-constexpr int32_t kAnimationClassID = 111;
-
-bool MatchesNativeClass(int32_t componentClassID, int32_t searchClassID) {
-    if (componentClassID == searchClassID)
-        return true;
-    // Asking for a camera or an animation means exactly that class.
-    return searchClassID != kCameraClassID && searchClassID != kAnimationClassID &&
-           Object::IsDerivedFrom(componentClassID, searchClassID);
-}
-
-// A script component's class is its bound instance's; one without an instance has none.
-bool MatchesScriptClass(const Object* component, ScriptingClass* searchClass) {
-    ScriptingObject* instance = component != nullptr ? component->GetCachedScriptingObject() : nullptr;
-    return instance != nullptr && ScriptingClassIsSubclassOf(ScriptingObjectGetClass(instance), searchClass);
-}
-
-Object* FindComponentOfClass(const GameObject& gameObject, ScriptingClass* searchClass) {
-    const ScriptingClassification search = ClassifyScriptingClass(searchClass);
-    for (size_t index = 0; index < gameObject.GetComponentCount(); ++index) {
-        const int32_t classID = gameObject.GetComponentClassIDAt(index);
-        if (search.kind == ScriptingClassification::kEngineClass) {
-            if (MatchesNativeClass(classID, search.classID))
-                return gameObject.GetComponentAt(index);
-        } else if (classID == ScriptBehaviour::kClassID) {
-            Object* component = gameObject.GetComponentAt(index);
-            if (MatchesScriptClass(component, search.klass))
-                return component;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 ScriptingObject* BindScriptingObject(ScriptingObject* wrapper, Object* object) {
     LockObjectIDMapMutex();
@@ -72,12 +34,17 @@ ScriptingObject* GetOrCreateScriptingObject(Object* object) {
     return wrapper != nullptr ? BindScriptingObject(wrapper, object) : nullptr;
 }
 
+// Every internal call's self check comes here, so the link is read in place rather than through
+// the object layer's services, which this layer serves with the same read.
 Object* ScriptingObjectToObject(ScriptingObject* wrapper, int32_t expectedClassID) {
-    const int32_t instanceID = ScriptingObjectGetInstanceID(wrapper);
+    if (wrapper == nullptr)
+        return nullptr;
+    const OrvexRuntimeReferenceData& link = GetReferenceData(wrapper);
+    const int32_t instanceID = link.m_InstanceID;
     if (instanceID == 0)
         return nullptr;
-    if (Object* cached = ScriptingObjectGetCachedPtr(wrapper))
-        return cached;
+    if (link.m_CachedPtr != nullptr)
+        return link.m_CachedPtr;
     Object* object = ResolvePPtr(instanceID);
     return object != nullptr && Object::IsDerivedFrom(object->GetClassIDFromFlags(), expectedClassID)
                ? object
@@ -110,19 +77,6 @@ ScriptingObject* TrackedReferenceToScriptingObject(ScriptingTrackedReference* ho
     holder->m_ScriptingHandle = ScriptingGCHandleNew(wrapper, kScriptingGCHandleStrong);
     *static_cast<ScriptingTrackedReference**>(ManagedObjectGetData(AsManaged(wrapper))) = holder;
     return wrapper;
-}
-
-ScriptingObject* GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType,
-                                             bool raiseOnNullType) {
-    if (systemType == nullptr) {
-        if (raiseOnNullType)
-            RaiseArgumentException("%s", "Type cannot be null.");
-        return nullptr;
-    }
-    ScriptingClass* searchClass = ScriptingClassFromSystemType(systemType);
-    if (searchClass == nullptr)
-        return nullptr;
-    return GetOrCreateScriptingObject(FindComponentOfClass(gameObject, searchClass));
 }
 
 } // namespace Orvex

@@ -8,7 +8,6 @@
 
 namespace Orvex {
 
-class GameObject;
 class Object;
 class ScriptBehaviour;
 
@@ -28,11 +27,6 @@ struct ScriptingTrackedReference {
 // Null for null; the holder's wrapper, made on first request as a new object of the class (fields
 // zeroed, the holder's address in its first field) that the holder keeps by its handle.
 ScriptingObject* TrackedReferenceToScriptingObject(ScriptingTrackedReference* holder, ScriptingClass* klass);
-// The wrapper of the game object's first component of the type, or null. A null type raises
-// System.ArgumentException into the managed caller when raiseOnNullType is set (an internal call),
-// else answers null.
-ScriptingObject* GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType,
-                                             bool raiseOnNullType);
 
 // The engine object behind a wrapper, as an internal call's body expects it: null for a null or
 // never-bound wrapper; the cached pointer as it is, without a class test; else the instance ID

@@ -11,6 +11,8 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Managed/ScriptComponentPlanner.h"
+#include "Runtime/Managed/ScriptHostFrameServices.h"
 #include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/ObjectModel/Object.h"
 
@@ -80,11 +82,15 @@ void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks) {
 void InstallScriptingRuntimeHooks() {
     InstallModuleInterface<ScriptingObjectServices>(&g_RuntimeObjectServices);
     InstallModuleInterface<ScriptingThreadServices>(&g_RuntimeThreadServices);
+    InstallScriptComponentPlanner();
+    InstallScriptHostFrameServices();
 }
 
 void RemoveScriptingRuntimeHooks() {
     InstallModuleInterface<ScriptingObjectServices>(nullptr);
     InstallModuleInterface<ScriptingThreadServices>(nullptr);
+    RemoveScriptComponentPlanner();
+    RemoveScriptHostFrameServices();
 }
 
 void LogScriptingExceptionWithoutContext(ScriptingObject* exception) {

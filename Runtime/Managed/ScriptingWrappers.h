@@ -50,7 +50,8 @@ struct ScriptingManagerHooks {
 void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks);
 
 // Installs the runtime's wrapper operations and thread attach for the layers below
-// (ScriptingObjectServices and ScriptingThreadServices); once, right after the runtime started.
+// (ScriptingObjectServices and ScriptingThreadServices) and the script component planner; once,
+// right after the runtime started.
 void InstallScriptingRuntimeHooks();
 void RemoveScriptingRuntimeHooks();
 

@@ -147,6 +147,7 @@ const ClassIDSet& FindSet(const std::map<int32_t, ClassIDSet>& table, int32_t cl
 }
 
 ScriptComponentPlanner g_ScriptComponentPlanner = nullptr;
+ScriptComponentBinder g_ScriptComponentBinder = nullptr;
 
 bool PendingDerivesFrom(const ComponentPlan& plan, int32_t classID) {
     return std::any_of(
@@ -256,10 +257,19 @@ void SetScriptComponentPlanner(ScriptComponentPlanner planner) {
     g_ScriptComponentPlanner = planner;
 }
 
+void SetScriptComponentBinder(ScriptComponentBinder binder) {
+    g_ScriptComponentBinder = binder;
+}
+
 bool PlanRequiredClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                        ComponentPlan& plan, std::string& error) {
     if (gameObject.CountComponentsDerivedFrom(classID) != 0 || PendingDerivesFrom(plan, classID))
         return true;
+    return PlanRequirement(gameObject, classID, scriptClass, plan, error);
+}
+
+bool PlanRequirement(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                     ComponentPlan& plan, std::string& error) {
     if (IsAbstractClass(classID)) {
         error = Format(
             "Adding component failed. Add required component of type %s to the game object '%s' first.",
@@ -285,8 +295,12 @@ bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingCl
     return true;
 }
 
-Component* AddComponentOfClass(GameObject& gameObject, int32_t classID, ScriptingClass*, std::string& error) {
-    return gameObject.ProduceAndAttachComponent(classID, error);
+Component* AddComponentOfClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                               std::string& error) {
+    Component* component = gameObject.ProduceAndAttachComponent(classID, error);
+    if (component == nullptr || scriptClass == nullptr || g_ScriptComponentBinder == nullptr)
+        return component;
+    return g_ScriptComponentBinder(*component, scriptClass) ? component : nullptr;
 }
 
 Component* AddComponentWithRequirements(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,

@@ -42,17 +42,25 @@ struct ComponentPlan {
 // False, with the refusal in the error text, when the request or anything it implies may not be added.
 bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                             ComponentPlan& plan, std::string& error);
-// One requirement of a planned class: skipped when the game object or the plan has it already;
-// refused for an abstract class with the list of its concrete descendants.
+// One requirement of a planned class: skipped when the game object or the plan has it already,
+// else planned through PlanRequirement.
 bool PlanRequiredClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                        ComponentPlan& plan, std::string& error);
+// A requirement the caller found missing: refused for an abstract class with the list of its
+// concrete descendants, else planned.
+bool PlanRequirement(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
+                     ComponentPlan& plan, std::string& error);
 
 // The script host's part of planning a script component: its asset's class check and the script's
-// own single-instance and requirement attributes (planned through PlanRequiredClass). Without a
-// script host every script component is accepted.
+// own single-instance and requirement attributes (planned through PlanRequirement, as the script
+// host decides what is missing). Without a script host every script component is accepted.
 using ScriptComponentPlanner = bool (*)(GameObject& gameObject, ScriptingClass* scriptClass,
                                         ComponentPlan& plan, std::string& error);
 void SetScriptComponentPlanner(ScriptComponentPlanner planner);
+// The script host binds a newly attached script component to its class; false when binding
+// destroyed the component. Without a script host the component stays unbound.
+using ScriptComponentBinder = bool (*)(Component& component, ScriptingClass* scriptClass);
+void SetScriptComponentBinder(ScriptComponentBinder binder);
 
 // The requested component, after everything it requires; null when the plan is refused or the
 // requested one could not be made. Errors of single creations are appended to the error text.

@@ -11,7 +11,7 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/Managed/ScriptingComponentQueries.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Object.h"

@@ -2,11 +2,14 @@
 
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptAssetTestImage.h"
+#include "Runtime/ObjectModel/GameManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Object.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -167,6 +170,32 @@ TEST_F(ScriptingManagerTest, ScriptSetStaysSortedAndUnique) {
     for (const PPtr<ScriptAsset>& script : Manager().GetScripts())
         ids.push_back(script.GetInstanceID());
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 5, 9}));
+}
+
+// A scripting manager over no assemblies, made where the test puts it.
+class BareScriptingManager : public ScriptingManager {
+public:
+    BareScriptingManager() : ScriptingManager(kMemManager, kCreateObjectDefault) {}
+    ScriptingClass* FindClass(const char*, const char*, const char*) const override { return nullptr; }
+    ScriptingImage* GetEngineImage() const override { return nullptr; }
+};
+
+// The slot's scripting manager is remembered between look-ups; once it goes, another manager made
+// in the same storage is not taken for it.
+TEST(ScriptingManagerSlotTest, AManagerThatWentIsForgottenEvenAtTheSameAddress) {
+    static_assert(sizeof(GlobalGameManager) <= sizeof(BareScriptingManager));
+    Object* const previous = GetManagerPtrFromContext(kScriptingManagerSlot);
+    alignas(BareScriptingManager) unsigned char storage[sizeof(BareScriptingManager)];
+    auto* scripting = new (storage) BareScriptingManager;
+    SetManagerInContext(kScriptingManagerSlot, scripting);
+    EXPECT_EQ(GetScriptingManagerPtr(), scripting);
+    EXPECT_EQ(GetScriptingManagerPtr(), scripting);
+    scripting->~BareScriptingManager();
+    auto* other = new (storage) GlobalGameManager(kMemManager, kCreateObjectDefault);
+    SetManagerInContext(kScriptingManagerSlot, other);
+    EXPECT_EQ(GetScriptingManagerPtr(), nullptr);
+    other->~GlobalGameManager();
+    SetManagerInContext(kScriptingManagerSlot, previous);
 }
 
 TEST(ScriptingManagerAbsentTest, NothingMapsWithoutAManager) {

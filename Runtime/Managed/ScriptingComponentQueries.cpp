@@ -1,0 +1,189 @@
+// Runtime/Managed/ScriptingComponentQueries.cpp
+#include "Runtime/Managed/ScriptingComponentQueries.h"
+
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedList.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingHandles.h"
+#include "Runtime/Managed/ScriptingManager.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/Component.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kCameraClassID = 20;
+constexpr int32_t kAnimationClassID = 111;
+constexpr size_t kFirstResultReservation = 10;
+
+using ComponentList = DynamicArray<Object*>;
+
+bool MatchesNativeClass(int32_t componentClassID, int32_t searchClassID) {
+    if (componentClassID == searchClassID)
+        return true;
+    // Asking for a camera or an animation means exactly that class.
+    return searchClassID != kCameraClassID && searchClassID != kAnimationClassID &&
+           Object::IsDerivedFrom(componentClassID, searchClassID);
+}
+
+// A script component's class is its bound instance's; one without an instance has none. Asked of
+// the runtime's class directly, as searches ask it of every script component.
+bool MatchesScriptClass(const Object* component, ScriptingClass* searchClass) {
+    ScriptingObject* instance = component != nullptr ? component->GetCachedScriptingObject() : nullptr;
+    return instance != nullptr && AsManaged(instance)->m_Class->IsSubclassOf(AsManaged(searchClass));
+}
+
+// The component at the index when it matches; native matches test the class ID before loading.
+Object* MatchingComponentAt(const GameObject& gameObject, size_t index,
+                            const ScriptingClassification& search) {
+    const int32_t classID = gameObject.GetComponentClassIDAt(index);
+    if (search.kind == ScriptingClassification::kEngineClass)
+        return MatchesNativeClass(classID, search.classID) ? gameObject.GetComponentAt(index) : nullptr;
+    if (classID != ScriptBehaviour::kClassID)
+        return nullptr;
+    Object* component = gameObject.GetComponentAt(index);
+    return MatchesScriptClass(component, search.klass) ? component : nullptr;
+}
+
+Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
+    for (size_t index = 0; index < gameObject.GetComponentCount(); ++index) {
+        if (Object* component = MatchingComponentAt(gameObject, index, search))
+            return component;
+    }
+    return nullptr;
+}
+
+// Gathers the matching components of the visited game objects, in visiting order.
+class ComponentCollector {
+public:
+    ComponentCollector(const ScriptingClassification& search, bool includeInactive, ComponentList& found)
+        : m_Search(search), m_IncludeInactive(includeInactive), m_Found(found) {}
+
+    void CollectOn(const GameObject& gameObject) {
+        if (!m_IncludeInactive && !gameObject.IsActive())
+            return;
+        for (size_t index = 0; index < gameObject.GetComponentCount(); ++index) {
+            if (Object* component = MatchingComponentAt(gameObject, index, m_Search))
+                m_Found.push_back(component);
+        }
+    }
+
+    // Children of inactive objects are visited too; activity is inherited, so they add nothing
+    // unless inactive ones are wanted.
+    void CollectSubtree(const GameObject& gameObject) {
+        CollectOn(gameObject);
+        const Transform* transform = gameObject.GetTransformComponent();
+        if (transform == nullptr)
+            return;
+        for (size_t index = 0; index < transform->GetChildrenCount(); ++index) {
+            const Transform* child = transform->GetChild(index);
+            if (const GameObject* childObject = child != nullptr ? child->GetGameObject() : nullptr)
+                CollectSubtree(*childObject);
+        }
+    }
+
+    void CollectParentChain(const GameObject& gameObject) {
+        CollectOn(gameObject);
+        const Transform* transform = gameObject.GetTransformComponent();
+        for (const Transform* parent = transform != nullptr ? transform->GetParent() : nullptr;
+             parent != nullptr; parent = parent->GetParent()) {
+            if (const GameObject* parentObject = parent->GetGameObject())
+                CollectOn(*parentObject);
+        }
+    }
+
+private:
+    ScriptingClassification m_Search;
+    bool m_IncludeInactive;
+    ComponentList& m_Found;
+};
+
+void CollectComponents(const GameObject& gameObject, ScriptingClass* searchClass, ComponentSearchScope scope,
+                       ComponentList& found) {
+    if (searchClass == nullptr)
+        return;
+    found.reserve(kFirstResultReservation);
+    ComponentCollector collector(ClassifyScriptingClass(searchClass), scope.includeInactive, found);
+    if (!scope.recursive)
+        collector.CollectOn(gameObject);
+    else if (scope.reverse)
+        collector.CollectParentChain(gameObject);
+    else
+        collector.CollectSubtree(gameObject);
+}
+
+ScriptingClass* ClassOfType(ScriptingObject* systemType) {
+    return systemType != nullptr ? ScriptingClassFromSystemType(systemType) : nullptr;
+}
+
+// Wrappers from index 0; the array is at least as long as the list.
+void StoreWrappers(ScriptingArray* array, const ComponentList& found) {
+    for (size_t index = 0; index < found.size(); ++index)
+        ScriptingArraySetObject(array, index, GetOrCreateScriptingObject(found[index]));
+}
+
+ScriptingClass* ComponentScriptingClass() {
+    const ScriptingManager* manager = GetScriptingManagerPtr();
+    return manager != nullptr ? manager->ClassIDToScriptingClass(Component::kClassID) : nullptr;
+}
+
+} // namespace
+
+ScriptingObject* GetComponentOfScriptingType(GameObject& gameObject, ScriptingObject* systemType,
+                                             bool raiseOnNullType) {
+    if (systemType == nullptr) {
+        if (raiseOnNullType)
+            RaiseArgumentException("%s", "Type cannot be null.");
+        return nullptr;
+    }
+    return GetComponentOfScriptingClass(gameObject, ScriptingClassFromSystemType(systemType));
+}
+
+ScriptingObject* GetComponentOfScriptingClass(GameObject& gameObject, ScriptingClass* searchClass) {
+    if (searchClass == nullptr)
+        return nullptr;
+    return GetOrCreateScriptingObject(FindComponent(gameObject, ClassifyScriptingClass(searchClass)));
+}
+
+ScriptingArray* GetComponentsOfTypeAsArray(GameObject& gameObject, ScriptingObject* systemType,
+                                           bool isGenericTypeArray, ComponentSearchScope scope) {
+    ScriptingClass* searchClass = ClassOfType(systemType);
+    ComponentList found(kMemTempAlloc);
+    CollectComponents(gameObject, searchClass, scope, found);
+    ScriptingClass* elementClass =
+        isGenericTypeArray && searchClass != nullptr ? searchClass : ComponentScriptingClass();
+    ScriptingArray* array = ScriptingArrayNew(elementClass, static_cast<int32_t>(found.size()));
+    if (array != nullptr)
+        StoreWrappers(array, found);
+    return array;
+}
+
+void GetComponentsOfTypeIntoList(GameObject& gameObject, ScriptingObject* searchType,
+                                 ScriptingObject* listElementType, ComponentSearchScope scope,
+                                 ScriptingObject* resultList) {
+    if (resultList == nullptr)
+        RaiseArgumentException("%s", "The results list cannot be null");
+    ComponentList found(kMemTempAlloc);
+    CollectComponents(gameObject, ClassOfType(searchType), scope, found);
+    // Every list shares the core library's layout, so its fields are written in place.
+    ManagedList& list = *reinterpret_cast<ManagedList*>(AsManaged(resultList));
+    ScriptingArray* items = AsHandle(list.m_Items);
+    const int32_t count = static_cast<int32_t>(found.size());
+    if (items == nullptr || ScriptingArrayGetLength(items) < count) {
+        items = ScriptingArrayNew(ClassOfType(listElementType), count);
+        if (items == nullptr)
+            return;
+        list.m_Items = AsManaged(items);
+    }
+    StoreWrappers(items, found);
+    for (int32_t index = count; index < ScriptingArrayGetLength(items); ++index)
+        ScriptingArraySetObject(items, static_cast<size_t>(index), nullptr);
+    list.m_Size = count;
+    ++list.m_Version;
+}
+
+} // namespace Orvex
