@@ -18,11 +18,15 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
+#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/PlayerPrefsStore.h"
+#include "Runtime/ScriptBindings/EngineCoroutineWaits.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Web/HardwareReport.h"
-#include "Runtime/Web/WWWCoroutineWait.h"
 
 #include <cstdio>
 #include <memory>
@@ -90,10 +94,17 @@ int main(int argc, char** argv) {
     InstallModuleInterface<RenderLoopServices>(&renderLoop);
     static ShellWWWConnectionServices connections;
     InstallModuleInterface<WWWConnectionServices>(&connections);
-    static WWWCoroutineWait downloadWaits;
-    InstallModuleInterface<CoroutineWaitServices>(&downloadWaits);
+    static EngineCoroutineWaits coroutineWaits;
+    InstallModuleInterface<CoroutineWaitServices>(&coroutineWaits);
     static HardwareReport hardwareReport;
     InstallModuleInterface<HardwareReportServices>(&hardwareReport);
+    // Before the device is made, so that its sheet look-ups and texture environments are the
+    // shader system's.
+    ShaderLang::InstallShaderLangServices();
+    // The scripts' preferences, kept from run to run in the application's library folder.
+    static PlayerPrefsStore preferences(
+        PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
+    InstallModuleInterface<PlayerPrefs>(&preferences);
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     SetShellOperations(shell.get());
     return OrvexMain(argc, argv);

@@ -22,10 +22,7 @@ struct ColliderMembers : EngineObjectLayout {
         static ManagedInternalCallBinding binding("OrvexEngine.Collider::set_enabled(System.Boolean)");
         binding.Get<ColliderCalls::set_enabled>()(this, value);
     }
-    EngineObjectLayout* GetAttachedRigidbody() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Collider::get_attachedRigidbody()");
-        return binding.Get<ColliderCalls::get_attachedRigidbody>()(this);
-    }
+    EngineObjectLayout* GetAttachedRigidbody() { return ColliderAttachedRigidbody(this); }
     void SetIsTrigger(bool value) {
         static ManagedInternalCallBinding binding("OrvexEngine.Collider::set_isTrigger(System.Boolean)");
         binding.Get<ColliderCalls::set_isTrigger>()(this, value);
@@ -94,6 +91,11 @@ void DefineBoxColliderMembers(ManagedImage& image, ManagedClass& box) {
 
 } // namespace ColliderDefinition
 } // namespace
+
+EngineObjectLayout* ColliderAttachedRigidbody(EngineObjectLayout* collider) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Collider::get_attachedRigidbody()");
+    return binding.Get<ColliderCalls::get_attachedRigidbody>()(collider);
+}
 
 void DefineColliderClasses(ManagedImage& image) {
     using namespace ColliderDefinition;

@@ -6,8 +6,13 @@
 namespace Orvex {
 
 class ManagedImage;
+struct EngineObjectLayout;
 
 // After Rigidbody and PhysicMaterial, which its members answer.
 void DefineColliderClasses(ManagedImage& image);
+
+// Collider.attachedRigidbody, for the script side of the classes that hold colliders; the receiver
+// is checked as the member checks it.
+EngineObjectLayout* ColliderAttachedRigidbody(EngineObjectLayout* collider);
 
 } // namespace Orvex

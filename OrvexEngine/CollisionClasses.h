@@ -1,6 +1,6 @@
 // OrvexEngine/CollisionClasses.h
 // OrvexEngine.ContactPoint and Collision: the records a collision message hands a script, read on
-// the script side without internal calls.
+// the script side; only the other party's game object is asked of the engine.
 #pragma once
 
 namespace Orvex {

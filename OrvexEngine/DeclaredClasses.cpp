@@ -29,8 +29,6 @@ constexpr const char* kGameCenterValueTypes[] = {"GcScoreData", "GcAchievementDa
                                                  "GcAchievementDescriptionData", "GcUserProfileData"};
 constexpr const char* kPlainClasses[] = {"Event",       "TextGenerator", "AnimationEvent",
                                          "Application", "GUI",           "SendMouseEvents"};
-constexpr const char* kAsyncOperations[] = {"AssetBundleCreateRequest", "AssetBundleRequest",
-                                            "ResourceRequest"};
 
 struct Callback {
     const char* className;
@@ -39,10 +37,6 @@ struct Callback {
 
 constexpr Callback kCallbacks[] = {
     {"Font", "InvokeTextureRebuilt_Internal"},
-    {"SetupCoroutine", "InvokeStatic"},
-    {"AttributeHelperEngine", "CheckIsEditorScript"},
-    {"AttributeHelperEngine", "GetParentTypeDisallowingMultipleInclusion"},
-    {"Application", "CallLogCallback"},
     {"GUI", "CallWindowDelegate"},
     {"Event", "Internal_MakeMasterEventCurrent"},
     {"SendMouseEvents", "DoSendMouseEvents"},
@@ -57,9 +51,6 @@ void DeclareClasses(ManagedImage& image) {
                                      kPublicClass);
     for (const char* name : kPlainClasses)
         DefineClass(image, name, GetCoreClass(kCoreObject));
-    ManagedClass* asyncOperation = image.FindClass(kNamespace, "AsyncOperation");
-    for (const char* name : kAsyncOperations)
-        DefineClass<NativePointerLayout>(image, name, asyncOperation);
     DefineClass(image, "HideInInspector", GetCoreClass(kCoreAttribute));
     DefineClass<EngineObjectLayout>(image, "Camera", image.FindClass(kNamespace, "Behaviour"));
 }

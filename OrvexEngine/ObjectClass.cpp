@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/ObjectCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -14,6 +15,12 @@
 #include <iterator>
 
 namespace Orvex {
+
+ManagedArray* ObjectQueries::FindObjectsOfType(ManagedObject* type) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Object::FindObjectsOfType(System.Type)");
+    return binding.Get<ObjectCalls::FindObjectsOfType>()(type);
+}
+
 namespace {
 
 using namespace EngineAssemblyDefinition;
@@ -103,6 +110,40 @@ EngineObjectLayout* InstantiateAt(EngineObjectLayout* original, Vector3Layout po
                                                                                 &rotation);
 }
 
+void DestroyAfter(EngineObjectLayout* obj, float t) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
+    binding.Get<ObjectCalls::Destroy>()(obj, t);
+}
+
+void Destroy(EngineObjectLayout* obj) {
+    DestroyAfter(obj, 0.0f);
+}
+
+void DestroyImmediateAllowing(EngineObjectLayout* obj, uint8_t allowDestroyingAssets) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Object::DestroyImmediate(OrvexEngine.Object,System.Boolean)");
+    binding.Get<ObjectCalls::DestroyImmediate>()(obj, allowDestroyingAssets != 0);
+}
+
+void DestroyImmediate(EngineObjectLayout* obj) {
+    DestroyImmediateAllowing(obj, 0);
+}
+
+// The untyped search, not its generic form, as the method table takes it.
+constexpr ManagedArray* (*FindObjectsOfType)(ManagedObject*) = &ObjectQueries::FindObjectsOfType;
+
+// A search that failed answers no array; reading its length is the script's null dereference.
+ManagedObject* FindObjectOfType(ManagedObject* type) {
+    ManagedArray* found = FindObjectsOfType(type);
+    if (found == nullptr)
+        RaiseManagedException(ManagedException::NewCore(
+            kCoreNullReferenceException, "Object reference not set to an instance of an object"));
+    return ManagedArrayGetLength(found) != 0
+               ? *static_cast<ManagedObject**>(ManagedArrayElementAddress(found, 0, sizeof(ManagedObject*)))
+               : nullptr;
+}
+
 void DontDestroyOnLoad(EngineObjectLayout* target) {
     static ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
     binding.Get<ObjectCalls::DontDestroyOnLoad>()(target);
@@ -165,7 +206,26 @@ void DefineStaticMembers(ManagedImage& image, ManagedClass& object) {
                                             GetCoreType(kCoreVoid), {self});
 }
 
+void DefineDestructionAndSearch(ManagedClass& object) {
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    const ManagedType* self = object.GetType();
+    const ManagedType* type = GetCoreType(kCoreType);
+    DefineManagedMethod<&Destroy>(object, "Destroy", kStaticMethod, none, {self});
+    DefineManagedMethod<&DestroyAfter>(object, "Destroy", kStaticMethod, none,
+                                       {self, GetCoreType(kCoreSingle)});
+    DefineManagedMethod<&DestroyImmediate>(object, "DestroyImmediate", kStaticMethod, none, {self});
+    DefineManagedMethod<&DestroyImmediateAllowing>(object, "DestroyImmediate", kStaticMethod, none,
+                                                   {self, GetCoreType(kCoreBoolean)});
+    DefineManagedMethod<FindObjectsOfType>(object, "FindObjectsOfType", kStaticMethod,
+                                           object.GetArrayClass(1)->GetType(), {type});
+    DefineManagedMethod<&FindObjectOfType>(object, "FindObjectOfType", kStaticMethod, self, {type});
+}
+
 } // namespace
+
+bool ObjectComparison::EqualsNull(EngineObjectLayout* object) {
+    return CompareBaseObjectsInternal(object, nullptr);
+}
 
 ManagedClass* DefineObjectClass(ManagedImage& image) {
     ManagedClass* referenceData = DefineReferenceData(image);
@@ -175,6 +235,7 @@ ManagedClass* DefineObjectClass(ManagedImage& image) {
                      referenceData->GetType(), kManagedFieldPrivate);
     DefineInstanceMembers(*object, hideFlags);
     DefineStaticMembers(image, *object);
+    DefineDestructionAndSearch(*object);
     g_ObjectClass = object;
     return object;
 }

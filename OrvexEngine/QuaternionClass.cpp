@@ -172,6 +172,18 @@ void DefineAll(ManagedImage& image) {
 } // namespace QuaternionDefinition
 } // namespace
 
+Vector3Layout QuaternionMath::ToEulerRad(const QuaternionLayout& rotation) {
+    return QuaternionDefinition::Internal_ToEulerRad(rotation);
+}
+
+QuaternionLayout QuaternionMath::FromEulerRad(const Vector3Layout& euler) {
+    return QuaternionDefinition::Internal_FromEulerRad(euler);
+}
+
+QuaternionLayout QuaternionMath::Inverse(const QuaternionLayout& rotation) {
+    return QuaternionDefinition::Inverse(rotation);
+}
+
 void DefineQuaternionMembers(ManagedImage& image) {
     QuaternionDefinition::DefineAll(image);
 }

@@ -14,6 +14,10 @@ namespace QuaternionMath {
 QuaternionLayout Multiply(const QuaternionLayout& lhs, const QuaternionLayout& rhs);
 // Not normalised first: a non-unit quaternion also scales the point.
 Vector3Layout Rotate(const QuaternionLayout& rotation, const Vector3Layout& point);
+// The engine's Euler conversions (radians) and inverse, through the script side's one slot each.
+Vector3Layout ToEulerRad(const QuaternionLayout& rotation);
+QuaternionLayout FromEulerRad(const Vector3Layout& euler);
+QuaternionLayout Inverse(const QuaternionLayout& rotation);
 } // namespace QuaternionMath
 
 // Completes the value type the assembly declared, after the vectors.

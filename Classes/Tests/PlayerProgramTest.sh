@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the main program as a user would, over its own bundle and damaged copies of it, and checks
 # each run's exit status and the line it must print: help, an unknown option, a misused option, a
-# data folder not named Data, stored settings that allow no rendering API, a termination signal, and
-# a clean sanitized run (no sanitizer report).
+# data folder not named Data, stored settings that allow no rendering API, a run the game's scripts
+# end themselves, counted in the preferences, a termination signal, and a clean sanitized run (no
+# sanitizer report).
 #
 #   PlayerProgramTest.sh <program>
 set -uo pipefail
@@ -79,6 +80,17 @@ patch_settings "$work/corrupt/Data/mainData" 16 1
 run "settings allowing no rendering API" 1 '^   gfx device intialization failed$' -data "$work/corrupt/Data" -frames 3 -batchmode
 
 run "thirty frames" 0 '^Frames: 30, ' -frames 30 -batchmode
+
+# The scripts end a run of their own: the session counts it in the preferences, waits its seconds and
+# quits with status 0, while the turner turns the flag it found by its path at 36 degrees a second.
+run "scripts quit" 0 '^Session: quitting after 10\.[0-9] s$' -batchmode
+grep -q '^Turner: found /Track/Flag$' "$work/out" || fail "scripts quit: the turner found no flag"
+grep -Eq '^Turner: turned the flag by 3[5-6][0-9]\.[0-9] degrees$' "$work/out" ||
+    fail "scripts quit: the flag did not turn by the frames' time"
+first=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
+run "next run counted" 0 '^Session: run ' -frames 3 -batchmode
+second=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
+[ -n "$first" ] && [ "$second" = "$((first + 1))" ] || fail "the run count went from '$first' to '$second'"
 
 # A termination signal once frames run: the application's own ending, status 0.
 "$program" -batchmode >"$work/out" 2>&1 &

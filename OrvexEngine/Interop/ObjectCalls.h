@@ -8,6 +8,8 @@
 
 namespace Orvex {
 
+struct ManagedArray;
+struct ManagedObject;
 struct ManagedString;
 
 struct ObjectCalls {
@@ -21,6 +23,9 @@ struct ObjectCalls {
     using DontDestroyOnLoad = void(EngineObjectLayout* target);
     using set_hideFlags = void(EngineObjectLayout* self, int32_t flags);
     using ToString = ManagedString*(EngineObjectLayout* self);
+    using Destroy = void(EngineObjectLayout* obj, float t);
+    using DestroyImmediate = void(EngineObjectLayout* obj, bool allowDestroyingAssets);
+    using FindObjectsOfType = ManagedArray*(ManagedObject* type);
 };
 
 } // namespace Orvex

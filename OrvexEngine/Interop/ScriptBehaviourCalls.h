@@ -1,7 +1,7 @@
 // OrvexEngine/Interop/ScriptBehaviourCalls.h
 #pragma once
-// The function types of the internal calls of OrvexEngine.ScriptBehaviour (its coroutines and
-// useGUILayout) and of OrvexEngine.Coroutine.
+// The function types of the internal calls of OrvexEngine.ScriptBehaviour (delayed calls by name,
+// coroutines and useGUILayout) and of OrvexEngine.Coroutine.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 namespace Orvex {
@@ -9,6 +9,10 @@ namespace Orvex {
 struct ManagedString;
 
 struct ScriptBehaviourCalls {
+    using Invoke = void(EngineObjectLayout* self, ManagedString* methodName, float time);
+    using InvokeRepeating = void(EngineObjectLayout* self, ManagedString* methodName, float time,
+                                 float repeatRate);
+    using CancelInvoke = void(EngineObjectLayout* self, ManagedString* methodName);
     using StartCoroutine_Auto = ManagedObject*(EngineObjectLayout* self, ManagedObject* routine);
     using StartCoroutine = ManagedObject*(EngineObjectLayout* self, ManagedString* methodName,
                                           ManagedObject* value);

@@ -205,6 +205,7 @@ void RunFrameEnd(GfxDevice& device) {
     AdvanceFontFrameCounter();
     GetModuleInterface<ShaderServices>().UnloadQueuedShaderLang();
     GetMemoryManager().DoFrameUpkeep(false);
+    GetModuleInterface<ScriptHostServices>().RunPendingFinalizers();
     GetModuleInterface<PlatformServices>().DeliverQueuedGameCenterCallback();
     device.ResetFrameStats();
 }

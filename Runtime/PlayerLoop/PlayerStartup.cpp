@@ -23,6 +23,7 @@
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
+#include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 
 #include <string>
 
@@ -37,6 +38,14 @@ void QuitNetworkManager(int32_t slot) {
         network->NetworkOnApplicationQuit();
 }
 
+// Scripts read and set the target frame rate the player loop keeps.
+struct PlayerTargetFrameRate : TargetFrameRateServices {
+    int32_t GetTargetFrameRate() const override { return Orvex::GetTargetFrameRate(); }
+    void SetTargetFrameRate(int32_t rate) override { Orvex::SetTargetFrameRate(rate); }
+};
+
+PlayerTargetFrameRate g_ScriptTargetFrameRate;
+
 } // namespace
 
 bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationFolder) {
@@ -46,6 +55,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     }
     // A player's world plays from its start to its end.
     SetWorldPlaying(true);
+    InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);

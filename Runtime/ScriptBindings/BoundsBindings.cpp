@@ -5,13 +5,12 @@
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Math/Ray.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 namespace Orvex {
 namespace {
 
-Vector3f FromLayout(const Vector3Layout& v) {
-    return {v.x, v.y, v.z};
-}
+using ScriptBindingConversions::FromLayout;
 
 } // namespace
 

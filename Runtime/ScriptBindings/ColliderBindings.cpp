@@ -8,13 +8,14 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/ScriptBindings/PhysicsBindingConversions.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 namespace Orvex {
-
-namespace Convert = PhysicsBindingConversions;
-
 namespace {
+
+using ScriptBindingConversions::FromLayout;
+using ScriptBindingConversions::ToLayout;
+using ScriptBindingConversions::WrapperOf;
 
 Collider& RequireCollider(EngineObjectLayout* self) {
     return *static_cast<Collider*>(
@@ -37,7 +38,7 @@ void Collider_set_enabled(EngineObjectLayout* self, bool value) {
 }
 
 EngineObjectLayout* Collider_get_attachedRigidbody(EngineObjectLayout* self) {
-    return Convert::WrapperOf(RequireCollider(self).GetAttachedRigidbody());
+    return WrapperOf(RequireCollider(self).GetAttachedRigidbody());
 }
 
 void Collider_set_isTrigger(EngineObjectLayout* self, bool value) {
@@ -50,7 +51,7 @@ EngineObjectLayout* Collider_get_material(EngineObjectLayout* self) {
     PhysicMaterial* instance = PhysicMaterial::GetInstantiatedMaterial(material, &collider);
     if (instance != material)
         collider.SetMaterial(PPtr<PhysicMaterial>(instance != nullptr ? instance->GetInstanceID() : 0));
-    return Convert::WrapperOf(instance);
+    return WrapperOf(instance);
 }
 
 void Collider_set_material(EngineObjectLayout* self, EngineObjectLayout* material) {
@@ -61,19 +62,19 @@ void Collider_set_material(EngineObjectLayout* self, EngineObjectLayout* materia
 }
 
 void BoxCollider_INTERNAL_get_center(EngineObjectLayout* self, Vector3Layout* value) {
-    *value = Convert::ToLayout(RequireBox(self).GetCenter());
+    *value = ToLayout(RequireBox(self).GetCenter());
 }
 
 void BoxCollider_INTERNAL_set_center(EngineObjectLayout* self, const Vector3Layout* value) {
-    RequireBox(self).SetCenter(Convert::ToVector(value));
+    RequireBox(self).SetCenter(FromLayout(*value));
 }
 
 void BoxCollider_INTERNAL_get_size(EngineObjectLayout* self, Vector3Layout* value) {
-    *value = Convert::ToLayout(RequireBox(self).GetSize());
+    *value = ToLayout(RequireBox(self).GetSize());
 }
 
 void BoxCollider_INTERNAL_set_size(EngineObjectLayout* self, const Vector3Layout* value) {
-    RequireBox(self).SetSize(Convert::ToVector(value));
+    RequireBox(self).SetSize(FromLayout(*value));
 }
 
 void RegisterColliderInternalCalls() {

@@ -11,13 +11,13 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/ScriptBindings/PhysicsBindingConversions.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 namespace Orvex {
-
-namespace Convert = PhysicsBindingConversions;
-
 namespace {
+
+using ScriptBindingConversions::ToLayout;
+using ScriptBindingConversions::WrapperOf;
 
 ManagedClass* FindCollisionClass(const char* name) {
     ManagedImage* image = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");
@@ -33,8 +33,8 @@ ManagedArray* NewContacts(ManagedClass& contactClass,
         const CollisionScriptBuilder::ContactView& contact = contacts[index];
         *static_cast<ContactPointLayout*>(
             ManagedArrayElementAddress(array, index, sizeof(ContactPointLayout))) = {
-            Convert::ToLayout(contact.point), Convert::ToLayout(contact.normal),
-            Convert::WrapperOf(contact.thisCollider), Convert::WrapperOf(contact.otherCollider)};
+            ToLayout(contact.point), ToLayout(contact.normal),
+            WrapperOf(contact.thisCollider), WrapperOf(contact.otherCollider)};
     }
     return array;
 }
@@ -51,9 +51,9 @@ ScriptingObject* ScriptCollisionBuilder::Build(const CollisionView& view) {
     auto* collision = static_cast<CollisionLayout*>(ManagedHeap::NewObject(collisionClass));
     if (collision == nullptr)
         return nullptr;
-    collision->m_RelativeVelocity = Convert::ToLayout(view.relativeVelocity);
-    collision->m_Rigidbody = Convert::WrapperOf(view.otherBody);
-    collision->m_Collider = Convert::WrapperOf(view.otherCollider);
+    collision->m_RelativeVelocity = ToLayout(view.relativeVelocity);
+    collision->m_Rigidbody = WrapperOf(view.otherBody);
+    collision->m_Collider = WrapperOf(view.otherCollider);
     collision->m_Contacts = NewContacts(*contactClass, view.contacts);
     return AsScripting(collision);
 }

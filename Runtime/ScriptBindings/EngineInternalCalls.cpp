@@ -1,9 +1,13 @@
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
+#include "Runtime/ScriptBindings/AssetBundleBindings.h"
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
 #include "Runtime/ScriptBindings/CollisionBindings.h"
+#include "Runtime/ScriptBindings/ComponentBindings.h"
+#include "Runtime/ScriptBindings/DebugBindings.h"
+#include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
 #include "Runtime/ScriptBindings/InputBindings.h"
 #include "Runtime/ScriptBindings/KeyboardBindings.h"
@@ -11,20 +15,35 @@
 #include "Runtime/ScriptBindings/Matrix4x4Bindings.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/PhysicMaterialBindings.h"
+#include "Runtime/ScriptBindings/PlayerPrefsBindings.h"
+#include "Runtime/ScriptBindings/PhysicsBindings.h"
 #include "Runtime/ScriptBindings/QuaternionBindings.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
+#include "Runtime/ScriptBindings/ResourcesBindings.h"
 #include "Runtime/ScriptBindings/RigidbodyBindings.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
+#include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/ScriptBindings/TimeBindings.h"
+#include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
 
 namespace Orvex {
 
 void InstallEngineInternalCalls() {
     InstallApplicationInternalCalls();
+    InstallDebugInternalCalls();
+    InstallTimeInternalCalls();
+    InstallPlayerPrefsInternalCalls();
     InstallInputInternalCalls();
     InstallTouchScreenKeyboardInternalCalls();
     InstallObjectInternalCalls();
+    InstallGameObjectInternalCalls();
+    InstallComponentInternalCalls();
     InstallScriptBehaviourInternalCalls();
+    InstallScriptableObjectInternalCalls();
+    InstallResourcesInternalCalls();
+    InstallAssetBundleInternalCalls();
+    InstallTransformInternalCalls();
     InstallMathfInternalCalls();
     InstallRandomInternalCalls();
     InstallGradientInternalCalls();
@@ -35,6 +54,7 @@ void InstallEngineInternalCalls() {
     InstallRigidbodyInternalCalls();
     InstallColliderInternalCalls();
     InstallPhysicMaterialInternalCalls();
+    InstallPhysicsInternalCalls();
     // Collision objects carry no calls of their own; their builder is installed with the calls.
     InstallCollisionScriptBuilder();
 }

@@ -5,24 +5,13 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Managed/InternalCalls.h"
-
-#include <cstring>
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 namespace Orvex {
 namespace {
 
-// Both are sixteen floats column by column.
-Matrix4x4f FromLayout(const Matrix4x4Layout& m) {
-    Matrix4x4f result;
-    result.CopyFrom(m.m);
-    return result;
-}
-
-Matrix4x4Layout ToLayout(const Matrix4x4f& m) {
-    Matrix4x4Layout result;
-    std::memcpy(result.m, m.m_Data, sizeof(result.m));
-    return result;
-}
+using ScriptBindingConversions::FromLayout;
+using ScriptBindingConversions::ToLayout;
 
 } // namespace
 
@@ -51,8 +40,7 @@ bool Matrix4x4_get_isIdentity(const Matrix4x4Layout* self) {
 Matrix4x4Layout Matrix4x4_INTERNAL_CALL_TRS(const Vector3Layout* pos, const QuaternionLayout* q,
                                             const Vector3Layout* s) {
     Matrix4x4f result;
-    result.SetTRS(Vector3f(pos->x, pos->y, pos->z), Quaternionf(q->x, q->y, q->z, q->w),
-                  Vector3f(s->x, s->y, s->z));
+    result.SetTRS(FromLayout(*pos), FromLayout(*q), FromLayout(*s));
     return ToLayout(result);
 }
 

@@ -8,11 +8,13 @@
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingDestruction.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/Managed/ScriptingObjectSearch.h"
 #include "Runtime/ObjectModel/CloneObject.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/SceneQueries.h"
-#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 #include <string>
 
@@ -27,9 +29,8 @@ Object& RequireObject(EngineObjectLayout* self) {
     return *SelfCheck<Object::kObjectClassID, SelfCheckFailure::kRaise>(AsScripting(self));
 }
 
-EngineObjectLayout* WrapperOf(Object* object) {
-    return AsEngineObject(GetOrCreateScriptingObject(object));
-}
+using ScriptBindingConversions::FromLayout;
+using ScriptBindingConversions::WrapperOf;
 
 // "Namespace.Name", or the name alone in the global namespace; empty without a class.
 std::string ScriptClassName(const ScriptBehaviour& script) {
@@ -62,8 +63,7 @@ EngineObjectLayout* Object_INTERNAL_CALL_Internal_InstantiateSingle(EngineObject
                                                                     const Vector3Layout* position,
                                                                     const QuaternionLayout* rotation) {
     Object& object = RequireObject(original);
-    return WrapperOf(CloneObjectAt(object, Vector3f(position->x, position->y, position->z),
-                                   Quaternionf(rotation->x, rotation->y, rotation->z, rotation->w)));
+    return WrapperOf(CloneObjectAt(object, FromLayout(*position), FromLayout(*rotation)));
 }
 
 ManagedString* Object_get_name(EngineObjectLayout* self) {
@@ -91,6 +91,20 @@ ManagedString* Object_ToString(EngineObjectLayout* self) {
     return AsManaged(ScriptingStringNew(object != nullptr ? DescribeObject(*object).c_str() : "null"));
 }
 
+void Object_Destroy(EngineObjectLayout* obj, float t) {
+    DestroyObjectFromScripting(obj != nullptr ? obj->m_OrvexRuntimeReferenceData.instanceID : 0, t);
+}
+
+void Object_DestroyImmediate(EngineObjectLayout* obj, bool allowDestroyingAssets) {
+    if (Object* object = FindObject(obj))
+        DestroyImmediateFromScripting(object, allowDestroyingAssets);
+}
+
+ManagedArray* Object_FindObjectsOfType(ManagedObject* type) {
+    return reinterpret_cast<ManagedArray*>(
+        FindAllObjectsOfType(AsScripting(type), ObjectSearchMode::kLiveObjects));
+}
+
 void RegisterObjectInternalCalls() {
     using C = ObjectCalls;
     RegisterInternalCall<C::CompareBaseObjectsInternal>("OrvexEngine.Object::CompareBaseObjectsInternal",
@@ -106,6 +120,11 @@ void RegisterObjectInternalCalls() {
                                                &Object_DontDestroyOnLoad);
     RegisterInternalCall<C::set_hideFlags>("OrvexEngine.Object::set_hideFlags", &Object_set_hideFlags);
     RegisterInternalCall<C::ToString>("OrvexEngine.Object::ToString", &Object_ToString);
+    RegisterInternalCall<C::Destroy>("OrvexEngine.Object::Destroy", &Object_Destroy);
+    RegisterInternalCall<C::DestroyImmediate>("OrvexEngine.Object::DestroyImmediate",
+                                              &Object_DestroyImmediate);
+    RegisterInternalCall<C::FindObjectsOfType>("OrvexEngine.Object::FindObjectsOfType",
+                                               &Object_FindObjectsOfType);
 }
 
 void InstallObjectInternalCalls() {

@@ -7,6 +7,7 @@
 #include "Runtime/Core/Math/Vector3Utility.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,18 +17,8 @@ namespace {
 
 constexpr float kShortestLength = 1e-5f;
 
-Quaternionf FromLayout(const QuaternionLayout& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-QuaternionLayout ToLayout(const Quaternionf& q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Vector3f FromLayout(const Vector3Layout& v) {
-    return {v.x, v.y, v.z};
-}
-Vector3Layout ToLayout(const Vector3f& v) {
-    return {v.x, v.y, v.z};
-}
+using ScriptBindingConversions::FromLayout;
+using ScriptBindingConversions::ToLayout;
 
 // A quaternion too short to carry a direction counts as no rotation.
 Quaternionf NormalizedOrIdentity(const QuaternionLayout& q) {

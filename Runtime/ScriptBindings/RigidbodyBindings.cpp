@@ -4,13 +4,13 @@
 #include "OrvexEngine/Interop/RigidbodyCalls.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/ScriptBindings/PhysicsBindingConversions.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 namespace Orvex {
-
-namespace Convert = PhysicsBindingConversions;
-
 namespace {
+
+using ScriptBindingConversions::FromLayout;
+using ScriptBindingConversions::ToLayout;
 
 Rigidbody& RequireBody(EngineObjectLayout* self) {
     return *static_cast<Rigidbody*>(
@@ -20,11 +20,11 @@ Rigidbody& RequireBody(EngineObjectLayout* self) {
 } // namespace
 
 void Rigidbody_INTERNAL_get_velocity(EngineObjectLayout* self, Vector3Layout* value) {
-    *value = Convert::ToLayout(RequireBody(self).GetVelocity());
+    *value = ToLayout(RequireBody(self).GetVelocity());
 }
 
 void Rigidbody_INTERNAL_set_velocity(EngineObjectLayout* self, const Vector3Layout* value) {
-    RequireBody(self).SetVelocity(Convert::ToVector(value));
+    RequireBody(self).SetVelocity(FromLayout(*value));
 }
 
 void Rigidbody_set_drag(EngineObjectLayout* self, float value) {
@@ -52,16 +52,16 @@ void Rigidbody_set_isKinematic(EngineObjectLayout* self, bool value) {
 }
 
 void Rigidbody_INTERNAL_CALL_AddForce(EngineObjectLayout* self, const Vector3Layout* force, int32_t mode) {
-    RequireBody(self).AddForce(Convert::ToVector(force), mode);
+    RequireBody(self).AddForce(FromLayout(*force), mode);
 }
 
 void Rigidbody_INTERNAL_CALL_AddRelativeForce(EngineObjectLayout* self, const Vector3Layout* force,
                                               int32_t mode) {
-    RequireBody(self).AddRelativeForce(Convert::ToVector(force), mode);
+    RequireBody(self).AddRelativeForce(FromLayout(*force), mode);
 }
 
 void Rigidbody_INTERNAL_set_centerOfMass(EngineObjectLayout* self, const Vector3Layout* value) {
-    RequireBody(self).SetCenterOfMass(Convert::ToVector(value));
+    RequireBody(self).SetCenterOfMass(FromLayout(*value));
 }
 
 void RegisterRigidbodyInternalCalls() {

@@ -5,6 +5,7 @@
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptDelayedInvoke.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
@@ -28,13 +29,35 @@ ScriptBehaviour& RequireComponent(Object& object, const char* message) {
     return static_cast<ScriptBehaviour&>(object);
 }
 
-std::string CoroutineMethodName(ManagedString* methodName) {
+// A script component: an object of another class counts as missing.
+ScriptBehaviour& RequireScript(EngineObjectLayout* self) {
+    Object& object = RequireReceiver(self);
+    if (!Object::IsDerivedFrom(object.GetClassID(), ScriptBehaviour::kClassID))
+        RaiseNullReferenceForMissingObject(AsScripting(self));
+    return static_cast<ScriptBehaviour&>(object);
+}
+
+// A null name gives the empty text.
+std::string MethodName(ManagedString* methodName) {
     std::string name;
     ScriptingStringToUTF8(name, AsScripting(methodName));
     return name;
 }
 
 } // namespace
+
+void ScriptBehaviour_Invoke(EngineObjectLayout* self, ManagedString* methodName, float time) {
+    InvokeDelayedByName(RequireScript(self), MethodName(methodName).c_str(), time, 0.0f);
+}
+
+void ScriptBehaviour_InvokeRepeating(EngineObjectLayout* self, ManagedString* methodName, float time,
+                                     float repeatRate) {
+    InvokeDelayedByName(RequireScript(self), MethodName(methodName).c_str(), time, repeatRate);
+}
+
+void ScriptBehaviour_CancelInvoke(EngineObjectLayout* self, ManagedString* methodName) {
+    CancelInvokeByName(RequireScript(self), MethodName(methodName).c_str());
+}
 
 ManagedObject* ScriptBehaviour_StartCoroutine_Auto(EngineObjectLayout* self, ManagedObject* routine) {
     Object& object = RequireReceiver(self);
@@ -48,14 +71,14 @@ ManagedObject* ScriptBehaviour_StartCoroutine(EngineObjectLayout* self, ManagedS
     Object& object = RequireReceiver(self);
     RequireNonNullArgument(methodName);
     ScriptBehaviour& owner = RequireComponent(object, kStartOnlyMessage);
-    return AsManaged(StartCoroutineByName(owner, CoroutineMethodName(methodName).c_str(), AsScripting(value)));
+    return AsManaged(StartCoroutineByName(owner, MethodName(methodName).c_str(), AsScripting(value)));
 }
 
 void ScriptBehaviour_StopCoroutine(EngineObjectLayout* self, ManagedString* methodName) {
     Object& object = RequireReceiver(self);
     RequireNonNullArgument(methodName);
     ScriptBehaviour& owner = RequireComponent(object, kStopOnlyMessage);
-    StopCoroutineByName(owner, CoroutineMethodName(methodName).c_str());
+    StopCoroutineByName(owner, MethodName(methodName).c_str());
 }
 
 void ScriptBehaviour_StopCoroutineViaEnumerator_Auto(EngineObjectLayout* self, ManagedObject* routine) {
@@ -76,7 +99,7 @@ void ScriptBehaviour_StopAllCoroutines(EngineObjectLayout* self) {
 }
 
 void ScriptBehaviour_set_useGUILayout(EngineObjectLayout* self, bool value) {
-    RequireComponent(RequireReceiver(self), kStartOnlyMessage).SetUseGUILayout(value);
+    RequireScript(self).SetUseGUILayout(value);
 }
 
 void Coroutine_ReleaseCoroutine(NativePointerLayout* self) {
@@ -85,6 +108,11 @@ void Coroutine_ReleaseCoroutine(NativePointerLayout* self) {
 
 void RegisterScriptBehaviourInternalCalls() {
     using C = ScriptBehaviourCalls;
+    RegisterInternalCall<C::Invoke>("OrvexEngine.ScriptBehaviour::Invoke", &ScriptBehaviour_Invoke);
+    RegisterInternalCall<C::InvokeRepeating>("OrvexEngine.ScriptBehaviour::InvokeRepeating",
+                                             &ScriptBehaviour_InvokeRepeating);
+    RegisterInternalCall<C::CancelInvoke>("OrvexEngine.ScriptBehaviour::CancelInvoke",
+                                          &ScriptBehaviour_CancelInvoke);
     RegisterInternalCall<C::StartCoroutine_Auto>("OrvexEngine.ScriptBehaviour::StartCoroutine_Auto",
                                                  &ScriptBehaviour_StartCoroutine_Auto);
     RegisterInternalCall<C::StartCoroutine>("OrvexEngine.ScriptBehaviour::StartCoroutine",

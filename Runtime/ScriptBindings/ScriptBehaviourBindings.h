@@ -1,15 +1,21 @@
 // Runtime/ScriptBindings/ScriptBehaviourBindings.h
 #pragma once
-// The native bodies of OrvexEngine.ScriptBehaviour's internal calls (starting and stopping its
-// coroutines, useGUILayout) and of Coroutine.ReleaseCoroutine, over the script host's coroutines.
-// A missing receiver raises System.NullReferenceException, a null argument the same with "(null)",
-// and a receiver that is no script component System.ArgumentException.
+// The native bodies of OrvexEngine.ScriptBehaviour's internal calls (delayed calls by name, starting
+// and stopping its coroutines, useGUILayout) and of Coroutine.ReleaseCoroutine, over the script
+// host's delayed invokes and coroutines. A missing receiver raises System.NullReferenceException, a
+// null argument the same with "(null)", and a coroutine call on a receiver that is no script
+// component System.ArgumentException.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 namespace Orvex {
 
 struct ManagedString;
 
+// A null name gives the empty text; a bad repeat rate raises OrvexException.
+void ScriptBehaviour_Invoke(EngineObjectLayout* self, ManagedString* methodName, float time);
+void ScriptBehaviour_InvokeRepeating(EngineObjectLayout* self, ManagedString* methodName, float time,
+                                     float repeatRate);
+void ScriptBehaviour_CancelInvoke(EngineObjectLayout* self, ManagedString* methodName);
 // The new coroutine's wrapper, or null when it ended in its first step or could not start.
 ManagedObject* ScriptBehaviour_StartCoroutine_Auto(EngineObjectLayout* self, ManagedObject* routine);
 // The value may be null.

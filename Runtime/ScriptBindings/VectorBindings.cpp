@@ -4,15 +4,20 @@
 #include "OrvexEngine/Interop/VectorCalls.h"
 #include "Runtime/Core/Math/Vector3Utility.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 #include <algorithm>
 
 namespace Orvex {
+namespace {
+
+using ScriptBindingConversions::FromLayout;
+using ScriptBindingConversions::ToLayout;
+
+} // namespace
 
 Vector3Layout Vector3_INTERNAL_CALL_Slerp(const Vector3Layout* from, const Vector3Layout* to, float t) {
-    const Vector3f result = Vector3Slerp(Vector3f(from->x, from->y, from->z), Vector3f(to->x, to->y, to->z),
-                                         std::clamp(t, 0.0f, 1.0f));
-    return {result.x, result.y, result.z};
+    return ToLayout(Vector3Slerp(FromLayout(*from), FromLayout(*to), std::clamp(t, 0.0f, 1.0f)));
 }
 
 void RegisterVector3InternalCalls() {

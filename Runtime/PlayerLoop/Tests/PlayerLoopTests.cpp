@@ -94,6 +94,7 @@ const Steps kFullFrame = {
     "input frame state cleared",
     "clear input events",
     "unload queued shaders",
+    "finalizers",
     "game center",
     "reset frame stats",
 };

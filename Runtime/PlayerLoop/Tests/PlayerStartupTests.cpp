@@ -6,7 +6,9 @@
 #include "Runtime/Loading/GlobalManagers.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/ObjectModel/Tests/ObjectTestClasses.h"
+#include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
+#include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -409,6 +411,17 @@ TEST_F(LevelLoadTest, ANameWithAFolderPartNeverBecomesAFileName) {
     }
     for (const std::string& step : RecordedSteps())
         EXPECT_NE(step.rfind("known file", 0), 0u) << step;
+}
+
+// The scripts' Application.targetFrameRate is the player loop's own, once the engine has started.
+TEST_F(PlayerStartupTest, ScriptsSetTheTargetFrameRateThePlayerLoopKeeps) {
+    StoreGlobalManagers();
+    ASSERT_TRUE(PlayerInitEngineNoGraphics(m_DataFolder.Path().c_str(), "/app"));
+    Application_set_targetFrameRate(1000);
+    EXPECT_EQ(GetTargetFrameRate(), 1000);
+    EXPECT_EQ(Application_get_targetFrameRate(), 1000);
+    EXPECT_TRUE(Contains(RecordedSteps(), "target frame rate 1000"));
+    SetTargetFrameRate(-1);
 }
 
 TEST_F(PlayerStartupTest, QuitBeforeEngineStartUpDoesNothing) {

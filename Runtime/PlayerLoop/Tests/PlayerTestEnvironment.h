@@ -138,6 +138,7 @@ public:
     void InvokeSendMouseEvents(int32_t mouseUsedByGUI, int32_t second) override {
         RecordStep("mouse events " + std::to_string(mouseUsedByGUI) + " " + std::to_string(second));
     }
+    void RunPendingFinalizers() override { RecordStep("finalizers"); }
 };
 
 class FakeBroadcaster : public SceneBroadcaster {

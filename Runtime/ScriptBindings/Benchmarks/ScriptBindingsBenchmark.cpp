@@ -3,7 +3,6 @@
 // and body against the body's own engine call; the scripts' == of two live wrappers against a
 // pointer compare; and the stack trace of ten script frames, made on every main-thread log line,
 // against snprintf of the same text.
-#include "OrvexEngine/EngineAssembly.h"
 #include "OrvexEngine/Interop/ObjectCalls.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -12,14 +11,9 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
-#include "Runtime/Core/Threads/Thread.h"
-#include "Runtime/Loading/EngineClassList.h"
-#include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ScriptBindings/ObjectBindings.h"
+#include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,18 +45,7 @@ GameObject* NewGameObject(const char* name) {
 // Program entry starts the runtime once; the game objects keep their wrappers by their handles.
 const BoundObjects& GetBoundObjects() {
     static const BoundObjects objects = [] {
-        Thread::SetMainThreadID();
-        InstallObjectInternalCalls();
-        StartScriptingRuntime();
-        RegisterEngineAssembly();
-        RegisterEngineClasses();
-        Object::InitializeAllClasses();
-        static ScriptAssemblyManager manager(kMemManager, kCreateObjectDefault);
-        ScriptAssemblyManager::AssemblyNameList names;
-        names.emplace_back("OrvexEngine.dll");
-        manager.SetAssemblyNames(names);
-        SetManagerInContext(kScriptingManagerSlot, &manager);
-        manager.OnLoaded(0);
+        StartBenchmarkEngine();
         GameObject* first = NewGameObject("First");
         GameObject* second = NewGameObject("Second");
         const ManagedImage* engine = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll");

@@ -55,14 +55,13 @@ TEST_F(EngineAssemblyTest, FillsTheCommonTableWithoutAMissingEntry) {
           common.serializePrivateVariables, common.iSerializationCallbackReceiver, common.waitForSeconds,
           common.coroutine, common.asyncOperation})
         EXPECT_NE(klass, nullptr);
-    // The table's classes whose parts come later are declared; the build has no ray-cast hit,
-    // networking, terrain or banner classes, whose entries are optional.
+    // The table's classes whose parts come later are declared; the build has no networking,
+    // terrain or banner classes, whose entries are optional.
     for (ScriptingClass* klass : {common.camera, common.resolution, common.textGenerator, common.gcScoreData,
                                   common.hideInInspector, common.assetBundleRequest, common.display,
-                                  common.collider, common.collision})
+                                  common.collider, common.collision, common.raycastHit})
         EXPECT_NE(klass, nullptr);
-    for (ScriptingClass* klass :
-         {common.raycastHit, common.rpc, common.terrain, common.adBannerView, common.www})
+    for (ScriptingClass* klass : {common.rpc, common.terrain, common.adBannerView, common.www})
         EXPECT_EQ(klass, nullptr);
     EXPECT_EQ(common.fireBannerWasClicked, nullptr);
     ASSERT_NE(common.event, nullptr);

@@ -1,16 +1,20 @@
-// Scripts push bodies, shape colliders and set grip through OrvexEngine.Rigidbody, Collider,
-// BoxCollider and PhysicMaterial: each member crosses the real internal-call frame of the engine
-// assembly to physics objects in a running scene.
+// Scripts push bodies, shape colliders, set grip and cast rays through OrvexEngine.Rigidbody,
+// Collider, BoxCollider, PhysicMaterial and Physics: each member crosses the real internal-call frame
+// of the engine assembly to physics objects in a running scene.
 
 #include "OrvexEngine/EngineAssembly.h"
+#include "OrvexEngine/Interop/BoundsCalls.h"
 #include "OrvexEngine/Interop/CollisionLayouts.h"
+#include "OrvexEngine/Interop/PhysicsCalls.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
@@ -31,9 +35,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +110,19 @@ protected:
         const char* const components[] = {"Transform", "BoxCollider", nullptr};
         return WrapperOf(Make("Floor", components)->QueryComponentExactType(BoxCollider::kClassID));
     }
+    // A box collider standing alone on the layer, its shape placed by its centre; the layer is set
+    // first, as the shape takes its group when it is made.
+    ManagedObject* StaticBoxAt(const Vector3f& centre, const Vector3f& size, uint32_t layer = 0) {
+        const char* const components[] = {"Transform", nullptr};
+        GameObject* gameObject = Make("Floor", components);
+        gameObject->SetLayer(layer);
+        std::string error;
+        auto* box = static_cast<BoxCollider*>(AddComponentByName(*gameObject, "BoxCollider", error));
+        EXPECT_NE(box, nullptr) << error;
+        box->SetSize(size);
+        box->SetCenter(centre);
+        return WrapperOf(box);
+    }
     ManagedObject* NewMaterial(const char* name) {
         PhysicMaterial* material = PhysicMaterial::GetInstantiatedMaterial(nullptr, nullptr);
         material->SetName(name);
@@ -125,6 +145,28 @@ protected:
     }
     void SetSingle(ManagedObject* target, const char* name, float value) const {
         Call(target, name, {&value});
+    }
+    // The static member of Physics with that name whose parameters are of those classes.
+    ScriptResult CallPhysics(const char* name, std::initializer_list<const char*> parameters,
+                             std::initializer_list<void*> arguments) const {
+        for (const ManagedMethod* method : m_Image->FindClass("OrvexEngine", "Physics")->GetMethods()) {
+            if (std::string(method->GetName()) != name ||
+                method->GetParamCount() != static_cast<int32_t>(parameters.size()))
+                continue;
+            int32_t index = 0;
+            bool matches = true;
+            for (const char* parameter : parameters)
+                matches =
+                    matches && std::string(method->GetParamType(index++)->m_Class->GetName()) == parameter;
+            if (!matches)
+                continue;
+            std::vector<void*> pointers(arguments);
+            ScriptResult result;
+            result.value = method->Invoke(nullptr, pointers.data(), &result.exception);
+            return result;
+        }
+        ADD_FAILURE() << "no Physics." << name;
+        return {};
     }
     Vector3Layout Velocity() const { return Call(m_BodyWrapper, "get_velocity", {}).As<Vector3Layout>(); }
     Rigidbody& Body() const { return *static_cast<Rigidbody*>(m_Body); }
@@ -299,7 +341,8 @@ TEST_F(PhysicsBindingsTest, EachSideOfACollisionSeesTheOtherPartyAndItsRelativeV
         EXPECT_EQ(collision->m_Class->GetName(), std::string("Collision"));
         EXPECT_EQ(static_cast<ManagedObject*>(collision->m_Rigidbody), c.body) << c.swapped;
         EXPECT_EQ(static_cast<ManagedObject*>(collision->m_Collider), c.collider) << c.swapped;
-        EXPECT_EQ(Call(collision, "get_relativeVelocity", {}).As<Vector3Layout>().y, c.velocityY) << c.swapped;
+        EXPECT_EQ(Call(collision, "get_relativeVelocity", {}).As<Vector3Layout>().y, c.velocityY)
+            << c.swapped;
         const ScriptResult contacts = Call(collision, "get_contacts", {});
         ASSERT_EQ(contacts.value, static_cast<ManagedObject*>(collision->m_Contacts));
         ASSERT_EQ(ManagedArrayGetLength(collision->m_Contacts), 1);
@@ -323,6 +366,259 @@ TEST_F(PhysicsBindingsTest, ContactPointReadsItsPointOnTheScriptSide) {
     ManagedObject* result = point->Invoke(&contact, nullptr, &exception);
     ASSERT_EQ(exception, nullptr);
     EXPECT_EQ(static_cast<Vector3Layout*>(ManagedObjectGetData(result))->z, 3.0f);
+}
+
+// One ray cast as a script writes it.
+struct Cast {
+    Vector3Layout origin;
+    Vector3Layout direction;
+    float distance = std::numeric_limits<float>::infinity();
+    int32_t layerMask = -1;
+};
+
+class PhysicsRaycastTest : public PhysicsBindingsTest {
+protected:
+    ~PhysicsRaycastTest() override { Kit::CallRecord::SetEnabled(false); }
+
+    enum class Form { kClosest, kClosestAlongRay, kAny, kAll, kAllAlongRay };
+
+    // Whether the cast in that form hit.
+    bool CastAs(Form form, Cast cast) const {
+        RaycastHitLayout hit{};
+        switch (form) {
+        case Form::kClosest:
+            return Closest(cast, hit);
+        case Form::kClosestAlongRay:
+            return ClosestAlongRay(cast, hit);
+        case Form::kAny:
+            return Any(cast);
+        case Form::kAll:
+            return !All(cast).empty();
+        case Form::kAllAlongRay:
+            return !AllAlongRay(cast).empty();
+        }
+        return false;
+    }
+    bool Closest(Cast cast, RaycastHitLayout& hit) const {
+        return CallPhysics("Raycast", {"Vector3", "Vector3", "RaycastHit", "Single", "Int32"},
+                           {&cast.origin, &cast.direction, &hit, &cast.distance, &cast.layerMask})
+            .As<bool>();
+    }
+    bool ClosestAlongRay(Cast cast, RaycastHitLayout& hit) const {
+        RayLayout ray{cast.origin, cast.direction};
+        return CallPhysics("Raycast", {"Ray", "RaycastHit", "Single", "Int32"},
+                           {&ray, &hit, &cast.distance, &cast.layerMask})
+            .As<bool>();
+    }
+    bool Any(Cast cast) const {
+        return CallPhysics("Raycast", {"Vector3", "Vector3", "Single", "Int32"},
+                           {&cast.origin, &cast.direction, &cast.distance, &cast.layerMask})
+            .As<bool>();
+    }
+    std::vector<RaycastHitLayout> All(Cast cast) const {
+        return Hits(CallPhysics("RaycastAll", {"Vector3", "Vector3", "Single", "Int32"},
+                                {&cast.origin, &cast.direction, &cast.distance, &cast.layerMask}));
+    }
+    std::vector<RaycastHitLayout> AllAlongRay(Cast cast) const {
+        RayLayout ray{cast.origin, cast.direction};
+        return Hits(
+            CallPhysics("RaycastAll", {"Ray", "Single", "Int32"}, {&ray, &cast.distance, &cast.layerMask}));
+    }
+    // The array's records; a null array fails the test.
+    static std::vector<RaycastHitLayout> Hits(const ScriptResult& answer) {
+        auto* array = reinterpret_cast<ManagedArray*>(answer.value);
+        EXPECT_NE(array, nullptr);
+        std::vector<RaycastHitLayout> hits;
+        for (int32_t index = 0; array != nullptr && index < ManagedArrayGetLength(array); ++index)
+            hits.push_back(*static_cast<RaycastHitLayout*>(
+                ManagedArrayElementAddress(array, static_cast<size_t>(index), sizeof(RaycastHitLayout))));
+        return hits;
+    }
+    // A getter of the record, run on the record itself as a script's value.
+    ScriptResult Read(RaycastHitLayout& hit, const char* name) const {
+        const ManagedMethod* getter = m_Image->FindClass("OrvexEngine", "RaycastHit")->FindMethod(name, 0, 0);
+        EXPECT_NE(getter, nullptr) << name;
+        ScriptResult result;
+        if (getter != nullptr)
+            result.value = getter->Invoke(&hit, nullptr, &result.exception);
+        return result;
+    }
+    static void StartRecording() {
+        Kit::CallRecord::Clear();
+        Kit::CallRecord::SetEnabled(true);
+    }
+    static std::vector<std::string> RecordedCasts() {
+        std::vector<std::string> casts;
+        for (const char* name : {"raycastClosestShape", "raycastAnyShape", "raycastAllShapes"})
+            for (std::string& line : Kit::CallRecord::GetCalls(name))
+                casts.push_back(std::move(line));
+        return casts;
+    }
+};
+
+// Straight down onto the car's unit box, which stands at the origin.
+const Cast kOntoTheCar{{0, 10, 0}, {0, -1, 0}};
+
+TEST_F(PhysicsRaycastTest, WithoutAPhysicsManagerNothingIsHit) {
+    SetManagerInContext(kPhysicsManagerSlot, nullptr);
+    RaycastHitLayout hit{};
+    hit.m_Collider = static_cast<EngineObjectLayout*>(m_Box);
+    EXPECT_FALSE(Closest(kOntoTheCar, hit));
+    EXPECT_EQ(hit.m_Collider, nullptr);
+    EXPECT_FALSE(ClosestAlongRay(kOntoTheCar, hit));
+    EXPECT_FALSE(Any(kOntoTheCar));
+    EXPECT_TRUE(All(kOntoTheCar).empty());
+    EXPECT_TRUE(AllAlongRay(kOntoTheCar).empty());
+    Vector3Layout gravity{0, -1, 0};
+    EXPECT_EQ(CallPhysics("set_gravity", {"Vector3"}, {&gravity}).exception, nullptr);
+    EXPECT_EQ(m_Physics->GetGravity(), Vector3f(0, -9.81f, 0));
+}
+
+TEST_F(PhysicsRaycastTest, EveryFormHandsTheSceneAUnitRayItsDistanceAndItsMask) {
+    constexpr float kEndless = std::numeric_limits<float>::infinity();
+    struct Case {
+        Form form;
+        Cast given;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Form::kClosest,
+         {{1, 2, 3}, {0, -4, 0}, kEndless, 33},
+         "raycastClosestShape((1, 2, 3), (0, -1, 0), 3.4028235e+38, 33)"},
+        {Form::kClosestAlongRay,
+         {{1, 2, 3}, {3, 0, 4}, 5, -5},
+         "raycastClosestShape((1, 2, 3), (0.6, 0, 0.8), 5, 4294967291)"},
+        {Form::kAny, {{0, 0, 0}, {0, 0, 0.5f}, 7, 1}, "raycastAnyShape((0, 0, 0), (0, 0, 1), 7, 1)"},
+        {Form::kAll,
+         {{0, 0, 0}, {-2, 0, 0}, kEndless, -1},
+         "raycastAllShapes((0, 0, 0), (-1, 0, 0), 3.4028235e+38, 4294967295)"},
+        {Form::kAllAlongRay,
+         {{0, 0, 0}, {0, 8, 0}, 2.5f, 4},
+         "raycastAllShapes((0, 0, 0), (0, 1, 0), 2.5, 4)"},
+    };
+    for (const Case& c : cases) {
+        StartRecording();
+        CastAs(c.form, c.given);
+        EXPECT_EQ(RecordedCasts(), std::vector<std::string>{c.expected}) << static_cast<int>(c.form);
+    }
+}
+
+TEST_F(PhysicsRaycastTest, ADirectionTooShortOrNotANumberCastsNothingAndKeepsTheRecord) {
+    const Vector3Layout directions[] = {{0, 0, 0}, {0, -0.000001f, 0}, {std::nanf(""), -1, 0}};
+    for (const Vector3Layout& direction : directions) {
+        StartRecording();
+        const Cast cast{{0, 10, 0}, direction};
+        RaycastHitLayout hit{};
+        hit.m_Distance = 7;
+        hit.m_Collider = static_cast<EngineObjectLayout*>(m_Box);
+        EXPECT_FALSE(Closest(cast, hit)) << direction.y;
+        EXPECT_EQ(hit.m_Collider, nullptr);
+        EXPECT_EQ(hit.m_Distance, 7.0f);
+        EXPECT_FALSE(Any(cast));
+        EXPECT_TRUE(All(cast).empty());
+        EXPECT_TRUE(RecordedCasts().empty()) << direction.y;
+    }
+}
+
+TEST_F(PhysicsRaycastTest, TheClosestHitNamesTheColliderAndItsBody) {
+    RaycastHitLayout hit{};
+    ASSERT_TRUE(ClosestAlongRay(kOntoTheCar, hit));
+    EXPECT_EQ(Read(hit, "get_point").As<Vector3Layout>().y, 0.5f);
+    EXPECT_EQ(Read(hit, "get_normal").As<Vector3Layout>().y, 1.0f);
+    EXPECT_NEAR(Read(hit, "get_distance").As<float>(), 9.5f, 1e-5f);
+    EXPECT_EQ(Read(hit, "get_collider").value, m_Box);
+    EXPECT_EQ(Read(hit, "get_rigidbody").value, m_BodyWrapper);
+
+    ManagedObject* floor = StaticBoxAt(Vector3f(5, 0, 0), Vector3f(1, 1, 1));
+    ASSERT_TRUE(Closest({{5, 10, 0}, {0, -1, 0}}, hit));
+    EXPECT_EQ(Read(hit, "get_collider").value, floor);
+    EXPECT_EQ(Read(hit, "get_rigidbody").value, nullptr);
+}
+
+TEST_F(PhysicsRaycastTest, DistanceAndLayerMaskBoundTheCast) {
+    StaticBoxAt(Vector3f(5, 0, 10000), Vector3f(1, 1, 1), 8);
+    struct Case {
+        float distance;
+        int32_t layerMask;
+        bool hit;
+    };
+    const Case cases[] = {{std::numeric_limits<float>::infinity(), -1, true},
+                          {5, -1, false},
+                          {std::numeric_limits<float>::infinity(), ~(1 << 8), false},
+                          {std::numeric_limits<float>::infinity(), 1 << 8, true}};
+    for (const Case& c : cases) {
+        const Cast cast{{5, 0, 0}, {0, 0, 1}, c.distance, c.layerMask};
+        RaycastHitLayout hit{};
+        EXPECT_EQ(Any(cast), c.hit) << c.distance << " " << c.layerMask;
+        EXPECT_EQ(Closest(cast, hit), c.hit) << c.distance << " " << c.layerMask;
+        EXPECT_EQ(All(cast).size(), c.hit ? 1u : 0u) << c.distance << " " << c.layerMask;
+    }
+}
+
+TEST_F(PhysicsRaycastTest, AllHitsGiveBothOverlappingFloorsAndTheClosestTheNearer) {
+    EXPECT_EQ(m_Image->FindClass("OrvexEngine", "RaycastHit")->GetElementSize(), 48);
+    ManagedObject* upper = StaticBoxAt(Vector3f(0, -2, 0), Vector3f(10, 1, 10));
+    ManagedObject* lower = StaticBoxAt(Vector3f(0, -2.2f, 0), Vector3f(10, 1, 10));
+    const Cast beside{{3, 10, 0}, {0, -1, 0}};
+    std::set<ManagedObject*> colliders;
+    for (const RaycastHitLayout& hit : All(beside))
+        colliders.insert(static_cast<ManagedObject*>(hit.m_Collider));
+    EXPECT_EQ(colliders, (std::set<ManagedObject*>{upper, lower}));
+    RaycastHitLayout hit{};
+    ASSERT_TRUE(Closest(beside, hit));
+    EXPECT_EQ(static_cast<ManagedObject*>(hit.m_Collider), upper);
+    EXPECT_NEAR(hit.m_Distance, 11.5f, 1e-5f);
+    EXPECT_EQ(hit.m_Point.x, 3.0f);
+}
+
+TEST_F(PhysicsRaycastTest, AHitsBodyIsNullOnceItsColliderIsDestroyed) {
+    RaycastHitLayout hit{};
+    ASSERT_TRUE(Closest(kOntoTheCar, hit));
+    DestroyObjectHighLevel(m_Car, true);
+    m_GameObjects.erase(m_GameObjects.begin());
+    const ScriptResult body = Read(hit, "get_rigidbody");
+    EXPECT_EQ(body.exception, nullptr) << body.ExceptionClass();
+    EXPECT_EQ(body.value, nullptr);
+}
+
+TEST_F(PhysicsRaycastTest, GravityReachesTheScene) {
+    StartRecording();
+    Vector3Layout gravity{0, -2, 0};
+    CallPhysics("set_gravity", {"Vector3"}, {&gravity});
+    EXPECT_EQ(m_Physics->GetGravity(), Vector3f(0, -2, 0));
+    EXPECT_EQ(Kit::CallRecord::GetCalls("setGravity"), std::vector<std::string>{"setGravity((0, -2, 0))"});
+}
+
+TEST_F(PhysicsBindingsTest, ACollisionsGameObjectIsItsBodysElseItsCollidersOrRaises) {
+    ManagedObject* floor = StaticBox();
+    ManagedObject* lostBox = StaticBox();
+    DestroyObjectHighLevel(m_GameObjects.back(), true);
+    m_GameObjects.pop_back();
+    struct Case {
+        const char* what;
+        ManagedObject* body;
+        ManagedObject* collider;
+        ManagedObject* gameObject;
+        const char* exception;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a body", m_BodyWrapper, floor, WrapperOf(m_Car), "", ""},
+        {"no body", nullptr, floor, WrapperOf(NativeOf<BoxCollider>(floor)->GetGameObject()), "", ""},
+        {"a destroyed collider", nullptr, lostBox, nullptr, "NullReferenceException", ""},
+        {"no collider", nullptr, nullptr, nullptr, "NullReferenceException",
+         "Object reference not set to an instance of an object"},
+    };
+    for (const Case& c : cases) {
+        auto* collision = static_cast<CollisionLayout*>(
+            ManagedHeap::NewObject(m_Image->FindClass("OrvexEngine", "Collision")));
+        collision->m_Rigidbody = static_cast<EngineObjectLayout*>(c.body);
+        collision->m_Collider = static_cast<EngineObjectLayout*>(c.collider);
+        const ScriptResult answer = Call(collision, "get_gameObject", {});
+        EXPECT_EQ(answer.value, c.gameObject) << c.what;
+        EXPECT_EQ(answer.ExceptionClass(), c.exception) << c.what;
+        EXPECT_EQ(answer.ExceptionMessage(), c.message) << c.what;
+    }
 }
 
 } // namespace

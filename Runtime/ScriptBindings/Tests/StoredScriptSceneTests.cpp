@@ -30,6 +30,7 @@
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
@@ -239,10 +240,7 @@ const std::vector<int32_t> kStoredWaypoints = {3, -1, 7};
 // 8, the update managers and a persistent manager of the test's own over a fresh folder.
 class StoredScriptScene : public testing::Test {
 protected:
-    StoredScriptScene()
-        : m_PreviousScripting(GetManagerPtrFromContext(kScriptingManagerSlot)),
-          m_PreviousDelayed(GetManagerPtrFromContext(kDelayedCallManagerSlot)),
-          m_PreviousTime(GetManagerPtrFromContext(kTimeManagerSlot)) {
+    StoredScriptScene() : m_PreviousScripting(GetManagerPtrFromContext(kScriptingManagerSlot)) {
         SetManagerInContext(kScriptingManagerSlot, &m_Manager);
         ScriptAssemblyManager::AssemblyNameList names;
         names.emplace_back("OrvexEngine.dll");
@@ -252,12 +250,6 @@ protected:
         SetLogConsoleHook(&DropConsoleLine);
         m_Manager.OnLoaded(0);
         SetLogConsoleHook(nullptr);
-        m_DelayedCalls = static_cast<DelayedCallManager*>(
-            Object::Produce(DelayedCallManager::kClassID, 0, kMemManager, kCreateObjectDefault));
-        SetManagerInContext(kDelayedCallManagerSlot, m_DelayedCalls);
-        m_Time = static_cast<TimeManager*>(
-            Object::Produce(TimeManager::kClassID, 0, kMemManager, kCreateObjectDefault));
-        SetManagerInContext(kTimeManagerSlot, m_Time);
         CreateBehaviourManagers();
         SetWorldPlaying(true);
         m_SharedPath = m_Folder.Path("sharedassets0.assets");
@@ -277,10 +269,6 @@ protected:
         SetPersistentManager(nullptr);
         SetWorldPlaying(false);
         DestroyBehaviourManagers();
-        SetManagerInContext(kDelayedCallManagerSlot, m_PreviousDelayed);
-        DestroySingleObject(m_DelayedCalls);
-        SetManagerInContext(kTimeManagerSlot, m_PreviousTime);
-        DestroySingleObject(m_Time);
         SetManagerInContext(kScriptingManagerSlot, m_PreviousScripting);
     }
 
@@ -306,14 +294,15 @@ protected:
     }
 
     void RunFrame() {
-        m_Time->Update();
-        m_DelayedCalls->Update(DelayedCallManager::kRunStartOfFrame);
+        DelayedCallManager& delayedCalls = m_Frame.GetDelayedCalls();
+        m_Frame.GetTime().Update();
+        delayedCalls.Update(DelayedCallManager::kRunStartOfFrame);
         GetFixedBehaviourManager()->Update();
-        m_DelayedCalls->Update(DelayedCallManager::kRunFixedStep);
+        delayedCalls.Update(DelayedCallManager::kRunFixedStep);
         GetBehaviourManager()->Update();
-        m_DelayedCalls->Update(DelayedCallManager::kRunAfterUpdate);
+        delayedCalls.Update(DelayedCallManager::kRunAfterUpdate);
         GetLateBehaviourManager()->Update();
-        m_DelayedCalls->Update(DelayedCallManager::kRunAfterUpdate);
+        delayedCalls.Update(DelayedCallManager::kRunAfterUpdate);
     }
 
     // The calls of one game object's scripts, without its name.
@@ -345,11 +334,8 @@ private:
                           const std::vector<std::pair<int32_t, Object*>>& objects, const std::string& path);
 
     Object* m_PreviousScripting;
-    Object* m_PreviousDelayed;
-    Object* m_PreviousTime;
     ScriptAssemblyManager m_Manager{kMemManager, kCreateObjectDefault};
-    DelayedCallManager* m_DelayedCalls;
-    TimeManager* m_Time;
+    FrameManagers m_Frame;
 };
 
 ScriptAsset* StoredScriptScene::NewScriptAsset(ManagedClass* klass, int32_t executionOrder) {

@@ -35,6 +35,8 @@ constexpr int32_t kBundleCountdownSteps = 5;
 constexpr const char* kBundleFileName = "CAB-countdown";
 constexpr const char* kBundleAssetName = "countdown";
 constexpr float kFixedTimestep = 0.01f;
+// Long enough that the runs a frame count ends are over well before the scripts quit.
+constexpr int32_t kSessionSeconds = 10;
 constexpr const char* kBundleIdentifier = "net.pipkar.racing";
 
 // The objects written, in path ID order from 1; destroyed again once written.
@@ -87,12 +89,8 @@ public:
             PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, className);
             return nullptr;
         }
-        auto* gameObject = static_cast<GameObject*>(
-            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        gameObject->SetName(className);
-        auto* transform = static_cast<Component*>(
-            Object::Produce(Transform::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        gameObject->AttachComponent(*transform);
+        Transform* transform = nullptr;
+        GameObject* gameObject = NewGameObject(className, transform);
         ScriptAsset* script = ScriptAsset::CreateForClass(klass);
         auto* component = static_cast<ScriptBehaviour*>(
             Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
@@ -103,6 +101,22 @@ public:
         gameObject->SetActive(true);
         m_Objects.insert(m_Objects.end(), {script, gameObject, transform, component});
         return gameObject;
+    }
+
+    // The scene's flag, "/Track/Flag": a root game object and its child, each with its transform.
+    bool AddTrack() {
+        Transform* track = nullptr;
+        Transform* flag = nullptr;
+        GameObject* root = NewGameObject("Track", track);
+        GameObject* child = NewGameObject("Flag", flag);
+        if (!flag->SetParent(track)) {
+            PrintfConsole("The flag cannot be put under the track\n");
+            return false;
+        }
+        root->SetActive(true);
+        child->SetActive(true);
+        m_Objects.insert(m_Objects.end(), {root, track, child, flag});
+        return true;
     }
 
     static bool SetScriptField(ScriptBehaviour& component, const char* fieldName, int32_t value) {
@@ -131,6 +145,17 @@ public:
     }
 
 private:
+    // Owned by the caller until it is added.
+    static GameObject* NewGameObject(const char* name, Transform*& transform) {
+        auto* gameObject = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        gameObject->SetName(name);
+        transform = static_cast<Transform*>(
+            Object::Produce(Transform::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        gameObject->AttachComponent(*transform);
+        return gameObject;
+    }
+
     bool AddObjectsTo(SerializedFileWriter& writer) const {
         for (size_t index = 0; index < m_Objects.size(); ++index) {
             if (!writer.AddObject(*m_Objects[index], static_cast<int32_t>(index + 1)))
@@ -208,7 +233,9 @@ bool WriteDemoData(const std::string& bundleFolder) {
     }
     DemoContent content;
     if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
-        !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps))
+        !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
+        !content.AddScriptedGameObject("Turner") ||
+        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds))
         return false;
     if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
         PrintfConsole("The bundle's Info.plist cannot be written\n");

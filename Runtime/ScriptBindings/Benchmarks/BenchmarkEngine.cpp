@@ -1,0 +1,46 @@
+#include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
+
+#include "OrvexEngine/EngineAssembly.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Loading/EngineClassList.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
+
+namespace Orvex {
+
+ScriptAssemblyManager& StartBenchmarkEngine(const BenchmarkScriptImage* scripts) {
+    static ScriptAssemblyManager manager(kMemManager, kCreateObjectDefault);
+    static const bool started = [scripts] {
+        Thread::SetMainThreadID();
+        InstallEngineInternalCalls();
+        StartScriptingRuntime();
+        RegisterEngineAssembly();
+        ScriptAssemblyManager::AssemblyNameList names;
+        names.emplace_back("OrvexEngine.dll");
+        if (scripts != nullptr) {
+            ManagedRuntime::GetDomain()->RegisterImage(scripts->assemblyName, scripts->fileName,
+                                                       scripts->define);
+            names.emplace_back(scripts->fileName);
+        }
+        RegisterEngineClasses();
+        Object::InitializeAllClasses();
+        if (GetActiveGameObjectLists() == nullptr)
+            CreateActiveGameObjectLists();
+        CreateMessageHandlerTable();
+        FinalizeMessageHandlers();
+        manager.SetAssemblyNames(names);
+        SetManagerInContext(kScriptingManagerSlot, &manager);
+        manager.OnLoaded(0);
+        return true;
+    }();
+    (void)started;
+    return manager;
+}
+
+} // namespace Orvex

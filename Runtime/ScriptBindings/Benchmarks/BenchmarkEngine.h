@@ -1,0 +1,22 @@
+// Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h
+#pragma once
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+
+namespace Orvex {
+
+class ScriptAssemblyManager;
+
+// A benchmark's own script image, registered beside the engine assembly.
+struct BenchmarkScriptImage {
+    const char* assemblyName;
+    const char* fileName;
+    ManagedImageDefinition define;
+};
+
+// The engine a benchmark program's scripts run on, started on the first call: every internal call
+// program entry installs, the managed runtime over the engine assembly and the script image when
+// one is given, the engine's classes and message table, and a scripting manager over those
+// assemblies in its slot, which is answered. Later calls answer the same manager and start nothing.
+ScriptAssemblyManager& StartBenchmarkEngine(const BenchmarkScriptImage* scripts = nullptr);
+
+} // namespace Orvex
