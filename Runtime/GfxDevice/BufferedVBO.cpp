@@ -89,6 +89,13 @@ void BufferedVBO::GetChannelOffsetsAndStrides(uint32_t outOffsets[kVertexChannel
     }
 }
 
+bool BufferedVBO::HasStreamWithMode(StreamMode mode) const {
+    for (int32_t stream = 0; stream < kVertexStreamCount; ++stream)
+        if (m_Streams[stream].channelMask != 0 && m_StreamModes[stream] == mode)
+            return true;
+    return false;
+}
+
 bool BufferedVBO::MapVertexStream(VertexStreamMapping& out, int32_t stream) {
     if (m_StreamModes[stream] == kStreamStatic || m_Data == nullptr)
         return false;

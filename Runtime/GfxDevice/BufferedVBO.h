@@ -19,6 +19,8 @@ public:
     void BufferDynamicVertexData(const VertexBufferData& data);
     void FreeVertexCopy();
 
+    // Null once the copy is freed.
+    const uint8_t* GetVertexCopy() const { return m_Data; }
     uint8_t* GetStreamPointer(int32_t stream) const { return m_Data + m_Streams[stream].offset; }
     // Null and stride 0 for an absent channel.
     const uint8_t* GetChannelDataAndStride(int32_t channel, uint32_t& outStride) const;
@@ -34,6 +36,8 @@ public:
     void ReleaseCpuCopy() override { FreeVertexCopy(); }
 
     const StreamInfo& GetStream(int32_t stream) const { return m_Streams[stream]; }
+    // Whether a stream that has channels is in the mode.
+    bool HasStreamWithMode(StreamMode mode) const;
     uint32_t GetDataSize() const { return m_DataSize; }
     uint32_t GetVertexCount() const { return m_VertexCount; }
 

@@ -94,7 +94,8 @@ struct RasterState {
     bool operator==(const RasterState&) const = default;
 };
 
-// One extra material value of a renderer's property block.
+// One extra material value of a renderer's property block: kind is its rows (1 a vector, 4 a
+// matrix), isTexture the texture's dimension (0 for values); the value starts at valueIndex.
 struct GfxPropertyEntry {
     int32_t nameID = -1;
     uint8_t kind = 0;
@@ -373,6 +374,11 @@ public:
                                size_t valueCount);
     const std::vector<GfxPropertyEntry>& GetPropertyEntries() const { return m_PropertyEntries; }
     const std::vector<float>& GetPropertyValues() const { return m_PropertyValues; }
+    // They last for one draw: the device empties the list once it has applied it.
+    void ClearMaterialProperties() {
+        m_PropertyEntries.clear();
+        m_PropertyValues.clear();
+    }
 
     // Where the active programs of each of the six shader stages read the per-draw built-ins; the
     // device's own record of unread locations until programs are set.

@@ -56,6 +56,8 @@ struct GfxDeviceCapsValues {
     bool allowsGrabPass = true;
     // 0 none, 1 restricted, 2 full.
     int32_t npotRenderTextures = 1;
+    // Set by the device after creation where lighting can be deferred to a light pre-pass.
+    bool hasLightPrePass = false;
 };
 
 // The process's one capability record, filled by the device back end when it is created.

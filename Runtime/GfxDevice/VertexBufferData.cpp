@@ -3,6 +3,7 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/VectorUnitKernels.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orvex {
@@ -55,6 +56,32 @@ bool IsPackedOrder(const uint8_t* const channelData[kVertexChannelCount],
 
 uint32_t GetVertexChannelSize(int32_t channel) {
     return channel >= 0 && channel < kVertexChannelCount ? kChannelSizes[channel] : 0;
+}
+
+int32_t GetVertexChannelFormat(int32_t channel) {
+    return channel == 2 ? 2 : 0;
+}
+
+int32_t GetVertexChannelDimension(int32_t channel) {
+    constexpr int32_t kDimensions[kVertexChannelCount] = {3, 3, 1, 2, 2, 4};
+    return channel >= 0 && channel < kVertexChannelCount ? kDimensions[channel] : 0;
+}
+
+uint16_t* ConvertQuadsToTriangleIndices(uint16_t* destination, size_t destinationBytes,
+                                        const uint16_t* quadIndices, int32_t quadCount) {
+    if (quadCount < 1)
+        return destination;
+    const size_t quads = std::min(destinationBytes / 12, static_cast<size_t>(quadCount));
+    for (size_t quad = 0; quad < quads; ++quad, quadIndices += 4) {
+        const uint16_t a = quadIndices[0], b = quadIndices[1], c = quadIndices[2], d = quadIndices[3];
+        *destination++ = a;
+        *destination++ = b;
+        *destination++ = c;
+        *destination++ = a;
+        *destination++ = c;
+        *destination++ = d;
+    }
+    return destination;
 }
 
 uint32_t GetVertexStride(uint32_t channelMask) {

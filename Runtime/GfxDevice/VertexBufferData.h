@@ -1,5 +1,6 @@
 // Runtime/GfxDevice/VertexBufferData.h
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvex {
@@ -37,10 +38,18 @@ struct VertexBufferData {
 
 // Bytes of channels 0 to 5 in the device's packed layout: 12, 12, 4, 8, 8, 16; 0 for any other.
 uint32_t GetVertexChannelSize(int32_t channel);
+// 2 (four bytes packed in one word) for the colour channel, 0 (32-bit floats) for every other.
+int32_t GetVertexChannelFormat(int32_t channel);
+// Components of channels 0 to 5: 3, 3, 1 (one packed word), 2, 2, 4; 0 for any other.
+int32_t GetVertexChannelDimension(int32_t channel);
 // The sum of the sizes of the channels in the mask.
 uint32_t GetVertexStride(uint32_t channelMask);
 // Copies the stream's stride × vertex count bytes.
 void CopyVertexStreamData(const VertexBufferData& data, void* destination, int32_t stream);
+// Writes each quad a, b, c, d as the triangles a, b, c and a, c, d, as many quads as the bytes of
+// room hold; answers the position after the last index written.
+uint16_t* ConvertQuadsToTriangleIndices(uint16_t* destination, size_t destinationBytes,
+                                        const uint16_t* quadIndices, int32_t quadCount);
 
 // Writes vertexCount vertices in the packed layout of the channels in the mask: positions as points
 // and normals and tangent directions through the matrix, the other channels copied.

@@ -25,6 +25,13 @@ struct GLESDeviceContextHooks {
     int32_t (*deviceDestroyed)(int32_t deviceKind) = nullptr;
     // The device's present notice: the shell then presents every display.
     void (*presentFrameToAppShell)() = nullptr;
+    // What the capability set-up asks of the device it runs on: physical memory in megabytes (0
+    // unknown), the hardware generation code, and whether the system version lies in [from, to).
+    int32_t (*getPhysicalMemoryMB)() = nullptr;
+    int32_t (*getDeviceGeneration)() = nullptr;
+    bool (*isSystemVersionInRange)(const char* from, const char* to) = nullptr;
+    // The application's caches folder, which holds the program-binary cache; none without it.
+    const char* cachesFolder = nullptr;
 };
 
 } // namespace Orvex

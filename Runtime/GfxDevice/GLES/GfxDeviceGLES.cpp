@@ -3,12 +3,18 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GLES/GLSLBinaryCache.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
+#include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
+#include "Runtime/GfxDevice/GpuProgramFactory.h"
 
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
@@ -46,33 +52,50 @@ GLenum ToGLCompare(CompareFunction function) {
 }
 
 GLuint CompileShader(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
+    GLuint shader = GL().createShader(kind);
+    GL().shaderSource(shader, 1, &source, nullptr);
+    GL().compileShader(shader);
     GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    GL().getShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
         ReportError(0, "The device's blit shader did not compile");
-        glDeleteShader(shader);
+        GL().deleteShader(shader);
         return 0;
     }
     return shader;
 }
 
+const char* FramebufferStatusName(GLenum status) {
+    switch (status) {
+    case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT:
+        return "GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT";
+    case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT:
+        return "GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT";
+    case GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS:
+        return "GL_FRAMEBUFFER_INCOMPLETE_DIMENSIONS";
+    case GL_FRAMEBUFFER_UNSUPPORTED:
+        return "GL_FRAMEBUFFER_UNSUPPORTED";
+    case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE:
+        return "GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE";
+    default:
+        return "unknown status";
+    }
+}
+
 void AttachSurface(GLenum attachment, const RenderSurfaceBase& surface) {
     if (surface.textureName != 0)
-        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, surface.textureName, 0);
+        GL().framebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, surface.textureName, 0);
     else if (surface.renderbufferName != 0)
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, surface.renderbufferName);
+        GL().framebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, surface.renderbufferName);
 }
 
 bool IsPackedDepthStencil(uint32_t renderbuffer) {
     GLint bound = 0;
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    GL().getIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    GL().bindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     GLint format = 0;
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
-    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+    GL().getRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &format);
+    GL().bindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
     // GL_DEPTH24_STENCIL8, the packed format of both 3.0 and the 2.0 extension.
     return format == 0x88F0;
 }
@@ -113,20 +136,20 @@ int64_t ImageBytes(const GLTextureFormat& format, int32_t width, int32_t height)
 class TextureBindingScope {
 public:
     TextureBindingScope(GLenum target, GLuint texture) : m_Target(target) {
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &m_ActiveUnit);
-        glActiveTexture(GL_TEXTURE0);
-        glGetIntegerv(target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_BINDING_CUBE_MAP : GL_TEXTURE_BINDING_2D,
-                      &m_Bound);
-        glGetIntegerv(GL_UNPACK_ALIGNMENT, &m_Alignment);
-        glBindTexture(target, texture);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        GL().getIntegerv(GL_ACTIVE_TEXTURE, &m_ActiveUnit);
+        GL().activeTexture(GL_TEXTURE0);
+        GL().getIntegerv(target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_BINDING_CUBE_MAP : GL_TEXTURE_BINDING_2D,
+                         &m_Bound);
+        GL().getIntegerv(GL_UNPACK_ALIGNMENT, &m_Alignment);
+        GL().bindTexture(target, texture);
+        GL().pixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
     TextureBindingScope(const TextureBindingScope&) = delete;
     TextureBindingScope& operator=(const TextureBindingScope&) = delete;
     ~TextureBindingScope() {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, m_Alignment);
-        glBindTexture(m_Target, static_cast<GLuint>(m_Bound));
-        glActiveTexture(static_cast<GLenum>(m_ActiveUnit));
+        GL().pixelStorei(GL_UNPACK_ALIGNMENT, m_Alignment);
+        GL().bindTexture(m_Target, static_cast<GLuint>(m_Bound));
+        GL().activeTexture(static_cast<GLenum>(m_ActiveUnit));
     }
 
 private:
@@ -153,8 +176,8 @@ void UploadMipChain(GLenum imageTarget, const GLTextureFormat& format, const uin
     for (int32_t mip = 0; mip < levels; ++mip) {
         const int32_t levelWidth = std::max(width >> mip, 1);
         const int32_t levelHeight = std::max(height >> mip, 1);
-        glTexImage2D(imageTarget, mip, static_cast<GLint>(format.format), levelWidth, levelHeight, 0,
-                     format.format, format.type, data);
+        GL().texImage2D(imageTarget, mip, static_cast<GLint>(format.format), levelWidth, levelHeight, 0,
+                        format.format, format.type, data);
         if (data != nullptr)
             data += ImageBytes(format, levelWidth, levelHeight);
     }
@@ -167,16 +190,26 @@ bool FitsImage(int32_t x, int32_t y, int32_t width, int32_t height, int32_t limi
 
 GLuint MakeRenderbuffer(GLenum format, int32_t width, int32_t height, int32_t samples) {
     GLint bound = 0;
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    GL().getIntegerv(GL_RENDERBUFFER_BINDING, &bound);
     GLuint name = 0;
-    glGenRenderbuffers(1, &name);
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    GL().genRenderbuffers(1, &name);
+    GL().bindRenderbuffer(GL_RENDERBUFFER, name);
     if (samples > 1)
         GetGLESEntryPoints().renderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     else
-        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+        GL().renderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    GL().bindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
     return name;
+}
+
+// 24-bit depth is packed with stencil where 2.0 has the extension, else 24-bit alone if it can be.
+GLenum DepthRenderbufferFormat(bool es30, int32_t depthFormat) {
+    const GLESCaps& caps = GetGLESCaps();
+    if (depthFormat == 2 && (es30 || caps.hasPackedDepthStencil))
+        return GL_DEPTH24_STENCIL8;
+    if (depthFormat == 2 && !es30 && caps.hasDepth24)
+        return GL_DEPTH_COMPONENT24_OES;
+    return !es30 && caps.hasNonLinearDepth ? GL_DEPTH_COMPONENT16_NONLINEAR_NV : GL_DEPTH_COMPONENT16;
 }
 
 } // namespace
@@ -217,14 +250,14 @@ GfxDeviceGLES::GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks)
 GfxDeviceGLES::~GfxDeviceGLES() {
     for (const Framebuffer& framebuffer : m_Framebuffers)
         if (framebuffer.owned && framebuffer.context == CurrentContext())
-            glDeleteFramebuffers(1, &framebuffer.name);
+            GL().deleteFramebuffers(1, &framebuffer.name);
     DeletePendingFramebuffers();
     for (const ConstantBuffer& constantBuffer : m_ConstantBuffers)
         if (constantBuffer.context == CurrentContext())
-            glDeleteBuffers(1, &constantBuffer.buffer);
+            GL().deleteBuffers(1, &constantBuffer.buffer);
     if (m_BlitProgram != nullptr && m_BlitProgram->context == CurrentContext()) {
-        glDeleteProgram(m_BlitProgram->program);
-        glDeleteBuffers(1, &m_BlitProgram->vertexBuffer);
+        GL().deleteProgram(m_BlitProgram->program);
+        GL().deleteBuffers(1, &m_BlitProgram->vertexBuffer);
     }
 }
 
@@ -253,7 +286,7 @@ void GfxDeviceGLES::PresentFrame() {
 }
 
 void GfxDeviceGLES::FinishRendering() {
-    glFinish();
+    GL().finish();
 }
 
 void GfxDeviceGLES::ReloadResources() {
@@ -269,10 +302,10 @@ void GfxDeviceGLES::ReloadResources() {
 }
 
 void GfxDeviceGLES::Clear(const ColorRGBAf& color) {
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    GL().colorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GL().disable(GL_SCISSOR_TEST);
+    GL().clearColor(color.r, color.g, color.b, color.a);
+    GL().clear(GL_COLOR_BUFFER_BIT);
 }
 
 void GfxDeviceGLES::SetDepthState(const DepthState* state) {
@@ -280,29 +313,29 @@ void GfxDeviceGLES::SetDepthState(const DepthState* state) {
     if (state == nullptr)
         return;
     if (state->depthFunc == kFuncDisabled) {
-        glDisable(GL_DEPTH_TEST);
+        GL().disable(GL_DEPTH_TEST);
     } else {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(ToGLCompare(state->depthFunc));
+        GL().enable(GL_DEPTH_TEST);
+        GL().depthFunc(ToGLCompare(state->depthFunc));
     }
-    glDepthMask(state->depthWrite ? GL_TRUE : GL_FALSE);
+    GL().depthMask(state->depthWrite ? GL_TRUE : GL_FALSE);
 }
 
 void GfxDeviceGLES::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
     GfxThreadableDevice::SetViewport(x, y, width, height);
-    glViewport(x, y, width, height);
+    GL().viewport(x, y, width, height);
 }
 
 void GfxDeviceGLES::RegisterConstantBuffer(int32_t nameID, int32_t size) {
     if (m_Level != Level::ES30 || size <= 0 || GetConstantBuffer(nameID, size) != 0)
         return;
     GLint bound = 0;
-    glGetIntegerv(GL_UNIFORM_BUFFER_BINDING, &bound);
+    GL().getIntegerv(GL_UNIFORM_BUFFER_BINDING, &bound);
     GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_UNIFORM_BUFFER, buffer);
-    glBufferData(GL_UNIFORM_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_UNIFORM_BUFFER, static_cast<GLuint>(bound));
+    GL().genBuffers(1, &buffer);
+    GL().bindBuffer(GL_UNIFORM_BUFFER, buffer);
+    GL().bufferData(GL_UNIFORM_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
+    GL().bindBuffer(GL_UNIFORM_BUFFER, static_cast<GLuint>(bound));
     m_ConstantBuffers.push_back(ConstantBuffer{nameID, size, CurrentContext(), buffer});
 }
 
@@ -316,7 +349,7 @@ uint32_t GfxDeviceGLES::GetConstantBuffer(int32_t nameID, int32_t size) const {
 uint32_t GfxDeviceGLES::TextureForUpload(TextureID texture) {
     uint32_t name = GetNativeTexture(texture);
     if (name == 0) {
-        glGenTextures(1, &name);
+        GL().genTextures(1, &name);
         RegisterNativeTexture(texture, name);
     }
     return name;
@@ -377,7 +410,7 @@ void GfxDeviceGLES::UploadTextureSubData2D(TextureID texture, const uint8_t* dat
         return;
     }
     TextureBindingScope scope(GL_TEXTURE_2D, name);
-    glTexSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, glFormat.format, glFormat.type, data);
+    GL().texSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, glFormat.format, glFormat.type, data);
 }
 
 void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
@@ -398,17 +431,17 @@ void GfxDeviceGLES::SetTextureParams(TextureID texture, int32_t dimension, int32
         minFilter = filter == 0 ? GL_NEAREST_MIPMAP_NEAREST
                                 : (filter == 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     const GLint wrapMode = wrap == 0 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
-    glTexParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
+    GL().texParameteri(target, GL_TEXTURE_MAG_FILTER, magFilter);
+    GL().texParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
+    GL().texParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
+    GL().texParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
 }
 
 void GfxDeviceGLES::DeleteTexture(TextureID texture) {
     const GLuint name = GetNativeTexture(texture);
     if (name == 0)
         return;
-    glDeleteTextures(1, &name);
+    GL().deleteTextures(1, &name);
     RegisterNativeTexture(texture, 0);
 }
 
@@ -427,65 +460,65 @@ void GfxDeviceGLES::BlitTexture(TextureID textureID) {
     GLint program = 0;
     GLint arrayBuffer = 0;
     GLint boundTexture = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-    glActiveTexture(GL_TEXTURE0);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    GL().getIntegerv(GL_CURRENT_PROGRAM, &program);
+    GL().getIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    GL().activeTexture(GL_TEXTURE0);
+    GL().getIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
 
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glUseProgram(m_BlitProgram->program);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glBindBuffer(GL_ARRAY_BUFFER, m_BlitProgram->vertexBuffer);
+    GL().disable(GL_DEPTH_TEST);
+    GL().depthMask(GL_FALSE);
+    GL().disable(GL_BLEND);
+    GL().disable(GL_CULL_FACE);
+    GL().disable(GL_SCISSOR_TEST);
+    GL().useProgram(m_BlitProgram->program);
+    GL().bindTexture(GL_TEXTURE_2D, texture);
+    GL().bindBuffer(GL_ARRAY_BUFFER, m_BlitProgram->vertexBuffer);
     const GLuint position = static_cast<GLuint>(m_BlitProgram->positionLocation);
-    glEnableVertexAttribArray(position);
-    glVertexAttribPointer(position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glDisableVertexAttribArray(position);
+    GL().enableVertexAttribArray(position);
+    GL().vertexAttribPointer(position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    GL().drawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    GL().disableVertexAttribArray(position);
 
-    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
-    glUseProgram(static_cast<GLuint>(program));
+    GL().bindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+    GL().bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
+    GL().useProgram(static_cast<GLuint>(program));
     SetDepthState(GetDepthState());
 }
 
 bool GfxDeviceGLES::EnsureBlitProgram() {
     // Programs live in a share group; a device moved to another group makes its program again.
-    if (m_BlitProgram != nullptr && glIsProgram(m_BlitProgram->program))
+    if (m_BlitProgram != nullptr && GL().isProgram(m_BlitProgram->program))
         return true;
     m_BlitProgram.reset();
     const GLuint vertexShader = CompileShader(GL_VERTEX_SHADER, kBlitVertexShader);
     const GLuint fragmentShader = CompileShader(GL_FRAGMENT_SHADER, kBlitFragmentShader);
     GLuint program = 0;
     if (vertexShader != 0 && fragmentShader != 0) {
-        program = glCreateProgram();
-        glAttachShader(program, vertexShader);
-        glAttachShader(program, fragmentShader);
-        glLinkProgram(program);
+        program = GL().createProgram();
+        GL().attachShader(program, vertexShader);
+        GL().attachShader(program, fragmentShader);
+        GL().linkProgram(program);
     }
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
+    GL().deleteShader(vertexShader);
+    GL().deleteShader(fragmentShader);
     GLint linked = GL_FALSE;
     if (program != 0)
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        GL().getProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
         ReportError(0, "The device's blit program did not link");
-        glDeleteProgram(program);
+        GL().deleteProgram(program);
         return false;
     }
     m_BlitProgram = std::make_unique<BlitProgram>();
     m_BlitProgram->context = CurrentContext();
     m_BlitProgram->program = program;
-    m_BlitProgram->positionLocation = glGetAttribLocation(program, "a_Position");
+    m_BlitProgram->positionLocation = GL().getAttribLocation(program, "a_Position");
     GLint arrayBuffer = 0;
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
-    glGenBuffers(1, &m_BlitProgram->vertexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, m_BlitProgram->vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(kFullTargetStrip), kFullTargetStrip, GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+    GL().getIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    GL().genBuffers(1, &m_BlitProgram->vertexBuffer);
+    GL().bindBuffer(GL_ARRAY_BUFFER, m_BlitProgram->vertexBuffer);
+    GL().bufferData(GL_ARRAY_BUFFER, sizeof(kFullTargetStrip), kFullTargetStrip, GL_STATIC_DRAW);
+    GL().bindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
     return true;
 }
 
@@ -542,7 +575,11 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
     }
     // Render-texture formats 0 (ARGB32) and 7 (the default) are 32-bit here, 4 is RGB565.
     const bool rgb565 = colorFormat == 4;
-    if ((colorFormat != 0 && colorFormat != 7 && !rgb565) || width <= 0 || height <= 0) {
+    const bool known = colorFormat == 0 || colorFormat == 7 || rgb565;
+    // 2.0 renders only into the formats its probes passed.
+    const bool probed =
+        known && (m_Level == Level::ES30 || GetGfxDeviceCaps().supportsRenderTextureFormat[colorFormat]);
+    if (!probed || width <= 0 || height <= 0) {
         ReportErrorFormat(0, "Render texture format %d of %dx%d is not supported on OpenGL ES", colorFormat,
                           width, height);
         return nullptr;
@@ -554,14 +591,14 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
         const GLTextureFormat glFormat = ToGLTextureFormat(rgb565 ? 7 : 4);
         TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
         textureName = GetNativeTexture(texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat.format), width, height, 0, glFormat.format,
-                     glFormat.type, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat.format), width, height, 0,
+                        glFormat.format, glFormat.type, nullptr);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
-        // 2.0 has no 32-bit colour renderbuffer in its core.
-        const bool full = !rgb565 && m_Level == Level::ES30;
+        // 2.0 has a 32-bit colour renderbuffer only by its extension.
+        const bool full = !rgb565 && (m_Level == Level::ES30 || HasGLExtension("GL_OES_rgb8_rgba8"));
         renderbuffer = MakeRenderbuffer(full ? GL_RGBA8 : GL_RGB565, width, height, stored);
     }
     RenderSurfaceHandle surface =
@@ -579,14 +616,12 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t w
                           height);
         return nullptr;
     }
-    const bool packed = depthFormat == 2 && m_Level == Level::ES30;
+    const GLenum format = DepthRenderbufferFormat(m_Level == Level::ES30, depthFormat);
+    const bool bits24 = format != GL_DEPTH_COMPONENT16 && format != GL_DEPTH_COMPONENT16_NONLINEAR_NV;
     const int32_t stored = StoredSamples(0, samples);
-    const GLuint renderbuffer =
-        depthFormat == 0
-            ? 0
-            : MakeRenderbuffer(packed ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16, width, height, stored);
+    const GLuint renderbuffer = depthFormat == 0 ? 0 : MakeRenderbuffer(format, width, height, stored);
     RenderSurfaceHandle surface =
-        MakeOrUpdateSurface(nullptr, false, 0, renderbuffer, width, height, packed, stored, false);
+        MakeOrUpdateSurface(nullptr, false, 0, renderbuffer, width, height, bits24, stored, false);
     surface->ownsNames = true;
     return surface;
 }
@@ -611,26 +646,26 @@ void GfxDeviceGLES::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfac
     }
     const GLuint read = FramebufferFor(source, nullptr);
     const GLuint draw = FramebufferFor(destination, nullptr);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
     const auto width = static_cast<GLint>(source->width);
     const auto height = static_cast<GLint>(source->height);
     GetGLESEntryPoints().blitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
                                          GL_NEAREST);
     const RenderSurfaceHandle color = GetActiveRenderColorSurface(0);
     const RenderSurfaceHandle depth = GetActiveRenderDepthSurface();
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      color == nullptr && depth == nullptr ? 0 : FramebufferFor(color, depth));
+    GL().bindFramebuffer(GL_FRAMEBUFFER,
+                         color == nullptr && depth == nullptr ? 0 : FramebufferFor(color, depth));
 }
 
 void GfxDeviceGLES::DestroyRenderSurface(RenderSurfaceHandle& surface) {
     if (surface != nullptr && OwnsSurface(surface) && surface->ownsNames) {
         if (surface->textureName != 0) {
-            glDeleteTextures(1, &surface->textureName);
+            GL().deleteTextures(1, &surface->textureName);
             RegisterNativeTexture(surface->textureID, 0);
         }
         if (surface->renderbufferName != 0)
-            glDeleteRenderbuffers(1, &surface->renderbufferName);
+            GL().deleteRenderbuffers(1, &surface->renderbufferName);
     }
     DestroySurface(surface);
     surface = nullptr;
@@ -640,11 +675,11 @@ bool GfxDeviceGLES::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32
     if (rgba == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0)
         return false;
     GLint alignment = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    return glGetError() == GL_NO_ERROR;
+    GL().getIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    GL().pixelStorei(GL_PACK_ALIGNMENT, 1);
+    GL().readPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GL().pixelStorei(GL_PACK_ALIGNMENT, alignment);
+    return GL().getError() == GL_NO_ERROR;
 }
 
 bool GfxDeviceGLES::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
@@ -675,7 +710,7 @@ void GfxDeviceGLES::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfa
                                               static_cast<int32_t>(color->height)))
         return;
     TextureBindingScope scope(GL_TEXTURE_2D, color->textureName);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
+    GL().copyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
 }
 
 bool GfxDeviceGLES::OwnsSurface(RenderSurfaceHandle surface) const {
@@ -710,7 +745,7 @@ void GfxDeviceGLES::RegisterFramebuffer(RenderSurfaceHandle color, RenderSurface
     };
     for (const Framebuffer& entry : m_Framebuffers)
         if (same(entry) && entry.owned)
-            glDeleteFramebuffers(1, &entry.name);
+            GL().deleteFramebuffers(1, &entry.name);
     std::erase_if(m_Framebuffers, same);
     m_Framebuffers.push_back(Framebuffer{color, depth, context, framebuffer, false});
 }
@@ -718,19 +753,25 @@ void GfxDeviceGLES::RegisterFramebuffer(RenderSurfaceHandle color, RenderSurface
 void GfxDeviceGLES::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                      RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
     const RenderSurfaceHandle color = colorCount > 0 ? colors[0] : nullptr;
-    if ((color != nullptr && !OwnsSurface(color)) || (depth != nullptr && !OwnsSurface(depth))) {
-        ReportError(0, "Only render surfaces of the device become its render target");
+    if (!AcceptsTarget(color, depth))
         return;
-    }
     DeletePendingFramebuffers();
     GfxThreadableDevice::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     if (color == nullptr && depth == nullptr) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(color, depth));
+    GL().bindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(color, depth));
     const RenderSurfaceBase& sized = color != nullptr ? *color : *depth;
     SetViewport(0, 0, static_cast<int32_t>(sized.width), static_cast<int32_t>(sized.height));
+}
+
+bool GfxDeviceGLES::AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle depth) const {
+    if ((color != nullptr && !OwnsSurface(color)) || (depth != nullptr && !OwnsSurface(depth))) {
+        ReportError(0, "Only render surfaces of the device become its render target");
+        return false;
+    }
+    return true;
 }
 
 uint32_t GfxDeviceGLES::GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) const {
@@ -754,8 +795,8 @@ uint32_t GfxDeviceGLES::FramebufferFor(RenderSurfaceHandle color, RenderSurfaceH
 
 uint32_t GfxDeviceGLES::MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
     GLuint name = 0;
-    glGenFramebuffers(1, &name);
-    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    GL().genFramebuffers(1, &name);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, name);
     if (color != nullptr)
         AttachSurface(GL_COLOR_ATTACHMENT0, *color);
     if (depth != nullptr) {
@@ -763,9 +804,10 @@ uint32_t GfxDeviceGLES::MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurf
         if (depth->renderbufferName != 0 && IsPackedDepthStencil(depth->renderbufferName))
             AttachSurface(GL_STENCIL_ATTACHMENT, *depth);
     }
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    // Checked once, as it is made: a framebuffer is made once per target and context.
+    const GLenum status = GL().checkFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        ReportErrorFormat(0, "The device's framebuffer over a render target is incomplete (0x%04X)", status);
+        ReportErrorFormat(0, "Framebuffer is not complete: %s", FramebufferStatusName(status));
     m_Framebuffers.push_back(Framebuffer{color, depth, CurrentContext(), name, true});
     return name;
 }
@@ -779,11 +821,16 @@ void GfxDeviceGLES::ForgetFramebuffersOf(RenderSurfaceHandle surface, bool regis
         if (!forgotten(entry) || !entry.owned)
             continue;
         if (entry.context == context)
-            glDeleteFramebuffers(1, &entry.name);
+            GL().deleteFramebuffers(1, &entry.name);
         else
             m_PendingDeletes.push_back(entry);
     }
     std::erase_if(m_Framebuffers, forgotten);
+}
+
+void GfxDeviceGLES::ClearFramebufferCache() {
+    std::erase_if(m_Framebuffers, [](const Framebuffer& entry) { return entry.owned; });
+    m_PendingDeletes.clear();
 }
 
 void GfxDeviceGLES::DeletePendingFramebuffers() {
@@ -791,7 +838,7 @@ void GfxDeviceGLES::DeletePendingFramebuffers() {
     std::erase_if(m_PendingDeletes, [context](const Framebuffer& entry) {
         if (entry.context != context)
             return false;
-        glDeleteFramebuffers(1, &entry.name);
+        GL().deleteFramebuffers(1, &entry.name);
         return true;
     });
 }
@@ -803,8 +850,19 @@ std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDevice
         ReportError(0, "No OpenGL ES device is made without the shell's rendering context");
         return nullptr;
     }
-    if (es20)
-        return std::make_unique<GfxDeviceGLES20>(hooks);
+    if (es20) {
+        GfxDeviceCaps& caps = GetGfxDeviceCaps();
+        GLESCaps& glesCaps = GetGLESCaps();
+        InitGLES20Caps(ReadGLESCapsSource(hooks), GL().ext, caps, glesCaps);
+        if (glesCaps.hasProgramBinaryCache)
+            glesCaps.hasProgramBinaryCache =
+                hooks.cachesFolder != nullptr &&
+                GLSLBinaryCache::Init(caps.rendererString.c_str(), hooks.cachesFolder);
+        auto device = std::make_unique<GfxDeviceGLES20>(hooks);
+        const int32_t memory = hooks.getPhysicalMemoryMB != nullptr ? hooks.getPhysicalMemoryMB() : 0;
+        ComputeLightPrePassSupport(caps, glesCaps, static_cast<uint32_t>(std::max(memory, 0)));
+        return device;
+    }
     return std::make_unique<GfxDeviceGLES30>(hooks);
 }
 
@@ -821,6 +879,7 @@ std::unique_ptr<GfxDevice> CreateInstalledGfxDeviceGLES(bool) {
 
 void InstallGfxDeviceGLES(const GLESDeviceContextHooks& hooks) {
     g_InstalledHooks = hooks;
+    SetGpuProgramConstructor(GpuProgramFamily::GLSLES, &CreateGlslGpuProgramGLES);
     SetRealGfxDeviceFactory(kGfxRendererGLES20, &CreateInstalledGfxDeviceGLES<2>);
     SetRealGfxDeviceFactory(kGfxRendererGLES30, &CreateInstalledGfxDeviceGLES<3>);
 }

@@ -118,6 +118,13 @@ protected:
     GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks);
 
     const GLESDeviceContextHooks& GetHooks() const { return m_Hooks; }
+    // Both surfaces null or the device's own; others are refused, logged.
+    bool AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle depth) const;
+    // The pair's framebuffer in the current context, made on first need.
+    uint32_t FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth);
+    // After a context loss: forgets the device's own framebuffers, which went with the context,
+    // without deleting them; each is made again on first use. Registered ones are the shell's.
+    void ClearFramebufferCache();
 
 private:
     struct Framebuffer;
@@ -130,7 +137,6 @@ private:
                                             bool backBuffer);
     const Framebuffer* FindFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth,
                                        const void* context) const;
-    uint32_t FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth);
     uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth);
     int32_t StoredSamples(TextureID texture, int32_t samples) const;
     // Drops the device's own framebuffers over the surface, and the registered ones too when asked;
@@ -153,7 +159,8 @@ private:
 // device, any other the 3.0); null, with the failure logged, when the shell has no context.
 std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDeviceContextHooks& hooks);
 
-// Enters the 2.0 and 3.0 devices in the device table for renderers 8 and 11, made over the hooks.
+// Enters the 2.0 and 3.0 devices in the device table for renderers 8 and 11, made over the hooks,
+// and the GLSL programs in the program factory.
 void InstallGfxDeviceGLES(const GLESDeviceContextHooks& hooks);
 
 // The installed device when it is an OpenGL ES device of the API's level; otherwise null, logged.

@@ -22,6 +22,10 @@ struct RenderSurfaceBase {
     bool ownsNames = false;
     // The engine texture the device's texture name is registered under, 0 when none.
     int32_t textureID = 0;
+    // Pending for the 2.0 device's lazy targets: drop the contents when the target is left, and
+    // clear them when it is next bound, instead of storing and loading them.
+    bool discardOnLeave = false;
+    bool clearOnEnter = false;
 };
 
 } // namespace Orvex

@@ -1,4 +1,4 @@
-// Runtime/Shaders/GlslTextUtility.h
+// Runtime/GfxDevice/GLES/GlslTextUtility.h
 // Scanning and editing of GLSL source text, for the shader patches that insert code into it.
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
@@ -27,5 +27,14 @@ bool IsArrayUniformName(const char* name, size_t nameLength, int arraySize, bool
 // Replaces every occurrence from start on; replacements are not searched again, so a replacement
 // that contains the searched text cannot loop.
 void ReplaceAll(EngineString& text, std::string_view what, std::string_view replacement, size_t start);
+
+// The text between "#ifdef " + name and its matching "#endif" (every directive beginning "#if"
+// opens a level); empty when either is missing. The remainder, when asked for and the section
+// found, is the text without the section, its "#ifdef" line and the "#endif" with the character
+// after it; it may be the string searched.
+EngineString ExtractShaderSection(std::string_view name, std::string_view text, EngineString* remainder);
+// The fragment text with the default float precision declared after its leading blank and
+// preprocessor lines, where a declaration is allowed.
+EngineString InsertFragmentPrecision(std::string_view fragmentText, bool highPrecision);
 
 } // namespace Orvex

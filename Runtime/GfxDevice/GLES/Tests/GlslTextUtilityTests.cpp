@@ -1,4 +1,4 @@
-#include "Runtime/Shaders/GlslTextUtility.h"
+#include "Runtime/GfxDevice/GLES/GlslTextUtility.h"
 
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
@@ -155,6 +155,52 @@ TEST(GlslText, ReplacesEveryOccurrenceWithoutSearchingInsertedText) {
         ReplaceAll(text, c.what, c.replacement, c.start);
         EXPECT_EQ(text, c.result) << c.text << " / " << c.what;
     }
+}
+
+TEST(GlslText, SectionsEndAtTheirMatchingEndif) {
+    struct Case {
+        const char* text;
+        const char* section;
+        const char* remainder;
+    };
+    const Case cases[] = {
+        {"A\n#ifdef VERTEX\nv\n#endif\nB\n", "\nv\n", "A\nB\n"},
+        {"#ifdef VERTEX\n#if X\na\n#endif\nb\n#endif\nrest", "\n#if X\na\n#endif\nb\n", "rest"},
+        {"#ifdef VERTEX\n#ifdef Y\na\n#endif\n", "", "#ifdef VERTEX\n#ifdef Y\na\n#endif\n"},
+        {"no section here", "", "no section here"},
+        // The closing directive is the last of the text: nothing follows it to drop.
+        {"S\n#ifdef VERTEX\nv\n#endif", "\nv\n", "S\n"},
+    };
+    for (const Case& c : cases) {
+        EngineString remainder(c.text);
+        EXPECT_EQ(ExtractShaderSection("VERTEX", remainder, &remainder), c.section) << c.text;
+        EXPECT_EQ(remainder, c.remainder) << c.text;
+    }
+}
+
+TEST(GlslText, TextOutsideBothSectionsIsSharedByBoth) {
+    EngineString shared("uniform vec4 c;\n#ifdef VERTEX\nv\n#endif\n#ifdef FRAGMENT\nf\n#endif\nint tail;\n");
+    const EngineString vertex = ExtractShaderSection("VERTEX", shared, &shared);
+    const EngineString fragment = ExtractShaderSection("FRAGMENT", shared, &shared);
+    EXPECT_EQ(vertex, "\nv\n");
+    EXPECT_EQ(fragment, "\nf\n");
+    EXPECT_EQ(shared, "uniform vec4 c;\nint tail;\n");
+}
+
+TEST(GlslText, PrecisionFollowsTheLeadingPreprocessorLines) {
+    struct Case {
+        const char* text;
+        bool high;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\n\n#extension GL_OES_standard_derivatives : enable\n#define A 1\nvoid main() {}", false,
+         "\n\n#extension GL_OES_standard_derivatives : enable\n#define A 1\nprecision mediump float;\nvoid "
+         "main() {}"},
+        {"void main() {}", true, "precision highp float;\nvoid main() {}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsertFragmentPrecision(c.text, c.high), c.expected) << c.text;
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-#include "Runtime/Shaders/GlslTextUtility.h"
+#include "Runtime/GfxDevice/GLES/GlslTextUtility.h"
 
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace Orvex {
 
@@ -91,6 +93,47 @@ void ReplaceAll(EngineString& text, std::string_view what, std::string_view repl
     for (size_t found = text.find(what, start); found != EngineString::npos;
          found = text.find(what, found + replacement.size()))
         text.replace(found, what.size(), replacement);
+}
+
+EngineString ExtractShaderSection(std::string_view name, std::string_view text, EngineString* remainder) {
+    const std::string key = "#ifdef " + std::string(name);
+    const size_t keyAt = text.find(key);
+    if (keyAt == std::string_view::npos)
+        return EngineString();
+    const size_t start = keyAt + key.size();
+    size_t cursor = start;
+    for (int depth = 1;;) {
+        const size_t endif = text.find("#endif", cursor);
+        if (endif == std::string_view::npos)
+            return EngineString();
+        const size_t nestedIf = text.find("#if", cursor);
+        if (nestedIf < endif) {
+            ++depth;
+            cursor = nestedIf + 1;
+            continue;
+        }
+        if (--depth > 0) {
+            cursor = endif + 1;
+            continue;
+        }
+        EngineString section(text.substr(start, endif - start));
+        if (remainder != nullptr) {
+            // The directive and the line end after it go; a text that ends at "#endif" has none.
+            const size_t after = std::min(endif + 7, text.size());
+            EngineString rest(text.substr(0, keyAt));
+            rest.append(text.substr(after));
+            *remainder = std::move(rest);
+        }
+        return section;
+    }
+}
+
+EngineString InsertFragmentPrecision(std::string_view fragmentText, bool highPrecision) {
+    const size_t preamble = SkipPreprocessorLines(fragmentText, 0);
+    EngineString out(fragmentText.substr(0, preamble));
+    out.append(highPrecision ? "precision highp float;\n" : "precision mediump float;\n");
+    out.append(fragmentText.substr(preamble));
+    return out;
 }
 
 } // namespace Orvex

@@ -1,0 +1,34 @@
+// Runtime/GfxDevice/GLES/GLESVertexAttributes.h
+#pragma once
+// Binding the vertex channels of a draw to the fixed attribute locations the OpenGL ES 2.0 programs
+// are linked with: position 0, colour 1, normal 2, texture coordinates 0 to 7 at 3 to 10. Which
+// arrays are enabled is one process-wide mask, so only changes reach GL.
+#include "Runtime/GfxDevice/VertexBufferData.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+class GfxDevice;
+struct VertexChannelBindings;
+
+// Per channel: where its first element is (a buffer offset or a client address), its stride, the
+// components GL reads and their GL type.
+struct GLESVertexArrays {
+    const void* pointers[kVertexChannelCount] = {};
+    uint32_t strides[kVertexChannelCount] = {};
+    int32_t components[kVertexChannelCount] = {};
+    uint32_t types[kVertexChannelCount] = {};
+};
+
+// Enables the inputs the bindings feed and disables the others, except those fed by a channel in
+// missingChannels (the mesh lacks it); units with texture-coordinate generation or projection on
+// the device read the position or the normal as their coordinates.
+void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
+                           const GLESVertexArrays& arrays, uint32_t missingChannels);
+// Every attribute below the limit; the mask becomes 0.
+void DisableAllVertexAttributes(int32_t maxVertexAttribs);
+// Bits are the inputs' target numbers (1 position, 2 colour, 3 normal, 5 + n coordinates n).
+uint32_t GetEnabledVertexAttributes();
+
+} // namespace Orvex

@@ -1,0 +1,635 @@
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/BuiltinParamValues.h"
+#include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
+#include "Runtime/GfxDevice/GLES/GLES2VBO.h"
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
+#include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESEnums.h"
+#include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+
+#include <EGL/egl.h>
+
+#include <algorithm>
+
+namespace Orvex {
+
+namespace {
+
+GLES2StateBlock* g_CurrentStateBlock = nullptr;
+
+// GL_ALPHA_TEST of the QCOM extension, which the ES headers do not name.
+constexpr GLenum kAlphaTestQCOM = 0x0BC0;
+
+// What a blend state comes to on the active target.
+struct BlendSetup {
+    int32_t mask;
+    bool blending;
+    uint32_t factors[4];
+    uint32_t operations[2];
+};
+
+BlendSetup MakeBlendSetup(const BlendState& state, bool hasColor, bool multisampled) {
+    BlendSetup setup{state.writeMask,
+                     true,
+                     {ToGLBlendSourceFactor(state.srcColor), ToGLBlendDestinationFactor(state.dstColor),
+                      ToGLBlendSourceFactor(state.srcAlpha), ToGLBlendDestinationFactor(state.dstAlpha)},
+                     {ToGLBlendOperation(state.colorOp), ToGLBlendOperation(state.alphaOp)}};
+    setup.blending = !(setup.factors[0] == GL_ONE && setup.factors[1] == GL_ZERO &&
+                       setup.factors[2] == GL_ONE && setup.factors[3] == GL_ZERO);
+    const GLESCaps& caps = GetGLESCaps();
+    if (!hasColor) {
+        setup.mask = 0;
+    } else if (setup.mask == 0 && caps.emulateZeroColorMask) {
+        // Blending that keeps the target as it is, where a zero mask misbehaves.
+        setup = {15, true, {GL_ZERO, GL_ONE, GL_ZERO, GL_ONE}, {GL_FUNC_ADD, GL_FUNC_ADD}};
+    } else if (setup.mask != 0 && setup.mask != 15 && setup.blending && caps.needsFullColorMaskWithBlend &&
+               multisampled) {
+        setup.mask = 15;
+    }
+    return setup;
+}
+
+bool IsMinMax(uint32_t operation) {
+    return operation == GL_MIN_EXT || operation == GL_MAX_EXT;
+}
+
+// A render-texture format code from the channel bits of the bound framebuffer.
+int32_t FormatFromChannelBits() {
+    GLint bits[4] = {};
+    GL().getIntegerv(GL_RED_BITS, &bits[0]);
+    GL().getIntegerv(GL_GREEN_BITS, &bits[1]);
+    GL().getIntegerv(GL_BLUE_BITS, &bits[2]);
+    GL().getIntegerv(GL_ALPHA_BITS, &bits[3]);
+    struct Entry {
+        GLint red, green, blue, alpha;
+        int32_t format;
+    };
+    const Entry entries[] = {{8, 8, 8, 8, 0}, {4, 4, 4, 4, 5}, {5, 5, 5, 1, 6}, {5, 6, 5, 0, 4}};
+    for (const Entry& entry : entries)
+        if (bits[0] == entry.red && bits[1] == entry.green && bits[2] == entry.blue && bits[3] == entry.alpha)
+            return entry.format;
+    return 0;
+}
+
+} // namespace
+
+GLES2StateBlock* GetCurrentGLES2StateBlock() {
+    return g_CurrentStateBlock;
+}
+
+GfxDeviceGLES20::GfxDeviceGLES20(const GLESDeviceContextHooks& hooks) : GfxDeviceGLES(Level::ES20, hooks) {
+    g_CurrentStateBlock = &m_State;
+    PrintfConsole("Creating OpenGLES2.0 graphics device\n");
+    // The base has run the common-state initialisation and set the OpenGL ES fields.
+    InvalidateState();
+    m_State.currentBlendState = nullptr;
+    m_State.currentStencilState = nullptr;
+    m_State.currentRasterState = nullptr;
+    m_State.framebuffer = 0;
+    m_State.resolveFramebuffer = 0;
+    QueryBackBufferDepthFormat();
+}
+
+GfxDeviceGLES20::~GfxDeviceGLES20() {
+    m_DynamicVBO.reset();
+    if (g_CurrentStateBlock == &m_State)
+        g_CurrentStateBlock = nullptr;
+}
+
+VBO* GfxDeviceGLES20::CreateVBO() {
+    auto* buffer = new GLES2VBO(*this);
+    RegisterVBO(*buffer);
+    return buffer;
+}
+
+void GfxDeviceGLES20::DeleteVBO(VBO* buffer) {
+    // The buffer leaves the device's list as it is destroyed.
+    delete buffer;
+}
+
+DynamicVBO* GfxDeviceGLES20::GetDynamicVBO() {
+    if (m_DynamicVBO == nullptr)
+        m_DynamicVBO = std::make_unique<DynamicGLES2VBO>(*this);
+    return m_DynamicVBO.get();
+}
+
+void GfxDeviceGLES20::SetBackBufferSurfacesAndActivate(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    if (!AcceptsTarget(color, depth))
+        return;
+    SetBackBufferColorDepthSurface(color, depth);
+    m_DefaultFramebufferKnown = true;
+    m_DefaultFramebuffer = GetFramebuffer(color, depth);
+    ActivateClearedBackBuffer();
+}
+
+void GfxDeviceGLES20::ActivateClearedBackBuffer() {
+    RenderSurfaceHandle color = GetBackBufferColorSurface();
+    RenderSurfaceHandle depth = GetBackBufferDepthSurface();
+    for (RenderSurfaceHandle surface : {color, depth})
+        if (surface != nullptr)
+            surface->clearOnEnter = true;
+    SetRenderTargets(1, &color, depth, 0, 0);
+    m_TargetBound = false;
+}
+
+void GfxDeviceGLES20::InvalidateState() {
+    FogParams unknownFog;
+    unknownFog.mode = -1;
+    std::fill(std::begin(unknownFog.color), std::end(unknownFog.color), -1.0f);
+    unknownFog.start = unknownFog.end = unknownFog.density = -1.0f;
+    GfxDevice::EnableFog(unknownFog);
+    m_State.Invalidate();
+    ApplyFrontFace();
+    DisableAllVertexAttributes(GetGLESCaps().maxVertexAttribs);
+    const DepthState* noDepth = CreateDepthState(DepthState{false, kFuncDisabled});
+    m_State.currentDepthState = noDepth;
+    GfxDevice::SetDepthState(noDepth);
+    GL().depthFunc(GL_NEVER);
+    GL().disable(GL_DEPTH_TEST);
+    GL().depthMask(GL_FALSE);
+    if (IsGfxDevicePresent() && &GetGfxDevice() == this)
+        ApplyPendingRenderTarget();
+    ResetBuiltinValues();
+}
+
+void GfxDeviceGLES20::ResetBuiltinValues() {
+    BuiltinParamValues& values = GetBuiltinParamValues();
+    const ShaderVector4 one{1.0f, 1.0f, 1.0f, 1.0f};
+    for (int32_t index = 0; index < kBuiltinMaterialCount; ++index)
+        values.GetVector(kBuiltinMaterialFirst + index) = one;
+    values.GetVector(kBuiltinAlphaReference) = ShaderVector4{};
+    values.GetVector(kBuiltinFogColor) = ShaderVector4{};
+    values.GetVector(kBuiltinFogParams) = ShaderVector4{};
+    values.GetVector(kBuiltinCurrentColor) = one;
+    for (int32_t index = 0; index < kBuiltinTexEnvColorCount; ++index)
+        values.GetVector(kBuiltinTexEnvColorFirst + index) = ShaderVector4{};
+}
+
+void GfxDeviceGLES20::BeginFrame() {
+    GfxDevice::BeginFrame();
+    // Every frame starts on a cleared back buffer rather than loading the last one.
+    ActivateClearedBackBuffer();
+}
+
+void GfxDeviceGLES20::EndFrame() {
+    if (m_BoundDepth != nullptr && m_BoundDepth == GetBackBufferDepthSurface())
+        DiscardAttachments(false, true);
+    GfxDevice::EndFrame();
+}
+
+void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                       RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    const RenderSurfaceHandle color = colorCount > 0 ? colors[0] : nullptr;
+    if (!AcceptsTarget(color, depth))
+        return;
+    const int32_t count = std::clamp(colorCount, 0, 1);
+    if (color == GetActiveRenderColorSurface(0) && depth == GetActiveRenderDepthSurface())
+        return;
+    EnsureDefaultFramebuffer();
+    LeaveBoundTarget();
+    GfxThreadableDevice::SetRenderTargets(count, colors, depth, mipLevel, cubeFace);
+    m_TargetBound = false;
+    const RenderSurfaceBase* sized = color != nullptr ? color : depth;
+    if (sized != nullptr)
+        GfxThreadableDevice::SetViewport(0, 0, static_cast<int32_t>(sized->width),
+                                         static_cast<int32_t>(sized->height));
+}
+
+void GfxDeviceGLES20::EnsureDefaultFramebuffer() {
+    if (m_DefaultFramebufferKnown)
+        return;
+    m_DefaultFramebufferKnown = true;
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    m_DefaultFramebuffer = static_cast<uint32_t>(bound);
+    QueryBackBufferDepthFormat();
+}
+
+void GfxDeviceGLES20::ApplyPendingRenderTarget() {
+    if (m_TargetBound)
+        return;
+    EnsureDefaultFramebuffer();
+    m_TargetBound = true;
+    m_BoundColor = GetActiveRenderColorSurface(0);
+    m_BoundDepth = GetActiveRenderDepthSurface();
+    BindActiveFramebuffer();
+    uint32_t flags = 0;
+    if (m_BoundColor != nullptr && m_BoundColor->clearOnEnter)
+        flags |= kClearColor;
+    if (m_BoundDepth != nullptr && m_BoundDepth->clearOnEnter)
+        flags |= kClearDepth | kClearStencil;
+    for (RenderSurfaceHandle surface : {m_BoundColor, m_BoundDepth})
+        if (surface != nullptr)
+            surface->clearOnEnter = false;
+    if (flags != 0)
+        Clear(flags, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+}
+
+void GfxDeviceGLES20::BindActiveFramebuffer() {
+    const bool backBuffer = m_BoundColor == nullptr && m_BoundDepth == nullptr;
+    GL().bindFramebuffer(GL_FRAMEBUFFER,
+                         backBuffer ? m_DefaultFramebuffer : FramebufferFor(m_BoundColor, m_BoundDepth));
+    int32_t rect[4];
+    GetViewport(rect);
+    GL().viewport(rect[0], rect[1], rect[2], rect[3]);
+    GetScissorRect(rect);
+    GL().scissor(rect[0], rect[1], rect[2], rect[3]);
+}
+
+void GfxDeviceGLES20::LeaveBoundTarget() {
+    const bool color = m_BoundColor != nullptr && m_BoundColor->discardOnLeave;
+    const bool depth = m_BoundDepth != nullptr && m_BoundDepth->discardOnLeave;
+    for (RenderSurfaceHandle surface : {m_BoundColor, m_BoundDepth})
+        if (surface != nullptr)
+            surface->discardOnLeave = false;
+    if (m_TargetBound && (color || depth))
+        DiscardAttachments(color, depth);
+}
+
+void GfxDeviceGLES20::DiscardAttachments(bool color, bool depthAndStencil) {
+    const auto discard = GL().ext.discardFramebuffer;
+    if (!GetGLESCaps().hasDiscardFramebuffer || discard == nullptr || !(color || depthAndStencil))
+        return;
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const RenderSurfaceHandle active = GetActiveRenderColorSurface(0);
+    // The window system's own framebuffer names its buffers, not attachments.
+    const bool windowBuffers = bound == 0 && (active == nullptr || active->backBuffer);
+    const GLenum windowNames[] = {GL_COLOR_EXT, GL_DEPTH_EXT, GL_STENCIL_EXT};
+    const GLenum attachmentNames[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    const GLenum* names = windowBuffers ? windowNames : attachmentNames;
+    const GLenum* first = color ? names : names + 1;
+    const GLsizei count = static_cast<GLsizei>((color ? 1 : 0) + (depthAndStencil ? 2 : 0));
+    discard(GL_FRAMEBUFFER, count, first);
+}
+
+void GfxDeviceGLES20::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+    GfxThreadableDevice::SetViewport(x, y, width, height);
+    if (m_TargetBound)
+        GL().viewport(x, y, width, height);
+}
+
+void GfxDeviceGLES20::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+    GfxThreadableDevice::SetScissorRect(x, y, width, height);
+    if (m_TargetBound)
+        GL().scissor(x, y, width, height);
+    if (m_State.scissorOn != 1) {
+        GL().enable(GL_SCISSOR_TEST);
+        m_State.scissorOn = 1;
+    }
+}
+
+void GfxDeviceGLES20::DisableScissor() {
+    GfxThreadableDevice::DisableScissor();
+    if (m_State.scissorOn != 0) {
+        GL().disable(GL_SCISSOR_TEST);
+        m_State.scissorOn = 0;
+    }
+}
+
+void GfxDeviceGLES20::DiscardContents(RenderSurfaceHandle& surface) {
+    if (surface == nullptr)
+        return;
+    const bool active = surface->colorSurface ? surface == GetActiveRenderColorSurface(0)
+                                              : surface == GetActiveRenderDepthSurface();
+    surface->discardOnLeave = active && GetGLESCaps().hasDiscardFramebuffer;
+    surface->clearOnEnter = true;
+}
+
+void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& surface) {
+    if (surface == nullptr || surface->backBuffer)
+        return;
+    const bool active = surface == GetActiveRenderColorSurface(0) || surface == GetActiveRenderDepthSurface();
+    if (active) {
+        ReportError(0, "RenderTexture warning: Destroying active render texture. Switching to main context.");
+        RenderSurfaceHandle color = GetBackBufferColorSurface();
+        SetRenderTargets(1, &color, GetBackBufferDepthSurface(), 0, 0);
+    }
+    if (m_BoundColor == surface || m_BoundDepth == surface) {
+        m_BoundColor = m_BoundDepth = nullptr;
+        m_TargetBound = false;
+    }
+    GfxDeviceGLES::DestroyRenderSurface(surface);
+    InvalidateState();
+}
+
+void GfxDeviceGLES20::GetBoundTargetSize(int32_t& width, int32_t& height) const {
+    const RenderSurfaceBase* sized = m_BoundColor != nullptr ? m_BoundColor : m_BoundDepth;
+    if (sized != nullptr) {
+        width = static_cast<int32_t>(sized->width);
+        height = static_cast<int32_t>(sized->height);
+        return;
+    }
+    EGLint eglWidth = 0;
+    EGLint eglHeight = 0;
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface drawn = eglGetCurrentSurface(EGL_DRAW);
+    eglQuerySurface(display, drawn, EGL_WIDTH, &eglWidth);
+    eglQuerySurface(display, drawn, EGL_HEIGHT, &eglHeight);
+    width = eglWidth;
+    height = eglHeight;
+}
+
+bool GfxDeviceGLES20::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width,
+                                    int32_t height, int32_t destX, int32_t destY) {
+    ApplyPendingRenderTarget();
+    int32_t targetWidth = 0;
+    int32_t targetHeight = 0;
+    GetBoundTargetSize(targetWidth, targetHeight);
+    // Clip the source to the target and the destination to the image, moving both together.
+    const int32_t left = std::max({0, -x, -destX});
+    const int32_t bottom = std::max({0, -y, -destY});
+    x += left;
+    destX += left;
+    y += bottom;
+    destY += bottom;
+    width = std::min({width - left, targetWidth - x, image.width - destX});
+    height = std::min({height - bottom, targetHeight - y, image.height - destY});
+    if (width <= 0 || height <= 0)
+        return false;
+    return GfxDeviceGLES::ReadbackImage(image, x, y, width, height, destX, destY);
+}
+
+void GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x,
+                                            int32_t y, int32_t width, int32_t height) {
+    if (color == nullptr || color->backBuffer)
+        return;
+    ApplyPendingRenderTarget();
+    GfxDeviceGLES::GrabIntoRenderTexture(color, depth, x, y, width, height);
+}
+
+void GfxDeviceGLES20::ReloadResources() {
+    ClearFramebufferCache();
+    m_State.framebuffer = 0;
+    m_State.resolveFramebuffer = 0;
+    m_TargetBound = false;
+    m_DefaultFramebufferKnown = false;
+    GfxDeviceGLES::ReloadResources();
+}
+
+bool GfxDeviceGLES20::HandleInvalidState() {
+    bool recreated = false;
+    const GLESDeviceContextHooks& hooks = GetHooks();
+    if (hooks.handleInvalidState != nullptr && !hooks.handleInvalidState(&recreated))
+        return false;
+    if (recreated)
+        ReloadResources();
+    InvalidateState();
+    return true;
+}
+
+void GfxDeviceGLES20::QueryBackBufferDepthFormat() {
+    GLint bits = 0;
+    GL().getIntegerv(GL_DEPTH_BITS, &bits);
+    m_BackBufferDepthFormat = bits == 0 ? 0 : bits == 16 ? 1 : 2;
+}
+
+int32_t GfxDeviceGLES20::GetActiveTargetColorFormat() const {
+    RenderSurfaceHandle color = GetActiveRenderColorSurface(0);
+    if (color == nullptr)
+        color = GetBackBufferColorSurface();
+    if (color == nullptr)
+        return FormatFromChannelBits();
+    // Colour surfaces here are 32-bit or RGB565.
+    return color->fullPrecision ? 0 : 4;
+}
+
+int32_t GfxDeviceGLES20::GetDefaultRTFormat() const {
+    const int32_t format = GetActiveTargetColorFormat();
+    const bool supported = format >= 0 && format < kGfxDeviceCapsRenderTextureFormatCount &&
+                           GetGfxDeviceCaps().supportsRenderTextureFormat[format];
+    return supported ? format : 0;
+}
+
+int32_t GfxDeviceGLES20::GetDefaultHDRRTFormat() const {
+    return GetGfxDeviceCaps().supportsRenderTextureFormat[2] ? 2 : GetDefaultRTFormat();
+}
+
+bool GfxDeviceGLES20::ActiveTargetHasColor() const {
+    // The device's colour surfaces are never of a depth format.
+    return true;
+}
+
+bool GfxDeviceGLES20::IsActiveTargetMultisampled() const {
+    const RenderSurfaceHandle color = GetActiveRenderColorSurface(0);
+    return color != nullptr && color->samples > 1;
+}
+
+void GfxDeviceGLES20::SetBlendState(const BlendState* state, float alphaReference) {
+    if (state == m_State.currentBlendState && alphaReference == m_State.alphaRef)
+        return;
+    m_State.currentBlendState = state;
+    GfxDevice::SetBlendState(state, alphaReference);
+    if (state == nullptr)
+        return;
+    const BlendSetup setup = MakeBlendSetup(*state, ActiveTargetHasColor(), IsActiveTargetMultisampled());
+    ApplyColorMask(setup.mask);
+    ApplyBlending(setup.blending, setup.factors, setup.operations);
+    int32_t alphaTest = state->alphaTest;
+    if (alphaTest == kFuncGreater && GetGLESCaps().dropTinyGreaterAlphaTest &&
+        static_cast<double>(alphaReference) <= 0.01)
+        alphaTest = kFuncDisabled;
+    ApplyAlphaTest(alphaTest, alphaReference);
+}
+
+void GfxDeviceGLES20::ApplyColorMask(int32_t mask) {
+    if (mask == m_State.colorMask)
+        return;
+    GL().colorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
+    m_State.colorMask = mask;
+}
+
+void GfxDeviceGLES20::ApplyBlending(bool blending, const uint32_t (&factors)[4],
+                                    const uint32_t (&operations)[2]) {
+    if (!blending) {
+        if (m_State.blendEnabled != 0) {
+            GL().disable(GL_BLEND);
+            m_State.blendEnabled = 0;
+        }
+        return;
+    }
+    int32_t* cachedFactors[4] = {&m_State.blendSrc, &m_State.blendDst, &m_State.blendSrcAlpha,
+                                 &m_State.blendDstAlpha};
+    bool factorsDiffer = false;
+    for (int32_t index = 0; index < 4; ++index)
+        factorsDiffer |= *cachedFactors[index] != static_cast<int32_t>(factors[index]);
+    if (factorsDiffer) {
+        GL().blendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
+        for (int32_t index = 0; index < 4; ++index)
+            *cachedFactors[index] = static_cast<int32_t>(factors[index]);
+    }
+    const bool operationsDiffer = m_State.blendOp != static_cast<int32_t>(operations[0]) ||
+                                  m_State.blendOpAlpha != static_cast<int32_t>(operations[1]);
+    const bool unsupported =
+        !GetGfxDeviceCaps().hasBlendMinMax && (IsMinMax(operations[0]) || IsMinMax(operations[1]));
+    if (operationsDiffer && !unsupported) {
+        GL().blendEquationSeparate(operations[0], operations[1]);
+        m_State.blendOp = static_cast<int32_t>(operations[0]);
+        m_State.blendOpAlpha = static_cast<int32_t>(operations[1]);
+    }
+    if (m_State.blendEnabled != 1) {
+        GL().enable(GL_BLEND);
+        m_State.blendEnabled = 1;
+    }
+}
+
+void GfxDeviceGLES20::ApplyAlphaTest(int32_t function, float reference) {
+    const GLESCaps& caps = GetGLESCaps();
+    if (caps.hasAlphaTestQCOM && (function != m_State.alphaFunc || reference != m_State.alphaRef)) {
+        if (function != kFuncDisabled) {
+            GL().ext.alphaFunc(ToGLCompareFunction(function), reference);
+            GL().enable(kAlphaTestQCOM);
+        } else {
+            GL().disable(kAlphaTestQCOM);
+        }
+    }
+    m_State.alphaFunc = function;
+    m_State.alphaRef = reference;
+}
+
+void GfxDeviceGLES20::SetDepthState(const DepthState* state) {
+    const DepthState* previous = m_State.currentDepthState;
+    if (state == previous)
+        return;
+    m_State.currentDepthState = state;
+    GfxDevice::SetDepthState(state);
+    if (state == nullptr)
+        return;
+    if (previous == nullptr || state->depthFunc != previous->depthFunc)
+        ApplyDepthFunction(previous != nullptr ? previous->depthFunc : -1, state->depthFunc);
+    if (previous == nullptr || state->depthWrite != previous->depthWrite)
+        GL().depthMask(state->depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+void GfxDeviceGLES20::ApplyDepthFunction(int32_t previous, int32_t function) {
+    if (function == kFuncDisabled) {
+        GL().disable(GL_DEPTH_TEST);
+        return;
+    }
+    if (previous == kFuncDisabled || previous < 0)
+        GL().enable(GL_DEPTH_TEST);
+    GL().depthFunc(ToGLCompareFunction(function));
+}
+
+void GfxDeviceGLES20::SetStencilState(const StencilState* state, int32_t stencilReference) {
+    if (state == m_State.currentStencilState && stencilReference == m_State.stencilRef)
+        return;
+    m_State.currentStencilState = state;
+    GfxDevice::SetStencilState(state, stencilReference);
+    if (state == nullptr)
+        return;
+    if (state->enabled)
+        GL().enable(GL_STENCIL_TEST);
+    else
+        GL().disable(GL_STENCIL_TEST);
+    struct Face {
+        GLenum face;
+        int32_t compare, fail, depthFail, pass;
+    };
+    const Face faces[] = {
+        {GL_FRONT, state->frontCompare, state->frontFail, state->frontDepthFail, state->frontPass},
+        {GL_BACK, state->backCompare, state->backFail, state->backDepthFail, state->backPass},
+    };
+    const bool twoSided = GetGLESCaps().hasTwoSidedStencil;
+    for (const Face& face : faces) {
+        const GLenum compare = ToGLCompareFunction(face.compare);
+        const GLenum fail = ToGLStencilOperation(face.fail);
+        const GLenum depthFail = ToGLStencilOperation(face.depthFail);
+        const GLenum pass = ToGLStencilOperation(face.pass);
+        if (twoSided) {
+            GL().stencilFuncSeparate(face.face, compare, stencilReference, state->readMask);
+            GL().stencilOpSeparate(face.face, fail, depthFail, pass);
+        } else {
+            GL().stencilFunc(compare, stencilReference, state->readMask);
+            GL().stencilOp(fail, depthFail, pass);
+            break;
+        }
+    }
+    GL().stencilMask(state->writeMask);
+    m_State.stencilRef = stencilReference;
+}
+
+void GfxDeviceGLES20::SetRasterState(const RasterState* state) {
+    m_State.currentRasterState = state;
+    GfxDevice::SetRasterState(state);
+    if (state == nullptr)
+        return;
+    if (state->cullMode != m_State.cullMode) {
+        if (state->cullMode == 0) {
+            GL().disable(GL_CULL_FACE);
+        } else {
+            GL().cullFace(state->cullMode == 1 ? GL_FRONT : GL_BACK);
+            GL().enable(GL_CULL_FACE);
+        }
+        m_State.cullMode = state->cullMode;
+    }
+    const float factor = state->slopeScaledDepthBias;
+    const float units = state->depthBias;
+    if (factor != m_State.polygonOffsetFactor || units != m_State.polygonOffsetUnits) {
+        GL().polygonOffset(factor, units);
+        if (factor == 0.0f && units == 0.0f)
+            GL().disable(GL_POLYGON_OFFSET_FILL);
+        else
+            GL().enable(GL_POLYGON_OFFSET_FILL);
+        m_State.polygonOffsetFactor = factor;
+        m_State.polygonOffsetUnits = units;
+    }
+}
+
+void GfxDeviceGLES20::SetUserBackfaceFlip(bool enable) {
+    if (enable == m_State.userBackfaceFlip)
+        return;
+    m_State.userBackfaceFlip = enable;
+    ApplyFrontFace();
+}
+
+void GfxDeviceGLES20::SetFrontFaceFlip(bool flip) {
+    if (flip == m_State.frontFaceFlip)
+        return;
+    m_State.frontFaceFlip = flip;
+    ApplyFrontFace();
+}
+
+void GfxDeviceGLES20::ApplyFrontFace() {
+    GL().frontFace(m_State.frontFaceFlip == m_State.userBackfaceFlip ? GL_CW : GL_CCW);
+}
+
+void GfxDeviceGLES20::Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) {
+    GLbitfield bits = 0;
+    ApplyPendingRenderTarget();
+    if ((flags & kClearColor) != 0 && ActiveTargetHasColor()) {
+        if (m_State.colorMask != 15) {
+            GL().colorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            m_State.colorMask = 15;
+            m_State.currentBlendState = nullptr;
+        }
+        GL().clearColor(color.r, color.g, color.b, color.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if ((flags & kClearDepth) != 0) {
+        const DepthState* clearing = CreateDepthState(DepthState{true, kFuncDisabled});
+        m_State.currentDepthState = clearing;
+        GfxDevice::SetDepthState(clearing);
+        GL().depthFunc(GL_NEVER);
+        GL().disable(GL_DEPTH_TEST);
+        GL().depthMask(GL_TRUE);
+        GL().clearDepthf(depth);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if ((flags & kClearStencil) != 0) {
+        m_State.currentStencilState = nullptr;
+        m_State.stencilRef = -1;
+        GL().disable(GL_STENCIL_TEST);
+        GL().stencilMask(255);
+        GL().clearStencil(stencil);
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    GL().clear(bits);
+}
+
+} // namespace Orvex

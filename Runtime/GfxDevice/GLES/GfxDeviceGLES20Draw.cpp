@@ -1,0 +1,240 @@
+// The 2.0 device's program slots and its per-draw set-up.
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESUniformSetter.h"
+#include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Orvex {
+
+namespace {
+
+// Indices into the built-in instance matrix table.
+enum BuiltinMatrix : int32_t {
+    kMatrixMVP = 0,
+    kMatrixModelView = 1,
+    kMatrixObject2World = 2,
+    kMatrixWorld2Object = 3,
+    kMatrixTransposeModelView = 4,
+    kMatrixInvTransModelView = 5,
+    kMatrixTexture0 = 6,
+    kMatrixNormal = 14,
+};
+
+constexpr int32_t kTextureMatrixCount = 8;
+constexpr int32_t kUniformScaleTransform = 1;
+
+void SetVector(BuiltinParamValues& values, int32_t index, const float (&source)[4]) {
+    values.GetVector(index) = {source[0], source[1], source[2], source[3]};
+}
+
+void SetReplicated(BuiltinParamValues& values, int32_t index, float value) {
+    values.GetVector(index) = {value, value, value, value};
+}
+
+void SendMatrix(int32_t location, const Matrix4x4f& matrix) {
+    GL().uniformMatrix4fv(location, 1, GL_FALSE, matrix.m_Data);
+}
+
+// The upper 3 x 3 scaled by the factor.
+Matrix4x4f ScaledBasis(const Matrix4x4f& matrix, float factor) {
+    Matrix4x4f scaled = matrix;
+    for (int32_t column = 0; column < 3; ++column)
+        for (int32_t row = 0; row < 3; ++row)
+            scaled.Get(row, column) *= factor;
+    return scaled;
+}
+
+} // namespace
+
+bool GLES2DrawHasProgram() {
+    const GLES2StateBlock* state = GetCurrentGLES2StateBlock();
+    return state == nullptr || state->drawHasProgram;
+}
+
+void GfxDeviceGLES20::SetShadersThreadable(const void*, GpuProgram* const programs[kShaderStageCount],
+                                           const GpuProgramParameters* const parameters[kShaderStageCount],
+                                           const uint8_t* const values[kShaderStageCount]) {
+    auto* program = dynamic_cast<GlslGpuProgramGLES*>(programs[1]);
+    if (program == nullptr || program->GetKind() != GpuProgram::kKindCombined || parameters[1] == nullptr) {
+        m_State.currentGpuProgram = nullptr;
+        m_State.currentProgramParams = nullptr;
+        m_State.programConstantData.clear();
+        return;
+    }
+    m_State.currentGpuProgram = program;
+    m_State.currentProgramParams = parameters[1];
+    const uint32_t size = parameters[1]->GetValuesSize();
+    if (values[1] != nullptr)
+        m_State.programConstantData.assign(values[1], values[1] + size);
+    else
+        m_State.programConstantData.assign(size, 0);
+}
+
+void GfxDeviceGLES20::CopyFixedFunctionBuiltins() {
+    BuiltinParamValues& values = GetBuiltinParamValues();
+    if (m_State.lightingOn) {
+        SetVector(values, kBuiltinMaterialFirst, m_State.materialEmission);
+        SetVector(values, kBuiltinMaterialFirst + 1, m_State.materialAmbient);
+        SetVector(values, kBuiltinMaterialFirst + 2, m_State.materialDiffuse);
+        SetVector(values, kBuiltinMaterialFirst + 3, m_State.materialSpecular);
+        SetReplicated(values, kBuiltinMaterialFirst + 4, m_State.materialShininess);
+    }
+    const FogParams& fog = GetFogParams();
+    if (fog.mode >= 1) {
+        SetVector(values, kBuiltinFogColor, fog.color);
+        const float range = fog.end - fog.start;
+        const bool linear = fog.mode == 1 && std::fabs(range) > 0.0001f;
+        values.GetVector(kBuiltinFogParams) = {fog.density * 1.2011224f, fog.density * 1.442695f,
+                                               linear ? -1.0f / range : 0.0f,
+                                               linear ? fog.end / range : 0.0f};
+    }
+    SetReplicated(values, kBuiltinAlphaReference, m_State.alphaRef);
+}
+
+void GfxDeviceGLES20::BeforeDrawCall(bool) {
+    ApplyPendingRenderTarget();
+    UpdateWorldViewMatrix();
+    CopyFixedFunctionBuiltins();
+    auto* program = static_cast<GlslGpuProgramGLES*>(m_State.currentGpuProgram);
+    const GpuProgramParameters* parameters = m_State.currentProgramParams;
+    // Generated fixed-function programs are not made here: without a GLSL program nothing is
+    // drawn, rather than drawing with whatever program GL has bound.
+    m_State.drawHasProgram = program != nullptr && program->GetGLProgram(0) != 0;
+    if (!m_State.drawHasProgram) {
+        ApplyMaterialProperties(nullptr, nullptr);
+        return;
+    }
+    const int32_t variant = program->ApplyGLSLProgram(m_State.currentProgram, GetFogParams().mode,
+                                                      *parameters, m_State.programConstantData.data());
+    UniformCache& cache = program->GetUniformCache(variant);
+    const BuiltinInstanceLocations& locations = parameters->GetBuiltinLocations();
+    UploadBuiltinMatrices(locations, cache);
+    UploadTextureMatrices(locations);
+    GLESUniformSetter setter(*this, cache);
+    ApplyMaterialProperties(parameters, &setter);
+}
+
+void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& locations, UniformCache& cache) {
+    const auto location = [&locations](int32_t index) { return locations.matrices[index].location; };
+    const Matrix4x4f& worldView = m_State.worldViewMatrix;
+    const ShaderVector4& scale = GetBuiltinParamValues().GetInstanceScale();
+    const bool scaled = m_State.transformType == kUniformScaleTransform;
+    const auto scaledIfUniform = [&](const Matrix4x4f& matrix) {
+        return scaled ? ScaledBasis(matrix, scale.w) : matrix;
+    };
+    if (location(kMatrixMVP) >= 0) {
+        Matrix4x4f mvp = GfxDevice::GetProjectionMatrix();
+        mvp.MultiplyBy(worldView);
+        SendMatrix(location(kMatrixMVP), mvp);
+    }
+    if (location(kMatrixModelView) >= 0)
+        SendMatrix(location(kMatrixModelView), worldView);
+    if (location(kMatrixTransposeModelView) >= 0) {
+        Matrix4x4f transposed = worldView;
+        SendMatrix(location(kMatrixTransposeModelView), transposed.Transpose());
+    }
+    if (location(kMatrixInvTransModelView) >= 0) {
+        Matrix4x4f inverse;
+        InvertMatrix4x4Affine(scaledIfUniform(worldView), inverse);
+        SendMatrix(location(kMatrixInvTransModelView), inverse.Transpose());
+    }
+    if (location(kMatrixObject2World) >= 0)
+        SendMatrix(location(kMatrixObject2World), m_State.worldMatrix);
+    if (location(kMatrixWorld2Object) >= 0) {
+        Matrix4x4f inverse;
+        InvertMatrix4x4Affine(scaledIfUniform(m_State.worldMatrix), inverse);
+        SendMatrix(location(kMatrixWorld2Object), inverse);
+    }
+    if (location(kMatrixNormal) >= 0) {
+        const Matrix4x4f basis = scaledIfUniform(worldView);
+        float normal[9];
+        for (int32_t column = 0; column < 3; ++column)
+            for (int32_t row = 0; row < 3; ++row)
+                normal[column * 3 + row] = basis.Get(row, column);
+        GL().uniformMatrix3fv(location(kMatrixNormal), 1, GL_FALSE, normal);
+    }
+    const int32_t columns = locations.scale.dimension;
+    if (locations.scale.location >= 0 && columns >= 1 && columns <= 4)
+        cache.Set(columns, 0, locations.scale.location, &scale.x);
+}
+
+void GfxDeviceGLES20::UploadTextureMatrices(const BuiltinInstanceLocations& locations) {
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    Matrix4x4f matrix = identity;
+    for (int32_t unit = 0; unit < kTextureMatrixCount; ++unit) {
+        const int32_t location = locations.matrices[kMatrixTexture0 + unit].location;
+        if (location < 0)
+            continue;
+        if (unit >= m_State.activeTextureUnitCount) {
+            SendMatrix(location, identity);
+            continue;
+        }
+        const TextureUnitStateGLES& state = m_State.textureUnits[unit];
+        switch (state.texGenMode) {
+        case 0:
+        case 1:
+        case 2:
+            matrix = state.matrixIsIdentity ? identity : state.texMatrix;
+            break;
+        case 3:
+            matrix = state.texMatrix;
+            matrix.MultiplyBy(m_State.worldViewMatrix);
+            break;
+        case 4:
+        case 5: {
+            const float* world = m_State.worldMatrix.m_Data;
+            const float length = std::sqrt(world[0] * world[0] + world[1] * world[1] + world[2] * world[2]);
+            matrix = ScaledBasis(m_State.worldViewMatrix, 1.0f / length);
+            matrix.m_Data[12] = matrix.m_Data[13] = matrix.m_Data[14] = 0.0f;
+            break;
+        }
+        default:
+            ReportErrorFormat(0, "Unknown TexGen mode %d", state.texGenMode);
+            // A defined value rather than whatever the previous unit left.
+            matrix = identity;
+            break;
+        }
+        SendMatrix(location, matrix);
+    }
+}
+
+void GfxDeviceGLES20::ApplyMaterialProperties(const GpuProgramParameters* parameters,
+                                              GLESUniformSetter* setter) {
+    if (parameters != nullptr && setter != nullptr) {
+        const std::vector<float>& values = GetPropertyValues();
+        for (const GfxPropertyEntry& entry : GetPropertyEntries()) {
+            if (entry.valueIndex < 0 || static_cast<size_t>(entry.valueIndex) >= values.size())
+                continue;
+            const float* value = &values[static_cast<size_t>(entry.valueIndex)];
+            if (entry.isTexture != 0) {
+                const GpuProgramParameters::TextureParameter* texture =
+                    parameters->FindTextureParam(entry.nameID, entry.isTexture);
+                TextureID id = 0;
+                std::memcpy(&id, value, sizeof(id));
+                if (texture != nullptr)
+                    setter->SetTexture(*texture, id);
+                continue;
+            }
+            const GpuProgramParameters::ValueParameter* parameter = parameters->FindParam(entry.nameID);
+            if (parameter == nullptr || parameter->rows != entry.kind)
+                continue;
+            const size_t needed = entry.kind == 4 ? 16 : parameter->columns;
+            if (values.size() - static_cast<size_t>(entry.valueIndex) < needed)
+                continue;
+            if (entry.kind == 4)
+                setter->SetMatrix(parameter->location, value);
+            else if (entry.kind == 1)
+                setter->SetVector(parameter->componentType, parameter->location, value, parameter->columns);
+        }
+    }
+    ClearMaterialProperties();
+}
+
+} // namespace Orvex

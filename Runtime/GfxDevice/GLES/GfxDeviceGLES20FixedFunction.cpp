@@ -1,0 +1,183 @@
+// The 2.0 device's transforms, fixed-function setters and texture units.
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
+#include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Orvex {
+
+namespace {
+
+constexpr int32_t k2DTextureDimension = 2;
+
+void CopyColor(float (&out)[4], const float* values, bool opaque) {
+    std::copy(values, values + 4, out);
+    if (opaque)
+        out[3] = 1.0f;
+}
+
+void SetTexGenMode(TextureUnitStateGLES& unit, int32_t mode) {
+    unit.texGenMode = mode;
+    unit.texGenUsesPosition = mode == 2 || mode == 3;
+    unit.texGenUsesNormal = mode == 1 || mode == 4 || mode == 5;
+}
+
+bool AcceptsUnit(int32_t unit) {
+    if (unit >= 0 && unit < GLES2StateBlock::kTextureUnits)
+        return true;
+    ReportErrorFormat(0, "Texture unit %d is out of range", unit);
+    return false;
+}
+
+} // namespace
+
+void GfxDeviceGLES20::SetWorldMatrix(const Matrix4x4f& matrix) {
+    m_State.worldMatrix = matrix;
+    m_State.matrixDirty |= GLES2StateBlock::kWorldDirty;
+}
+
+void GfxDeviceGLES20::SetViewMatrix(const Matrix4x4f& matrix) {
+    m_State.matrixDirty |= GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty;
+    GfxDevice::SetViewMatrix(matrix);
+    BuiltinParamValues& values = GetBuiltinParamValues();
+    Matrix4x4f viewProjection = GfxDevice::GetProjectionMatrix();
+    viewProjection.MultiplyBy(matrix);
+    values.GetMatrix(BuiltinParamValues::kMatrixViewProjection) = viewProjection;
+    m_State.worldMatrix.SetIdentity();
+}
+
+void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix) {
+    m_State.projectionMatrix = matrix;
+    GfxDevice::SetProjectionMatrix(matrix);
+}
+
+void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& out) const {
+    out = GetViewMatrix();
+    out.MultiplyBy(m_State.worldMatrix);
+}
+
+void GfxDeviceGLES20::UpdateWorldViewMatrix() {
+    if ((m_State.matrixDirty & (GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty)) == 0)
+        return;
+    GetWorldViewMatrix(m_State.worldViewMatrix);
+    m_State.matrixDirty &= ~(GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty);
+}
+
+void GfxDeviceGLES20::SetTransformType(int32_t type, bool flip) {
+    m_State.transformType = type;
+    SetFrontFaceFlip(flip);
+}
+
+void GfxDeviceGLES20::SetFixedFunctionLightingFlags(bool lighting, bool specular, int32_t colorMaterialMode) {
+    m_State.lightingOn = lighting;
+    m_State.specularOn = specular;
+    m_State.colorMaterialMode = colorMaterialMode;
+}
+
+void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                                  const float emission[4], float shininess) {
+    CopyColor(m_State.materialAmbient, ambient, true);
+    CopyColor(m_State.materialDiffuse, diffuse, false);
+    CopyColor(m_State.materialSpecular, specular, true);
+    CopyColor(m_State.materialEmission, emission, true);
+    m_State.materialShininess = shininess < 0.0f ? 0.0f : std::min(shininess, 1.0f) * 128.0f;
+}
+
+void GfxDeviceGLES20::SetColor(const float color[4]) {
+    CopyColor(m_State.currentColor, color, false);
+    ImmediateColor(color[0], color[1], color[2], color[3]);
+}
+
+void GfxDeviceGLES20::DisableLights(int32_t count) {
+    m_State.lightCount = std::clamp(count, 0, GetGfxDeviceCaps().maxLights);
+    GfxDevice::DisableLights(m_State.lightCount);
+}
+
+void GfxDeviceGLES20::SetLight(int32_t index, const VertexLightDesc& light) {
+    if (index < 0 || index > 3)
+        return;
+    m_State.lightTypes[index] = light.type;
+    GfxDevice::SetLight(index, light);
+}
+
+void GfxDeviceGLES20::SetAmbient(const float color[4]) {
+    CopyColor(m_State.ambientColor, color, false);
+    GfxDevice::SetAmbient(color);
+}
+
+void GfxDeviceGLES20::SetTexture(int32_t, int32_t unit, int32_t, TextureID texture, int32_t dimension,
+                                 float) {
+    if (!AcceptsUnit(unit))
+        return;
+    const auto name = static_cast<int32_t>(GetNativeTexture(texture));
+    if (unit != m_State.activeTexture) {
+        GL().activeTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        m_State.activeTexture = unit;
+    }
+    TextureUnitStateGLES& state = m_State.textureUnits[unit];
+    if (unit < m_State.activeTextureUnitCount && state.texture == name)
+        return;
+    if (dimension == FixedFunctionState::kCubeDimension)
+        GL().bindTexture(GL_TEXTURE_CUBE_MAP, static_cast<GLuint>(name));
+    else if (dimension == k2DTextureDimension)
+        GL().bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
+    m_State.activeTextureUnitCount = std::max(m_State.activeTextureUnitCount, unit + 1);
+    state.texture = name;
+    state.dimension = dimension;
+    if (state.texGenMode == -1)
+        state.texGenMode = 0;
+    UpdateTexGenMasks(unit);
+}
+
+void GfxDeviceGLES20::SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,
+                                          const Matrix4x4f& matrix) {
+    if (!AcceptsUnit(unit))
+        return;
+    TextureUnitStateGLES& state = m_State.textureUnits[unit];
+    SetTexGenMode(state, texGen);
+    if (identity)
+        state.texMatrix.SetIdentity();
+    else
+        state.texMatrix = matrix;
+    state.matrixIsIdentity = identity;
+    const float* data = matrix.m_Data;
+    const bool affineLastRow = data[3] == 0.0f && data[7] == 0.0f && data[11] == 0.0f && data[15] == 1.0f;
+    state.matrixIsProjective = dimension == k2DTextureDimension && !identity && !affineLastRow;
+    UpdateTexGenMasks(unit);
+}
+
+void GfxDeviceGLES20::UpdateTexGenMasks(int32_t unit) {
+    const TextureUnitStateGLES& state = m_State.textureUnits[unit];
+    const uint32_t bit = 1u << unit;
+    m_State.texGenPositionMask =
+        state.texGenUsesPosition ? m_State.texGenPositionMask | bit : m_State.texGenPositionMask & ~bit;
+    m_State.texGenNormalMask =
+        state.texGenUsesNormal ? m_State.texGenNormalMask | bit : m_State.texGenNormalMask & ~bit;
+}
+
+bool GfxDeviceGLES20::IsTexGenEnabled(int32_t unit) const {
+    if (unit < 0 || unit >= m_State.activeTextureUnitCount || m_State.currentGpuProgram != nullptr)
+        return false;
+    return m_State.textureUnits[unit].texGenUsesPosition;
+}
+
+bool GfxDeviceGLES20::IsTextureProjected(int32_t unit) const {
+    if (unit < 0 || unit >= m_State.activeTextureUnitCount || m_State.currentGpuProgram != nullptr)
+        return false;
+    return m_State.textureUnits[unit].texGenUsesNormal;
+}
+
+bool GfxDeviceGLES20::AnyTexGenEnabled() const {
+    return m_State.currentGpuProgram == nullptr && m_State.texGenPositionMask != 0;
+}
+
+bool GfxDeviceGLES20::AnyTextureProjected() const {
+    return m_State.currentGpuProgram == nullptr && m_State.texGenNormalMask != 0;
+}
+
+} // namespace Orvex
