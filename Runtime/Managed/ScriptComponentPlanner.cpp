@@ -192,16 +192,33 @@ bool BindScriptComponent(Component& component, ScriptingClass* klass) {
     return ResolvePPtr(instanceID) != nullptr;
 }
 
+// A script asset of the class of that name; the engine library's own script classes stand for the
+// built-in script assets of the resource table.
+ScriptingClass* FindScriptClassByName(const char* className) {
+    ScriptingManager* manager = GetScriptingManagerPtr();
+    if (manager == nullptr)
+        return nullptr;
+    if (ScriptAsset* script = FindScriptByClassName(manager->GetScripts(), className))
+        return script->GetScriptClass();
+    ScriptingClass* builtin = manager->FindEngineScriptingClass(className);
+    ScriptingClass* scriptBehaviour = manager->GetCommonClasses().scriptBehaviour;
+    return builtin != nullptr && builtin != scriptBehaviour && ScriptingClassIsSubclassOf(builtin, scriptBehaviour)
+               ? builtin
+               : nullptr;
+}
+
 } // namespace
 
 void InstallScriptComponentPlanner() {
     SetScriptComponentPlanner(&PlanScriptComponent);
     SetScriptComponentBinder(&BindScriptComponent);
+    SetScriptClassFinder(&FindScriptClassByName);
 }
 
 void RemoveScriptComponentPlanner() {
     SetScriptComponentPlanner(nullptr);
     SetScriptComponentBinder(nullptr);
+    SetScriptClassFinder(nullptr);
 }
 
 } // namespace Orvex

@@ -206,8 +206,10 @@ public:
     void AddScript(int32_t instanceID);
     void NormalizeScripts();
 
-private:
+    // A class of the engine library's namespaces by name, when it derives from Object; else null.
     ScriptingClass* FindEngineScriptingClass(const char* name) const;
+
+private:
     void BuildExactClassIndex();
 
     ScriptSet m_Scripts;

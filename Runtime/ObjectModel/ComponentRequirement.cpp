@@ -148,6 +148,7 @@ const ClassIDSet& FindSet(const std::map<int32_t, ClassIDSet>& table, int32_t cl
 
 ScriptComponentPlanner g_ScriptComponentPlanner = nullptr;
 ScriptComponentBinder g_ScriptComponentBinder = nullptr;
+ScriptClassFinder g_ScriptClassFinder = nullptr;
 
 bool PendingDerivesFrom(const ComponentPlan& plan, int32_t classID) {
     return std::any_of(
@@ -257,6 +258,10 @@ void SetScriptComponentPlanner(ScriptComponentPlanner planner) {
     g_ScriptComponentPlanner = planner;
 }
 
+void SetScriptClassFinder(ScriptClassFinder finder) {
+    g_ScriptClassFinder = finder;
+}
+
 void SetScriptComponentBinder(ScriptComponentBinder binder) {
     g_ScriptComponentBinder = binder;
 }
@@ -324,6 +329,8 @@ Component* AddComponentByName(GameObject& gameObject, const char* name, std::str
     const int32_t classID = Object::StringToClassID(name);
     if (classID >= 0 && Object::IsDerivedFrom(classID, Component::kClassID))
         return AddComponentWithRequirements(gameObject, classID, nullptr, error);
+    if (ScriptingClass* scriptClass = g_ScriptClassFinder != nullptr ? g_ScriptClassFinder(name) : nullptr)
+        return AddComponentWithRequirements(gameObject, Object::kScriptBehaviourClassID, scriptClass, error);
     error = classID < 0 ? Format("Can't add component because class '%s' doesn't exist!", name)
                         : Format("Can't add component because '%s' is not derived from Component.", name);
     return nullptr;

@@ -62,6 +62,11 @@ void SetScriptComponentPlanner(ScriptComponentPlanner planner);
 using ScriptComponentBinder = bool (*)(Component& component, ScriptingClass* scriptClass);
 void SetScriptComponentBinder(ScriptComponentBinder binder);
 
+// The script host's script class of the given class name, for adding a component by name; null
+// when it has no script asset of that class. Without a script host no name is a script.
+using ScriptClassFinder = ScriptingClass* (*)(const char* className);
+void SetScriptClassFinder(ScriptClassFinder finder);
+
 // The requested component, after everything it requires; null when the plan is refused or the
 // requested one could not be made. Errors of single creations are appended to the error text.
 Component* AddComponentWithRequirements(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
@@ -69,7 +74,7 @@ Component* AddComponentWithRequirements(GameObject& gameObject, int32_t classID,
 // One component without looking at the rules.
 Component* AddComponentOfClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                                std::string& error);
-// An engine class name, optionally with the "OrvexEngine." prefix.
+// An engine class name, optionally with the "OrvexEngine." prefix, or a script class name.
 Component* AddComponentByName(GameObject& gameObject, const char* name, std::string& error);
 // The list ends at the first null name; each failure is logged and the next name still tried.
 void AddComponentsByName(GameObject& gameObject, const char* const* names);

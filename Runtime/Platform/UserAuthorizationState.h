@@ -5,6 +5,7 @@
 namespace Orvex {
 
 class AsyncOperation;
+class Component;
 
 // The scripts' request for the camera or the microphone: the kinds granted and asked for, one bit
 // each (1 camera, 2 microphone), the operation the script waits on until the user answers, and the
@@ -24,6 +25,9 @@ struct UserAuthorizationState {
     // The user's answer: a yes grants what was asked for; any answer ends the request and completes
     // the pending operation once. Whether to remember the answer has no effect.
     void ReplyToRequest(bool reply, bool remember);
+    // Once per GUI pass: keeps the hidden dialog game object while a request is open, destroys it
+    // once answered. The dialog's script component, or null.
+    Component* UpdateDialog();
 };
 
 UserAuthorizationState& GetUserAuthorizationDialog();

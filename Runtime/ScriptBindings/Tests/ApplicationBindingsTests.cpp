@@ -12,10 +12,12 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/IMGUI/AuthorizationDialogHook.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -380,6 +382,31 @@ TEST_F(UserAuthorizationTest, ReplyWithNothingPendingOnlyUpdatesTheBits) {
     ASSERT_EQ(Call("Application", "ReplyToUserAuthorizationRequest", {&yes}).exception, nullptr);
     EXPECT_EQ(m_Dialog.granted, 1);
     EXPECT_EQ(m_Dialog.requested, 0);
+}
+
+// The dialog's hidden game object lives while a request is open; the GUI pass asks through its hook.
+TEST_F(UserAuthorizationTest, DialogObjectLivesWhileARequestIsOpen) {
+    EXPECT_EQ(UpdateAuthorizationDialog(), nullptr);
+    m_Dialog.requested = 1;
+    Component* dialog = UpdateAuthorizationDialog();
+    ASSERT_NE(dialog, nullptr);
+    GameObject* gameObject = dialog->GetGameObject();
+    ASSERT_NE(gameObject, nullptr);
+    EXPECT_EQ(gameObject->GetHideFlags(), 1u);
+    EXPECT_EQ(gameObject->GetName(), std::string());
+    EXPECT_EQ(dialog->GetClassID(), 114);
+    EXPECT_NE(static_cast<ScriptBehaviour*>(dialog)->GetInstance(), nullptr);
+    EXPECT_EQ(m_Dialog.UpdateDialog(), dialog) << "two updates, one dialog";
+
+    const int32_t first = m_Dialog.dialog;
+    DestroyObjectHighLevel(gameObject, false);
+    ASSERT_NE(m_Dialog.UpdateDialog(), nullptr) << "destroyed from outside, made again";
+    EXPECT_NE(m_Dialog.dialog, first);
+
+    const int32_t id = m_Dialog.dialog;
+    m_Dialog.requested = 0;
+    EXPECT_EQ(m_Dialog.UpdateDialog(), nullptr);
+    EXPECT_EQ(PPtr<GameObject>::Resolve(id), nullptr);
 }
 
 double g_Now = 0.0;
