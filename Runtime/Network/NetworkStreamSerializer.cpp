@@ -59,70 +59,55 @@ void NetworkStreamSerializer::ReadStateBlock(std::unique_ptr<uint8_t[]>& block, 
     }
 }
 
-void NetworkStreamSerializer::SerializeViewID(NetworkViewID& value) {
+// Every value but booleans travels one way: without state buffers as its wire form alone; with
+// them as a changed bit, the wire form only when changed, and both sides append the entry the
+// reader ends up holding.
+template <typename T, typename Read, typename Write, typename Unchanged>
+void NetworkStreamSerializer::SerializeValue(T& value, Read read, Write write, Unchanged unchanged) {
     if (m_NewState == nullptr) {
         if (m_IsReading) {
-            m_ReadOk &= value.Read(*m_BitStream);
+            m_ReadOk &= read(value);
         } else {
-            value.Write(*m_BitStream);
+            write(value);
             m_HasChanges = true;
         }
         return;
     }
-    const NetworkViewID previous = ReadPrevEntry<NetworkViewID>();
+    const T previous = ReadPrevEntry<T>();
     if (m_IsReading) {
         bool changed = false;
         if (!m_BitStream->ReadBit(changed)) {
             m_ReadOk = false;
             value = previous;
         } else if (changed) {
-            m_ReadOk &= value.Read(*m_BitStream);
+            m_ReadOk &= read(value);
         } else {
             value = previous;
         }
         WriteStateValue(value);
-    } else if (value != previous) {
-        m_BitStream->Write1();
-        value.Write(*m_BitStream);
-        WriteStateValue(value);
-        m_HasChanges = true;
-    } else {
+    } else if (unchanged(value, previous)) {
         m_BitStream->Write0();
         WriteStateValue(previous);
+    } else {
+        m_BitStream->Write1();
+        write(value);
+        WriteStateValue(value);
+        m_HasChanges = true;
     }
 }
 
+void NetworkStreamSerializer::SerializeViewID(NetworkViewID& value) {
+    SerializeValue(
+        value, [this](NetworkViewID& id) { return id.Read(*m_BitStream); },
+        [this](const NetworkViewID& id) { id.Write(*m_BitStream); },
+        [](const NetworkViewID& id, const NetworkViewID& previous) { return id == previous; });
+}
+
 void NetworkStreamSerializer::SerializeFloat(float& value, float maxDelta) {
-    if (m_NewState == nullptr) {
-        if (m_IsReading) {
-            m_ReadOk &= m_BitStream->ReadFloat(value);
-        } else {
-            m_BitStream->WriteFloat(value);
-            m_HasChanges = true;
-        }
-        return;
-    }
-    const float previous = ReadPrevEntry<float>();
-    if (m_IsReading) {
-        bool changed = false;
-        if (!m_BitStream->ReadBit(changed)) {
-            m_ReadOk = false;
-            value = previous;
-        } else if (changed) {
-            m_ReadOk &= m_BitStream->ReadFloat(value);
-        } else {
-            value = previous;
-        }
-        WriteStateValue(value);
-    } else if (std::fabs(value - previous) < maxDelta) {
-        m_BitStream->Write0();
-        WriteStateValue(previous);
-    } else {
-        m_BitStream->Write1();
-        m_BitStream->WriteFloat(value);
-        WriteStateValue(value);
-        m_HasChanges = true;
-    }
+    SerializeValue(
+        value, [this](float& f) { return m_BitStream->ReadFloat(f); },
+        [this](float f) { m_BitStream->WriteFloat(f); },
+        [maxDelta](float f, float previous) { return std::fabs(f - previous) < maxDelta; });
 }
 
 void NetworkStreamSerializer::SerializeVector3(Vector3f& value, float maxDelta) {

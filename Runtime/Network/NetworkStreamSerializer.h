@@ -48,6 +48,8 @@ public:
     uint32_t GetNewStatePos() const { return m_NewStatePos; }
 
 private:
+    template <typename T, typename Read, typename Write, typename Unchanged>
+    void SerializeValue(T& value, Read read, Write write, Unchanged unchanged);
     // The previous entry of this size, all zero past the previous state's end; the position
     // advances either way.
     template <typename T>
