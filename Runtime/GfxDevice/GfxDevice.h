@@ -14,7 +14,7 @@
 
 namespace ShaderLang {
 class PropertySheet;
-class TextureBinding;
+struct TextureBinding;
 } // namespace ShaderLang
 
 namespace Orvex {
