@@ -10,6 +10,7 @@
 #include "Runtime/ObjectModel/TransformWalk.h"
 
 #include <string>
+#include <vector>
 
 namespace Orvex {
 
@@ -68,9 +69,28 @@ bool PrepareGameObject(GameObject& gameObject, int32_t& count) {
 }
 
 // Collects one game object's components and then the game object.
+// A stored file can leave a game object a second transform, which the load repair keeps on a
+// persistent object; only the first one carries the hierarchy being destroyed. The second lets go of
+// its children, which stay as roots, and of its parent, so no link is left to freed memory.
+void ReleaseExtraTransform(Component* component, const GameObject& gameObject) {
+    auto* transform = dynamic_cast<Transform*>(component);
+    if (transform == nullptr || transform == gameObject.GetTransformComponent())
+        return;
+    std::vector<Transform*> children;
+    for (size_t i = 0; i < transform->GetChildrenCount(); ++i)
+        children.push_back(transform->GetChild(i));
+    for (Transform* child : children) {
+        if (child != nullptr && child->GetParent() == transform)
+            child->SetParent(nullptr, Transform::kKeepWorldTransform);
+    }
+    transform->RemoveFromParent(false);
+}
+
 void CollectGameObject(GameObject& gameObject, DestroyList& list) {
-    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i)
+    for (size_t i = 0; i < gameObject.GetComponentCount(); ++i) {
+        ReleaseExtraTransform(gameObject.GetComponentAt(i), gameObject);
         AddToDestroyList(gameObject.GetComponentAt(i), list);
+    }
     AddToDestroyList(&gameObject, list);
 }
 

@@ -271,6 +271,19 @@ TEST_F(ObjectDestructionTest, DescendantInAnActivationPassSurvivesAsARoot) {
     EXPECT_FALSE(IsLoaded(busyID));
 }
 
+// A file can leave a game object two transforms; a child under the second survives as a root.
+TEST_F(ObjectDestructionTest, ChildUnderASecondTransformSurvivesAsARoot) {
+    GameObject& doubled = Make("doubled");
+    Transform& second = *NewTestObject<Transform>();
+    doubled.AttachComponent(second);
+    GameObject& child = Make("child");
+    child.GetTransformComponent()->SetParent(&second);
+    ASSERT_EQ(child.GetTransformComponent()->GetParent(), &second);
+    DestroyObjectHighLevel(&doubled, false);
+    EXPECT_EQ(child.GetTransformComponent()->GetParent(), nullptr);
+    DestroyObjectHighLevel(&child, false);
+}
+
 TEST_F(ObjectDestructionTest, DestroyingByInstanceIDSkipsIDsNoLongerLoaded) {
     Object* kept = Object::Produce(TestObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault);
     Object* gone = Object::Produce(TestObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault);
