@@ -152,6 +152,7 @@ struct EngineMembers {
     const ManagedMethod* quit = BindEngineMember("Application", "Quit", {});
     const ManagedMethod* newWaitForSeconds =
         BindEngineMember("WaitForSeconds", ".ctor", {CoreType(kCoreSingle)});
+    const ManagedMethod* collisionGameObject = BindEngineMember("Collision", "get_gameObject", {});
 };
 
 // Bound on the first call, once the engine assembly is open.
@@ -241,6 +242,17 @@ struct Session : ScriptBehaviourLayout {
     }
 };
 
+// Prints the name of the game object each collision it enters is with: Collision.gameObject, then
+// its name.
+struct DropReporter : ScriptBehaviourLayout {
+    void OnCollisionEnter(ManagedObject* collision) {
+        auto* other =
+            reinterpret_cast<EngineObjectLayout*>(Call(Engine().collisionGameObject, collision, {}));
+        if (other != nullptr)
+            PrintfConsole("DropReporter: OnCollisionEnter with %s\n", GetName(*other).c_str());
+    }
+};
+
 void DefineGameScripts(ManagedImage& image) {
     ManagedClass* base = FindEngineClass("ScriptBehaviour", &image);
     constexpr uint32_t kMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
@@ -273,6 +285,11 @@ void DefineGameScripts(ManagedImage& image) {
     ManagedClass* session = image.DefineClass<Session>(kGameNamespace, "Session", base, kManagedTypePublic);
     session->AddField("seconds", &Session::seconds, int32, kManagedFieldPublic);
     DefineManagedMethod<&Session::Start>(*session, "Start", kMethod, CoreType(kCoreEnumerator), {});
+
+    ManagedClass* reporter =
+        image.DefineClass<DropReporter>(kGameNamespace, kDropReporterName, base, kManagedTypePublic);
+    DefineManagedMethod<&DropReporter::OnCollisionEnter>(*reporter, "OnCollisionEnter", kMethod, none,
+                                                         {EngineType("Collision")});
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // The demo game's compiled scripts, the assembly "Assembly-Game.dll": a spinner that counts its
 // updates, a countdown coroutine that has its game object destroyed when it ends, a turner that
 // finds the flag by its scene path and turns it each frame, and a session that counts the runs in
-// the preferences, waits its seconds and quits the game. The last two reach the engine only
-// through the engine assembly's members, as a script does.
+// the preferences, waits its seconds and quits the game, and a reporter that prints every collision
+// it enters. The last three reach the engine only through the engine assembly's members, as a
+// script does.
 
 namespace Orvex {
 
 constexpr const char* kGameAssemblyName = "Assembly-Game.dll";
 constexpr const char* kGameNamespace = "Pipkar";
+constexpr const char* kDropReporterName = "DropReporter";
 
 // Registers the game's script assembly with the managed domain; once, after the engine assembly.
 void RegisterGameScripts();

@@ -10,8 +10,11 @@
 #include "Runtime/Dynamics/RaycastCollider.h"
 #include "Runtime/Dynamics/RigidbodyInterpolationNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/RootMotionData.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -37,6 +40,10 @@ constexpr int32_t kAwakeRecreateColliders = 8;
 
 void HandleTransformChanged(Object* receiver, int32_t, const MessagePayload& payload) {
     static_cast<Rigidbody*>(receiver)->TransformChanged(static_cast<uint32_t>(payload.GetInt()));
+}
+
+void HandleRootMotion(Object* receiver, int32_t, const MessagePayload& payload) {
+    static_cast<Rigidbody*>(receiver)->ApplyRootMotion(*payload.GetAddress<RootMotionData>());
 }
 
 } // namespace
@@ -211,6 +218,38 @@ void Rigidbody::SyncPoseFromTransform() {
 
 void Rigidbody::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleTransformChanged, kMessageParameterInt);
+    RegisterMessageHandler(kClassID, kOnAnimatorMoveBuiltin, &HandleRootMotion, kMessageParameterRootMotion);
+}
+
+void Rigidbody::ApplyRootMotion(RootMotionData& motion) {
+    if (m_Actor == nullptr || motion.didApply)
+        return;
+    if (m_Actor->readBodyFlag(Kit::kBodyKinematic)) {
+        MovePosition(GetPosition() + motion.deltaPosition);
+        MoveRotation(motion.targetRotation);
+        return;
+    }
+    Matrix3x3f rotation;
+    QuaternionToMatrix3x3(GetRotation(), rotation);
+    Matrix3x3f inverse = rotation;
+    inverse.Transpose();
+    // In the body's frame, so that the weight blends its own vertical axis.
+    const Vector3f velocity = inverse.MultiplyVector3(GetVelocity());
+    const Vector3f delta =
+        inverse.MultiplyVector3(motion.deltaPosition * GetTimeManager()->GetInvDeltaTime());
+    const float weight = motion.gravityWeight;
+    if (!m_Actor->readBodyFlag(Kit::kBodyDisableGravity))
+        AddForce(GetPhysicsManagerPtr()->GetGravity() * -(1 - weight), Kit::kForce);
+    SetVelocity(
+        rotation.MultiplyVector3(Vector3f(delta.x, weight * velocity.y + (1 - weight) * delta.y, delta.z)));
+    Matrix3x3f target;
+    QuaternionToMatrix3x3(motion.targetRotation, target);
+    float orientation[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            orientation[row][column] = target.Get(row, column);
+    m_Actor->setGlobalOrientation(orientation);
+    motion.didApply = true;
 }
 
 void Rigidbody::TransformChanged(uint32_t mask) {

@@ -15,6 +15,7 @@ class Actor;
 } // namespace Kit
 
 struct RigidbodyInterpolationNode;
+struct RootMotionData;
 
 // Makes its game object a dynamic body: owns one kit actor, in the main scene while the game object
 // is active and in the holding scene otherwise, keeps the body's settings and applies forces.
@@ -80,7 +81,11 @@ public:
     // The transform moved (bits of the transform-changed message): the actor follows, a kinematic
     // one by a kinematic move as well, unless an awake dynamic body is being written back.
     void TransformChanged(uint32_t mask);
-    // Class start-up: the transform-changed handler.
+    // An animator's root motion: a kinematic body moves by it; a dynamic one takes it as velocity,
+    // its vertical part blended with its own by the gravity weight, and gravity is eased by the
+    // same weight. Skipped without an actor or when already handled.
+    void ApplyRootMotion(RootMotionData& motion);
+    // Class start-up: the transform-changed and root-motion handlers.
     static void InitializeClass();
 
     // The kit pose onto the transform, as the fixed step writes it back; unnotified, the transform

@@ -3,6 +3,7 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Platform/PhysicsKit/KitScene.h"
+#include "Runtime/Dynamics/KitConversions.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Tests/DynamicsTestClasses.h"
@@ -10,6 +11,9 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageRecord.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/RootMotionData.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -145,6 +149,80 @@ TEST_F(RigidbodyTest, TooDeepAHierarchyLogsAndJoinsTheLastList) {
                   "Too deep hierarchy to perform rigidbody ordering. Nested rigidbodies might look strange"),
               std::string::npos);
     m_Manager->RemoveRigidbodyFromDepthList(body, 63);
+}
+
+// A quarter turn about z: the body's x axis points along world y, its y axis along world -x.
+constexpr Quaternionf kQuarterTurnAboutZ{0, 0, 0.70710677f, 0.70710677f};
+
+void SendRootMotion(Rigidbody& body, RootMotionData& motion) {
+    body.GetGameObject()->SendMessage(kOnAnimatorMoveBuiltin,
+                                      MessagePayload::Address(kMessageParameterRootMotion, &motion));
+}
+
+// A dynamic body takes the frame's motion as velocity, its own vertical velocity (in its own frame)
+// kept by the gravity weight, and gravity is eased by the rest of the weight.
+TEST_F(RigidbodyTest, RootMotionBecomesADynamicBodysVelocityInItsOwnFrame) {
+    struct Case {
+        Quaternionf bodyRotation;
+        // Per unit of the frame's inverse delta time, plus a constant part from the body's own
+        // velocity (0, -4, 0) kept by the weight 0.25.
+        Vector3f perInverseDelta;
+        Vector3f kept;
+    };
+    const Case cases[] = {
+        {Quaternionf::identity, Vector3f(0.1f, 0.15f, 0.3f), Vector3f(0, -1, 0)},
+        // Its vertical axis is world -x: that part of the motion is blended, its own velocity
+        // (along its x axis) is not kept.
+        {kQuarterTurnAboutZ, Vector3f(0.075f, 0.2f, 0.3f), Vector3f(0, 0, 0)},
+    };
+    m_Time->SetTime(m_Time->GetCurTime() + 0.2);
+    const float perSecond = m_Time->GetInvDeltaTime();
+    ASSERT_GT(perSecond, 0.0f);
+    for (const Case& c : cases) {
+        Rigidbody& body = MakeBody("body", 0);
+        body.GetActor()->setGlobalOrientationQuat(ToKit(c.bodyRotation));
+        body.SetVelocity(Vector3f(0, -4, 0));
+        RootMotionData motion{Vector3f(0.1f, 0.2f, 0.3f), kQuarterTurnAboutZ, 0.25f, false};
+        CallRecord::Clear();
+        SendRootMotion(body, motion);
+        EXPECT_TRUE(motion.didApply);
+        const Vector3f expected = c.perInverseDelta * perSecond + c.kept;
+        const Vector3f velocity = body.GetVelocity();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(velocity[axis], expected[axis], 1e-4f) << "axis " << axis;
+        EXPECT_NEAR(Dot(body.GetRotation(), kQuarterTurnAboutZ), 1.0f, 1e-5f);
+        const Vector3f eased = m_Manager->GetGravity() * -0.75f;
+        const std::vector<std::string> forces = CallRecord::GetCalls("addForce");
+        CallRecord::Clear();
+        CallRecord::Add("addForce", ToKit(eased), static_cast<int32_t>(Kit::kForce), true);
+        EXPECT_EQ(forces, CallRecord::GetCalls());
+    }
+}
+
+// A kinematic body is moved by the motion; a record already handled is left alone, and a body
+// without gravity has none to ease.
+TEST_F(RigidbodyTest, RootMotionMovesAKinematicBodyAndSkipsWhatIsNotItsToApply) {
+    Rigidbody& kinematic = MakeBody("kinematic", 1);
+    kinematic.SetIsKinematic(true);
+    RootMotionData moved{Vector3f(0.5f, 0, 0), kQuarterTurnAboutZ, 1, false};
+    SendRootMotion(kinematic, moved);
+    EXPECT_NEAR(kinematic.GetPosition().x, 0.5f, 1e-6f);
+    EXPECT_NEAR(kinematic.GetPosition().y, 1.0f, 1e-6f);
+    EXPECT_NEAR(Dot(kinematic.GetRotation(), kQuarterTurnAboutZ), 1.0f, 1e-5f);
+
+    Rigidbody& handled = MakeBody("handled", 0);
+    RootMotionData done{Vector3f(1, 1, 1), kQuarterTurnAboutZ, 0, true};
+    SendRootMotion(handled, done);
+    EXPECT_EQ(handled.GetVelocity().x, 0.0f);
+    EXPECT_NEAR(Dot(handled.GetRotation(), Quaternionf::identity), 1.0f, 1e-6f);
+
+    Rigidbody& weightless = MakeBody("weightless", 0);
+    weightless.SetUseGravity(false);
+    RootMotionData blended{Vector3f(0, 0, 0), Quaternionf::identity, 0, false};
+    CallRecord::Clear();
+    SendRootMotion(weightless, blended);
+    EXPECT_TRUE(blended.didApply);
+    EXPECT_TRUE(CallRecord::GetCalls("addForce").empty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -23,6 +24,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Orvex {
@@ -43,6 +45,7 @@ constexpr const char* kBundleIdentifier = "net.pipkar.racing";
 class DemoContent {
 public:
     ~DemoContent() {
+        m_Drop.reset();
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
             DestroySingleObject(*it);
         for (int32_t slot = 0; slot < kGlobalManagerCount; ++slot)
@@ -103,6 +106,9 @@ public:
         return gameObject;
     }
 
+    // Written after every other object, whenever it is added.
+    bool AddDrop() { return m_Drop.emplace().Build(); }
+
     // The scene's flag, "/Track/Flag": a root game object and its child, each with its transform.
     bool AddTrack() {
         Transform* track = nullptr;
@@ -157,14 +163,19 @@ private:
     }
 
     bool AddObjectsTo(SerializedFileWriter& writer) const {
-        for (size_t index = 0; index < m_Objects.size(); ++index) {
-            if (!writer.AddObject(*m_Objects[index], static_cast<int32_t>(index + 1)))
+        std::vector<Object*> objects = m_Objects;
+        if (m_Drop)
+            objects.insert(objects.end(), m_Drop->GetObjects().begin(), m_Drop->GetObjects().end());
+        for (size_t index = 0; index < objects.size(); ++index) {
+            if (!writer.AddObject(*objects[index], static_cast<int32_t>(index + 1)))
                 return false;
         }
         return true;
     }
 
     std::vector<Object*> m_Objects;
+    // Destroyed first, while the managers its bodies and scripts live under are still up.
+    std::optional<DropLevel> m_Drop;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -235,7 +246,7 @@ bool WriteDemoData(const std::string& bundleFolder) {
     if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
         !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
         !content.AddScriptedGameObject("Turner") ||
-        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds))
+        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds) || !content.AddDrop())
         return false;
     if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
         PrintfConsole("The bundle's Info.plist cannot be written\n");

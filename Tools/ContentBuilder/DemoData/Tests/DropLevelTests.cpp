@@ -4,6 +4,7 @@
 // entry installs them.
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 
+#include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
@@ -47,7 +48,7 @@ public:
         InstallEngineInternalCalls();
         StartScriptingRuntime();
         RegisterEngineAssembly();
-        RegisterDropLevelScripts();
+        RegisterGameScripts();
         RegisterEngineClasses();
         Object::InitializeAllClasses();
         if (GetActiveGameObjectLists() == nullptr)
@@ -77,14 +78,14 @@ enum DropLevelPathID : int32_t {
 constexpr float kFixedStep = 0.02f;
 constexpr int32_t kSteps = 100;
 
-// The managers a playing level runs under: scripting over the engine and drop assemblies, physics,
+// The managers a playing level runs under: scripting over the engine and game assemblies, physics,
 // time with 0.02 s fixed steps, and a persistent manager over a fresh folder.
 class DropLevelTest : public testing::Test {
 protected:
     DropLevelTest() {
         ScriptAssemblyManager::AssemblyNameList names;
         names.emplace_back("OrvexEngine.dll");
-        names.emplace_back(kDropAssemblyName);
+        names.emplace_back(kGameAssemblyName);
         m_Scripting.SetAssemblyNames(names);
         SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
         m_Scripting.OnLoaded(0);
