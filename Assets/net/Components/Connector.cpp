@@ -1,0 +1,131 @@
+#include "Assets/net/Components/Connector.h"
+
+#include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/NetScriptSupport.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/TCPConnector.h"
+#include "Assets/net/Components/TCPConnectorState.h"
+#include "Assets/net/Wave/Link.h"
+#include "OrvexEngine/ComponentClass.h"
+#include "OrvexEngine/GameObjectClass.h"
+#include "OrvexEngine/Interop/ObjectCalls.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+
+namespace Tovrel::Wave {
+
+namespace {
+
+using Network::TCP::TCPConnectorState;
+
+constexpr float kPollMilliseconds = 100.0f;
+constexpr float kPollSeconds = 0.1f;
+
+Orvex::GameObjectLayout* GameObjectOf(Orvex::ScriptBehaviourLayout& behaviour) {
+    // A behaviour is a component: the same wrapper layout.
+    return static_cast<Orvex::ComponentLayout&>(static_cast<Orvex::EngineObjectLayout&>(behaviour))
+        .GetGameObject();
+}
+
+void DestroyComponent(Orvex::EngineObjectLayout* component) {
+    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
+    binding.Get<Orvex::ObjectCalls::Destroy>()(component, 0.0f);
+}
+
+Orvex::ManagedDelegate* NewRelay(Connector& owner, Orvex::ManagedDelegate* result) {
+    const Components::NetClasses& classes = Components::GetNetClasses();
+    auto* relay = static_cast<ConnectResultRelay*>(Orvex::ManagedHeap::NewObject(classes.connectResultRelay));
+    relay->owner = &owner;
+    relay->result = result;
+    return Orvex::ManagedDelegate::New(classes.errorCodeCallback, relay, classes.relayOnErrorCode);
+}
+
+void Report(Orvex::ManagedDelegate* result, bool connected, int16_t code) {
+    void* arguments[] = {&connected, &code};
+    Components::InvokeCallback(result, arguments);
+}
+
+} // namespace
+
+void Connector::Awake() {
+    connector_ = GameObjectOf(*this)->AddComponent<Network::TCP::TCPConnector>();
+    if (connector_ == nullptr)
+        return;
+    Events();
+    connector_->State().SetHandler(*m_Events);
+}
+
+void Connector::OnDestroy() {
+    Close();
+    if (connector_ != nullptr) {
+        connector_->State().SetHandler(nullptr);
+        DestroyComponent(connector_);
+        connector_ = nullptr;
+    }
+    _destroyed = true;
+    delete m_Events;
+    m_Events = nullptr;
+}
+
+Orvex::ManagedCoroutine Connector::Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
+                                           Orvex::ManagedDelegate* result) {
+    Events().ClearOpened();
+    if (connector_ == nullptr)
+        co_return;
+    Orvex::ManagedObject* routine =
+        connector_->Connect(ipAddress, port, timeout, NewRelay(*this, result)).ToManagedObject();
+    if (Orvex::CoroutineLayout* running = StartCoroutine(routine))
+        co_yield running;
+}
+
+Orvex::ManagedCoroutine Connector::WaitForConnect(float remainTime) {
+    remainTime -= kPollMilliseconds;
+    if (Events().IsOpened() || remainTime <= 0.0f)
+        co_return;
+    co_yield Components::NewWaitForSeconds(kPollSeconds);
+    if (Orvex::CoroutineLayout* next = Components::StartCoroutineByName(*this, "WaitForConnect", remainTime))
+        co_yield next;
+}
+
+bool Connector::GetConnected() {
+    const std::shared_ptr<Link> link = GetLink();
+    return link != nullptr && link->IsConnected();
+}
+
+void Connector::Close() {
+    if (_destroyed)
+        return;
+    Events().GetPacketHandler().RemoveDispatcherAll();
+    if (connector_ != nullptr)
+        connector_->Close();
+}
+
+std::shared_ptr<Link> Connector::GetLink() {
+    return Events().GetLink();
+}
+
+bool Connector::AddDispatcher(uint32_t key, DispatchFunction func) {
+    return Events().GetPacketHandler().AddDispatcher(key, std::move(func));
+}
+
+void Connector::RemoveDispatcher(uint32_t key) {
+    Events().GetPacketHandler().RemoveDispatcher(key);
+}
+
+void Connector::OnConnectCode(int16_t code, Orvex::ManagedDelegate* result) {
+    if (code == TCPConnectorState::kNetworkDisabled) {
+        Close();
+        Report(result, false, code);
+        return;
+    }
+    Report(result, Events().IsOpened() && code == TCPConnectorState::kSuccess, code);
+}
+
+ConnectorEvents& Connector::Events() {
+    if (m_Events == nullptr)
+        m_Events = new std::shared_ptr<ConnectorEvents>(std::make_shared<ConnectorEvents>());
+    return **m_Events;
+}
+
+} // namespace Tovrel::Wave

@@ -1,0 +1,59 @@
+// Assets/net/Components/Connector.h
+#pragma once
+#include "Assets/net/Wave/Dispatcher.h"
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Orvex {
+struct ManagedDelegate;
+struct ManagedString;
+} // namespace Orvex
+
+namespace Tovrel::Network::TCP {
+struct TCPConnector;
+}
+
+namespace Tovrel::Wave {
+
+class ConnectorEvents;
+class Link;
+
+// The script component that owns one connection to a game server: connects through the TCP
+// connector on its game object, keeps the message link of the open connection and routes its
+// frames by message id to the registered handlers. Connect's callback receives (connected, code).
+struct Connector : Orvex::ScriptBehaviourLayout {
+    Network::TCP::TCPConnector* connector_;
+    // Native, created on first use; the TCP engine holds it as its handler until OnDestroy.
+    std::shared_ptr<ConnectorEvents>* m_Events;
+    bool _destroyed;
+
+    void Awake();
+    void OnDestroy();
+    Orvex::ManagedCoroutine Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
+                                    Orvex::ManagedDelegate* result);
+    Orvex::ManagedCoroutine WaitForConnect(float remainTime);
+    bool GetConnected();
+    void Close();
+
+    // The game's side, in native code.
+    std::shared_ptr<Link> GetLink();
+    bool AddDispatcher(uint32_t key, DispatchFunction func);
+    void RemoveDispatcher(uint32_t key);
+    // The TCP connector's code, through the callback of the Connect it answers.
+    void OnConnectCode(int16_t code, Orvex::ManagedDelegate* result);
+
+    ConnectorEvents& Events();
+};
+
+// The callback a Connect hands its TCP connector: carries the component and the caller's result.
+struct ConnectResultRelay : Orvex::ManagedObject {
+    Connector* owner;
+    Orvex::ManagedDelegate* result;
+
+    void OnErrorCode(int16_t code) { owner->OnConnectCode(code, result); }
+};
+
+} // namespace Tovrel::Wave

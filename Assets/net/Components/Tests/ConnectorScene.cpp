@@ -1,0 +1,141 @@
+#include "Assets/net/Components/Tests/ConnectorScene.h"
+
+#include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+
+#include <thread>
+
+// The platform's socket completion threads live for the process and detach from the managed
+// runtime only after the scene environment has shut it down, so their thread records outlive it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:Orvex::ManagedThread::Attach\n";
+}
+
+namespace Orvex {
+namespace {
+
+using Tovrel::Wave::Connector;
+
+ConnectorScene::Reported g_Reported;
+Connector* g_Connector = nullptr;
+const ManagedMethod* g_Record = nullptr;
+
+struct ConnectProbe : ManagedObject {
+    static void Record(bool connected, int16_t code) {
+        ++g_Reported.calls;
+        g_Reported.connected = connected;
+        g_Reported.code = code;
+        g_Reported.linkOpenedBefore = g_Connector->GetLink() != nullptr && g_Connector->Events().IsOpened();
+    }
+};
+
+void DefineProbeImage(ManagedImage& image) {
+    ManagedClass* probe =
+        image.DefineClass<ConnectProbe>("Probe", "ConnectProbe", GetCoreClass(kCoreObject), kManagedTypePublic);
+    g_Record = DefineManagedMethod<&ConnectProbe::Record>(
+        *probe, "Record", kManagedMethodPublic, GetCoreClass(kCoreVoid)->GetType(),
+        {GetCoreClass(kCoreBoolean)->GetType(), GetCoreClass(kCoreInt16)->GetType()});
+}
+
+ManagedClass* NetClass(const char* name) {
+    return ManagedRuntime::GetDomain()->OpenAssembly(Tovrel::Components::kNetAssemblyName)->FindClass("Tovrel.Wave", name);
+}
+
+} // namespace
+
+void RegisterConnectorSceneImages() {
+    Tovrel::Components::RegisterNetScripts();
+    ManagedRuntime::GetDomain()->RegisterImage("ConnectProbe", "ConnectProbe.dll", &DefineProbeImage);
+}
+
+ConnectorScene::ConnectorScene() : m_Manager(kMemManager, kCreateObjectDefault) {
+    ScriptAssemblyManager::AssemblyNameList names;
+    names.emplace_back("OrvexEngine.dll");
+    names.emplace_back(Tovrel::Components::kNetAssemblyName);
+    m_Manager.SetAssemblyNames(names);
+    SetManagerInContext(kScriptingManagerSlot, &m_Manager);
+    m_Manager.OnLoaded(0);
+    CreateBehaviourManagers();
+    SetWorldPlaying(true);
+    m_GameObject =
+        static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_GameObject->SetName("Connection");
+    m_Script = static_cast<ScriptBehaviour*>(
+        Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    m_Script->SetClass(reinterpret_cast<ScriptingClass*>(NetClass("Connector")), nullptr);
+    m_GameObject->AttachComponent(*m_Script);
+    m_GameObject->Activate();
+    g_Reported = {};
+    g_Connector = &Component();
+}
+
+ConnectorScene::~ConnectorScene() {
+    DestroyObjectHighLevel(m_GameObject, true);
+    // The coroutine handles that the components dropped go with their finalizers.
+    ManagedHeap::Collect();
+    ManagedHeap::RunPendingFinalizers();
+    SetWorldPlaying(false);
+    // The script assets made for classes added by type.
+    for (const PPtr<ScriptAsset>& script : m_Manager.GetScripts())
+        DestroyObjectHighLevel(PPtr<ScriptAsset>::Resolve(script.GetInstanceID()), true);
+    DestroyBehaviourManagers();
+    SetManagerInContext(kScriptingManagerSlot, nullptr);
+    g_Connector = nullptr;
+}
+
+Connector& ConnectorScene::Component() const {
+    return *reinterpret_cast<Connector*>(m_Script->GetInstance());
+}
+
+void ConnectorScene::StartConnect(uint16_t port, int32_t timeout) {
+    ManagedDelegate* result = ManagedDelegate::New(NetClass("ConnectResult"), nullptr, g_Record);
+    ManagedObject* routine =
+        Component().Connect(ManagedStringFromUTF8("127.0.0.1"), port, timeout, result).ToManagedObject();
+    Component().StartCoroutine(routine);
+    m_Started = std::chrono::steady_clock::now();
+}
+
+std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (g_Reported.calls == 0 && std::chrono::steady_clock::now() < deadline) {
+        RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_Started);
+}
+
+void ConnectorScene::RunFrame() {
+    m_Frame.GetTime().Update();
+    m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunFixedStep);
+    m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunAfterUpdate);
+}
+
+const ConnectorScene::Reported& ConnectorScene::GetReported() const {
+    return g_Reported;
+}
+
+void ConnectorScene::ClearReported() {
+    g_Reported = {};
+}
+
+} // namespace Orvex

@@ -1,0 +1,56 @@
+// Assets/net/Components/Tests/ConnectorScene.h
+#pragma once
+// A game object with a Connector, run frame by frame by the engine's script steps under real
+// delayed calls and time, and the result its Connect reported; for the tests and the benchmark.
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+
+#include <chrono>
+#include <cstdint>
+
+namespace Tovrel::Wave {
+struct Connector;
+}
+
+namespace Orvex {
+
+class GameObject;
+class ScriptBehaviour;
+
+// The net assembly and the probe whose method receives Connect's result; once, after the
+// engine's scene environment is up.
+void RegisterConnectorSceneImages();
+
+class ConnectorScene {
+public:
+    // What the result callback received, and whether the link had opened by then.
+    struct Reported {
+        int calls = 0;
+        bool connected = false;
+        int16_t code = 0;
+        bool linkOpenedBefore = false;
+    };
+
+    ConnectorScene();
+    ~ConnectorScene();
+    ConnectorScene(const ConnectorScene&) = delete;
+    ConnectorScene& operator=(const ConnectorScene&) = delete;
+
+    Tovrel::Wave::Connector& Component() const;
+    // Starts Connect to the loopback port as a script does: the component's coroutine, run by it.
+    void StartConnect(uint16_t port, int32_t timeout);
+    // Frames until the result arrived or the limit passed; the time from the start of the connect.
+    std::chrono::milliseconds RunUntilReported(int limitMs = 3000);
+    void RunFrame();
+    const Reported& GetReported() const;
+    void ClearReported();
+
+private:
+    ScriptAssemblyManager m_Manager;
+    FrameManagers m_Frame;
+    GameObject* m_GameObject = nullptr;
+    ScriptBehaviour* m_Script = nullptr;
+    std::chrono::steady_clock::time_point m_Started;
+};
+
+} // namespace Orvex
