@@ -47,6 +47,9 @@ public:
     int32_t GetGraphicsApi() override { return OrvexSelectedRenderingAPIForEngine(); }
     int32_t GetProcessorCount() override { return Orvex::GetProcessorCount(); }
     uint32_t GetPhysicalMemoryMB() override { return Orvex::GetPhysicalMemoryMB(); }
+    void UpdateDerivedCapabilityFlag(GfxDeviceCaps& caps, uint32_t physicalMemoryMB) override {
+        UpdateGLESDerivedCapabilityFlag(caps, physicalMemoryMB);
+    }
 };
 
 } // namespace

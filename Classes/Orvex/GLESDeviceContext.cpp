@@ -4,6 +4,15 @@
 #include "Classes/Orvex/GLContextScope.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/Platform/DeviceQueries.h"
+#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/PlatformQueries.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -23,6 +32,12 @@ EglContext* FetchSurfaceContext() {
     if (s_Record.surfaceContext == nullptr)
         s_Record.surfaceContext = GetMainDisplayContext();
     return s_Record.surfaceContext;
+}
+
+// The device keeps the pointer for as long as it lives, so the text is made once and never moves.
+const char* CachesFolder() {
+    static const std::string folder = GetCachesFolder();
+    return folder.empty() ? nullptr : folder.c_str();
 }
 
 } // namespace
@@ -60,6 +75,18 @@ int32_t GLESDeviceDestroyed(int32_t deviceKind) {
     return deviceKind;
 }
 
+int32_t GLESDevicePhysicalMemoryMB() {
+    return static_cast<int32_t>(std::min<uint32_t>(GetPhysicalMemoryMB(), INT32_MAX));
+}
+
+int32_t GLESDeviceGeneration() {
+    return GetDeviceGeneration();
+}
+
+bool GLESDeviceSystemVersionInRange(const char* from, const char* to) {
+    return IsSystemVersionInRange(from, to);
+}
+
 GLESDeviceContextHooks GetGLESDeviceContextHooks() {
     GLESDeviceContextHooks hooks;
     hooks.initializeContext = InitializeGLESDeviceContext;
@@ -68,7 +95,24 @@ GLESDeviceContextHooks GetGLESDeviceContextHooks() {
     hooks.acquireContext = AcquireGLESContext;
     hooks.releaseContext = ReleaseGLESContext;
     hooks.deviceDestroyed = GLESDeviceDestroyed;
+    hooks.getPhysicalMemoryMB = GLESDevicePhysicalMemoryMB;
+    hooks.getDeviceGeneration = GLESDeviceGeneration;
+    hooks.isSystemVersionInRange = GLESDeviceSystemVersionInRange;
+    hooks.cachesFolder = CachesFolder();
     return hooks;
+}
+
+void SetMainBackBufferGLES(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    OrvexSetBackBuffer(color, depth);
+    if (!IsGfxDevicePresent())
+        return;
+    if (auto* device = dynamic_cast<GfxDeviceGLES20*>(&GetRealGfxDevice()))
+        device->SetBackBufferSurfacesAndActivate(color, depth);
+}
+
+void UpdateGLESDerivedCapabilityFlag(GfxDeviceCaps& caps, uint32_t physicalMemoryMB) {
+    if (IsGfxDevicePresent() && dynamic_cast<GfxDeviceGLES20*>(&GetRealGfxDevice()) != nullptr)
+        ComputeLightPrePassSupport(caps, GetGLESCaps(), physicalMemoryMB);
 }
 
 void ResetGLESDeviceContext() {

@@ -4,18 +4,24 @@
 #include "Classes/Orvex/OrvexDisplaySurface.h"
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/RenderingApiSelection.h"
+#include "Classes/Tests/GLESTestEnvironment.h"
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -104,6 +110,51 @@ TEST_F(GLESDeviceContextTest, StateHooksAnswerAsTheDeviceExpects) {
     EXPECT_EQ(hooks.deviceDestroyed, &GLESDeviceDestroyed);
 }
 
+// Megabytes of physical memory as the kernel reports them, read apart from the platform layer.
+long MemTotalMBFromProc() {
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    long kilobytes = 0;
+    while (meminfo >> key >> kilobytes)
+        if (key == "MemTotal:")
+            return kilobytes / 1024;
+    return -1;
+}
+
+TEST_F(GLESDeviceContextTest, MachineHooksAnswerFromThePlatformAndTheDeviceRecord) {
+    const GLESDeviceContextHooks hooks = GetGLESDeviceContextHooks();
+    ASSERT_NE(hooks.getPhysicalMemoryMB, nullptr);
+    ASSERT_NE(hooks.getDeviceGeneration, nullptr);
+    ASSERT_NE(hooks.isSystemVersionInRange, nullptr);
+    EXPECT_NEAR(hooks.getPhysicalMemoryMB(), MemTotalMBFromProc(), 1);
+
+    DeviceRecord& device = DeviceRecord::GetCurrent();
+    device.SetModel("iPad1,1");
+    EXPECT_EQ(hooks.getDeviceGeneration(), 7);
+
+    // The capability set-up asks for [4.3, 5.0).
+    struct Case {
+        const char* version;
+        bool inRange;
+    };
+    const Case cases[] = {{"4.2.9", false}, {"4.3", true}, {"4.10", true}, {"5.0", false}, {"8.2", false}};
+    for (const Case& c : cases) {
+        device.SetSystemVersion(c.version);
+        EXPECT_EQ(hooks.isSystemVersionInRange("4.3", "5.0"), c.inRange) << c.version;
+    }
+    device.Reset();
+}
+
+TEST_F(GLESDeviceContextTest, CachesFolderIsTheApplicationsAndOutlivesTheCall) {
+    const char* folder = GetGLESDeviceContextHooks().cachesFolder;
+    ASSERT_NE(folder, nullptr);
+    const std::string path(folder);
+    EXPECT_TRUE(path.ends_with("/Library/Caches")) << path;
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << path;
+    // The device keeps the pointer of the record it was given.
+    EXPECT_EQ(GetGLESDeviceContextHooks().cachesFolder, folder);
+}
+
 TEST_F(GLESDeviceContextTest, ExtensionsAreMatchedAsWholeWords) {
     ASSERT_TRUE(InitializeGLESDeviceContext(kGLESDeviceKind30));
     const char* extensions = GetGLExtensionsString();
@@ -119,6 +170,41 @@ TEST_F(GLESDeviceContextTest, ExtensionsAreMatchedAsWholeWords) {
     EXPECT_FALSE(IsGLExtensionSupported((first + " ").c_str()));
     EXPECT_FALSE(IsGLExtensionSupported(""));
     EXPECT_FALSE(IsGLExtensionSupported(nullptr));
+}
+
+class GLESDerivedCapabilityTest : public GLESTestEnvironment {
+protected:
+    // Every other input of the light pre-pass present, so that the device kind and the memory decide.
+    static GfxDeviceCaps CapableCaps() {
+        GfxDeviceCaps caps;
+        caps.shaderLevel = 30;
+        caps.supportsRenderTextureFormat[1] = true;
+        GLESCaps& gles = GetGLESCaps();
+        gles.hasRenderTextures = gles.hasDepthCubeTextures = gles.hasPackedDepthStencil = true;
+        return caps;
+    }
+};
+
+TEST_F(GLESDerivedCapabilityTest, LightPrePassFollowsTheES2DevicesCapabilitiesAndMemory) {
+    SetUpWithAPI(apiOpenGLES2);
+    struct Case {
+        uint32_t memoryMB;
+        bool expected;
+    };
+    for (const Case& c : {Case{449, false}, Case{450, true}, Case{0, true}}) {
+        GfxDeviceCaps caps = CapableCaps();
+        caps.hasLightPrePass = !c.expected;
+        UpdateGLESDerivedCapabilityFlag(caps, c.memoryMB);
+        EXPECT_EQ(caps.hasLightPrePass, c.expected) << c.memoryMB;
+    }
+}
+
+TEST_F(GLESDerivedCapabilityTest, OtherDevicesKeepTheirFlag) {
+    SetUpWithAPI(apiOpenGLES3);
+    GfxDeviceCaps caps = CapableCaps();
+    caps.hasLightPrePass = false;
+    UpdateGLESDerivedCapabilityFlag(caps, 512);
+    EXPECT_FALSE(caps.hasLightPrePass);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/UI/OrvexView.h"
 
 #include "Classes/Orvex/DisplayConnection.h"
+#include "Classes/Orvex/GLESDeviceContext.h"
 #include "Classes/Orvex/OrvexDisplaySurface.h"
 #include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
 #include "Classes/OrvexAppController.h"
@@ -14,7 +15,6 @@
 #include "Platform/AppFramework/ViewController.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Input/TouchInput.h"
-#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
 
 #include <vector>
 
@@ -161,7 +161,7 @@ void OrvexView::RecreateGLESSurface() {
         if (DisplayConnection* display = controller->GetMainDisplay()) {
             display->RecreateSurface(params);
             if (const OrvexDisplaySurfaceBase* surface = display->GetSurface())
-                OrvexSetBackBuffer(surface->engineColorBuffer, surface->engineDepthBuffer);
+                SetMainBackBufferGLES(surface->engineColorBuffer, surface->engineDepthBuffer);
         }
         OrvexNotifyRenderDelegate("onAfterMainDisplaySurfaceRecreate");
         if (controller->IsEngineStarted()) {

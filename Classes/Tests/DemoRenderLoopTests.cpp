@@ -1,0 +1,99 @@
+#include "Classes/Orvex/GLESDeviceContext.h"
+#include "Classes/RenderingApiSelection.h"
+#include "Classes/Tests/GLESTestEnvironment.h"
+#include "Game/DemoRenderLoop.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GpuProgramFactory.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kBackBufferSize = 16;
+
+using DemoPixel = std::array<uint8_t, 4>;
+
+// The main display as the shell hands it over: a renderbuffer in a framebuffer of its own,
+// wrapped and registered with the device and made its back buffer.
+class DemoRenderLoopTest : public GLESTestEnvironment {
+protected:
+    void SetUpBackBuffer() {
+        // As the shell installs the device, so that programs are made for it.
+        InstallGfxDeviceGLES(GLESDeviceContextHooks());
+        glGenRenderbuffers(1, &m_Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kBackBufferSize, kBackBufferSize);
+        glGenFramebuffers(1, &m_Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Renderbuffer);
+        // Whatever is bound when the shell hands over, the device must find its way back.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_Color = GetDevice().CreateColorSurface(nullptr, 0, m_Renderbuffer, kBackBufferSize, kBackBufferSize,
+                                                 true, 1, true);
+        GetDevice().RegisterFramebuffer(m_Color, nullptr, m_Framebuffer);
+        SetMainBackBufferGLES(m_Color, nullptr);
+    }
+
+    void TearDown() override {
+        if (m_Color != nullptr)
+            GetDevice().DestroySurface(m_Color);
+        glDeleteFramebuffers(1, &m_Framebuffer);
+        glDeleteRenderbuffers(1, &m_Renderbuffer);
+        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
+        GLESTestEnvironment::TearDown();
+    }
+
+    // The device's read-back of its current target.
+    DemoPixel ReadBack(int32_t x, int32_t y) {
+        std::vector<uint8_t> pixels(kBackBufferSize * kBackBufferSize * 4, 0);
+        GfxImageTarget image{pixels.data(), kBackBufferSize, kBackBufferSize, kBackBufferSize * 4};
+        EXPECT_TRUE(GetDevice().ReadbackImage(image, 0, 0, kBackBufferSize, kBackBufferSize, 0, 0));
+        const size_t at = (static_cast<size_t>(y) * kBackBufferSize + x) * 4;
+        return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+    }
+
+    // With no input the clear colour is (0.1, 0.2, 0.5); the quad is orange over the middle half.
+    static constexpr DemoPixel kClear{26, 51, 128, 255};
+    static constexpr DemoPixel kQuad{255, 128, 0, 255};
+
+    DemoRenderLoop m_Loop;
+    GLuint m_Renderbuffer = 0;
+    GLuint m_Framebuffer = 0;
+    RenderSurfaceHandle m_Color = nullptr;
+};
+
+void ExpectDemoPixelNear(const DemoPixel& actual, const DemoPixel& expected, const char* where) {
+    for (size_t channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(actual[channel], expected[channel], 1) << where << ", channel " << channel;
+}
+
+TEST_F(DemoRenderLoopTest, EachFrameDrawsTheQuadOverTheClearColourIntoTheBackBuffer) {
+    SetUpWithAPI(apiOpenGLES2);
+    SetUpBackBuffer();
+    for (int frame = 0; frame < 2; ++frame) {
+        m_Loop.RenderCameras();
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), kQuad, "centre");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 4), kQuad, "inner corner");
+        ExpectDemoPixelNear(ReadBack(1, 1), kClear, "outside");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize - 2, kBackBufferSize / 2), kClear, "outside right");
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(DemoRenderLoopTest, DeviceWithoutDynamicGeometryOnlyClears) {
+    SetUpWithAPI(apiOpenGLES3);
+    SetUpBackBuffer();
+    GetDevice().SetRenderTargets(m_Color, nullptr);
+    m_Loop.RenderCameras();
+    ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), kClear, "centre");
+}
+
+} // namespace
+} // namespace Orvex
