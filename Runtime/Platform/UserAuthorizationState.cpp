@@ -1,6 +1,6 @@
 #include "Runtime/Platform/UserAuthorizationState.h"
 
-#include "Runtime/IMGUI/AuthorizationDialogHook.h"
+#include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -9,12 +9,12 @@
 namespace Orvex {
 namespace {
 
-// The GUI pass asks for the dialog through its hook from the first frame on.
-struct DialogHookInstaller {
-    DialogHookInstaller() {
-        SetAuthorizationDialogUpdate([] { return GetUserAuthorizationDialog().UpdateDialog(); });
-    }
-} g_DialogHookInstaller;
+class UserAuthorizationDialogServices : public AuthorizationDialogServices {
+public:
+    Component* UpdateAuthorizationDialog() override { return GetUserAuthorizationDialog().UpdateDialog(); }
+};
+
+UserAuthorizationDialogServices g_DialogServices;
 
 } // namespace
 
@@ -49,6 +49,10 @@ Component* UserAuthorizationState::UpdateDialog() {
         dialog = gameObject->GetInstanceID();
     }
     return gameObject->QueryComponentExactType(Object::kScriptBehaviourClassID);
+}
+
+void InstallUserAuthorizationDialog() {
+    InstallModuleInterface<AuthorizationDialogServices>(&g_DialogServices);
 }
 
 UserAuthorizationState& GetUserAuthorizationDialog() {

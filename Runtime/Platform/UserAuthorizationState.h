@@ -31,5 +31,7 @@ struct UserAuthorizationState {
 };
 
 UserAuthorizationState& GetUserAuthorizationDialog();
+// The GUI pass reaches the dialog through the registry once this is installed at start-up.
+void InstallUserAuthorizationDialog();
 
 } // namespace Orvex

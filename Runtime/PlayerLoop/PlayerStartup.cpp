@@ -22,6 +22,7 @@
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/UserAuthorizationState.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 
@@ -56,6 +57,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     // A player's world plays from its start to its end.
     SetWorldPlaying(true);
     InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
+    InstallUserAuthorizationDialog();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);

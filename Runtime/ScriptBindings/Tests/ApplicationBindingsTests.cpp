@@ -12,7 +12,7 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
-#include "Runtime/IMGUI/AuthorizationDialogHook.h"
+#include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
@@ -384,11 +384,13 @@ TEST_F(UserAuthorizationTest, ReplyWithNothingPendingOnlyUpdatesTheBits) {
     EXPECT_EQ(m_Dialog.requested, 0);
 }
 
-// The dialog's hidden game object lives while a request is open; the GUI pass asks through its hook.
+// The dialog's hidden game object lives while a request is open; the GUI pass asks through the registry.
 TEST_F(UserAuthorizationTest, DialogObjectLivesWhileARequestIsOpen) {
-    EXPECT_EQ(UpdateAuthorizationDialog(), nullptr);
+    InstallUserAuthorizationDialog();
+    AuthorizationDialogServices& gui = GetModuleInterface<AuthorizationDialogServices>();
+    EXPECT_EQ(gui.UpdateAuthorizationDialog(), nullptr);
     m_Dialog.requested = 1;
-    Component* dialog = UpdateAuthorizationDialog();
+    Component* dialog = gui.UpdateAuthorizationDialog();
     ASSERT_NE(dialog, nullptr);
     GameObject* gameObject = dialog->GetGameObject();
     ASSERT_NE(gameObject, nullptr);
