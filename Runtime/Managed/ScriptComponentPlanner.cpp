@@ -10,6 +10,7 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ScriptComponentServices.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -163,7 +164,7 @@ bool PlanRequiredComponents(GameObject& gameObject, ScriptingClass* klass, Compo
     return true;
 }
 
-bool PlanScriptComponent(GameObject& gameObject, ScriptingClass* klass, ComponentPlan& plan,
+bool PlanScript(GameObject& gameObject, ScriptingClass* klass, ComponentPlan& plan,
                          std::string& error) {
     if (klass == nullptr)
         return true;
@@ -180,7 +181,7 @@ bool PlanScriptComponent(GameObject& gameObject, ScriptingClass* klass, Componen
 }
 
 // Through the class's script asset when it has one, so the component serializes its script.
-bool BindScriptComponent(Component& component, ScriptingClass* klass) {
+bool BindScript(Component& component, ScriptingClass* klass) {
     if (component.GetClassID() != ScriptBehaviour::kClassID)
         return true;
     const int32_t instanceID = component.GetInstanceID();
@@ -194,7 +195,7 @@ bool BindScriptComponent(Component& component, ScriptingClass* klass) {
 
 // A script asset of the class of that name; the engine library's own script classes stand for the
 // built-in script assets of the resource table.
-ScriptingClass* FindScriptClassByName(const char* className) {
+ScriptingClass* FindScriptClass(const char* className) {
     ScriptingManager* manager = GetScriptingManagerPtr();
     if (manager == nullptr)
         return nullptr;
@@ -207,18 +208,28 @@ ScriptingClass* FindScriptClassByName(const char* className) {
                : nullptr;
 }
 
+class ScriptHostComponentServices : public ScriptComponentServices {
+public:
+    bool PlanScriptComponent(GameObject& gameObject, ScriptingClass* scriptClass, ComponentPlan& plan,
+                             std::string& error) override {
+        return PlanScript(gameObject, scriptClass, plan, error);
+    }
+    bool BindScriptComponent(Component& component, ScriptingClass* scriptClass) override {
+        return BindScript(component, scriptClass);
+    }
+    ScriptingClass* FindScriptClassByName(const char* className) override { return FindScriptClass(className); }
+};
+
+ScriptHostComponentServices g_ComponentServices;
+
 } // namespace
 
 void InstallScriptComponentPlanner() {
-    SetScriptComponentPlanner(&PlanScriptComponent);
-    SetScriptComponentBinder(&BindScriptComponent);
-    SetScriptClassFinder(&FindScriptClassByName);
+    InstallModuleInterface<ScriptComponentServices>(&g_ComponentServices);
 }
 
 void RemoveScriptComponentPlanner() {
-    SetScriptComponentPlanner(nullptr);
-    SetScriptComponentBinder(nullptr);
-    SetScriptClassFinder(nullptr);
+    InstallModuleInterface<ScriptComponentServices>(nullptr);
 }
 
 } // namespace Orvex

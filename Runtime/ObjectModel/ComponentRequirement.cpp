@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ScriptComponentServices.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <algorithm>
@@ -146,9 +147,6 @@ const ClassIDSet& FindSet(const std::map<int32_t, ClassIDSet>& table, int32_t cl
     return found != table.end() ? found->second : none;
 }
 
-ScriptComponentPlanner g_ScriptComponentPlanner = nullptr;
-ScriptComponentBinder g_ScriptComponentBinder = nullptr;
-ScriptClassFinder g_ScriptClassFinder = nullptr;
 
 bool PendingDerivesFrom(const ComponentPlan& plan, int32_t classID) {
     return std::any_of(
@@ -254,18 +252,6 @@ bool CanAddComponent(const GameObject& gameObject, int32_t classID) {
     return gameObject.QueryComponentDerivedFromAny(classID) == nullptr;
 }
 
-void SetScriptComponentPlanner(ScriptComponentPlanner planner) {
-    g_ScriptComponentPlanner = planner;
-}
-
-void SetScriptClassFinder(ScriptClassFinder finder) {
-    g_ScriptClassFinder = finder;
-}
-
-void SetScriptComponentBinder(ScriptComponentBinder binder) {
-    g_ScriptComponentBinder = binder;
-}
-
 bool PlanRequiredClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                        ComponentPlan& plan, std::string& error) {
     if (gameObject.CountComponentsDerivedFrom(classID) != 0 || PendingDerivesFrom(plan, classID))
@@ -293,8 +279,8 @@ bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingCl
         if (!PlanRequiredClass(gameObject, requiredID, nullptr, plan, error))
             return false;
     }
-    if (classID == Object::kScriptBehaviourClassID && g_ScriptComponentPlanner != nullptr &&
-        !g_ScriptComponentPlanner(gameObject, scriptClass, plan, error))
+    if (classID == Object::kScriptBehaviourClassID &&
+        !GetModuleInterface<ScriptComponentServices>().PlanScriptComponent(gameObject, scriptClass, plan, error))
         return false;
     plan.classesToAdd.push_back({classID, scriptClass});
     return true;
@@ -303,9 +289,10 @@ bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingCl
 Component* AddComponentOfClass(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                                std::string& error) {
     Component* component = gameObject.ProduceAndAttachComponent(classID, error);
-    if (component == nullptr || scriptClass == nullptr || g_ScriptComponentBinder == nullptr)
+    if (component == nullptr || scriptClass == nullptr)
         return component;
-    return g_ScriptComponentBinder(*component, scriptClass) ? component : nullptr;
+    return GetModuleInterface<ScriptComponentServices>().BindScriptComponent(*component, scriptClass) ? component
+                                                                                                    : nullptr;
 }
 
 Component* AddComponentWithRequirements(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
@@ -329,7 +316,7 @@ Component* AddComponentByName(GameObject& gameObject, const char* name, std::str
     const int32_t classID = Object::StringToClassID(name);
     if (classID >= 0 && Object::IsDerivedFrom(classID, Component::kClassID))
         return AddComponentWithRequirements(gameObject, classID, nullptr, error);
-    if (ScriptingClass* scriptClass = g_ScriptClassFinder != nullptr ? g_ScriptClassFinder(name) : nullptr)
+    if (ScriptingClass* scriptClass = GetModuleInterface<ScriptComponentServices>().FindScriptClassByName(name))
         return AddComponentWithRequirements(gameObject, Object::kScriptBehaviourClassID, scriptClass, error);
     error = classID < 0 ? Format("Can't add component because class '%s' doesn't exist!", name)
                         : Format("Can't add component because '%s' is not derived from Component.", name);

@@ -51,21 +51,8 @@ bool PlanRequiredClass(GameObject& gameObject, int32_t classID, ScriptingClass* 
 bool PlanRequirement(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
                      ComponentPlan& plan, std::string& error);
 
-// The script host's part of planning a script component: its asset's class check and the script's
-// own single-instance and requirement attributes (planned through PlanRequirement, as the script
-// host decides what is missing). Without a script host every script component is accepted.
-using ScriptComponentPlanner = bool (*)(GameObject& gameObject, ScriptingClass* scriptClass,
-                                        ComponentPlan& plan, std::string& error);
-void SetScriptComponentPlanner(ScriptComponentPlanner planner);
-// The script host binds a newly attached script component to its class; false when binding
-// destroyed the component. Without a script host the component stays unbound.
-using ScriptComponentBinder = bool (*)(Component& component, ScriptingClass* scriptClass);
-void SetScriptComponentBinder(ScriptComponentBinder binder);
-
-// The script host's script class of the given class name, for adding a component by name; null
-// when it has no script asset of that class. Without a script host no name is a script.
-using ScriptClassFinder = ScriptingClass* (*)(const char* className);
-void SetScriptClassFinder(ScriptClassFinder finder);
+// Script components are planned, bound and found by name through the script host's
+// ScriptComponentServices.
 
 // The requested component, after everything it requires; null when the plan is refused or the
 // requested one could not be made. Errors of single creations are appended to the error text.
