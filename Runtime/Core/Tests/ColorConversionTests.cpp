@@ -19,7 +19,7 @@ TEST(ColorConversion, ChannelsRoundToNearestAndClamp) {
     const ColorCase cases[] = {
         {{1.0f, 0.0f, -3.0f, 2.5f}, 255, 0, 0, 255},
         {{0.5f, 0.25f, 0.75f, 1.0f}, 128, 64, 191, 255},
-        {{0.499f / 255.0f * 255.0f / 255.0f, 127.49f / 255.0f, -0.0f, 1.0001f}, 0, 127, 0, 255},
+        {{0.499f / 255.0f, 127.49f / 255.0f, -0.0f, 1.0001f}, 0, 127, 0, 255},
         {{nan, -nan, 0.5f, nan}, 0, 0, 128, 0},
     };
     for (const ColorCase& c : cases) {
