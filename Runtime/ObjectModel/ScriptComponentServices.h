@@ -8,7 +8,7 @@ namespace Orvex {
 
 class Component;
 class GameObject;
-class ScriptingClass;
+struct ScriptingClass;
 struct ComponentPlan;
 
 // What the component rules ask of the script host above about script components. This base has
