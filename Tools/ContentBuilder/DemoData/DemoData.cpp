@@ -13,6 +13,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -40,6 +41,8 @@ constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
 constexpr const char* kBundleIdentifier = "net.pipkar.racing";
+// The newest rendering API the game allows: OpenGL ES 2.0, the device its render loop draws on.
+constexpr int32_t kTargetGraphics = 2;
 
 // The objects written, in path ID order from 1; destroyed again once written.
 class DemoContent {
@@ -66,6 +69,8 @@ public:
         }
         static_cast<TimeManager*>(GetManagerPtrFromContext(kTimeManagerSlot))
             ->SetFixedDeltaTime(kFixedTimestep);
+        static_cast<PlayerSettings*>(GetManagerPtrFromContext(kPlayerSettingsSlot))->m_TargetIOSGraphics =
+            kTargetGraphics;
         auto* scripting =
             static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
         ScriptAssemblyManager::AssemblyNameList names;
