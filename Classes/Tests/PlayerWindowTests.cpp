@@ -100,13 +100,10 @@ protected:
         height = attributes.height;
     }
 
-    // The frame's clear colour, 0xRRGGBB, read at the middle of the screen, which the window (larger
-    // than the screen, and centred) covers.
+    // The frame's clear colour, 0xRRGGBB, read near the screen's top left corner, which the window
+    // (larger than the screen, and centred) covers and the demo's quads leave clear.
     unsigned long ClearColour() {
-        const int screen = DefaultScreen(m_Display);
-        XImage* image =
-            XGetImage(m_Display, DefaultRootWindow(m_Display), DisplayWidth(m_Display, screen) / 2,
-                      DisplayHeight(m_Display, screen) / 2, 1, 1, AllPlanes, ZPixmap);
+        XImage* image = XGetImage(m_Display, DefaultRootWindow(m_Display), 8, 8, 1, 1, AllPlanes, ZPixmap);
         if (image == nullptr)
             return 0;
         const unsigned long pixel = XGetPixel(image, 0, 0);
