@@ -1,15 +1,21 @@
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 
+#include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ScriptComponentServices.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <new>
+#include <set>
 
 namespace Orvex {
 
@@ -98,23 +104,34 @@ constexpr RuleRow kConflictRows[] = {
 constexpr int32_t kMultipleAllowed[] = {231, 232, 233, 234, 235, 59,  138, 144, 153, 145, 82, 191,
                                         45,  114, 148, 65,  135, 136, 64,  58,  61,  68,  60};
 
-struct ComponentRuleTables {
-    bool built = false;
-    std::map<int32_t, ClassIDSet> requiredClasses;
-    std::map<int32_t, ClassIDSet> conflictingClasses;
-    ClassIDSet multipleAllowed;
-};
+using RuleTable = std::map<int32_t, ClassIDSet>;
+using ClassSet = std::set<int32_t>;
 
-ComponentRuleTables& GetRuleTables() {
-    static ComponentRuleTables tables;
-    return tables;
+// Made by the start-up callback and freed by the clean-up callback; null outside them.
+RuleTable* s_RequiredClasses = nullptr;
+RuleTable* s_ConflictingClasses = nullptr;
+ClassSet* s_MultipleAllowed = nullptr;
+// Built once between set-up and clean-up, whichever thread asks first.
+std::atomic<bool> s_Built{false};
+std::mutex s_BuildMutex;
+
+template <class Table>
+Table* NewTable(int32_t line) {
+    return new (AllocateForNew(sizeof(Table), kMemResource, 16, "", line)) Table();
 }
 
-ComponentRuleTables& GetBuiltRuleTables() {
-    ComponentRuleTables& tables = GetRuleTables();
-    if (!tables.built)
-        BuildComponentRuleTables();
-    return tables;
+template <class Table>
+void DeleteTable(Table*& table) {
+    if (table == nullptr)
+        return;
+    table->~Table();
+    FreeWithLabel(table, kMemResource);
+    table = nullptr;
+}
+
+const ClassIDSet& EmptySet() {
+    static const ClassIDSet none;
+    return none;
 }
 
 void InsertSorted(ClassIDSet& set, int32_t classID) {
@@ -128,7 +145,7 @@ bool Contains(const ClassIDSet& set, int32_t classID) {
 }
 
 // A row naming an unregistered class gives no rule: nothing could satisfy or be barred by it.
-void EnterRows(const RuleRow* rows, size_t count, std::map<int32_t, ClassIDSet>& table) {
+void EnterRows(const RuleRow* rows, size_t count, RuleTable& table) {
     for (size_t i = 0; i < count; ++i) {
         const int32_t classID = Object::StringToClassID(rows[i].className);
         const int32_t otherID = Object::StringToClassID(rows[i].otherName);
@@ -140,13 +157,6 @@ void EnterRows(const RuleRow* rows, size_t count, std::map<int32_t, ClassIDSet>&
             InsertSorted(table[target], otherID);
     }
 }
-
-const ClassIDSet& FindSet(const std::map<int32_t, ClassIDSet>& table, int32_t classID) {
-    static const ClassIDSet none;
-    const auto found = table.find(classID);
-    return found != table.end() ? found->second : none;
-}
-
 
 bool PendingDerivesFrom(const ComponentPlan& plan, int32_t classID) {
     return std::any_of(
@@ -222,28 +232,57 @@ std::string ConcreteDescendantList(int32_t classID) {
 
 } // namespace
 
-void BuildComponentRuleTables() {
-    ComponentRuleTables& tables = GetRuleTables();
-    tables.requiredClasses.clear();
-    tables.conflictingClasses.clear();
-    tables.multipleAllowed.clear();
-    EnterRows(kRequirementRows, std::size(kRequirementRows), tables.requiredClasses);
-    EnterRows(kConflictRows, std::size(kConflictRows), tables.conflictingClasses);
-    for (const int32_t classID : kMultipleAllowed)
-        InsertSorted(tables.multipleAllowed, classID);
-    tables.built = true;
+void InitializeComponentRuleTables() {
+    s_RequiredClasses = NewTable<RuleTable>(25);
+    s_ConflictingClasses = NewTable<RuleTable>(26);
+    s_MultipleAllowed = NewTable<ClassSet>(27);
 }
 
-const ClassIDSet& GetRequiredClasses(int32_t classID) {
-    return FindSet(GetBuiltRuleTables().requiredClasses, classID);
+// The built flag goes with the tables, so that a later start in the process builds them again.
+void CleanupComponentRuleTables() {
+    std::lock_guard<std::mutex> lock(s_BuildMutex);
+    DeleteTable(s_RequiredClasses);
+    DeleteTable(s_ConflictingClasses);
+    DeleteTable(s_MultipleAllowed);
+    s_Built.store(false, std::memory_order_release);
+}
+
+namespace {
+RegisterRuntimeInitializeAndCleanup s_RuleTableCallbacks(&InitializeComponentRuleTables,
+                                                         &CleanupComponentRuleTables, 0);
+} // namespace
+
+void BuildComponentRuleTables() {
+    if (s_Built.load(std::memory_order_acquire))
+        return;
+    std::lock_guard<std::mutex> lock(s_BuildMutex);
+    if (s_Built.load(std::memory_order_relaxed) || s_RequiredClasses == nullptr)
+        return;
+    s_RequiredClasses->clear();
+    s_ConflictingClasses->clear();
+    s_MultipleAllowed->clear();
+    EnterRows(kRequirementRows, std::size(kRequirementRows), *s_RequiredClasses);
+    EnterRows(kConflictRows, std::size(kConflictRows), *s_ConflictingClasses);
+    s_MultipleAllowed->insert(std::begin(kMultipleAllowed), std::end(kMultipleAllowed));
+    s_Built.store(true, std::memory_order_release);
+}
+
+const ClassIDSet& GetRequiredComponentClasses(int32_t classID) {
+    BuildComponentRuleTables();
+    return s_RequiredClasses != nullptr ? (*s_RequiredClasses)[classID] : EmptySet();
 }
 
 const ClassIDSet& GetConflictingClasses(int32_t classID) {
-    return FindSet(GetBuiltRuleTables().conflictingClasses, classID);
+    BuildComponentRuleTables();
+    if (s_ConflictingClasses == nullptr)
+        return EmptySet();
+    const auto found = s_ConflictingClasses->find(classID);
+    return found != s_ConflictingClasses->end() ? found->second : EmptySet();
 }
 
 bool IsMultipleAllowed(int32_t classID) {
-    return Contains(GetBuiltRuleTables().multipleAllowed, classID);
+    BuildComponentRuleTables();
+    return s_MultipleAllowed != nullptr && s_MultipleAllowed->count(classID) != 0;
 }
 
 bool CanAddComponent(const GameObject& gameObject, int32_t classID) {
@@ -275,12 +314,13 @@ bool CollectComponentsToAdd(GameObject& gameObject, int32_t classID, ScriptingCl
     if (RefuseClass(gameObject, classID, plan, error))
         return false;
     plan.pendingClasses.push_back({classID, scriptClass});
-    for (const int32_t requiredID : GetRequiredClasses(classID)) {
+    for (const int32_t requiredID : GetRequiredComponentClasses(classID)) {
         if (!PlanRequiredClass(gameObject, requiredID, nullptr, plan, error))
             return false;
     }
     if (classID == Object::kScriptBehaviourClassID &&
-        !GetModuleInterface<ScriptComponentServices>().PlanScriptComponent(gameObject, scriptClass, plan, error))
+        !GetModuleInterface<ScriptComponentServices>().PlanScriptComponent(gameObject, scriptClass, plan,
+                                                                           error))
         return false;
     plan.classesToAdd.push_back({classID, scriptClass});
     return true;
@@ -291,8 +331,9 @@ Component* AddComponentOfClass(GameObject& gameObject, int32_t classID, Scriptin
     Component* component = gameObject.ProduceAndAttachComponent(classID, error);
     if (component == nullptr || scriptClass == nullptr)
         return component;
-    return GetModuleInterface<ScriptComponentServices>().BindScriptComponent(*component, scriptClass) ? component
-                                                                                                    : nullptr;
+    return GetModuleInterface<ScriptComponentServices>().BindScriptComponent(*component, scriptClass)
+               ? component
+               : nullptr;
 }
 
 Component* AddComponentWithRequirements(GameObject& gameObject, int32_t classID, ScriptingClass* scriptClass,
@@ -316,7 +357,8 @@ Component* AddComponentByName(GameObject& gameObject, const char* name, std::str
     const int32_t classID = Object::StringToClassID(name);
     if (classID >= 0 && Object::IsDerivedFrom(classID, Component::kClassID))
         return AddComponentWithRequirements(gameObject, classID, nullptr, error);
-    if (ScriptingClass* scriptClass = GetModuleInterface<ScriptComponentServices>().FindScriptClassByName(name))
+    if (ScriptingClass* scriptClass =
+            GetModuleInterface<ScriptComponentServices>().FindScriptClassByName(name))
         return AddComponentWithRequirements(gameObject, Object::kScriptBehaviourClassID, scriptClass, error);
     error = classID < 0 ? Format("Can't add component because class '%s' doesn't exist!", name)
                         : Format("Can't add component because '%s' is not derived from Component.", name);
@@ -367,7 +409,7 @@ bool CanRemoveComponent(const Component& component, std::string& error) {
     int32_t sameKind = 0;
     for (size_t i = 0; i < gameObject->GetComponentCount(); ++i) {
         const int32_t entryClassID = gameObject->GetComponentClassIDAt(i);
-        if (Contains(GetRequiredClasses(entryClassID), classID)) {
+        if (Contains(GetRequiredComponentClasses(entryClassID), classID)) {
             if (!dependents.empty())
                 dependents += ", ";
             dependents += Object::ClassIDToString(entryClassID);

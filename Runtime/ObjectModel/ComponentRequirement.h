@@ -16,10 +16,15 @@ struct ScriptingClass;
 // Distinct class IDs in ascending order.
 using ClassIDSet = std::vector<int32_t>;
 
-// Empties the rule tables and enters the built-in rows against the classes registered now. The
-// lookups below do this on their first call.
+// The three rule tables live from the runtime's start-up callbacks to its clean-up. Building
+// empties them and enters the built-in rows against the classes registered by then, once per
+// start (whichever thread asks first); the lookups below build on their first call. Outside start-up
+// and clean-up every lookup answers an empty set.
+void InitializeComponentRuleTables();
+void CleanupComponentRuleTables();
 void BuildComponentRuleTables();
-const ClassIDSet& GetRequiredClasses(int32_t classID);
+// A class no rule names gets an empty entry of its own, which stays until clean-up.
+const ClassIDSet& GetRequiredComponentClasses(int32_t classID);
 const ClassIDSet& GetConflictingClasses(int32_t classID);
 // The exact class only; classes derived from a listed one are not included.
 bool IsMultipleAllowed(int32_t classID);

@@ -81,7 +81,20 @@ TEST_F(ComponentRequirementTest, RequirementRowsReachDerivedClasses) {
         {kRectTransform, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetRequiredClasses(c.classID), c.required) << c.classID;
+        EXPECT_EQ(GetRequiredComponentClasses(c.classID), c.required) << c.classID;
+}
+
+TEST_F(ComponentRequirementTest, TablesAreBuiltAgainAfterARestartAndEmptyInBetween) {
+    const ClassIDSet& transform = GetRequiredComponentClasses(Transform::kClassID);
+    EXPECT_EQ(&GetRequiredComponentClasses(Transform::kClassID), &transform);
+    CleanupComponentRuleTables();
+    EXPECT_TRUE(GetRequiredComponentClasses(kTextMesh).empty());
+    EXPECT_TRUE(GetConflictingClasses(kMeshFilter).empty());
+    EXPECT_FALSE(IsMultipleAllowed(kBoxCollider));
+    InitializeComponentRuleTables();
+    EXPECT_EQ(GetRequiredComponentClasses(kTextMesh), (ClassIDSet{Transform::kClassID, kMeshRenderer}));
+    EXPECT_EQ(GetConflictingClasses(kMeshFilter), ClassIDSet{kSpriteRenderer});
+    EXPECT_TRUE(IsMultipleAllowed(kBoxCollider));
 }
 
 TEST_F(ComponentRequirementTest, ConflictRowsAreSymmetricAndReachDerivedClasses) {
