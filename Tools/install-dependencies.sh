@@ -12,7 +12,7 @@ packages=(
     libegl-dev libgles-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
     libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev libbullet-dev libasio-dev
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
-    gstreamer1.0-plugins-good libwebkit2gtk-4.1-dev protobuf-compiler
+    gstreamer1.0-plugins-good libwebkit2gtk-4.1-dev protobuf-compiler bison re2c
 )
 
 declare -A installed=()
