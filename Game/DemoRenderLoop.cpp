@@ -5,10 +5,12 @@
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramOutput.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Orvex {
 
@@ -31,7 +34,57 @@ constexpr const char* kQuadProgram = "!!GLES\n"
                                      "void main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n"
                                      "#endif\n";
 
-constexpr float kQuadHalfExtent = 0.5f;
+// The two quads side by side, each 0.8 wide and 1 high in clip space.
+constexpr float kQuadHalfHeight = 0.5f;
+constexpr float kQuadInner = 0.1f;
+constexpr float kQuadOuter = 0.9f;
+constexpr int32_t kFormatRGBA32 = 4;
+constexpr int32_t kTexture2D = 2;
+// A binding's flags: a 2D texture with its identity matrix.
+constexpr uint16_t kIdentity2DBinding = kTexture2D | 0x100;
+// texture * previous, for colour and for alpha.
+constexpr uint32_t kModulateColor = 0x01010100;
+constexpr uint32_t kModulateAlpha = 0x01050104;
+constexpr int32_t kLinearFog = 1;
+// The fixed-function quad's depth at its inner and outer edge, -0.5 and 0.5.
+constexpr float kFogDepth = 0.5f;
+
+// Position, normal and texture coordinate, in the dynamic buffer's packed channel order.
+struct LitVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+};
+
+void SetFixedFunctionLook(GfxDevice& device) {
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    device.SetViewMatrix(identity);
+    device.SetProjectionMatrix(identity);
+    device.SetFixedFunctionLightingFlags(true, false, 0);
+    const float ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
+    const float diffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+    const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    device.SetMaterial(ambient, diffuse, black, black, 0.0f);
+    const float sceneAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    device.SetAmbient(sceneAmbient);
+    // Straight at the quad's face.
+    VertexLightDesc light;
+    light.type = 1;
+    light.position[2] = -1.0f;
+    std::fill(std::begin(light.color), std::end(light.color), 1.0f);
+    device.SetLight(0, light);
+    device.DisableLights(1);
+    // From a quarter of the colour giving way to the fog at the quad's inner edge to three quarters
+    // at its outer edge.
+    FogParams fog;
+    fog.mode = kLinearFog;
+    fog.start = -1.0f;
+    fog.end = 1.0f;
+    const float fogColor[4] = {0.2f, 0.2f, 0.6f, 1.0f};
+    std::copy(std::begin(fogColor), std::end(fogColor), fog.color);
+    device.EnableFog(fog);
+}
 
 float Fraction(float position, int32_t extent) {
     return extent > 0 ? std::clamp(position / static_cast<float>(extent), 0.0f, 1.0f) : 0.0f;
@@ -93,8 +146,9 @@ void DemoRenderLoop::DrawQuad(GfxDevice& device) {
     UseProgram(*threadable, program, m_ProgramOutput->GetParameters());
     device.SetDepthState(device.CreateDepthState(DepthState{false, kFuncDisabled}));
 
-    constexpr float h = kQuadHalfExtent;
-    const float positions[4][3] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
+    constexpr float h = kQuadHalfHeight;
+    const float positions[4][3] = {
+        {-kQuadOuter, -h, 0.0f}, {-kQuadInner, -h, 0.0f}, {-kQuadInner, h, 0.0f}, {-kQuadOuter, h, 0.0f}};
     const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
     void* vertexMemory = nullptr;
     void* indexMemory = nullptr;
@@ -106,12 +160,71 @@ void DemoRenderLoop::DrawQuad(GfxDevice& device) {
     VertexChannelBindings bindings;
     bindings.Bind(kShaderChannelVertex, 1);
     vbo->DrawChunk(bindings);
+    DrawFixedFunctionQuad(device, *vbo);
+}
+
+void DemoRenderLoop::DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo) {
+    auto* threadable = dynamic_cast<GfxThreadableDevice*>(&device);
+    ShaderLang::TextureBinding stage;
+    stage.colorCombiner = kModulateColor;
+    stage.alphaCombiner = kModulateAlpha;
+    // Made for the frame's draw only, so that no device object outlives a change of device.
+    TextureCombiners* combiners = device.CreateTextureCombiners(1, &stage, nullptr, true, false);
+    if (threadable == nullptr || combiners == nullptr)
+        return;
+    UseProgram(*threadable, nullptr, nullptr);
+    SetFixedFunctionLook(device);
+    GfxTextureBinding binding;
+    binding.textureID = TextureFor(device);
+    binding.flags = kIdentity2DBinding;
+    binding.matrix.SetIdentity();
+    const ColorRGBAf constant(0.0f, 0.0f, 0.0f, 0.0f);
+    threadable->SetTextureCombinersThreadable(combiners, &binding, &constant);
+
+    // Deeper to the right, so that the fog thickens across the quad.
+    constexpr float h = kQuadHalfHeight;
+    const LitVertex vertices[4] = {{{kQuadInner, -h, -kFogDepth}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f}},
+                                   {{kQuadOuter, -h, kFogDepth}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f}},
+                                   {{kQuadOuter, h, kFogDepth}, {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f}},
+                                   {{kQuadInner, h, -kFogDepth}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f}}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const uint32_t channels =
+        (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal) | (1u << kShaderChannelTexCoord0);
+    void* vertexMemory = nullptr;
+    void* indexMemory = nullptr;
+    if (vbo.GetChunk(channels, 4, 6, DynamicVBO::kTriangles, &vertexMemory, &indexMemory)) {
+        std::memcpy(vertexMemory, vertices, sizeof(vertices));
+        std::memcpy(indexMemory, indices, sizeof(indices));
+        vbo.ReleaseChunk(4, 6);
+        VertexChannelBindings bindings;
+        bindings.Bind(kShaderChannelVertex, 1);
+        bindings.Bind(kShaderChannelNormal, 3);
+        bindings.Bind(kShaderChannelTexCoord0, 5);
+        vbo.DrawChunk(bindings);
+    }
+    device.DisableFog();
+    device.SetFixedFunctionLightingFlags(false, false, 0);
+    device.DeleteTextureCombiners(combiners);
+}
+
+int32_t DemoRenderLoop::TextureFor(GfxDevice& device) {
+    if (m_TextureDevice == &device)
+        return m_Texture;
+    // A 2 x 2 checker of a warm and a cool colour, sampled nearest.
+    const uint8_t texels[16] = {255, 204, 102, 255, 102, 153, 255, 255,
+                                102, 153, 255, 255, 255, 204, 102, 255};
+    m_Texture = GfxDevice::CreateTextureID();
+    device.UploadTexture2D(m_Texture, kTexture2D, texels, sizeof(texels), 2, 2, kFormatRGBA32, 1, 0, 0, 0, 0);
+    device.SetTextureParams(m_Texture, kTexture2D, 0, 1, 1, false, 0);
+    m_TextureDevice = &device;
+    return m_Texture;
 }
 
 void DemoRenderLoop::ReleaseProgram() {
     m_Program.reset();
     m_ProgramOutput.reset();
     m_ProgramDevice = nullptr;
+    m_TextureDevice = nullptr;
 }
 
 GpuProgram* DemoRenderLoop::ProgramFor(GfxDevice& device) {

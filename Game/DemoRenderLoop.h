@@ -2,33 +2,41 @@
 #pragma once
 #include "Runtime/Camera/RenderLoopServices.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Orvex {
 
+class DynamicVBO;
 class GfxDevice;
 class GpuProgram;
 class GpuProgramOutput;
 
 // The demo game's picture until the scene has cameras: every frame clears the screen to a colour
-// that follows the mouse, so a finger or the mouse moving over the window shows at once, then draws
-// an orange quad over the middle half of the screen with a GLSL program, on devices with a dynamic
-// vertex buffer.
+// that follows the mouse, so a finger or the mouse moving over the window shows at once, then, on
+// devices with a dynamic vertex buffer, draws an orange quad on the left with a GLSL program and,
+// where the device has texture combiners, a lit, textured, fogged quad on the right through the
+// device's fixed-function state.
 class DemoRenderLoop : public RenderLoopServices {
 public:
     DemoRenderLoop();
     ~DemoRenderLoop() override;
 
     void RenderCameras() override;
-    // Lets the quad's program go; the next frame makes it again.
+    // Lets the quad's program go, and forgets the texture; the next frame makes them again.
     void ReleaseProgram();
 
 private:
     void DrawQuad(GfxDevice& device);
+    void DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo);
+    // The quad's texture, uploaded once per device.
+    int32_t TextureFor(GfxDevice& device);
     // The program made on this device, made on first need; null where it does not link.
     GpuProgram* ProgramFor(GfxDevice& device);
 
     GfxDevice* m_ProgramDevice = nullptr;
+    GfxDevice* m_TextureDevice = nullptr;
+    int32_t m_Texture = 0;
     std::unique_ptr<GpuProgramOutput> m_ProgramOutput;
     std::unique_ptr<GpuProgram> m_Program;
 };

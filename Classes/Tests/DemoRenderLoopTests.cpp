@@ -59,9 +59,13 @@ protected:
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
 
-    // With no input the clear colour is (0.1, 0.2, 0.5); the quad is orange over the middle half.
+    // With no input the clear colour is (0.1, 0.2, 0.5); the GLSL quad is orange on the left. At
+    // (12, 8) the fixed-function quad on the right shows its warm texel (255, 204, 102) lit to 0.9
+    // (ambient 0.2 x 0.5, diffuse 0.8 facing the light) at depth 0.078125, where linear fog from
+    // -1 to 1 keeps 0.4609375 of it and adds the rest of the fog colour (0.2, 0.2, 0.6).
     static constexpr DemoPixel kClear{26, 51, 128, 255};
     static constexpr DemoPixel kQuad{255, 128, 0, 255};
+    static constexpr DemoPixel kLitQuad{133, 112, 125, 255};
 
     DemoRenderLoop m_Loop;
     GLuint m_Renderbuffer = 0;
@@ -79,10 +83,12 @@ TEST_F(DemoRenderLoopTest, EachFrameDrawsTheQuadOverTheClearColourIntoTheBackBuf
     SetUpBackBuffer();
     for (int frame = 0; frame < 2; ++frame) {
         m_Loop.RenderCameras();
-        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), kQuad, "centre");
-        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 4), kQuad, "inner corner");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 2), kQuad, "left quad");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 4), kQuad, "left quad's corner");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize * 3 / 4, kBackBufferSize / 2), kLitQuad, "right quad");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), kClear, "between the quads");
         ExpectDemoPixelNear(ReadBack(1, 1), kClear, "outside");
-        ExpectDemoPixelNear(ReadBack(kBackBufferSize - 2, kBackBufferSize / 2), kClear, "outside right");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize - 1, kBackBufferSize / 2), kClear, "outside right");
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }

@@ -9,9 +9,12 @@ class PropertySheet;
 
 namespace Orvex {
 
+class GpuProgram;
 class GpuProgramErrors;
+class GpuProgramParameters;
 class TexEnv;
 struct GfxTextureBinding;
+struct VertexChannelBindings;
 
 // Where a property sheet found a value: changeable sources are patched when a recorded display
 // list is replayed; kPropertyNoValue is also the answer while no shader system is installed.
@@ -63,6 +66,14 @@ public:
     virtual const char* GetCurrentShaderName() { return ""; }
     // Destroys a pass's program entry with its GPU programs.
     virtual void DestroyPassProgram(void* /*passProgram*/) {}
+    // What a device needs of a pass's program entry to make a fog variant: the GPU program, the
+    // fog mode's parameter table (mode 0's for a negative mode) and the channel bindings; false
+    // when the entry has none.
+    virtual bool GetPassProgramParts(void* /*passProgram*/, int32_t /*fogMode*/, GpuProgram*& /*program*/,
+                                     GpuProgramParameters*& /*parameters*/,
+                                     const VertexChannelBindings*& /*bindings*/) {
+        return false;
+    }
 };
 
 } // namespace Orvex

@@ -3,8 +3,11 @@
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/Shaders/BuiltinShaderServices.h"
+#include "Runtime/Shaders/Shader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -112,6 +115,16 @@ bool ResourceLess(const BuiltinResourceManager::Resource& a, const BuiltinResour
 BuiltinResourceManager* g_BuiltinResourceManager = nullptr;
 bool g_BuiltinResourcesInitialized = false;
 
+// Shaders load their error and clear shaders from this table once it is built.
+class TableBuiltinShaders : public BuiltinShaderServices {
+public:
+    Shader* LoadBuiltinShader(const char* name) override {
+        return static_cast<Shader*>(GetBuiltinResourceManager().GetResource(Shader::kClassID, name));
+    }
+};
+
+TableBuiltinShaders g_BuiltinShaders;
+
 RegisterRuntimeInitializeAndCleanup s_BuiltinResourceCallbacks(&CreateBuiltinResourceManager,
                                                                &DestroyBuiltinResourceManager);
 
@@ -166,6 +179,7 @@ void InitializeBuiltinResources() {
         return;
     GetBuiltinResourceManager().InitializeResources();
     g_BuiltinResourcesInitialized = true;
+    InstallModuleInterface<BuiltinShaderServices>(&g_BuiltinShaders);
 }
 
 void CreateBuiltinResourceManager() {
@@ -176,6 +190,7 @@ void DestroyBuiltinResourceManager() {
     ORVEX_DELETE(g_BuiltinResourceManager, kMemResource);
     g_BuiltinResourceManager = nullptr;
     g_BuiltinResourcesInitialized = false;
+    InstallModuleInterface<BuiltinShaderServices>(nullptr);
 }
 
 } // namespace Orvex

@@ -12,6 +12,8 @@ namespace Orvex {
 // Each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(Shader)
+ORVEX_DECLARE_CLASS(CGProgram)
+ORVEX_DECLARE_CLASS(Material)
 ORVEX_DECLARE_CLASS(GraphicsSettings)
 ORVEX_DECLARE_CLASS(ScriptMapper)
 ORVEX_DECLARE_CLASS(NetworkManager)
@@ -34,6 +36,8 @@ ORVEX_DECLARE_CLASS(AudioManager)
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
     RegisterShaderClassCallbacks();
+    RegisterCGProgramClassCallbacks();
+    RegisterMaterialClassCallbacks();
     RegisterGraphicsSettingsClassCallbacks();
     RegisterScriptMapperClassCallbacks();
     RegisterNetworkManagerClassCallbacks();

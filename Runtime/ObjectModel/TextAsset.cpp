@@ -22,15 +22,6 @@ const EngineString& TextAsset::GetScriptClassName() const {
     return kNoClassName;
 }
 
-template <class TransferFunction>
-void TextAsset::TransferFields(TransferFunction& transfer) {
-    NamedObject::Transfer(transfer);
-    transfer.Transfer(m_Script, "m_Script");
-    transfer.Align();
-    transfer.Transfer(m_PathName, "m_PathName");
-    transfer.Align();
-}
-
 void TextAsset::TransferWrite(BinaryTransferWriter& transfer) {
     TransferFields(transfer);
 }

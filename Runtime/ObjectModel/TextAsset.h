@@ -36,10 +36,18 @@ public:
     const EngineString& GetPathName() const { return m_PathName; }
     void SetPathName(std::string_view pathName) { m_PathName.assign(pathName.data(), pathName.size()); }
 
-private:
+protected:
+    // The stored fields, for classes that store theirs after them inside the same record.
     template <class TransferFunction>
-    void TransferFields(TransferFunction& transfer);
+    void TransferFields(TransferFunction& transfer) {
+        NamedObject::Transfer(transfer);
+        transfer.Transfer(m_Script, "m_Script");
+        transfer.Align();
+        transfer.Transfer(m_PathName, "m_PathName");
+        transfer.Align();
+    }
 
+private:
     EngineString m_PathName;
     EngineString m_Script;
 };

@@ -5,6 +5,7 @@
 // Passes are shared between sub-shaders (borrowed passes, fallback copies) by a plain reference
 // count on the main thread.
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderState.h"
@@ -27,17 +28,6 @@ class PropertySheet;
 enum PassKind : int32_t {
     kPassNormal = 0,
     kPassGrab = 2,
-};
-
-// One SetTexture stage of a pass: the texture and matrix properties, the combiner words and the
-// constant colour.
-struct TextureBinding {
-    int32_t textureProperty = -1;
-    int32_t matrixProperty = -1;
-    uint32_t colorCombiner = 0x01010000;
-    uint32_t alphaCombiner = 0x01050004;
-    VectorVal constantColor;
-    bool hasConstantColor = false;
 };
 
 class Pass {

@@ -109,6 +109,11 @@ public:
     // Bound dimension and generation mode of the environment, (-1, -1) when none.
     std::pair<int32_t, int32_t> GetTextureBinding(int32_t id) const;
 
+    // This sheet's own entries, for materials that save what their shader declares.
+    const std::map<int32_t, float>& GetFloats() const { return m_Floats; }
+    const std::map<int32_t, Vector>& GetVectors() const { return m_Vectors; }
+    const std::map<int32_t, TextureProperty>& GetTextures() const { return m_Textures; }
+
     size_t GetMemorySize() const;
     size_t GetArrayStorageSize() const { return m_ArrayStorage.size(); }
     const FloatArray* FindFloatArray(int32_t id) const;

@@ -4,6 +4,7 @@
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/RenderQueue.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/SubShader.h"
@@ -123,7 +124,8 @@ void RuntimeShader::ReleaseGpuResources() {
 void RuntimeShader::MergeFallback(ShaderDependencyList& shaders, bool searchListOnly) {
     if (fallbackName.empty())
         return;
-    const Shader* fallback = FindShaderForDependency(fallbackName.c_str(), shaders, searchListOnly);
+    const Shader* fallback =
+        ScriptMapper::FindShaderForDependency(fallbackName.c_str(), shaders, searchListOnly);
     // A fallback still being built (a cycle) has no run-time form yet and counts as not found.
     const RuntimeShader* fallbackForm = fallback != nullptr ? fallback->GetRuntimeShader() : nullptr;
     if (fallbackForm == nullptr || fallbackForm == this) {
@@ -138,7 +140,7 @@ void RuntimeShader::MergeFallback(ShaderDependencyList& shaders, bool searchList
 
 void RuntimeShader::ResolveDependencies(ShaderDependencyList& shaders, bool searchListOnly) {
     for (const auto& [dependency, shaderName] : dependencies)
-        if (FindShaderForDependency(shaderName.c_str(), shaders, searchListOnly) == nullptr)
+        if (ScriptMapper::FindShaderForDependency(shaderName.c_str(), shaders, searchListOnly) == nullptr)
             PrintfConsole("Shader '%s': dependency '%s' shader '%s' not found\n",
                           GetCurrentShaderName().c_str(), dependency.c_str(), shaderName.c_str());
     for (size_t index = subShaders.size(); index-- > 0;)

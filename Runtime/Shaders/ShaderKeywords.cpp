@@ -16,6 +16,15 @@ KeywordNames& GetNames() {
     return names;
 }
 
+// In this order, so their indices never change.
+constexpr const char* kBuiltinKeywords[ShaderKeywords::kBuiltinCount] = {
+    "SPOT",           "DIRECTIONAL",      "DIRECTIONAL_COOKIE",    "POINT",
+    "POINT_COOKIE",   "SHADOWS_OFF",      "SHADOWS_DEPTH",         "SHADOWS_SCREEN",
+    "SHADOWS_CUBE",   "SHADOWS_SOFT",     "SHADOWS_SPLIT_SPHERES", "SHADOWS_NATIVE",
+    "LIGHTMAP_OFF",   "LIGHTMAP_ON",      "DIRLIGHTMAP_OFF",       "DIRLIGHTMAP_ON",
+    "VERTEXLIGHT_ON", "SOFTPARTICLES_ON", "HDR_LIGHT_PREPASS_ON",
+};
+
 ShaderKeywordSet g_GlobalKeywords = 0;
 
 int32_t Record(KeywordNames& names, const char* name) {
@@ -34,8 +43,8 @@ int32_t Record(KeywordNames& names, const char* name) {
 int32_t ShaderKeywords::Create(const char* name) {
     KeywordNames& names = GetNames();
     if (names.indices.empty())
-        for (const char* light : {"SPOT", "DIRECTIONAL", "DIRECTIONAL_COOKIE", "POINT", "POINT_COOKIE"})
-            Record(names, light);
+        for (const char* builtin : kBuiltinKeywords)
+            Record(names, builtin);
     return Record(names, name);
 }
 

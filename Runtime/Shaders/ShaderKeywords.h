@@ -1,7 +1,8 @@
 // Runtime/Shaders/ShaderKeywords.h
 #pragma once
-// Shader keywords: process-wide names given bit indices 0 to 63 of a 64-bit set, and the global
-// set that materials, lights and shadows switch keywords in and that picks program variants.
+// Shader keywords: process-wide names given bit indices 0 to 63 of a set of two 32-bit words (bit
+// i of the low word is index i, bit i - 32 of the high word index i), and the global set that
+// materials, lights and shadows switch keywords in and that picks program variants.
 #include <cstdint>
 
 namespace Orvex {
@@ -12,15 +13,17 @@ class ShaderKeywords {
 public:
     static constexpr int32_t kMaxKeywords = 64;
 
-    // The index already given to the text, else the next free one; the first five are the light
-    // keywords "SPOT", "DIRECTIONAL", "DIRECTIONAL_COOKIE", "POINT", "POINT_COOKIE". With 64 texts
-    // recorded a new one gets 64, whose bit sets nothing.
+    static constexpr int32_t kBuiltinCount = 19;
+
+    // The index already given to the text (compared bytewise, case counts), else the next free one;
+    // a fresh map first registers the built-ins, so "SPOT" is 0 and "HDR_LIGHT_PREPASS_ON" 18. With
+    // 64 texts recorded a new one gets 64, unrecorded and silently, whose bit sets nothing.
     static int32_t Create(const char* name);
     // The bit of the keyword, 0 for 64.
     static ShaderKeywordSet Bit(int32_t index) {
         return index >= 0 && index < kMaxKeywords ? 1ull << index : 0;
     }
-    // Frees the names; the next Create registers the light keywords again.
+    // Frees the names; the next Create registers the built-ins again.
     static void Cleanup();
 };
 

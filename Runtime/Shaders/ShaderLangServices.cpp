@@ -1,10 +1,12 @@
 #include "Runtime/Shaders/ShaderLangServices.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/Shaders/PassProgram.h"
 #include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderErrors.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderServices.h"
@@ -91,27 +93,54 @@ public:
         variant->Destroy();
         delete variant;
     }
+
+    bool GetPassProgramParts(void* passProgram, int32_t fogMode, GpuProgram*& program,
+                             GpuProgramParameters*& parameters,
+                             const VertexChannelBindings*& bindings) override {
+        const auto* entry = static_cast<const PassProgram*>(passProgram);
+        if (entry == nullptr || entry->GetGpuProgram() == nullptr || entry->GetParameters(fogMode) == nullptr)
+            return false;
+        program = entry->GetGpuProgram();
+        parameters = entry->GetParameters(fogMode);
+        bindings = &entry->GetChannelBindings();
+        return true;
+    }
 };
 
 class ShaderGlobalsServices : public ShaderServices {
 public:
+    void UnloadQueuedShaderLang() override { Shader::UnloadQueuedShaderLang(); }
     void CreateShaderGlobals() override { InitializeShaderLang(); }
-    void ReleaseShaderGlobals() override { CleanupShaderLang(); }
+    void ReleaseShaderGlobals() override {
+        Shader::CleanupErrorForm();
+        CleanupShaderLang();
+    }
+    void LoadErrorShader() override { Shader::GetErrorShader(); }
+};
+
+// The device's reload after a lost context re-parses every shader. Nothing above the device
+// installs the other reloads yet; their defaults stay.
+class ShaderReloadUpcalls : public GfxDeviceUpcalls {
+public:
+    void ReloadAllShaders() override { Shader::RecreateAll(); }
 };
 
 SheetGfxServices g_GfxServices;
 ShaderGlobalsServices g_GlobalsServices;
+ShaderReloadUpcalls g_ReloadUpcalls;
 
 } // namespace
 
 void InstallShaderLangServices() {
     InstallModuleInterface<GfxShaderServices>(&g_GfxServices);
     InstallModuleInterface<ShaderServices>(&g_GlobalsServices);
+    InstallModuleInterface<GfxDeviceUpcalls>(&g_ReloadUpcalls);
 }
 
 void RemoveShaderLangServices() {
     InstallModuleInterface<GfxShaderServices>(nullptr);
     InstallModuleInterface<ShaderServices>(nullptr);
+    InstallModuleInterface<GfxDeviceUpcalls>(nullptr);
 }
 
 } // namespace ShaderLang

@@ -279,7 +279,7 @@ void ShaderState::FindPrograms(Shader* shader, PassProgram* out[kProgramSlots]) 
         out[stage] = program != nullptr && program->GetVariantCount() > 0 ? program->GetVariant(0) : nullptr;
     }
     if (shader != nullptr)
-        Shader::QueueUnloadShaderLang(*shader);
+        Shader::QueueForUnload(shader);
 }
 
 void ShaderState::ApplyPrograms(PassProgram* const variants[kProgramSlots], const PropertySheet* sheet) {

@@ -115,6 +115,9 @@ void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps
     caps.npotRenderTextures = glesCaps.npotSupport;
     glesCaps.hasBGRATextures = has("GL_APPLE_texture_format_BGRA8888") ||
                                has("GL_EXT_texture_format_BGRA8888") || has("GL_IMG_texture_format_BGRA8888");
+    glesCaps.bgraUploadsAsRGBA = has("GL_APPLE_texture_format_BGRA8888") &&
+                                 !has("GL_EXT_texture_format_BGRA8888") &&
+                                 !has("GL_IMG_texture_format_BGRA8888");
     const bool s3tc = has("GL_EXT_texture_compression_s3tc");
     glesCaps.hasDXT1 = s3tc || has("GL_EXT_texture_compression_dxt1");
     glesCaps.hasDXT3 =

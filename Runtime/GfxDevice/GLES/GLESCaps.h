@@ -59,6 +59,8 @@ struct GLESCaps {
     // 1 restricted, 2 full.
     int32_t npotSupport = 1;
     bool hasBGRATextures = false;
+    // The APPLE form takes BGRA data into a GL_RGBA texture; the EXT and IMG forms into GL_BGRA_EXT.
+    bool bgraUploadsAsRGBA = false;
     bool hasDXT1 = false;
     bool hasDXT3 = false;
     bool hasDXT5 = false;

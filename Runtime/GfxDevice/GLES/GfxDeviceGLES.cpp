@@ -1,6 +1,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
@@ -11,6 +12,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace Orvex {
 
@@ -103,33 +106,7 @@ bool IsPackedDepthStencil(uint32_t renderbuffer) {
 // Texture dimensions as the engine numbers them.
 constexpr int32_t kTextureDimension2D = 2;
 constexpr int32_t kTextureDimensionCube = 4;
-
-// How an uncompressed texture format of the engine reaches GL; bytes 0 for a format GL ES cannot
-// take as it is.
-struct GLTextureFormat {
-    GLenum format = 0;
-    GLenum type = 0;
-    int32_t bytesPerPixel = 0;
-};
-
-GLTextureFormat ToGLTextureFormat(int32_t format) {
-    switch (format) {
-    case 1:
-        return {GL_ALPHA, GL_UNSIGNED_BYTE, 1};
-    case 3:
-        return {GL_RGB, GL_UNSIGNED_BYTE, 3};
-    case 4:
-        return {GL_RGBA, GL_UNSIGNED_BYTE, 4};
-    case 7:
-        return {GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
-    default:
-        return {};
-    }
-}
-
-int64_t ImageBytes(const GLTextureFormat& format, int32_t width, int32_t height) {
-    return static_cast<int64_t>(format.bytesPerPixel) * std::max(width, 1) * std::max(height, 1);
-}
+constexpr GLenum kGLTextureMaxLevelApple = 0x813D;
 
 // Binds a texture on unit 0 for an upload, with byte-aligned rows; restores the active unit, its
 // binding and the alignment.
@@ -161,26 +138,6 @@ private:
 
 GLenum ToGLTextureTarget(int32_t dimension) {
     return dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-}
-
-int64_t MipChainBytes(const GLTextureFormat& format, int32_t width, int32_t height, int32_t levels) {
-    int64_t bytes = 0;
-    for (int32_t level = 0; level < levels; ++level)
-        bytes += ImageBytes(format, width >> level, height >> level);
-    return bytes;
-}
-
-// Each level follows the one before it in the data; null data leaves the levels undefined.
-void UploadMipChain(GLenum imageTarget, const GLTextureFormat& format, const uint8_t* data, int32_t width,
-                    int32_t height, int32_t levels) {
-    for (int32_t mip = 0; mip < levels; ++mip) {
-        const int32_t levelWidth = std::max(width >> mip, 1);
-        const int32_t levelHeight = std::max(height >> mip, 1);
-        GL().texImage2D(imageTarget, mip, static_cast<GLint>(format.format), levelWidth, levelHeight, 0,
-                        format.format, format.type, data);
-        if (data != nullptr)
-            data += ImageBytes(format, levelWidth, levelHeight);
-    }
 }
 
 bool FitsImage(int32_t x, int32_t y, int32_t width, int32_t height, int32_t limitWidth, int32_t limitHeight) {
@@ -355,62 +312,70 @@ uint32_t GfxDeviceGLES::TextureForUpload(TextureID texture) {
     return name;
 }
 
-void GfxDeviceGLES::UploadTexture2D(TextureID texture, int32_t, const uint8_t* data, int32_t dataSize,
-                                    int32_t width, int32_t height, int32_t format, int32_t mipCount, uint32_t,
-                                    int32_t, int32_t, int32_t) {
-    const GLTextureFormat glFormat = ToGLTextureFormat(format);
-    if (glFormat.bytesPerPixel == 0 || width <= 0 || height <= 0) {
-        ReportErrorFormat(0, "Texture format %d of %dx%d cannot be uploaded on OpenGL ES", format, width,
-                          height);
+void GfxDeviceGLES::UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data,
+                                    int32_t dataSize, int32_t width, int32_t height, int32_t format,
+                                    int32_t mipCount, uint32_t, int32_t skipMipLevels, int32_t,
+                                    int32_t colorSpace) {
+    if (dimension != kTextureDimension2D) {
+        ReportErrorFormat(0, "Incorrect texture dimension! (dimension = %d)", dimension);
         return;
     }
-    const int32_t levels = std::max(mipCount, 1);
-    const int64_t needed = MipChainBytes(glFormat, width, height, levels);
-    if (data != nullptr && dataSize < needed) {
-        ReportErrorFormat(0, "Texture %d holds %d bytes of the %lld its mip levels need", texture, dataSize,
-                          static_cast<long long>(needed));
+    FinishBeforeReupload(texture);
+    TextureUploadGLES upload(format, colorSpace);
+    if (!upload.IsValid())
         return;
-    }
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
     TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
-    UploadMipChain(GL_TEXTURE_2D, glFormat, data, width, height, levels);
+    const TextureUploadGLES::Result result =
+        upload.UploadLevels(GL_TEXTURE_2D, data, dataSize, width, height, mipCount, skipMipLevels,
+                            GetGfxDeviceCaps().maxTextureSize, true);
+    // The levels sent, rather than the source's count: a chain shortened by skipped or dropped
+    // levels stays complete.
+    if (GetGLESCaps().hasMipMaxLevel && result.glLevels > 0)
+        GL().texParameteri(GL_TEXTURE_2D, kGLTextureMaxLevelApple, result.glLevels - 1);
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(result.sourceBytes), this,
+                       __FILE__, __LINE__);
 }
 
 void GfxDeviceGLES::UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
                                       int32_t faceDataSize, int32_t size, int32_t format, int32_t mipCount,
-                                      uint32_t, int32_t) {
-    const GLTextureFormat glFormat = ToGLTextureFormat(format);
-    if (glFormat.bytesPerPixel == 0 || size <= 0) {
-        ReportErrorFormat(0, "Cube texture format %d of size %d cannot be uploaded on OpenGL ES", format,
-                          size);
+                                      uint32_t, int32_t colorSpace) {
+    FinishBeforeReupload(texture);
+    TextureUploadGLES upload(format, colorSpace);
+    if (!upload.IsValid())
+        return;
+    if (data == nullptr || faceDataSize < 0 || dataSize / 6 < faceDataSize) {
+        ReportErrorFormat(0, "Cube texture %d holds %d bytes, not six faces of %d", texture, dataSize,
+                          faceDataSize);
         return;
     }
-    const int32_t levels = std::max(mipCount, 1);
-    const int64_t needed = MipChainBytes(glFormat, size, size, levels);
-    if (data != nullptr && (faceDataSize < needed || dataSize < static_cast<int64_t>(faceDataSize) * 6)) {
-        ReportErrorFormat(0, "Cube texture %d holds %d bytes, not six faces of the %lld its mip levels need",
-                          texture, dataSize, static_cast<long long>(needed));
-        return;
-    }
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
     TextureBindingScope scope(GL_TEXTURE_CUBE_MAP, TextureForUpload(texture));
+    int64_t bytes = 0;
     for (int32_t face = 0; face < 6; ++face)
-        UploadMipChain(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face), glFormat,
-                       data != nullptr ? data + static_cast<ptrdiff_t>(face) * faceDataSize : nullptr, size,
-                       size, levels);
+        bytes += upload
+                     .UploadLevels(GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face),
+                                   data + static_cast<ptrdiff_t>(face) * faceDataSize, faceDataSize, size,
+                                   size, mipCount, 0, std::numeric_limits<int32_t>::max(), false)
+                     .sourceBytes;
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
 }
 
 void GfxDeviceGLES::UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,
                                            int32_t mipLevel, int32_t x, int32_t y, int32_t width,
-                                           int32_t height, int32_t format, int32_t) {
-    const GLTextureFormat glFormat = ToGLTextureFormat(format);
+                                           int32_t height, int32_t format, int32_t colorSpace) {
+    FinishBeforeReupload(texture);
+    TextureUploadGLES upload(format, colorSpace);
     const uint32_t name = GetNativeTexture(texture);
-    if (name == 0 || glFormat.bytesPerPixel == 0 || data == nullptr || width <= 0 || height <= 0 ||
-        dataSize < ImageBytes(glFormat, width, height)) {
-        ReportErrorFormat(0, "Texture %d cannot take %dx%d pixels of format %d", texture, width, height,
-                          format);
+    if (!upload.IsValid() || name == 0)
         return;
-    }
     TextureBindingScope scope(GL_TEXTURE_2D, name);
-    GL().texSubImage2D(GL_TEXTURE_2D, mipLevel, x, y, width, height, glFormat.format, glFormat.type, data);
+    upload.UploadSubImage(data, dataSize, mipLevel, x, y, width, height);
+}
+
+void GfxDeviceGLES::FinishBeforeReupload(TextureID texture) {
+    if (m_Level == Level::ES20)
+        TextureUploadGLES::FinishBeforeUpload(GetNativeTexture(texture) != 0);
 }
 
 void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
@@ -441,6 +406,7 @@ void GfxDeviceGLES::DeleteTexture(TextureID texture) {
     const GLuint name = GetNativeTexture(texture);
     if (name == 0)
         return;
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
     GL().deleteTextures(1, &name);
     RegisterNativeTexture(texture, 0);
 }
@@ -588,11 +554,12 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
     GLuint textureName = 0;
     GLuint renderbuffer = 0;
     if (texture != 0) {
-        const GLTextureFormat glFormat = ToGLTextureFormat(rgb565 ? 7 : 4);
+        const int32_t format = rgb565 ? TextureUploadGLES::kFormatRGB565 : TextureUploadGLES::kFormatRGBA32;
+        const GLenum glFormat = TextureUploadGLES::GetGLFormat(format, 0);
         TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
         textureName = GetNativeTexture(texture);
-        GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat.format), width, height, 0,
-                        glFormat.format, glFormat.type, nullptr);
+        GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), width, height, 0, glFormat,
+                        TextureUploadGLES::GetGLType(format), nullptr);
         GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -679,7 +646,7 @@ bool GfxDeviceGLES::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32
     GL().pixelStorei(GL_PACK_ALIGNMENT, 1);
     GL().readPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     GL().pixelStorei(GL_PACK_ALIGNMENT, alignment);
-    return GL().getError() == GL_NO_ERROR;
+    return true;
 }
 
 bool GfxDeviceGLES::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,

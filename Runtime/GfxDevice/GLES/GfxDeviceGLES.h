@@ -46,9 +46,9 @@ public:
     // 0 when none was registered.
     uint32_t GetConstantBuffer(int32_t nameID, int32_t size) const;
 
-    // Uncompressed formats only (Alpha8, RGB24, RGBA32, RGB565); the mip levels follow each other
-    // in the data, which must hold them all. The first upload of an id makes its GL texture. 2D and
-    // cube textures only.
+    // The mip levels follow each other in the data; the walk stops at the first one it does not
+    // hold. Formats the GPU cannot take are converted or decompressed first (TextureUploadGLES).
+    // The first upload of an id makes its GL texture. 2D and cube textures only.
     void UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data, int32_t dataSize,
                          int32_t width, int32_t height, int32_t format, int32_t mipCount,
                          uint32_t uploadFlags, int32_t skipMipLevels, int32_t usageMode,
@@ -81,8 +81,8 @@ public:
     // 3.0 only, between surfaces of one size; the render target stays bound.
     void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
 
-    // Read from the bound target with glReadPixels; false, nothing written, for a rectangle that is
-    // empty or does not fit the destination.
+    // Reads RGBA pixels from the bound target with glReadPixels; false, nothing written, only for
+    // no destination, an empty rectangle or a negative origin.
     bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
     bool ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
                        int32_t destX, int32_t destY) override;
@@ -145,6 +145,8 @@ private:
     void DeletePendingFramebuffers();
     bool EnsureBlitProgram();
     uint32_t TextureForUpload(TextureID texture);
+    // On 2.0 a driver that needs it finishes rendering before an existing texture is re-uploaded.
+    void FinishBeforeReupload(TextureID texture);
 
     Level m_Level;
     GLESDeviceContextHooks m_Hooks;

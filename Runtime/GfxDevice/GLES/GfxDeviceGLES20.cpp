@@ -9,7 +9,9 @@
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
 #include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
+#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <EGL/egl.h>
@@ -82,7 +84,8 @@ GLES2StateBlock* GetCurrentGLES2StateBlock() {
     return g_CurrentStateBlock;
 }
 
-GfxDeviceGLES20::GfxDeviceGLES20(const GLESDeviceContextHooks& hooks) : GfxDeviceGLES(Level::ES20, hooks) {
+GfxDeviceGLES20::GfxDeviceGLES20(const GLESDeviceContextHooks& hooks)
+    : GfxDeviceGLES(Level::ES20, hooks), m_Immediate(std::make_unique<ImmediateModeGLES>(*this)) {
     g_CurrentStateBlock = &m_State;
     PrintfConsole("Creating OpenGLES2.0 graphics device\n");
     // The base has run the common-state initialisation and set the OpenGL ES fields.
@@ -96,6 +99,7 @@ GfxDeviceGLES20::GfxDeviceGLES20(const GLESDeviceContextHooks& hooks) : GfxDevic
 }
 
 GfxDeviceGLES20::~GfxDeviceGLES20() {
+    m_Immediate.reset();
     m_DynamicVBO.reset();
     if (g_CurrentStateBlock == &m_State)
         g_CurrentStateBlock = nullptr;
@@ -155,6 +159,7 @@ void GfxDeviceGLES20::InvalidateState() {
     if (IsGfxDevicePresent() && &GetGfxDevice() == this)
         ApplyPendingRenderTarget();
     ResetBuiltinValues();
+    m_Immediate->Reset();
 }
 
 void GfxDeviceGLES20::ResetBuiltinValues() {
@@ -179,6 +184,7 @@ void GfxDeviceGLES20::BeginFrame() {
 void GfxDeviceGLES20::EndFrame() {
     if (m_BoundDepth != nullptr && m_BoundDepth == GetBackBufferDepthSurface())
         DiscardAttachments(false, true);
+    TextureUploadGLES::EndFrame();
     GfxDevice::EndFrame();
 }
 
@@ -364,11 +370,13 @@ void GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSur
 }
 
 void GfxDeviceGLES20::ReloadResources() {
+    ReleaseFixedFunctionPrograms();
     ClearFramebufferCache();
     m_State.framebuffer = 0;
     m_State.resolveFramebuffer = 0;
     m_TargetBound = false;
     m_DefaultFramebufferKnown = false;
+    m_Immediate->ForgetContextObjects();
     GfxDeviceGLES::ReloadResources();
 }
 

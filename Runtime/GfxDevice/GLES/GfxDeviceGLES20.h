@@ -11,6 +11,8 @@
 namespace Orvex {
 
 class DynamicGLES2VBO;
+class ImmediateModeGLES;
+class FixedFunctionProgramGLES;
 class GLESUniformSetter;
 class UniformCache;
 
@@ -102,6 +104,20 @@ public:
     // Made on first request.
     DynamicVBO* GetDynamicVBO() override;
 
+    // Immediate mode (ImmediateModeGLES): batches of about 2,044 vertices drawn from client memory.
+    void ImmediateBegin(GfxPrimitiveType topology) override;
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    void ImmediateTexCoord(int32_t unit, float x, float y, float z) override;
+    void ImmediateEnd() override;
+    const ImmediateModeGLES& GetImmediateMode() const { return *m_Immediate; }
+    // From the pending render target, bound first.
+    bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
+    // Units that held the texture forget it, so a GL name made again is bound again.
+    void DeleteTexture(TextureID texture) override;
+
     // No wireframe under OpenGL ES.
     void SetWireframe(bool) override {}
     bool GetWireframe() const override { return false; }
@@ -131,6 +147,23 @@ public:
     void SetPrimitiveKind(int32_t kind) { m_State.primitiveKind = kind; }
     void SetHasVertexColor(bool hasColor) { m_State.hasVertexColor = hasColor; }
 
+    // Texture combiners: a unit per stage of the pass's array, which the object points at. Refused
+    // when the units and the three inputs every draw has (position, normal, colour) reach the
+    // vertex attribute limit.
+    TextureCombiners* CreateTextureCombiners(int32_t stageCount, const ShaderLang::TextureBinding* stages,
+                                             const ShaderLang::PropertySheet* sheet,
+                                             bool hasVertexColorOrLighting, bool usesAddSpecular) override;
+    void DeleteTextureCombiners(TextureCombiners*& combiners) override;
+    // Takes each unit's texture and constant colour from the sheet, then sets them threadably.
+    void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) override;
+    // Binds the units, takes their combiner words and colours, and puts fixed function in force.
+    void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
+                                       const ColorRGBAf* constantColors) override;
+    // Makes the pass program's fog variant inside its GLSL program; the program itself draws it.
+    std::unique_ptr<GpuProgram> CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) override;
+    // Deletes the generated fixed-function shaders and programs; draws make them again.
+    void ReleaseFixedFunctionPrograms();
+
     // Units of 32 or more are refused, logged. A unit that already holds the texture only becomes
     // the active unit. The mip bias is not used here.
     void SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture,
@@ -150,7 +183,8 @@ public:
                               const uint8_t* const values[kShaderStageCount]) override;
     bool IsShaderActive(int32_t) const override { return m_State.currentGpuProgram != nullptr; }
     // Brings the target, the built-in values, the program and its uniforms up to date before a
-    // draw. Without a GLSL program the draw is to be skipped: DrawHasProgram answers so.
+    // draw; without a GLSL program, the fixed-function program generated for the state. A draw
+    // whose program failed to link is to be skipped: DrawHasProgram answers so.
     void BeforeDrawCall(bool immediateMode) override;
     bool DrawHasProgram() const { return m_State.drawHasProgram; }
 
@@ -174,6 +208,8 @@ private:
     void UpdateTexGenMasks(int32_t unit);
     void UpdateWorldViewMatrix();
     void CopyFixedFunctionBuiltins();
+    // The generated program of the state in force, made current with its built-in values.
+    FixedFunctionProgramGLES& ApplyFixedFunctionState();
     void UploadBuiltinMatrices(const BuiltinInstanceLocations& locations, UniformCache& cache);
     void UploadTextureMatrices(const BuiltinInstanceLocations& locations);
     // The renderer's own values for one draw, sent to the GLSL program when one is current; the
@@ -182,6 +218,7 @@ private:
 
     GLES2StateBlock m_State;
     std::unique_ptr<DynamicGLES2VBO> m_DynamicVBO;
+    std::unique_ptr<ImmediateModeGLES> m_Immediate;
     bool m_TargetBound = false;
     RenderSurfaceHandle m_BoundColor = nullptr;
     RenderSurfaceHandle m_BoundDepth = nullptr;

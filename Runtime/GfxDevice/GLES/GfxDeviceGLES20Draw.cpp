@@ -2,11 +2,18 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GLES/FixedFunctionProgramCachesGLES.h"
+#include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESProgramCache.h"
 #include "Runtime/GfxDevice/GLES/GLESUniformSetter.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
+#include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +35,8 @@ enum BuiltinMatrix : int32_t {
 
 constexpr int32_t kTextureMatrixCount = 8;
 constexpr int32_t kUniformScaleTransform = 1;
+// The 2.0 device generates GLSL ES 1.00.
+constexpr int32_t kFixedFunctionGLSLVersion = 200;
 
 void SetVector(BuiltinParamValues& values, int32_t index, const float (&source)[4]) {
     values.GetVector(index) = {source[0], source[1], source[2], source[3]};
@@ -88,13 +97,46 @@ void GfxDeviceGLES20::CopyFixedFunctionBuiltins() {
     const FogParams& fog = GetFogParams();
     if (fog.mode >= 1) {
         SetVector(values, kBuiltinFogColor, fog.color);
-        const float range = fog.end - fog.start;
-        const bool linear = fog.mode == 1 && std::fabs(range) > 0.0001f;
-        values.GetVector(kBuiltinFogParams) = {fog.density * 1.2011224f, fog.density * 1.442695f,
-                                               linear ? -1.0f / range : 0.0f,
-                                               linear ? fog.end / range : 0.0f};
+        values.GetVector(kBuiltinFogParams) = FogParamsVector(fog);
     }
     SetReplicated(values, kBuiltinAlphaReference, m_State.alphaRef);
+}
+
+FixedFunctionProgramGLES& GfxDeviceGLES20::ApplyFixedFunctionState() {
+    BuiltinParamValues& values = GetBuiltinParamValues();
+    SetVector(values, kBuiltinCurrentColor, m_State.currentColor);
+    // Only eight environment colours precede the material, alpha and fog values.
+    const int32_t units = std::min(m_State.activeTextureUnitCount, kBuiltinTexEnvColorCount);
+    for (int32_t unit = 0; unit < units; ++unit)
+        SetVector(values, kBuiltinTexEnvColorFirst + unit, m_State.textureUnits[unit].texColor);
+    FixedFunctionState state;
+    const int32_t fogMode = GetFogParams().mode;
+    BuildFixedFunctionState(m_State, &fogMode, state);
+    FixedFunctionProgramGLES& program =
+        GetGLES2FixedFunctionCaches().GetProgram(state, kFixedFunctionGLSLVersion, m_State.currentProgram);
+    if (program.GetGLProgram() != 0)
+        program.Apply(m_State.currentProgram, values, m_State.uniformBuffers);
+    return program;
+}
+
+void GfxDeviceGLES20::ReleaseFixedFunctionPrograms() {
+    GetGLES2FixedFunctionCaches().Release();
+    // A new program may be given a deleted one's name.
+    m_State.currentProgram = kUnknownGLProgram;
+}
+
+std::unique_ptr<GpuProgram> GfxDeviceGLES20::CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) {
+    GpuProgram* program = nullptr;
+    GpuProgramParameters* parameters = nullptr;
+    const VertexChannelBindings* bindings = nullptr;
+    if (!GetModuleInterface<GfxShaderServices>().GetPassProgramParts(passProgram, fogMode, program,
+                                                                     parameters, bindings))
+        return nullptr;
+    if (auto* glsl = dynamic_cast<GlslGpuProgramGLES*>(program)) {
+        VertexChannelBindings variantBindings = *bindings;
+        glsl->MakeGLSLFogVariant(fogMode, *parameters, variantBindings);
+    }
+    return nullptr;
 }
 
 void GfxDeviceGLES20::BeforeDrawCall(bool) {
@@ -102,16 +144,28 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
     UpdateWorldViewMatrix();
     CopyFixedFunctionBuiltins();
     auto* program = static_cast<GlslGpuProgramGLES*>(m_State.currentGpuProgram);
+    if (program == nullptr) {
+        FixedFunctionProgramGLES& generated = ApplyFixedFunctionState();
+        // A program that failed to link was reported once when made; its draws are skipped.
+        m_State.drawHasProgram = generated.GetGLProgram() != 0;
+        if (m_State.drawHasProgram) {
+            const BuiltinInstanceLocations& locations = generated.GetParameters().GetBuiltinLocations();
+            UploadBuiltinMatrices(locations, generated.GetUniformCache());
+            UploadTextureMatrices(locations);
+        }
+        ApplyMaterialProperties(nullptr, nullptr);
+        return;
+    }
     const GpuProgramParameters* parameters = m_State.currentProgramParams;
-    // Generated fixed-function programs are not made here: without a GLSL program nothing is
-    // drawn, rather than drawing with whatever program GL has bound.
-    m_State.drawHasProgram = program != nullptr && program->GetGLProgram(0) != 0;
+    m_State.drawHasProgram = program->GetGLProgram(0) != 0;
     if (!m_State.drawHasProgram) {
         ApplyMaterialProperties(nullptr, nullptr);
         return;
     }
-    const int32_t variant = program->ApplyGLSLProgram(m_State.currentProgram, GetFogParams().mode,
-                                                      *parameters, m_State.programConstantData.data());
+    const FogParams& fog = GetFogParams();
+    const int32_t variant = program->ApplyGLSLProgram(m_State.currentProgram, fog.mode, *parameters,
+                                                      m_State.programConstantData.data());
+    program->ApplyFogUniforms(variant, fog);
     UniformCache& cache = program->GetUniformCache(variant);
     const BuiltinInstanceLocations& locations = parameters->GetBuiltinLocations();
     UploadBuiltinMatrices(locations, cache);

@@ -1,13 +1,19 @@
 // The 2.0 device's transforms, fixed-function setters and texture units.
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 
+#include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/GfxPatchInfo.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace Orvex {
 
@@ -25,6 +31,34 @@ void SetTexGenMode(TextureUnitStateGLES& unit, int32_t mode) {
     unit.texGenMode = mode;
     unit.texGenUsesPosition = mode == 2 || mode == 3;
     unit.texGenUsesNormal = mode == 1 || mode == 4 || mode == 5;
+}
+
+// Position, normal and colour take an input of every draw; each unit takes one more.
+constexpr int32_t kReservedVertexInputs = 3;
+// A sheet's texture of whatever dimension.
+constexpr int32_t kAnyTextureDimension = 5;
+// The unit arrays of SetTextureCombiners live on the stack below this size.
+constexpr size_t kStackArrayBytes = 2000;
+constexpr size_t kStackUnits = kStackArrayBytes / (sizeof(GfxTextureBinding) + sizeof(ColorRGBAf));
+
+// What the device's opaque combiners handle points at: the pass's stage array.
+struct TextureCombinersGLES {
+    int32_t count;
+    const ShaderLang::TextureBinding* stages;
+};
+
+TextureCombinersGLES* ToGLES(TextureCombiners* combiners) {
+    return reinterpret_cast<TextureCombinersGLES*>(combiners);
+}
+
+int32_t UsedUnits(const TextureCombinersGLES& combiners) {
+    const int32_t units = std::min(GetGfxDeviceCaps().maxTexCoords, GLES2StateBlock::kTextureUnits);
+    return std::clamp(combiners.count, 0, units);
+}
+
+uint32_t UnitBitsBelow(int32_t count) {
+    const int32_t units = std::clamp(count, 0, GLES2StateBlock::kTextureUnits);
+    return units >= 32 ? 0xFFFFFFFFu : (1u << units) - 1u;
 }
 
 bool AcceptsUnit(int32_t unit) {
@@ -178,6 +212,82 @@ bool GfxDeviceGLES20::AnyTexGenEnabled() const {
 
 bool GfxDeviceGLES20::AnyTextureProjected() const {
     return m_State.currentGpuProgram == nullptr && m_State.texGenNormalMask != 0;
+}
+
+TextureCombiners* GfxDeviceGLES20::CreateTextureCombiners(int32_t stageCount,
+                                                          const ShaderLang::TextureBinding* stages,
+                                                          const ShaderLang::PropertySheet*, bool, bool) {
+    if (stageCount + kReservedVertexInputs >= GetGLESCaps().maxVertexAttribs)
+        return nullptr;
+    return reinterpret_cast<TextureCombiners*>(new TextureCombinersGLES{stageCount, stages});
+}
+
+void GfxDeviceGLES20::DeleteTextureCombiners(TextureCombiners*& combiners) {
+    delete ToGLES(combiners);
+    combiners = nullptr;
+}
+
+void GfxDeviceGLES20::SetTextureCombiners(TextureCombiners* combiners,
+                                          const ShaderLang::PropertySheet* sheet) {
+    // A pass whose combiners were refused or never made sets no units.
+    if (combiners == nullptr)
+        return;
+    const TextureCombinersGLES& object = *ToGLES(combiners);
+    const auto units = static_cast<size_t>(UsedUnits(object));
+    const auto stages = static_cast<size_t>(std::max(object.count, 0));
+    GfxTextureBinding stackBindings[kStackUnits];
+    ColorRGBAf stackColors[kStackUnits];
+    std::unique_ptr<GfxTextureBinding[]> heapBindings;
+    std::unique_ptr<ColorRGBAf[]> heapColors;
+    GfxTextureBinding* bindings = stackBindings;
+    ColorRGBAf* colors = stackColors;
+    if (stages > kStackUnits) {
+        heapBindings = std::make_unique<GfxTextureBinding[]>(stages);
+        heapColors = std::make_unique<ColorRGBAf[]>(stages);
+        bindings = heapBindings.get();
+        colors = heapColors.get();
+    }
+    for (size_t unit = 0; unit < units; ++unit) {
+        const ShaderLang::TextureBinding& stage = object.stages[unit];
+        bindings[unit] = GfxTextureBinding();
+        ResolveTexturePatch(nullptr, stage.textureProperty, stage.matrixProperty, kAnyTextureDimension,
+                            &bindings[unit], nullptr, sheet);
+    }
+    for (size_t stage = 0; stage < stages; ++stage) {
+        float color[4];
+        ResolveVectorPatch(nullptr, object.stages[stage].constantColor, color, nullptr, sheet);
+        colors[stage] = ColorRGBAf(color[0], color[1], color[2], color[3]);
+    }
+    SetTextureCombinersThreadable(combiners, bindings, colors);
+}
+
+void GfxDeviceGLES20::SetTextureCombinersThreadable(TextureCombiners* combiners,
+                                                    const GfxTextureBinding* bindings,
+                                                    const ColorRGBAf* constantColors) {
+    if (combiners == nullptr)
+        return;
+    const TextureCombinersGLES& object = *ToGLES(combiners);
+    const int32_t units = UsedUnits(object);
+    m_State.activeTextureUnitCount = units;
+    for (int32_t unit = 0; unit < units; ++unit) {
+        ApplyTexEnvOnUnit(unit, unit, bindings[unit]);
+        TextureUnitStateGLES& state = m_State.textureUnits[unit];
+        const ColorRGBAf& color = constantColors[unit];
+        state.texColor[0] = color.r;
+        state.texColor[1] = color.g;
+        state.texColor[2] = color.b;
+        state.texColor[3] = color.a;
+        state.colorCombiner = static_cast<int32_t>(object.stages[unit].colorCombiner);
+        state.alphaCombiner = static_cast<int32_t>(object.stages[unit].alphaCombiner);
+    }
+    const uint32_t unused = UnitBitsBelow(GetGfxDeviceCaps().maxTexCoords) & ~UnitBitsBelow(units);
+    m_State.texGenPositionMask &= ~unused;
+    m_State.texGenNormalMask &= ~unused;
+    m_State.currentGpuProgram = nullptr;
+    if (m_State.activeTexture != 0) {
+        GL().activeTexture(GL_TEXTURE0);
+        m_State.activeTexture = 0;
+    }
 }
 
 } // namespace Orvex

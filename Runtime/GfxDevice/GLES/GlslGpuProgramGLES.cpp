@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/GLES/GLESProgramCache.h"
 #include "Runtime/GfxDevice/GLES/GLSLBinaryCache.h"
 #include "Runtime/GfxDevice/GLES/GLSLUniforms.h"
+#include "Runtime/GfxDevice/GLES/GlslFogPatch.h"
 #include "Runtime/GfxDevice/GLES/GlslTextUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
@@ -16,6 +17,7 @@
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,14 +184,68 @@ GlslGpuProgramGLES::GlslGpuProgramGLES(const char* text, GpuProgramOutput& outpu
 
 GlslGpuProgramGLES::~GlslGpuProgramGLES() {
     for (int32_t variant = 0; variant < kVariantCount; ++variant) {
-        if (m_VertexShaders[variant] != 0)
-            GL().deleteShader(m_VertexShaders[variant]);
-        if (m_FragmentShaders[variant] != 0)
-            GL().deleteShader(m_FragmentShaders[variant]);
-        if (m_Programs[variant] != 0)
-            GL().deleteProgram(m_Programs[variant]);
+        DeleteVariant(variant);
         m_UniformCaches[variant].Destroy();
     }
+}
+
+void GlslGpuProgramGLES::DeleteVariant(int32_t variant) {
+    if (m_VertexShaders[variant] != 0)
+        GL().deleteShader(m_VertexShaders[variant]);
+    if (m_FragmentShaders[variant] != 0)
+        GL().deleteShader(m_FragmentShaders[variant]);
+    if (m_Programs[variant] != 0)
+        GL().deleteProgram(m_Programs[variant]);
+    m_VertexShaders[variant] = m_FragmentShaders[variant] = m_Programs[variant] = 0;
+}
+
+int32_t GlslGpuProgramGLES::MakeGLSLFogVariant(int32_t fogMode, GpuProgramParameters& parameters,
+                                               VertexChannelBindings& bindings) {
+    if (fogMode <= 0 || fogMode >= kVariantCount || m_FogFailed[fogMode] || m_Source.empty())
+        return 0;
+    if (m_Programs[fogMode] != 0)
+        return fogMode;
+    EngineString vertexText = m_VertexText;
+    EngineString fragmentText = m_Source;
+    if (!PatchGlslFog(vertexText, fragmentText, fogMode, CanAddFogVaryings(vertexText))) {
+        PrintfConsole("failed to patch fog code into shader");
+        m_FogFailed[fogMode] = true;
+        return 0;
+    }
+    m_Programs[fogMode] = GL().createProgram();
+    if (!CompileAndLinkGLSLProgram(fogMode, vertexText, fragmentText, bindings)) {
+        DeleteVariant(fogMode);
+        m_FogFailed[fogMode] = true;
+        return 0;
+    }
+    GLint previous = 0;
+    GL().getIntegerv(GL_CURRENT_PROGRAM, &previous);
+    int32_t current = previous;
+    SetupGLSLProgramUniforms(current, m_Programs[fogMode], parameters, nullptr);
+    m_FogParamsLocations[fogMode] = GL().getUniformLocation(m_Programs[fogMode], "_orvex_FogParams");
+    m_FogColorLocations[fogMode] = GL().getUniformLocation(m_Programs[fogMode], "_orvex_FogColor");
+    GL().useProgram(static_cast<GLuint>(previous));
+    parameters.PrepareValues();
+    m_UniformCaches[fogMode].Create(parameters, m_FogParamsLocations[fogMode], m_FogColorLocations[fogMode]);
+    return fogMode;
+}
+
+void GlslGpuProgramGLES::ApplyFogUniforms(int32_t variant, const FogParams& fog) {
+    if (variant <= 0 || variant >= kVariantCount)
+        return;
+    UniformCache& cache = m_UniformCaches[variant];
+    if (m_FogColorLocations[variant] >= 0)
+        cache.Set4(0, m_FogColorLocations[variant], fog.color);
+    const ShaderVector4 parameters = FogParamsVector(fog);
+    if (m_FogParamsLocations[variant] >= 0)
+        cache.Set4(0, m_FogParamsLocations[variant], &parameters.x);
+}
+
+ShaderVector4 FogParamsVector(const FogParams& fog) {
+    const float range = fog.end - fog.start;
+    const bool linear = fog.mode == 1 && std::fabs(range) > 0.0001f;
+    return {fog.density * 1.2011224f, fog.density * 1.442695f, linear ? -1.0f / range : 0.0f,
+            linear ? fog.end / range : 0.0f};
 }
 
 bool GlslGpuProgramGLES::CreateGLSLProgramFromSource(const char* text, VertexChannelBindings& bindings) {

@@ -17,6 +17,8 @@ namespace Orvex {
 
 class GpuProgramOutput;
 class GpuProgramParameters;
+struct FogParams;
+struct ShaderVector4;
 struct VertexChannelBindings;
 
 class GlslGpuProgramGLES : public GpuProgramGL {
@@ -33,6 +35,15 @@ public:
     // 0 without variant 0.
     int32_t ApplyGLSLProgram(int32_t& currentProgram, int32_t fogMode, const GpuProgramParameters& parameters,
                              const uint8_t* values);
+
+    // The fog mode's variant, patched from variant 0's texts and linked on first request with the
+    // mode's table; answers the mode, or 0 when the mode is none, failed before, or fails now (a
+    // failed mode is never tried again).
+    int32_t MakeGLSLFogVariant(int32_t fogMode, GpuProgramParameters& parameters,
+                               VertexChannelBindings& bindings);
+    // Sends the fog colour and parameters to a fogged variant's uniforms, where it has them.
+    void ApplyFogUniforms(int32_t variant, const FogParams& fog);
+    bool IsFogFailed(int32_t fogMode) const { return m_FogFailed[fogMode]; }
 
     // Links the variant's GL program (made by the caller), from the binary cache when it holds
     // the pair, else from source.
@@ -53,11 +64,21 @@ private:
     // Variant 0 binds by the text, the others copy variant 0's bindings.
     bool PrepareAttributes(int32_t variant, std::string_view vertexText, VertexChannelBindings& bindings);
 
+    void DeleteVariant(int32_t variant);
+
     UniformCache m_UniformCaches[kVariantCount];
     EngineString m_VertexText;
+    int32_t m_FogParamsLocations[kVariantCount] = {-1, -1, -1, -1};
+    int32_t m_FogColorLocations[kVariantCount] = {-1, -1, -1, -1};
+    bool m_FogFailed[kVariantCount] = {false, false, false, false};
     uint32_t m_VertexShaders[kVariantCount] = {0, 0, 0, 0};
     uint32_t m_FragmentShaders[kVariantCount] = {0, 0, 0, 0};
 };
+
+// The fog parameters both the patched and the generated programs read: density x sqrt(log2 e) for
+// exp2, density x log2 e for exp, and for linear fog -1 / (end - start) and end / (end - start)
+// (both 0 when start and end meet).
+ShaderVector4 FogParamsVector(const FogParams& fog);
 
 // The program factory's constructor for the text after its "!!GLES" or "!!GLES3" prefix.
 std::unique_ptr<GpuProgram> CreateGlslGpuProgramGLES(const char* text, GpuProgramOutput& output);

@@ -103,7 +103,7 @@ TEST_F(PassApplication, ACombinedProgramWithoutItsVertexVariantDrawsWithTheError
     errorForm->subShaders[0]->AddPass(errorPass);
     auto* errorShader =
         static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
-    errorShader->SetRuntimeShader(std::move(errorForm));
+    errorShader->SetRuntimeShader(std::move(errorForm), "Hidden/Error");
     Shader::SetErrorShader(errorShader);
     auto* broken =
         static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
@@ -119,9 +119,9 @@ TEST_F(PassApplication, ACombinedProgramWithoutItsVertexVariantDrawsWithTheError
         &errorPass->GetState().GetProgram(ShaderState::kVertexSlot)->GetVariant(0)->GetChannelBindings());
     EXPECT_EQ(Shader::GetQueuedUnloads(), std::vector<int32_t>{broken->GetInstanceID()});
 
-    Shader::ClearQueuedUnloads();
-    Shader::SetErrorShader(nullptr);
+    Shader::UnloadQueuedShaderLang();
     DestroySingleObject(broken);
+    Shader::SetErrorShader(nullptr);
     DestroySingleObject(errorShader);
 }
 

@@ -94,10 +94,11 @@ TEST_F(Programs, ShadowKeywordsAreNoticed) {
     EXPECT_TRUE(program->UsesShadowKeywords());
 }
 
-TEST_F(Programs, KeywordIndicesStartWithTheLightKeywordsAndStopAt64) {
+TEST_F(Programs, KeywordIndicesStartWithTheBuiltinsAndStopAt64) {
     EXPECT_EQ(ShaderKeywords::Create("POINT"), 3);
-    EXPECT_EQ(ShaderKeywords::Create("VERTEXLIGHT_ON"), 6) << "registered at start-up";
-    EXPECT_EQ(ShaderKeywords::Create("MINE"), 7);
+    EXPECT_EQ(ShaderKeywords::Create("VERTEXLIGHT_ON"), 16);
+    EXPECT_EQ(ShaderKeywords::Create("ENABLE_LOD_FADE"), 19) << "registered at start-up";
+    EXPECT_EQ(ShaderKeywords::Create("MINE"), 20);
     for (int32_t index = 0; index < 70; ++index)
         ShaderKeywords::Create(("K" + std::to_string(index)).c_str());
     EXPECT_EQ(ShaderKeywords::Create("ONE_TOO_MANY"), 64);

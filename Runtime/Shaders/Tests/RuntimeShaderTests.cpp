@@ -1,9 +1,11 @@
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PassLightMode.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/RenderQueue.h"
 #include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/ScriptMapper.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderTags.h"
@@ -205,18 +207,33 @@ protected:
     Shader& MakeShaderAsset(const char* name, std::unique_ptr<RuntimeShader> form) {
         Shader* shader =
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
-        shader->SetName(name);
-        shader->SetRuntimeShader(std::move(form));
+        shader->SetRuntimeShader(std::move(form), name);
         m_Shaders.push_back(shader);
+        RegisterShaders();
         return *shader;
     }
+    // The global script mapper knows every shader made so far.
+    void RegisterShaders() {
+        std::vector<std::pair<Shader*, std::string>> entries;
+        for (Shader* shader : m_Shaders)
+            entries.emplace_back(shader, shader->GetShaderName());
+        SetManagerInContext(kScriptMapperSlot, nullptr);
+        if (m_Mapper != nullptr)
+            DestroySingleObject(m_Mapper);
+        m_Mapper = MakeScriptMapper(entries);
+        SetManagerInContext(kScriptMapperSlot, m_Mapper);
+    }
     void TearDown() override {
+        SetManagerInContext(kScriptMapperSlot, nullptr);
+        if (m_Mapper != nullptr)
+            DestroySingleObject(m_Mapper);
         for (Shader* shader : m_Shaders)
             DestroySingleObject(shader);
         ShaderTest::TearDown();
     }
 
     std::vector<Shader*> m_Shaders;
+    ScriptMapper* m_Mapper = nullptr;
 };
 
 TEST_F(ShaderAssets, FallbackSubShadersAreAppendedAsCopiesSharingPasses) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ShaderLang {
@@ -62,7 +63,46 @@ private:
     int32_t m_Height;
 };
 
+class PlayerSettings;
+class ScriptMapper;
+class Shader;
+class GfxDeviceQueries;
+
+// The player renders in linear space while alive: linear player settings in the manager context
+// over a device that reads and writes sRGB.
+class LinearColorSpace {
+public:
+    LinearColorSpace();
+    ~LinearColorSpace();
+    LinearColorSpace(const LinearColorSpace&) = delete;
+    LinearColorSpace& operator=(const LinearColorSpace&) = delete;
+
+private:
+    std::unique_ptr<PlayerSettings> m_Settings;
+    std::unique_ptr<GfxDeviceQueries> m_Device;
+};
+
+// Records the log entries reported while alive (message and instance ID); one at a time.
+class LogRecorder {
+public:
+    struct Entry {
+        std::string message;
+        int32_t instanceID;
+    };
+
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    const std::vector<Entry>& GetEntries() const;
+    void Clear();
+    size_t Count(const std::string& message) const;
+};
+
 int32_t PropertyID(const char* name);
+// A script mapper read from the stored pairs (shader, name), in the order given.
+ScriptMapper* MakeScriptMapper(const std::vector<std::pair<Shader*, std::string>>& entries);
 // Registers the shader class with the object model once, so shader assets can be made.
 void EnsureShaderClassRegistered();
 

@@ -220,7 +220,7 @@ TEST_F(GfxDeviceGLES20DrawTest, GlesTextDrawsAColouredQuadIntoTheBackBufferAndAR
     m_Device->DestroyRenderSurface(texture);
 }
 
-TEST_F(GfxDeviceGLES20DrawTest, DrawWithoutAGLSLProgramIsSkipped) {
+TEST_F(GfxDeviceGLES20DrawTest, DrawWithoutAGLSLProgramUsesTheGeneratedProgram) {
     m_Device20->Clear(GfxDeviceGLES20::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
     UseProgram(nullptr, nullptr, nullptr);
     EXPECT_FALSE(m_Device->IsShaderActive(0));
@@ -228,10 +228,13 @@ TEST_F(GfxDeviceGLES20DrawTest, DrawWithoutAGLSLProgramIsSkipped) {
     GlslGpuProgramGLES* stray = MakeProgram(kTintedQuad);
     ASSERT_NE(stray, nullptr);
     GL().useProgram(stray->GetGLProgram(0));
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    m_Device->SetColor(red);
+    m_Device20->SetHasVertexColor(false);
     GLESCallCounter<&GLESEntryPoints::drawElements> draws;
     DrawQuad();
-    EXPECT_EQ(draws.Count(), 0);
-    EXPECT_EQ(ReadCentre(), (GLESTestPixel{0, 0, 255, 255}));
+    EXPECT_EQ(draws.Count(), 1);
+    EXPECT_EQ(ReadCentre(), (GLESTestPixel{255, 0, 0, 255}));
 }
 
 TEST_F(GfxDeviceGLES20DrawTest, OnlyGLSLProgramsOfStageOneBecomeCurrent) {

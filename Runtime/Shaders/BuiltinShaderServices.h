@@ -1,0 +1,17 @@
+// Runtime/Shaders/BuiltinShaderServices.h
+#pragma once
+// The built-in resources that shaders load their error and clear shaders from; the loading area
+// above installs its table. This default has no resources.
+namespace Orvex {
+
+class Shader;
+
+class BuiltinShaderServices {
+public:
+    virtual ~BuiltinShaderServices() = default;
+
+    // The built-in shader of that file name ("Internal-ErrorShader.shader"), null when missing.
+    virtual Shader* LoadBuiltinShader(const char* /*name*/) { return nullptr; }
+};
+
+} // namespace Orvex
