@@ -85,11 +85,34 @@ const char* FramebufferStatusName(GLenum status) {
     }
 }
 
-void AttachSurface(GLenum attachment, const RenderSurfaceBase& surface) {
-    if (surface.textureName != 0)
-        GL().framebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, surface.textureName, 0);
-    else if (surface.renderbufferName != 0)
+// Texture dimensions as the engine numbers them.
+constexpr int32_t kTextureDimension2D = 2;
+constexpr int32_t kTextureDimensionCube = 4;
+
+// The face a cube surface renders into, clamped to the six; -1 for a 2D surface, which has none.
+int32_t FaceOfSurface(const RenderSurfaceBase* surface, int32_t cubeFace) {
+    return surface != nullptr && surface->dimension == kTextureDimensionCube ? std::clamp(cubeFace, 0, 5)
+                                                                             : -1;
+}
+
+GLenum TextureTargetOf(const RenderSurfaceBase& surface) {
+    return surface.dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+}
+
+// A texture is attached at the level, and a cube map by its face; a renderbuffer has neither. A
+// multisampled texture renders through the 2.0 render-to-texture extension.
+void AttachSurface(GLenum attachment, const RenderSurfaceBase& surface, int32_t mipLevel, int32_t face) {
+    const auto attachMultisampled = GL().ext.framebufferTexture2DMultisample;
+    if (surface.textureName != 0 && surface.samples > 1 && attachMultisampled != nullptr) {
+        attachMultisampled(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, surface.textureName, mipLevel,
+                           surface.samples);
+    } else if (surface.textureName != 0) {
+        const GLenum target =
+            face >= 0 ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + static_cast<GLenum>(face) : GL_TEXTURE_2D;
+        GL().framebufferTexture2D(GL_FRAMEBUFFER, attachment, target, surface.textureName, mipLevel);
+    } else if (surface.renderbufferName != 0) {
         GL().framebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, surface.renderbufferName);
+    }
 }
 
 bool IsPackedDepthStencil(uint32_t renderbuffer) {
@@ -103,9 +126,6 @@ bool IsPackedDepthStencil(uint32_t renderbuffer) {
     return format == 0x88F0;
 }
 
-// Texture dimensions as the engine numbers them.
-constexpr int32_t kTextureDimension2D = 2;
-constexpr int32_t kTextureDimensionCube = 4;
 constexpr GLenum kGLTextureMaxLevelApple = 0x813D;
 
 // Binds a texture on unit 0 for an upload, with byte-aligned rows; restores the active unit, its
@@ -145,14 +165,22 @@ bool FitsImage(int32_t x, int32_t y, int32_t width, int32_t height, int32_t limi
            height <= limitHeight - y;
 }
 
-GLuint MakeRenderbuffer(GLenum format, int32_t width, int32_t height, int32_t samples) {
+// Multisampled storage goes through 3.0's own entry, or the extension the 2.0 caps chose; null
+// when there is none.
+PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC MultisampleStorageOf(GfxDeviceGLES::Level level) {
+    return level == GfxDeviceGLES::Level::ES30 ? GetGLESEntryPoints().renderbufferStorageMultisample
+                                               : GL().ext.renderbufferStorageMultisample;
+}
+
+GLuint MakeRenderbuffer(GLenum format, int32_t width, int32_t height, int32_t samples,
+                        PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC multisampleStorage) {
     GLint bound = 0;
     GL().getIntegerv(GL_RENDERBUFFER_BINDING, &bound);
     GLuint name = 0;
     GL().genRenderbuffers(1, &name);
     GL().bindRenderbuffer(GL_RENDERBUFFER, name);
     if (samples > 1)
-        GetGLESEntryPoints().renderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        multisampleStorage(GL_RENDERBUFFER, samples, format, width, height);
     else
         GL().renderbufferStorage(GL_RENDERBUFFER, format, width, height);
     GL().bindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
@@ -178,6 +206,9 @@ struct GfxDeviceGLES::Framebuffer {
     uint32_t name;
     // Made by the device for a context the shell's framebuffer does not live in.
     bool owned;
+    // The colour texture's level and cube face (-1: not a cube) it renders into.
+    int32_t mipLevel = 0;
+    int32_t cubeFace = -1;
 };
 
 struct GfxDeviceGLES::BlitProgram {
@@ -534,8 +565,10 @@ RenderSurfaceHandle GfxDeviceGLES::MakeOrUpdateSurface(RenderSurfaceHandle exist
 
 RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
                                                             int32_t samples, int32_t, int32_t dimension,
-                                                            int32_t colorFormat, uint32_t) {
-    if (dimension != kTextureDimension2D) {
+                                                            int32_t colorFormat, uint32_t flags) {
+    // A cube map is a texture: a renderbuffer has no faces.
+    const bool cube = dimension == kTextureDimensionCube && texture != 0;
+    if (dimension != kTextureDimension2D && !cube) {
         ReportErrorFormat(0, "Render textures of dimension %d are not supported on OpenGL ES", dimension);
         return nullptr;
     }
@@ -554,25 +587,47 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderColorSurface(TextureID texture, i
     GLuint textureName = 0;
     GLuint renderbuffer = 0;
     if (texture != 0) {
-        const int32_t format = rgb565 ? TextureUploadGLES::kFormatRGB565 : TextureUploadGLES::kFormatRGBA32;
-        const GLenum glFormat = TextureUploadGLES::GetGLFormat(format, 0);
-        TextureBindingScope scope(GL_TEXTURE_2D, TextureForUpload(texture));
-        textureName = GetNativeTexture(texture);
-        GL().texImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat), width, height, 0, glFormat,
-                        TextureUploadGLES::GetGLType(format), nullptr);
-        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        GL().texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        textureName = TextureForUpload(texture);
+        AllocateSurfaceTexture(textureName, cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, rgb565, width, height,
+                               (flags & RenderSurfaceBase::kMipmapped) != 0);
     } else {
         // 2.0 has a 32-bit colour renderbuffer only by its extension.
         const bool full = !rgb565 && (m_Level == Level::ES30 || HasGLExtension("GL_OES_rgb8_rgba8"));
-        renderbuffer = MakeRenderbuffer(full ? GL_RGBA8 : GL_RGB565, width, height, stored);
+        renderbuffer = MakeRenderbuffer(full ? GL_RGBA8 : GL_RGB565, width, height, stored,
+                                        MultisampleStorageOf(m_Level));
     }
     RenderSurfaceHandle surface =
         MakeOrUpdateSurface(nullptr, true, textureName, renderbuffer, width, height, !rgb565, stored, false);
     surface->ownsNames = true;
     surface->textureID = texture;
+    surface->dimension = cube ? kTextureDimensionCube : kTextureDimension2D;
+    surface->flags = flags;
     return surface;
+}
+
+void GfxDeviceGLES::AllocateSurfaceTexture(uint32_t textureName, uint32_t target, bool rgb565, int32_t width,
+                                           int32_t height, bool mipmapped) {
+    const int32_t format = rgb565 ? TextureUploadGLES::kFormatRGB565 : TextureUploadGLES::kFormatRGBA32;
+    const GLenum glFormat = TextureUploadGLES::GetGLFormat(format, 0);
+    TextureBindingScope scope(target, textureName);
+    const bool cube = target == GL_TEXTURE_CUBE_MAP;
+    for (GLenum face = 0; face < (cube ? 6u : 1u); ++face)
+        GL().texImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0,
+                        static_cast<GLint>(glFormat), width, height, 0, glFormat,
+                        TextureUploadGLES::GetGLType(format), nullptr);
+    GL().texParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    GL().texParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    GL().texParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (mipmapped)
+        GL().generateMipmap(target);
+}
+
+void GfxDeviceGLES::RegenerateMipmaps(const RenderSurfaceBase& surface) {
+    const uint32_t both = RenderSurfaceBase::kMipmapped | RenderSurfaceBase::kRegenerateMipmaps;
+    if ((surface.flags & both) != both || surface.textureName == 0)
+        return;
+    TextureBindingScope scope(TextureTargetOf(surface), surface.textureName);
+    GL().generateMipmap(TextureTargetOf(surface));
 }
 
 RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t width, int32_t height,
@@ -586,7 +641,8 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t w
     const GLenum format = DepthRenderbufferFormat(m_Level == Level::ES30, depthFormat);
     const bool bits24 = format != GL_DEPTH_COMPONENT16 && format != GL_DEPTH_COMPONENT16_NONLINEAR_NV;
     const int32_t stored = StoredSamples(0, samples);
-    const GLuint renderbuffer = depthFormat == 0 ? 0 : MakeRenderbuffer(format, width, height, stored);
+    const GLuint renderbuffer =
+        depthFormat == 0 ? 0 : MakeRenderbuffer(format, width, height, stored, MultisampleStorageOf(m_Level));
     RenderSurfaceHandle surface =
         MakeOrUpdateSurface(nullptr, false, 0, renderbuffer, width, height, bits24, stored, false);
     surface->ownsNames = true;
@@ -594,10 +650,16 @@ RenderSurfaceHandle GfxDeviceGLES::CreateRenderDepthSurface(TextureID, int32_t w
 }
 
 int32_t GfxDeviceGLES::StoredSamples(TextureID texture, int32_t samples) const {
-    // Only 3.0 renderbuffers are multisampled here; textures and 2.0 surfaces take one sample.
-    const bool multisampled = samples > 1 && texture == 0 && m_Level == Level::ES30 &&
-                              GetGLESEntryPoints().renderbufferStorageMultisample != nullptr;
-    return multisampled ? samples : 1;
+    if (samples <= 1 || MultisampleStorageOf(m_Level) == nullptr)
+        return 1;
+    // 3.0 multisamples renderbuffers; 2.0 those too with a multisampling extension, and textures
+    // with the render-to-texture one, up to its limit.
+    if (m_Level == Level::ES30)
+        return texture == 0 ? samples : 1;
+    const GLESCaps& caps = GetGLESCaps();
+    if (!caps.hasMultisampling || (texture != 0 && !caps.hasMultisampledRenderToTexture))
+        return 1;
+    return std::clamp(samples, 1, std::max(caps.maxSamples, 1));
 }
 
 void GfxDeviceGLES::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) {
@@ -708,7 +770,8 @@ void GfxDeviceGLES::RegisterFramebuffer(RenderSurfaceHandle color, RenderSurface
     }
     const void* context = CurrentContext();
     auto same = [&](const Framebuffer& entry) {
-        return entry.color == color && entry.depth == depth && entry.context == context;
+        return entry.color == color && entry.depth == depth && entry.context == context &&
+               entry.mipLevel == 0 && entry.cubeFace == -1;
     };
     for (const Framebuffer& entry : m_Framebuffers)
         if (same(entry) && entry.owned)
@@ -728,7 +791,7 @@ void GfxDeviceGLES::SetRenderTargets(int32_t colorCount, const RenderSurfaceHand
         GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    GL().bindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(color, depth));
+    GL().bindFramebuffer(GL_FRAMEBUFFER, FramebufferFor(color, depth, mipLevel, cubeFace));
     const RenderSurfaceBase& sized = color != nullptr ? *color : *depth;
     SetViewport(0, 0, static_cast<int32_t>(sized.width), static_cast<int32_t>(sized.height));
 }
@@ -741,41 +804,48 @@ bool GfxDeviceGLES::AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle
     return true;
 }
 
-uint32_t GfxDeviceGLES::GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) const {
-    const Framebuffer* known = FindFramebuffer(color, depth, CurrentContext());
+uint32_t GfxDeviceGLES::GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
+                                       int32_t cubeFace) const {
+    const Framebuffer* known =
+        FindFramebuffer(color, depth, CurrentContext(), mipLevel, FaceOfSurface(color, cubeFace));
     return known != nullptr ? known->name : 0;
 }
 
 const GfxDeviceGLES::Framebuffer* GfxDeviceGLES::FindFramebuffer(RenderSurfaceHandle color,
                                                                  RenderSurfaceHandle depth,
-                                                                 const void* context) const {
+                                                                 const void* context, int32_t mipLevel,
+                                                                 int32_t cubeFace) const {
     for (const Framebuffer& entry : m_Framebuffers)
-        if (entry.color == color && entry.depth == depth && entry.context == context)
+        if (entry.color == color && entry.depth == depth && entry.context == context &&
+            entry.mipLevel == mipLevel && entry.cubeFace == cubeFace)
             return &entry;
     return nullptr;
 }
 
-uint32_t GfxDeviceGLES::FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
-    const Framebuffer* known = FindFramebuffer(color, depth, CurrentContext());
-    return known != nullptr ? known->name : MakeOwnFramebuffer(color, depth);
+uint32_t GfxDeviceGLES::FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
+                                       int32_t cubeFace) {
+    const int32_t face = FaceOfSurface(color, cubeFace);
+    const Framebuffer* known = FindFramebuffer(color, depth, CurrentContext(), mipLevel, face);
+    return known != nullptr ? known->name : MakeOwnFramebuffer(color, depth, mipLevel, face);
 }
 
-uint32_t GfxDeviceGLES::MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+uint32_t GfxDeviceGLES::MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth,
+                                           int32_t mipLevel, int32_t face) {
     GLuint name = 0;
     GL().genFramebuffers(1, &name);
     GL().bindFramebuffer(GL_FRAMEBUFFER, name);
     if (color != nullptr)
-        AttachSurface(GL_COLOR_ATTACHMENT0, *color);
+        AttachSurface(GL_COLOR_ATTACHMENT0, *color, mipLevel, face);
     if (depth != nullptr) {
-        AttachSurface(GL_DEPTH_ATTACHMENT, *depth);
+        AttachSurface(GL_DEPTH_ATTACHMENT, *depth, 0, -1);
         if (depth->renderbufferName != 0 && IsPackedDepthStencil(depth->renderbufferName))
-            AttachSurface(GL_STENCIL_ATTACHMENT, *depth);
+            AttachSurface(GL_STENCIL_ATTACHMENT, *depth, 0, -1);
     }
     // Checked once, as it is made: a framebuffer is made once per target and context.
     const GLenum status = GL().checkFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)
         ReportErrorFormat(0, "Framebuffer is not complete: %s", FramebufferStatusName(status));
-    m_Framebuffers.push_back(Framebuffer{color, depth, CurrentContext(), name, true});
+    m_Framebuffers.push_back(Framebuffer{color, depth, CurrentContext(), name, true, mipLevel, face});
     return name;
 }
 

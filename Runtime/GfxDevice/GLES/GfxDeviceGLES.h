@@ -67,10 +67,13 @@ public:
                           int32_t anisoLevel, bool hasMipMaps, int32_t colorSpace) override;
     void DeleteTexture(TextureID texture) override;
 
-    // Surfaces of the device's own GL objects: a colour texture registered under the id, or a
-    // renderbuffer without one; depth as a renderbuffer (format 0 none, 1 16-bit, 2 24-bit with
-    // stencil). Only 3.0 renderbuffers take more than one sample. Destroying deletes what the
-    // device made.
+    // Surfaces of the device's own GL objects: a colour texture registered under the id (2D, or a
+    // cube map of dimension 4), or a renderbuffer without one; depth as a renderbuffer (format 0
+    // none, 1 16-bit, 2 24-bit with stencil). 3.0 renderbuffers take more than one sample, and 2.0
+    // ones with a multisampling extension (its textures with the render-to-texture one), up to its
+    // limit. The
+    // flags are kept (RenderSurfaceBase::kMipmapped allocates the mip chain). Destroying deletes
+    // what the device made.
     RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
                                                  int32_t samples, int32_t depth, int32_t dimension,
                                                  int32_t colorFormat, uint32_t flags) override;
@@ -106,13 +109,16 @@ public:
     // one of its own over the pair's texture and renderbuffers.
     void RegisterFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, uint32_t framebuffer);
     // Binds the pair's framebuffer and sets the viewport to the colour surface (else the depth
-    // surface); a null pair is the current context's own framebuffer. One colour target, level 0:
-    // further targets, levels and faces are not rendered into here.
+    // surface); a null pair is the current context's own framebuffer. One colour target, at the
+    // level and, for a cube map, the face (clamped to 0 to 5); further targets are not rendered
+    // into here.
     using GfxThreadableDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
-    // The framebuffer the pair binds in the current context, 0 when none is known yet.
-    uint32_t GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) const;
+    // The framebuffer the pair binds in the current context at the level and face, 0 when none is
+    // known yet.
+    uint32_t GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel = 0,
+                            int32_t cubeFace = -1) const;
 
 protected:
     GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks);
@@ -121,7 +127,11 @@ protected:
     // Both surfaces null or the device's own; others are refused, logged.
     bool AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle depth) const;
     // The pair's framebuffer in the current context, made on first need.
-    uint32_t FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth);
+    uint32_t FramebufferFor(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel = 0,
+                            int32_t cubeFace = -1);
+    // Rebuilds the mip chain of a surface made with both kMipmapped and kRegenerateMipmaps, once
+    // rendering into it has ended; any other surface is left.
+    void RegenerateMipmaps(const RenderSurfaceBase& surface);
     // After a context loss: forgets the device's own framebuffers, which went with the context,
     // without deleting them; each is made again on first use. Registered ones are the shell's.
     void ClearFramebufferCache();
@@ -136,8 +146,11 @@ private:
                                             uint32_t height, bool fullPrecision, int32_t samples,
                                             bool backBuffer);
     const Framebuffer* FindFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth,
-                                       const void* context) const;
-    uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth);
+                                       const void* context, int32_t mipLevel, int32_t cubeFace) const;
+    uint32_t MakeOwnFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel,
+                                int32_t face);
+    void AllocateSurfaceTexture(uint32_t textureName, uint32_t target, bool rgb565, int32_t width,
+                                int32_t height, bool mipmapped);
     int32_t StoredSamples(TextureID texture, int32_t samples) const;
     // Drops the device's own framebuffers over the surface, and the registered ones too when asked;
     // own ones are deleted where their context is current and kept for deletion once it is.

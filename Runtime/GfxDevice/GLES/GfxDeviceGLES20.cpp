@@ -194,11 +194,14 @@ void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     if (!AcceptsTarget(color, depth))
         return;
     const int32_t count = std::clamp(colorCount, 0, 1);
-    if (color == GetActiveRenderColorSurface(0) && depth == GetActiveRenderDepthSurface())
+    if (color == GetActiveRenderColorSurface(0) && depth == GetActiveRenderDepthSurface() &&
+        mipLevel == m_ActiveMipLevel && cubeFace == m_ActiveCubeFace)
         return;
     EnsureDefaultFramebuffer();
     LeaveBoundTarget();
     GfxThreadableDevice::SetRenderTargets(count, colors, depth, mipLevel, cubeFace);
+    m_ActiveMipLevel = mipLevel;
+    m_ActiveCubeFace = cubeFace;
     m_TargetBound = false;
     const RenderSurfaceBase* sized = color != nullptr ? color : depth;
     if (sized != nullptr)
@@ -221,8 +224,11 @@ void GfxDeviceGLES20::ApplyPendingRenderTarget() {
         return;
     EnsureDefaultFramebuffer();
     m_TargetBound = true;
+    const RenderSurfaceHandle left = m_BoundColor;
     m_BoundColor = GetActiveRenderColorSurface(0);
     m_BoundDepth = GetActiveRenderDepthSurface();
+    m_BoundMipLevel = m_ActiveMipLevel;
+    m_BoundCubeFace = m_ActiveCubeFace;
     BindActiveFramebuffer();
     uint32_t flags = 0;
     if (m_BoundColor != nullptr && m_BoundColor->clearOnEnter)
@@ -234,12 +240,15 @@ void GfxDeviceGLES20::ApplyPendingRenderTarget() {
             surface->clearOnEnter = false;
     if (flags != 0)
         Clear(flags, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    if (left != nullptr)
+        RegenerateMipmaps(*left);
 }
 
 void GfxDeviceGLES20::BindActiveFramebuffer() {
     const bool backBuffer = m_BoundColor == nullptr && m_BoundDepth == nullptr;
-    GL().bindFramebuffer(GL_FRAMEBUFFER,
-                         backBuffer ? m_DefaultFramebuffer : FramebufferFor(m_BoundColor, m_BoundDepth));
+    GL().bindFramebuffer(GL_FRAMEBUFFER, backBuffer ? m_DefaultFramebuffer
+                                                    : FramebufferFor(m_BoundColor, m_BoundDepth,
+                                                                     m_BoundMipLevel, m_BoundCubeFace));
     int32_t rect[4];
     GetViewport(rect);
     GL().viewport(rect[0], rect[1], rect[2], rect[3]);
@@ -358,7 +367,11 @@ bool GfxDeviceGLES20::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y,
     height = std::min({height - bottom, targetHeight - y, image.height - destY});
     if (width <= 0 || height <= 0)
         return false;
-    return GfxDeviceGLES::ReadbackImage(image, x, y, width, height, destX, destY);
+    const GLint remembered = GetBoundFramebufferName();
+    RenderSurfaceHandle resolved = ResolveActiveIntoTemporary();
+    const bool read = GfxDeviceGLES::ReadbackImage(image, x, y, width, height, destX, destY);
+    ReleaseTemporary(resolved, remembered);
+    return read;
 }
 
 void GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x,
@@ -366,7 +379,87 @@ void GfxDeviceGLES20::GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSur
     if (color == nullptr || color->backBuffer)
         return;
     ApplyPendingRenderTarget();
+    const GLint remembered = GetBoundFramebufferName();
+    const RenderSurfaceBase* active = GetActiveRenderColorSurface(0);
+    // A multisampled target grabbed whole resolves straight into the texture.
+    if (active != nullptr && CanResolveActiveTarget() && x == 0 && y == 0 &&
+        width == static_cast<int32_t>(active->width) && height == static_cast<int32_t>(active->height)) {
+        ResolveIntoSurface(color);
+        GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(remembered));
+        return;
+    }
+    RenderSurfaceHandle resolved = ResolveActiveIntoTemporary();
     GfxDeviceGLES::GrabIntoRenderTexture(color, depth, x, y, width, height);
+    ReleaseTemporary(resolved, remembered);
+}
+
+void GfxDeviceGLES20::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) {
+    if (source == nullptr || destination == nullptr || !source->colorSurface || !destination->colorSurface) {
+        ReportLogMessage("RenderTexture: Resolving non-color surfaces.", 0, "", 0, kLogWarning, 0, 0);
+        return;
+    }
+    if (source->renderbufferName == 0 || destination->textureName == 0) {
+        ReportLogMessage("RenderTexture: Resolving NULL buffers.", 0, "", 0, kLogWarning, 0, 0);
+        return;
+    }
+    ResolveIntoSurface(destination);
+    // The destination's framebuffer is left bound for drawing: the active target binds again at
+    // the next draw.
+    m_TargetBound = false;
+}
+
+bool GfxDeviceGLES20::CanResolveActiveTarget() const {
+    return IsActiveTargetMultisampled() && GetGLESCaps().hasAppleMultisample &&
+           GL().ext.resolveMultisampleFramebuffer != nullptr;
+}
+
+void GfxDeviceGLES20::ResolveIntoSurface(RenderSurfaceHandle destination) {
+    const auto resolve = GL().ext.resolveMultisampleFramebuffer;
+    if (!GetGLESCaps().hasAppleMultisample || resolve == nullptr)
+        return;
+    if (m_BoundDepth != nullptr && m_BoundDepth->discardOnLeave) {
+        DiscardAttachments(false, true);
+        m_BoundDepth->discardOnLeave = false;
+    }
+    const GLint resolved = GetBoundFramebufferName();
+    const GLuint into = destination != nullptr ? FramebufferFor(destination, GetBackBufferDepthSurface())
+                                               : m_DefaultFramebuffer;
+    GL().bindFramebuffer(GL_DRAW_FRAMEBUFFER_APPLE, into);
+    GL().bindFramebuffer(GL_READ_FRAMEBUFFER_APPLE, static_cast<GLuint>(resolved));
+    resolve();
+    // The multisampled colour is not needed once resolved.
+    if (GetGLESCaps().hasDiscardFramebuffer && GL().ext.discardFramebuffer != nullptr) {
+        const GLenum colorAttachment = GL_COLOR_ATTACHMENT0;
+        GL().ext.discardFramebuffer(GL_READ_FRAMEBUFFER_APPLE, 1, &colorAttachment);
+    }
+    if (m_BoundColor != nullptr)
+        m_BoundColor->discardOnLeave = false;
+}
+
+RenderSurfaceHandle GfxDeviceGLES20::ResolveActiveIntoTemporary() {
+    const RenderSurfaceBase* active = GetActiveRenderColorSurface(0);
+    if (active == nullptr || !CanResolveActiveTarget())
+        return nullptr;
+    RenderSurfaceHandle temporary = CreateRenderColorSurface(
+        CreateTextureID(), static_cast<int32_t>(active->width), static_cast<int32_t>(active->height), 1, 0, 2,
+        active->fullPrecision ? 0 : 4, 0);
+    if (temporary == nullptr)
+        return nullptr;
+    ResolveIntoSurface(temporary);
+    GL().bindFramebuffer(GL_FRAMEBUFFER, GetFramebuffer(temporary, GetBackBufferDepthSurface()));
+    return temporary;
+}
+
+void GfxDeviceGLES20::ReleaseTemporary(RenderSurfaceHandle& temporary, int32_t framebuffer) {
+    GL().bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    if (temporary != nullptr)
+        GfxDeviceGLES::DestroyRenderSurface(temporary);
+}
+
+int32_t GfxDeviceGLES20::GetBoundFramebufferName() const {
+    GLint bound = 0;
+    GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    return bound;
 }
 
 void GfxDeviceGLES20::ReloadResources() {

@@ -74,7 +74,8 @@ public:
 
     // Render targets are bound lazily: setting one records it, and the next draw, clear, read or
     // plug-in call binds its framebuffer, with the stored viewport and scissor, after discarding
-    // what the target left behind asked to drop and clearing what the new one asked to clear.
+    // what the target left behind asked to drop and clearing what the new one asked to clear; the
+    // colour texture left then rebuilds its mip chain when its flags ask for it.
     using GfxDeviceGLES::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
@@ -88,11 +89,16 @@ public:
     void DiscardContents(RenderSurfaceHandle& surface) override;
     // Back-buffer surfaces stay; destroying one of the active target falls back to the back buffer.
     void DestroyRenderSurface(RenderSurfaceHandle& surface) override;
-    // Clipped to the bound target and the image; false when nothing is left.
+    // Clipped to the bound target and the image; false when nothing is left. A multisampled target
+    // is read, or grabbed in part, through a single-sampled copy resolved for the call.
     bool ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
                        int32_t destX, int32_t destY) override;
     void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x, int32_t y,
                                int32_t width, int32_t height) override;
+    // The framebuffer bound now, multisampled, resolved into the destination's texture through the
+    // resolve extension: the source needs a renderbuffer, the destination a texture (else a warning
+    // and nothing).
+    void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
 
     // The shell's back buffer becomes the active target, cleared when next bound; its registered
     // framebuffer is the default one from now on.
@@ -216,12 +222,28 @@ private:
     // list is emptied either way.
     void ApplyMaterialProperties(const GpuProgramParameters* parameters, GLESUniformSetter* setter);
 
+    bool CanResolveActiveTarget() const;
+    // Resolves the bound framebuffer into the destination's framebuffer (null: the back buffer's),
+    // which stays bound for drawing; nothing without the resolve extension.
+    void ResolveIntoSurface(RenderSurfaceHandle destination);
+    // The active multisampled colour resolved into a new surface whose framebuffer is then bound;
+    // null, nothing bound, for a target that needs no resolve.
+    RenderSurfaceHandle ResolveActiveIntoTemporary();
+    // Binds the framebuffer again and destroys the temporary surface, if any.
+    void ReleaseTemporary(RenderSurfaceHandle& temporary, int32_t framebuffer);
+    int32_t GetBoundFramebufferName() const;
+
     GLES2StateBlock m_State;
     std::unique_ptr<DynamicGLES2VBO> m_DynamicVBO;
     std::unique_ptr<ImmediateModeGLES> m_Immediate;
     bool m_TargetBound = false;
+    // The colour texture's level and cube face of the active and of the bound target.
+    int32_t m_ActiveMipLevel = 0;
+    int32_t m_ActiveCubeFace = 0;
     RenderSurfaceHandle m_BoundColor = nullptr;
     RenderSurfaceHandle m_BoundDepth = nullptr;
+    int32_t m_BoundMipLevel = 0;
+    int32_t m_BoundCubeFace = 0;
     // The framebuffer bound when the device first needed one: the shell's back buffer.
     bool m_DefaultFramebufferKnown = false;
     uint32_t m_DefaultFramebuffer = 0;

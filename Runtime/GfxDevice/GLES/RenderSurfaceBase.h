@@ -22,6 +22,13 @@ struct RenderSurfaceBase {
     bool ownsNames = false;
     // The engine texture the device's texture name is registered under, 0 when none.
     int32_t textureID = 0;
+    // A colour texture's dimension as the engine numbers it: 2 a 2D texture, 4 a cube map.
+    int32_t dimension = 2;
+    // A render texture's creation flags: kMipmapped allocates the colour texture's mip chain, and
+    // with kRegenerateMipmaps too the chain is rebuilt each time rendering into it ends.
+    static constexpr uint32_t kMipmapped = 0x02;
+    static constexpr uint32_t kRegenerateMipmaps = 0x80;
+    uint32_t flags = 0;
     // Pending for the 2.0 device's lazy targets: drop the contents when the target is left, and
     // clear them when it is next bound, instead of storing and loading them.
     bool discardOnLeave = false;

@@ -595,6 +595,134 @@ TEST_F(GfxDeviceGLES20TargetTest, RenderTexturesTakeTheProbedFormatsAndPackedDep
     EXPECT_EQ(GetInteger(GL_STENCIL_BITS), 8);
 }
 
+TEST_F(GfxDeviceGLES20TargetTest, CubeTargetsRenderIntoTheirFaceClampedToTheSix) {
+    RenderSurfaceHandle cube =
+        m_Device->CreateRenderColorSurface(m_Device->CreateTextureID(), 4, 4, 1, 0, 4, 0, 0);
+    ASSERT_NE(cube, nullptr);
+    struct Case {
+        int32_t face;
+        GLenum attached;
+    };
+    for (const Case& c : {Case{-1, GL_TEXTURE_CUBE_MAP_POSITIVE_X}, Case{2, GL_TEXTURE_CUBE_MAP_POSITIVE_Y},
+                          Case{7, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z}}) {
+        m_Device->SetRenderTargets(1, &cube, nullptr, 0, c.face);
+        ClearTo(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+        GLint face = 0;
+        GL().getFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                 GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_CUBE_MAP_FACE, &face);
+        EXPECT_EQ(static_cast<GLenum>(face), c.attached) << c.face;
+        EXPECT_EQ(ReadFramebufferPixel(3, 3), (GLESTestPixel{0, 255, 0, 255})) << c.face;
+    }
+}
+
+TEST_F(GfxDeviceGLES20TargetTest, MipmappedTexturesRebuildTheirChainWhenRenderingIntoThemEnds) {
+    const uint32_t regenerate = RenderSurfaceBase::kMipmapped | RenderSurfaceBase::kRegenerateMipmaps;
+    RenderSurfaceHandle kept = m_Device->CreateRenderColorSurface(m_Device->CreateTextureID(), 4, 4, 1, 0, 2,
+                                                                  0, RenderSurfaceBase::kMipmapped);
+    RenderSurfaceHandle rebuilt =
+        m_Device->CreateRenderColorSurface(m_Device->CreateTextureID(), 4, 4, 1, 0, 2, 0, regenerate);
+    for (RenderSurfaceHandle texture : {kept, rebuilt}) {
+        m_Device->SetRenderTargets(texture, nullptr);
+        ClearTo(ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+        GLESCallCounter<&GLESEntryPoints::generateMipmap> generated;
+        m_Device->SetRenderTargets(m_BackColor, m_BackDepth);
+        m_Device20->ApplyPendingRenderTarget();
+        EXPECT_EQ(generated.Count(), texture == rebuilt ? 1 : 0);
+        // Level 1 holds what level 0 was given only once the chain is rebuilt.
+        m_Device->SetRenderTargets(1, &texture, nullptr, 1, 0);
+        m_Device20->ApplyPendingRenderTarget();
+        const GLESTestPixel red = {255, 0, 0, 255};
+        EXPECT_EQ(ReadFramebufferPixel(0, 0) == red, texture == rebuilt);
+    }
+}
+
+// The resolve extension, stood in for by 3.0's blit on Mesa, whose 2.0 devices have none: the
+// test's multisampled targets are all 4 x 4.
+class AppleMultisampleTest : public GfxDeviceGLES20TargetTest {
+protected:
+    void SetUp() override {
+        GfxDeviceGLES20TargetTest::SetUp();
+        m_SavedCaps = GetGLESCaps();
+        m_SavedEntries = GL().ext;
+        GLESCaps& caps = GetGLESCaps();
+        caps.hasAppleMultisample = caps.hasMultisampling = true;
+        caps.maxSamples = 4;
+        GL().ext.renderbufferStorageMultisample = GL().renderbufferStorageMultisample;
+        GL().ext.resolveMultisampleFramebuffer = [] {
+            ++s_Resolves;
+            GL().blitFramebuffer(0, 0, 4, 4, 0, 0, 4, 4, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        };
+        s_Resolves = 0;
+        m_Multisampled = m_Device->CreateRenderColorSurface(0, 4, 4, 8, 0, 2, 0, 0);
+        m_Texture = MakeRenderTexture(4, 4);
+    }
+    void TearDown() override {
+        GetGLESCaps() = m_SavedCaps;
+        GL().ext = m_SavedEntries;
+        GfxDeviceGLES20TargetTest::TearDown();
+    }
+    // The multisampled target cleared to green, bound.
+    void DrawGreen() {
+        m_Device->SetRenderTargets(m_Multisampled, nullptr);
+        ClearTo(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    }
+    GLESTestPixel TexturePixel(int x, int y) {
+        m_Device->SetRenderTargets(m_Texture, nullptr);
+        m_Device20->ApplyPendingRenderTarget();
+        return ReadFramebufferPixel(x, y);
+    }
+
+    static inline int s_Resolves = 0;
+    GLESCaps m_SavedCaps;
+    GLESExtensionEntries m_SavedEntries;
+    RenderSurfaceHandle m_Multisampled = nullptr;
+    RenderSurfaceHandle m_Texture = nullptr;
+    const GLESTestPixel m_Green = {0, 255, 0, 255};
+};
+
+TEST_F(AppleMultisampleTest, SamplesAreClampedAndResolvedIntoTheTexture) {
+    ASSERT_NE(m_Multisampled, nullptr);
+    EXPECT_EQ(m_Multisampled->samples, 4);
+    // Textures stay single-sampled without the render-to-texture extension.
+    EXPECT_EQ(m_Texture->samples, 1);
+    DrawGreen();
+    m_Device->ResolveColorSurface(m_Multisampled, m_Texture);
+    EXPECT_EQ(s_Resolves, 1);
+    EXPECT_EQ(TexturePixel(2, 2), m_Green);
+
+    ConsoleCapture console;
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 4, 4, 1, 2, 1, 0);
+    m_Device->ResolveColorSurface(depth, m_Texture);
+    m_Device->ResolveColorSurface(m_Texture, m_Texture);
+    EXPECT_EQ(s_Resolves, 1);
+    EXPECT_NE(console.GetText().find("RenderTexture: Resolving non-color surfaces."), std::string::npos);
+    EXPECT_NE(console.GetText().find("RenderTexture: Resolving NULL buffers."), std::string::npos);
+}
+
+TEST_F(AppleMultisampleTest, GrabbingPartOfTheTargetGoesThroughATemporaryResolve) {
+    struct Case {
+        int32_t x, y, width, height;
+        int temporaries;
+    };
+    for (const Case& c : {Case{0, 0, 4, 4, 0}, Case{1, 1, 2, 2, 1}}) {
+        DrawGreen();
+        GLESCallCounter<&GLESEntryPoints::genTextures> textures;
+        m_Device->GrabIntoRenderTexture(m_Texture, nullptr, c.x, c.y, c.width, c.height);
+        EXPECT_EQ(textures.Count(), c.temporaries) << c.width;
+        EXPECT_EQ(GetBoundFramebuffer(), m_Device->GetFramebuffer(m_Multisampled, nullptr)) << c.width;
+        EXPECT_EQ(TexturePixel(0, 0), m_Green) << c.width;
+        m_Device->SetRenderTargets(m_Texture, nullptr);
+        ClearTo(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    }
+    EXPECT_EQ(s_Resolves, 2);
+
+    DrawGreen();
+    std::vector<GLESTestPixel> image(4);
+    GfxImageTarget target{image[0].data(), 2, 2, 8};
+    EXPECT_TRUE(m_Device->ReadbackImage(target, 1, 1, 2, 2, 0, 0));
+    EXPECT_EQ(image, std::vector<GLESTestPixel>(4, m_Green));
+}
+
 TEST_F(GfxDeviceGLES20TargetTest, ReadbackIsClippedToTheTargetAndTheImage) {
     RenderSurfaceHandle texture = MakeRenderTexture(4, 2);
     m_Device->SetRenderTargets(texture, nullptr);
