@@ -142,6 +142,8 @@ struct GfxImageTarget {
     int32_t width = 0;
     int32_t height = 0;
     int32_t rowBytes = 0;
+    // The texture format of the pixels; RGBA32 by default.
+    int32_t format = 4;
 };
 
 // Compute programs and buffers are named by the device; 0 is none.

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -16,6 +17,7 @@
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
+#include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 
 #include <EGL/egl.h>
@@ -195,6 +197,35 @@ GLenum DepthRenderbufferFormat(bool es30, int32_t depthFormat) {
     if (depthFormat == 2 && !es30 && caps.hasDepth24)
         return GL_DEPTH_COMPONENT24_OES;
     return !es30 && caps.hasNonLinearDepth ? GL_DEPTH_COMPONENT16_NONLINEAR_NV : GL_DEPTH_COMPONENT16;
+}
+
+// Bytes a pixel of the texture formats a readback fills: 8-bit alpha, RGB, RGBA, ARGB and RGB 5-6-5;
+// 0 for every other format, which is refused.
+int32_t ReadbackPixelBytes(int32_t format) {
+    switch (format) {
+    case 1:
+        return 1;
+    case 3:
+        return 3;
+    case 4:
+    case 5:
+        return 4;
+    case 7:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// The driver's own read format and type are the format's upload form.
+bool ReadsNatively(int32_t format) {
+    GLint readFormat = 0;
+    GLint readType = 0;
+    GL().getIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &readFormat);
+    GL().getIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &readType);
+    const GLenum glFormat = TextureUploadGLES::GetGLFormat(format, 0);
+    return glFormat != 0 && static_cast<GLenum>(readFormat) == glFormat &&
+           static_cast<GLenum>(readType) == TextureUploadGLES::GetGLType(format);
 }
 
 } // namespace
@@ -713,17 +744,32 @@ bool GfxDeviceGLES::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32
 
 bool GfxDeviceGLES::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
                                   int32_t destX, int32_t destY) {
-    if (image.pixels == nullptr || image.rowBytes < image.width * 4 ||
+    const int32_t pixelBytes = ReadbackPixelBytes(image.format);
+    if (pixelBytes == 0 || image.pixels == nullptr || image.rowBytes < image.width * pixelBytes ||
         !FitsImage(destX, destY, width, height, image.width, image.height))
         return false;
+    uint8_t* first = image.pixels + static_cast<size_t>(destY) * static_cast<size_t>(image.rowBytes) +
+                     static_cast<size_t>(destX) * static_cast<size_t>(pixelBytes);
+    // Whole packed rows in a form the driver reads natively go straight into the image.
+    if (width == image.width && image.rowBytes == width * pixelBytes && ReadsNatively(image.format)) {
+        GLint alignment = 4;
+        GL().getIntegerv(GL_PACK_ALIGNMENT, &alignment);
+        GL().pixelStorei(GL_PACK_ALIGNMENT, 1);
+        GL().readPixels(x, y, width, height, TextureUploadGLES::GetGLFormat(image.format, 0),
+                        TextureUploadGLES::GetGLType(image.format), first);
+        GL().pixelStorei(GL_PACK_ALIGNMENT, alignment);
+        return true;
+    }
     std::vector<uint8_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     if (!CaptureScreenshot(x, y, width, height, rows.data()))
         return false;
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    const GfxImageLayout read{TextureUploadGLES::kFormatRGBA32, width, height, width * 4};
+    if (image.format != TextureUploadGLES::kFormatRGBA32)
+        return GetModuleInterface<GfxImageServices>().BlitImage(
+            read, rows.data(), GfxImageLayout{image.format, width, height, image.rowBytes}, first);
     for (int32_t row = 0; row < height; ++row)
-        std::copy_n(rows.data() + row * rowBytes, rowBytes,
-                    image.pixels + static_cast<size_t>(destY + row) * static_cast<size_t>(image.rowBytes) +
-                        static_cast<size_t>(destX) * 4);
+        std::copy_n(rows.data() + static_cast<size_t>(row) * static_cast<size_t>(read.rowBytes),
+                    static_cast<size_t>(read.rowBytes), first + static_cast<size_t>(row) * image.rowBytes);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
 #include "Runtime/GfxDevice/GLES/GLES2VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
@@ -12,6 +13,7 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/GfxDevice/GpuProgramOutput.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -756,6 +759,51 @@ TEST_F(GfxDeviceGLES20TargetTest, ReadbackIsClippedToTheTargetAndTheImage) {
             EXPECT_EQ(image[i], isGreen ? green : blue) << c.x << "," << c.y << " pixel " << i;
         }
     }
+}
+
+// Converts the readback's RGBA rows to RGB 5-6-5, as the texture area's blitter would.
+class RGB565Blitter : public GfxImageServices {
+public:
+    bool BlitImage(const GfxImageLayout& source, const uint8_t* from, const GfxImageLayout& destination,
+                   uint8_t* to) override {
+        if (source.format != 4 || destination.format != 7)
+            return false;
+        for (int32_t y = 0; y < source.height; ++y)
+            for (int32_t x = 0; x < source.width; ++x) {
+                const uint8_t* p = from + y * source.rowBytes + x * 4;
+                const uint16_t packed =
+                    static_cast<uint16_t>((p[0] >> 3) << 11 | (p[1] >> 2) << 5 | (p[2] >> 3));
+                std::memcpy(to + y * destination.rowBytes + x * 2, &packed, 2);
+            }
+        return true;
+    }
+};
+
+TEST_F(GfxDeviceGLES20TargetTest, ReadbackFillsTheImageFormatsItTakes) {
+    RenderSurfaceHandle texture = MakeRenderTexture(4, 2);
+    m_Device->SetRenderTargets(texture, nullptr);
+    ClearTo(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    std::vector<uint8_t> pixels(32, 0xEE);
+    // Formats other than alpha, RGB, RGBA, ARGB and RGB 5-6-5 are refused, the image untouched.
+    GfxImageTarget refused{pixels.data(), 4, 2, 16, 2};
+    EXPECT_FALSE(m_Device->ReadbackImage(refused, 0, 0, 4, 2, 0, 0));
+    EXPECT_EQ(pixels, std::vector<uint8_t>(32, 0xEE));
+    // RGB 5-6-5 is not the driver's read form: it is converted by the texture area's blitter.
+    GfxImageTarget rgb565{pixels.data(), 4, 2, 8, 7};
+    EXPECT_FALSE(m_Device->ReadbackImage(rgb565, 0, 0, 4, 2, 0, 0));
+    RGB565Blitter blitter;
+    InstallModuleInterface<GfxImageServices>(&blitter);
+    EXPECT_TRUE(m_Device->ReadbackImage(rgb565, 0, 0, 4, 2, 0, 0));
+    InstallModuleInterface<GfxImageServices>(nullptr);
+    uint16_t first = 0;
+    std::memcpy(&first, pixels.data(), 2);
+    EXPECT_EQ(first, 0x07E0);
+    // Whole RGBA rows are the driver's own form and go straight in.
+    GfxImageTarget rgba{pixels.data(), 4, 2, 16};
+    GLESCallCounter<&GLESEntryPoints::readPixels> reads;
+    EXPECT_TRUE(m_Device->ReadbackImage(rgba, 0, 0, 4, 2, 0, 0));
+    EXPECT_EQ(reads.Count(), 1);
+    EXPECT_EQ(pixels[5], 255);
 }
 
 TEST_F(GfxDeviceGLES20TargetTest, IncompleteFramebufferIsReportedOnceWithItsStatus) {
