@@ -4,6 +4,7 @@
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Platform/PhysicsKit/KitScene.h"
 #include "Platform/PhysicsKit/KitShape.h"
+#include "Platform/PhysicsKit/KitWheel.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <LinearMath/btTransformUtil.h>
@@ -24,6 +25,10 @@ float VolumeOf(const Shape& shape) {
         return 4.0f / 3.0f * kPi * r * r * r;
     case kShapeCapsule:
         return kPi * r * r * shape.getHeight() + 4.0f / 3.0f * kPi * r * r * r;
+    case kShapeWheel:
+    case kShapeConvex:
+    case kShapeMesh:
+        return shape.getMeshVolume();
     default: {
         const Vec3 d = shape.getDimensions();
         return 8.0f * d.x * d.y * d.z;
@@ -611,6 +616,9 @@ bool Actor::saveBodyToDesc(BodyDesc& desc) const {
 }
 
 void Actor::beforeStep(float dt) {
+    for (const auto& shape : m_Shapes)
+        if (WheelAction* wheel = shape->getWheelAction())
+            wheel->updateAction(&m_Scene.getWorld(), dt);
     if (m_Body == nullptr || !m_HasKinematicTarget || !(dt > 0) || !m_Body->isKinematicObject())
         return;
     // A kinematic target is reached over the step, so the bodies it pushes see its speed.

@@ -62,10 +62,14 @@ public:
     virtual void onContactNotify(ContactPair& pair, uint32_t events) = 0;
 };
 
-// Joint breaks and sleep changes; joints come later, so only the interface is here.
+class Joint;
+
+// Joint breaks and sleep changes.
 class UserNotify {
 public:
     virtual ~UserNotify() = default;
+    // The joint broke with this force; answering true lets the kit release it.
+    virtual bool onJointBreak(float, Joint&) { return false; }
     virtual void onSleep(Actor**, size_t) {}
     virtual void onWake(Actor**, size_t) {}
 };

@@ -35,6 +35,12 @@ bool IsKindValid(const ShapeDesc& shape) {
     case kShapeCapsule:
         return std::isfinite(shape.radius) && shape.radius > 0 && std::isfinite(shape.height) &&
                shape.height > 0;
+    case kShapeConvex:
+        return shape.convexMesh != nullptr;
+    case kShapeMesh:
+        return shape.triangleMesh != nullptr;
+    case kShapeWheel:
+        return shape.wheel.isValid(shape.radius);
     default:
         return false;
     }
@@ -86,6 +92,24 @@ ShapeDesc ShapeDesc::sphere() {
 ShapeDesc ShapeDesc::capsule() {
     ShapeDesc desc;
     desc.type = kShapeCapsule;
+    return desc;
+}
+
+ShapeDesc ShapeDesc::convex() {
+    ShapeDesc desc;
+    desc.type = kShapeConvex;
+    return desc;
+}
+
+ShapeDesc ShapeDesc::mesh() {
+    ShapeDesc desc;
+    desc.type = kShapeMesh;
+    return desc;
+}
+
+ShapeDesc ShapeDesc::wheelShape() {
+    ShapeDesc desc;
+    desc.type = kShapeWheel;
     return desc;
 }
 

@@ -1,12 +1,16 @@
 // Platform/PhysicsKit/KitDescriptors.h
 #pragma once
 #include "Platform/PhysicsKit/KitTypes.h"
+#include "Platform/PhysicsKit/KitWheelDesc.h"
 
 #include <cfloat>
 #include <cstdint>
 #include <vector>
 
 namespace Orvex::Kit {
+
+class ConvexMesh;
+class TriangleMesh;
 
 // The descriptors the kit builds its objects from. Each starts at the kit's own defaults, and each
 // says whether the kit would accept it; the engine asks before it creates anything.
@@ -100,10 +104,18 @@ struct ShapeDesc {
     float radius = 1;
     float height = 1;
     uint32_t capsuleFlags = 0;
+    // Convex and triangle mesh; mesh flag 1 is smooth sphere collisions.
+    ConvexMesh* convexMesh = nullptr;
+    TriangleMesh* triangleMesh = nullptr;
+    uint32_t meshFlags = 0;
+    WheelDesc wheel;
 
     static ShapeDesc box();
     static ShapeDesc sphere();
     static ShapeDesc capsule();
+    static ShapeDesc convex();
+    static ShapeDesc mesh();
+    static ShapeDesc wheelShape();
 
     bool isValid() const;
 };

@@ -3,9 +3,12 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitJoint.h"
 #include "Platform/PhysicsKit/KitMaterial.h"
 #include "Platform/PhysicsKit/KitSdk.h"
 #include "Platform/PhysicsKit/KitShape.h"
+
+#include <BulletCollision/Gimpact/btGImpactCollisionAlgorithm.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -34,6 +37,41 @@ Shape* ShapeAt(const btCollisionObject* object, int childIndex) {
     return ShapeOfBulletShape(compound->getChildShape(childIndex));
 }
 
+// The shape of an object that a triangle of one of its meshes belongs to: a compound names no
+// child for it, so the child is the mesh whose triangle holds the point (with its u, v).
+Shape* ShapeOwningTriangle(const btCollisionObject* object, uint32_t triangle, const Vec3& point, float& u,
+                           float& v) {
+    if (!object->getCollisionShape()->isCompound()) {
+        Shape* shape = ShapeAt(object, -1);
+        if (shape != nullptr)
+            shape->locateOnTriangle(triangle, point, u, v);
+        return shape;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+        if (Shape* shape = ShapeOfBulletShape(compound->getChildShape(i));
+            shape != nullptr && shape->locateOnTriangle(triangle, point, u, v))
+            return shape;
+    return nullptr;
+}
+
+// A contact point names a compound's child, or, from a triangle mesh, a part and its triangle.
+Shape* ShapeTouched(const btCollisionObject* object, int part, int index, const btVector3& point) {
+    if (part < 0 || index < 0)
+        return ShapeAt(object, index);
+    float u, v;
+    return ShapeOwningTriangle(object, uint32_t(index), FromBullet(point), u, v);
+}
+
+// A ray hit on a triangle mesh names its triangle; any other hit in a compound names the child.
+Shape* ShapeHitBy(const btCollisionWorld::LocalRayResult& result, RaycastHit& hit) {
+    const btCollisionWorld::LocalShapeInfo* info = result.m_localShapeInfo;
+    if (info == nullptr || info->m_shapePart < 0)
+        return ShapeAt(result.m_collisionObject, info != nullptr ? info->m_triangleIndex : -1);
+    hit.faceID = uint32_t(info->m_triangleIndex);
+    return ShapeOwningTriangle(result.m_collisionObject, hit.faceID, hit.worldImpact, hit.u, hit.v);
+}
+
 bool IsMoving(const Actor& actor) {
     return actor.isDynamic() && !actor.readBodyFlag(kBodyKinematic);
 }
@@ -50,13 +88,12 @@ struct EachHit : btCollisionWorld::RayResultCallback {
         : m_From(from), m_To(to), m_Length(length), m_Mask(mask), m_Handler(handler) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-        Shape* shape = ShapeAt(result.m_collisionObject, child);
+        RaycastHit hit;
+        hit.worldImpact = FromBullet(m_From.lerp(m_To, result.m_hitFraction));
+        Shape* shape = ShapeHitBy(result, hit);
         if (m_Stopped || !PassesRayFilter(shape, m_Mask))
             return m_closestHitFraction;
-        RaycastHit hit;
         hit.shape = shape;
-        hit.worldImpact = FromBullet(m_From.lerp(m_To, result.m_hitFraction));
         const btVector3 normal =
             normalInWorldSpace
                 ? result.m_hitNormalLocal
@@ -121,12 +158,15 @@ Scene::Scene(Sdk& sdk, const SceneDesc& desc)
     std::fill(std::begin(m_GroupCollision), std::end(m_GroupCollision), 0xFFFFFFFFu);
     m_World->world.getPairCache()->setOverlapFilterCallback(&m_World->filter);
     m_World->dispatcher.setNearCallback(&FilteredNearCallback);
+    btGImpactCollisionAlgorithm::registerAlgorithm(&m_World->dispatcher);
     m_World->world.setGravity(ToBullet(desc.gravity));
     m_World->world.getSolverInfo().m_restitutionVelocityThreshold = -sdk.getParameter(4);
     m_Materials.push_back(std::make_unique<Material>(0, MaterialDesc{}));
 }
 
 Scene::~Scene() {
+    // Joints leave the world before the bodies they hold.
+    m_Joints.clear();
     m_Actors.clear();
 }
 
@@ -231,6 +271,8 @@ Actor* Scene::createActor(const ActorDesc& desc) {
 void Scene::releaseActor(Actor& actor) {
     CallRecord::Add("releaseActor");
     forgetActor(actor);
+    for (const auto& joint : m_Joints)
+        joint->detachActor(actor);
     const auto found =
         std::find_if(m_Actors.begin(), m_Actors.end(), [&](const auto& own) { return own.get() == &actor; });
     if (found != m_Actors.end())
@@ -273,6 +315,7 @@ void Scene::simulate(float elapsedTime) {
             actor->beforeStep(elapsedTime);
             actor->placeTriggers();
         }
+    stepJoints(elapsedTime);
     if (elapsedTime > 0) {
         if (m_Desc.timeStepMethod == kTimeStepVariable)
             world.stepSimulation(elapsedTime, 0, elapsedTime);
@@ -282,6 +325,7 @@ void Scene::simulate(float elapsedTime) {
         // The back end's step does nothing for no time; contacts are still found and reported.
         world.performDiscreteCollisionDetection();
     }
+    breakJoints(elapsedTime);
     for (const auto& actor : m_Actors)
         if (actor->isDynamic()) {
             actor->afterStep(elapsedTime);
@@ -323,8 +367,10 @@ void Scene::gatherTouches(float elapsedTime, std::map<ActorPair, ContactPair>& c
         if (first < 0)
             continue;
         const btManifoldPoint& sample = manifold.getContactPoint(first);
-        Shape* shape0 = ShapeAt(object0, sample.m_index0);
-        Shape* shape1 = ShapeAt(object1, sample.m_index1);
+        Shape* shape0 =
+            ShapeTouched(object0, sample.m_partId0, sample.m_index0, sample.getPositionWorldOnA());
+        Shape* shape1 =
+            ShapeTouched(object1, sample.m_partId1, sample.m_index1, sample.getPositionWorldOnB());
         if (shape0 == nullptr || shape1 == nullptr)
             continue;
         if (shape0->isTrigger() || shape1->isTrigger()) {
@@ -347,8 +393,10 @@ void Scene::gatherTouches(float elapsedTime, std::map<ActorPair, ContactPair>& c
             if (point.getDistance() > skin)
                 continue;
             ContactPoint touch;
-            touch.shapes[swap ? 1 : 0] = ShapeAt(object0, point.m_index0);
-            touch.shapes[swap ? 0 : 1] = ShapeAt(object1, point.m_index1);
+            touch.shapes[swap ? 1 : 0] =
+                ShapeTouched(object0, point.m_partId0, point.m_index0, point.getPositionWorldOnA());
+            touch.shapes[swap ? 0 : 1] =
+                ShapeTouched(object1, point.m_partId1, point.m_index1, point.getPositionWorldOnB());
             touch.position = FromBullet(point.getPositionWorldOnB());
             touch.normal = FromBullet(point.m_normalWorldOnB * sign);
             touch.separation = point.getDistance();
@@ -471,6 +519,39 @@ uint32_t Scene::overlapAABBShapes(const Bounds3& bounds, bool staticOnly, uint32
             consider(ShapeOfBulletShape(compound->getChildShape(i)));
     }
     return count;
+}
+
+Joint* Scene::createJoint(const JointDesc& desc) {
+    CallRecord::Add("createJoint", int32_t(desc.type), desc.maxForce, desc.maxTorque, desc.jointFlags);
+    if (!IsJointDescValid(desc)) {
+        reportError(kErrorInvalidParameter, "NpScene::createJoint: desc.isValid() fails!");
+        return nullptr;
+    }
+    m_Joints.push_back(Joint::create(*this, desc));
+    return m_Joints.back().get();
+}
+
+void Scene::releaseJoint(Joint& joint) {
+    CallRecord::Add("releaseJoint");
+    std::erase_if(m_Joints, [&](const auto& own) { return own.get() == &joint; });
+}
+
+void Scene::stepJoints(float elapsedTime) {
+    for (const auto& joint : m_Joints)
+        joint->beforeStep(elapsedTime);
+}
+
+// A broken joint is reported once; the kit releases it when the report answers so.
+void Scene::breakJoints(float elapsedTime) {
+    std::vector<Joint*> released;
+    for (const auto& joint : m_Joints) {
+        float breakValue = 0;
+        if (joint->checkBreak(elapsedTime, breakValue) && m_Notify != nullptr &&
+            m_Notify->onJointBreak(breakValue, *joint))
+            released.push_back(joint.get());
+    }
+    for (Joint* joint : released)
+        std::erase_if(m_Joints, [&](const auto& own) { return own.get() == joint; });
 }
 
 } // namespace Orvex::Kit

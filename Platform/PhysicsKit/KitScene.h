@@ -13,9 +13,11 @@ class btDiscreteDynamicsWorld;
 namespace Orvex::Kit {
 
 class Actor;
+class Joint;
 class Material;
 class Sdk;
 class Shape;
+struct JointDesc;
 struct SceneWorld;
 
 // One simulated world. A step advances it by exactly the time asked (or, at zero, runs collision
@@ -50,7 +52,10 @@ public:
     size_t getNbActors() const { return m_Actors.size(); }
     Actor* getActor(size_t index) const { return m_Actors[index].get(); }
     size_t getNbStaticShapes() const;
-    size_t getNbJoints() const { return 0; }
+    // Null, with the kit's message, for a descriptor IsJointDescValid refuses.
+    Joint* createJoint(const JointDesc& desc);
+    void releaseJoint(Joint& joint);
+    size_t getNbJoints() const { return m_Joints.size(); }
 
     void setUserTriggerReport(UserTriggerReport* report) { m_TriggerReport = report; }
     UserTriggerReport* getUserTriggerReport() const { return m_TriggerReport; }
@@ -88,6 +93,8 @@ private:
     void reportTriggers(const std::map<ShapePair, bool>& triggers);
     void reportContacts(std::map<ActorPair, ContactPair>& contacts);
     void forgetActor(const Actor& actor);
+    void stepJoints(float elapsedTime);
+    void breakJoints(float elapsedTime);
 
     Sdk& m_Sdk;
     SceneDesc m_Desc;
@@ -96,6 +103,7 @@ private:
     uint32_t m_PairFlags[32][32] = {};
     std::vector<std::unique_ptr<Material>> m_Materials;
     std::vector<std::unique_ptr<Actor>> m_Actors;
+    std::vector<std::unique_ptr<Joint>> m_Joints;
     UserTriggerReport* m_TriggerReport = nullptr;
     UserContactReport* m_ContactReport = nullptr;
     UserNotify* m_Notify = nullptr;

@@ -2,7 +2,9 @@
 
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitConvexMesh.h"
 #include "Platform/PhysicsKit/KitScene.h"
+#include "Platform/PhysicsKit/KitTriangleMesh.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +14,19 @@ namespace Orvex::Kit {
 namespace {
 
 std::atomic<bool> g_CreationFails{false};
+
+template <class T>
+T* Keep(std::vector<std::shared_ptr<T>>& meshes, std::shared_ptr<T> mesh) {
+    if (mesh == nullptr)
+        return nullptr;
+    meshes.push_back(std::move(mesh));
+    return meshes.back().get();
+}
+
+template <class T>
+void Drop(std::vector<std::shared_ptr<T>>& meshes, const T& mesh) {
+    std::erase_if(meshes, [&](const auto& kept) { return kept.get() == &mesh; });
+}
 
 } // namespace
 
@@ -71,6 +86,26 @@ void Sdk::releaseScene(Scene& scene) {
         std::find_if(m_Scenes.begin(), m_Scenes.end(), [&](const auto& own) { return own.get() == &scene; });
     if (found != m_Scenes.end())
         m_Scenes.erase(found);
+}
+
+ConvexMesh* Sdk::createConvexMesh(const Stream& stream) {
+    CallRecord::Add("createConvexMesh");
+    return Keep(m_ConvexMeshes, ConvexMesh::read(stream));
+}
+
+TriangleMesh* Sdk::createTriangleMesh(const Stream& stream) {
+    CallRecord::Add("createTriangleMesh");
+    return Keep(m_TriangleMeshes, TriangleMesh::read(stream));
+}
+
+void Sdk::releaseConvexMesh(ConvexMesh& mesh) {
+    CallRecord::Add("releaseConvexMesh");
+    Drop(m_ConvexMeshes, mesh);
+}
+
+void Sdk::releaseTriangleMesh(TriangleMesh& mesh) {
+    CallRecord::Add("releaseTriangleMesh");
+    Drop(m_TriangleMeshes, mesh);
 }
 
 void Sdk::reportError(int32_t code, const char* message, const char* file, int line) const {

@@ -9,7 +9,10 @@
 
 namespace Orvex::Kit {
 
+class ConvexMesh;
 class Scene;
+class Stream;
+class TriangleMesh;
 
 // The kit's root: its parameters, its scenes and the engine's allocator and message stream.
 class Sdk {
@@ -29,6 +32,15 @@ public:
     void releaseScene(Scene& scene);
     size_t getNbScenes() const { return m_Scenes.size(); }
 
+    // Collision meshes read from cooked streams; null when the stream holds none. A released mesh
+    // stays with the shapes that use it until they go.
+    ConvexMesh* createConvexMesh(const Stream& stream);
+    TriangleMesh* createTriangleMesh(const Stream& stream);
+    void releaseConvexMesh(ConvexMesh& mesh);
+    void releaseTriangleMesh(TriangleMesh& mesh);
+    size_t getNbConvexMeshes() const { return m_ConvexMeshes.size(); }
+    size_t getNbTriangleMeshes() const { return m_TriangleMeshes.size(); }
+
     UserOutputStream* getOutputStream() const { return m_Stream; }
     void reportError(int32_t code, const char* message, const char* file, int line) const;
 
@@ -39,6 +51,8 @@ private:
     UserOutputStream* m_Stream;
     ParameterTable m_Parameters;
     std::vector<std::unique_ptr<Scene>> m_Scenes;
+    std::vector<std::shared_ptr<ConvexMesh>> m_ConvexMeshes;
+    std::vector<std::shared_ptr<TriangleMesh>> m_TriangleMeshes;
 };
 
 } // namespace Orvex::Kit

@@ -3,6 +3,12 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitBullet.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitConvexMesh.h"
+#include "Platform/PhysicsKit/KitTriangleMesh.h"
+#include "Platform/PhysicsKit/KitWheel.h"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/Gimpact/btGImpactShape.h>
 
 #include <cmath>
 
@@ -12,8 +18,16 @@ Shape::Shape(Actor& actor, const ShapeDesc& desc)
     : userData(desc.userData), m_Actor(actor), m_Type(desc.type), m_Flags(desc.shapeFlags),
       m_Group(desc.group), m_MaterialIndex(desc.materialIndex), m_LocalPose(desc.localPose),
       m_Dimensions(desc.dimensions), m_Radius(desc.radius), m_Height(desc.height),
-      m_CCDSkeleton(desc.ccdSkeleton) {
+      m_CCDSkeleton(desc.ccdSkeleton),
+      m_ConvexMesh(desc.convexMesh != nullptr ? desc.convexMesh->shared_from_this() : nullptr),
+      m_TriangleMesh(desc.triangleMesh != nullptr ? desc.triangleMesh->shared_from_this() : nullptr),
+      m_MeshFlags(desc.meshFlags), m_Wheel(desc.wheel) {
     makeBackEndShape();
+    if (m_Type == kShapeWheel)
+        CallRecord::Add("wheelShape", m_Radius, m_Wheel.suspensionTravel, m_Wheel.inverseWheelMass,
+                        m_Wheel.wheelFlags);
+    if (m_Type == kShapeWheel && m_Actor.isDynamic())
+        m_WheelAction = std::make_unique<WheelAction>(*this);
 }
 
 Shape::~Shape() = default;
@@ -26,11 +40,70 @@ void Shape::makeBackEndShape() {
     case kShapeCapsule:
         m_BackEndShape = std::make_unique<btCapsuleShape>(m_Radius, m_Height);
         break;
+    case kShapeConvex: {
+        const auto& points = m_ConvexMesh->getPoints();
+        m_BackEndShape =
+            std::make_unique<btConvexHullShape>(&points[0].x, int(points.size()), int(sizeof(Vec3)));
+        break;
+    }
+    case kShapeMesh:
+        m_BackEndShape = makeTriangleMeshShape();
+        break;
+    case kShapeWheel:
+        // The wheel touches the ground through its suspension ray alone.
+        m_BackEndShape = std::make_unique<btEmptyShape>();
+        break;
     default:
         m_BackEndShape = std::make_unique<btBoxShape>(ToBullet(m_Dimensions));
         break;
     }
     m_BackEndShape->setUserPointer(this);
+}
+
+// The tree mesh only collides while it does not move; on a body the mesh is tested triangle by
+// triangle against its own tree of boxes.
+std::unique_ptr<btCollisionShape> Shape::makeTriangleMeshShape() const {
+    btTriangleIndexVertexArray& mesh = m_TriangleMesh->getBackEndMesh();
+    if (!m_Actor.isDynamic())
+        return std::make_unique<btBvhTriangleMeshShape>(&mesh, true);
+    auto moving = std::make_unique<btGImpactMeshShape>(&mesh);
+    moving->updateBound();
+    return moving;
+}
+
+float Shape::getMeshVolume() const {
+    if (m_ConvexMesh != nullptr)
+        return m_ConvexMesh->getVolume();
+    if (m_TriangleMesh == nullptr)
+        return 0;
+    const Bounds3& box = m_TriangleMesh->getBounds();
+    return (box.max.x - box.min.x) * (box.max.y - box.min.y) * (box.max.z - box.min.z);
+}
+
+bool Shape::locateOnTriangle(uint32_t triangle, const Vec3& worldPoint, float& u, float& v) const {
+    if (m_TriangleMesh == nullptr || triangle >= m_TriangleMesh->getNbTriangles())
+        return false;
+    Vec3 corners[3];
+    m_TriangleMesh->getTriangle(triangle, corners);
+    const btTransform pose = ToBullet(getGlobalPose());
+    const btVector3 a = pose * ToBullet(corners[0]);
+    const btVector3 ab = pose * ToBullet(corners[1]) - a;
+    const btVector3 ac = pose * ToBullet(corners[2]) - a;
+    const btVector3 ap = ToBullet(worldPoint) - a;
+    const btScalar d00 = ab.dot(ab), d01 = ab.dot(ac), d11 = ac.dot(ac);
+    const btScalar d20 = ap.dot(ab), d21 = ap.dot(ac);
+    const btScalar denominator = d00 * d11 - d01 * d01;
+    if (!(std::fabs(denominator) > 0))
+        return false;
+    u = float((d11 * d20 - d01 * d21) / denominator);
+    v = float((d00 * d21 - d01 * d20) / denominator);
+    // Outside the triangle beyond rounding, or off its plane beyond the margins and the depth that
+    // contacts reach.
+    constexpr float kSlack = 1e-3f;
+    constexpr float kOffPlane = 0.05f;
+    const btScalar offPlane = std::fabs(ap.dot(ab.cross(ac).normalized()));
+    return u >= -kSlack && v >= -kSlack && u + v <= 1 + kSlack &&
+           offPlane <= kOffPlane + kSlack * std::sqrt(d00);
 }
 
 void Shape::makeTriggerObject() {
@@ -113,6 +186,33 @@ void Shape::setHeight(float height) {
     CallRecord::Add("setHeight", height);
     m_Height = height;
     changeGeometry();
+}
+
+void Shape::setSuspensionTravel(float travel) {
+    CallRecord::Add("setSuspensionTravel", travel);
+    m_Wheel.suspensionTravel = travel;
+}
+
+void Shape::setSuspension(const SuspensionDesc& suspension) {
+    CallRecord::Add("setSuspension", suspension.spring, suspension.damper, suspension.targetValue);
+    m_Wheel.suspension = suspension;
+}
+
+void Shape::setLongitudalTireForceFunction(const TireFunctionDesc& f) {
+    CallRecord::Add("setLongitudalTireForceFunction", f.extremumSlip, f.extremumValue, f.asymptoteSlip,
+                    f.asymptoteValue, f.stiffnessFactor);
+    m_Wheel.longitudalTireForceFunction = f;
+}
+
+void Shape::setLateralTireForceFunction(const TireFunctionDesc& f) {
+    CallRecord::Add("setLateralTireForceFunction", f.extremumSlip, f.extremumValue, f.asymptoteSlip,
+                    f.asymptoteValue, f.stiffnessFactor);
+    m_Wheel.lateralTireForceFunction = f;
+}
+
+void Shape::setInverseWheelMass(float inverseMass) {
+    CallRecord::Add("setInverseWheelMass", inverseMass);
+    m_Wheel.inverseWheelMass = inverseMass;
 }
 
 bool Shape::raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {

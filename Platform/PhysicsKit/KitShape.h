@@ -11,6 +11,9 @@ class btCollisionShape;
 namespace Orvex::Kit {
 
 class Actor;
+class ConvexMesh;
+class TriangleMesh;
+class WheelAction;
 
 // One primitive of an actor, placed in the actor's frame. A solid shape is a child of the actor's
 // compound; a trigger is an object of its own without contact response that follows the actor.
@@ -51,6 +54,24 @@ public:
     void setCCDSkeleton(void* skeleton) { m_CCDSkeleton = skeleton; }
     void* getCCDSkeleton() const { return m_CCDSkeleton; }
 
+    ConvexMesh* getConvexMesh() const { return m_ConvexMesh.get(); }
+    TriangleMesh* getTriangleMesh() const { return m_TriangleMesh.get(); }
+    uint32_t getMeshFlags() const { return m_MeshFlags; }
+    // The volume a mesh shape gives its body's mass: the hull's, or a triangle mesh's box.
+    float getMeshVolume() const;
+    // For a ray hit or contact on a triangle mesh shape: whether the world point lies on the
+    // triangle, with its barycentric coordinates u, v (the point is (1 - u - v) a + u b + v c).
+    bool locateOnTriangle(uint32_t triangle, const Vec3& worldPoint, float& u, float& v) const;
+
+    // A wheel's suspension and tires, driven by its actor before each step while it is a body.
+    const WheelDesc& getWheel() const { return m_Wheel; }
+    void setSuspensionTravel(float travel);
+    void setSuspension(const SuspensionDesc& suspension);
+    void setLongitudalTireForceFunction(const TireFunctionDesc& function);
+    void setLateralTireForceFunction(const TireFunctionDesc& function);
+    void setInverseWheelMass(float inverseMass);
+    WheelAction* getWheelAction() const { return m_WheelAction.get(); }
+
     // This shape alone against a ray; fills the hit's impact, normal and distance.
     bool raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
 
@@ -63,6 +84,7 @@ public:
 
 private:
     void changeGeometry();
+    std::unique_ptr<btCollisionShape> makeTriangleMeshShape() const;
 
     Actor& m_Actor;
     ShapeType m_Type;
@@ -74,6 +96,11 @@ private:
     float m_Radius;
     float m_Height;
     void* m_CCDSkeleton;
+    std::shared_ptr<ConvexMesh> m_ConvexMesh;
+    std::shared_ptr<TriangleMesh> m_TriangleMesh;
+    uint32_t m_MeshFlags;
+    WheelDesc m_Wheel;
+    std::unique_ptr<WheelAction> m_WheelAction;
     std::unique_ptr<btCollisionShape> m_BackEndShape;
     std::unique_ptr<btCollisionObject> m_TriggerObject;
 };

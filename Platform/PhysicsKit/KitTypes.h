@@ -86,6 +86,9 @@ enum ShapeType : int32_t {
     kShapeSphere = 1,
     kShapeBox = 2,
     kShapeCapsule = 3,
+    kShapeWheel = 4,
+    kShapeConvex = 5,
+    kShapeMesh = 6,
 };
 
 enum TimeStepMethod : int32_t {

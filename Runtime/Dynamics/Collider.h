@@ -86,6 +86,9 @@ public:
     void Transfer(TransferFunction& transfer);
 
 protected:
+    // For a kind with a stored form of its own and no trigger (the wheel).
+    bool& EnabledField() { return m_Enabled; }
+    void ClearTriggerFlag() { m_IsTrigger = false; }
     void CreateShapeFromDesc(Kit::ShapeDesc& desc, bool applyMaterial, const Rigidbody* ignore);
     // Where the kind puts its shape in the world.
     virtual Kit::Mat34 GetWorldPose() const = 0;

@@ -7,8 +7,10 @@
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Dynamics/BrokenJointMessage.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/ContactMessage.h"
+#include "Runtime/Dynamics/Joint.h"
 #include "Runtime/Dynamics/KitConversions.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
@@ -20,6 +22,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -108,6 +111,8 @@ void PhysicsManager::AttachReports() {
     m_ContactReport = std::make_unique<ContactMessage>(m_Contacts);
     scene->setUserTriggerReport(m_TriggerReport.get());
     scene->setUserContactReport(m_ContactReport.get());
+    m_BreakReport = std::make_unique<BrokenJointMessage>(m_JointBreaks);
+    scene->setUserNotify(m_BreakReport.get());
 }
 
 void PhysicsManager::DetachReports() {
@@ -117,7 +122,10 @@ void PhysicsManager::DetachReports() {
     if (scene != nullptr && scene->getUserContactReport() == m_ContactReport.get())
         scene->setUserContactReport(nullptr);
     m_TriggerReport.reset();
+    if (scene != nullptr && scene->getUserNotify() == m_BreakReport.get())
+        scene->setUserNotify(nullptr);
     m_ContactReport.reset();
+    m_BreakReport.reset();
 }
 
 namespace {
@@ -184,10 +192,30 @@ void PhysicsManager::DispatchContacts() {
     m_Contacts.clear();
 }
 
+// A broken joint's component goes even when its game object is inactive and hears nothing.
+void PhysicsManager::DispatchJointBreaks() {
+    for (const RecordedJointBreak& record : m_JointBreaks) {
+        Joint* joint = PPtr<Joint>::Resolve(record.jointInstanceID);
+        GameObject* gameObject = joint != nullptr ? joint->GetGameObject() : nullptr;
+        if (gameObject == nullptr)
+            continue;
+        if (gameObject->IsActive())
+            gameObject->SendMessage(kOnJointBreak, MessagePayload::Float(record.force));
+        // Receivers' destructions wait for the dispatch's end, so the joint is still here.
+        if (joint->GetGameObject() == nullptr)
+            continue;
+        SetDisableImmediateDestruction(false);
+        DestroyObjectHighLevel(joint, false);
+        SetDisableImmediateDestruction(true);
+    }
+    m_JointBreaks.clear();
+}
+
 void PhysicsManager::ProcessRecordedReports() {
     SetDisableImmediateDestruction(true);
     DispatchTriggers();
     DispatchContacts();
+    DispatchJointBreaks();
     SetDisableImmediateDestruction(false);
 }
 

@@ -15,6 +15,7 @@ namespace Orvex {
 
 class PhysicMaterial;
 struct Ray;
+class BrokenJointMessage;
 class ContactMessage;
 class Rigidbody;
 struct RigidbodyInterpolationNode;
@@ -142,9 +143,12 @@ private:
     std::vector<RecordedContact> m_Contacts;
     std::unique_ptr<TriggerMessage> m_TriggerReport;
     std::unique_ptr<ContactMessage> m_ContactReport;
+    std::vector<RecordedJointBreak> m_JointBreaks;
+    std::unique_ptr<BrokenJointMessage> m_BreakReport;
 
     void DispatchTriggers();
     void DispatchContacts();
+    void DispatchJointBreaks();
 };
 
 PhysicsManager* GetPhysicsManagerPtr();

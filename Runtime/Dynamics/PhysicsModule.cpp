@@ -1,15 +1,27 @@
 #include "Runtime/Dynamics/PhysicsModule.h"
 
+#include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/CapsuleCollider.h"
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/CollisionMeshCooking.h"
 #include "Runtime/Dynamics/CollisionScriptBuilder.h"
+#include "Runtime/Dynamics/MemoryStream.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/RecordedReports.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 namespace Orvex {
+
+namespace {
+
+constexpr int kKindConvex = 1;
+
+} // namespace
 
 void PhysicsModule::SetRigidbodyState(Rigidbody& body, const RigidbodyState& state) {
     body.MovePosition(state.position);
@@ -32,13 +44,20 @@ Vector3f PhysicsModule::GetGravity() {
     return manager != nullptr ? manager->GetGravity() : Vector3f();
 }
 
-void* PhysicsModule::CreateKitMesh(int, const void*) {
-    return nullptr;
+void* PhysicsModule::CreateKitMesh(int kind, const void* cookedStream) {
+    if (cookedStream == nullptr)
+        return nullptr;
+    auto& stream = *static_cast<MemoryStream*>(const_cast<void*>(cookedStream));
+    return CreateKitMeshFromStream(kind == kKindConvex, stream);
 }
 
-void PhysicsModule::ReleaseTriangleMesh(void*) {}
+void PhysicsModule::ReleaseTriangleMesh(void* mesh) {
+    ReleaseKitMesh(false, mesh);
+}
 
-void PhysicsModule::ReleaseConvexMesh(void*) {}
+void PhysicsModule::ReleaseConvexMesh(void* mesh) {
+    ReleaseKitMesh(true, mesh);
+}
 
 void PhysicsModule::SetCapsuleHeight(CapsuleCollider& capsule, float height) {
     capsule.SetHeight(height);
@@ -67,23 +86,32 @@ PhysicMaterial* PhysicsModule::GetColliderMaterial(const Collider& collider) {
     return PPtr<PhysicMaterial>::Resolve(collider.GetMaterial().GetInstanceID());
 }
 
-Mesh* PhysicsModule::GetMeshColliderMesh(const Collider&) {
-    return nullptr;
+Mesh* PhysicsModule::GetMeshColliderMesh(const Collider& collider) {
+    const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider);
+    return meshCollider != nullptr ? PPtr<Mesh>::Resolve(meshCollider->GetSharedMesh().GetInstanceID())
+                                   : nullptr;
 }
 
-bool PhysicsModule::CookMesh(Mesh&, void*) {
-    return false;
+bool PhysicsModule::CookMesh(Mesh& mesh, int kind, void* stream) {
+    Matrix3x3f identity;
+    identity.SetIdentity();
+    return stream != nullptr && CookCollisionMesh(mesh, kind == kKindConvex, identity, kScaleNone,
+                                                  *static_cast<MemoryStream*>(stream));
 }
 
-void* PhysicsModule::CookAndCreateKitMesh(Mesh&, int) {
-    return nullptr;
+void* PhysicsModule::CookAndCreateKitMesh(Mesh& mesh, int kind) {
+    Matrix3x3f identity;
+    identity.SetIdentity();
+    return CreateKitCollisionMesh(mesh, kind == kKindConvex, identity, kScaleNone);
 }
 
-void* PhysicsModule::CookMeshIntoNewStream(Mesh&, int) {
-    return nullptr;
+void* PhysicsModule::CookMeshIntoNewStream(Mesh& mesh, int kind) {
+    return CookCollisionMeshToStream(mesh, kind == kKindConvex);
 }
 
-void PhysicsModule::ReleaseCookedStream(void*) {}
+void PhysicsModule::ReleaseCookedStream(void* stream) {
+    ORVEX_DELETE(static_cast<MemoryStream*>(stream), kMemPhysics);
+}
 
 void PhysicsModule::ReleaseHeightField(void*) {}
 

@@ -4,8 +4,8 @@
 
 namespace Orvex {
 
-// The physics operations other modules reach through IPhysics. The mesh, height-field and cloth
-// slots answer null or false until those features exist; slot 8 hands the receiver's view of a
+// The physics operations other modules reach through IPhysics. The height-field and cloth slots
+// answer null or false until those features exist; slot 8 hands the receiver's view of a
 // collision to the installed CollisionScriptBuilder.
 class PhysicsModule : public IPhysics {
 public:
@@ -20,7 +20,7 @@ public:
     ScriptingObject* ConvertCollisionToScript(const void* collision) override;
     PhysicMaterial* GetColliderMaterial(const Collider& collider) override;
     Mesh* GetMeshColliderMesh(const Collider& collider) override;
-    bool CookMesh(Mesh& mesh, void* stream) override;
+    bool CookMesh(Mesh& mesh, int kind, void* stream) override;
     void* CookAndCreateKitMesh(Mesh& mesh, int kind) override;
     void* CookMeshIntoNewStream(Mesh& mesh, int kind) override;
     void ReleaseCookedStream(void* stream) override;

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Dynamics/CharacterControllerManager.h"
 #include "Runtime/Dynamics/ErrorStream.h"
 #include "Runtime/Dynamics/NovodexAllocator.h"
 #include "Runtime/Dynamics/PhysXRaycast.h"
@@ -123,6 +124,7 @@ void InitializePhysics() {
         ReportLogMessage("Couldn't load physics ", 0, "", 0, kLogError, 0, 0);
     g_Physics.sdk->setParameter(98, 0.0f);
     PhysicsManager::CreateScene();
+    CreateCharacterControllerManager();
     SetPhysicsHooks(true);
     GetGlobalCallbacks().sceneObjectsDestroyed.Register(&PhysicsManager::ResetSceneIfEmpty);
 }
@@ -136,6 +138,7 @@ void CleanupPhysics() {
         return;
     GetGlobalCallbacks().sceneObjectsDestroyed.Unregister(&PhysicsManager::ResetSceneIfEmpty);
     SetPhysicsHooks(false);
+    ReleaseCharacterControllerManager();
     // Releasing the SDK releases its scenes.
     g_Physics.sdk->release();
     g_Physics = PhysicsKitObjects{};

@@ -41,7 +41,8 @@ struct RecordedContact {
 };
 
 struct RecordedJointBreak {
-    float impulse;
+    // The force (or torque) the joint had to hold when it broke.
+    float force;
     int32_t jointInstanceID;
 };
 

@@ -74,6 +74,8 @@ public:
     Kit::Actor* GetActor() const { return m_Actor; }
     // The actor in the main scene, made there first when needed; colliders attach to it.
     Kit::Actor* GetOrCreateMainActor();
+    // The actor placed at the transform's pose; a kinematic one is moved there as well.
+    void SyncPoseFromTransform();
     // Centre of mass and inertia from the shapes again, the mass kept.
     void RefreshMassFromShapes() { UpdateMassFromShapes(); }
     bool IsInMainScene() const { return m_InMainScene; }
@@ -98,7 +100,6 @@ public:
 private:
     void CreateActor(bool active);
     void ReleaseActor();
-    void SyncPoseFromTransform();
     void UpdateDepthOrder();
     void UpdateInterpolationNode();
     void LeaveManagerLists();

@@ -14,6 +14,7 @@ ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(CGProgram)
 ORVEX_DECLARE_CLASS(Material)
+ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(GraphicsSettings)
 ORVEX_DECLARE_CLASS(ScriptMapper)
 ORVEX_DECLARE_CLASS(NetworkManager)
@@ -30,6 +31,15 @@ ORVEX_DECLARE_CLASS(SphereCollider)
 ORVEX_DECLARE_CLASS(CapsuleCollider)
 ORVEX_DECLARE_CLASS(RaycastCollider)
 ORVEX_DECLARE_CLASS(ConstantForce)
+ORVEX_DECLARE_CLASS(MeshCollider)
+ORVEX_DECLARE_CLASS(WheelCollider)
+ORVEX_DECLARE_CLASS(Joint)
+ORVEX_DECLARE_CLASS(FixedJoint)
+ORVEX_DECLARE_CLASS(HingeJoint)
+ORVEX_DECLARE_CLASS(SpringJoint)
+ORVEX_DECLARE_CLASS(CharacterJoint)
+ORVEX_DECLARE_CLASS(ConfigurableJoint)
+ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(AudioManager)
 
@@ -38,6 +48,7 @@ void RegisterEngineCoreClasses() {
     RegisterShaderClassCallbacks();
     RegisterCGProgramClassCallbacks();
     RegisterMaterialClassCallbacks();
+    RegisterMeshClassCallbacks();
     RegisterGraphicsSettingsClassCallbacks();
     RegisterScriptMapperClassCallbacks();
     RegisterNetworkManagerClassCallbacks();
@@ -63,6 +74,15 @@ void RegisterEngineModuleClasses(BuiltinEngineModule module) {
         RegisterCapsuleColliderClassCallbacks();
         RegisterRaycastColliderClassCallbacks();
         RegisterConstantForceClassCallbacks();
+        RegisterMeshColliderClassCallbacks();
+        RegisterWheelColliderClassCallbacks();
+        RegisterJointClassCallbacks();
+        RegisterFixedJointClassCallbacks();
+        RegisterHingeJointClassCallbacks();
+        RegisterSpringJointClassCallbacks();
+        RegisterCharacterJointClassCallbacks();
+        RegisterConfigurableJointClassCallbacks();
+        RegisterCharacterControllerClassCallbacks();
         break;
     case kPhysics2DModule:
         RegisterPhysics2DSettingsClassCallbacks();

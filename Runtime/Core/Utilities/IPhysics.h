@@ -41,7 +41,8 @@ public:
     virtual ScriptingObject* ConvertCollisionToScript(const void* collision) = 0; // 8
     virtual PhysicMaterial* GetColliderMaterial(const Collider& collider) = 0;    // 9
     virtual Mesh* GetMeshColliderMesh(const Collider& collider) = 0;              // 10
-    virtual bool CookMesh(Mesh& mesh, void* stream) = 0;                          // 11
+    // Kind 1 a hull, any other the triangles, cooked unscaled into the stream.
+    virtual bool CookMesh(Mesh& mesh, int kind, void* stream) = 0;                // 11
     virtual void* CookAndCreateKitMesh(Mesh& mesh, int kind) = 0;                 // 12
     virtual void* CookMeshIntoNewStream(Mesh& mesh, int kind) = 0;                // 13
     virtual void ReleaseCookedStream(void* stream) = 0;                           // 14

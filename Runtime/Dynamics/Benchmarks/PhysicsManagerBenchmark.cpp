@@ -4,27 +4,23 @@
 #include "Platform/PhysicsKit/Benchmarks/BulletReferenceWorld.h"
 #include "Runtime/Core/Utilities/IRaycast.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Dynamics/Benchmarks/DynamicsBenchmarkClasses.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace Orvex {
-
-ORVEX_DECLARE_CLASS(PhysicMaterial)
 
 namespace {
 
@@ -36,26 +32,11 @@ Vector3f FromLayout(const Kit::Vec3& v) {
     return Vector3f(v.x, v.y, v.z);
 }
 
-void SetUpClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterAllClasses();
-        RegisterPhysicMaterialClassCallbacks();
-        RegisterRigidbodyClassCallbacks();
-        RegisterColliderClassCallbacks();
-        RegisterBoxColliderClassCallbacks();
-        Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
-        Object::CallInitializeClassCallbacks();
-        FinalizeMessageHandlers();
-    });
-}
-
 // The benchmark world as engine objects under a physics manager of 0.02 s fixed steps.
 class ManagerWorld {
 public:
     ManagerWorld() {
-        SetUpClasses();
+        RegisterDynamicsBenchmarkClasses();
         InitializePhysics();
         m_Manager = std::make_unique<PhysicsManager>(kMemManager, kCreateObjectDefault);
         m_Time = std::make_unique<TimeManager>(kMemManager, kCreateObjectDefault);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -25,6 +26,16 @@ ORVEX_DECLARE_CLASS(SphereCollider)
 ORVEX_DECLARE_CLASS(CapsuleCollider)
 ORVEX_DECLARE_CLASS(RaycastCollider)
 ORVEX_DECLARE_CLASS(ConstantForce)
+ORVEX_DECLARE_CLASS(Joint)
+ORVEX_DECLARE_CLASS(FixedJoint)
+ORVEX_DECLARE_CLASS(HingeJoint)
+ORVEX_DECLARE_CLASS(SpringJoint)
+ORVEX_DECLARE_CLASS(CharacterJoint)
+ORVEX_DECLARE_CLASS(ConfigurableJoint)
+ORVEX_DECLARE_CLASS(CharacterController)
+ORVEX_DECLARE_CLASS(Mesh)
+ORVEX_DECLARE_CLASS(MeshCollider)
+ORVEX_DECLARE_CLASS(WheelCollider)
 
 namespace {
 
@@ -51,6 +62,20 @@ void HearTrigger(Object* receiver, int32_t, const MessagePayload& payload) {
                        NameOf(payload.GetAddress<Collider>())});
 }
 
+std::function<void(GameObject&)> s_ControllerHitReaction;
+
+void HearControllerHit(Object* receiver, int32_t, const MessagePayload&) {
+    auto* component = static_cast<Component*>(receiver);
+    s_Heard.push_back({NameOf(component), kOnControllerColliderHit.GetName(), ""});
+    if (s_ControllerHitReaction)
+        s_ControllerHitReaction(*component->GetGameObject());
+}
+
+void HearJointBreak(Object* receiver, int32_t, const MessagePayload& payload) {
+    s_Heard.push_back({NameOf(static_cast<Component*>(receiver)), kOnJointBreak.GetName(),
+                       std::to_string(payload.GetFloat() > 0)});
+}
+
 template <const MessageRecord& kMessage>
 void HearCollision(Object* receiver, int32_t, const MessagePayload& payload) {
     const RecordedContact& contact = *payload.GetAddress<RecordedContact>();
@@ -66,6 +91,10 @@ std::vector<HeardMessage>& HeardMessages() {
     return s_Heard;
 }
 
+std::function<void(GameObject&)>& ControllerHitReaction() {
+    return s_ControllerHitReaction;
+}
+
 void DynamicsTestObject::AddRecorder() {
     AddComponent(MessageRecorder::kClassID);
     m_GameObject->RecomputeMessageInterest();
@@ -74,6 +103,7 @@ void DynamicsTestObject::AddRecorder() {
 void RegisterDynamicsTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
+        RegisterMeshClassCallbacks();
         RegisterAllClasses();
         RegisterPhysicMaterialClassCallbacks();
         RegisterRigidbodyClassCallbacks();
@@ -83,6 +113,15 @@ void RegisterDynamicsTestClasses() {
         RegisterCapsuleColliderClassCallbacks();
         RegisterRaycastColliderClassCallbacks();
         RegisterConstantForceClassCallbacks();
+        RegisterJointClassCallbacks();
+        RegisterFixedJointClassCallbacks();
+        RegisterHingeJointClassCallbacks();
+        RegisterSpringJointClassCallbacks();
+        RegisterCharacterJointClassCallbacks();
+        RegisterConfigurableJointClassCallbacks();
+        RegisterCharacterControllerClassCallbacks();
+        RegisterMeshColliderClassCallbacks();
+        RegisterWheelColliderClassCallbacks();
         RegisterMessageRecorderClassCallbacks();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
@@ -97,6 +136,9 @@ void RegisterDynamicsTestClasses() {
                                kMessageParameterCollision);
         RegisterMessageHandler(id, kOnCollisionExit, &HearCollision<kOnCollisionExit>,
                                kMessageParameterCollision);
+        RegisterMessageHandler(id, kOnJointBreak, &HearJointBreak, kMessageParameterFloat);
+        RegisterMessageHandler(id, kOnControllerColliderHit, &HearControllerHit,
+                               kMessageParameterScriptObject);
         FinalizeMessageHandlers();
     });
 }

@@ -1,5 +1,6 @@
 // Runtime/Dynamics/Tests/DynamicsTestClasses.h
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ class Transform;
 void RegisterDynamicsTestClasses();
 
 // A message a recorder heard: its game object, the message, and the other party's game object
-// (for collisions, the side the record spoke for).
+// (for collisions, the side the record spoke for; for joint breaks "1" when the force was positive).
 struct HeardMessage {
     std::string receiver;
     std::string message;
@@ -21,6 +22,9 @@ struct HeardMessage {
     bool operator==(const HeardMessage&) const = default;
 };
 std::vector<HeardMessage>& HeardMessages();
+// What the recorder does to its game object when it hears "OnControllerColliderHit"; empty does
+// nothing.
+std::function<void(GameObject&)>& ControllerHitReaction();
 
 // An active game object with a transform at the given height; destroyed with its components.
 class DynamicsTestObject {

@@ -5,6 +5,7 @@
 #include "OrvexEngine/EngineAssembly.h"
 #include "OrvexEngine/Interop/BoundsCalls.h"
 #include "OrvexEngine/Interop/CollisionLayouts.h"
+#include "OrvexEngine/Interop/ControllerColliderHitLayout.h"
 #include "OrvexEngine/Interop/PhysicsCalls.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -16,6 +17,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/ControllerHitScriptBuilder.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
@@ -619,6 +621,28 @@ TEST_F(PhysicsBindingsTest, ACollisionsGameObjectIsItsBodysElseItsCollidersOrRai
         EXPECT_EQ(answer.ExceptionClass(), c.exception) << c.what;
         EXPECT_EQ(answer.ExceptionMessage(), c.message) << c.what;
     }
+}
+
+// What a controller's move touched reaches the script as a ControllerColliderHit.
+TEST_F(PhysicsBindingsTest, AControllerHitCarriesTheTouchedColliderAndTheMove) {
+    ControllerHitScriptBuilder::HitView view;
+    view.collider = NativeOf<Collider>(m_Box);
+    view.point = Vector3f(1, 2, 3);
+    view.normal = Vector3f(0, 1, 0);
+    view.moveDirection = Vector3f(0, -1, 0);
+    view.moveLength = 0.25f;
+    auto* hit = reinterpret_cast<ControllerColliderHitLayout*>(
+        GetModuleInterface<ControllerHitScriptBuilder>().Build(view));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->m_Class->GetName(), std::string("ControllerColliderHit"));
+    EXPECT_EQ(hit->m_Controller, nullptr);
+    EXPECT_EQ(static_cast<ManagedObject*>(hit->m_Collider), m_Box);
+    EXPECT_EQ(hit->m_Push, 0);
+    EXPECT_EQ(static_cast<ManagedObject*>(Call(hit, "get_collider", {}).value), m_Box);
+    EXPECT_EQ(Call(hit, "get_point", {}).As<Vector3Layout>().z, 3.0f);
+    EXPECT_EQ(Call(hit, "get_normal", {}).As<Vector3Layout>().y, 1.0f);
+    EXPECT_EQ(Call(hit, "get_moveDirection", {}).As<Vector3Layout>().y, -1.0f);
+    EXPECT_EQ(Call(hit, "get_moveLength", {}).As<float>(), 0.25f);
 }
 
 } // namespace

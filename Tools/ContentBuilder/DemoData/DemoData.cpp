@@ -18,6 +18,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
+#include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -49,6 +50,7 @@ class DemoContent {
 public:
     ~DemoContent() {
         m_Drop.reset();
+        m_Ramp.reset();
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
             DestroySingleObject(*it);
         for (int32_t slot = 0; slot < kGlobalManagerCount; ++slot)
@@ -113,6 +115,7 @@ public:
 
     // Written after every other object, whenever it is added.
     bool AddDrop() { return m_Drop.emplace().Build(); }
+    bool AddRamp() { return m_Ramp.emplace().Build(); }
 
     // The scene's flag, "/Track/Flag": a root game object and its child, each with its transform.
     bool AddTrack() {
@@ -171,6 +174,8 @@ private:
         std::vector<Object*> objects = m_Objects;
         if (m_Drop)
             objects.insert(objects.end(), m_Drop->GetObjects().begin(), m_Drop->GetObjects().end());
+        if (m_Ramp)
+            objects.insert(objects.end(), m_Ramp->GetObjects().begin(), m_Ramp->GetObjects().end());
         for (size_t index = 0; index < objects.size(); ++index) {
             if (!writer.AddObject(*objects[index], static_cast<int32_t>(index + 1)))
                 return false;
@@ -181,6 +186,7 @@ private:
     std::vector<Object*> m_Objects;
     // Destroyed first, while the managers its bodies and scripts live under are still up.
     std::optional<DropLevel> m_Drop;
+    std::optional<RampLevel> m_Ramp;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -251,7 +257,8 @@ bool WriteDemoData(const std::string& bundleFolder) {
     if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
         !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
         !content.AddScriptedGameObject("Turner") ||
-        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds) || !content.AddDrop())
+        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds) || !content.AddDrop() ||
+        !content.AddRamp())
         return false;
     if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
         PrintfConsole("The bundle's Info.plist cannot be written\n");
