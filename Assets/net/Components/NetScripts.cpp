@@ -1,5 +1,6 @@
 #include "Assets/net/Components/NetScripts.h"
 
+#include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
@@ -56,13 +57,15 @@ ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
     return klass;
 }
 
-void DefineConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& tcpConnector) {
+ManagedClass* DefineConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& tcpConnector) {
     using Wave::Connector;
     using Wave::ConnectResultRelay;
     constexpr const char* kNamespace = "Tovrel.Wave";
     ManagedClass* result =
         DefineCallback(image, kNamespace, "ConnectResult", {Core(kCoreBoolean), Core(kCoreInt16)});
     ManagedClass* klass = image.DefineClass<Connector>(kNamespace, "Connector", &base, kManagedTypePublic);
+    ManagedTypeArgument<Connector>::s_Class = klass;
+    g_Classes.connectResult = result;
     klass->AddField("connector_", &Connector::connector_, tcpConnector.GetType(), kManagedFieldPrivate);
     klass->AddField("_destroyed", &Connector::_destroyed, Core(kCoreBoolean), kManagedFieldPrivate);
     const ManagedType* none = Core(kCoreVoid);
@@ -84,11 +87,74 @@ void DefineConnector(ManagedImage& image, ManagedClass& base, const ManagedClass
     g_Classes.relayOnErrorCode = DefineManagedMethod<&ConnectResultRelay::OnErrorCode>(
         *relay, "OnErrorCode", kMethod, none, {Core(kCoreInt16)});
     g_Classes.connectResultRelay = relay;
+    return klass;
+}
+
+void DefineAuthConnectorMethods(ManagedClass& klass, const ManagedType* onComplete) {
+    using Game::AuthConnector;
+    const ManagedType* none = Core(kCoreVoid);
+    const ManagedType* enumerator = Core(kCoreEnumerator);
+    const ManagedType* string = Core(kCoreString);
+    constexpr uint32_t kProperty = kMethod | kManagedMethodSpecialName;
+    DefineManagedMethod<&AuthConnector::GetInstance>(klass, "get_instance", kProperty | kManagedMethodStatic,
+                                                     klass.GetType(), {});
+    DefineManagedMethod<&AuthConnector::GetAuthIP>(klass, "get_AuthIP", kProperty, string, {});
+    DefineManagedMethod<&AuthConnector::SetAuthIP>(klass, "set_AuthIP", kProperty, none, {string});
+    DefineManagedMethod<&AuthConnector::SetAuthPort>(klass, "set_AuthPort", kProperty, none, {Core(kCoreInt32)});
+    DefineManagedMethod<&AuthConnector::GetCountryCode>(klass, "get_CountryCode", kProperty, string, {});
+    DefineManagedMethod<&AuthConnector::SetCountryCode>(klass, "set_CountryCode", kProperty, none, {string});
+    DefineManagedMethod<&AuthConnector::SetCrashLog>(klass, "set_CrashLog", kProperty, none, {string});
+    DefineManagedMethod<&AuthConnector::Connect>(klass, "Connect", kMethod, enumerator, {onComplete});
+    DefineManagedMethod<&AuthConnector::SetRegisterNickName>(klass, "SetRegisterNickName", kMethod, none,
+                                                             {string, onComplete});
+    DefineManagedMethod<&AuthConnector::SetRegisterPlayer>(klass, "SetRegisterPlayer", kMethod, none, {onComplete});
+    DefineManagedMethod<&AuthConnector::ConnectAuth>(klass, "ConnectAuth", kMethod, enumerator,
+                                                     {string, Core(kCoreInt32), onComplete});
+    DefineManagedMethod<&AuthConnector::Certify>(klass, "Certify", kMethod, none, {onComplete});
+    DefineManagedMethod<&AuthConnector::RegisterNickNameAuth>(klass, "RegisterNickNameAuth", kMethod, enumerator,
+                                                              {onComplete});
+    DefineManagedMethod<&AuthConnector::RegisterPlayerAuth>(klass, "RegisterPlayerAuth", kMethod, enumerator,
+                                                            {onComplete});
+    DefineManagedMethod<&AuthConnector::CertificationAuth>(klass, "CertificationAuth", kMethod, enumerator,
+                                                           {onComplete});
+    DefineManagedMethod<&AuthConnector::WaitForComplete>(klass, "WaitForComplete", kMethod, enumerator,
+                                                         {Core(kCoreSingle)});
+    DefineManagedMethod<&AuthConnector::IsConnected>(klass, "IsConnected", kMethod, Core(kCoreBoolean), {});
+    DefineManagedMethod<&AuthConnector::Disconnect>(klass, "Disconnect", kMethod, none, {});
+    DefineManagedMethod<&AuthConnector::Awake>(klass, "Awake", kMethod, none, {});
+    DefineManagedMethod<&AuthConnector::Start>(klass, "Start", kMethod, none, {});
+    DefineManagedMethod<&AuthConnector::OnDestroy>(klass, "OnDestroy", kMethod, none, {});
+    DefineManagedMethod<&AuthConnector::ReleaseSelf>(klass, "ReleaseSelf", kMethod, none, {});
+}
+
+// The game's own classes have no namespace.
+void DefineAuthConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
+    using Game::AuthConnector;
+    using Game::AuthLinkRelay;
+    ManagedClass* onComplete = DefineCallback(image, "", "OnComplete", {Core(kCoreBoolean), Core(kCoreInt16)});
+    g_Classes.onComplete = onComplete;
+    ManagedClass* klass = image.DefineClass<AuthConnector>("", "AuthConnector", &base, kManagedTypePublic);
+    ManagedTypeArgument<AuthConnector>::s_Class = klass;
+    klass->AddField("ip", &AuthConnector::ip, Core(kCoreString), kManagedFieldPrivate);
+    klass->AddField("port", &AuthConnector::port, Core(kCoreInt32), kManagedFieldPrivate);
+    klass->AddField("connector", &AuthConnector::connector, connector.GetType(), kManagedFieldPrivate);
+    klass->AddField("registerNickName", &AuthConnector::registerNickName, Core(kCoreString), kManagedFieldPrivate);
+    klass->AddField("TIMEOUT", &AuthConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
+    DefineAuthConnectorMethods(*klass, onComplete->GetType());
+
+    ManagedClass* relay =
+        image.DefineClass<AuthLinkRelay>("", "AuthLinkRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
+    relay->AddField("owner", &AuthLinkRelay::owner, klass->GetType(), kManagedFieldPrivate);
+    relay->AddField("onComplete", &AuthLinkRelay::onComplete, onComplete->GetType(), kManagedFieldPrivate);
+    g_Classes.relayOnAuthLinkOpened = DefineManagedMethod<&AuthLinkRelay::OnAuthLinkOpened>(
+        *relay, "OnAuthLinkOpened", kMethod, Core(kCoreVoid), {Core(kCoreBoolean), Core(kCoreInt16)});
+    g_Classes.authLinkRelay = relay;
 }
 
 void DefineNetScripts(ManagedImage& image) {
     ManagedClass* base = FindEngineClass("ScriptBehaviour", &image);
-    DefineConnector(image, *base, *DefineTCPConnector(image, *base));
+    const ManagedClass* connector = DefineConnector(image, *base, *DefineTCPConnector(image, *base));
+    DefineAuthConnector(image, *base, *connector);
 }
 
 } // namespace

@@ -13,6 +13,10 @@ struct NetClasses {
     Orvex::ManagedClass* errorCodeCallback = nullptr;
     Orvex::ManagedClass* connectResultRelay = nullptr;
     const Orvex::ManagedMethod* relayOnErrorCode = nullptr;
+    Orvex::ManagedClass* connectResult = nullptr;
+    Orvex::ManagedClass* onComplete = nullptr;
+    Orvex::ManagedClass* authLinkRelay = nullptr;
+    const Orvex::ManagedMethod* relayOnAuthLinkOpened = nullptr;
 };
 const NetClasses& GetNetClasses();
 

@@ -23,12 +23,17 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
+#include <string_view>
 #include <thread>
 
 // The platform's socket completion threads live for the process and detach from the managed
 // runtime only after the scene environment has shut it down, so their thread records outlive it.
+// The level loader's list of objects kept across loads lives for the process too; the
+// authentication connector puts itself on it. A coroutine record goes when the collector finalizes
+// its handle, and the collector scans stacks conservatively: a stale word can keep one handle of
+// the last frames alive past the scene's collections.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:Orvex::ManagedThread::Attach\n";
+    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
 }
 
 namespace Orvex {
@@ -45,7 +50,8 @@ struct ConnectProbe : ManagedObject {
         ++g_Reported.calls;
         g_Reported.connected = connected;
         g_Reported.code = code;
-        g_Reported.linkOpenedBefore = g_Connector->GetLink() != nullptr && g_Connector->Events().IsOpened();
+        g_Reported.linkOpenedBefore =
+            g_Connector != nullptr && g_Connector->GetLink() != nullptr && g_Connector->Events().IsOpened();
     }
 };
 
@@ -57,8 +63,8 @@ void DefineProbeImage(ManagedImage& image) {
         {GetCoreClass(kCoreBoolean)->GetType(), GetCoreClass(kCoreInt16)->GetType()});
 }
 
-ManagedClass* NetClass(const char* name) {
-    return ManagedRuntime::GetDomain()->OpenAssembly(Tovrel::Components::kNetAssemblyName)->FindClass("Tovrel.Wave", name);
+ManagedClass* NetClass(const char* nameSpace, const char* name) {
+    return ManagedRuntime::GetDomain()->OpenAssembly(Tovrel::Components::kNetAssemblyName)->FindClass(nameSpace, name);
 }
 
 } // namespace
@@ -68,7 +74,8 @@ void RegisterConnectorSceneImages() {
     ManagedRuntime::GetDomain()->RegisterImage("ConnectProbe", "ConnectProbe.dll", &DefineProbeImage);
 }
 
-ConnectorScene::ConnectorScene() : m_Manager(kMemManager, kCreateObjectDefault) {
+ConnectorScene::ConnectorScene(const char* nameSpace, const char* className)
+    : m_Manager(kMemManager, kCreateObjectDefault) {
     ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
     names.emplace_back(Tovrel::Components::kNetAssemblyName);
@@ -82,18 +89,20 @@ ConnectorScene::ConnectorScene() : m_Manager(kMemManager, kCreateObjectDefault) 
     m_GameObject->SetName("Connection");
     m_Script = static_cast<ScriptBehaviour*>(
         Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    m_Script->SetClass(reinterpret_cast<ScriptingClass*>(NetClass("Connector")), nullptr);
+    m_Script->SetClass(reinterpret_cast<ScriptingClass*>(NetClass(nameSpace, className)), nullptr);
     m_GameObject->AttachComponent(*m_Script);
     m_GameObject->Activate();
     g_Reported = {};
-    g_Connector = &Component();
+    g_Connector = std::string_view(className) == "Connector" ? &Component() : nullptr;
 }
 
 ConnectorScene::~ConnectorScene() {
     DestroyObjectHighLevel(m_GameObject, true);
-    // The coroutine handles that the components dropped go with their finalizers.
-    ManagedHeap::Collect();
-    ManagedHeap::RunPendingFinalizers();
+    // The coroutine handles that the components dropped go with their finalizers; a handle that a
+    // finished coroutine's frame still held is found only by the next collection.
+    do
+        ManagedHeap::Collect();
+    while (ManagedHeap::RunPendingFinalizers() > 0);
     SetWorldPlaying(false);
     // The script assets made for classes added by type.
     for (const PPtr<ScriptAsset>& script : m_Manager.GetScripts())
@@ -107,11 +116,23 @@ Connector& ConnectorScene::Component() const {
     return *reinterpret_cast<Connector*>(m_Script->GetInstance());
 }
 
+void* ConnectorScene::Instance() const {
+    return m_Script->GetInstance();
+}
+
+ManagedDelegate* ConnectorScene::NewResultCallback(const char* nameSpace, const char* delegateName) const {
+    return ManagedDelegate::New(NetClass(nameSpace, delegateName), nullptr, g_Record);
+}
+
 void ConnectorScene::StartConnect(uint16_t port, int32_t timeout) {
-    ManagedDelegate* result = ManagedDelegate::New(NetClass("ConnectResult"), nullptr, g_Record);
+    ManagedDelegate* result = NewResultCallback("Tovrel.Wave", "ConnectResult");
     ManagedObject* routine =
         Component().Connect(ManagedStringFromUTF8("127.0.0.1"), port, timeout, result).ToManagedObject();
     Component().StartCoroutine(routine);
+    StartClock();
+}
+
+void ConnectorScene::StartClock() {
     m_Started = std::chrono::steady_clock::now();
 }
 
@@ -126,8 +147,11 @@ std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
 
 void ConnectorScene::RunFrame() {
     m_Frame.GetTime().Update();
+    // Starts the components added since the last frame.
+    GetBehaviourManager()->Update();
     m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunFixedStep);
     m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunAfterUpdate);
+    m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunEndOfFrame);
 }
 
 const ConnectorScene::Reported& ConnectorScene::GetReported() const {

@@ -1,7 +1,8 @@
 // Assets/net/Components/Tests/ConnectorScene.h
 #pragma once
-// A game object with a Connector, run frame by frame by the engine's script steps under real
-// delayed calls and time, and the result its Connect reported; for the tests and the benchmark.
+// A game object with one of the net assembly's script components (a Connector unless another is
+// named), run frame by frame by the engine's script steps under real delayed calls and time, and
+// the result its completion reported; for the tests and the benchmark.
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 
@@ -16,6 +17,7 @@ namespace Orvex {
 
 class GameObject;
 class ScriptBehaviour;
+struct ManagedDelegate;
 
 // The net assembly and the probe whose method receives Connect's result; once, after the
 // engine's scene environment is up.
@@ -31,16 +33,23 @@ public:
         bool linkOpenedBefore = false;
     };
 
-    ConnectorScene();
+    ConnectorScene() : ConnectorScene("Tovrel.Wave", "Connector") {}
+    ConnectorScene(const char* nameSpace, const char* className);
     ~ConnectorScene();
     ConnectorScene(const ConnectorScene&) = delete;
     ConnectorScene& operator=(const ConnectorScene&) = delete;
 
     Tovrel::Wave::Connector& Component() const;
+    // The script component's own layout.
+    void* Instance() const;
+    // A completion of the net assembly's delegate class that records what it receives.
+    Orvex::ManagedDelegate* NewResultCallback(const char* nameSpace, const char* delegateName) const;
     // Starts Connect to the loopback port as a script does: the component's coroutine, run by it.
     void StartConnect(uint16_t port, int32_t timeout);
     // Frames until the result arrived or the limit passed; the time from the start of the connect.
     std::chrono::milliseconds RunUntilReported(int limitMs = 3000);
+    // From now, for completions started other than by StartConnect.
+    void StartClock();
     void RunFrame();
     const Reported& GetReported() const;
     void ClearReported();

@@ -2,22 +2,15 @@
 // the loopback game-server peer and real sockets that refuse or never complete a connect.
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
+#include "Assets/net/Components/Tests/LoopbackPort.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Tools/GameServer/GameServer.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <thread>
-#include <vector>
 
 namespace Orvex {
 namespace {
@@ -36,59 +29,6 @@ public:
 testing::Environment* const g_SceneEnvironment = testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
 testing::Environment* const g_ConnectorEnvironment =
     testing::AddGlobalTestEnvironment(new ConnectorSceneEnvironment);
-
-sockaddr_in Loopback(uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-uint16_t BoundPort(int fd) {
-    sockaddr_in address{};
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
-
-// A loopback socket bound to a port of the kernel's choice: not listening, it refuses connects;
-// listening with a full queue of unaccepted connections, a further connect never completes.
-class LoopbackPort {
-public:
-    explicit LoopbackPort(bool saturated) : m_Fd(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address = Loopback(0);
-        EXPECT_EQ(bind(m_Fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-        m_Port = BoundPort(m_Fd);
-        if (saturated)
-            Saturate();
-    }
-    ~LoopbackPort() {
-        for (int filler : m_Fillers)
-            close(filler);
-        close(m_Fd);
-    }
-    uint16_t Port() const { return m_Port; }
-
-private:
-    void Saturate() {
-        listen(m_Fd, 0);
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            const int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            m_Fillers.push_back(filler);
-            sockaddr_in address = Loopback(m_Port);
-            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-            pollfd waiting{filler, POLLOUT, 0};
-            if (poll(&waiting, 1, 200) == 0)
-                return;
-        }
-        ADD_FAILURE() << "the listener's queue never filled";
-    }
-
-    int m_Fd;
-    uint16_t m_Port = 0;
-    std::vector<int> m_Fillers;
-};
 
 class ConnectorTest : public testing::Test {
 protected:

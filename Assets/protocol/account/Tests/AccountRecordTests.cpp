@@ -47,7 +47,7 @@ TEST(AccountRecords, HeaderRecordsEncodeTheirTableInFirstInsertionOrder) {
 
     // The four headers share one layout: each encodes 121 -> 2 then 5 -> 1, 121 keeping its place.
     for (const account::ClassEntry& entry : account::kClasses) {
-        if (std::string(entry.name) == gc_compressed_ans::kTypeName)
+        if (std::string(entry.name).rfind("brask.protocol.player_", 0) != 0)
             continue;
         auto record = entry.make();
         EXPECT_TRUE(Decode(*record, "02 00 00 00 79 00 02 00 00 00 05 00 01 00 00 00")) << entry.name;
@@ -95,6 +95,32 @@ TEST(AccountRecords, CompressedAnswerMergesAndCopiesItsBytes) {
     EXPECT_EQ(decoded.GetData(1), 0xBB);
     EXPECT_FALSE(Decode(decoded, "03 00 00 00 AA BB")) << "bytes cut short fail the decode";
     EXPECT_TRUE(decoded.GetData().empty());
+}
+
+TEST(AccountRecords, AuthenticationTextsTravelInTheirClassEncoding) {
+    gc_as_player_verify_nickname_req nickname;
+    nickname.GetRequestInfo()->SetPropTable(5, 1);
+    nickname.SetTextTable(403, u"abc");
+    EXPECT_EQ(Encode(nickname), "00 00 00 00 00 00 00 00 01 00 00 00 05 00 01 00 00 00 "
+                                "01 00 00 00 93 01 03 00 00 00 61 00 62 00 63 00");
+    EXPECT_EQ(nickname.Size(), 34);
+
+    gc_as_player_login_req login;
+    login.SetTextTable(113, u"abc");
+    EXPECT_EQ(Encode(login), "00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 71 00 03 00 00 00 61 62 63");
+
+    gc_as_player_login_ans answer;
+    EXPECT_EQ(answer.Size(), 14);
+    EXPECT_EQ(gc_as_player_verify_nickname_ans().Size(), 10);
+    EXPECT_TRUE(Decode(answer, "01 00 00 00 00 00 09 00 00 00 31 32 37 2E 30 2E 30 2E 31 "
+                               "02 00 00 00 93 01 01 00 00 00 61 00 93 01 01 00 00 00 62 00"));
+    EXPECT_EQ(answer.GetLobbyIp(), u"127.0.0.1");
+    EXPECT_EQ(answer.GetTextTable().Count(), 1u);
+    EXPECT_EQ(answer.GetTextTable(403), u"b") << "the later text of a repeated key";
+    answer.Clear();
+    EXPECT_EQ(answer.GetLobbyIp(), u"");
+    std::u16string text = u"x";
+    EXPECT_FALSE(answer.GetTextTable(403, text));
 }
 
 } // namespace

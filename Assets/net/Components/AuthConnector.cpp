@@ -1,0 +1,373 @@
+// Assets/net/Components/AuthConnector.cpp
+#include "Assets/net/Components/AuthConnector.h"
+
+#include "Assets/net/Common/Def.h"
+#include "Assets/net/Common/EngineCalls.h"
+#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Components/AuthExchange.h"
+#include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/NetScriptSupport.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Wave/Link.h"
+#include "Assets/protocol/account/gc_as_player_login_req.h"
+#include "Assets/protocol/account/gc_as_player_register_req.h"
+#include "Assets/protocol/account/gc_as_player_verify_nickname_req.h"
+#include "Assets/protocol/account/gc_compressed_ans.h"
+#include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/ComponentClass.h"
+#include "OrvexEngine/GameObjectClass.h"
+#include "OrvexEngine/Interop/ObjectCalls.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/UTF8Conversion.h"
+
+namespace Game {
+namespace {
+
+using namespace brask::protocol;
+using Kind = AuthExchange::Kind;
+using Orvex::ManagedDelegate;
+using Orvex::ManagedString;
+
+constexpr float kPollMilliseconds = 100.0f;
+constexpr float kPollSeconds = 0.1f;
+
+Orvex::GameObjectLayout* GameObjectOf(Orvex::EngineObjectLayout& component) {
+    return static_cast<Orvex::ComponentLayout&>(component).GetGameObject();
+}
+
+void Destroy(Orvex::EngineObjectLayout* object) {
+    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
+    binding.Get<Orvex::ObjectCalls::Destroy>()(object, 0.0f);
+}
+
+// Engine object equality: a destroyed component compares equal to null.
+bool IsAlive(Orvex::EngineObjectLayout* object) {
+    static Orvex::ManagedInternalCallBinding binding(
+        "OrvexEngine.Object::CompareBaseObjectsInternal(OrvexEngine.Object,OrvexEngine.Object)");
+    return object != nullptr && !binding.Get<Orvex::ObjectCalls::CompareBaseObjectsInternal>()(object, nullptr);
+}
+
+void KeepAcrossLoads(Orvex::EngineObjectLayout* object) {
+    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
+    binding.Get<Orvex::ObjectCalls::DontDestroyOnLoad>()(object);
+}
+
+std::string SystemInfoText(const char* getter) {
+    const Orvex::ManagedMethod* member = Common::EngineCalls::Bind("SystemInfo", getter, {});
+    return Orvex::ManagedStringToUTF8(static_cast<ManagedString*>(Common::EngineCalls::Call(member, {})));
+}
+
+std::u16string ToUTF16(const std::string& text) {
+    std::u16string units(text.size(), u'\0');
+    size_t count = units.size();
+    if (!Orvex::UTF8ToUTF16(text.data(), text.size(), reinterpret_cast<uint16_t*>(units.data()), count))
+        return {};
+    units.resize(count);
+    return units;
+}
+
+std::u16string ToUTF16(ManagedString* text) {
+    if (text == nullptr)
+        return {};
+    const auto* units = reinterpret_cast<const char16_t*>(Orvex::ManagedStringGetChars(text));
+    return std::u16string(units, units + text->m_Length);
+}
+
+void Report(ManagedDelegate* onComplete, bool ret, int16_t code) {
+    void* arguments[] = {&ret, &code};
+    Tovrel::Components::InvokeCallback(onComplete, arguments);
+}
+
+Orvex::ManagedObject* NewWaitForEndOfFrame() {
+    static Orvex::ManagedClass* const waitClass = Tovrel::Components::FindEngineClass("WaitForEndOfFrame");
+    return Orvex::ManagedHeap::NewObject(waitClass);
+}
+
+ManagedDelegate* NewLinkRelay(AuthConnector& owner, ManagedDelegate* onComplete) {
+    const Tovrel::Components::NetClasses& classes = Tovrel::Components::GetNetClasses();
+    auto* relay = static_cast<AuthLinkRelay*>(Orvex::ManagedHeap::NewObject(classes.authLinkRelay));
+    relay->owner = &owner;
+    relay->onComplete = onComplete;
+    return ManagedDelegate::New(classes.connectResult, relay, classes.relayOnAuthLinkOpened);
+}
+
+// The device texts every registration and login carries, read as the request is built.
+void SetDeviceTexts(auto& request) {
+    request.SetTextTable(brask::prop::device_id, ToUTF16(AuthConnector::deviceUniqueIdentifier));
+    request.SetTextTable(brask::prop::device_model, ToUTF16(SystemInfoText("get_deviceModel")));
+    request.SetTextTable(brask::prop::os_ver, ToUTF16(SystemInfoText("get_operatingSystem")));
+}
+
+std::shared_ptr<gc_as_player_verify_nickname_req> NicknameRequest(ManagedString* nickName) {
+    auto request = std::make_shared<gc_as_player_verify_nickname_req>();
+    request->SetPlayerNo(AuthConnector::playerID);
+    request->SetTextTable(brask::prop::nickname, ToUTF16(nickName));
+    return request;
+}
+
+std::shared_ptr<gc_as_player_register_req> RegisterRequest() {
+    auto request = std::make_shared<gc_as_player_register_req>();
+    request->SetPlayerNo(AuthConnector::playerID);
+    player_request_info& header = *request->GetRequestInfo();
+    header.SetPropTable(brask::prop::platform_no, AuthConnector::platformNo);
+    header.SetPropTable(brask::prop::client_ver, Common::Def::CLIENT_VER);
+    header.SetPropTable(brask::prop::lang_no, AuthConnector::languageCode.load());
+    request->SetTextTable(brask::prop::country_code, ToUTF16(AuthConnector::countryCode));
+    SetDeviceTexts(*request);
+    request->SetTextTable(brask::prop::access_token, ToUTF16(AuthConnector::mirvenAccessToken));
+    return request;
+}
+
+std::shared_ptr<gc_as_player_login_req> LoginRequest(const AuthExchange& exchange) {
+    auto request = std::make_shared<gc_as_player_login_req>();
+    request->SetPlayerNo(AuthConnector::playerID);
+    request->SetTextTable(brask::prop::access_token, ToUTF16(AuthConnector::mirvenAccessToken));
+    player_request_info& header = *request->GetRequestInfo();
+    header.SetPropTable(brask::prop::platform_no, AuthConnector::platformNo);
+    header.SetPropTable(brask::prop::client_ver, Common::Def::CLIENT_VER);
+    header.SetPropTable(brask::prop::session_key, exchange.asSessionKey);
+    SetDeviceTexts(*request);
+    if (LobbyConnector::m_isFirstLogin == 1)
+        header.SetPropTable(brask::prop::startup, 1);
+    if (exchange.crashLog)
+        request->SetTextTable(brask::prop::crash_log, ToUTF16(*exchange.crashLog));
+    return request;
+}
+
+// The request of the exchange, and its header for the last property.
+std::shared_ptr<Tovrel::Wave::IObjectBase> NewRequest(Kind kind, const AuthExchange& exchange, ManagedString* nickName,
+                                                      player_request_info*& header) {
+    if (kind == Kind::kNickname) {
+        auto nickname = NicknameRequest(nickName);
+        header = nickname->GetRequestInfo().get();
+        return nickname;
+    }
+    if (kind == Kind::kRegister) {
+        auto registration = RegisterRequest();
+        header = registration->GetRequestInfo().get();
+        return registration;
+    }
+    auto login = LoginRequest(exchange);
+    header = login->GetRequestInfo().get();
+    return login;
+}
+
+// Runs on the socket thread: the exchange's ticket must still be open, and pendingReq goes last.
+Tovrel::Wave::DispatchFunction AnswerHandler(std::shared_ptr<AuthExchange> exchange,
+                                             std::weak_ptr<Tovrel::Wave::ConnectorEvents> events, uint32_t ticket,
+                                             Kind kind) {
+    return [exchange = std::move(exchange), events = std::move(events), ticket,
+            kind](const std::shared_ptr<Tovrel::Wave::Link>&, Tovrel::Network::MemStream& stream) {
+        if (!exchange->Claim(ticket))
+            return;
+        exchange->Take(kind, stream);
+        if (const auto owner = events.lock())
+            owner->GetPacketHandler().RemoveDispatcher(gc_compressed_ans::kMessageId);
+        exchange->Release();
+    };
+}
+
+} // namespace
+
+ManagedString* AuthConnector::GetCountryCode() {
+    return Orvex::ManagedStringFromUTF8(countryCode.data(), countryCode.size());
+}
+
+void AuthConnector::SetCountryCode(ManagedString* value) {
+    countryCode = Orvex::ManagedStringToUTF8(value);
+}
+
+void AuthConnector::SetCrashLog(ManagedString* value) {
+    if (value == nullptr)
+        Exchange().crashLog.reset();
+    else
+        Exchange().crashLog = Orvex::ManagedStringToUTF8(value);
+}
+
+// Coroutine frames are collected without destruction: native values with destructors never live
+// across a yield here.
+Orvex::ManagedCoroutine AuthConnector::Connect(ManagedDelegate* onComplete) {
+    co_yield NewWaitForEndOfFrame();
+    if (IsConnected()) {
+        Report(onComplete, true, kSuccess);
+        co_return;
+    }
+    if (Orvex::CoroutineLayout* opening = StartCoroutine(ConnectAuth(ip, port, onComplete).ToManagedObject()))
+        co_yield opening;
+}
+
+void AuthConnector::SetRegisterNickName(ManagedString* nickName, ManagedDelegate* onComplete) {
+    registerMode = VERIFIRED_NICKNAME;
+    registerNickName = nickName;
+    StartCoroutine(ConnectAuth(ip, port, onComplete).ToManagedObject());
+}
+
+void AuthConnector::SetRegisterPlayer(ManagedDelegate* onComplete) {
+    registerMode = REGISTER_PLAYER_INFO;
+    StartCoroutine(ConnectAuth(ip, port, onComplete).ToManagedObject());
+}
+
+Orvex::ManagedCoroutine AuthConnector::ConnectAuth(ManagedString* address, int32_t linkPort,
+                                                   ManagedDelegate* onComplete) {
+    co_yield NewWaitForEndOfFrame();
+    if (connector != nullptr && connector->GetConnected()) {
+        Certify(onComplete);
+        co_return;
+    }
+    if (connector == nullptr)
+        co_return;
+    Orvex::ManagedObject* opening =
+        connector->Connect(address, linkPort, Common::Def::TIME_OUT, NewLinkRelay(*this, onComplete)).ToManagedObject();
+    if (Orvex::CoroutineLayout* running = StartCoroutine(opening))
+        co_yield running;
+}
+
+void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, ManagedDelegate* onComplete) {
+    if (ret && code == kSuccess) {
+        const uint64_t value = Common::Def::BRASK_AUTH_CRYPTO_KEY();
+        Tovrel::Wave::Link::Key key{};
+        for (size_t i = 0; i < key.size(); ++i)
+            key[i] = static_cast<uint8_t>(value >> (8 * (7 - i)));
+        if (const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink())
+            link->SetCryptoKey(key);
+        Certify(onComplete);
+        return;
+    }
+    const int16_t reported = code == kConnectTimedOut ? kAuthConnectTimeout : code;
+    Report(onComplete, ret, reported);
+    RankData::CountNetworkError(reported, "", "");
+}
+
+void AuthConnector::Certify(ManagedDelegate* onComplete) {
+    Orvex::ManagedCoroutine exchange = registerMode == VERIFIRED_NICKNAME     ? RegisterNickNameAuth(onComplete)
+                                       : registerMode == REGISTER_PLAYER_INFO ? RegisterPlayerAuth(onComplete)
+                                                                              : CertificationAuth(onComplete);
+    StartCoroutine(exchange.ToManagedObject());
+}
+
+Orvex::ManagedCoroutine AuthConnector::RegisterNickNameAuth(ManagedDelegate* onComplete) {
+    const bool ret = SendExchange(static_cast<int32_t>(Kind::kNickname));
+    if (Orvex::CoroutineLayout* wait = StartWait())
+        co_yield wait;
+    Complete(onComplete, ret);
+}
+
+Orvex::ManagedCoroutine AuthConnector::RegisterPlayerAuth(ManagedDelegate* onComplete) {
+    const bool ret = SendExchange(static_cast<int32_t>(Kind::kRegister));
+    if (Orvex::CoroutineLayout* wait = StartWait())
+        co_yield wait;
+    if (Exchange().serverResult == kSuccess)
+        registerMode = REGISTER_NONE;
+    Complete(onComplete, ret);
+}
+
+Orvex::ManagedCoroutine AuthConnector::CertificationAuth(ManagedDelegate* onComplete) {
+    const bool ret = SendExchange(static_cast<int32_t>(Kind::kLogin));
+    if (Orvex::CoroutineLayout* wait = StartWait())
+        co_yield wait;
+    Complete(onComplete, ret);
+}
+
+bool AuthConnector::SendExchange(int32_t kind) {
+    AuthExchange& exchange = Exchange();
+    player_request_info* header = nullptr;
+    const std::shared_ptr<Tovrel::Wave::IObjectBase> request = NewRequest(static_cast<Kind>(kind), exchange, registerNickName, header);
+    // Pending before the request can be answered, so a quick answer is never overwritten.
+    m_Ticket = exchange.Begin();
+    if (connector == nullptr)
+        return false;
+    connector->AddDispatcher(gc_compressed_ans::kMessageId,
+                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    header->SetPropTable(brask::prop::compressing, 1);
+    const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
+    return link != nullptr && link->Send(request.get());
+}
+
+Orvex::CoroutineLayout* AuthConnector::StartWait() {
+    TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
+    return Tovrel::Components::StartCoroutineByName(*this, "WaitForComplete", TIMEOUT);
+}
+
+void AuthConnector::Complete(ManagedDelegate* onComplete, bool ret) {
+    Report(onComplete, ret, Exchange().serverResult);
+}
+
+Orvex::ManagedCoroutine AuthConnector::WaitForComplete(float remainTime) {
+    remainTime -= kPollMilliseconds;
+    if (!Exchange().IsPending())
+        co_return;
+    if (remainTime > 0.0f) {
+        co_yield Tovrel::Components::NewWaitForSeconds(kPollSeconds);
+    } else if (Exchange().ClaimTimeOut(m_Ticket)) {
+        // The link that would have answered is replaced; its late answer finds the ticket taken.
+        (IsAlive(m_instance) ? m_instance : this)->Disconnect();
+        co_return;
+    } else {
+        // The answer claimed the exchange first and is being taken: look again next frame.
+        co_yield nullptr;
+    }
+    if (Orvex::CoroutineLayout* next = Tovrel::Components::StartCoroutineByName(*this, "WaitForComplete", remainTime))
+        co_yield next;
+}
+
+bool AuthConnector::IsConnected() {
+    if (connector != nullptr && connector->GetConnected())
+        return true;
+    Disconnect();
+    return false;
+}
+
+void AuthConnector::Disconnect() {
+    if (connector != nullptr) {
+        connector->Close();
+        Destroy(connector);
+    }
+    connector = GameObjectOf(*this)->AddComponent<Tovrel::Wave::Connector>();
+}
+
+void AuthConnector::Awake() {
+    if (IsAlive(m_instance)) {
+        Destroy(GameObjectOf(*this));
+        return;
+    }
+    m_instance = this;
+    deviceUniqueIdentifier = SystemInfoText("get_deviceUniqueIdentifier");
+    playerID = 0;
+    KeepAcrossLoads(GameObjectOf(*this));
+}
+
+void AuthConnector::Start() {
+    connector = GameObjectOf(*this)->AddComponent<Tovrel::Wave::Connector>();
+}
+
+void AuthConnector::OnDestroy() {
+    if (m_instance == this)
+        ReleaseSelf();
+    delete m_Exchange;
+    m_Exchange = nullptr;
+}
+
+void AuthConnector::ReleaseSelf() {
+    if (connector != nullptr) {
+        connector->Close();
+        connector = nullptr;
+    }
+    m_instance = nullptr;
+    Orvex::ManagedHeap::Collect();
+}
+
+AuthExchange& AuthConnector::Exchange() {
+    if (m_Exchange == nullptr)
+        m_Exchange = new std::shared_ptr<AuthExchange>(std::make_shared<AuthExchange>(languageCode));
+    return **m_Exchange;
+}
+
+} // namespace Game
