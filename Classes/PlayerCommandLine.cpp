@@ -58,6 +58,10 @@ const PlayerCommandLine::Option PlayerCommandLine::kOptions[] = {
     {"unloadlevel", "N", "a whole number from 0 to 10000000", Values::One,
      &PlayerCommandLine::TakeUnloadFrame, true},
     {"data", "folder", "a folder", Values::One, &PlayerCommandLine::TakeDataFolder, true},
+    {"screenshot", "file", "a file path", Values::One, &PlayerCommandLine::TakeScreenshotPath, true},
+    {"supersize", "factor", "a whole number from 1 to 16384", Values::One, &PlayerCommandLine::TakeScreenshotFactor,
+     true},
+    {"gameservices", "file", "a file path", Values::One, &PlayerCommandLine::TakeGameServicesFile, true},
     {"fetch", "URL", "a URL", Values::One, nullptr, true},
     {"bundle", "URL", "a URL", Values::One, nullptr, true},
     {"asset", "name", "an asset name", Values::One, nullptr, true},
@@ -153,6 +157,24 @@ bool PlayerCommandLine::TakeDataFolder(const std::string& value) {
         folder = folder.parent_path();
     m_DataFolder = folder.string();
     return true;
+}
+
+bool PlayerCommandLine::TakeScreenshotPath(const std::string& value) {
+    m_ScreenshotPath = value;
+    return !value.empty();
+}
+
+bool PlayerCommandLine::TakeScreenshotFactor(const std::string& value) {
+    long factor = 0;
+    if (!ParseFrameCount(value, factor) || factor < 1 || factor > 16384)
+        return false;
+    m_ScreenshotFactor = static_cast<int32_t>(factor);
+    return true;
+}
+
+bool PlayerCommandLine::TakeGameServicesFile(const std::string& value) {
+    m_GameServicesFile = value;
+    return !value.empty();
 }
 
 bool PlayerCommandLine::TakeHelp(const std::string&) {

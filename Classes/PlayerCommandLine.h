@@ -1,5 +1,6 @@
 // Classes/PlayerCommandLine.h
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,9 +8,9 @@
 namespace Orvex {
 
 // The player program's reading of the stored command line: its own options (the frame after which
-// it quits, the frame before which it unloads the level, the data folder, help), checked against
-// one table that also names the engine's options. What it does not know it reports as a warning and
-// leaves alone: scripts may read options of their own.
+// it quits, the frame before which it unloads the level, the data folder, a screenshot, help),
+// checked against one table that also names the engine's options. What it does not know it reports
+// as a warning and leaves alone: scripts may read options of their own.
 class PlayerCommandLine {
 public:
     enum class Outcome {
@@ -31,6 +32,11 @@ public:
     long GetUnloadFrame() const { return m_UnloadFrame; }
     // Absolute and normalised, as given; the engine changes its current folder to it.
     const std::string& GetDataFolder() const { return m_DataFolder; }
+    // Empty: no screenshot. The super-size factor is 1 unless given.
+    const std::string& GetScreenshotPath() const { return m_ScreenshotPath; }
+    int32_t GetScreenshotFactor() const { return m_ScreenshotFactor; }
+    // Empty: no game service, so the Game Center platform is unsupported.
+    const std::string& GetGameServicesFile() const { return m_GameServicesFile; }
 
     // One line each, for standard error: the warnings, then on a misuse its error.
     const std::vector<std::string>& GetWarnings() const { return m_Warnings; }
@@ -50,6 +56,9 @@ private:
     bool TakeFrameLimit(const std::string& value);
     bool TakeUnloadFrame(const std::string& value);
     bool TakeDataFolder(const std::string& value);
+    bool TakeScreenshotPath(const std::string& value);
+    bool TakeScreenshotFactor(const std::string& value);
+    bool TakeGameServicesFile(const std::string& value);
     bool TakeHelp(const std::string& value);
     void Warn(std::string text) { m_Warnings.push_back(std::move(text)); }
     // The first error is the one reported.
@@ -58,6 +67,9 @@ private:
     long m_FrameLimit = 0;
     long m_UnloadFrame = 0;
     std::string m_DataFolder;
+    std::string m_ScreenshotPath;
+    int32_t m_ScreenshotFactor = 1;
+    std::string m_GameServicesFile;
     bool m_HelpAsked = false;
     // Each option read so far, with its first value.
     std::vector<std::pair<std::string, std::string>> m_Seen;

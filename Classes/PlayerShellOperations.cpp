@@ -2,6 +2,7 @@
 
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
@@ -9,6 +10,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screenshot.h"
 
 namespace Orvex {
 
@@ -20,6 +22,8 @@ void PlayerShellOperations::RegisterNativeModules() {
 void PlayerShellOperations::PrepareFrameRendering() {
     OrvexShellOperations::PrepareFrameRendering();
     ++m_Frames;
+    if (m_Frames == 1 && !m_ScreenshotPath.empty())
+        RequestScreenshot(m_ScreenshotPath, m_ScreenshotFactor);
     if (m_Frames == m_UnloadFrame) {
         PrintfConsole("Unloading the level before frame %lld\n", static_cast<long long>(m_Frames));
         GetModuleInterface<LoadingServices>().UnloadCurrentLevel();
@@ -46,7 +50,20 @@ void PlayerShellOperations::QuitAfterThisFrame() {
         "Renderer: %d, last frame: %u draw calls, %u triangles, %u vertices, %u batches, frame time %.4f s\n",
         device.GetRenderer(), draws.calls, draws.triangles, draws.vertices, draws.batches,
         device.GetFrameStats().GetFrameTime());
+    ReportScreenshot();
     input->SetShouldQuit(true);
+}
+
+// After this frame's present the request has been taken; the file is whole once the store is done.
+void PlayerShellOperations::ReportScreenshot() const {
+    if (m_ScreenshotPath.empty() || m_Frames < 2)
+        return;
+    ShutdownScreenshotStore();
+    const int32_t bytes = GetFileLength(m_ScreenshotPath);
+    if (bytes > 0)
+        PrintfConsole("Screenshot: %s, %d bytes\n", m_ScreenshotPath.c_str(), bytes);
+    else
+        PrintfConsole("Screenshot: %s was not written\n", m_ScreenshotPath.c_str());
 }
 
 void PlayerShellOperations::PresentDisplays() {

@@ -3,17 +3,25 @@
 #include "Classes/OrvexShellOperations.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace Orvex {
 
 // The player program's shell: registers the engine's and the game's script assemblies, counts the
-// frames it presents, and, when asked to, unloads the current level before a given frame and ends
-// the run after a given number of frames.
+// frames it presents, and, when asked to, unloads the current level before a given frame, captures
+// the first frame to a PNG file and ends the run after a given number of frames.
 class PlayerShellOperations : public OrvexShellOperations {
 public:
     // A limit of 0 runs until the application terminates; an unload frame of 0 unloads nothing.
     PlayerShellOperations(int64_t frameLimit, int64_t unloadFrame)
         : m_FrameLimit(frameLimit), m_UnloadFrame(unloadFrame) {}
+
+    // Captured at the first frame's present; the run's summary says what was written.
+    void SetScreenshot(std::string path, int32_t factor) {
+        m_ScreenshotPath = std::move(path);
+        m_ScreenshotFactor = factor;
+    }
 
     void RegisterNativeModules() override;
     void PrepareFrameRendering() override;
@@ -21,11 +29,14 @@ public:
 
 private:
     void QuitAfterThisFrame();
+    void ReportScreenshot() const;
 
     int64_t m_FrameLimit;
     int64_t m_UnloadFrame;
     int64_t m_Frames = 0;
     int64_t m_Presented = 0;
+    std::string m_ScreenshotPath;
+    int32_t m_ScreenshotFactor = 1;
 };
 
 } // namespace Orvex

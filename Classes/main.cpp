@@ -2,7 +2,8 @@
 // memory, then runs the application shell over the bundle's data folder; when asked, it unloads
 // the level before a given frame and ends after a number of frames. With -fetch it only fetches
 // the URL, printing what arrives, and exits. With -bundle and -asset it places the named game
-// object of the asset bundle at the URL in the running level, through the bundle disk cache.
+// object of the asset bundle at the URL in the running level, through the bundle disk cache. With
+// -gameservices the Game Center platform talks to the local game service kept in that file.
 //
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name] [-batchmode]
 //          [-help] (PlayerCommandLine)
@@ -15,6 +16,7 @@
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
 #include "Game/DemoRenderLoop.h"
+#include "Platform/GameServices/GameService.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
     }
     if (!commandLine.GetDataFolder().empty())
         SetDataFolderOverride(commandLine.GetDataFolder());
+    if (!commandLine.GetGameServicesFile().empty() && !GameService::Enable(commandLine.GetGameServicesFile()))
+        return 1;
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 
@@ -106,6 +110,8 @@ int main(int argc, char** argv) {
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
     InstallModuleInterface<PlayerPrefs>(&preferences);
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
+    if (!commandLine.GetScreenshotPath().empty())
+        shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());
     SetShellOperations(shell.get());
     return OrvexMain(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "Platform/AppFramework/Layer.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/Platform/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Screenshot.h"
 
 #include <initializer_list>
 
@@ -93,6 +94,13 @@ void ScaleToSystemBuffer(const OrvexDisplaySurfaceGLES* surface, EglContext* mai
     SetRenderTargetGLES(surface->api, surface->systemColorBuffer, surface->systemDepthBuffer);
     BlitToSystemBufferGLES(surface->targetColorRT, surface->targetWidth, surface->targetHeight,
                            surface->systemWidth, surface->systemHeight);
+}
+
+// The frame as it is resolved, before any scale: from the target when there is one.
+void CaptureResolvedFrame(const OrvexDisplaySurfaceGLES* surface) {
+    GLContextScope scope(surface->context);
+    GLES_CHK(glBindFramebuffer(GL_FRAMEBUFFER, surface->targetFB != 0 ? surface->targetFB : surface->systemFB));
+    CaptureScreenshotIfPending();
 }
 
 void DiscardUnshownAttachments(const OrvexDisplaySurfaceGLES* surface) {
@@ -322,6 +330,8 @@ void PreparePresentGLES(OrvexDisplaySurfaceGLES* surface, EglContext* mainContex
         GLContextScope scope(surface->context);
         ResolveMultisampling(surface);
     }
+    if (surface->captureEnabled && IsScreenshotPending())
+        CaptureResolvedFrame(surface);
     OrvexNotifyRenderDelegate("onFrameResolved");
     if (surface->targetColorRT != 0)
         ScaleToSystemBuffer(surface, mainContext);

@@ -2,9 +2,13 @@
 #include "Classes/Orvex/OrvexDisplaySurfaceGLES.h"
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/View.h"
+#include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/Platform/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -185,6 +189,33 @@ TEST_F(SurfaceUnderES3, MultisamplingRendersIntoTheMultisampleBuffer) {
     PreparePresentGLES(&m_Surface, GetMainContext());
     EXPECT_EQ(ReadScreen(0, 0), kRed);
     EXPECT_EQ(ReadScreen(15, 0), kBlue);
+}
+
+// The capture reads the resolved target at its own size, before the scale onto the screen.
+TEST_F(SurfaceUnderES3, ScreenshotIsTakenFromTheResolvedTargetOfTheCapturingSurface) {
+    TemporaryFolder folder;
+    MakeSurface({16, 8, 8, 4, 4, true, false});
+    GetModuleInterface<RenderLoopServices>().SetWindowRect({0.0f, 0.0f, 8.0f, 4.0f});
+    ASSERT_TRUE(RequestScreenshot(folder.Path("frame.png"), 1));
+    RenderTwoColourFrame();
+    PreparePresentGLES(&m_Surface, GetMainContext());
+    // Only the surface that may capture consumes the request.
+    EXPECT_TRUE(IsScreenshotPending());
+
+    m_Surface.captureEnabled = 1;
+    RenderTwoColourFrame();
+    PreparePresentGLES(&m_Surface, GetMainContext());
+    EXPECT_FALSE(IsScreenshotPending());
+    ShutdownScreenshotStore();
+    GetModuleInterface<RenderLoopServices>().SetWindowRect({});
+    const std::shared_ptr<Image> image = Image::FromFile(folder.Path("frame.png"));
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->GetPixelWidth(), 8u);
+    ASSERT_EQ(image->GetPixelHeight(), 4u);
+    const std::vector<uint8_t>& pixels = image->GetPixels();
+    EXPECT_EQ((Pixel{pixels[0], pixels[1], pixels[2], pixels[3]}), kRed);
+    EXPECT_EQ((Pixel{pixels[28], pixels[29], pixels[30], pixels[31]}), kBlue);
+    EXPECT_EQ(ReadScreen(15, 7), kBlue);
 }
 
 TEST_F(SurfaceUnderES3, DepthFormatFollowsTheDepthFlag) {

@@ -34,6 +34,14 @@ TEST_F(PlayerCommandLineTest, ReadsTheProgramsOptionsAndLeavesTheEnginesAlone) {
     EXPECT_EQ(m_CommandLine.GetUnloadFrame(), 10);
     EXPECT_EQ(m_CommandLine.GetDataFolder(), "/games/pip/Other");
     EXPECT_TRUE(m_CommandLine.GetWarnings().empty());
+    EXPECT_EQ(m_CommandLine.GetScreenshotPath(), "");
+    EXPECT_EQ(m_CommandLine.GetScreenshotFactor(), 1);
+    ASSERT_EQ(Read({"-screenshot", "/tmp/shot.png", "-supersize", "3"}), PlayerCommandLine::Outcome::Run);
+    EXPECT_EQ(m_CommandLine.GetScreenshotPath(), "/tmp/shot.png");
+    EXPECT_EQ(m_CommandLine.GetScreenshotFactor(), 3);
+    EXPECT_EQ(m_CommandLine.GetGameServicesFile(), "");
+    ASSERT_EQ(Read({"-gameservices", "/tmp/players.txt"}), PlayerCommandLine::Outcome::Run);
+    EXPECT_EQ(m_CommandLine.GetGameServicesFile(), "/tmp/players.txt");
 }
 
 TEST_F(PlayerCommandLineTest, ARelativeDataFolderIsMadeAbsolute) {
@@ -84,6 +92,9 @@ TEST_F(PlayerCommandLineTest, AProgramOptionWithoutAUsableValueIsAMisuse) {
         {{"-frames", "10000001"}, "error: -frames needs a whole number from 0 to 10000000, not '10000001'"},
         {{"-unloadlevel", "3x", "-frames", "x"},
          "error: -unloadlevel needs a whole number from 0 to 10000000, not '3x'"},
+        {{"-screenshot", ""}, "error: -screenshot needs a file path, not ''"},
+        {{"-supersize", "0"}, "error: -supersize needs a whole number from 1 to 16384, not '0'"},
+        {{"-supersize", "16385"}, "error: -supersize needs a whole number from 1 to 16384, not '16385'"},
     };
     for (const Case& c : cases) {
         PlayerCommandLine commandLine;
@@ -100,7 +111,8 @@ TEST_F(PlayerCommandLineTest, HelpWinsAndTheUsageListsEveryOption) {
     EXPECT_EQ(Read({"-frames", "x", "--help"}), PlayerCommandLine::Outcome::Help);
     EXPECT_EQ(
         PlayerCommandLine::GetUsage("Pipkar"),
-        "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL] [-asset name] "
+        "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-screenshot file] [-supersize factor] "
+        "[-gameservices file] [-fetch URL] [-bundle URL] [-asset name] "
         "[-batchmode] [-automated] "
         "[-fmodprofiler] [-fmoddebuglevel level...] [-help]   (N: 0 to 10000000; 0 frames runs until quit)");
 }

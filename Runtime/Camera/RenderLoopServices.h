@@ -1,8 +1,12 @@
 // Runtime/Camera/RenderLoopServices.h
 #pragma once
 #include "Runtime/Camera/Rectf.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/RenderSurface.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -33,6 +37,21 @@ public:
     // Every camera rendering into the colour or the depth surface renders into the device's back
     // buffer again, as when a display goes away.
     virtual void RetargetCamerasToBackBuffer(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/) {}
+
+    // The on-screen cameras by instance ID, for renders that move their projections by sub-pixel
+    // offsets (super-sized screenshots). A camera answers its own projection, as its settings make
+    // it whatever was set since, so offsets never add up; one gone since answers false.
+    struct CameraProjection {
+        Rectf normalizedViewport;
+        Rectf pixelRect;
+        Matrix4x4f projection;
+        bool orthographic;
+    };
+    virtual std::vector<int32_t> GetOnscreenCameraIDs() const { return {}; }
+    virtual bool GetCameraProjection(int32_t /*instanceID*/, CameraProjection& /*camera*/) const { return false; }
+    virtual void SetCameraProjection(int32_t /*instanceID*/, const Matrix4x4f& /*projection*/) {}
+    // The viewport back, and the projection following the camera's own settings again.
+    virtual void RestoreCameraProjection(int32_t /*instanceID*/, const Rectf& /*normalizedViewport*/) {}
 
 protected:
     virtual void UpdateCameraPixelRects() {}

@@ -22,6 +22,7 @@
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screenshot.h"
 #include "Runtime/Platform/UserAuthorizationState.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
@@ -130,6 +131,7 @@ bool PlayerCleanup() {
     // A plain store: quitting is not a pause, so neither the scripts nor audio hear of one.
     StorePlayerPauseState(kPlayerPaused);
     PlayerQuit();
+    ShutdownScreenshotStore();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.DeletePreloadManager();
     PlatformServices& platform = GetModuleInterface<PlatformServices>();

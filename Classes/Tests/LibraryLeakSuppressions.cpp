@@ -1,0 +1,11 @@
+// The media and desktop libraries keep blocks for the life of the process (registries, thread
+// pools, type tables, font caches, the bus connection); the leak checker of the sanitized shell
+// test programs is told they are not leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgstreamer-1.0.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libjavascriptcoregtk-4.1.so\n";
+}
