@@ -3,6 +3,8 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
+#include "Runtime/Input/AccelerationList.h"
+#include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/ScreenManager.h"
@@ -333,10 +335,12 @@ TouchInput& GetTouchInput() {
 
 void InitializeInput() {
     GetTouchInput().Initialize();
+    ClearAccelerationList();
 }
 
 void ShutdownInput() {
     GetTouchInput().Reset();
+    ClearAccelerationList();
     DeviceRecord& device = DeviceRecord::GetCurrent();
     if (device.IsGeneratingDeviceOrientationNotifications())
         device.EndGeneratingDeviceOrientationNotifications();
@@ -352,6 +356,7 @@ void ProcessTouchEvents(PlatformTouchSet changedTouches, PlatformTouchSet allTou
 
 void UpdateTouchesForFrame() {
     GetTouchInput().UpdateTouchesForFrame();
+    PollGameControllers();
 }
 
 int32_t GetFrameTouchCount() {

@@ -4,6 +4,7 @@
 #pragma once
 #include "Runtime/Input/InputCodes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -79,7 +80,8 @@ public:
     void RemoveViewTouchProcessing(const void* view);
     void SetMainViewHook(MainViewHook hook) { m_MainViewHook = hook; }
 
-    uint32_t GetInputFrame() const { return m_InputFrame; }
+    // Any thread: the accelerometer's sample thread reads it.
+    uint32_t GetInputFrame() const { return m_InputFrame.load(std::memory_order_relaxed); }
 
 private:
     struct MouseEmulation {
@@ -101,7 +103,7 @@ private:
     TouchSlot m_Frame[kMaxTouches];
     int32_t m_LiveCount = 0;
     int32_t m_FrameCount = 0;
-    uint32_t m_InputFrame = 1;
+    std::atomic<uint32_t> m_InputFrame{1};
     std::vector<const void*> m_IgnoredViews;
     std::vector<const void*> m_MainViewViews;
     MainViewHook m_MainViewHook = nullptr;
