@@ -173,9 +173,11 @@ private:
     bool AddObjectsTo(SerializedFileWriter& writer) const {
         std::vector<Object*> objects = m_Objects;
         if (m_Drop)
-            objects.insert(objects.end(), m_Drop->GetObjects().begin(), m_Drop->GetObjects().end());
+            objects.insert(objects.end(), m_Drop->GetObjects().Get().begin(),
+                           m_Drop->GetObjects().Get().end());
         if (m_Ramp)
-            objects.insert(objects.end(), m_Ramp->GetObjects().begin(), m_Ramp->GetObjects().end());
+            objects.insert(objects.end(), m_Ramp->GetObjects().Get().begin(),
+                           m_Ramp->GetObjects().Get().end());
         for (size_t index = 0; index < objects.size(); ++index) {
             if (!writer.AddObject(*objects[index], static_cast<int32_t>(index + 1)))
                 return false;

@@ -1,18 +1,13 @@
 // Tools/ContentBuilder/DemoData/DropLevel.cpp
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 
-#include "Game/DemoScripts.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
-#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <cstdint>
 
@@ -26,7 +21,8 @@ DropLevel::~DropLevel() {
 }
 
 bool DropLevel::Build() {
-    if (!AddScript())
+    m_Script = m_Objects.AddReporterScript();
+    if (m_Script == nullptr)
         return false;
     GameObject* box = nullptr;
     if (AddBox("Floor", 0, Vector3f(10, 1, 10)) == nullptr ||
@@ -37,29 +33,15 @@ bool DropLevel::Build() {
     return true;
 }
 
-bool DropLevel::AddScript() {
-    auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
-    ScriptingClass* klass = scripting != nullptr
-                                ? scripting->FindClass(kGameAssemblyName, kGameNamespace, kDropReporterName)
-                                : nullptr;
-    if (klass == nullptr) {
-        PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, kDropReporterName);
-        return false;
-    }
-    m_Script = ScriptAsset::CreateForClass(klass);
-    m_Objects.push_back(m_Script);
-    return true;
-}
-
 // A game object at the height with its transform and a box collider of the size; null on failure.
 GameObject* DropLevel::AddBox(const char* name, float height, const Vector3f& size) {
     auto* gameObject = static_cast<GameObject*>(
         Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     gameObject->SetName(name);
     m_GameObjects.push_back(gameObject);
-    m_Objects.push_back(gameObject);
-    auto* transform = Add<Transform>(*gameObject);
-    auto* box = Add<BoxCollider>(*gameObject);
+    m_Objects.Append(*gameObject);
+    auto* transform = m_Objects.Add<Transform>(*gameObject);
+    auto* box = m_Objects.Add<BoxCollider>(*gameObject);
     if (transform == nullptr || box == nullptr)
         return nullptr;
     transform->SetPosition(Vector3f(0, height, 0));
@@ -68,39 +50,12 @@ GameObject* DropLevel::AddBox(const char* name, float height, const Vector3f& si
 }
 
 bool DropLevel::AddBodyAndReporter(GameObject& gameObject) {
-    auto* reporter = Add<Rigidbody>(gameObject) != nullptr ? Add<ScriptBehaviour>(gameObject) : nullptr;
-    if (reporter == nullptr)
-        return false;
-    reporter->SetScript(PPtr<ScriptAsset>(m_Script->GetInstanceID()), nullptr);
-    return true;
-}
-
-// Made with its defaults and attached, at the next path ID; null, with a line, on failure.
-template <class T>
-T* DropLevel::Add(GameObject& gameObject) {
-    std::string error;
-    auto* component = static_cast<T*>(gameObject.ProduceAndAttachComponent(T::kClassID, error));
-    if (component == nullptr) {
-        PrintfConsole("%s cannot be added: %s\n", gameObject.GetName(), error.c_str());
-        return nullptr;
-    }
-    m_Objects.push_back(component);
-    return component;
+    return m_Objects.Add<Rigidbody>(gameObject) != nullptr && m_Objects.AddReporter(gameObject, *m_Script);
 }
 
 bool WriteDropLevel(const std::string& path) {
     DropLevel level;
-    if (!level.Build())
-        return false;
-    SerializedFileWriter writer;
-    for (size_t index = 0; index < level.GetObjects().size(); ++index)
-        if (!writer.AddObject(*level.GetObjects()[index], static_cast<int32_t>(index + 1)))
-            return false;
-    if (!writer.WriteToFile(path)) {
-        PrintfConsole("%s cannot be written\n", path.c_str());
-        return false;
-    }
-    return true;
+    return level.Build() && level.GetObjects().Write(path);
 }
 
 } // namespace Orvex

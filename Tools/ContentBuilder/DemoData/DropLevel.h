@@ -3,6 +3,7 @@
 // The objects that show 3D physics and its script messages: a box with a body falls onto a static
 // floor, and the game's reporter script on the box prints every collision it enters.
 #include "Runtime/Core/Math/Vector3.h"
+#include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
 #include <string>
 #include <vector>
@@ -31,18 +32,15 @@ public:
     // up. False, with a line, on failure.
     bool Build();
 
-    const std::vector<Object*>& GetObjects() const { return m_Objects; }
+    const LevelObjects& GetObjects() const { return m_Objects; }
 
 private:
-    bool AddScript();
     GameObject* AddBox(const char* name, float height, const Vector3f& size);
     bool AddBodyAndReporter(GameObject& gameObject);
-    template <class T>
-    T* Add(GameObject& gameObject);
 
     ScriptAsset* m_Script = nullptr;
     std::vector<GameObject*> m_GameObjects;
-    std::vector<Object*> m_Objects;
+    LevelObjects m_Objects;
 };
 
 // Writes a level file of the drop alone at the path; the needs of DropLevel::Build. False, with a

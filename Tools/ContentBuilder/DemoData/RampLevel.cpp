@@ -1,19 +1,14 @@
 // Tools/ContentBuilder/DemoData/RampLevel.cpp
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 
-#include "Game/DemoScripts.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
-#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <cstdint>
 
@@ -69,7 +64,8 @@ RampLevel::~RampLevel() {
 }
 
 bool RampLevel::Build() {
-    if (!AddScript())
+    m_Script = m_Objects.AddReporterScript();
+    if (m_Script == nullptr)
         return false;
     std::vector<Vector3f> vertices;
     std::vector<uint16_t> indices;
@@ -87,8 +83,8 @@ bool RampLevel::Build() {
     GameObject* collider = AddGameObject("CarCollider", start);
     if (track == nullptr || body == nullptr || collider == nullptr || !AddMeshCollider(*track, *ramp, false))
         return false;
-    auto* rigidbody = Add<Rigidbody>(*body);
-    if (rigidbody == nullptr || !AddReporter(*body) ||
+    auto* rigidbody = m_Objects.Add<Rigidbody>(*body);
+    if (rigidbody == nullptr || !m_Objects.AddReporter(*body, *m_Script) ||
         !collider->GetTransformComponent()->SetParent(body->GetTransformComponent()) ||
         !AddMeshCollider(*collider, *car, true))
         return false;
@@ -105,7 +101,7 @@ Mesh* RampLevel::AddMesh(const char* name, const std::vector<Vector3f>& vertices
     mesh->SetVertices(vertices);
     mesh->SetIndices(0, indices, kPrimitiveTriangles);
     m_Meshes.push_back(mesh);
-    m_Objects.push_back(mesh);
+    m_Objects.Append(*mesh);
     return mesh;
 }
 
@@ -114,8 +110,8 @@ GameObject* RampLevel::AddGameObject(const char* name, const Vector3f& position)
         Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     gameObject->SetName(name);
     m_GameObjects.push_back(gameObject);
-    m_Objects.push_back(gameObject);
-    auto* transform = Add<Transform>(*gameObject);
+    m_Objects.Append(*gameObject);
+    auto* transform = m_Objects.Add<Transform>(*gameObject);
     if (transform == nullptr)
         return nullptr;
     transform->SetPosition(position);
@@ -123,7 +119,7 @@ GameObject* RampLevel::AddGameObject(const char* name, const Vector3f& position)
 }
 
 bool RampLevel::AddMeshCollider(GameObject& gameObject, const Mesh& mesh, bool convex) {
-    auto* collider = Add<MeshCollider>(gameObject);
+    auto* collider = m_Objects.Add<MeshCollider>(gameObject);
     if (collider == nullptr)
         return false;
     collider->SetConvexForLoading(convex);
@@ -131,53 +127,9 @@ bool RampLevel::AddMeshCollider(GameObject& gameObject, const Mesh& mesh, bool c
     return true;
 }
 
-bool RampLevel::AddScript() {
-    auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
-    ScriptingClass* klass = scripting != nullptr
-                                ? scripting->FindClass(kGameAssemblyName, kGameNamespace, kDropReporterName)
-                                : nullptr;
-    if (klass == nullptr) {
-        PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, kDropReporterName);
-        return false;
-    }
-    m_Script = ScriptAsset::CreateForClass(klass);
-    m_Objects.push_back(m_Script);
-    return true;
-}
-
-bool RampLevel::AddReporter(GameObject& gameObject) {
-    auto* reporter = Add<ScriptBehaviour>(gameObject);
-    if (reporter == nullptr)
-        return false;
-    reporter->SetScript(PPtr<ScriptAsset>(m_Script->GetInstanceID()), nullptr);
-    return true;
-}
-
-template <class T>
-T* RampLevel::Add(GameObject& gameObject) {
-    std::string error;
-    auto* component = static_cast<T*>(gameObject.ProduceAndAttachComponent(T::kClassID, error));
-    if (component == nullptr) {
-        PrintfConsole("%s cannot be added: %s\n", gameObject.GetName(), error.c_str());
-        return nullptr;
-    }
-    m_Objects.push_back(component);
-    return component;
-}
-
 bool WriteRampLevel(const std::string& path) {
     RampLevel level;
-    if (!level.Build())
-        return false;
-    SerializedFileWriter writer;
-    for (size_t index = 0; index < level.GetObjects().size(); ++index)
-        if (!writer.AddObject(*level.GetObjects()[index], static_cast<int32_t>(index + 1)))
-            return false;
-    if (!writer.WriteToFile(path)) {
-        PrintfConsole("%s cannot be written\n", path.c_str());
-        return false;
-    }
-    return true;
+    return level.Build() && level.GetObjects().Write(path);
 }
 
 } // namespace Orvex

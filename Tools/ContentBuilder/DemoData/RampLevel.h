@@ -4,6 +4,7 @@
 // a "CarCollider" child colliding as the convex hull of the car's mesh) dropped onto it; the game's
 // reporter script on the car prints every collision it enters.
 #include "Runtime/Core/Math/Vector3.h"
+#include "Tools/ContentBuilder/DemoData/LevelObjects.h"
 
 #include <string>
 #include <vector>
@@ -38,22 +39,18 @@ public:
     // scripting manager that loaded the game assembly must be up. False, with a line, on failure.
     bool Build();
 
-    const std::vector<Object*>& GetObjects() const { return m_Objects; }
+    const LevelObjects& GetObjects() const { return m_Objects; }
 
 private:
     Mesh* AddMesh(const char* name, const std::vector<Vector3f>& vertices,
                   const std::vector<uint16_t>& indices);
     GameObject* AddGameObject(const char* name, const Vector3f& position);
     bool AddMeshCollider(GameObject& gameObject, const Mesh& mesh, bool convex);
-    bool AddScript();
-    bool AddReporter(GameObject& gameObject);
-    template <class T>
-    T* Add(GameObject& gameObject);
 
     ScriptAsset* m_Script = nullptr;
     std::vector<Mesh*> m_Meshes;
     std::vector<GameObject*> m_GameObjects;
-    std::vector<Object*> m_Objects;
+    LevelObjects m_Objects;
 };
 
 // Writes a level file of the ramp alone at the path. False, with a line, on failure.

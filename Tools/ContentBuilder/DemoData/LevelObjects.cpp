@@ -1,0 +1,48 @@
+#include "Tools/ContentBuilder/DemoData/LevelObjects.h"
+
+#include "Game/DemoScripts.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Tools/ContentBuilder/SerializedFileWriter.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+ScriptAsset* LevelObjects::AddReporterScript() {
+    auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
+    ScriptingClass* klass = scripting != nullptr
+                                ? scripting->FindClass(kGameAssemblyName, kGameNamespace, kDropReporterName)
+                                : nullptr;
+    if (klass == nullptr) {
+        PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, kDropReporterName);
+        return nullptr;
+    }
+    ScriptAsset* script = ScriptAsset::CreateForClass(klass);
+    m_Objects.push_back(script);
+    return script;
+}
+
+bool LevelObjects::AddReporter(GameObject& gameObject, const ScriptAsset& script) {
+    auto* reporter = Add<ScriptBehaviour>(gameObject);
+    if (reporter == nullptr)
+        return false;
+    reporter->SetScript(PPtr<ScriptAsset>(script.GetInstanceID()), nullptr);
+    return true;
+}
+
+bool LevelObjects::Write(const std::string& path) const {
+    SerializedFileWriter writer;
+    for (size_t index = 0; index < m_Objects.size(); ++index)
+        if (!writer.AddObject(*m_Objects[index], static_cast<int32_t>(index + 1)))
+            return false;
+    if (!writer.WriteToFile(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Orvex

@@ -1,0 +1,48 @@
+// Tools/ContentBuilder/DemoData/LevelObjects.h
+#pragma once
+// The objects of a level the content builder writes, in path ID order: components made with their
+// defaults and attached, the game's reporter script and its components, and the level file.
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/GameObject.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+class Object;
+class ScriptAsset;
+
+class LevelObjects {
+public:
+    const std::vector<Object*>& Get() const { return m_Objects; }
+    // At the next path ID.
+    void Append(Object& object) { m_Objects.push_back(&object); }
+
+    // Made with its defaults and attached, at the next path ID; null, with a line, on failure.
+    template <class T>
+    T* Add(GameObject& gameObject) {
+        std::string error;
+        auto* component = static_cast<T*>(gameObject.ProduceAndAttachComponent(T::kClassID, error));
+        if (component == nullptr) {
+            PrintfConsole("%s cannot be added: %s\n", gameObject.GetName(), error.c_str());
+            return nullptr;
+        }
+        m_Objects.push_back(component);
+        return component;
+    }
+
+    // The script asset of the game's collision reporter; null, with a line, when the scripting
+    // manager has no such class.
+    ScriptAsset* AddReporterScript();
+    // A script component running the script on the game object.
+    bool AddReporter(GameObject& gameObject, const ScriptAsset& script);
+
+    // The objects under path IDs from 1, as a level file at the path. False, with a line, on failure.
+    bool Write(const std::string& path) const;
+
+private:
+    std::vector<Object*> m_Objects;
+};
+
+} // namespace Orvex
