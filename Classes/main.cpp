@@ -27,6 +27,7 @@
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/PlayerPrefsStore.h"
 #include "Runtime/ScriptBindings/EngineCoroutineWaits.h"
+#include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Web/HardwareReport.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     // Before the device is made, so that its sheet look-ups and texture environments are the
     // shader system's.
     ShaderLang::InstallShaderLangServices();
+    ShaderLang::ShaderLanguageServices::Install(true);
     // The scripts' preferences, kept from run to run in the application's library folder.
     static PlayerPrefsStore preferences(
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));

@@ -7,32 +7,46 @@
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
-#include "Runtime/GfxDevice/GpuProgram.h"
-#include "Runtime/GfxDevice/GpuProgramOutput.h"
-#include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Shaders/Parser/ParserShader.h"
+#include "Runtime/Shaders/Parser/ShaderBuild.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/SubShader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace Orvex {
 
 namespace {
 
-// Positions pass straight through, so the quad needs no matrices.
-constexpr const char* kQuadProgram = "!!GLES\n"
-                                     "#ifdef VERTEX\n"
-                                     "attribute vec4 _glesVertex;\n"
-                                     "void main() { gl_Position = _glesVertex; }\n"
-                                     "#endif\n"
-                                     "#ifdef FRAGMENT\n"
-                                     "void main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n"
-                                     "#endif\n";
+// A shader of one pass whose GLSL program passes positions straight through, so the quad needs no
+// matrices.
+constexpr const char* kQuadShader = "Shader \"Demo/Orange\" {\n"
+                                    "  SubShader {\n"
+                                    "    Pass {\n"
+                                    "      ZTest Always ZWrite Off Cull Off\n"
+                                    "      Program \"vp\" { SubProgram { \"!!GLES\n"
+                                    "#ifdef VERTEX\n"
+                                    "attribute vec4 _glesVertex;\n"
+                                    "void main() { gl_Position = _glesVertex; }\n"
+                                    "#endif\n"
+                                    "#ifdef FRAGMENT\n"
+                                    "void main() { gl_FragColor = vec4(1.0, 0.5, 0.0, 1.0); }\n"
+                                    "#endif\n"
+                                    "\" } }\n"
+                                    "    }\n"
+                                    "  }\n"
+                                    "}\n";
 
 // The two quads side by side, each 0.8 wide and 1 high in clip space.
 constexpr float kQuadHalfHeight = 0.5f;
@@ -90,20 +104,16 @@ float Fraction(float position, int32_t extent) {
     return extent > 0 ? std::clamp(position / static_cast<float>(extent), 0.0f, 1.0f) : 0.0f;
 }
 
-void UseProgram(GfxThreadableDevice& device, GpuProgram* program, const GpuProgramParameters* parameters) {
-    // The program reads no values; the device still copies a block.
-    static const uint8_t kNoValues[16] = {};
+// No GPU program: the device draws with its fixed-function state.
+void UseNoProgram(GfxThreadableDevice& device) {
     GpuProgram* programs[GfxDevice::kShaderStageCount] = {};
     const GpuProgramParameters* tables[GfxDevice::kShaderStageCount] = {};
     const uint8_t* values[GfxDevice::kShaderStageCount] = {};
-    programs[1] = program;
-    tables[1] = parameters;
-    values[1] = kNoValues;
     device.SetShadersThreadable(nullptr, programs, tables, values);
 }
 
-// The newest loop alive. The program's texts live in engine memory, which is gone once the runtime
-// has cleaned up: the loop lets its program go during that clean-up rather than at process exit.
+// The newest loop alive. The shader's programs live in engine memory, which is gone once the runtime
+// has cleaned up: the loop lets its shader go during that clean-up rather than at process exit.
 DemoRenderLoop* s_LiveLoop = nullptr;
 
 void ReleaseLiveLoopProgram() {
@@ -138,13 +148,12 @@ void DemoRenderLoop::RenderCameras() {
 }
 
 void DemoRenderLoop::DrawQuad(GfxDevice& device) {
-    auto* threadable = dynamic_cast<GfxThreadableDevice*>(&device);
     DynamicVBO* vbo = device.GetDynamicVBO();
-    GpuProgram* program = threadable != nullptr && vbo != nullptr ? ProgramFor(device) : nullptr;
-    if (program == nullptr)
+    ShaderLang::Pass* pass = vbo != nullptr ? PassFor(device) : nullptr;
+    const VertexChannelBindings* passBindings =
+        pass != nullptr ? pass->ApplyPass(0, nullptr, nullptr) : nullptr;
+    if (passBindings == nullptr)
         return;
-    UseProgram(*threadable, program, m_ProgramOutput->GetParameters());
-    device.SetDepthState(device.CreateDepthState(DepthState{false, kFuncDisabled}));
 
     constexpr float h = kQuadHalfHeight;
     const float positions[4][3] = {
@@ -157,9 +166,7 @@ void DemoRenderLoop::DrawQuad(GfxDevice& device) {
     std::memcpy(vertexMemory, positions, sizeof(positions));
     std::memcpy(indexMemory, indices, sizeof(indices));
     vbo->ReleaseChunk(4, 6);
-    VertexChannelBindings bindings;
-    bindings.Bind(kShaderChannelVertex, 1);
-    vbo->DrawChunk(bindings);
+    vbo->DrawChunk(*passBindings);
     DrawFixedFunctionQuad(device, *vbo);
 }
 
@@ -172,7 +179,7 @@ void DemoRenderLoop::DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo) {
     TextureCombiners* combiners = device.CreateTextureCombiners(1, &stage, nullptr, true, false);
     if (threadable == nullptr || combiners == nullptr)
         return;
-    UseProgram(*threadable, nullptr, nullptr);
+    UseNoProgram(*threadable);
     SetFixedFunctionLook(device);
     GfxTextureBinding binding;
     binding.textureID = TextureFor(device);
@@ -221,26 +228,28 @@ int32_t DemoRenderLoop::TextureFor(GfxDevice& device) {
 }
 
 void DemoRenderLoop::ReleaseProgram() {
-    m_Program.reset();
-    m_ProgramOutput.reset();
-    m_ProgramDevice = nullptr;
+    m_Shader.reset();
+    m_ShaderDevice = nullptr;
     m_TextureDevice = nullptr;
 }
 
-GpuProgram* DemoRenderLoop::ProgramFor(GfxDevice& device) {
-    if (m_ProgramDevice != &device) {
-        // An earlier device's program goes in the context current now, the main display's, which
+ShaderLang::Pass* DemoRenderLoop::PassFor(GfxDevice& device) {
+    if (m_ShaderDevice != &device) {
+        // An earlier device's programs go in the context current now, the main display's, which
         // every device of the shell draws in.
-        m_Program.reset();
-        m_ProgramOutput = std::make_unique<GpuProgramOutput>();
-        m_Program = device.CreateGpuProgram(kQuadProgram, *m_ProgramOutput);
-        m_ProgramDevice = &device;
-        if (m_Program != nullptr && m_ProgramOutput->GetParameters() != nullptr)
-            m_ProgramOutput->GetParameters()->PrepareIfChanged();
+        m_Shader.reset();
+        ShaderLang::ShaderDependencyList dependencies;
+        std::unique_ptr<ShaderLang::ParserShader> parsed;
+        ShaderErrors errors;
+        const std::string_view text(kQuadShader);
+        m_Shader = ShaderLang::ShaderBuild::BuildRuntimeShader(text.data(), text.size(), dependencies, false,
+                                                               parsed, errors, device.GetRenderer(), nullptr);
+        m_ShaderDevice = &device;
     }
-    const bool usable =
-        m_Program != nullptr && m_Program->IsSupported() && m_ProgramOutput->GetParameters() != nullptr;
-    return usable ? m_Program.get() : nullptr;
+    if (m_Shader == nullptr)
+        return nullptr;
+    const std::vector<ShaderLang::Pass*>& passes = m_Shader->GetActiveSubShader().passes;
+    return passes.empty() ? nullptr : passes.front();
 }
 
 } // namespace Orvex

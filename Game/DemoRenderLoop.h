@@ -5,16 +5,20 @@
 #include <cstdint>
 #include <memory>
 
+namespace ShaderLang {
+class Pass;
+class RuntimeShader;
+} // namespace ShaderLang
+
 namespace Orvex {
 
 class DynamicVBO;
 class GfxDevice;
-class GpuProgram;
-class GpuProgramOutput;
 
 // The demo game's picture until the scene has cameras: every frame clears the screen to a colour
 // that follows the mouse, so a finger or the mouse moving over the window shows at once, then, on
-// devices with a dynamic vertex buffer, draws an orange quad on the left with a GLSL program and,
+// devices with a dynamic vertex buffer, draws an orange quad on the left through the pass of a shader
+// built from shader-language text and,
 // where the device has texture combiners, a lit, textured, fogged quad on the right through the
 // device's fixed-function state.
 class DemoRenderLoop : public RenderLoopServices {
@@ -23,7 +27,7 @@ public:
     ~DemoRenderLoop() override;
 
     void RenderCameras() override;
-    // Lets the quad's program go, and forgets the texture; the next frame makes them again.
+    // Lets the quad's shader go, and forgets the texture; the next frame makes them again.
     void ReleaseProgram();
 
 private:
@@ -31,14 +35,14 @@ private:
     void DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo);
     // The quad's texture, uploaded once per device.
     int32_t TextureFor(GfxDevice& device);
-    // The program made on this device, made on first need; null where it does not link.
-    GpuProgram* ProgramFor(GfxDevice& device);
+    // The quad shader's first pass, built for this device on first need; null where no sub-shader
+    // runs on it.
+    ShaderLang::Pass* PassFor(GfxDevice& device);
 
-    GfxDevice* m_ProgramDevice = nullptr;
+    GfxDevice* m_ShaderDevice = nullptr;
     GfxDevice* m_TextureDevice = nullptr;
     int32_t m_Texture = 0;
-    std::unique_ptr<GpuProgramOutput> m_ProgramOutput;
-    std::unique_ptr<GpuProgram> m_Program;
+    std::unique_ptr<ShaderLang::RuntimeShader> m_Shader;
 };
 
 } // namespace Orvex

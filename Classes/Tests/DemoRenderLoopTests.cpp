@@ -2,15 +2,28 @@
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Game/DemoRenderLoop.h"
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/Shaders/Parser/ParserShader.h"
+#include "Runtime/Shaders/Parser/ShaderBuild.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+#include "Runtime/Shaders/SubShader.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvex {
@@ -25,7 +38,9 @@ using DemoPixel = std::array<uint8_t, 4>;
 class DemoRenderLoopTest : public GLESTestEnvironment {
 protected:
     void SetUpBackBuffer() {
-        // As the shell installs the device, so that programs are made for it.
+        // As the main program installs the shader system and the shell the device, so that
+        // programs are made for it and go through the shader system.
+        ShaderLang::InstallShaderLangServices();
         InstallGfxDeviceGLES(GLESDeviceContextHooks());
         glGenRenderbuffers(1, &m_Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, m_Renderbuffer);
@@ -42,6 +57,8 @@ protected:
     }
 
     void TearDown() override {
+        // The shader's passes let their device objects go through the device that made them.
+        m_Loop.ReleaseProgram();
         if (m_Color != nullptr)
             GetDevice().DestroySurface(m_Color);
         glDeleteFramebuffers(1, &m_Framebuffer);
@@ -91,6 +108,51 @@ TEST_F(DemoRenderLoopTest, EachFrameDrawsTheQuadOverTheClearColourIntoTheBackBuf
         ExpectDemoPixelNear(ReadBack(kBackBufferSize - 1, kBackBufferSize / 2), kClear, "outside right");
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Shader text through the shader language's build into a run-time shader, whose first pass makes
+// the device draw a quad with the pass's GLSL program.
+TEST_F(DemoRenderLoopTest, AShaderBuiltFromTextDrawsThroughItsPass) {
+    SetUpWithAPI(apiOpenGLES2);
+    SetUpBackBuffer();
+    const std::string text = "Shader \"Test/Green\" { SubShader { Pass { ZTest Always Cull Off\n"
+                             "Program \"vp\" { SubProgram { \"!!GLES\n"
+                             "#ifdef VERTEX\n"
+                             "attribute vec4 _glesVertex;\n"
+                             "void main() { gl_Position = _glesVertex; }\n"
+                             "#endif\n"
+                             "#ifdef FRAGMENT\n"
+                             "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n"
+                             "#endif\n"
+                             "\" } } } } }";
+    ShaderLang::ShaderDependencyList dependencies;
+    std::unique_ptr<ShaderLang::ParserShader> parsed;
+    ShaderErrors errors;
+    std::unique_ptr<ShaderLang::RuntimeShader> shader = ShaderLang::ShaderBuild::BuildRuntimeShader(
+        text.data(), text.size(), dependencies, false, parsed, errors, GetDevice().GetRenderer(), nullptr);
+    ASSERT_NE(shader, nullptr);
+    ShaderLang::SubShader& subShader = shader->GetActiveSubShader();
+    ASSERT_EQ(subShader.passes.size(), 1u);
+
+    GetDevice().Clear(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    const VertexChannelBindings* bindings = subShader.passes[0]->ApplyPass(0, nullptr, nullptr);
+    ASSERT_NE(bindings, nullptr);
+    DynamicVBO* vbo = GetDevice().GetDynamicVBO();
+    ASSERT_NE(vbo, nullptr);
+    const float positions[4][3] = {
+        {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    void* vertexMemory = nullptr;
+    void* indexMemory = nullptr;
+    ASSERT_TRUE(
+        vbo->GetChunk(1u << kShaderChannelVertex, 4, 6, DynamicVBO::kTriangles, &vertexMemory, &indexMemory));
+    std::memcpy(vertexMemory, positions, sizeof(positions));
+    std::memcpy(indexMemory, indices, sizeof(indices));
+    vbo->ReleaseChunk(4, 6);
+    vbo->DrawChunk(*bindings);
+    ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), DemoPixel{0, 255, 0, 255},
+                        "centre");
+    ExpectDemoPixelNear(ReadBack(1, 1), DemoPixel{0, 0, 0, 255}, "outside");
 }
 
 TEST_F(DemoRenderLoopTest, DeviceWithoutDynamicGeometryOnlyClears) {

@@ -40,6 +40,8 @@ public:
     // Table 0 always exists until Destroy.
     Orvex::GpuProgramParameters* GetParameters(int32_t fogMode) const;
     const Orvex::VertexChannelBindings& GetChannelBindings() const { return m_ChannelBindings; }
+    // The shader build completes the bindings the program text left open.
+    Orvex::VertexChannelBindings& GetChannelBindings() { return m_ChannelBindings; }
 
 private:
     std::unique_ptr<Orvex::GpuProgramParameters> m_Tables[kFogModeCount];

@@ -140,6 +140,9 @@ bool IsSubShaderSupported(SubShader& subShader, const PropertySheet* sheet) {
         return true;
     const bool fixedFunction = GetGfxDeviceCaps().hasFixedFunction;
     bool lostPass = false;
+    // Unsupported shadow passes stay for the shadow look-ups but go behind the drawn ones, so the
+    // lowered passCount still covers every pass that draws.
+    std::vector<Pass*> parkedShadowPasses;
     for (size_t index = 0; index < subShader.passes.size();) {
         Pass* pass = subShader.passes[index];
         if (pass->Validate(sheet)) {
@@ -148,19 +151,22 @@ bool IsSubShaderSupported(SubShader& subShader, const PropertySheet* sheet) {
         }
         if (IsShadowPass(*pass)) {
             --subShader.passCount;
-            ++index;
+            parkedShadowPasses.push_back(pass);
+            subShader.passes.erase(subShader.passes.begin() + static_cast<std::ptrdiff_t>(index));
             continue;
         }
         if (!fixedFunction) {
             PrintSubShaderUnsupported("Unsupported: '%s' - Pass '%s' removed.\n", pass->GetName().c_str());
             lostPass = true;
         } else if (FindShaderTag(pass->GetTags(), "LIGHTMODE") != GetShaderTagID("VertexLMRGBM")) {
+            subShader.passes.insert(subShader.passes.end(), parkedShadowPasses.begin(), parkedShadowPasses.end());
             return false;
         }
         pass->Release();
         subShader.passes.erase(subShader.passes.begin() + static_cast<std::ptrdiff_t>(index));
         --subShader.passCount;
     }
+    subShader.passes.insert(subShader.passes.end(), parkedShadowPasses.begin(), parkedShadowPasses.end());
     if (!lostPass)
         return true;
     if (subShader.passes.empty()) {

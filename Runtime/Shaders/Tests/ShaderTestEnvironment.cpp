@@ -1,5 +1,6 @@
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
 
+#include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
