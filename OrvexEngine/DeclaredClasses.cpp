@@ -12,8 +12,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr const char* kGameCenterNamespace = "OrvexEngine.SocialPlatforms.GameCenter";
-
 ManagedObject* EmptyCallback(void*, void**) {
     return nullptr;
 }
@@ -25,8 +23,6 @@ constexpr const char* kValueTypes[] = {
     "AnimationInfo", "SkeletonBone",     "HumanBone",        "UIVertex",          "UICharInfo",
     "UILineInfo",
 };
-constexpr const char* kGameCenterValueTypes[] = {"GcScoreData", "GcAchievementData",
-                                                 "GcAchievementDescriptionData", "GcUserProfileData"};
 constexpr const char* kPlainClasses[] = {"Event",       "TextGenerator", "AnimationEvent",
                                          "Application", "GUI",           "SendMouseEvents"};
 
@@ -45,10 +41,6 @@ constexpr Callback kCallbacks[] = {
 void DeclareClasses(ManagedImage& image) {
     for (const char* name : kValueTypes)
         image.AddValueType(kNamespace, name, kSerializableClass, 0);
-    for (const char* name : kGameCenterValueTypes)
-        image.AddValueType(kGameCenterNamespace, name, kSerializableClass, 0);
-    image.DefineClass<ManagedObject>(kGameCenterNamespace, "GameCenterPlatform", GetCoreClass(kCoreObject),
-                                     kPublicClass);
     for (const char* name : kPlainClasses)
         DefineClass(image, name, GetCoreClass(kCoreObject));
     DefineClass(image, "HideInInspector", GetCoreClass(kCoreAttribute));

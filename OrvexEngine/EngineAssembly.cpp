@@ -6,11 +6,14 @@
 #include "OrvexEngine/AttributeClasses.h"
 #include "OrvexEngine/ColliderClasses.h"
 #include "OrvexEngine/CollisionClasses.h"
+#include "OrvexEngine/ControllerColliderHitClass.h"
 #include "OrvexEngine/ColorClasses.h"
 #include "OrvexEngine/ComponentClass.h"
+#include "OrvexEngine/DateTimeClass.h"
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/GeometryClasses.h"
 #include "OrvexEngine/GradientClass.h"
@@ -25,7 +28,9 @@
 #include "OrvexEngine/ResourcesClasses.h"
 #include "OrvexEngine/RigidbodyClass.h"
 #include "OrvexEngine/ScriptableObjectClasses.h"
+#include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
+#include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
@@ -130,6 +135,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefinePhysicMaterialClass(image);
     DefineColliderClasses(image);
     DefineCollisionClasses(image);
+    DefineControllerColliderHitClass(image);
     DefinePhysicsClass(image);
     DefineBehaviourClasses(image);
     DefineScriptableObjectClasses(image);
@@ -140,6 +146,9 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineUtilityClasses(image);
     DeclareTableClasses(image);
     DefineApplicationClasses(image);
+    DefineDateTimeClass(image);
+    DefineSocialPlatformClasses(image);
+    DefineGameCenterClasses(image);
     DefineTimeClasses(image);
     DefineGameObjectMembers(image);
     DefineComponentMembers(image);
@@ -147,6 +156,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineInputClasses(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
+    DefineSystemInfoClass(image);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Runtime/Platform/PlatformServices.h"
 
+#include "Runtime/Platform/GameCenterCallbackQueue.h"
+#include "Runtime/Platform/GameCenterScriptCalls.h"
 #include "Runtime/Platform/PlatformEvents.h"
 #include "Runtime/Platform/ScriptMessageQueue.h"
 
@@ -12,6 +14,15 @@ void PlatformServices::DeliverPendingPlatformEvents() {
 
 void PlatformServices::DeliverNativeMessages() {
     GetScriptMessageQueue().DeliverAll();
+}
+
+void PlatformServices::DeliverQueuedGameCenterCallback() {
+    GetGameCenterCallbackQueue().Deliver([](const char* method, int32_t argument) {
+        if (argument == GameCenterCallbackQueue::kNoArgument)
+            CallPlatformMethod(method);
+        else
+            CallPlatformMethodInt(method, argument);
+    });
 }
 
 } // namespace Orvex

@@ -9,7 +9,7 @@ namespace Orvex {
 // What the engine asks of the application shell and its platform layer: the queues that other
 // threads fill for the frame (platform events, native-to-script messages, Game Center results), the
 // notices it gives the shell, and the services it releases at shutdown. This base delivers the
-// platform events and the native-to-script messages, has nothing else queued and ignores every
+// platform events, the native-to-script messages and the Game Center results, and ignores every
 // notice.
 class PlatformServices {
 public:
@@ -22,8 +22,9 @@ public:
     virtual void DeliverPendingPlatformEvents();
     // Every message queued by OrvexSendMessage goes to its game object by name.
     virtual void DeliverNativeMessages();
-    // At most one queued Game Center result reaches its script callback.
-    virtual void DeliverQueuedGameCenterCallback() {}
+    // At most one queued Game Center result reaches its script callback, after the data calls
+    // queued ahead of it.
+    virtual void DeliverQueuedGameCenterCallback();
 
     virtual void NotifyTargetFrameRate(int32_t /*rate*/) {}
     // A loaded level is about to be integrated.

@@ -5,8 +5,11 @@
 #include "Runtime/ScriptBindings/BoundsBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
 #include "Runtime/ScriptBindings/CollisionBindings.h"
+#include "Runtime/ScriptBindings/ControllerHitBindings.h"
 #include "Runtime/ScriptBindings/ComponentBindings.h"
+#include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
+#include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
 #include "Runtime/ScriptBindings/InputBindings.h"
@@ -23,6 +26,7 @@
 #include "Runtime/ScriptBindings/RigidbodyBindings.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
@@ -34,6 +38,9 @@ void InstallEngineInternalCalls() {
     InstallDebugInternalCalls();
     InstallTimeInternalCalls();
     InstallPlayerPrefsInternalCalls();
+    InstallSystemInfoInternalCalls();
+    InstallCrashReportInternalCalls();
+    InstallGameCenterInternalCalls();
     InstallInputInternalCalls();
     InstallTouchScreenKeyboardInternalCalls();
     InstallObjectInternalCalls();
@@ -55,8 +62,10 @@ void InstallEngineInternalCalls() {
     InstallColliderInternalCalls();
     InstallPhysicMaterialInternalCalls();
     InstallPhysicsInternalCalls();
-    // Collision objects carry no calls of their own; their builder is installed with the calls.
+    // Collision and controller-hit objects carry no calls of their own; their builders are
+    // installed with the calls.
     InstallCollisionScriptBuilder();
+    InstallControllerHitScriptBuilder();
 }
 
 } // namespace Orvex

@@ -1,0 +1,95 @@
+// The local game service: completions run on its own thread, reports are kept in its file, and
+// image names from the file never leave the file's folder.
+#include "Platform/GameServices/GameService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace Orvex {
+namespace {
+
+class GameServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char folderTemplate[] = "/tmp/orvex-gameservice-XXXXXX";
+        m_Folder = mkdtemp(folderTemplate);
+        std::filesystem::create_directory(m_Folder + "/store");
+        m_Path = m_Folder + "/store/players.txt";
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Folder); }
+    void Write(const std::string& file, const std::string& contents) { std::ofstream(file) << contents; }
+
+    std::string m_Folder;
+    std::string m_Path;
+};
+
+TEST_F(GameServiceTest, CompletionsRunOnTheServiceThread) {
+    Write(m_Path, "local|G:1|Ann|1|\n");
+    GameService service(m_Path);
+    ASSERT_TRUE(service.Load());
+    std::thread::id completionThread;
+    bool authenticated = false;
+    service.Authenticate([&](bool result) {
+        completionThread = std::this_thread::get_id();
+        authenticated = result;
+    });
+    service.Drain();
+    EXPECT_TRUE(authenticated);
+    EXPECT_NE(completionThread, std::this_thread::get_id());
+    EXPECT_EQ(service.GetLocalAlias(), "Ann");
+    EXPECT_TRUE(service.IsUnderage());
+}
+
+TEST_F(GameServiceTest, ReportsAreKeptInTheFile) {
+    Write(m_Path, "local|G:1|Ann|0|\nboard|hs|High\n");
+    {
+        GameService service(m_Path);
+        ASSERT_TRUE(service.Load());
+        service.ReportScore("hs", 5000000000, [](bool error) { EXPECT_FALSE(error); });
+        service.ReportAchievement("a1", 60.5, [](bool error) { EXPECT_FALSE(error); });
+        service.Drain();
+    }
+    GameService reloaded(m_Path);
+    ASSERT_TRUE(reloaded.Load());
+    GameScoreRequest request;
+    request.category = "hs";
+    GameScoreResult scores;
+    reloaded.LoadScores(request, [&](GameScoreResult result, bool) { scores = result; });
+    std::vector<GameAchievement> achievements;
+    reloaded.LoadAchievements([&](std::vector<GameAchievement> result, bool) { achievements = result; });
+    reloaded.Drain();
+    ASSERT_EQ(scores.scores.size(), 1u);
+    EXPECT_EQ(scores.scores[0].value, 5000000000);
+    EXPECT_EQ(scores.title, "High");
+    ASSERT_EQ(achievements.size(), 1u);
+    EXPECT_EQ(achievements[0].percent, 60.5);
+}
+
+TEST_F(GameServiceTest, ImagesOutsideTheFilesFolderAreRefused) {
+    Write(m_Folder + "/secret.png", "not for players");
+    Write(m_Folder + "/store/own.png", "png");
+    Write(m_Path, "local|G:1|Ann|0|../secret.png\nplayer|G:2|Bob|1|own.png|0\n");
+    GameService service(m_Path);
+    ASSERT_TRUE(service.Load());
+    bool outsideFailed = false;
+    GameImage inside;
+    service.LoadPhoto("G:1", [&](GameImage, bool error) { outsideFailed = error; });
+    service.LoadPhoto("G:2", [&](GameImage png, bool) { inside = png; });
+    service.Drain();
+    EXPECT_TRUE(outsideFailed);
+    EXPECT_EQ(std::string(inside.begin(), inside.end()), "png");
+}
+
+TEST(GameServiceSwitch, IsAbsentUntilTurnedOnWithAReadableFile) {
+    EXPECT_EQ(GameService::Get(), nullptr);
+    EXPECT_FALSE(GameService::Enable("/nonexistent/players.txt"));
+    EXPECT_EQ(GameService::Get(), nullptr);
+}
+
+} // namespace
+} // namespace Orvex
