@@ -17,6 +17,10 @@ namespace Orvex {
 // Shared with the streaming thread: the newest frame not yet handled, and whether a block to hand
 // it over is already queued.
 struct CaptureSession::Mailbox {
+    Mailbox(RunLoop& mainLoop, FrameHandler frameHandler) : loop(mainLoop), handler(std::move(frameHandler)) {}
+    Mailbox(const Mailbox&) = delete;
+    Mailbox& operator=(const Mailbox&) = delete;
+
     RunLoop& loop;
     FrameHandler handler;
     std::mutex mutex;

@@ -5,7 +5,7 @@
 
 namespace Orvex {
 class ManagedMethod;
-class ManagedType;
+struct ManagedType;
 struct ManagedObject;
 } // namespace Orvex
 
