@@ -1,5 +1,6 @@
 #include "Classes/OrvexShellOperations.h"
 
+#include "Classes/MotionSensors.h"
 #include "Classes/Orvex/DisplayConnection.h"
 #include "Classes/Orvex/DisplayManager.h"
 #include "Classes/Orvex/GLESDeviceContext.h"
@@ -10,17 +11,22 @@
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/Keyboard.h"
+#include "Classes/UI/MainBundleInfo.h"
+#include "Classes/UI/MoviePlayerContext.h"
 #include "Classes/UI/OrvexRenderingView.h"
 #include "Classes/UI/OrvexView.h"
 #include "Classes/UI/SplashScreen.h"
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/Bundle.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
+#include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
+#include "Runtime/Platform/CrashReports.h"
 #include "Runtime/Platform/NotificationIntake.h"
 #include "Runtime/Platform/PlatformQueries.h"
 
@@ -53,6 +59,14 @@ public:
 };
 
 } // namespace
+
+// The crash record names the application as the main bundle does.
+void OrvexShellOperations::InstallCrashReporter() {
+    const Bundle& bundle = GetMainBundleInfo();
+    CrashApplicationInfo application{bundle.GetIdentifier(), "", bundle.GetVersion()};
+    bundle.GetString("CFBundleDisplayName", application.displayName);
+    Orvex::InstallCrashReporter(application);
+}
 
 void OrvexShellOperations::StoreLaunchLocalNotification() {
     const Application* application = Application::GetShared();
@@ -159,6 +173,27 @@ void OrvexShellOperations::CheckOrientationRequest() {
     Controller().CheckOrientationRequest();
 }
 
+void OrvexShellOperations::LookUpGameControllerFramework() {
+    LoadGameControllerFramework();
+}
+
+void OrvexShellOperations::DisableGyroscopeFeature() {
+    Orvex::DisableGyroscopeFeature();
+}
+
+void OrvexShellOperations::StartMotionSensors() {
+    if (Application* application = Application::GetShared())
+        StartMotionUpdates(application->GetMainRunLoop());
+}
+
+void OrvexShellOperations::UpdateMotionSensors() {
+    SampleMotion();
+}
+
+void OrvexShellOperations::StopMotionUpdates() {
+    Orvex::StopMotionUpdates();
+}
+
 void OrvexShellOperations::UpdateTouchesForFrame() {
     Orvex::UpdateTouchesForFrame();
 }
@@ -173,6 +208,10 @@ void OrvexShellOperations::TeardownRendering() {
 
 void OrvexShellOperations::PresentDisplays() {
     DisplayManager::Instance().Present();
+}
+
+void OrvexShellOperations::StopCurrentMovie() {
+    Orvex::StopCurrentMovie();
 }
 
 } // namespace Orvex

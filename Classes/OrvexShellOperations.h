@@ -5,10 +5,13 @@
 namespace Orvex {
 
 // The shell's operations on this device: the notifications of the launch, displays and their
-// OpenGL ES surfaces, the main view and its orientation, the splash screen, the keyboard, touches
-// and the render delegate.
+// OpenGL ES surfaces, the main view and its orientation, the splash screen, the keyboard, touches,
+// the motion sensors and the render delegate.
 class OrvexShellOperations : public ShellOperations {
 public:
+    void InstallCrashReporter() override;
+    void LookUpGameControllerFramework() override;
+    void DisableGyroscopeFeature() override;
     void StoreLaunchLocalNotification() override;
     void StoreLaunchRemoteNotification() override;
     void BeginDeviceOrientationNotifications() override;
@@ -22,6 +25,7 @@ public:
     void InitRenderingForAPI(int api) override;
     void NotifyRenderDelegateMainDisplayInited() override;
     void EnableMainDisplayCapture() override;
+    void StartMotionSensors() override;
     void InitializeInput() override;
     void UpdateDisplayListInEngine() override;
 
@@ -34,10 +38,13 @@ public:
     void RecreateMainSurfaceIfNeeded() override;
     void CheckOrientationRequest() override;
 
+    void UpdateMotionSensors() override;
     void UpdateTouchesForFrame() override;
     void PrepareFrameRendering() override;
     void TeardownRendering() override;
     void PresentDisplays() override;
+    void StopCurrentMovie() override;
+    void StopMotionUpdates() override;
 };
 
 } // namespace Orvex
