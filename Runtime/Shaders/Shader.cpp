@@ -360,7 +360,12 @@ void Shader::RecreateAll() {
 
 void Shader::CleanupErrorForm() {
     delete g_ErrorForm;
-    if (Shader* shader = PPtr<Shader>::Resolve(g_ErrorShader))
+    // Only a loaded error shader lets go of the form: resolving could load it again at shut-down,
+    // parsing against the form just deleted.
+    LockObjectIDMapMutex();
+    auto* shader = dynamic_cast<Shader*>(FindObjectInIDMapLocked(g_ErrorShader));
+    UnlockObjectIDMapMutex();
+    if (shader != nullptr)
         shader->m_RuntimeShader = nullptr;
     g_ErrorForm = nullptr;
 }

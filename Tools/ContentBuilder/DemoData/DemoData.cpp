@@ -17,6 +17,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -266,6 +267,8 @@ bool WriteDemoData(const std::string& bundleFolder) {
         PrintfConsole("The bundle's Info.plist cannot be written\n");
         return false;
     }
+    if (!WriteBuiltinResources(dataFolder))
+        return false;
     const std::string mainData = AppendPathName(dataFolder, "mainData");
     if (!content.Write(mainData)) {
         PrintfConsole("%s cannot be written\n", mainData.c_str());

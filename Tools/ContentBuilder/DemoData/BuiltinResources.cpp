@@ -1,0 +1,65 @@
+#include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/ContentBuilder/SerializedFileWriter.h"
+
+#include <vector>
+
+namespace Orvex {
+
+namespace {
+
+struct BuiltinShader {
+    // As the built-in resource table lists it.
+    int32_t pathID;
+    const char* name;
+    const char* text;
+};
+
+const BuiltinShader kShaders[] = {
+    {17, "Internal-ErrorShader",
+     "Shader \"Hidden/InternalErrorShader\" {\n"
+     "    SubShader {\n"
+     "        Pass {\n"
+     "            Color (1,0,1,1)\n"
+     "        }\n"
+     "    }\n"
+     "}\n"},
+    {68, "Internal-Clear",
+     "Shader \"Hidden/Internal-Clear\" {\n"
+     "    SubShader {\n"
+     "        Pass {\n"
+     "            ZTest Always Cull Off ZWrite Off\n"
+     "        }\n"
+     "    }\n"
+     "}\n"},
+};
+
+} // namespace
+
+bool WriteBuiltinResources(const std::string& dataFolder) {
+    std::vector<Shader*> shaders;
+    SerializedFileWriter writer;
+    bool added = true;
+    for (const BuiltinShader& entry : kShaders) {
+        auto* shader =
+            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        shaders.push_back(shader);
+        shader->SetName(entry.name);
+        // The text is stored whether or not this program parses it.
+        shader->SetScript(entry.text);
+        added = writer.AddObject(*shader, entry.pathID) && added;
+    }
+    const std::string path = AppendPathName(dataFolder, "orvex default resources");
+    const bool written = added && writer.WriteToFile(path);
+    for (Shader* shader : shaders)
+        DestroySingleObject(shader);
+    if (!written)
+        PrintfConsole("%s cannot be written\n", path.c_str());
+    return written;
+}
+
+} // namespace Orvex

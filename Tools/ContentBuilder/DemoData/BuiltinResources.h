@@ -1,0 +1,12 @@
+// Tools/ContentBuilder/DemoData/BuiltinResources.h
+#pragma once
+#include <string>
+
+namespace Orvex {
+
+// Writes the engine's built-in resources file, "orvex default resources", into the data folder: the
+// error shader and the clear shader as shader-language text under the path IDs the built-in
+// resource table gives them. False, with a line, on failure.
+bool WriteBuiltinResources(const std::string& dataFolder);
+
+} // namespace Orvex
