@@ -45,6 +45,8 @@ struct GfxDeviceCapsValues {
     bool hasSRGBReadWrite = false;
     // Vertex-to-fragment vectors a program may declare; shader patches that add varyings check it.
     int32_t maxVaryingVectors = 0;
+    // Vector parameters a GPU program may have; 0 when the device sets no limit.
+    int32_t maxVectorParameters = 0;
     // What a pass's state and grab passes may need; present until the device says otherwise, but
     // logical blend operations, which no device here has.
     bool hasBlendColorFactors = true;

@@ -19,6 +19,8 @@ public:
     // Binds the program and uploads the value block its parameter table describes.
     virtual void ApplyGpuProgram(const GpuProgramParameters& /*parameters*/, const uint8_t* /*values*/) {}
     virtual bool IsSupported() const { return !m_Failed; }
+    // For a program the device cannot run as its parameters stand.
+    void MarkUnsupported() { m_Failed = true; }
 
     int32_t GetKind() const { return m_Kind; }
 

@@ -135,8 +135,8 @@ void GpuProgramParameters::AddBufferParam(int32_t location, const char* name, Pr
     NoteUsedName(usedNames, id, kBufferValueSize);
 }
 
-int32_t GpuProgramParameters::AddConstantBuffer(const char* name, int32_t size) {
-    m_ConstantBuffers.push_back({Intern(name), {}, size, 0});
+int32_t GpuProgramParameters::AddConstantBuffer(const char* name, int32_t size, int32_t bindIndex) {
+    m_ConstantBuffers.push_back({Intern(name), {}, size, bindIndex});
     return static_cast<int32_t>(m_ConstantBuffers.size()) - 1;
 }
 

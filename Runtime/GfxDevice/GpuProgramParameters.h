@@ -72,8 +72,8 @@ public:
     void AddTextureParam(int32_t unit, int32_t samplerUnit, const char* name, int32_t dimension,
                          PropertyNamesSet* usedNames);
     void AddBufferParam(int32_t location, const char* name, PropertyNamesSet* usedNames);
-    // Answers the new buffer's index.
-    int32_t AddConstantBuffer(const char* name, int32_t size);
+    // Answers the new buffer's index; the bind slot is -1 when nothing binds the buffer.
+    int32_t AddConstantBuffer(const char* name, int32_t size, int32_t bindIndex = -1);
 
     void PrepareValues();
     void PrepareIfChanged();

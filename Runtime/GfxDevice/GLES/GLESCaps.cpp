@@ -263,6 +263,7 @@ void InitGLCommonCaps(const GLESCapsSource& source, const GLESExtensionEntries& 
     caps.videoMemoryMB = VideoMemoryMBFromPhysical(source.physicalMemoryMB);
     glesCaps.maxVertexAttribs = QueryInteger(GL_MAX_VERTEX_ATTRIBS);
     caps.maxVaryingVectors = QueryInteger(GL_MAX_VARYING_VECTORS);
+    caps.maxVectorParameters = QueryInteger(GL_MAX_VERTEX_UNIFORM_VECTORS);
     glesCaps.maxVertexTextureUnits = QueryInteger(GL_MAX_VERTEX_TEXTURE_IMAGE_UNITS);
     if (glesCaps.maxSamplesQuery == 0)
         glesCaps.maxSamplesQuery = GL_MAX_SAMPLES;

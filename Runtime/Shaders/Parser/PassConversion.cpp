@@ -78,13 +78,33 @@ bool ParametersFitDevice(const ParserSubProgram& parsed) {
         if (!InRange(p.field2, 0, textureUnits - 1) || !InRange(p.field3, 0, textureUnits - 1))
             return false;
     for (const ParserConstantBuffer& buffer : parsed.constantBuffers)
-        if (!InRange(buffer.size, 0, kMaxConstantBufferSize) || !ValueParametersInRange(buffer.vectorParams) ||
-            !ValueParametersInRange(buffer.matrixParams))
+        if (!InRange(buffer.size, 0, kMaxConstantBufferSize) ||
+            !ValueParametersInRange(buffer.vectorParams) || !ValueParametersInRange(buffer.matrixParams))
             return false;
     for (const ParserBufferBinding& binding : parsed.bufferBindings)
         if (!InRange(binding.index, 0, kMaxParameterIndex - 1))
             return false;
     return true;
+}
+
+// The last constant-buffer binding of the buffer's name; -1 when none binds it.
+int32_t BindSlotOf(const ParserSubProgram& parsed, const std::string& name) {
+    int32_t slot = -1;
+    for (const ParserBufferBinding& binding : parsed.constantBufferBindings)
+        if (binding.name == name)
+            slot = binding.index;
+    return slot;
+}
+
+// The table's vector parameters, its constant buffers' among them.
+int32_t VectorParameterCount(const Orvex::GpuProgramParameters& table) {
+    const auto vectors = [](const std::vector<Orvex::GpuProgramParameters::ValueParameter>& list) {
+        return std::count_if(list.begin(), list.end(), [](const auto& p) { return p.rows <= 1; });
+    };
+    auto count = vectors(table.GetValueParams());
+    for (const Orvex::GpuProgramParameters::ConstantBuffer& buffer : table.GetConstantBuffers())
+        count += vectors(buffer.parameters);
+    return static_cast<int32_t>(count);
 }
 
 int32_t NameId(const std::string& name) {
@@ -100,7 +120,8 @@ void AddValueParameters(Orvex::GpuProgramParameters& table, const std::vector<Pa
         table.AddVectorParam(p.field3, p.field3, p.field4, p.name.c_str(), constantBuffer, &reads,
                              static_cast<uint8_t>(p.field2));
     for (const ParserParameter& p : matrices)
-        table.AddMatrixParam(p.field3, p.field3, p.name.c_str(), p.field4, kMatrixColumns, constantBuffer, &reads);
+        table.AddMatrixParam(p.field3, p.field3, p.name.c_str(), p.field4, kMatrixColumns, constantBuffer,
+                             &reads);
 }
 
 // Variants of one keyword set, those the device runs kept apart from those it does not.
@@ -113,7 +134,8 @@ struct VariantGroup {
 bool SkipsForNativeShadows(uint64_t keywords) {
     static const int32_t nativeShadows = Orvex::ShaderKeywords::Create("SHADOWS_NATIVE");
     // The device layer offers no native shadow maps, so only the device-less renderer keeps them.
-    const int32_t renderer = Orvex::IsGfxDevicePresent() ? Orvex::GetGfxDevice().GetRenderer() : kRendererWithoutDevice;
+    const int32_t renderer =
+        Orvex::IsGfxDevicePresent() ? Orvex::GetGfxDevice().GetRenderer() : kRendererWithoutDevice;
     return renderer != kRendererWithoutDevice && (keywords & Orvex::ShaderKeywords::Bit(nativeShadows)) != 0;
 }
 
@@ -130,7 +152,8 @@ Pass* PassConversion::ConvertPass(const ParserPass& parsed, Orvex::ShaderErrors&
     for (int32_t stage = 0; stage < ParserPass::kProgramSlotCount; ++stage) {
         if (!parsed.programs[stage])
             continue;
-        Program* program = conversion.ConvertProgram(*parsed.programs[stage], stage, parsed.state.gpuProgramId, errors);
+        Program* program =
+            conversion.ConvertProgram(*parsed.programs[stage], stage, parsed.state.gpuProgramId, errors);
         pass->AddProgramChannels(pass->GetState().SetProgram(stage, program, shader));
         program->Release();
     }
@@ -154,7 +177,8 @@ Pass* PassConversion::ConvertPass(const ParserPass& parsed, Orvex::ShaderErrors&
     return pass;
 }
 
-void PassConversion::ConvertChannelBindings(const ParserChannelBindings& parsed, Orvex::VertexChannelBindings& out) {
+void PassConversion::ConvertChannelBindings(const ParserChannelBindings& parsed,
+                                            Orvex::VertexChannelBindings& out) {
     // Unbound targets keep the device's own unbound marker.
     out.Init();
     for (int32_t target = 0; target < ParserChannelBindings::kTargetCount; ++target)
@@ -230,11 +254,12 @@ void PassConversion::ConvertShaderState(ShaderState& state, const ParserRenderSt
     state.offsetUnits = ConvertFloat(parsed.offsetUnits);
     state.stencilReadMask = ConvertFloat(parsed.stencilReadMask);
     state.stencilWriteMask = ConvertFloat(parsed.stencilWriteMask);
-    state.stencilOps = ConvertStencil(parsed.stencilPass, parsed.stencilFail, parsed.stencilZFail, parsed.stencilComp);
-    state.stencilOpsFront = ConvertStencil(parsed.stencilPassFront, parsed.stencilFailFront, parsed.stencilZFailFront,
-                                           parsed.stencilCompFront);
-    state.stencilOpsBack = ConvertStencil(parsed.stencilPassBack, parsed.stencilFailBack, parsed.stencilZFailBack,
-                                          parsed.stencilCompBack);
+    state.stencilOps =
+        ConvertStencil(parsed.stencilPass, parsed.stencilFail, parsed.stencilZFail, parsed.stencilComp);
+    state.stencilOpsFront = ConvertStencil(parsed.stencilPassFront, parsed.stencilFailFront,
+                                           parsed.stencilZFailFront, parsed.stencilCompFront);
+    state.stencilOpsBack = ConvertStencil(parsed.stencilPassBack, parsed.stencilFailBack,
+                                          parsed.stencilZFailBack, parsed.stencilCompBack);
     state.PrepareDeviceStates(0, GetGlobalPropertySheet());
 }
 
@@ -246,12 +271,14 @@ Program* PassConversion::ConvertProgram(const ParserProgram& parsed, int32_t sta
         const auto [entry, added] = groupOfKeywords.emplace(subProgram->keywordMask, groups.size());
         if (added)
             groups.push_back(VariantGroup{subProgram->keywordMask, {}, {}});
-        if (SkipsForNativeShadows(subProgram->keywordMask) || !Orvex::IsGpuProgramTextSupported(subProgram->text.c_str()))
+        if (SkipsForNativeShadows(subProgram->keywordMask) ||
+            !Orvex::IsGpuProgramTextSupported(subProgram->text.c_str()))
             continue;
         PassProgram* variant = CreatePassProgram(*subProgram, errors);
         VariantGroup& group = groups[entry->second];
         const Orvex::GpuProgram* gpuProgram = variant->GetGpuProgram();
-        (gpuProgram != nullptr && gpuProgram->IsSupported() ? group.supported : group.unsupported).push_back(variant);
+        (gpuProgram != nullptr && gpuProgram->IsSupported() ? group.supported : group.unsupported)
+            .push_back(variant);
     }
     size_t variantCount = 0;
     for (const VariantGroup& group : groups)
@@ -288,11 +315,16 @@ PassProgram* PassConversion::CreatePassProgram(const ParserSubProgram& parsed, O
     AddValueParameters(table, parsed.vectorParams, parsed.matrixParams, -1, m_Reads);
     for (const ParserConstantBuffer& buffer : parsed.constantBuffers) {
         const int32_t size = (buffer.size + 15) & ~15;
-        const int32_t index = table.AddConstantBuffer(buffer.name.c_str(), size);
+        const int32_t index =
+            table.AddConstantBuffer(buffer.name.c_str(), size, BindSlotOf(parsed, buffer.name));
         Orvex::GetGfxDevice().RegisterConstantBuffer(NameId(buffer.name), size);
         AddValueParameters(table, buffer.vectorParams, buffer.matrixParams, index, m_Reads);
     }
     table.PrepareValues();
+    const int32_t vectorLimit = Orvex::GetGfxDeviceCaps().maxVectorParameters;
+    Orvex::GpuProgram* gpuProgram = variant->GetGpuProgram();
+    if (gpuProgram != nullptr && vectorLimit > 0 && VectorParameterCount(table) > vectorLimit)
+        gpuProgram->MarkUnsupported();
     for (const ParserParameter& p : parsed.textureParams)
         table.AddTextureParam(p.field2, p.field3, p.name.c_str(), p.field4, &m_Reads);
     for (const ParserBufferBinding& binding : parsed.bufferBindings) {

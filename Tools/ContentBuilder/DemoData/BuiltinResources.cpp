@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <vector>
@@ -57,6 +58,9 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     const bool written = added && writer.WriteToFile(path);
     for (Shader* shader : shaders)
         DestroySingleObject(shader);
+    // Making the shaders started the shader system's globals, which this program ends with them.
+    Shader::CleanupErrorForm();
+    ShaderLang::CleanupShaderLang();
     if (!written)
         PrintfConsole("%s cannot be written\n", path.c_str());
     return written;

@@ -1,7 +1,13 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Shaders/Parser/ParserShader.h"
+#include "Runtime/Shaders/Parser/ShaderBuild.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PassProgram.h"
+#include "Runtime/Shaders/Program.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/ScriptMapper.h"
@@ -9,8 +15,6 @@
 #include "Runtime/Shaders/ShaderErrors.h"
 #include "Runtime/Shaders/ShaderState.h"
 #include "Runtime/Shaders/SubShader.h"
-#include "Runtime/Shaders/Parser/ShaderBuild.h"
-#include "Runtime/Shaders/Parser/ParserShader.h"
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +57,8 @@ protected:
         std::vector<Shader*> shaders;
         std::vector<std::pair<Shader*, std::string>> entries;
         for (const std::string& name : names) {
-            auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
+            auto* shader =
+                static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemShader, kCreateObjectDefault));
             m_Objects.push_back(shader);
             shaders.push_back(shader);
             entries.emplace_back(shader, name);
@@ -67,8 +72,8 @@ protected:
     std::unique_ptr<RuntimeShader> Build(const std::string& text) {
         m_Errors = ShaderErrors();
         std::unique_ptr<ParserShader> parsed;
-        return ShaderBuild::BuildRuntimeShader(text.data(), text.size(), m_Dependencies, false, parsed, m_Errors,
-                                               kRendererGLES30, nullptr);
+        return ShaderBuild::BuildRuntimeShader(text.data(), text.size(), m_Dependencies, false, parsed,
+                                               m_Errors, kRendererGLES30, nullptr);
     }
 
     std::vector<std::string> Messages() const {
@@ -95,22 +100,24 @@ using Texts = std::vector<std::string>;
 TEST_F(ShaderBuildTest, ShaderWithoutARunnableSubShaderYieldsNone) {
     EXPECT_EQ(Build(std::string("Shader \"S\" { SubShader { ") + kUnsupportedPass + " } }"), nullptr);
     EXPECT_EQ(Messages(), (Texts{"No subshaders can run on this graphics card (warning)"}));
-    EXPECT_EQ(Build(std::string("Shader \"S\" { SubShader { ") + kUnsupportedPass + " } Fallback Off }"), nullptr);
+    EXPECT_EQ(Build(std::string("Shader \"S\" { SubShader { ") + kUnsupportedPass + " } Fallback Off }"),
+              nullptr);
     EXPECT_EQ(Messages(), Texts{});
 }
 
 TEST_F(ShaderBuildTest, ParseErrorsStopTheBuildButWarningsDoNot) {
     EXPECT_EQ(Build("#error stop\nShader \"S\" { SubShader { Pass { } } }"), nullptr);
-    const std::unique_ptr<RuntimeShader> form = Build("Shader \"S\" { SubShader { Pass { } } Fallback \"S\" }");
+    const std::unique_ptr<RuntimeShader> form =
+        Build("Shader \"S\" { SubShader { Pass { } } Fallback \"S\" }");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->fallbackName, "");
     EXPECT_EQ(Messages(), (Texts{"can't fallback to the same shader name 'S' (warning)"}));
 }
 
 TEST_F(ShaderBuildTest, DefaultPropertiesComeFromTheDeclarations) {
-    const std::unique_ptr<RuntimeShader> form = Build(
-        "Shader \"P\" { Properties { _Color (\"C\", Color) = (1, 0.5, 0) _R (\"R\", Range(0, 2)) = 1.5 "
-        "_MainTex (\"T\", 2D) = \"white\" {} } SubShader { Pass { } } }");
+    const std::unique_ptr<RuntimeShader> form =
+        Build("Shader \"P\" { Properties { _Color (\"C\", Color) = (1, 0.5, 0) _R (\"R\", Range(0, 2)) = 1.5 "
+              "_MainTex (\"T\", 2D) = \"white\" {} } SubShader { Pass { } } }");
     ASSERT_NE(form, nullptr);
     const PropertySheet& sheet = *form->GetDefaultProperties();
     const float* color = sheet.GetOwnVector(PropertyID("_Color"));
@@ -123,9 +130,9 @@ TEST_F(ShaderBuildTest, DefaultPropertiesComeFromTheDeclarations) {
 }
 
 TEST_F(ShaderBuildTest, PassReadsEachPropertyOnceWithItsWeight) {
-    const std::unique_ptr<RuntimeShader> form = Build(
-        "Shader \"S\" { SubShader { Pass { Color [_C] Material { Diffuse [_C] Shininess [_S] } "
-        "AlphaTest Greater [_Cut] SetTexture [_MainTex] { matrix [_Mat] } } } }");
+    const std::unique_ptr<RuntimeShader> form =
+        Build("Shader \"S\" { SubShader { Pass { Color [_C] Material { Diffuse [_C] Shininess [_S] } "
+              "AlphaTest Greater [_Cut] SetTexture [_MainTex] { matrix [_Mat] } } } }");
     ASSERT_NE(form, nullptr);
     Pass& pass = *form->subShaders[0]->passes[0];
     EXPECT_EQ(pass.GetReadProperties().valueSize, 16u + 4u + 4u + 80u + 64u);
@@ -137,8 +144,8 @@ TEST_F(ShaderBuildTest, PassReadsEachPropertyOnceWithItsWeight) {
 }
 
 TEST_F(ShaderBuildTest, StencilGroupsAreReorderedForThePassState) {
-    const std::unique_ptr<RuntimeShader> form =
-        Build("Shader \"S\" { SubShader { Pass { Stencil { Comp Equal Pass Replace Fail Invert ZFail IncrSat } } } }");
+    const std::unique_ptr<RuntimeShader> form = Build("Shader \"S\" { SubShader { Pass { Stencil { Comp "
+                                                      "Equal Pass Replace Fail Invert ZFail IncrSat } } } }");
     ASSERT_NE(form, nullptr);
     const ShaderState::StencilOps& ops = form->subShaders[0]->passes[0]->GetState().stencilOps;
     EXPECT_EQ(std::vector<float>({ops.comparison.value, ops.pass.value, ops.fail.value, ops.zFail.value}),
@@ -146,16 +153,42 @@ TEST_F(ShaderBuildTest, StencilGroupsAreReorderedForThePassState) {
 }
 
 TEST_F(ShaderBuildTest, ProgramParametersOutsideTheDeviceMakeTheVariantUnsupported) {
-    const std::string text = "Shader \"S\" { SubShader { Pass { Program \"vp\" { SubProgram { \"!!GLES3 void main() {}\" "
-                             "SetTexture 999 [_T] 2D } } } } Fallback Off }";
+    const std::string text =
+        "Shader \"S\" { SubShader { Pass { Program \"vp\" { SubProgram { \"!!GLES3 void main() {}\" "
+        "SetTexture 999 [_T] 2D } } } } Fallback Off }";
     EXPECT_EQ(Build(text), nullptr);
     EXPECT_EQ(Messages(), (Texts{"Program parameters out of the device's range"}));
 }
 
+TEST_F(ShaderBuildTest, ConstantBuffersTakeTheirLastBindingAndVectorsTheDeviceLimit) {
+    const std::string program =
+        "Shader \"S\" { SubShader { Pass { Program \"vp\" { SubProgram { \"!!GLES3 void main() {}\" "
+        "Vector 0 [_A] Vector 1 [_B] ConstBuffer \"$Globals\" 20 Vector 2 [_C] "
+        "BindCB \"$Globals\" 3 BindCB \"Other\" 4 BindCB \"$Globals\" 5 "
+        "ConstBuffer \"Unbound\" 16 } } } } Fallback Off }";
+    std::unique_ptr<RuntimeShader> form = Build(program);
+    ASSERT_NE(form, nullptr) << ::testing::PrintToString(Messages());
+    const PassProgram* variant =
+        form->subShaders[0]->passes[0]->GetState().programs[ShaderState::kVertexSlot]->GetVariant(0);
+    const auto& buffers = variant->GetParameters(0)->GetConstantBuffers();
+    ASSERT_EQ(buffers.size(), 2u);
+    EXPECT_EQ(buffers[0].size, 32);
+    EXPECT_EQ(buffers[0].bindIndex, 5);
+    EXPECT_EQ(buffers[1].bindIndex, -1);
+
+    // Three vectors over a limit of two: the variant cannot run, and with it the sub-shader.
+    GfxDeviceCaps& caps = GetGfxDeviceCaps();
+    const int32_t limit = caps.maxVectorParameters;
+    caps.maxVectorParameters = 2;
+    form = Build(program);
+    caps.maxVectorParameters = limit;
+    EXPECT_EQ(form, nullptr);
+}
+
 TEST_F(ShaderBuildTest, UnsupportedShadowPassMovesBehindTheDrawnPasses) {
-    const std::unique_ptr<RuntimeShader> form = Build(
-        "Shader \"S\" { SubShader { Pass { Name \"Caster\" Tags { LightMode = ShadowCaster } "
-        "Program \"vp\" { SubProgram { \"!!GLES void main() {}\" } } } Pass { Name \"Drawn\" } } }");
+    const std::unique_ptr<RuntimeShader> form =
+        Build("Shader \"S\" { SubShader { Pass { Name \"Caster\" Tags { LightMode = ShadowCaster } "
+              "Program \"vp\" { SubProgram { \"!!GLES void main() {}\" } } } Pass { Name \"Drawn\" } } }");
     ASSERT_NE(form, nullptr);
     const SubShader& subShader = *form->subShaders[0];
     ASSERT_EQ(subShader.passes.size(), 2u);
@@ -176,8 +209,9 @@ TEST_F(ShaderBuildTest, FallbackChainsAppendInChainOrder) {
 
 TEST_F(ShaderBuildTest, UsePassCopiesTheNamedPassOfTheFirstSubShader) {
     const std::vector<Shader*> shaders = NewShaders({"Folder/Shader", "User", "Lower"});
-    shaders[0]->SetScript("Shader \"Folder/Shader\" { SubShader { Pass { Name \"other\" } Pass { Name \"pass\" } } "
-                          "SubShader { Pass { Name \"PASS\" } } }");
+    shaders[0]->SetScript(
+        "Shader \"Folder/Shader\" { SubShader { Pass { Name \"other\" } Pass { Name \"pass\" } } "
+        "SubShader { Pass { Name \"PASS\" } } }");
     shaders[1]->SetScript("Shader \"User\" { SubShader { UsePass \"Folder/Shader/PASS\" } }");
     const RuntimeShader* source = shaders[0]->GetRuntimeShader();
     const RuntimeShader* user = shaders[1]->GetRuntimeShader();
@@ -226,9 +260,11 @@ TEST_F(ShaderBuildTest, NestedBuildsStopAtTheirLimit) {
     m_Objects.push_back(mapper);
     SetManagerInContext(kScriptMapperSlot, mapper);
     for (int32_t i = count - 1; i >= 0; --i) {
-        const std::string fallback = i + 1 < count ? " Fallback \"" + names[static_cast<size_t>(i + 1)] + "\"" : "";
-        chain[static_cast<size_t>(i)]->SetScript("Shader \"" + names[static_cast<size_t>(i)] + "\" { SubShader { LOD " +
-                                                 std::to_string(i) + " Pass { } }" + fallback + " }");
+        const std::string fallback =
+            i + 1 < count ? " Fallback \"" + names[static_cast<size_t>(i + 1)] + "\"" : "";
+        chain[static_cast<size_t>(i)]->SetScript("Shader \"" + names[static_cast<size_t>(i)] +
+                                                 "\" { SubShader { LOD " + std::to_string(i) + " Pass { } }" +
+                                                 fallback + " }");
     }
     ASSERT_EQ(chain[0]->GetRuntimeShader()->subShaders.size(), static_cast<size_t>(count));
     Shader::RecreateAll();
