@@ -2,6 +2,7 @@
 #include "Tools/GameServer/AuthListener.h"
 
 #include "Assets/net/Common/GameSettings.h"
+#include "Tools/GameServer/PeerBody.h"
 
 #include <zlib.h>
 
@@ -11,23 +12,18 @@
 namespace Orvex {
 namespace {
 
-constexpr int16_t kSuccess = 1;
 constexpr int16_t kClientVersionMismatch = 21002;
 constexpr int16_t kCannotFindPlayer = 21003;
 constexpr int16_t kInvalidAccessToken = 21005;
 constexpr int16_t kInvalidAuthValue = 21007;
 
-constexpr int16_t kAccessToken = 1;
 constexpr int16_t kCrashLog = 2;
-constexpr int16_t kCompressing = 5;
 constexpr int16_t kPlatformNo = 101;
 constexpr int16_t kClientVer = 102;
 constexpr int16_t kDeviceId = 113;
 constexpr int16_t kDeviceModel = 114;
 constexpr int16_t kOsVer = 115;
-constexpr int16_t kAsSessionId = 116;
 constexpr int16_t kLobbyPort = 117;
-constexpr int16_t kStartup = 120;
 constexpr int16_t kLangNo = 121;
 constexpr int16_t kCountryCode = 356;
 constexpr int16_t kNickname = 403;
@@ -38,99 +34,6 @@ constexpr size_t kStoredBlockLimit = 65535;
 
 using Bytes = std::vector<uint8_t>;
 using Keys = std::vector<int16_t>;
-
-// Little-endian fields off a request body; every read checks what is left.
-class BodyReader {
-public:
-    explicit BodyReader(const Bytes& bytes) : m_Bytes(bytes) {}
-    template <typename Value>
-    bool Read(Value& value) {
-        if (m_Bytes.size() - m_At < sizeof(Value))
-            return false;
-        uint64_t bits = 0;
-        for (size_t i = 0; i < sizeof(Value); ++i)
-            bits |= static_cast<uint64_t>(m_Bytes[m_At + i]) << (8 * i);
-        value = static_cast<Value>(bits);
-        m_At += sizeof(Value);
-        return true;
-    }
-    bool Take(size_t count, std::string& out) {
-        if (m_Bytes.size() - m_At < count)
-            return false;
-        out.assign(m_Bytes.begin() + static_cast<long>(m_At), m_Bytes.begin() + static_cast<long>(m_At + count));
-        m_At += count;
-        return true;
-    }
-    bool AtEnd() const { return m_At == m_Bytes.size(); }
-
-private:
-    const Bytes& m_Bytes;
-    size_t m_At = 0;
-};
-
-class BodyWriter {
-public:
-    template <typename Value>
-    BodyWriter& Put(Value value) {
-        const auto bits = static_cast<uint64_t>(value);
-        for (size_t i = 0; i < sizeof(Value); ++i)
-            m_Bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-        return *this;
-    }
-    BodyWriter& PutBytes(const Bytes& bytes) {
-        Put(static_cast<uint32_t>(bytes.size()));
-        m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    Bytes Take() { return std::move(m_Bytes); }
-
-private:
-    Bytes m_Bytes;
-};
-
-// Little-endian UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
-std::string UTF16ToUTF8(const std::string& units) {
-    std::u16string text;
-    for (size_t i = 0; i + 1 < units.size(); i += 2)
-        text += static_cast<char16_t>(static_cast<uint8_t>(units[i]) | static_cast<uint8_t>(units[i + 1]) << 8);
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t code = text[i];
-        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
-        else if (code >= 0xD800 && code < 0xE000)
-            code = 0xFFFD;
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | code >> 6);
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | code >> 12);
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | code >> 18);
-            out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
-}
-
-bool ReadText(BodyReader& reader, bool utf16, std::string& text) {
-    int32_t count = 0;
-    if (!reader.Read(count) || count < 0)
-        return false;
-    if (!utf16)
-        return reader.Take(static_cast<size_t>(count), text);
-    std::string units;
-    if (!reader.Take(static_cast<size_t>(count) * 2, units))
-        return false;
-    text = UTF16ToUTF8(units);
-    return true;
-}
 
 bool Decode(const Bytes& body, bool utf16, AuthListener::Request& request) {
     BodyReader reader(body);
@@ -152,14 +55,6 @@ bool Decode(const Bytes& body, bool utf16, AuthListener::Request& request) {
         request.texts.push_back(std::move(text));
     }
     return reader.AtEnd();
-}
-
-template <typename Entries>
-Keys KeysOf(const Entries& entries) {
-    Keys keys;
-    for (const auto& entry : entries)
-        keys.push_back(entry.first);
-    return keys;
 }
 
 // The login's optional entry sits just before its last one, or after all of them.

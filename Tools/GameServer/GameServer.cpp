@@ -48,12 +48,19 @@ void GameServer::AcceptLoop(Listener& listener) {
             return;
         }
         ++listener.accepted;
+        listener.linkEvents.emplace_back("open");
         m_Connections.push_back(connection);
         m_Threads.emplace_back([this, &listener, connection] { Serve(listener, connection); });
     }
 }
 
 void GameServer::Serve(Listener& listener, int connection) {
+    Exchange(listener, connection);
+    Lock lock(m_Mutex);
+    listener.linkEvents.emplace_back("close");
+}
+
+void GameServer::Exchange(Listener& listener, int connection) {
     if (!Perform(connection, listener.script.onAccept)) {
         ::shutdown(connection, SHUT_RDWR);
         return;
@@ -129,6 +136,12 @@ int GameServer::GetAcceptCount(uint16_t port) {
     Lock lock(m_Mutex);
     const Listener* listener = Find(port);
     return listener != nullptr ? listener->accepted : 0;
+}
+
+std::vector<std::string> GameServer::GetLinkEvents(uint16_t port) {
+    Lock lock(m_Mutex);
+    const Listener* listener = Find(port);
+    return listener != nullptr ? listener->linkEvents : std::vector<std::string>();
 }
 
 void GameServer::Stop() {

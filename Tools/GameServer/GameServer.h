@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     std::vector<PeerFrame> GetReceived(uint16_t port);
     bool WaitForReceived(uint16_t port, size_t count, int timeoutMs);
     int GetAcceptCount(uint16_t port);
+    // The listener's connections in order: "open" as one is accepted, "close" as one ends.
+    std::vector<std::string> GetLinkEvents(uint16_t port);
     void Stop();
 
 private:
@@ -53,10 +56,12 @@ private:
         Script script;
         std::vector<PeerFrame> received;
         int accepted = 0;
+        std::vector<std::string> linkEvents;
     };
 
     void AcceptLoop(Listener& listener);
     void Serve(Listener& listener, int connection);
+    void Exchange(Listener& listener, int connection);
     // False when the connection is to close.
     bool Perform(int connection, const std::vector<Write>& writes);
     void Record(Listener& listener, const PeerFrame& frame);

@@ -138,10 +138,11 @@ std::string ClassWriter::Source(const SchemaClass& c) const {
     s += "void " + n + "::MergeFrom(const " + n + "& from) {\n    if (&from == this)\n        return;\n";
     for (const FieldModel& field : fields)
         s += "    " + field.Merge() + "\n";
-    s += "}\n\nbool " + n + "::Serialize(Tovrel::Network::Stream& output) const {\n    return ";
+    const std::string none = fields.empty() ? "true" : "";
+    s += "}\n\nbool " + n + "::Serialize([[maybe_unused]] Tovrel::Network::Stream& output) const {\n    return " + none;
     for (size_t i = 0; i < fields.size(); ++i)
         s += (i == 0 ? "" : " &&\n           ") + fields[i].Serialize();
-    s += ";\n}\n\nbool " + n + "::Deserialize(Tovrel::Network::Stream& input) {\n    return ";
+    s += ";\n}\n\nbool " + n + "::Deserialize([[maybe_unused]] Tovrel::Network::Stream& input) {\n    return " + none;
     for (size_t i = 0; i < fields.size(); ++i)
         s += (i == 0 ? "" : " &&\n           ") + fields[i].Deserialize();
     s += ";\n}\n\n";

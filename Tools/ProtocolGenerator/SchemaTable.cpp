@@ -83,7 +83,9 @@ bool SchemaTable::AddLine(const std::string& line, const std::string& origin, st
     // A class named like a type would make the value column ambiguous.
     if (!IsClassName(columns[0]) || IsNumberType(columns[0]) || columns[0] == "string")
         return Fail(error, origin, "bad class name '" + columns[0] + "'");
-    if (!IsFieldName(columns[1]))
+    // "-" in every column after the class declares a record with no fields.
+    const bool noFields = std::all_of(columns.begin() + 1, columns.end(), [](const std::string& c) { return c == "-"; });
+    if (!noFields && !IsFieldName(columns[1]))
         return Fail(error, origin, "bad field name '" + columns[1] + "' (lower camel case, trailing underscore)");
     auto place = std::find_if(m_Classes.begin(), m_Classes.end(),
                               [&](const SchemaClass& c) { return c.name == columns[0]; });
@@ -92,6 +94,12 @@ bool SchemaTable::AddLine(const std::string& line, const std::string& origin, st
         place = m_Classes.end() - 1;
     } else if (&*place != &m_Classes.back()) {
         return Fail(error, origin, "the lines of class " + columns[0] + " must stand together");
+    }
+    if (place->declaredEmpty || (noFields && !place->fields.empty()))
+        return Fail(error, origin, "a class without fields has that one line only");
+    if (noFields) {
+        place->declaredEmpty = true;
+        return true;
     }
     for (const SchemaField& field : place->fields) {
         if (field.name == columns[1])

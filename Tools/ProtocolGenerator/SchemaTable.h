@@ -21,6 +21,7 @@ struct SchemaField {
 struct SchemaClass {
     std::string name;
     std::vector<SchemaField> fields;  // wire order
+    bool declaredEmpty = false;        // by its one "-" line
 };
 
 // The classes of one family, read from every *.schema file of a folder in name order. Classes

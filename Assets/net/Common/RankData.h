@@ -18,6 +18,9 @@ public:
 // The client data store's entry for the link's error counting.
 class RankData {
 public:
+    // The folder of the client record files; the data store sets it at start-up.
+    inline static std::string m_path;
+
     static void CountNetworkError(int16_t code, const std::string& authIp, const std::string& lobbyIp);
 };
 

@@ -10,6 +10,7 @@
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/ProtocolText.h"
 #include "Assets/net/Wave/Link.h"
 #include "Assets/protocol/account/gc_as_player_login_req.h"
 #include "Assets/protocol/account/gc_as_player_register_req.h"
@@ -32,6 +33,8 @@ namespace Game {
 namespace {
 
 using namespace brask::protocol;
+using namespace Tovrel::Components;
+using Game::ToUTF16;
 using Kind = AuthExchange::Kind;
 using Orvex::ManagedDelegate;
 using Orvex::ManagedString;
@@ -39,39 +42,9 @@ using Orvex::ManagedString;
 constexpr float kPollMilliseconds = 100.0f;
 constexpr float kPollSeconds = 0.1f;
 
-Orvex::GameObjectLayout* GameObjectOf(Orvex::EngineObjectLayout& component) {
-    return static_cast<Orvex::ComponentLayout&>(component).GetGameObject();
-}
-
-void Destroy(Orvex::EngineObjectLayout* object) {
-    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
-    binding.Get<Orvex::ObjectCalls::Destroy>()(object, 0.0f);
-}
-
-// Engine object equality: a destroyed component compares equal to null.
-bool IsAlive(Orvex::EngineObjectLayout* object) {
-    static Orvex::ManagedInternalCallBinding binding(
-        "OrvexEngine.Object::CompareBaseObjectsInternal(OrvexEngine.Object,OrvexEngine.Object)");
-    return object != nullptr && !binding.Get<Orvex::ObjectCalls::CompareBaseObjectsInternal>()(object, nullptr);
-}
-
-void KeepAcrossLoads(Orvex::EngineObjectLayout* object) {
-    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
-    binding.Get<Orvex::ObjectCalls::DontDestroyOnLoad>()(object);
-}
-
 std::string SystemInfoText(const char* getter) {
     const Orvex::ManagedMethod* member = Common::EngineCalls::Bind("SystemInfo", getter, {});
     return Orvex::ManagedStringToUTF8(static_cast<ManagedString*>(Common::EngineCalls::Call(member, {})));
-}
-
-std::u16string ToUTF16(const std::string& text) {
-    std::u16string units(text.size(), u'\0');
-    size_t count = units.size();
-    if (!Orvex::UTF8ToUTF16(text.data(), text.size(), reinterpret_cast<uint16_t*>(units.data()), count))
-        return {};
-    units.resize(count);
-    return units;
 }
 
 std::u16string ToUTF16(ManagedString* text) {
@@ -79,16 +52,6 @@ std::u16string ToUTF16(ManagedString* text) {
         return {};
     const auto* units = reinterpret_cast<const char16_t*>(Orvex::ManagedStringGetChars(text));
     return std::u16string(units, units + text->m_Length);
-}
-
-void Report(ManagedDelegate* onComplete, bool ret, int16_t code) {
-    void* arguments[] = {&ret, &code};
-    Tovrel::Components::InvokeCallback(onComplete, arguments);
-}
-
-Orvex::ManagedObject* NewWaitForEndOfFrame() {
-    static Orvex::ManagedClass* const waitClass = Tovrel::Components::FindEngineClass("WaitForEndOfFrame");
-    return Orvex::ManagedHeap::NewObject(waitClass);
 }
 
 ManagedDelegate* NewLinkRelay(AuthConnector& owner, ManagedDelegate* onComplete) {

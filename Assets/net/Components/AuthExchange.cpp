@@ -1,15 +1,14 @@
 // Assets/net/Components/AuthExchange.cpp
 #include "Assets/net/Components/AuthExchange.h"
 
-#include "Assets/net/Common/Util.h"
+#include "Assets/net/Components/ProtocolText.h"
+#include "Assets/net/Components/WrappedAnswer.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/gc_as_player_login_ans.h"
 #include "Assets/protocol/account/gc_as_player_register_ans.h"
 #include "Assets/protocol/account/gc_as_player_verify_nickname_ans.h"
-#include "Assets/protocol/account/gc_compressed_ans.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include <cxxabi.h>
 
@@ -22,37 +21,12 @@ using namespace brask::protocol;
 
 constexpr int16_t kSuccess = 1;
 
-// The encoded answer inside the wrapper, or null when either cannot be read.
-std::unique_ptr<Tovrel::Network::MemStream> Unwrapped(Tovrel::Network::MemStream& body) {
-    gc_compressed_ans wrapper;
-    if (!wrapper.Deserialize(body))
-        return nullptr;
-    return Common::Util::DecompressServerAnswer(wrapper.GetData());
-}
-
 template <typename Answer>
 bool Decoded(Tovrel::Network::MemStream* inflated, Answer& answer) {
     return inflated != nullptr && answer.Deserialize(*inflated);
 }
 
-std::string ToUTF8(const std::u16string& text) {
-    std::string bytes(text.size() * 3, '\0');
-    size_t count = bytes.size();
-    Orvex::UTF16ToUTF8(reinterpret_cast<const uint16_t*>(text.data()), text.size(), bytes.data(), count);
-    bytes.resize(count);
-    return bytes;
-}
-
 } // namespace
-
-uint32_t AuthExchange::Begin() {
-    m_PendingReq.store(true, std::memory_order_relaxed);
-    return m_Ticket.fetch_add(1, std::memory_order_acq_rel) + 1;
-}
-
-bool AuthExchange::Claim(uint32_t ticket) {
-    return m_Ticket.compare_exchange_strong(ticket, ticket + 1, std::memory_order_acq_rel);
-}
 
 bool AuthExchange::ClaimTimeOut(uint32_t ticket) {
     if (!Claim(ticket))
@@ -64,7 +38,7 @@ bool AuthExchange::ClaimTimeOut(uint32_t ticket) {
 void AuthExchange::Take(Kind kind, Tovrel::Network::MemStream& body) {
     serverResult = kUndecodable;
     try {
-        const std::unique_ptr<Tovrel::Network::MemStream> inflated = Unwrapped(body);
+        const std::unique_ptr<Tovrel::Network::MemStream> inflated = UnwrapAnswer(body);
         if (kind == Kind::kNickname) {
             gc_as_player_verify_nickname_ans answer;
             if (Decoded(inflated.get(), answer))

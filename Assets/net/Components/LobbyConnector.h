@@ -1,14 +1,99 @@
 // Assets/net/Components/LobbyConnector.h
 #pragma once
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <atomic>
 #include <cstdint>
+#include <memory>
+
+namespace Orvex {
+struct ManagedDelegate;
+struct ManagedString;
+} // namespace Orvex
+
+namespace Tovrel::Wave {
+struct Connector;
+}
 
 namespace Game {
 
-// The lobby connector's class-wide state that the authentication login reads: so far only its
-// first-login flag, 1 until the run's first lobby login request has been built.
-class LobbyConnector {
-public:
+class LobbyExchange;
+
+// The client of the lobby server, one component kept across scene loads: it owns the lobby link (a
+// Connector on its game object). Connect runs the whole login road: a fresh authentication connect
+// and login, which names the lobby and carries the tokens, then the lobby link, its key and the
+// lobby login. It also withdraws the account. Everything runs on the main thread as coroutines but
+// the answer handlers, which run on the socket thread. Completions (OnComplete) receive (sent,
+// result code); this connector counts no network error, the lobby sender does.
+struct LobbyConnector : Orvex::ScriptBehaviourLayout {
+    static constexpr int16_t kSuccess = 1;
+    static constexpr int16_t kNetworkDisabled = 10002;
+    static constexpr int16_t kConnectTimedOut = 10003;
+    static constexpr int16_t kLobbyConnectTimeout = 10021;
+
+    static inline std::atomic<LobbyConnector*> m_instance{nullptr};
+    // 1 until the run's first lobby login request has been built; the authentication login reads it.
     static inline int32_t m_isFirstLogin = 1;
+
+    // The lobby link; the lobby sender sends on it.
+    Tovrel::Wave::Connector* connector;
+    float TIMEOUT;
+    // The exchange in flight.
+    uint32_t m_Ticket;
+    // Native, created on first use; the answer handlers hold it too.
+    std::shared_ptr<LobbyExchange>* m_Exchange;
+
+    static LobbyConnector* GetInstance() { return m_instance.load(); }
+
+    Orvex::ManagedCoroutine Connect(Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port, Orvex::ManagedDelegate* onComplete);
+    void Certify(Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine CertificationLobby(Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine Unregister(Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine UnregisterLobby(Orvex::ManagedDelegate* onComplete);
+    // Sleeps a poll before it tests.
+    Orvex::ManagedCoroutine WaitForComplete(float remainTime);
+    bool IsConnected();
+    void Disconnect();
+
+    void Awake();
+    void Start();
+    void OnDestroy();
+    void ReleaseSelf();
+
+    // The steps' completions, through the relay that knows the caller's OnComplete.
+    void OnAuthLoggedIn(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
+    void OnAuthLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
+    void OnLobbyLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
+    void OnLobbyLinkOpened(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
+    // The answer handlers' side: the last result and the lobby session id.
+    LobbyExchange& Exchange();
+
+private:
+    // Registers the answer handler, sends the request and starts the answer wait; false (and
+    // nothing sent) when the link is gone.
+    bool SendExchange(int32_t kind);
+    Orvex::CoroutineLayout* StartWait();
+    // Starts the authentication connector's login with the step as its completion; false when
+    // there is no authentication connector.
+    Orvex::CoroutineLayout* StartAuthLogin(Orvex::ManagedDelegate* step);
+    Orvex::CoroutineLayout* StartLobbyLogin(Orvex::ManagedDelegate* onComplete);
+};
+
+// A completion of one of the connector's steps: carries the component and its caller's OnComplete.
+struct LobbyStepRelay : Orvex::ManagedObject {
+    LobbyConnector* owner;
+    Orvex::ManagedDelegate* onComplete;
+
+    void OnAuthLoggedIn(bool ret, int16_t code) { owner->OnAuthLoggedIn(ret, code, onComplete); }
+    void OnAuthLoggedInForUnregister(bool ret, int16_t code) {
+        owner->OnAuthLoggedInForUnregister(ret, code, onComplete);
+    }
+    void OnLobbyLoggedInForUnregister(bool ret, int16_t code) {
+        owner->OnLobbyLoggedInForUnregister(ret, code, onComplete);
+    }
+    void OnLobbyLinkOpened(bool ret, int16_t code) { owner->OnLobbyLinkOpened(ret, code, onComplete); }
 };
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #include "Assets/net/Components/NetScriptSupport.h"
 
 #include "OrvexEngine/BehaviourClasses.h"
+#include "OrvexEngine/ComponentClass.h"
+#include "OrvexEngine/Interop/ObjectCalls.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
@@ -8,6 +10,7 @@
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -46,6 +49,36 @@ void InvokeCallback(const ManagedDelegate* callback, void** arguments) {
     callback->Invoke(arguments, &exception);
     if (exception != nullptr)
         RaiseManagedException(static_cast<ManagedException*>(exception));
+}
+
+void Report(const ManagedDelegate* onComplete, bool ret, int16_t code) {
+    void* arguments[] = {&ret, &code};
+    InvokeCallback(onComplete, arguments);
+}
+
+ManagedObject* NewWaitForEndOfFrame() {
+    static ManagedClass* const waitClass = FindEngineClass("WaitForEndOfFrame");
+    return ManagedHeap::NewObject(waitClass);
+}
+
+GameObjectLayout* GameObjectOf(EngineObjectLayout& component) {
+    return static_cast<ComponentLayout&>(component).GetGameObject();
+}
+
+void Destroy(EngineObjectLayout* object) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
+    binding.Get<ObjectCalls::Destroy>()(object, 0.0f);
+}
+
+bool IsAlive(EngineObjectLayout* object) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Object::CompareBaseObjectsInternal(OrvexEngine.Object,OrvexEngine.Object)");
+    return object != nullptr && !binding.Get<ObjectCalls::CompareBaseObjectsInternal>()(object, nullptr);
+}
+
+void KeepAcrossLoads(EngineObjectLayout* object) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
+    binding.Get<ObjectCalls::DontDestroyOnLoad>()(object);
 }
 
 } // namespace Tovrel::Components

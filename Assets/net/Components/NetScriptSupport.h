@@ -1,13 +1,15 @@
 // Assets/net/Components/NetScriptSupport.h
 #pragma once
-// What the connector components ask of the engine assembly: its classes, the timed wait and
-// coroutines started by name.
+// What the connector components ask of the engine assembly: its classes, the timed and end-of-frame
+// waits, coroutines started by name, engine object equality and lifetime, and their completions.
 #include <cstdint>
 
 namespace Orvex {
 class ManagedClass;
 class ManagedImage;
 struct CoroutineLayout;
+struct EngineObjectLayout;
+struct GameObjectLayout;
 struct ManagedDelegate;
 struct ManagedObject;
 struct ScriptBehaviourLayout;
@@ -24,5 +26,15 @@ Orvex::CoroutineLayout* StartCoroutineByName(Orvex::ScriptBehaviourLayout& behav
                                              float argument);
 // Invokes a callback that may be empty; its exception goes on up through the calling script.
 void InvokeCallback(const Orvex::ManagedDelegate* callback, void** arguments);
+// A completion (OnComplete) with (sent, result code).
+void Report(const Orvex::ManagedDelegate* onComplete, bool ret, int16_t code);
+Orvex::ManagedObject* NewWaitForEndOfFrame();
+
+// The game object of a component.
+Orvex::GameObjectLayout* GameObjectOf(Orvex::EngineObjectLayout& component);
+void Destroy(Orvex::EngineObjectLayout* object);
+// Engine object equality: a destroyed component compares equal to null.
+bool IsAlive(Orvex::EngineObjectLayout* object);
+void KeepAcrossLoads(Orvex::EngineObjectLayout* object);
 
 } // namespace Tovrel::Components

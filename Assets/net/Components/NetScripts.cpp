@@ -2,6 +2,7 @@
 
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
 #include "OrvexEngine/GameObjectClass.h"
@@ -151,10 +152,63 @@ void DefineAuthConnector(ManagedImage& image, ManagedClass& base, const ManagedC
     g_Classes.authLinkRelay = relay;
 }
 
+void DefineLobbyConnectorMethods(ManagedClass& klass, const ManagedType* onComplete) {
+    using Game::LobbyConnector;
+    const ManagedType* none = Core(kCoreVoid);
+    const ManagedType* enumerator = Core(kCoreEnumerator);
+    constexpr uint32_t kProperty = kMethod | kManagedMethodSpecialName;
+    DefineManagedMethod<&LobbyConnector::GetInstance>(klass, "get_instance", kProperty | kManagedMethodStatic,
+                                                      klass.GetType(), {});
+    DefineManagedMethod<&LobbyConnector::Connect>(klass, "Connect", kMethod, enumerator, {onComplete});
+    DefineManagedMethod<&LobbyConnector::ConnectLobby>(klass, "ConnectLobby", kMethod, enumerator,
+                                                       {Core(kCoreString), Core(kCoreInt32), onComplete});
+    DefineManagedMethod<&LobbyConnector::Certify>(klass, "Certify", kMethod, none, {onComplete});
+    DefineManagedMethod<&LobbyConnector::CertificationLobby>(klass, "CertificationLobby", kMethod, enumerator,
+                                                             {onComplete});
+    DefineManagedMethod<&LobbyConnector::Unregister>(klass, "Unregister", kMethod, enumerator, {onComplete});
+    DefineManagedMethod<&LobbyConnector::UnregisterLobby>(klass, "UnregisterLobby", kMethod, enumerator,
+                                                          {onComplete});
+    DefineManagedMethod<&LobbyConnector::WaitForComplete>(klass, "WaitForComplete", kMethod, enumerator,
+                                                          {Core(kCoreSingle)});
+    DefineManagedMethod<&LobbyConnector::IsConnected>(klass, "IsConnected", kMethod, Core(kCoreBoolean), {});
+    DefineManagedMethod<&LobbyConnector::Disconnect>(klass, "Disconnect", kMethod, none, {});
+    DefineManagedMethod<&LobbyConnector::Awake>(klass, "Awake", kMethod, none, {});
+    DefineManagedMethod<&LobbyConnector::Start>(klass, "Start", kMethod, none, {});
+    DefineManagedMethod<&LobbyConnector::OnDestroy>(klass, "OnDestroy", kMethod, none, {});
+    DefineManagedMethod<&LobbyConnector::ReleaseSelf>(klass, "ReleaseSelf", kMethod, none, {});
+}
+
+void DefineLobbyConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
+    using Game::LobbyConnector;
+    using Game::LobbyStepRelay;
+    ManagedClass* klass = image.DefineClass<LobbyConnector>("", "LobbyConnector", &base, kManagedTypePublic);
+    ManagedTypeArgument<LobbyConnector>::s_Class = klass;
+    klass->AddField("connector", &LobbyConnector::connector, connector.GetType(), kManagedFieldPrivate);
+    klass->AddField("TIMEOUT", &LobbyConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
+    DefineLobbyConnectorMethods(*klass, g_Classes.onComplete->GetType());
+
+    ManagedClass* relay =
+        image.DefineClass<LobbyStepRelay>("", "LobbyStepRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
+    relay->AddField("owner", &LobbyStepRelay::owner, klass->GetType(), kManagedFieldPrivate);
+    relay->AddField("onComplete", &LobbyStepRelay::onComplete, g_Classes.onComplete->GetType(), kManagedFieldPrivate);
+    const std::initializer_list<const ManagedType*> result = {Core(kCoreBoolean), Core(kCoreInt16)};
+    const ManagedType* none = Core(kCoreVoid);
+    g_Classes.relayLobbySteps[0] =
+        DefineManagedMethod<&LobbyStepRelay::OnAuthLoggedIn>(*relay, "OnAuthLoggedIn", kMethod, none, result);
+    g_Classes.relayLobbySteps[1] = DefineManagedMethod<&LobbyStepRelay::OnAuthLoggedInForUnregister>(
+        *relay, "OnAuthLoggedInForUnregister", kMethod, none, result);
+    g_Classes.relayLobbySteps[2] = DefineManagedMethod<&LobbyStepRelay::OnLobbyLoggedInForUnregister>(
+        *relay, "OnLobbyLoggedInForUnregister", kMethod, none, result);
+    g_Classes.relayLobbySteps[3] =
+        DefineManagedMethod<&LobbyStepRelay::OnLobbyLinkOpened>(*relay, "OnLobbyLinkOpened", kMethod, none, result);
+    g_Classes.lobbyStepRelay = relay;
+}
+
 void DefineNetScripts(ManagedImage& image) {
     ManagedClass* base = FindEngineClass("ScriptBehaviour", &image);
     const ManagedClass* connector = DefineConnector(image, *base, *DefineTCPConnector(image, *base));
     DefineAuthConnector(image, *base, *connector);
+    DefineLobbyConnector(image, *base, *connector);
 }
 
 } // namespace

@@ -17,6 +17,9 @@ struct NetClasses {
     Orvex::ManagedClass* onComplete = nullptr;
     Orvex::ManagedClass* authLinkRelay = nullptr;
     const Orvex::ManagedMethod* relayOnAuthLinkOpened = nullptr;
+    Orvex::ManagedClass* lobbyStepRelay = nullptr;
+    // The lobby connector's step completions, in the order of its steps.
+    const Orvex::ManagedMethod* relayLobbySteps[4] = {};
 };
 const NetClasses& GetNetClasses();
 

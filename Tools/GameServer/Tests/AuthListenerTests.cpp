@@ -1,5 +1,6 @@
 // Tools/GameServer/Tests/AuthListenerTests.cpp
 #include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/Tests/PeerClient.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -59,45 +60,8 @@ Bytes Register(int64_t player) {
         .bytes;
 }
 
-class AuthClient {
-public:
-    explicit AuthClient(uint16_t port) : m_Handle(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        EXPECT_EQ(::connect(m_Handle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        timeval wait{0, 500000};
-        ::setsockopt(m_Handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    }
-    ~AuthClient() { ::close(m_Handle); }
-
-    // The answer's inflated body, or nothing when none came.
-    std::optional<Bytes> Exchange(uint32_t id, const Bytes& body) {
-        const Bytes frame = PeerFrame::Build(kAuthKey, id, body);
-        EXPECT_EQ(::send(m_Handle, frame.data(), frame.size(), 0), ssize_t(frame.size()));
-        PeerFrame answer;
-        uint8_t chunk[4096];
-        while (PeerFrame::Cut(m_Pending, kAuthKey, answer) <= 0) {
-            const ssize_t count = ::recv(m_Handle, chunk, sizeof chunk, 0);
-            if (count <= 0)
-                return std::nullopt;
-            m_Pending.insert(m_Pending.end(), chunk, chunk + count);
-        }
-        m_Pending.erase(m_Pending.begin(), m_Pending.begin() + answer.length);
-        EXPECT_EQ(answer.id, AuthListener::kCompressedAnswerId);
-        EXPECT_TRUE(answer.sumsMatch);
-        // A bytes field: its count, then the wrapper data (length, then the zlib stream).
-        const Bytes data(answer.body.begin() + 4, answer.body.end());
-        uLongf length = data[0] | data[1] << 8 | data[2] << 16 | static_cast<uLongf>(data[3]) << 24;
-        Bytes inflated(length);
-        EXPECT_EQ(uncompress(inflated.data(), &length, data.data() + 4, data.size() - 4), Z_OK);
-        return inflated;
-    }
-
-private:
-    int m_Handle;
-    Bytes m_Pending;
+struct AuthClient : PeerClient {
+    explicit AuthClient(uint16_t port) : PeerClient(port, kAuthKey) {}
 };
 
 int16_t ResultOf(const Bytes& answer) {

@@ -32,13 +32,16 @@ TEST(SchemaTable, ReadsClassesInOrderOfTheirFirstLine) {
                         "header_info  propTable_  map   int16 int32  -\n"
                         "some_ans     result_     int16 -     -      -    # trailing\n"
                         "some_ans     answerInfo_ message -   header_info -\n"
-                        "some_ans     names_      list  -     string utf16\n");
+                        "some_ans     names_      list  -     string utf16\n"
+                        "row_info     -           -     -     -      -\n"
+                        "rows_info    rows_       map   int16 row_info -\n");
     SchemaTable table;
     std::string error;
     ASSERT_TRUE(table.Load(folder.Path(), error)) << error;
-    ASSERT_EQ(table.GetClasses().size(), 2u);
+    ASSERT_EQ(table.GetClasses().size(), 4u);
     EXPECT_EQ(table.GetClasses()[1].name, "some_ans");
     EXPECT_EQ(table.GetClasses()[1].fields[2].text, "utf16");
+    EXPECT_TRUE(table.GetClasses()[2].fields.empty()) << "a record without fields";
 }
 
 TEST(SchemaTable, RefusesMalformedOrInconsistentLines) {
@@ -60,6 +63,9 @@ TEST(SchemaTable, RefusesMalformedOrInconsistentLines) {
         {"a_req list_ list - nothing -\n", "a list names a number type"},
         {"a_req odd_ tuple - - -\n", "unknown kind 'tuple'"},
         {"# only a comment\n", "no schema lines"},
+        {"a_req - - - - -\na_req x_ int16 - - -\n", "a.schema:2: a class without fields has that one line only"},
+        {"a_req x_ int16 - - -\na_req - - - - -\n", "a class without fields has that one line only"},
+        {"a_req - int16 - - -\n", "bad field name '-'"},
     };
     for (const Case& c : cases) {
         SchemaFolder folder(c.text);

@@ -74,7 +74,7 @@ void RegisterConnectorSceneImages() {
     ManagedRuntime::GetDomain()->RegisterImage("ConnectProbe", "ConnectProbe.dll", &DefineProbeImage);
 }
 
-ConnectorScene::ConnectorScene(const char* nameSpace, const char* className)
+ConnectorScene::ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes)
     : m_Manager(kMemManager, kCreateObjectDefault) {
     ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
@@ -87,13 +87,16 @@ ConnectorScene::ConnectorScene(const char* nameSpace, const char* className)
     m_GameObject =
         static_cast<GameObject*>(Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     m_GameObject->SetName("Connection");
-    m_Script = static_cast<ScriptBehaviour*>(
-        Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    m_Script->SetClass(reinterpret_cast<ScriptingClass*>(NetClass(nameSpace, className)), nullptr);
-    m_GameObject->AttachComponent(*m_Script);
+    for (const auto& [nameSpace, className] : classes) {
+        auto* script = static_cast<ScriptBehaviour*>(
+            Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        script->SetClass(reinterpret_cast<ScriptingClass*>(NetClass(nameSpace, className)), nullptr);
+        m_GameObject->AttachComponent(*script);
+        m_Scripts.push_back(script);
+    }
     m_GameObject->Activate();
     g_Reported = {};
-    g_Connector = std::string_view(className) == "Connector" ? &Component() : nullptr;
+    g_Connector = std::string_view(classes.front().second) == "Connector" ? &Component() : nullptr;
 }
 
 ConnectorScene::~ConnectorScene() {
@@ -113,11 +116,11 @@ ConnectorScene::~ConnectorScene() {
 }
 
 Connector& ConnectorScene::Component() const {
-    return *reinterpret_cast<Connector*>(m_Script->GetInstance());
+    return *reinterpret_cast<Connector*>(Instance());
 }
 
-void* ConnectorScene::Instance() const {
-    return m_Script->GetInstance();
+void* ConnectorScene::Instance(size_t index) const {
+    return m_Scripts.at(index)->GetInstance();
 }
 
 ManagedDelegate* ConnectorScene::NewResultCallback(const char* nameSpace, const char* delegateName) const {

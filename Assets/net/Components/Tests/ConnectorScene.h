@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Tovrel::Wave {
 struct Connector;
@@ -34,14 +36,17 @@ public:
     };
 
     ConnectorScene() : ConnectorScene("Tovrel.Wave", "Connector") {}
-    ConnectorScene(const char* nameSpace, const char* className);
+    ConnectorScene(const char* nameSpace, const char* className)
+        : ConnectorScene(std::vector<std::pair<const char*, const char*>>{{nameSpace, className}}) {}
+    // Components of the named classes on the one game object, awoken in this order.
+    explicit ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes);
     ~ConnectorScene();
     ConnectorScene(const ConnectorScene&) = delete;
     ConnectorScene& operator=(const ConnectorScene&) = delete;
 
     Tovrel::Wave::Connector& Component() const;
-    // The script component's own layout.
-    void* Instance() const;
+    // The first script component's own layout, or that of the one at the index.
+    void* Instance(size_t index = 0) const;
     // A completion of the net assembly's delegate class that records what it receives.
     Orvex::ManagedDelegate* NewResultCallback(const char* nameSpace, const char* delegateName) const;
     // Starts Connect to the loopback port as a script does: the component's coroutine, run by it.
@@ -58,7 +63,7 @@ private:
     ScriptAssemblyManager m_Manager;
     FrameManagers m_Frame;
     GameObject* m_GameObject = nullptr;
-    ScriptBehaviour* m_Script = nullptr;
+    std::vector<ScriptBehaviour*> m_Scripts;
     std::chrono::steady_clock::time_point m_Started;
 };
 

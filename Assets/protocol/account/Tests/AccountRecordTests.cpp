@@ -47,7 +47,10 @@ TEST(AccountRecords, HeaderRecordsEncodeTheirTableInFirstInsertionOrder) {
 
     // The four headers share one layout: each encodes 121 -> 2 then 5 -> 1, 121 keeping its place.
     for (const account::ClassEntry& entry : account::kClasses) {
-        if (std::string(entry.name).rfind("brask.protocol.player_", 0) != 0)
+        static const std::set<std::string> headers = {
+            "brask.protocol.player_request_info", "brask.protocol.player_answer_info",
+            "brask.protocol.player_money_info", "brask.protocol.player_level_info"};
+        if (headers.count(entry.name) == 0)
             continue;
         auto record = entry.make();
         EXPECT_TRUE(Decode(*record, "02 00 00 00 79 00 02 00 00 00 05 00 01 00 00 00")) << entry.name;

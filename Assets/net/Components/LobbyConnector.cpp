@@ -1,0 +1,329 @@
+// Assets/net/Components/LobbyConnector.cpp
+#include "Assets/net/Components/LobbyConnector.h"
+
+#include "Assets/net/Common/Def.h"
+#include "Assets/net/Common/EngineCalls.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/AuthExchange.h"
+#include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/LobbyExchange.h"
+#include "Assets/net/Components/NetScriptSupport.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/ProtocolText.h"
+#include "Assets/net/Wave/Link.h"
+#include "Assets/protocol/account/gc_compressed_ans.h"
+#include "Assets/protocol/account/gc_ls_player_login_req.h"
+#include "Assets/protocol/account/gc_ls_player_unregister_req.h"
+#include "Assets/protocol/account/player_request_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/GameObjectClass.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+namespace Game {
+namespace {
+
+using namespace brask::protocol;
+using namespace Tovrel::Components;
+using Kind = LobbyExchange::Kind;
+using Orvex::ManagedDelegate;
+using Orvex::ManagedString;
+
+constexpr float kPollMilliseconds = 100.0f;
+constexpr float kPollSeconds = 0.1f;
+constexpr const char* kConstTableVersion = "game_const_table_ver";
+
+enum class Step { kAuthLoggedIn, kAuthLoggedInForUnregister, kLobbyLoggedInForUnregister, kLobbyLinkOpened };
+
+ManagedDelegate* NewStep(LobbyConnector& owner, ManagedDelegate* onComplete, Step step) {
+    const NetClasses& classes = GetNetClasses();
+    auto* relay = static_cast<LobbyStepRelay*>(Orvex::ManagedHeap::NewObject(classes.lobbyStepRelay));
+    relay->owner = &owner;
+    relay->onComplete = onComplete;
+    const Orvex::ManagedMethod* method = classes.relayLobbySteps[static_cast<int>(step)];
+    return ManagedDelegate::New(step == Step::kLobbyLinkOpened ? classes.connectResult : classes.onComplete, relay,
+                                method);
+}
+
+int32_t ConstTableVersion() {
+    static const Orvex::ManagedMethod* const member =
+        Common::EngineCalls::Bind("PlayerPrefs", "GetInt", {Orvex::GetCoreClass(Orvex::kCoreString)->GetType()});
+    return Common::EngineCalls::CallFor<int32_t>(member, {Orvex::ManagedStringFromUTF8(kConstTableVersion)});
+}
+
+bool IsOpen(Tovrel::Wave::Connector* connector) {
+    return connector != nullptr && connector->GetConnected() && connector->GetLink() != nullptr;
+}
+
+// Tokens to send back, and a link to send them on.
+bool CanExchange(Tovrel::Wave::Connector* connector) {
+    return IsOpen(connector) && AuthConnector::m_instance != nullptr;
+}
+
+// The tokens of the last authentication login, as the lobby requests send them back.
+const AuthExchange* AuthValues() {
+    AuthConnector* auth = AuthConnector::m_instance;
+    return auth != nullptr ? &auth->Exchange() : nullptr;
+}
+
+std::shared_ptr<gc_ls_player_login_req> LoginRequest(const AuthExchange& auth) {
+    auto request = std::make_shared<gc_ls_player_login_req>();
+    player_request_info& header = *request->GetRequestInfo();
+    header.SetPropTable(brask::prop::access_token, static_cast<int32_t>(auth.accessToken));
+    header.SetPropTable(brask::prop::as_session_id, static_cast<int32_t>(auth.asSessionID));
+    if (LobbyConnector::m_isFirstLogin == 1) {
+        header.SetPropTable(brask::prop::startup, 1);
+        LobbyConnector::m_isFirstLogin = 0;
+    } else {
+        header.SetPropTable(brask::prop::game_const_table_ver, ConstTableVersion());
+    }
+    return request;
+}
+
+std::shared_ptr<gc_ls_player_unregister_req> UnregisterRequest(const AuthExchange& auth, uint32_t lsSessionID) {
+    auto request = std::make_shared<gc_ls_player_unregister_req>();
+    player_request_info& header = *request->GetRequestInfo();
+    header.SetPropTable(brask::prop::access_token, static_cast<int32_t>(auth.accessToken));
+    header.SetPropTable(brask::prop::ls_session_id, static_cast<int32_t>(lsSessionID));
+    request->SetTextTable(brask::prop::access_token, ToUTF16(AuthConnector::mirvenAccessToken));
+    return request;
+}
+
+// Runs on the socket thread: the exchange's ticket must still be open, and pendingReq goes last.
+Tovrel::Wave::DispatchFunction AnswerHandler(std::shared_ptr<LobbyExchange> exchange,
+                                             std::weak_ptr<Tovrel::Wave::ConnectorEvents> events, uint32_t ticket,
+                                             Kind kind) {
+    return [exchange = std::move(exchange), events = std::move(events), ticket,
+            kind](const std::shared_ptr<Tovrel::Wave::Link>&, Tovrel::Network::MemStream& stream) {
+        if (!exchange->Claim(ticket))
+            return;
+        exchange->Take(kind, stream);
+        if (const auto owner = events.lock())
+            owner->GetPacketHandler().RemoveDispatcher(gc_compressed_ans::kMessageId);
+        exchange->Release();
+    };
+}
+
+} // namespace
+
+// Coroutine frames are collected without destruction: native values with destructors never live
+// across a yield here.
+Orvex::ManagedCoroutine LobbyConnector::Connect(ManagedDelegate* onComplete) {
+    co_yield NewWaitForEndOfFrame();
+    if (IsConnected()) {
+        Report(onComplete, true, kSuccess);
+        co_return;
+    }
+    if (AuthConnector* auth = AuthConnector::m_instance)
+        auth->Disconnect();
+    if (Orvex::CoroutineLayout* login = StartAuthLogin(NewStep(*this, onComplete, Step::kAuthLoggedIn)))
+        co_yield login;
+}
+
+Orvex::CoroutineLayout* LobbyConnector::StartAuthLogin(ManagedDelegate* step) {
+    AuthConnector* auth = AuthConnector::m_instance;
+    if (auth == nullptr) {
+        // No authentication connector to log in through: as a link that cannot open.
+        Report(step, false, kNetworkDisabled);
+        return nullptr;
+    }
+    return StartCoroutine(auth->Connect(step).ToManagedObject());
+}
+
+Orvex::CoroutineLayout* LobbyConnector::StartLobbyLogin(ManagedDelegate* onComplete) {
+    const AuthExchange* auth = AuthValues();
+    const std::string address = auth != nullptr ? auth->lobbyIp.value_or("") : "";
+    ManagedString* ip = Orvex::ManagedStringFromUTF8(address.data(), address.size());
+    return StartCoroutine(ConnectLobby(ip, auth != nullptr ? auth->lobbyPort : 0, onComplete).ToManagedObject());
+}
+
+void LobbyConnector::OnAuthLoggedIn(bool ret, int16_t code, ManagedDelegate* onComplete) {
+    if (ret && code == kSuccess)
+        StartLobbyLogin(onComplete);
+    else
+        Report(onComplete, ret, code);
+}
+
+Orvex::ManagedCoroutine LobbyConnector::ConnectLobby(ManagedString* ip, int32_t port, ManagedDelegate* onComplete) {
+    if (connector != nullptr && connector->GetConnected()) {
+        Certify(onComplete);
+        co_return;
+    }
+    if (connector == nullptr) {
+        Report(onComplete, false, kNetworkDisabled);
+        co_return;
+    }
+    Orvex::ManagedObject* opening =
+        connector->Connect(ip, port, Common::Def::TIME_OUT, NewStep(*this, onComplete, Step::kLobbyLinkOpened))
+            .ToManagedObject();
+    if (Orvex::CoroutineLayout* running = StartCoroutine(opening))
+        co_yield running;
+}
+
+void LobbyConnector::OnLobbyLinkOpened(bool ret, int16_t code, ManagedDelegate* onComplete) {
+    if (ret && code == kSuccess) {
+        const uint64_t value = Common::Def::BRASK_LOBBY_CRYPTO_SEED();
+        Tovrel::Wave::Link::Key key{};
+        for (size_t i = 0; i < key.size(); ++i)
+            key[i] = static_cast<uint8_t>(value >> (8 * (7 - i)));
+        if (const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink())
+            link->SetCryptoKey(key);
+        Certify(onComplete);
+        return;
+    }
+    Report(onComplete, ret, code == kConnectTimedOut ? kLobbyConnectTimeout : code);
+}
+
+void LobbyConnector::Certify(ManagedDelegate* onComplete) {
+    StartCoroutine(CertificationLobby(onComplete).ToManagedObject());
+}
+
+Orvex::ManagedCoroutine LobbyConnector::CertificationLobby(ManagedDelegate* onComplete) {
+    if (!CanExchange(connector)) {
+        Report(onComplete, false, kNetworkDisabled);
+        co_return;
+    }
+    const bool ret = SendExchange(static_cast<int32_t>(Kind::kLogin));
+    if (Orvex::CoroutineLayout* wait = StartWait())
+        co_yield wait;
+    Report(onComplete, ret, Exchange().serverResult);
+}
+
+Orvex::ManagedCoroutine LobbyConnector::Unregister(ManagedDelegate* onComplete) {
+    if (IsConnected()) {
+        if (Orvex::CoroutineLayout* running = StartCoroutine(UnregisterLobby(onComplete).ToManagedObject()))
+            co_yield running;
+        co_return;
+    }
+    if (Orvex::CoroutineLayout* login =
+            StartAuthLogin(NewStep(*this, onComplete, Step::kAuthLoggedInForUnregister)))
+        co_yield login;
+}
+
+void LobbyConnector::OnAuthLoggedInForUnregister(bool ret, int16_t code, ManagedDelegate* onComplete) {
+    if (ret && code == kSuccess)
+        StartLobbyLogin(NewStep(*this, onComplete, Step::kLobbyLoggedInForUnregister));
+    else
+        Report(onComplete, ret, code);
+}
+
+void LobbyConnector::OnLobbyLoggedInForUnregister(bool ret, int16_t code, ManagedDelegate* onComplete) {
+    if (ret && code == kSuccess)
+        StartCoroutine(UnregisterLobby(onComplete).ToManagedObject());
+    else
+        Report(onComplete, ret, code);
+}
+
+Orvex::ManagedCoroutine LobbyConnector::UnregisterLobby(ManagedDelegate* onComplete) {
+    if (!CanExchange(connector)) {
+        Report(onComplete, false, kNetworkDisabled);
+        co_return;
+    }
+    const bool ret = SendExchange(static_cast<int32_t>(Kind::kUnregister));
+    if (Orvex::CoroutineLayout* wait = StartWait())
+        co_yield wait;
+    Report(onComplete, ret, Exchange().serverResult);
+}
+
+bool LobbyConnector::SendExchange(int32_t kind) {
+    LobbyExchange& exchange = Exchange();
+    const AuthExchange& auth = *AuthValues();
+    player_request_info* header = nullptr;
+    std::shared_ptr<Tovrel::Wave::IObjectBase> request;
+    if (static_cast<Kind>(kind) == Kind::kLogin) {
+        auto login = LoginRequest(auth);
+        header = login->GetRequestInfo().get();
+        request = login;
+    } else {
+        auto unregister = UnregisterRequest(auth, exchange.lsSessionID);
+        header = unregister->GetRequestInfo().get();
+        request = unregister;
+    }
+    // Pending before the request can be answered, so a quick answer is never overwritten.
+    m_Ticket = exchange.Begin();
+    connector->AddDispatcher(gc_compressed_ans::kMessageId,
+                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    header->SetPropTable(brask::prop::compressing, 1);
+    const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
+    return link != nullptr && link->Send(request.get());
+}
+
+Orvex::CoroutineLayout* LobbyConnector::StartWait() {
+    TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
+    return StartCoroutineByName(*this, "WaitForComplete", TIMEOUT);
+}
+
+Orvex::ManagedCoroutine LobbyConnector::WaitForComplete(float remainTime) {
+    remainTime -= kPollMilliseconds;
+    co_yield NewWaitForSeconds(kPollSeconds);
+    if (!Exchange().IsPending())
+        co_return;
+    if (remainTime <= 0.0f && Exchange().ClaimTimeOut(m_Ticket)) {
+        // Both links that would have answered are replaced; a late answer finds the ticket taken.
+        if (AuthConnector* auth = AuthConnector::m_instance)
+            auth->Disconnect();
+        Disconnect();
+        Exchange().Release();
+        co_return;
+    }
+    // Time left, or the answer claimed the exchange first and is being taken: look again.
+    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
+        co_yield next;
+}
+
+bool LobbyConnector::IsConnected() {
+    if (IsOpen(connector))
+        return true;
+    Disconnect();
+    return false;
+}
+
+void LobbyConnector::Disconnect() {
+    if (connector != nullptr) {
+        connector->Close();
+        Destroy(connector);
+    }
+    connector = GameObjectOf(*this)->AddComponent<Tovrel::Wave::Connector>();
+}
+
+void LobbyConnector::Awake() {
+    if (IsAlive(m_instance.load())) {
+        Destroy(GameObjectOf(*this));
+        return;
+    }
+    m_instance = this;
+    KeepAcrossLoads(GameObjectOf(*this));
+}
+
+void LobbyConnector::Start() {
+    connector = GameObjectOf(*this)->AddComponent<Tovrel::Wave::Connector>();
+}
+
+void LobbyConnector::OnDestroy() {
+    if (m_instance.load() == this)
+        ReleaseSelf();
+    delete m_Exchange;
+    m_Exchange = nullptr;
+}
+
+void LobbyConnector::ReleaseSelf() {
+    if (connector != nullptr) {
+        connector->Close();
+        connector = nullptr;
+    }
+    m_instance = nullptr;
+    Orvex::ManagedHeap::Collect();
+}
+
+LobbyExchange& LobbyConnector::Exchange() {
+    if (m_Exchange == nullptr)
+        m_Exchange = new std::shared_ptr<LobbyExchange>(std::make_shared<LobbyExchange>());
+    return **m_Exchange;
+}
+
+} // namespace Game

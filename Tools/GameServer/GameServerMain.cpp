@@ -1,0 +1,52 @@
+// Tools/GameServer/GameServerMain.cpp
+// The local game-server peer as a program: the authentication and lobby listeners keyed from the
+// game's settings file, their ports printed, running until interrupted or terminated.
+#include "Assets/net/Common/GameSettings.h"
+#include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/LobbyListener.h"
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    using Game::Common::GameSettings;
+    using Orvex::AuthListener;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <settings file>\n", argv[0]);
+        return 2;
+    }
+    std::string error;
+    if (!GameSettings::Load(argv[1], error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    const std::optional<Orvex::PeerFrame::Key> authKey = AuthListener::KeyFromSettings(GameSettings::kAuthLinkKey);
+    const std::optional<Orvex::PeerFrame::Key> lobbyKey = AuthListener::KeyFromSettings(GameSettings::kLobbyLinkKey);
+    if (!authKey || !lobbyKey) {
+        std::fprintf(stderr, "the settings file lacks a link key\n");
+        return 1;
+    }
+    // Signals wait for the main thread alone: the listeners' threads inherit the mask.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    Orvex::GameServer server;
+    std::unique_ptr<AuthListener> auth;
+    Orvex::LobbyListener lobby(server, *lobbyKey,
+                               [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
+    auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
+    if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
+        std::fprintf(stderr, "no loopback listener could be opened\n");
+        return 1;
+    }
+    std::printf("auth_port=%u\nlobby_port=%u\n", auth->GetPort(), lobby.GetPort());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stops, &signal);
+    server.Stop();
+    return 0;
+}

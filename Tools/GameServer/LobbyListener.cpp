@@ -1,0 +1,176 @@
+// Tools/GameServer/LobbyListener.cpp
+#include "Tools/GameServer/LobbyListener.h"
+
+#include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/PeerBody.h"
+
+namespace Orvex {
+namespace {
+
+constexpr int16_t kSystemError = 20001;
+
+constexpr int16_t kLsSessionId = 119;
+constexpr int16_t kConstTableVersion = 801;
+constexpr int16_t kInvitedUser = 855;
+constexpr uint32_t kFirstSessionId = 5001;
+
+using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
+
+// The text table exists on the wire for the login (UTF-16), logout and unregister (UTF-8) only.
+bool HasTexts(LobbyListener::Kind kind) { return kind != LobbyListener::Kind::kPlayerInfo; }
+
+bool Decode(const Bytes& body, LobbyListener::Request& request) {
+    BodyReader reader(body);
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::pair<int16_t, int32_t> property;
+        if (!reader.Read(property.first) || !reader.Read(property.second))
+            return false;
+        request.header.push_back(property);
+    }
+    if (!HasTexts(request.kind))
+        return reader.AtEnd();
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::pair<int16_t, std::string> text;
+        if (!reader.Read(text.first) || !ReadText(reader, request.kind == LobbyListener::Kind::kLogin, text.second))
+            return false;
+        request.texts.push_back(std::move(text));
+    }
+    return reader.AtEnd();
+}
+
+int32_t ValueOf(const std::vector<std::pair<int16_t, int32_t>>& header, int16_t key) {
+    for (const auto& [name, value] : header) {
+        if (name == key)
+            return value;
+    }
+    return 0;
+}
+
+std::optional<LobbyListener::Kind> KindOf(uint32_t id) {
+    switch (id) {
+    case LobbyListener::kLoginRequestId: return LobbyListener::Kind::kLogin;
+    case LobbyListener::kPlayerInfoRequestId: return LobbyListener::Kind::kPlayerInfo;
+    case LobbyListener::kLogoutRequestId: return LobbyListener::Kind::kLogout;
+    case LobbyListener::kUnregisterRequestId: return LobbyListener::Kind::kUnregister;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LobbyListener::LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck issued)
+    : m_Key(key), m_Issued(std::move(issued)) {
+    GameServer::Script script;
+    script.onFrame = [this](const PeerFrame& frame) { return Answer(frame); };
+    m_Port = server.Listen(m_Key, std::move(script));
+}
+
+void LobbyListener::Script(Scripted next) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Scripted.push_back(next);
+}
+
+std::vector<LobbyListener::Request> LobbyListener::GetRequests() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests;
+}
+
+uint32_t LobbyListener::GetLastSessionId() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_LastSessionId;
+}
+
+std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
+    const std::optional<Kind> kind = KindOf(frame.id);
+    if (!kind)
+        return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
+    Request request;
+    request.kind = *kind;
+    if (!frame.sumsMatch)
+        request.fault = "sums";
+    else if (!Decode(frame.body, request))
+        request.fault = "undecodable body";
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Scripted scripted;
+    if (!m_Scripted.empty()) {
+        scripted = m_Scripted.front();
+        m_Scripted.pop_front();
+    }
+    Bytes answer = Handle(request, scripted);
+    m_Requests.push_back(request);
+    if (scripted.drop)
+        return {{{}, scripted.delayMs, true}};
+    if (scripted.silent)
+        return {};
+    if (scripted.undecodable)
+        answer.resize(1);
+    Bytes data = AuthListener::Wrap(answer, false);
+    if (scripted.damaged)
+        data.back() ^= 0xFF;
+    const Bytes body = BodyWriter().PutBytes(data).Take();
+    return {{PeerFrame::Build(m_Key, AuthListener::kCompressedAnswerId, body), scripted.delayMs, false}};
+}
+
+int16_t LobbyListener::Check(Request& request) {
+    if (!request.fault.empty())
+        return kSystemError;
+    const Keys header = KeysOf(request.header);
+    const Keys texts = KeysOf(request.texts);
+    bool ordered = texts.empty();
+    if (request.kind == Kind::kLogin)
+        ordered = ordered && (header == Keys{kAccessToken, kAsSessionId, kStartup, kCompressing} ||
+                              header == Keys{kAccessToken, kAsSessionId, kConstTableVersion, kCompressing});
+    else if (request.kind == Kind::kPlayerInfo)
+        ordered = header == Keys{kInvitedUser, kCompressing};
+    else if (request.kind == Kind::kLogout)
+        ordered = ordered && header.empty();
+    else
+        ordered = header == Keys{kAccessToken, kLsSessionId, kCompressing} && texts == Keys{kAccessToken} &&
+                  !request.texts.front().second.empty();
+    if (!ordered) {
+        request.fault = "header or texts out of order";
+        return kSystemError;
+    }
+    const auto token = static_cast<uint32_t>(ValueOf(request.header, kAccessToken));
+    if (request.kind == Kind::kLogin &&
+        !m_Issued(token, static_cast<uint32_t>(ValueOf(request.header, kAsSessionId))))
+        return kInvalidSessionId;
+    if (request.kind == Kind::kUnregister &&
+        m_Sessions.count(static_cast<uint32_t>(ValueOf(request.header, kLsSessionId))) == 0)
+        return kInvalidSessionId;
+    return kSuccess;
+}
+
+std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scripted) {
+    const int16_t checked = Check(request);
+    request.answered = scripted.result.value_or(checked);
+    BodyWriter answer;
+    answer.Put(request.answered);
+    if (request.kind == Kind::kLogin && (checked == kSuccess || scripted.result.has_value())) {
+        m_LastSessionId = m_LastSessionId == 0 ? kFirstSessionId : m_LastSessionId + 1;
+        m_Sessions.insert(m_LastSessionId);
+        answer.Put(uint32_t(1)).Put(kLsSessionId).Put(static_cast<int32_t>(m_LastSessionId));
+    } else {
+        answer.Put(uint32_t(0));
+    }
+    if (request.kind == Kind::kUnregister) {
+        if (checked == kSuccess)
+            m_Sessions.erase(static_cast<uint32_t>(ValueOf(request.header, kLsSessionId)));
+        return answer.Take();
+    }
+    // The text table, then for the player information the eight tables, the current stage's two.
+    answer.Put(uint32_t(0));
+    if (request.kind == Kind::kPlayerInfo) {
+        for (int table = 0; table < 9; ++table)
+            answer.Put(uint32_t(0));
+    }
+    return answer.Take();
+}
+
+} // namespace Orvex

@@ -1,0 +1,84 @@
+// Tools/GameServer/LobbyListener.h
+#pragma once
+#include "Tools/GameServer/GameServer.h"
+#include "Tools/GameServer/TableAnswers.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+// The lobby server as the client's tests meet it: a listener of the game-server peer that reads the
+// lobby login, the player-information, logout and unregister requests from their bytes. It accepts
+// a login only for a lobby token and authentication session id that the authentication listener
+// issued (else 22004; the check is handed in, as that listener is made after this one, whose port
+// it announces), issues a lobby session id, and withdraws only a session it issued. The player-information
+// answer carries every table empty. Tests may script the next answers' results, delays, silences,
+// damaged or undecodable wrappers and dropped connections.
+class LobbyListener {
+public:
+    static constexpr uint32_t kLoginRequestId = 0x0DB90DE1u;
+    static constexpr uint32_t kPlayerInfoRequestId = 0x03D2DD61u;
+    static constexpr uint32_t kLogoutRequestId = 0x03803A21u;
+    static constexpr uint32_t kUnregisterRequestId = 0x084A1E81u;
+    static constexpr int16_t kInvalidSessionId = 22004;
+
+    enum class Kind { kLogin, kPlayerInfo, kLogout, kUnregister };
+    // One request as received; `fault` names what a sound server refused in it.
+    struct Request {
+        Kind kind = Kind::kLogin;
+        std::vector<std::pair<int16_t, int32_t>> header;
+        // Texts as UTF-8, whatever their encoding on the wire.
+        std::vector<std::pair<int16_t, std::string>> texts;
+        std::string fault;
+        int16_t answered = 0;
+    };
+    // What the next answer does instead of the checked one.
+    struct Scripted {
+        std::optional<int16_t> result;
+        int delayMs = 0;
+        bool silent = false;
+        // A wrapper whose zlib stream is damaged.
+        bool damaged = false;
+        // A sound wrapper around bytes that are not the answer.
+        bool undecodable = false;
+        // The connection closes instead of answering.
+        bool drop = false;
+    };
+
+    // Whether the authentication listener issued the pair.
+    using IssuedCheck = std::function<bool(uint32_t lobbyToken, uint32_t asSessionId)>;
+
+    LobbyListener(GameServer& server, PeerFrame::Key key, IssuedCheck issued);
+    uint16_t GetPort() const { return m_Port; }
+
+    void Script(Scripted next);
+    std::vector<Request> GetRequests();
+    uint32_t GetLastSessionId();
+    // The answers to the game-table, notice, polling, achievement, invitation and store-code requests.
+    TableAnswers& Tables() { return m_Tables; }
+
+private:
+    std::vector<GameServer::Write> Answer(const PeerFrame& frame);
+    std::vector<uint8_t> Handle(Request& request, const Scripted& scripted);
+    int16_t Check(Request& request);
+
+    PeerFrame::Key m_Key;
+    IssuedCheck m_Issued;
+    TableAnswers m_Tables;
+    uint16_t m_Port = 0;
+    std::mutex m_Mutex;
+    std::deque<Scripted> m_Scripted;
+    std::vector<Request> m_Requests;
+    std::set<uint32_t> m_Sessions;
+    uint32_t m_LastSessionId = 0;
+};
+
+} // namespace Orvex

@@ -1,0 +1,63 @@
+// Tools/GameServer/PeerBody.cpp
+#include "Tools/GameServer/PeerBody.h"
+
+namespace Orvex {
+
+bool BodyReader::Take(size_t count, std::string& out) {
+    if (m_Bytes.size() - m_At < count)
+        return false;
+    out.assign(m_Bytes.begin() + static_cast<long>(m_At), m_Bytes.begin() + static_cast<long>(m_At + count));
+    m_At += count;
+    return true;
+}
+
+BodyWriter& BodyWriter::PutBytes(const std::vector<uint8_t>& bytes) {
+    Put(static_cast<uint32_t>(bytes.size()));
+    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+std::string UTF16ToUTF8(const std::string& units) {
+    std::u16string text;
+    for (size_t i = 0; i + 1 < units.size(); i += 2)
+        text += static_cast<char16_t>(static_cast<uint8_t>(units[i]) | static_cast<uint8_t>(units[i + 1]) << 8);
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t code = text[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (code >= 0xD800 && code < 0xE000)
+            code = 0xFFFD;
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | code >> 6);
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | code >> 12);
+            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | code >> 18);
+            out += static_cast<char>(0x80 | (code >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool ReadText(BodyReader& reader, bool utf16, std::string& text) {
+    int32_t count = 0;
+    if (!reader.Read(count) || count < 0)
+        return false;
+    if (!utf16)
+        return reader.Take(static_cast<size_t>(count), text);
+    std::string units;
+    if (!reader.Take(static_cast<size_t>(count) * 2, units))
+        return false;
+    text = UTF16ToUTF8(units);
+    return true;
+}
+
+} // namespace Orvex

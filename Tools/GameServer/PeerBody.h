@@ -1,0 +1,71 @@
+// Tools/GameServer/PeerBody.h
+#pragma once
+// The peer's own reading and writing of message bodies: little-endian fields and the two text
+// encodings, built from the byte layout rather than from the client's classes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+// The result code and the property keys that both listeners read or write.
+inline constexpr int16_t kSuccess = 1;
+inline constexpr int16_t kAccessToken = 1;
+inline constexpr int16_t kCompressing = 5;
+inline constexpr int16_t kAsSessionId = 116;
+inline constexpr int16_t kStartup = 120;
+
+// The keys of a header's or a text table's entries, in their order.
+template <typename Entries>
+std::vector<int16_t> KeysOf(const Entries& entries) {
+    std::vector<int16_t> keys;
+    for (const auto& entry : entries)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+// Little-endian fields off a request body; every read checks what is left.
+class BodyReader {
+public:
+    explicit BodyReader(const std::vector<uint8_t>& bytes) : m_Bytes(bytes) {}
+    template <typename Value>
+    bool Read(Value& value) {
+        if (m_Bytes.size() - m_At < sizeof(Value))
+            return false;
+        uint64_t bits = 0;
+        for (size_t i = 0; i < sizeof(Value); ++i)
+            bits |= static_cast<uint64_t>(m_Bytes[m_At + i]) << (8 * i);
+        value = static_cast<Value>(bits);
+        m_At += sizeof(Value);
+        return true;
+    }
+    bool Take(size_t count, std::string& out);
+    bool AtEnd() const { return m_At == m_Bytes.size(); }
+
+private:
+    const std::vector<uint8_t>& m_Bytes;
+    size_t m_At = 0;
+};
+
+class BodyWriter {
+public:
+    template <typename Value>
+    BodyWriter& Put(Value value) {
+        const auto bits = static_cast<uint64_t>(value);
+        for (size_t i = 0; i < sizeof(Value); ++i)
+            m_Bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+        return *this;
+    }
+    BodyWriter& PutBytes(const std::vector<uint8_t>& bytes);
+    std::vector<uint8_t> Take() { return std::move(m_Bytes); }
+
+private:
+    std::vector<uint8_t> m_Bytes;
+};
+
+// Little-endian UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
+std::string UTF16ToUTF8(const std::string& units);
+// A counted text, as UTF-8 whatever its encoding on the wire.
+bool ReadText(BodyReader& reader, bool utf16, std::string& text);
+
+} // namespace Orvex

@@ -1,0 +1,217 @@
+// Tools/GameServer/TableAnswers.cpp
+#include "Tools/GameServer/TableAnswers.h"
+
+#include "Tools/GameServer/AuthListener.h"
+#include "Tools/GameServer/PeerBody.h"
+
+namespace Orvex {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
+using Properties = std::vector<std::pair<int16_t, int32_t>>;
+using Kind = TableAnswers::Kind;
+
+struct Shape {
+    uint32_t id;
+    Kind kind;
+    // The header keys in the order the client sets them; either of two where one is optional.
+    Keys keys;
+    Keys otherKeys;
+};
+
+constexpr int16_t kAchieveNo = 504;
+constexpr int16_t kThreshold = 560;
+
+const Shape kShapes[] = {
+    {0x00911AC1u, Kind::kConfig, {kCompressing}, {}},
+    {0x0A5BC591u, Kind::kConstTable, {kCompressing}, {}},
+    {0x0AA90871u, Kind::kNoticeMessage, {15200, kCompressing}, {}},
+    {0x0D7297E1u, Kind::kEventPolling, {855, 111, 3, kCompressing}, {855, 111, 3, 15136, kCompressing}},
+    {0x079C8661u, Kind::kAchieve, {kCompressing}, {}},
+    {0x0C4C6BA1u, Kind::kAchieveConfirm, {kAchieveNo, kThreshold, kCompressing}, {}},
+    {0x02C4C201u, Kind::kInviteReward, {kCompressing}, {}},
+    {0x0DFC78D1u, Kind::kInviteList, {kCompressing}, {}},
+    {0x037808E1u, Kind::kBuddyGift, {}, {}},
+    {0x0A8FB211u, Kind::kStoreCode, {101, kCompressing}, {}},
+    {0x063DAE31u, Kind::kRps, {kCompressing}, {}},
+};
+
+const Shape* ShapeOf(uint32_t id) {
+    for (const Shape& shape : kShapes) {
+        if (shape.id == id)
+            return &shape;
+    }
+    return nullptr;
+}
+
+bool ReadProperties(BodyReader& reader, Properties& properties) {
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::pair<int16_t, int32_t> property;
+        if (!reader.Read(property.first) || !reader.Read(property.second))
+            return false;
+        properties.push_back(property);
+    }
+    return true;
+}
+
+bool ReadPlayerNos(BodyReader& reader, std::vector<int64_t>& numbers) {
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        int64_t number = 0;
+        if (!reader.Read(number))
+            return false;
+        numbers.push_back(number);
+    }
+    return true;
+}
+
+bool HasMoney(Kind kind) {
+    return kind == Kind::kNoticeMessage || kind == Kind::kEventPolling || kind == Kind::kAchieve ||
+           kind == Kind::kAchieveConfirm || kind == Kind::kInviteList;
+}
+
+bool DecodeRequest(const Bytes& body, TableAnswers::Request& request) {
+    BodyReader reader(body);
+    if (!ReadProperties(reader, request.header))
+        return false;
+    if (request.kind == Kind::kBuddyGift)
+        return reader.Read(request.playerNo) && ReadProperties(reader, request.money) && reader.AtEnd();
+    if (HasMoney(request.kind) && !ReadProperties(reader, request.money))
+        return false;
+    if (request.kind == Kind::kInviteList && !ReadPlayerNos(reader, request.playerNos))
+        return false;
+    return reader.AtEnd();
+}
+
+int32_t HeaderValue(const Properties& properties, int16_t key) {
+    for (const auto& [name, value] : properties) {
+        if (name == key)
+            return value;
+    }
+    return 0;
+}
+
+BodyWriter& PutProperties(BodyWriter& writer, const Properties& properties) {
+    writer.Put(static_cast<uint32_t>(properties.size()));
+    for (const auto& [key, value] : properties)
+        writer.Put(key).Put(value);
+    return writer;
+}
+
+// Empty records and tables: a zero count each.
+BodyWriter& PutEmpty(BodyWriter& writer, int count) {
+    for (int i = 0; i < count; ++i)
+        writer.Put(uint32_t{0});
+    return writer;
+}
+
+} // namespace
+
+TableAnswers::TableAnswers() : m_ConstTable(50, 0), m_StoreCodes{"coin_pack_1", "star_pack_1"} {
+    m_ConstTable[0] = 1;
+}
+
+std::optional<std::vector<GameServer::Write>> TableAnswers::Answer(const PeerFrame::Key& key, const PeerFrame& frame) {
+    const std::optional<Bytes> answer = AnswerBody(frame.id, frame.body);
+    if (!answer)
+        return std::nullopt;
+    const Bytes body = BodyWriter().PutBytes(AuthListener::Wrap(*answer, false)).Take();
+    Bytes bytes = PeerFrame::Build(key, AuthListener::kCompressedAnswerId, body);
+    if (bytes.size() > kMaxFrameBytes) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Log.push_back("refused to send a frame of " + std::to_string(bytes.size()) + " bytes, above " +
+                        std::to_string(kMaxFrameBytes));
+        return std::vector<GameServer::Write>{};
+    }
+    return std::vector<GameServer::Write>{{std::move(bytes), 0, false}};
+}
+
+std::optional<std::vector<uint8_t>> TableAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
+    const Shape* shape = ShapeOf(id);
+    if (shape == nullptr)
+        return std::nullopt;
+    Request request;
+    request.kind = shape->kind;
+    if (!DecodeRequest(body, request))
+        request.fault = "undecodable body";
+    else if (const Keys keys = KeysOf(request.header);
+             shape->kind != Kind::kBuddyGift && keys != shape->keys && keys != shape->otherKeys)
+        request.fault = "header out of order";
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Requests.push_back(request);
+    return Build(request, request.fault.empty() ? kSuccess : kSystemError);
+}
+
+std::vector<uint8_t> TableAnswers::Build(const Request& request, int16_t result) const {
+    if (request.kind == Kind::kConstTable && result == kSuccess)
+        return m_ConstTable;
+    BodyWriter writer;
+    writer.Put(result);
+    switch (request.kind) {
+    case Kind::kConfig:
+        PutEmpty(writer, 1);
+        PutProperties(writer, {{801, m_ConstTableVersion}, {802, ByteSum(m_ConstTable)}});
+        return PutEmpty(writer, 1).Take();
+    case Kind::kConstTable: return PutEmpty(writer, 12).Take();
+    case Kind::kNoticeMessage: return PutEmpty(writer, 2).Take();
+    case Kind::kEventPolling: return PutEmpty(writer, 7).Take();
+    case Kind::kAchieve: return PutEmpty(writer, 6).Take();
+    case Kind::kAchieveConfirm: {
+        const int32_t achieveNo = HeaderValue(request.header, kAchieveNo);
+        PutProperties(writer, {{kAchieveNo, achieveNo}, {512, 315}, {513, 100},
+                               {kThreshold, HeaderValue(request.header, kThreshold)}});
+        PutProperties(writer, {{kAchieveNo, achieveNo}, {563, 1}});
+        return PutEmpty(writer, 1).Take();
+    }
+    case Kind::kInviteReward:
+        PutProperties(writer, {{390, 1}});
+        return PutEmpty(writer, 1).Take();
+    case Kind::kInviteList:
+        PutProperties(writer, {{852, static_cast<int32_t>(request.playerNos.size())}});
+        return PutEmpty(writer, 2).Take();
+    case Kind::kBuddyGift: return PutEmpty(writer, 2).Take();
+    case Kind::kStoreCode:
+        PutEmpty(writer, 1).Put(static_cast<uint32_t>(m_StoreCodes.size()));
+        for (const std::string& code : m_StoreCodes)
+            writer.PutBytes(Bytes(code.begin(), code.end()));
+        return writer.Take();
+    case Kind::kRps: return PutEmpty(writer, 2).Take();
+    }
+    return writer.Take();
+}
+
+void TableAnswers::SetConstTable(int32_t version, std::vector<uint8_t> encodedAnswer) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ConstTableVersion = version;
+    m_ConstTable = std::move(encodedAnswer);
+}
+
+void TableAnswers::SetStoreCodes(std::vector<std::string> codes) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_StoreCodes = std::move(codes);
+}
+
+std::vector<TableAnswers::Request> TableAnswers::GetRequests() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests;
+}
+
+std::vector<std::string> TableAnswers::GetLog() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Log;
+}
+
+int32_t TableAnswers::ByteSum(const std::vector<uint8_t>& bytes) {
+    int32_t sum = 0;
+    for (uint8_t byte : bytes)
+        sum += static_cast<int8_t>(byte);
+    return sum;
+}
+
+} // namespace Orvex

@@ -1,0 +1,64 @@
+// Tools/GameServer/TableAnswers.h
+#pragma once
+#include "Tools/GameServer/GameServer.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+// The lobby's answers to the game-table, notice, event-polling, achievement, invitation, gift,
+// store-code and rps requests, read and written from their byte layout. The answers are canned but
+// for the constant tables, which a test hands in as one encoded answer, and the store codes; the
+// configuration answer carries the constant tables' version (801) and their signed byte sum (802).
+// A frame above the client's limit is not sent: the log says so.
+class TableAnswers {
+public:
+    static constexpr size_t kMaxFrameBytes = 1048576;
+    static constexpr int16_t kSystemError = 20001;
+
+    enum class Kind {
+        kConfig, kConstTable, kNoticeMessage, kEventPolling, kAchieve, kAchieveConfirm,
+        kInviteReward, kInviteList, kBuddyGift, kStoreCode, kRps
+    };
+    // One request as received; `fault` names what a sound server refused in it.
+    struct Request {
+        Kind kind = Kind::kConfig;
+        std::vector<std::pair<int16_t, int32_t>> header;
+        std::vector<std::pair<int16_t, int32_t>> money;
+        std::vector<int64_t> playerNos;
+        int64_t playerNo = 0;
+        std::string fault;
+    };
+
+    TableAnswers();
+
+    // The frames answering a request frame of this share; nullopt for another message.
+    std::optional<std::vector<GameServer::Write>> Answer(const PeerFrame::Key& key, const PeerFrame& frame);
+    // The encoded answer to a request body of this share; nullopt for another message.
+    std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
+
+    void SetConstTable(int32_t version, std::vector<uint8_t> encodedAnswer);
+    void SetStoreCodes(std::vector<std::string> codes);
+    std::vector<Request> GetRequests();
+    std::vector<std::string> GetLog();
+
+    // The bytes summed as signed 8-bit values: the constant tables' checksum.
+    static int32_t ByteSum(const std::vector<uint8_t>& bytes);
+
+private:
+    std::vector<uint8_t> Build(const Request& request, int16_t result) const;
+
+    std::mutex m_Mutex;
+    int32_t m_ConstTableVersion = 1;
+    std::vector<uint8_t> m_ConstTable;
+    std::vector<std::string> m_StoreCodes;
+    std::vector<Request> m_Requests;
+    std::vector<std::string> m_Log;
+};
+
+} // namespace Orvex
