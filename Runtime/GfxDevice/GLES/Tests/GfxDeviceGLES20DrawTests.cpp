@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
@@ -84,34 +85,17 @@ Matrix4x4f Translation(float x, float y, float z) {
     return matrix.SetTranslate({x, y, z});
 }
 
-class GfxDeviceGLES20DrawTest : public GLESTestContextTest {
+class GfxDeviceGLES20DrawTest : public GLES2ScreenTest {
 protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
-        GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
-        m_Device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
-        ASSERT_NE(m_Device, nullptr);
-        m_Device20 = static_cast<GfxDeviceGLES20*>(m_Device.get());
-        SetGfxDevice(m_Device.get());
-        SetRealGfxDevice(m_Device.get());
-        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, &CreateGlslGpuProgramGLES);
-        m_Screen = CreateScreenBuffers(kTargetSize, kTargetSize);
-        m_BackColor = m_Device->CreateColorSurface(nullptr, 0, m_Screen.renderbuffer, kTargetSize,
-                                                   kTargetSize, true, 1, true);
-        m_Device->RegisterFramebuffer(m_BackColor, nullptr, m_Screen.framebuffer);
-        m_Device->SetBackBufferColorDepthSurface(m_BackColor, nullptr);
-        m_Device->SetRenderTargets(m_BackColor, nullptr);
+        SetUpScreen(kTargetSize);
         m_Device->SetViewMatrix(Identity());
         m_Device->SetProjectionMatrix(Identity());
     }
     void TearDown() override {
         m_Programs.clear();
-        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
-        SetRealGfxDevice(nullptr);
-        SetGfxDevice(nullptr);
-        m_Device.reset();
-        GL().deleteFramebuffers(1, &m_Screen.framebuffer);
-        GL().deleteRenderbuffers(1, &m_Screen.renderbuffer);
+        TearDownScreen();
     }
 
     // Made through the device from its text; null when it did not link.
@@ -127,15 +111,6 @@ protected:
     }
     const GpuProgramOutput& OutputOf(size_t index) const { return *m_Outputs[index]; }
 
-    void UseProgram(GpuProgram* program, const GpuProgramParameters* parameters, const uint8_t* values) {
-        GpuProgram* programs[GfxDevice::kShaderStageCount] = {};
-        const GpuProgramParameters* tables[GfxDevice::kShaderStageCount] = {};
-        const uint8_t* blocks[GfxDevice::kShaderStageCount] = {};
-        programs[1] = program;
-        tables[1] = parameters;
-        blocks[1] = values;
-        m_Device20->SetShadersThreadable(nullptr, programs, tables, blocks);
-    }
     // The tinted-quad program in force with the colour as its value.
     void UseTintedQuad(const float color[4]) {
         GlslGpuProgramGLES* program = MakeProgram(kTintedQuad);
@@ -183,10 +158,6 @@ protected:
         return matrix;
     }
 
-    std::unique_ptr<GfxDeviceGLES> m_Device;
-    GfxDeviceGLES20* m_Device20 = nullptr;
-    GLESTestScreenBuffers m_Screen;
-    RenderSurfaceHandle m_BackColor = nullptr;
     std::vector<std::unique_ptr<GpuProgramOutput>> m_Outputs;
     std::vector<std::unique_ptr<GpuProgram>> m_Programs;
 };

@@ -8,6 +8,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/Tests/ErrorLogRecorder.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
@@ -97,23 +98,11 @@ private:
     TextureID m_Texture;
 };
 
-class FixedFunctionDrawTest : public GLESTestContextTest {
+class FixedFunctionDrawTest : public GLES2ScreenTest {
 protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
-        GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
-        m_Device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
-        ASSERT_NE(m_Device, nullptr);
-        m_Device20 = static_cast<GfxDeviceGLES20*>(m_Device.get());
-        SetGfxDevice(m_Device.get());
-        SetRealGfxDevice(m_Device.get());
-        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, &CreateGlslGpuProgramGLES);
-        m_Screen = CreateScreenBuffers(kTargetSize, kTargetSize);
-        m_BackColor = m_Device->CreateColorSurface(nullptr, 0, m_Screen.renderbuffer, kTargetSize,
-                                                   kTargetSize, true, 1, true);
-        m_Device->RegisterFramebuffer(m_BackColor, nullptr, m_Screen.framebuffer);
-        m_Device->SetBackBufferColorDepthSurface(m_BackColor, nullptr);
-        m_Device->SetRenderTargets(m_BackColor, nullptr);
+        SetUpScreen(kTargetSize);
         Matrix4x4f identity;
         identity.SetIdentity();
         m_Device->SetViewMatrix(identity);
@@ -128,12 +117,7 @@ protected:
         if (m_Combiners != nullptr)
             m_Device->DeleteTextureCombiners(m_Combiners);
         m_Programs.clear();
-        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
-        SetRealGfxDevice(nullptr);
-        SetGfxDevice(nullptr);
-        m_Device.reset();
-        GL().deleteFramebuffers(1, &m_Screen.framebuffer);
-        GL().deleteRenderbuffers(1, &m_Screen.renderbuffer);
+        TearDownScreen();
     }
 
     // One unit of the stage words, its texture a solid colour, set through the sheet path.
@@ -200,16 +184,6 @@ protected:
         return program;
     }
 
-    void UseProgram(GpuProgram* program, const GpuProgramParameters* parameters, const uint8_t* values) {
-        GpuProgram* programs[GfxDevice::kShaderStageCount] = {};
-        const GpuProgramParameters* tables[GfxDevice::kShaderStageCount] = {};
-        const uint8_t* blocks[GfxDevice::kShaderStageCount] = {};
-        programs[1] = program;
-        tables[1] = parameters;
-        blocks[1] = values;
-        m_Device20->SetShadersThreadable(nullptr, programs, tables, blocks);
-    }
-
     void EnableFog(int32_t mode, float density, float start, float end, const float (&color)[4]) {
         FogParams fog;
         fog.mode = mode;
@@ -220,10 +194,6 @@ protected:
         m_Device->EnableFog(fog);
     }
 
-    std::unique_ptr<GfxDeviceGLES> m_Device;
-    GfxDeviceGLES20* m_Device20 = nullptr;
-    GLESTestScreenBuffers m_Screen;
-    RenderSurfaceHandle m_BackColor = nullptr;
     TextureID m_Texture = 0;
     std::vector<ShaderLang::TextureBinding> m_Stages;
     TextureCombiners* m_Combiners = nullptr;

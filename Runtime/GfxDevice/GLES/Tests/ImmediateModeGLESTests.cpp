@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
@@ -50,46 +51,24 @@ constexpr const char* kTexCoordColor = "!!GLES\n"
                                        "void main() { gl_FragColor = v_color; }\n"
                                        "#endif\n";
 
-class ImmediateModeGLESTest : public GLESTestContextTest {
+class ImmediateModeGLESTest : public GLES2ScreenTest {
 protected:
     void SetUp() override {
         GLESTestContextTest::SetUp();
-        GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
-        m_Device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
-        ASSERT_NE(m_Device, nullptr);
-        m_Device20 = static_cast<GfxDeviceGLES20*>(m_Device.get());
-        SetGfxDevice(m_Device.get());
-        SetRealGfxDevice(m_Device.get());
-        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, &CreateGlslGpuProgramGLES);
-        m_Screen = CreateScreenBuffers(kImmediateTargetSize, kImmediateTargetSize);
-        m_BackColor = m_Device->CreateColorSurface(nullptr, 0, m_Screen.renderbuffer, kImmediateTargetSize,
-                                                   kImmediateTargetSize, true, 1, true);
-        m_Device->RegisterFramebuffer(m_BackColor, nullptr, m_Screen.framebuffer);
-        m_Device->SetBackBufferColorDepthSurface(m_BackColor, nullptr);
-        m_Device->SetRenderTargets(m_BackColor, nullptr);
+        SetUpScreen(kImmediateTargetSize);
     }
     void TearDown() override {
         m_Program.reset();
-        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
-        SetRealGfxDevice(nullptr);
-        SetGfxDevice(nullptr);
-        m_Device.reset();
-        GL().deleteFramebuffers(1, &m_Screen.framebuffer);
-        GL().deleteRenderbuffers(1, &m_Screen.renderbuffer);
+        TearDownScreen();
     }
 
-    void UseProgram(const char* text) {
+    void UseProgramText(const char* text) {
         m_Output = std::make_unique<GpuProgramOutput>();
         m_Program = m_Device->CreateGpuProgram(text, *m_Output);
         auto* program = dynamic_cast<GlslGpuProgramGLES*>(m_Program.get());
         ASSERT_TRUE(program != nullptr && program->GetGLProgram(0) != 0);
         m_Output->GetParameters()->PrepareIfChanged();
-        GpuProgram* programs[GfxDevice::kShaderStageCount] = {};
-        const GpuProgramParameters* tables[GfxDevice::kShaderStageCount] = {};
-        const uint8_t* blocks[GfxDevice::kShaderStageCount] = {};
-        programs[1] = program;
-        tables[1] = m_Output->GetParameters();
-        m_Device20->SetShadersThreadable(nullptr, programs, tables, blocks);
+        UseProgram(program, m_Output->GetParameters(), nullptr);
     }
     void ClearTarget() { m_Device20->Clear(GfxDeviceGLES20::kClearColor, ColorRGBAf(0, 0, 0, 1), 1.0f, 0); }
     GLESTestPixel ReadCentre() {
@@ -108,10 +87,6 @@ protected:
     }
     const GfxDeviceStats::DrawStats& Stats() const { return m_Device->GetFrameStats().GetDraw(); }
 
-    std::unique_ptr<GfxDeviceGLES> m_Device;
-    GfxDeviceGLES20* m_Device20 = nullptr;
-    GLESTestScreenBuffers m_Screen;
-    RenderSurfaceHandle m_BackColor = nullptr;
     std::unique_ptr<GpuProgramOutput> m_Output;
     std::unique_ptr<GpuProgram> m_Program;
 };
@@ -135,7 +110,7 @@ TEST_F(ImmediateModeGLESTest, ColorChannelsClampAndTruncate) {
 }
 
 TEST_F(ImmediateModeGLESTest, ColoredQuadsDrawFromTheSharedIndexBuffer) {
-    UseProgram(kVertexColor);
+    UseProgramText(kVertexColor);
     ClearTarget();
     m_Device->ResetFrameStats();
     GLESCallCounter<&GLESEntryPoints::drawElements> draws;
@@ -158,7 +133,7 @@ TEST_F(ImmediateModeGLESTest, ColoredQuadsDrawFromTheSharedIndexBuffer) {
 }
 
 TEST_F(ImmediateModeGLESTest, BatchesFlushOnAPrimitiveBoundaryPast2044Vertices) {
-    UseProgram(kVertexColor);
+    UseProgramText(kVertexColor);
     struct Case {
         GfxPrimitiveType mode;
         int flushingVertex;
@@ -182,7 +157,7 @@ TEST_F(ImmediateModeGLESTest, BatchesFlushOnAPrimitiveBoundaryPast2044Vertices) 
 }
 
 TEST_F(ImmediateModeGLESTest, StripCutIntoBatchesKeepsItsJoiningTriangles) {
-    UseProgram(kVertexColor);
+    UseProgramText(kVertexColor);
     ClearTarget();
     m_Device->ResetFrameStats();
     m_Device->ImmediateBegin(kPrimitiveTriangleStrip);
@@ -202,7 +177,7 @@ TEST_F(ImmediateModeGLESTest, StripCutIntoBatchesKeepsItsJoiningTriangles) {
 }
 
 TEST_F(ImmediateModeGLESTest, TexCoordsReachTheirUnitsAttribute) {
-    UseProgram(kTexCoordColor);
+    UseProgramText(kTexCoordColor);
     ClearTarget();
     ConsoleCapture console;
     m_Device->ImmediateBegin(kPrimitiveQuads);
@@ -217,7 +192,7 @@ TEST_F(ImmediateModeGLESTest, TexCoordsReachTheirUnitsAttribute) {
 }
 
 TEST_F(ImmediateModeGLESTest, UnknownModesAndEmptyBatchesDrawNothing) {
-    UseProgram(kVertexColor);
+    UseProgramText(kVertexColor);
     m_Device->ResetFrameStats();
     GLESCallCounter<&GLESEntryPoints::drawArrays> draws;
     m_Device->ImmediateBegin(kPrimitiveTriangles);
@@ -230,7 +205,7 @@ TEST_F(ImmediateModeGLESTest, UnknownModesAndEmptyBatchesDrawNothing) {
 }
 
 TEST_F(ImmediateModeGLESTest, InvalidatingTheStateDeletesTheQuadIndexBuffer) {
-    UseProgram(kVertexColor);
+    UseProgramText(kVertexColor);
     GLint bound = 0;
     m_Device->ImmediateBegin(kPrimitiveQuads);
     AddQuadCorners();
