@@ -7,6 +7,7 @@
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -106,8 +107,8 @@ std::shared_ptr<gc_as_player_login_req> LoginRequest(const AuthExchange& exchang
 }
 
 // The request of the exchange, and its header for the last property.
-std::shared_ptr<Tovrel::Wave::IObjectBase> NewRequest(Kind kind, const AuthExchange& exchange, ManagedString* nickName,
-                                                      player_request_info*& header) {
+std::shared_ptr<Tovrel::Wave::IObjectBase> NewRequest(Kind kind, const AuthExchange& exchange,
+                                                      ManagedString* nickName, player_request_info*& header) {
     if (kind == Kind::kNickname) {
         auto nickname = NicknameRequest(nickName);
         header = nickname->GetRequestInfo().get();
@@ -121,21 +122,6 @@ std::shared_ptr<Tovrel::Wave::IObjectBase> NewRequest(Kind kind, const AuthExcha
     auto login = LoginRequest(exchange);
     header = login->GetRequestInfo().get();
     return login;
-}
-
-// Runs on the socket thread: the exchange's ticket must still be open, and pendingReq goes last.
-Tovrel::Wave::DispatchFunction AnswerHandler(std::shared_ptr<AuthExchange> exchange,
-                                             std::weak_ptr<Tovrel::Wave::ConnectorEvents> events, uint32_t ticket,
-                                             Kind kind) {
-    return [exchange = std::move(exchange), events = std::move(events), ticket,
-            kind](const std::shared_ptr<Tovrel::Wave::Link>&, Tovrel::Network::MemStream& stream) {
-        if (!exchange->Claim(ticket))
-            return;
-        exchange->Take(kind, stream);
-        if (const auto owner = events.lock())
-            owner->GetPacketHandler().RemoveDispatcher(gc_compressed_ans::kMessageId);
-        exchange->Release();
-    };
 }
 
 } // namespace
@@ -188,7 +174,8 @@ Orvex::ManagedCoroutine AuthConnector::ConnectAuth(ManagedString* address, int32
     if (connector == nullptr)
         co_return;
     Orvex::ManagedObject* opening =
-        connector->Connect(address, linkPort, Common::Def::TIME_OUT, NewLinkRelay(*this, onComplete)).ToManagedObject();
+        connector->Connect(address, linkPort, Common::Def::TIME_OUT, NewLinkRelay(*this, onComplete))
+            .ToManagedObject();
     if (Orvex::CoroutineLayout* running = StartCoroutine(opening))
         co_yield running;
 }
@@ -210,7 +197,7 @@ void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, ManagedDelegate* on
 }
 
 void AuthConnector::Certify(ManagedDelegate* onComplete) {
-    Orvex::ManagedCoroutine exchange = registerMode == VERIFIRED_NICKNAME     ? RegisterNickNameAuth(onComplete)
+    Orvex::ManagedCoroutine exchange = registerMode == VERIFIRED_NICKNAME ? RegisterNickNameAuth(onComplete)
                                        : registerMode == REGISTER_PLAYER_INFO ? RegisterPlayerAuth(onComplete)
                                                                               : CertificationAuth(onComplete);
     StartCoroutine(exchange.ToManagedObject());
@@ -242,13 +229,15 @@ Orvex::ManagedCoroutine AuthConnector::CertificationAuth(ManagedDelegate* onComp
 bool AuthConnector::SendExchange(int32_t kind) {
     AuthExchange& exchange = Exchange();
     player_request_info* header = nullptr;
-    const std::shared_ptr<Tovrel::Wave::IObjectBase> request = NewRequest(static_cast<Kind>(kind), exchange, registerNickName, header);
+    const std::shared_ptr<Tovrel::Wave::IObjectBase> request =
+        NewRequest(static_cast<Kind>(kind), exchange, registerNickName, header);
     // Pending before the request can be answered, so a quick answer is never overwritten.
     m_Ticket = exchange.Begin();
     if (connector == nullptr)
         return false;
-    connector->AddDispatcher(gc_compressed_ans::kMessageId,
-                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    connector->AddDispatcher(
+        gc_compressed_ans::kMessageId,
+        MakeExchangeAnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
     header->SetPropTable(brask::prop::compressing, 1);
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && link->Send(request.get());
@@ -277,7 +266,8 @@ Orvex::ManagedCoroutine AuthConnector::WaitForComplete(float remainTime) {
         // The answer claimed the exchange first and is being taken: look again next frame.
         co_yield nullptr;
     }
-    if (Orvex::CoroutineLayout* next = Tovrel::Components::StartCoroutineByName(*this, "WaitForComplete", remainTime))
+    if (Orvex::CoroutineLayout* next =
+            Tovrel::Components::StartCoroutineByName(*this, "WaitForComplete", remainTime))
         co_yield next;
 }
 

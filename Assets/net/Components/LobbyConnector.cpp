@@ -7,6 +7,7 @@
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyExchange.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -46,13 +47,13 @@ ManagedDelegate* NewStep(LobbyConnector& owner, ManagedDelegate* onComplete, Ste
     relay->owner = &owner;
     relay->onComplete = onComplete;
     const Orvex::ManagedMethod* method = classes.relayLobbySteps[static_cast<int>(step)];
-    return ManagedDelegate::New(step == Step::kLobbyLinkOpened ? classes.connectResult : classes.onComplete, relay,
-                                method);
+    return ManagedDelegate::New(step == Step::kLobbyLinkOpened ? classes.connectResult : classes.onComplete,
+                                relay, method);
 }
 
 int32_t ConstTableVersion() {
-    static const Orvex::ManagedMethod* const member =
-        Common::EngineCalls::Bind("PlayerPrefs", "GetInt", {Orvex::GetCoreClass(Orvex::kCoreString)->GetType()});
+    static const Orvex::ManagedMethod* const member = Common::EngineCalls::Bind(
+        "PlayerPrefs", "GetInt", {Orvex::GetCoreClass(Orvex::kCoreString)->GetType()});
     return Common::EngineCalls::CallFor<int32_t>(member, {Orvex::ManagedStringFromUTF8(kConstTableVersion)});
 }
 
@@ -85,28 +86,14 @@ std::shared_ptr<gc_ls_player_login_req> LoginRequest(const AuthExchange& auth) {
     return request;
 }
 
-std::shared_ptr<gc_ls_player_unregister_req> UnregisterRequest(const AuthExchange& auth, uint32_t lsSessionID) {
+std::shared_ptr<gc_ls_player_unregister_req> UnregisterRequest(const AuthExchange& auth,
+                                                               uint32_t lsSessionID) {
     auto request = std::make_shared<gc_ls_player_unregister_req>();
     player_request_info& header = *request->GetRequestInfo();
     header.SetPropTable(brask::prop::access_token, static_cast<int32_t>(auth.accessToken));
     header.SetPropTable(brask::prop::ls_session_id, static_cast<int32_t>(lsSessionID));
     request->SetTextTable(brask::prop::access_token, ToUTF16(AuthConnector::mirvenAccessToken));
     return request;
-}
-
-// Runs on the socket thread: the exchange's ticket must still be open, and pendingReq goes last.
-Tovrel::Wave::DispatchFunction AnswerHandler(std::shared_ptr<LobbyExchange> exchange,
-                                             std::weak_ptr<Tovrel::Wave::ConnectorEvents> events, uint32_t ticket,
-                                             Kind kind) {
-    return [exchange = std::move(exchange), events = std::move(events), ticket,
-            kind](const std::shared_ptr<Tovrel::Wave::Link>&, Tovrel::Network::MemStream& stream) {
-        if (!exchange->Claim(ticket))
-            return;
-        exchange->Take(kind, stream);
-        if (const auto owner = events.lock())
-            owner->GetPacketHandler().RemoveDispatcher(gc_compressed_ans::kMessageId);
-        exchange->Release();
-    };
 }
 
 } // namespace
@@ -139,7 +126,8 @@ Orvex::CoroutineLayout* LobbyConnector::StartLobbyLogin(ManagedDelegate* onCompl
     const AuthExchange* auth = AuthValues();
     const std::string address = auth != nullptr ? auth->lobbyIp.value_or("") : "";
     ManagedString* ip = Orvex::ManagedStringFromUTF8(address.data(), address.size());
-    return StartCoroutine(ConnectLobby(ip, auth != nullptr ? auth->lobbyPort : 0, onComplete).ToManagedObject());
+    return StartCoroutine(
+        ConnectLobby(ip, auth != nullptr ? auth->lobbyPort : 0, onComplete).ToManagedObject());
 }
 
 void LobbyConnector::OnAuthLoggedIn(bool ret, int16_t code, ManagedDelegate* onComplete) {
@@ -149,7 +137,8 @@ void LobbyConnector::OnAuthLoggedIn(bool ret, int16_t code, ManagedDelegate* onC
         Report(onComplete, ret, code);
 }
 
-Orvex::ManagedCoroutine LobbyConnector::ConnectLobby(ManagedString* ip, int32_t port, ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine LobbyConnector::ConnectLobby(ManagedString* ip, int32_t port,
+                                                     ManagedDelegate* onComplete) {
     if (connector != nullptr && connector->GetConnected()) {
         Certify(onComplete);
         co_return;
@@ -159,7 +148,8 @@ Orvex::ManagedCoroutine LobbyConnector::ConnectLobby(ManagedString* ip, int32_t 
         co_return;
     }
     Orvex::ManagedObject* opening =
-        connector->Connect(ip, port, Common::Def::TIME_OUT, NewStep(*this, onComplete, Step::kLobbyLinkOpened))
+        connector
+            ->Connect(ip, port, Common::Def::TIME_OUT, NewStep(*this, onComplete, Step::kLobbyLinkOpened))
             .ToManagedObject();
     if (Orvex::CoroutineLayout* running = StartCoroutine(opening))
         co_yield running;
@@ -246,8 +236,9 @@ bool LobbyConnector::SendExchange(int32_t kind) {
     }
     // Pending before the request can be answered, so a quick answer is never overwritten.
     m_Ticket = exchange.Begin();
-    connector->AddDispatcher(gc_compressed_ans::kMessageId,
-                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    connector->AddDispatcher(
+        gc_compressed_ans::kMessageId,
+        MakeExchangeAnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
     header->SetPropTable(brask::prop::compressing, 1);
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && link->Send(request.get());
