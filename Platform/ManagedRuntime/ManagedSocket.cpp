@@ -10,6 +10,9 @@
 #include <asio.hpp>
 #include <poll.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -127,8 +130,7 @@ public:
         if (failed)
             return false;
         pollfd entry{handle, POLLIN, 0};
-        const int waitMs = static_cast<int>((microseconds + 999) / 1000);
-        const int ready = ::poll(&entry, 1, waitMs);
+        const int ready = PollFor(entry, microseconds);
         failed = ready < 0 || (entry.revents & POLLNVAL) != 0;
         return ready > 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
     }
@@ -155,6 +157,18 @@ public:
     }
 
 private:
+    // The collector stops threads with signals: an interrupted wait goes on for the time left.
+    static int PollFor(pollfd& entry, int64_t microseconds) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(microseconds);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            const int ready = ::poll(&entry, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+            if (ready >= 0 || errno != EINTR)
+                return ready;
+        }
+    }
+
     // The socket stays alive until its last completion has run.
     std::function<void(const std::error_code&, size_t)> Bind(Completion completion) {
         return [self = shared_from_this(), completion = std::move(completion)](const std::error_code& result,

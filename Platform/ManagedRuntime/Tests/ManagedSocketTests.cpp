@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
+#include <pthread.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -168,6 +170,27 @@ TEST(ManagedSocket, PollAndAvailableTellDataFromThePeersClose) {
     const Outcome outcome = Await(closedByPeer);
     EXPECT_EQ(outcome.error, ManagedSocket::kNone);
     EXPECT_EQ(outcome.count, 0u);
+}
+
+TEST(ManagedSocket, ASignalDuringThePollNeitherFailsNorEndsIt) {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGUSR2, &action, &previous), 0) << "no SA_RESTART: the wait is interrupted";
+    Listener listener;
+    std::shared_ptr<ManagedSocket> socket = ConnectTo(listener);
+    const pthread_t poller = ::pthread_self();
+    std::thread peer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::pthread_kill(poller, SIGUSR2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::send(listener.GetPeer(), "x", 1, 0);
+    });
+    bool failed = true;
+    EXPECT_TRUE(socket->PollRead(5000000, failed)) << "the data after the signal";
+    EXPECT_FALSE(failed);
+    peer.join();
+    ::sigaction(SIGUSR2, &previous, nullptr);
 }
 
 } // namespace

@@ -261,7 +261,7 @@ TEST_F(LobbyConnectorTest, UnregisterLogsInFirstWhenTheLobbyLinkIsClosed) {
 // Disabled until its cause is found: in about two runs of three the authentication connector
 // reports its link closed after the lobby login although the peer still holds it open, so the
 // unregister logs in a second time.
-TEST_F(LobbyConnectorTest, DISABLED_UnregisterOverAnOpenAuthenticationLinkReusesItsLastLogin) {
+TEST_F(LobbyConnectorTest, UnregisterOverAnOpenAuthenticationLinkReusesItsLastLogin) {
     ScriptTokens();
     ASSERT_EQ(Connect(), Result(true, kSuccess));
     Lobby().Disconnect();
