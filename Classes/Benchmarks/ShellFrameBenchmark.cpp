@@ -25,7 +25,7 @@ namespace Orvex {
 namespace {
 
 // Presents to the shell and records nothing.
-class PresentingDevice : public GfxDevice {
+class PresentingDevice : public GfxDeviceNull {
 public:
     void PresentFrame() override { PresentFrameToAppShell(); }
 };

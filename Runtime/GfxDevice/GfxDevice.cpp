@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
@@ -44,7 +45,7 @@ const State* FindOrAddState(std::vector<std::unique_ptr<State>>& states, const S
 }
 
 GfxDevice& DeviceWithoutGraphics() {
-    static GfxDevice device;
+    static GfxDeviceNull device;
     return device;
 }
 
@@ -131,7 +132,7 @@ std::unique_ptr<GpuProgram> GfxDevice::CreateGpuProgram(const char* text, GpuPro
     return Orvex::CreateGpuProgram(text, output);
 }
 
-void GfxDevice::DeleteShaderPassProgram(void* passProgram) {
+void GfxDevice::DestroyPassProgram(void* passProgram) {
     if (passProgram != nullptr)
         GetModuleInterface<GfxShaderServices>().DestroyPassProgram(passProgram);
 }
@@ -140,12 +141,14 @@ void GfxDevice::DeleteGpuProgram(std::unique_ptr<GpuProgram> program) {
     program.reset();
 }
 
-void GfxDevice::ImmediateTexCoord(int32_t unit, float, float, float) {
-    if (unit < 0 || unit >= 8)
-        ReportError(0, "Invalid unit for texcoord");
+bool GfxDevice::AcceptsImmediateTexCoordUnit(int32_t unit) {
+    if (unit >= 0 && unit < 8)
+        return true;
+    ReportError(0, "Invalid unit for texcoord");
+    return false;
 }
 
-void GfxDevice::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+void GfxDevice::StoreScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
     m_ScissorRect[0] = x;
     m_ScissorRect[1] = y;
     m_ScissorRect[2] = width;
@@ -153,19 +156,19 @@ void GfxDevice::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t heig
     m_ScissorEnabled = true;
 }
 
-void GfxDevice::GetScissorRect(int32_t outRect[4]) const {
+void GfxDevice::GetStoredScissorRect(int32_t outRect[4]) const {
     for (int i = 0; i < 4; ++i)
         outRect[i] = m_ScissorRect[i];
 }
 
-void GfxDevice::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
+void GfxDevice::StoreViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
     m_Viewport[0] = x;
     m_Viewport[1] = y;
     m_Viewport[2] = width;
     m_Viewport[3] = height;
 }
 
-void GfxDevice::GetViewport(int32_t outRect[4]) const {
+void GfxDevice::GetStoredViewport(int32_t outRect[4]) const {
     for (int i = 0; i < 4; ++i)
         outRect[i] = m_Viewport[i];
 }
@@ -175,21 +178,24 @@ void GfxDevice::SetWorldMatrixAndType(const Matrix4x4f& matrix, int32_t transfor
     SetTransformType(transformType & 3, (transformType & 4) != 0);
 }
 
-void GfxDevice::SetViewMatrix(const Matrix4x4f& matrix) {
+void GfxDevice::StoreViewMatrix(const Matrix4x4f& matrix) {
     m_BuiltinParams.GetMatrix(BuiltinParamValues::kMatrixView) = matrix;
+    Matrix4x4f viewProjection = m_ProjectionMatrix;
+    viewProjection.MultiplyBy(matrix);
+    m_BuiltinParams.GetMatrix(BuiltinParamValues::kMatrixViewProjection) = viewProjection;
     m_WorldMatrix.SetIdentity();
 }
 
-const Matrix4x4f& GfxDevice::GetViewMatrix() const {
+const Matrix4x4f& GfxDevice::GetStoredViewMatrix() const {
     return m_BuiltinParams.GetMatrix(BuiltinParamValues::kMatrixView);
 }
 
-void GfxDevice::GetWorldViewMatrix(Matrix4x4f& out) const {
-    out = GetViewMatrix();
-    out.MultiplyBy(GetWorldMatrix());
+void GfxDevice::GetStoredWorldViewMatrix(Matrix4x4f& out) const {
+    out = GetStoredViewMatrix();
+    out.MultiplyBy(m_WorldMatrix);
 }
 
-void GfxDevice::SetProjectionMatrix(const Matrix4x4f& matrix) {
+void GfxDevice::StoreProjectionMatrix(const Matrix4x4f& matrix) {
     m_ProjectionMatrix = matrix;
     m_BuiltinParams.GetMatrix(BuiltinParamValues::kMatrixProjection) = matrix;
 }
@@ -198,23 +204,23 @@ void GfxDevice::SetScaleParam(float scale) {
     m_BuiltinParams.GetInstanceScale() = {0.0f, 0.0f, 0.0f, scale};
 }
 
-void GfxDevice::SetLight(int32_t index, const VertexLightDesc& light) {
+void GfxDevice::StoreLight(int32_t index, const VertexLightDesc& light) {
     if (index >= 0 && index <= 3)
         SetupVertexLight(index, light);
 }
 
-void GfxDevice::DisableLights(int32_t firstLight) {
+void GfxDevice::StoreLightsDisabled(int32_t firstLight) {
     for (int32_t light = std::max(firstLight, 0); light < 8; ++light) {
         m_BuiltinParams.GetVector(light) = {};
         m_BuiltinParams.GetVector(BuiltinParamValues::kLightPositionFirst + light) = {0.0f, 0.0f, 1.0f, 0.0f};
     }
 }
 
-void GfxDevice::SetAmbient(const float color[4]) {
+void GfxDevice::StoreAmbient(const float color[4]) {
     m_BuiltinParams.GetVector(BuiltinParamValues::kAmbient) = {color[0], color[1], color[2], color[3]};
 }
 
-void GfxDevice::DisableFog() {
+void GfxDevice::StoreFogDisabled() {
     if (m_Fog.mode == 0)
         return;
     m_Fog.mode = 0;
@@ -255,19 +261,19 @@ void GfxDevice::RestoreStats() {
     GfxDeviceStats::CopyStateStats(m_Stats, m_SavedStats);
 }
 
-const DepthState* GfxDevice::CreateDepthState(const DepthState& description) {
+const DepthState* GfxDevice::InternState(const DepthState& description) {
     return FindOrAddState(m_DepthStates, description);
 }
 
-const BlendState* GfxDevice::CreateBlendState(const BlendState& description) {
+const BlendState* GfxDevice::InternState(const BlendState& description) {
     return FindOrAddState(m_BlendStates, description);
 }
 
-const StencilState* GfxDevice::CreateStencilState(const StencilState& description) {
+const StencilState* GfxDevice::InternState(const StencilState& description) {
     return FindOrAddState(m_StencilStates, description);
 }
 
-const RasterState* GfxDevice::CreateRasterState(const RasterState& description) {
+const RasterState* GfxDevice::InternState(const RasterState& description) {
     return FindOrAddState(m_RasterStates, description);
 }
 
@@ -296,8 +302,8 @@ void GfxDevice::SetBackBufferColorDepthSurface(RenderSurfaceHandle color, Render
     m_BackBufferDepth = depth;
 }
 
-void GfxDevice::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
-                                 RenderSurfaceHandle depth, int32_t /*mipLevel*/, int32_t /*cubeFace*/) {
+void GfxDevice::StoreRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                   RenderSurfaceHandle depth) {
     m_ActiveColorCount = std::clamp(colorCount, 0, kMaxColorTargets);
     m_ActiveColors.fill(nullptr);
     std::copy_n(colors, m_ActiveColorCount, m_ActiveColors.begin());
@@ -308,14 +314,8 @@ void GfxDevice::SetRenderTargets(RenderSurfaceHandle color, RenderSurfaceHandle 
     SetRenderTargets(1, &color, depth, 0, 0);
 }
 
-RenderSurfaceHandle GfxDevice::GetActiveRenderColorSurface(int32_t index) const {
+RenderSurfaceHandle GfxDevice::GetStoredActiveColorSurface(int32_t index) const {
     return index >= 0 && index < m_ActiveColorCount ? m_ActiveColors[index] : nullptr;
-}
-
-void GfxDevice::DestroyRenderSurface(RenderSurfaceHandle& surface) {
-    if (surface != nullptr)
-        ForgetSurface(surface);
-    surface = nullptr;
 }
 
 void GfxDevice::CreateComputeConstantBuffers(int32_t count, const uint32_t*, ComputeBufferID* outBuffers) {

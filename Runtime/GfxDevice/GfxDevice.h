@@ -154,8 +154,9 @@ using ComputeBufferID = uint32_t;
 uint32_t GetPrimitiveCount(uint32_t count, GfxPrimitiveType topology);
 
 // The graphics device that all rendering goes through. The base holds the state every device shares
-// (built-in shader values, fog, statistics, flags, back-buffer surfaces) and renders nothing: it is
-// the device of a player without graphics, always able to render, and the base of the back ends.
+// (built-in shader values, fog, statistics, flags, back-buffer surfaces) and the bookkeeping that
+// goes with it; every device implements the operations declared pure (GfxDeviceNull is the device
+// of a player without graphics).
 class GfxDevice {
 public:
     GfxDevice();
@@ -166,7 +167,8 @@ public:
     // Resets statistics and flags; every device constructor calls it again after its own set-up.
     void InitCommonState();
 
-    virtual void InvalidateState() {}
+    // Forgets every cached render state, so that the next Set call reaches the graphics API.
+    virtual void InvalidateState() = 0;
     virtual void BeforePluginRender() { InvalidateState(); }
     virtual void AfterPluginRender() { InvalidateState(); }
     // Runs each loaded plugin's render-event callback between the executing device's
@@ -178,11 +180,13 @@ public:
     virtual void SetInvertProjection(bool invert);
     bool GetInvertProjection() const { return m_InvertProjection; }
 
-    virtual void BeginFrame() { m_InsideFrame = true; }
-    virtual void EndFrame() { m_InsideFrame = false; }
+    // Set and clear the inside-frame flag.
+    virtual void BeginFrame() = 0;
+    virtual void EndFrame() = 0;
     bool IsInsideFrame() const { return m_InsideFrame; }
 
-    virtual bool IsValidState() { return true; }
+    // False while the device cannot render (context lost).
+    virtual bool IsValidState() = 0;
     // Tries to restore a lost device; true when rendering may go on.
     virtual bool HandleInvalidState() { return true; }
     // Takes and gives up the device's context for the calling thread.
@@ -190,52 +194,51 @@ public:
     virtual void ReleaseThreadOwnership() {}
 
     // Hands the back buffer to the application shell, which also receives the frame statistics.
-    virtual void PresentFrame() {}
+    virtual void PresentFrame() = 0;
     // The description is never given in this engine; the frame is presented as it stands.
     virtual void PresentDeviceFrame(const void* /*description*/) { PresentFrame(); }
     // False would leave a pending frame for the start of the next loop; every device presents at its end.
-    virtual bool ShouldPresentAtFrameEnd() const { return true; }
+    virtual bool ShouldPresentAtFrameEnd() const = 0;
 
     // Forgets every cached render state, so that the next draw sets each state again.
     virtual void ResetStateCache() {}
     // Returns once the GPU has finished all submitted rendering.
     virtual void WaitForGpu() {}
     // Submits the work so far and waits for it, before the shell changes the surfaces under it.
-    virtual void FinishRendering() {}
+    virtual void FinishRendering() = 0;
     virtual uint32_t InsertCPUFence() { return 0; }
     virtual uint32_t GetNextCPUFence() { return 0; }
     virtual void WaitOnCPUFence(uint32_t /*fence*/) {}
 
     // Fills the colour of the current render target.
-    virtual void Clear(const ColorRGBAf& /*color*/) {}
-    // Equal descriptions give the same record, which lives as long as the device.
-    const DepthState* CreateDepthState(const DepthState& description);
-    const BlendState* CreateBlendState(const BlendState& description);
-    const StencilState* CreateStencilState(const StencilState& description);
-    const RasterState* CreateRasterState(const RasterState& description);
-    virtual void SetDepthState(const DepthState* state) { m_DepthState = state; }
+    virtual void Clear(const ColorRGBAf& color) = 0;
+    // Equal descriptions give the same record, which lives as long as the device; null where the
+    // device cannot express the state.
+    virtual const DepthState* CreateDepthState(const DepthState& description) = 0;
+    virtual const BlendState* CreateBlendState(const BlendState& description) = 0;
+    virtual const StencilState* CreateStencilState(const StencilState& description) = 0;
+    virtual const RasterState* CreateRasterState(const RasterState& description) = 0;
+    virtual void SetDepthState(const DepthState* state) = 0;
     const DepthState* GetDepthState() const { return m_DepthState; }
-    virtual void SetBlendState(const BlendState* state, float /*alphaReference*/) { m_BlendState = state; }
+    virtual void SetBlendState(const BlendState* state, float alphaReference) = 0;
     const BlendState* GetBlendState() const { return m_BlendState; }
-    virtual void SetStencilState(const StencilState* state, int32_t /*stencilReference*/) {
-        m_StencilState = state;
-    }
-    virtual void SetRasterState(const RasterState* state) { m_RasterState = state; }
+    virtual void SetStencilState(const StencilState* state, int32_t stencilReference) = 0;
+    virtual void SetRasterState(const RasterState* state) = 0;
     // Linear-to-sRGB conversion of the target; the OpenGL ES devices ignore it.
-    virtual void SetSRGBWrite(bool /*enable*/) {}
-    virtual bool GetSRGBWrite() const { return false; }
+    virtual void SetSRGBWrite(bool enable) = 0;
+    virtual bool GetSRGBWrite() const = 0;
     // Swaps the front face for all following draws.
-    virtual void SetUserBackfaceFlip(bool /*enable*/) {}
-    virtual void SetWireframe(bool enable) { m_Wireframe = enable; }
-    virtual bool GetWireframe() const { return m_Wireframe; }
+    virtual void SetUserBackfaceFlip(bool enable) = 0;
+    virtual void SetWireframe(bool enable) = 0;
+    virtual bool GetWireframe() const = 0;
     // In pixels of the current render target, origin bottom left.
-    virtual void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height);
-    virtual void GetViewport(int32_t outRect[4]) const;
+    virtual void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+    virtual void GetViewport(int32_t outRect[4]) const = 0;
     // The scissor rectangle also enables the scissor test.
-    virtual void SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height);
-    virtual void DisableScissor() { m_ScissorEnabled = false; }
-    bool IsScissorEnabled() const { return m_ScissorEnabled; }
-    void GetScissorRect(int32_t outRect[4]) const;
+    virtual void SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+    virtual void DisableScissor() = 0;
+    virtual bool IsScissorEnabled() const = 0;
+    virtual void GetScissorRect(int32_t outRect[4]) const = 0;
 
     // Material passes record on a recording device only; here they are refused, logged.
     void RecordSetBlendState();
@@ -246,120 +249,121 @@ public:
 
     // Recognises the program kind from the text and creates it for this process's renderer.
     virtual std::unique_ptr<GpuProgram> CreateGpuProgram(const char* text, GpuProgramOutput& output);
+    // The six shader stages of a pass, in the order of its program slots.
+    static constexpr int32_t kShaderStageCount = 6;
+    // Sets a pass's programs with values from the sheet; the threadable devices refuse it, logged,
+    // their callers prepare the values and call SetShadersThreadable.
+    virtual void SetShadersMainThread(void* const passPrograms[kShaderStageCount],
+                                      const ShaderLang::PropertySheet* sheet) = 0;
     // Destroys a pass's program entry through the shader system that made it.
-    virtual void DeleteShaderPassProgram(void* passProgram);
+    virtual void DeleteShaderPassProgram(void* passProgram) = 0;
     virtual void DeleteGpuProgram(std::unique_ptr<GpuProgram> program);
-    // Whether a program of the stage is bound; this device binds none.
-    virtual bool IsShaderActive(int32_t /*shaderStage*/) const { return false; }
+    // Whether a program of the stage is bound.
+    virtual bool IsShaderActive(int32_t shaderStage) const = 0;
     // A uniform buffer of the size for the name, where the device has them.
     virtual void RegisterConstantBuffer(int32_t /*nameID*/, int32_t /*size*/) {}
 
-    // Transforms. This base keeps the matrices it is given, with the projection also in its built-in.
+    // Transforms. Setting the view resets the world matrix to the identity; the projection is also
+    // the projection built-in.
     void SetWorldMatrixAndType(const Matrix4x4f& matrix, int32_t transformType);
-    virtual void SetWorldMatrix(const Matrix4x4f& matrix) { m_WorldMatrix = matrix; }
-    virtual void SetViewMatrix(const Matrix4x4f& matrix);
-    virtual void SetProjectionMatrix(const Matrix4x4f& matrix);
-    virtual const Matrix4x4f& GetWorldMatrix() const { return m_WorldMatrix; }
-    virtual const Matrix4x4f& GetViewMatrix() const;
-    virtual const Matrix4x4f& GetProjectionMatrix() const { return m_ProjectionMatrix; }
+    virtual void SetWorldMatrix(const Matrix4x4f& matrix) = 0;
+    virtual void SetViewMatrix(const Matrix4x4f& matrix) = 0;
+    virtual void SetProjectionMatrix(const Matrix4x4f& matrix) = 0;
+    virtual const Matrix4x4f& GetWorldMatrix() const = 0;
+    virtual const Matrix4x4f& GetViewMatrix() const = 0;
+    virtual const Matrix4x4f& GetProjectionMatrix() const = 0;
     // View times world.
-    virtual void GetWorldViewMatrix(Matrix4x4f& out) const;
-    // The projection as the graphics API receives it; this one as it was given.
-    virtual const Matrix4x4f& GetDeviceProjectionMatrix() const { return m_ProjectionMatrix; }
-    virtual void SetTransformType(int32_t /*scaleKind*/, bool /*mirrored*/) {}
+    virtual void GetWorldViewMatrix(Matrix4x4f& out) const = 0;
+    // The projection as the graphics API receives it.
+    virtual const Matrix4x4f& GetDeviceProjectionMatrix() const = 0;
+    // A change of the mirrored flag swaps the front face.
+    virtual void SetTransformType(int32_t scaleKind, bool mirrored) = 0;
     // While lighting is on, the OpenGL ES devices copy the material colours before each draw.
-    virtual void SetFixedFunctionLightingFlags(bool /*lighting*/, bool /*separateSpecular*/,
-                                               int32_t /*mode*/) {}
-    virtual void SetMaterial(const float /*ambient*/[4], const float /*diffuse*/[4],
-                             const float /*specular*/[4], const float /*emissive*/[4], float /*shininess*/) {}
-    virtual void SetColor(const float /*color*/[4]) {}
+    virtual void SetFixedFunctionLightingFlags(bool lighting, bool separateSpecular, int32_t mode) = 0;
+    virtual void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                             const float emissive[4], float shininess) = 0;
+    virtual void SetColor(const float color[4]) = 0;
     // Every draw calls it last: the device applies the property block and uploads what changed.
-    virtual void BeforeDrawCall(bool /*immediateMode*/) {}
-    virtual bool IsTexGenEnabled(int32_t /*unit*/) const { return false; }
-    virtual bool IsTextureProjected(int32_t /*unit*/) const { return false; }
-    virtual bool AnyTexGenEnabled() const { return false; }
-    virtual bool AnyTextureProjected() const { return false; }
+    virtual void BeforeDrawCall(bool immediateMode) = 0;
+    virtual bool IsTexGenEnabled(int32_t unit) const = 0;
+    virtual bool IsTextureProjected(int32_t unit) const = 0;
+    virtual bool AnyTexGenEnabled() const = 0;
+    virtual bool AnyTextureProjected() const = 0;
     // Pixels of the current target into 4 bytes per pixel, RGBA; false where nothing is read.
-    virtual bool CaptureScreenshot(int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/,
-                                   uint8_t* /*rgba*/) {
-        return false;
-    }
+    virtual bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) = 0;
     // The rectangle of the current target into the image at the destination position.
-    virtual bool ReadbackImage(GfxImageTarget& /*image*/, int32_t /*x*/, int32_t /*y*/, int32_t /*width*/,
-                               int32_t /*height*/, int32_t /*destX*/, int32_t /*destY*/) {
-        return false;
-    }
+    virtual bool ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
+                               int32_t destX, int32_t destY) = 0;
     // Copies the rectangle of the current target into the surfaces of a render texture.
-    virtual void GrabIntoRenderTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/,
-                                       int32_t /*x*/, int32_t /*y*/, int32_t /*width*/, int32_t /*height*/) {}
+    virtual void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x,
+                                       int32_t y, int32_t width, int32_t height) = 0;
     void SetScaleParam(float scale);
     // The projection as a device with the top-left texture origin receives it: y flipped when
     // inverting, depth mapped from -w..w to 0..w; unchanged on the bottom-left origin.
     static void AdjustProjectionForDevice(Matrix4x4f& matrix, bool openGLTextureOrigin,
                                           bool invertProjection);
 
-    // Lights and fog.
-    virtual void SetLight(int32_t index, const VertexLightDesc& light);
+    // Lights and fog. Lights above 3 are ignored.
+    virtual void SetLight(int32_t index, const VertexLightDesc& light) = 0;
     // From the index on, lights get colour zero and position (0, 0, 1, 0).
-    virtual void DisableLights(int32_t firstLight);
-    virtual void SetAmbient(const float color[4]);
-    virtual void EnableFog(const FogParams& fog) { m_Fog = fog; }
-    virtual void DisableFog();
+    virtual void DisableLights(int32_t firstLight) = 0;
+    // Also the ambient built-in.
+    virtual void SetAmbient(const float color[4]) = 0;
+    virtual void EnableFog(const FogParams& fog) = 0;
+    // Fog that was on gets mode 0 and density 0.
+    virtual void DisableFog() = 0;
     const FogParams& GetFogParams() const { return m_Fog; }
     // Turns one light into the four built-in vectors of vertex light i in view space.
     void SetupVertexLight(int32_t index, const VertexLightDesc& light);
 
-    // Immediate-mode geometry; this base draws nothing.
-    virtual void ImmediateBegin(GfxPrimitiveType /*topology*/) {}
-    virtual void ImmediateVertex(float /*x*/, float /*y*/, float /*z*/) {}
-    virtual void ImmediateNormal(float /*x*/, float /*y*/, float /*z*/) {}
-    virtual void ImmediateColor(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
-    virtual void ImmediateTexCoordAll(float /*x*/, float /*y*/, float /*z*/) {}
+    // Immediate-mode geometry: a vertex takes the current normal, colour and coordinates, and the
+    // end draws what was emitted.
+    virtual void ImmediateBegin(GfxPrimitiveType topology) = 0;
+    virtual void ImmediateVertex(float x, float y, float z) = 0;
+    virtual void ImmediateNormal(float x, float y, float z) = 0;
+    virtual void ImmediateColor(float r, float g, float b, float a) = 0;
+    // The coordinates of all eight units.
+    virtual void ImmediateTexCoordAll(float x, float y, float z) = 0;
     // Units 0 to 7; others are reported and ignored.
-    virtual void ImmediateTexCoord(int32_t unit, float x, float y, float z);
-    virtual void ImmediateEnd() {}
+    virtual void ImmediateTexCoord(int32_t unit, float x, float y, float z) = 0;
+    virtual void ImmediateEnd() = 0;
     // Shape 0 a cube of half edge size, 1 a solid whose faces touch the sphere of that radius.
     void DrawImmediateShape(float x, float y, float z, float size, int32_t shape);
 
     // Texture combiners: null where the stages cannot be expressed on the device. Deleting frees
     // the device's object and nulls the caller's pointer.
-    virtual TextureCombiners* CreateTextureCombiners(int32_t /*stageCount*/,
-                                                     const ShaderLang::TextureBinding* /*stages*/,
-                                                     const ShaderLang::PropertySheet* /*sheet*/,
-                                                     bool /*hasVertexColorOrLighting*/,
-                                                     bool /*usesAddSpecular*/) {
-        return nullptr;
-    }
-    virtual void DeleteTextureCombiners(TextureCombiners*& combiners) { combiners = nullptr; }
-    virtual void SetTextureCombiners(TextureCombiners* /*combiners*/,
-                                     const ShaderLang::PropertySheet* /*sheet*/) {}
+    virtual TextureCombiners* CreateTextureCombiners(int32_t stageCount,
+                                                     const ShaderLang::TextureBinding* stages,
+                                                     const ShaderLang::PropertySheet* sheet,
+                                                     bool hasVertexColorOrLighting, bool usesAddSpecular) = 0;
+    virtual void DeleteTextureCombiners(TextureCombiners*& combiners) = 0;
+    virtual void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) = 0;
 
     // Textures of fixed-function passes: stage 2 samples them.
-    virtual void SetTexture(int32_t /*shaderStage*/, int32_t /*unit*/, int32_t /*samplerUnit*/,
-                            TextureID /*texture*/, int32_t /*dimension*/, float /*mipBias*/) {}
-    virtual void SetTextureTransform(int32_t /*unit*/, int32_t /*dimension*/, int32_t /*texGen*/,
-                                     bool /*identity*/, const Matrix4x4f& /*matrix*/) {}
+    virtual void SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture,
+                            int32_t dimension, float mipBias) = 0;
+    virtual void SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,
+                                     const Matrix4x4f& matrix) = 0;
     // Filter 0 point, 1 bilinear, 2 trilinear; wrap 0 repeat, 1 clamp.
-    virtual void SetTextureParams(TextureID /*texture*/, int32_t /*dimension*/, int32_t /*filter*/,
-                                  int32_t /*wrap*/, int32_t /*anisoLevel*/, bool /*hasMipMaps*/,
-                                  int32_t /*colorSpace*/) {}
+    virtual void SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap,
+                                  int32_t anisoLevel, bool hasMipMaps, int32_t colorSpace) = 0;
     // A debugging name; the OpenGL ES devices ignore it.
-    virtual void SetTextureName(TextureID /*texture*/, const char* /*name*/) {}
+    virtual void SetTextureName(TextureID texture, const char* name) = 0;
     // Uploads in the texture formats of the engine; a device reports the formats it cannot take.
-    virtual void UploadTexture2D(TextureID /*texture*/, int32_t /*dimension*/, const uint8_t* /*data*/,
-                                 int32_t /*dataSize*/, int32_t /*width*/, int32_t /*height*/,
-                                 int32_t /*format*/, int32_t /*mipCount*/, uint32_t /*uploadFlags*/,
-                                 int32_t /*skipMipLevels*/, int32_t /*usageMode*/, int32_t /*colorSpace*/) {}
-    virtual void UploadTextureSubData2D(TextureID /*texture*/, const uint8_t* /*data*/, int32_t /*dataSize*/,
-                                        int32_t /*mipLevel*/, int32_t /*x*/, int32_t /*y*/, int32_t /*width*/,
-                                        int32_t /*height*/, int32_t /*format*/, int32_t /*colorSpace*/) {}
-    virtual void UploadTextureCube(TextureID /*texture*/, const uint8_t* /*data*/, int32_t /*dataSize*/,
-                                   int32_t /*faceDataSize*/, int32_t /*size*/, int32_t /*format*/,
-                                   int32_t /*mipCount*/, uint32_t /*uploadFlags*/, int32_t /*colorSpace*/) {}
-    virtual void UploadTexture3D(TextureID /*texture*/, const uint8_t* /*data*/, int32_t /*dataSize*/,
-                                 int32_t /*width*/, int32_t /*height*/, int32_t /*depth*/, int32_t /*format*/,
-                                 int32_t /*mipCount*/, uint32_t /*uploadFlags*/) {}
-    virtual void DeleteTexture(TextureID /*texture*/) {}
+    virtual void UploadTexture2D(TextureID texture, int32_t dimension, const uint8_t* data, int32_t dataSize,
+                                 int32_t width, int32_t height, int32_t format, int32_t mipCount,
+                                 uint32_t uploadFlags, int32_t skipMipLevels, int32_t usageMode,
+                                 int32_t colorSpace) = 0;
+    virtual void UploadTextureSubData2D(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                        int32_t mipLevel, int32_t x, int32_t y, int32_t width, int32_t height,
+                                        int32_t format, int32_t colorSpace) = 0;
+    virtual void UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize,
+                                   int32_t faceDataSize, int32_t size, int32_t format, int32_t mipCount,
+                                   uint32_t uploadFlags, int32_t colorSpace) = 0;
+    virtual void UploadTexture3D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t width,
+                                 int32_t height, int32_t depth, int32_t format, int32_t mipCount,
+                                 uint32_t uploadFlags) = 0;
+    virtual void DeleteTexture(TextureID texture) = 0;
     // Nothing in the engine asks these; they answer (1, 1) and do nothing.
     virtual void QueryValuePair(const int32_t /*query*/[6], int32_t outValues[2]) {
         outValues[0] = 1;
@@ -384,7 +388,6 @@ public:
 
     // Where the active programs of each of the six shader stages read the per-draw built-ins; the
     // device's own record of unread locations until programs are set.
-    static constexpr int32_t kShaderStageCount = 6;
     void SetStageBuiltinLocations(int32_t stage, const BuiltinInstanceLocations* locations);
     const BuiltinInstanceLocations& GetStageBuiltinLocations(int32_t stage) const {
         return *m_StageLocations[stage];
@@ -409,7 +412,7 @@ public:
     virtual int32_t GetDefaultRTFormat() const { return 0; }
     virtual int32_t GetDefaultHDRRTFormat() const { return 2; }
     // After a context loss: buffers, render textures, shaders and textures are made again.
-    virtual void ReloadResources() {}
+    virtual void ReloadResources() = 0;
 
     // Texture identifiers name device textures; a back end maps them to its native textures.
     // Ids are process-wide, never reused, the first 11.
@@ -435,23 +438,17 @@ public:
     void SetBackBufferColorDepthSurface(RenderSurfaceHandle color, RenderSurfaceHandle depth);
     // Render surfaces over the texture (0 for a surface without one); null where the device cannot
     // make them. Destroying nulls the caller's handle.
-    virtual RenderSurfaceHandle CreateRenderColorSurface(TextureID /*texture*/, int32_t /*width*/,
-                                                         int32_t /*height*/, int32_t /*samples*/,
-                                                         int32_t /*depth*/, int32_t /*dimension*/,
-                                                         int32_t /*colorFormat*/, uint32_t /*flags*/) {
-        return nullptr;
-    }
-    virtual RenderSurfaceHandle CreateRenderDepthSurface(TextureID /*texture*/, int32_t /*width*/,
-                                                         int32_t /*height*/, int32_t /*samples*/,
-                                                         int32_t /*dimension*/, int32_t /*depthFormat*/,
-                                                         uint32_t /*flags*/) {
-        return nullptr;
-    }
-    virtual void DestroyRenderSurface(RenderSurfaceHandle& surface);
+    virtual RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
+                                                         int32_t samples, int32_t depth, int32_t dimension,
+                                                         int32_t colorFormat, uint32_t flags) = 0;
+    virtual RenderSurfaceHandle CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height,
+                                                         int32_t samples, int32_t dimension,
+                                                         int32_t depthFormat, uint32_t flags) = 0;
+    virtual void DestroyRenderSurface(RenderSurfaceHandle& surface) = 0;
     // Up to kMaxColorTargets colour surfaces, into the mip level and cube face.
     static constexpr int32_t kMaxColorTargets = 8;
     virtual void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
-                                  RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace);
+                                  RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) = 0;
     // One colour target, level 0, face 0.
     void SetRenderTargets(RenderSurfaceHandle color, RenderSurfaceHandle depth);
     // The flags are for the render-thread client; the devices ignore them.
@@ -461,16 +458,16 @@ public:
         SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     }
     // Resolves a multisampled surface into a single-sampled one.
-    virtual void ResolveColorSurface(RenderSurfaceHandle /*source*/, RenderSurfaceHandle /*destination*/) {}
+    virtual void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) = 0;
     // The surface's contents need not be kept past this point.
-    virtual void DiscardContents(RenderSurfaceHandle& /*surface*/) {}
+    virtual void DiscardContents(RenderSurfaceHandle& surface) = 0;
     // The client forgets what it tracked of the bound surfaces, or of one surface; devices track nothing.
     virtual void ResetActiveTargetsTracking() {}
     virtual void ResetSurfaceTracking(RenderSurfaceHandle /*surface*/) {}
     virtual void ResolveDepthIntoTexture(RenderSurfaceHandle /*color*/, RenderSurfaceHandle /*depth*/) {}
     // Null past the bound colour targets.
-    virtual RenderSurfaceHandle GetActiveRenderColorSurface(int32_t index = 0) const;
-    virtual RenderSurfaceHandle GetActiveRenderDepthSurface() const { return m_ActiveDepth; }
+    virtual RenderSurfaceHandle GetActiveRenderColorSurface(int32_t index = 0) const = 0;
+    virtual RenderSurfaceHandle GetActiveRenderDepthSurface() const = 0;
     // Render textures set 2 and clear the two lowest bits; the devices keep no flags.
     virtual void SetSurfaceFlags(RenderSurfaceHandle /*surface*/, uint32_t /*flags*/, uint32_t /*keepMask*/) {
     }
@@ -481,10 +478,10 @@ public:
     bool IsRenderTargetSizeSupported(int32_t width, int32_t height) const;
 
     // Vertex buffers: devices make their own kind and keep each in their list of live buffers.
-    virtual VBO* CreateVBO() { return nullptr; }
-    virtual void DeleteVBO(VBO* /*buffer*/) {}
+    virtual VBO* CreateVBO() = 0;
+    virtual void DeleteVBO(VBO* buffer) = 0;
     // Null while the device has no dynamic buffer; dynamic batches then cannot open.
-    virtual DynamicVBO* GetDynamicVBO() { return nullptr; }
+    virtual DynamicVBO* GetDynamicVBO() = 0;
     void RegisterVBO(VBO& buffer) { m_VBOs.Add(buffer); }
     void UnregisterVBO(VBO& buffer) { m_VBOs.Remove(buffer); }
     void MarkAllVBOsLost();
@@ -523,13 +520,12 @@ public:
     virtual bool SkinMesh(SkinMeshInfo& info, VBO* destination);
     virtual void EndSkinning();
     // Skinning on the GPU: null where the device skins on the CPU only.
-    virtual GPUSkinningInfo* CreateGPUSkinningInfo() { return nullptr; }
-    virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* /*info*/) {}
-    virtual void SkinOnGPU(GPUSkinningInfo* /*info*/, bool /*lastThisFrame*/) {}
-    virtual void UpdateSkinSourceData(GPUSkinningInfo* /*info*/, const void* /*vertexData*/,
-                                      const BoneInfluence* /*influences*/, bool /*dirty*/) {}
-    virtual void UpdateSkinBonePoses(GPUSkinningInfo* /*info*/, int32_t /*boneCount*/,
-                                     const Matrix4x4f* /*poses*/) {}
+    virtual GPUSkinningInfo* CreateGPUSkinningInfo() = 0;
+    virtual void DeleteGPUSkinningInfo(GPUSkinningInfo* info) = 0;
+    virtual void SkinOnGPU(GPUSkinningInfo* info, bool lastThisFrame) = 0;
+    virtual void UpdateSkinSourceData(GPUSkinningInfo* info, const void* vertexData,
+                                      const BoneInfluence* influences, bool dirty) = 0;
+    virtual void UpdateSkinBonePoses(GPUSkinningInfo* info, int32_t boneCount, const Matrix4x4f* poses) = 0;
 
     // Compute does not run on these devices: programs and buffers are never made.
     virtual ComputeProgramHandle CreateComputeProgram(const uint8_t* /*code*/, size_t /*codeSize*/) {
@@ -581,6 +577,49 @@ public:
     int32_t GetBackBufferDepthFormat() const { return m_BackBufferDepthFormat; }
 
 protected:
+    // Bookkeeping every device shares, called from the devices' own operations beside their API
+    // work, so that the base's getters and built-ins see what was set.
+    // One record per distinct description, kept as long as the device.
+    const DepthState* InternState(const DepthState& description);
+    const BlendState* InternState(const BlendState& description);
+    const StencilState* InternState(const StencilState& description);
+    const RasterState* InternState(const RasterState& description);
+    void StoreDepthState(const DepthState* state) { m_DepthState = state; }
+    void StoreBlendState(const BlendState* state) { m_BlendState = state; }
+    void StoreStencilState(const StencilState* state) { m_StencilState = state; }
+    void StoreRasterState(const RasterState* state) { m_RasterState = state; }
+    void StoreWireframe(bool enable) { m_Wireframe = enable; }
+    bool GetStoredWireframe() const { return m_Wireframe; }
+    void StoreViewport(int32_t x, int32_t y, int32_t width, int32_t height);
+    void GetStoredViewport(int32_t outRect[4]) const;
+    // Storing a rectangle enables the scissor.
+    void StoreScissorRect(int32_t x, int32_t y, int32_t width, int32_t height);
+    void StoreScissorDisabled() { m_ScissorEnabled = false; }
+    bool GetStoredScissorEnabled() const { return m_ScissorEnabled; }
+    void GetStoredScissorRect(int32_t outRect[4]) const;
+    void StoreWorldMatrix(const Matrix4x4f& matrix) { m_WorldMatrix = matrix; }
+    // The view and view-projection built-ins; the world matrix becomes the identity.
+    void StoreViewMatrix(const Matrix4x4f& matrix);
+    // Also the projection built-in.
+    void StoreProjectionMatrix(const Matrix4x4f& matrix);
+    const Matrix4x4f& GetStoredWorldMatrix() const { return m_WorldMatrix; }
+    const Matrix4x4f& GetStoredViewMatrix() const;
+    const Matrix4x4f& GetStoredProjectionMatrix() const { return m_ProjectionMatrix; }
+    void GetStoredWorldViewMatrix(Matrix4x4f& out) const;
+    // Lights 0 to 3 become vertex-light built-ins; others are ignored.
+    void StoreLight(int32_t index, const VertexLightDesc& light);
+    void StoreLightsDisabled(int32_t firstLight);
+    void StoreAmbient(const float color[4]);
+    void StoreFog(const FogParams& fog) { m_Fog = fog; }
+    void StoreFogDisabled();
+    void StoreRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth);
+    RenderSurfaceHandle GetStoredActiveColorSurface(int32_t index) const;
+    RenderSurfaceHandle GetStoredActiveDepthSurface() const { return m_ActiveDepth; }
+    // Through the shader system that made the entry; null is ignored.
+    static void DestroyPassProgram(void* passProgram);
+    // Units 0 to 7; others are reported, false.
+    static bool AcceptsImmediateTexCoordUnit(int32_t unit);
+
     // Back ends forget a destroyed surface.
     void ForgetSurface(RenderSurfaceHandle surface);
 

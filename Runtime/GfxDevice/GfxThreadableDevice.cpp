@@ -4,7 +4,8 @@
 
 namespace Orvex {
 
-void GfxThreadableDevice::SetShadersMainThread() {
+void GfxThreadableDevice::SetShadersMainThread(void* const[kShaderStageCount],
+                                               const ShaderLang::PropertySheet*) {
     ReportError(0, "Don't call SetShadersMainThread on threadable device! Use GraphicsHelper instead");
 }
 

@@ -10,29 +10,25 @@ namespace Orvex {
 class GfxThreadableDevice : public GfxDevice {
 public:
     // The render thread says it has taken the device, device creation that it has not.
-    virtual void SetRunsOnRenderThread(bool /*runsOnRenderThread*/) {}
-    virtual bool IsCombineModeSupported(uint32_t /*combiner*/) { return true; }
+    virtual void SetRunsOnRenderThread(bool runsOnRenderThread) = 0;
+    // Asked for every stage before texture combiners are made.
+    virtual bool IsCombineModeSupported(uint32_t combiner) = 0;
     // The fixed-function stages with each unit's binding and constant colour already taken from the
     // sheet; devices bind each unit through ApplyTexEnvOnUnit.
-    virtual void SetTextureCombinersThreadable(TextureCombiners* /*combiners*/,
-                                               const GfxTextureBinding* /*bindings*/,
-                                               const ColorRGBAf* /*constantColors*/) {}
+    virtual void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
+                                               const ColorRGBAf* constantColors) = 0;
     // Per stage: the program, its parameter table and its prepared value block; null where unused.
     // The first argument is not read.
-    virtual void SetShadersThreadable(const void* /*unused*/,
-                                      GpuProgram* const /*programs*/[kShaderStageCount],
-                                      const GpuProgramParameters* const /*parameters*/[kShaderStageCount],
-                                      const uint8_t* const /*values*/[kShaderStageCount]) {}
+    virtual void SetShadersThreadable(const void* unused, GpuProgram* const programs[kShaderStageCount],
+                                      const GpuProgramParameters* const parameters[kShaderStageCount],
+                                      const uint8_t* const values[kShaderStageCount]) = 0;
     // The pass program's variant for the fog mode; null where the device makes no variants.
-    virtual std::unique_ptr<GpuProgram> CreateGpuProgramThreadable(void* /*passProgram*/,
-                                                                   int32_t /*fogMode*/) {
-        return nullptr;
-    }
-    virtual int32_t RegisterNativeTextureThreadable(TextureID /*textureID*/, intptr_t /*nativeTexture*/) {
-        return 0;
-    }
-    // Shaders reach these devices prepared by the caller, never from the main thread's sheets.
-    void SetShadersMainThread();
+    virtual std::unique_ptr<GpuProgram> CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) = 0;
+    virtual int32_t RegisterNativeTextureThreadable(TextureID textureID, intptr_t nativeTexture) = 0;
+    // Shaders reach these devices prepared by the caller, never from the main thread's sheets: refused,
+    // logged.
+    void SetShadersMainThread(void* const passPrograms[kShaderStageCount],
+                              const ShaderLang::PropertySheet* sheet) final;
 };
 
 } // namespace Orvex

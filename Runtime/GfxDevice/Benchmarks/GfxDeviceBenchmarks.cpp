@@ -3,6 +3,7 @@
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/IndexBufferData.h"
 #include "Runtime/GfxDevice/SkinMeshInfo.h"
@@ -101,7 +102,7 @@ private:
     std::vector<uint16_t> m_Indices = std::vector<uint16_t>(300);
 };
 
-class ChunkDevice : public GfxDevice {
+class ChunkDevice : public GfxDeviceNull {
 public:
     DynamicVBO* GetDynamicVBO() override { return &m_Dynamic; }
 

@@ -7,6 +7,9 @@
 
 namespace Orvex {
 
+// GL_ALPHA_TEST of the QCOM extension, which the ES headers do not name.
+constexpr uint32_t kGLAlphaTestQCOM = 0x0BC0;
+
 // Compare function 0 is "disabled", which GL expresses as GL_ALWAYS.
 uint32_t ToGLCompareFunction(int32_t function);
 uint32_t ToGLStencilOperation(int32_t operation);

@@ -7,6 +7,7 @@
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESEnums.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/GfxDevice/GLES/GLSLBinaryCache.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
@@ -158,7 +159,7 @@ private:
     GLint m_Alignment = 4;
 };
 
-GLenum ToGLTextureTarget(int32_t dimension) {
+GLenum UploadTargetOf(int32_t dimension) {
     return dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
 }
 
@@ -325,10 +326,64 @@ void GfxDeviceGLES::Clear(const ColorRGBAf& color) {
     GL().disable(GL_SCISSOR_TEST);
     GL().clearColor(color.r, color.g, color.b, color.a);
     GL().clear(GL_COLOR_BUFFER_BIT);
+    if (GetStoredScissorEnabled())
+        GL().enable(GL_SCISSOR_TEST);
+}
+
+void GfxDeviceGLES::ApplyStencilToGL(const StencilState& state, int32_t reference) {
+    if (state.enabled)
+        GL().enable(GL_STENCIL_TEST);
+    else
+        GL().disable(GL_STENCIL_TEST);
+    struct Face {
+        GLenum face;
+        int32_t compare, fail, depthFail, pass;
+    };
+    const Face faces[] = {
+        {GL_FRONT, state.frontCompare, state.frontFail, state.frontDepthFail, state.frontPass},
+        {GL_BACK, state.backCompare, state.backFail, state.backDepthFail, state.backPass},
+    };
+    const bool twoSided = GetGLESCaps().hasTwoSidedStencil;
+    for (const Face& face : faces) {
+        const GLenum compare = ToGLCompareFunction(face.compare);
+        const GLenum fail = ToGLStencilOperation(face.fail);
+        const GLenum depthFail = ToGLStencilOperation(face.depthFail);
+        const GLenum pass = ToGLStencilOperation(face.pass);
+        if (twoSided) {
+            GL().stencilFuncSeparate(face.face, compare, reference, state.readMask);
+            GL().stencilOpSeparate(face.face, fail, depthFail, pass);
+        } else {
+            GL().stencilFunc(compare, reference, state.readMask);
+            GL().stencilOp(fail, depthFail, pass);
+            break;
+        }
+    }
+    GL().stencilMask(state.writeMask);
+}
+
+void GfxDeviceGLES::ApplyCullModeToGL(int32_t cullMode) {
+    if (cullMode == 0) {
+        GL().disable(GL_CULL_FACE);
+        return;
+    }
+    GL().cullFace(cullMode == 1 ? GL_FRONT : GL_BACK);
+    GL().enable(GL_CULL_FACE);
+}
+
+void GfxDeviceGLES::ApplyDepthBiasToGL(float slopeScaledBias, float constantBias) {
+    GL().polygonOffset(slopeScaledBias, constantBias);
+    if (slopeScaledBias == 0.0f && constantBias == 0.0f)
+        GL().disable(GL_POLYGON_OFFSET_FILL);
+    else
+        GL().enable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GfxDeviceGLES::ApplyFrontFaceToGL(bool mirrored, bool userFlip) {
+    GL().frontFace(mirrored == userFlip ? GL_CW : GL_CCW);
 }
 
 void GfxDeviceGLES::SetDepthState(const DepthState* state) {
-    GfxDevice::SetDepthState(state);
+    StoreDepthState(state);
     if (state == nullptr)
         return;
     if (state->depthFunc == kFuncDisabled) {
@@ -341,7 +396,7 @@ void GfxDeviceGLES::SetDepthState(const DepthState* state) {
 }
 
 void GfxDeviceGLES::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
-    GfxThreadableDevice::SetViewport(x, y, width, height);
+    StoreViewport(x, y, width, height);
     GL().viewport(x, y, width, height);
 }
 
@@ -450,7 +505,7 @@ void GfxDeviceGLES::SetTextureParams(TextureID texture, int32_t dimension, int32
     const uint32_t name = GetNativeTexture(texture);
     if (name == 0)
         return;
-    const GLenum target = ToGLTextureTarget(dimension);
+    const GLenum target = UploadTargetOf(dimension);
     TextureBindingScope scope(target, name);
     const GLint magFilter = filter == 0 ? GL_NEAREST : GL_LINEAR;
     GLint minFilter = magFilter;
@@ -832,7 +887,7 @@ void GfxDeviceGLES::SetRenderTargets(int32_t colorCount, const RenderSurfaceHand
     if (!AcceptsTarget(color, depth))
         return;
     DeletePendingFramebuffers();
-    GfxThreadableDevice::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
+    StoreRenderTargets(colorCount, colors, depth);
     if (color == nullptr && depth == nullptr) {
         GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
         return;

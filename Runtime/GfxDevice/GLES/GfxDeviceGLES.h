@@ -23,6 +23,9 @@ public:
 
     bool IsValidState() override;
     bool HandleInvalidState() override;
+    void BeginFrame() override { m_InsideFrame = true; }
+    void EndFrame() override { m_InsideFrame = false; }
+    bool ShouldPresentAtFrameEnd() const override { return true; }
     void AcquireThreadOwnership() override;
     void ReleaseThreadOwnership() override;
     void PresentFrame() override;
@@ -31,9 +34,50 @@ public:
     // reload render textures, shaders and textures.
     void ReloadResources() override;
 
+    // The scissor in force comes back once the colour is cleared.
     void Clear(const ColorRGBAf& color) override;
+    const DepthState* CreateDepthState(const DepthState& description) override {
+        return InternState(description);
+    }
+    const BlendState* CreateBlendState(const BlendState& description) override {
+        return InternState(description);
+    }
+    const StencilState* CreateStencilState(const StencilState& description) override {
+        return InternState(description);
+    }
+    const RasterState* CreateRasterState(const RasterState& description) override {
+        return InternState(description);
+    }
     void SetDepthState(const DepthState* state) override;
+    // OpenGL ES has neither sRGB writes nor wireframe: both are ignored.
+    void SetSRGBWrite(bool) override {}
+    bool GetSRGBWrite() const override { return false; }
+    void SetWireframe(bool) override {}
+    bool GetWireframe() const override { return false; }
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
+    void GetViewport(int32_t outRect[4]) const override { GetStoredViewport(outRect); }
+    bool IsScissorEnabled() const override { return GetStoredScissorEnabled(); }
+    void GetScissorRect(int32_t outRect[4]) const override { GetStoredScissorRect(outRect); }
+    const Matrix4x4f& GetViewMatrix() const override { return GetStoredViewMatrix(); }
+    // Fog is applied by the programs from the stored parameters.
+    void EnableFog(const FogParams& fog) override { StoreFog(fog); }
+    void DisableFog() override { StoreFogDisabled(); }
+    void DeleteShaderPassProgram(void* passProgram) override { DestroyPassProgram(passProgram); }
+    // A debugging name, which GL does not keep.
+    void SetTextureName(TextureID, const char*) override {}
+
+    // Both levels skin on the CPU: there is no GPU skinning object.
+    GPUSkinningInfo* CreateGPUSkinningInfo() override { return nullptr; }
+    void DeleteGPUSkinningInfo(GPUSkinningInfo*) override {}
+    void SkinOnGPU(GPUSkinningInfo*, bool) override {}
+    void UpdateSkinSourceData(GPUSkinningInfo*, const void*, const BoneInfluence*, bool) override {}
+    void UpdateSkinBonePoses(GPUSkinningInfo*, int32_t, const Matrix4x4f*) override {}
+
+    // The device runs on the thread whose context is current; every combine mode has a program.
+    void SetRunsOnRenderThread(bool) override {}
+    bool IsCombineModeSupported(uint32_t) override { return true; }
+    // GL names are registered through RegisterNativeTexture.
+    int32_t RegisterNativeTextureThreadable(TextureID, intptr_t) override { return 0; }
     // The GL texture name the process's texture map holds for the id, 0 when none.
     uint32_t GetNativeTexture(TextureID textureID) const;
     void BlitTexture(TextureID textureID) override;
@@ -115,6 +159,10 @@ public:
     using GfxThreadableDevice::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
+    RenderSurfaceHandle GetActiveRenderColorSurface(int32_t index = 0) const override {
+        return GetStoredActiveColorSurface(index);
+    }
+    RenderSurfaceHandle GetActiveRenderDepthSurface() const override { return GetStoredActiveDepthSurface(); }
     // The framebuffer the pair binds in the current context at the level and face, 0 when none is
     // known yet.
     uint32_t GetFramebuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t mipLevel = 0,
@@ -124,6 +172,15 @@ protected:
     GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks);
 
     const GLESDeviceContextHooks& GetHooks() const { return m_Hooks; }
+    // The GL calls of the state objects, made in full: the 2.0 device calls them where its cache
+    // shows a change, the 3.0 device on every set.
+    static void ApplyStencilToGL(const StencilState& state, int32_t reference);
+    // 0 off, 1 front faces, 2 back faces.
+    static void ApplyCullModeToGL(int32_t cullMode);
+    // Polygon offset, off while both terms are 0.
+    static void ApplyDepthBiasToGL(float slopeScaledBias, float constantBias);
+    // Clockwise fronts when the transform's mirroring and the user's flip agree.
+    static void ApplyFrontFaceToGL(bool mirrored, bool userFlip);
     // Both surfaces null or the device's own; others are refused, logged.
     bool AcceptsTarget(RenderSurfaceHandle color, RenderSurfaceHandle depth) const;
     // The pair's framebuffer in the current context, made on first need.

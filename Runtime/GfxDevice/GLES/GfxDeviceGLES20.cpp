@@ -24,9 +24,6 @@ namespace {
 
 GLES2StateBlock* g_CurrentStateBlock = nullptr;
 
-// GL_ALPHA_TEST of the QCOM extension, which the ES headers do not name.
-constexpr GLenum kAlphaTestQCOM = 0x0BC0;
-
 // What a blend state comes to on the active target.
 struct BlendSetup {
     int32_t mask;
@@ -146,13 +143,13 @@ void GfxDeviceGLES20::InvalidateState() {
     unknownFog.mode = -1;
     std::fill(std::begin(unknownFog.color), std::end(unknownFog.color), -1.0f);
     unknownFog.start = unknownFog.end = unknownFog.density = -1.0f;
-    GfxDevice::EnableFog(unknownFog);
+    StoreFog(unknownFog);
     m_State.Invalidate();
     ApplyFrontFace();
     DisableAllVertexAttributes(GetGLESCaps().maxVertexAttribs);
     const DepthState* noDepth = CreateDepthState(DepthState{false, kFuncDisabled});
     m_State.currentDepthState = noDepth;
-    GfxDevice::SetDepthState(noDepth);
+    StoreDepthState(noDepth);
     GL().depthFunc(GL_NEVER);
     GL().disable(GL_DEPTH_TEST);
     GL().depthMask(GL_FALSE);
@@ -176,7 +173,7 @@ void GfxDeviceGLES20::ResetBuiltinValues() {
 }
 
 void GfxDeviceGLES20::BeginFrame() {
-    GfxDevice::BeginFrame();
+    GfxDeviceGLES::BeginFrame();
     // Every frame starts on a cleared back buffer rather than loading the last one.
     ActivateClearedBackBuffer();
 }
@@ -185,7 +182,7 @@ void GfxDeviceGLES20::EndFrame() {
     if (m_BoundDepth != nullptr && m_BoundDepth == GetBackBufferDepthSurface())
         DiscardAttachments(false, true);
     TextureUploadGLES::EndFrame();
-    GfxDevice::EndFrame();
+    GfxDeviceGLES::EndFrame();
 }
 
 void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
@@ -199,14 +196,13 @@ void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
         return;
     EnsureDefaultFramebuffer();
     LeaveBoundTarget();
-    GfxThreadableDevice::SetRenderTargets(count, colors, depth, mipLevel, cubeFace);
+    StoreRenderTargets(count, colors, depth);
     m_ActiveMipLevel = mipLevel;
     m_ActiveCubeFace = cubeFace;
     m_TargetBound = false;
     const RenderSurfaceBase* sized = color != nullptr ? color : depth;
     if (sized != nullptr)
-        GfxThreadableDevice::SetViewport(0, 0, static_cast<int32_t>(sized->width),
-                                         static_cast<int32_t>(sized->height));
+        StoreViewport(0, 0, static_cast<int32_t>(sized->width), static_cast<int32_t>(sized->height));
 }
 
 void GfxDeviceGLES20::EnsureDefaultFramebuffer() {
@@ -284,13 +280,13 @@ void GfxDeviceGLES20::DiscardAttachments(bool color, bool depthAndStencil) {
 }
 
 void GfxDeviceGLES20::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
-    GfxThreadableDevice::SetViewport(x, y, width, height);
+    StoreViewport(x, y, width, height);
     if (m_TargetBound)
         GL().viewport(x, y, width, height);
 }
 
 void GfxDeviceGLES20::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
-    GfxThreadableDevice::SetScissorRect(x, y, width, height);
+    StoreScissorRect(x, y, width, height);
     if (m_TargetBound)
         GL().scissor(x, y, width, height);
     if (m_State.scissorOn != 1) {
@@ -300,7 +296,7 @@ void GfxDeviceGLES20::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_
 }
 
 void GfxDeviceGLES20::DisableScissor() {
-    GfxThreadableDevice::DisableScissor();
+    StoreScissorDisabled();
     if (m_State.scissorOn != 0) {
         GL().disable(GL_SCISSOR_TEST);
         m_State.scissorOn = 0;
@@ -525,7 +521,7 @@ void GfxDeviceGLES20::SetBlendState(const BlendState* state, float alphaReferenc
     if (state == m_State.currentBlendState && alphaReference == m_State.alphaRef)
         return;
     m_State.currentBlendState = state;
-    GfxDevice::SetBlendState(state, alphaReference);
+    StoreBlendState(state);
     if (state == nullptr)
         return;
     const BlendSetup setup = MakeBlendSetup(*state, ActiveTargetHasColor(), IsActiveTargetMultisampled());
@@ -584,9 +580,9 @@ void GfxDeviceGLES20::ApplyAlphaTest(int32_t function, float reference) {
     if (caps.hasAlphaTestQCOM && (function != m_State.alphaFunc || reference != m_State.alphaRef)) {
         if (function != kFuncDisabled) {
             GL().ext.alphaFunc(ToGLCompareFunction(function), reference);
-            GL().enable(kAlphaTestQCOM);
+            GL().enable(kGLAlphaTestQCOM);
         } else {
-            GL().disable(kAlphaTestQCOM);
+            GL().disable(kGLAlphaTestQCOM);
         }
     }
     m_State.alphaFunc = function;
@@ -598,7 +594,7 @@ void GfxDeviceGLES20::SetDepthState(const DepthState* state) {
     if (state == previous)
         return;
     m_State.currentDepthState = state;
-    GfxDevice::SetDepthState(state);
+    StoreDepthState(state);
     if (state == nullptr)
         return;
     if (previous == nullptr || state->depthFunc != previous->depthFunc)
@@ -621,62 +617,26 @@ void GfxDeviceGLES20::SetStencilState(const StencilState* state, int32_t stencil
     if (state == m_State.currentStencilState && stencilReference == m_State.stencilRef)
         return;
     m_State.currentStencilState = state;
-    GfxDevice::SetStencilState(state, stencilReference);
+    StoreStencilState(state);
     if (state == nullptr)
         return;
-    if (state->enabled)
-        GL().enable(GL_STENCIL_TEST);
-    else
-        GL().disable(GL_STENCIL_TEST);
-    struct Face {
-        GLenum face;
-        int32_t compare, fail, depthFail, pass;
-    };
-    const Face faces[] = {
-        {GL_FRONT, state->frontCompare, state->frontFail, state->frontDepthFail, state->frontPass},
-        {GL_BACK, state->backCompare, state->backFail, state->backDepthFail, state->backPass},
-    };
-    const bool twoSided = GetGLESCaps().hasTwoSidedStencil;
-    for (const Face& face : faces) {
-        const GLenum compare = ToGLCompareFunction(face.compare);
-        const GLenum fail = ToGLStencilOperation(face.fail);
-        const GLenum depthFail = ToGLStencilOperation(face.depthFail);
-        const GLenum pass = ToGLStencilOperation(face.pass);
-        if (twoSided) {
-            GL().stencilFuncSeparate(face.face, compare, stencilReference, state->readMask);
-            GL().stencilOpSeparate(face.face, fail, depthFail, pass);
-        } else {
-            GL().stencilFunc(compare, stencilReference, state->readMask);
-            GL().stencilOp(fail, depthFail, pass);
-            break;
-        }
-    }
-    GL().stencilMask(state->writeMask);
+    ApplyStencilToGL(*state, stencilReference);
     m_State.stencilRef = stencilReference;
 }
 
 void GfxDeviceGLES20::SetRasterState(const RasterState* state) {
     m_State.currentRasterState = state;
-    GfxDevice::SetRasterState(state);
+    StoreRasterState(state);
     if (state == nullptr)
         return;
     if (state->cullMode != m_State.cullMode) {
-        if (state->cullMode == 0) {
-            GL().disable(GL_CULL_FACE);
-        } else {
-            GL().cullFace(state->cullMode == 1 ? GL_FRONT : GL_BACK);
-            GL().enable(GL_CULL_FACE);
-        }
+        ApplyCullModeToGL(state->cullMode);
         m_State.cullMode = state->cullMode;
     }
     const float factor = state->slopeScaledDepthBias;
     const float units = state->depthBias;
     if (factor != m_State.polygonOffsetFactor || units != m_State.polygonOffsetUnits) {
-        GL().polygonOffset(factor, units);
-        if (factor == 0.0f && units == 0.0f)
-            GL().disable(GL_POLYGON_OFFSET_FILL);
-        else
-            GL().enable(GL_POLYGON_OFFSET_FILL);
+        ApplyDepthBiasToGL(factor, units);
         m_State.polygonOffsetFactor = factor;
         m_State.polygonOffsetUnits = units;
     }
@@ -697,7 +657,7 @@ void GfxDeviceGLES20::SetFrontFaceFlip(bool flip) {
 }
 
 void GfxDeviceGLES20::ApplyFrontFace() {
-    GL().frontFace(m_State.frontFaceFlip == m_State.userBackfaceFlip ? GL_CW : GL_CCW);
+    ApplyFrontFaceToGL(m_State.frontFaceFlip, m_State.userBackfaceFlip);
 }
 
 void GfxDeviceGLES20::Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) {
@@ -715,7 +675,7 @@ void GfxDeviceGLES20::Clear(uint32_t flags, const ColorRGBAf& color, float depth
     if ((flags & kClearDepth) != 0) {
         const DepthState* clearing = CreateDepthState(DepthState{true, kFuncDisabled});
         m_State.currentDepthState = clearing;
-        GfxDevice::SetDepthState(clearing);
+        StoreDepthState(clearing);
         GL().depthFunc(GL_NEVER);
         GL().disable(GL_DEPTH_TEST);
         GL().depthMask(GL_TRUE);

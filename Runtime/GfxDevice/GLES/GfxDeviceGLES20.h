@@ -124,10 +124,6 @@ public:
     // Units that held the texture forget it, so a GL name made again is bound again.
     void DeleteTexture(TextureID texture) override;
 
-    // No wireframe under OpenGL ES.
-    void SetWireframe(bool) override {}
-    bool GetWireframe() const override { return false; }
-
     // Transforms: the world-view product is remade before a draw when either matrix changed.
     // Setting the view resets the world matrix to the identity.
     void SetWorldMatrix(const Matrix4x4f& matrix) override;

@@ -183,7 +183,7 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& loca
         return scaled ? ScaledBasis(matrix, scale.w) : matrix;
     };
     if (location(kMatrixMVP) >= 0) {
-        Matrix4x4f mvp = GfxDevice::GetProjectionMatrix();
+        Matrix4x4f mvp = GetStoredProjectionMatrix();
         mvp.MultiplyBy(worldView);
         SendMatrix(location(kMatrixMVP), mvp);
     }

@@ -77,17 +77,13 @@ void GfxDeviceGLES20::SetWorldMatrix(const Matrix4x4f& matrix) {
 
 void GfxDeviceGLES20::SetViewMatrix(const Matrix4x4f& matrix) {
     m_State.matrixDirty |= GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty;
-    GfxDevice::SetViewMatrix(matrix);
-    BuiltinParamValues& values = GetBuiltinParamValues();
-    Matrix4x4f viewProjection = GfxDevice::GetProjectionMatrix();
-    viewProjection.MultiplyBy(matrix);
-    values.GetMatrix(BuiltinParamValues::kMatrixViewProjection) = viewProjection;
+    StoreViewMatrix(matrix);
     m_State.worldMatrix.SetIdentity();
 }
 
 void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix) {
     m_State.projectionMatrix = matrix;
-    GfxDevice::SetProjectionMatrix(matrix);
+    StoreProjectionMatrix(matrix);
 }
 
 void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& out) const {
@@ -129,19 +125,19 @@ void GfxDeviceGLES20::SetColor(const float color[4]) {
 
 void GfxDeviceGLES20::DisableLights(int32_t count) {
     m_State.lightCount = std::clamp(count, 0, GetGfxDeviceCaps().maxLights);
-    GfxDevice::DisableLights(m_State.lightCount);
+    StoreLightsDisabled(m_State.lightCount);
 }
 
 void GfxDeviceGLES20::SetLight(int32_t index, const VertexLightDesc& light) {
     if (index < 0 || index > 3)
         return;
     m_State.lightTypes[index] = light.type;
-    GfxDevice::SetLight(index, light);
+    StoreLight(index, light);
 }
 
 void GfxDeviceGLES20::SetAmbient(const float color[4]) {
     CopyColor(m_State.ambientColor, color, false);
-    GfxDevice::SetAmbient(color);
+    StoreAmbient(color);
 }
 
 void GfxDeviceGLES20::SetTexture(int32_t, int32_t unit, int32_t, TextureID texture, int32_t dimension,

@@ -1,4 +1,5 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/GfxDevice/GfxDeviceStats.h"
 
 #include "Runtime/Core/Utilities/MonotonicClock.h"
@@ -62,7 +63,7 @@ TEST_F(ClockFixture, ResetCountersKeepsTheFrameTimes) {
 }
 
 TEST_F(ClockFixture, RestoreGivesBackExactlyWhatWasSaved) {
-    GfxDevice device;
+    GfxDeviceNull device;
     GfxDeviceStats& stats = device.GetFrameStats();
     stats.AddDrawCall(2, 6);
     stats.AddBatch(3, 4, 12);

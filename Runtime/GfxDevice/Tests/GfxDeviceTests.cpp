@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
@@ -49,7 +50,7 @@ TEST(GfxDeviceIds, TextureIdsStartAtElevenAndStayUniqueAcrossThreads) {
 
 TEST(GfxDeviceIds, NativeTextureMapKeepsTheLastHandleAndRefusesReservedIds) {
     ConsoleCapture console;
-    GfxDevice device;
+    GfxDeviceNull device;
     const TextureID id = GfxDevice::CreateTextureID();
     EXPECT_EQ(GfxDevice::GetNativeTextureNameBase(id), 0);
     device.RegisterNativeTexture(id, 5);
@@ -67,7 +68,7 @@ TEST(GfxDeviceIds, NativeTextureMapKeepsTheLastHandleAndRefusesReservedIds) {
 }
 
 TEST(GfxDevice, InvertingProjectionFlipsClipYOnceAndRestoresExactly) {
-    GfxDevice device;
+    GfxDeviceNull device;
     device.SetProjectionMatrix(Numbered());
     BuiltinParamValues& values = device.GetBuiltinParamValues();
     values.GetVector(BuiltinParamValues::kProjectionParams).x = 1.0f;
@@ -115,7 +116,7 @@ TEST(GfxDevice, WorldMatrixTypeSplitsIntoScaleKindAndMirror) {
 }
 
 TEST(GfxDevice, RenderTargetSizeIsLimitedByTheCapabilities) {
-    GfxDevice device;
+    GfxDeviceNull device;
     EXPECT_TRUE(device.IsRenderTargetSizeSupported(128, 128));
     EXPECT_FALSE(device.IsRenderTargetSizeSupported(129, 128));
     EXPECT_FALSE(device.IsRenderTargetSizeSupported(128, 129));
@@ -147,7 +148,7 @@ TEST(GfxDevice, RenderTargetsKeepEachColourTargetAndForgetDestroyedSurfaces) {
 }
 
 TEST(GfxDevice, KeepsTheViewportAndComposesTheWorldViewMatrix) {
-    GfxDevice device;
+    GfxDeviceNull device;
     device.SetViewport(1, 2, 30, 40);
     int32_t viewport[4] = {};
     device.GetViewport(viewport);
@@ -169,7 +170,7 @@ TEST(GfxDevice, KeepsTheViewportAndComposesTheWorldViewMatrix) {
 }
 
 TEST(GfxDevice, UnsupportedResourcesAnswerNothing) {
-    GfxDevice device;
+    GfxDeviceNull device;
     ComputeBufferID buffers[3] = {7, 7, 7};
     device.CreateComputeConstantBuffers(3, nullptr, buffers);
     EXPECT_EQ(std::vector<ComputeBufferID>(buffers, buffers + 3), (std::vector<ComputeBufferID>{0, 0, 0}));
@@ -212,9 +213,73 @@ TEST(RecordingGfxDevice, RecordsTheOperationsOfTheBackEnds) {
                                  }));
 }
 
+TEST(RecordingGfxDevice, RecordsFixedFunctionLightAndImmediateCommandsAndKeepsTheirState) {
+    RecordingGfxDevice device;
+    device.ClearCalls();
+    const float red[4] = {1.0f, 0.0f, 0.0f, 1.0f};
+    const float grey[4] = {0.5f, 0.5f, 0.5f, 1.0f};
+    device.SetFixedFunctionLightingFlags(true, false, 2);
+    device.SetMaterial(red, grey, red, grey, 0.25f);
+    device.SetAmbient(grey);
+    device.DisableLights(2);
+    device.SetUserBackfaceFlip(true);
+    device.SetSRGBWrite(false);
+    device.SetWireframe(true);
+    device.ImmediateColor(1.0f, 0.5f, 0.25f, 1.0f);
+    device.ImmediateTexCoordAll(0.5f, 1.0f, 0.0f);
+    device.ImmediateTexCoord(3, 1.0f, 0.0f, 0.0f);
+    ConsoleCapture console;
+    device.ImmediateTexCoord(8, 1.0f, 0.0f, 0.0f);
+    device.SetRunsOnRenderThread(true);
+    EXPECT_EQ(device.RegisterNativeTextureThreadable(12, 99), 0);
+    device.DeleteShaderPassProgram(nullptr);
+    device.ReloadResources();
+    EXPECT_EQ(device.GetCalls(), (std::vector<std::string>{
+                                     "SetFixedFunctionLightingFlags(1 0 2)",
+                                     "SetMaterial(1 0 0 1, 0.5 0.5 0.5 1, 1 0 0 1, 0.5 0.5 0.5 1, 0.25)",
+                                     "SetAmbient(0.5 0.5 0.5 1)",
+                                     "DisableLights(2)",
+                                     "SetUserBackfaceFlip(1)",
+                                     "SetSRGBWrite(0)",
+                                     "SetWireframe(1)",
+                                     "ImmediateColor(1 0.5 0.25 1)",
+                                     "ImmediateTexCoordAll(0.5 1 0)",
+                                     "ImmediateTexCoord(3 1 0 0)",
+                                     "SetRunsOnRenderThread(1)",
+                                     "RegisterNativeTextureThreadable(12 99)",
+                                     "DeleteShaderPassProgram(null)",
+                                     "ReloadResources",
+                                 }));
+    EXPECT_NE(console.GetText().find("Invalid unit for texcoord"), std::string::npos);
+    EXPECT_TRUE(device.GetWireframe());
+    const ShaderVector4& ambient = device.GetBuiltinParamValues().GetVector(BuiltinParamValues::kAmbient);
+    EXPECT_EQ(ambient.x, 0.5f);
+    EXPECT_EQ(ambient.w, 1.0f);
+}
+
+TEST(GfxDevice, SettingTheViewFillsTheViewProjectionAndResetsTheWorld) {
+    GfxDeviceNull device;
+    Matrix4x4f projection;
+    projection.SetIdentity();
+    projection.Get(0, 0) = 2.0f;
+    device.SetProjectionMatrix(projection);
+    device.SetWorldMatrix(Numbered());
+    Matrix4x4f view;
+    view.SetIdentity();
+    view.Get(0, 3) = 5.0f;
+    device.SetViewMatrix(view);
+    // Projection times view: x scaled by 2 after the move by 5.
+    const Matrix4x4f& viewProjection =
+        device.GetBuiltinParamValues().GetMatrix(BuiltinParamValues::kMatrixViewProjection);
+    EXPECT_EQ(viewProjection.Get(0, 0), 2.0f);
+    EXPECT_EQ(viewProjection.Get(0, 3), 10.0f);
+    EXPECT_EQ(viewProjection.Get(1, 1), 1.0f);
+    EXPECT_TRUE(device.GetWorldMatrix().IsIdentity(1e-6f));
+}
+
 TEST(GfxDevice, RecordingOperationsAreRefusedByARealDevice) {
     ConsoleCapture console;
-    GfxDevice device;
+    GfxDeviceNull device;
     device.RecordSetBlendState();
     device.RecordEnableFog();
     const std::string text = console.GetText();
@@ -226,7 +291,7 @@ TEST(GfxDevice, RecordingOperationsAreRefusedByARealDevice) {
 }
 
 TEST(GfxDevice, FogStartsUnsetSoTheFirstChangeApplies) {
-    GfxDevice device;
+    GfxDeviceNull device;
     EXPECT_EQ(device.GetFogParams().mode, -1);
     FogParams fog;
     fog.mode = 1;
@@ -238,7 +303,7 @@ TEST(GfxDevice, FogStartsUnsetSoTheFirstChangeApplies) {
 }
 
 TEST(GfxDevice, StatesAreSharedPerDescription) {
-    GfxDevice device;
+    GfxDeviceNull device;
     BlendState additive;
     additive.dstColor = 1;
     EXPECT_EQ(device.CreateBlendState(additive), device.CreateBlendState(additive));
@@ -269,7 +334,7 @@ TEST(GfxDevice, TextureUnitsBindTheirTransformOnlyBelowEight) {
 }
 
 TEST(GfxDevice, DisabledLightsAreBlackAndPointDownTheViewAxis) {
-    GfxDevice device;
+    GfxDeviceNull device;
     VertexLightDesc light;
     light.color[0] = 1.0f;
     light.type = 1;
@@ -283,7 +348,7 @@ TEST(GfxDevice, DisabledLightsAreBlackAndPointDownTheViewAxis) {
 }
 
 TEST(GfxDevice, StagesReadTheEmptyLocationsUntilProgramsAreSet) {
-    GfxDevice device;
+    GfxDeviceNull device;
     for (int32_t stage = 0; stage < GfxDevice::kShaderStageCount; ++stage)
         EXPECT_EQ(device.GetStageBuiltinLocations(stage).matrices[0].location, -1);
     BuiltinInstanceLocations program;
@@ -314,7 +379,7 @@ TEST(GfxDevice, BuiltinTextureEnvironmentsLiveWithTheDevice) {
     TexEnvCounter shaders;
     InstallModuleInterface<GfxShaderServices>(&shaders);
     {
-        GfxDevice device;
+        GfxDeviceNull device;
         EXPECT_EQ(shaders.m_Made, kBuiltinTextureParamCount);
         EXPECT_EQ(device.GetBuiltinParamValues().GetTexEnv(7),
                   reinterpret_cast<TexEnv*>(&shaders.m_Slots[7]));
@@ -328,7 +393,7 @@ TEST(GfxDevice, BuiltinTextureEnvironmentsLiveWithTheDevice) {
 
 TEST(GfxDevice, ScissorAndTexCoordUnitsAreChecked) {
     ConsoleCapture console;
-    GfxDevice device;
+    GfxDeviceNull device;
     EXPECT_FALSE(device.IsScissorEnabled());
     device.SetScissorRect(1, 2, 3, 4);
     int32_t rect[4] = {};
@@ -366,7 +431,7 @@ void ExpectNear(const ShaderVector4& actual, const ShaderVector4& expected) {
 }
 
 TEST(GfxDeviceVertexLights, TurnLightsIntoViewSpaceVectors) {
-    GfxDevice device;
+    GfxDeviceNull device;
     BuiltinParamValues& values = device.GetBuiltinParamValues();
     Matrix4x4f view;
     view.SetIdentity();

@@ -16,6 +16,10 @@ std::string Describe(const Matrix4x4f& matrix) {
     return text;
 }
 
+std::string Describe(const float color[4]) {
+    return Format("%g %g %g %g", color[0], color[1], color[2], color[3]);
+}
+
 // Pointers are recorded only as present or absent, so that records compare across runs.
 const char* Describe(const void* pointer) {
     return pointer != nullptr ? "set" : "null";
@@ -52,12 +56,12 @@ void RecordingGfxDevice::InvalidateState() {
 }
 
 void RecordingGfxDevice::BeginFrame() {
-    GfxThreadableDevice::BeginFrame();
+    GfxThreadableDeviceNull::BeginFrame();
     Record("BeginFrame");
 }
 
 void RecordingGfxDevice::EndFrame() {
-    GfxThreadableDevice::EndFrame();
+    GfxThreadableDeviceNull::EndFrame();
     Record("EndFrame");
 }
 
@@ -74,59 +78,93 @@ void RecordingGfxDevice::Clear(const ColorRGBAf& color) {
 }
 
 void RecordingGfxDevice::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
-    GfxThreadableDevice::SetViewport(x, y, width, height);
+    GfxThreadableDeviceNull::SetViewport(x, y, width, height);
     Record(Format("SetViewport(%d %d %d %d)", x, y, width, height));
 }
 
 void RecordingGfxDevice::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
-    GfxThreadableDevice::SetScissorRect(x, y, width, height);
+    GfxThreadableDeviceNull::SetScissorRect(x, y, width, height);
     Record(Format("SetScissorRect(%d %d %d %d)", x, y, width, height));
 }
 
 void RecordingGfxDevice::DisableScissor() {
-    GfxThreadableDevice::DisableScissor();
+    GfxThreadableDeviceNull::DisableScissor();
     Record("DisableScissor");
 }
 
 void RecordingGfxDevice::SetDepthState(const DepthState* state) {
-    GfxThreadableDevice::SetDepthState(state);
+    GfxThreadableDeviceNull::SetDepthState(state);
     Record(state != nullptr ? Format("SetDepthState(%d %d)", state->depthWrite ? 1 : 0, state->depthFunc)
                             : std::string("SetDepthState(null)"));
 }
 
 void RecordingGfxDevice::SetBlendState(const BlendState* state, float alphaReference) {
-    GfxThreadableDevice::SetBlendState(state, alphaReference);
+    GfxThreadableDeviceNull::SetBlendState(state, alphaReference);
     Record(state != nullptr ? Format("SetBlendState(%d %d %d %d %g)", state->srcColor, state->dstColor,
                                      state->srcAlpha, state->dstAlpha, alphaReference)
                             : std::string("SetBlendState(null)"));
 }
 
 void RecordingGfxDevice::SetStencilState(const StencilState* state, int32_t stencilReference) {
-    GfxThreadableDevice::SetStencilState(state, stencilReference);
+    GfxThreadableDeviceNull::SetStencilState(state, stencilReference);
     Record(Format("SetStencilState(%d %d)", state != nullptr && state->enabled ? 1 : 0, stencilReference));
 }
 
 void RecordingGfxDevice::SetRasterState(const RasterState* state) {
-    GfxThreadableDevice::SetRasterState(state);
+    GfxThreadableDeviceNull::SetRasterState(state);
     Record(Format("SetRasterState(%d)", state != nullptr ? state->cullMode : -1));
 }
 
+void RecordingGfxDevice::SetSRGBWrite(bool enable) {
+    Record(Format("SetSRGBWrite(%d)", enable ? 1 : 0));
+}
+
+void RecordingGfxDevice::SetUserBackfaceFlip(bool enable) {
+    Record(Format("SetUserBackfaceFlip(%d)", enable ? 1 : 0));
+}
+
+void RecordingGfxDevice::SetWireframe(bool enable) {
+    GfxThreadableDeviceNull::SetWireframe(enable);
+    Record(Format("SetWireframe(%d)", enable ? 1 : 0));
+}
+
+void RecordingGfxDevice::SetFixedFunctionLightingFlags(bool lighting, bool separateSpecular, int32_t mode) {
+    Record(
+        Format("SetFixedFunctionLightingFlags(%d %d %d)", lighting ? 1 : 0, separateSpecular ? 1 : 0, mode));
+}
+
+void RecordingGfxDevice::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                                     const float emissive[4], float shininess) {
+    Record("SetMaterial(" + Describe(ambient) + ", " + Describe(diffuse) + ", " + Describe(specular) + ", " +
+           Describe(emissive) + Format(", %g)", shininess));
+}
+
 void RecordingGfxDevice::SetColor(const float color[4]) {
-    Record(Format("SetColor(%g %g %g %g)", color[0], color[1], color[2], color[3]));
+    Record("SetColor(" + Describe(color) + ")");
 }
 
 void RecordingGfxDevice::SetLight(int32_t index, const VertexLightDesc& light) {
-    GfxThreadableDevice::SetLight(index, light);
+    GfxThreadableDeviceNull::SetLight(index, light);
     Record(Format("SetLight(%d %d)", index, light.type));
 }
 
+void RecordingGfxDevice::DisableLights(int32_t firstLight) {
+    GfxThreadableDeviceNull::DisableLights(firstLight);
+    Record(Format("DisableLights(%d)", firstLight));
+}
+
+void RecordingGfxDevice::SetAmbient(const float color[4]) {
+    GfxThreadableDeviceNull::SetAmbient(color);
+    Record("SetAmbient(" + Describe(color) + ")");
+}
+
 void RecordingGfxDevice::EnableFog(const FogParams& fog) {
-    GfxThreadableDevice::EnableFog(fog);
+    GfxThreadableDeviceNull::EnableFog(fog);
     Record(Format("EnableFog(%d %g %g %g)", fog.mode, fog.start, fog.end, fog.density));
 }
 
 void RecordingGfxDevice::DisableFog() {
-    GfxThreadableDevice::DisableFog();
+    GfxThreadableDeviceNull::DisableFog();
     Record("DisableFog");
 }
 
@@ -135,17 +173,17 @@ void RecordingGfxDevice::BeforeDrawCall(bool immediateMode) {
 }
 
 void RecordingGfxDevice::SetWorldMatrix(const Matrix4x4f& matrix) {
-    GfxThreadableDevice::SetWorldMatrix(matrix);
+    GfxThreadableDeviceNull::SetWorldMatrix(matrix);
     Record("SetWorldMatrix(" + Describe(matrix) + ")");
 }
 
 void RecordingGfxDevice::SetViewMatrix(const Matrix4x4f& matrix) {
-    GfxThreadableDevice::SetViewMatrix(matrix);
+    GfxThreadableDeviceNull::SetViewMatrix(matrix);
     Record("SetViewMatrix(" + Describe(matrix) + ")");
 }
 
 void RecordingGfxDevice::SetProjectionMatrix(const Matrix4x4f& matrix) {
-    GfxThreadableDevice::SetProjectionMatrix(matrix);
+    GfxThreadableDeviceNull::SetProjectionMatrix(matrix);
     Record("SetProjectionMatrix(" + Describe(matrix) + ")");
 }
 
@@ -165,8 +203,30 @@ void RecordingGfxDevice::ImmediateNormal(float x, float y, float z) {
     Record(Format("ImmediateNormal(%g %g %g)", x, y, z));
 }
 
+void RecordingGfxDevice::ImmediateColor(float r, float g, float b, float a) {
+    Record(Format("ImmediateColor(%g %g %g %g)", r, g, b, a));
+}
+
+void RecordingGfxDevice::ImmediateTexCoordAll(float x, float y, float z) {
+    Record(Format("ImmediateTexCoordAll(%g %g %g)", x, y, z));
+}
+
+void RecordingGfxDevice::ImmediateTexCoord(int32_t unit, float x, float y, float z) {
+    if (AcceptsImmediateTexCoordUnit(unit))
+        Record(Format("ImmediateTexCoord(%d %g %g %g)", unit, x, y, z));
+}
+
 void RecordingGfxDevice::ImmediateEnd() {
     Record("ImmediateEnd");
+}
+
+void RecordingGfxDevice::ReloadResources() {
+    Record("ReloadResources");
+}
+
+void RecordingGfxDevice::DeleteShaderPassProgram(void* passProgram) {
+    Record(Format("DeleteShaderPassProgram(%s)", Describe(passProgram)));
+    DestroyPassProgram(passProgram);
 }
 
 void RecordingGfxDevice::BlitTexture(TextureID textureID) {
@@ -187,7 +247,7 @@ void RecordingGfxDevice::SetTextureTransform(int32_t unit, int32_t dimension, in
 
 void RecordingGfxDevice::PresentDeviceFrame(const void* description) {
     Record(Format("PresentDeviceFrame(%s)", description != nullptr ? "description" : "null"));
-    GfxThreadableDevice::PresentDeviceFrame(description);
+    GfxThreadableDeviceNull::PresentDeviceFrame(description);
 }
 
 TextureCombiners* RecordingGfxDevice::CreateTextureCombiners(int32_t stageCount,
@@ -207,7 +267,7 @@ void RecordingGfxDevice::SetTextureCombiners(TextureCombiners* combiners,
 
 void RecordingGfxDevice::DeleteTextureCombiners(TextureCombiners*& combiners) {
     Record(Format("DeleteTextureCombiners(%s)", Describe(combiners)));
-    GfxThreadableDevice::DeleteTextureCombiners(combiners);
+    GfxThreadableDeviceNull::DeleteTextureCombiners(combiners);
 }
 
 void RecordingGfxDevice::SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap,
@@ -273,12 +333,12 @@ RenderSurfaceHandle RecordingGfxDevice::CreateRenderDepthSurface(TextureID textu
 
 void RecordingGfxDevice::DestroyRenderSurface(RenderSurfaceHandle& surface) {
     Record(Format("DestroyRenderSurface(%s)", Describe(surface)));
-    GfxThreadableDevice::DestroyRenderSurface(surface);
+    GfxThreadableDeviceNull::DestroyRenderSurface(surface);
 }
 
 void RecordingGfxDevice::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                           RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
-    GfxThreadableDevice::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
+    GfxThreadableDeviceNull::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     Record(Format("SetRenderTargets(%d %s %d %d)", colorCount, Describe(depth), mipLevel, cubeFace));
 }
 
@@ -351,6 +411,16 @@ std::unique_ptr<GpuProgram> RecordingGfxDevice::CreateGpuProgramThreadable(void*
                                                                            int32_t fogMode) {
     Record(Format("CreateGpuProgramThreadable(%s %d)", Describe(passProgram), fogMode));
     return nullptr;
+}
+
+void RecordingGfxDevice::SetRunsOnRenderThread(bool runsOnRenderThread) {
+    Record(Format("SetRunsOnRenderThread(%d)", runsOnRenderThread ? 1 : 0));
+}
+
+int32_t RecordingGfxDevice::RegisterNativeTextureThreadable(TextureID textureID, intptr_t nativeTexture) {
+    Record(
+        Format("RegisterNativeTextureThreadable(%d %lld)", textureID, static_cast<long long>(nativeTexture)));
+    return 0;
 }
 
 VBO* RecordingGfxDevice::CreateVBO() {

@@ -1,6 +1,6 @@
 // Runtime/GfxDevice/Tests/RecordingGfxDevice.h
 #pragma once
-#include "Runtime/GfxDevice/GfxThreadableDevice.h"
+#include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
 #include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
 
 #include <memory>
@@ -9,10 +9,10 @@
 
 namespace Orvex {
 
-// A device for tests of the areas above the device: every operation a back end implements appends
-// its name and arguments to a list instead of drawing; its buffers live in CPU memory. It stands in
-// for renderer 16 by default.
-class RecordingGfxDevice : public GfxThreadableDevice {
+// A device for tests of the areas above the device: every command a back end implements appends
+// its name and arguments to a list instead of drawing, while queries answer what the base recorded;
+// its buffers live in CPU memory. It stands in for renderer 16 by default.
+class RecordingGfxDevice : public GfxThreadableDeviceNull {
 public:
     explicit RecordingGfxDevice(int32_t renderer = 16);
 
@@ -36,8 +36,16 @@ public:
     void SetBlendState(const BlendState* state, float alphaReference) override;
     void SetStencilState(const StencilState* state, int32_t stencilReference) override;
     void SetRasterState(const RasterState* state) override;
+    void SetSRGBWrite(bool enable) override;
+    void SetUserBackfaceFlip(bool enable) override;
+    void SetWireframe(bool enable) override;
+    void SetFixedFunctionLightingFlags(bool lighting, bool separateSpecular, int32_t mode) override;
+    void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                     const float emissive[4], float shininess) override;
     void SetColor(const float color[4]) override;
     void SetLight(int32_t index, const VertexLightDesc& light) override;
+    void DisableLights(int32_t firstLight) override;
+    void SetAmbient(const float color[4]) override;
     void EnableFog(const FogParams& fog) override;
     void DisableFog() override;
     void BeforeDrawCall(bool immediateMode) override;
@@ -48,7 +56,12 @@ public:
     void ImmediateBegin(GfxPrimitiveType topology) override;
     void ImmediateVertex(float x, float y, float z) override;
     void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    void ImmediateTexCoord(int32_t unit, float x, float y, float z) override;
     void ImmediateEnd() override;
+    void ReloadResources() override;
+    void DeleteShaderPassProgram(void* passProgram) override;
     void BlitTexture(TextureID textureID) override;
     void SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture,
                     int32_t dimension, float mipBias) override;
@@ -84,7 +97,7 @@ public:
                                                  int32_t samples, int32_t dimension, int32_t depthFormat,
                                                  uint32_t flags) override;
     void DestroyRenderSurface(RenderSurfaceHandle& surface) override;
-    using GfxThreadableDevice::SetRenderTargets;
+    using GfxThreadableDeviceNull::SetRenderTargets;
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
     void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
@@ -106,6 +119,8 @@ public:
                               const GpuProgramParameters* const parameters[kShaderStageCount],
                               const uint8_t* const values[kShaderStageCount]) override;
     std::unique_ptr<GpuProgram> CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) override;
+    void SetRunsOnRenderThread(bool runsOnRenderThread) override;
+    int32_t RegisterNativeTextureThreadable(TextureID textureID, intptr_t nativeTexture) override;
     // Recording vertex buffers, owned by the caller until DeleteVBO.
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* buffer) override;

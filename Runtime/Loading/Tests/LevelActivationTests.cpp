@@ -4,7 +4,7 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Loading/LevelActivation.h"
@@ -273,7 +273,7 @@ void RecordCollection() {
     g_Steps.push_back("collect unused assets");
 }
 
-struct RecordingDevice : GfxDevice {
+struct RecordingDevice : GfxDeviceNull {
     void ResetStateCache() override { g_Steps.push_back("reset state cache"); }
 };
 struct RecordingTextures : TextureServices {

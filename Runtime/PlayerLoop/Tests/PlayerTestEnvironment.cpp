@@ -59,12 +59,12 @@ void InstallServices(PlayerTestEnvironment* environment) {
 } // namespace
 
 void FakeGfxDevice::BeginFrame() {
-    GfxDevice::BeginFrame();
+    GfxDeviceNull::BeginFrame();
     RecordStep("begin frame");
 }
 
 void FakeGfxDevice::EndFrame() {
-    GfxDevice::EndFrame();
+    GfxDeviceNull::EndFrame();
     RecordStep("end frame");
 }
 

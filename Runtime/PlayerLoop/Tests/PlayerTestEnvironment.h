@@ -2,7 +2,7 @@
 #pragma once
 #include "Runtime/Audio/IAudio.h"
 #include "Runtime/Camera/RenderLoopServices.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceNull.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Loading/HardwareReportServices.h"
@@ -32,7 +32,7 @@ namespace Orvex {
 
 // Recording fakes of everything the player loop and engine start-up call, installed together.
 
-class FakeGfxDevice : public GfxDevice {
+class FakeGfxDevice : public GfxDeviceNull {
 public:
     void BeginFrame() override;
     void EndFrame() override;

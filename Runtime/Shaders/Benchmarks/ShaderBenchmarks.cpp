@@ -2,7 +2,7 @@
 // variant; a pass application against the same device calls made directly; the sheets' std::map
 // against a sorted vector of the same entries.
 #include "Runtime/GfxDevice/FastPropertyName.h"
-#include "Runtime/GfxDevice/GfxThreadableDevice.h"
+#include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Tests/RecordingGpuProgram.h"
 #include "Runtime/Shaders/Pass.h"
@@ -32,7 +32,7 @@ using namespace ShaderLang;
 constexpr int kKeywordSets = 64;
 
 // A device of renderer 16 that draws nothing, so the benchmarks measure the callers.
-class QuietDevice : public GfxThreadableDevice {
+class QuietDevice : public GfxThreadableDeviceNull {
 public:
     QuietDevice() {
         m_Renderer = 16;

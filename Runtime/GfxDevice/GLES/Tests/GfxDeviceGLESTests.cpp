@@ -281,6 +281,107 @@ RenderSurfaceHandle BindClearedTarget(GfxDeviceGLES& device, int32_t width, int3
     return target;
 }
 
+GLint IntegerState(GLenum name) {
+    GLint value = -1;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+GLfloat FloatState(GLenum name) {
+    GLfloat value = -1.0f;
+    glGetFloatv(name, &value);
+    return value;
+}
+
+TEST_F(GfxDeviceGLESTest, BlendStencilAndRasterStatesReachGL) {
+    // Source alpha over one minus source alpha, reverse-subtracted, without green.
+    m_Device->SetBlendState(m_Device->CreateBlendState(BlendState{5, 10, 1, 0, 2, 0, 11}), 0.5f);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_TRUE);
+    EXPECT_EQ(IntegerState(GL_BLEND_SRC_RGB), GL_SRC_ALPHA);
+    EXPECT_EQ(IntegerState(GL_BLEND_DST_RGB), GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(IntegerState(GL_BLEND_SRC_ALPHA), GL_ONE);
+    EXPECT_EQ(IntegerState(GL_BLEND_DST_ALPHA), GL_ZERO);
+    EXPECT_EQ(IntegerState(GL_BLEND_EQUATION_RGB), GL_FUNC_REVERSE_SUBTRACT);
+    GLboolean mask[4] = {};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    EXPECT_EQ((std::array<GLboolean, 4>{mask[0], mask[1], mask[2], mask[3]}),
+              (std::array<GLboolean, 4>{GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE}));
+    // One/zero for colour and alpha is no blending, whatever the operations say.
+    m_Device->SetBlendState(m_Device->CreateBlendState(BlendState{1, 0, 1, 0, 2, 2}), 0.0f);
+    EXPECT_EQ(glIsEnabled(GL_BLEND), GL_FALSE);
+
+    StencilState stencil;
+    stencil.enabled = true;
+    stencil.readMask = 0x0F;
+    stencil.writeMask = 0xF0;
+    stencil.frontCompare = kFuncEqual;
+    stencil.frontPass = 2;
+    stencil.frontFail = 1;
+    stencil.frontDepthFail = 3;
+    m_Device->SetStencilState(m_Device->CreateStencilState(stencil), 7);
+    EXPECT_EQ(glIsEnabled(GL_STENCIL_TEST), GL_TRUE);
+    EXPECT_EQ(IntegerState(GL_STENCIL_FUNC), GL_EQUAL);
+    EXPECT_EQ(IntegerState(GL_STENCIL_VALUE_MASK), 0x0F);
+    EXPECT_EQ(IntegerState(GL_STENCIL_WRITEMASK), 0xF0);
+    EXPECT_EQ(IntegerState(GL_STENCIL_PASS_DEPTH_PASS), GL_REPLACE);
+    EXPECT_EQ(IntegerState(GL_STENCIL_FAIL), GL_ZERO);
+    EXPECT_EQ(IntegerState(GL_STENCIL_PASS_DEPTH_FAIL), GL_INCR);
+    m_Device->SetStencilState(m_Device->CreateStencilState(StencilState()), 0);
+    EXPECT_EQ(glIsEnabled(GL_STENCIL_TEST), GL_FALSE);
+
+    m_Device->SetRasterState(m_Device->CreateRasterState(RasterState{1, 2.0f, 0.5f}));
+    EXPECT_EQ(glIsEnabled(GL_CULL_FACE), GL_TRUE);
+    EXPECT_EQ(IntegerState(GL_CULL_FACE_MODE), GL_FRONT);
+    EXPECT_EQ(glIsEnabled(GL_POLYGON_OFFSET_FILL), GL_TRUE);
+    EXPECT_EQ(FloatState(GL_POLYGON_OFFSET_UNITS), 2.0f);
+    EXPECT_EQ(FloatState(GL_POLYGON_OFFSET_FACTOR), 0.5f);
+    m_Device->SetRasterState(m_Device->CreateRasterState(RasterState{0, 0.0f, 0.0f}));
+    EXPECT_EQ(glIsEnabled(GL_CULL_FACE), GL_FALSE);
+    EXPECT_EQ(glIsEnabled(GL_POLYGON_OFFSET_FILL), GL_FALSE);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GfxDeviceGLESTest, ScissorFrontFaceAndTextureUnitsReachGL) {
+    BindClearedTarget(*m_Device, 8, 8, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    m_Device->SetScissorRect(1, 2, 3, 4);
+    GLint box[4] = {};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ((std::array<GLint, 4>{box[0], box[1], box[2], box[3]}), (std::array<GLint, 4>{1, 2, 3, 4}));
+    // Clearing fills the whole target and leaves the scissor as it was set.
+    m_Device->Clear(ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(ReadFramebufferPixel(7, 7), kRed);
+    EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_TRUE);
+    EXPECT_TRUE(m_Device->IsScissorEnabled());
+    m_Device->DisableScissor();
+    EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE);
+    EXPECT_FALSE(m_Device->IsScissorEnabled());
+
+    // Fronts are clockwise while mirroring and the user's flip agree.
+    struct FaceCase {
+        bool mirrored, userFlip;
+        GLint front;
+    };
+    for (const FaceCase& c : {FaceCase{false, false, GL_CW}, FaceCase{true, false, GL_CCW},
+                              FaceCase{true, true, GL_CW}, FaceCase{false, true, GL_CCW}}) {
+        m_Device->SetTransformType(0, c.mirrored);
+        m_Device->SetUserBackfaceFlip(c.userFlip);
+        EXPECT_EQ(IntegerState(GL_FRONT_FACE), c.front) << c.mirrored << c.userFlip;
+    }
+
+    const TextureID texture = m_Device->CreateTextureID();
+    m_Device->UploadTexture2D(texture, 2, kBlue.data(), 4, 1, 1, 4, 1, 0, 0, 0, 0);
+    const auto name = static_cast<GLint>(m_Device->GetNativeTextureName(texture));
+    m_Device->SetTexture(2, 3, 3, texture, 2, 0.0f);
+    EXPECT_EQ(IntegerState(GL_ACTIVE_TEXTURE), GL_TEXTURE3);
+    EXPECT_EQ(IntegerState(GL_TEXTURE_BINDING_2D), name);
+    // An id without a texture, or no dimension, leaves the unit as it was.
+    m_Device->SetTexture(2, 3, 3, m_Device->CreateTextureID(), 2, 0.0f);
+    m_Device->SetTexture(2, 3, 3, texture, 1, 0.0f);
+    EXPECT_EQ(IntegerState(GL_TEXTURE_BINDING_2D), name);
+    m_Device->DeleteTexture(texture);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(GfxDeviceGLESTest, UploadedTexturesDrawTheirMipLevelsUntilDeleted) {
     BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
     const TextureID texture = m_Device->CreateTextureID();
