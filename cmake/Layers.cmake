@@ -45,6 +45,7 @@ orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/C
 orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol/account Assets/protocol/vocabulary Runtime/ScriptBindings)
 orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol/account       USES Assets/net)
+orvex_layer(Assets/startup                USES Assets/net/Components)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Tools/ContentBuilder)

@@ -2,13 +2,17 @@
 
 #include "Platform/AppFramework/OperationQueue.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <sys/epoll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,10 +56,135 @@ bool InitializeCurlOnce() {
     return initialized;
 }
 
+// A synchronous answer's body, refused past the request's cap.
+struct BodySink {
+    std::vector<uint8_t>& data;
+    int64_t cap;
+    bool overflowed = false;
+};
+
+bool ExceedsCap(int64_t cap, size_t held, size_t adding) {
+    return cap > 0 && static_cast<uint64_t>(held) + adding > static_cast<uint64_t>(cap);
+}
+
 size_t AppendBody(char* bytes, size_t size, size_t count, void* userData) {
-    auto* data = static_cast<std::vector<uint8_t>*>(userData);
-    data->insert(data->end(), bytes, bytes + size * count);
+    auto* sink = static_cast<BodySink*>(userData);
+    if (ExceedsCap(sink->cap, sink->data.size(), size * count)) {
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->data.insert(sink->data.end(), bytes, bytes + size * count);
     return size * count;
+}
+
+URLEndPoint ToEndPoint(const sockaddr& address) {
+    URLEndPoint point;
+    point.family = address.sa_family;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.sa_family == AF_INET6) {
+        const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof(text));
+        point.port = ntohs(ip6.sin6_port);
+    } else if (address.sa_family == AF_INET) {
+        const auto& ip4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &ip4.sin_addr, text, sizeof(text));
+        point.port = ntohs(ip4.sin_port);
+    }
+    point.address = text;
+    return point;
+}
+
+bool ToSocketAddress(const URLEndPoint& point, sockaddr_storage& address, socklen_t& length) {
+    address = {};
+    if (point.family == AF_INET6) {
+        auto& ip6 = reinterpret_cast<sockaddr_in6&>(address);
+        ip6.sin6_family = AF_INET6;
+        ip6.sin6_port = htons(point.port);
+        length = sizeof(ip6);
+        return inet_pton(AF_INET6, point.address.c_str(), &ip6.sin6_addr) == 1;
+    }
+    auto& ip4 = reinterpret_cast<sockaddr_in&>(address);
+    ip4.sin_family = AF_INET;
+    ip4.sin_port = htons(point.port);
+    length = sizeof(ip4);
+    return point.family == AF_INET && inet_pton(AF_INET, point.address.c_str(), &ip4.sin_addr) == 1;
+}
+
+// Opens the connection's socket bound to the end point the request's chooser gives.
+curl_socket_t OpenBoundSocket(void* chooser, curlsocktype purpose, curl_sockaddr* remote) {
+    if (purpose != CURLSOCKTYPE_IPCXN)
+        return CURL_SOCKET_BAD;
+    const int socketFd = socket(remote->family, remote->socktype | SOCK_CLOEXEC, remote->protocol);
+    if (socketFd < 0)
+        return CURL_SOCKET_BAD;
+    const URLEndPoint local =
+        (*static_cast<const URLLocalAddressChooser*>(chooser))(ToEndPoint(remote->addr));
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (!ToSocketAddress(local, address, length) ||
+        bind(socketFd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ReportError(0, "URL connection: the chosen local address could not be bound");
+        close(socketFd);
+        return CURL_SOCKET_BAD;
+    }
+    return socketFd;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "%XX" becomes its byte; a '%' not followed by two hexadecimal digits stays as it is.
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            decoded += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
+constexpr std::string_view kFileScheme = "file://";
+
+bool IsFileURL(const std::string& url) {
+    return url.size() >= kFileScheme.size() &&
+           std::equal(kFileScheme.begin(), kFileScheme.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// Only a local absolute path is served: "file:///path".
+bool ReadFileURL(const URLRequest& request, URLResponse& response, std::vector<uint8_t>& data,
+                 URLError& error) {
+    const std::string path = PercentDecode(std::string_view(request.url).substr(kFileScheme.size()));
+    std::string contents;
+    if (path.empty() || path[0] != '/' || !IsRegularFile(path) || !ReadFileToString(contents, path)) {
+        error.code = CURLE_FILE_COULDNT_READ_FILE;
+        error.description = "cannot read " + path;
+        return false;
+    }
+    if (ExceedsCap(request.maxBodyBytes, 0, contents.size())) {
+        error.code = CURLE_FILESIZE_EXCEEDED;
+        error.description = path + " is over the body cap";
+        return false;
+    }
+    response = URLResponse();
+    response.url = request.url;
+    response.statusCode = 200;
+    response.expectedContentLength = static_cast<int64_t>(contents.size());
+    data.assign(contents.begin(), contents.end());
+    return true;
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -118,8 +247,20 @@ void SetTimeout(CURL* handle, double seconds) {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, whole);
 }
 
+// The whole exchange's limit, the body cap as far as a Content-Length shows it, and the local end point.
+void SetLimitsAndEndPoint(CURL* curl, const URLRequest& request) {
+    if (request.exchangeTimeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.exchangeTimeoutMs));
+    if (request.maxBodyBytes > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    if (request.localAddressChooser) {
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenBoundSocket);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &request.localAddressChooser);
+    }
+}
+
 // What the synchronous and the streaming requests share: URL, protocols, redirects, headers,
-// method, body and timeout.
+// method, body, timeouts, body cap and local end point.
 void ConfigureHandle(CURL* curl, const URLRequest& request, const curl_slist* headers, char* message) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
@@ -131,6 +272,7 @@ void ConfigureHandle(CURL* curl, const URLRequest& request, const curl_slist* he
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     SetMethodAndBody(curl, request);
     SetTimeout(curl, request.timeoutSeconds);
+    SetLimitsAndEndPoint(curl, request);
 }
 
 void FillError(URLError& error, CURLcode code, const char* message) {
@@ -153,8 +295,16 @@ void FillResponse(CURL* handle, URLResponse& response) {
 
 } // namespace
 
+URLEndPoint WildcardLocalEndPoint(const URLEndPoint& remote) {
+    if (remote.family == AF_INET6)
+        return {AF_INET6, "::", 0};
+    return {AF_INET, "0.0.0.0", 0};
+}
+
 bool URLConnection::SendSynchronousRequest(const URLRequest& request, URLResponse& response,
                                            std::vector<uint8_t>& data, URLError& error) {
+    if (IsFileURL(request.url))
+        return ReadFileURL(request, response, data, error);
     CurlHandle handle(InitializeCurlOnce() ? curl_easy_init() : nullptr);
     if (handle == nullptr) {
         ReportError(0, "URL connection: the transfer library could not be started");
@@ -165,15 +315,16 @@ bool URLConnection::SendSynchronousRequest(const URLRequest& request, URLRespons
     char message[CURL_ERROR_SIZE] = {};
     URLResponse received;
     std::vector<uint8_t> body;
+    BodySink sink{body, request.maxBodyBytes};
     const CurlList headers = MakeHeaderList(request.headers);
     ConfigureHandle(curl, request, headers.get(), message);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CollectHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &received.headers);
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK) {
-        FillError(error, result, message);
+        FillError(error, sink.overflowed ? CURLE_FILESIZE_EXCEEDED : result, sink.overflowed ? "" : message);
         return false;
     }
     FillResponse(curl, received);
@@ -281,6 +432,8 @@ struct URLConnection::Transfer {
     // A 401 that the delegate is asked about once its body is in.
     bool challenged = false;
     std::vector<uint8_t> heldBody;
+    // Body bytes taken, against the request's cap.
+    size_t received = 0;
     int64_t uploaded = -1;
     bool cancelled = false;
     std::vector<Event> events;
@@ -380,8 +533,10 @@ struct URLConnection::Transfer {
 
     static size_t OnBody(char* bytes, size_t size, size_t count, void* data) {
         auto* transfer = static_cast<Transfer*>(data);
-        if (transfer->cancelled)
+        if (transfer->cancelled ||
+            ExceedsCap(transfer->owner.m_Request.maxBodyBytes, transfer->received, size * count))
             return 0;
+        transfer->received += size * count;
         const auto* first = reinterpret_cast<const uint8_t*>(bytes);
         if (transfer->challenged)
             transfer->heldBody.insert(transfer->heldBody.end(), first, first + size * count);
@@ -530,6 +685,7 @@ struct URLConnection::Transfer {
             return;
         challenged = false;
         if (answered) {
+            received = 0;
             curl_multi_remove_handle(multi.get(), easy.get());
             curl_easy_setopt(easy.get(), CURLOPT_HTTPAUTH, ChallengeScheme(current.headers));
             curl_easy_setopt(easy.get(), CURLOPT_USERNAME, credential.user.c_str());

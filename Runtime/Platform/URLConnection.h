@@ -15,6 +15,20 @@ class URLConnection;
 
 using URLHeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// One end of a connection: the address family (AF_INET or AF_INET6), the numeric address as text
+// and the port.
+struct URLEndPoint {
+    int32_t family = 0;
+    std::string address;
+    uint16_t port = 0;
+};
+
+// Gives the local end point that a connection to the remote one binds before it connects.
+using URLLocalAddressChooser = std::function<URLEndPoint(const URLEndPoint& remote)>;
+
+// The wildcard address of the remote's family with port 0: what an unbound socket would take.
+URLEndPoint WildcardLocalEndPoint(const URLEndPoint& remote);
+
 struct URLRequest {
     std::string url;
     std::string method = "GET";
@@ -22,6 +36,12 @@ struct URLRequest {
     std::vector<uint8_t> body;
     // Seconds without progress, connecting included, before the request fails.
     double timeoutSeconds = 60.0;
+    // When above 0, the milliseconds the whole exchange may take, redirects included.
+    int64_t exchangeTimeoutMs = 0;
+    // When above 0, an answer whose body would grow beyond this many bytes fails.
+    int64_t maxBodyBytes = 0;
+    // When set, every connection binds the end point it gives.
+    URLLocalAddressChooser localAddressChooser;
 };
 
 struct URLResponse {
@@ -70,7 +90,8 @@ public:
     using CompletionHandler = std::function<void(const URLResponse* response,
                                                  const std::vector<uint8_t>* data, const URLError* error)>;
 
-    // Blocks until the request is answered or fails; false leaves the error filled.
+    // Blocks until the request is answered or fails; false leaves the error filled. A "file://"
+    // address is read from the local files (its path percent-decoded) as a 200 answer.
     static bool SendSynchronousRequest(const URLRequest& request, URLResponse& response,
                                        std::vector<uint8_t>& data, URLError& error);
     // Adds one operation to the queue that sends the request synchronously and then calls the

@@ -121,6 +121,8 @@ MHD_Result QueueChallenge(MHD_Connection* connection) {
 MHD_Result Answer(AssetHost& host, MHD_Connection* connection, const std::string& path) {
     AssetHostBehaviour behaviour;
     host.FindBehaviour(path, behaviour);
+    if (behaviour.delaySeconds > 0.0 && !host.WaitUnlessStopping(behaviour.delaySeconds))
+        return MHD_NO;
     if (!behaviour.user.empty() && !HasCredentials(connection, behaviour))
         return QueueChallenge(connection);
     std::string body = behaviour.body;
@@ -137,12 +139,26 @@ MHD_Result Answer(AssetHost& host, MHD_Connection* connection, const std::string
     return queued;
 }
 
+std::string PeerAddress(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    char text[INET6_ADDRSTRLEN] = {};
+    if (info == nullptr || info->client_addr == nullptr)
+        return text;
+    const sockaddr* address = info->client_addr;
+    if (address->sa_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof(text));
+    else if (address->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof(text));
+    return text;
+}
+
 MHD_Result HandleRequest(void* context, MHD_Connection* connection, const char* url, const char* method,
                          const char*, const char* uploadData, size_t* uploadSize, void** requestContext) {
     auto* pending = static_cast<PendingRequest*>(*requestContext);
     if (!pending->started) {
         pending->started = true;
         pending->request.method = method;
+        pending->request.peerAddress = PeerAddress(connection);
         MHD_get_connection_values(connection, MHD_HEADER_KIND, &CollectHeader, &pending->request.headers);
         return MHD_YES;
     }
@@ -189,6 +205,10 @@ AssetHostBehaviour AssetHostBehaviour::Answer(int status, std::string body, Asse
     return behaviour;
 }
 
+AssetHostBehaviour AssetHostBehaviour::Redirect(std::string location, int status) {
+    return Answer(status, "", {{"Location", std::move(location)}});
+}
+
 bool AssetHostRequest::HasHeader(const std::string& name) const {
     return FindHeader(headers, name) != nullptr;
 }
@@ -198,7 +218,8 @@ std::string AssetHostRequest::GetHeader(const std::string& name) const {
     return header != nullptr ? header->second : std::string();
 }
 
-AssetHost::AssetHost(std::string folder, Scheme scheme) : m_Folder(std::move(folder)), m_Scheme(scheme) {
+AssetHost::AssetHost(std::string folder, Scheme scheme, Loopback loopback)
+    : m_Folder(std::move(folder)), m_Scheme(scheme), m_Loopback(loopback) {
     if (!Start())
         std::fprintf(stderr, "AssetHost: could not start serving %s\n", m_Folder.c_str());
 }
@@ -224,12 +245,18 @@ bool AssetHost::Start() {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in6 address6{};
+    address6.sin6_family = AF_INET6;
+    address6.sin6_addr = in6addr_loopback;
+    const bool ip6 = m_Loopback == Loopback::IPv6;
     // A thread per connection, so that a slow answer holds up no other.
     unsigned int flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL;
     if (m_Scheme == Scheme::Https)
         flags |= MHD_USE_TLS;
+    if (ip6)
+        flags |= MHD_USE_IPv6;
     std::vector<MHD_OptionItem> options = {
-        {MHD_OPTION_SOCK_ADDR, 0, &address},
+        {MHD_OPTION_SOCK_ADDR, 0, ip6 ? static_cast<void*>(&address6) : static_cast<void*>(&address)},
         {MHD_OPTION_URI_LOG_CALLBACK, reinterpret_cast<intptr_t>(&BeginRequest), nullptr},
         {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<intptr_t>(&EndRequest), nullptr},
     };
@@ -249,7 +276,7 @@ bool AssetHost::Start() {
 
 std::string AssetHost::GetURL(const std::string& path) const {
     return std::string(m_Scheme == Scheme::Https ? "https" : "http") +
-           "://127.0.0.1:" + std::to_string(m_Port) + path;
+           (m_Loopback == Loopback::IPv6 ? "://[::1]:" : "://127.0.0.1:") + std::to_string(m_Port) + path;
 }
 
 void AssetHost::SetBehaviour(const std::string& path, AssetHostBehaviour behaviour) {

@@ -19,6 +19,8 @@ using AssetHostHeaderList = std::vector<std::pair<std::string, std::string>>;
 struct AssetHostBehaviour {
     // The given answer in place of the file.
     static AssetHostBehaviour Answer(int status, std::string body, AssetHostHeaderList headers = {});
+    // An empty answer that sends the client on to the location.
+    static AssetHostBehaviour Redirect(std::string location, int status = 302);
 
     int status = 200;
     // Answered instead of the file when set.
@@ -31,6 +33,8 @@ struct AssetHostBehaviour {
     // When not 0, the body goes out in pieces of this many bytes, one per interval.
     size_t trickleBytes = 0;
     double trickleIntervalSeconds = 0.0;
+    // How long the host waits before it answers at all.
+    double delaySeconds = 0.0;
     // When a user is set, a request without these Basic credentials is answered 401 with a challenge.
     std::string user;
     std::string password;
@@ -44,21 +48,24 @@ struct AssetHostRequest {
     // In the order received.
     AssetHostHeaderList headers;
     std::string body;
+    // The client's numeric address, as the host saw the connection come from it.
+    std::string peerAddress;
 
     // Names compare without regard to case; empty when absent.
     bool HasHeader(const std::string& name) const;
     std::string GetHeader(const std::string& name) const;
 };
 
-// A web server on 127.0.0.1, on a port the system picks, that plays the asset host in tests and
+// A web server on 127.0.0.1 or [::1], on a port the system picks, that plays the asset host in tests and
 // for the main program: it serves the files of one folder over HTTP or HTTPS, answers chosen paths
 // with a chosen behaviour, and keeps every request it received. HTTPS uses a fresh self-signed
 // certificate whose PEM text a client adds to its trusted anchors.
 class AssetHost {
 public:
     enum class Scheme { Http, Https };
+    enum class Loopback { IPv4, IPv6 };
 
-    explicit AssetHost(std::string folder, Scheme scheme = Scheme::Http);
+    explicit AssetHost(std::string folder, Scheme scheme = Scheme::Http, Loopback loopback = Loopback::IPv4);
     ~AssetHost();
     AssetHost(const AssetHost&) = delete;
     AssetHost& operator=(const AssetHost&) = delete;
@@ -84,6 +91,7 @@ private:
 
     std::string m_Folder;
     Scheme m_Scheme;
+    Loopback m_Loopback;
     std::string m_CertificatePEM;
     std::string m_KeyPEM;
     MHD_Daemon* m_Daemon = nullptr;

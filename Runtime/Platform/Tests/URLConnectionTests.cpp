@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -294,6 +298,135 @@ TEST(URLConnection, StreamingTrustsGivenAnchorsBesideTheSystemRoots) {
                      : std::vector<std::string>{"failure " + std::to_string(CURLE_PEER_FAILED_VERIFICATION)};
         EXPECT_EQ(delegate.events, expected) << anchored;
     }
+}
+
+Completion SendNow(const URLRequest& request) {
+    Completion completion;
+    URLResponse response;
+    std::vector<uint8_t> data;
+    URLError error;
+    completion.calls = 1;
+    completion.hasResponse = URLConnection::SendSynchronousRequest(request, response, data, error);
+    if (completion.hasResponse) {
+        completion.response = response;
+        completion.data = Text(data);
+    } else {
+        completion.error = error;
+    }
+    return completion;
+}
+
+TEST(URLConnection, ExchangeLimitEndsAnAnswerThatIsLate) {
+    AssetHost server("");
+    AssetHostBehaviour late = AssetHostBehaviour::Answer(200, "late");
+    late.delaySeconds = 3.0;
+    server.SetBehaviour("/late", late);
+    URLRequest request;
+    request.url = server.GetURL("/late");
+    request.exchangeTimeoutMs = 300;
+    const auto start = std::chrono::steady_clock::now();
+    const Completion completion = SendNow(request);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_TRUE(completion.error.has_value());
+    EXPECT_EQ(completion.error->code, CURLE_OPERATION_TIMEDOUT);
+}
+
+// The cap holds whether or not the answer names its length; the final answer's status and
+// Content-Length are the ones reported.
+TEST(URLConnection, BodyCapRefusesLongerAnswers) {
+    AssetHost server("");
+    AssetHostBehaviour sized = AssetHostBehaviour::Answer(200, "0123456789");
+    AssetHostBehaviour chunked = sized;
+    chunked.noLength = true;
+    server.SetBehaviour("/sized", sized);
+    server.SetBehaviour("/chunked", chunked);
+    server.SetBehaviour("/moved", AssetHostBehaviour::Redirect("/sized"));
+    struct Case {
+        const char* path;
+        int64_t cap;
+        bool answered;
+        int64_t length;
+    };
+    const Case cases[] = {
+        {"/sized", 10, true, 10},  {"/sized", 9, false, 0}, {"/chunked", 10, true, -1},
+        {"/chunked", 9, false, 0}, {"/moved", 0, true, 10},
+    };
+    for (const Case& c : cases) {
+        URLRequest request;
+        request.url = server.GetURL(c.path);
+        request.maxBodyBytes = c.cap;
+        const Completion completion = SendNow(request);
+        ASSERT_EQ(completion.hasResponse, c.answered) << c.path << " " << c.cap;
+        if (!c.answered) {
+            EXPECT_EQ(completion.error->code, CURLE_FILESIZE_EXCEEDED) << c.path;
+            continue;
+        }
+        EXPECT_EQ(completion.response.statusCode, 200) << c.path;
+        EXPECT_EQ(completion.response.expectedContentLength, c.length) << c.path;
+        EXPECT_EQ(completion.data, "0123456789") << c.path;
+    }
+}
+
+TEST(URLConnection, ConnectionsBindTheChosenLocalEndPoint) {
+    EXPECT_EQ(WildcardLocalEndPoint({AF_INET6, "::1", 80}).address, "::");
+    EXPECT_EQ(WildcardLocalEndPoint({AF_INET6, "::1", 80}).family, AF_INET6);
+    EXPECT_EQ(WildcardLocalEndPoint({AF_INET, "127.0.0.1", 80}).address, "0.0.0.0");
+    EXPECT_EQ(WildcardLocalEndPoint({AF_INET, "127.0.0.1", 80}).port, 0);
+
+    struct Case {
+        AssetHost::Loopback loopback;
+        int32_t family;
+        std::string remote;
+        // Empty: the wildcard.
+        std::string local;
+        std::string peer;
+    };
+    const Case cases[] = {
+        {AssetHost::Loopback::IPv4, AF_INET, "127.0.0.1", "", "127.0.0.1"},
+        {AssetHost::Loopback::IPv6, AF_INET6, "::1", "", "::1"},
+        {AssetHost::Loopback::IPv4, AF_INET, "127.0.0.1", "127.0.0.2", "127.0.0.2"},
+    };
+    for (const Case& c : cases) {
+        AssetHost server("", AssetHost::Scheme::Http, c.loopback);
+        server.SetBehaviour("/", AssetHostBehaviour::Answer(200, "bound"));
+        std::vector<URLEndPoint> asked;
+        URLRequest request;
+        request.url = server.GetURL("/");
+        request.localAddressChooser = [&](const URLEndPoint& remote) {
+            asked.push_back(remote);
+            return c.local.empty() ? WildcardLocalEndPoint(remote) : URLEndPoint{AF_INET, c.local, 0};
+        };
+        const Completion completion = SendNow(request);
+        EXPECT_EQ(completion.data, "bound") << c.remote;
+        ASSERT_EQ(asked.size(), 1u) << c.remote;
+        EXPECT_EQ(asked[0].family, c.family);
+        EXPECT_EQ(asked[0].address, c.remote);
+        EXPECT_EQ(asked[0].port, server.GetPort());
+        ASSERT_EQ(server.GetRequests().size(), 1u) << c.remote;
+        EXPECT_EQ(server.GetRequests()[0].peerAddress, c.peer);
+    }
+}
+
+TEST(URLConnection, FileAddressesReadLocalFilesByDecodedPath) {
+    const std::string folder = testing::TempDir() + "url connection " + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/a b%.txt", std::ios::binary) << "local text";
+    URLRequest request;
+    request.url = "file://" + folder + "/a%20b%25.txt";
+    request.url.replace(request.url.find(' '), 1, "%20");
+    const Completion read = SendNow(request);
+    ASSERT_TRUE(read.hasResponse);
+    EXPECT_EQ(read.data, "local text");
+    EXPECT_EQ(read.response.statusCode, 200);
+    EXPECT_EQ(read.response.expectedContentLength, 10);
+
+    for (const std::string& name : {std::string("/missing.txt"), std::string("/a b%.txt%00.gone")}) {
+        request.url = "file://" + folder + name;
+        const Completion missing = SendNow(request);
+        ASSERT_TRUE(missing.error.has_value()) << name;
+        EXPECT_EQ(missing.error->code, CURLE_FILE_COULDNT_READ_FILE) << name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

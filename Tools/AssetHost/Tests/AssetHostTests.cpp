@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace Orvex {
@@ -164,6 +165,35 @@ TEST_F(AssetHostFolder, ServesHttpsWithACertificateOnlyItsAnchorTrusts) {
     AssetHost other(m_Folder.string(), AssetHost::Scheme::Https);
     EXPECT_EQ(Fetch(host.GetURL("/data/a.bin"), "", other.GetCertificatePEM()).result,
               CURLE_PEER_FAILED_VERIFICATION);
+}
+
+TEST_F(AssetHostFolder, ListensOnEitherLoopbackAndNamesThePeer) {
+    for (const auto& [loopback, prefix, peer] :
+         {std::tuple{AssetHost::Loopback::IPv4, "http://127.0.0.1:", "127.0.0.1"},
+          std::tuple{AssetHost::Loopback::IPv6, "http://[::1]:", "::1"}}) {
+        AssetHost host(m_Folder.string(), AssetHost::Scheme::Http, loopback);
+        ASSERT_TRUE(host.IsRunning()) << peer;
+        EXPECT_EQ(host.GetURL("/").rfind(prefix, 0), 0u) << host.GetURL("/");
+        EXPECT_EQ(Fetch(host.GetURL("/data/a.bin")).body, "file contents") << peer;
+        const std::vector<AssetHostRequest> requests = host.GetRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].peerAddress, peer);
+    }
+}
+
+TEST_F(AssetHostFolder, RedirectsAndDelaysAnswers) {
+    AssetHost host(m_Folder.string());
+    host.SetBehaviour("/old", AssetHostBehaviour::Redirect("/data/a.bin"));
+    const Fetched moved = Fetch(host.GetURL("/old"));
+    EXPECT_EQ(moved.status, 302);
+    EXPECT_TRUE(HasHeaderLine(moved.head, "Location: /data/a.bin")) << moved.head;
+
+    AssetHostBehaviour late = AssetHostBehaviour::Answer(200, "late");
+    late.delaySeconds = 0.3;
+    host.SetBehaviour("/late", late);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch(host.GetURL("/late")).body, "late");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
 } // namespace
