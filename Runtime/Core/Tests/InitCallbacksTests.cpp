@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace Orvex {
 namespace {
@@ -15,6 +17,16 @@ InitCallbackTable* g_TableUnderTest = nullptr;
 template <char Name>
 void Record() {
     g_Calls += Name;
+}
+
+template <int N>
+void RecordIndex() {
+    g_Calls += std::to_string(N) + ",";
+}
+
+template <int... N>
+constexpr std::array<InitCallback, sizeof...(N)> IndexRecorders(std::integer_sequence<int, N...>) {
+    return {&RecordIndex<N>...};
 }
 
 void RegisterLateEntry() {
@@ -46,6 +58,18 @@ TEST_F(InitCallbackTableTest, StartsUpByOrderAndCleansUpInReverse) {
     g_Calls.clear();
     m_Table.ExecuteCleanup();
     EXPECT_EQ(g_Calls, "ftm");
+}
+
+TEST_F(InitCallbackTableTest, EntriesOfOneOrderKeepTheirRegistrationOrder) {
+    // Enough entries that an unstable sort would mix them.
+    constexpr auto recorders = IndexRecorders(std::make_integer_sequence<int, 30>());
+    std::string expected[2];
+    for (int i = 0; i < 30; ++i) {
+        m_Table.Register(recorders[i], nullptr, i % 2);
+        expected[i % 2] += std::to_string(i) + ",";
+    }
+    m_Table.ExecuteInitializations();
+    EXPECT_EQ(g_Calls, expected[0] + expected[1]);
 }
 
 TEST_F(InitCallbackTableTest, EntryWithoutStartupStillCleansUp) {

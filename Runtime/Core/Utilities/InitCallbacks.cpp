@@ -23,8 +23,9 @@ bool InitCallbackTable::Register(InitCallback startup, InitCallback cleanup, int
 void InitCallbackTable::ExecuteInitializations() {
     if (m_Count == 0)
         return;
-    std::sort(m_Entries, m_Entries + m_Count,
-              [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    // Stable: entries of one order keep their registration order, which their clean-up reverses.
+    std::stable_sort(m_Entries, m_Entries + m_Count,
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
     // A callback may register further entries; those appended after it run in this same pass.
     for (int32_t i = 0; i < m_Count; ++i) {
         if (m_Entries[i].startup != nullptr)
