@@ -54,17 +54,19 @@ void GameServer::AcceptLoop(Listener& listener) {
     }
 }
 
+// The close is recorded before the peer can see it, so a reconnect's open always comes after it.
 void GameServer::Serve(Listener& listener, int connection) {
     Exchange(listener, connection);
-    Lock lock(m_Mutex);
-    listener.linkEvents.emplace_back("close");
+    {
+        Lock lock(m_Mutex);
+        listener.linkEvents.emplace_back("close");
+    }
+    ::shutdown(connection, SHUT_RDWR);
 }
 
 void GameServer::Exchange(Listener& listener, int connection) {
-    if (!Perform(connection, listener.script.onAccept)) {
-        ::shutdown(connection, SHUT_RDWR);
+    if (!Perform(connection, listener.script.onAccept))
         return;
-    }
     std::vector<uint8_t> pending;
     uint8_t chunk[4096];
     for (;;) {
@@ -77,15 +79,12 @@ void GameServer::Exchange(Listener& listener, int connection) {
         while ((taken = PeerFrame::Cut(pending, listener.key, frame)) > 0) {
             pending.erase(pending.begin(), pending.begin() + taken);
             Record(listener, frame);
-            if (listener.script.onFrame && !Perform(connection, listener.script.onFrame(frame))) {
-                ::shutdown(connection, SHUT_RDWR);
+            if (listener.script.onFrame && !Perform(connection, listener.script.onFrame(frame)))
                 return;
-            }
         }
         if (taken < 0)
             break;
     }
-    ::shutdown(connection, SHUT_RDWR);
 }
 
 bool GameServer::Perform(int connection, const std::vector<Write>& writes) {
