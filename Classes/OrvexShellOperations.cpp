@@ -9,6 +9,7 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/PluginBase/RenderPluginDelegate.h"
 #include "Classes/RenderingApiSelection.h"
+#include "Classes/ShellCameraDisplays.h"
 #include "Classes/UI/ActivityIndicator.h"
 #include "Classes/UI/Keyboard.h"
 #include "Classes/UI/MainBundleInfo.h"
@@ -20,6 +21,7 @@
 #include "Platform/AppFramework/Bundle.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
+#include "Runtime/Camera/CameraShaderServices.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
@@ -111,6 +113,9 @@ bool OrvexShellOperations::InitializeGfxDevice() {
     InstallGfxDeviceGLES(hooks);
     static ShellGfxDeviceSetupHooks setupHooks;
     InstallModuleInterface<GfxDeviceSetupHooks>(&setupHooks);
+    static ShellCameraDisplays cameraDisplays;
+    InstallModuleInterface<CameraDisplays>(&cameraDisplays);
+    InstallModuleInterface<ShaderLang::ShaderCameraServices>(&GetCameraShaderServices());
     return Orvex::InitializeGfxDevice();
 }
 

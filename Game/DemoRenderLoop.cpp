@@ -1,5 +1,6 @@
 #include "Game/DemoRenderLoop.h"
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
@@ -113,7 +114,8 @@ void UseNoProgram(GfxThreadableDevice& device) {
 }
 
 // The newest loop alive. The shader's programs live in engine memory, which is gone once the runtime
-// has cleaned up: the loop lets its shader go during that clean-up rather than at process exit.
+// has cleaned up: the loop lets its shader go during that clean-up rather than at process exit. Its
+// scene's objects must go while the object model still stands: a later order cleans up earlier.
 DemoRenderLoop* s_LiveLoop = nullptr;
 
 void ReleaseLiveLoopProgram() {
@@ -121,7 +123,8 @@ void ReleaseLiveLoopProgram() {
         s_LiveLoop->ReleaseProgram();
 }
 
-RegisterRuntimeInitializeAndCleanup s_ProgramCleanup(nullptr, &ReleaseLiveLoopProgram);
+constexpr int32_t kAfterTheObjectModel = 1;
+RegisterRuntimeInitializeAndCleanup s_ProgramCleanup(nullptr, &ReleaseLiveLoopProgram, kAfterTheObjectModel);
 
 } // namespace
 
@@ -145,6 +148,27 @@ void DemoRenderLoop::RenderCameras() {
     GfxDevice& device = GetGfxDevice();
     device.Clear(ColorRGBAf(red, green, 0.5f, 1.0f));
     DrawQuad(device);
+    m_Scene.Render(device);
+}
+
+void DemoRenderLoop::NotifyInvisibleRenderers() {
+    GetRenderManager().NotifyInvisibleRenderers();
+}
+
+void DemoRenderLoop::UpdateAllRenderers() {
+    GetRenderManager().UpdateAllRenderers();
+}
+
+void DemoRenderLoop::RenderOffscreenCameras() {
+    GetRenderManager().RenderOffscreenCameras();
+}
+
+void DemoRenderLoop::RetargetCamerasToBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
+    GetRenderManager().RetargetCamerasToBackBuffer(color, depth);
+}
+
+void DemoRenderLoop::UpdateCameraPixelRects() {
+    GetRenderManager().SetWindowRect(GetWindowRect());
 }
 
 void DemoRenderLoop::DrawQuad(GfxDevice& device) {
@@ -228,6 +252,7 @@ int32_t DemoRenderLoop::TextureFor(GfxDevice& device) {
 }
 
 void DemoRenderLoop::ReleaseProgram() {
+    m_Scene.Release();
     m_Shader.reset();
     m_ShaderDevice = nullptr;
     m_TextureDevice = nullptr;

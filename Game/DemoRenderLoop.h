@@ -1,5 +1,6 @@
 // Game/DemoRenderLoop.h
 #pragma once
+#include "Game/DemoScene.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 
 #include <cstdint>
@@ -20,15 +21,24 @@ class GfxDevice;
 // devices with a dynamic vertex buffer, draws an orange quad on the left through the pass of a shader
 // built from shader-language text and,
 // where the device has texture combiners, a lit, textured, fogged quad on the right through the
-// device's fixed-function state.
+// device's fixed-function state; above them its scene's camera draws two squares lit by its lights.
 class DemoRenderLoop : public RenderLoopServices {
 public:
     DemoRenderLoop();
     ~DemoRenderLoop() override;
 
     void RenderCameras() override;
+    // The scene's renderers and off-screen cameras are the render manager's.
+    void NotifyInvisibleRenderers() override;
+    void UpdateAllRenderers() override;
+    void RenderOffscreenCameras() override;
+    void RetargetCamerasToBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
     // Lets the quad's shader go, and forgets the texture; the next frame makes them again.
     void ReleaseProgram();
+
+protected:
+    // The render manager's cameras follow the window rectangle too.
+    void UpdateCameraPixelRects() override;
 
 private:
     void DrawQuad(GfxDevice& device);
@@ -43,6 +53,7 @@ private:
     GfxDevice* m_TextureDevice = nullptr;
     int32_t m_Texture = 0;
     std::unique_ptr<ShaderLang::RuntimeShader> m_Shader;
+    DemoScene m_Scene;
 };
 
 } // namespace Orvex

@@ -2,6 +2,7 @@
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Game/DemoRenderLoop.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
@@ -13,6 +14,8 @@
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Shaders/SubShader.h"
 
@@ -153,6 +156,27 @@ TEST_F(DemoRenderLoopTest, AShaderBuiltFromTextDrawsThroughItsPass) {
     ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), DemoPixel{0, 255, 0, 255},
                         "centre");
     ExpectDemoPixelNear(ReadBack(1, 1), DemoPixel{0, 0, 0, 255}, "outside");
+}
+
+// With the engine's classes there, the demo's camera adds its two squares above the quads: lit by
+// the warm sun (0.8, 0.5, 0.2), the left one also by the blue lamp (0, 0.3, 0.8) in its added pass.
+TEST_F(DemoRenderLoopTest, TheSceneCameraDrawsSquaresLitByItsLights) {
+    SetUpWithAPI(apiOpenGLES2);
+    SetUpBackBuffer();
+    RegisterCameraTestClasses();
+    ShaderLang::InitializeShaderLang();
+    InstallModuleInterface<RenderLoopServices>(&m_Loop);
+    m_Loop.SetWindowRect(Rectf{0.0f, 0.0f, kBackBufferSize, kBackBufferSize});
+    for (int frame = 0; frame < 2; ++frame) {
+        m_Loop.RenderCameras();
+        ExpectDemoPixelNear(ReadBack(6, 14), DemoPixel{204, 204, 255, 255}, "left square");
+        ExpectDemoPixelNear(ReadBack(9, 14), DemoPixel{204, 128, 51, 255}, "right square");
+        ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 2), kQuad, "left quad");
+    }
+    m_Loop.ReleaseProgram();
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    ShaderLang::CleanupShaderLang();
+    SetGlobalKeywordSet(0);
 }
 
 TEST_F(DemoRenderLoopTest, DeviceWithoutDynamicGeometryOnlyClears) {

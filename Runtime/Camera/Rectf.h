@@ -1,5 +1,6 @@
 // Runtime/Camera/Rectf.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 
@@ -11,6 +12,19 @@ struct Rectf {
     float height = 0.0f;
 
     bool operator==(const Rectf&) const = default;
+
+    static const char* GetTypeString() { return "Rectf"; }
+
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.SetVersion(kTypeVersion);
+        transfer.Transfer(x, "x");
+        transfer.Transfer(y, "y");
+        transfer.Transfer(width, "width");
+        transfer.Transfer(height, "height");
+    }
+
+    static constexpr int32_t kTypeVersion = 2;
 };
 
 } // namespace Orvex

@@ -11,6 +11,10 @@ namespace Orvex {
 
 // Each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Texture)
+ORVEX_DECLARE_CLASS(RenderTexture)
+ORVEX_DECLARE_CLASS(Camera)
+ORVEX_DECLARE_CLASS(Flare)
+ORVEX_DECLARE_CLASS(Light)
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(CGProgram)
 ORVEX_DECLARE_CLASS(Material)
@@ -45,6 +49,10 @@ ORVEX_DECLARE_CLASS(AudioManager)
 
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
+    RegisterRenderTextureClassCallbacks();
+    RegisterCameraClassCallbacks();
+    RegisterFlareClassCallbacks();
+    RegisterLightClassCallbacks();
     RegisterShaderClassCallbacks();
     RegisterCGProgramClassCallbacks();
     RegisterMaterialClassCallbacks();

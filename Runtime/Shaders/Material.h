@@ -92,6 +92,7 @@ public:
     // The custom queue when 0 or more, else the shader's.
     int32_t GetRenderQueue() const;
     void SetCustomRenderQueue(int32_t queue) { m_CustomRenderQueue = queue; }
+    int32_t GetCustomRenderQueue() const { return m_CustomRenderQueue; }
     EngineString GetTag(const char* tag, bool searchAllSubShaders, const char* defaultValue) const;
     // Passes of the shader's active sub-shader; 0 without any run-time form.
     int32_t GetPassCount() const;

@@ -1,0 +1,204 @@
+#include "Classes/Orvex/GLESDeviceContext.h"
+#include "Classes/RenderingApiSelection.h"
+#include "Classes/Tests/GLESTestEnvironment.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/TestRenderer.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Parser/ParserShader.h"
+#include "Runtime/Shaders/Parser/ShaderBuild.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderErrors.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kSize = 16;
+
+// A base pass lit by the main directional light from in front, and an additive pass adding each
+// further light's colour.
+constexpr const char* kLitShader = R"(Shader "Test/ForwardLit" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = "ForwardBase" }
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _LightColor0;
+uniform vec4 _WorldSpaceLightPos0;
+void main() { gl_FragColor = vec4(_LightColor0.rgb * max(0.0, -_WorldSpaceLightPos0.z), 1.0); }
+#endif
+" } }
+    }
+    Pass {
+      Tags { "LightMode" = "ForwardAdd" }
+      ZTest Always ZWrite Off Cull Off Blend One One
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _LightColor0;
+void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
+#endif
+" } }
+    }
+  }
+})";
+
+using Pixel = std::array<uint8_t, 4>;
+
+class ForwardRenderingGLES : public GLESTestEnvironment {
+protected:
+    void SetUp() override {
+        SetUpWithAPI(apiOpenGLES2);
+        RegisterCameraTestClasses();
+        ShaderLang::InstallShaderLangServices();
+        ShaderLang::InitializeShaderLang();
+        InstallGfxDeviceGLES(GLESDeviceContextHooks());
+        glGenRenderbuffers(1, &m_Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kSize, kSize);
+        glGenFramebuffers(1, &m_Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Renderbuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_Color = GetDevice().CreateColorSurface(nullptr, 0, m_Renderbuffer, kSize, kSize, true, 1, true);
+        GetDevice().RegisterFramebuffer(m_Color, nullptr, m_Framebuffer);
+        SetMainBackBufferGLES(m_Color, nullptr);
+        InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+        GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, kSize, kSize});
+    }
+
+    void TearDown() override {
+        for (auto& renderer : m_Renderers)
+            GetRendererScene().RemoveRenderer(*renderer);
+        m_Renderers.clear();
+        for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
+            DestroyObjectHighLevel(*object, true);
+        GetRenderManager().SetCurrentCamera(nullptr);
+        GetRenderManager().SetWindowRect(Rectf{});
+        InstallModuleInterface<RenderLoopServices>(nullptr);
+        if (m_Color != nullptr)
+            GetDevice().DestroySurface(m_Color);
+        glDeleteFramebuffers(1, &m_Framebuffer);
+        glDeleteRenderbuffers(1, &m_Renderbuffer);
+        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
+        ShaderLang::CleanupShaderLang();
+        SetGlobalKeywordSet(0);
+        GLESTestEnvironment::TearDown();
+    }
+
+    template <class T>
+    T& AddComponent(GameObject& gameObject) {
+        std::string error;
+        auto* component = static_cast<T*>(gameObject.ProduceAndAttachComponent(T::kClassID, error));
+        EXPECT_NE(component, nullptr) << error;
+        return *component;
+    }
+
+    GameObject& MakeObject(const Vector3f& position) {
+        auto* gameObject = static_cast<GameObject*>(
+            Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        AddComponent<Transform>(*gameObject).SetPosition(position);
+        m_Objects.push_back(gameObject);
+        gameObject->Activate();
+        return *gameObject;
+    }
+
+    Material& MakeLitMaterial() {
+        ShaderLang::ShaderDependencyList dependencies;
+        std::unique_ptr<ShaderLang::ParserShader> parsed;
+        ShaderErrors errors;
+        const std::string text(kLitShader);
+        std::unique_ptr<ShaderLang::RuntimeShader> form =
+            ShaderLang::ShaderBuild::BuildRuntimeShader(text.data(), text.size(), dependencies, false, parsed,
+                                                        errors, GetDevice().GetRenderer(), nullptr);
+        EXPECT_NE(form, nullptr);
+        auto* shader =
+            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        shader->SetRuntimeShader(std::move(form), "Test/ForwardLit");
+        m_Objects.push_back(shader);
+        Material* material = Material::CreateMaterial(*shader, 0);
+        m_Objects.push_back(material);
+        return *material;
+    }
+
+    void AddQuad(const Vector3f& centre, const Material& material) {
+        m_Renderers.push_back(std::make_unique<TestRenderer>(centre, 1.0f));
+        m_Renderers.back()->AddMaterial(PPtr<Material>(material.GetInstanceID()));
+        GetRendererScene().AddRenderer(*m_Renderers.back(), false);
+    }
+
+    Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_Framebuffer, x, y); }
+
+    std::vector<Object*> m_Objects;
+    std::vector<std::unique_ptr<TestRenderer>> m_Renderers;
+    GLuint m_Renderbuffer = 0;
+    GLuint m_Framebuffer = 0;
+    RenderSurfaceHandle m_Color = nullptr;
+};
+
+void ExpectPixelNear(const Pixel& actual, const Pixel& expected, const char* where) {
+    for (size_t channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(actual[channel], expected[channel], 2) << where << ", channel " << channel;
+}
+
+TEST_F(ForwardRenderingGLES, CameraDrawsQuadsLitByTheBaseAndAdditivePasses) {
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.25f, 1.0f));
+    camera.SetFar(50.0f);
+    // A red sun shining along +Z onto both quads, a green point light by the left one only.
+    Light& sun = AddComponent<Light>(MakeObject(Vector3f::zero));
+    sun.SetType(kLightDirectional);
+    sun.SetColor(ColorRGBAf(0.5f, 0.0f, 0.0f, 1.0f));
+    Light& lamp = AddComponent<Light>(MakeObject(Vector3f(-1.5f, 0.0f, 4.5f)));
+    lamp.SetColor(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    lamp.SetRange(1.4f);
+    lamp.SetRenderMode(1);
+    Material& material = MakeLitMaterial();
+    AddQuad(Vector3f(-1.5f, 0.0f, 5.0f), material);
+    AddQuad(Vector3f(1.5f, 0.0f, 5.0f), material);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        GetRenderManager().RenderCameras();
+        ExpectPixelNear(ReadBack(4, 8), Pixel{128, 255, 0, 255}, "left quad: sun and lamp");
+        ExpectPixelNear(ReadBack(11, 8), Pixel{128, 0, 0, 255}, "right quad: sun only");
+        ExpectPixelNear(ReadBack(8, 1), Pixel{0, 0, 64, 255}, "background");
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+} // namespace
+} // namespace Orvex

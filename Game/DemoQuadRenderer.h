@@ -1,0 +1,25 @@
+// Game/DemoQuadRenderer.h
+#pragma once
+#include "Runtime/Renderers/BaseRenderer.h"
+
+namespace Orvex {
+
+// A square facing the camera, drawn through the device's dynamic buffer, until the demo's scene
+// has meshes.
+class DemoQuadRenderer : public BaseRenderer {
+public:
+    DemoQuadRenderer(const Vector3f& centre, float halfSize, const PPtr<Material>& material);
+
+    void Render(int32_t subsetIndex, const VertexChannelBindings& channels) override;
+    void UpdateTransformInfo() override;
+    int32_t GetLayer() const override { return 0; }
+    int32_t GetMaterialCount() const override { return 1; }
+    PPtr<Material> GetMaterial(int32_t) const override { return m_Material; }
+
+private:
+    Vector3f m_Centre;
+    float m_HalfSize;
+    PPtr<Material> m_Material;
+};
+
+} // namespace Orvex

@@ -1,0 +1,167 @@
+#include "Game/DemoScene.h"
+
+#include "Game/DemoQuadRenderer.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Parser/ParserShader.h"
+#include "Runtime/Shaders/Parser/ShaderBuild.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderErrors.h"
+
+#include <string_view>
+
+namespace Orvex {
+
+namespace {
+
+// Lit by the main directional light from in front in the base pass; each further light adds its
+// colour in the additive pass.
+constexpr const char* kLitShader = R"(Shader "Demo/ForwardLit" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = "ForwardBase" }
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _LightColor0;
+uniform vec4 _WorldSpaceLightPos0;
+void main() { gl_FragColor = vec4(_LightColor0.rgb * max(0.0, -_WorldSpaceLightPos0.z), 1.0); }
+#endif
+" } }
+    }
+    Pass {
+      Tags { "LightMode" = "ForwardAdd" }
+      ZTest Always ZWrite Off Cull Off Blend One One
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+uniform highp mat4 glstate_matrix_mvp;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform vec4 _LightColor0;
+void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
+#endif
+" } }
+    }
+  }
+})";
+
+// Two squares in the strip above the demo's other quads, 5 in front of the camera.
+constexpr float kQuadHeight = 2.35f;
+constexpr float kQuadHalfSize = 0.4f;
+constexpr float kQuadDepth = 5.0f;
+
+template <class T>
+T* Produce(int32_t classID) {
+    return dynamic_cast<T*>(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault));
+}
+
+} // namespace
+
+DemoScene::DemoScene() = default;
+
+void DemoScene::Keep(Object& object) {
+    m_Objects.push_back(object.GetInstanceID());
+}
+
+DemoScene::~DemoScene() {
+    Release();
+}
+
+bool DemoScene::Build(GfxDevice& device) {
+    ShaderLang::ShaderDependencyList dependencies;
+    std::unique_ptr<ShaderLang::ParserShader> parsed;
+    ShaderErrors errors;
+    const std::string_view text(kLitShader);
+    std::unique_ptr<ShaderLang::RuntimeShader> form = ShaderLang::ShaderBuild::BuildRuntimeShader(
+        text.data(), text.size(), dependencies, false, parsed, errors, device.GetRenderer(), nullptr);
+    auto* shader = Produce<Shader>(Shader::kClassID);
+    if (form == nullptr || shader == nullptr)
+        return false;
+    Keep(*shader);
+    shader->SetRuntimeShader(std::move(form), "Demo/ForwardLit");
+    Material* material = Material::CreateMaterial(*shader, 0);
+    if (material == nullptr)
+        return false;
+    Keep(*material);
+
+    const auto place = [this](const Vector3f& position, int32_t componentClass) -> Component* {
+        auto* gameObject = Produce<GameObject>(GameObject::kClassID);
+        if (gameObject == nullptr)
+            return nullptr;
+        Keep(*gameObject);
+        std::string error;
+        auto* transform =
+            static_cast<Transform*>(gameObject->ProduceAndAttachComponent(Transform::kClassID, error));
+        Component* component = gameObject->ProduceAndAttachComponent(componentClass, error);
+        if (transform == nullptr || component == nullptr)
+            return nullptr;
+        transform->SetPosition(position);
+        gameObject->Activate();
+        return component;
+    };
+    auto* camera = static_cast<Camera*>(place(Vector3f::zero, Camera::kClassID));
+    auto* sun = static_cast<Light*>(place(Vector3f::zero, Light::kClassID));
+    auto* lamp = static_cast<Light*>(place(Vector3f(-0.5f, kQuadHeight, kQuadDepth - 0.4f), Light::kClassID));
+    if (camera == nullptr || sun == nullptr || lamp == nullptr)
+        return false;
+    // What the demo drew before stays; the camera only adds its squares.
+    camera->SetClearFlags(Camera::kClearNothing);
+    camera->SetFar(50.0f);
+    sun->SetType(kLightDirectional);
+    sun->SetColor(ColorRGBAf(0.8f, 0.5f, 0.2f, 1.0f));
+    lamp->SetColor(ColorRGBAf(0.0f, 0.3f, 0.8f, 1.0f));
+    lamp->SetRange(0.5f);
+    lamp->SetRenderMode(1);
+    const PPtr<Material> reference(material->GetInstanceID());
+    for (const float x : {-0.5f, 0.5f}) {
+        m_Quads.push_back(std::make_unique<DemoQuadRenderer>(Vector3f(x, kQuadHeight, kQuadDepth),
+                                                             kQuadHalfSize, reference));
+        GetRendererScene().AddRenderer(*m_Quads.back(), false);
+    }
+    return true;
+}
+
+void DemoScene::Render(GfxDevice& device) {
+    if (m_Device != &device) {
+        Release();
+        m_Device = &device;
+        if (device.GetDynamicVBO() == nullptr || Object::ClassIDToRTTI(Camera::kClassID) == nullptr ||
+            !Build(device)) {
+            Release();
+            m_Device = &device;
+            return;
+        }
+    }
+    if (!m_Quads.empty())
+        GetRenderManager().RenderCameras();
+}
+
+void DemoScene::Release() {
+    for (const auto& quad : m_Quads)
+        GetRendererScene().RemoveRenderer(*quad);
+    m_Quads.clear();
+    for (auto id = m_Objects.rbegin(); id != m_Objects.rend(); ++id)
+        if (Object* object = InstanceIDToObjectThreadSafe(*id))
+            DestroyObjectHighLevel(object, true);
+    m_Objects.clear();
+    m_Device = nullptr;
+}
+
+} // namespace Orvex

@@ -1,0 +1,290 @@
+// The forward loop's pass-entry sort against std::sort of as many 64-bit keys; light culling with
+// per-object light lists against a plain sphere-box test of every pair; a camera's cull and forward
+// render of 1,000 quads against the same draws issued directly.
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/TestRenderer.h"
+#include "Runtime/Core/Math/Intersection.h"
+#include "Runtime/Core/Math/Sphere.h"
+#include "Runtime/GfxDevice/GfxThreadableDeviceNull.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SceneCullingParameters.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+#include "Runtime/Shaders/ShaderTags.h"
+#include "Runtime/Shaders/SubShader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// A device that draws nothing, so the benchmarks measure the callers.
+class QuietDevice : public GfxThreadableDeviceNull {
+public:
+    QuietDevice() {
+        m_Renderer = 16;
+        InitCommonState();
+    }
+};
+
+// The engine's classes, the shader system and a quiet device for the process.
+QuietDevice& Environment() {
+    static QuietDevice* device = [] {
+        RegisterCameraTestClasses();
+        ShaderLang::InstallShaderLangServices();
+        ShaderLang::InitializeShaderLang();
+        auto* made = new QuietDevice();
+        SetGfxDevice(made);
+        InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+        GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, 1024.0f, 768.0f});
+        return made;
+    }();
+    return *device;
+}
+
+template <class T>
+T& AddComponent(GameObject& gameObject) {
+    std::string error;
+    return *static_cast<T*>(gameObject.ProduceAndAttachComponent(T::kClassID, error));
+}
+
+GameObject& MakeObject(const Vector3f& position) {
+    auto* gameObject = static_cast<GameObject*>(
+        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    AddComponent<Transform>(*gameObject).SetPosition(position);
+    gameObject->Activate();
+    return *gameObject;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pass-entry sort
+
+RenderObjectList MakeObjects(size_t count, std::mt19937& random) {
+    std::uniform_int_distribution<int32_t> small(0, 7);
+    std::uniform_real_distribution<float> distance(-1000.0f, 0.0f);
+    RenderObjectList list(count);
+    for (RenderObject& object : list) {
+        object.queue = static_cast<int16_t>(2000 + 50 * small(random));
+        object.materialID = small(random);
+        object.shaderID = small(random);
+        object.sortDistance = distance(random);
+    }
+    return list;
+}
+
+void BM_ForwardPassEntrySort(benchmark::State& state) {
+    std::mt19937 random(7);
+    const RenderObjectList list = MakeObjects(static_cast<size_t>(state.range(0)), random);
+    std::vector<ForwardPassEntry> unsorted;
+    for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i)
+        unsorted.push_back({i, kForwardFirstPassBit | static_cast<uint32_t>(random() & 1)});
+    std::vector<ForwardPassEntry> entries;
+    for (auto _ : state) {
+        entries = unsorted;
+        SortForwardPassEntries(entries, list, true);
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ForwardPassEntrySort)->Arg(10000)->Arg(100000);
+
+void BM_StdSortOfKeys(benchmark::State& state) {
+    std::mt19937_64 random(7);
+    std::vector<uint64_t> unsorted(static_cast<size_t>(state.range(0)));
+    for (uint64_t& key : unsorted)
+        key = random();
+    std::vector<uint64_t> keys;
+    for (auto _ : state) {
+        keys = unsorted;
+        std::sort(keys.begin(), keys.end());
+        benchmark::DoNotOptimize(keys.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StdSortOfKeys)->Arg(10000)->Arg(100000);
+
+// ---------------------------------------------------------------------------------------------
+// Light culling and per-object lights
+
+struct LightField {
+    std::vector<GameObject*> objects;
+    std::vector<ObjectLightQuery> queries;
+    Camera* camera = nullptr;
+
+    LightField(int32_t lights, int32_t objectCount) {
+        Environment();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> spread(-40.0f, 40.0f);
+        std::uniform_real_distribution<float> depth(5.0f, 90.0f);
+        GameObject& eye = MakeObject(Vector3f::zero);
+        objects.push_back(&eye);
+        camera = &AddComponent<Camera>(eye);
+        camera->SetFar(100.0f);
+        for (int32_t i = 0; i < lights; ++i) {
+            GameObject& holder = MakeObject(Vector3f(spread(random), spread(random), depth(random)));
+            objects.push_back(&holder);
+            Light& light = AddComponent<Light>(holder);
+            light.SetType(i % 4 == 0 ? kLightSpot : kLightPoint);
+            light.SetRange(6.0f);
+        }
+        for (int32_t i = 0; i < objectCount; ++i) {
+            const Vector3f centre(spread(random), spread(random), depth(random));
+            ObjectLightQuery query;
+            query.worldBounds = AABB(centre, Vector3f(0.5f, 0.5f, 0.5f));
+            query.localBounds = AABB(Vector3f::zero, Vector3f(0.5f, 0.5f, 0.5f));
+            query.localToWorld.SetTranslate(centre);
+            query.layerMask = 1;
+            queries.push_back(query);
+        }
+    }
+    ~LightField() {
+        for (auto object = objects.rbegin(); object != objects.rend(); ++object)
+            DestroyObjectHighLevel(*object, true);
+    }
+};
+
+// Seconds per light-object pair, printed with its SI prefix (n for nanoseconds).
+void SetPairCounter(benchmark::State& state, int64_t pairs) {
+    state.counters["per_pair"] =
+        benchmark::Counter(static_cast<double>(pairs),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_CullLightsAndObjectLights(benchmark::State& state) {
+    LightField field(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    SceneCullingParameters parameters;
+    ExtractProjectionPlanes(field.camera->GetWorldToClipMatrix(), parameters.cullingPlanes);
+    parameters.cullingPlaneCount = kPlaneCount;
+    ShadowCullData shadows;
+    PrepareShadowCullData(*field.camera, shadows);
+    ActiveLights lights;
+    std::vector<int32_t> indices;
+    for (auto _ : state) {
+        CullLights(parameters, shadows, lights);
+        indices.clear();
+        for (const ObjectLightQuery& query : field.queries)
+            CullPerObjectLights(lights, query, indices);
+        benchmark::DoNotOptimize(indices.data());
+    }
+    SetPairCounter(state, state.range(0) * state.range(1));
+}
+BENCHMARK(BM_CullLightsAndObjectLights)
+    ->Args({64, 1000})
+    ->Args({64, 10000})
+    ->Args({256, 1000})
+    ->Args({256, 10000});
+
+void BM_PlainSphereBoxTest(benchmark::State& state) {
+    LightField field(static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+    std::vector<Sphere> spheres;
+    GetLightManager().ForEach([&spheres](Light& light) {
+        spheres.push_back({light.GetWorldPosition(), light.GetRange()});
+    });
+    std::vector<int32_t> indices;
+    for (auto _ : state) {
+        indices.clear();
+        for (const ObjectLightQuery& query : field.queries)
+            for (size_t i = 0; i < spheres.size(); ++i)
+                if (IntersectAABBSphere(query.worldBounds, spheres[i]))
+                    indices.push_back(static_cast<int32_t>(i));
+        benchmark::DoNotOptimize(indices.data());
+    }
+    SetPairCounter(state, state.range(0) * state.range(1));
+}
+BENCHMARK(BM_PlainSphereBoxTest)->Args({64, 1000})->Args({64, 10000})->Args({256, 1000})->Args({256, 10000});
+
+// ---------------------------------------------------------------------------------------------
+// Camera render of 1,000 quads
+
+struct QuadField {
+    static constexpr int kQuads = 1000;
+    std::vector<Object*> objects;
+    std::vector<std::unique_ptr<TestRenderer>> renderers;
+    Camera* camera = nullptr;
+    Material* material = nullptr;
+    Shader* shader = nullptr;
+
+    QuadField() {
+        Environment();
+        auto form = std::make_unique<ShaderLang::RuntimeShader>();
+        auto subShader = std::make_unique<ShaderLang::SubShader>();
+        auto* pass = new ShaderLang::Pass(ShaderLang::kPassNormal);
+        pass->GetTags()[ShaderLang::GetShaderTagID("LIGHTMODE")] = ShaderLang::GetShaderTagID("ForwardBase");
+        pass->UpdateLightMode();
+        subShader->AddPass(pass);
+        form->subShaders.push_back(std::move(subShader));
+        form->PostLoad();
+        shader =
+            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        shader->SetRuntimeShader(std::move(form), "Benchmark/Forward");
+        material = Material::CreateMaterial(*shader, 0);
+        GameObject& eye = MakeObject(Vector3f::zero);
+        camera = &AddComponent<Camera>(eye);
+        camera->SetFar(200.0f);
+        GameObject& sun = MakeObject(Vector3f::zero);
+        AddComponent<Light>(sun).SetType(kLightDirectional);
+        objects = {material, shader, &sun, &eye};
+        for (int i = 0; i < kQuads; ++i) {
+            const Vector3f centre(static_cast<float>(i % 40 - 20), static_cast<float>(i / 40 - 12), 60.0f);
+            renderers.push_back(std::make_unique<TestRenderer>(centre, 0.4f));
+            renderers.back()->AddMaterial(PPtr<Material>(material->GetInstanceID()));
+            GetRendererScene().AddRenderer(*renderers.back(), false);
+        }
+    }
+    ~QuadField() {
+        for (auto& renderer : renderers)
+            GetRendererScene().RemoveRenderer(*renderer);
+        for (Object* object : objects)
+            DestroyObjectHighLevel(object, true);
+    }
+};
+
+void BM_CameraCullAndForwardRender(benchmark::State& state) {
+    QuadField field;
+    for (auto _ : state) {
+        CullResults results;
+        field.camera->Cull(results);
+        field.camera->Render(results, Camera::kRenderSetTarget);
+    }
+    state.SetItemsProcessed(state.iterations() * QuadField::kQuads);
+}
+BENCHMARK(BM_CameraCullAndForwardRender);
+
+void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
+    QuadField field;
+    GfxDevice& device = GetGfxDevice();
+    for (auto _ : state) {
+        const VertexChannelBindings* channels = field.material->SetPassWithShader(0, field.shader, 0);
+        for (auto& renderer : field.renderers) {
+            const TransformInfo& info = renderer->GetUpdatedTransformInfo();
+            device.SetWorldMatrixAndType(info.worldMatrix, info.transformType);
+            renderer->Render(0, *channels);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * QuadField::kQuads);
+}
+BENCHMARK(BM_SameDrawsIssuedDirectly);
+
+} // namespace
+} // namespace Orvex

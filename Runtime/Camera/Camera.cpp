@@ -1,0 +1,902 @@
+#include "Runtime/Camera/Camera.h"
+
+#include "Runtime/Camera/CameraCulling.h"
+#include "Runtime/Camera/CameraDisplays.h"
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/Graphics/ClearActiveRenderTarget.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/PlayerSettings.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderTags.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Orvex {
+
+namespace {
+
+// Fields shown with a header in the inspector.
+constexpr uint32_t kCameraHeaderMetaFlags = 2048;
+constexpr float kMinNearPlane = 0.01f;
+constexpr float kMinPlaneGap = 0.01f;
+constexpr float kUnprojectEpsilon = 1e-7f;
+
+void HandleCameraTransformChanged(Object* receiver, int32_t, const MessagePayload&) {
+    static_cast<Camera*>(receiver)->OnTransformChanged();
+}
+
+uint32_t OcclusionFlag(bool occlusionCulling) {
+    return occlusionCulling ? static_cast<uint32_t>(CameraCullingParameters::kUseOcclusion) : 0u;
+}
+
+Transform* TransformOf(const Camera& camera) {
+    const GameObject* gameObject = camera.GetGameObject();
+    return gameObject != nullptr ? gameObject->GetTransformComponent() : nullptr;
+}
+
+} // namespace
+
+Camera::Camera(MemLabelId label, ObjectCreationMode mode)
+    : Behaviour(label, mode), m_RenderLoop(std::make_unique<RenderLoop>(*this)) {
+    m_WorldToCameraMatrix.SetIdentity();
+    m_ProjectionMatrix.SetIdentity();
+    m_WorldToClipMatrix.SetIdentity();
+    m_BaseProjectionMatrix.SetIdentity();
+    const GfxDevice& device = GetGfxDevice();
+    m_TargetColorBuffers[0] = device.GetBackBufferColorSurface();
+    m_TargetDepthBuffer = device.GetBackBufferDepthSurface();
+}
+
+Camera::~Camera() {
+    GetRenderManager().RemoveCamera(*this);
+    m_RenderLoop->ReleaseTemporaries();
+}
+
+void Camera::InitializeClass() {
+    RegisterMessageHandler(kClassID, kOnTransformChanged, &HandleCameraTransformChanged);
+    RegisterFieldRename("Camera", "is ortho graphic", "orthographic");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Object life
+
+void Camera::Reset() {
+    Behaviour::Reset();
+    m_TargetDisplay = 0;
+    m_ClearFlags = kClearSkybox;
+    m_BackGroundColor = ColorRGBAf(49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 5.0f / 255.0f);
+    m_NormalizedViewPortRect = Rectf{0.0f, 0.0f, 1.0f, 1.0f};
+    m_Depth = 0.0f;
+    m_OrthographicSize = 5.0f;
+    m_FieldOfView = 60.0f;
+    m_NearClip = 0.3f;
+    m_FarClip = 1000.0f;
+    m_RenderingPath = kPathUsePlayerSettings;
+    m_Aspect = 1.0f;
+    m_TransparencySortMode = 0;
+    m_DirtyWorldToCameraMatrix = m_DirtyProjectionMatrix = m_DirtyWorldToClipMatrix = true;
+    m_Orthographic = false;
+    m_HDR = false;
+}
+
+void Camera::CheckConsistency() {
+    Behaviour::CheckConsistency();
+    m_RenderingPath = std::clamp(m_RenderingPath, static_cast<int32_t>(kPathUsePlayerSettings),
+                                 static_cast<int32_t>(kPathPrePass));
+    if (!m_Orthographic && m_NearClip < kMinNearPlane)
+        m_NearClip = kMinNearPlane;
+    if (m_FarClip < m_NearClip + kMinPlaneGap)
+        m_FarClip = m_NearClip + kMinPlaneGap;
+}
+
+void Camera::OnLoaded(int32_t awakeMode) {
+    Behaviour::OnLoaded(awakeMode);
+    if ((awakeMode & 1) == 0 && IsRegistered()) {
+        GetRenderManager().RemoveCamera(*this);
+        GetRenderManager().AddCamera(*this);
+    }
+    m_DirtyWorldToCameraMatrix = m_DirtyProjectionMatrix = m_DirtyWorldToClipMatrix = true;
+    if (m_ImplicitAspect)
+        ResetAspect();
+}
+
+void Camera::AddToManager() {
+    GetRenderManager().AddCamera(*this);
+    if (m_ImplicitAspect)
+        ResetAspect();
+    m_LastPosition = GetPosition();
+    m_Velocity = Vector3f::zero;
+    if (static_cast<int64_t>(m_TargetDisplay) >= GetModuleInterface<CameraDisplays>().GetDisplayCount())
+        SetEnabled(false);
+}
+
+void Camera::RemoveFromManager() {
+    GetRenderManager().RemoveCamera(*this);
+}
+
+bool Camera::IsRegistered() const {
+    return IsActiveAndEnabled();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored form
+
+template <class TransferFunction>
+void Camera::Transfer(TransferFunction& transfer) {
+    Behaviour::Transfer(transfer);
+    transfer.Transfer(m_ClearFlags, "m_ClearFlags", kCameraHeaderMetaFlags);
+    transfer.Transfer(m_BackGroundColor, "m_BackGroundColor", kCameraHeaderMetaFlags);
+    transfer.Transfer(m_NormalizedViewPortRect, "m_NormalizedViewPortRect");
+    transfer.Transfer(m_NearClip, "near clip plane");
+    transfer.Transfer(m_FarClip, "far clip plane");
+    transfer.Transfer(m_FieldOfView, "field of view", kCameraHeaderMetaFlags);
+    transfer.Transfer(m_Orthographic, "orthographic");
+    transfer.Align();
+    transfer.Transfer(m_OrthographicSize, "orthographic size");
+    transfer.Transfer(m_Depth, "m_Depth");
+    transfer.Transfer(m_CullingMask, "m_CullingMask");
+    transfer.Transfer(m_RenderingPath, "m_RenderingPath");
+    transfer.Transfer(m_TargetTexture, "m_TargetTexture");
+    transfer.Transfer(m_TargetDisplay, "m_TargetDisplay");
+    transfer.Transfer(m_HDR, "m_HDR");
+    transfer.Transfer(m_OcclusionCulling, "m_OcclusionCulling");
+    transfer.Align();
+    transfer.Transfer(m_StereoConvergence, "m_StereoConvergence");
+    transfer.Transfer(m_StereoSeparation, "m_StereoSeparation");
+}
+
+void Camera::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void Camera::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void Camera::TransferRemap(RemapPPtrTransfer& transfer) {
+    Behaviour::TransferRemap(transfer);
+    transfer.Transfer(m_TargetTexture, "m_TargetTexture");
+}
+
+void Camera::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "Camera", this, kMetaNone);
+    transfer.SetVersion(kTypeVersion);
+    Transfer(transfer);
+    transfer.EndField();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void Camera::MarkProjectionDirty() {
+    m_DirtyProjectionMatrix = true;
+    m_DirtyWorldToClipMatrix = true;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    m_FieldOfView = degrees;
+    MarkProjectionDirty();
+}
+
+void Camera::SetNear(float distance) {
+    m_NearClip = distance;
+    MarkProjectionDirty();
+}
+
+void Camera::SetFar(float distance) {
+    m_FarClip = distance;
+    MarkProjectionDirty();
+}
+
+void Camera::SetOrthographicSize(float size) {
+    m_OrthographicSize = size;
+    MarkProjectionDirty();
+}
+
+void Camera::SetOrthographic(bool orthographic) {
+    m_Orthographic = orthographic;
+    MarkProjectionDirty();
+}
+
+void Camera::SetAspect(float aspect) {
+    m_Aspect = aspect;
+    m_ImplicitAspect = false;
+    MarkProjectionDirty();
+}
+
+void Camera::SetNormalizedViewportRect(const Rectf& rect) {
+    m_NormalizedViewPortRect = rect;
+    if (m_ImplicitAspect)
+        ResetAspect();
+}
+
+void Camera::SetDepth(float depth) {
+    m_Depth = depth;
+    if (IsRegistered()) {
+        RemoveFromManager();
+        AddToManager();
+    }
+}
+
+void Camera::SetLayerCullDistances(const float distances[kLayerCount], bool spherical) {
+    std::copy(distances, distances + kLayerCount, m_LayerCullDistances);
+    m_LayerCullSpherical = spherical;
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4f& matrix) {
+    m_ProjectionMatrix = matrix;
+    m_ImplicitProjectionMatrix = false;
+    m_DirtyWorldToClipMatrix = true;
+    if (matrix.Get(2, 0) == 0.0f && matrix.Get(2, 1) == 0.0f) {
+        m_ImplicitBaseProjection = false;
+        m_BaseProjectionMatrix = matrix;
+    }
+}
+
+void Camera::ResetProjectionMatrix() {
+    m_ImplicitProjectionMatrix = true;
+    m_ImplicitBaseProjection = true;
+    MarkProjectionDirty();
+}
+
+void Camera::SetWorldToCameraMatrix(const Matrix4x4f& matrix) {
+    m_WorldToCameraMatrix = matrix;
+    m_ImplicitWorldToCameraMatrix = false;
+    m_DirtyWorldToClipMatrix = true;
+}
+
+void Camera::ResetWorldToCameraMatrix() {
+    m_ImplicitWorldToCameraMatrix = true;
+    m_DirtyWorldToCameraMatrix = true;
+    m_DirtyWorldToClipMatrix = true;
+}
+
+void Camera::OnTransformChanged() {
+    m_DirtyWorldToCameraMatrix = true;
+    m_DirtyWorldToClipMatrix = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Matrices
+
+const Matrix4x4f& Camera::GetWorldToCameraMatrix() {
+    if (m_DirtyWorldToCameraMatrix && m_ImplicitWorldToCameraMatrix) {
+        const Transform* transform = TransformOf(*this);
+        Matrix4x4f worldToLocal;
+        if (transform != nullptr)
+            worldToLocal = transform->GetWorldToLocalMatrixNoScale();
+        else
+            worldToLocal.SetIdentity();
+        m_WorldToCameraMatrix.SetScale(Vector3f(1.0f, 1.0f, -1.0f));
+        m_WorldToCameraMatrix.MultiplyBy(worldToLocal);
+        m_DirtyWorldToCameraMatrix = false;
+    }
+    return m_WorldToCameraMatrix;
+}
+
+const Matrix4x4f& Camera::GetProjectionMatrix() {
+    if (m_DirtyProjectionMatrix && m_ImplicitProjectionMatrix) {
+        CalculateProjectionMatrix(m_NearClip, m_FarClip, m_ProjectionMatrix);
+        m_DirtyProjectionMatrix = false;
+    }
+    return m_ProjectionMatrix;
+}
+
+const Matrix4x4f& Camera::GetWorldToClipMatrix() {
+    if (m_DirtyWorldToClipMatrix) {
+        m_WorldToClipMatrix = GetProjectionMatrix();
+        m_WorldToClipMatrix.MultiplyBy(GetWorldToCameraMatrix());
+        m_DirtyWorldToClipMatrix = false;
+    }
+    return m_WorldToClipMatrix;
+}
+
+void Camera::GetCameraToWorldMatrix(Matrix4x4f& out) {
+    InvertMatrix4x4Full(GetWorldToCameraMatrix(), out);
+}
+
+void Camera::MakeOrthographic(float nearPlane, float farPlane, Matrix4x4f& out) const {
+    out.SetZero();
+    out.Get(0, 0) = 1.0f / (m_OrthographicSize * m_Aspect);
+    out.Get(1, 1) = 1.0f / m_OrthographicSize;
+    out.Get(2, 2) = -2.0f / (farPlane - nearPlane);
+    out.Get(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
+    out.Get(3, 3) = 1.0f;
+}
+
+void Camera::CalculateProjectionMatrix(float nearPlane, float farPlane, Matrix4x4f& out) const {
+    if (m_Orthographic)
+        MakeOrthographic(nearPlane, farPlane, out);
+    else
+        out.SetPerspective(m_FieldOfView, m_Aspect, nearPlane, farPlane);
+}
+
+void Camera::GetImplicitProjectionMatrix(float nearPlane, Matrix4x4f& out) const {
+    if (m_ImplicitBaseProjection) {
+        CalculateProjectionMatrix(nearPlane, m_FarClip, out);
+        return;
+    }
+    const Matrix4x4f& base = m_BaseProjectionMatrix;
+    const double width = 2.0 * m_NearClip / base.Get(0, 0);
+    const double height = 2.0 * m_NearClip / base.Get(1, 1);
+    const double ratio = static_cast<double>(nearPlane) / m_NearClip;
+    const double halfX = (base.Get(0, 2) + 1.0) / 2.0;
+    const double halfY = (base.Get(1, 2) + 1.0) / 2.0;
+    out.SetFrustum(static_cast<float>(ratio * width * (halfX - 1.0)),
+                   static_cast<float>(ratio * width * halfX), static_cast<float>(ratio * height * halfY),
+                   static_cast<float>(ratio * height * (halfY - 1.0)), nearPlane, m_FarClip);
+}
+
+float Camera::GetProjectionNear() {
+    const Matrix4x4f& m = GetProjectionMatrix();
+    if (m_ImplicitProjectionMatrix || m.Get(0, 1) != 0.0f || m.Get(0, 2) != 0.0f || m.Get(1, 0) != 0.0f ||
+        m.Get(1, 2) != 0.0f || m.Get(2, 0) != 0.0f || m.Get(2, 1) != 0.0f)
+        return m_NearClip;
+    const Vector3f sum{m.Get(3, 0) + m.Get(2, 0), m.Get(3, 1) + m.Get(2, 1), m.Get(3, 2) + m.Get(2, 2)};
+    return -(m.Get(3, 3) + m.Get(2, 3)) / Magnitude(sum);
+}
+
+float Camera::GetProjectionFar() {
+    const Matrix4x4f& m = GetProjectionMatrix();
+    if (m_ImplicitProjectionMatrix || m.Get(0, 1) != 0.0f || m.Get(0, 2) != 0.0f || m.Get(1, 0) != 0.0f ||
+        m.Get(1, 2) != 0.0f || m.Get(2, 0) != 0.0f || m.Get(2, 1) != 0.0f)
+        return m_FarClip;
+    const Vector3f difference{m.Get(3, 0) - m.Get(2, 0), m.Get(3, 1) - m.Get(2, 1),
+                              m.Get(3, 2) - m.Get(2, 2)};
+    return (m.Get(3, 3) - m.Get(2, 3)) / Magnitude(difference);
+}
+
+Vector3f Camera::GetPosition() const {
+    const Transform* transform = TransformOf(*this);
+    return transform != nullptr ? transform->GetPosition() : Vector3f::zero;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pixel rectangle
+
+Rectf Camera::GetScreenViewportRect(bool zeroOrigin) const {
+    Rectf area = GetModuleInterface<RenderLoopServices>().GetWindowRect();
+    const RenderTexture* sized = GetTargetTexture();
+    if (sized == nullptr)
+        sized = m_TargetBuffersOwner;
+    if (sized != nullptr)
+        area =
+            Rectf{0.0f, 0.0f, static_cast<float>(sized->GetWidth()), static_cast<float>(sized->GetHeight())};
+    else if (zeroOrigin)
+        area.x = area.y = 0.0f;
+    const Rectf& v = m_NormalizedViewPortRect;
+    Rectf pixels{v.x * area.width + area.x, v.y * area.height + area.y, v.width * area.width,
+                 v.height * area.height};
+    IntersectRect(pixels, area);
+    return pixels;
+}
+
+void Camera::ResetAspect() {
+    const Rectf pixels = GetScreenViewportRect(true);
+    m_Aspect = pixels.height != 0.0f ? pixels.width / pixels.height : 1.0f;
+    MarkProjectionDirty();
+    m_ImplicitAspect = true;
+}
+
+void Camera::OnWindowRectChanged() {
+    if (m_ImplicitAspect)
+        ResetAspect();
+}
+
+bool Camera::IsValidToRender() const {
+    const Rectf& v = m_NormalizedViewPortRect;
+    if (v.width <= 1e-5f || v.height <= 1e-5f)
+        return false;
+    if (v.x >= 1.0f || v.x + v.width <= 0.0f || v.y >= 1.0f || v.y + v.height <= 0.0f)
+        return false;
+    if (m_FarClip <= m_NearClip)
+        return false;
+    if (m_Orthographic)
+        return std::fabs(m_OrthographicSize) >= 1e-6f;
+    return m_NearClip > 0.0f && std::fabs(m_FieldOfView) >= 1e-6f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Point conversions
+
+Rectf Camera::GetRoundedScreenRect() const {
+    return RoundRectToPixels(GetScreenViewportRect(true));
+}
+
+Vector3f Camera::WorldToScreenPoint(const Vector3f& point, bool* ok) {
+    Matrix4x4f cameraToWorld;
+    GetCameraToWorldMatrix(cameraToWorld);
+    Vector3f screen;
+    const bool projected =
+        ProjectPoint(point, cameraToWorld, GetWorldToClipMatrix(), GetRoundedScreenRect(), screen);
+    if (ok != nullptr)
+        *ok = projected;
+    return screen;
+}
+
+Vector3f Camera::WorldToViewportPoint(const Vector3f& point) {
+    const Vector3f screen = WorldToScreenPoint(point);
+    const Rectf pixels = GetScreenViewportRect(true);
+    return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
+}
+
+bool Camera::UnprojectScreenPoint(const Vector3f& point, Vector3f& out) {
+    Matrix4x4f cameraToWorld;
+    GetCameraToWorldMatrix(cameraToWorld);
+    Matrix4x4f clipToWorld;
+    InvertMatrix4x4Full(GetWorldToClipMatrix(), clipToWorld);
+    return UnprojectPoint(point, cameraToWorld, clipToWorld, GetRoundedScreenRect(), out);
+}
+
+Vector3f Camera::ScreenToWorldPoint(const Vector3f& point) {
+    Vector3f world;
+    UnprojectScreenPoint(point, world);
+    return world;
+}
+
+Vector3f Camera::ViewportToWorldPoint(const Vector3f& point) {
+    const Rectf pixels = GetScreenViewportRect(true);
+    return ScreenToWorldPoint(
+        {point.x * pixels.width + pixels.x, point.y * pixels.height + pixels.y, point.z});
+}
+
+Vector3f Camera::ScreenToViewportPoint(const Vector3f& point) const {
+    const Rectf pixels = GetScreenViewportRect(true);
+    return {(point.x - pixels.x) / pixels.width, (point.y - pixels.y) / pixels.height, point.z};
+}
+
+Ray Camera::ScreenPointToRay(float x, float y) {
+    const Ray fallback{GetPosition(), Vector3f(0.0f, 0.0f, 1.0f)};
+    Vector3f nearPoint;
+    if (!UnprojectScreenPoint({x, y, m_NearClip}, nearPoint))
+        return fallback;
+    if (m_Orthographic) {
+        Matrix4x4f cameraToWorld;
+        GetCameraToWorldMatrix(cameraToWorld);
+        const Vector3f back{cameraToWorld.Get(0, 2), cameraToWorld.Get(1, 2), cameraToWorld.Get(2, 2)};
+        return {nearPoint, Normalize(-back)};
+    }
+    Vector3f farPoint;
+    if (!UnprojectScreenPoint({x, y, m_NearClip + 1000.0f}, farPoint))
+        return fallback;
+    return {nearPoint, Normalize(farPoint - nearPoint)};
+}
+
+Vector3f Camera::ViewportToCameraPoint(const Vector3f& point) {
+    Matrix4x4f clipToCamera;
+    InvertMatrix4x4Full(GetProjectionMatrix(), clipToCamera);
+    const Vector3f device{2.0f * point.x - 1.0f, 2.0f * point.y - 1.0f,
+                          2.0f * (point.z - m_NearClip) / m_FarClip - 1.0f};
+    const Vector3f xyz = clipToCamera.MultiplyPoint3(device);
+    const float w = clipToCamera.Get(3, 0) * device.x + clipToCamera.Get(3, 1) * device.y +
+                    clipToCamera.Get(3, 2) * device.z + clipToCamera.Get(3, 3);
+    if (std::fabs(w) <= kUnprojectEpsilon)
+        return {0.0f, 0.0f, point.z};
+    return {xyz.x / w, xyz.y / w, point.z};
+}
+
+float Camera::GetFarPlaneWorldWidth() {
+    const Rectf pixels = GetScreenViewportRect(true);
+    const Vector3f left = ScreenToWorldPoint({pixels.x, pixels.y, m_FarClip});
+    const Vector3f right = ScreenToWorldPoint({pixels.x + pixels.width, pixels.y, m_FarClip});
+    return Magnitude(right - left);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Render target
+
+RenderTexture* Camera::GetTargetTexture() const {
+    return m_TargetTexture.GetInstanceID() != 0
+               ? PPtr<RenderTexture>::Resolve(m_TargetTexture.GetInstanceID())
+               : nullptr;
+}
+
+void Camera::SetTargetBuffers(RenderTexture* texture, int32_t count, const RenderSurfaceHandle* colors,
+                              RenderSurfaceHandle depth, RenderTexture* owner) {
+    count = std::clamp(count, 0, static_cast<int32_t>(kMaxColorTargets));
+    const int32_t textureID = texture != nullptr ? texture->GetInstanceID() : 0;
+    if (textureID == m_TargetTexture.GetInstanceID()) {
+        if (texture != nullptr)
+            return;
+        if (count == m_TargetColorBufferCount && depth == m_TargetDepthBuffer &&
+            std::equal(colors, colors + count, m_TargetColorBuffers))
+            return;
+    }
+    RenderManager& manager = GetRenderManager();
+    const bool wasCurrent = manager.GetCurrentCamera() == this;
+    const bool wasOnScreen = m_TargetTexture.GetInstanceID() == 0 && m_TargetBuffersOwner == nullptr;
+    m_TargetTexture = PPtr<RenderTexture>(textureID);
+    for (int32_t i = 0; i < kMaxColorTargets; ++i)
+        m_TargetColorBuffers[i] = i < count ? colors[i] : nullptr;
+    m_TargetColorBufferCount = count;
+    m_TargetDepthBuffer = depth;
+    m_TargetBuffersOwner = owner;
+    if (m_ImplicitAspect)
+        ResetAspect();
+    if (IsRegistered()) {
+        manager.RemoveCamera(*this);
+        manager.AddCamera(*this);
+    }
+    if (wasCurrent && !wasOnScreen && (texture != nullptr || owner != nullptr))
+        manager.SetCurrentCamera(this);
+}
+
+void Camera::SetTargetTexture(RenderTexture* texture) {
+    const GfxDevice& device = GetGfxDevice();
+    const RenderSurfaceHandle color =
+        texture != nullptr ? texture->GetColorSurface() : device.GetBackBufferColorSurface();
+    const RenderSurfaceHandle depth =
+        texture != nullptr ? texture->GetDepthSurface() : device.GetBackBufferDepthSurface();
+    SetTargetBuffers(texture, 1, &color, depth, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Culling
+
+int32_t Camera::GetRenderingPath() const {
+    int32_t path = m_RenderingPath;
+    if (path == kPathUsePlayerSettings) {
+        const PlayerSettings* settings = GetPlayerSettingsPtr();
+        path = settings != nullptr ? settings->GetMobileRenderingPath() : kPathForward;
+    }
+    if (path == kPathPrePass && !(GetGfxDeviceCaps().hasLightPrePass && !m_Orthographic &&
+                                  GetModuleInterface<TextureServices>().AreRenderTexturesEnabled()))
+        path = kPathForward;
+    if (path == kPathForward && GetGfxDeviceCaps().shaderLevel < 20)
+        path = kPathVertexLit;
+    return path;
+}
+
+void Camera::SetReplacementShader(Shader* shader, const EngineString& tag) {
+    m_ReplacementShader = PPtr<Shader>(shader != nullptr ? shader->GetInstanceID() : 0);
+    m_ReplacementTag = tag;
+}
+
+void Camera::Cull(CullResults& results) {
+    CameraCullingParameters request;
+    request.camera = this;
+    request.flags = CameraCullingParameters::kCullLights | OcclusionFlag(m_OcclusionCulling);
+    CustomCull(request, results);
+}
+
+void Camera::StandaloneCull(Shader* replacement, const EngineString& tag, CullResults& results) {
+    CameraCullingParameters request;
+    request.camera = this;
+    request.flags = CameraCullingParameters::kCullLights | CameraCullingParameters::kCullInactive |
+                    OcclusionFlag(m_OcclusionCulling);
+    if (replacement != nullptr) {
+        request.replacementShader = replacement;
+        request.replacementTagID = ShaderLang::GetShaderTagID(tag.c_str());
+        request.hasReplacementTag = !tag.empty();
+    }
+    CustomCull(request, results);
+}
+
+void Camera::CustomCull(const CameraCullingParameters& request, CullResults& results) {
+    if (m_IsCulling) {
+        ReportLogMessage("Recursive culling with the same camera is not possible.", 0, "", 0, kLogError,
+                         GetInstanceID(), 0);
+        return;
+    }
+    if (!IsValidToRender())
+        return;
+    // Scripts run from here on may destroy the camera; it is looked up again after each of them.
+    const int32_t id = GetInstanceID();
+    if (GameObject* gameObject = GetGameObject())
+        gameObject->SendMessage(kOnPreCull, MessagePayload());
+    if (InstanceIDToObjectThreadSafe(id) != this)
+        return;
+    const GameObject* gameObject = GetGameObject();
+    const bool active = gameObject != nullptr && gameObject->IsActive() && GetEnabled();
+    if (!active && (request.flags & CameraCullingParameters::kCullInactive) == 0)
+        return;
+    m_IsCulling = true;
+    GetRendererScene().RecalculateDirtyBounds();
+    PrepareSceneCullingParameters(request, GetRenderingPath(), results);
+    if (request.replacementShader != nullptr) {
+        results.replacementShader = request.replacementShader;
+        results.replacementTagID = request.replacementTagID;
+        results.hasReplacementTag = request.hasReplacementTag;
+    } else if (Shader* own = PPtr<Shader>::Resolve(m_ReplacementShader.GetInstanceID())) {
+        results.replacementShader = own;
+        results.replacementTagID = ShaderLang::GetShaderTagID(m_ReplacementTag.c_str());
+        results.hasReplacementTag = !m_ReplacementTag.empty();
+    }
+    if ((request.flags & CameraCullingParameters::kCullLights) != 0) {
+        results.shadowCullData = std::make_unique<ShadowCullData>();
+        PrepareShadowCullData(*this, *results.shadowCullData);
+    }
+    CullScene(results.sceneCullParameters, results);
+    if (InstanceIDToObjectThreadSafe(id) != this) {
+        results = CullResults();
+        return;
+    }
+    results.isValid = true;
+    m_IsCulling = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rendering
+
+namespace {
+
+constexpr const char* kRecursiveRenderWarning =
+    "Attempting to render from a camera that is currently rendering. Create a copy of the camera "
+    "(Camear.CopyFrom) if you wish to do this.";
+
+void SetBuiltinVector(const char* name, float x, float y, float z, float w) {
+    GetGfxDevice().GetBuiltinParamValues().GetVector(GetBuiltinVectorIndex(name)) = {x, y, z, w};
+}
+
+void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix) {
+    GetGfxDevice().GetBuiltinParamValues().GetMatrix(GetBuiltinMatrixIndex(name)) = matrix;
+}
+
+// What a standalone render puts back.
+struct SavedRenderState {
+    int32_t viewport[4];
+    RenderTexture* activeTexture;
+    int32_t currentCameraID;
+    Matrix4x4f world;
+    Matrix4x4f view;
+    Matrix4x4f projection;
+
+    SavedRenderState() {
+        GfxDevice& device = GetGfxDevice();
+        device.GetViewport(viewport);
+        activeTexture = device.GetActiveRenderTexture();
+        const Camera* current = GetRenderManager().GetCurrentCamera();
+        currentCameraID = current != nullptr ? current->GetInstanceID() : 0;
+        world = device.GetWorldMatrix();
+        view = device.GetViewMatrix();
+        projection = device.GetProjectionMatrix();
+    }
+
+    void Restore() const {
+        RenderManager& manager = GetRenderManager();
+        Camera* saved = currentCameraID != 0 ? PPtr<Camera>::Resolve(currentCameraID) : nullptr;
+        manager.SetCurrentCamera(saved);
+        if (saved != nullptr)
+            saved->SetupRender(0);
+        GfxDevice& device = GetGfxDevice();
+        RenderTexture::SetActive(activeTexture);
+        device.SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        device.SetProjectionMatrix(projection);
+        device.SetViewMatrix(view);
+        device.SetWorldMatrix(world);
+        SetCameraWorldClipPlanes(device);
+    }
+};
+
+} // namespace
+
+bool Camera::CalculateUsingHDR() const {
+    // No device here renders into HDR buffers.
+    return false;
+}
+
+Rectf Camera::GetRenderRectangle() const {
+    const RenderTexture* current = m_CurrentTargetTexture;
+    if (current != nullptr && current != GetTargetTexture())
+        return Rectf{0.0f, 0.0f, static_cast<float>(current->GetWidth()),
+                     static_cast<float>(current->GetHeight())};
+    return GetScreenViewportRect(false);
+}
+
+void Camera::Render(CullResults& results, uint32_t flags) {
+    if (!IsValidToRender() || !results.isValid)
+        return;
+    if (m_IsRendering) {
+        ReportLogMessage(kRecursiveRenderWarning, 0, "", 0, kLogWarning, GetInstanceID(), 0);
+        return;
+    }
+    const int32_t id = GetInstanceID();
+    m_IsRendering = true;
+    const Vector3f position = GetPosition();
+    const TimeManager* time = GetTimeManager();
+    m_Velocity = (position - m_LastPosition) * (time != nullptr ? time->GetInvDeltaTime() : 0.0f);
+    m_LastPosition = position;
+    GetRenderManager().SetCurrentCamera(this);
+    SetupRender(flags | kRenderPrepareImageFilters);
+    DoRender(results, flags);
+    // A script may have destroyed the camera; nothing of it is touched then.
+    if (InstanceIDToObjectThreadSafe(id) != this)
+        return;
+    if (((flags & kRenderStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
+        RenderAfterScene();
+    if (InstanceIDToObjectThreadSafe(id) != this)
+        return;
+    m_CurrentTargetTexture = GetTargetTexture();
+    m_IsRendering = false;
+    m_RenderLoop->ReleaseTemporaries();
+}
+
+void Camera::RenderAfterScene() {
+    GetRenderManager().InvokeOnRenderObject();
+}
+
+void Camera::DoRender(CullResults& results, uint32_t flags) {
+    if (!IsValidToRender())
+        return;
+    const int32_t id = GetInstanceID();
+    const bool messages = (flags & kRenderReplacement) == 0;
+    if (messages)
+        if (GameObject* gameObject = GetGameObject())
+            gameObject->SendMessage(kOnPreRender, MessagePayload());
+    if (InstanceIDToObjectThreadSafe(id) != this)
+        return;
+    DoRenderLoop(*m_RenderLoop, results.sceneCullParameters.renderingPath, results, false);
+    if (InstanceIDToObjectThreadSafe(id) != this)
+        return;
+    if (messages)
+        if (GameObject* gameObject = GetGameObject())
+            gameObject->SendMessage(kOnPostRender, MessagePayload());
+}
+
+void Camera::ActivateRenderTarget() {
+    RenderTexture* target = RenderTexture::GetCreatedOrNull(m_CurrentTargetTexture);
+    GfxDevice& device = GetGfxDevice();
+    if (target != nullptr) {
+        RenderTexture::SetActive(target);
+        return;
+    }
+    m_CurrentTargetTexture = m_TargetBuffersOwner;
+    device.SetRenderTargets(m_TargetColorBufferCount, m_TargetColorBuffers, m_TargetDepthBuffer, 0, -1);
+    device.SetActiveRenderTexture(m_TargetBuffersOwner);
+}
+
+void Camera::SetupRender(uint32_t flags) {
+    m_UsingHDR = CalculateUsingHDR();
+    m_CurrentTargetTexture = GetTargetTexture();
+    RenderManager& manager = GetRenderManager();
+    const Rectf pixels = RoundRectToPixels(GetScreenViewportRect(false));
+    manager.SetCurrentCameraRect(pixels);
+    GfxDevice& device = GetGfxDevice();
+    if ((flags & kRenderSetTarget) != 0) {
+        ActivateRenderTarget();
+        if (m_TargetDisplay == 0) {
+            const bool backBuffer = m_CurrentTargetTexture == nullptr &&
+                                    m_TargetColorBuffers[0] == device.GetBackBufferColorSurface();
+            const Rectf viewport = backBuffer ? pixels : RoundRectToPixels(GetRenderRectangle());
+            RectInt rect{static_cast<int32_t>(viewport.x), static_cast<int32_t>(viewport.y),
+                         static_cast<int32_t>(viewport.width), static_cast<int32_t>(viewport.height)};
+            FlipRectToRenderTargetSpace(device, rect);
+            device.SetViewport(rect.x, rect.y, rect.width, rect.height);
+        }
+    }
+    device.SetProjectionMatrix(GetProjectionMatrix());
+    device.SetViewMatrix(GetWorldToCameraMatrix());
+    SetCameraShaderProps();
+}
+
+void Camera::SetCameraShaderProps() {
+    GfxDevice& device = GetGfxDevice();
+    const Vector3f position = GetPosition();
+    SetBuiltinVector("_WorldSpaceCameraPos", position.x, position.y, position.z, 0.0f);
+    const Transform* transform = TransformOf(*this);
+    Matrix4x4f cameraToWorld;
+    cameraToWorld.SetIdentity();
+    Matrix4x4f worldToCamera;
+    worldToCamera.SetIdentity();
+    if (transform != nullptr) {
+        cameraToWorld = transform->GetLocalToWorldMatrixNoScale();
+        worldToCamera = transform->GetWorldToLocalMatrixNoScale();
+    }
+    SetBuiltinMatrix("_WorldToCamera", worldToCamera);
+    SetBuiltinMatrix("_CameraToWorld", cameraToWorld);
+    if (ShaderLang::PropertySheet* global = ShaderLang::GetGlobalPropertySheet()) {
+        static int32_t reflection = FastPropertyName::kNotInitialised;
+        if (reflection == FastPropertyName::kNotInitialised)
+            FastPropertyName::Init(reflection, "_Reflection");
+        Matrix4x4f mirrored = cameraToWorld;
+        mirrored.Scale(Vector3f(1.0f, -1.0f, 1.0f));
+        global->SetFloatArray(reflection, 16, mirrored.m_Data);
+    }
+
+    const TimeManager* time = GetTimeManager();
+    const float t = time != nullptr ? static_cast<float>(time->GetCurTime()) : 0.0f;
+    const float dt = std::clamp(time != nullptr ? time->GetDeltaTime() : 0.0f, 0.005f, 0.2f);
+    const float sdt = std::clamp(time != nullptr ? time->GetSmoothDeltaTime() : 0.0f, 0.005f, 0.2f);
+    constexpr float kPi = 3.14159265f;
+    SetBuiltinVector("_Time", t / 20.0f, t, 2.0f * t, 3.0f * t);
+    SetBuiltinVector("_SinTime", std::sin(t / 8.0f), std::sin(t / 4.0f), std::sin(t / 2.0f), std::sin(t));
+    SetBuiltinVector("_CosTime", std::cos(t / 8.0f), std::cos(t / 4.0f), std::cos(t / 2.0f), std::cos(t));
+    SetBuiltinVector("_PiTime", std::fmod(t, kPi), std::fmod(2.0f * t, kPi), std::fmod(3.0f * t, kPi),
+                     std::fmod(4.0f * t, kPi));
+    SetBuiltinVector("orvex_DeltaTime", dt, 1.0f / dt, sdt, 1.0f / sdt);
+
+    const float n = GetProjectionNear();
+    const float f = GetProjectionFar();
+    SetBuiltinVector("_ProjectionParams", device.GetInvertProjection() ? -1.0f : 1.0f, n, f, 1.0f / f);
+    const Rectf pixels = GetScreenViewportRect(true);
+    SetBuiltinVector("_ScreenParams", pixels.width, pixels.height, 1.0f + 1.0f / pixels.width,
+                     1.0f + 1.0f / pixels.height);
+    const float ratio = f / n;
+    SetBuiltinVector("_ZBufferParams", 1.0f - ratio, ratio, (1.0f - ratio) / f, ratio / f);
+    const float grey = IsLinearColorSpace() ? GammaToLinearComponent(0.5f) : 0.5f;
+    SetBuiltinVector("orvex_ColorSpaceGrey", grey, grey, grey, 0.5f);
+    SetCameraWorldClipPlanes(device);
+}
+
+void Camera::Clear(bool colorOnly) {
+    static constexpr uint32_t kMasks[5] = {7, 7, 7, 6, 0};
+    uint32_t mask = m_ClearFlags >= 1 && m_ClearFlags <= 4 ? kMasks[m_ClearFlags] : 7;
+    if (colorOnly)
+        mask &= 1;
+    if (mask == 0)
+        return;
+    ColorRGBAf color = m_BackGroundColor;
+    if (IsLinearColorSpace()) {
+        color.r = GammaToLinearComponent(color.r);
+        color.g = GammaToLinearComponent(color.g);
+        color.b = GammaToLinearComponent(color.b);
+    }
+    GfxDevice& device = GetGfxDevice();
+    const Rectf rounded = RoundRectToPixels(GetRenderRectangle());
+    RectInt rect{static_cast<int32_t>(rounded.x), static_cast<int32_t>(rounded.y),
+                 static_cast<int32_t>(rounded.width), static_cast<int32_t>(rounded.height)};
+    FlipRectToRenderTargetSpace(device, rect);
+    device.SetScissorRect(rect.x, rect.y, rect.width, rect.height);
+    const uint64_t start = GetMonotonicTicks();
+    ClearActiveRenderTarget(mask, color, 1.0f, 0);
+    device.GetFrameStats().GetState().clearTicks += TicksToNanoseconds(GetMonotonicTicks() - start);
+    device.DisableScissor();
+}
+
+void Camera::StandaloneRender(uint32_t flags, Shader* replacement, const EngineString& tag) {
+    GetModuleInterface<RenderLoopServices>().UpdateAllRenderers();
+    const bool restore = (flags & kRenderDontRestoreState) == 0;
+    std::optional<SavedRenderState> saved;
+    if (restore)
+        saved.emplace();
+    const int32_t id = GetInstanceID();
+    GetRenderManager().SetCurrentCamera(this);
+    if (m_ImplicitAspect)
+        ResetAspect();
+    CullResults results;
+    StandaloneCull(replacement, tag, results);
+    GfxDevice& device = GetGfxDevice();
+    const bool beganFrame = !device.IsInsideFrame();
+    if (beganFrame)
+        device.BeginFrame();
+    // An invalid device state skips the drawing only; the state is put back whatever happened.
+    if (InstanceIDToObjectThreadSafe(id) == this && device.IsValidState())
+        Render(results,
+               flags | (replacement != nullptr ? kRenderReplacement | kRenderStandalone : kRenderStandalone));
+    if (saved)
+        saved->Restore();
+    if (beganFrame)
+        device.EndFrame();
+}
+
+ORVEX_IMPLEMENT_CLASS(Camera, Camera::kClassID, Behaviour::kClassID, &Camera::InitializeClass)
+
+} // namespace Orvex

@@ -1,0 +1,203 @@
+#include "Runtime/Camera/CameraCulling.h"
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/ObjectModel/Component.h"
+#include "Runtime/ObjectModel/MessageRecord.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+
+namespace Orvex {
+
+namespace {
+
+constexpr int32_t kPathLightPrePassIndex = 3;
+// Renderers at this lightmap index or above are not drawn lightmapped.
+constexpr int32_t kFirstUnlitLightmapIndex = 254;
+
+bool HasPrePassSubShader(const PPtr<Material>& reference) {
+    const Material* material = PPtr<Material>::Resolve(reference.GetInstanceID());
+    const Shader* shader = material != nullptr ? material->GetShader() : nullptr;
+    const ShaderLang::RuntimeShader* form = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    return form == nullptr || form->pathSubShader[kPathLightPrePassIndex] != -1;
+}
+
+// On the light pre-pass path: renderers with a material the pre-pass cannot draw are drawn forward.
+bool MarkRenderersNeedingForward(const SceneCullingParameters& parameters) {
+    bool any = false;
+    for (const CullingSet& set : parameters.cullingSets) {
+        for (int32_t i = 0; i < set.count; ++i) {
+            BaseRenderer* renderer = set.nodes[i].renderer;
+            if (renderer == nullptr)
+                continue;
+            bool needsForward = false;
+            for (int32_t m = 0; m < renderer->GetMaterialCount() && !needsForward; ++m) {
+                const PPtr<Material> material = renderer->GetMaterial(m);
+                needsForward = material.GetInstanceID() != 0 && !HasPrePassSubShader(material);
+            }
+            renderer->SetNeedsForward(needsForward);
+            any = any || needsForward;
+        }
+    }
+    return any;
+}
+
+void UpdateVisibleNodeTransforms(std::vector<VisibleNode>& nodes) {
+    for (VisibleNode& node : nodes)
+        if (node.renderer != nullptr)
+            static_cast<TransformInfo&>(node) = node.renderer->GetUpdatedTransformInfo();
+}
+
+// Script handlers may take renderers out of the scene; their nodes lose the renderer, so nothing
+// after the callbacks reaches a renderer that is gone.
+void InvokeOnWillRenderObject(const std::vector<BaseRenderer*>& renderers, std::vector<VisibleNode>& nodes) {
+    RendererScene& scene = GetRendererScene();
+    scene.SetCallbacksRunning(true);
+    for (BaseRenderer* renderer : renderers) {
+        if (scene.IsPendingRemoval(renderer))
+            continue;
+        if (Component* component = renderer->GetOwnerComponent())
+            component->SendMessage(kOnWillRenderObject, MessagePayload());
+    }
+    for (VisibleNode& node : nodes)
+        if (scene.IsPendingRemoval(node.renderer))
+            node.renderer = nullptr;
+    scene.SetCallbacksRunning(false);
+}
+
+void MarkShadowedLights(CullResults& results) {
+    ActiveLights& lights = results.activeLights;
+    const uint32_t count = lights.GetOnscreenEnd();
+    // Reserved up front: records point into the list.
+    results.shadowedLightIndices.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        ActiveLight& record = lights.lights[i];
+        record.shadowedLight = nullptr;
+        if (record.visibleOnScreen && record.insideShadowRange && record.light->GetShadows().m_Type != 0) {
+            results.shadowedLightIndices.push_back(static_cast<int32_t>(i));
+            record.shadowedLight = &results.shadowedLightIndices.back();
+        }
+    }
+}
+
+} // namespace
+
+void CalculateCullingParameters(Camera& camera, SceneCullingParameters& parameters) {
+    parameters.worldToClipMatrix = camera.GetWorldToClipMatrix();
+    parameters.position = camera.GetPosition();
+    ExtractProjectionPlanes(parameters.worldToClipMatrix, parameters.cullingPlanes);
+    Plane& nearPlane = parameters.cullingPlanes[kPlaneNear];
+    Plane& farPlane = parameters.cullingPlanes[kPlaneFar];
+    float farBase;
+    if (camera.IsImplicitWorldToCameraMatrix()) {
+        Matrix4x4f cameraToWorld;
+        camera.GetCameraToWorldMatrix(cameraToWorld);
+        const Vector3f forward =
+            Normalize(-Vector3f(cameraToWorld.Get(0, 2), cameraToWorld.Get(1, 2), cameraToWorld.Get(2, 2)));
+        nearPlane = Plane{forward, -(Dot(forward, parameters.position) + camera.GetNear())};
+        farBase = Dot(forward, parameters.position);
+        farPlane = Plane{-forward, farBase + camera.GetFar()};
+    } else {
+        farBase = farPlane.m_Distance - camera.GetFar();
+    }
+    parameters.lodPosition = parameters.position;
+    parameters.lodFieldOfView = camera.GetFieldOfView();
+    parameters.lodOrthographicSize = camera.GetOrthographicSize();
+    parameters.cameraPixelHeight = camera.GetScreenViewportRect(false).height;
+    parameters.cullingPlaneCount = kPlaneCount;
+    parameters.isOrthographic = camera.GetOrthographic();
+    parameters.cullingMask = camera.GetCullingMask();
+    const float* distances = camera.GetLayerCullDistances();
+    if (camera.GetLayerCullSpherical()) {
+        std::copy(distances, distances + SceneCullingParameters::kLayerCount,
+                  parameters.layerFarCullDistances);
+        parameters.layerCull = SceneCullingParameters::kLayerCullSpherical;
+    } else {
+        for (int32_t i = 0; i < SceneCullingParameters::kLayerCount; ++i)
+            parameters.layerFarCullDistances[i] =
+                farBase + (distances[i] != 0.0f ? distances[i] : camera.GetFar());
+        parameters.layerCull = SceneCullingParameters::kLayerCullPlanar;
+    }
+}
+
+void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32_t renderingPath,
+                                   CullResults& results) {
+    SceneCullingParameters& parameters = results.sceneCullParameters;
+    parameters = SceneCullingParameters();
+    // No occlusion data exists here: every scene renderer is in the dynamic set.
+    const RendererScene& scene = GetRendererScene();
+    CullingSet& dynamic = parameters.cullingSets[kCullDynamicRenderers];
+    dynamic.bounds = scene.GetBounds().data();
+    dynamic.nodes = scene.GetNodes().data();
+    dynamic.count = scene.GetRendererCount();
+    CalculateCullingParameters(*request.camera, parameters);
+    parameters.cullLights = (request.flags & CameraCullingParameters::kCullLights) != 0;
+    parameters.forwardWithoutDualLightmaps = renderingPath == Camera::kPathForward;
+    parameters.needsPerObjectLights =
+        renderingPath != Camera::kPathPrePass || MarkRenderersNeedingForward(parameters);
+    parameters.renderingPath = renderingPath;
+}
+
+void CullScene(SceneCullingParameters& parameters, CullResults& results) {
+    CullRendererSetsFrustum(parameters, results.visibleIndices);
+    std::vector<BaseRenderer*> wantsMessage;
+    results.visibleNodes.clear();
+    for (int32_t set = 0; set < kCullingSetCount; ++set) {
+        const CullingSet& source = parameters.cullingSets[set];
+        for (const int32_t index : results.visibleIndices[set]) {
+            const SceneNode& node = source.nodes[index];
+            if (node.wantsWillRenderObject)
+                wantsMessage.push_back(node.renderer);
+            VisibleNode visible;
+            visible.renderer = node.renderer;
+            results.visibleNodes.push_back(visible);
+        }
+    }
+    if (parameters.cullLights)
+        CullSceneLights(parameters, results);
+    GetRendererScene().NotifyVisible(results.visibleIndices);
+    InvokeOnWillRenderObject(wantsMessage, results.visibleNodes);
+    UpdateVisibleNodeTransforms(results.visibleNodes);
+}
+
+void CullSceneLights(const SceneCullingParameters& parameters, CullResults& results) {
+    CullLights(parameters, *results.shadowCullData, results.activeLights);
+    UpdateVisibleNodeTransforms(results.visibleNodes);
+    if (parameters.needsPerObjectLights) {
+        const size_t count = results.visibleNodes.size();
+        results.objectLightIndices.clear();
+        results.objectLightIndices.reserve(3 * count);
+        results.objectLightOffsets.assign(count + 1, 0);
+        for (size_t i = 0; i < count; ++i) {
+            results.objectLightOffsets[i] = static_cast<int32_t>(results.objectLightIndices.size());
+            const VisibleNode& node = results.visibleNodes[i];
+            BaseRenderer& renderer = *node.renderer;
+            if (parameters.renderingPath == Camera::kPathPrePass && !renderer.GetNeedsForward())
+                continue;
+            ObjectLightQuery object;
+            object.worldBounds = node.worldAABB;
+            object.localBounds = node.localAABB;
+            object.localToWorld = node.worldMatrix;
+            object.inverseScale = node.invScale;
+            object.rendererKind = renderer.GetRendererType();
+            object.layerMask = 1u << renderer.GetLayer();
+            // No light probes or dual lightmaps exist here.
+            object.lightmapped = renderer.GetLightmapIndexInt() >= 0 &&
+                                 renderer.GetLightmapIndexInt() < kFirstUnlitLightmapIndex;
+            CullPerObjectLights(results.activeLights, object, results.objectLightIndices);
+        }
+        results.objectLightOffsets[count] = static_cast<int32_t>(results.objectLightIndices.size());
+    }
+    if (GetCurrentQualityLevel().shadows != 0)
+        MarkShadowedLights(results);
+}
+
+} // namespace Orvex

@@ -1,0 +1,39 @@
+// Runtime/Camera/CullResults.h
+#pragma once
+#include "Runtime/Camera/ActiveLights.h"
+#include "Runtime/Camera/ShadowCullData.h"
+#include "Runtime/Camera/VisibleNode.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SceneCullingParameters.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Orvex {
+
+class Shader;
+
+// What one camera's culling found for one frame: the visible renderers, the lights that reach the
+// view and the lights of each visible object. Made by the caller, filled by a cull, read by the
+// camera's render and the loops, then dropped.
+struct CullResults {
+    VisibleIndexLists visibleIndices;
+    std::vector<VisibleNode> visibleNodes;
+    ActiveLights activeLights;
+    // Visible node i's lights are objectLightIndices[objectLightOffsets[i] .. objectLightOffsets[i + 1]).
+    std::vector<int32_t> objectLightIndices;
+    std::vector<int32_t> objectLightOffsets;
+    std::vector<int32_t> shadowedLightIndices;
+    SceneCullingParameters sceneCullParameters;
+    std::unique_ptr<ShadowCullData> shadowCullData;
+    Shader* replacementShader = nullptr;
+    int32_t replacementTagID = 0;
+    bool hasReplacementTag = false;
+    bool isValid = false;
+
+    // The lights of visible node i.
+    const int32_t* GetObjectLights(size_t node, int32_t& count) const;
+};
+
+} // namespace Orvex

@@ -1,0 +1,487 @@
+#include "Runtime/Camera/ForwardRenderLoop.h"
+
+#include "Runtime/Camera/ActiveLights.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardLights.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PassLightMode.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/SubShader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace Orvex {
+
+namespace {
+
+constexpr int32_t kPathVertexLitIndex = 0;
+constexpr int32_t kPathLightmappedVertexLitIndex = 1;
+constexpr int32_t kPathForwardIndex = 2;
+constexpr int32_t kFirstUnlitLightmapIndex = 254;
+// Higher than any light mode, so that no real draw matches the state before the first.
+constexpr int32_t kNoLightMode = 10;
+
+struct ForwardObjectRecord {
+    float inverseScale = 1.0f;
+    float lodFade = 0.0f;
+    uint32_t lightBlockOffset = 0;
+    // -1: the object is not drawn.
+    int32_t subShaderIndex = -1;
+};
+
+// What one draw needs set; a draw matching the previous one may join its batch.
+struct ForwardDrawState {
+    uint8_t rendererKind = 0;
+    int32_t transformType = -1;
+    float inverseScale = 0.0f;
+    float lodFade = 0.0f;
+    const Material* material = nullptr;
+    const Shader* shader = nullptr;
+    int32_t subShaderIndex = -1;
+    int32_t lightMode = kNoLightMode;
+    int32_t passIndex = -1;
+    const ForwardLightsBlock* lights = nullptr;
+    int32_t lightmapIndex = -1;
+    float lightmapScaleOffset[4] = {};
+    uint32_t customPropertiesHash = 0;
+};
+
+bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+    constexpr float kEpsilon = 0.000001f;
+    if (a.mainLight != b.mainLight || a.additionalCount != b.additionalCount ||
+        a.vertexCount != b.vertexCount)
+        return false;
+    const int32_t count = a.additionalCount + a.vertexCount;
+    return std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
+           std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0 && std::fabs(a.pixelFade - b.pixelFade) <= kEpsilon &&
+           std::fabs(a.vertexFade - b.vertexFade) <= kEpsilon;
+}
+
+bool ForwardDrawStateMatches(const ForwardDrawState& a, const ForwardDrawState& b) {
+    return a.rendererKind == b.rendererKind && a.transformType == b.transformType &&
+           a.material == b.material && a.shader == b.shader && a.lights != nullptr && b.lights != nullptr &&
+           SameLights(*a.lights, *b.lights) && a.subShaderIndex == b.subShaderIndex &&
+           a.lightMode == b.lightMode && a.passIndex == b.passIndex &&
+           std::fabs(a.inverseScale - b.inverseScale) <= 0.000001f &&
+           std::fabs(a.lodFade - b.lodFade) < 0.0625f && a.lightmapIndex == b.lightmapIndex &&
+           std::memcmp(a.lightmapScaleOffset, b.lightmapScaleOffset, sizeof(a.lightmapScaleOffset)) == 0 &&
+           a.customPropertiesHash == b.customPropertiesHash;
+}
+
+ColorRGBAf AmbientFor(bool linear) {
+    ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
+    if (linear) {
+        ambient.r = GammaToLinearComponent(ambient.r);
+        ambient.g = GammaToLinearComponent(ambient.g);
+        ambient.b = GammaToLinearComponent(ambient.b);
+    }
+    return ambient;
+}
+
+// Runs the queue callbacks from the cursor on whose queue is at most the limit, skipping those
+// below the list's range. A callback that left the map meanwhile is passed over.
+class QueueCallbackCursor {
+public:
+    explicit QueueCallbackCursor(const RenderLoop& loop) : m_Loop(loop) {
+        for (const auto& [queue, callback] : GetRenderManager().GetQueueCallbacks())
+            m_Callbacks.push_back({queue, callback});
+    }
+
+    // Inclusive limit; false when a callback destroyed the camera.
+    bool RunUpTo(int32_t limit, bool inclusive) {
+        if (m_Loop.GetSkipQueueCallbacks())
+            return true;
+        const RenderManager& manager = GetRenderManager();
+        for (; m_Next < m_Callbacks.size(); ++m_Next) {
+            const auto& [queue, callback] = m_Callbacks[m_Next];
+            if (queue < m_Loop.GetQueueRangeBegin())
+                continue;
+            if (inclusive ? queue > limit : queue >= limit)
+                break;
+            if (manager.HasQueueCallback(callback, queue))
+                callback->RenderQueue(*m_Loop.GetCullResults());
+            if (!m_Loop.IsCameraAlive())
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const RenderLoop& m_Loop;
+    std::vector<std::pair<int32_t, RenderQueueCallback*>> m_Callbacks;
+    size_t m_Next = 0;
+};
+
+class ForwardLoop {
+public:
+    ForwardLoop(RenderLoop& loop, RenderObjectList& list, bool noBatching, const ActiveLights& lights,
+                bool linear)
+        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_Lights(lights), m_Linear(linear) {}
+
+    void BuildEntries(bool opaque);
+    // False when a script destroyed the camera during the draws.
+    bool Draw(bool clearFirst);
+
+private:
+    const ForwardLightsBlock& BlockOf(int32_t object) const {
+        return *reinterpret_cast<const ForwardLightsBlock*>(m_LightBlocks.data() +
+                                                            m_Records[object].lightBlockOffset);
+    }
+    void AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
+                   const ColorRGBAf& ambient);
+    void FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const;
+    void DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device);
+    void SetupBaseLighting(const ForwardDrawState& state, const RenderObject& object);
+    void RestoreDevice(GfxDevice& device);
+
+    RenderLoop& m_Loop;
+    RenderObjectList& m_List;
+    bool m_NoBatching;
+    const ActiveLights& m_Lights;
+    bool m_Linear;
+    std::vector<ForwardObjectRecord> m_Records;
+    std::vector<uint8_t> m_LightBlocks;
+    std::vector<ForwardPassEntry> m_Passes;
+    BatchRenderer m_Batch;
+    bool m_SavedScissor = false;
+    int32_t m_SavedScissorRect[4] = {};
+};
+
+void ForwardLoop::BuildEntries(bool opaque) {
+    const QualitySettings::QualitySetting& quality = GetCurrentQualityLevel();
+    const uint32_t enabledOptions = quality.softVegetation ? 1u : 0u;
+    const ColorRGBAf ambient = AmbientFor(m_Linear);
+    m_Records.resize(m_List.size());
+    m_LightBlocks.reserve(m_List.size() * (sizeof(ForwardLightsBlock) + 4 * sizeof(void*)));
+    for (int32_t i = 0; i < static_cast<int32_t>(m_List.size()); ++i)
+        AddObject(i, enabledOptions, quality.pixelLightCount, ambient);
+    SortForwardPassEntries(m_Passes, m_List, opaque);
+}
+
+void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
+                            const ColorRGBAf& ambient) {
+    const RenderObject& object = m_List[static_cast<size_t>(index)];
+    ForwardObjectRecord& record = m_Records[static_cast<size_t>(index)];
+    const ShaderLang::RuntimeShader* form =
+        object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
+    if (form == nullptr || object.material == nullptr)
+        return;
+    const bool lightmapped = object.lightmapIndex < kFirstUnlitLightmapIndex;
+    int32_t subShader = object.subShaderIndex;
+    bool vertexLitFallback = false;
+    if (subShader == -1)
+        subShader = form->pathSubShader[kPathForwardIndex];
+    if (subShader == -1) {
+        subShader = form->pathSubShader[lightmapped ? kPathLightmappedVertexLitIndex : kPathVertexLitIndex];
+        vertexLitFallback = true;
+    }
+    if (subShader < 0 || subShader >= static_cast<int32_t>(form->subShaders.size()))
+        return;
+    const ShaderLang::SubShader& sub = form->GetSubShader(subShader);
+    record.subShaderIndex = subShader;
+    record.lightBlockOffset = static_cast<uint32_t>(m_LightBlocks.size());
+    const CullResults& results = *m_Loop.GetCullResults();
+    ForwardLightsRequest request;
+    request.lightIndices = results.GetObjectLights(
+        static_cast<size_t>(object.node - results.visibleNodes.data()), request.lightCount);
+    request.lightmapped = lightmapped;
+    request.vertexLitFallback = vertexLitFallback;
+    request.pixelLightCount = pixelLightCount;
+    request.noAdditivePasses = !vertexLitFallback && !sub.hasForwardAddPass;
+    request.ambient = ambient;
+    BuildForwardObjectLights(m_LightBlocks, m_Lights, *object.node, request);
+    record.inverseScale = object.node->invScale;
+    record.lodFade = object.node->lodFade;
+
+    const bool hasAdditional = BlockOf(index).additionalCount > 0;
+    const auto applies = [&](const ShaderLang::Pass* pass) {
+        return ForwardPassApplies(enabledOptions, 0, pass->GetLightMode(), lightmapped, false,
+                                  vertexLitFallback, hasAdditional);
+    };
+    const int32_t applying = static_cast<int32_t>(
+        std::min<std::ptrdiff_t>(std::count_if(sub.passes.begin(), sub.passes.end(), applies), 2));
+    bool first = true;
+    for (size_t j = 0; j < sub.passes.size(); ++j) {
+        if (!applies(sub.passes[j]))
+            continue;
+        uint32_t key = static_cast<uint32_t>(j & 0xFF) |
+                       (static_cast<uint32_t>(sub.passes[j]->GetLightMode() & 0xFF) << 8);
+        if (applying >= 2)
+            key |= kForwardSeveralPassesBit;
+        if (first)
+            key |= kForwardFirstPassBit;
+        first = false;
+        m_Passes.push_back({index, key});
+    }
+}
+
+void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const {
+    const RenderObject& object = m_List[static_cast<size_t>(entry.objectIndex)];
+    const ForwardObjectRecord& record = m_Records[static_cast<size_t>(entry.objectIndex)];
+    const BaseRenderer& renderer = *object.node->renderer;
+    state.rendererKind = renderer.GetRendererType();
+    state.transformType = object.node->transformType;
+    state.inverseScale = record.inverseScale;
+    state.lodFade = record.lodFade;
+    state.material = object.material;
+    state.shader = object.shader;
+    state.subShaderIndex = record.subShaderIndex;
+    state.lightMode = static_cast<int32_t>((entry.key >> 8) & 0xFF);
+    state.passIndex = static_cast<int32_t>(entry.key & 0xFF);
+    state.lights = &BlockOf(entry.objectIndex);
+    state.lightmapIndex = object.lightmapIndex;
+    static constexpr float kUnscaled[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+    std::copy_n(object.staticBatchId != 0 ? kUnscaled : renderer.GetLightmapTilingOffset(), 4,
+                state.lightmapScaleOffset);
+    state.customPropertiesHash = renderer.GetCustomPropertiesHash();
+}
+
+void ForwardLoop::DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device) {
+    const RenderObject& object = m_List[static_cast<size_t>(entry.objectIndex)];
+    const ForwardLightsBlock& block = BlockOf(entry.objectIndex);
+    const int32_t subShader = m_Records[static_cast<size_t>(entry.objectIndex)].subShaderIndex;
+    for (int32_t i = 0; i < block.additionalCount; ++i) {
+        const ActiveLight& light = *block.GetLights()[i];
+        SetupForwardAddLight(light, i == block.additionalCount - 1 ? block.pixelFade : 1.0f);
+        const bool local = light.lightType != kLightDirectional;
+        if (local)
+            SetLightScissorRect(light.screenRect, m_Loop.GetScreenRect(), false, device);
+        const VertexChannelBindings* channels = object.material->SetPassWithShader(
+            static_cast<int32_t>(entry.key & 0xFF), object.shader, subShader);
+        if (channels != nullptr) {
+            device.SetWorldMatrixAndType(object.node->worldMatrix, object.node->transformType);
+            object.node->renderer->Render(object.subsetIndex, *channels);
+        }
+        if (local)
+            RestoreDevice(device);
+    }
+}
+
+void ForwardLoop::SetupBaseLighting(const ForwardDrawState& state, const RenderObject& object) {
+    GfxDevice& device = GetGfxDevice();
+    const RenderSettings& settings = GetRenderSettings();
+    Matrix4x4f identity;
+    identity.SetIdentity();
+    switch (state.lightMode) {
+    case ShaderLang::kPassVertex:
+    case ShaderLang::kPassVertexLM:
+    case ShaderLang::kPassVertexLMRGBM:
+        device.SetWorldMatrix(identity);
+        settings.SetupLightmaps(object.lightmapIndex, state.lightmapScaleOffset, true);
+        SetupVertexLights(state.lights->vertexCount,
+                          state.lights->GetLights() + state.lights->additionalCount);
+        break;
+    case ShaderLang::kPassForwardBase:
+        device.SetWorldMatrix(identity);
+        SetupForwardBaseLights(*state.lights);
+        settings.SetupLightmaps(object.lightmapIndex, state.lightmapScaleOffset, false);
+        break;
+    default: {
+        device.DisableLights(0);
+        const float none[27] = {};
+        SetSHConstants(none);
+        settings.SetupLightmaps(object.lightmapIndex, state.lightmapScaleOffset, false);
+        break;
+    }
+    }
+}
+
+void ForwardLoop::RestoreDevice(GfxDevice& device) {
+    if (m_SavedScissor)
+        device.SetScissorRect(m_SavedScissorRect[0], m_SavedScissorRect[1], m_SavedScissorRect[2],
+                              m_SavedScissorRect[3]);
+    else
+        device.DisableScissor();
+}
+
+bool ForwardLoop::Draw(bool clearFirst) {
+    GfxDevice& device = GetGfxDevice();
+    m_SavedScissor = device.IsScissorEnabled();
+    device.GetScissorRect(m_SavedScissorRect);
+    device.SetViewMatrix(m_Loop.GetViewMatrix());
+    const bool sRGBWrite = m_Linear && m_Loop.GetCamera().GetCurrentTargetTexture() == nullptr;
+    device.SetSRGBWrite(sRGBWrite);
+    if (clearFirst)
+        m_Loop.GetCamera().Clear(false);
+
+    ForwardDrawState previous;
+    const VertexChannelBindings* previousChannels = nullptr;
+    int32_t currentQueue = m_Loop.GetQueueRangeBegin();
+    QueueCallbackCursor callbacks(m_Loop);
+    for (const ForwardPassEntry& entry : m_Passes) {
+        RenderObject& object = m_List[static_cast<size_t>(entry.objectIndex)];
+        if (object.queue > currentQueue) {
+            m_Batch.Flush();
+            if (!callbacks.RunUpTo(object.queue, true)) {
+                RestoreDevice(device);
+                device.SetSRGBWrite(false);
+                return false;
+            }
+            m_Loop.DropDestroyedObjects(m_List);
+            currentQueue = object.queue;
+            previous = ForwardDrawState();
+        }
+        if (object.material == nullptr || object.node->renderer == nullptr)
+            continue;
+        ForwardDrawState state;
+        FillState(entry, state);
+        const bool breaksBatch =
+            object.staticBatchId == 0 && (m_NoBatching || (entry.key & kForwardSeveralPassesBit) != 0);
+        bool changed = true;
+        if (state.lightMode != ShaderLang::kPassForwardAdd && ForwardDrawStateMatches(state, previous)) {
+            if (breaksBatch)
+                m_Batch.Flush();
+            changed = false;
+        } else {
+            m_Batch.Flush();
+            previous = state;
+        }
+        GetRenderSettings().SetupAmbient(device);
+        SetObjectScaleAndLODFade(device, state.lodFade, state.inverseScale);
+        object.node->renderer->ApplyCustomProperties(*object.material, *object.shader, state.subShaderIndex);
+        if (state.lightMode == ShaderLang::kPassForwardAdd) {
+            DrawAdditive(entry, device);
+            previousChannels = nullptr;
+            continue;
+        }
+        if (changed) {
+            SetupBaseLighting(state, object);
+            previousChannels =
+                object.material->SetPassWithShader(state.passIndex, object.shader, state.subShaderIndex);
+        }
+        if (previousChannels != nullptr)
+            m_Batch.Add(*object.node->renderer, object.subsetIndex, previousChannels,
+                        object.node->worldMatrix, object.node->transformType);
+    }
+    m_Batch.Flush();
+    RestoreDevice(device);
+    const bool cameraAlive = callbacks.RunUpTo(m_Loop.GetQueueRangeEnd(), false);
+    device.SetSRGBWrite(false);
+    if (!cameraAlive)
+        return false;
+    device.SetViewMatrix(m_Loop.GetViewMatrix());
+    return true;
+}
+
+template <class Key>
+int Compare(Key a, Key b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Keys shared by both orders after the distance keys: first-pass bit, lightmap, static batch, then
+// material index (unbatched), shader, material and pass.
+int CompareState(const RenderObject& a, uint32_t keyA, const RenderObject& b, uint32_t keyB) {
+    if (const int c = Compare(keyB & kForwardFirstPassBit, keyA & kForwardFirstPassBit))
+        return c;
+    if (const int c = Compare(a.lightmapIndex, b.lightmapIndex))
+        return c;
+    if (const int c = Compare(b.staticBatchId, a.staticBatchId))
+        return c;
+    if (a.staticBatchId == 0 && b.staticBatchId == 0)
+        if (const int c = Compare(a.materialIndex, b.materialIndex))
+            return c;
+    if (const int c = Compare(a.shaderID, b.shaderID))
+        return c;
+    if (const int c = Compare(a.materialID, b.materialID))
+        return c;
+    return Compare(keyA & 0xFF, keyB & 0xFF);
+}
+
+int CompareLayerAndQueue(const RenderObject& a, const RenderObject& b) {
+    if (const int c = Compare(a.sortingLayer, b.sortingLayer))
+        return c;
+    if (const int c = Compare(a.sortingOrder, b.sortingOrder))
+        return c;
+    return Compare(a.queue, b.queue);
+}
+
+} // namespace
+
+bool ForwardPassApplies(uint32_t enabledOptions, uint32_t requiredOptions, int32_t lightMode,
+                        bool lightmapped, bool rgbmLightmaps, bool vertexLitFallback,
+                        bool hasAdditionalLights) {
+    if ((requiredOptions & enabledOptions) != requiredOptions)
+        return false;
+    if (vertexLitFallback) {
+        switch (lightMode) {
+        case ShaderLang::kPassAlways:
+            return true;
+        case ShaderLang::kPassVertex:
+            return !lightmapped;
+        case ShaderLang::kPassVertexLM:
+            return lightmapped && !rgbmLightmaps;
+        case ShaderLang::kPassVertexLMRGBM:
+            return lightmapped && rgbmLightmaps;
+        default:
+            return false;
+        }
+    }
+    switch (lightMode) {
+    case ShaderLang::kPassAlways:
+    case ShaderLang::kPassForwardBase:
+        return true;
+    case ShaderLang::kPassForwardAdd:
+        return hasAdditionalLights;
+    default:
+        return false;
+    }
+}
+
+void SortForwardPassEntries(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
+                            bool opaque) {
+    const auto opaqueOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
+        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
+        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
+        if (const int c = CompareLayerAndQueue(a, b))
+            return c < 0;
+        if (const int c = CompareState(a, x.key, b, y.key))
+            return c < 0;
+        if (const int c = Compare(b.sortDistance, a.sortDistance))
+            return c < 0;
+        if (const int c = Compare(b.distanceSortingOrder, a.distanceSortingOrder))
+            return c < 0;
+        return x.objectIndex < y.objectIndex;
+    };
+    const auto transparentOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
+        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
+        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
+        if (const int c = CompareLayerAndQueue(a, b))
+            return c < 0;
+        if (const int c = Compare(a.sortDistance, b.sortDistance))
+            return c < 0;
+        if (const int c = Compare(a.distanceSortingOrder, b.distanceSortingOrder))
+            return c < 0;
+        if (const int c = CompareState(a, x.key, b, y.key))
+            return c < 0;
+        return x.objectIndex < y.objectIndex;
+    };
+    if (opaque)
+        std::sort(entries.begin(), entries.end(), opaqueOrder);
+    else
+        std::sort(entries.begin(), entries.end(), transparentOrder);
+}
+
+void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& list, bool opaque, bool noBatching,
+                       const ActiveLights& lights, bool linear, bool clearFirst) {
+    // No device here renders shadow maps, so the loop takes the path without shadows.
+    ForwardLoop forward(loop, list, noBatching, lights, linear);
+    forward.BuildEntries(opaque);
+    forward.Draw(clearFirst);
+}
+
+} // namespace Orvex

@@ -1,0 +1,211 @@
+#include "Runtime/Camera/RenderLoop.h"
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/SubShader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Orvex {
+
+namespace {
+
+int16_t ClampToInt16(int32_t value) {
+    return static_cast<int16_t>(
+        std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+}
+
+// The replacement sub-shader for the material, -1 when there is no replacement, or false when the
+// material is left out.
+bool ChooseReplacementSubShader(const CullResults& results, const Shader& materialShader,
+                                int32_t& subShader) {
+    subShader = -1;
+    const Shader* replacement = results.replacementShader;
+    if (replacement == nullptr)
+        return true;
+    subShader = 0;
+    if (!results.hasReplacementTag)
+        return true;
+    const ShaderLang::RuntimeShader* own = materialShader.GetRuntimeShader();
+    const ShaderLang::RuntimeShader* form = replacement->GetRuntimeShader();
+    const int32_t value = own != nullptr ? own->GetTag(results.replacementTagID, true) : -1;
+    if (value < 0 || form == nullptr)
+        return false;
+    for (size_t i = 0; i < form->subShaders.size(); ++i) {
+        const auto found = form->subShaders[i]->tags.find(results.replacementTagID);
+        if (found != form->subShaders[i]->tags.end() && found->second == value) {
+            subShader = static_cast<int32_t>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t QueueOf(const Material& material, const CullResults& results, int32_t subShader) {
+    const int32_t custom = material.GetCustomRenderQueue();
+    if (custom >= 0)
+        return custom;
+    if (results.replacementShader != nullptr && results.replacementShader->GetRuntimeShader() != nullptr)
+        return results.replacementShader->GetRuntimeShader()->GetRenderQueue(subShader);
+    return material.GetRenderQueue();
+}
+
+} // namespace
+
+RenderLoop::RenderLoop(Camera& camera) : m_Camera(camera) {
+    m_ViewMatrix.SetIdentity();
+}
+
+bool RenderLoop::IsCameraAlive() const {
+    return InstanceIDToObjectThreadSafe(m_CameraID) == &m_Camera;
+}
+
+void RenderLoop::ReleaseTemporaries() {
+    TextureServices& textures = GetModuleInterface<TextureServices>();
+    for (RenderTexture* texture : m_Temporaries)
+        textures.ReleaseTemporaryRenderTexture(texture);
+    m_Temporaries.clear();
+}
+
+void RenderLoop::DropDestroyedObjects(RenderObjectList& list) {
+    const uint64_t removals = GetObjectRemovalCount();
+    if (removals == m_CheckedRemovals)
+        return;
+    for (RenderObject& object : list) {
+        if (object.material == nullptr)
+            continue;
+        if (InstanceIDToObjectThreadSafe(object.materialID) != object.material ||
+            InstanceIDToObjectThreadSafe(object.shaderID) != object.shader)
+            object.material = nullptr;
+    }
+    m_CheckedRemovals = removals;
+}
+
+void RenderLoop::Prepare(const CullResults& results, bool skipQueueCallbacks) {
+    m_CullResults = &results;
+    // Taken here: the loop is made with its camera, before the camera has an instance ID.
+    m_CameraID = m_Camera.GetInstanceID();
+    m_ViewMatrix = m_Camera.GetWorldToCameraMatrix();
+    m_CameraPosition = m_Camera.GetPosition();
+    m_ScreenRect = m_Camera.GetRenderRectangle();
+    const int32_t sortMode = m_Camera.GetTransparencySortMode();
+    m_SortByDepth = sortMode == 2 || (sortMode == 0 && m_Camera.GetOrthographic());
+    m_SkipQueueCallbacks = skipQueueCallbacks;
+    m_HasReplacementShader = results.replacementShader != nullptr;
+    m_OpaqueObjects.clear();
+    m_TransparentObjects.clear();
+    m_CheckedRemovals = GetObjectRemovalCount();
+}
+
+void RenderLoop::BuildRenderObjects(const CullResults& results) {
+    for (const VisibleNode& node : results.visibleNodes)
+        if (node.renderer != nullptr && std::isfinite(node.invScale))
+            AddRenderObjects(node, results);
+}
+
+void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& results) {
+    const Matrix4x4f& v = m_ViewMatrix;
+    const Vector3f& centre = node.worldAABB.m_Center;
+    const float viewZ =
+        centre.x * v.m_Data[2] + centre.y * v.m_Data[6] + centre.z * v.m_Data[10] + v.m_Data[14];
+    const float distance = m_SortByDepth ? viewZ : -SqrMagnitude(m_CameraPosition - centre);
+    BaseRenderer& renderer = *node.renderer;
+    const float fudge = renderer.GetSortingFudge();
+    const int32_t staticBatch = renderer.GetStaticBatchIndex();
+    const uint32_t sortingKey = renderer.GetSortingKey();
+    for (int32_t i = 0; i < renderer.GetMaterialCount(); ++i) {
+        Material* material = PPtr<Material>::Resolve(renderer.GetMaterial(i).GetInstanceID());
+        if (material == nullptr)
+            material = Material::GetDefaultMaterial();
+        Shader* shader = material != nullptr ? material->GetShader() : nullptr;
+        int32_t subShader = -1;
+        if (shader == nullptr || !ChooseReplacementSubShader(results, *shader, subShader))
+            continue;
+        RenderObject object;
+        object.material = material;
+        object.materialID = material->GetInstanceID();
+        const int32_t queue = QueueOf(*material, results, subShader);
+        object.queue = ClampToInt16(queue);
+        object.subsetIndex = ClampToInt16(renderer.GetSubsetIndex(i));
+        object.subShaderIndex = ClampToInt16(subShader);
+        object.materialIndex = static_cast<uint16_t>(i);
+        object.lightmapIndex =
+            static_cast<uint16_t>(renderer.GetLightmapIndexInt() < 0 ? 255 : renderer.GetLightmapIndexInt());
+        object.distanceSortingOrder = static_cast<uint16_t>(renderer.GetDistanceSortingOrder());
+        object.staticBatchId = staticBatch;
+        object.sortDistance = distance - fudge;
+        object.viewDepth = -viewZ;
+        object.node = &node;
+        object.shader = results.replacementShader != nullptr ? results.replacementShader : shader;
+        object.shaderID = object.shader->GetInstanceID();
+        object.sortingLayer = static_cast<int16_t>(sortingKey & 0xFFFF);
+        object.sortingOrder = static_cast<int16_t>(sortingKey >> 16);
+        (queue <= kLastOpaqueQueue ? m_OpaqueObjects : m_TransparentObjects).push_back(object);
+    }
+}
+
+void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, const CullResults& results,
+                  bool skipQueueCallbacks) {
+    loop.Prepare(results, skipQueueCallbacks);
+    loop.BuildRenderObjects(results);
+    const bool linear = IsLinearColorSpace();
+    const RenderLoopEntries& entries = GetRenderLoopEntries();
+    loop.SetQueueRange(0, kLastOpaqueQueue + 1);
+    switch (renderingPath) {
+    case Camera::kPathPrePass:
+        if (entries.lightPrePass != nullptr)
+            entries.lightPrePass(loop, loop.GetOpaqueObjectsForDrawing(), linear);
+        break;
+    case Camera::kPathForward:
+        ForwardRenderLoop(loop, loop.GetOpaqueObjectsForDrawing(), true, false, results.activeLights, linear,
+                          true);
+        break;
+    default:
+        if (entries.vertexLit != nullptr)
+            entries.vertexLit(loop, loop.GetOpaqueObjectsForDrawing(), true, linear, true);
+        break;
+    }
+    if (!loop.IsCameraAlive())
+        return;
+    GfxDevice& device = GetGfxDevice();
+    device.SetSRGBWrite(linear);
+    loop.GetCamera().RenderSkybox();
+    device.SetSRGBWrite(false);
+    loop.SetQueueRange(kLastOpaqueQueue + 1, kLastQueue);
+    if (renderingPath != Camera::kPathVertexLit)
+        ForwardRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, false, results.activeLights,
+                          linear, false);
+    else if (entries.vertexLit != nullptr)
+        entries.vertexLit(loop, loop.GetTransparentObjectsForDrawing(), false, linear, false);
+    if (loop.IsCameraAlive())
+        loop.Finish();
+}
+
+void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale) {
+    static const int32_t lodFadeKeyword = ShaderKeywords::Create("ENABLE_LOD_FADE");
+    device.SetScaleParam(inverseScale);
+    device.GetBuiltinParamValues().GetInstanceScale() = {0.0f, 0.0f, lodFade, inverseScale};
+    if (lodFade != 0.999f)
+        EnableGlobalKeyword(lodFadeKeyword);
+    else
+        DisableGlobalKeyword(lodFadeKeyword);
+}
+
+RenderLoopEntries& GetRenderLoopEntries() {
+    static RenderLoopEntries entries;
+    return entries;
+}
+
+} // namespace Orvex

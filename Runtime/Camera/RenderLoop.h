@@ -1,0 +1,124 @@
+// Runtime/Camera/RenderLoop.h
+#pragma once
+#include "Runtime/Camera/Rectf.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvex {
+
+class Camera;
+class GfxDevice;
+class Material;
+class RenderTexture;
+class Shader;
+struct CullResults;
+struct VisibleNode;
+
+// One renderer drawn with one of its materials. The material and camera are kept by instance ID
+// beside their pointers, so that an object destroyed by a script during rendering is dropped
+// instead of drawn.
+struct RenderObject {
+    Material* material = nullptr;
+    int32_t materialID = 0;
+    // Stored clamped to 16 bits.
+    int16_t queue = 0;
+    int16_t subsetIndex = 0;
+    // -1: chosen by rendering path.
+    int16_t subShaderIndex = -1;
+    uint16_t materialIndex = 0;
+    uint16_t lightmapIndex = 255;
+    uint16_t distanceSortingOrder = 0;
+    int32_t staticBatchId = 0;
+    // Larger is nearer.
+    float sortDistance = 0.0f;
+    float viewDepth = 0.0f;
+    const VisibleNode* node = nullptr;
+    Shader* shader = nullptr;
+    int32_t shaderID = 0;
+    int16_t sortingLayer = 0;
+    int16_t sortingOrder = 0;
+};
+
+using RenderObjectList = std::vector<RenderObject>;
+
+// Queues up to this one are drawn before the sky.
+constexpr int32_t kLastOpaqueQueue = 2500;
+constexpr int32_t kLastQueue = 5000;
+
+// A camera's per-frame drawing state: the render objects split by queue, the view it draws them
+// with and the temporary textures it hands back after the camera has rendered.
+class RenderLoop {
+public:
+    explicit RenderLoop(Camera& camera);
+
+    Camera& GetCamera() const { return m_Camera; }
+    // False once a script destroyed the camera; the loop then ends at once.
+    bool IsCameraAlive() const;
+    const CullResults* GetCullResults() const { return m_CullResults; }
+    const Matrix4x4f& GetViewMatrix() const { return m_ViewMatrix; }
+    const Rectf& GetScreenRect() const { return m_ScreenRect; }
+    bool GetSkipQueueCallbacks() const { return m_SkipQueueCallbacks; }
+    int32_t GetQueueRangeBegin() const { return m_QueueRangeBegin; }
+    int32_t GetQueueRangeEnd() const { return m_QueueRangeEnd; }
+    const RenderObjectList& GetOpaqueObjects() const { return m_OpaqueObjects; }
+    const RenderObjectList& GetTransparentObjects() const { return m_TransparentObjects; }
+
+    // Kept until the camera has rendered; as many as its passes need.
+    void AddTemporary(RenderTexture& texture) { m_Temporaries.push_back(&texture); }
+    void ReleaseTemporaries();
+    size_t GetTemporaryCount() const { return m_Temporaries.size(); }
+
+    // Render objects whose material has gone since they were made are cleared (material null),
+    // checked only when objects were destroyed since the last look.
+    void DropDestroyedObjects(RenderObjectList& list);
+
+    void Prepare(const CullResults& results, bool skipQueueCallbacks);
+    void BuildRenderObjects(const CullResults& results);
+    void SetQueueRange(int32_t begin, int32_t end) {
+        m_QueueRangeBegin = begin;
+        m_QueueRangeEnd = end;
+    }
+    void Finish() { m_CullResults = nullptr; }
+    RenderObjectList& GetOpaqueObjectsForDrawing() { return m_OpaqueObjects; }
+    RenderObjectList& GetTransparentObjectsForDrawing() { return m_TransparentObjects; }
+
+private:
+    void AddRenderObjects(const VisibleNode& node, const CullResults& results);
+
+    Camera& m_Camera;
+    int32_t m_CameraID = 0;
+    const CullResults* m_CullResults = nullptr;
+    Matrix4x4f m_ViewMatrix;
+    Vector3f m_CameraPosition;
+    Rectf m_ScreenRect;
+    bool m_SortByDepth = false;
+    bool m_SkipQueueCallbacks = false;
+    bool m_HasReplacementShader = false;
+    int32_t m_QueueRangeBegin = 0;
+    int32_t m_QueueRangeEnd = kLastOpaqueQueue + 1;
+    RenderObjectList m_OpaqueObjects;
+    RenderObjectList m_TransparentObjects;
+    std::vector<RenderTexture*> m_Temporaries;
+    uint64_t m_CheckedRemovals = 0;
+};
+
+// Builds the camera's render objects and draws them: queues up to 2500 through the rendering
+// path, the sky, then the rest through the forward loop.
+void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, const CullResults& results,
+                  bool skipQueueCallbacks);
+
+// The per-object inverse scale and LOD fade; ENABLE_LOD_FADE is on for every fade but exactly 0.999.
+void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
+
+// The loops that come with the vertex-lit and light pre-pass paths; while an entry is empty its
+// path draws nothing.
+struct RenderLoopEntries {
+    void (*vertexLit)(RenderLoop& loop, RenderObjectList& list, bool opaque, bool linear,
+                      bool clearFirst) = nullptr;
+    void (*lightPrePass)(RenderLoop& loop, RenderObjectList& list, bool linear) = nullptr;
+};
+RenderLoopEntries& GetRenderLoopEntries();
+
+} // namespace Orvex

@@ -1,0 +1,191 @@
+#include "Runtime/Camera/Camera.h"
+
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/TestRenderer.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+class CameraCulling : public CameraTest {
+protected:
+    void SetUp() override {
+        CameraTest::SetUp();
+        m_Camera = &MakeCamera("eye");
+        m_Camera->SetFar(100.0f);
+    }
+    void TearDown() override {
+        for (auto& renderer : m_Renderers)
+            if (renderer != nullptr)
+                GetRendererScene().RemoveRenderer(*renderer);
+        m_Renderers.clear();
+        CameraTest::TearDown();
+    }
+
+    TestRenderer& AddRenderer(const Vector3f& centre, int32_t layer = 0, Component* owner = nullptr) {
+        m_Renderers.push_back(std::make_unique<TestRenderer>(centre, 0.5f, layer));
+        TestRenderer& renderer = *m_Renderers.back();
+        renderer.SetOwnerComponent(owner);
+        GetRendererScene().AddRenderer(renderer, owner != nullptr);
+        return renderer;
+    }
+
+    std::vector<const BaseRenderer*> Visible(const CullResults& results) const {
+        std::vector<const BaseRenderer*> renderers;
+        for (const VisibleNode& node : results.visibleNodes)
+            renderers.push_back(node.renderer);
+        return renderers;
+    }
+
+    Camera* m_Camera = nullptr;
+    std::vector<std::unique_ptr<TestRenderer>> m_Renderers;
+};
+
+TEST_F(CameraCulling, KeepsRenderersInTheFrustumAndTheCullingMask) {
+    TestRenderer& ahead = AddRenderer(Vector3f(0, 0, 10));
+    AddRenderer(Vector3f(0, 0, -10));
+    AddRenderer(Vector3f(0, 0, 200));
+    AddRenderer(Vector3f(0, 0, 10), 3);
+    TestRenderer& layered = AddRenderer(Vector3f(1, 0, 10), 4);
+    m_Camera->SetCullingMask(~(1u << 3));
+    CullResults results;
+    m_Camera->Cull(results);
+    ASSERT_TRUE(results.isValid);
+    EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{&ahead, &layered}));
+    EXPECT_EQ(results.visibleNodes[0].worldAABB.m_Center, Vector3f(0, 0, 10)) << "placement copied";
+    EXPECT_TRUE(ahead.IsVisibleInScene());
+}
+
+TEST_F(CameraCulling, LayerDistancesCutPerLayer) {
+    AddRenderer(Vector3f(0, 0, 30));
+    TestRenderer& near = AddRenderer(Vector3f(0, 0, 10), 2);
+    AddRenderer(Vector3f(0, 0, 30), 2);
+    float distances[32] = {};
+    distances[2] = 20.0f;
+    m_Camera->SetLayerCullDistances(distances, false);
+    CullResults results;
+    m_Camera->Cull(results);
+    // Layer 0's distance 0 means the far plane.
+    EXPECT_EQ(results.visibleNodes.size(), 2u);
+    EXPECT_EQ(results.visibleNodes[1].renderer, &near);
+
+    m_Camera->SetLayerCullDistances(distances, true);
+    CullResults spherical;
+    m_Camera->Cull(spherical);
+    EXPECT_EQ(spherical.sceneCullParameters.layerFarCullDistances[0], 0.0f) << "passed on unchanged";
+    EXPECT_EQ(spherical.visibleNodes.size(), 2u);
+}
+
+TEST_F(CameraCulling, DisabledCamerasCullOnlyStandalone) {
+    AddRenderer(Vector3f(0, 0, 10));
+    m_Camera->SetEnabled(false);
+    CullResults results;
+    m_Camera->Cull(results);
+    EXPECT_FALSE(results.isValid);
+    CullResults standalone;
+    m_Camera->StandaloneCull(nullptr, EngineString(), standalone);
+    EXPECT_TRUE(standalone.isValid);
+    EXPECT_EQ(standalone.visibleNodes.size(), 1u);
+}
+
+TEST_F(CameraCulling, ObjectsListTheLightsThatReachThem) {
+    AddRenderer(Vector3f(0, 0, 10));
+    AddRenderer(Vector3f(0, 0, 40));
+    MakeLight("sun", kLightDirectional);
+    MakeLight("lamp", kLightPoint, Vector3f(0, 0, 12));
+    CullResults results;
+    m_Camera->Cull(results);
+    ASSERT_EQ(results.activeLights.lights.size(), 2u);
+    int32_t count = 0;
+    const int32_t* lights = results.GetObjectLights(0, count);
+    EXPECT_EQ(std::vector<int32_t>(lights, lights + count), (std::vector<int32_t>{0, 1}));
+    lights = results.GetObjectLights(1, count);
+    EXPECT_EQ(std::vector<int32_t>(lights, lights + count), (std::vector<int32_t>{0}));
+    EXPECT_TRUE(results.shadowedLightIndices.empty()) << "no shadows at this quality level";
+}
+
+TEST_F(CameraCulling, RecursiveCullingOfTheSameCameraIsRefused) {
+    GameObject& scripted = MakeObject("scripted", Vector3f(0, 0, 10));
+    AddRenderer(Vector3f(0, 0, 10), 0, &AddScript(scripted));
+    CullResults inner;
+    ScriptReaction() = [&](const char* message) {
+        if (std::string(message) == "OnWillRenderObject")
+            m_Camera->Cull(inner);
+    };
+    ConsoleCapture console;
+    CullResults outer;
+    m_Camera->Cull(outer);
+    EXPECT_TRUE(outer.isValid);
+    EXPECT_FALSE(inner.isValid);
+    EXPECT_NE(console.GetText().find("Recursive culling with the same camera is not possible."),
+              std::string::npos);
+}
+
+TEST_F(CameraCulling, ARendererDestroyedByAScriptLeavesTheResults) {
+    GameObject& scripted = MakeObject("scripted", Vector3f(0, 0, 10));
+    TestRenderer& doomed = AddRenderer(Vector3f(0, 0, 10), 0, &AddScript(scripted));
+    TestRenderer& kept = AddRenderer(Vector3f(1, 0, 10));
+    ScriptReaction() = [&](const char*) {
+        GetRendererScene().RemoveRenderer(doomed);
+        for (auto& renderer : m_Renderers)
+            if (renderer.get() == &doomed)
+                renderer.reset();
+    };
+    CullResults results;
+    m_Camera->Cull(results);
+    ASSERT_TRUE(results.isValid);
+    EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{nullptr, &kept}));
+    EXPECT_EQ(GetRendererScene().GetRendererCount(), 1) << "the slot went once the callbacks were done";
+}
+
+TEST_F(CameraCulling, ACameraDestroyedInItsOwnCullingEndsIt) {
+    GameObject& scripted = MakeObject("scripted", Vector3f(0, 0, 10));
+    AddRenderer(Vector3f(0, 0, 10), 0, &AddScript(scripted));
+    ScriptReaction() = [&](const char*) {
+        DestroyObjectHighLevel(m_Camera, true);
+        m_Camera = nullptr;
+    };
+    CullResults results;
+    Camera* camera = m_Camera;
+    camera->Cull(results);
+    EXPECT_EQ(m_Camera, nullptr);
+    EXPECT_FALSE(results.isValid);
+}
+
+TEST(BaseRenderer, LightmapIndexOutsideAByteIsRefused) {
+    struct Case {
+        int32_t index;
+        int32_t stored;
+        bool reported;
+        bool lightmapped, forRendering;
+    };
+    const Case cases[] = {
+        {-1, -1, false, false, false},  {0, 0, false, true, true},      {253, 253, false, true, true},
+        {254, 254, false, true, false}, {255, -1, false, false, false}, {256, -1, true, false, false},
+    };
+    TestRenderer renderer(Vector3f::zero, 1.0f);
+    for (const Case& c : cases) {
+        ConsoleCapture console;
+        renderer.SetLightmapIndex(c.index);
+        EXPECT_EQ(renderer.GetLightmapIndexInt(), c.stored) << c.index;
+        EXPECT_EQ(console.GetText().find("Lightmap index must be less than 256") != std::string::npos,
+                  c.reported)
+            << c.index;
+        EXPECT_EQ(renderer.IsLightmapped(), c.lightmapped) << c.index;
+        EXPECT_EQ(renderer.IsLightmappedForRendering(), c.forRendering) << c.index;
+    }
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,190 @@
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/Flare.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/MessageRecord.h"
+#include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <mutex>
+#include <string>
+
+namespace Orvex {
+
+ORVEX_DECLARE_CLASS(Shader)
+ORVEX_DECLARE_CLASS(Material)
+
+namespace {
+
+// A texture of a set size with the class ID of a 2D texture or a cube map.
+template <int32_t kID>
+class SizedTexture : public Texture {
+public:
+    static constexpr int32_t kClassID = kID;
+    using Texture::Texture;
+    int32_t GetClassID() const override { return kClassID; }
+    int32_t GetDimension() const override { return kID == 89 ? 4 : 2; }
+    int32_t GetDataWidth() const override { return m_Width; }
+    int32_t GetDataHeight() const override { return m_Height; }
+    bool HasMipMaps() const override { return false; }
+    void UploadToGfxDevice() override {}
+    void UnloadFromGfxDevice() override {}
+    void ApplySettings() override {}
+    void SetSize(int width, int height) {
+        m_Width = width;
+        m_Height = height;
+    }
+
+private:
+    int m_Width = 0;
+    int m_Height = 0;
+};
+
+// Hears the render messages as a script component with those methods would.
+class RenderMessageScript : public Component {
+public:
+    static constexpr int32_t kClassID = 228;
+    using Component::Component;
+    int32_t GetClassID() const override { return kClassID; }
+};
+
+std::function<void(const char*)> s_ScriptReaction;
+
+template <const MessageRecord& kMessage>
+void HearRenderMessage(Object*, int32_t, const MessagePayload&) {
+    if (s_ScriptReaction)
+        s_ScriptReaction(kMessage.GetName());
+}
+
+ORVEX_IMPLEMENT_CLASS(RenderMessageScript, RenderMessageScript::kClassID, Component::kClassID)
+
+using TestTexture2D = SizedTexture<28>;
+using TestCubemap = SizedTexture<89>;
+
+ORVEX_IMPLEMENT_CLASS(TestTexture2D, TestTexture2D::kClassID, Texture::kClassID)
+ORVEX_IMPLEMENT_CLASS(TestCubemap, TestCubemap::kClassID, Texture::kClassID)
+
+} // namespace
+
+void RegisterCameraTestClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterTextureClassCallbacks();
+        RegisterRenderTextureClassCallbacks();
+        RegisterCameraClassCallbacks();
+        RegisterShaderClassCallbacks();
+        RegisterMaterialClassCallbacks();
+        RegisterFlareClassCallbacks();
+        RegisterLightClassCallbacks();
+        RegisterTestTexture2DClassCallbacks();
+        RegisterTestCubemapClassCallbacks();
+        RegisterRenderMessageScriptClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+        CreateMessageHandlerTable();
+        Object::CallInitializeClassCallbacks();
+        const int32_t script = RenderMessageScript::kClassID;
+        RegisterMessageHandler(script, kOnWillRenderObject, &HearRenderMessage<kOnWillRenderObject>);
+        RegisterMessageHandler(script, kOnPreCull, &HearRenderMessage<kOnPreCull>);
+        RegisterMessageHandler(script, kOnPreRender, &HearRenderMessage<kOnPreRender>);
+        RegisterMessageHandler(script, kOnPostRender, &HearRenderMessage<kOnPostRender>);
+        FinalizeMessageHandlers();
+    });
+}
+
+std::function<void(const char*)>& ScriptReaction() {
+    return s_ScriptReaction;
+}
+
+Component& CameraTest::AddScript(GameObject& gameObject) {
+    std::string error;
+    Component* script = gameObject.ProduceAndAttachComponent(RenderMessageScript::kClassID, error);
+    EXPECT_NE(script, nullptr) << error;
+    gameObject.RecomputeMessageInterest();
+    return *script;
+}
+
+void CameraTest::SetUp() {
+    RegisterCameraTestClasses();
+    m_Device = std::make_unique<RecordingGfxDevice>();
+    SetGfxDevice(m_Device.get());
+    InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+    GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, 200.0f, 100.0f});
+}
+
+void CameraTest::TearDown() {
+    s_ScriptReaction = nullptr;
+    for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
+        DestroyObjectHighLevel(*object, true);
+    m_Objects.clear();
+    GetRenderManager().SetCurrentCamera(nullptr);
+    GetRenderSettings().Reset();
+    GetRenderManager().SetWindowRect(Rectf{});
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    SetGfxDevice(nullptr);
+    m_Device.reset();
+}
+
+GameObject& CameraTest::MakeObject(const char* name, const Vector3f& position) {
+    auto* gameObject = static_cast<GameObject*>(
+        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    gameObject->SetName(name);
+    std::string error;
+    auto* transform =
+        static_cast<Transform*>(gameObject->ProduceAndAttachComponent(Transform::kClassID, error));
+    transform->SetPosition(position);
+    m_Objects.push_back(gameObject);
+    gameObject->Activate();
+    return *gameObject;
+}
+
+Camera& CameraTest::MakeCamera(const char* name, const Vector3f& position) {
+    GameObject& gameObject = MakeObject(name, position);
+    std::string error;
+    auto* camera = static_cast<Camera*>(gameObject.ProduceAndAttachComponent(Camera::kClassID, error));
+    EXPECT_NE(camera, nullptr) << error;
+    return *camera;
+}
+
+RenderTexture& CameraTest::MakeRenderTexture(int width, int height) {
+    auto* texture = static_cast<RenderTexture*>(
+        Object::Produce(RenderTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    texture->SetSize(width, height);
+    Own(*texture);
+    return *texture;
+}
+
+Light& CameraTest::MakeLight(const char* name, int32_t type, const Vector3f& position) {
+    GameObject& gameObject = MakeObject(name, position);
+    std::string error;
+    auto* light = static_cast<Light*>(gameObject.ProduceAndAttachComponent(Light::kClassID, error));
+    EXPECT_NE(light, nullptr) << error;
+    light->SetType(type);
+    return *light;
+}
+
+Texture& CameraTest::MakeTexture(bool cube, int width, int height) {
+    Object* made = Object::Produce(cube ? TestCubemap::kClassID : TestTexture2D::kClassID, 0, kMemBaseObject,
+                                   kCreateObjectDefault);
+    if (cube)
+        static_cast<TestCubemap*>(made)->SetSize(width, height);
+    else
+        static_cast<TestTexture2D*>(made)->SetSize(width, height);
+    Own(*made);
+    return *static_cast<Texture*>(made);
+}
+
+Transform& CameraTest::TransformOf(const Camera& camera) {
+    return *camera.GetGameObject()->GetTransformComponent();
+}
+
+} // namespace Orvex

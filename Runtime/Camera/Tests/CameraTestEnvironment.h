@@ -1,0 +1,58 @@
+// Runtime/Camera/Tests/CameraTestEnvironment.h
+#pragma once
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+class Camera;
+class GameObject;
+class Light;
+class Object;
+class RenderTexture;
+class Texture;
+class Transform;
+
+// The core classes, textures and cameras registered once per test program, with their messages.
+void RegisterCameraTestClasses();
+
+// What the render-message component of a test object does when it hears "OnWillRenderObject",
+// "OnPreCull", "OnPreRender" or "OnPostRender".
+std::function<void(const char* message)>& ScriptReaction();
+
+// A recording device of the renderer and the render manager as the render loop, with a window of
+// 200 by 100 pixels; every object made through the fixture is destroyed after the test.
+class CameraTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // An active game object with a transform at the position, looking down +Z.
+    GameObject& MakeObject(const char* name, const Vector3f& position);
+    // A component on the object that hears the render messages, as a script would.
+    class Component& AddScript(GameObject& gameObject);
+    // A reset camera on a new active game object.
+    Camera& MakeCamera(const char* name, const Vector3f& position = Vector3f::zero);
+    RenderTexture& MakeRenderTexture(int width, int height);
+    // A reset light of the type on a new active game object.
+    Light& MakeLight(const char* name, int32_t type, const Vector3f& position = Vector3f::zero);
+    // A texture of the size that is never uploaded; a cube map or a 2D texture.
+    Texture& MakeTexture(bool cube, int width, int height);
+    // Destroyed after the test, last made first.
+    void Own(Object& object) { m_Objects.push_back(&object); }
+    static Transform& TransformOf(const Camera& camera);
+
+    std::unique_ptr<RecordingGfxDevice> m_Device;
+
+private:
+    std::vector<Object*> m_Objects;
+};
+
+} // namespace Orvex

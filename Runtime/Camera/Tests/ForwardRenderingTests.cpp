@@ -1,0 +1,292 @@
+#include "Runtime/Camera/Camera.h"
+
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/TestRenderer.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+#include "Runtime/Shaders/ShaderTags.h"
+#include "Runtime/Shaders/SubShader.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+using namespace ShaderLang;
+
+// What the test draws and calls, in order.
+std::vector<std::string> s_Events;
+
+class NamedRenderer : public TestRenderer {
+public:
+    NamedRenderer(const char* name, const Vector3f& centre) : TestRenderer(centre, 0.5f), m_Name(name) {}
+    void Render(int32_t subsetIndex, const VertexChannelBindings& channels) override {
+        s_Events.push_back(m_Name);
+        TestRenderer::Render(subsetIndex, channels);
+    }
+
+private:
+    std::string m_Name;
+};
+
+void RecordBatch(const BatchInstance*, size_t count, const VertexChannelBindings&) {
+    s_Events.push_back("batch of " + std::to_string(count));
+}
+
+struct RecordingCallback : RenderQueueCallback {
+    explicit RecordingCallback(const char* name) : name(name) {}
+    void RenderQueue(const CullResults&) override { s_Events.push_back(name); }
+    std::string name;
+};
+
+class ForwardRendering : public CameraTest {
+protected:
+    void SetUp() override {
+        CameraTest::SetUp();
+        InstallShaderLangServices();
+        InitializeShaderLang();
+        s_Events.clear();
+        m_Camera = &MakeCamera("eye");
+        m_Camera->SetFar(100.0f);
+        m_Camera->SetClearFlags(Camera::kClearSolidColor);
+        m_Shader = &MakeShader({"ForwardBase", "ForwardAdd"});
+        m_Material = Material::CreateMaterial(*m_Shader, 0);
+        Own(*m_Material);
+    }
+    void TearDown() override {
+        for (auto& renderer : m_Renderers)
+            GetRendererScene().RemoveRenderer(*renderer);
+        m_Renderers.clear();
+        BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
+        CameraTest::TearDown();
+        CleanupShaderLang();
+        RemoveShaderLangServices();
+        SetGlobalKeywordSet(0);
+    }
+
+    // A shader of one sub-shader whose passes have the light modes.
+    Shader& MakeShader(std::initializer_list<const char*> lightModes) {
+        auto form = std::make_unique<RuntimeShader>();
+        auto subShader = std::make_unique<SubShader>();
+        for (const char* lightMode : lightModes) {
+            Pass* pass = new Pass(kPassNormal);
+            pass->GetTags()[GetShaderTagID("LIGHTMODE")] = GetShaderTagID(lightMode);
+            pass->UpdateLightMode();
+            subShader->AddPass(pass);
+        }
+        form->subShaders.push_back(std::move(subShader));
+        form->PostLoad();
+        auto* shader =
+            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        shader->SetRuntimeShader(std::move(form), "Test/Forward");
+        Own(*shader);
+        return *shader;
+    }
+
+    NamedRenderer& AddRenderer(const char* name, const Vector3f& centre, Material* material = nullptr) {
+        m_Renderers.push_back(std::make_unique<NamedRenderer>(name, centre));
+        NamedRenderer& renderer = *m_Renderers.back();
+        renderer.AddMaterial(PPtr<Material>((material != nullptr ? material : m_Material)->GetInstanceID()));
+        GetRendererScene().AddRenderer(renderer, false);
+        return renderer;
+    }
+
+    Camera* m_Camera = nullptr;
+    Shader* m_Shader = nullptr;
+    Material* m_Material = nullptr;
+    std::vector<std::unique_ptr<NamedRenderer>> m_Renderers;
+};
+
+TEST_F(ForwardRendering, BasePassForEveryObjectAndAnAdditivePassPerAddedLight) {
+    AddRenderer("lit", Vector3f(-2, 0, 10));
+    AddRenderer("unlit", Vector3f(2, 0, 10));
+    Light& lamp = MakeLight("lamp", kLightPoint, Vector3f(-2, 0, 9));
+    lamp.SetRange(2.0f);
+    lamp.SetRenderMode(1);
+    GetRenderManager().RenderCameras();
+    // The base passes first (sorted by material, then nearer first), then the light's pass.
+    std::vector<std::string> draws;
+    for (const std::string& event : s_Events)
+        draws.push_back(event);
+    EXPECT_EQ(draws, (std::vector<std::string>{"lit", "unlit", "lit"}));
+    const std::vector<std::string>& calls = m_Device->GetCalls();
+    const auto scissor = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.rfind("SetScissorRect", 0) == 0;
+    });
+    EXPECT_NE(scissor, calls.end()) << "the clear and the point light's pass are scissored";
+}
+
+TEST_F(ForwardRendering, ObjectsWithoutAddedLightsBatchTheirSinglePass) {
+    BatchRenderer::SetBatchFunction(kRendererMesh, &RecordBatch);
+    AddRenderer("a", Vector3f(-1, 0, 10));
+    AddRenderer("b", Vector3f(1, 0, 10));
+    GetRenderManager().RenderCameras();
+    // One entry each without the several-passes bit, so the matching draws join one batch.
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"batch of 2"}));
+}
+
+TEST_F(ForwardRendering, QueuesSplitAt2500AndCallbacksRunBetweenThem) {
+    Material& overlay = *Material::CreateMaterial(*m_Shader, 0);
+    Own(overlay);
+    overlay.SetCustomRenderQueue(3000);
+    Material& last = *Material::CreateMaterial(*m_Shader, 0);
+    Own(last);
+    last.SetCustomRenderQueue(2500);
+    AddRenderer("geometry", Vector3f(0, 0, 10));
+    AddRenderer("2500", Vector3f(1, 0, 10), &last);
+    AddRenderer("overlay", Vector3f(-1, 0, 10), &overlay);
+    RecordingCallback early("callback 2000");
+    RecordingCallback between("callback 2501");
+    RecordingCallback late("callback 4000");
+    GetRenderManager().AddQueueCallback(late, 4000);
+    GetRenderManager().AddQueueCallback(early, 2000);
+    GetRenderManager().AddQueueCallback(between, 2501);
+    GetRenderManager().RenderCameras();
+    GetRenderManager().RemoveQueueCallback(early);
+    GetRenderManager().RemoveQueueCallback(between);
+    GetRenderManager().RemoveQueueCallback(late);
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"callback 2000", "geometry", "2500", "callback 2501",
+                                                  "overlay", "callback 4000"}));
+    RenderLoop& loop = m_Camera->GetRenderLoop();
+    EXPECT_EQ(loop.GetOpaqueObjects().size(), 2u);
+    EXPECT_EQ(loop.GetTransparentObjects().size(), 1u);
+}
+
+TEST_F(ForwardRendering, TransparentObjectsAtEqualDistanceKeepListOrder) {
+    RenderObjectList list(3);
+    for (int i = 0; i < 3; ++i)
+        list[i].sortDistance = -4.0f;
+    list[2].sortDistance = -9.0f;
+    std::vector<ForwardPassEntry> entries = {
+        {1, kForwardFirstPassBit}, {0, kForwardFirstPassBit}, {2, kForwardFirstPassBit}};
+    SortForwardPassEntries(entries, list, false);
+    EXPECT_EQ((std::vector<int32_t>{entries[0].objectIndex, entries[1].objectIndex, entries[2].objectIndex}),
+              (std::vector<int32_t>{2, 0, 1}))
+        << "farthest first, then list order";
+    list[0].queue = 3001;
+    SortForwardPassEntries(entries, list, true);
+    EXPECT_EQ((std::vector<int32_t>{entries[0].objectIndex, entries[1].objectIndex, entries[2].objectIndex}),
+              (std::vector<int32_t>{1, 2, 0}))
+        << "queue first, then nearest";
+}
+
+TEST_F(ForwardRendering, CameraConstantsFollowClipPlanesAndTime) {
+    TimeManager time(kMemManager, kCreateObjectDefault);
+    GetManagerContext().m_Managers[kTimeManagerSlot] = &time;
+    time.SetTime(2.0);
+    m_Camera->SetFar(1000.0f);
+    m_Camera->SetupRender(Camera::kRenderSetTarget);
+    const BuiltinParamValues& values = m_Device->GetBuiltinParamValues();
+    const ShaderVector4 z = values.GetVector(GetBuiltinVectorIndex("_ZBufferParams"));
+    EXPECT_NEAR(z.x, 1.0f - 3333.333f, 1e-2f);
+    EXPECT_NEAR(z.y, 3333.333f, 1e-2f);
+    EXPECT_NEAR(z.z, -3.332333f, 1e-5f);
+    EXPECT_NEAR(z.w, 3.333333f, 1e-5f);
+    const ShaderVector4 t = values.GetVector(GetBuiltinVectorIndex("_Time"));
+    EXPECT_EQ(t, (ShaderVector4{0.1f, 2.0f, 4.0f, 6.0f}));
+    GetManagerContext().m_Managers[kTimeManagerSlot] = nullptr;
+}
+
+TEST_F(ForwardRendering, LodFadeKeywordIsOffOnlyAtExactly0999) {
+    const int32_t keyword = ShaderKeywords::Create("ENABLE_LOD_FADE");
+    for (const float fade : {0.999f, 1.0f, 0.0f}) {
+        SetObjectScaleAndLODFade(*m_Device, fade, 0.5f);
+        EXPECT_EQ((GetGlobalKeywordSet() & ShaderKeywords::Bit(keyword)) != 0, fade != 0.999f) << fade;
+        EXPECT_EQ(m_Device->GetBuiltinParamValues().GetInstanceScale(), (ShaderVector4{0, 0, fade, 0.5f}));
+    }
+}
+
+// Counts what goes back to the pool.
+struct CountingTextures : TextureServices {
+    int released = 0;
+    void ReleaseTemporaryRenderTexture(Texture*) override { ++released; }
+};
+
+TEST_F(ForwardRendering, EveryTemporaryGoesBackAfterTheCameraRenders) {
+    CountingTextures textures;
+    InstallModuleInterface<TextureServices>(&textures);
+    RenderTexture& texture = MakeRenderTexture(8, 8);
+    for (int i = 0; i < 12; ++i)
+        m_Camera->GetRenderLoop().AddTemporary(texture);
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(textures.released, 12) << "the ninth and later were kept too";
+    EXPECT_EQ(m_Camera->GetRenderLoop().GetTemporaryCount(), 0u);
+    InstallModuleInterface<TextureServices>(nullptr);
+}
+
+TEST_F(ForwardRendering, RenderingTheCameraFromItsOwnRenderIsRefused) {
+    GameObject& scripted = *m_Camera->GetGameObject();
+    AddScript(scripted);
+    ScriptReaction() = [this](const char* message) {
+        if (std::string(message) == "OnPreRender") {
+            CullResults inner;
+            m_Camera->Cull(inner);
+            m_Camera->Render(inner, Camera::kRenderSetTarget);
+        }
+    };
+    ConsoleCapture console;
+    GetRenderManager().RenderCameras();
+    EXPECT_NE(console.GetText().find(
+                  "Attempting to render from a camera that is currently rendering. Create a copy "
+                  "of the camera (Camear.CopyFrom) if you wish to do this."),
+              std::string::npos);
+}
+
+TEST_F(ForwardRendering, ACameraDestroyedInItsOwnRenderEndsIt) {
+    AddRenderer("object", Vector3f(0, 0, 10));
+    AddScript(*m_Camera->GetGameObject());
+    ScriptReaction() = [this](const char* message) {
+        if (std::string(message) == "OnPreRender" && m_Camera != nullptr) {
+            DestroyObjectHighLevel(m_Camera, true);
+            m_Camera = nullptr;
+        }
+    };
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(m_Camera, nullptr);
+    EXPECT_TRUE(s_Events.empty()) << "nothing drawn for a camera that is gone";
+    EXPECT_EQ(GetRenderManager().GetCurrentCamera(), nullptr);
+}
+
+// A device whose state cannot be rendered with, as after a lost context.
+struct LostDevice : RecordingGfxDevice {
+    bool IsValidState() override { return false; }
+};
+
+TEST_F(ForwardRendering, StandaloneRenderRestoresTheCurrentCameraWhenTheDeviceIsLost) {
+    Camera& other = MakeCamera("other");
+    GetRenderManager().SetCurrentCamera(&other);
+    LostDevice lost;
+    SetGfxDevice(&lost);
+    m_Camera->StandaloneRender(0, nullptr, EngineString());
+    EXPECT_EQ(GetRenderManager().GetCurrentCamera(), &other);
+    EXPECT_FALSE(lost.IsInsideFrame()) << "the frame begun for it is ended";
+    SetGfxDevice(m_Device.get());
+}
+
+} // namespace
+} // namespace Orvex

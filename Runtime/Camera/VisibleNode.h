@@ -1,0 +1,16 @@
+// Runtime/Camera/VisibleNode.h
+#pragma once
+#include "Runtime/Renderers/TransformInfo.h"
+
+namespace Orvex {
+
+class BaseRenderer;
+
+// One renderer a camera sees this frame, with its placement copied at culling time.
+struct VisibleNode : TransformInfo {
+    BaseRenderer* renderer = nullptr;
+    // The LOD cross-fade; nodes start unfaded at 0.
+    float lodFade = 0.0f;
+};
+
+} // namespace Orvex

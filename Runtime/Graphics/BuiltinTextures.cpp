@@ -1,0 +1,10 @@
+#include "Runtime/Graphics/BuiltinTextures.h"
+
+namespace Orvex {
+
+BuiltinTextures& GetBuiltinTextures() {
+    static BuiltinTextures textures;
+    return textures;
+}
+
+} // namespace Orvex
