@@ -63,7 +63,7 @@ bool ExtractCollisionMeshData(Mesh& mesh, DynamicArray<Vector3f>& positions, Dyn
     }
     if (!positions.resize_uninitialized(vertexCount))
         return false;
-    std::copy(mesh.GetVertices().begin(), mesh.GetVertices().end(), positions.begin());
+    mesh.GetVertices(positions.data());
     indices.clear();
     for (size_t i = 0; i < mesh.GetSubMeshCount(); ++i) {
         const int32_t topology = mesh.GetSubMesh(i).topology;

@@ -60,6 +60,8 @@ struct GfxDeviceCapsValues {
     int32_t npotRenderTextures = 1;
     // Set by the device after creation where lighting can be deferred to a light pre-pass.
     bool hasLightPrePass = false;
+    // Vertex channels may be half floats; meshes with stream compression keep compact layouts.
+    bool hasVertexHalfFloat = false;
 };
 
 // The process's one capability record, filled by the device back end when it is created.

@@ -8,6 +8,8 @@ namespace Orvex {
 struct IndexBufferData {
     const uint16_t* indices = nullptr;
     uint32_t count = 0;
+    // Bit t for every topology some sub-mesh uses.
+    uint32_t topologies = 0;
 };
 
 } // namespace Orvex

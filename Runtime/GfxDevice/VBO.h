@@ -7,6 +7,7 @@
 namespace Orvex {
 
 struct VertexChannelBindings;
+struct IndexBufferData;
 
 // A stream of a vertex buffer mapped for writing.
 struct VertexStreamMapping {
@@ -30,6 +31,19 @@ public:
     virtual ~VBO();
 
     virtual void UpdateVertexData(const VertexBufferData& data) = 0;
+    // The indices stay the caller's until the next update; buffers without indices ignore them.
+    virtual void UpdateIndexData(const IndexBufferData& /*data*/) {}
+    // The device storage went with a device reset and must be filled again.
+    virtual bool IsVertexBufferLost() const { return false; }
+    // Whether draws still read the CPU data the buffer was given, which must then stay.
+    virtual bool IsUsingSourceVertices() const { return false; }
+    virtual bool IsUsingSourceIndices() const { return false; }
+    // Drops the buffer's own CPU copy of the vertices.
+    virtual void UnloadSourceVertices() { ReleaseCpuCopy(); }
+    // Draws a range of the buffer's own indices; a buffer without them draws nothing.
+    virtual void DrawVBO(const VertexChannelBindings& /*bindings*/, uint32_t /*firstIndexByte*/,
+                         uint32_t /*indexCount*/, int32_t /*topology*/, uint32_t /*firstVertex*/,
+                         uint32_t /*vertexCount*/) {}
     // Draws with the caller's 16-bit indices.
     virtual void DrawCustomIndexed(const VertexChannelBindings& bindings, const uint16_t* indices,
                                    uint32_t indexCount, int32_t topology, uint32_t firstVertex,

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Math/VectorUnitKernels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Orvex {
@@ -23,33 +24,99 @@ Vector3f ReadVector(const uint8_t* in) {
     return v;
 }
 
-// Runs the core's kernel over sources already in the packed order (position, normal, the extra
-// channels, tangent); the source stride may be larger than what is packed.
-void RunPackedKernel(uint8_t* destination, const Matrix4x4f& matrix, const uint8_t* source,
-                     uint32_t vertexCount, uint32_t sourceStride, uint32_t extraBytes, bool normals,
-                     bool tangents) {
-    const uint32_t group = tangents ? 2 : (normals ? 1 : 0);
-    const uint32_t head = normals ? 24 : 12;
-    const TransformVerticesKernel kernel = TransformVerticesKernelTable[group * 6 + extraBytes / 4];
-    kernel(source, source + static_cast<size_t>(sourceStride) * vertexCount, source + head, matrix,
-           destination, sourceStride, source + head + extraBytes);
+constexpr uint32_t kPositionBit = 1u, kNormalBit = 2u, kColorBit = 4u, kUV0Bit = 8u, kUV1Bit = 16u,
+                   kTangentBit = 32u;
+
+uint32_t PresentMask(const StridedChannel sources[kVertexChannelCount]) {
+    uint32_t mask = 0;
+    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel)
+        if (sources[channel].data != nullptr)
+            mask |= 1u << channel;
+    return mask;
 }
 
-// True when the channels lie in one stream in the packed order, so the kernel can read them.
-bool IsPackedOrder(const uint8_t* const channelData[kVertexChannelCount],
-                   const uint32_t channelStrides[kVertexChannelCount], uint32_t channelMask) {
-    const bool normals = (channelMask & 2u) != 0;
-    if ((channelMask & 1u) == 0 || ((channelMask & 32u) != 0 && !normals))
+// Runs the core's kernel: normal at position + 12, the extra bytes one run, all at one stride.
+void RunKernel(uint32_t group, uint32_t extraBytes, const uint8_t* position, const uint8_t* extra,
+               const uint8_t* tangent, uint32_t stride, uint32_t count, const Matrix4x4f& matrix,
+               uint8_t* output) {
+    TransformVerticesKernelTable[group * 6 + extraBytes / 4](
+        position, position + static_cast<size_t>(stride) * count, extra, matrix, output, stride, tangent);
+}
+
+// The colour and texture words are copied as one run from the first of them present.
+void RunKernel(const StridedChannel sources[kVertexChannelCount], const Matrix4x4f& matrix, uint32_t count,
+               uint8_t* output) {
+    const uint32_t mask = PresentMask(sources);
+    const uint32_t group = (mask & kTangentBit) ? 2 : ((mask & kNormalBit) ? 1 : 0);
+    const uint8_t* extra = nullptr;
+    for (int32_t channel = 2; channel <= 4 && extra == nullptr; ++channel)
+        extra = sources[channel].data;
+    RunKernel(group, GetVertexStride(mask & (kColorBit | kUV0Bit | kUV1Bit)), sources[0].data, extra,
+              sources[5].data, sources[0].stride, count, matrix, output);
+}
+
+// Whether the kernel reads the sources as they lie.
+bool KernelCanRead(const StridedChannel sources[kVertexChannelCount]) {
+    const uint32_t mask = PresentMask(sources);
+    if ((mask & kPositionBit) == 0 || ((mask & kTangentBit) && !(mask & kNormalBit)))
         return false;
+    for (int32_t channel = 1; channel < kVertexChannelCount; ++channel)
+        if (sources[channel].data != nullptr && sources[channel].stride != sources[0].stride)
+            return false;
+    if ((mask & kNormalBit) && sources[1].data != sources[0].data + 12)
+        return false;
+    const uint8_t* run = nullptr;
+    for (int32_t channel = 2; channel <= 4; ++channel) {
+        if (sources[channel].data == nullptr)
+            continue;
+        if (run != nullptr && sources[channel].data != run)
+            return false;
+        run = sources[channel].data + kChannelSizes[channel];
+    }
+    return true;
+}
+
+// Positions through the point matrix, normal and tangent directions through the normal matrix.
+void WriteVertexChannels(const StridedChannel sources[kVertexChannelCount], const Matrix4x4f& points,
+                         const Matrix4x4f& normals, uint32_t count, uint8_t* destination) {
+    for (uint32_t vertex = 0; vertex < count; ++vertex) {
+        for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
+            if (sources[channel].data == nullptr)
+                continue;
+            const uint8_t* in = sources[channel].data + static_cast<size_t>(vertex) * sources[channel].stride;
+            switch (channel) {
+            case 0:
+                destination = WriteVector(destination, points.MultiplyPoint3(ReadVector(in)));
+                break;
+            case 1:
+                destination = WriteVector(destination, normals.MultiplyVector3(ReadVector(in)));
+                break;
+            case 5:
+                destination = WriteVector(destination, normals.MultiplyVector3(ReadVector(in)));
+                std::memcpy(destination, in + 12, 4);
+                destination += 4;
+                break;
+            default:
+                std::memcpy(destination, in, kChannelSizes[channel]);
+                destination += kChannelSizes[channel];
+                break;
+            }
+        }
+    }
+}
+
+// True when the channels lie in one stream in the packed order (position, normal, the extra
+// channels, tangent), so the kernel can read them.
+bool IsPackedOrder(const StridedChannel sources[kVertexChannelCount]) {
     uint32_t offset = 0;
     for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
-        if ((channelMask & (1u << channel)) == 0)
+        if (sources[channel].data == nullptr)
             continue;
-        if (channelData[channel] != channelData[0] + offset || channelStrides[channel] != channelStrides[0])
+        if (sources[channel].data != sources[0].data + offset)
             return false;
         offset += kChannelSizes[channel];
     }
-    return offset <= channelStrides[0];
+    return KernelCanRead(sources) && offset <= sources[0].stride;
 }
 
 } // namespace
@@ -97,47 +164,47 @@ void CopyVertexStreamData(const VertexBufferData& data, void* destination, int32
     std::memcpy(destination, data.buffer + info.offset, static_cast<size_t>(info.stride) * data.vertexCount);
 }
 
+void TransformVertexChannels(const StridedChannel sources[kVertexChannelCount], uint8_t* output,
+                             const Matrix4x4f& matrix, uint32_t count) {
+    Matrix4x4f normals = matrix;
+    const float length = std::sqrt(matrix.m_Data[0] * matrix.m_Data[0] + matrix.m_Data[1] * matrix.m_Data[1] +
+                                   matrix.m_Data[2] * matrix.m_Data[2]);
+    if (length > 1e-6f)
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row)
+                normals.Get(row, column) /= length;
+    WriteVertexChannels(sources, matrix, normals, count, output);
+}
+
+void TransformVertices(const StridedChannel sources[kVertexChannelCount], uint8_t* output,
+                       const Matrix4x4f& matrix, uint32_t count, bool otherStreams) {
+    const uint32_t mask = PresentMask(sources);
+    const bool kernelCase = !otherStreams && ((mask & (kColorBit | kUV0Bit | kUV1Bit)) != (kColorBit | kUV1Bit));
+    if (kernelCase && KernelCanRead(sources))
+        RunKernel(sources, matrix, count, output);
+    else
+        TransformVertexChannels(sources, output, matrix, count);
+}
+
 void TransformBatchVertices(const uint8_t* const channelData[kVertexChannelCount],
                             const uint32_t channelStrides[kVertexChannelCount], const Matrix4x4f& matrix,
                             uint32_t channelMask, uint32_t vertexCount, uint8_t* destination) {
-    if (IsPackedOrder(channelData, channelStrides, channelMask)) {
-        const bool normals = (channelMask & 2u) != 0, tangents = (channelMask & 32u) != 0;
-        const uint32_t extra = GetVertexStride(channelMask & 0b11100u);
-        RunPackedKernel(destination, matrix, channelData[0], vertexCount, channelStrides[0], extra, normals,
-                        tangents);
-        return;
-    }
-    for (uint32_t vertex = 0; vertex < vertexCount; ++vertex) {
-        for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
-            if ((channelMask & (1u << channel)) == 0)
-                continue;
-            const uint8_t* in = channelData[channel] + static_cast<size_t>(vertex) * channelStrides[channel];
-            switch (channel) {
-            case 0:
-                destination = WriteVector(destination, matrix.MultiplyPoint3(ReadVector(in)));
-                break;
-            case 1:
-                destination = WriteVector(destination, matrix.MultiplyVector3(ReadVector(in)));
-                break;
-            case 5:
-                destination = WriteVector(destination, matrix.MultiplyVector3(ReadVector(in)));
-                std::memcpy(destination, in + 12, 4);
-                destination += 4;
-                break;
-            default:
-                std::memcpy(destination, in, kChannelSizes[channel]);
-                destination += kChannelSizes[channel];
-                break;
-            }
-        }
-    }
+    StridedChannel sources[kVertexChannelCount];
+    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel)
+        if (channelMask & (1u << channel))
+            sources[channel] = {channelData[channel], channelStrides[channel]};
+    if (IsPackedOrder(sources))
+        RunKernel(sources, matrix, vertexCount, destination);
+    else
+        WriteVertexChannels(sources, matrix, matrix, vertexCount, destination);
 }
 
 void TransformPackedVertices(uint8_t* destination, const Matrix4x4f& matrix, const uint8_t* source,
                              uint32_t vertexCount, uint32_t stride, bool normals, bool tangents) {
     const uint32_t head = normals ? 24 : 12;
-    RunPackedKernel(destination, matrix, source, vertexCount, stride, stride - head - (tangents ? 16 : 0),
-                    normals, tangents);
+    const uint32_t extraBytes = stride - head - (tangents ? 16 : 0);
+    RunKernel(tangents ? 2 : (normals ? 1 : 0), extraBytes, source, source + head, source + head + extraBytes,
+              stride, vertexCount, matrix, destination);
 }
 
 } // namespace Orvex

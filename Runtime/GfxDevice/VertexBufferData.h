@@ -7,6 +7,7 @@ namespace Orvex {
 
 struct Matrix4x4f;
 
+// Channel order and mask bits: position, normal, colour, uv0, uv1, tangent.
 constexpr int32_t kVertexChannelCount = 6;
 constexpr int32_t kVertexStreamCount = 4;
 
@@ -16,6 +17,15 @@ struct ChannelInfo {
     uint8_t offset = 0;
     uint8_t format = 0;
     uint8_t dimension = 0;
+
+    static const char* GetTypeString() { return "ChannelInfo"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(stream, "stream");
+        transfer.Transfer(offset, "offset");
+        transfer.Transfer(format, "format");
+        transfer.Transfer(dimension, "dimension");
+    }
 };
 
 // One interleaved stream of a mesh's vertex data; a stream no channel uses has mask 0.
@@ -25,6 +35,22 @@ struct StreamInfo {
     uint8_t stride = 0;
     uint8_t dividerOp = 0;
     uint16_t frequency = 0;
+
+    static const char* GetTypeString() { return "StreamInfo"; }
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer) {
+        transfer.Transfer(channelMask, "channelMask");
+        transfer.Transfer(offset, "offset");
+        transfer.Transfer(stride, "stride");
+        transfer.Transfer(dividerOp, "dividerOp");
+        transfer.Transfer(frequency, "frequency");
+    }
+};
+
+// One source channel of a vertex transform: null data is an absent channel.
+struct StridedChannel {
+    const uint8_t* data = nullptr;
+    uint32_t stride = 0;
 };
 
 // A mesh's vertex layout with the bytes it describes.
@@ -51,8 +77,19 @@ void CopyVertexStreamData(const VertexBufferData& data, void* destination, int32
 uint16_t* ConvertQuadsToTriangleIndices(uint16_t* destination, size_t destinationBytes,
                                         const uint16_t* quadIndices, int32_t quadCount);
 
-// Writes vertexCount vertices in the packed layout of the channels in the mask: positions as points
-// and normals and tangent directions through the matrix, the other channels copied.
+// Writes count vertices back to back, each the present channels in order: the position as a point,
+// the normal and the tangent's xyz through the normal matrix (tangent w copied), colour and texture
+// coordinates copied. The position must be present. otherStreams says some channel lies outside
+// stream 0; without it, and in the channel combinations the core's kernels cover, the kernels run,
+// which skip the general path's division of the normal matrix by the first column's length.
+void TransformVertices(const StridedChannel sources[kVertexChannelCount], uint8_t* output,
+                       const Matrix4x4f& matrix, uint32_t count, bool otherStreams);
+// The general path: the normal matrix is the 3x3 part over its first column's length (above 1e-6).
+void TransformVertexChannels(const StridedChannel sources[kVertexChannelCount], uint8_t* output,
+                             const Matrix4x4f& matrix, uint32_t count);
+
+// TransformVertices over the channels of the mask; the kernels run only when the channels lie in
+// one stream in the packed order.
 void TransformBatchVertices(const uint8_t* const channelData[kVertexChannelCount],
                             const uint32_t channelStrides[kVertexChannelCount], const Matrix4x4f& matrix,
                             uint32_t channelMask, uint32_t vertexCount, uint8_t* destination);

@@ -1,203 +1,42 @@
 #include "Runtime/Meshes/Mesh.h"
 
-#include "Runtime/Meshes/MeshStoredRecords.h"
+#include "Runtime/Core/Utilities/IndexFreeList.h"
+#include "Runtime/Core/Utilities/InitCallbacks.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
-#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
-#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
-#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
-#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
-
-#include <cstring>
-#include <type_traits>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Orvex {
 
 namespace {
 
-size_t PrimitivesOf(const SubMesh& subMesh) {
-    const size_t n = subMesh.indexCount;
-    switch (subMesh.topology) {
-    case kPrimitiveTriangles:
-        return n / 3;
-    case kPrimitiveTriangleStrip:
-        return n > 2 ? n - 2 : 0;
-    case kPrimitiveQuads:
-        return n / 4 * 2;
-    case kPrimitiveLines:
-        return n / 2;
-    case kPrimitiveLineStrip:
-        return n > 1 ? n - 1 : 0;
-    default:
-        return n;
-    }
+constexpr int32_t kAwakeLoadedFromFile = 1;
+
+// Runtime mesh IDs: small, unique among live meshes, the most recently freed reused first. The list
+// goes with the runtime's clean-up, while the memory it came from still exists.
+IndexFreeList* g_RuntimeMeshIDs = nullptr;
+
+IndexFreeList& RuntimeMeshIDs() {
+    if (g_RuntimeMeshIDs == nullptr)
+        g_RuntimeMeshIDs = new IndexFreeList();
+    return *g_RuntimeMeshIDs;
 }
 
-constexpr uint8_t kFloatFormat = 0;
-constexpr uint32_t kPositionChannel = 1;
-// Stored blobs larger than this are refused rather than allocated.
-constexpr int32_t kLargestVertexBlob = 64 * 1024 * 1024;
+void ReleaseRuntimeMeshIDs() {
+    delete g_RuntimeMeshIDs;
+    g_RuntimeMeshIDs = nullptr;
+}
 
-// The vertex data's stored form. Written with positions alone in stream 0; read back by laying the
-// streams out from their channel masks as the vertex data does, then taking the float positions.
-struct StoredVertexData {
-    uint32_t currentChannels = 0;
-    uint32_t vertexCount = 0;
-    std::vector<ChannelInfo> channels = std::vector<ChannelInfo>(6);
-    std::vector<StreamInfo> streams = std::vector<StreamInfo>(4);
-    std::vector<uint8_t> blob;
-
-    static const char* GetTypeString() { return "VertexData"; }
-
-    template <class T>
-    void Transfer(T& transfer) {
-        transfer.Transfer(currentChannels, "m_CurrentChannels");
-        transfer.Transfer(vertexCount, "m_VertexCount");
-        transfer.Transfer(channels, "m_Channels");
-        transfer.Transfer(streams, "m_Streams");
-        int32_t length = int32_t(blob.size());
-        transfer.TransferTypeless(&length, "m_DataSize");
-        if constexpr (std::is_same_v<T, BinaryTransferReader>) {
-            if (length > kLargestVertexBlob) {
-                length = 0;
-                vertexCount = 0;
-            }
-            blob.resize(size_t(length));
-            transfer.TransferTypelessData(length, blob.data());
-        } else {
-            transfer.TransferTypelessData(length, blob.data());
-        }
-    }
-
-    void From(const std::vector<Vector3f>& positions) {
-        currentChannels = positions.empty() ? 0 : kPositionChannel;
-        vertexCount = uint32_t(positions.size());
-        if (!positions.empty()) {
-            channels[0] = ChannelInfo{0, 0, kFloatFormat, 3};
-            streams[0] = StreamInfo{kPositionChannel, 0, uint8_t(sizeof(Vector3f)), 0, 0};
-        }
-        blob.resize(positions.size() * sizeof(Vector3f));
-        if (!blob.empty())
-            std::memcpy(blob.data(), positions.data(), blob.size());
-    }
-
-    // False when the record holds no float positions inside its blob.
-    bool To(std::vector<Vector3f>& positions) const {
-        positions.clear();
-        if (channels.size() != 6 || streams.size() != 4 || (currentChannels & kPositionChannel) == 0)
-            return vertexCount == 0;
-        const ChannelInfo& position = channels[0];
-        if (position.format != kFloatFormat || position.dimension < 3 || position.stream >= 4)
-            return false;
-        static constexpr uint32_t kFormatSize[4] = {4, 2, 4, 1};
-        uint64_t streamOffset = 0, positionStream = 0, stride = 0, channelOffset = 0;
-        for (uint32_t s = 0; s < 4; ++s) {
-            uint64_t streamStride = 0;
-            for (uint32_t c = 0; c < 6; ++c) {
-                if ((streams[s].channelMask & (1u << c)) == 0 || channels[c].dimension == 0)
-                    continue;
-                if (c == 0 && s == position.stream)
-                    channelOffset = streamStride;
-                streamStride += uint64_t(kFormatSize[channels[c].format & 3]) * channels[c].dimension;
-            }
-            if (s == position.stream) {
-                positionStream = streamOffset;
-                stride = streamStride;
-            }
-            streamOffset = (streamOffset + streamStride * vertexCount + 15) & ~uint64_t(15);
-        }
-        if (stride == 0 || positionStream + stride * vertexCount > blob.size())
-            return false;
-        positions.resize(vertexCount);
-        for (uint32_t i = 0; i < vertexCount; ++i)
-            std::memcpy(&positions[i], blob.data() + positionStream + stride * i + channelOffset,
-                        sizeof(Vector3f));
-        return true;
-    }
-};
+[[maybe_unused]] const bool g_RuntimeMeshIDsRegistered =
+    RegisterInitAndCleanupCallbacks([] { RuntimeMeshIDs(); }, &ReleaseRuntimeMeshIDs, 0);
 
 } // namespace
-
-template <class TransferFunction>
-void SubMesh::Transfer(TransferFunction& transfer) {
-    transfer.Transfer(firstByte, "firstByte");
-    transfer.Transfer(indexCount, "indexCount");
-    transfer.Transfer(topology, "topology");
-    transfer.Transfer(firstVertex, "firstVertex");
-    transfer.Transfer(vertexCount, "vertexCount");
-    transfer.Transfer(localAABB, "localAABB");
-}
-
-// Blend shapes, bind poses, skin and the compressed form are carried empty: the least form of the
-// mesh has none of them.
-template <class TransferFunction>
-void Mesh::Transfer(TransferFunction& transfer) {
-    NamedObject::Transfer(transfer);
-    if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>)
-        transfer.SetVersion(kVersion);
-    transfer.Transfer(m_SubMeshes, "m_SubMeshes");
-    BlendShapeData shapes;
-    transfer.Transfer(shapes, "m_Shapes");
-    std::vector<StoredMatrix> bindPose;
-    transfer.Transfer(bindPose, "m_BindPose");
-    std::vector<uint32_t> boneNameHashes;
-    transfer.Transfer(boneNameHashes, "m_BoneNameHashes");
-    uint32_t rootBoneNameHash = 0;
-    transfer.Transfer(rootBoneNameHash, "m_RootBoneNameHash");
-    uint8_t meshCompression = 0, streamCompression = 0;
-    transfer.Transfer(meshCompression, "m_MeshCompression");
-    transfer.Transfer(streamCompression, "m_StreamCompression");
-    transfer.Transfer(m_IsReadable, "m_IsReadable");
-    bool keepVertices = false, keepIndices = false;
-    transfer.Transfer(keepVertices, "m_KeepVertices");
-    transfer.Transfer(keepIndices, "m_KeepIndices");
-    transfer.Align();
-    std::vector<uint8_t> indexBytes(m_IndexBuffer.size() * 2);
-    if (!indexBytes.empty())
-        std::memcpy(indexBytes.data(), m_IndexBuffer.data(), indexBytes.size());
-    transfer.Transfer(indexBytes, "m_IndexBuffer");
-    transfer.Align();
-    std::vector<BoneInfluence> skin;
-    transfer.Transfer(skin, "m_Skin");
-    StoredVertexData vertexData;
-    vertexData.From(m_Vertices);
-    transfer.Transfer(vertexData, "m_VertexData");
-    transfer.Align();
-    CompressedMesh compressed;
-    transfer.Transfer(compressed, "m_CompressedMesh");
-    transfer.Transfer(m_LocalAABB, "m_LocalAABB");
-    transfer.Transfer(m_MeshUsageFlags, "m_MeshUsageFlags");
-    if (transfer.IsReading()) {
-        m_IndexBuffer.resize(indexBytes.size() / 2);
-        if (!m_IndexBuffer.empty())
-            std::memcpy(m_IndexBuffer.data(), indexBytes.data(), m_IndexBuffer.size() * 2);
-        if (!vertexData.To(m_Vertices))
-            m_Vertices.clear();
-        if (m_SubMeshes.empty())
-            m_SubMeshes.resize(1);
-    }
-}
-
-void Mesh::TransferWrite(BinaryTransferWriter& transfer) {
-    Transfer(transfer);
-}
-
-void Mesh::TransferRead(BinaryTransferReader& transfer) {
-    Transfer(transfer);
-}
-
-void Mesh::TransferRemap(RemapPPtrTransfer& transfer) {
-    NamedObject::Transfer(transfer);
-}
-
-void Mesh::TransferTypeTree(TypeTreeTransfer& transfer) {
-    transfer.BeginField("Base", "Mesh", this, kMetaNone);
-    Transfer(transfer);
-    transfer.EndField();
-}
 
 Mesh::Mesh(MemLabelId label, ObjectCreationMode mode) : NamedObject(label, mode), m_SubMeshes(1) {
     m_ObjectUsers.MakeHead();
@@ -208,12 +47,27 @@ Mesh::~Mesh() {
     while (m_ObjectUsers.GetNext() != &m_ObjectUsers)
         m_ObjectUsers.GetNext()->Unlink();
     m_ObjectUsers.Unlink();
+    while (m_RendererUsers != nullptr)
+        m_RendererUsers->Unlink();
 }
 
 bool Mesh::MainThreadCleanup() {
+    WaitForSkinningFence();
     NotifyUsers(kOnDidModifyMeshDelete);
+    NotifyRendererUsers(0);
     m_CollisionData.Release();
+    if (m_SharedBuffer != nullptr) {
+        GetGfxDevice().DeleteVBO(m_SharedBuffer);
+        m_SharedBuffer = nullptr;
+    }
+    ReleaseRuntimeMeshID();
     return true;
+}
+
+void Mesh::ReleaseRuntimeMeshID() {
+    if (m_RuntimeMeshID != 0)
+        RuntimeMeshIDs().Free(static_cast<uint32_t>(m_RuntimeMeshID));
+    m_RuntimeMeshID = 0;
 }
 
 void Mesh::OnLoadedThreaded() {
@@ -221,66 +75,72 @@ void Mesh::OnLoadedThreaded() {
 }
 
 void Mesh::OnLoaded(int32_t awakeMode) {
+    if (awakeMode & kAwakeLoadedFromFile)
+        CheckLoadedData();
     m_CollisionData.FinishLoading(awakeMode);
+    FinishLoading();
+    if (m_RuntimeMeshID == 0)
+        m_RuntimeMeshID = static_cast<int32_t>(RuntimeMeshIDs().Allocate());
 }
 
-void Mesh::SetVertices(const std::vector<Vector3f>& vertices) {
-    m_Vertices = vertices;
-    SetChannelsDirty(true, false);
-}
-
-const uint16_t* Mesh::GetSubMeshIndexPointer(size_t index) const {
-    const size_t first = m_SubMeshes[index].firstByte / 2;
-    return m_IndexBuffer.empty() || first >= m_IndexBuffer.size() ? nullptr : m_IndexBuffer.data() + first;
-}
-
-void Mesh::SetSubMeshCount(size_t count) {
-    m_SubMeshes.resize(std::max<size_t>(count, 1));
-    std::vector<uint16_t> kept;
-    for (SubMesh& subMesh : m_SubMeshes) {
-        const size_t first = subMesh.firstByte / 2;
-        const size_t end = std::min(m_IndexBuffer.size(), first + subMesh.indexCount);
-        subMesh.firstByte = uint32_t(kept.size() * 2);
-        if (first < end)
-            kept.insert(kept.end(), m_IndexBuffer.begin() + ptrdiff_t(first),
-                        m_IndexBuffer.begin() + ptrdiff_t(end));
-        subMesh.indexCount = uint32_t(kept.size() * 2 - subMesh.firstByte) / 2;
-    }
-    m_IndexBuffer.swap(kept);
-    SetChannelsDirty(false, true);
-}
-
-void Mesh::SetIndices(size_t subMeshIndex, const std::vector<uint16_t>& indices, TopologyKind topology) {
-    if (subMeshIndex >= m_SubMeshes.size())
+void Mesh::FinishLoading() {
+    DropSkinCaches();
+    ReformatVertices(static_cast<uint32_t>(GetVertexCount()), GetAvailableChannels());
+    SwizzleVertexColors();
+    if (!m_Skin.empty() || !IsGfxDevicePresent())
         return;
-    SubMesh& target = m_SubMeshes[subMeshIndex];
-    const auto first = m_IndexBuffer.begin() + ptrdiff_t(target.firstByte / 2);
-    m_IndexBuffer.erase(first, first + ptrdiff_t(target.indexCount));
-    m_IndexBuffer.insert(m_IndexBuffer.begin() + ptrdiff_t(target.firstByte / 2), indices.begin(),
-                         indices.end());
-    const int64_t growth = int64_t(indices.size()) - int64_t(target.indexCount);
-    target.indexCount = uint32_t(indices.size());
-    target.topology = topology;
-    for (size_t later = subMeshIndex + 1; later < m_SubMeshes.size(); ++later)
-        m_SubMeshes[later].firstByte = uint32_t(int64_t(m_SubMeshes[later].firstByte) + 2 * growth);
-    if (!indices.empty()) {
-        const auto [low, high] = std::minmax_element(indices.begin(), indices.end());
-        target.firstVertex = *low;
-        target.vertexCount = uint32_t(*high - *low + 1);
+    if (m_IsReadable) {
+        UploadToVBO(GetAvailableChannels());
+        return;
     }
-    SetChannelsDirty(false, true);
+    // The CPU copies go once the device holds the data, so colours must be in the first upload.
+    const uint32_t colour = m_KeepVertices ? 0u : (1u << kShaderChannelColor);
+    UploadToVBO(GetAvailableChannels() | colour);
+    if (m_SharedBuffer == nullptr)
+        return;
+    if (!m_KeepVertices && !m_SharedBuffer->IsUsingSourceVertices()) {
+        m_VertexData.Deallocate();
+        m_SharedBuffer->UnloadSourceVertices();
+    }
+    // The index copy stays whatever m_KeepIndices says: a device buffer keeps pointing at it to turn
+    // quads into triangles at each draw and to fill itself again after a lost context.
 }
 
-size_t Mesh::GetPrimitiveCount() const {
-    size_t count = 0;
-    for (const SubMesh& subMesh : m_SubMeshes)
-        count += PrimitivesOf(subMesh);
-    return count;
+StreamsLayout Mesh::GetStreamsLayout() const {
+    return !m_Skin.empty() || !m_Shapes.channels.empty() ? kStreamsLayoutSkinned : kStreamsLayoutSingle;
 }
 
-void Mesh::SetChannelsDirty(bool positions, bool indices) {
-    if (positions || indices)
+ChannelsLayout Mesh::GetChannelsLayout() const {
+    const uint8_t compression = GetGfxDeviceCaps().hasVertexHalfFloat ? m_StreamCompression : 0;
+    if (compression == 2)
+        return kChannelsLayoutByteNormals;
+    return compression == 1 ? kChannelsLayoutHalf : kChannelsLayoutDefault;
+}
+
+uint32_t Mesh::ResizeVertices(uint32_t count, uint32_t mask, const StreamsLayout& streams,
+                              const ChannelsLayout& channels) {
+    const uint32_t before = GetAvailableChannels();
+    if (count == GetVertexCount() && mask == before && m_VertexData.ConformsToStreamsLayout(streams) &&
+        m_VertexData.ConformsToChannelsLayout(channels))
+        return 0;
+    WaitForSkinningFence();
+    m_VertexData.Resize(count, mask, streams, channels);
+    if (!m_Skin.empty())
+        m_Skin.resize(count, StoredBoneInfluence());
+    return GetAvailableChannels() & ~before;
+}
+
+uint32_t Mesh::ReformatVertices(uint32_t count, uint32_t mask) {
+    return ResizeVertices(count, mask, GetStreamsLayout(), GetChannelsLayout());
+}
+
+void Mesh::SetChannelsDirty(uint32_t mask, bool indicesChanged) {
+    m_VerticesDirty |= mask != 0;
+    m_IndicesDirty |= indicesChanged;
+    if ((mask & (1u << kShaderChannelVertex)) != 0 || indicesChanged) {
         m_CollisionData.MarkDirty();
+        m_BoneBoundsCache.clear();
+    }
     NotifyUsers(kOnDidModifyMesh);
 }
 
@@ -293,6 +153,142 @@ void Mesh::NotifyUsers(const MessageRecord& message) {
             SendMessageToObject(*node->GetOwner(), message, payload);
         node = next;
     }
+}
+
+void Mesh::NotifyBoundsChanged() {
+    NotifyUsers(kOnDidModifyMeshBounds);
+    NotifyRendererUsers(1);
+}
+
+// As with the object users, the next user is read first: one may unlink itself when told.
+void Mesh::NotifyRendererUsers(int32_t event) {
+    for (MeshRendererUser* user = m_RendererUsers; user != nullptr;) {
+        MeshRendererUser* next = user->m_Next;
+        if (event == 0)
+            user->OnMeshDeleted();
+        else if (event == 1)
+            user->OnMeshBoundsChanged();
+        user = next;
+    }
+}
+
+void Mesh::SetSkinningFence(uint32_t fence) {
+    m_SkinningFence = fence;
+    m_SkinningPending = true;
+}
+
+void Mesh::WaitForSkinningFence() {
+    if (!m_SkinningPending)
+        return;
+    GetGfxDevice().WaitOnCPUFence(m_SkinningFence);
+    m_SkinningPending = false;
+}
+
+// No device here asks for swizzled colours and the conversion keeps the bytes, so only the flag moves.
+void Mesh::SwizzleVertexColors() {
+    m_ColorsInDeviceOrder = false;
+}
+
+void Mesh::DropSkinCaches() {
+    m_BoneBoundsCache.clear();
+    m_TwoBoneSkinCache.clear();
+    m_OneBoneSkinCache.clear();
+    m_MaxBoneIndexCache = -1;
+}
+
+void Mesh::SetBoneWeights(const BoneInfluence* weights, size_t count) {
+    WaitForSkinningFence();
+    m_Skin.resize(count);
+    if (count != 0)
+        std::memcpy(m_Skin.data(), weights, count * sizeof(BoneInfluence));
+    DropSkinCaches();
+}
+
+void Mesh::SetBindPoses(const Matrix4x4f* poses, size_t count) {
+    m_BindPose.resize(count);
+    if (count != 0)
+        std::memcpy(m_BindPose.data(), poses, count * sizeof(Matrix4x4f));
+    m_BoneBoundsCache.clear();
+}
+
+void Mesh::SetBlendShapeData(const BlendShapeData& shapes) {
+    WaitForSkinningFence();
+    m_Shapes = shapes;
+    m_BoneBoundsCache.clear();
+}
+
+const void* Mesh::GetBoneWeights(int32_t bonesPerVertex) {
+    if (m_Skin.empty())
+        return nullptr;
+    if (bonesPerVertex == 4)
+        return m_Skin.data();
+    if (bonesPerVertex == 2) {
+        if (m_TwoBoneSkinCache.empty()) {
+            m_TwoBoneSkinCache.resize(m_Skin.size());
+            for (size_t v = 0; v < m_Skin.size(); ++v) {
+                const BoneInfluence& in = m_Skin[v];
+                BoneInfluence2& out = m_TwoBoneSkinCache[v];
+                const float sum = in.weight[0] + in.weight[1];
+                // Two zero weights would divide by zero: the first bone then takes it all.
+                out.weight[0] = sum != 0.0f ? in.weight[0] / sum : 1.0f;
+                out.weight[1] = sum != 0.0f ? in.weight[1] / sum : 0.0f;
+                out.boneIndex[0] = in.boneIndex[0];
+                out.boneIndex[1] = in.boneIndex[1];
+            }
+        }
+        return m_TwoBoneSkinCache.data();
+    }
+    if (bonesPerVertex == 1) {
+        if (m_OneBoneSkinCache.empty()) {
+            m_OneBoneSkinCache.resize(m_Skin.size());
+            for (size_t v = 0; v < m_Skin.size(); ++v)
+                m_OneBoneSkinCache[v] = m_Skin[v].boneIndex[0];
+        }
+        return m_OneBoneSkinCache.data();
+    }
+    return nullptr;
+}
+
+int32_t Mesh::GetMaxBoneIndex() {
+    if (m_MaxBoneIndexCache == -1) {
+        m_MaxBoneIndexCache = 0;
+        for (const BoneInfluence& influence : m_Skin)
+            for (int32_t bone : influence.boneIndex)
+                m_MaxBoneIndexCache = std::max(m_MaxBoneIndexCache, bone);
+    }
+    return m_MaxBoneIndexCache;
+}
+
+const std::vector<MinMaxAABB>& Mesh::GetCachedBoneBounds() {
+    if (m_BoneBoundsCache.size() == m_BindPose.size())
+        return m_BoneBoundsCache;
+    m_BoneBoundsCache.assign(m_BindPose.size(), MinMaxAABB());
+    const size_t count = std::min(GetVertexCount(), m_Skin.size());
+    std::vector<Vector3f> low(count), high(count);
+    const StrideIterator<Vector3f> positions = m_VertexData.MakeStrideIterator<Vector3f>(kShaderChannelVertex);
+    if (positions.IsNull())
+        return m_BoneBoundsCache;
+    for (size_t v = 0; v < count; ++v)
+        low[v] = high[v] = positions.Get(v);
+    for (const BlendShapeVertex& moved : m_Shapes.vertices) {
+        if (moved.index >= count)
+            continue;
+        Vector3f p = positions.Get(moved.index);
+        p += moved.vertex;
+        for (int axis = 0; axis < 3; ++axis) {
+            low[moved.index][axis] = std::min(low[moved.index][axis], p[axis]);
+            high[moved.index][axis] = std::max(high[moved.index][axis], p[axis]);
+        }
+    }
+    for (size_t v = 0; v < count; ++v)
+        for (int i = 0; i < 4; ++i) {
+            const int32_t bone = m_Skin[v].boneIndex[i];
+            if (m_Skin[v].weight[i] <= 0.0f || bone < 0 || size_t(bone) >= m_BindPose.size())
+                continue;
+            m_BoneBoundsCache[size_t(bone)].Encapsulate(m_BindPose[size_t(bone)].MultiplyPoint3(low[v]));
+            m_BoneBoundsCache[size_t(bone)].Encapsulate(m_BindPose[size_t(bone)].MultiplyPoint3(high[v]));
+        }
+    return m_BoneBoundsCache;
 }
 
 ORVEX_IMPLEMENT_CLASS(Mesh, Mesh::kClassID, NamedObject::kClassID)

@@ -1,9 +1,11 @@
 // Runtime/Meshes/MeshStoredRecords.h
 #pragma once
-// The records of a mesh's stored form that the least form of the mesh carries through files
-// without using them: blend shapes, bind poses, skin, the vertex layout and the compressed form.
+// The mesh's skin, bind-pose and blend-shape records in the form files store them.
+#include "Runtime/Core/Math/BoneInfluence.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Utilities/EngineString.h"
+#include "Runtime/Core/Utilities/SharedNameString.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,6 +25,7 @@ struct BlendShapeVertex {
     }
 };
 
+// One frame: a run of blend-shape vertex records. Stored in 10 bytes, field by field.
 struct MeshBlendShape {
     uint32_t firstVertex = 0, vertexCount = 0;
     bool hasNormals = false, hasTangents = false;
@@ -36,14 +39,18 @@ struct MeshBlendShape {
     }
 };
 
+// A named run of frames; names are shared handles, as the engine's object names are.
 struct MeshBlendShapeChannel {
-    EngineString name;
+    SharedNameString name;
     uint32_t nameHash = 0;
     int32_t frameIndex = 0, frameCount = 0;
     static const char* GetTypeString() { return "MeshBlendShapeChannel"; }
     template <class T>
     void Transfer(T& transfer) {
-        transfer.Transfer(name, "name");
+        EngineString text(name.c_str());
+        transfer.Transfer(text, "name");
+        if (transfer.IsReading())
+            name.Assign(text.c_str(), kMemGeometry);
         transfer.Transfer(nameHash, "nameHash");
         transfer.Transfer(frameIndex, "frameIndex");
         transfer.Transfer(frameCount, "frameCount");
@@ -63,24 +70,29 @@ struct BlendShapeData {
         transfer.Transfer(channels, "channels");
         transfer.Transfer(fullWeights, "fullWeights");
     }
+    void Clear() {
+        vertices.clear();
+        shapes.clear();
+        channels.clear();
+        fullWeights.clear();
+    }
 };
 
-// Row by row, "e00" to "e33".
-struct StoredMatrix {
-    float e[16] = {};
+// A bind pose: held by columns, stored row by row as "e00" to "e33".
+struct StoredMatrix : Matrix4x4f {
     static const char* GetTypeString() { return "Matrix4x4f"; }
     template <class T>
     void Transfer(T& transfer) {
         static const char* const kNames[16] = {"e00", "e01", "e02", "e03", "e10", "e11", "e12", "e13",
                                                "e20", "e21", "e22", "e23", "e30", "e31", "e32", "e33"};
-        for (int i = 0; i < 16; ++i)
-            transfer.Transfer(e[i], kNames[i]);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                transfer.Transfer(Get(row, column), kNames[row * 4 + column]);
     }
 };
 
-struct BoneInfluence {
-    float weight[4] = {};
-    int32_t boneIndex[4] = {};
+// A vertex's four bone weights and indices, stored weights first.
+struct StoredBoneInfluence : BoneInfluence {
     static const char* GetTypeString() { return "BoneInfluence"; }
     template <class T>
     void Transfer(T& transfer) {
@@ -93,70 +105,7 @@ struct BoneInfluence {
     }
 };
 
-struct ChannelInfo {
-    uint8_t stream = 0, offset = 0, format = 0, dimension = 0;
-    static const char* GetTypeString() { return "ChannelInfo"; }
-    template <class T>
-    void Transfer(T& transfer) {
-        transfer.Transfer(stream, "stream");
-        transfer.Transfer(offset, "offset");
-        transfer.Transfer(format, "format");
-        transfer.Transfer(dimension, "dimension");
-    }
-};
-
-struct StreamInfo {
-    uint32_t channelMask = 0, offset = 0;
-    uint8_t stride = 0, dividerOp = 0;
-    uint16_t frequency = 0;
-    static const char* GetTypeString() { return "StreamInfo"; }
-    template <class T>
-    void Transfer(T& transfer) {
-        transfer.Transfer(channelMask, "channelMask");
-        transfer.Transfer(offset, "offset");
-        transfer.Transfer(stride, "stride");
-        transfer.Transfer(dividerOp, "dividerOp");
-        transfer.Transfer(frequency, "frequency");
-    }
-};
-
-// A packed vector of the compressed form; the least form writes and reads it empty.
-struct PackedBitVector {
-    uint32_t numItems = 0;
-    float range = 0, start = 0;
-    std::vector<uint8_t> data;
-    uint8_t bitSize = 0;
-    bool isFloat = true;
-    static const char* GetTypeString() { return "PackedBitVector"; }
-    template <class T>
-    void Transfer(T& transfer) {
-        transfer.Transfer(numItems, "m_NumItems");
-        if (isFloat) {
-            transfer.Transfer(range, "m_Range");
-            transfer.Transfer(start, "m_Start");
-        }
-        transfer.Transfer(data, "m_Data");
-        transfer.Align();
-        transfer.Transfer(bitSize, "m_BitSize");
-        transfer.Align();
-    }
-};
-
-struct CompressedMesh {
-    PackedBitVector vectors[11];
-    CompressedMesh() {
-        for (int i = 5; i < 11; ++i)
-            vectors[i].isFloat = false;
-    }
-    static const char* GetTypeString() { return "CompressedMesh"; }
-    template <class T>
-    void Transfer(T& transfer) {
-        static const char* const kNames[11] = {
-            "m_Vertices",    "m_UV",           "m_BindPoses",   "m_Normals",   "m_Tangents", "m_Weights",
-            "m_NormalSigns", "m_TangentSigns", "m_BoneIndices", "m_Triangles", "m_Colors"};
-        for (int i = 0; i < 11; ++i)
-            transfer.Transfer(vectors[i], kNames[i]);
-    }
-};
+static_assert(sizeof(StoredMatrix) == sizeof(Matrix4x4f) && sizeof(StoredBoneInfluence) == sizeof(BoneInfluence),
+              "the stored records add no fields");
 
 } // namespace Orvex

@@ -114,7 +114,7 @@ TEST_F(MeshColliderTest, MeshesThatCannotBeExtractedGiveNoShape) {
     };
     for (const Case& c : cases) {
         TestMesh mesh;
-        mesh.Set({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {0, 1, 2, 3}, c.topology);
+        mesh.Set({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}, {0, 1, 2, 2, 1, 3}, c.topology);
         mesh->SetIsReadable(c.readable);
         DynamicsTestObject& object = Make("broken", 0);
         object.GetTransform().SetLocalScale(Vector3f(2, 2, 2));
@@ -282,7 +282,9 @@ TEST_F(MeshColliderTest, ChangedGeometryMakesCollidersCookTheirOwn) {
 
     TestMesh untouched;
     untouched.MakeGrid(1, 4);
-    untouched->SetVertices(untouched->GetVertices());
+    std::vector<Vector3f> same(untouched->GetVertexCount());
+    untouched->GetVertices(same.data());
+    untouched->SetVertices(same);
     EXPECT_FALSE(untouched->HasGeometryChangedSinceCollisionMesh());
 }
 

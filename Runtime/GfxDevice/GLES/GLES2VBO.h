@@ -5,6 +5,7 @@
 // client memory when it is small and dynamic. After a context loss the buffer reports itself lost
 // until its owner uploads again.
 #include "Runtime/GfxDevice/BufferedVBO.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
 
 #include <cstdint>
 
@@ -35,9 +36,10 @@ public:
     // The indices stay the caller's and must stay valid until the next update or destruction:
     // client-memory draws and quad conversion read them at draw time.
     void UpdateIndexData(const uint16_t* indices, uint32_t indexCount);
+    void UpdateIndexData(const IndexBufferData& data) override { UpdateIndexData(data.indices, data.count); }
     // The first vertex is not used; the vertex count feeds the statistics.
     void DrawVBO(const VertexChannelBindings& bindings, uint32_t firstIndexByte, uint32_t indexCount,
-                 int32_t topology, uint32_t firstVertex, uint32_t vertexCount);
+                 int32_t topology, uint32_t firstVertex, uint32_t vertexCount) override;
     // From the caller's memory, no index buffer bound; quads are converted as DrawVBO does.
     void DrawCustomIndexed(const VertexChannelBindings& bindings, const uint16_t* indices,
                            uint32_t indexCount, int32_t topology, uint32_t firstVertex, uint32_t vertexEnd,
@@ -50,10 +52,10 @@ public:
     void MarkBuffersLost() override;
     uint32_t GetRuntimeMemorySize() const override { return 0; }
 
-    bool IsVertexBufferLost() const;
+    bool IsVertexBufferLost() const override;
     bool IsIndexBufferLost() const { return m_UsesIndexBuffer && m_IndexBuffer == 0; }
-    bool IsUsingSourceVertices() const { return m_VertexBuffers[0] == 0; }
-    bool IsUsingSourceIndices() const { return m_IndexBuffer == 0; }
+    bool IsUsingSourceVertices() const override { return m_VertexBuffers[0] == 0; }
+    bool IsUsingSourceIndices() const override { return m_IndexBuffer == 0; }
     uint32_t GetVertexUsage() const { return m_VertexUsage; }
     uint32_t GetIndexUsage() const { return m_IndexUsage; }
     uint32_t GetVertexBuffer(int32_t index) const { return m_VertexBuffers[index]; }

@@ -1,0 +1,105 @@
+#include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
+
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
+#include "Tools/ContentBuilder/SerializedFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+#include <string>
+
+namespace Orvex {
+namespace {
+
+void RegisterMeshClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterMeshClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+    });
+}
+
+size_t WrittenSize(Mesh& mesh) {
+    SerializedFileWriter writer;
+    writer.AddObject(mesh, 1);
+    DynamicArray<uint8_t> bytes;
+    writer.WriteToMemory(bytes);
+    return bytes.size();
+}
+
+// A box of half size (1, 2, 0.5) written raw and at each level, read back from the one file.
+TEST(MeshBuilder, BoxesReadBackFromAFileRawAndAtEveryLevel) {
+    RegisterMeshClasses();
+    Mesh* boxes[4];
+    SerializedFileWriter writer;
+    for (uint8_t level = 0; level < 4; ++level) {
+        boxes[level] = ProduceBoxMesh(("Box" + std::to_string(level)).c_str(), Vector3f(1, 2, 0.5f), level);
+        ASSERT_TRUE(writer.AddObject(*boxes[level], level + 1));
+    }
+    DynamicArray<uint8_t> bytes;
+    ASSERT_TRUE(writer.WriteToMemory(bytes));
+    std::string image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    uint8_t* block = reinterpret_cast<uint8_t*>(image.data());
+    SerializedAssetFile file;
+    ASSERT_TRUE(file.InitializeFromMemory(&block, image.size(), 0, 0));
+
+    const float positionSteps[4] = {0, 4.0f / 1048575, 4.0f / 65535, 4.0f / 1023};
+    size_t previousSize = WrittenSize(*boxes[0]) + 1;
+    for (uint8_t level = 0; level < 4; ++level) {
+        Object* object = Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault);
+        bool dataRead = true;
+        file.ReadObject(level + 1, 0, kCreateObjectDefault, true, dataRead, object);
+        auto* read = static_cast<Mesh*>(object);
+        read->OnLoaded(1);
+        EXPECT_STREQ(read->GetName(), ("Box" + std::to_string(level)).c_str());
+        EXPECT_EQ(read->GetMeshCompression(), level);
+        ASSERT_EQ(read->GetVertexCount(), 24u) << int(level);
+        EXPECT_EQ(read->GetTotalIndexCount(), 36u) << int(level);
+        EXPECT_EQ(read->GetAvailableChannels(), 0x0Bu) << "position, normal, uv0 at level " << int(level);
+        Vector3f source[24], back[24];
+        boxes[level]->GetVertices(source);
+        read->GetVertices(back);
+        for (int v = 0; v < 24; ++v)
+            for (int axis = 0; axis < 3; ++axis)
+                EXPECT_NEAR(back[v][axis], source[v][axis], positionSteps[level]) << int(level) << " " << v;
+        EXPECT_EQ(read->GetIndexBuffer(), boxes[level]->GetIndexBuffer());
+        const size_t size = WrittenSize(*boxes[level]);
+        EXPECT_LT(size, previousSize) << "each level stores less, level " << int(level);
+        previousSize = size;
+        DestroySingleObject(read);
+    }
+    for (Mesh* box : boxes)
+        DestroySingleObject(box);
+}
+
+TEST(MeshBuilder, ABoxHasOutwardNormalsAndItsHalfSizeAsBounds) {
+    RegisterMeshClasses();
+    Mesh* box = ProduceBoxMesh("Box", Vector3f(1, 2, 0.5f), 0);
+    EXPECT_EQ(box->GetLocalAABB().m_Extent.y, 2.0f);
+    EXPECT_EQ(box->GetLocalAABB().m_Extent.z, 0.5f);
+    const StrideIterator<Vector3f> normals = box->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelNormal);
+    const StrideIterator<Vector3f> positions = box->GetVertexData().MakeStrideIterator<Vector3f>(kShaderChannelVertex);
+    for (size_t v = 0; v < 24; ++v) {
+        const Vector3f n = normals.Get(v), p = positions.Get(v);
+        EXPECT_GT(n.x * p.x + n.y * p.y + n.z * p.z, 0.0f) << v;
+    }
+    // Every triangle winds counter-clockwise seen from outside.
+    std::vector<uint32_t> triangles;
+    box->GetTriangles(triangles);
+    for (size_t t = 0; t < triangles.size(); t += 3) {
+        const Vector3f a = positions.Get(triangles[t]), b = positions.Get(triangles[t + 1]),
+                       c = positions.Get(triangles[t + 2]);
+        const Vector3f e1 = b - a, e2 = c - a;
+        const Vector3f cross(e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x);
+        const Vector3f n = normals.Get(triangles[t]);
+        EXPECT_GT(cross.x * n.x + cross.y * n.y + cross.z * n.z, 0.0f) << t / 3;
+    }
+    DestroySingleObject(box);
+}
+
+} // namespace
+} // namespace Orvex
