@@ -26,6 +26,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
+#include "Runtime/GfxDevice/Threaded/GfxDeviceClientSetup.h"
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/Platform/CrashReports.h"
@@ -57,6 +58,10 @@ public:
     uint32_t GetPhysicalMemoryMB() override { return Orvex::GetPhysicalMemoryMB(); }
     void UpdateDerivedCapabilityFlag(GfxDeviceCaps& caps, uint32_t physicalMemoryMB) override {
         UpdateGLESDerivedCapabilityFlag(caps, physicalMemoryMB);
+    }
+    std::unique_ptr<GfxDevice> CreateGfxDeviceClient(int32_t renderer, uint32_t flags,
+                                                     uint32_t commandBufferSize, void* options) override {
+        return CreateThreadedGfxDeviceClient(renderer, flags, commandBufferSize, options);
     }
 };
 

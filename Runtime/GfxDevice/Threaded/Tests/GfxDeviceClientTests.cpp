@@ -1,0 +1,496 @@
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/Core/Threads/Semaphore.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/GpuProgram.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/Tests/PropertySheetDouble.h"
+#include "Runtime/GfxDevice/Threaded/GfxCommand.h"
+#include "Runtime/GfxDevice/Threaded/GfxCommandWriter.h"
+#include "Runtime/GfxDevice/Threaded/GfxDeviceClient.h"
+#include "Runtime/GfxDevice/Threaded/GfxDeviceWorker.h"
+#include "Runtime/GfxDevice/Threaded/ThreadedDisplayList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// The error entries of the central log while alive.
+class ErrorLog {
+public:
+    ErrorLog() {
+        Entries().clear();
+        SetLogEntryHook(&Record);
+    }
+    ~ErrorLog() { SetLogEntryHook(nullptr); }
+    const std::vector<std::string>& Errors() const { return Entries(); }
+    bool Contains(const std::string& text) const {
+        for (const std::string& entry : Entries())
+            if (entry.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    static std::vector<std::string>& Entries() {
+        static std::vector<std::string> entries;
+        return entries;
+    }
+    static void Record(const char* message, const char*, LogType type) {
+        if (type == LogType::Error)
+            Entries().push_back(message);
+    }
+};
+
+class GfxDeviceClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { RecordingGfxDevice::EnterInFactoryTable(); }
+    void TearDown() override { RecordingGfxDevice::RemoveFromFactoryTable(); }
+
+    static std::unique_ptr<GfxDeviceClient> Start(bool threaded, uint32_t queueSize = 65536) {
+        auto client = std::make_unique<GfxDeviceClient>(threaded, queueSize);
+        EXPECT_TRUE(client->StartWorker(kGfxRendererMetal, threaded, false));
+        Real(*client).ClearCalls();
+        return client;
+    }
+    static RecordingGfxDevice& Real(GfxDeviceClient& client) {
+        return static_cast<RecordingGfxDevice&>(*client.GetRealDevice());
+    }
+    // The calls the real device received, once the render thread has performed everything sent;
+    // the waited hook the recording device does not record.
+    static std::vector<std::string> Performed(GfxDeviceClient& client) {
+        client.SyncHook(0);
+        return Real(client).GetCalls();
+    }
+};
+
+void RunScript(GfxDevice& device) {
+    device.SetViewport(0, 0, 64, 32);
+    device.SetScissorRect(1, 2, 3, 4);
+    device.DisableScissor();
+    BlendState blend;
+    blend.srcColor = 5;
+    device.SetBlendState(device.CreateBlendState(blend), 0.5f);
+    DepthState depth;
+    depth.depthFunc = kFuncLess;
+    device.SetDepthState(device.CreateDepthState(depth));
+    device.SetStencilState(device.CreateStencilState(StencilState{}), 3);
+    device.SetRasterState(device.CreateRasterState(RasterState{}));
+    Matrix4x4f matrix;
+    matrix.SetIdentity();
+    matrix.m_Data[12] = 2.0f;
+    device.SetWorldMatrix(matrix);
+    device.SetViewMatrix(matrix);
+    device.SetProjectionMatrix(matrix);
+    device.SetTransformType(1, true);
+    device.SetFixedFunctionLightingFlags(true, false, 2);
+    const float color[4] = {0.25f, 0.5f, 0.75f, 1.0f};
+    device.SetMaterial(color, color, color, color, 0.5f);
+    device.SetColor(color);
+    VertexLightDesc light;
+    light.type = 1;
+    device.SetLight(2, light);
+    device.DisableLights(1);
+    device.SetAmbient(color);
+    FogParams fog;
+    fog.mode = 1;
+    fog.end = 9.0f;
+    device.EnableFog(fog);
+    device.DisableFog();
+    device.SetTexture(2, 1, 1, 42, 2, 0.0f);
+    device.SetTextureParams(42, 2, 1, 0, 3, true, 0);
+    device.SetTextureName(42, "sky");
+    device.SetTextureTransform(0, 2, 3, false, matrix);
+    std::vector<uint8_t> pixels(48000, 7);
+    device.UploadTexture2D(42, 2, pixels.data(), 48000, 100, 120, 4, 1, 0, 0, 0, 0);
+    device.UploadTextureSubData2D(42, pixels.data(), 64, 0, 0, 0, 4, 4, 4, 0);
+    RenderSurfaceHandle target = device.CreateRenderColorSurface(43, 16, 16, 1, 0, 2, 0, 0);
+    RenderSurfaceHandle targetDepth = device.CreateRenderDepthSurface(0, 16, 16, 1, 2, 2, 0);
+    device.SetRenderTargets(1, &target, targetDepth, 0, 0);
+    device.Clear(ColorRGBAf{1.0f, 0.0f, 0.0f, 1.0f});
+    device.ImmediateBegin(kPrimitiveTriangles);
+    device.ImmediateColor(1.0f, 1.0f, 0.0f, 1.0f);
+    device.ImmediateVertex(0.0f, 0.0f, 0.0f);
+    device.ImmediateVertex(1.0f, 0.0f, 0.0f);
+    device.ImmediateVertex(0.0f, 1.0f, 0.0f);
+    device.ImmediateEnd();
+    device.SetRenderTargets(device.GetBackBufferColorSurface(), device.GetBackBufferDepthSurface());
+    device.DestroyRenderSurface(target);
+    device.DestroyRenderSurface(targetDepth);
+    device.DeleteTexture(42);
+    device.BeginFrame();
+    device.EndFrame();
+    device.PresentFrame();
+    device.BeginFrame();
+    device.EndFrame();
+    device.FinishRendering();
+}
+
+// The client without a render thread calls the real device itself; the threaded one sends every
+// call through the queue. Both must reach the device with the same calls as a direct caller.
+TEST_F(GfxDeviceClientTest, ThreadedAndDirectClientsGiveTheDeviceTheSameCalls) {
+    RecordingGfxDevice direct;
+    direct.ClearCalls();
+    RunScript(direct);
+    auto unthreaded = Start(false);
+    RunScript(*unthreaded);
+    EXPECT_EQ(Real(*unthreaded).GetCalls(), direct.GetCalls());
+    unthreaded.reset();
+    auto threaded = Start(true, 16384);
+    RunScript(*threaded);
+    EXPECT_EQ(Performed(*threaded), direct.GetCalls());
+}
+
+// The first bytes a client without a started worker wrote into its live queue, which nothing reads.
+std::vector<uint8_t> QueueBytes(GfxDeviceClient& client, size_t count) {
+    const uint8_t* bytes = static_cast<const uint8_t*>(client.GetLiveQueue().GetBuffer());
+    return std::vector<uint8_t>(bytes, bytes + count);
+}
+
+std::vector<uint8_t> Words(std::initializer_list<uint32_t> words) {
+    std::vector<uint8_t> bytes;
+    for (uint32_t word : words)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<uint8_t>(word >> shift));
+    return bytes;
+}
+
+constexpr uint32_t kHalf = 0x3F000000, kQuarter = 0x3E800000, kOne = 0x3F800000;
+
+// Hand-made bytes of commands as this 64-bit machine lays them out.
+TEST(GfxCommandLayout, CommandsMatchHandMadeBytes) {
+    struct Case {
+        const char* name;
+        void (*write)(GfxDeviceClient&);
+        std::vector<uint8_t> expected;
+    };
+    const std::vector<uint8_t> nameBytes = [] {
+        std::vector<uint8_t> bytes = Words({10034, 9, 3});
+        bytes.insert(bytes.end(), {'s', 'k', 0, 0xEE});
+        const std::vector<uint8_t> next = Words({10027});
+        bytes.insert(bytes.end(), next.begin(), next.end());
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"clear: flags, colour, depth, stencil",
+         [](GfxDeviceClient& c) { c.Clear(ColorRGBAf{0.5f, 0.25f, 1.0f, 0.0f}); },
+         Words({10004, 1, kHalf, kQuarter, kOne, 0, kOne, 0})},
+        {"texture params: a byte and three padding bytes before the last word",
+         [](GfxDeviceClient& c) { c.SetTextureParams(7, 2, 1, 0, 3, true, 5); },
+         Words({10032, 7, 2, 1, 0, 3, 1, 5})},
+        {"transform type: mirrored as a word",
+         [](GfxDeviceClient& c) { c.SetTransformType(2, true); }, Words({10021, 2, 1})},
+        {"texture name: the zero-terminated bytes, the next code realigned",
+         [](GfxDeviceClient& c) {
+             c.SetTextureName(9, "sk");
+             c.DisableScissor();
+         },
+         nameBytes},
+        {"two presents: only the first is waited for",
+         [](GfxDeviceClient& c) {
+             c.PresentFrame();
+             c.PresentFrame();
+         },
+         Words({10075, 0x00000001, 1, 10075, 0x00000000, 2})},
+        {"an unchanged invert-projection flag sends nothing",
+         [](GfxDeviceClient& c) {
+             c.SetInvertProjection(false);
+             c.DisableScissor();
+             c.SetInvertProjection(true);
+         },
+         Words({10027, 10006, 1})},
+        {"equal blend descriptions are created once",
+         [](GfxDeviceClient& c) {
+             c.CreateBlendState(BlendState{});
+             c.CreateBlendState(BlendState{});
+             c.DisableScissor();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        GfxDeviceClient client(true, 4096);
+        std::memset(client.GetLiveQueue().GetBuffer(), 0xEE, 4096);
+        c.write(client);
+        if (c.expected.empty()) {
+            // 10008, padding to the pointer, the record, then the next command at 16.
+            const std::vector<uint8_t> bytes = QueueBytes(client, 20);
+            EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), Words({10008})) << c.name;
+            EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 16, bytes.end()), Words({10027})) << c.name;
+            continue;
+        }
+        EXPECT_EQ(QueueBytes(client, c.expected.size()), c.expected) << c.name;
+    }
+}
+
+TEST_F(GfxDeviceClientTest, EqualDescriptionsShareOneRecordAndUnsetColorSlotsClear) {
+    auto client = Start(false);
+    BlendState blend;
+    blend.writeMask = 7;
+    EXPECT_EQ(client->CreateBlendState(blend), client->CreateBlendState(blend));
+    EXPECT_NE(client->CreateBlendState(blend), client->CreateBlendState(BlendState{}));
+
+    RenderSurfaceHandle colors[4];
+    for (RenderSurfaceHandle& color : colors)
+        color = client->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    client->SetRenderTargets(4, colors, nullptr, 0, 0);
+    client->SetRenderTargets(1, colors, nullptr, 0, 0);
+    EXPECT_EQ(client->GetActiveRenderColorSurface(0), colors[0]);
+    for (int32_t slot = 1; slot < 4; ++slot)
+        EXPECT_EQ(client->GetActiveRenderColorSurface(slot), nullptr) << slot;
+    for (RenderSurfaceHandle& color : colors)
+        client->DestroyRenderSurface(color);
+}
+
+TEST_F(GfxDeviceClientTest, FencesPassOrAreReportedWithoutWaiting) {
+    auto client = Start(true);
+    ErrorLog log;
+    const uint32_t fence = client->InsertCPUFence();
+    client->WaitOnCPUFence(fence);
+    EXPECT_GE(client->GetWorker()->GetFencesPassed(), 1);
+    EXPECT_TRUE(log.Errors().empty());
+    client->WaitOnCPUFence(client->GetNextCPUFence() + 3);
+    EXPECT_TRUE(log.Contains("CPU fence is invalid or very old!"));
+}
+
+// Commands that do not submit on their own still reach a reader of a small ring.
+TEST_F(GfxDeviceClientTest, RingFullOfCommandsWithoutSubmitIsDrained) {
+    auto client = Start(true, 4096);
+    Matrix4x4f matrix;
+    matrix.SetIdentity();
+    for (int i = 0; i < 1000; ++i)
+        client->SetWorldMatrix(matrix);
+    EXPECT_EQ(Performed(*client).size(), 1000u);
+}
+
+TEST_F(GfxDeviceClientTest, PresentsAreCountedOnTheRenderThread) {
+    auto client = Start(true);
+    client->PresentFrame();
+    client->PresentFrame();
+    client->BeginFrame();
+    client->EndFrame();
+    client->PresentFrame();
+    client->BeginFrame();
+    client->SyncHook(0);
+    EXPECT_EQ(client->GetWorker()->GetLastPresentedFrame(), 3);
+}
+
+// While the main thread holds the context its calls reach the device at once, on its own thread.
+TEST_F(GfxDeviceClientTest, OwnershipMovesTheContextAndCallsToTheCallingThread) {
+    auto client = Start(true);
+    client->AcquireThreadOwnership();
+    EXPECT_FALSE(client->IsStreaming());
+    EXPECT_EQ(GetGfxThreadingOwner(), Thread::GetCurrentThreadID());
+    client->SetViewport(1, 2, 3, 4);
+    EXPECT_EQ(Real(*client).GetCalls(), std::vector<std::string>{"SetViewport(1 2 3 4)"});
+    client->ReleaseThreadOwnership();
+    EXPECT_TRUE(client->IsStreaming());
+    EXPECT_NE(GetGfxThreadingOwner(), Thread::GetCurrentThreadID());
+}
+
+TEST_F(GfxDeviceClientTest, UnmatchedOwnershipReleaseIsReportedAndLeavesTheCountAtZero) {
+    auto client = Start(true);
+    ErrorLog log;
+    client->ReleaseThreadOwnership();
+    EXPECT_TRUE(log.Contains("ReleaseThreadOwnership without a matching AcquireThreadOwnership"));
+    EXPECT_TRUE(client->IsStreaming());
+    client->AcquireThreadOwnership();
+    client->AcquireThreadOwnership();
+    client->ReleaseThreadOwnership();
+    EXPECT_FALSE(client->IsStreaming());
+    client->ReleaseThreadOwnership();
+    EXPECT_TRUE(client->IsStreaming());
+}
+
+// A code outside the handled set leaves the stream unreadable: the player ends with the message
+// naming it and the command before it.
+TEST_F(GfxDeviceClientTest, UnknownCodeEndsThePlayer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            SetLogConsoleHook([](ConsoleOutputKind, const char* format, va_list arguments) {
+                std::vfprintf(stderr, format, arguments);
+                return 0;
+            });
+            auto client = Start(true);
+            client->DisableScissor();
+            GfxCommandWriter writer(client->GetLiveQueue());
+            writer.Begin(static_cast<GfxCommand>(10002));
+            client->FinishRendering();
+        },
+        "Gfx command not handled: 10002 \\(Last command: 10027\\)");
+}
+
+// Display lists.
+
+TEST_F(GfxDeviceClientTest, RecordedListIsPerformedAtItsEndAndAtEveryCall) {
+    auto client = Start(false);
+    ASSERT_TRUE(client->BeginRecording());
+    client->SetViewport(1, 2, 3, 4);
+    EXPECT_TRUE(Real(*client).GetCalls().empty());
+    ThreadedDisplayList* list = nullptr;
+    ASSERT_TRUE(client->EndRecording(list));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Real(*client).GetCalls(), std::vector<std::string>{"SetViewport(1 2 3 4)"});
+    list->Call();
+    EXPECT_EQ(Real(*client).GetCalls().size(), 2u);
+    EXPECT_EQ(list->GetRefCount(), 1);
+    list->Release();
+}
+
+TEST_F(GfxDeviceClientTest, RecordingThatCannotBeReplayedGivesNoList) {
+    auto client = Start(false);
+    ErrorLog log;
+    ASSERT_TRUE(client->BeginRecording());
+    EXPECT_FALSE(client->BeginRecording());
+    EXPECT_TRUE(log.Contains("while another one is being recorded"));
+    const uint8_t pixels[16] = {};
+    client->UploadTexture2D(5, 2, pixels, 16, 2, 2, 4, 1, 0, 0, 0, 0);
+    ThreadedDisplayList* list = nullptr;
+    EXPECT_FALSE(client->EndRecording(list));
+    EXPECT_EQ(list, nullptr);
+    EXPECT_EQ(Real(*client).GetCalls(), std::vector<std::string>{"UploadTexture2D(5 2 16 2 2 4 1 0 0 0 0)"});
+}
+
+ThreadedDisplayList* RecordCallOf(GfxDeviceClient& client, ThreadedDisplayList* inner) {
+    client.BeginRecording();
+    if (inner != nullptr)
+        inner->Call();
+    else
+        client.SetViewport(1, 1, 1, 1);
+    ThreadedDisplayList* list = nullptr;
+    client.EndRecording(list);
+    return list;
+}
+
+// Every replay of the outer list reaches the inner list's end, which releases a reference; the
+// outer list holds one per recorded call and each replay takes its own.
+TEST_F(GfxDeviceClientTest, InnerListSurvivesEveryReplayOfTheListThatCallsIt) {
+    for (bool threaded : {false, true}) {
+        auto client = Start(threaded);
+        ThreadedDisplayList* inner = RecordCallOf(*client, nullptr);
+        ThreadedDisplayList* outer = RecordCallOf(*client, inner);
+        for (int call = 0; call < 3; ++call)
+            outer->Call();
+        client->SyncHook(0);
+        EXPECT_EQ(inner->GetRefCount(), 2) << threaded;
+        EXPECT_EQ(Real(*client).GetCalls().size(), 5u) << threaded;
+        outer->Release();
+        EXPECT_EQ(inner->GetRefCount(), 1) << threaded;
+        inner->Release();
+    }
+}
+
+TEST_F(GfxDeviceClientTest, ListsNestedDeeperThanTheReplayStackAreRefused) {
+    auto client = Start(false);
+    ThreadedDisplayList* lists[5];
+    lists[0] = RecordCallOf(*client, nullptr);
+    for (int level = 1; level < 4; ++level)
+        lists[level] = RecordCallOf(*client, lists[level - 1]);
+    EXPECT_EQ(Real(*client).GetCalls().size(), 4u);
+    ErrorLog log;
+    lists[4] = RecordCallOf(*client, lists[3]);
+    EXPECT_TRUE(log.Contains("Display lists nest deeper than 4"));
+    EXPECT_EQ(Real(*client).GetCalls().size(), 4u);
+    EXPECT_EQ(lists[0]->GetRefCount(), 2);
+    for (int level = 4; level >= 0; --level)
+        lists[level]->Release();
+}
+
+// A device whose plugin event holds the render thread until the test lets it go.
+class StallingDevice : public RecordingGfxDevice {
+public:
+    static Semaphore& Gate() {
+        static Semaphore gate;
+        return gate;
+    }
+    void IssueRenderPluginEvent(int32_t) override { Gate().Wait(); }
+};
+
+TEST_F(GfxDeviceClientTest, QueuedCallsHoldTheirListUntilTheRenderThreadReachesThem) {
+    SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
+        return std::make_unique<StallingDevice>();
+    });
+    auto client = Start(true);
+    ThreadedDisplayList* list = RecordCallOf(*client, nullptr);
+    client->SyncHook(0);
+    EXPECT_EQ(list->GetRefCount(), 1);
+    client->IssueRenderPluginEvent(0);
+    list->Call();
+    list->Call();
+    EXPECT_EQ(list->GetRefCount(), 3);
+    StallingDevice::Gate().Signal();
+    client->SyncHook(0);
+    EXPECT_EQ(list->GetRefCount(), 1);
+    list->Release();
+}
+
+// Keeps the value block of the vertex stage that each shader selection brings.
+class ValueRecordingDevice : public RecordingGfxDevice {
+public:
+    void SetShadersThreadable(const void* unused, GpuProgram* const programs[kShaderStageCount],
+                              const GpuProgramParameters* const parameters[kShaderStageCount],
+                              const uint8_t* const values[kShaderStageCount]) override {
+        RecordingGfxDevice::SetShadersThreadable(unused, programs, parameters, values);
+        const float* floats = reinterpret_cast<const float*>(values[1]);
+        lastValues.assign(floats, floats + parameters[1]->GetValuesSize() / 4);
+    }
+    std::vector<float> lastValues;
+};
+
+// The pass entries of these tests are a program and its table.
+struct TestPass {
+    GpuProgram program;
+    GpuProgramParameters table;
+};
+
+class PassServices : public PropertySheetDouble {
+public:
+    bool GetPassProgramParts(void* passProgram, int32_t, GpuProgram*& program, GpuProgramParameters*& parameters,
+                             const VertexChannelBindings*&) override {
+        auto* pass = static_cast<TestPass*>(passProgram);
+        program = &pass->program;
+        parameters = &pass->table;
+        return true;
+    }
+};
+
+int32_t PropertyId(const char* name) {
+    int32_t id = 0;
+    FastPropertyName::Init(id, name);
+    return id;
+}
+
+TEST_F(GfxDeviceClientTest, ReplayedListDeliversThePropertysCurrentValue) {
+    for (bool threaded : {false, true}) {
+        SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
+            return std::make_unique<ValueRecordingDevice>();
+        });
+        PassServices services;
+        TestPass pass;
+        pass.table.AddVectorParam(0, 0, 4, "_ListTint", -1, nullptr);
+        pass.table.PrepareValues();
+        auto client = Start(threaded);
+        void* passes[GfxDevice::kShaderStageCount] = {nullptr, &pass, nullptr, nullptr, nullptr, nullptr};
+        client->BeginRecording();
+        client->SetShadersMainThread(passes, nullptr);
+        ThreadedDisplayList* list = nullptr;
+        ASSERT_TRUE(client->EndRecording(list));
+        services.SetFloats(PropertyId("_ListTint"), {5, 6, 7, 8}, kPropertyNoValue);
+        list->Call();
+        client->SyncHook(0);
+        auto& device = static_cast<ValueRecordingDevice&>(Real(*client));
+        EXPECT_EQ(device.lastValues, (std::vector<float>{5, 6, 7, 8})) << threaded;
+        list->Release();
+    }
+}
+
+} // namespace
+} // namespace Orvex
