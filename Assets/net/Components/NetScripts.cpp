@@ -3,6 +3,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbySenderScripts.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
 #include "OrvexEngine/GameObjectClass.h"
@@ -209,6 +210,7 @@ void DefineNetScripts(ManagedImage& image) {
     const ManagedClass* connector = DefineConnector(image, *base, *DefineTCPConnector(image, *base));
     DefineAuthConnector(image, *base, *connector);
     DefineLobbyConnector(image, *base, *connector);
+    Game::DefineLobbySenderScripts(image, *base);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // A loopback round trip of one small record through the Connector component (framed, sent on its
 // link, echoed, parsed and dispatched on a socket thread) against a blocking socket that writes
 // and reads the same frame bytes; both against the same blocking-socket echo.
+#include "Assets/net/Components/Benchmarks/BenchmarkEngine.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Tests/FixedRecord.h"
 #include "Assets/net/Tests/LinkTestData.h"
 #include "Assets/net/Wave/Link.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Tools/GameServer/PeerFrame.h"
 
 #include <arpa/inet.h>
@@ -73,16 +73,6 @@ private:
     uint16_t m_Port = 0;
     std::thread m_Thread;
 };
-
-void StartEngineOnce() {
-    static const bool started = [] {
-        static EngineSceneEnvironment environment;
-        environment.SetUp();
-        RegisterConnectorSceneImages();
-        return true;
-    }();
-    (void)started;
-}
 
 void BlockingSocketRoundTrip(benchmark::State& state) {
     BlockingEcho echo;

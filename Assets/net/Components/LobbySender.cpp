@@ -1,0 +1,380 @@
+// Assets/net/Components/LobbySender.cpp
+#include "Assets/net/Components/LobbySender.h"
+
+#include "Assets/net/Common/Def.h"
+#include "Assets/net/Common/EngineCalls.h"
+#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbySenderExchange.h"
+#include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetScriptSupport.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/NetSenderValues.h"
+#include "Assets/net/Wave/Link.h"
+#include "Assets/protocol/account/gc_compressed_ans.h"
+#include "OrvexEngine/GameObjectClass.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <initializer_list>
+
+namespace Game {
+namespace {
+
+using namespace Tovrel::Components;
+using Orvex::ManagedDelegate;
+using Request = LobbySender::Request;
+using Function = LobbySender::Function;
+
+constexpr float kPollMilliseconds = 100.0f;
+constexpr float kPollSeconds = 0.1f;
+constexpr uint32_t kAnswerId = brask::protocol::gc_compressed_ans::kMessageId;
+
+Orvex::ManagedObject* NewWaitForFixedUpdate() {
+    static Orvex::ManagedClass* const waitClass = FindEngineClass("WaitForFixedUpdate");
+    return Orvex::ManagedHeap::NewObject(waitClass);
+}
+
+bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
+    for (const int16_t listed : codes) {
+        if (code == listed)
+            return true;
+    }
+    return false;
+}
+
+// The terminating pop-up's key of a login refused by the authentication server; null for others.
+const char* LoginRefusalKey(int16_t code) {
+    switch (code) {
+    case 21001:
+        return "ERROR_UNDER_MAINTENANCE";
+    case 21002:
+        return "ERROR_CLIENT_VERSION_MISMATCH";
+    case 21004:
+        return "ERROR_BLOCKED_PLAYER";
+    case 21006:
+        return "ERROR_LOST_SESSION";
+    }
+    return nullptr;
+}
+
+bool InternetReachable() {
+    static const Orvex::ManagedMethod* const member =
+        Common::EngineCalls::Bind("Application", "get_internetReachability", {});
+    return Common::EngineCalls::CallFor<int32_t>(member, {}) != 0;
+}
+
+// Asks the event; an unbound one reads false.
+bool Ask(const ManagedDelegate* event) {
+    if (event == nullptr)
+        return false;
+    Orvex::ManagedObject* exception = nullptr;
+    Orvex::ManagedObject* boxed = event->Invoke(nullptr, &exception);
+    if (exception != nullptr)
+        Orvex::RaiseManagedException(static_cast<Orvex::ManagedException*>(exception));
+    return boxed != nullptr && *static_cast<const bool*>(Orvex::ManagedObjectGetData(boxed));
+}
+
+// The event without the last run of the value's handlers, as an event's remove accessor leaves it.
+ManagedDelegate* Without(ManagedDelegate* event, ManagedDelegate* value) {
+    if (event == nullptr || value == nullptr)
+        return event;
+    const int32_t total = event->GetInvocationCount();
+    const int32_t count = value->GetInvocationCount();
+    for (int32_t start = total - count; start >= 0; --start) {
+        bool same = true;
+        for (int32_t i = 0; i < count && same; ++i)
+            same = event->GetTarget(start + i) == value->GetTarget(i) &&
+                   event->GetMethod(start + i) == value->GetMethod(i);
+        if (!same)
+            continue;
+        ManagedDelegate* rest = nullptr;
+        for (int32_t i = 0; i < total; ++i) {
+            if (i < start || i >= start + count)
+                rest = ManagedDelegate::Combine(rest, const_cast<ManagedDelegate*>(event->GetPair(i)));
+        }
+        return rest;
+    }
+    return event;
+}
+
+void Add(ManagedDelegate*& event, ManagedDelegate* value) {
+    // A handler of another delegate class combines to nothing; the event keeps its handlers.
+    if (ManagedDelegate* combined = ManagedDelegate::Combine(event, value))
+        event = combined;
+}
+
+ManagedDelegate* NewConnectRelay(LobbySender& owner, Request* msg, uint32_t ansTypeId, Function* func,
+                                 ManagedDelegate* onComplete) {
+    const LobbySenderClasses& classes = GetLobbySenderClasses();
+    auto* relay = static_cast<LobbySenderRelay*>(Orvex::ManagedHeap::NewObject(classes.lobbySenderRelay));
+    relay->owner = &owner;
+    relay->msg = msg;
+    relay->ansTypeId = ansTypeId;
+    relay->func = func;
+    relay->onComplete = onComplete;
+    return ManagedDelegate::New(GetNetClasses().onComplete, relay, classes.relayOnLobbyConnected);
+}
+
+// The lobby connector's link, or null.
+Tovrel::Wave::Connector* LobbyLink() {
+    LobbyConnector* lobby = LobbyConnector::GetInstance();
+    return lobby != nullptr ? lobby->connector : nullptr;
+}
+
+// Runs the pair's dispatch function only while the request's ticket is open, so that neither a late
+// answer after the time-out nor one of an earlier send of the same pair writes into its answer.
+Tovrel::Wave::DispatchFunction AnswerHandler(std::shared_ptr<LobbySenderExchange> exchange,
+                                             std::weak_ptr<Tovrel::Wave::ConnectorEvents> events,
+                                             uint32_t ticket, Tovrel::Wave::DispatchFunction func) {
+    return [exchange = std::move(exchange), events = std::move(events), ticket, func = std::move(func)](
+               const std::shared_ptr<Tovrel::Wave::Link>& link, Tovrel::Network::MemStream& stream) {
+        if (!exchange->RunPass(ticket, [&] { func(link, stream); }))
+            return;
+        if (const auto owner = events.lock())
+            owner->GetPacketHandler().RemoveDispatcher(kAnswerId);
+    };
+}
+
+} // namespace
+
+void LobbySender::Send(Request* msg, uint32_t ansTypeId, Function* func, ManagedDelegate* onComplete) {
+    StartCoroutine(ConnectionCheck(msg, ansTypeId, func, onComplete).ToManagedObject());
+}
+
+// Coroutine frames are collected without destruction: native values with destructors never live
+// across a yield here.
+Orvex::ManagedCoroutine LobbySender::ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
+                                                     ManagedDelegate* onComplete) {
+    co_yield NewWaitForFixedUpdate();
+    co_yield NewWaitForEndOfFrame();
+    const bool isErrorPopupOn = Ask(isDisabled);
+    if (Exchange().IsPending() || isBusy || isErrorPopupOn) {
+        // Not queued: every waiting check tries again on its own.
+        co_yield NewWaitForSeconds(kPollSeconds);
+        StartCoroutine(ConnectionCheck(msg, ansTypeId, func, onComplete).ToManagedObject());
+        co_return;
+    }
+    isBusy = true;
+    m_Ticket = Exchange().Begin();
+    LobbyConnector* lobby = LobbyConnector::GetInstance();
+    if (lobby == nullptr) {
+        OnLobbyConnected(false, kNetworkDisabled, msg, ansTypeId, func, onComplete);
+        co_return;
+    }
+    if (lobby->IsConnected()) {
+        StartCoroutine(SendToLobbyServer(msg, ansTypeId, func, onComplete).ToManagedObject());
+        co_return;
+    }
+    Orvex::ManagedObject* connecting =
+        lobby->Connect(NewConnectRelay(*this, msg, ansTypeId, func, onComplete)).ToManagedObject();
+    if (Orvex::CoroutineLayout* running = StartCoroutine(connecting))
+        co_yield running;
+}
+
+void LobbySender::OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
+                                   ManagedDelegate* onComplete) {
+    if (ret && code == kSuccess) {
+        StartCoroutine(SendToLobbyServer(msg, ansTypeId, func, onComplete).ToManagedObject());
+        return;
+    }
+    if (!RaiseConnectFailure(code, msg, ansTypeId, func, onComplete))
+        Report(onComplete, ret, code);
+    isBusy = false;
+    Exchange().Release();
+}
+
+bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
+                                      ManagedDelegate* onComplete) {
+    if (showRetryPopup != nullptr && code == kNetworkDisabled) {
+        RankData::CountNetworkError(code, "", "");
+        RaiseRetry(InternetReachable() ? "ERROR_NETWORK_UNSTABLE" : "ERROR_NETWORK_DISABLED", msg, ansTypeId,
+                   func, onComplete);
+        return true;
+    }
+    if (const char* key = LoginRefusalKey(code); key != nullptr && showSystemErrorPopup != nullptr) {
+        RaiseSystemError(key, true);
+        return true;
+    }
+    const char* retryKey = IsOneOf(code, {10011, 10012, 10021, 10022}) ? "ERROR_TIMEOUT"
+                           : IsOneOf(code, {10013, 10023})             ? "ERROR_DESERIALIZE_FAIL"
+                                                                       : nullptr;
+    if (showRetryPopup != nullptr && retryKey != nullptr) {
+        RankData::CountNetworkError(code, "", "");
+        RaiseRetry(retryKey, msg, ansTypeId, func, onComplete);
+        return true;
+    }
+    if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
+        InvokeCallback(showMissMatchPopup, nullptr);
+        return true;
+    }
+    return false;
+}
+
+Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t ansTypeId, Function* func,
+                                                       ManagedDelegate* onComplete) {
+    const bool ret = Dispatch(msg, func);
+    TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
+    co_yield NewWaitForSeconds(kPollSeconds);
+    StopCoroutine(Orvex::ManagedStringFromUTF8("WaitForComplete"));
+    if (Orvex::CoroutineLayout* wait = StartCoroutineByName(*this, "WaitForComplete", TIMEOUT))
+        co_yield wait;
+    if (Tovrel::Wave::Connector* connector = LobbyLink())
+        connector->RemoveDispatcher(kAnswerId);
+    const int16_t result = Exchange().serverResult;
+    if (!RaiseResult(result, msg, ansTypeId, func, onComplete)) {
+        if (setDisableScreen != nullptr) {
+            bool turnOn = false;
+            void* arguments[] = {&turnOn};
+            InvokeCallback(setDisableScreen, arguments);
+        }
+        Report(onComplete, ret, result);
+    }
+    // A raised pop-up keeps the request open for the retry offer: no callback.
+    isBusy = false;
+}
+
+bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
+                              ManagedDelegate* onComplete) {
+    if (showRetryPopup != nullptr && code == LobbySenderExchange::kRequestTimeout) {
+        RankData::CountNetworkError(code, "", "");
+        RaiseRetry("ERROR_TIMEOUT", msg, ansTypeId, func, onComplete);
+        return true;
+    }
+    if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
+        InvokeCallback(showMissMatchPopup, nullptr);
+        return true;
+    }
+    if (showSystemErrorPopup != nullptr && code == kSystemError) {
+        RaiseSystemError("", true);
+        return true;
+    }
+    if (showRetryPopup != nullptr && code == LobbySenderExchange::kRequestUndecodable) {
+        RankData::CountNetworkError(code, "", "");
+        RaiseRetry("ERROR_DESERIALIZE_FAIL", msg, ansTypeId, func, onComplete);
+        return true;
+    }
+    if (showSystemErrorPopup != nullptr && code == kUnderMaintenance) {
+        RaiseSystemError("ERROR_UNDER_MAINTENANCE", true);
+        return true;
+    }
+    return false;
+}
+
+void LobbySender::RaiseRetry(const char* key, Request* msg, uint32_t ansTypeId, Function* func,
+                             ManagedDelegate* onComplete) {
+    void* arguments[] = {msg, &ansTypeId, func, onComplete, Orvex::ManagedStringFromUTF8(key)};
+    InvokeCallback(showRetryPopup, arguments);
+}
+
+void LobbySender::RaiseSystemError(const char* key, bool needTerminate) {
+    void* arguments[] = {Orvex::ManagedStringFromUTF8(key), &needTerminate};
+    InvokeCallback(showSystemErrorPopup, arguments);
+}
+
+bool LobbySender::Dispatch(Request* msg, Function* func) {
+    Tovrel::Wave::Connector* connector = LobbyLink();
+    if (connector == nullptr || func == nullptr || func->m_Function == nullptr)
+        return false;
+    connector->AddDispatcher(kAnswerId,
+                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, *func->m_Function));
+    const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
+    return link != nullptr && msg != nullptr && msg->Get() != nullptr && link->Send(msg->Get());
+}
+
+Orvex::ManagedCoroutine LobbySender::WaitForComplete(float remainTime) {
+    remainTime -= kPollMilliseconds;
+    co_yield NewWaitForSeconds(kPollSeconds);
+    if (!Exchange().IsPending())
+        co_return;
+    if (remainTime <= 0.0f && Exchange().ClaimTimeOut(m_Ticket)) {
+        // Both links that would have answered are replaced; a late answer finds the ticket taken.
+        if (AuthConnector* auth = AuthConnector::m_instance)
+            auth->Disconnect();
+        if (LobbyConnector* lobby = LobbyConnector::GetInstance())
+            lobby->Disconnect();
+        Exchange().Release();
+        co_return;
+    }
+    // Time left, or the answer claimed the request first and is being taken: look again.
+    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
+        co_yield next;
+}
+
+void LobbySender::OnReceived(uint32_t, int16_t code) {
+    Exchange().Answer(code);
+}
+
+void LobbySender::Awake() {
+    if (IsAlive(GetInstance())) {
+        Destroy(GameObjectOf(*this));
+        return;
+    }
+    Exchange();
+    m_instance.store(this, std::memory_order_release);
+    KeepAcrossLoads(GameObjectOf(*this));
+}
+
+void LobbySender::OnDestroy() {
+    if (GetInstance() == this)
+        ReleaseSelf();
+    delete m_Exchange;
+    m_Exchange = nullptr;
+}
+
+void LobbySender::ReleaseSelf() {
+    StopAllCoroutines();
+    {
+        // A receive pass in progress ends first; every later one finds its ticket taken, so a
+        // released sender is never called.
+        LobbySenderExchange& exchange = Exchange();
+        const std::lock_guard<std::mutex> pass(exchange.PassLock());
+        m_instance.store(nullptr, std::memory_order_release);
+        exchange.Claim(m_Ticket);
+    }
+    Orvex::ManagedHeap::Collect();
+}
+
+void LobbySender::add_showSystemErrorPopup(ManagedDelegate* value) {
+    Add(showSystemErrorPopup, value);
+}
+void LobbySender::remove_showSystemErrorPopup(ManagedDelegate* value) {
+    showSystemErrorPopup = Without(showSystemErrorPopup, value);
+}
+void LobbySender::add_showMissMatchPopup(ManagedDelegate* value) {
+    Add(showMissMatchPopup, value);
+}
+void LobbySender::remove_showMissMatchPopup(ManagedDelegate* value) {
+    showMissMatchPopup = Without(showMissMatchPopup, value);
+}
+void LobbySender::add_showRetryPopup(ManagedDelegate* value) {
+    Add(showRetryPopup, value);
+}
+void LobbySender::remove_showRetryPopup(ManagedDelegate* value) {
+    showRetryPopup = Without(showRetryPopup, value);
+}
+void LobbySender::add_setDisableScreen(ManagedDelegate* value) {
+    Add(setDisableScreen, value);
+}
+void LobbySender::remove_setDisableScreen(ManagedDelegate* value) {
+    setDisableScreen = Without(setDisableScreen, value);
+}
+void LobbySender::add_isDisabled(ManagedDelegate* value) {
+    Add(isDisabled, value);
+}
+void LobbySender::remove_isDisabled(ManagedDelegate* value) {
+    isDisabled = Without(isDisabled, value);
+}
+
+LobbySenderExchange& LobbySender::Exchange() {
+    if (m_Exchange == nullptr)
+        m_Exchange = new std::shared_ptr<LobbySenderExchange>(std::make_shared<LobbySenderExchange>());
+    return **m_Exchange;
+}
+
+} // namespace Game

@@ -1,0 +1,117 @@
+// Assets/net/Components/LobbySender.h
+#pragma once
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace Orvex {
+struct ManagedDelegate;
+struct ManagedString;
+} // namespace Orvex
+
+namespace Tovrel::Wave {
+struct DispatchFunctionHandle;
+struct RecordHandle;
+} // namespace Tovrel::Wave
+
+namespace Game {
+
+class LobbySenderExchange;
+
+// The one component that sends lobby requests, kept across scene loads: it accepts one request at a
+// time, opens the authentication and lobby links on demand through the lobby connector, frames the
+// request onto the lobby link, waits for the answer with the time-out and turns failure codes into
+// its five events, which the game's request-error handler binds; the retry offer carries the four
+// values that send the request again. All of it runs on the main thread as coroutines but
+// OnReceived, which the request pair calls on the socket thread that decoded the answer.
+struct LobbySender : Orvex::ScriptBehaviourLayout {
+    using Request = Tovrel::Wave::RecordHandle;
+    using Function = Tovrel::Wave::DispatchFunctionHandle;
+
+    static constexpr int16_t kSuccess = 1;
+    static constexpr int16_t kNetworkDisabled = 10002;
+    static constexpr int16_t kSystemError = 20001;
+    static constexpr int16_t kMismatchServerData = 20002;
+    static constexpr int16_t kUnderMaintenance = 21001;
+
+    // Read on socket threads as the answer is handed over.
+    static inline std::atomic<LobbySender*> m_instance{nullptr};
+
+    // A request has been accepted and its send has not ended.
+    bool isBusy;
+    float TIMEOUT;
+    Orvex::ManagedDelegate* showSystemErrorPopup;
+    Orvex::ManagedDelegate* showMissMatchPopup;
+    Orvex::ManagedDelegate* showRetryPopup;
+    Orvex::ManagedDelegate* setDisableScreen;
+    Orvex::ManagedDelegate* isDisabled;
+    // The request in flight.
+    uint32_t m_Ticket;
+    // Native, created on first use; the answer handlers hold it too.
+    std::shared_ptr<LobbySenderExchange>* m_Exchange;
+
+    static LobbySender* GetInstance() { return m_instance.load(std::memory_order_acquire); }
+
+    void Send(Request* msg, uint32_t ansTypeId, Function* func, Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
+                                            Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine SendToLobbyServer(Request* msg, uint32_t ansTypeId, Function* func,
+                                              Orvex::ManagedDelegate* onComplete);
+    // Sleeps a poll before it tests.
+    Orvex::ManagedCoroutine WaitForComplete(float remainTime);
+    // Socket thread: the answer's code, then pendingReq cleared.
+    void OnReceived(uint32_t ansTypeId, int16_t code);
+    // The lobby connect's completion, through the relay that knows the request's four values.
+    void OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
+                          Orvex::ManagedDelegate* onComplete);
+
+    void Awake();
+    void OnDestroy();
+    void ReleaseSelf();
+
+    void add_showSystemErrorPopup(Orvex::ManagedDelegate* value);
+    void remove_showSystemErrorPopup(Orvex::ManagedDelegate* value);
+    void add_showMissMatchPopup(Orvex::ManagedDelegate* value);
+    void remove_showMissMatchPopup(Orvex::ManagedDelegate* value);
+    void add_showRetryPopup(Orvex::ManagedDelegate* value);
+    void remove_showRetryPopup(Orvex::ManagedDelegate* value);
+    void add_setDisableScreen(Orvex::ManagedDelegate* value);
+    void remove_setDisableScreen(Orvex::ManagedDelegate* value);
+    void add_isDisabled(Orvex::ManagedDelegate* value);
+    void remove_isDisabled(Orvex::ManagedDelegate* value);
+
+    // The answer handler's side: pendingReq and serverResult.
+    LobbySenderExchange& Exchange();
+
+private:
+    // The first rule of the lobby connect's failure that applies; false when none raised an event.
+    bool RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
+                             Orvex::ManagedDelegate* onComplete);
+    // The first rule of the answer's result that applies; false when none raised an event.
+    bool RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
+                     Orvex::ManagedDelegate* onComplete);
+    void RaiseRetry(const char* key, Request* msg, uint32_t ansTypeId, Function* func,
+                    Orvex::ManagedDelegate* onComplete);
+    void RaiseSystemError(const char* key, bool needTerminate);
+    // Registers the answer handler under the request's ticket and frames the request; false when
+    // the link is gone.
+    bool Dispatch(Request* msg, Function* func);
+};
+
+// The lobby connect's completion of one connection check: carries the component and the four values.
+struct LobbySenderRelay : Orvex::ManagedObject {
+    LobbySender* owner;
+    LobbySender::Request* msg;
+    uint32_t ansTypeId;
+    LobbySender::Function* func;
+    Orvex::ManagedDelegate* onComplete;
+
+    void OnLobbyConnected(bool ret, int16_t code) {
+        owner->OnLobbyConnected(ret, code, msg, ansTypeId, func, onComplete);
+    }
+};
+
+} // namespace Game

@@ -1,0 +1,103 @@
+// Assets/net/Components/NetSenderCore.cpp
+#include "Assets/net/Components/NetSenderCore.h"
+
+#include "Assets/net/Components/LobbySender.h"
+#include "Assets/net/Components/LobbySenderExchange.h"
+#include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/NetSenderValues.h"
+#include "Assets/net/Components/WrappedAnswer.h"
+#include "Assets/net/Logging/Log.h"
+#include "Assets/net/Network/MemStream.h"
+#include "Assets/net/Wave/IObjectBase.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+
+#include <cxxabi.h>
+
+namespace Game {
+namespace {
+
+Orvex::ManagedDelegate* NewCompletion(std::shared_ptr<NetSenderCore> core) {
+    const LobbySenderClasses& classes = GetLobbySenderClasses();
+    auto* relay = static_cast<NetSenderRelay*>(Orvex::ManagedHeap::NewObject(classes.netSenderRelay));
+    if (relay == nullptr)
+        return nullptr;
+    relay->m_Core = new std::shared_ptr<NetSenderCore>(std::move(core));
+    return Orvex::ManagedDelegate::New(Tovrel::Components::GetNetClasses().onComplete, relay,
+                                       classes.relayOnRequestCompleted);
+}
+
+// True when the whole answer came out of the wrapper.
+bool Decode(Tovrel::Network::MemStream& stream, Tovrel::Wave::IObjectBase& ans) {
+    try {
+        const std::unique_ptr<Tovrel::Network::MemStream> inflated = UnwrapAnswer(stream);
+        return inflated != nullptr && ans.Deserialize(*inflated);
+    } catch (const abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        // A stream that refused a read or an inflate that failed: as undecodable as a damaged
+        // answer, and reported at once rather than left to the time-out.
+        return false;
+    }
+}
+
+} // namespace
+
+NetSenderCore::NetSenderCore(const AnswerKind& kind, std::shared_ptr<Tovrel::Wave::IObjectBase> request)
+    : m_Kind(kind), req(std::move(request)), ans(kind.create()) {}
+
+bool NetSenderCore::Send(CallBack onComplete) {
+    LobbySender* sender = LobbySender::GetInstance();
+    if (sender == nullptr || req == nullptr) {
+        Tovrel::Logging::Log::Error("[NetSender] no lobby sender to send the request");
+        return false;
+    }
+    callBack = std::move(onComplete);
+    const std::shared_ptr<NetSenderCore> held = shared_from_this();
+    auto* func = Tovrel::Wave::DispatchFunctionHandle::New(
+        [held](const std::shared_ptr<Tovrel::Wave::Link>& link, Tovrel::Network::MemStream& stream) {
+            held->OnReceive(link, stream);
+        });
+    sender->Send(Tovrel::Wave::RecordHandle::New(req), m_Kind.typeId, func, NewCompletion(held));
+    return true;
+}
+
+void NetSenderCore::OnReceive(const std::shared_ptr<Tovrel::Wave::Link>&,
+                              Tovrel::Network::MemStream& stream) {
+    if (ans == nullptr || !Decode(stream, *ans)) {
+        ans = m_Kind.create();
+        m_Kind.setResult(*ans, LobbySenderExchange::kRequestUndecodable);
+    }
+    if (LobbySender* sender = LobbySender::GetInstance())
+        sender->OnReceived(m_Kind.typeId, m_Kind.getResult(*ans));
+}
+
+void NetSenderCore::OnRequestCompleted(bool, int16_t code) {
+    const std::shared_ptr<NetSenderCore> keep = shared_from_this();
+    if (ans == nullptr)
+        return;
+    m_Kind.setResult(*ans, code);
+    if (callBack)
+        callBack(ans);
+    ReleaseSelf();
+}
+
+void NetSenderCore::ReleaseSelf() {
+    req.reset();
+    ans.reset();
+    callBack = nullptr;
+    Orvex::ManagedHeap::Collect();
+}
+
+void NetSenderRelay::OnRequestCompleted(bool ret, int16_t code) {
+    if (m_Core != nullptr)
+        (*m_Core)->OnRequestCompleted(ret, code);
+}
+
+void NetSenderRelay::Finalize() {
+    delete m_Core;
+    m_Core = nullptr;
+}
+
+} // namespace Game
