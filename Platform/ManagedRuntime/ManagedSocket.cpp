@@ -157,13 +157,17 @@ public:
     }
 
 private:
-    // The collector stops threads with signals: an interrupted wait goes on for the time left.
+    // To the microsecond, as the link's open check asks for a microsecond. The collector stops
+    // threads with signals: an interrupted wait goes on for the time left.
     static int PollFor(pollfd& entry, int64_t microseconds) {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point deadline = Clock::now() + std::chrono::microseconds(microseconds);
         for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            const int ready = ::poll(&entry, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+            const auto left = std::max(std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()),
+                                       std::chrono::nanoseconds(0));
+            const timespec wait{static_cast<time_t>(left.count() / 1000000000),
+                                static_cast<long>(left.count() % 1000000000)};
+            const int ready = ::ppoll(&entry, 1, &wait, nullptr);
             if (ready >= 0 || errno != EINTR)
                 return ready;
         }
