@@ -22,7 +22,27 @@ run_ctest() {
     shift
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs" "$@"
-    ctest --preset "$preset" -j "$jobs" | tee -a "$log"
+    if ! ctest --preset "$preset" -j "$jobs" | tee -a "$log"; then
+        only_checker_crashes "build/$preset" || return 1
+        echo "Running again the tests whose leak check crashed:"
+        ctest --preset "$preset" -j "$jobs" --rerun-failed
+    fi
+}
+
+# To scan the threads' stacks the leak checker stops them from a tracer of its own, which now and
+# then crashes ("Tracer caught signal") after a test has passed. Succeeds when every failed test of
+# the last run failed that way, and only such a test is run again.
+only_checker_crashes() {
+    local temporary=$1/Testing/Temporary
+    local failed=$temporary/LastTestsFailed.log
+    [ -s "$failed" ] || return 1
+    local name
+    while IFS=: read -r _ name; do
+        awk -v name="$name" '
+            /^[0-9]+\/[0-9]+ Testing: / { line = $0; sub(/^[0-9]+\/[0-9]+ Testing: /, "", line); inside = (line == name); next }
+            inside { print }' "$temporary/LastTest.log" |
+            grep -q "LeakSanitizer has encountered a fatal error" || return 1
+    done <"$failed"
 }
 
 run_ctest ci
