@@ -31,6 +31,11 @@ add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
 if(ORVEX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
+# GCC 12's -Wrestrict misfires on std::string concatenation once optimisation inlines it (GCC bug
+# 105329); the unoptimised and sanitized builds keep the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 
 if(ORVEX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

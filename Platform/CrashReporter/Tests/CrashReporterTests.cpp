@@ -30,8 +30,11 @@ void AppendMarker(const siginfo_t*, void*, void* context) {
     }
 }
 
+// Read from a volatile, so the optimiser cannot see the address and reject the write at build time.
+volatile uintptr_t g_UnmappedAddress = 16;
+
 void FaultOnUnmappedPage() {
-    *reinterpret_cast<volatile int*>(uintptr_t{16}) = 1;
+    *reinterpret_cast<volatile int*>(g_UnmappedAddress) = 1;
 }
 
 void Abort() {

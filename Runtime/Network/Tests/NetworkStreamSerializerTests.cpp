@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -140,9 +141,9 @@ TEST(NetworkStreamSerializer, EntriesOverwriteInPlaceAndGrowOnlyPastTheEnd) {
 }
 
 std::vector<uint8_t> BlockState(int32_t length, std::vector<uint8_t> bytes) {
-    std::vector<uint8_t> state(4);
+    std::vector<uint8_t> state(4 + bytes.size());
     std::memcpy(state.data(), &length, 4);
-    state.insert(state.end(), bytes.begin(), bytes.end());
+    std::copy(bytes.begin(), bytes.end(), state.begin() + 4);
     return state;
 }
 

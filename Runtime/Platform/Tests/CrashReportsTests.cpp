@@ -111,7 +111,9 @@ protected:
     static void CrashingLaunch() {
         InstallCrashReporter(kApplication);
         InstallCrashCallback({"x", "y", "z"});
-        *reinterpret_cast<volatile int*>(uintptr_t{16}) = 1;
+        // Read from a volatile, so the optimiser cannot see the address and reject the write at build time.
+        static volatile uintptr_t unmappedAddress = 16;
+        *reinterpret_cast<volatile int*>(unmappedAddress) = 1;
     }
     static void QuietLaunch() { InstallCrashReporter(kApplication); }
 
