@@ -240,6 +240,18 @@ void RunFor(RunLoop& loop, std::chrono::milliseconds duration) {
         loop.RunOneTurn(10);
 }
 
+// Runs the loop until the delegate heard the connection end, within a limit generous enough for a
+// TLS handshake on a loaded machine with the sanitizers.
+void RunUntilEnded(RunLoop& loop, const RecordingDelegate& delegate) {
+    const auto ended = [&delegate] {
+        return !delegate.events.empty() &&
+               (delegate.events.back() == "finished" || delegate.events.back().starts_with("failure"));
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!ended() && std::chrono::steady_clock::now() < end)
+        loop.RunOneTurn(10);
+}
+
 TEST(URLConnection, StreamingReportsTheFinalAnswerOnTheRunLoopsThread) {
     AssetHost server("");
     AssetHostBehaviour paced = AssetHostBehaviour::Answer(200, "abcdef");
@@ -254,7 +266,7 @@ TEST(URLConnection, StreamingReportsTheFinalAnswerOnTheRunLoopsThread) {
     URLConnection connection(request, delegate);
     ASSERT_TRUE(connection.Start(loop));
     EXPECT_TRUE(delegate.events.empty());
-    RunFor(loop, std::chrono::milliseconds(400));
+    RunUntilEnded(loop, delegate);
     EXPECT_EQ(delegate.events, (std::vector<std::string>{"response 200", "data", "finished"}));
     EXPECT_EQ(delegate.data, "abcdef");
     ASSERT_EQ(delegate.threads.size(), 1u);
@@ -292,7 +304,7 @@ TEST(URLConnection, StreamingTrustsGivenAnchorsBesideTheSystemRoots) {
         RecordingDelegate delegate;
         URLConnection connection(request, delegate, anchored ? server.GetCertificatePEM() : "");
         ASSERT_TRUE(connection.Start(loop));
-        RunFor(loop, std::chrono::milliseconds(400));
+        RunUntilEnded(loop, delegate);
         const std::vector<std::string> expected =
             anchored ? std::vector<std::string>{"response 200", "data", "finished"}
                      : std::vector<std::string>{"failure " + std::to_string(CURLE_PEER_FAILED_VERIFICATION)};
