@@ -65,6 +65,8 @@ const PlayerCommandLine::Option PlayerCommandLine::kOptions[] = {
     {"fetch", "URL", "a URL", Values::One, nullptr, true},
     {"bundle", "URL", "a URL", Values::One, nullptr, true},
     {"asset", "name", "an asset name", Values::One, nullptr, true},
+    {"serverInfoUrl", "URL", "an http:// or https:// URL", Values::One, &PlayerCommandLine::TakeServerInfoURL,
+     true},
     {"batchmode", nullptr, nullptr, Values::None, nullptr, true},
     {"automated", nullptr, nullptr, Values::None, nullptr, true},
     {"fmodprofiler", nullptr, nullptr, Values::None, nullptr, true},
@@ -175,6 +177,14 @@ bool PlayerCommandLine::TakeScreenshotFactor(const std::string& value) {
 bool PlayerCommandLine::TakeGameServicesFile(const std::string& value) {
     m_GameServicesFile = value;
     return !value.empty();
+}
+
+bool PlayerCommandLine::TakeServerInfoURL(const std::string& value) {
+    // The endpoint is asked over HTTP only: another scheme is a misuse now, not a failure mid-run.
+    if (!value.starts_with("http://") && !value.starts_with("https://"))
+        return false;
+    m_ServerInfoURL = value;
+    return true;
 }
 
 bool PlayerCommandLine::TakeHelp(const std::string&) {

@@ -8,7 +8,8 @@
 namespace Orvex {
 
 // The player program's reading of the stored command line: its own options (the frame after which
-// it quits, the frame before which it unloads the level, the data folder, a screenshot, help),
+// it quits, the frame before which it unloads the level, the data folder, a screenshot, the
+// server-information endpoint, help),
 // checked against one table that also names the engine's options. What it does not know it reports
 // as a warning and leaves alone: scripts may read options of their own.
 class PlayerCommandLine {
@@ -37,6 +38,8 @@ public:
     int32_t GetScreenshotFactor() const { return m_ScreenshotFactor; }
     // Empty: no game service, so the Game Center platform is unsupported.
     const std::string& GetGameServicesFile() const { return m_GameServicesFile; }
+    // The server-information endpoint's scheme and host (http:// or https://); empty: not asked.
+    const std::string& GetServerInfoURL() const { return m_ServerInfoURL; }
 
     // One line each, for standard error: the warnings, then on a misuse its error.
     const std::vector<std::string>& GetWarnings() const { return m_Warnings; }
@@ -59,6 +62,7 @@ private:
     bool TakeScreenshotPath(const std::string& value);
     bool TakeScreenshotFactor(const std::string& value);
     bool TakeGameServicesFile(const std::string& value);
+    bool TakeServerInfoURL(const std::string& value);
     bool TakeHelp(const std::string& value);
     void Warn(std::string text) { m_Warnings.push_back(std::move(text)); }
     // The first error is the one reported.
@@ -70,6 +74,7 @@ private:
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
     std::string m_GameServicesFile;
+    std::string m_ServerInfoURL;
     bool m_HelpAsked = false;
     // Each option read so far, with its first value.
     std::vector<std::pair<std::string, std::string>> m_Seen;

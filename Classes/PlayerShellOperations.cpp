@@ -22,6 +22,8 @@ void PlayerShellOperations::RegisterNativeModules() {
 void PlayerShellOperations::PrepareFrameRendering() {
     OrvexShellOperations::PrepareFrameRendering();
     ++m_Frames;
+    if (m_Frames == 1 && m_FirstFrameCall != nullptr)
+        m_FirstFrameCall();
     if (m_Frames == 1 && !m_ScreenshotPath.empty())
         RequestScreenshot(m_ScreenshotPath, m_ScreenshotFactor);
     if (m_Frames == m_UnloadFrame) {

@@ -10,7 +10,8 @@ namespace Orvex {
 
 // The player program's shell: registers the engine's and the game's script assemblies, counts the
 // frames it presents, and, when asked to, unloads the current level before a given frame, captures
-// the first frame to a PNG file and ends the run after a given number of frames.
+// the first frame to a PNG file, runs a call at the first frame and ends the run after a given number
+// of frames.
 class PlayerShellOperations : public OrvexShellOperations {
 public:
     // A limit of 0 runs until the application terminates; an unload frame of 0 unloads nothing.
@@ -22,6 +23,9 @@ public:
         m_ScreenshotPath = std::move(path);
         m_ScreenshotFactor = factor;
     }
+    // Run at the start of the first frame: the first level never raises the level-loaded event, and
+    // by then it and the script host are up.
+    void SetFirstFrameCall(void (*call)()) { m_FirstFrameCall = call; }
 
     void RegisterNativeModules() override;
     void PrepareFrameRendering() override;
@@ -37,6 +41,7 @@ private:
     int64_t m_Presented = 0;
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
+    void (*m_FirstFrameCall)() = nullptr;
 };
 
 } // namespace Orvex

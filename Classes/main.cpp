@@ -3,15 +3,18 @@
 // the level before a given frame and ends after a number of frames. With -fetch it only fetches
 // the URL, printing what arrives, and exits. With -bundle and -asset it places the named game
 // object of the asset bundle at the URL in the running level, through the bundle disk cache. With
-// -gameservices the Game Center platform talks to the local game service kept in that file.
+// -gameservices the Game Center platform talks to the local game service kept in that file. With
+// -serverInfoUrl it asks that server-information endpoint at the first frame and prints
+// what it answered.
 //
-//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name] [-batchmode]
-//          [-help] (PlayerCommandLine)
+//   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
+//          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
 #include "Classes/PlayerBundleShellOperations.h"
 #include "Classes/PlayerCommandLine.h"
 #include "Classes/PlayerFetch.h"
+#include "Classes/PlayerServerInfo.h"
 #include "Classes/PlayerShellOperations.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
@@ -114,6 +117,8 @@ int main(int argc, char** argv) {
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());
+    if (!commandLine.GetServerInfoURL().empty())
+        shell->SetFirstFrameCall(&AskServerInfo);
     SetShellOperations(shell.get());
     return OrvexMain(argc, argv);
 }

@@ -48,7 +48,7 @@ orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol/account       USES Assets/net)
 orvex_layer(Assets/startup                USES Assets/net/Components)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
-                                          Runtime/GfxDevice/Threaded)
+                                          Runtime/GfxDevice/Threaded Assets/startup)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Tools/ContentBuilder)

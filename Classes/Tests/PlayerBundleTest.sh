@@ -9,12 +9,7 @@ set -uo pipefail
 host=$1
 program=$2
 served=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_DATA_HOME="$work/home/share"
-mkdir -p "$HOME"
-unset DISPLAY
-failures=0
+. "$(dirname "$0")/PlayerTestHome.sh"
 
 # expect <name> <output file> <expected line (extended regex)>
 expect() {

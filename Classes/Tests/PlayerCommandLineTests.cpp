@@ -42,6 +42,9 @@ TEST_F(PlayerCommandLineTest, ReadsTheProgramsOptionsAndLeavesTheEnginesAlone) {
     EXPECT_EQ(m_CommandLine.GetGameServicesFile(), "");
     ASSERT_EQ(Read({"-gameservices", "/tmp/players.txt"}), PlayerCommandLine::Outcome::Run);
     EXPECT_EQ(m_CommandLine.GetGameServicesFile(), "/tmp/players.txt");
+    EXPECT_EQ(m_CommandLine.GetServerInfoURL(), "");
+    ASSERT_EQ(Read({"-serverInfoUrl", "https://info.example:8443"}), PlayerCommandLine::Outcome::Run);
+    EXPECT_EQ(m_CommandLine.GetServerInfoURL(), "https://info.example:8443");
 }
 
 TEST_F(PlayerCommandLineTest, ARelativeDataFolderIsMadeAbsolute) {
@@ -95,6 +98,11 @@ TEST_F(PlayerCommandLineTest, AProgramOptionWithoutAUsableValueIsAMisuse) {
         {{"-screenshot", ""}, "error: -screenshot needs a file path, not ''"},
         {{"-supersize", "0"}, "error: -supersize needs a whole number from 1 to 16384, not '0'"},
         {{"-supersize", "16385"}, "error: -supersize needs a whole number from 1 to 16384, not '16385'"},
+        {{"-serverInfoUrl"}, "error: -serverInfoUrl needs an http:// or https:// URL"},
+        {{"-serverInfoUrl", "ftp://info.example"},
+         "error: -serverInfoUrl needs an http:// or https:// URL, not 'ftp://info.example'"},
+        {{"-serverInfoUrl", "info.example"},
+         "error: -serverInfoUrl needs an http:// or https:// URL, not 'info.example'"},
     };
     for (const Case& c : cases) {
         PlayerCommandLine commandLine;
@@ -112,7 +120,7 @@ TEST_F(PlayerCommandLineTest, HelpWinsAndTheUsageListsEveryOption) {
     EXPECT_EQ(
         PlayerCommandLine::GetUsage("Pipkar"),
         "usage: Pipkar [-frames N] [-unloadlevel N] [-data folder] [-screenshot file] [-supersize factor] "
-        "[-gameservices file] [-fetch URL] [-bundle URL] [-asset name] "
+        "[-gameservices file] [-fetch URL] [-bundle URL] [-asset name] [-serverInfoUrl URL] "
         "[-batchmode] [-automated] "
         "[-fmodprofiler] [-fmoddebuglevel level...] [-help]   (N: 0 to 10000000; 0 frames runs until quit)");
 }

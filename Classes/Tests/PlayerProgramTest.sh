@@ -10,13 +10,7 @@ set -uo pipefail
 
 program=$1
 bundle=$(dirname "$program")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A home of the test's own, so that no run writes into the user's.
-export HOME="$work/home" XDG_DATA_HOME="$work/home/share"
-mkdir -p "$HOME"
-unset DISPLAY
-failures=0
+. "$(dirname "$0")/PlayerTestHome.sh"
 
 fail() {
     echo "FAILED: $*"

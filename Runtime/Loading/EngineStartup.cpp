@@ -10,6 +10,7 @@
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/EngineClassList.h"
+#include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Loading/UnusedAssetCollector.h"
 #include "Runtime/ObjectModel/GameManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -106,6 +107,8 @@ void CleanupEngine() {
     if (IsGfxDevicePresent())
         GetGfxDevice().WaitForGpu();
     CleanupAllObjects();
+    // The kept objects are gone: their list gives its block back while the allocators still take it.
+    GetLoadedLevelState().keepAcrossLoads.clear();
     Object::CleanupAllClasses();
     GetModuleInterface<ShaderServices>().ReleaseShaderGlobals();
     GetModuleInterface<TextureServices>().DestroyTemporaryRenderTexturePool();

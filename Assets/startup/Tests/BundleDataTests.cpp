@@ -9,6 +9,7 @@
 #include "Assets/startup/Tests/StartupScene.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Tools/AssetHost/AssetHost.h"
@@ -234,6 +235,21 @@ TEST_F(BundleDataTest, HttpsEndpointsAreVerified) {
     GameSettings::Install({{BundleData::kEndpointSetting, secure.GetURL("")}});
     EXPECT_FALSE(BundleData::CheckAssetBundles());
     EXPECT_TRUE(secure.GetRequests().empty());
+}
+
+TEST_F(BundleDataTest, TheCommandLinesEndpointWinsOverTheSetting) {
+    AssetHost given("");
+    given.SetBehaviour(kPath, AssetHostBehaviour::Answer(200, FullAnswer()));
+    const std::string url = given.GetURL("");
+    const char* const arguments[] = {"Pipkar", "-serverInfoUrl", url.c_str()};
+    const int savedCount = Orvex::GetArgumentCount();
+    const char* const* saved = Orvex::GetArguments();
+    Orvex::StoreCommandLine(3, arguments);
+    const bool taken = BundleData::CheckAssetBundles();
+    Orvex::StoreCommandLine(savedCount, saved);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(given.GetRequests().size(), 1u);
+    EXPECT_TRUE(m_Host.GetRequests().empty());
 }
 
 TEST_F(BundleDataTest, WithoutAWebEndpointNothingIsAsked) {
