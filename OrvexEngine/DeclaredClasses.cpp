@@ -23,8 +23,7 @@ constexpr const char* kValueTypes[] = {
     "AnimationInfo", "SkeletonBone",     "HumanBone",        "UIVertex",          "UICharInfo",
     "UILineInfo",
 };
-constexpr const char* kPlainClasses[] = {"Event",       "TextGenerator", "AnimationEvent",
-                                         "Application", "GUI",           "SendMouseEvents"};
+constexpr const char* kPlainClasses[] = {"Event", "TextGenerator", "AnimationEvent", "Application", "GUI"};
 
 struct Callback {
     const char* className;
@@ -35,7 +34,6 @@ constexpr Callback kCallbacks[] = {
     {"Font", "InvokeTextureRebuilt_Internal"},
     {"GUI", "CallWindowDelegate"},
     {"Event", "Internal_MakeMasterEventCurrent"},
-    {"SendMouseEvents", "DoSendMouseEvents"},
 };
 
 void DeclareClasses(ManagedImage& image) {

@@ -4,6 +4,7 @@
 #include "OrvexEngine/ApplicationClasses.h"
 #include "OrvexEngine/AssetBundleClasses.h"
 #include "OrvexEngine/AttributeClasses.h"
+#include "OrvexEngine/CameraClass.h"
 #include "OrvexEngine/ColliderClasses.h"
 #include "OrvexEngine/CollisionClasses.h"
 #include "OrvexEngine/ControllerColliderHitClass.h"
@@ -13,6 +14,7 @@
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/GeometryClasses.h"
@@ -22,12 +24,14 @@
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
+#include "OrvexEngine/Physics2DClass.h"
 #include "OrvexEngine/PhysicsClass.h"
 #include "OrvexEngine/QuaternionClass.h"
 #include "OrvexEngine/RandomClass.h"
 #include "OrvexEngine/ResourcesClasses.h"
 #include "OrvexEngine/RigidbodyClass.h"
 #include "OrvexEngine/ScriptableObjectClasses.h"
+#include "OrvexEngine/SendMouseEventsClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
@@ -145,6 +149,9 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineSerializationClasses(image);
     DefineUtilityClasses(image);
     DeclareTableClasses(image);
+    DefineCameraMembers(image);
+    DefineGUILayerClasses(image);
+    DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);
     DefineSocialPlatformClasses(image);
@@ -157,6 +164,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineSendMouseEventsClass(image);
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/AssetBundleBindings.h"
 #include "Runtime/ScriptBindings/BoundsBindings.h"
+#include "Runtime/ScriptBindings/CameraBindings.h"
 #include "Runtime/ScriptBindings/ColliderBindings.h"
 #include "Runtime/ScriptBindings/CollisionBindings.h"
 #include "Runtime/ScriptBindings/ControllerHitBindings.h"
 #include "Runtime/ScriptBindings/ComponentBindings.h"
 #include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
+#include "Runtime/ScriptBindings/GUILayerBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -18,6 +20,7 @@
 #include "Runtime/ScriptBindings/Matrix4x4Bindings.h"
 #include "Runtime/ScriptBindings/ObjectBindings.h"
 #include "Runtime/ScriptBindings/PhysicMaterialBindings.h"
+#include "Runtime/ScriptBindings/Physics2DBindings.h"
 #include "Runtime/ScriptBindings/PlayerPrefsBindings.h"
 #include "Runtime/ScriptBindings/PhysicsBindings.h"
 #include "Runtime/ScriptBindings/QuaternionBindings.h"
@@ -62,6 +65,9 @@ void InstallEngineInternalCalls() {
     InstallColliderInternalCalls();
     InstallPhysicMaterialInternalCalls();
     InstallPhysicsInternalCalls();
+    InstallPhysics2DInternalCalls();
+    InstallCameraInternalCalls();
+    InstallGUILayerInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

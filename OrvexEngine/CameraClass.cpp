@@ -1,0 +1,92 @@
+// OrvexEngine/CameraClass.cpp
+#include "OrvexEngine/CameraClass.h"
+
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/CameraCalls.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+
+namespace Orvex {
+
+int32_t CameraLayout::GetAllCamerasCount() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_allCamerasCount()");
+    return binding.Get<CameraCalls::get_allCamerasCount>()();
+}
+
+int32_t CameraLayout::GetAllCameras(ManagedArray* cameras) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::GetAllCameras(OrvexEngine.Camera[])");
+    return binding.Get<CameraCalls::GetAllCameras>()(cameras);
+}
+
+EngineObjectLayout* CameraLayout::GetTargetTexture() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_targetTexture()");
+    return binding.Get<CameraCalls::get_targetTexture>()(this);
+}
+
+RectLayout CameraLayout::GetPixelRect() {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Camera::INTERNAL_get_pixelRect(OrvexEngine.Rect&)");
+    RectLayout value{};
+    binding.Get<CameraCalls::INTERNAL_get_pixelRect>()(this, &value);
+    return value;
+}
+
+int32_t CameraLayout::GetEventMask() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_eventMask()");
+    return binding.Get<CameraCalls::get_eventMask>()(this);
+}
+
+int32_t CameraLayout::GetCullingMask() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_cullingMask()");
+    return binding.Get<CameraCalls::get_cullingMask>()(this);
+}
+
+int32_t CameraLayout::GetClearFlags() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_clearFlags()");
+    return binding.Get<CameraCalls::get_clearFlags>()(this);
+}
+
+float CameraLayout::GetNearClipPlane() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_nearClipPlane()");
+    return binding.Get<CameraCalls::get_nearClipPlane>()(this);
+}
+
+float CameraLayout::GetFarClipPlane() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_farClipPlane()");
+    return binding.Get<CameraCalls::get_farClipPlane>()(this);
+}
+
+RayLayout CameraLayout::ScreenPointToRay(Vector3Layout position) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay("
+                                              "OrvexEngine.Camera,OrvexEngine.Vector3&)");
+    RayLayout value{};
+    binding.Get<CameraCalls::INTERNAL_CALL_ScreenPointToRay>()(this, &position, &value);
+    return value;
+}
+
+void DefineCameraMembers(ManagedImage& image) {
+    using namespace EngineAssemblyDefinition;
+    using C = CameraLayout;
+    ManagedClass& camera = *image.FindClass(kNamespace, "Camera");
+    ManagedTypeArgument<CameraLayout>::s_Class = &camera;
+    const ManagedType* integer = GetCoreType(kCoreInt32);
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    const ManagedType* vector3 = image.FindClass(kNamespace, "Vector3")->GetType();
+    DefineManagedMethod<&C::GetAllCamerasCount>(camera, "get_allCamerasCount", kStaticProperty, integer, {});
+    DefineManagedMethod<&C::GetAllCameras>(camera, "GetAllCameras", kStaticMethod, integer,
+                                           {camera.GetArrayClass(1)->GetType()});
+    DefineManagedMethod<&C::GetTargetTexture>(camera, "get_targetTexture", kProperty,
+                                              image.FindClass(kNamespace, "RenderTexture")->GetType(), {});
+    DefineManagedMethod<&C::GetPixelRect>(camera, "get_pixelRect", kProperty,
+                                          image.FindClass(kNamespace, "Rect")->GetType(), {});
+    DefineManagedMethod<&C::GetEventMask>(camera, "get_eventMask", kProperty, integer, {});
+    DefineManagedMethod<&C::GetCullingMask>(camera, "get_cullingMask", kProperty, integer, {});
+    DefineManagedMethod<&C::GetClearFlags>(camera, "get_clearFlags", kProperty, integer, {});
+    DefineManagedMethod<&C::GetNearClipPlane>(camera, "get_nearClipPlane", kProperty, single, {});
+    DefineManagedMethod<&C::GetFarClipPlane>(camera, "get_farClipPlane", kProperty, single, {});
+    DefineManagedMethod<&C::ScreenPointToRay>(camera, "ScreenPointToRay", kPublicMethod,
+                                              image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
+}
+
+} // namespace Orvex

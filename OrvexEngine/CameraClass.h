@@ -1,0 +1,35 @@
+// OrvexEngine/CameraClass.h
+// OrvexEngine.Camera's members in the engine assembly that follow the pointer through a camera: the
+// list of all cameras, target texture, pixel rectangle, masks, clear flags, clip planes and the ray
+// through a screen point; each one internal call.
+#pragma once
+#include "OrvexEngine/ComponentClass.h"
+#include "OrvexEngine/Interop/BoundsCalls.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+class ManagedImage;
+struct ManagedArray;
+
+// The wrapper of a camera, as scripts call its members.
+struct CameraLayout : ComponentLayout {
+    static int32_t GetAllCamerasCount();
+    // Raises when the array is too short for every camera.
+    static int32_t GetAllCameras(ManagedArray* cameras);
+
+    EngineObjectLayout* GetTargetTexture();
+    RectLayout GetPixelRect();
+    int32_t GetEventMask();
+    int32_t GetCullingMask();
+    int32_t GetClearFlags();
+    float GetNearClipPlane();
+    float GetFarClipPlane();
+    RayLayout ScreenPointToRay(Vector3Layout position);
+};
+
+// After DeclareTableClasses, which declares the class, and the geometry classes (Ray).
+void DefineCameraMembers(ManagedImage& image);
+
+} // namespace Orvex

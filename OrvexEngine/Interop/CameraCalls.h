@@ -1,0 +1,29 @@
+// OrvexEngine/Interop/CameraCalls.h
+#pragma once
+// The function types of OrvexEngine.Camera's internal calls that scripts read a camera's place in
+// the pointer's path through, shared by the script side and the native bodies.
+#include "OrvexEngine/Interop/BoundsCalls.h"
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+struct ManagedArray;
+
+struct CameraCalls {
+    using get_allCamerasCount = int32_t();
+    // Of Camera; answers the number written.
+    using GetAllCameras = int32_t(ManagedArray* cameras);
+    using get_targetTexture = EngineObjectLayout*(EngineObjectLayout* self);
+    using INTERNAL_get_pixelRect = void(EngineObjectLayout* self, RectLayout* value);
+    using get_eventMask = int32_t(EngineObjectLayout* self);
+    using get_cullingMask = int32_t(EngineObjectLayout* self);
+    using get_clearFlags = int32_t(EngineObjectLayout* self);
+    using get_nearClipPlane = float(EngineObjectLayout* self);
+    using get_farClipPlane = float(EngineObjectLayout* self);
+    using INTERNAL_CALL_ScreenPointToRay = void(EngineObjectLayout* self, const Vector3Layout* position,
+                                                RayLayout* value);
+};
+
+} // namespace Orvex

@@ -1,0 +1,75 @@
+// OrvexEngine/Physics2DClass.cpp
+#include "OrvexEngine/Physics2DClass.h"
+
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/Physics2DCalls.h"
+#include "OrvexEngine/ObjectClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+
+namespace Orvex {
+namespace {
+
+struct Collider2DMembers : EngineObjectLayout {
+    EngineObjectLayout* GetAttachedRigidbody() { return Collider2DAttachedRigidbody(this); }
+};
+
+struct RaycastHit2DMembers : RaycastHit2DLayout {
+    EngineObjectLayout* GetCollider() { return m_Collider; }
+    EngineObjectLayout* GetRigidbody() { return RaycastHit2DRigidbody(*this); }
+};
+
+} // namespace
+
+EngineObjectLayout* Collider2DAttachedRigidbody(EngineObjectLayout* collider) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Collider2D::get_attachedRigidbody()");
+    return binding.Get<Collider2DCalls::get_attachedRigidbody>()(collider);
+}
+
+EngineObjectLayout* RaycastHit2DRigidbody(const RaycastHit2DLayout& hit) {
+    // An empty or destroyed collider has no body, and asking it would raise.
+    return ObjectComparison::EqualsNull(hit.m_Collider) ? nullptr
+                                                        : Collider2DAttachedRigidbody(hit.m_Collider);
+}
+
+int32_t Physics2DQueries::GetRayIntersectionNonAlloc(RayLayout ray, ManagedArray* results, float distance,
+                                                     int32_t layerMask) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Physics2D::INTERNAL_CALL_GetRayIntersectionNonAlloc(OrvexEngine.Vector3&,"
+        "OrvexEngine.Vector3&,OrvexEngine.RaycastHit2D[],System.Single,System.Int32)");
+    return binding.Get<Physics2DCalls::INTERNAL_CALL_GetRayIntersectionNonAlloc>()(
+        &ray.m_Origin, &ray.m_Direction, results, distance, layerMask);
+}
+
+void DefinePhysics2DClass(ManagedImage& image) {
+    using namespace EngineAssemblyDefinition;
+    using H = RaycastHit2DLayout;
+    const ManagedType* vector2 = image.FindClass(kNamespace, "Vector2")->GetType();
+    const ManagedType* single = GetCoreType(kCoreSingle);
+    ManagedClass* body =
+        DefineClass<EngineObjectLayout>(image, "Rigidbody2D", image.FindClass(kNamespace, "Component"));
+    ManagedClass* collider =
+        DefineClass<EngineObjectLayout>(image, "Collider2D", image.FindClass(kNamespace, "Behaviour"));
+    DefineManagedMethod<&Collider2DMembers::GetAttachedRigidbody>(*collider, "get_attachedRigidbody",
+                                                                  kProperty, body->GetType(), {});
+    ManagedClass* hit = image.DefineValueType<H>(kNamespace, "RaycastHit2D", kPublicClass);
+    hit->AddField("m_Centroid", &H::m_Centroid, vector2, kManagedFieldPrivate);
+    hit->AddField("m_Point", &H::m_Point, vector2, kManagedFieldPrivate);
+    hit->AddField("m_Normal", &H::m_Normal, vector2, kManagedFieldPrivate);
+    hit->AddField("m_Distance", &H::m_Distance, single, kManagedFieldPrivate);
+    hit->AddField("m_Fraction", &H::m_Fraction, single, kManagedFieldPrivate);
+    hit->AddField("m_Collider", &H::m_Collider, collider->GetType(), kManagedFieldPrivate);
+    DefineManagedMethod<&RaycastHit2DMembers::GetCollider>(*hit, "get_collider", kProperty,
+                                                           collider->GetType(), {});
+    DefineManagedMethod<&RaycastHit2DMembers::GetRigidbody>(*hit, "get_rigidbody", kProperty, body->GetType(),
+                                                            {});
+    ManagedClass* physics = DefineClass(image, "Physics2D", GetCoreClass(kCoreObject),
+                                        kPublicClass | kManagedTypeSealed | kManagedTypeAbstract);
+    DefineManagedMethod<&Physics2DQueries::GetRayIntersectionNonAlloc>(
+        *physics, "GetRayIntersectionNonAlloc", kStaticMethod, GetCoreType(kCoreInt32),
+        {image.FindClass(kNamespace, "Ray")->GetType(), hit->GetArrayClass(1)->GetType(), single,
+         GetCoreType(kCoreInt32)});
+}
+
+} // namespace Orvex

@@ -1,0 +1,105 @@
+// Runtime/ScriptBindings/CameraBindings.cpp
+#include "Runtime/ScriptBindings/CameraBindings.h"
+
+#include "OrvexEngine/Interop/CameraCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
+
+namespace Orvex {
+namespace {
+
+using ScriptBindingConversions::ToLayout;
+using ScriptBindingConversions::WrapperOf;
+
+Camera& RequireCamera(EngineObjectLayout* self) {
+    return *static_cast<Camera*>(SelfCheck<Camera::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+}
+
+int32_t Camera_get_allCamerasCount() {
+    const RenderManager& manager = GetRenderManager();
+    return static_cast<int32_t>(manager.GetOnscreenCameras().size() + manager.GetOffscreenCameras().size());
+}
+
+int32_t Camera_GetAllCameras(ManagedArray* cameras) {
+    const int32_t count = Camera_get_allCamerasCount();
+    const int32_t length = ManagedArrayGetLength(RequireNonNullArgument(cameras));
+    if (length < count)
+        RaiseOrvexException("Passed in array to fill with cameras is to small to hold the number of cameras. "
+                            "Use Camera.allCamerasCount to get the needed size.");
+    auto** slots = static_cast<EngineObjectLayout**>(ManagedArrayElementAddress(cameras, 0, sizeof(void*)));
+    int32_t written = 0;
+    for (const RenderManager::CameraList* list :
+         {&GetRenderManager().GetOnscreenCameras(), &GetRenderManager().GetOffscreenCameras()})
+        for (Camera* camera : *list)
+            slots[written++] = WrapperOf(camera);
+    for (int32_t index = written; index < length; ++index)
+        slots[index] = nullptr;
+    return written;
+}
+
+EngineObjectLayout* Camera_get_targetTexture(EngineObjectLayout* self) {
+    return WrapperOf(RequireCamera(self).GetTargetTexture());
+}
+
+void Camera_INTERNAL_get_pixelRect(EngineObjectLayout* self, RectLayout* value) {
+    const Rectf rect = RequireCamera(self).GetScreenViewportRect();
+    *value = RectLayout{rect.x, rect.y, rect.width, rect.height};
+}
+
+int32_t Camera_get_eventMask(EngineObjectLayout* self) {
+    return static_cast<int32_t>(RequireCamera(self).GetEventMask());
+}
+
+int32_t Camera_get_cullingMask(EngineObjectLayout* self) {
+    return static_cast<int32_t>(RequireCamera(self).GetCullingMask());
+}
+
+int32_t Camera_get_clearFlags(EngineObjectLayout* self) {
+    return static_cast<int32_t>(RequireCamera(self).GetClearFlags());
+}
+
+float Camera_get_nearClipPlane(EngineObjectLayout* self) {
+    return RequireCamera(self).GetNear();
+}
+
+float Camera_get_farClipPlane(EngineObjectLayout* self) {
+    return RequireCamera(self).GetFar();
+}
+
+void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vector3Layout* position,
+                                           RayLayout* value) {
+    const Ray ray = RequireCamera(self).ScreenPointToRay(position->x, position->y);
+    *value = RayLayout{ToLayout(ray.m_Origin), ToLayout(ray.m_Direction)};
+}
+
+} // namespace
+
+void RegisterCameraInternalCalls() {
+    using C = CameraCalls;
+    RegisterInternalCall<C::get_allCamerasCount>("OrvexEngine.Camera::get_allCamerasCount",
+                                                 &Camera_get_allCamerasCount);
+    RegisterInternalCall<C::GetAllCameras>("OrvexEngine.Camera::GetAllCameras", &Camera_GetAllCameras);
+    RegisterInternalCall<C::get_targetTexture>("OrvexEngine.Camera::get_targetTexture",
+                                               &Camera_get_targetTexture);
+    RegisterInternalCall<C::INTERNAL_get_pixelRect>("OrvexEngine.Camera::INTERNAL_get_pixelRect",
+                                                    &Camera_INTERNAL_get_pixelRect);
+    RegisterInternalCall<C::get_eventMask>("OrvexEngine.Camera::get_eventMask", &Camera_get_eventMask);
+    RegisterInternalCall<C::get_cullingMask>("OrvexEngine.Camera::get_cullingMask", &Camera_get_cullingMask);
+    RegisterInternalCall<C::get_clearFlags>("OrvexEngine.Camera::get_clearFlags", &Camera_get_clearFlags);
+    RegisterInternalCall<C::get_nearClipPlane>("OrvexEngine.Camera::get_nearClipPlane",
+                                               &Camera_get_nearClipPlane);
+    RegisterInternalCall<C::get_farClipPlane>("OrvexEngine.Camera::get_farClipPlane",
+                                              &Camera_get_farClipPlane);
+    RegisterInternalCall<C::INTERNAL_CALL_ScreenPointToRay>(
+        "OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay", &Camera_INTERNAL_CALL_ScreenPointToRay);
+}
+
+void InstallCameraInternalCalls() {
+    SetInternalCallClassRegistration("Camera", &RegisterCameraInternalCalls);
+}
+
+} // namespace Orvex
