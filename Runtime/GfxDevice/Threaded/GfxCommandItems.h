@@ -216,6 +216,15 @@ struct GfxIndexDataItem {
     uint32_t topologies;
 };
 
+// A draw of the real buffer's own indices.
+struct GfxDrawVBOItem {
+    ThreadedVBOCell* cell;
+    VertexChannelBindings bindings;
+    uint32_t firstIndexByte, indexCount;
+    int32_t topology;
+    uint32_t firstVertex, vertexCount;
+};
+
 // Followed by the indices, always streamed.
 struct GfxDrawCustomIndexedItem {
     ThreadedVBOCell* cell;

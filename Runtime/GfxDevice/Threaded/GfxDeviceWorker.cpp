@@ -117,7 +117,9 @@ void* GfxDeviceWorker::ThreadRoutine(void* data) {
 bool GfxDeviceWorker::RunCommand() {
     if (m_GaveUp)
         return false;
-    GfxCommandReader reader(*m_CurrentStream, IsReadingLiveQueue());
+    const bool live = IsReadingLiveQueue();
+    const double waitedBefore = live ? m_LiveQueue->GetReaderWaitTime() : 0.0;
+    GfxCommandReader reader(*m_CurrentStream, live);
     const int32_t code = reader.Code();
     const GfxCommandInfo* info = reader.IsBroken() ? nullptr : FindGfxCommandInfo(code);
     if (info == nullptr || code == kGfxCmdHandleInvalidState) {
@@ -134,6 +136,8 @@ bool GfxDeviceWorker::RunCommand() {
     }
     if (info->releases || HasHeldTooMuch())
         ReleaseRead(reader);
+    if (live && m_LiveQueue->GetReaderWaitTime() != waitedBefore)
+        m_ReaderWakeUps.fetch_add(1, std::memory_order_relaxed);
     g_LastCommand.store(code);
     return true;
 }
@@ -713,6 +717,13 @@ bool GfxDeviceWorker::PerformBuffers(int32_t code, GfxCommandReader& reader) {
         std::memcpy(item.cell->indices.data(), data, size_t(count) * 2);
         if (VBO* real = item.cell->real.load(std::memory_order_relaxed))
             real->UpdateIndexData(IndexBufferData{item.cell->indices.data(), count, item.topologies});
+        return true;
+    }
+    case kGfxCmdVBODraw: {
+        const GfxDrawVBOItem& item = *reader.Item<GfxDrawVBOItem>();
+        if (VBO* real = item.cell->real.load(std::memory_order_relaxed))
+            real->DrawVBO(item.bindings, item.firstIndexByte, item.indexCount, item.topology, item.firstVertex,
+                          item.vertexCount);
         return true;
     }
     case kGfxCmdVBODrawCustomIndexed: {

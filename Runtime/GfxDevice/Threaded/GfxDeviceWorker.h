@@ -47,6 +47,9 @@ public:
     int32_t GetFencesPassed() const { return m_FencesPassed.load(std::memory_order_acquire); }
     int32_t GetLastPresentedFrame() const { return m_LastPresentedFrame.load(std::memory_order_acquire); }
     void GetLastFrameStats(GfxDeviceStats& out);
+    // Commands of the live queue whose reading had to wait for the writer; each wait ends in a
+    // wake-up, and a command rarely waits twice.
+    uint64_t GetReaderWakeUps() const { return m_ReaderWakeUps.load(std::memory_order_relaxed); }
     // Set once a stream could not be followed; no wait on this worker blocks from then on.
     bool IsInvalid() const { return m_Invalid.load(std::memory_order_acquire); }
 
@@ -82,6 +85,7 @@ private:
     Semaphore m_Reply;
     std::atomic<int32_t> m_FencesPassed{0};
     std::atomic<int32_t> m_LastPresentedFrame{0};
+    std::atomic<uint64_t> m_ReaderWakeUps{0};
     Mutex m_StatsMutex;
     GfxDeviceStats m_FrameStats;
     GfxThreadableDevice* m_RealDevice = nullptr;

@@ -119,6 +119,19 @@ bool ThreadedVBO::IsVertexBufferLost() const {
     return m_RealBuffer != nullptr && m_RealBuffer->IsVertexBufferLost();
 }
 
+void ThreadedVBO::DrawVBO(const VertexChannelBindings& bindings, uint32_t firstIndexByte, uint32_t indexCount,
+                          int32_t topology, uint32_t firstVertex, uint32_t vertexCount) {
+    m_Client.BeforeDrawCall(false);
+    if (VBO* real = DirectBuffer()) {
+        real->DrawVBO(bindings, firstIndexByte, indexCount, topology, firstVertex, vertexCount);
+        return;
+    }
+    GfxCommandWriter writer = m_Client.Writer();
+    writer.Begin(kGfxCmdVBODraw);
+    writer.Item(GfxDrawVBOItem{m_Cell, bindings, firstIndexByte, indexCount, topology, firstVertex, vertexCount});
+    writer.End(kGfxCmdVBODraw);
+}
+
 void ThreadedVBO::DrawCustomIndexed(const VertexChannelBindings& bindings, const uint16_t* indices,
                                     uint32_t indexCount, int32_t topology, uint32_t firstVertex, uint32_t vertexEnd,
                                     uint32_t vertexCount) {

@@ -18,6 +18,8 @@ public:
     void UpdateVertexData(const VertexBufferData& data) override;
     void UpdateIndexData(const IndexBufferData& data) override;
     bool IsVertexBufferLost() const override;
+    void DrawVBO(const VertexChannelBindings& bindings, uint32_t firstIndexByte, uint32_t indexCount,
+                 int32_t topology, uint32_t firstVertex, uint32_t vertexCount) override;
     void DrawCustomIndexed(const VertexChannelBindings& bindings, const uint16_t* indices, uint32_t indexCount,
                            int32_t topology, uint32_t firstVertex, uint32_t vertexEnd, uint32_t vertexCount) override;
     bool MapVertexStream(VertexStreamMapping& out, int32_t stream) override;

@@ -7,8 +7,11 @@
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Tests/PropertySheetDouble.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/GfxDevice/Threaded/GfxCommandItems.h"
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClient.h"
+#include "Runtime/GfxDevice/Threaded/GfxDeviceWorker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,10 +50,18 @@ std::unique_ptr<GfxDeviceClient> StartClient(uint32_t queueSize) {
     return client;
 }
 
-void FinishClient(std::unique_ptr<GfxDeviceClient>& client) {
+// Answers how often the render thread had to be woken for the commands sent.
+uint64_t FinishClient(std::unique_ptr<GfxDeviceClient>& client) {
     client->SyncHook(0);
+    const uint64_t wakeUps = client->GetWorker()->GetReaderWakeUps();
     client.reset();
     SetRealGfxDeviceFactory(kGfxRendererMetal, nullptr);
+    return wakeUps;
+}
+
+void ReportWakeUps(benchmark::State& state, uint64_t wakeUps) {
+    state.counters["reader wake-ups per 1,000 commands"] =
+        state.iterations() != 0 ? double(wakeUps) * 1000.0 / double(state.iterations()) : 0.0;
 }
 
 Matrix4x4f BenchMatrix() {
@@ -68,23 +79,28 @@ void BM_ThreadedSetWorldMatrix(benchmark::State& state) {
     const Matrix4x4f matrix = BenchMatrix();
     for (auto _ : state)
         client->SetWorldMatrix(matrix);
-    FinishClient(client);
+    ReportWakeUps(state, FinishClient(client));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWorldMatrixCommandBytes));
 }
 BENCHMARK(BM_ThreadedSetWorldMatrix)->UseRealTime();
 
-void BM_SetWorldMatrixBaselineMemcpy(benchmark::State& state) {
+// The bandwidth limit: each command's item copied into an 8 MiB ring after its code, nothing read.
+template <typename Payload>
+void CopyIntoRing(benchmark::State& state, const Payload& payload, size_t commandBytes) {
     std::vector<uint8_t> ring(8388608);
-    const Matrix4x4f matrix = BenchMatrix();
     size_t at = 0;
     for (auto _ : state) {
-        if (at + kWorldMatrixCommandBytes > ring.size())
+        if (at + commandBytes > ring.size())
             at = 0;
-        std::memcpy(ring.data() + at + 4, &matrix, sizeof(matrix));
-        at += kWorldMatrixCommandBytes;
+        std::memcpy(ring.data() + at + commandBytes - sizeof(Payload), &payload, sizeof(Payload));
+        at += commandBytes;
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWorldMatrixCommandBytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(commandBytes));
+}
+
+void BM_SetWorldMatrixBaselineMemcpy(benchmark::State& state) {
+    CopyIntoRing(state, BenchMatrix(), kWorldMatrixCommandBytes);
 }
 BENCHMARK(BM_SetWorldMatrixBaselineMemcpy);
 
@@ -123,17 +139,54 @@ private:
     std::thread m_Thread;
 };
 
-void BM_SetWorldMatrixBaselineFunctionQueue(benchmark::State& state) {
-    CountingDevice device;
-    const Matrix4x4f matrix = BenchMatrix();
+// The same calls as closures through the queue, counted as the bytes of the command they replace.
+template <typename Call>
+void PushThroughFunctionQueue(benchmark::State& state, size_t commandBytes, const Call& call) {
     {
         FunctionQueue queue;
         for (auto _ : state)
-            queue.Push([&device, matrix] { device.SetWorldMatrix(matrix); });
+            queue.Push(call);
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kWorldMatrixCommandBytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(commandBytes));
+}
+
+void BM_SetWorldMatrixBaselineFunctionQueue(benchmark::State& state) {
+    CountingDevice device;
+    const Matrix4x4f matrix = BenchMatrix();
+    PushThroughFunctionQueue(state, kWorldMatrixCommandBytes, [&device, matrix] { device.SetWorldMatrix(matrix); });
 }
 BENCHMARK(BM_SetWorldMatrixBaselineFunctionQueue)->UseRealTime();
+
+// The bytes of one draw of a buffer's own indices: its code, padding to the item's pointer, the item.
+constexpr size_t kDrawVBOCommandBytes =
+    ((4 + alignof(GfxDrawVBOItem) - 1) & ~(alignof(GfxDrawVBOItem) - 1)) + sizeof(GfxDrawVBOItem);
+
+void BM_ThreadedDrawVBO(benchmark::State& state) {
+    auto client = StartClient(8388608);
+    VBO* buffer = client->CreateVBO();
+    const VertexChannelBindings bindings;
+    for (auto _ : state)
+        buffer->DrawVBO(bindings, 0, 36, 0, 0, 24);
+    client->DeleteVBO(buffer);
+    ReportWakeUps(state, FinishClient(client));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kDrawVBOCommandBytes));
+}
+BENCHMARK(BM_ThreadedDrawVBO)->UseRealTime();
+
+void BM_DrawVBOBaselineMemcpy(benchmark::State& state) {
+    CopyIntoRing(state, GfxDrawVBOItem{nullptr, VertexChannelBindings(), 0, 36, 0, 0, 24}, kDrawVBOCommandBytes);
+}
+BENCHMARK(BM_DrawVBOBaselineMemcpy);
+
+void BM_DrawVBOBaselineFunctionQueue(benchmark::State& state) {
+    CountingDevice device;
+    VBO* buffer = device.CreateVBO();
+    const VertexChannelBindings bindings;
+    PushThroughFunctionQueue(state, kDrawVBOCommandBytes,
+                             [buffer, bindings] { buffer->DrawVBO(bindings, 0, 36, 0, 0, 24); });
+    device.DeleteVBO(buffer);
+}
+BENCHMARK(BM_DrawVBOBaselineFunctionQueue)->UseRealTime();
 
 // A pass whose vertex stage has a 256-byte value block of sixteen vectors.
 struct BenchPass {

@@ -1,5 +1,6 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Core/Threads/Semaphore.h"
@@ -9,6 +10,7 @@
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/Tests/PropertySheetDouble.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommand.h"
+#include "Runtime/GfxDevice/Threaded/GfxCommandItems.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommandWriter.h"
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClient.h"
 #include "Runtime/GfxDevice/Threaded/GfxDeviceWorker.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -249,12 +252,47 @@ TEST_F(GfxDeviceClientTest, EqualDescriptionsShareOneRecordAndUnsetColorSlotsCle
         client->DestroyRenderSurface(color);
 }
 
+// Only a colour target of the client's own is measured against the depth target; the back buffer
+// is whatever size the shell made it.
+TEST_F(GfxDeviceClientTest, ColorAndDepthTargetsOfDifferentSizesAreReported) {
+    auto client = Start(false);
+    RenderSurfaceHandle color = client->CreateRenderColorSurface(0, 8, 8, 1, 0, 2, 0, 0);
+    struct Case {
+        const char* name;
+        bool backBuffer;
+        int32_t depthWidth, depthHeight;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"same size", false, 8, 8, false},
+        {"other width", false, 16, 8, true},
+        {"other height", false, 8, 4, true},
+        {"back buffer", true, 16, 8, false},
+    };
+    for (const Case& c : cases) {
+        ErrorLog log;
+        RenderSurfaceHandle depth = client->CreateRenderDepthSurface(0, c.depthWidth, c.depthHeight, 1, 2, 2, 0);
+        RenderSurfaceHandle target = c.backBuffer ? client->GetBackBufferColorSurface() : color;
+        client->SetRenderTargets(1, &target, depth, 0, 0);
+        EXPECT_EQ(log.Contains("Dimensions of color surface does not match dimensions of depth surface"), c.reported)
+            << c.name;
+        client->SetRenderTargets(1, &color, nullptr, 0, 0);
+        client->DestroyRenderSurface(depth);
+    }
+    client->DestroyRenderSurface(color);
+}
+
 TEST_F(GfxDeviceClientTest, FencesPassOrAreReportedWithoutWaiting) {
     auto client = Start(true);
     ErrorLog log;
     const uint32_t fence = client->InsertCPUFence();
     client->WaitOnCPUFence(fence);
     EXPECT_GE(client->GetWorker()->GetFencesPassed(), 1);
+    // A wait that slept even once per call would take a second here.
+    const double start = GetMonotonicTimeSeconds();
+    for (int i = 0; i < 1000; ++i)
+        client->WaitOnCPUFence(fence);
+    EXPECT_LT(GetMonotonicTimeSeconds() - start, 0.5);
     EXPECT_TRUE(log.Errors().empty());
     client->WaitOnCPUFence(client->GetNextCPUFence() + 3);
     EXPECT_TRUE(log.Contains("CPU fence is invalid or very old!"));
@@ -309,16 +347,21 @@ TEST_F(GfxDeviceClientTest, UnmatchedOwnershipReleaseIsReportedAndLeavesTheCount
     EXPECT_TRUE(client->IsStreaming());
 }
 
+// A death test matches what the dying child printed on its standard error.
+void LogToStandardError() {
+    SetLogConsoleHook([](ConsoleOutputKind, const char* format, va_list arguments) {
+        std::vfprintf(stderr, format, arguments);
+        return 0;
+    });
+}
+
 // A code outside the handled set leaves the stream unreadable: the player ends with the message
 // naming it and the command before it.
 TEST_F(GfxDeviceClientTest, UnknownCodeEndsThePlayer) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(
         {
-            SetLogConsoleHook([](ConsoleOutputKind, const char* format, va_list arguments) {
-                std::vfprintf(stderr, format, arguments);
-                return 0;
-            });
+            LogToStandardError();
             auto client = Start(true);
             client->DisableScissor();
             GfxCommandWriter writer(client->GetLiveQueue());
@@ -326,6 +369,35 @@ TEST_F(GfxDeviceClientTest, UnknownCodeEndsThePlayer) {
             client->FinishRendering();
         },
         "Gfx command not handled: 10002 \\(Last command: 10027\\)");
+}
+
+// A streamed block whose length word or chunk marker is not the one its command announced ends the
+// player like an unknown code: what follows cannot be read as commands.
+TEST_F(GfxDeviceClientTest, StreamedBlockOutOfStepEndsThePlayer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* name;
+        uint32_t lengthWord;
+        uint32_t marker;
+    };
+    const Case cases[] = {{"length", 16, 1234}, {"marker", 12, 4321}};
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                LogToStandardError();
+                auto client = Start(true);
+                GfxCommandWriter writer(client->GetLiveQueue());
+                // One vertex of 12 bytes for the real device's dynamic buffer.
+                writer.Begin(kGfxCmdDynamicVBOChunk);
+                writer.Item(GfxDynamicChunkItem{1, 12, 1, 0, 0});
+                writer.Item(c.lengthWord);
+                writer.Item(std::array<uint32_t, 3>{});
+                writer.Item(c.marker);
+                client->FinishRendering();
+            },
+            "Gfx command stream cannot be followed after command 10116")
+            << c.name;
+    }
 }
 
 // Display lists.

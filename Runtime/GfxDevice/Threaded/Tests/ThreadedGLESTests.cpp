@@ -49,6 +49,8 @@ public:
 // The render thread takes the context by the ownership calls, clears and presents; once the main
 // thread has the context back it reads what the render thread drew.
 TEST(ThreadedGLES, RenderThreadDrawsAndTheMainThreadReadsBack) {
+    // The count outlives the test; a repeated run starts it again.
+    ShellContext::Presents().store(0);
     ShellContext::Context() = EglContext::CreateOffscreen(2, 16, 16);
     ASSERT_NE(ShellContext::Context(), nullptr);
     ASSERT_TRUE(ShellContext::Context()->MakeCurrent());

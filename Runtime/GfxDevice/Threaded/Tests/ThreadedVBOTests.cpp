@@ -144,9 +144,88 @@ TEST_F(ThreadedBufferTest, RealBuffersReceiveWhatTheProxiesWereGiven) {
     client.DeleteVBO(buffer);
 }
 
+// A recording buffer that also keeps what each draw of its own indices was given.
+class DrawRecordingVBO : public RecordingVBO {
+public:
+    struct Draw {
+        uint32_t targetMask, firstIndexByte, indexCount;
+        int32_t topology;
+        uint32_t firstVertex, vertexCount;
+        bool operator==(const Draw&) const = default;
+    };
+    void DrawVBO(const VertexChannelBindings& bindings, uint32_t firstIndexByte, uint32_t indexCount,
+                 int32_t topology, uint32_t firstVertex, uint32_t vertexCount) override {
+        m_Draws.push_back({bindings.targetMask, firstIndexByte, indexCount, topology, firstVertex, vertexCount});
+    }
+    std::vector<Draw> m_Draws;
+};
+
+class DrawRecordingDevice : public RecordingGfxDevice {
+public:
+    VBO* CreateVBO() override {
+        auto* buffer = new DrawRecordingVBO();
+        RegisterVBO(*buffer);
+        return buffer;
+    }
+};
+
+// A draw of a buffer's own indices reaches the real buffer with its arguments, through the render
+// thread and directly.
+TEST(ThreadedVBO, DrawOfTheBuffersOwnIndicesReachesTheRealBuffer) {
+    SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
+        return std::make_unique<DrawRecordingDevice>();
+    });
+    for (const bool threaded : {true, false}) {
+        GfxDeviceClient client(threaded, 65536);
+        ASSERT_TRUE(client.StartWorker(kGfxRendererMetal, threaded, false));
+        auto* buffer = static_cast<ThreadedVBO*>(client.CreateVBO());
+        VertexChannelBindings bindings;
+        bindings.targetMask = 0x15;
+        buffer->DrawVBO(bindings, 12, 9, 3, 2, 7);
+        buffer->DrawVBO(bindings, 0, 3, 0, 0, 3);
+        client.SyncHook(0);
+        const auto& real = static_cast<const DrawRecordingVBO&>(*buffer->GetCell()->real.load());
+        const std::vector<DrawRecordingVBO::Draw> expected = {{0x15, 12, 9, 3, 2, 7}, {0x15, 0, 3, 0, 0, 3}};
+        EXPECT_EQ(real.m_Draws, expected) << "threaded " << threaded;
+        client.DeleteVBO(buffer);
+    }
+    SetRealGfxDeviceFactory(kGfxRendererMetal, nullptr);
+}
+
 std::vector<std::string>& LoggedErrors() {
     static std::vector<std::string> errors;
     return errors;
+}
+
+// Collects the error entries of the central log into LoggedErrors while alive.
+struct ErrorCapture {
+    ErrorCapture() {
+        LoggedErrors().clear();
+        SetLogEntryHook([](const char* message, const char*, LogType type) {
+            if (type == LogType::Error)
+                LoggedErrors().push_back(message);
+        });
+    }
+    ~ErrorCapture() { SetLogEntryHook(nullptr); }
+};
+
+// A stream the real buffer cannot map (a static one) is reported and its bytes are read past, so
+// the commands after it still reach the device.
+TEST_F(ThreadedBufferTest, UnmapThatTheRealBufferCannotMapIsReportedAndSkipped) {
+    GfxDeviceClient client(true, 65536);
+    ASSERT_TRUE(client.StartWorker(kGfxRendererMetal, true, false));
+    auto* buffer = static_cast<ThreadedVBO*>(client.CreateVBO());
+    auto& device = static_cast<RecordingGfxDevice&>(*client.GetRealDevice());
+    {
+        ErrorCapture capture;
+        buffer->UnmapVertexStream(0);
+        client.SetViewport(1, 2, 3, 4);
+        client.SyncHook(0);
+    }
+    EXPECT_EQ(LoggedErrors(), std::vector<std::string>{"Failed to map vertex stream!"});
+    ASSERT_FALSE(device.GetCalls().empty());
+    EXPECT_EQ(device.GetCalls().back(), "SetViewport(1 2 3 4)");
+    client.DeleteVBO(buffer);
 }
 
 // Skinning runs on the render thread into the real buffer's stream 0; a mesh beyond the count the
@@ -173,17 +252,14 @@ TEST_F(ThreadedBufferTest, RenderThreadSkinsIntoTheRealBufferAndDropsMeshesBeyon
     info.outStride = 12;
     info.vertexCount = 4;
 
-    LoggedErrors().clear();
-    SetLogEntryHook([](const char* message, const char*, LogType type) {
-        if (type == LogType::Error)
-            LoggedErrors().push_back(message);
-    });
-    client.BeginSkinning(1);
-    EXPECT_TRUE(client.SkinMesh(info, buffer));
-    EXPECT_TRUE(client.SkinMesh(info, buffer));
-    client.EndSkinning();
-    client.SyncHook(0);
-    SetLogEntryHook(nullptr);
+    {
+        ErrorCapture capture;
+        client.BeginSkinning(1);
+        EXPECT_TRUE(client.SkinMesh(info, buffer));
+        EXPECT_TRUE(client.SkinMesh(info, buffer));
+        client.EndSkinning();
+        client.SyncHook(0);
+    }
 
     auto& real = static_cast<RecordingVBO&>(*buffer->GetCell()->real.load());
     EXPECT_EQ(std::vector<uint8_t>(real.GetVertexCopy(), real.GetVertexCopy() + 48), source);
