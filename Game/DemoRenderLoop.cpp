@@ -146,7 +146,7 @@ void DemoRenderLoop::RenderCameras() {
         green = Fraction(input->GetMousePositionY(), screen.GetHeight());
     }
     GfxDevice& device = GetGfxDevice();
-    device.Clear(ColorRGBAf(red, green, 0.5f, 1.0f));
+    device.Clear(GfxDevice::kClearAll, ColorRGBAf(red, green, 0.5f, 1.0f), 1.0f, 0);
     DrawQuad(device);
     m_Scene.Render(device);
 }

@@ -133,7 +133,7 @@ bool DemoScene::Build(GfxDevice& device) {
     for (const float x : {-0.5f, 0.5f}) {
         m_Quads.push_back(std::make_unique<DemoQuadRenderer>(Vector3f(x, kQuadHeight, kQuadDepth),
                                                              kQuadHalfSize, reference));
-        GetRendererScene().AddRenderer(*m_Quads.back(), false);
+        JoinRendererScene(*m_Quads.back());
     }
     return true;
 }
@@ -155,7 +155,7 @@ void DemoScene::Render(GfxDevice& device) {
 
 void DemoScene::Release() {
     for (const auto& quad : m_Quads)
-        GetRendererScene().RemoveRenderer(*quad);
+        LeaveRendererScene(*quad);
     m_Quads.clear();
     for (auto id = m_Objects.rbegin(); id != m_Objects.rend(); ++id)
         if (Object* object = InstanceIDToObjectThreadSafe(*id))

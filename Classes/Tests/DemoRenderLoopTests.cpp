@@ -137,7 +137,7 @@ TEST_F(DemoRenderLoopTest, AShaderBuiltFromTextDrawsThroughItsPass) {
     ShaderLang::SubShader& subShader = shader->GetActiveSubShader();
     ASSERT_EQ(subShader.passes.size(), 1u);
 
-    GetDevice().Clear(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    GetDevice().Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     const VertexChannelBindings* bindings = subShader.passes[0]->ApplyPass(0, nullptr, nullptr);
     ASSERT_NE(bindings, nullptr);
     DynamicVBO* vbo = GetDevice().GetDynamicVBO();

@@ -102,7 +102,7 @@ protected:
 
     void TearDown() override {
         for (auto& renderer : m_Renderers)
-            GetRendererScene().RemoveRenderer(*renderer);
+            LeaveRendererScene(*renderer);
         m_Renderers.clear();
         for (auto object = m_Objects.rbegin(); object != m_Objects.rend(); ++object)
             DestroyObjectHighLevel(*object, true);
@@ -157,7 +157,7 @@ protected:
     void AddQuad(const Vector3f& centre, const Material& material) {
         m_Renderers.push_back(std::make_unique<TestRenderer>(centre, 1.0f));
         m_Renderers.back()->AddMaterial(PPtr<Material>(material.GetInstanceID()));
-        GetRendererScene().AddRenderer(*m_Renderers.back(), false);
+        JoinRendererScene(*m_Renderers.back());
     }
 
     Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_Framebuffer, x, y); }

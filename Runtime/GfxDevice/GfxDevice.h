@@ -210,8 +210,14 @@ public:
     virtual uint32_t GetNextCPUFence() { return 0; }
     virtual void WaitOnCPUFence(uint32_t /*fence*/) {}
 
-    // Fills the colour of the current render target.
-    virtual void Clear(const ColorRGBAf& color) = 0;
+    // What Clear fills, in any combination.
+    static constexpr uint32_t kClearColor = 1;
+    static constexpr uint32_t kClearDepth = 2;
+    static constexpr uint32_t kClearStencil = 4;
+    static constexpr uint32_t kClearAll = kClearColor | kClearDepth | kClearStencil;
+    // Fills the buffers of the current render target that the flags name, inside the scissor
+    // rectangle while the scissor is enabled; write masks of the render states do not hold it back.
+    virtual void Clear(uint32_t clearFlags, const ColorRGBAf& color, float depth, int32_t stencil) = 0;
     // Equal descriptions give the same record, which lives as long as the device; null where the
     // device cannot express the state.
     virtual const DepthState* CreateDepthState(const DepthState& description) = 0;
@@ -587,6 +593,7 @@ protected:
     void StoreDepthState(const DepthState* state) { m_DepthState = state; }
     void StoreBlendState(const BlendState* state) { m_BlendState = state; }
     void StoreStencilState(const StencilState* state) { m_StencilState = state; }
+    const StencilState* GetStoredStencilState() const { return m_StencilState; }
     void StoreRasterState(const RasterState* state) { m_RasterState = state; }
     void StoreWireframe(bool enable) { m_Wireframe = enable; }
     bool GetStoredWireframe() const { return m_Wireframe; }

@@ -19,7 +19,7 @@ public:
     void FinishRendering() override {}
     void ReloadResources() override {}
 
-    void Clear(const ColorRGBAf&) override {}
+    void Clear(uint32_t, const ColorRGBAf&, float, int32_t) override {}
     const DepthState* CreateDepthState(const DepthState& description) override {
         return this->InternState(description);
     }

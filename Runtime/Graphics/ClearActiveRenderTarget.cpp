@@ -4,9 +4,8 @@
 
 namespace Orvex {
 
-void ClearActiveRenderTarget(uint32_t mask, const ColorRGBAf& color, float, int32_t) {
-    if ((mask & kClearMaskColor) != 0)
-        GetGfxDevice().Clear(color);
+void ClearActiveRenderTarget(uint32_t mask, const ColorRGBAf& color, float depth, int32_t stencil) {
+    GetGfxDevice().Clear(mask, color, depth, stencil);
 }
 
 } // namespace Orvex

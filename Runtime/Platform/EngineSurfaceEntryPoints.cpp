@@ -79,7 +79,7 @@ void BlitToSystemBufferGLES(uint32_t glTexture, uint32_t targetWidth, uint32_t t
         blit->SetTextureID(device.CreateTextureID());
     device.RegisterNativeTexture(blit->GetTextureID(), glTexture);
 
-    device.Clear(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    device.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     device.SetDepthState(device.CreateDepthState(DepthState()));
     GraphicsBlit(*blit);
 

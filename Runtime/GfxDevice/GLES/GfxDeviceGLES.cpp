@@ -321,13 +321,39 @@ void GfxDeviceGLES::ReloadResources() {
     InvalidateState();
 }
 
-void GfxDeviceGLES::Clear(const ColorRGBAf& color) {
-    GL().colorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    GL().disable(GL_SCISSOR_TEST);
-    GL().clearColor(color.r, color.g, color.b, color.a);
-    GL().clear(GL_COLOR_BUFFER_BIT);
-    if (GetStoredScissorEnabled())
-        GL().enable(GL_SCISSOR_TEST);
+void GfxDeviceGLES::Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) {
+    GLbitfield bits = 0;
+    if ((flags & kClearColor) != 0) {
+        GL().colorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        GL().clearColor(color.r, color.g, color.b, color.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if ((flags & kClearDepth) != 0) {
+        GL().depthMask(GL_TRUE);
+        GL().clearDepthf(depth);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if ((flags & kClearStencil) != 0) {
+        GL().stencilMask(0xFF);
+        GL().clearStencil(stencil);
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    GL().clear(bits);
+    RestoreWriteMasks(flags);
+}
+
+void GfxDeviceGLES::RestoreWriteMasks(uint32_t clearFlags) {
+    const BlendState* blend = GetBlendState();
+    if ((clearFlags & kClearColor) != 0 && blend != nullptr) {
+        const int32_t mask = blend->writeMask;
+        GL().colorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
+    }
+    const DepthState* depth = GetDepthState();
+    if ((clearFlags & kClearDepth) != 0 && depth != nullptr)
+        GL().depthMask(depth->depthWrite ? GL_TRUE : GL_FALSE);
+    const StencilState* stencil = GetStoredStencilState();
+    if ((clearFlags & kClearStencil) != 0 && stencil != nullptr)
+        GL().stencilMask(stencil->writeMask);
 }
 
 void GfxDeviceGLES::ApplyStencilToGL(const StencilState& state, int32_t reference) {

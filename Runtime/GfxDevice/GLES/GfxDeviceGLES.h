@@ -34,8 +34,8 @@ public:
     // reload render textures, shaders and textures.
     void ReloadResources() override;
 
-    // The scissor in force comes back once the colour is cleared.
-    void Clear(const ColorRGBAf& color) override;
+    // The write masks the clear needs are opened for it and the render states' masks put back after.
+    void Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) override;
     const DepthState* CreateDepthState(const DepthState& description) override {
         return InternState(description);
     }
@@ -194,6 +194,9 @@ protected:
     void ClearFramebufferCache();
 
 private:
+    // After a clear, the masks of the blend, depth and stencil states in force for what it cleared.
+    void RestoreWriteMasks(uint32_t clearFlags);
+
     struct Framebuffer;
     struct BlitProgram;
     struct ConstantBuffer;

@@ -29,11 +29,6 @@ constexpr int32_t kBuiltinFogParams = 117;
 
 class GfxDeviceGLES20 : public GfxDeviceGLES {
 public:
-    // Clear flags.
-    static constexpr uint32_t kClearColor = 1;
-    static constexpr uint32_t kClearDepth = 2;
-    static constexpr uint32_t kClearStencil = 4;
-
     // The capability record must be filled first (CreateGfxDeviceGLES does it).
     explicit GfxDeviceGLES20(const GLESDeviceContextHooks& hooks);
     ~GfxDeviceGLES20() override;
@@ -58,10 +53,11 @@ public:
     // The transform's flip of the front face.
     void SetFrontFaceFlip(bool flip);
 
-    void Clear(const ColorRGBAf& color) override { Clear(kClearColor, color, 1.0f, 0); }
-    // Flags of kClear...; clearing colour restores the full colour mask, clearing depth leaves the
-    // depth test off with writes on, clearing stencil leaves its test off.
-    void Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil);
+    // Binds a pending target first. Colour is left out on a target without colour; clearing colour
+    // restores the full colour mask, clearing depth leaves the depth test off with writes on,
+    // clearing stencil leaves its test off: the cached states are forgotten, so the next Set of a
+    // state applies it again.
+    void Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) override;
 
     // The back buffer's depth format code from its depth bits: 0 none, 1 16-bit, 2 more.
     void QueryBackBufferDepthFormat();

@@ -73,8 +73,9 @@ void RecordingGfxDevice::FinishRendering() {
     Record("FinishRendering");
 }
 
-void RecordingGfxDevice::Clear(const ColorRGBAf& color) {
-    Record(Format("Clear(%g %g %g %g)", color.r, color.g, color.b, color.a));
+void RecordingGfxDevice::Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) {
+    Record(Format("Clear(%u, %g %g %g %g, %g, %d)", flags, color.r, color.g, color.b, color.a, depth,
+                  stencil));
 }
 
 void RecordingGfxDevice::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {

@@ -28,7 +28,7 @@ public:
     void EndFrame() override;
     void PresentFrame() override;
     void FinishRendering() override;
-    void Clear(const ColorRGBAf& color) override;
+    void Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) override;
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void DisableScissor() override;

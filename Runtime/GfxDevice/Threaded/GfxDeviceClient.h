@@ -71,7 +71,7 @@ public:
     uint32_t GetNextCPUFence() override;
     void WaitOnCPUFence(uint32_t fence) override;
 
-    void Clear(const ColorRGBAf& color) override;
+    void Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) override;
     const DepthState* CreateDepthState(const DepthState& description) override;
     const BlendState* CreateBlendState(const BlendState& description) override;
     const StencilState* CreateStencilState(const StencilState& description) override;
@@ -241,6 +241,8 @@ private:
     RenderSurfaceHandle RealSurface(RenderSurfaceHandle surface) const;
     ClientRenderSurface* NewSurface(int32_t width, int32_t height, int32_t depthFormat);
     void SetBackBufferLoadStore(int32_t state);
+    // A colour clear marks every active colour record cleared, a depth or stencil clear the depth.
+    void MarkClearedSurfaces(uint32_t flags);
     void SetTexGenMasks(int32_t unit, int32_t texGen);
     bool IsFrameTimerRunning() const { return m_FrameTimerRunning; }
     void SendPresent(const void* description);

@@ -658,17 +658,24 @@ void GfxDeviceClient::SetBackBufferLoadStore(int32_t state) {
     m_BackBufferDepthRecord->loadStore = state;
 }
 
-void GfxDeviceClient::Clear(const ColorRGBAf& color) {
+void GfxDeviceClient::Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) {
     if (IsFrameTimerRunning())
+        MarkClearedSurfaces(flags);
+    if (!m_Streaming) {
+        m_RealDevice->Clear(flags, color, depth, stencil);
+        return;
+    }
+    GfxClearItem item{static_cast<int32_t>(flags), {color.r, color.g, color.b, color.a}, depth, stencil};
+    Send(kGfxCmdClear, item);
+}
+
+void GfxDeviceClient::MarkClearedSurfaces(uint32_t flags) {
+    if ((flags & kClearColor) != 0)
         for (ClientRenderSurface* active : m_ActiveColors)
             if (active != nullptr)
                 active->loadStore = ClientRenderSurface::kCleared;
-    if (!m_Streaming) {
-        m_RealDevice->Clear(color);
-        return;
-    }
-    GfxClearItem item{1, {color.r, color.g, color.b, color.a}, 1.0f, 0};
-    Send(kGfxCmdClear, item);
+    if ((flags & (kClearDepth | kClearStencil)) != 0 && m_ActiveDepth != nullptr)
+        m_ActiveDepth->loadStore = ClientRenderSurface::kCleared;
 }
 
 void GfxDeviceClient::BeforeDrawCall(bool) {

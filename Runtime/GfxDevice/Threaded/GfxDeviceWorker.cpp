@@ -256,7 +256,9 @@ bool GfxDeviceWorker::PerformState(int32_t code, GfxCommandReader& reader) {
         return true;
     case kGfxCmdClear: {
         const GfxClearItem& item = *reader.Item<GfxClearItem>();
-        device.Clear(ColorRGBAf{item.color[0], item.color[1], item.color[2], item.color[3]});
+        device.Clear(static_cast<uint32_t>(item.flags),
+                     ColorRGBAf{item.color[0], item.color[1], item.color[2], item.color[3]}, item.depth,
+                     item.stencil);
         return true;
     }
     case kGfxCmdSetUserBackfaceFlip:

@@ -54,7 +54,8 @@ public:
         GetUserAnisotropyLimits(render.minAniso, render.maxAniso);
         renders.push_back(render);
         const Pixel color = RenderColor(static_cast<int>(renders.size()));
-        GetGfxDevice().Clear(ColorRGBAf{color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1.0f});
+        const ColorRGBAf clear{color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1.0f};
+        GetGfxDevice().Clear(GfxDevice::kClearColor, clear, 1.0f, 0);
     }
     std::vector<int32_t> GetOnscreenCameraIDs() const override {
         std::vector<int32_t> ids;
@@ -151,7 +152,7 @@ protected:
 
 TEST_F(ScreenshotTest, FactorsBelowTwoCaptureTheWindowAsItIs) {
     for (int32_t factor : {0, 1}) {
-        m_Device->Clear(ColorRGBAf{1.0f, 0.0f, 0.0f, 1.0f});
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf{1.0f, 0.0f, 0.0f, 1.0f}, 1.0f, 0);
         const std::string name = "shot" + std::to_string(factor) + ".png";
         ASSERT_TRUE(RequestScreenshot(m_Folder.Path(name), factor));
         const std::shared_ptr<Image> image = CaptureAndStore(name);

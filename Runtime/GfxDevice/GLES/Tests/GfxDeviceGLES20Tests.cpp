@@ -388,7 +388,7 @@ TEST_F(GfxDeviceGLES20Test, ClearTouchesOnlyWhatItClears) {
         m_Device20->Clear(0, ColorRGBAf(0, 0, 0, 0), 1.0f, 0);
         EXPECT_EQ(clear.Count(), 2);
     }
-    m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
     EXPECT_EQ(ReadFramebufferPixel(3, 3), (GLESTestPixel{0, 255, 0, 255}));
     // The full mask was restored for the clear, so the masked state is applied again.
     StateCalls calls;

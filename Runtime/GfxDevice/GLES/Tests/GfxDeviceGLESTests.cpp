@@ -142,11 +142,11 @@ TEST_F(GfxDeviceGLESTest, RenderTargetBindsTheRegisteredFramebufferAndClearsIt) 
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ((std::array<GLint, 4>{viewport[0], viewport[1], viewport[2], viewport[3]}),
               (std::array<GLint, 4>{0, 0, 16, 8}));
-    m_Device->Clear(ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
 
     m_Device->SetRenderTargets(secondColor, nullptr);
     EXPECT_EQ(BoundFramebuffer(), static_cast<GLint>(secondFramebuffer));
-    m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
     EXPECT_EQ(ReadFramebufferPixel(3, 1), kGreen);
 
     m_Device->SetRenderTargets(firstColor, firstDepth);
@@ -169,7 +169,7 @@ TEST_F(GfxDeviceGLESTest, PairWithoutRegistrationRendersThroughAFramebufferOfThe
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &stencil);
     EXPECT_EQ(stencil, static_cast<GLint>(depth));
-    m_Device->Clear(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
 
     // The clear landed in the texture itself.
     const GLuint reader = MakeFramebuffer(0, texture, 0);
@@ -196,7 +196,7 @@ TEST_F(GfxDeviceGLESTest, RegisteredPairRendersIntoItsObjectsFromAnotherContextO
     ASSERT_TRUE(other->MakeCurrent());
     m_Device->SetRenderTargets(color, depth);
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-    m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
     glFinish();
 
     ASSERT_TRUE(m_Context->MakeCurrent());
@@ -217,7 +217,7 @@ TEST_F(GfxDeviceGLESTest, BlitDrawsATwoColourTextureScaledOverTheViewport) {
     const GLuint target = MakeRenderbuffer(GL_RGBA8, 8, 4);
     RenderSurfaceHandle color = m_Device->CreateColorSurface(nullptr, 0, target, 8, 4, true, 1, true);
     m_Device->SetRenderTargets(color, nullptr);
-    m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
     const uint32_t textureID = m_Device->CreateTextureID();
     m_Device->RegisterNativeTexture(textureID, source);
     m_Device->SetDepthState(m_Device->CreateDepthState(DepthState()));
@@ -277,7 +277,7 @@ RenderSurfaceHandle BindClearedTarget(GfxDeviceGLES& device, int32_t width, int3
                                       const ColorRGBAf& color) {
     RenderSurfaceHandle target = device.CreateRenderColorSurface(0, width, height, 1, 0, 2, 0, 0);
     device.SetRenderTargets(target, nullptr);
-    device.Clear(color);
+    device.Clear(GfxDevice::kClearColor, color, 1.0f, 0);
     return target;
 }
 
@@ -341,15 +341,46 @@ TEST_F(GfxDeviceGLESTest, BlendStencilAndRasterStatesReachGL) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(GfxDeviceGLESTest, ClearWritesWhatItsFlagsNameThroughTheStatesMasks) {
+    BindClearedTarget(*m_Device, 4, 4, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    BlendState noColor;
+    noColor.writeMask = 0;
+    m_Device->SetBlendState(m_Device->CreateBlendState(noColor), 0.0f);
+    m_Device->SetDepthState(m_Device->CreateDepthState(DepthState{false, kFuncLess}));
+    StencilState stencil;
+    stencil.writeMask = 0x0F;
+    m_Device->SetStencilState(m_Device->CreateStencilState(stencil), 0);
+
+    m_Device->Clear(GfxDevice::kClearDepth | GfxDevice::kClearStencil, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f),
+                    0.25f, 7);
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), (Pixel{0, 0, 0, 255})) << "colour was not asked for";
+    EXPECT_EQ(FloatState(GL_DEPTH_CLEAR_VALUE), 0.25f);
+    EXPECT_EQ(IntegerState(GL_STENCIL_CLEAR_VALUE), 7);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+    EXPECT_EQ(ReadFramebufferPixel(1, 1), kGreen) << "a closed colour mask does not hold the clear back";
+
+    // Draws after the clear still write only what their states allow.
+    GLboolean color[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, color);
+    EXPECT_EQ((std::array<GLboolean, 4>{color[0], color[1], color[2], color[3]}),
+              (std::array<GLboolean, 4>{GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE}));
+    GLboolean depthWrite = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    EXPECT_EQ(depthWrite, GL_FALSE);
+    EXPECT_EQ(IntegerState(GL_STENCIL_WRITEMASK), 0x0F);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(GfxDeviceGLESTest, ScissorFrontFaceAndTextureUnitsReachGL) {
     BindClearedTarget(*m_Device, 8, 8, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
     m_Device->SetScissorRect(1, 2, 3, 4);
     GLint box[4] = {};
     glGetIntegerv(GL_SCISSOR_BOX, box);
     EXPECT_EQ((std::array<GLint, 4>{box[0], box[1], box[2], box[3]}), (std::array<GLint, 4>{1, 2, 3, 4}));
-    // Clearing fills the whole target and leaves the scissor as it was set.
-    m_Device->Clear(ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_EQ(ReadFramebufferPixel(7, 7), kRed);
+    // Clearing stays inside the scissor, which cameras use to clear their own rectangle.
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    EXPECT_EQ(ReadFramebufferPixel(2, 3), kRed);
+    EXPECT_EQ(ReadFramebufferPixel(7, 7), (Pixel{0, 0, 0, 255}));
     EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_TRUE);
     EXPECT_TRUE(m_Device->IsScissorEnabled());
     m_Device->DisableScissor();
@@ -474,7 +505,7 @@ TEST_F(GfxDeviceGLESTest, OwnSurfacesRenderIntoTheirTextureAndAreDeletedWithIt) 
     EXPECT_EQ(std::vector<int32_t>(viewport, viewport + 4), (std::vector<int32_t>{0, 0, 8, 4}));
     EXPECT_EQ(m_Device->GetActiveRenderColorSurface(0), color);
     EXPECT_EQ(m_Device->GetActiveRenderColorSurface(1), nullptr);
-    m_Device->Clear(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
 
     // The render texture's id now draws what was rendered into it.
     BindClearedTarget(*m_Device, 2, 2, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f));
@@ -550,7 +581,7 @@ TEST_F(GfxDeviceGLESTest, MultisampledSurfaceResolvesIntoARenderTexture) {
     EXPECT_GE(samples, 4);
     m_Device->SetRenderTargets(multisampled, depth);
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
-    m_Device->Clear(ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
     const GLint bound = BoundFramebuffer();
 
     const TextureID texture = m_Device->CreateTextureID();
@@ -724,7 +755,7 @@ TEST(GfxDeviceGLESCreation, ShellApiMakesTheDeviceThatClearsAndPresents) {
         EXPECT_EQ(static_cast<GfxDeviceGLES&>(device).GetLevel(), c.level);
         EXPECT_EQ(GetGfxThreadingMode(), kGfxThreadingNone);
         device.SetRenderTargets(nullptr, nullptr);
-        device.Clear(ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f));
+        device.Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
         EXPECT_EQ(ReadFramebufferPixel(1, 1), kBlue);
         device.PresentFrame();
         ShutdownGfxDevice();

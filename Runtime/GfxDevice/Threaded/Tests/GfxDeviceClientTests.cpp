@@ -118,7 +118,7 @@ void RunScript(GfxDevice& device) {
     RenderSurfaceHandle target = device.CreateRenderColorSurface(43, 16, 16, 1, 0, 2, 0, 0);
     RenderSurfaceHandle targetDepth = device.CreateRenderDepthSurface(0, 16, 16, 1, 2, 2, 0);
     device.SetRenderTargets(1, &target, targetDepth, 0, 0);
-    device.Clear(ColorRGBAf{1.0f, 0.0f, 0.0f, 1.0f});
+    device.Clear(GfxDevice::kClearAll, ColorRGBAf{1.0f, 0.0f, 0.0f, 1.0f}, 0.5f, 7);
     device.ImmediateBegin(kPrimitiveTriangles);
     device.ImmediateColor(1.0f, 1.0f, 0.0f, 1.0f);
     device.ImmediateVertex(0.0f, 0.0f, 0.0f);
@@ -183,9 +183,12 @@ TEST(GfxCommandLayout, CommandsMatchHandMadeBytes) {
         return bytes;
     }();
     const Case cases[] = {
-        {"clear: flags, colour, depth, stencil",
-         [](GfxDeviceClient& c) { c.Clear(ColorRGBAf{0.5f, 0.25f, 1.0f, 0.0f}); },
-         Words({10004, 1, kHalf, kQuarter, kOne, 0, kOne, 0})},
+        {"clear: the caller's flags, colour, depth and stencil",
+         [](GfxDeviceClient& c) {
+             c.Clear(GfxDevice::kClearColor | GfxDevice::kClearStencil, ColorRGBAf{0.5f, 0.25f, 1.0f, 0.0f},
+                     0.25f, 3);
+         },
+         Words({10004, 5, kHalf, kQuarter, kOne, 0, kQuarter, 3})},
         {"texture params: a byte and three padding bytes before the last word",
          [](GfxDeviceClient& c) { c.SetTextureParams(7, 2, 1, 0, 3, true, 5); },
          Words({10032, 7, 2, 1, 0, 3, 1, 5})},

@@ -65,7 +65,7 @@ TEST(ThreadedGLES, RenderThreadDrawsAndTheMainThreadReadsBack) {
         client->BeginFrame();
         client->SetRenderTargets(client->GetBackBufferColorSurface(), client->GetBackBufferDepthSurface());
         client->SetViewport(0, 0, 16, 16);
-        client->Clear(ColorRGBAf{0.0f, 0.0f, 1.0f, 1.0f});
+        client->Clear(GfxDevice::kClearColor, ColorRGBAf{0.0f, 0.0f, 1.0f, 1.0f}, 1.0f, 0);
         client->EndFrame();
         client->PresentFrame();
         client->AcquireThreadOwnership();
