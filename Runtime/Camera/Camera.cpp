@@ -619,7 +619,7 @@ void Camera::CustomCull(const CameraCullingParameters& request, CullResults& res
     if (!active && (request.flags & CameraCullingParameters::kCullInactive) == 0)
         return;
     m_IsCulling = true;
-    GetRendererScene().RecalculateDirtyBounds();
+    GetRendererScene().UpdateDirtyBounds();
     PrepareSceneCullingParameters(request, GetRenderingPath(), results);
     if (request.replacementShader != nullptr) {
         results.replacementShader = request.replacementShader;

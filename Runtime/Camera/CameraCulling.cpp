@@ -60,7 +60,7 @@ void UpdateVisibleNodeTransforms(std::vector<VisibleNode>& nodes) {
 // after the callbacks reaches a renderer that is gone.
 void InvokeOnWillRenderObject(const std::vector<BaseRenderer*>& renderers, std::vector<VisibleNode>& nodes) {
     RendererScene& scene = GetRendererScene();
-    scene.SetCallbacksRunning(true);
+    scene.SetLocked(true);
     for (BaseRenderer* renderer : renderers) {
         if (scene.IsPendingRemoval(renderer))
             continue;
@@ -70,7 +70,7 @@ void InvokeOnWillRenderObject(const std::vector<BaseRenderer*>& renderers, std::
     for (VisibleNode& node : nodes)
         if (scene.IsPendingRemoval(node.renderer))
             node.renderer = nullptr;
-    scene.SetCallbacksRunning(false);
+    scene.SetLocked(false);
 }
 
 void MarkShadowedLights(CullResults& results) {
@@ -135,9 +135,9 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
     // No occlusion data exists here: every scene renderer is in the dynamic set.
     const RendererScene& scene = GetRendererScene();
     CullingSet& dynamic = parameters.cullingSets[kCullDynamicRenderers];
-    dynamic.bounds = scene.GetBounds().data();
-    dynamic.nodes = scene.GetNodes().data();
-    dynamic.count = scene.GetRendererCount();
+    dynamic.bounds = scene.GetDynamicBounds();
+    dynamic.nodes = scene.GetDynamicNodes();
+    dynamic.count = scene.GetDynamicNodeCount();
     CalculateCullingParameters(*request.camera, parameters);
     parameters.cullLights = (request.flags & CameraCullingParameters::kCullLights) != 0;
     parameters.forwardWithoutDualLightmaps = renderingPath == Camera::kPathForward;
@@ -154,7 +154,7 @@ void CullScene(SceneCullingParameters& parameters, CullResults& results) {
         const CullingSet& source = parameters.cullingSets[set];
         for (const int32_t index : results.visibleIndices[set]) {
             const SceneNode& node = source.nodes[index];
-            if (node.wantsWillRenderObject)
+            if (node.willRender != 0)
                 wantsMessage.push_back(node.renderer);
             VisibleNode visible;
             visible.renderer = node.renderer;

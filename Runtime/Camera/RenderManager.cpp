@@ -91,15 +91,21 @@ void RenderManager::RenderCameraList(const CameraList& cameras) {
     std::vector<int32_t> ids;
     for (const Camera* camera : cameras)
         ids.push_back(camera->GetInstanceID());
+    const bool onscreen = &cameras == &m_Onscreen;
+    RendererScene& scene = GetRendererScene();
     BeginRenderingCameras();
     for (const int32_t id : ids) {
-        Camera* camera = PPtr<Camera>::Resolve(id);
-        if (camera == nullptr)
-            continue;
-        CullResults results;
-        camera->Cull(results);
-        if ((camera = PPtr<Camera>::Resolve(id)) != nullptr)
-            camera->Render(results, Camera::kRenderSetTarget);
+        if (onscreen)
+            scene.RebuildIfNeeded();
+        if (Camera* camera = PPtr<Camera>::Resolve(id)) {
+            CullResults results;
+            camera->Cull(results);
+            if ((camera = PPtr<Camera>::Resolve(id)) != nullptr)
+                camera->Render(results, Camera::kRenderSetTarget);
+        }
+        // Removals deferred during this camera's callbacks land before the next camera culls.
+        if (onscreen)
+            scene.ApplyPendingRemovals();
     }
     EndRenderingCameras();
 }
@@ -113,7 +119,7 @@ void RenderManager::RenderOffscreenCameras() {
 }
 
 void RenderManager::UpdateAllRenderers() {
-    GetRendererScene().RecalculateDirtyBounds();
+    GetRendererScene().UpdateDirtyBounds();
 }
 
 void RenderManager::NotifyInvisibleRenderers() {

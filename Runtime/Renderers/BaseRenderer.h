@@ -51,12 +51,17 @@ public:
     virtual int32_t GetSubsetIndex(int32_t materialIndex) const { return materialIndex; }
     // 0 when not statically batched.
     virtual int32_t GetStaticBatchIndex() const { return 0; }
-    virtual uint32_t GetStaticBatchValue() const { return 0; }
+    // The runtime ID of the mesh drawn; 0 for none.
+    virtual uint32_t GetMeshID() const { return 0; }
     virtual int32_t GetDistanceSortingOrder() const { return 0; }
     // The component that hears the renderer's messages; null for renderers without one.
     virtual Component* GetOwnerComponent() const { return nullptr; }
 
     uint8_t GetRendererType() const { return m_RendererType; }
+    // The renderer's node index in the renderer scene; -1 when not in it. The scene moves it when
+    // a removal swaps the node.
+    int32_t GetSceneHandle() const { return m_SceneHandle; }
+    void SetSceneHandle(int32_t handle) { m_SceneHandle = handle; }
     // The world bounds, the transform record brought up to date first.
     const AABB& GetWorldAABB();
     const TransformInfo& GetTransformInfo() const { return m_TransformInfo; }
@@ -107,6 +112,7 @@ private:
     const PropertyBlock* m_CustomProperties = nullptr;
     uint32_t m_CustomPropertiesHash = 0;
     uint32_t m_SortingKey = 0;
+    int32_t m_SceneHandle = -1;
 };
 
 } // namespace Orvex

@@ -1,6 +1,7 @@
 #include "Runtime/Renderers/RendererScene.h"
 
 #include "Runtime/Core/Math/Intersection.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 
 #include <algorithm>
@@ -28,77 +29,170 @@ bool IsInLayerDistance(const SceneCullingParameters& parameters, const AABB& bou
 
 } // namespace
 
-int32_t RendererScene::AddRenderer(BaseRenderer& renderer, bool wantsWillRenderObject) {
-    m_Nodes.push_back({&renderer, wantsWillRenderObject, false});
-    m_Bounds.push_back(renderer.GetWorldAABB());
-    return static_cast<int32_t>(m_Nodes.size()) - 1;
+int32_t RendererScene::AddRenderer(BaseRenderer& renderer) {
+    if (IsLocked())
+        return -1;
+    return AddRendererInternal(&renderer, renderer.GetLayer(), renderer.GetWorldAABB());
 }
 
-void RendererScene::RemoveRenderer(BaseRenderer& renderer) {
-    const auto found = std::find_if(m_Nodes.begin(), m_Nodes.end(), [&renderer](const SceneNode& node) {
-        return node.renderer == &renderer;
-    });
-    if (found == m_Nodes.end())
-        return;
-    if (AreCallbacksRunning()) {
-        m_PendingRemovals.push_back(&renderer);
-        found->renderer = nullptr;
-        return;
+int32_t RendererScene::AddRendererInternal(BaseRenderer* renderer, int32_t layer, const AABB& bounds) {
+    const int32_t handle = GetRendererCount();
+    SceneNode node;
+    node.renderer = renderer;
+    node.layer = layer;
+    m_Nodes.push_back(node);
+    m_Bounds.push_back(bounds);
+    m_Visibility.push_back(0);
+    return handle;
+}
+
+BaseRenderer* RendererScene::RemoveRenderer(int32_t handle) {
+    if (handle < 0 || handle >= GetRendererCount()) {
+        ReportLogMessage("Invalid SceneHandle", 0, "", 0, kLogError, 0, 0);
+        return nullptr;
     }
-    Erase(static_cast<size_t>(found - m_Nodes.begin()));
+    SceneNode& node = m_Nodes[static_cast<size_t>(handle)];
+    BaseRenderer* renderer = node.renderer;
+    if (IsLocked()) {
+        if (node.pendingRemoval == 0)
+            m_PendingRemovals.push_back(handle);
+        node.pendingRemoval = 1;
+        return renderer;
+    }
+    SwapRemove(static_cast<size_t>(handle));
+    return renderer;
+}
+
+void RendererScene::SwapRemove(size_t index) {
+    const size_t last = m_Nodes.size() - 1;
+    if (index != last && m_Nodes[last].renderer != nullptr) {
+        m_Nodes[index] = m_Nodes[last];
+        m_Bounds[index] = m_Bounds[last];
+        m_Visibility[index] = m_Visibility[last];
+        SceneNode& moved = m_Nodes[index];
+        const int32_t handle = static_cast<int32_t>(index);
+        if (moved.dirty != 0)
+            m_DirtyList.push_back(handle);
+        // A node awaiting removal keeps its entry, now under its new index; its renderer already
+        // left and keeps handle -1.
+        if (moved.pendingRemoval != 0)
+            std::replace(m_PendingRemovals.begin(), m_PendingRemovals.end(), static_cast<int32_t>(last), handle);
+        else
+            moved.renderer->SetSceneHandle(handle);
+    }
+    m_Nodes.pop_back();
+    m_Bounds.pop_back();
+    m_Visibility.pop_back();
+}
+
+void RendererScene::ApplyPendingRemovals() {
+    if (m_PendingRemovals.empty())
+        return;
+    std::sort(m_PendingRemovals.begin(), m_PendingRemovals.end());
+    // Highest first, so no swap moves a node still to be removed.
+    for (size_t i = m_PendingRemovals.size(); i-- > 0;)
+        RemoveRenderer(m_PendingRemovals[i]);
+    std::vector<int32_t>().swap(m_PendingRemovals);
 }
 
 bool RendererScene::IsPendingRemoval(const BaseRenderer* renderer) const {
-    return std::find(m_PendingRemovals.begin(), m_PendingRemovals.end(), renderer) != m_PendingRemovals.end();
+    for (const int32_t handle : m_PendingRemovals)
+        if (m_Nodes[static_cast<size_t>(handle)].renderer == renderer)
+            return true;
+    return false;
 }
 
-void RendererScene::Erase(size_t index) {
-    m_Nodes[index] = m_Nodes.back();
-    m_Bounds[index] = m_Bounds.back();
-    m_Nodes.pop_back();
-    m_Bounds.pop_back();
-}
-
-void RendererScene::SetCallbacksRunning(bool running) {
-    m_CallbacksRunning += running ? 1 : -1;
-    if (m_CallbacksRunning > 0)
+void RendererScene::MarkBoundsDirty(int32_t handle) {
+    SceneNode& node = m_Nodes[static_cast<size_t>(handle)];
+    if (node.dirty != 0)
         return;
-    m_PendingRemovals.clear();
-    for (size_t i = m_Nodes.size(); i-- > 0;)
-        if (m_Nodes[i].renderer == nullptr)
-            Erase(i);
+    node.dirty = 1;
+    m_DirtyList.push_back(handle);
 }
 
-void RendererScene::RecalculateDirtyBounds() {
-    for (size_t i = 0; i < m_Nodes.size(); ++i) {
-        BaseRenderer* renderer = m_Nodes[i].renderer;
-        if (renderer != nullptr && renderer->IsTransformOrBoundsDirty())
-            m_Bounds[i] = renderer->GetWorldAABB();
+void RendererScene::UpdateDirtyBounds() {
+    for (const int32_t handle : m_DirtyList) {
+        if (handle >= GetRendererCount())
+            continue;
+        SceneNode& node = m_Nodes[static_cast<size_t>(handle)];
+        if (node.dirty == 0 || node.pendingRemoval != 0)
+            continue;
+        m_Bounds[static_cast<size_t>(handle)] = node.renderer->GetWorldAABB();
+        node.dirty = 0;
     }
+    m_DirtyList.clear();
 }
 
 void RendererScene::NotifyVisible(const VisibleIndexLists& visible) {
-    for (const int32_t set : {kCullStaticRenderers, kCullDynamicRenderers}) {
-        for (const int32_t index : visible[set]) {
-            SceneNode& node = m_Nodes[static_cast<size_t>(index)];
-            node.visibleThisFrame = true;
-            if (node.renderer != nullptr && !node.renderer->IsVisibleInScene())
-                node.renderer->RendererBecameVisible();
-        }
+    const size_t dynamicStart = static_cast<size_t>(GetStaticNodeCount());
+    for (const int32_t index : visible[kCullStaticRenderers])
+        m_Visibility[static_cast<size_t>(index)] |= kSeenThisFrame;
+    for (const int32_t index : visible[kCullDynamicRenderers])
+        m_Visibility[dynamicStart + static_cast<size_t>(index)] |= kSeenThisFrame;
+    SetLocked(true);
+    for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        if (m_Visibility[i] != kSeenThisFrame || m_Nodes[i].pendingRemoval != 0)
+            continue;
+        m_Visibility[i] |= kNotifiedVisible;
+        m_Nodes[i].renderer->RendererBecameVisible();
     }
+    SetLocked(false);
 }
 
 void RendererScene::NotifyInvisible() {
-    for (SceneNode& node : m_Nodes) {
-        if (node.renderer != nullptr && node.renderer->IsVisibleInScene() && !node.visibleThisFrame)
-            node.renderer->RendererBecameInvisible();
-        node.visibleThisFrame = false;
+    for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        uint8_t& seen = m_Visibility[i];
+        if (seen == kSeenLastFrame && m_Nodes[i].pendingRemoval == 0 && m_Nodes[i].renderer != nullptr)
+            m_Nodes[i].renderer->RendererBecameInvisible();
+        seen = static_cast<uint8_t>((seen & kSeenThisFrame) << 1);
     }
+}
+
+void RendererScene::ClearOcclusionData() {
+    for (SceneNode& node : m_Nodes)
+        node.occlusionIndex = -1;
+    // Without a static section a placeholder is a plain swap-remove, which may bring another
+    // placeholder in: the same index is looked at again.
+    for (size_t i = 0; i < m_Nodes.size();) {
+        if (m_Nodes[i].renderer == nullptr)
+            SwapRemove(i);
+        else
+            ++i;
+    }
+}
+
+void RendererScene::RequestRebuild() {
+    ClearOcclusionData();
+    m_NeedsRebuild = true;
+}
+
+void RendererScene::RebuildIfNeeded() {
+    if (!m_NeedsRebuild)
+        return;
+    m_NeedsRebuild = false;
+    Rebuild();
+}
+
+void RendererScene::Rebuild() {
+    UpdateDirtyBounds();
+    ClearOcclusionData();
+    // No occlusion data can be loaded yet, so the table keeps no static section.
 }
 
 RendererScene& GetRendererScene() {
     static RendererScene* const scene = new RendererScene();
     return *scene;
+}
+
+void JoinRendererScene(BaseRenderer& renderer) {
+    renderer.SetSceneHandle(GetRendererScene().AddRenderer(renderer));
+}
+
+void LeaveRendererScene(BaseRenderer& renderer) {
+    if (renderer.GetSceneHandle() == -1)
+        return;
+    GetRendererScene().RemoveRenderer(renderer.GetSceneHandle());
+    renderer.SetSceneHandle(-1);
 }
 
 void CullRendererSetsFrustum(const SceneCullingParameters& parameters, VisibleIndexLists& visible) {
@@ -107,11 +201,11 @@ void CullRendererSetsFrustum(const SceneCullingParameters& parameters, VisibleIn
         visible[set].clear();
         visible[set].reserve(static_cast<size_t>(source.count));
         for (int32_t i = 0; i < source.count; ++i) {
-            const BaseRenderer* renderer = source.nodes[i].renderer;
-            if (renderer == nullptr)
+            const SceneNode& node = source.nodes[i];
+            if (node.renderer == nullptr || node.pendingRemoval != 0)
                 continue;
             const AABB& bounds = source.bounds[i];
-            const int32_t layer = renderer->GetLayer();
+            const int32_t layer = node.layer;
             if ((parameters.cullingMask & (1u << layer)) == 0)
                 continue;
             if (!IntersectAABBPlanes(bounds, parameters.cullingPlanes, parameters.cullingPlaneCount))

@@ -249,12 +249,12 @@ struct QuadField {
             const Vector3f centre(static_cast<float>(i % 40 - 20), static_cast<float>(i / 40 - 12), 60.0f);
             renderers.push_back(std::make_unique<TestRenderer>(centre, 0.4f));
             renderers.back()->AddMaterial(PPtr<Material>(material->GetInstanceID()));
-            GetRendererScene().AddRenderer(*renderers.back(), false);
+            JoinRendererScene(*renderers.back());
         }
     }
     ~QuadField() {
         for (auto& renderer : renderers)
-            GetRendererScene().RemoveRenderer(*renderer);
+            LeaveRendererScene(*renderer);
         for (Object* object : objects)
             DestroyObjectHighLevel(object, true);
     }

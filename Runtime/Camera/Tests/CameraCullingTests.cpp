@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         for (auto& renderer : m_Renderers)
             if (renderer != nullptr)
-                GetRendererScene().RemoveRenderer(*renderer);
+                LeaveRendererScene(*renderer);
         m_Renderers.clear();
         CameraTest::TearDown();
     }
@@ -37,7 +37,8 @@ protected:
         m_Renderers.push_back(std::make_unique<TestRenderer>(centre, 0.5f, layer));
         TestRenderer& renderer = *m_Renderers.back();
         renderer.SetOwnerComponent(owner);
-        GetRendererScene().AddRenderer(renderer, owner != nullptr);
+        JoinRendererScene(renderer);
+        GetRendererScene().GetNodeForUpdate(renderer.GetSceneHandle()).willRender = owner != nullptr;
         return renderer;
     }
 
@@ -65,6 +66,25 @@ TEST_F(CameraCulling, KeepsRenderersInTheFrustumAndTheCullingMask) {
     EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{&ahead, &layered}));
     EXPECT_EQ(results.visibleNodes[0].worldAABB.m_Center, Vector3f(0, 0, 10)) << "placement copied";
     EXPECT_TRUE(ahead.IsVisibleInScene());
+}
+
+TEST_F(CameraCulling, VisibilityNoticesComeInTheFramesTheyBelongTo) {
+    TestRenderer& renderer = AddRenderer(Vector3f(0, 0, 10));
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+    }
+    EXPECT_TRUE(renderer.IsVisibleInScene()) << "during frame 1's culling";
+    GetRendererScene().NotifyInvisible();
+    renderer.MoveTo(Vector3f(0, 0, -10));
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        EXPECT_TRUE(Visible(results).empty()) << "the moved bounds were brought up to date";
+    }
+    EXPECT_TRUE(renderer.IsVisibleInScene()) << "until frame 2 ends";
+    GetRendererScene().NotifyInvisible();
+    EXPECT_FALSE(renderer.IsVisibleInScene());
 }
 
 TEST_F(CameraCulling, LayerDistancesCutPerLayer) {
@@ -137,7 +157,7 @@ TEST_F(CameraCulling, ARendererDestroyedByAScriptLeavesTheResults) {
     TestRenderer& doomed = AddRenderer(Vector3f(0, 0, 10), 0, &AddScript(scripted));
     TestRenderer& kept = AddRenderer(Vector3f(1, 0, 10));
     ScriptReaction() = [&](const char*) {
-        GetRendererScene().RemoveRenderer(doomed);
+        LeaveRendererScene(doomed);
         for (auto& renderer : m_Renderers)
             if (renderer.get() == &doomed)
                 renderer.reset();
@@ -146,7 +166,10 @@ TEST_F(CameraCulling, ARendererDestroyedByAScriptLeavesTheResults) {
     m_Camera->Cull(results);
     ASSERT_TRUE(results.isValid);
     EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{nullptr, &kept}));
-    EXPECT_EQ(GetRendererScene().GetRendererCount(), 1) << "the slot went once the callbacks were done";
+    EXPECT_EQ(GetRendererScene().GetRendererCount(), 2) << "the slot waits for the pending removals";
+    GetRendererScene().ApplyPendingRemovals();
+    EXPECT_EQ(GetRendererScene().GetRendererCount(), 1);
+    EXPECT_EQ(kept.GetSceneHandle(), 0);
 }
 
 TEST_F(CameraCulling, ACameraDestroyedInItsOwnCullingEndsIt) {

@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override {
         for (auto& renderer : m_Renderers)
-            GetRendererScene().RemoveRenderer(*renderer);
+            LeaveRendererScene(*renderer);
         m_Renderers.clear();
         BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
         CameraTest::TearDown();
@@ -112,7 +112,7 @@ protected:
         m_Renderers.push_back(std::make_unique<NamedRenderer>(name, centre));
         NamedRenderer& renderer = *m_Renderers.back();
         renderer.AddMaterial(PPtr<Material>((material != nullptr ? material : m_Material)->GetInstanceID()));
-        GetRendererScene().AddRenderer(renderer, false);
+        JoinRendererScene(renderer);
         return renderer;
     }
 

@@ -3,6 +3,7 @@
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/Renderers/RendererScene.h"
 
 #include <cstring>
 
@@ -14,6 +15,8 @@ TestRenderer::TestRenderer(const Vector3f& centre, float halfSize, int32_t layer
 void TestRenderer::MoveTo(const Vector3f& centre) {
     m_Centre = centre;
     SetTransformDirty();
+    if (GetSceneHandle() != -1)
+        GetRendererScene().MarkBoundsDirty(GetSceneHandle());
 }
 
 void TestRenderer::UpdateTransformInfo() {

@@ -1,0 +1,54 @@
+#include "Runtime/Renderers/RendererUpdateList.h"
+
+namespace Orvex {
+
+namespace {
+
+RendererUpdateList::Node& Sentinel() {
+    // Closed on itself at first use: an empty circular list.
+    static RendererUpdateList::Node sentinel;
+    if (sentinel.next == nullptr)
+        sentinel.next = sentinel.prev = &sentinel;
+    return sentinel;
+}
+
+} // namespace
+
+bool RendererUpdateList::IsHead(const Node& node) {
+    return Sentinel().next == &node;
+}
+
+void RendererUpdateList::PushFront(Node& node) {
+    if (IsHead(node))
+        return;
+    Remove(node);
+    Node& sentinel = Sentinel();
+    node.prev = &sentinel;
+    node.next = sentinel.next;
+    sentinel.next->prev = &node;
+    sentinel.next = &node;
+}
+
+void RendererUpdateList::Remove(Node& node) {
+    if (!node.IsLinked())
+        return;
+    node.prev->next = node.next;
+    node.next->prev = node.prev;
+    node.prev = node.next = nullptr;
+}
+
+Renderer* RendererUpdateList::PopFront() {
+    Node& sentinel = Sentinel();
+    if (sentinel.next == &sentinel)
+        return nullptr;
+    Node& head = *sentinel.next;
+    Remove(head);
+    return head.owner;
+}
+
+void RendererUpdateList::Clear() {
+    while (PopFront() != nullptr) {
+    }
+}
+
+} // namespace Orvex
