@@ -108,6 +108,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
         return {{{}, scripted.delayMs, true}};
     if (scripted.silent)
         return {};
+    if (scripted.answer)
+        answer = *scripted.answer;
     if (scripted.undecodable)
         answer.resize(1);
     Bytes data = AuthListener::Wrap(answer, false);

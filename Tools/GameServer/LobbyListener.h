@@ -21,7 +21,7 @@ namespace Orvex {
 // issued (else 22004; the check is handed in, as that listener is made after this one, whose port
 // it announces), issues a lobby session id, and withdraws only a session it issued. The player-information
 // answer carries every table empty. Tests may script the next answers' results, delays, silences,
-// damaged or undecodable wrappers and dropped connections.
+// damaged or undecodable wrappers, another class's bytes and dropped connections.
 class LobbyListener {
 public:
     static constexpr uint32_t kLoginRequestId = 0x0DB90DE1u;
@@ -51,6 +51,8 @@ public:
         bool undecodable = false;
         // The connection closes instead of answering.
         bool drop = false;
+        // Wrapped in place of the answer: another class's encoded bytes.
+        std::optional<std::vector<uint8_t>> answer;
     };
 
     // Whether the authentication listener issued the pair.

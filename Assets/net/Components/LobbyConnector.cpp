@@ -9,6 +9,7 @@
 #include "Assets/net/Components/ConnectorEvents.h"
 #include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyExchange.h"
+#include "Assets/net/Components/LobbyLinkWait.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -35,8 +36,6 @@ using Kind = LobbyExchange::Kind;
 using Orvex::ManagedDelegate;
 using Orvex::ManagedString;
 
-constexpr float kPollMilliseconds = 100.0f;
-constexpr float kPollSeconds = 0.1f;
 constexpr const char* kConstTableVersion = "game_const_table_ver";
 
 enum class Step { kAuthLoggedIn, kAuthLoggedInForUnregister, kLobbyLoggedInForUnregister, kLobbyLinkOpened };
@@ -250,21 +249,7 @@ Orvex::CoroutineLayout* LobbyConnector::StartWait() {
 }
 
 Orvex::ManagedCoroutine LobbyConnector::WaitForComplete(float remainTime) {
-    remainTime -= kPollMilliseconds;
-    co_yield NewWaitForSeconds(kPollSeconds);
-    if (!Exchange().IsPending())
-        co_return;
-    if (remainTime <= 0.0f && Exchange().ClaimTimeOut(m_Ticket)) {
-        // Both links that would have answered are replaced; a late answer finds the ticket taken.
-        if (AuthConnector* auth = AuthConnector::m_instance)
-            auth->Disconnect();
-        Disconnect();
-        Exchange().Release();
-        co_return;
-    }
-    // Time left, or the answer claimed the exchange first and is being taken: look again.
-    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
-        co_yield next;
+    return WaitOnLobbyLink(*this, remainTime);
 }
 
 bool LobbyConnector::IsConnected() {

@@ -4,10 +4,10 @@
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/EngineCalls.h"
 #include "Assets/net/Common/RankData.h"
-#include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
 #include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbyLinkWait.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/net/Components/LobbySenderScripts.h"
 #include "Assets/net/Components/NetScriptSupport.h"
@@ -31,8 +31,6 @@ using Orvex::ManagedDelegate;
 using Request = LobbySender::Request;
 using Function = LobbySender::Function;
 
-constexpr float kPollMilliseconds = 100.0f;
-constexpr float kPollSeconds = 0.1f;
 constexpr uint32_t kAnswerId = brask::protocol::gc_compressed_ans::kMessageId;
 
 Orvex::ManagedObject* NewWaitForFixedUpdate() {
@@ -156,7 +154,7 @@ Orvex::ManagedCoroutine LobbySender::ConnectionCheck(Request* msg, uint32_t ansT
     const bool isErrorPopupOn = Ask(isDisabled);
     if (Exchange().IsPending() || isBusy || isErrorPopupOn) {
         // Not queued: every waiting check tries again on its own.
-        co_yield NewWaitForSeconds(kPollSeconds);
+        co_yield NewWaitForSeconds(kLobbyPollSeconds);
         StartCoroutine(ConnectionCheck(msg, ansTypeId, func, onComplete).ToManagedObject());
         co_return;
     }
@@ -220,7 +218,7 @@ Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t an
                                                        ManagedDelegate* onComplete) {
     const bool ret = Dispatch(msg, func);
     TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
-    co_yield NewWaitForSeconds(kPollSeconds);
+    co_yield NewWaitForSeconds(kLobbyPollSeconds);
     StopCoroutine(Orvex::ManagedStringFromUTF8("WaitForComplete"));
     if (Orvex::CoroutineLayout* wait = StartCoroutineByName(*this, "WaitForComplete", TIMEOUT))
         co_yield wait;
@@ -288,22 +286,7 @@ bool LobbySender::Dispatch(Request* msg, Function* func) {
 }
 
 Orvex::ManagedCoroutine LobbySender::WaitForComplete(float remainTime) {
-    remainTime -= kPollMilliseconds;
-    co_yield NewWaitForSeconds(kPollSeconds);
-    if (!Exchange().IsPending())
-        co_return;
-    if (remainTime <= 0.0f && Exchange().ClaimTimeOut(m_Ticket)) {
-        // Both links that would have answered are replaced; a late answer finds the ticket taken.
-        if (AuthConnector* auth = AuthConnector::m_instance)
-            auth->Disconnect();
-        if (LobbyConnector* lobby = LobbyConnector::GetInstance())
-            lobby->Disconnect();
-        Exchange().Release();
-        co_return;
-    }
-    // Time left, or the answer claimed the request first and is being taken: look again.
-    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
-        co_yield next;
+    return WaitOnLobbyLink(*this, remainTime);
 }
 
 void LobbySender::OnReceived(uint32_t, int16_t code) {

@@ -3,7 +3,6 @@
 // against the loopback authentication and lobby listeners; and its exchange's answer handling.
 #include "Assets/net/Common/CryptoManager.h"
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
@@ -11,12 +10,10 @@
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbyExchange.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
+#include "Assets/net/Components/Tests/LobbyPeers.h"
 #include "Assets/net/Components/Tests/LoopbackPort.h"
 #include "Assets/net/Network/MemStream.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/PlayerPrefsStore.h"
-#include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -32,11 +29,9 @@ using Game::AuthConnector;
 using Game::LobbyConnector;
 using Game::LobbyExchange;
 using Game::Common::Def;
-using Game::Common::GameSettings;
 using Result = std::pair<bool, int16_t>;
 
 constexpr int16_t kSuccess = 1;
-constexpr int64_t kPlayer = 4242;
 constexpr uint32_t kToken = 1001;
 constexpr uint32_t kAuthSession = 77;
 
@@ -60,37 +55,16 @@ Game::INetworkErrorCounter& ErrorCounts() {
     return GetModuleInterface<Game::INetworkErrorCounter>();
 }
 
-class LobbyConnectorTest : public testing::Test {
+class LobbyConnectorTest : public testing::Test, protected LobbyPeers {
 protected:
-    LobbyConnectorTest() : m_Scene(std::vector<std::pair<const char*, const char*>>{{"", "AuthConnector"}, {"", "LobbyConnector"}}) {
-        GameSettings::Install({{GameSettings::kAuthLinkKey, "0x0123456789ABCDEF"},
-                               {GameSettings::kLobbyLinkKey, "0xFEDCBA9876543210"}});
-        m_Lobby = std::make_unique<LobbyListener>(
-            m_Server, *AuthListener::KeyFromSettings(GameSettings::kLobbyLinkKey),
-            [this](uint32_t token, uint32_t session) { return m_Auth->Issued(token, session); });
-        m_Auth = NewAuthListener(m_Lobby->GetPort());
-        AuthConnector::playerID = kPlayer;
-        AuthConnector::registerMode = Game::REGISTER_NONE;
-        AuthConnector::mirvenAccessToken = "hub-token";
+    LobbyConnectorTest()
+        : LobbyPeers(1000), m_Scene(std::vector<std::pair<const char*, const char*>>{
+                                {"", "AuthConnector"}, {"", "LobbyConnector"}}) {
         LobbyConnector::m_isFirstLogin = 1;
-        InstallModuleInterface<PlayerPrefs>(&m_Prefs);
-        Def::SetTimeOut(1000);
-        ErrorCounts().Reset();
-        Auth().SetAuthIP(ManagedStringFromUTF8("127.0.0.1"));
-        Auth().SetAuthPort(m_Auth->GetPort());
+        Aim(Auth());
         m_Scene.RunFrame();
     }
-    ~LobbyConnectorTest() override {
-        InstallModuleInterface<PlayerPrefs>(nullptr);
-        Def::SetTimeOut(0);
-        GameSettings::Clear();
-    }
 
-    std::unique_ptr<AuthListener> NewAuthListener(uint16_t lobbyPort) {
-        return std::make_unique<AuthListener>(
-            m_Server, AuthListener::Config{*AuthListener::KeyFromSettings(GameSettings::kAuthLinkKey), lobbyPort,
-                                           {kPlayer}, false});
-    }
     AuthConnector& Auth() const { return *static_cast<AuthConnector*>(m_Scene.Instance(0)); }
     LobbyConnector& Lobby() const { return *static_cast<LobbyConnector*>(m_Scene.Instance(1)); }
     ManagedDelegate* OnComplete() const { return m_Scene.NewResultCallback("", "OnComplete"); }
@@ -115,13 +89,7 @@ protected:
         tokens.asSessionId = kAuthSession;
         m_Auth->Script(tokens);
     }
-    std::vector<PeerFrame> LobbyFrames() { return m_Server.GetReceived(m_Lobby->GetPort()); }
 
-    TemporaryFolder m_Folder;
-    PlayerPrefsStore m_Prefs{m_Folder.Path("prefs.plist")};
-    GameServer m_Server;
-    std::unique_ptr<LobbyListener> m_Lobby;
-    std::unique_ptr<AuthListener> m_Auth;
     ConnectorScene m_Scene;
 };
 
@@ -258,9 +226,6 @@ TEST_F(LobbyConnectorTest, UnregisterLogsInFirstWhenTheLobbyLinkIsClosed) {
     EXPECT_EQ(m_Lobby->GetRequests().size(), 3u);
 }
 
-// Disabled until its cause is found: in about two runs of three the authentication connector
-// reports its link closed after the lobby login although the peer still holds it open, so the
-// unregister logs in a second time.
 TEST_F(LobbyConnectorTest, UnregisterOverAnOpenAuthenticationLinkReusesItsLastLogin) {
     ScriptTokens();
     ASSERT_EQ(Connect(), Result(true, kSuccess));

@@ -3,7 +3,6 @@
 // game clock, sending request pairs against the loopback authentication and lobby listeners, with
 // its five events bound to a recording handler as the request-error handler binds them.
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
@@ -16,6 +15,7 @@
 #include "Assets/net/Components/NetSender.h"
 #include "Assets/net/Components/NetSenderValues.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
+#include "Assets/net/Components/Tests/LobbyPeers.h"
 #include "Assets/net/Components/Tests/LoopbackPort.h"
 #include "Assets/protocol/account/game_answer_info.h"
 #include "Assets/protocol/account/game_config_info.h"
@@ -40,6 +40,8 @@
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
 #include "Assets/protocol/account/gc_ls_player_invite_list_ans.h"
 #include "Assets/protocol/account/gc_ls_player_invite_list_req.h"
+#include "Assets/protocol/account/gc_ls_player_logout_ans.h"
+#include "Assets/protocol/account/gc_ls_player_logout_req.h"
 #include "Assets/protocol/account/gc_ls_player_notice_message_ans.h"
 #include "Assets/protocol/account/gc_ls_player_notice_message_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
@@ -57,8 +59,6 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
-#include "Runtime/Platform/PlayerPrefsStore.h"
-#include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -81,10 +81,8 @@ using Game::LobbyConnector;
 using Game::LobbySender;
 using Game::NetSender;
 using Game::Common::Def;
-using Game::Common::GameSettings;
 using namespace brask::protocol;
 
-constexpr int64_t kPlayer = 4242;
 constexpr int16_t kInvitedUser = 855;
 constexpr int16_t kCompressing = 5;
 constexpr int32_t kAnsweredTimeOut = 20000;
@@ -195,51 +193,32 @@ struct Outcome {
     std::thread::id thread;
     // Where in the log the callback came.
     size_t order = 0;
+    // The lobby frames the peer had received when the callback ran.
+    size_t peerFrames = 0;
 };
 
-class LobbySenderTest : public testing::Test {
+class LobbySenderTest : public testing::Test, protected LobbyPeers {
 protected:
     LobbySenderTest()
-        : m_Scene(std::vector<std::pair<const char*, const char*>>{
+        : LobbyPeers(kAnsweredTimeOut),
+          m_Scene(std::vector<std::pair<const char*, const char*>>{
               {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}}) {
         PrepareOnce();
-        GameSettings::Install({{GameSettings::kAuthLinkKey, "0x0123456789ABCDEF"},
-                               {GameSettings::kLobbyLinkKey, "0xFEDCBA9876543210"}});
-        m_Lobby = std::make_unique<LobbyListener>(
-            m_Server, *AuthListener::KeyFromSettings(GameSettings::kLobbyLinkKey),
-            [this](uint32_t token, uint32_t session) { return m_Auth->Issued(token, session); });
-        m_Auth = NewAuthListener(m_Lobby->GetPort());
-        AuthConnector::playerID = kPlayer;
-        AuthConnector::registerMode = Game::REGISTER_NONE;
-        AuthConnector::mirvenAccessToken = "hub-token";
-        InstallModuleInterface<PlayerPrefs>(&m_Prefs);
-        Def::SetTimeOut(kAnsweredTimeOut);
-        ErrorCounts().Reset();
         g_Log.clear();
         g_Disabled = false;
         g_DisabledAsked = 0;
         g_EnabledFromAsk = 0;
         g_Reachability = 2;
         g_Retry = {};
-        Auth().SetAuthIP(ManagedStringFromUTF8("127.0.0.1"));
-        Auth().SetAuthPort(m_Auth->GetPort());
+        Aim(Auth());
         Step();
         Bind();
     }
     ~LobbySenderTest() override {
         // The scene's last collections finalize the request values it no longer holds.
         g_Retry = {};
-        InstallModuleInterface<PlayerPrefs>(nullptr);
-        Def::SetTimeOut(0);
-        GameSettings::Clear();
     }
 
-    std::unique_ptr<AuthListener> NewAuthListener(uint16_t lobbyPort) {
-        return std::make_unique<AuthListener>(
-            m_Server,
-            AuthListener::Config{
-                *AuthListener::KeyFromSettings(GameSettings::kAuthLinkKey), lobbyPort, {kPlayer}, false});
-    }
     AuthConnector& Auth() const { return *static_cast<AuthConnector*>(m_Scene.Instance(0)); }
     LobbyConnector& Lobby() const { return *static_cast<LobbyConnector*>(m_Scene.Instance(1)); }
     LobbySender& Sender() const { return *static_cast<LobbySender*>(m_Scene.Instance(2)); }
@@ -283,8 +262,9 @@ protected:
         player_request_info& header = *pair.GetReq()->GetRequestInfo();
         header.SetPropTable(kInvitedUser, 0);
         header.SetPropTable(kCompressing, 1);
-        ASSERT_TRUE(pair.Send([&outcome](const std::shared_ptr<gc_ls_player_info_ans>& ans) {
+        ASSERT_TRUE(pair.Send([this, &outcome](const std::shared_ptr<gc_ls_player_info_ans>& ans) {
             ++outcome.calls;
+            outcome.peerFrames = LobbyFrames().size();
             outcome.result = ans->GetResult();
             outcome.thread = std::this_thread::get_id();
             outcome.order = g_Log.size();
@@ -300,14 +280,8 @@ protected:
         ASSERT_TRUE(RunUntilFree());
         g_Log.clear();
     }
-    std::vector<PeerFrame> LobbyFrames() { return m_Server.GetReceived(m_Lobby->GetPort()); }
 
     SteppedClock m_Clock;
-    TemporaryFolder m_Folder;
-    PlayerPrefsStore m_Prefs{m_Folder.Path("prefs.plist")};
-    GameServer m_Server;
-    std::unique_ptr<LobbyListener> m_Lobby;
-    std::unique_ptr<AuthListener> m_Auth;
     ConnectorScene m_Scene;
     ManagedDelegate* m_SystemError = nullptr;
     ManagedDelegate* m_RetryPopup = nullptr;
@@ -338,14 +312,11 @@ TEST_F(LobbySenderTest, OneRequestAtATimeAndNoneWhileDisabled) {
     m_Lobby->Script(slow);
     const size_t before = LobbyFrames().size();
     Outcome first, second;
-    size_t framesAtFirstCallback = 0;
     SendPlayerInfo(first);
     SendPlayerInfo(second);
-    ASSERT_TRUE(RunUntil([&] {
-        if (first.calls + second.calls == 1 && framesAtFirstCallback == 0)
-            framesAtFirstCallback = LobbyFrames().size();
-        return first.calls + second.calls == 2;
-    }));
+    ASSERT_TRUE(RunUntil([&] { return first.calls + second.calls == 2; }));
+    // Taken inside the first callback: the same frame may send the second before the loop looks.
+    const size_t framesAtFirstCallback = first.order < second.order ? first.peerFrames : second.peerFrames;
     EXPECT_EQ(framesAtFirstCallback, before + 1) << "the second went out only after the first ended";
     EXPECT_EQ(LobbyFrames().size(), before + 2);
     ASSERT_TRUE(RunUntilFree());
@@ -359,6 +330,16 @@ TEST_F(LobbySenderTest, OneRequestAtATimeAndNoneWhileDisabled) {
     g_Disabled = false;
     ASSERT_TRUE(RunUntil([&] { return held.calls == 1; }));
     EXPECT_EQ(held.result, 1);
+    ASSERT_TRUE(RunUntilFree());
+
+    // With no handler bound, isDisabled reads false.
+    g_Disabled = true;
+    Sender().remove_isDisabled(Sender().isDisabled);
+    ASSERT_EQ(Sender().isDisabled, nullptr);
+    Outcome unbound;
+    SendPlayerInfo(unbound);
+    ASSERT_TRUE(RunUntil([&] { return unbound.calls == 1; }));
+    EXPECT_EQ(unbound.result, 1);
 }
 
 // Waiting checks are not queued: each asks again on its own, and a request sent later can go first.
@@ -457,21 +438,25 @@ TEST_F(LobbySenderTest, LoginRoadFailuresRaiseTheirEvents) {
         int32_t reachability;
         Log expected;
         int networkErrors;
+        bool systemErrorBound = true;
     };
     static LoopbackPort refusing(false);
     const auto refuse = [this] { Auth().SetAuthPort(refusing.Port()); };
+    // The authentication server refuses the login with the result.
+    const auto refuseLogin = [this](int16_t result) {
+        return [this, result] {
+            AuthListener::Scripted refusal;
+            refusal.result = result;
+            m_Auth->Script(refusal);
+        };
+    };
     const Case cases[] = {
         {"refused, reachable", refuse, 2, {"retry:ERROR_NETWORK_UNSTABLE"}, 2},
         {"refused, not reachable", refuse, 0, {"retry:ERROR_NETWORK_DISABLED"}, 2},
-        {"client too old",
-         [this] {
-             AuthListener::Scripted mismatch;
-             mismatch.result = 21002;
-             m_Auth->Script(mismatch);
-         },
-         2,
-         {"system:ERROR_CLIENT_VERSION_MISMATCH:1"},
-         0},
+        {"under maintenance", refuseLogin(21001), 2, {"system:ERROR_UNDER_MAINTENANCE:1"}, 0},
+        {"client too old", refuseLogin(21002), 2, {"system:ERROR_CLIENT_VERSION_MISMATCH:1"}, 0},
+        {"blocked player", refuseLogin(21004), 2, {"system:ERROR_BLOCKED_PLAYER:1"}, 0},
+        {"lost session", refuseLogin(21006), 2, {"system:ERROR_LOST_SESSION:1"}, 0},
         {"lobby session refused",
          [this] {
              LobbyListener::Scripted invalid;
@@ -481,6 +466,11 @@ TEST_F(LobbySenderTest, LoginRoadFailuresRaiseTheirEvents) {
          2,
          {"callback:22004"},
          0},
+        // A rule whose event has no handler is passed over: the code reaches the callback.
+        {"under maintenance, unbound", refuseLogin(21001), 2, {"callback:21001"}, 0, false},
+        {"client too old, unbound", refuseLogin(21002), 2, {"callback:21002"}, 0, false},
+        {"blocked player, unbound", refuseLogin(21004), 2, {"callback:21004"}, 0, false},
+        {"lost session, unbound", refuseLogin(21006), 2, {"callback:21006"}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -488,6 +478,8 @@ TEST_F(LobbySenderTest, LoginRoadFailuresRaiseTheirEvents) {
         Auth().SetAuthPort(m_Auth->GetPort());
         c.arrange();
         g_Reachability = c.reachability;
+        if (!c.systemErrorBound)
+            Sender().remove_showSystemErrorPopup(m_SystemError);
         Outcome outcome;
         SendPlayerInfo(outcome);
         ASSERT_TRUE(RunUntil([&] { return g_Log.size() == c.expected.size(); }));
@@ -496,6 +488,8 @@ TEST_F(LobbySenderTest, LoginRoadFailuresRaiseTheirEvents) {
         // The authentication connector counts its own failure too.
         EXPECT_EQ(ErrorCounts().GetCount(LobbySender::kNetworkDisabled), c.networkErrors);
         g_Log.clear();
+        if (!c.systemErrorBound)
+            Sender().add_showSystemErrorPopup(m_SystemError);
         Lobby().Disconnect();
         Step();
     }
@@ -599,6 +593,38 @@ TEST_F(LobbySenderTest, AnAnswerAfterTheTimeOutWritesNothing) {
     ASSERT_TRUE(RunUntil([&] { return outcome.calls == 1; }));
     EXPECT_EQ(outcome.result, Game::LobbySenderExchange::kRequestTimeout);
     EXPECT_EQ(exchange.serverResult, Game::LobbySenderExchange::kRequestTimeout);
+}
+
+// The time-out replaced the link, but the old one, still open, brings its answer after the retry
+// resent the same pair: it decodes into nothing and writes no result; the retry ends by its own.
+TEST_F(LobbySenderTest, ALateAnswerAfterTheRetryResentThePairWritesNothing) {
+    LogIn();
+    Def::SetTimeOut(0);
+    LobbyListener::Scripted late;
+    late.result = 23003;
+    late.delayMs = 600;
+    LobbyListener::Scripted retryLogin;
+    LobbyListener::Scripted retryAnswer;
+    retryAnswer.delayMs = 1500;
+    for (const LobbyListener::Scripted& scripted : {late, retryLogin, retryAnswer})
+        m_Lobby->Script(scripted);
+    Outcome outcome;
+    SendPlayerInfo(outcome);
+    ASSERT_TRUE(RunUntil([&] { return m_Lobby->GetRequests().size() == 3; }));
+    // Out of the time-out's reach, so that it closes only the link put in its place.
+    Tovrel::Wave::Connector* replaced = Lobby().connector;
+    Lobby().connector = Tovrel::Components::GameObjectOf(Lobby())->AddComponent<Tovrel::Wave::Connector>();
+    ASSERT_TRUE(RunUntil([] { return !g_Log.empty(); }));
+    ASSERT_EQ(g_Log, Log({"retry:ERROR_TIMEOUT"}));
+
+    Def::SetTimeOut(kAnsweredTimeOut);
+    g_Log.clear();
+    Sender().Send(g_Retry.msg, g_Retry.ansTypeId, g_Retry.func, g_Retry.onComplete);
+    ASSERT_TRUE(RunUntil([&] { return outcome.calls == 1; }));
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(g_Log, Log({"disable:0", "callback:1"}));
+    EXPECT_TRUE(replaced->GetConnected()) << "the late answer had its link";
+    replaced->Close();
 }
 
 // An event's handlers are a list: added in turn, the last of equal ones removed first.
@@ -820,6 +846,27 @@ TEST_F(LobbySenderTest, TablePairsReachTheirCallbacksDecoded) {
     }
     for (const TableAnswers::Request& request : m_Lobby->Tables().GetRequests())
         EXPECT_EQ(request.fault, "");
+}
+
+// The wrapped bytes are decoded as the pair's answer class, whichever class they were written as.
+TEST_F(LobbySenderTest, AnswersAreDecodedAsThePairsOwnClass) {
+    LogIn();
+    LobbyListener::Scripted login;
+    // A lobby login answer: its result, its header with a session id, no texts.
+    login.answer = Join({{0x01, 0x00}, Table({{119, 9999}}), Table({})});
+    m_Lobby->Script(login);
+    int16_t result = 0;
+    int32_t session = 0;
+    NetSender<gc_ls_player_logout_req, gc_ls_player_logout_ans> pair;
+    ASSERT_TRUE(pair.Send([&](const std::shared_ptr<gc_ls_player_logout_ans>& ans) {
+        result = ans->GetResult();
+        session = ans->GetAnswerInfo()->GetPropTable(119);
+    }));
+    ASSERT_TRUE(RunUntil([&] { return result != 0; }));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(session, 9999);
+    EXPECT_EQ(m_Lobby->GetRequests().back().kind, LobbyListener::Kind::kLogout);
+    EXPECT_TRUE(RunUntilFree());
 }
 
 } // namespace
