@@ -5,6 +5,7 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
@@ -77,7 +78,8 @@ Camera::Camera(MemLabelId label, ObjectCreationMode mode)
 
 Camera::~Camera() {
     GetRenderManager().RemoveCamera(*this);
-    m_RenderLoop->ReleaseTemporaries();
+    // The grab textures are this camera's only when a script destroyed it in its own render.
+    m_RenderLoop->ReleaseTemporaries(m_IsRendering);
 }
 
 void Camera::InitializeClass() {
@@ -731,15 +733,16 @@ void Camera::Render(CullResults& results, uint32_t flags) {
     if (InstanceIDToObjectThreadSafe(id) != this)
         return;
     if (((flags & kRenderStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
-        RenderAfterScene();
+        RenderAfterScene(results);
     if (InstanceIDToObjectThreadSafe(id) != this)
         return;
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
-    m_RenderLoop->ReleaseTemporaries();
+    m_RenderLoop->ReleaseTemporaries(true);
 }
 
-void Camera::RenderAfterScene() {
+void Camera::RenderAfterScene(CullResults& results) {
+    RenderCallbacksScope scripts(results);
     GetRenderManager().InvokeOnRenderObject();
 }
 
@@ -749,16 +752,20 @@ void Camera::DoRender(CullResults& results, uint32_t flags) {
     const int32_t id = GetInstanceID();
     const bool messages = (flags & kRenderReplacement) == 0;
     if (messages)
-        if (GameObject* gameObject = GetGameObject())
+        if (GameObject* gameObject = GetGameObject()) {
+            RenderCallbacksScope scripts(results);
             gameObject->SendMessage(kOnPreRender, MessagePayload());
+        }
     if (InstanceIDToObjectThreadSafe(id) != this)
         return;
     DoRenderLoop(*m_RenderLoop, results.sceneCullParameters.renderingPath, results, false);
     if (InstanceIDToObjectThreadSafe(id) != this)
         return;
     if (messages)
-        if (GameObject* gameObject = GetGameObject())
+        if (GameObject* gameObject = GetGameObject()) {
+            RenderCallbacksScope scripts(results);
             gameObject->SendMessage(kOnPostRender, MessagePayload());
+        }
 }
 
 void Camera::ActivateRenderTarget() {

@@ -202,7 +202,8 @@ private:
     Rectf GetRoundedScreenRect() const;
     bool UnprojectScreenPoint(const Vector3f& point, Vector3f& out);
     void ActivateRenderTarget();
-    void RenderAfterScene();
+    // The "OnRenderObject" scripts, after the scene.
+    void RenderAfterScene(CullResults& results);
 
     Matrix4x4f m_WorldToCameraMatrix;
     Matrix4x4f m_ProjectionMatrix;

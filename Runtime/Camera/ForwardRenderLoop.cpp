@@ -7,6 +7,7 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -94,35 +95,43 @@ ColorRGBAf AmbientFor(bool linear) {
 }
 
 // Runs the queue callbacks from the cursor on whose queue is at most the limit, skipping those
-// below the list's range. A callback that left the map meanwhile is passed over.
+// below the list's range. A callback that left the map meanwhile is passed over. What it needs of
+// the loop is copied first: a callback that destroys the camera frees the loop.
 class QueueCallbackCursor {
 public:
-    explicit QueueCallbackCursor(const RenderLoop& loop) : m_Loop(loop) {
+    explicit QueueCallbackCursor(const RenderLoop& loop)
+        : m_Results(*loop.GetCullResults()), m_CameraID(loop.GetCameraID()),
+          m_RangeBegin(loop.GetQueueRangeBegin()), m_Skip(loop.GetSkipQueueCallbacks()) {
         for (const auto& [queue, callback] : GetRenderManager().GetQueueCallbacks())
             m_Callbacks.push_back({queue, callback});
     }
 
     // Inclusive limit; false when a callback destroyed the camera.
     bool RunUpTo(int32_t limit, bool inclusive) {
-        if (m_Loop.GetSkipQueueCallbacks())
+        if (m_Skip)
             return true;
         const RenderManager& manager = GetRenderManager();
         for (; m_Next < m_Callbacks.size(); ++m_Next) {
             const auto& [queue, callback] = m_Callbacks[m_Next];
-            if (queue < m_Loop.GetQueueRangeBegin())
+            if (queue < m_RangeBegin)
                 continue;
             if (inclusive ? queue > limit : queue >= limit)
                 break;
-            if (manager.HasQueueCallback(callback, queue))
-                callback->RenderQueue(*m_Loop.GetCullResults());
-            if (!m_Loop.IsCameraAlive())
+            if (manager.HasQueueCallback(callback, queue)) {
+                RenderCallbacksScope scope(m_Results);
+                callback->RenderQueue(m_Results);
+            }
+            if (!IsCameraAlive(m_CameraID))
                 return false;
         }
         return true;
     }
 
 private:
-    const RenderLoop& m_Loop;
+    CullResults& m_Results;
+    int32_t m_CameraID;
+    int32_t m_RangeBegin;
+    bool m_Skip;
     std::vector<std::pair<int32_t, RenderQueueCallback*>> m_Callbacks;
     size_t m_Next = 0;
 };
@@ -163,6 +172,8 @@ private:
 };
 
 void ForwardLoop::BuildEntries(bool opaque) {
+    // Callbacks since the last look (the opaque list's last ones) may have destroyed materials.
+    m_Loop.DropDestroyedObjects();
     const QualitySettings::QualitySetting& quality = GetCurrentQualityLevel();
     const uint32_t enabledOptions = quality.softVegetation ? 1u : 0u;
     const ColorRGBAf ambient = AmbientFor(m_Linear);
@@ -177,9 +188,12 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixe
                             const ColorRGBAf& ambient) {
     const RenderObject& object = m_List[static_cast<size_t>(index)];
     ForwardObjectRecord& record = m_Records[static_cast<size_t>(index)];
+    // Callbacks of the opaque list may have destroyed what this one holds.
+    if (object.material == nullptr || object.node->renderer == nullptr)
+        return;
     const ShaderLang::RuntimeShader* form =
         object.shader != nullptr ? object.shader->GetRuntimeShader() : nullptr;
-    if (form == nullptr || object.material == nullptr)
+    if (form == nullptr)
         return;
     const bool lightmapped = object.lightmapIndex < kFirstUnlitLightmapIndex;
     int32_t subShader = object.subShaderIndex;
@@ -332,7 +346,7 @@ bool ForwardLoop::Draw(bool clearFirst) {
                 device.SetSRGBWrite(false);
                 return false;
             }
-            m_Loop.DropDestroyedObjects(m_List);
+            m_Loop.DropDestroyedObjects();
             currentQueue = object.queue;
             previous = ForwardDrawState();
         }

@@ -7,7 +7,9 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
+#include "Runtime/Shaders/GrabPass.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
@@ -68,32 +70,37 @@ RenderLoop::RenderLoop(Camera& camera) : m_Camera(camera) {
     m_ViewMatrix.SetIdentity();
 }
 
-bool RenderLoop::IsCameraAlive() const {
-    return InstanceIDToObjectThreadSafe(m_CameraID) == &m_Camera;
+bool IsCameraAlive(int32_t cameraID) {
+    return InstanceIDToObjectThreadSafe(cameraID) != nullptr;
 }
 
-void RenderLoop::ReleaseTemporaries() {
+void RenderLoop::ReleaseTemporaries(bool grabTextures) {
     TextureServices& textures = GetModuleInterface<TextureServices>();
     for (RenderTexture* texture : m_Temporaries)
         textures.ReleaseTemporaryRenderTexture(texture);
     m_Temporaries.clear();
+    if (grabTextures)
+        ShaderLang::ReleaseGrabTextures();
 }
 
-void RenderLoop::DropDestroyedObjects(RenderObjectList& list) {
+void RenderLoop::DropDestroyedObjects() {
     const uint64_t removals = GetObjectRemovalCount();
     if (removals == m_CheckedRemovals)
         return;
-    for (RenderObject& object : list) {
-        if (object.material == nullptr)
-            continue;
-        if (InstanceIDToObjectThreadSafe(object.materialID) != object.material ||
-            InstanceIDToObjectThreadSafe(object.shaderID) != object.shader)
-            object.material = nullptr;
+    // Both lists at once: the transparent one is drawn after callbacks of the opaque one ran.
+    for (RenderObjectList* list : {&m_OpaqueObjects, &m_TransparentObjects}) {
+        for (RenderObject& object : *list) {
+            if (object.material == nullptr)
+                continue;
+            if (InstanceIDToObjectThreadSafe(object.materialID) != object.material ||
+                InstanceIDToObjectThreadSafe(object.shaderID) != object.shader)
+                object.material = nullptr;
+        }
     }
     m_CheckedRemovals = removals;
 }
 
-void RenderLoop::Prepare(const CullResults& results, bool skipQueueCallbacks) {
+void RenderLoop::Prepare(CullResults& results, bool skipQueueCallbacks) {
     m_CullResults = &results;
     // Taken here: the loop is made with its camera, before the camera has an instance ID.
     m_CameraID = m_Camera.GetInstanceID();
@@ -110,8 +117,11 @@ void RenderLoop::Prepare(const CullResults& results, bool skipQueueCallbacks) {
 }
 
 void RenderLoop::BuildRenderObjects(const CullResults& results) {
+    // A renderer that left while outer callbacks still run keeps its pointer in these results.
+    const RendererScene& scene = GetRendererScene();
     for (const VisibleNode& node : results.visibleNodes)
-        if (node.renderer != nullptr && std::isfinite(node.invScale))
+        if (node.renderer != nullptr && !scene.IsPendingRemoval(node.renderer) &&
+            std::isfinite(node.invScale))
             AddRenderObjects(node, results);
 }
 
@@ -156,9 +166,9 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
     }
 }
 
-void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, const CullResults& results,
-                  bool skipQueueCallbacks) {
+void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results, bool skipQueueCallbacks) {
     loop.Prepare(results, skipQueueCallbacks);
+    const int32_t cameraID = loop.GetCameraID();
     loop.BuildRenderObjects(results);
     const bool linear = IsLinearColorSpace();
     const RenderLoopEntries& entries = GetRenderLoopEntries();
@@ -177,7 +187,7 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, const CullResults& re
             entries.vertexLit(loop, loop.GetOpaqueObjectsForDrawing(), true, linear, true);
         break;
     }
-    if (!loop.IsCameraAlive())
+    if (!IsCameraAlive(cameraID))
         return;
     GfxDevice& device = GetGfxDevice();
     device.SetSRGBWrite(linear);
@@ -189,7 +199,7 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, const CullResults& re
                           linear, false);
     else if (entries.vertexLit != nullptr)
         entries.vertexLit(loop, loop.GetTransparentObjectsForDrawing(), false, linear, false);
-    if (loop.IsCameraAlive())
+    if (IsCameraAlive(cameraID))
         loop.Finish();
 }
 

@@ -54,9 +54,9 @@ public:
     explicit RenderLoop(Camera& camera);
 
     Camera& GetCamera() const { return m_Camera; }
-    // False once a script destroyed the camera; the loop then ends at once.
-    bool IsCameraAlive() const;
-    const CullResults* GetCullResults() const { return m_CullResults; }
+    // Taken when the loop starts; see IsCameraAlive.
+    int32_t GetCameraID() const { return m_CameraID; }
+    CullResults* GetCullResults() const { return m_CullResults; }
     const Matrix4x4f& GetViewMatrix() const { return m_ViewMatrix; }
     const Rectf& GetScreenRect() const { return m_ScreenRect; }
     bool GetSkipQueueCallbacks() const { return m_SkipQueueCallbacks; }
@@ -67,14 +67,16 @@ public:
 
     // Kept until the camera has rendered; as many as its passes need.
     void AddTemporary(RenderTexture& texture) { m_Temporaries.push_back(&texture); }
-    void ReleaseTemporaries();
+    // Hands the temporaries back to the pool; with grabTextures also the grab passes' textures,
+    // which belong to the render of the camera rendering now.
+    void ReleaseTemporaries(bool grabTextures);
     size_t GetTemporaryCount() const { return m_Temporaries.size(); }
 
-    // Render objects whose material has gone since they were made are cleared (material null),
-    // checked only when objects were destroyed since the last look.
-    void DropDestroyedObjects(RenderObjectList& list);
+    // Render objects of both lists whose material or shader has gone since they were made are
+    // cleared (material null), checked only when objects were destroyed since the last look.
+    void DropDestroyedObjects();
 
-    void Prepare(const CullResults& results, bool skipQueueCallbacks);
+    void Prepare(CullResults& results, bool skipQueueCallbacks);
     void BuildRenderObjects(const CullResults& results);
     void SetQueueRange(int32_t begin, int32_t end) {
         m_QueueRangeBegin = begin;
@@ -89,7 +91,7 @@ private:
 
     Camera& m_Camera;
     int32_t m_CameraID = 0;
-    const CullResults* m_CullResults = nullptr;
+    CullResults* m_CullResults = nullptr;
     Matrix4x4f m_ViewMatrix;
     Vector3f m_CameraPosition;
     Rectf m_ScreenRect;
@@ -105,9 +107,13 @@ private:
 };
 
 // Builds the camera's render objects and draws them: queues up to 2500 through the rendering
-// path, the sky, then the rest through the forward loop.
-void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, const CullResults& results,
-                  bool skipQueueCallbacks);
+// path, the sky, then the rest through the forward loop. Scripts called meanwhile may destroy
+// renderers (their visible nodes lose them) and the camera (the loop ends at once).
+void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results, bool skipQueueCallbacks);
+
+// Whether the camera of the ID still exists. Asked by ID after a script ran: a script that destroys
+// the camera frees its render loop with it, so nothing of the loop may be read to find out.
+bool IsCameraAlive(int32_t cameraID);
 
 // The per-object inverse scale and LOD fade; ENABLE_LOD_FADE is on for every fade but exactly 0.999.
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);

@@ -1,5 +1,6 @@
 #include "Runtime/Camera/Camera.h"
 
+#include "Runtime/Camera/CameraShaderServices.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
@@ -11,6 +12,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -21,6 +23,7 @@
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderCameraServices.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
@@ -30,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +69,28 @@ struct RecordingCallback : RenderQueueCallback {
     std::string name;
 };
 
+// A queue callback that records itself, then does what a script's would.
+struct ScriptedQueueCallback : RenderQueueCallback {
+    ScriptedQueueCallback(const char* name, std::function<void()> action)
+        : name(name), action(std::move(action)) {}
+    void RenderQueue(const CullResults&) override {
+        s_Events.push_back(name);
+        action();
+    }
+    std::string name;
+    std::function<void()> action;
+};
+
+// "OnRenderObject" of every listed script runs the action.
+struct ScriptedRenderObjects : RenderObjectCallbacks {
+    explicit ScriptedRenderObjects(std::function<void()> action) : action(std::move(action)) {
+        InstallModuleInterface<RenderObjectCallbacks>(this);
+    }
+    ~ScriptedRenderObjects() override { InstallModuleInterface<RenderObjectCallbacks>(nullptr); }
+    void CallOnRenderObject(Behaviour&) override { action(); }
+    std::function<void()> action;
+};
+
 class ForwardRendering : public CameraTest {
 protected:
     void SetUp() override {
@@ -89,11 +116,15 @@ protected:
         SetGlobalKeywordSet(0);
     }
 
-    // A shader of one sub-shader whose passes have the light modes.
+    // A shader of one sub-shader whose passes have the light modes; "Grab" is a grab pass.
     Shader& MakeShader(std::initializer_list<const char*> lightModes) {
         auto form = std::make_unique<RuntimeShader>();
         auto subShader = std::make_unique<SubShader>();
         for (const char* lightMode : lightModes) {
+            if (std::string(lightMode) == "Grab") {
+                subShader->AddPass(new Pass(kPassGrab));
+                continue;
+            }
             Pass* pass = new Pass(kPassNormal);
             pass->GetTags()[GetShaderTagID("LIGHTMODE")] = GetShaderTagID(lightMode);
             pass->UpdateLightMode();
@@ -114,6 +145,21 @@ protected:
         renderer.AddMaterial(PPtr<Material>((material != nullptr ? material : m_Material)->GetInstanceID()));
         JoinRendererScene(renderer);
         return renderer;
+    }
+
+    // Out of the scene and freed, as when a script destroys the renderer's component.
+    void DestroyRenderer(const BaseRenderer& renderer) {
+        LeaveRendererScene(const_cast<BaseRenderer&>(renderer));
+        std::erase_if(m_Renderers, [&renderer](const auto& owned) { return owned.get() == &renderer; });
+    }
+
+    // A material of the test shader in the queue; the test destroys it or leaves it to the fixture.
+    Material& MakeMaterial(int32_t queue, bool owned = true) {
+        Material& material = *Material::CreateMaterial(*m_Shader, 0);
+        if (owned)
+            Own(material);
+        material.SetCustomRenderQueue(queue);
+        return material;
     }
 
     Camera* m_Camera = nullptr;
@@ -151,15 +197,10 @@ TEST_F(ForwardRendering, ObjectsWithoutAddedLightsBatchTheirSinglePass) {
 }
 
 TEST_F(ForwardRendering, QueuesSplitAt2500AndCallbacksRunBetweenThem) {
-    Material& overlay = *Material::CreateMaterial(*m_Shader, 0);
-    Own(overlay);
-    overlay.SetCustomRenderQueue(3000);
-    Material& last = *Material::CreateMaterial(*m_Shader, 0);
-    Own(last);
-    last.SetCustomRenderQueue(2500);
     AddRenderer("geometry", Vector3f(0, 0, 10));
-    AddRenderer("2500", Vector3f(1, 0, 10), &last);
-    AddRenderer("overlay", Vector3f(-1, 0, 10), &overlay);
+    AddRenderer("2500", Vector3f(1, 0, 10), &MakeMaterial(2500));
+    AddRenderer("2501", Vector3f(2, 0, 10), &MakeMaterial(2501));
+    AddRenderer("overlay", Vector3f(-1, 0, 10), &MakeMaterial(3000));
     RecordingCallback early("callback 2000");
     RecordingCallback between("callback 2501");
     RecordingCallback late("callback 4000");
@@ -170,11 +211,16 @@ TEST_F(ForwardRendering, QueuesSplitAt2500AndCallbacksRunBetweenThem) {
     GetRenderManager().RemoveQueueCallback(early);
     GetRenderManager().RemoveQueueCallback(between);
     GetRenderManager().RemoveQueueCallback(late);
-    EXPECT_EQ(s_Events, (std::vector<std::string>{"callback 2000", "geometry", "2500", "callback 2501",
-                                                  "overlay", "callback 4000"}));
+    // The transparent list starts at queue 2501, so its callback runs once the list moves past it.
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"callback 2000", "geometry", "2500", "2501",
+                                                  "callback 2501", "overlay", "callback 4000"}));
     RenderLoop& loop = m_Camera->GetRenderLoop();
-    EXPECT_EQ(loop.GetOpaqueObjects().size(), 2u);
-    EXPECT_EQ(loop.GetTransparentObjects().size(), 1u);
+    ASSERT_EQ(loop.GetOpaqueObjects().size(), 2u);
+    ASSERT_EQ(loop.GetTransparentObjects().size(), 2u);
+    for (const RenderObject& object : loop.GetOpaqueObjects())
+        EXPECT_LE(object.queue, 2500);
+    for (const RenderObject& object : loop.GetTransparentObjects())
+        EXPECT_GE(object.queue, 2501);
 }
 
 TEST_F(ForwardRendering, TransparentObjectsAtEqualDistanceKeepListOrder) {
@@ -270,6 +316,148 @@ TEST_F(ForwardRendering, ACameraDestroyedInItsOwnRenderEndsIt) {
     EXPECT_EQ(m_Camera, nullptr);
     EXPECT_TRUE(s_Events.empty()) << "nothing drawn for a camera that is gone";
     EXPECT_EQ(GetRenderManager().GetCurrentCamera(), nullptr);
+}
+
+TEST_F(ForwardRendering, RenderersDestroyedByScriptsWhileRenderingAreNotReached) {
+    struct Case {
+        const char* script;
+        // A queue callback's queue, 0 for a message.
+        int32_t callbackQueue;
+        int32_t doomedQueue;
+        bool doomedDrawn;
+    };
+    const Case cases[] = {
+        {"OnPreRender", 0, 2000, false},
+        {"queue 1000", 1000, 2000, false},
+        // After the opaque list, before the transparent one is built.
+        {"queue 2400", 2400, 3000, false},
+        {"OnPostRender", 0, 2000, true},
+        {"OnRenderObject", 0, 2000, true},
+    };
+    AddScript(*m_Camera->GetGameObject());
+    BehaviourListNode listed(m_Camera);
+    GetRenderObjectScripts().Append(listed);
+    for (const Case& c : cases) {
+        s_Events.clear();
+        const std::string script = c.script;
+        const BaseRenderer* doomed = &AddRenderer("doomed", Vector3f(1, 0, 10), &MakeMaterial(c.doomedQueue));
+        const BaseRenderer& kept = AddRenderer("kept", Vector3f(-1, 0, 10));
+        bool destroyed = false;
+        const auto destroy = [&] {
+            if (!destroyed)
+                DestroyRenderer(*doomed);
+            destroyed = true;
+        };
+        ScriptReaction() = [&](const char* message) {
+            if (script == message)
+                destroy();
+        };
+        ScriptedRenderObjects renderObjects([&] {
+            if (script == "OnRenderObject")
+                destroy();
+        });
+        ScriptedQueueCallback callback(c.script, destroy);
+        if (c.callbackQueue != 0)
+            GetRenderManager().AddQueueCallback(callback, c.callbackQueue);
+
+        CullResults results;
+        m_Camera->Cull(results);
+        m_Camera->Render(results, Camera::kRenderSetTarget);
+        GetRenderManager().RemoveQueueCallback(callback);
+        // As the render manager does after each camera.
+        GetRendererScene().ApplyPendingRemovals();
+
+        EXPECT_TRUE(destroyed) << c.script;
+        EXPECT_EQ(std::count(s_Events.begin(), s_Events.end(), "doomed"), c.doomedDrawn ? 1 : 0) << c.script;
+        EXPECT_EQ(std::count(s_Events.begin(), s_Events.end(), "kept"), 1) << c.script;
+        for (const VisibleNode& node : results.visibleNodes)
+            EXPECT_NE(node.renderer, doomed) << c.script << ": the results still point at it";
+        ASSERT_EQ(GetRendererScene().GetRendererCount(), 1) << c.script;
+        EXPECT_EQ(GetRendererScene().GetNodes()[0].renderer, &kept) << c.script;
+        DestroyRenderer(kept);
+    }
+}
+
+TEST_F(ForwardRendering, ACameraDestroyedByAQueueCallbackEndsItsRender) {
+    AddRenderer("first", Vector3f(-1, 0, 10));
+    AddRenderer("second", Vector3f(1, 0, 10), &MakeMaterial(2450));
+    AddRenderer("transparent", Vector3f(0, 0, 10), &MakeMaterial(3000));
+    ScriptedQueueCallback destroyer("destroyer", [this] {
+        DestroyObjectHighLevel(m_Camera, true);
+        m_Camera = nullptr;
+    });
+    RecordingCallback late("late");
+    GetRenderManager().AddQueueCallback(destroyer, 2100);
+    GetRenderManager().AddQueueCallback(late, 2200);
+    GetRenderManager().RenderCameras();
+    GetRenderManager().RemoveQueueCallback(destroyer);
+    GetRenderManager().RemoveQueueCallback(late);
+    EXPECT_EQ(m_Camera, nullptr);
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"first", "destroyer"}));
+    EXPECT_EQ(GetRenderManager().GetCurrentCamera(), nullptr);
+}
+
+TEST_F(ForwardRendering, AMaterialDestroyedByAQueueCallbackIsNotDrawn) {
+    // Its object later in the opaque list, and first in the transparent one, whose queue is the
+    // list's start so no callback comes before it there.
+    for (const int32_t queue : {2450, 2501}) {
+        s_Events.clear();
+        Material* doomed = &MakeMaterial(queue, false);
+        AddRenderer("kept", Vector3f(-1, 0, 10));
+        AddRenderer("doomed", Vector3f(1, 0, 10), doomed);
+        ScriptedQueueCallback destroyer("destroyer", [&doomed] {
+            DestroyObjectHighLevel(doomed, true);
+            doomed = nullptr;
+        });
+        GetRenderManager().AddQueueCallback(destroyer, 2100);
+        GetRenderManager().RenderCameras();
+        GetRenderManager().RemoveQueueCallback(destroyer);
+        EXPECT_EQ(doomed, nullptr) << queue;
+        EXPECT_EQ(s_Events, (std::vector<std::string>{"kept", "destroyer"})) << queue;
+        while (!m_Renderers.empty())
+            DestroyRenderer(*m_Renderers.back());
+    }
+}
+
+// Hands out one render texture for every grab and counts what comes back.
+struct GrabbingTextures : TextureServices {
+    explicit GrabbingTextures(Texture& texture) : texture(texture) {}
+    Texture* GetTemporaryRenderTexture(int32_t, int32_t, int32_t, int32_t) override {
+        ++taken;
+        return &texture;
+    }
+    void ReleaseTemporaryRenderTexture(Texture*) override { ++released; }
+    Texture& texture;
+    int taken = 0;
+    int released = 0;
+};
+
+TEST_F(ForwardRendering, GrabPassTexturesGoBackAfterTheCameraRenders) {
+    GrabbingTextures textures(MakeRenderTexture(8, 8));
+    InstallModuleInterface<TextureServices>(&textures);
+    InstallModuleInterface<ShaderCameraServices>(&GetCameraShaderServices());
+    Shader& refracting = MakeShader({"Grab", "ForwardBase"});
+    Material& glass = *Material::CreateMaterial(refracting, 0);
+    Own(glass);
+    AddRenderer("glass", Vector3f(0, 0, 10), &glass);
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(textures.taken, 1);
+    EXPECT_EQ(textures.released, 1);
+
+    // A camera destroyed in its own render hands back what its render grabbed.
+    AddScript(*m_Camera->GetGameObject());
+    ScriptReaction() = [this](const char* message) {
+        if (std::string(message) == "OnPostRender" && m_Camera != nullptr) {
+            DestroyObjectHighLevel(m_Camera, true);
+            m_Camera = nullptr;
+        }
+    };
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(m_Camera, nullptr);
+    EXPECT_EQ(textures.taken, 2);
+    EXPECT_EQ(textures.released, 2);
+    InstallModuleInterface<ShaderCameraServices>(nullptr);
+    InstallModuleInterface<TextureServices>(nullptr);
 }
 
 // A device whose state cannot be rendered with, as after a lost context.

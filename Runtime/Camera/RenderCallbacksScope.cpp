@@ -1,0 +1,20 @@
+#include "Runtime/Camera/RenderCallbacksScope.h"
+
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Renderers/RendererScene.h"
+
+namespace Orvex {
+
+RenderCallbacksScope::RenderCallbacksScope(CullResults& results) : m_Results(results) {
+    GetRendererScene().SetLocked(true);
+}
+
+RenderCallbacksScope::~RenderCallbacksScope() {
+    RendererScene& scene = GetRendererScene();
+    for (VisibleNode& node : m_Results.visibleNodes)
+        if (node.renderer != nullptr && scene.IsPendingRemoval(node.renderer))
+            node.renderer = nullptr;
+    scene.SetLocked(false);
+}
+
+} // namespace Orvex
