@@ -249,7 +249,12 @@ Orvex::CoroutineLayout* LobbyConnector::StartWait() {
 }
 
 Orvex::ManagedCoroutine LobbyConnector::WaitForComplete(float remainTime) {
-    return WaitOnLobbyLink(*this, remainTime);
+    remainTime -= kLobbyPollMilliseconds;
+    co_yield NewWaitForSeconds(kLobbyPollSeconds);
+    if (LobbyLinkWaitEnded(*this, remainTime))
+        co_return;
+    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
+        co_yield next;
 }
 
 bool LobbyConnector::IsConnected() {

@@ -286,7 +286,12 @@ bool LobbySender::Dispatch(Request* msg, Function* func) {
 }
 
 Orvex::ManagedCoroutine LobbySender::WaitForComplete(float remainTime) {
-    return WaitOnLobbyLink(*this, remainTime);
+    remainTime -= kLobbyPollMilliseconds;
+    co_yield NewWaitForSeconds(kLobbyPollSeconds);
+    if (LobbyLinkWaitEnded(*this, remainTime))
+        co_return;
+    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
+        co_yield next;
 }
 
 void LobbySender::OnReceived(uint32_t, int16_t code) {

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace Orvex::LobbyTests {
 namespace {
@@ -169,8 +171,16 @@ TEST_F(LobbyConnectorTest, SilentLobbyTimesOutAndReplacesBothLinks) {
     EXPECT_GE(took.count(), 280);
     EXPECT_FALSE(Lobby().connector->GetConnected());
     EXPECT_FALSE(Auth().connector->GetConnected());
-    for (int i = 0; i < 100 && m_Server.GetLinkEvents(m_Lobby->GetPort()).size() < 2; ++i)
+    // The peer sees each close a moment after the client made it.
+    const auto bothClosed = [this] {
+        return m_Server.GetLinkEvents(m_Lobby->GetPort()).size() >= 2 &&
+               m_Server.GetLinkEvents(m_Auth->GetPort()).back() == "close";
+    };
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!bothClosed() && std::chrono::steady_clock::now() < limit) {
         m_Scene.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(m_Server.GetLinkEvents(m_Lobby->GetPort()), std::vector<std::string>({"open", "close"}));
     EXPECT_EQ(m_Server.GetLinkEvents(m_Auth->GetPort()).back(), "close");
 }
