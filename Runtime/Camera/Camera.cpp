@@ -7,6 +7,7 @@
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -33,6 +34,7 @@
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderTags.h"
 
@@ -700,9 +702,108 @@ struct SavedRenderState {
 
 } // namespace
 
-bool Camera::CalculateUsingHDR() const {
-    // No device here renders into HDR buffers.
+namespace {
+
+// Render-texture formats the camera asks about.
+constexpr int32_t kRenderTextureFormatDepth = 1;
+constexpr int32_t kRenderTextureFormatDefaultHDR = 2;
+
+constexpr const char* kHDRWithAntiAliasingWarning =
+    "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This camera will "
+    "render without HDR buffers. Disable Antialiasing in the Quality settings if you want to use HDR.";
+constexpr const char* kHDRFormatWarning =
+    "HDR RenderTexture format is not supported on this platform. This camera will render without HDR "
+    "buffers.";
+
+bool SupportsHDRFormat() {
+    return GetGfxDeviceCaps().supportsRenderTextureFormat[kRenderTextureFormatDefaultHDR];
+}
+
+// No device here resolves multisampled render textures, so antialiasing never decides the target.
+bool SupportsMultisampledRenderTextures() {
     return false;
+}
+
+bool MultisamplesRenderTextures() {
+    return SupportsMultisampledRenderTextures() && GetCurrentQualityLevel().antiAliasing > 1;
+}
+
+} // namespace
+
+bool Camera::CalculateUsingHDR() const {
+    return m_HDR && SupportsHDRFormat() &&
+           (GetCurrentQualityLevel().antiAliasing == 0 || GetRenderingPath() == kPathPrePass);
+}
+
+bool Camera::CheckHDRSupport() const {
+    if (GetCurrentQualityLevel().antiAliasing > 0 && GetRenderingPath() == kPathForward)
+        ReportLogMessage(kHDRWithAntiAliasingWarning, 0, "", 0, kLogWarning, GetInstanceID(), 0);
+    if (!SupportsHDRFormat()) {
+        ReportLogMessage(kHDRFormatWarning, 0, "", 0, kLogWarning, GetInstanceID(), 0);
+        return false;
+    }
+    return true;
+}
+
+bool Camera::NeedsImageFilterTexture() const {
+    if (GetRenderingPath() == kPathPrePass)
+        return true;
+    if (MultisamplesRenderTextures())
+        return false;
+    const RenderLoopEntries& entries = GetRenderLoopEntries();
+    return entries.hasOpaqueImageFilters != nullptr && entries.hasOpaqueImageFilters(*m_RenderLoop);
+}
+
+int32_t Camera::CalculateAntiAliasing() const {
+    // Render textures carry no sample count of their own yet: a resolved target is single-sampled.
+    return 1;
+}
+
+bool Camera::UsesBackBufferForImageFilters(bool needsTexture) const {
+    if (needsTexture || GetTargetTexture() != nullptr)
+        return false;
+    if (m_TargetColorBuffers[0] == nullptr ||
+        m_TargetColorBuffers[0] != GetGfxDevice().GetBackBufferColorSurface())
+        return false;
+    if (MultisamplesRenderTextures())
+        return true;
+    return m_ClearFlags == kClearDepth || m_ClearFlags == kClearNothing;
+}
+
+void Camera::AddImageFilter(const ImageFilter& filter, bool opaque) {
+    if (auto add = GetRenderLoopEntries().addImageFilter)
+        add(*m_RenderLoop, filter, opaque);
+}
+
+void Camera::RemoveImageFilter(const Component& component, ImageFilterCallback callback) {
+    if (auto remove = GetRenderLoopEntries().removeImageFilter)
+        remove(*m_RenderLoop, component, callback);
+}
+
+void Camera::UpdateDepthTextures(CullResults& results) {
+    static const int32_t softParticlesKeyword = ShaderKeywords::Create("SOFTPARTICLES_ON");
+    const bool softParticles = GetCurrentQualityLevel().softParticles;
+    const bool prePass = results.sceneCullParameters.renderingPath == kPathPrePass;
+    DisableGlobalKeyword(softParticlesKeyword);
+    if (softParticles && prePass)
+        EnableGlobalKeyword(softParticlesKeyword);
+    uint32_t mode = m_DepthTextureMode;
+    // No light pre-pass here supplies the depth texture, and it renders its normals itself.
+    if (prePass)
+        mode = (mode | kDepthTextureDepth) & ~static_cast<uint32_t>(kDepthTextureDepthNormals);
+    const GfxDeviceCaps& caps = GetGfxDeviceCaps();
+    if (mode == 0 || caps.shaderLevel < 20 ||
+        !GetModuleInterface<TextureServices>().AreRenderTexturesEnabled() ||
+        !caps.supportsRenderTextureFormat[kRenderTextureFormatDepth])
+        return;
+    if ((mode & kDepthTextureDepth) != 0 && softParticles)
+        EnableGlobalKeyword(softParticlesKeyword);
+    if (!IsValidToRender())
+        return;
+    if (auto render = GetRenderLoopEntries().renderDepthTextures)
+        render(*this, results, mode);
+    // Drawing the depth textures left them active; every device here is a GLES one.
+    RenderTexture::SetActive(m_CurrentTargetTexture);
 }
 
 Rectf Camera::GetRenderRectangle() const {
@@ -727,21 +828,40 @@ void Camera::Render(CullResults& results, uint32_t flags) {
     m_Velocity = (position - m_LastPosition) * (time != nullptr ? time->GetInvDeltaTime() : 0.0f);
     m_LastPosition = position;
     GetRenderManager().SetCurrentCamera(this);
+    const RenderLoopEntries& entries = GetRenderLoopEntries();
+    UpdateDepthTextures(results);
     SetupRender(flags | kRenderPrepareImageFilters);
     DoRender(results, flags);
     // A script may have destroyed the camera; nothing of it is touched then.
     if (InstanceIDToObjectThreadSafe(id) != this)
         return;
-    if (((flags & kRenderStandalone) != 0 || GetEnabled()) && results.replacementShader == nullptr)
-        RenderAfterScene(results);
-    if (InstanceIDToObjectThreadSafe(id) != this)
-        return;
+    const bool standalone = (flags & kRenderStandalone) != 0;
+    if (standalone || GetEnabled()) {
+        if (results.replacementShader == nullptr)
+            RenderAfterScene(results);
+        if (InstanceIDToObjectThreadSafe(id) != this)
+            return;
+        if (entries.runImageFilters != nullptr)
+            entries.runImageFilters(*m_RenderLoop, GetTargetTexture(), false);
+        if (InstanceIDToObjectThreadSafe(id) != this)
+            return;
+    }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
+    if ((flags & kRenderReplacement) == 0 && (standalone || GetEnabled()) &&
+        entries.renderGUILayer != nullptr) {
+        entries.renderGUILayer(*this);
+        if (InstanceIDToObjectThreadSafe(id) != this)
+            return;
+    }
     m_RenderLoop->ReleaseTemporaries(true);
+    if (entries.releaseDepthTextures != nullptr)
+        entries.releaseDepthTextures(*this);
 }
 
 void Camera::RenderAfterScene(CullResults& results) {
+    if (auto flares = GetRenderLoopEntries().renderFlares)
+        flares(*this);
     RenderCallbacksScope scripts(results);
     GetRenderManager().InvokeOnRenderObject();
 }
@@ -782,7 +902,21 @@ void Camera::ActivateRenderTarget() {
 
 void Camera::SetupRender(uint32_t flags) {
     m_UsingHDR = CalculateUsingHDR();
-    m_CurrentTargetTexture = GetTargetTexture();
+    const bool needsTexture = NeedsImageFilterTexture();
+    const RenderLoopEntries& entries = GetRenderLoopEntries();
+    if ((flags & kRenderPrepareImageFilters) != 0 && entries.prepareImageFilters != nullptr)
+        entries.prepareImageFilters(*m_RenderLoop, needsTexture, m_UsingHDR, CalculateAntiAliasing());
+    RenderTexture* intermediate = nullptr;
+    if (!UsesBackBufferForImageFilters(needsTexture) && entries.imageFilterTexture != nullptr)
+        intermediate = entries.imageFilterTexture(*m_RenderLoop);
+    RenderTexture* target = GetTargetTexture();
+    // Clearing only depth or nothing keeps the old picture, so the filters start from it.
+    if (intermediate != nullptr && target != nullptr &&
+        (m_ClearFlags == kClearDepth || m_ClearFlags == kClearNothing)) {
+        RenderTexture::SetActive(intermediate);
+        GraphicsBlit(*target);
+    }
+    m_CurrentTargetTexture = intermediate != nullptr ? intermediate : target;
     RenderManager& manager = GetRenderManager();
     const Rectf pixels = RoundRectToPixels(GetScreenViewportRect(false));
     manager.SetCurrentCameraRect(pixels);
@@ -880,6 +1014,13 @@ void Camera::Clear(bool colorOnly) {
 
 void Camera::StandaloneRender(uint32_t flags, Shader* replacement, const EngineString& tag) {
     GetModuleInterface<RenderLoopServices>().UpdateAllRenderers();
+    const RenderLoopEntries& entries = GetRenderLoopEntries();
+    if (entries.canvasWillRender != nullptr)
+        entries.canvasWillRender();
+    if (entries.canvasPrepareRender != nullptr)
+        entries.canvasPrepareRender();
+    if (entries.prepareCanvases != nullptr)
+        entries.prepareCanvases(*this);
     const bool restore = (flags & kRenderDontRestoreState) == 0;
     std::optional<SavedRenderState> saved;
     if (restore)

@@ -1,6 +1,7 @@
 // Runtime/Camera/Camera.h
 #pragma once
 #include "Runtime/Camera/BitField.h"
+#include "Runtime/Camera/ImageFilter.h"
 #include "Runtime/Camera/Rectf.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
@@ -79,6 +80,7 @@ public:
     void SetTransparencySortMode(int32_t mode) { m_TransparencySortMode = mode; }
     void SetDepthTextureMode(uint32_t mode) { m_DepthTextureMode = mode; }
     void SetHDR(bool hdr) { m_HDR = hdr; }
+    void SetOcclusionCulling(bool occlusionCulling) { m_OcclusionCulling = occlusionCulling; }
     // Per-layer far distances, 0 for the far plane; spherical ones are measured from the camera.
     void SetLayerCullDistances(const float distances[kLayerCount], bool spherical);
     void SetTargetDisplay(uint32_t display) { m_TargetDisplay = display; }
@@ -190,6 +192,19 @@ public:
     // The rectangle the current render draws into.
     Rectf GetRenderRectangle() const;
     bool CalculateUsingHDR() const;
+    // Warns when the camera asks for HDR it cannot have; false when the device lacks the format.
+    bool CheckHDRSupport() const;
+    // Whether the camera draws into an intermediate texture for its image filters.
+    bool NeedsImageFilterTexture() const;
+    // Samples of the target's antialiasing; 1 for none.
+    int32_t CalculateAntiAliasing() const;
+    // Whether the image filters read the frame from the back buffer instead of a texture.
+    bool UsesBackBufferForImageFilters(bool needsTexture) const;
+    // Depth and depth-normals textures the mode asks for, before the scene is drawn.
+    void UpdateDepthTextures(CullResults& results);
+    // For script components with "OnRenderImage".
+    void AddImageFilter(const ImageFilter& filter, bool opaque);
+    void RemoveImageFilter(const Component& component, ImageFilterCallback callback);
     bool IsRendering() const { return m_IsRendering; }
     bool IsUsingHDR() const { return m_UsingHDR; }
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
@@ -202,7 +217,7 @@ private:
     Rectf GetRoundedScreenRect() const;
     bool UnprojectScreenPoint(const Vector3f& point, Vector3f& out);
     void ActivateRenderTarget();
-    // The "OnRenderObject" scripts, after the scene.
+    // Lens flares, then the "OnRenderObject" scripts, after the scene.
     void RenderAfterScene(CullResults& results);
 
     Matrix4x4f m_WorldToCameraMatrix;

@@ -6,11 +6,13 @@
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/QualityLevel.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SceneOcclusion.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
@@ -132,7 +134,7 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
                                    CullResults& results) {
     SceneCullingParameters& parameters = results.sceneCullParameters;
     parameters = SceneCullingParameters();
-    // No occlusion data exists here: every scene renderer is in the dynamic set.
+    // No occlusion data is loaded into the table: every scene renderer is in the dynamic set.
     const RendererScene& scene = GetRendererScene();
     CullingSet& dynamic = parameters.cullingSets[kCullDynamicRenderers];
     dynamic.bounds = scene.GetDynamicBounds();
@@ -144,10 +146,17 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
     parameters.needsPerObjectLights =
         renderingPath != Camera::kPathPrePass || MarkRenderersNeedingForward(parameters);
     parameters.renderingPath = renderingPath;
+    parameters.useOcclusionCulling = (request.flags & CameraCullingParameters::kUseOcclusion) != 0 &&
+                                     GetModuleInterface<SceneOcclusion>().HasOcclusionData();
+    parameters.occlusionForRenderers = parameters.useOcclusionCulling;
+    parameters.occlusionForLights = parameters.useOcclusionCulling;
 }
 
 void CullScene(SceneCullingParameters& parameters, CullResults& results) {
-    CullRendererSetsFrustum(parameters, results.visibleIndices);
+    if (parameters.useOcclusionCulling)
+        GetModuleInterface<SceneOcclusion>().CullRendererSets(parameters, results.visibleIndices);
+    else
+        CullRendererSetsFrustum(parameters, results.visibleIndices);
     std::vector<BaseRenderer*> wantsMessage;
     results.visibleNodes.clear();
     for (int32_t set = 0; set < kCullingSetCount; ++set) {

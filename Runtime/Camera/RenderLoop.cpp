@@ -193,14 +193,22 @@ void DoRenderLoop(RenderLoop& loop, int32_t renderingPath, CullResults& results,
     device.SetSRGBWrite(linear);
     loop.GetCamera().RenderSkybox();
     device.SetSRGBWrite(false);
+    if (entries.runImageFilters != nullptr) {
+        entries.runImageFilters(loop, loop.GetCamera().GetTargetTexture(), true);
+        if (!IsCameraAlive(cameraID))
+            return;
+    }
     loop.SetQueueRange(kLastOpaqueQueue + 1, kLastQueue);
     if (renderingPath != Camera::kPathVertexLit)
         ForwardRenderLoop(loop, loop.GetTransparentObjectsForDrawing(), false, false, results.activeLights,
                           linear, false);
     else if (entries.vertexLit != nullptr)
         entries.vertexLit(loop, loop.GetTransparentObjectsForDrawing(), false, linear, false);
-    if (IsCameraAlive(cameraID))
-        loop.Finish();
+    if (!IsCameraAlive(cameraID))
+        return;
+    if (entries.updateDepthTexturesFromList != nullptr)
+        entries.updateDepthTexturesFromList(loop, loop.GetTransparentObjectsForDrawing(), false);
+    loop.Finish();
 }
 
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale) {

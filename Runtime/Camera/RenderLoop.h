@@ -1,5 +1,6 @@
 // Runtime/Camera/RenderLoop.h
 #pragma once
+#include "Runtime/Camera/ImageFilter.h"
 #include "Runtime/Camera/Rectf.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 
@@ -118,12 +119,43 @@ bool IsCameraAlive(int32_t cameraID);
 // The per-object inverse scale and LOD fade; ENABLE_LOD_FADE is on for every fade but exactly 0.999.
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
-// The loops that come with the vertex-lit and light pre-pass paths; while an entry is empty its
-// path draws nothing.
+// What the camera's render calls into areas built later: the vertex-lit and light pre-pass loops,
+// image filters, depth textures, flares, the GUI layer and canvases. While an entry is empty its
+// step does nothing (an empty loop entry: its path draws nothing).
 struct RenderLoopEntries {
     void (*vertexLit)(RenderLoop& loop, RenderObjectList& list, bool opaque, bool linear,
                       bool clearFirst) = nullptr;
     void (*lightPrePass)(RenderLoop& loop, RenderObjectList& list, bool linear) = nullptr;
+
+    // The camera's image filters: script components with "OnRenderImage" join and leave its list;
+    // before drawing the filters prepare their intermediate textures, the opaque-only ones run
+    // after the sky and the rest after all rendering, into the camera's target.
+    void (*addImageFilter)(RenderLoop& loop, const ImageFilter& filter, bool opaque) = nullptr;
+    void (*removeImageFilter)(RenderLoop& loop, const Component& component,
+                              ImageFilterCallback callback) = nullptr;
+    bool (*hasOpaqueImageFilters)(const RenderLoop& loop) = nullptr;
+    void (*prepareImageFilters)(RenderLoop& loop, bool needsTexture, bool hdr,
+                                int32_t antiAliasing) = nullptr;
+    // The first intermediate texture, which the camera renders into; null for none.
+    RenderTexture* (*imageFilterTexture)(RenderLoop& loop) = nullptr;
+    void (*runImageFilters)(RenderLoop& loop, RenderTexture* target, bool opaqueOnly) = nullptr;
+
+    // The camera's depth textures (mode bit 1 depth, 2 depth-normals), drawn with the replacement
+    // depth shaders before the scene; again from a list the light pre-pass left to the forward
+    // loop; handed back to the pool after the camera has rendered.
+    void (*renderDepthTextures)(Camera& camera, CullResults& results, uint32_t mode) = nullptr;
+    void (*updateDepthTexturesFromList)(RenderLoop& loop, RenderObjectList& list, bool opaqueList) = nullptr;
+    void (*releaseDepthTextures)(Camera& camera) = nullptr;
+
+    // Lens flares of the camera's enabled flare layer, after the scene.
+    void (*renderFlares)(Camera& camera) = nullptr;
+    // The legacy GUI elements of the camera's enabled GUI layer, after everything else.
+    void (*renderGUILayer)(Camera& camera) = nullptr;
+    // Before a standalone render: the canvas module's two preparation hooks, then the canvases
+    // this camera draws.
+    void (*canvasWillRender)() = nullptr;
+    void (*canvasPrepareRender)() = nullptr;
+    void (*prepareCanvases)(Camera& camera) = nullptr;
 };
 RenderLoopEntries& GetRenderLoopEntries();
 

@@ -7,6 +7,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Renderers/SceneOcclusion.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,53 @@ TEST_F(CameraCulling, VisibilityNoticesComeInTheFramesTheyBelongTo) {
     EXPECT_TRUE(renderer.IsVisibleInScene()) << "until frame 2 ends";
     GetRendererScene().NotifyInvisible();
     EXPECT_FALSE(renderer.IsVisibleInScene());
+}
+
+// Occlusion data that hides every box right of x = 0.
+class HidingRightOfCentre : public SceneOcclusion {
+public:
+    bool HasOcclusionData() const override { return true; }
+    void CullRendererSets(const SceneCullingParameters& parameters, VisibleIndexLists& visible) override {
+        CullRendererSetsFrustum(parameters, visible);
+        for (int32_t set = 0; set < kCullingSetCount; ++set)
+            std::erase_if(visible[set], [&](int32_t index) {
+                return parameters.cullingSets[set].bounds[index].m_Center.x > 0.0f;
+            });
+        ++calls;
+    }
+    int32_t calls = 0;
+};
+
+TEST_F(CameraCulling, OcclusionDataHidesBoxesFromCamerasThatAskForIt) {
+    TestRenderer& left = AddRenderer(Vector3f(-1, 0, 10));
+    TestRenderer& right = AddRenderer(Vector3f(1, 0, 10));
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{&left, &right}))
+            << "no data: frustum only";
+    }
+    GetRendererScene().NotifyInvisible();
+    HidingRightOfCentre occlusion;
+    InstallModuleInterface<SceneOcclusion>(&occlusion);
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        EXPECT_TRUE(results.sceneCullParameters.useOcclusionCulling);
+        EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{&left}));
+        EXPECT_EQ(results.visibleIndices[kCullDynamicRenderers], (std::vector<int32_t>{0}));
+    }
+    GetRendererScene().NotifyInvisible();
+    EXPECT_TRUE(left.IsVisibleInScene());
+    EXPECT_FALSE(right.IsVisibleInScene()) << "a hidden box hears no became-visible notice";
+    m_Camera->SetOcclusionCulling(false);
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        EXPECT_EQ(Visible(results).size(), 2u) << "a camera that does not ask keeps the frustum";
+    }
+    EXPECT_EQ(occlusion.calls, 1);
+    InstallModuleInterface<SceneOcclusion>(nullptr);
 }
 
 TEST_F(CameraCulling, LayerDistancesCutPerLayer) {

@@ -10,6 +10,7 @@
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
@@ -474,6 +475,172 @@ TEST_F(ForwardRendering, StandaloneRenderRestoresTheCurrentCameraWhenTheDeviceIs
     EXPECT_EQ(GetRenderManager().GetCurrentCamera(), &other);
     EXPECT_FALSE(lost.IsInsideFrame()) << "the frame begun for it is ended";
     SetGfxDevice(m_Device.get());
+}
+
+
+// Render textures usable, with the depth and HDR formats, for as long as it lives.
+struct RenderTextureDevice : TextureServices {
+    RenderTextureDevice() : saved(GetGfxDeviceCaps()) {
+        InstallModuleInterface<TextureServices>(this);
+        GetGfxDeviceCaps().supportsRenderTextureFormat[1] = true;
+        GetGfxDeviceCaps().supportsRenderTextureFormat[2] = true;
+    }
+    ~RenderTextureDevice() override {
+        static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = saved;
+        InstallModuleInterface<TextureServices>(nullptr);
+    }
+    bool AreRenderTexturesEnabled() override { return true; }
+    GfxDeviceCapsValues saved;
+};
+
+// Every entry of the later areas recording that it was called, until the scope ends.
+struct RecordingEntries {
+    RecordingEntries() : saved(GetRenderLoopEntries()) {
+        RenderLoopEntries& entries = GetRenderLoopEntries();
+        entries.prepareImageFilters = [](RenderLoop&, bool, bool, int32_t) {
+            s_Events.push_back("prepare filters");
+        };
+        entries.imageFilterTexture = [](RenderLoop&) -> RenderTexture* {
+            s_Events.push_back("filter texture");
+            return nullptr;
+        };
+        entries.runImageFilters = [](RenderLoop&, RenderTexture*, bool opaqueOnly) {
+            s_Events.push_back(opaqueOnly ? "opaque filters" : "final filters");
+        };
+        entries.renderDepthTextures = [](Camera&, CullResults&, uint32_t mode) {
+            s_Events.push_back("depth textures " + std::to_string(mode));
+        };
+        entries.updateDepthTexturesFromList = [](RenderLoop&, RenderObjectList&, bool) {
+            s_Events.push_back("depth from list");
+        };
+        entries.releaseDepthTextures = [](Camera&) { s_Events.push_back("release depth"); };
+        entries.renderFlares = [](Camera&) { s_Events.push_back("flares"); };
+        entries.renderGUILayer = [](Camera&) { s_Events.push_back("GUI layer"); };
+        entries.canvasWillRender = [] { s_Events.push_back("canvas will render"); };
+        entries.canvasPrepareRender = [] { s_Events.push_back("canvas prepare"); };
+        entries.prepareCanvases = [](Camera&) { s_Events.push_back("prepare canvases"); };
+    }
+    ~RecordingEntries() { GetRenderLoopEntries() = saved; }
+    RenderLoopEntries saved;
+};
+
+TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {
+    RenderTextureDevice device;
+    RecordingEntries entries;
+    AddRenderer("object", Vector3f(0, 0, 10));
+    m_Camera->SetDepthTextureMode(Camera::kDepthTextureDepth);
+    AddScript(*m_Camera->GetGameObject());
+    ScriptReaction() = [](const char* message) { s_Events.push_back(message); };
+    BehaviourListNode listed(m_Camera);
+    GetRenderObjectScripts().Append(listed);
+    ScriptedRenderObjects renderObjects([] { s_Events.push_back("OnRenderObject"); });
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        s_Events.clear();
+        m_Camera->Render(results, Camera::kRenderSetTarget);
+    }
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"depth textures 1", "prepare filters", "filter texture",
+                                                  "OnPreRender", "object", "opaque filters",
+                                                  "depth from list", "OnPostRender", "flares",
+                                                  "OnRenderObject", "final filters", "GUI layer",
+                                                  "release depth"}));
+
+    // A replacement render: no messages, flares, render objects or GUI layer; the filters still run.
+    s_Events.clear();
+    m_Camera->StandaloneRender(0, m_Shader, EngineString());
+    std::erase(s_Events, std::string("object"));
+    // Culling still tells the scripts; the camera current before is set up again last.
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"canvas will render", "canvas prepare", "prepare canvases",
+                                                  "OnPreCull", "depth textures 1", "prepare filters",
+                                                  "filter texture", "opaque filters", "depth from list",
+                                                  "final filters", "release depth", "filter texture"}));
+    ScriptReaction() = nullptr;
+}
+
+TEST_F(ForwardRendering, DepthTexturesNeedTheFormatAndFollowThePath) {
+    RecordingEntries entries;
+    m_Camera->SetDepthTextureMode(Camera::kDepthTextureDepth | Camera::kDepthTextureDepthNormals);
+    {
+        CullResults results;
+        m_Camera->Cull(results);
+        m_Camera->UpdateDepthTextures(results);
+        EXPECT_TRUE(s_Events.empty()) << "no render textures";
+    }
+    RenderTextureDevice device;
+    GetGfxDeviceCaps().hasLightPrePass = true;
+    const int32_t softParticles = ShaderKeywords::Create("SOFTPARTICLES_ON");
+    struct Case { int32_t path; uint32_t mode; const char* expected; };
+    const Case cases[] = {
+        {Camera::kPathForward, 3, "depth textures 3"},
+        {Camera::kPathForward, 2, "depth textures 2"},
+        // The pre-pass draws its normals itself and supplies no depth texture here.
+        {Camera::kPathPrePass, 2, "depth textures 1"},
+        {Camera::kPathPrePass, 0, "depth textures 1"},
+    };
+    for (const Case& c : cases) {
+        s_Events.clear();
+        m_Camera->SetRenderingPath(c.path);
+        m_Camera->SetDepthTextureMode(c.mode);
+        CullResults results;
+        m_Camera->Cull(results);
+        EnableGlobalKeyword(softParticles);
+        m_Camera->UpdateDepthTextures(results);
+        EXPECT_EQ(s_Events, (std::vector<std::string>{c.expected})) << c.path << " " << c.mode;
+        EXPECT_EQ(GetGlobalKeywordSet() & ShaderKeywords::Bit(softParticles), ShaderKeywordSet())
+            << "soft particles are off at this quality level";
+    }
+}
+
+TEST_F(ForwardRendering, ImageFilterTargetsFollowTheClearFlagsAndTheFilters) {
+    RenderLoopEntries saved = GetRenderLoopEntries();
+    EXPECT_FALSE(m_Camera->NeedsImageFilterTexture()) << "no opaque-only filters";
+    GetRenderLoopEntries().hasOpaqueImageFilters = [](const RenderLoop&) { return true; };
+    EXPECT_TRUE(m_Camera->NeedsImageFilterTexture());
+    GetRenderLoopEntries() = saved;
+    EXPECT_EQ(m_Camera->CalculateAntiAliasing(), 1);
+
+    struct Case { uint32_t clearFlags; bool needsTexture; bool target; bool expected; };
+    const Case cases[] = {
+        {Camera::kClearSolidColor, false, false, false},
+        {Camera::kClearSkybox, false, false, false},
+        // These keep the old picture, which the filters then read from the back buffer.
+        {Camera::kClearDepth, false, false, true},
+        {Camera::kClearNothing, false, false, true},
+        {Camera::kClearNothing, true, false, false},
+        {Camera::kClearNothing, false, true, false},
+    };
+    EXPECT_FALSE(m_Camera->UsesBackBufferForImageFilters(false)) << "a device without a back buffer";
+    // Only compared, never drawn into.
+    alignas(16) static unsigned char surface[16];
+    m_Device->SetBackBufferColorDepthSurface(reinterpret_cast<RenderSurfaceHandle>(surface), nullptr);
+    Camera& camera = MakeCamera("filtered");
+    for (const Case& c : cases) {
+        camera.SetClearFlags(c.clearFlags);
+        camera.SetTargetTexture(c.target ? &MakeRenderTexture(8, 8) : nullptr);
+        EXPECT_EQ(camera.UsesBackBufferForImageFilters(c.needsTexture), c.expected)
+            << c.clearFlags << " " << c.needsTexture << " " << c.target;
+    }
+    m_Device->SetBackBufferColorDepthSurface(nullptr, nullptr);
+}
+
+TEST_F(ForwardRendering, HDRNeedsItsFormat) {
+    m_Camera->SetHDR(true);
+    {
+        ConsoleCapture console;
+        EXPECT_FALSE(m_Camera->CheckHDRSupport());
+        EXPECT_NE(console.GetText().find("HDR RenderTexture format is not supported on this platform. This "
+                                         "camera will render without HDR buffers."),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(m_Camera->CalculateUsingHDR());
+    RenderTextureDevice device;
+    ConsoleCapture console;
+    EXPECT_TRUE(m_Camera->CheckHDRSupport());
+    EXPECT_TRUE(console.GetText().empty()) << "no antialiasing at this quality level";
+    EXPECT_TRUE(m_Camera->CalculateUsingHDR());
+    m_Camera->SetHDR(false);
+    EXPECT_FALSE(m_Camera->CalculateUsingHDR());
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+// Runtime/Camera/ImageFilter.h
+#pragma once
+
+namespace Orvex {
+
+class Component;
+class RenderTexture;
+
+// A script component's "OnRenderImage": reads the source picture and writes the destination.
+using ImageFilterCallback = void (*)(Component& component, RenderTexture* source, RenderTexture* destination);
+
+// One entry of a camera's image-filter list.
+struct ImageFilter {
+    Component* component = nullptr;
+    ImageFilterCallback callback = nullptr;
+    // The component's class says it turns HDR pictures into LDR ones.
+    bool transformsToLDR = false;
+};
+
+} // namespace Orvex
