@@ -12,7 +12,9 @@ class Light;
 
 // One light that survived a camera's light culling, with what the loops read of it per frame.
 struct ActiveLight {
+    // Null once a script run during the render destroyed the light; the ID finds that out.
     Light* light = nullptr;
+    int32_t lightID = 0;
     // The light's entry in the culling results' shadowed-light list; null without a shadow map.
     const int32_t* shadowedLight = nullptr;
     bool insideShadowRange = false;
@@ -46,6 +48,10 @@ struct ActiveLights {
 
     // The end of the directional and on-screen groups.
     uint32_t GetOnscreenEnd() const { return numDirLights + numOnscreenSpotLights + numOnscreenPointLights; }
+
+    // Clears the light of every record whose light was destroyed. Records stay in place, as the
+    // per-object light lists hold their indices and the forward light blocks their addresses.
+    void DropDestroyedLights();
 };
 
 } // namespace Orvex

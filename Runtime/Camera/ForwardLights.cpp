@@ -100,6 +100,9 @@ void SortLightsByImportance(std::vector<LightImportance>& out, const int32_t* li
                             const ActiveLights& lights, const Vector3f& position) {
     out.clear();
     for (int32_t i = 0; i < count; ++i) {
+        // A light destroyed by a script since culling is left out.
+        if (lights.lights[lightIndices[i]].light == nullptr)
+            continue;
         const Light& light = *lights.lights[lightIndices[i]].light;
         const ColorRGBAf& color = light.GetColor();
         float importance = light.GetIntensity() * (0.30f * color.r + 0.59f * color.g + 0.11f * color.b);
@@ -183,7 +186,7 @@ void BuildForwardObjectLights(std::vector<uint8_t>& buffer, const ActiveLights& 
     const uint32_t layerMask = 1u << node.renderer->GetLayer();
     if (lights.hasMainLight) {
         const ActiveLight& main = lights.lights[0];
-        if ((main.cullingMask & layerMask) != 0 && !main.hasCookie)
+        if (main.light != nullptr && (main.cullingMask & layerMask) != 0 && !main.hasCookie)
             block.mainLight = &main;
     }
     block.sh[0] = request.ambient.r * kAmbientSHScale;
@@ -251,7 +254,8 @@ void BuildVertexObjectLights(std::vector<uint8_t>& buffer, const int32_t* lightI
                              const ActiveLights& lights, const VisibleNode& node) {
     std::vector<LightImportance> sorted;
     SortLightsByImportance(sorted, lightIndices, lightCount, lights, node.worldAABB.m_Center);
-    const int32_t count = std::min({GetGfxDeviceCaps().maxLights, kMaxFixedFunctionLights, lightCount});
+    const int32_t count = std::min(
+        {GetGfxDeviceCaps().maxLights, kMaxFixedFunctionLights, static_cast<int32_t>(sorted.size())});
     const size_t at = buffer.size();
     buffer.resize(at + sizeof(int64_t) + count * sizeof(void*));
     const int64_t stored = count;
@@ -288,7 +292,7 @@ void SetupForwardBaseLights(const ForwardLightsBlock& block) {
     float attenuation[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (int32_t i = 0; i < kMaxVertexLights; ++i) {
         ShaderVector4 color;
-        if (i < block.vertexCount) {
+        if (i < block.vertexCount && block.GetVertexLight(i)->light != nullptr) {
             const Light& light = *block.GetVertexLight(i)->light;
             const Vector3f& at = light.GetWorldPosition();
             position[0][i] = at.x;
@@ -314,7 +318,7 @@ void SetupForwardBaseLights(const ForwardLightsBlock& block) {
     else
         DisableGlobalKeyword(vertexLightKeyword);
 
-    if (block.mainLight == nullptr) {
+    if (block.mainLight == nullptr || block.mainLight->light == nullptr) {
         SetVector(lightColor, 0.0f, 0.0f, 0.0f, 0.0f);
         return;
     }
@@ -328,9 +332,11 @@ void SetupForwardAddLight(const ActiveLight& light, float fade) {
 }
 
 void SetupVertexLights(int32_t count, const ActiveLight* const* lights) {
-    const int32_t used = std::min(count, GetGfxDeviceCaps().maxLights);
-    for (int32_t i = 0; i < used; ++i)
-        lights[i]->light->SetupVertexLight(i, lights[i]->fade);
+    const int32_t limit = std::min(count, GetGfxDeviceCaps().maxLights);
+    int32_t used = 0;
+    for (int32_t i = 0; i < limit; ++i)
+        if (lights[i]->light != nullptr)
+            lights[i]->light->SetupVertexLight(used++, lights[i]->fade);
     GetGfxDevice().DisableLights(used);
 }
 

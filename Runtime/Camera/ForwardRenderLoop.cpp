@@ -271,6 +271,9 @@ void ForwardLoop::DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device)
     const int32_t subShader = m_Records[static_cast<size_t>(entry.objectIndex)].subShaderIndex;
     for (int32_t i = 0; i < block.additionalCount; ++i) {
         const ActiveLight& light = *block.GetLights()[i];
+        // Blocks are built before the list's queue callbacks, which may destroy a light.
+        if (light.light == nullptr)
+            continue;
         SetupForwardAddLight(light, i == block.additionalCount - 1 ? block.pixelFade : 1.0f);
         const bool local = light.lightType != kLightDirectional;
         if (local)

@@ -53,6 +53,7 @@ int32_t LightmapModeOf(const Light& light) {
 
 void FillFromLight(Light& light, ActiveLight& record) {
     record.light = &light;
+    record.lightID = light.GetInstanceID();
     record.lightmapMode = LightmapModeOf(light);
     record.cullingMask = light.GetCullingMask();
     record.hasCookie = light.GetCookie() != nullptr;
@@ -316,6 +317,12 @@ void CullLights(const SceneCullingParameters& parameters, const ShadowCullData& 
             out.lights.push_back(MakeDirectionalRecord(*light));
     out.numDirLights = static_cast<uint32_t>(out.lights.size());
     AddActiveLocalLights(context, locals, visible, faded, out);
+}
+
+void ActiveLights::DropDestroyedLights() {
+    for (ActiveLight& record : lights)
+        if (record.light != nullptr && InstanceIDToObjectThreadSafe(record.lightID) != record.light)
+            record.light = nullptr;
 }
 
 void CullPerObjectLights(const ActiveLights& lights, const ObjectLightQuery& object,

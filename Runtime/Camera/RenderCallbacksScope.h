@@ -1,5 +1,6 @@
 // Runtime/Camera/RenderCallbacksScope.h
 #pragma once
+#include <cstdint>
 
 namespace Orvex {
 
@@ -8,7 +9,8 @@ struct CullResults;
 // Brackets a script callback run while a camera renders ("OnPreRender", a queue callback,
 // "OnPostRender", "OnRenderObject"). The renderer scene is locked for its length, so a renderer the
 // script destroys only has its removal deferred; before the lock is lifted, the
-// culling results' visible nodes lose every renderer that left, as the loops hold those nodes.
+// culling results' visible nodes lose every renderer that left, as the loops hold those nodes, and
+// its active lights every light the script destroyed.
 class RenderCallbacksScope {
 public:
     explicit RenderCallbacksScope(CullResults& results);
@@ -18,6 +20,7 @@ public:
 
 private:
     CullResults& m_Results;
+    uint64_t m_Removals;
 };
 
 } // namespace Orvex

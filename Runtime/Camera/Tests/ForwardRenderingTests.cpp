@@ -163,6 +163,24 @@ protected:
         return material;
     }
 
+    // Culls and renders the camera while the script runs the action: a message of the script's
+    // name, or a queue callback of that name at callbackQueue when it is not 0.
+    void RenderWithScript(const char* script, int32_t callbackQueue, const std::function<void()>& action,
+                          CullResults& results) {
+        const std::string name = script;
+        ScriptReaction() = [&](const char* message) {
+            if (name == message)
+                action();
+        };
+        ScriptedQueueCallback callback(script, action);
+        if (callbackQueue != 0)
+            GetRenderManager().AddQueueCallback(callback, callbackQueue);
+        m_Camera->Cull(results);
+        m_Camera->Render(results, Camera::kRenderSetTarget);
+        GetRenderManager().RemoveQueueCallback(callback);
+        ScriptReaction() = nullptr;
+    }
+
     Camera* m_Camera = nullptr;
     Shader* m_Shader = nullptr;
     Material* m_Material = nullptr;
@@ -349,22 +367,12 @@ TEST_F(ForwardRendering, RenderersDestroyedByScriptsWhileRenderingAreNotReached)
                 DestroyRenderer(*doomed);
             destroyed = true;
         };
-        ScriptReaction() = [&](const char* message) {
-            if (script == message)
-                destroy();
-        };
         ScriptedRenderObjects renderObjects([&] {
             if (script == "OnRenderObject")
                 destroy();
         });
-        ScriptedQueueCallback callback(c.script, destroy);
-        if (c.callbackQueue != 0)
-            GetRenderManager().AddQueueCallback(callback, c.callbackQueue);
-
         CullResults results;
-        m_Camera->Cull(results);
-        m_Camera->Render(results, Camera::kRenderSetTarget);
-        GetRenderManager().RemoveQueueCallback(callback);
+        RenderWithScript(c.script, c.callbackQueue, destroy, results);
         // As the render manager does after each camera.
         GetRendererScene().ApplyPendingRemovals();
 
@@ -417,6 +425,42 @@ TEST_F(ForwardRendering, AMaterialDestroyedByAQueueCallbackIsNotDrawn) {
         EXPECT_EQ(s_Events, (std::vector<std::string>{"kept", "destroyer"})) << queue;
         while (!m_Renderers.empty())
             DestroyRenderer(*m_Renderers.back());
+    }
+}
+
+TEST_F(ForwardRendering, LightsDestroyedByScriptsWhileRenderingAreNotReached) {
+    struct Case {
+        const char* script;
+        // A queue callback's queue, 0 for a message.
+        int32_t callbackQueue;
+        int32_t lightType;
+    };
+    // The object comes after the callback, so its light block is built before the light goes.
+    const Case cases[] = {
+        {"OnPreRender", 0, kLightPoint},
+        {"queue 2100", 2100, kLightPoint},
+        {"queue 2100", 2100, kLightDirectional},
+    };
+    AddScript(*m_Camera->GetGameObject());
+    AddRenderer("lit", Vector3f(0, 0, 10), &MakeMaterial(2450));
+    for (const Case& c : cases) {
+        s_Events.clear();
+        Light* doomed = &MakeLight("doomed", c.lightType, Vector3f(0, 0, 9));
+        doomed->SetRange(3.0f);
+        doomed->SetRenderMode(1);
+        const Light* freed = doomed;
+        const auto destroy = [&doomed] {
+            if (doomed != nullptr)
+                DestroyObjectHighLevel(doomed, true);
+            doomed = nullptr;
+        };
+        CullResults results;
+        RenderWithScript(c.script, c.callbackQueue, destroy, results);
+
+        EXPECT_EQ(doomed, nullptr) << c.script;
+        EXPECT_EQ(std::count(s_Events.begin(), s_Events.end(), "lit"), 1) << c.script << ": base pass only";
+        for (const ActiveLight& record : results.activeLights.lights)
+            EXPECT_NE(record.light, freed) << c.script << ": the results still point at it";
     }
 }
 
