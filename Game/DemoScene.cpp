@@ -1,6 +1,7 @@
 #include "Game/DemoScene.h"
 
 #include "Game/DemoQuadRenderer.h"
+#include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -10,57 +11,14 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Parser/ParserShader.h"
-#include "Runtime/Shaders/Parser/ShaderBuild.h"
-#include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Shaders/ShaderErrors.h"
 
-#include <string_view>
+#include <string>
 
 namespace Orvex {
 
 namespace {
 
-// Lit by the main directional light from in front in the base pass; each further light adds its
-// colour in the additive pass.
-constexpr const char* kLitShader = R"(Shader "Demo/ForwardLit" {
-  SubShader {
-    Pass {
-      Tags { "LightMode" = "ForwardBase" }
-      ZTest Always ZWrite Off Cull Off
-      Program "vp" { SubProgram { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-precision mediump float;
-uniform vec4 _LightColor0;
-uniform vec4 _WorldSpaceLightPos0;
-void main() { gl_FragColor = vec4(_LightColor0.rgb * max(0.0, -_WorldSpaceLightPos0.z), 1.0); }
-#endif
-" } }
-    }
-    Pass {
-      Tags { "LightMode" = "ForwardAdd" }
-      ZTest Always ZWrite Off Cull Off Blend One One
-      Program "vp" { SubProgram { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-precision mediump float;
-uniform vec4 _LightColor0;
-void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
-#endif
-" } }
-    }
-  }
-})";
 
 // Two squares in the strip above the demo's other quads, 5 in front of the camera.
 constexpr float kQuadHeight = 2.35f;
@@ -85,17 +43,10 @@ DemoScene::~DemoScene() {
 }
 
 bool DemoScene::Build(GfxDevice& device) {
-    ShaderLang::ShaderDependencyList dependencies;
-    std::unique_ptr<ShaderLang::ParserShader> parsed;
-    ShaderErrors errors;
-    const std::string_view text(kLitShader);
-    std::unique_ptr<ShaderLang::RuntimeShader> form = ShaderLang::ShaderBuild::BuildRuntimeShader(
-        text.data(), text.size(), dependencies, false, parsed, errors, device.GetRenderer(), nullptr);
-    auto* shader = Produce<Shader>(Shader::kClassID);
-    if (form == nullptr || shader == nullptr)
+    Shader* shader = CreateForwardLitShader(device);
+    if (shader == nullptr)
         return false;
     Keep(*shader);
-    shader->SetRuntimeShader(std::move(form), "Demo/ForwardLit");
     Material* material = Material::CreateMaterial(*shader, 0);
     if (material == nullptr)
         return false;

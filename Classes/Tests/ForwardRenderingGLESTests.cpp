@@ -1,6 +1,7 @@
 #include "Classes/Orvex/GLESDeviceContext.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/GLESTestEnvironment.h"
+#include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -13,11 +14,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Parser/ParserShader.h"
-#include "Runtime/Shaders/Parser/ShaderBuild.h"
-#include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
-#include "Runtime/Shaders/ShaderErrors.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
@@ -36,45 +33,6 @@ namespace {
 
 constexpr int32_t kSize = 16;
 
-// A base pass lit by the main directional light from in front, and an additive pass adding each
-// further light's colour.
-constexpr const char* kLitShader = R"(Shader "Test/ForwardLit" {
-  SubShader {
-    Pass {
-      Tags { "LightMode" = "ForwardBase" }
-      ZTest Always ZWrite Off Cull Off
-      Program "vp" { SubProgram { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-precision mediump float;
-uniform vec4 _LightColor0;
-uniform vec4 _WorldSpaceLightPos0;
-void main() { gl_FragColor = vec4(_LightColor0.rgb * max(0.0, -_WorldSpaceLightPos0.z), 1.0); }
-#endif
-" } }
-    }
-    Pass {
-      Tags { "LightMode" = "ForwardAdd" }
-      ZTest Always ZWrite Off Cull Off Blend One One
-      Program "vp" { SubProgram { "!!GLES
-#ifdef VERTEX
-attribute vec4 _glesVertex;
-uniform highp mat4 glstate_matrix_mvp;
-void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }
-#endif
-#ifdef FRAGMENT
-precision mediump float;
-uniform vec4 _LightColor0;
-void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
-#endif
-" } }
-    }
-  }
-})";
 
 using Pixel = std::array<uint8_t, 4>;
 
@@ -137,17 +95,8 @@ protected:
     }
 
     Material& MakeLitMaterial() {
-        ShaderLang::ShaderDependencyList dependencies;
-        std::unique_ptr<ShaderLang::ParserShader> parsed;
-        ShaderErrors errors;
-        const std::string text(kLitShader);
-        std::unique_ptr<ShaderLang::RuntimeShader> form =
-            ShaderLang::ShaderBuild::BuildRuntimeShader(text.data(), text.size(), dependencies, false, parsed,
-                                                        errors, GetDevice().GetRenderer(), nullptr);
-        EXPECT_NE(form, nullptr);
-        auto* shader =
-            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        shader->SetRuntimeShader(std::move(form), "Test/ForwardLit");
+        Shader* shader = CreateForwardLitShader(GetDevice());
+        EXPECT_NE(shader, nullptr);
         m_Objects.push_back(shader);
         Material* material = Material::CreateMaterial(*shader, 0);
         m_Objects.push_back(material);
