@@ -25,8 +25,18 @@ run_ctest() {
     if ! ctest --preset "$preset" -j "$jobs" | tee -a "$log"; then
         only_checker_crashes "build/$preset" || return 1
         echo "Running again the tests whose leak check crashed:"
-        ctest --preset "$preset" -j "$jobs" --rerun-failed
+        ctest --preset "$preset" -j "$jobs" --rerun-failed && return 0
+        only_checker_crashes "build/$preset" || return 1
+        # A checker that crashes on a test twice cannot judge its leaks; the test's own checks still
+        # must pass.
+        echo "The leak checker crashed again; these tests run once more without it:"
+        failed_names "build/$preset"
+        ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" --rerun-failed
     fi
+}
+
+failed_names() {
+    cut -d: -f2- "$1/Testing/Temporary/LastTestsFailed.log" | sed 's/^/    /'
 }
 
 # To scan the threads' stacks the leak checker stops them from a tracer of its own, which now and
