@@ -134,12 +134,22 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
                                    CullResults& results) {
     SceneCullingParameters& parameters = results.sceneCullParameters;
     parameters = SceneCullingParameters();
-    // No occlusion data is loaded into the table: every scene renderer is in the dynamic set.
+    // The renderers the scene's occlusion data knows, the others, and the one-frame renderers every
+    // camera draws.
     const RendererScene& scene = GetRendererScene();
+    CullingSet& statics = parameters.cullingSets[kCullStaticRenderers];
+    statics.bounds = scene.GetBounds().data();
+    statics.nodes = scene.GetNodes().data();
+    statics.count = scene.GetStaticNodeCount();
     CullingSet& dynamic = parameters.cullingSets[kCullDynamicRenderers];
     dynamic.bounds = scene.GetDynamicBounds();
     dynamic.nodes = scene.GetDynamicNodes();
     dynamic.count = scene.GetDynamicNodeCount();
+    const IntermediateRendererList& intermediate = scene.GetIntermediateRenderers();
+    CullingSet& everyCamera = parameters.cullingSets[kCullSceneIntermediateRenderers];
+    everyCamera.bounds = intermediate.GetBoundingBoxes().data();
+    everyCamera.nodes = intermediate.GetSceneNodes().data();
+    everyCamera.count = static_cast<int32_t>(intermediate.GetRendererCount());
     CalculateCullingParameters(*request.camera, parameters);
     parameters.cullLights = (request.flags & CameraCullingParameters::kCullLights) != 0;
     parameters.forwardWithoutDualLightmaps = renderingPath == Camera::kPathForward;

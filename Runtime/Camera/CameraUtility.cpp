@@ -173,4 +173,8 @@ int32_t GetBuiltinMatrixIndex(const char* name) {
     return FindByName(&GetBuiltinMatrixParamName, kBuiltinMatrixParamCount, name);
 }
 
+int32_t GetBuiltinTextureIndex(const char* name) {
+    return FindByName(&GetBuiltinTextureParamName, kBuiltinTextureParamCount, name);
+}
+
 } // namespace Orvex

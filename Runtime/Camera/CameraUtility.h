@@ -52,8 +52,9 @@ void ExtractProjectionPlanes(const Matrix4x4f& worldToClip, Plane planes[kPlaneC
 // The planes of the device's projection and view as the built-in camera clip-plane vectors.
 void SetCameraWorldClipPlanes(GfxDevice& device);
 
-// The index of a built-in vector or matrix by name, -1 for none; looked up once per caller.
+// The index of a built-in vector, matrix or texture by name, -1 for none; looked up once per caller.
 int32_t GetBuiltinVectorIndex(const char* name);
 int32_t GetBuiltinMatrixIndex(const char* name);
+int32_t GetBuiltinTextureIndex(const char* name);
 
 } // namespace Orvex

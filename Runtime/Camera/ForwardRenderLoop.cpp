@@ -6,6 +6,7 @@
 #include "Runtime/Camera/ForwardLights.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -102,7 +103,7 @@ public:
     explicit QueueCallbackCursor(const RenderLoop& loop)
         : m_Results(*loop.GetCullResults()), m_CameraID(loop.GetCameraID()),
           m_RangeBegin(loop.GetQueueRangeBegin()), m_Skip(loop.GetSkipQueueCallbacks()) {
-        for (const auto& [queue, callback] : GetRenderManager().GetQueueCallbacks())
+        for (const auto& [queue, callback] : GetRenderManager().GetRenderables())
             m_Callbacks.push_back({queue, callback});
     }
 
@@ -117,9 +118,9 @@ public:
                 continue;
             if (inclusive ? queue > limit : queue >= limit)
                 break;
-            if (manager.HasQueueCallback(callback, queue)) {
+            if (manager.HasRenderable(callback, queue)) {
                 RenderCallbacksScope scope(m_Results);
-                callback->RenderQueue(m_Results);
+                callback->RenderRenderable(m_Results);
             }
             if (!IsCameraAlive(m_CameraID))
                 return false;
@@ -132,7 +133,7 @@ private:
     int32_t m_CameraID;
     int32_t m_RangeBegin;
     bool m_Skip;
-    std::vector<std::pair<int32_t, RenderQueueCallback*>> m_Callbacks;
+    std::vector<std::pair<int32_t, Renderable*>> m_Callbacks;
     size_t m_Next = 0;
 };
 
@@ -291,7 +292,6 @@ void ForwardLoop::DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device)
 
 void ForwardLoop::SetupBaseLighting(const ForwardDrawState& state, const RenderObject& object) {
     GfxDevice& device = GetGfxDevice();
-    const RenderSettings& settings = GetRenderSettings();
     Matrix4x4f identity;
     identity.SetIdentity();
     switch (state.lightMode) {
@@ -299,20 +299,20 @@ void ForwardLoop::SetupBaseLighting(const ForwardDrawState& state, const RenderO
     case ShaderLang::kPassVertexLM:
     case ShaderLang::kPassVertexLMRGBM:
         device.SetWorldMatrix(identity);
-        settings.SetupLightmaps(object.lightmapIndex, state.lightmapScaleOffset, true);
+        SetupLightmaps(GetLightmapSettings(), object.lightmapIndex, state.lightmapScaleOffset, true);
         SetupVertexLights(state.lights->vertexCount,
                           state.lights->GetLights() + state.lights->additionalCount);
         break;
     case ShaderLang::kPassForwardBase:
         device.SetWorldMatrix(identity);
         SetupForwardBaseLights(*state.lights);
-        settings.SetupLightmaps(object.lightmapIndex, state.lightmapScaleOffset, false);
+        SetupLightmaps(GetLightmapSettings(), object.lightmapIndex, state.lightmapScaleOffset, false);
         break;
     default: {
         device.DisableLights(0);
         const float none[27] = {};
         SetSHConstants(none);
-        settings.SetupLightmaps(object.lightmapIndex, state.lightmapScaleOffset, false);
+        SetupLightmaps(GetLightmapSettings(), object.lightmapIndex, state.lightmapScaleOffset, false);
         break;
     }
     }

@@ -1,12 +1,20 @@
 #include "Runtime/Camera/RenderManager.h"
 
 #include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Behaviour.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/TexEnv.h"
 
 #include <algorithm>
 #include <array>
@@ -15,42 +23,106 @@ namespace Orvex {
 
 namespace {
 
-void Erase(RenderManager::CameraList& list, const Camera& camera) {
-    list.erase(std::remove(list.begin(), list.end(), &camera), list.end());
+constexpr int32_t kLightmapEntryStride = LightmapSettings::kTextureIDsPerLightmap;
+const Rectf kInitialRect{0.0f, 0.0f, 128.0f, 128.0f};
+
+// Made at program start in this order, so the four keep their indices.
+struct LightmapKeywords {
+    int32_t lightmapOff = ShaderKeywords::Create("LIGHTMAP_OFF");
+    int32_t lightmapOn = ShaderKeywords::Create("LIGHTMAP_ON");
+    int32_t directionalOff = ShaderKeywords::Create("DIRLIGHTMAP_OFF");
+    int32_t directionalOn = ShaderKeywords::Create("DIRLIGHTMAP_ON");
+};
+const LightmapKeywords g_LightmapKeywords;
+
+void Erase(RenderManager::CameraIDList& list, int32_t id) {
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+int32_t IDOf(const Camera& camera) {
+    return camera.GetInstanceID();
+}
+
+void SwitchKeyword(int32_t on, int32_t off) {
+    EnableGlobalKeyword(on);
+    DisableGlobalKeyword(off);
+}
+
+// The environments exist only once the shader system made them.
+void SetBuiltinTexture(BuiltinParamValues& values, int32_t index, int32_t textureID) {
+    if (TexEnv* environment = index >= 0 ? values.GetTexEnv(index) : nullptr)
+        environment->SetTexture(textureID, Texture::kDimension2D, nullptr, nullptr);
 }
 
 } // namespace
 
-void RenderManager::Insert(CameraList& list, Camera& camera) {
-    const auto place =
-        std::upper_bound(list.begin(), list.end(), camera.GetDepth(),
-                         [](float depth, const Camera* other) { return depth < other->GetDepth(); });
-    list.insert(place, &camera);
+RenderManager::RenderManager() : m_CurrentCameraRect(kInitialRect) {
+    SetWindowRect(kInitialRect);
+}
+
+const RenderManager::CameraList& RenderManager::ResolveCameras(const CameraIDList& ids, CameraList& view) {
+    view.clear();
+    for (const int32_t id : ids)
+        if (Camera* camera = PPtr<Camera>::Resolve(id))
+            view.push_back(camera);
+    return view;
+}
+
+void RenderManager::Insert(CameraIDList& list, Camera& camera) {
+    const float depth = camera.GetDepth();
+    auto place = list.begin();
+    for (; place != list.end(); ++place) {
+        const Camera* other = PPtr<Camera>::Resolve(*place);
+        if (other != nullptr && other->GetDepth() > depth)
+            break;
+    }
+    list.insert(place, IDOf(camera));
 }
 
 void RenderManager::AddCamera(Camera& camera) {
+    const int32_t id = IDOf(camera);
     if (m_RenderingDepth > 0) {
-        Erase(m_PendingAdds, camera);
-        m_PendingAdds.push_back(&camera);
+        Erase(m_PendingRemovals, id);
+        m_PendingAdditions.push_back(id);
         return;
     }
-    RemoveCamera(camera);
+    Erase(m_PendingAdditions, id);
+    Erase(m_PendingRemovals, id);
+    Erase(m_Onscreen, id);
+    Erase(m_Offscreen, id);
     Insert(camera.GetTargetTexture() != nullptr ? m_Offscreen : m_Onscreen, camera);
 }
 
 void RenderManager::RemoveCamera(Camera& camera) {
-    Erase(m_PendingAdds, camera);
-    Erase(m_Onscreen, camera);
-    Erase(m_Offscreen, camera);
+    RemoveCameraID(IDOf(camera));
+}
+
+void RenderManager::RemoveCameraID(int32_t id) {
+    Erase(m_PendingAdditions, id);
+    Erase(m_PendingRemovals, id);
+    if (m_RenderingDepth > 0) {
+        m_PendingRemovals.push_back(id);
+    } else {
+        Erase(m_Onscreen, id);
+        Erase(m_Offscreen, id);
+    }
+    if (m_CurrentCameraID == id)
+        m_CurrentCameraID = m_Onscreen.empty() ? 0 : m_Onscreen.front();
 }
 
 void RenderManager::EndRenderingCameras() {
     if (--m_RenderingDepth > 0)
         return;
-    CameraList pending;
-    pending.swap(m_PendingAdds);
-    for (Camera* camera : pending)
-        AddCamera(*camera);
+    CameraIDList removals;
+    removals.swap(m_PendingRemovals);
+    CameraIDList additions;
+    additions.swap(m_PendingAdditions);
+    // By ID: a camera destroyed while the pass ran is removed all the same.
+    for (const int32_t id : removals)
+        RemoveCameraID(id);
+    for (const int32_t id : additions)
+        if (Camera* camera = PPtr<Camera>::Resolve(id))
+            AddCamera(*camera);
 }
 
 Camera* RenderManager::GetCurrentCamera() const {
@@ -58,49 +130,43 @@ Camera* RenderManager::GetCurrentCamera() const {
 }
 
 void RenderManager::SetCurrentCamera(const Camera* camera) {
-    m_CurrentCameraID = camera != nullptr ? camera->GetInstanceID() : 0;
-}
-
-std::vector<int32_t> RenderManager::GetOnscreenCameraIDs() const {
-    std::vector<int32_t> ids;
-    for (const Camera* camera : m_Onscreen)
-        ids.push_back(camera->GetInstanceID());
-    return ids;
+    m_CurrentCameraID = camera != nullptr ? IDOf(*camera) : 0;
 }
 
 void RenderManager::UpdateCameraPixelRects() {
-    for (Camera* camera : m_Onscreen)
+    for (Camera* camera : GetOnscreenCameras())
         camera->OnWindowRectChanged();
 }
 
-void RenderManager::AddQueueCallback(RenderQueueCallback& callback, int32_t queue) {
-    m_QueueCallbacks.emplace(queue, &callback);
+void RenderManager::AddRenderable(Renderable& renderable, int32_t queue) {
+    m_Renderables.emplace(queue, &renderable);
 }
 
-void RenderManager::RemoveQueueCallback(RenderQueueCallback& callback) {
-    std::erase_if(m_QueueCallbacks, [&callback](const auto& entry) { return entry.second == &callback; });
+void RenderManager::RemoveRenderable(Renderable& renderable) {
+    std::erase_if(m_Renderables, [&renderable](const auto& entry) { return entry.second == &renderable; });
 }
 
-bool RenderManager::HasQueueCallback(const RenderQueueCallback* callback, int32_t queue) const {
-    const auto [first, last] = m_QueueCallbacks.equal_range(queue);
-    return std::any_of(first, last, [callback](const auto& entry) { return entry.second == callback; });
+bool RenderManager::HasRenderable(const Renderable* renderable, int32_t queue) const {
+    const auto [first, last] = m_Renderables.equal_range(queue);
+    return std::any_of(first, last, [renderable](const auto& entry) { return entry.second == renderable; });
 }
 
-void RenderManager::RenderCameraList(const CameraList& cameras) {
-    // By instance ID: a script may destroy or add cameras while others render.
-    std::vector<int32_t> ids;
-    for (const Camera* camera : cameras)
-        ids.push_back(camera->GetInstanceID());
-    const bool onscreen = &cameras == &m_Onscreen;
+void RenderManager::RenderCameraList(const CameraIDList& cameras, bool onscreen) {
+    // A copy: scripts may destroy or add cameras while others render.
+    const CameraIDList ids = cameras;
     RendererScene& scene = GetRendererScene();
     BeginRenderingCameras();
     for (const int32_t id : ids) {
         if (onscreen)
             scene.RebuildIfNeeded();
-        if (Camera* camera = PPtr<Camera>::Resolve(id)) {
+        Camera* camera = PPtr<Camera>::Resolve(id);
+        m_CurrentCameraID = camera != nullptr ? id : 0;
+        if (camera != nullptr && camera->GetEnabled()) {
             CullResults results;
             camera->Cull(results);
-            if ((camera = PPtr<Camera>::Resolve(id)) != nullptr)
+            // Culling callbacks may have disabled or destroyed it.
+            camera = PPtr<Camera>::Resolve(id);
+            if (camera != nullptr && camera->GetEnabled())
                 camera->Render(results, Camera::kRenderSetTarget);
         }
         // Removals deferred during this camera's callbacks land before the next camera culls.
@@ -111,11 +177,13 @@ void RenderManager::RenderCameraList(const CameraList& cameras) {
 }
 
 void RenderManager::RenderCameras() {
-    RenderCameraList(m_Onscreen);
+    RenderCameraList(m_Onscreen, true);
 }
 
 void RenderManager::RenderOffscreenCameras() {
-    RenderCameraList(m_Offscreen);
+    const Rectf viewport = m_CurrentCameraRect;
+    RenderCameraList(m_Offscreen, false);
+    m_CurrentCameraRect = viewport;
 }
 
 void RenderManager::UpdateAllRenderers() {
@@ -128,8 +196,8 @@ void RenderManager::NotifyInvisibleRenderers() {
 
 void RenderManager::RetargetCamerasToBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) {
     const GfxDevice& device = GetGfxDevice();
-    for (const CameraList* list : {&m_Onscreen, &m_Offscreen}) {
-        const CameraList cameras = *list;
+    for (const CameraIDList* list : {&m_Onscreen, &m_Offscreen}) {
+        const CameraList cameras = ResolveCameras(*list, m_OnscreenView);
         for (Camera* camera : cameras) {
             const RenderSurfaceHandle first = camera->GetTargetColorBuffers()[0];
             if ((first != nullptr && first == color) ||
@@ -143,20 +211,21 @@ void RenderManager::RetargetCamerasToBackBuffer(RenderSurfaceHandle color, Rende
 
 void RenderManager::InvokeOnRenderObject() {
     RenderObjectCallbacks& callbacks = GetModuleInterface<RenderObjectCallbacks>();
-    const BehaviourListNode& head = GetRenderObjectScripts();
-    std::vector<int32_t> ids;
-    for (const BehaviourListNode* node = head.next; node != nullptr && node != &head; node = node->next)
-        ids.push_back(node->owner->GetInstanceID());
-    for (const int32_t id : ids)
-        if (auto* script = dynamic_cast<Behaviour*>(InstanceIDToObjectThreadSafe(id)))
-            callbacks.CallOnRenderObject(*script);
+    BehaviourListNode& scripts = GetRenderObjectScripts();
+    BehaviourListNode pending;
+    pending.MakeEmptyHead();
+    pending.AppendAllFrom(scripts);
+    while (!pending.IsEmptyHead()) {
+        BehaviourListNode& node = *pending.next;
+        scripts.Append(node);
+        callbacks.CallOnRenderObject(*node.owner);
+    }
 }
 
 Camera* RenderManager::FindOnscreenCamera(int32_t instanceID) const {
-    for (Camera* camera : m_Onscreen)
-        if (camera->GetInstanceID() == instanceID)
-            return camera;
-    return nullptr;
+    return std::find(m_Onscreen.begin(), m_Onscreen.end(), instanceID) != m_Onscreen.end()
+               ? PPtr<Camera>::Resolve(instanceID)
+               : nullptr;
 }
 
 bool RenderManager::GetCameraProjection(int32_t instanceID, CameraProjection& out) const {
@@ -185,6 +254,56 @@ void RenderManager::RestoreCameraProjection(int32_t instanceID, const Rectf& nor
 RenderManager& GetRenderManager() {
     static RenderManager* const manager = new RenderManager();
     return *manager;
+}
+
+void SetWorldMatrixAndTypeOnDevice(const Matrix4x4f& matrix, int32_t transformType) {
+    GetGfxDevice().SetWorldMatrixAndType(matrix, transformType);
+}
+
+uint8_t GetCurrentQualityPassMask() {
+    const QualitySettings* quality = GetQualitySettings();
+    return quality != nullptr && quality->GetCurrent().softVegetation ? 1 : 0;
+}
+
+bool SetupLightmaps(const LightmapSettings* settings, int32_t lightmapIndex, const float tilingOffset[4],
+                    bool setMatrix) {
+    const LightmapKeywords& keywords = g_LightmapKeywords;
+    const int32_t* ids = settings != nullptr ? settings->GetLightmapTextureIDs() : nullptr;
+    const bool hasLightmap = ids != nullptr && lightmapIndex >= 0 &&
+                             lightmapIndex < settings->GetTextureIDCacheCount() &&
+                             ids[lightmapIndex * kLightmapEntryStride] != 0;
+    if (!hasLightmap) {
+        SwitchKeyword(keywords.lightmapOff, keywords.lightmapOn);
+        SwitchKeyword(keywords.directionalOff, keywords.directionalOn);
+        return false;
+    }
+    SwitchKeyword(keywords.lightmapOn, keywords.lightmapOff);
+    if (settings->GetLightmapsMode() == LightmapSettings::kDirectionalLightmaps)
+        SwitchKeyword(keywords.directionalOn, keywords.directionalOff);
+    else
+        SwitchKeyword(keywords.directionalOff, keywords.directionalOn);
+    const int32_t* entry = ids + lightmapIndex * kLightmapEntryStride;
+    const Texture* black = GetBuiltinTextures().black;
+    const int32_t blackID = black != nullptr ? static_cast<int32_t>(black->GetTextureID()) : 0;
+    BuiltinParamValues& values = GetGfxDevice().GetBuiltinParamValues();
+    static const int32_t textureIndices[kLightmapEntryStride] = {GetBuiltinTextureIndex("orvex_Lightmap"),
+                                                                 GetBuiltinTextureIndex("orvex_LightmapInd"),
+                                                                 GetBuiltinTextureIndex("orvex_LightmapThird")};
+    for (int32_t i = 0; i < kLightmapEntryStride; ++i)
+        SetBuiltinTexture(values, textureIndices[i], entry[i] != 0 || i == 0 ? entry[i] : blackID);
+    static const int32_t tilingOffsetIndex = GetBuiltinVectorIndex("orvex_LightmapST");
+    values.GetVector(tilingOffsetIndex) = {tilingOffset[0], tilingOffset[1], tilingOffset[2], tilingOffset[3]};
+    if (setMatrix) {
+        Matrix4x4f matrix;
+        matrix.SetIdentity();
+        matrix.Get(0, 0) = tilingOffset[0];
+        matrix.Get(1, 1) = tilingOffset[1];
+        matrix.Get(0, 3) = tilingOffset[2];
+        matrix.Get(1, 3) = tilingOffset[3];
+        static const int32_t matrixIndex = GetBuiltinMatrixIndex("orvex_LightmapMatrix");
+        values.GetMatrix(matrixIndex) = matrix;
+    }
+    return true;
 }
 
 } // namespace Orvex

@@ -35,10 +35,6 @@ public:
     // The device's fixed-function ambient: half the ambient colour, linear when rendering linear.
     void SetupAmbient(GfxDevice& device) const;
 
-    // Binds the lightmap of the index and answers 1; no lightmaps exist yet, so every index
-    // switches the lightmap keywords to LIGHTMAP_OFF and answers 0.
-    int32_t SetupLightmaps(int32_t lightmapIndex, const float scaleOffset[4], bool vertex) const;
-
     // Back to the values of a new scene.
     void Reset() { *this = RenderSettings(); }
 

@@ -15,6 +15,13 @@ ORVEX_DECLARE_CLASS(RenderTexture)
 ORVEX_DECLARE_CLASS(Camera)
 ORVEX_DECLARE_CLASS(Flare)
 ORVEX_DECLARE_CLASS(Light)
+ORVEX_DECLARE_CLASS(Pipeline)
+ORVEX_DECLARE_CLASS(Renderer)
+ORVEX_DECLARE_CLASS(MeshRenderer)
+ORVEX_DECLARE_CLASS(MeshFilter)
+ORVEX_DECLARE_CLASS(LightmapSettings)
+ORVEX_DECLARE_CLASS(LightProbes)
+ORVEX_DECLARE_CLASS(LightProbeGroup)
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(CGProgram)
 ORVEX_DECLARE_CLASS(Material)
@@ -53,6 +60,13 @@ void RegisterEngineCoreClasses() {
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();
     RegisterLightClassCallbacks();
+    RegisterPipelineClassCallbacks();
+    RegisterRendererClassCallbacks();
+    RegisterMeshRendererClassCallbacks();
+    RegisterMeshFilterClassCallbacks();
+    RegisterLightmapSettingsClassCallbacks();
+    RegisterLightProbesClassCallbacks();
+    RegisterLightProbeGroupClassCallbacks();
     RegisterShaderClassCallbacks();
     RegisterCGProgramClassCallbacks();
     RegisterMaterialClassCallbacks();

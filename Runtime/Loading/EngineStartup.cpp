@@ -5,6 +5,8 @@
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
@@ -20,6 +22,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
+#include "Runtime/Renderers/RendererLocalBounds.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
 #include <string>
@@ -31,6 +34,16 @@ namespace {
 constexpr const char* kBuildRevision = "orvex";
 
 bool g_GraphicsInitialized = false;
+
+// Physics sizes itself by renderers and meshes, which it cannot see.
+class RendererAndMeshBounds : public LocalBoundsServices {
+public:
+    bool GetLocalBoundsFromRendererOrMesh(const GameObject& gameObject, AABB& bounds) override {
+        return Orvex::GetLocalBoundsFromRendererOrMesh(gameObject, bounds);
+    }
+};
+
+RendererAndMeshBounds g_RendererAndMeshBounds;
 
 bool IsManager(const Object& object) {
     return Object::IsDerivedFrom(object.GetClassID(), GameManager::kClassID);
@@ -81,6 +94,7 @@ bool InitializeEngineNoGraphics() {
     Object::CallInitializeClassCallbacks();
     InitializeManagerContext();
     InstallUnusedAssetCollection();
+    InstallModuleInterface<LocalBoundsServices>(&g_RendererAndMeshBounds);
     GetModuleInterface<TextureServices>().CreateTemporaryRenderTexturePool();
     Object::CallPostInitializeClassCallbacks();
     return true;
@@ -110,6 +124,7 @@ void CleanupEngine() {
     // The kept objects are gone: their list gives its block back while the allocators still take it.
     GetLoadedLevelState().keepAcrossLoads.clear();
     Object::CleanupAllClasses();
+    InstallModuleInterface<LocalBoundsServices>(nullptr);
     GetModuleInterface<ShaderServices>().ReleaseShaderGlobals();
     GetModuleInterface<TextureServices>().DestroyTemporaryRenderTexturePool();
     StopJobScheduler();

@@ -2,6 +2,7 @@
 
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Audio/IAudio.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -11,6 +12,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/GlobalManagers.h"
 #include "Runtime/Loading/HardwareReportServices.h"
+#include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -58,6 +60,9 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     // A player's world plays from its start to its end.
     SetWorldPlaying(true);
     InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
+    SetLevelLightmapAccess({.getLightmapsMode = &LightmapSettings::GetLevelLightmapsMode,
+                            .getLightmapCount = &LightmapSettings::GetLevelLightmapCount,
+                            .appendLightmaps = &LightmapSettings::AppendLevelLightmaps});
     InstallUserAuthorizationDialog();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();

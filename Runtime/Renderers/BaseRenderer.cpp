@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Hashing.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Renderers/DeviceMaterialProperties.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertyBlock.h"
 #include "Runtime/Shaders/RuntimeShader.h"
@@ -41,6 +42,11 @@ uint32_t BaseRenderer::UpdateCustomPropertiesHash() {
         values != nullptr ? ComputeMurmurHash2(values->data(), values->size() * sizeof(float), 0x9747b28c)
                           : 0;
     return m_CustomPropertiesHash;
+}
+
+void BaseRenderer::ApplyCustomPropertiesToDevice() const {
+    if (m_CustomProperties != nullptr)
+        SetMaterialPropertiesOnDevice(*m_CustomProperties);
 }
 
 void BaseRenderer::ApplyCustomProperties(Material& material, const Shader& shader,

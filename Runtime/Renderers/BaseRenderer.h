@@ -79,7 +79,9 @@ public:
     bool IsLightmapped() const { return m_LightmapIndex != kNoLightmap; }
     const float* GetLightmapTilingOffset() const { return m_LightmapTilingOffset; }
     bool GetCastShadows() const { return m_CastShadows; }
+    void SetCastShadows(bool castShadows) { m_CastShadows = castShadows; }
     bool GetReceiveShadows() const { return m_ReceiveShadows; }
+    void SetReceiveShadows(bool receiveShadows) { m_ReceiveShadows = receiveShadows; }
     bool IsVisibleInScene() const { return m_IsVisible; }
     bool GetNeedsForward() const { return m_NeedsForward; }
     void SetNeedsForward(bool needsForward) { m_NeedsForward = needsForward; }
@@ -95,10 +97,16 @@ public:
     uint32_t GetSortingKey() const { return m_SortingKey; }
     void SetSortingKey(uint32_t key) { m_SortingKey = key; }
 
+    // Hands the custom properties to the device for the next draw; nothing without them.
+    void ApplyCustomPropertiesToDevice() const;
+
 protected:
     TransformInfo& GetTransformInfoForUpdate() { return m_TransformInfo; }
 
 private:
+    // The component renderer stores and reads these fields in place.
+    friend class Renderer;
+
     float m_LightmapTilingOffset[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     uint8_t m_RendererType;
     uint8_t m_LightmapIndex = kNoLightmap;

@@ -1,41 +1,41 @@
 // Runtime/Renderers/RendererScene.h
 #pragma once
 #include "Runtime/Core/Math/AABB.h"
+#include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Renderers/SceneCullingParameters.h"
+#include "Runtime/Renderers/SceneNode.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace Orvex {
 
 class BaseRenderer;
-
-// One renderer in the scene's table.
-struct SceneNode {
-    BaseRenderer* renderer = nullptr;
-    int32_t layer = 0;
-    // Used only while the static section is rebuilt; -1 otherwise.
-    int32_t occlusionIndex = -1;
-    uint32_t lodGroupIndex = 0;
-    // 0: the renderer is in no LOD group.
-    uint32_t lodMask = 0;
-    // The renderer's game object handles "OnWillRenderObject".
-    uint8_t willRender = 0;
-    // Queued in the dirty list.
-    uint8_t dirty = 0;
-    // Removal deferred while the scene was locked: culling and the walks leave the node alone, as
-    // its renderer may already be gone.
-    uint8_t pendingRemoval = 0;
-};
+class OcclusionQuery;
+class OcclusionTome;
+class PortalStates;
+class SceneOcclusion;
 
 // Per culling set, the indices of the nodes a camera sees.
 using VisibleIndexLists = std::vector<int32_t>[kCullingSetCount];
 
 // The flat table of renderers cameras cull: nodes with parallel world bounds and visibility bytes,
 // addressed by a renderer's scene handle (its node index). While culling callbacks run the scene is
-// locked: adds are refused and removals deferred, so node indices stay put under the walks.
+// locked: adds are refused and removals deferred, so node indices stay put under the walks. With the
+// scene's occlusion data, the renderers the data knows come first, node i for its static object i
+// (the static section), with the data's query and gate states; the other renderers follow. The
+// intermediate renderers drawn by every camera of the frame are kept beside the table.
 class RendererScene {
 public:
+    // Bytes of the block the occlusion query is built in.
+    static constexpr size_t kOcclusionQueryBlockSize = 102400;
+
+    RendererScene() = default;
+    RendererScene(const RendererScene&) = delete;
+    RendererScene& operator=(const RendererScene&) = delete;
+    ~RendererScene();
+
     // Visibility byte bits.
     static constexpr uint8_t kSeenThisFrame = 1;
     static constexpr uint8_t kSeenLastFrame = 2;
@@ -44,7 +44,8 @@ public:
     // The renderer's handle; -1 while locked.
     int32_t AddRenderer(BaseRenderer& renderer);
     int32_t AddRendererInternal(BaseRenderer* renderer, int32_t layer, const AABB& bounds);
-    // The node's renderer; null with an "Invalid SceneHandle" error for a handle out of range.
+    // The node's renderer; null with an "Invalid SceneHandle" error for a handle out of range. A
+    // node of the static section stays, as an empty placeholder.
     BaseRenderer* RemoveRenderer(int32_t handle);
     void ApplyPendingRemovals();
     // Whether the renderer's removal waits for ApplyPendingRemovals.
@@ -64,20 +65,33 @@ public:
     // Nodes seen last frame and not this one hear they became invisible; this frame becomes last.
     void NotifyInvisible();
 
-    // Forgets the static section: every node's occlusion index becomes -1 and placeholder nodes
-    // (null renderer) leave the table.
+    // Forgets the occlusion data, its query and gate states, and the static section: every node's
+    // occlusion index becomes -1 and placeholder nodes (null renderer) leave the table.
     void ClearOcclusionData();
     // Clears the occlusion data now and rebuilds the table before the next on-screen camera.
     void RequestRebuild();
     void RebuildIfNeeded();
+    // Lays the static section out from the current scene's occlusion data, when it has any.
     void Rebuild();
+    // Opens or closes a gate of the occlusion data for the query. False without a query or gate
+    // states; an index outside the data's gates is reported ("Invalid portal index").
+    bool SetPortalOpen(int32_t portal, bool open);
+
+    // Deletes the intermediate renderers drawn for every camera; done once a frame after rendering.
+    void ClearIntermediateRenderers() { m_IntermediateRenderers.Truncate(0); }
+    IntermediateRendererList& GetIntermediateRenderers() { return m_IntermediateRenderers; }
+    const IntermediateRendererList& GetIntermediateRenderers() const { return m_IntermediateRenderers; }
+
+    const OcclusionTome* GetOcclusionData() const { return m_OcclusionData; }
+    OcclusionQuery* GetOcclusionQuery() const { return m_OcclusionQuery; }
+    const PortalStates* GetPortalStates() const { return m_PortalStates; }
 
     const std::vector<SceneNode>& GetNodes() const { return m_Nodes; }
     const std::vector<AABB>& GetBounds() const { return m_Bounds; }
     const std::vector<uint8_t>& GetVisibility() const { return m_Visibility; }
     int32_t GetRendererCount() const { return static_cast<int32_t>(m_Nodes.size()); }
-    // Occlusion data would fill a static prefix of the table; none is loaded yet.
-    int32_t GetStaticNodeCount() const { return 0; }
+    // The occlusion data's static object count; 0 without data.
+    int32_t GetStaticNodeCount() const;
     int32_t GetDynamicNodeCount() const { return GetRendererCount() - GetStaticNodeCount(); }
     // The first node and bounds after the static section.
     const SceneNode* GetDynamicNodes() const { return m_Nodes.data() + GetStaticNodeCount(); }
@@ -85,12 +99,28 @@ public:
 
 private:
     void SwapRemove(size_t index);
+    // Swaps two nodes with their bounds and visibility; each renderer, or queued entry of a node
+    // awaiting removal, follows its node.
+    void SwapNodes(size_t a, size_t b);
+    void ReleaseOcclusionData();
+    void AssignStaticNodes(const OcclusionTome& data, const SceneOcclusion& source);
+    // The node of the renderer an entry of the data's object array names; -1 when none is in the table.
+    int32_t FindStaticRendererNode(const SceneOcclusion& source, uint32_t entry) const;
+    void ReorderStaticNodes();
+    void CreateOcclusionQuery();
+    void ConnectPortals(const SceneOcclusion& source);
 
+    IntermediateRendererList m_IntermediateRenderers;
     std::vector<int32_t> m_PendingRemovals;
     std::vector<SceneNode> m_Nodes;
     std::vector<AABB> m_Bounds;
     std::vector<uint8_t> m_Visibility;
     std::vector<int32_t> m_DirtyList;
+    // Built inside m_OcclusionQueryBlock.
+    OcclusionQuery* m_OcclusionQuery = nullptr;
+    void* m_OcclusionQueryBlock = nullptr;
+    PortalStates* m_PortalStates = nullptr;
+    const OcclusionTome* m_OcclusionData = nullptr;
     int32_t m_LockCount = 0;
     bool m_NeedsRebuild = false;
 };

@@ -1,8 +1,14 @@
 #include "Runtime/Renderers/RendererServices.h"
 
+#include "Runtime/Renderers/RendererScene.h"
+
 namespace Orvex {
 
 // Out of line, so the class's virtual table is emitted here once.
 RendererServices::~RendererServices() = default;
+
+void RendererServices::TruncateIntermediateRenderers(int32_t count) {
+    GetRendererScene().GetIntermediateRenderers().Truncate(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 } // namespace Orvex

@@ -7,7 +7,8 @@
 namespace Orvex {
 
 // What the player loop asks of meshes and renderers: skinning for the frame and dropping the
-// renderers submitted for one frame only. This base does nothing.
+// renderers submitted for one frame only. This base skins nothing; it drops the renderer scene's
+// intermediate renderers.
 class RendererServices {
 public:
     RendererServices() = default;
@@ -18,7 +19,7 @@ public:
     // Skins every visible skinned mesh for the frame.
     virtual void UpdateAllSkinnedMeshes(int32_t /*mode*/, int32_t /*flags*/) {}
     // Deletes the renderer scene's intermediate renderers from the given index on.
-    virtual void TruncateIntermediateRenderers(int32_t /*count*/) {}
+    virtual void TruncateIntermediateRenderers(int32_t count);
 };
 
 } // namespace Orvex

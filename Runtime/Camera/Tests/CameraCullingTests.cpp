@@ -6,7 +6,9 @@
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/IntermediateRenderer.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/RendererServices.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Renderers/SceneOcclusion.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -87,6 +89,28 @@ TEST_F(CameraCulling, VisibilityNoticesComeInTheFramesTheyBelongTo) {
     EXPECT_TRUE(renderer.IsVisibleInScene()) << "until frame 2 ends";
     GetRendererScene().NotifyInvisible();
     EXPECT_FALSE(renderer.IsVisibleInScene());
+}
+
+TEST_F(CameraCulling, OneFrameRenderersWithoutACameraAreCulledByEveryCameraOfTheFrame) {
+    Matrix4x4f ahead, behind;
+    ahead.SetTranslate(Vector3f(0, 0, 10));
+    behind.SetTranslate(Vector3f(0, 0, -10));
+    const BaseRenderer* seen =
+        AddMeshIntermediateRenderer(ahead, nullptr, PPtr<Material>(), 0, true, true, 0, nullptr);
+    AddMeshIntermediateRenderer(behind, nullptr, PPtr<Material>(), 0, true, true, 0, nullptr);
+    AddMeshIntermediateRenderer(ahead, nullptr, PPtr<Material>(), 3, true, true, 0, nullptr);
+    m_Camera->SetCullingMask(~(1u << 3));
+    Camera& second = MakeCamera("second");
+    second.SetCullingMask(~(1u << 3));
+    for (Camera* camera : {m_Camera, &second}) {
+        CullResults results;
+        camera->Cull(results);
+        EXPECT_EQ(Visible(results), (std::vector<const BaseRenderer*>{seen}));
+    }
+    RendererServices().TruncateIntermediateRenderers(0);
+    CullResults results;
+    m_Camera->Cull(results);
+    EXPECT_TRUE(Visible(results).empty()) << "gone once the frame ended";
 }
 
 // Occlusion data that hides every box right of x = 0.

@@ -3,6 +3,9 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Flare.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightProbeGroup.h"
+#include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -85,6 +88,9 @@ void RegisterCameraTestClasses() {
         RegisterMaterialClassCallbacks();
         RegisterFlareClassCallbacks();
         RegisterLightClassCallbacks();
+        RegisterLightmapSettingsClassCallbacks();
+        RegisterLightProbesClassCallbacks();
+        RegisterLightProbeGroupClassCallbacks();
         RegisterTestTexture2DClassCallbacks();
         RegisterTestCubemapClassCallbacks();
         RegisterRenderMessageScriptClassCallbacks();

@@ -64,17 +64,17 @@ void RecordBatch(const BatchInstance*, size_t count, const VertexChannelBindings
     s_Events.push_back("batch of " + std::to_string(count));
 }
 
-struct RecordingCallback : RenderQueueCallback {
+struct RecordingCallback : Renderable {
     explicit RecordingCallback(const char* name) : name(name) {}
-    void RenderQueue(const CullResults&) override { s_Events.push_back(name); }
+    void RenderRenderable(const CullResults&) override { s_Events.push_back(name); }
     std::string name;
 };
 
 // A queue callback that records itself, then does what a script's would.
-struct ScriptedQueueCallback : RenderQueueCallback {
+struct ScriptedQueueCallback : Renderable {
     ScriptedQueueCallback(const char* name, std::function<void()> action)
         : name(name), action(std::move(action)) {}
-    void RenderQueue(const CullResults&) override {
+    void RenderRenderable(const CullResults&) override {
         s_Events.push_back(name);
         action();
     }
@@ -174,10 +174,10 @@ protected:
         };
         ScriptedQueueCallback callback(script, action);
         if (callbackQueue != 0)
-            GetRenderManager().AddQueueCallback(callback, callbackQueue);
+            GetRenderManager().AddRenderable(callback, callbackQueue);
         m_Camera->Cull(results);
         m_Camera->Render(results, Camera::kRenderSetTarget);
-        GetRenderManager().RemoveQueueCallback(callback);
+        GetRenderManager().RemoveRenderable(callback);
         ScriptReaction() = nullptr;
     }
 
@@ -223,13 +223,13 @@ TEST_F(ForwardRendering, QueuesSplitAt2500AndCallbacksRunBetweenThem) {
     RecordingCallback early("callback 2000");
     RecordingCallback between("callback 2501");
     RecordingCallback late("callback 4000");
-    GetRenderManager().AddQueueCallback(late, 4000);
-    GetRenderManager().AddQueueCallback(early, 2000);
-    GetRenderManager().AddQueueCallback(between, 2501);
+    GetRenderManager().AddRenderable(late, 4000);
+    GetRenderManager().AddRenderable(early, 2000);
+    GetRenderManager().AddRenderable(between, 2501);
     GetRenderManager().RenderCameras();
-    GetRenderManager().RemoveQueueCallback(early);
-    GetRenderManager().RemoveQueueCallback(between);
-    GetRenderManager().RemoveQueueCallback(late);
+    GetRenderManager().RemoveRenderable(early);
+    GetRenderManager().RemoveRenderable(between);
+    GetRenderManager().RemoveRenderable(late);
     // The transparent list starts at queue 2501, so its callback runs once the list moves past it.
     EXPECT_EQ(s_Events, (std::vector<std::string>{"callback 2000", "geometry", "2500", "2501",
                                                   "callback 2501", "overlay", "callback 4000"}));
@@ -396,11 +396,11 @@ TEST_F(ForwardRendering, ACameraDestroyedByAQueueCallbackEndsItsRender) {
         m_Camera = nullptr;
     });
     RecordingCallback late("late");
-    GetRenderManager().AddQueueCallback(destroyer, 2100);
-    GetRenderManager().AddQueueCallback(late, 2200);
+    GetRenderManager().AddRenderable(destroyer, 2100);
+    GetRenderManager().AddRenderable(late, 2200);
     GetRenderManager().RenderCameras();
-    GetRenderManager().RemoveQueueCallback(destroyer);
-    GetRenderManager().RemoveQueueCallback(late);
+    GetRenderManager().RemoveRenderable(destroyer);
+    GetRenderManager().RemoveRenderable(late);
     EXPECT_EQ(m_Camera, nullptr);
     EXPECT_EQ(s_Events, (std::vector<std::string>{"first", "destroyer"}));
     EXPECT_EQ(GetRenderManager().GetCurrentCamera(), nullptr);
@@ -418,9 +418,9 @@ TEST_F(ForwardRendering, AMaterialDestroyedByAQueueCallbackIsNotDrawn) {
             DestroyObjectHighLevel(doomed, true);
             doomed = nullptr;
         });
-        GetRenderManager().AddQueueCallback(destroyer, 2100);
+        GetRenderManager().AddRenderable(destroyer, 2100);
         GetRenderManager().RenderCameras();
-        GetRenderManager().RemoveQueueCallback(destroyer);
+        GetRenderManager().RemoveRenderable(destroyer);
         EXPECT_EQ(doomed, nullptr) << queue;
         EXPECT_EQ(s_Events, (std::vector<std::string>{"kept", "destroyer"})) << queue;
         while (!m_Renderers.empty())

@@ -45,7 +45,8 @@ constexpr int32_t kLightmapSettingsClassID = 157;
 constexpr int32_t kRenderSettingsClassID = 104;
 constexpr auto kWaitLimit = std::chrono::seconds(30);
 
-// The render loop's LightmapSettings is not built yet: this one stores a mode and a lightmap count.
+// Level loading sees lightmap settings only through their access record: this stand-in of the class
+// stores just a mode and a lightmap count, registered before the engine's own.
 class StoredLightmapSettings : public LevelGameManager {
 public:
     using LevelGameManager::LevelGameManager;
@@ -111,12 +112,15 @@ size_t LiveObjectCount(int32_t classID) {
     return static_cast<size_t>(Object::FindAllObjectIDsOfType(classID, nullptr, false));
 }
 
+// The levels' game objects: the engine's own unsaved ones (the renderers' placeholder) are left out.
 std::vector<std::string> LiveGameObjectNames() {
     DynamicArray<Object*> gameObjects(kMemTempAlloc);
     Object::FindAllObjectsOfType(GameObject::kClassID, &gameObjects, false);
     std::vector<std::string> names;
-    for (Object* gameObject : gameObjects)
-        names.push_back(gameObject->GetName());
+    for (Object* gameObject : gameObjects) {
+        if (!gameObject->IsDontSave())
+            names.push_back(gameObject->GetName());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
