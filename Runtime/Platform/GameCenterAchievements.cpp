@@ -130,6 +130,7 @@ void GameCenterAchievements::ReportProgress(const std::string& id, double progre
         QueueProgressResult(false);
         return;
     }
+    bool report;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         if (!m_HasCache) {
@@ -140,31 +141,39 @@ void GameCenterAchievements::ReportProgress(const std::string& id, double progre
                         QueueProgressResult(false);
                         return;
                     }
+                    bool loadedReport;
                     {
+                        // The cache is filled and this report claimed in one step: a report made
+                        // meanwhile on the main thread sees both or neither.
                         std::lock_guard<std::mutex> inner(m_Mutex);
                         if (!m_HasCache) {
                             m_HasCache = true;
                             for (const GameAchievement& a : achievements)
                                 m_Cache[a.id] = a.percent;
                         }
+                        loadedReport = ClaimReport(id, progress);
                     }
-                    ReportWithCache(id, progress);
+                    SendReport(loadedReport, id, progress);
                 });
             return;
         }
+        report = ClaimReport(id, progress);
     }
-    ReportWithCache(id, progress);
+    SendReport(report, id, progress);
 }
 
-void GameCenterAchievements::ReportWithCache(const std::string& id, double progress) {
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        auto found = m_Cache.find(id);
-        if (found != m_Cache.end() && (found->second >= 100.0 || found->second >= progress)) {
-            QueueProgressResult(false);
-            return;
-        }
-        m_Cache[id] = progress;
+bool GameCenterAchievements::ClaimReport(const std::string& id, double progress) {
+    auto found = m_Cache.find(id);
+    if (found != m_Cache.end() && (found->second >= 100.0 || found->second >= progress))
+        return false;
+    m_Cache[id] = progress;
+    return true;
+}
+
+void GameCenterAchievements::SendReport(bool report, const std::string& id, double progress) {
+    if (!report) {
+        QueueProgressResult(false);
+        return;
     }
     GameCenterClient::GetService()->ReportAchievement(id, progress,
                                                       [](bool error) { QueueProgressResult(!error); });

@@ -28,7 +28,10 @@ public:
     double GetCachedPercent(const std::string& id) const;
 
 private:
-    void ReportWithCache(const std::string& id, double progress);
+    // With the lock held: whether the progress rises past the cached percent, which it then becomes.
+    bool ClaimReport(const std::string& id, double progress);
+    // Reports a claimed progress to the service, or answers false at once.
+    static void SendReport(bool report, const std::string& id, double progress);
 
     mutable std::mutex m_Mutex;
     bool m_HasCache = false;
