@@ -3,6 +3,7 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Dynamics/KitConversions.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -23,6 +24,12 @@ constexpr uint32_t kBoxSizeMetaFlags = 0x800;
 void BoxCollider::Reset() {
     m_Center = Vector3f(0, 0, 0);
     m_Size = Vector3f(1, 1, 1);
+}
+
+void BoxCollider::FitToBounds() {
+    const AABB bounds = GetLocalBoundsOr(*this, AABB(Vector3f::zero, Vector3f(0.5f, 0.5f, 0.5f)));
+    SetSize(bounds.m_Extent * 2);
+    SetCenter(bounds.m_Center);
 }
 
 Vector3f BoxCollider::ScaledHalfExtents() const {

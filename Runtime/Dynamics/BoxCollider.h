@@ -18,6 +18,7 @@ public:
     void TransferRead(BinaryTransferReader& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
     void Reset() override;
+    void FitToBounds() override;
 
     const Vector3f& GetSize() const { return m_Size; }
     void SetSize(const Vector3f& size);

@@ -2,6 +2,7 @@
 
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Dynamics/KitConversions.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
@@ -28,7 +29,17 @@ constexpr Quaternionf kAlongY = kHalfTurnAboutX;
 void CapsuleCollider::Reset() {
     m_Radius = 0.5f;
     m_Height = 1;
+    m_Direction = 1;
     m_Center = Vector3f(0, 0, 0);
+}
+
+// The direction stays: the bounds' y extent gives the height whichever axis the capsule lies along.
+void CapsuleCollider::FitToBounds() {
+    const AABB bounds = GetLocalBoundsOr(*this, AABB(Vector3f::zero, Vector3f(0.5f, 0.5f, 0.5f)));
+    const Vector3f& e = bounds.m_Extent;
+    SetRadius(std::max(e.x, e.z));
+    SetHeight(2 * e.y);
+    SetCenter(bounds.m_Center);
 }
 
 float CapsuleCollider::ScaledRadius() const {

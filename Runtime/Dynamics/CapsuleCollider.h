@@ -19,6 +19,7 @@ public:
     void TransferRead(BinaryTransferReader& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
     void Reset() override;
+    void FitToBounds() override;
 
     float GetRadius() const { return m_Radius; }
     // The kit's height keeps its old value until the next scale change or re-creation.

@@ -185,13 +185,8 @@ void CharacterController::TransformChanged(uint32_t mask) {
 }
 
 void CharacterController::FitToBounds() {
-    AABB bounds;
-    if (!GetModuleInterface<LocalBoundsServices>().GetLocalBoundsFromRendererOrMesh(*GetGameObject(),
-                                                                                    bounds)) {
-        SetRadius(0.5f);
-        SetHeight(2);
-        return;
-    }
+    // Without renderer or mesh: radius 0.5 and height 2.
+    const AABB bounds = GetLocalBoundsOr(*this, AABB(Vector3f::zero, Vector3f(0.5f, 1, 0.5f)));
     const Vector3f& c = bounds.m_Center;
     const Vector3f& e = bounds.m_Extent;
     SetRadius(std::max(c.x + e.x, c.z + e.z));

@@ -46,7 +46,7 @@ public:
     void TransformChanged(uint32_t mask) override;
 
     // Sizes the capsule by the object's renderer or mesh; the centre stays.
-    void FitToBounds();
+    void FitToBounds() override;
     // The one way the controller moves; answers the kit's collision flags.
     uint32_t Move(const Vector3f& displacement);
     // An animator's root motion, with gravity weighed in; the record is marked handled.

@@ -40,6 +40,12 @@ public:
     void TransferRemap(RemapPPtrTransfer& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
+    // Added at run time, after the plain reset: the kind sizes itself by the object's bounds.
+    void ResetAfterAdd() override { FitToBounds(); }
+    // The kind's geometry from the object's renderer or mesh bounds in local space, through the
+    // setters; an object without either gets the kind's reset geometry.
+    virtual void FitToBounds() {}
+
     bool GetEnabled() const { return m_Enabled; }
     virtual void SetEnabled(bool enabled);
     virtual bool SupportsMaterial() const { return true; }

@@ -2,7 +2,6 @@
 
 #include "Platform/PhysicsKit/KitJoint.h"
 #include "Platform/PhysicsKit/KitScene.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/Collider.h"
 #include "Runtime/Dynamics/KitConversions.h"
 #include "Runtime/Dynamics/LocalBoundsServices.h"
@@ -73,13 +72,9 @@ void Joint::CheckConsistency() {
 }
 
 void Joint::Reset() {
-    AABB bounds;
-    const GameObject* gameObject = GetGameObject();
-    const bool found =
-        gameObject != nullptr &&
-        GetModuleInterface<LocalBoundsServices>().GetLocalBoundsFromRendererOrMesh(*gameObject, bounds);
-    // On top of the object.
-    m_Anchor = found ? Vector3f(0, bounds.m_Center.y + bounds.m_Extent.y, 0) : Vector3f(0, 0, 0);
+    // On top of the object; without renderer or mesh at its origin.
+    const AABB bounds = GetLocalBoundsOr(*this, AABB::zero);
+    m_Anchor = Vector3f(0, bounds.m_Center.y + bounds.m_Extent.y, 0);
     m_ConnectedAnchor = Vector3f(0, 0, 0);
     m_AutoConfigureConnectedAnchor = true;
     m_Axis = Vector3f(1, 0, 0);

@@ -1,12 +1,13 @@
 // Runtime/Dynamics/LocalBoundsServices.h
 #pragma once
-// The joints' anchor reset and the controller's fit-to-bounds size themselves by an object's
-// renderer or mesh, which live in the graphics areas beside physics; the area above both installs
-// the query through the module-interface registry. The default finds no bounds.
+// Colliders, joints and the controller size themselves by an object's renderer or mesh, which live
+// in the graphics areas beside physics; the area above both installs the query through the
+// module-interface registry. The default finds no bounds.
 #include "Runtime/Core/Math/AABB.h"
 
 namespace Orvex {
 
+class Component;
 class GameObject;
 
 class LocalBoundsServices {
@@ -21,5 +22,10 @@ public:
         return false;
     }
 };
+
+// The installed query for the component's game object; the fallback box when it finds no bounds or
+// the component is not attached. Each kind picks the fallback that its own formula turns into its
+// reset values.
+AABB GetLocalBoundsOr(const Component& component, const AABB& fallback);
 
 } // namespace Orvex

@@ -2,6 +2,7 @@
 
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Dynamics/KitConversions.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
@@ -27,6 +28,12 @@ constexpr uint32_t kRaycastMetaFlags = 0x800;
 void RaycastCollider::Reset() {
     m_Center = Vector3f(0, 0, 0);
     m_Length = 1;
+}
+
+void RaycastCollider::FitToBounds() {
+    const AABB bounds = GetLocalBoundsOr(*this, AABB(Vector3f::zero, Vector3f(0, 1, 0)));
+    SetLength(bounds.m_Extent.y);
+    SetCenter(bounds.m_Center);
 }
 
 float RaycastCollider::ScaledLength() const {

@@ -19,6 +19,7 @@ public:
     void TransferRead(BinaryTransferReader& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
     void Reset() override;
+    void FitToBounds() override;
 
     float GetLength() const { return m_Length; }
     void SetLength(float length);

@@ -2,6 +2,7 @@
 
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Dynamics/KitConversions.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
@@ -23,6 +24,13 @@ constexpr uint32_t kRadiusMetaFlags = 0x800;
 void SphereCollider::Reset() {
     m_Radius = 0.5f;
     m_Center = Vector3f(0, 0, 0);
+}
+
+void SphereCollider::FitToBounds() {
+    const AABB bounds = GetLocalBoundsOr(*this, AABB(Vector3f::zero, Vector3f(0.5f, 0.5f, 0.5f)));
+    const Vector3f& e = bounds.m_Extent;
+    SetRadius(std::max({e.x, e.y, e.z}));
+    SetCenter(bounds.m_Center);
 }
 
 float SphereCollider::ScaledRadius() const {

@@ -18,6 +18,7 @@ public:
     void TransferRead(BinaryTransferReader& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
     void Reset() override;
+    void FitToBounds() override;
 
     float GetRadius() const { return m_Radius; }
     void SetRadius(float radius);

@@ -3,6 +3,7 @@
 #include "Platform/PhysicsKit/KitActor.h"
 #include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
@@ -53,6 +54,16 @@ void WheelCollider::Reset() {
     m_Radius = 1;
     m_SuspensionDistance = 0.1f;
     m_Mass = 1;
+}
+
+// The spring and the mass stay.
+void WheelCollider::FitToBounds() {
+    const AABB bounds = GetLocalBoundsOr(*this, AABB(Vector3f::zero, Vector3f(0, 1, 0)));
+    SetCenter(bounds.m_Center);
+    SetRadius(bounds.m_Extent.y);
+    SetSuspensionDistance(0.1f * bounds.m_Extent.y);
+    SetForwardFriction(WheelFrictionCurve{});
+    SetSidewaysFriction(WheelFrictionCurve{});
 }
 
 float WheelCollider::KitRadius() const {

@@ -19,6 +19,7 @@ public:
     int32_t GetClassID() const override { return kClassID; }
     void OnLoaded(int32_t awakeMode) override;
     void Reset() override;
+    void FitToBounds() override;
     void TransferWrite(BinaryTransferWriter& transfer) override;
     void TransferRead(BinaryTransferReader& transfer) override;
     void TransferRemap(RemapPPtrTransfer& transfer) override;

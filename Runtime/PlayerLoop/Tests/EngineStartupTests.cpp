@@ -5,12 +5,14 @@
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/LevelLoading.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameManager.h"
@@ -22,6 +24,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/PlayerLoop/PlayerStartup.h"
+#include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -332,6 +335,30 @@ TEST_F(EngineStartupTest, ShutdownEndsTheBundleCacheWorkerBeforeItDestroysAnyObj
     EXPECT_TRUE(worker.m_EndedInTime);
     EXPECT_EQ(worker.m_ObjectsAliveAtStop, alive);
     EXPECT_EQ(LiveObjectCount(Object::kObjectClassID), 0u);
+}
+
+// Physics cannot see renderers or meshes: the engine's start-up hands it their bounds.
+TEST_F(EngineStartupTest, ABoxColliderAddedBesideAMeshRendererTakesItsMeshsBounds) {
+    StartEngine();
+    // A box 2 x 4 x 1 whose centre is 3 above the object's origin.
+    auto* mesh = static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault));
+    std::vector<Vector3f> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners.emplace_back(corner & 1 ? 1 : -1, corner & 2 ? 5 : 1, corner & 4 ? 0.5f : -0.5f);
+    mesh->SetVertices(corners);
+    ASSERT_TRUE(mesh->SetIndices(0, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                                     2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3},
+                                 kPrimitiveTriangles));
+    static const char* const kComponents[] = {"Transform", "MeshFilter", "MeshRenderer", nullptr};
+    GameObject* shown = CreateGameObjectWithHideFlags("Shown", true, 0, kComponents);
+    ASSERT_NE(shown, nullptr);
+    static_cast<MeshFilter*>(shown->QueryComponentDerivedFrom(MeshFilter::kClassID))->SetSharedMesh(PPtr<Mesh>(mesh->GetInstanceID()));
+    std::string error;
+    auto* box = static_cast<BoxCollider*>(AddComponentByName(*shown, "BoxCollider", error));
+    ASSERT_NE(box, nullptr) << error;
+    EXPECT_EQ(box->GetSize(), Vector3f(2, 4, 1));
+    EXPECT_EQ(box->GetCenter(), Vector3f(0, 3, 0));
+    StopEngine();
 }
 
 } // namespace
