@@ -32,6 +32,8 @@ class RenderTexture;
 class TextureCombiners;
 struct GfxTextureBinding;
 struct IndexBufferData;
+struct ShaderFloatRef;
+struct ShaderVectorRef;
 struct SkinMeshInfo;
 struct VertexChannelBindings;
 
@@ -251,6 +253,25 @@ public:
     void RecordSetMaterial();
     void RecordSetColor();
     void RecordEnableFog();
+    // The record forms with the pass's values as literals or sheet properties, which a display-list
+    // recording refreshes at each call; refused here like the forms above.
+    virtual void RecordSetBlendState(const BlendState* /*state*/, const ShaderFloatRef& /*alphaReference*/,
+                                     const ShaderLang::PropertySheet* /*sheet*/) {
+        RecordSetBlendState();
+    }
+    virtual void RecordSetMaterial(const ShaderVectorRef& /*ambient*/, const ShaderVectorRef& /*diffuse*/,
+                                   const ShaderVectorRef& /*specular*/, const ShaderVectorRef& /*emissive*/,
+                                   const ShaderFloatRef& /*shininess*/, const ShaderLang::PropertySheet* /*sheet*/) {
+        RecordSetMaterial();
+    }
+    virtual void RecordSetColor(const ShaderVectorRef& /*color*/, const ShaderLang::PropertySheet* /*sheet*/) {
+        RecordSetColor();
+    }
+    virtual void RecordEnableFog(int32_t /*mode*/, const ShaderVectorRef& /*color*/, const ShaderFloatRef& /*start*/,
+                                 const ShaderFloatRef& /*end*/, const ShaderFloatRef& /*density*/,
+                                 const ShaderLang::PropertySheet* /*sheet*/) {
+        RecordEnableFog();
+    }
     bool IsRecording() const { return m_IsRecording; }
 
     // Recognises the program kind from the text and creates it for this process's renderer.
@@ -303,7 +324,7 @@ public:
     // Copies the rectangle of the current target into the surfaces of a render texture.
     virtual void GrabIntoRenderTexture(RenderSurfaceHandle color, RenderSurfaceHandle depth, int32_t x,
                                        int32_t y, int32_t width, int32_t height) = 0;
-    void SetScaleParam(float scale);
+    virtual void SetScaleParam(float scale);
     // The projection as a device with the top-left texture origin receives it: y flipped when
     // inverting, depth mapped from -w..w to 0..w; unchanged on the bottom-left origin.
     static void AdjustProjectionForDevice(Matrix4x4f& matrix, bool openGLTextureOrigin,
@@ -382,8 +403,8 @@ public:
     static void ApplyTexEnvOnUnit(int32_t unit, int32_t samplerUnit, const GfxTextureBinding& binding);
 
     // The renderer's extra material values; the next draw applies them.
-    void SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
-                               size_t valueCount);
+    virtual void SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
+                                       size_t valueCount);
     const std::vector<GfxPropertyEntry>& GetPropertyEntries() const { return m_PropertyEntries; }
     const std::vector<float>& GetPropertyValues() const { return m_PropertyValues; }
     // They last for one draw: the device empties the list once it has applied it.
@@ -568,8 +589,8 @@ public:
     virtual void ResetFrameStats() { m_Stats.ResetCounters(); }
     virtual void BeginFrameStats() { m_Stats.BeginFrameTimer(); }
     virtual void EndFrameStats() { m_Stats.EndClientFrameTimer(); }
-    void SaveStats();
-    void RestoreStats();
+    virtual void SaveStats();
+    virtual void RestoreStats();
     GfxDeviceStats& GetFrameStats() { return m_Stats; }
     const GfxDeviceStats& GetFrameStats() const { return m_Stats; }
 
@@ -581,6 +602,8 @@ public:
     bool UsesOpenGLTextureCoords() const { return m_UsesOpenGLTextureCoords; }
     bool UsesHalfTexelOffset() const { return m_UsesHalfTexelOffset; }
     int32_t GetBackBufferDepthFormat() const { return m_BackBufferDepthFormat; }
+    // Whether the device makes a program variant per fog mode for the threadable shader path.
+    bool UsesPerFogModePrograms() const { return m_PerFogModePrograms; }
 
 protected:
     // Bookkeeping every device shares, called from the devices' own operations beside their API

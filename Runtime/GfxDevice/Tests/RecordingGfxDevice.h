@@ -127,9 +127,11 @@ public:
     DynamicVBO* GetDynamicVBO() override { return &m_DynamicVBO; }
     RecordingDynamicVBO& GetRecordingDynamicVBO() { return m_DynamicVBO; }
 
-private:
+protected:
+    // For devices of single tests that record more calls.
     void Record(const std::string& call) { m_Calls.push_back(call); }
 
+private:
     std::vector<std::string> m_Calls;
     RecordingDynamicVBO m_DynamicVBO;
 };

@@ -1,6 +1,7 @@
 // Runtime/GfxDevice/Threaded/GfxCommandItems.h
 #pragma once
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
 #include "Runtime/GfxDevice/VertexBufferData.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
@@ -94,6 +95,13 @@ struct GfxShadersItem {
     int32_t valueSizes[6];
 };
 static_assert(sizeof(GfxShadersItem) == 12 * sizeof(void*) + 24);
+
+// Followed by the entries (16 bytes each) and then the values, each array one item.
+struct GfxMaterialPropertiesItem {
+    int32_t entryCount;
+    int32_t valueCount;
+};
+static_assert(sizeof(GfxMaterialPropertiesItem) == 8);
 
 // Signal byte: the writer waits for this present; record byte: a 40-byte frame record follows.
 struct GfxPresentHeader {
@@ -256,5 +264,54 @@ struct GfxDynamicChunkItem {
     int32_t renderMode;
 };
 static_assert(sizeof(GfxDynamicChunkItem) == 20);
+
+// Batching. Index and vertex data named by pointer are the caller's, unchanged until the render
+// thread has run the command.
+struct GfxBeginStaticBatchingItem {
+    VertexChannelBindings bindings;
+    int32_t topology;
+};
+static_assert(sizeof(GfxBeginStaticBatchingItem) == 44);
+
+struct GfxStaticBatchMeshItem {
+    uint32_t firstVertex, vertexCount;
+    IndexBufferData indices;
+    uint32_t firstIndexByte, indexCount;
+};
+
+struct GfxEndStaticBatchingItem {
+    ThreadedVBOCell* cell;
+    Matrix4x4f matrix;
+    int32_t transformType;
+    int32_t unused;
+};
+
+struct GfxBeginDynamicBatchingItem {
+    VertexChannelBindings bindings;
+    uint32_t channelMask, vertexCount, indexCount;
+    int32_t topology;
+};
+static_assert(sizeof(GfxBeginDynamicBatchingItem) == 56);
+
+struct GfxDynamicBatchMeshItem {
+    Matrix4x4f matrix;
+    VertexBufferData vertices;
+    uint32_t firstVertex, vertexCount;
+    IndexBufferData indices;
+    uint32_t firstIndexByte, indexCount;
+};
+
+struct GfxDynamicBatchAppendItem {
+    Matrix4x4f matrix;
+    const uint8_t* vertices;
+    uint32_t vertexCount;
+    const uint16_t* indices;
+    uint32_t indexCount;
+};
+
+struct GfxBatchingStatsItem {
+    uint32_t triangles, vertices, calls;
+};
+static_assert(sizeof(GfxBatchingStatsItem) == 12);
 
 } // namespace Orvex

@@ -30,10 +30,14 @@ void GfxCommandWriter::Submit() {
 void GfxCommandWriter::WriteBytes(const void* data, uint32_t size, uint32_t alignment) {
     if (size == 0)
         return;
+    if (void* destination = ReserveBytes(size, alignment))
+        std::memcpy(destination, data, size);
+}
+
+void* GfxCommandWriter::ReserveBytes(uint32_t size, uint32_t alignment) {
     if (m_Unsubmitted != nullptr)
         *m_Unsubmitted += size + alignment - 1;
-    if (void* destination = m_Stream.GetWriteDataPointer(size, alignment))
-        std::memcpy(destination, data, size);
+    return m_Stream.GetWriteDataPointer(size, alignment);
 }
 
 void GfxCommandWriter::BufferData(const void* data, uint32_t size) {

@@ -32,6 +32,14 @@ public:
     }
     // Unaligned bytes: names, flags, parameter values.
     void Bytes(const void* data, uint32_t size) { WriteBytes(data, size, 1); }
+    // An array of 4-aligned values written as one item.
+    void Array(const void* data, uint32_t size) { WriteBytes(data, size, 4); }
+    // Room for an item filled in place, where a recording notes the value's offset for a patch;
+    // null when the stream refused the write.
+    template <typename T>
+    T* Reserve() {
+        return static_cast<T*>(ReserveBytes(sizeof(T), alignof(T) > 4 ? alignof(T) : 4));
+    }
 
     // Inline when at most half the buffer or when recording, else streamed in 4096-byte chunks.
     void BufferData(const void* data, uint32_t size);
@@ -54,6 +62,7 @@ public:
 
 private:
     void WriteBytes(const void* data, uint32_t size, uint32_t alignment);
+    void* ReserveBytes(uint32_t size, uint32_t alignment);
 
     CommandStreamBuffer& m_Stream;
     bool m_Recording;

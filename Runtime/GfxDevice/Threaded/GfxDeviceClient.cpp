@@ -2,7 +2,10 @@
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
+#include "Runtime/GfxDevice/GfxPatchInfo.h"
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
 #include "Runtime/GfxDevice/Threaded/ClientRenderSurface.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommandItems.h"
@@ -12,6 +15,7 @@
 #include "Runtime/GfxDevice/Threaded/ThreadedDynamicVBO.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Orvex {
 
@@ -185,6 +189,27 @@ void GfxDeviceClient::IssueRenderPluginEvent(int32_t eventId) {
         Send(kGfxCmdIssueRenderPluginEvent, eventId);
 }
 
+void GfxDeviceClient::SetScaleParam(float scale) {
+    GfxDevice::SetScaleParam(scale);
+    if (!m_Streaming)
+        m_RealDevice->SetScaleParam(scale);
+    else
+        Send(kGfxCmdSetScaleParam, scale);
+}
+
+void GfxDeviceClient::SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
+                                            size_t valueCount) {
+    if (!m_Streaming) {
+        m_RealDevice->SetMaterialProperties(entries, entryCount, values, valueCount);
+        return;
+    }
+    GfxCommandWriter writer = Writer();
+    writer.Begin(kGfxCmdSetMaterialProperties);
+    writer.Item(GfxMaterialPropertiesItem{static_cast<int32_t>(entryCount), static_cast<int32_t>(valueCount)});
+    writer.Array(entries, static_cast<uint32_t>(entryCount * sizeof(GfxPropertyEntry)));
+    writer.Array(values, static_cast<uint32_t>(valueCount * sizeof(float)));
+}
+
 void GfxDeviceClient::SetDeviceValue(int32_t value) {
     GfxDevice::SetDeviceValue(value);
     if (!m_Streaming)
@@ -234,6 +259,14 @@ bool GfxDeviceClient::IsValidState() {
 bool GfxDeviceClient::HandleInvalidState() {
     if (IsValidState())
         return true;
+    // The OpenGL ES 2 contexts lose their buffers with the context; render textures go with every one.
+    // Renderer 10, another OpenGL ES 2 kind, is not built here but keeps its id.
+    if (m_Renderer == kGfxRendererGLES20 || m_Renderer == 10) {
+        MarkAllVBOsLost();
+        if (DynamicVBO* dynamic = GetDynamicVBO())
+            dynamic->Recreate();
+    }
+    ReloadGraphicsResources(kGfxReloadRenderTextures);
     const bool wasInsideFrame = m_InsideFrame;
     if (wasInsideFrame)
         EndFrame();
@@ -369,6 +402,22 @@ void GfxDeviceClient::EndFrameStats() {
     Send(kGfxCmdEndFrameStats);
 }
 
+void GfxDeviceClient::SaveStats() {
+    GfxDevice::SaveStats();
+    if (!m_Streaming)
+        m_RealDevice->SaveStats();
+    else
+        Send(kGfxCmdSaveStats);
+}
+
+void GfxDeviceClient::RestoreStats() {
+    GfxDevice::RestoreStats();
+    if (!m_Streaming)
+        m_RealDevice->RestoreStats();
+    else
+        Send(kGfxCmdRestoreStats);
+}
+
 void GfxDeviceClient::SynchronizeStats() {
     if (!m_Threaded) {
         GfxDeviceStats::CopyDrawStats(GetFrameStats(), m_RealDevice->GetFrameStats());
@@ -498,6 +547,100 @@ void GfxDeviceClient::SetColor(const float color[4]) {
         m_RealDevice->SetColor(color);
     else
         Send(kGfxCmdSetColor, ColorRGBAf{color[0], color[1], color[2], color[3]});
+}
+
+// Record forms: values resolved from the sheet straight into the stream, where a recording
+// notes their offsets. A client that is not streaming has no stream to write into and sets the
+// resolved values on the real device instead.
+
+namespace {
+
+void ResolveMaterial(GfxMaterialItem& item, const ShaderVectorRef& ambient, const ShaderVectorRef& diffuse,
+                     const ShaderVectorRef& specular, const ShaderVectorRef& emissive,
+                     const ShaderFloatRef& shininess, const ShaderLang::PropertySheet* sheet,
+                     GfxPatchInfo* patches, const uint8_t* start) {
+    ResolveVectorPatch(patches, ambient, item.ambient, start, sheet);
+    ResolveVectorPatch(patches, diffuse, item.diffuse, start, sheet);
+    ResolveVectorPatch(patches, specular, item.specular, start, sheet);
+    ResolveVectorPatch(patches, emissive, item.emissive, start, sheet);
+    ResolveFloatPatch(patches, shininess, &item.shininess, start, sheet);
+}
+
+void ResolveFog(FogParams& fog, int32_t mode, const ShaderVectorRef& color, const ShaderFloatRef& start,
+                const ShaderFloatRef& end, const ShaderFloatRef& density, const ShaderLang::PropertySheet* sheet,
+                GfxPatchInfo* patches, const uint8_t* blockStart) {
+    fog.mode = mode;
+    ResolveVectorPatch(patches, color, fog.color, blockStart, sheet);
+    ResolveFloatPatch(patches, start, &fog.start, blockStart, sheet);
+    ResolveFloatPatch(patches, end, &fog.end, blockStart, sheet);
+    ResolveFloatPatch(patches, density, &fog.density, blockStart, sheet);
+}
+
+} // namespace
+
+void GfxDeviceClient::RecordSetBlendState(const BlendState* state, const ShaderFloatRef& alphaReference,
+                                          const ShaderLang::PropertySheet* sheet) {
+    if (!m_Streaming) {
+        float alpha = 0.0f;
+        ResolveFloatPatch(nullptr, alphaReference, &alpha, nullptr, sheet);
+        SetBlendState(state, alpha);
+        return;
+    }
+    StoreBlendState(state);
+    GfxCommandWriter writer = Writer();
+    writer.Begin(kGfxCmdSetBlendState);
+    writer.Item(static_cast<const void*>(state));
+    if (float* alpha = writer.Reserve<float>())
+        ResolveFloatPatch(RecordingPatches(), alphaReference, alpha, StreamStart(), sheet);
+}
+
+void GfxDeviceClient::RecordSetMaterial(const ShaderVectorRef& ambient, const ShaderVectorRef& diffuse,
+                                        const ShaderVectorRef& specular, const ShaderVectorRef& emissive,
+                                        const ShaderFloatRef& shininess, const ShaderLang::PropertySheet* sheet) {
+    if (!m_Streaming) {
+        GfxMaterialItem item;
+        ResolveMaterial(item, ambient, diffuse, specular, emissive, shininess, sheet, nullptr, nullptr);
+        SetMaterial(item.ambient, item.diffuse, item.specular, item.emissive, item.shininess);
+        return;
+    }
+    GfxCommandWriter writer = Writer();
+    writer.Begin(kGfxCmdSetMaterial);
+    if (GfxMaterialItem* item = writer.Reserve<GfxMaterialItem>())
+        ResolveMaterial(*item, ambient, diffuse, specular, emissive, shininess, sheet, RecordingPatches(),
+                        StreamStart());
+}
+
+void GfxDeviceClient::RecordSetColor(const ShaderVectorRef& color, const ShaderLang::PropertySheet* sheet) {
+    if (!m_Streaming) {
+        float value[4];
+        ResolveVectorPatch(nullptr, color, value, nullptr, sheet);
+        SetColor(value);
+        return;
+    }
+    GfxCommandWriter writer = Writer();
+    writer.Begin(kGfxCmdSetColor);
+    if (auto* value = writer.Reserve<std::array<float, 4>>())
+        ResolveVectorPatch(RecordingPatches(), color, value->data(), StreamStart(), sheet);
+}
+
+void GfxDeviceClient::RecordEnableFog(int32_t mode, const ShaderVectorRef& color, const ShaderFloatRef& start,
+                                      const ShaderFloatRef& end, const ShaderFloatRef& density,
+                                      const ShaderLang::PropertySheet* sheet) {
+    if (!m_Streaming) {
+        FogParams fog;
+        ResolveFog(fog, mode, color, start, end, density, sheet, nullptr, nullptr);
+        EnableFog(fog);
+        return;
+    }
+    GfxCommandWriter writer = Writer();
+    writer.Begin(kGfxCmdEnableFog);
+    FogParams* fog = writer.Reserve<FogParams>();
+    if (fog == nullptr)
+        return;
+    ResolveFog(*fog, mode, color, start, end, density, sheet, RecordingPatches(), StreamStart());
+    if (m_RecordingDepth > 0)
+        m_Current->fogOffset = static_cast<int32_t>(reinterpret_cast<const uint8_t*>(fog) - StreamStart());
+    StoreFog(*fog);
 }
 
 // Lights and fog.

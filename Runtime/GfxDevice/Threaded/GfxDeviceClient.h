@@ -15,6 +15,7 @@ class GfxThreadableDevice;
 class ThreadedDisplayList;
 class ThreadedDynamicVBO;
 struct ClientRenderSurface;
+struct GfxShadersItem;
 
 // The device the engine talks to when rendering goes to a render thread or into display lists.
 // Each operation is written as a command (streaming), forwarded to the real device (not
@@ -57,6 +58,9 @@ public:
     void IssueRenderPluginEvent(int32_t eventId) override;
     void SetDeviceValue(int32_t value) override;
     void SetInvertProjection(bool invert) override;
+    void SetScaleParam(float scale) override;
+    void SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
+                               size_t valueCount) override;
     void BeginFrame() override;
     void EndFrame() override;
     bool IsValidState() override;
@@ -97,6 +101,8 @@ public:
                               const ShaderLang::PropertySheet* sheet) override;
     void DeleteShaderPassProgram(void* passProgram) override;
     bool IsShaderActive(int32_t shaderStage) const override;
+    // Has the entry's variant for the fog mode made: by the render thread, waited for, when threaded.
+    void CreateGpuProgramVariant(void* passProgram, int32_t fogMode);
     void RegisterConstantBuffer(int32_t nameID, int32_t size) override;
 
     void SetWorldMatrix(const Matrix4x4f& matrix) override;
@@ -112,6 +118,21 @@ public:
     void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
                      const float emissive[4], float shininess) override;
     void SetColor(const float color[4]) override;
+    // The record forms always write their command into the current stream, each value taken from
+    // the sheet and, while recording, noted as a patch refreshed at every call of the list.
+    using GfxDevice::RecordEnableFog;
+    using GfxDevice::RecordSetBlendState;
+    using GfxDevice::RecordSetColor;
+    using GfxDevice::RecordSetMaterial;
+    void RecordSetBlendState(const BlendState* state, const ShaderFloatRef& alphaReference,
+                             const ShaderLang::PropertySheet* sheet) override;
+    void RecordSetMaterial(const ShaderVectorRef& ambient, const ShaderVectorRef& diffuse,
+                           const ShaderVectorRef& specular, const ShaderVectorRef& emissive,
+                           const ShaderFloatRef& shininess, const ShaderLang::PropertySheet* sheet) override;
+    void RecordSetColor(const ShaderVectorRef& color, const ShaderLang::PropertySheet* sheet) override;
+    void RecordEnableFog(int32_t mode, const ShaderVectorRef& color, const ShaderFloatRef& start,
+                         const ShaderFloatRef& end, const ShaderFloatRef& density,
+                         const ShaderLang::PropertySheet* sheet) override;
     void BeforeDrawCall(bool immediateMode) override;
     bool IsTexGenEnabled(int32_t unit) const override;
     bool IsTextureProjected(int32_t unit) const override;
@@ -212,7 +233,25 @@ public:
                               bool dirty) override;
     void UpdateSkinBonePoses(GPUSkinningInfo* info, int32_t boneCount, const Matrix4x4f* poses) override;
 
+    // Batching runs on the render thread when threaded; its beginnings then answer true, and the
+    // real device leaves out the meshes of a batch it refused.
+    bool BeginStaticBatching(const VertexChannelBindings& bindings, GfxPrimitiveType topology) override;
+    void StaticBatchMesh(uint32_t firstVertex, uint32_t vertexCount, const IndexBufferData& indices,
+                         uint32_t firstIndexByte, uint32_t indexCount) override;
+    void EndStaticBatching(VBO& buffer, const Matrix4x4f& matrix, int32_t transformType, int32_t unused) override;
+    bool BeginDynamicBatching(const VertexChannelBindings& bindings, uint32_t channelMask, uint32_t vertexCount,
+                              uint32_t indexCount, GfxPrimitiveType topology) override;
+    void DynamicBatchMesh(const Matrix4x4f& matrix, const VertexBufferData& vertices, uint32_t firstVertex,
+                          uint32_t vertexCount, const IndexBufferData& indices, uint32_t firstIndexByte,
+                          uint32_t indexCount) override;
+    void EndDynamicBatching(int32_t transformType) override;
+    void DynamicBatchAppendVertices(const Matrix4x4f& matrix, const uint8_t* vertices, uint32_t vertexCount,
+                                    const uint16_t* indices, uint32_t indexCount) override;
+    void AddBatchingStats(uint32_t triangles, uint32_t vertices, uint32_t calls) override;
+
     void ResetFrameStats() override;
+    void SaveStats() override;
+    void RestoreStats() override;
     void BeginFrameStats() override;
     void EndFrameStats() override;
 
@@ -246,6 +285,13 @@ private:
     void SetTexGenMasks(int32_t unit, int32_t texGen);
     bool IsFrameTimerRunning() const { return m_FrameTimerRunning; }
     void SendPresent(const void* description);
+    // Where a value written into the current stream is noted for a patch: only while recording.
+    GfxPatchInfo* RecordingPatches() { return m_RecordingDepth > 0 ? &m_Current->patches : nullptr; }
+    const uint8_t* StreamStart() const { return static_cast<const uint8_t*>(m_Current->stream.GetBuffer()); }
+    // Fills the stage's program, table and value size for the fog mode, the variant made first when
+    // the table is not prepared (by the real device itself when `direct`); the program or null.
+    GpuProgram* PrepareStage(void* passProgram, int32_t fogMode, bool direct, int32_t stage, GfxShadersItem& item,
+                             GpuProgramParameters*& table);
     void UpdateDeviceProjection();
 
     std::unique_ptr<GfxDeviceWorker> m_Worker;

@@ -55,6 +55,75 @@ void GfxDeviceClient::EndSkinning() {
     GfxDevice::EndSkinning();
 }
 
+// Batching.
+
+bool GfxDeviceClient::BeginStaticBatching(const VertexChannelBindings& bindings, GfxPrimitiveType topology) {
+    if (!m_Threaded)
+        return m_RealDevice->BeginStaticBatching(bindings, topology);
+    Send(kGfxCmdBeginStaticBatching, GfxBeginStaticBatchingItem{bindings, static_cast<int32_t>(topology)});
+    return true;
+}
+
+void GfxDeviceClient::StaticBatchMesh(uint32_t firstVertex, uint32_t vertexCount, const IndexBufferData& indices,
+                                      uint32_t firstIndexByte, uint32_t indexCount) {
+    if (!m_Threaded)
+        m_RealDevice->StaticBatchMesh(firstVertex, vertexCount, indices, firstIndexByte, indexCount);
+    else
+        Send(kGfxCmdStaticBatchMesh, GfxStaticBatchMeshItem{firstVertex, vertexCount, indices, firstIndexByte, indexCount});
+}
+
+// The real device draws the batch with the proxy's real buffer, as the render thread does.
+void GfxDeviceClient::EndStaticBatching(VBO& buffer, const Matrix4x4f& matrix, int32_t transformType, int32_t unused) {
+    auto& proxy = static_cast<ThreadedVBO&>(buffer);
+    if (m_Threaded)
+        Send(kGfxCmdEndStaticBatching, GfxEndStaticBatchingItem{proxy.GetCell(), matrix, transformType, unused});
+    else if (VBO* real = proxy.GetRealBuffer())
+        m_RealDevice->EndStaticBatching(*real, matrix, transformType, unused);
+}
+
+bool GfxDeviceClient::BeginDynamicBatching(const VertexChannelBindings& bindings, uint32_t channelMask,
+                                           uint32_t vertexCount, uint32_t indexCount, GfxPrimitiveType topology) {
+    if (!m_Threaded)
+        return m_RealDevice->BeginDynamicBatching(bindings, channelMask, vertexCount, indexCount, topology);
+    Send(kGfxCmdBeginDynamicBatching, GfxBeginDynamicBatchingItem{bindings, channelMask, vertexCount, indexCount,
+                                                                  static_cast<int32_t>(topology)});
+    return true;
+}
+
+void GfxDeviceClient::DynamicBatchMesh(const Matrix4x4f& matrix, const VertexBufferData& vertices,
+                                       uint32_t firstVertex, uint32_t vertexCount, const IndexBufferData& indices,
+                                       uint32_t firstIndexByte, uint32_t indexCount) {
+    if (!m_Threaded)
+        m_RealDevice->DynamicBatchMesh(matrix, vertices, firstVertex, vertexCount, indices, firstIndexByte,
+                                       indexCount);
+    else
+        Send(kGfxCmdDynamicBatchMesh, GfxDynamicBatchMeshItem{matrix, vertices, firstVertex, vertexCount, indices,
+                                                              firstIndexByte, indexCount});
+}
+
+void GfxDeviceClient::EndDynamicBatching(int32_t transformType) {
+    if (!m_Threaded)
+        m_RealDevice->EndDynamicBatching(transformType);
+    else
+        Send(kGfxCmdEndDynamicBatching, transformType);
+}
+
+void GfxDeviceClient::DynamicBatchAppendVertices(const Matrix4x4f& matrix, const uint8_t* vertices,
+                                                 uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount) {
+    if (!m_Threaded)
+        m_RealDevice->DynamicBatchAppendVertices(matrix, vertices, vertexCount, indices, indexCount);
+    else
+        Send(kGfxCmdDynamicBatchAppendVertices,
+             GfxDynamicBatchAppendItem{matrix, vertices, vertexCount, indices, indexCount});
+}
+
+void GfxDeviceClient::AddBatchingStats(uint32_t triangles, uint32_t vertices, uint32_t calls) {
+    if (!m_Threaded)
+        m_RealDevice->AddBatchingStats(triangles, vertices, calls);
+    else
+        Send(kGfxCmdAddBatchingStats, GfxBatchingStatsItem{triangles, vertices, calls});
+}
+
 // GPU skinning: the real object is made at once, on the calling thread.
 
 GPUSkinningInfo* GfxDeviceClient::CreateGPUSkinningInfo() {

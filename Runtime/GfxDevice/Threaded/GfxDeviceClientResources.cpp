@@ -129,25 +129,61 @@ std::unique_ptr<GpuProgram> GfxDeviceClient::CreateGpuProgram(const char* text, 
     return std::unique_ptr<GpuProgram>(reply.load(std::memory_order_acquire));
 }
 
+void GfxDeviceClient::CreateGpuProgramVariant(void* passProgram, int32_t fogMode) {
+    if (!UsesLiveQueue()) {
+        m_RealDevice->CreateGpuProgramThreadable(passProgram, fogMode);
+        return;
+    }
+    GfxCommandWriter writer = LiveWriter();
+    writer.Begin(kGfxCmdCreateGpuProgramVariant);
+    writer.Item(passProgram);
+    writer.Item(fogMode);
+    writer.End(kGfxCmdCreateGpuProgramVariant);
+    m_Worker->WaitForReply();
+}
+
+GpuProgram* GfxDeviceClient::PrepareStage(void* passProgram, int32_t fogMode, bool direct, int32_t stage,
+                                          GfxShadersItem& item, GpuProgramParameters*& table) {
+    GfxShaderServices& shaders = GetModuleInterface<GfxShaderServices>();
+    GpuProgram* program = nullptr;
+    const VertexChannelBindings* bindings = nullptr;
+    const int32_t tableMode = std::max(fogMode, 0);
+    if (passProgram == nullptr || !shaders.GetPassProgramParts(passProgram, tableMode, program, table, bindings))
+        return nullptr;
+    if (table->GetState() != GpuProgramParameters::kPrepared) {
+        if (direct)
+            m_RealDevice->CreateGpuProgramThreadable(passProgram, fogMode);
+        else
+            CreateGpuProgramVariant(passProgram, fogMode);
+        // Making the variant may have replaced the entry's program.
+        if (!shaders.GetPassProgramParts(passProgram, tableMode, program, table, bindings))
+            return nullptr;
+        table->PrepareValues();
+    }
+    item.programs[stage] = program;
+    item.parameters[stage] = table;
+    item.valueSizes[stage] = static_cast<int32_t>(table->GetValuesSize());
+    return program;
+}
+
+namespace {
+
+// The devices whose programs follow the fog mode they were last given.
+bool UsesDeviceFogMode(int32_t renderer) {
+    return renderer == 0 || renderer == kGfxRendererGLES20 || renderer == 10 || renderer == kGfxRendererGLES30;
+}
+
+} // namespace
+
 void GfxDeviceClient::SetShadersMainThread(void* const passPrograms[kShaderStageCount],
                                            const ShaderLang::PropertySheet* sheet) {
-    GfxShaderServices& shaders = GetModuleInterface<GfxShaderServices>();
     DisplayListContext& context = *m_Current;
     std::fill(std::begin(context.shaderActive), std::end(context.shaderActive), false);
-    const int32_t fogMode = std::max(GetFogParams().mode, 0);
     GfxShadersItem item{};
     GpuProgramParameters* tables[kShaderStageCount] = {};
     for (int32_t stage = 0; stage < kShaderStageCount; ++stage) {
-        GpuProgram* program = nullptr;
-        const VertexChannelBindings* bindings = nullptr;
-        if (passPrograms[stage] == nullptr ||
-            !shaders.GetPassProgramParts(passPrograms[stage], fogMode, program, tables[stage], bindings))
-            continue;
-        if (tables[stage]->GetState() != GpuProgramParameters::kPrepared)
-            tables[stage]->PrepareValues();
-        item.programs[stage] = program;
-        item.parameters[stage] = tables[stage];
-        item.valueSizes[stage] = static_cast<int32_t>(tables[stage]->GetValuesSize());
+        const GpuProgram* program =
+            PrepareStage(passPrograms[stage], GetFogParams().mode, false, stage, item, tables[stage]);
         if (program != nullptr && program->GetKind() == stage)
             context.shaderActive[stage] = true;
         if (program != nullptr && program->GetKind() == GpuProgram::kKindCombined)
@@ -176,6 +212,14 @@ void GfxDeviceClient::SetShadersMainThread(void* const passPrograms[kShaderStage
                 context.recordingFailed = true;
         }
         return;
+    }
+    // The threadable devices take prepared values only. One that keeps programs per fog mode gets
+    // the programs of its own fog mode, its variants made by itself here.
+    if (m_RealDevice->UsesPerFogModePrograms()) {
+        const int32_t fogMode = UsesDeviceFogMode(m_RealDevice->GetRenderer()) ? m_RealDevice->GetFogParams().mode : 0;
+        item = GfxShadersItem{};
+        for (int32_t stage = 0; stage < kShaderStageCount; ++stage)
+            PrepareStage(passPrograms[stage], fogMode, true, stage, item, tables[stage]);
     }
     std::vector<uint8_t> blocks[kShaderStageCount];
     const uint8_t* values[kShaderStageCount] = {};

@@ -242,7 +242,58 @@ void GfxDeviceWorker::CallDisplayList(ThreadedDisplayList* list) {
 
 bool GfxDeviceWorker::Perform(int32_t code, GfxCommandReader& reader) {
     return PerformState(code, reader) || PerformResource(code, reader) || PerformFrame(code, reader) ||
-           PerformBuffers(code, reader);
+           PerformBuffers(code, reader) || PerformBatching(code, reader);
+}
+
+// A batch the real device refused to begin stays closed there, and its meshes are left out.
+bool GfxDeviceWorker::PerformBatching(int32_t code, GfxCommandReader& reader) {
+    GfxThreadableDevice& device = *m_RealDevice;
+    switch (code) {
+    case kGfxCmdBeginStaticBatching: {
+        const GfxBeginStaticBatchingItem& item = *reader.Item<GfxBeginStaticBatchingItem>();
+        device.BeginStaticBatching(item.bindings, static_cast<GfxPrimitiveType>(item.topology));
+        return true;
+    }
+    case kGfxCmdStaticBatchMesh: {
+        const GfxStaticBatchMeshItem& item = *reader.Item<GfxStaticBatchMeshItem>();
+        device.StaticBatchMesh(item.firstVertex, item.vertexCount, item.indices, item.firstIndexByte, item.indexCount);
+        return true;
+    }
+    case kGfxCmdEndStaticBatching: {
+        const GfxEndStaticBatchingItem& item = *reader.Item<GfxEndStaticBatchingItem>();
+        VBO* real = item.cell != nullptr ? item.cell->real.load(std::memory_order_relaxed) : nullptr;
+        if (real != nullptr)
+            device.EndStaticBatching(*real, item.matrix, item.transformType, item.unused);
+        return true;
+    }
+    case kGfxCmdBeginDynamicBatching: {
+        const GfxBeginDynamicBatchingItem& item = *reader.Item<GfxBeginDynamicBatchingItem>();
+        device.BeginDynamicBatching(item.bindings, item.channelMask, item.vertexCount, item.indexCount,
+                                    static_cast<GfxPrimitiveType>(item.topology));
+        return true;
+    }
+    case kGfxCmdDynamicBatchMesh: {
+        const GfxDynamicBatchMeshItem& item = *reader.Item<GfxDynamicBatchMeshItem>();
+        device.DynamicBatchMesh(item.matrix, item.vertices, item.firstVertex, item.vertexCount, item.indices,
+                                item.firstIndexByte, item.indexCount);
+        return true;
+    }
+    case kGfxCmdDynamicBatchAppendVertices: {
+        const GfxDynamicBatchAppendItem& item = *reader.Item<GfxDynamicBatchAppendItem>();
+        device.DynamicBatchAppendVertices(item.matrix, item.vertices, item.vertexCount, item.indices, item.indexCount);
+        return true;
+    }
+    case kGfxCmdEndDynamicBatching:
+        device.EndDynamicBatching(*reader.Item<int32_t>());
+        return true;
+    case kGfxCmdAddBatchingStats: {
+        const GfxBatchingStatsItem& item = *reader.Item<GfxBatchingStatsItem>();
+        device.AddBatchingStats(item.triangles, item.vertices, item.calls);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool GfxDeviceWorker::PerformState(int32_t code, GfxCommandReader& reader) {
@@ -451,6 +502,24 @@ bool GfxDeviceWorker::PerformResource(int32_t code, GfxCommandReader& reader) {
             device.SetShadersThreadable(nullptr, item.programs, item.parameters, values);
         return true;
     }
+    case kGfxCmdCreateGpuProgramVariant: {
+        void* passProgram = *reader.Item<void*>();
+        // The devices make the variant inside the entry; none hands a program back.
+        device.CreateGpuProgramThreadable(passProgram, *reader.Item<int32_t>());
+        SignalReply();
+        return true;
+    }
+    case kGfxCmdSetMaterialProperties: {
+        const GfxMaterialPropertiesItem counts = *reader.Item<GfxMaterialPropertiesItem>();
+        const auto entryCount = static_cast<uint32_t>(counts.entryCount);
+        const auto valueCount = static_cast<uint32_t>(counts.valueCount);
+        const void* entries = reader.GetAligned(entryCount * uint32_t(sizeof(GfxPropertyEntry)));
+        const void* values = reader.GetAligned(valueCount * uint32_t(sizeof(float)));
+        if (!reader.IsBroken())
+            device.SetMaterialProperties(static_cast<const GfxPropertyEntry*>(entries), entryCount,
+                                         static_cast<const float*>(values), valueCount);
+        return true;
+    }
     case kGfxCmdDeleteShaderPassProgram:
         device.DeleteShaderPassProgram(*reader.Item<void*>());
         return true;
@@ -639,6 +708,12 @@ bool GfxDeviceWorker::PerformFrame(int32_t code, GfxCommandReader& reader) {
         return true;
     case kGfxCmdEndFrameStats:
         device.GetFrameStats().EndRenderFrameTimer();
+        return true;
+    case kGfxCmdSaveStats:
+        device.SaveStats();
+        return true;
+    case kGfxCmdRestoreStats:
+        device.RestoreStats();
         return true;
     case kGfxCmdSynchronizeStats: {
         MutexLock lock(m_StatsMutex);

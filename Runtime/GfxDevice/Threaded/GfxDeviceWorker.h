@@ -64,6 +64,7 @@ private:
     bool PerformResource(int32_t code, GfxCommandReader& reader);
     bool PerformFrame(int32_t code, GfxCommandReader& reader);
     bool PerformBuffers(int32_t code, GfxCommandReader& reader);
+    bool PerformBatching(int32_t code, GfxCommandReader& reader);
     void PushDisplayList(ThreadedDisplayList* list);
     void PopDisplayList();
     // Reports, releases every wait and ends the player: the stream cannot be followed.

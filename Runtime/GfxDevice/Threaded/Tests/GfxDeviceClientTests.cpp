@@ -1,7 +1,14 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
+#include "Runtime/GfxDevice/GfxPatchInfo.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
+#include "Runtime/GfxDevice/Tests/RecordingVBO.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Core/Threads/Semaphore.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -15,6 +22,7 @@
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClient.h"
 #include "Runtime/GfxDevice/Threaded/GfxDeviceWorker.h"
 #include "Runtime/GfxDevice/Threaded/ThreadedDisplayList.h"
+#include "Runtime/GfxDevice/Threaded/ThreadedVBO.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +83,74 @@ protected:
     }
 };
 
+// Records what the shared recording device leaves out: the scale, material properties, saved
+// statistics and the batches with what they drew.
+class FullRecordingDevice : public RecordingGfxDevice {
+public:
+    explicit FullRecordingDevice(int32_t renderer = kGfxRendererMetal) : RecordingGfxDevice(renderer) {}
+    void SetScaleParam(float scale) override {
+        RecordingGfxDevice::SetScaleParam(scale);
+        Record(Format("SetScaleParam(%g)", scale));
+    }
+    void SetMaterialProperties(const GfxPropertyEntry* entries, size_t entryCount, const float* values,
+                               size_t valueCount) override {
+        std::string text = Format("SetMaterialProperties(%d", static_cast<int32_t>(entryCount));
+        for (size_t entry = 0; entry < entryCount; ++entry)
+            text += Format(" %d/%d", entries[entry].nameID, entries[entry].valueIndex);
+        for (size_t value = 0; value < valueCount; ++value)
+            text += Format(" %g", values[value]);
+        Record(text + ")");
+    }
+    void SaveStats() override { Record("SaveStats"); }
+    void RestoreStats() override { Record("RestoreStats"); }
+    bool BeginStaticBatching(const VertexChannelBindings& bindings, GfxPrimitiveType topology) override {
+        const bool begun = RecordingGfxDevice::BeginStaticBatching(bindings, topology);
+        Record(Format("BeginStaticBatching(%d)", begun ? 1 : 0));
+        return begun;
+    }
+    void EndStaticBatching(VBO& buffer, const Matrix4x4f& matrix, int32_t transformType, int32_t unused) override {
+        RecordingGfxDevice::EndStaticBatching(buffer, matrix, transformType, unused);
+        std::string text = "EndStaticBatching(";
+        for (const RecordingVBO::Draw& draw : static_cast<RecordingVBO&>(buffer).GetDraws())
+            for (uint16_t index : draw.indices)
+                text += Format(" %u", index);
+        Record(text + ")");
+    }
+    bool BeginDynamicBatching(const VertexChannelBindings& bindings, uint32_t channelMask, uint32_t vertexCount,
+                              uint32_t indexCount, GfxPrimitiveType topology) override {
+        const bool begun =
+            RecordingGfxDevice::BeginDynamicBatching(bindings, channelMask, vertexCount, indexCount, topology);
+        Record(Format("BeginDynamicBatching(%d)", begun ? 1 : 0));
+        return begun;
+    }
+    void EndDynamicBatching(int32_t transformType) override {
+        RecordingGfxDevice::EndDynamicBatching(transformType);
+        const GfxDeviceStats::DrawStats& stats = GetFrameStats().GetDraw();
+        Record(Format("EndDynamicBatching(%u %u %u)", stats.batches, stats.batchedTriangles, stats.batchedVertices));
+    }
+    void AddBatchingStats(uint32_t triangles, uint32_t vertices, uint32_t calls) override {
+        RecordingGfxDevice::AddBatchingStats(triangles, vertices, calls);
+        Record(Format("AddBatchingStats(%u %u %u)", triangles, vertices, calls));
+    }
+};
+
+void RunBatchingScript(GfxDevice& device, const Matrix4x4f& matrix) {
+    // The render thread reads the caller's indices and vertices when it runs the batch.
+    static const uint16_t triangles[6] = {0, 1, 2, 2, 1, 3};
+    static const float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    VBO* buffer = device.CreateVBO();
+    ASSERT_TRUE(device.BeginStaticBatching(VertexChannelBindings(), kPrimitiveTriangles));
+    device.StaticBatchMesh(0, 3, IndexBufferData{triangles, 6, 1}, 0, 3);
+    device.StaticBatchMesh(1, 3, IndexBufferData{triangles, 6, 1}, 6, 3);
+    device.EndStaticBatching(*buffer, matrix, 0, 0);
+    ASSERT_TRUE(device.BeginDynamicBatching(VertexChannelBindings(), 1, 3, 3, kPrimitiveTriangles));
+    device.DynamicBatchAppendVertices(matrix, reinterpret_cast<const uint8_t*>(positions), 3, triangles, 3);
+    device.EndDynamicBatching(0);
+    device.AddBatchingStats(1, 2, 3);
+    device.FinishRendering();
+    device.DeleteVBO(buffer);
+}
+
 void RunScript(GfxDevice& device) {
     device.SetViewport(0, 0, 64, 32);
     device.SetScissorRect(1, 2, 3, 4);
@@ -98,6 +174,14 @@ void RunScript(GfxDevice& device) {
     const float color[4] = {0.25f, 0.5f, 0.75f, 1.0f};
     device.SetMaterial(color, color, color, color, 0.5f);
     device.SetColor(color);
+    device.SetScaleParam(0.5f);
+    GfxPropertyEntry entry;
+    entry.nameID = 7;
+    entry.valueIndex = 0;
+    device.SetMaterialProperties(&entry, 1, color, 4);
+    device.SaveStats();
+    device.RestoreStats();
+    RunBatchingScript(device, matrix);
     VertexLightDesc light;
     light.type = 1;
     device.SetLight(2, light);
@@ -140,7 +224,10 @@ void RunScript(GfxDevice& device) {
 // The client without a render thread calls the real device itself; the threaded one sends every
 // call through the queue. Both must reach the device with the same calls as a direct caller.
 TEST_F(GfxDeviceClientTest, ThreadedAndDirectClientsGiveTheDeviceTheSameCalls) {
-    RecordingGfxDevice direct;
+    SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
+        return std::make_unique<FullRecordingDevice>();
+    });
+    FullRecordingDevice direct;
     direct.ClearCalls();
     RunScript(direct);
     auto unthreaded = Start(false);
@@ -541,6 +628,136 @@ int32_t PropertyId(const char* name) {
     int32_t id = 0;
     FastPropertyName::Init(id, name);
     return id;
+}
+
+// The last call the device received whose text starts as given.
+std::string LastCall(const std::vector<std::string>& calls, const std::string& start) {
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call)
+        if (call->rfind(start, 0) == 0)
+            return *call;
+    return {};
+}
+
+// Blend, material, colour and fog values recorded from properties are refreshed at every call,
+// and the fog the list leaves behind is the client's too.
+TEST_F(GfxDeviceClientTest, RecordFormsReplayThePropertysCurrentValue) {
+    struct Case {
+        const char* name;
+        void (*record)(GfxDeviceClient&, int32_t tint, int32_t cutoff);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"blend alpha reference",
+         [](GfxDeviceClient& c, int32_t, int32_t cutoff) {
+             c.RecordSetBlendState(c.CreateBlendState(BlendState{}), ShaderFloatRef{0.0f, cutoff}, nullptr);
+         },
+         "SetBlendState(1 0 1 0 0.25)"},
+        {"material colour and shininess",
+         [](GfxDeviceClient& c, int32_t tint, int32_t cutoff) {
+             ShaderVectorRef ambient;
+             ambient.id = tint;
+             ShaderVectorRef literal;
+             literal.components[0].value = 1.0f;
+             c.RecordSetMaterial(ambient, literal, literal, literal, ShaderFloatRef{0.0f, cutoff}, nullptr);
+         },
+         "SetMaterial(5 6 7 8, 1 0 0 0, 1 0 0 0, 1 0 0 0, 0.25)"},
+        {"colour",
+         [](GfxDeviceClient& c, int32_t tint, int32_t) {
+             ShaderVectorRef color;
+             color.id = tint;
+             c.RecordSetColor(color, nullptr);
+         },
+         "SetColor(5 6 7 8)"},
+        {"fog start",
+         [](GfxDeviceClient& c, int32_t tint, int32_t cutoff) {
+             ShaderVectorRef color;
+             color.id = tint;
+             c.RecordEnableFog(1, color, ShaderFloatRef{0.0f, cutoff}, ShaderFloatRef{9.0f, -1}, ShaderFloatRef{}, nullptr);
+         },
+         "EnableFog(1 0.25 9 0)"},
+    };
+    for (bool threaded : {false, true}) {
+        for (const Case& c : cases) {
+            PassServices services;
+            const int32_t tint = PropertyId("_RecordTint");
+            const int32_t cutoff = PropertyId("_RecordCutoff");
+            auto client = Start(threaded);
+            client->BeginRecording();
+            c.record(*client, tint, cutoff);
+            ThreadedDisplayList* list = nullptr;
+            ASSERT_TRUE(client->EndRecording(list)) << c.name;
+            services.SetFloats(tint, {5, 6, 7, 8}, kPropertyNoValue);
+            services.SetFloats(cutoff, {0.25f}, kPropertyNoValue);
+            list->Call();
+            client->SyncHook(0);
+            const std::string expected = c.expected;
+            EXPECT_EQ(LastCall(Real(*client).GetCalls(), expected.substr(0, expected.find('('))), expected)
+                << c.name << " threaded " << threaded;
+            if (expected.rfind("EnableFog", 0) == 0) {
+                EXPECT_EQ(client->GetFogParams().start, 0.25f) << threaded;
+                EXPECT_EQ(client->GetFogParams().color[1], 6.0f) << threaded;
+            }
+            list->Release();
+        }
+    }
+}
+
+// A table not yet prepared has the variant of the client's fog mode made first, by the render
+// thread when there is one, and only once.
+TEST_F(GfxDeviceClientTest, UnpreparedTableGetsItsFogVariantOnce) {
+    for (bool threaded : {false, true}) {
+        PassServices services;
+        TestPass pass;
+        pass.table.AddVectorParam(0, 0, 4, "_VariantTint", -1, nullptr);
+        auto client = Start(threaded);
+        FogParams fog;
+        fog.mode = 2;
+        client->EnableFog(fog);
+        void* passes[GfxDevice::kShaderStageCount] = {nullptr, &pass, nullptr, nullptr, nullptr, nullptr};
+        client->SetShadersMainThread(passes, nullptr);
+        client->SetShadersMainThread(passes, nullptr);
+        const std::vector<std::string> expected = {"EnableFog(2 0 0 0)", "CreateGpuProgramThreadable(set 2)",
+                                                   "SetShadersThreadable(010000)", "SetShadersThreadable(010000)"};
+        EXPECT_EQ(Performed(*client), expected) << threaded;
+        EXPECT_EQ(pass.table.GetState(), GpuProgramParameters::kPrepared) << threaded;
+    }
+}
+
+// Counts the render-texture reloads a lost device asks for.
+class ReloadCounter : public GfxDeviceUpcalls {
+public:
+    void ReloadAllRenderTextures() override { ++renderTextureReloads; }
+    int32_t renderTextureReloads = 0;
+};
+
+class LostDevice : public RecordingGfxDevice {
+public:
+    using RecordingGfxDevice::RecordingGfxDevice;
+    bool IsValidState() override { return false; }
+};
+
+template <int32_t Renderer>
+std::unique_ptr<GfxDevice> MakeLostDevice(bool) {
+    return std::make_unique<LostDevice>(Renderer);
+}
+
+// A lost OpenGL ES 2 device loses its buffers with the context; every lost device its render textures.
+TEST_F(GfxDeviceClientTest, InvalidStateMarksBuffersLostAndReloadsRenderTextures) {
+    ReloadCounter counter;
+    InstallModuleInterface<GfxDeviceUpcalls>(&counter);
+    for (int32_t renderer : {kGfxRendererGLES20, kGfxRendererMetal}) {
+        SetRealGfxDeviceFactory(renderer, renderer == kGfxRendererGLES20 ? &MakeLostDevice<kGfxRendererGLES20>
+                                                                         : &MakeLostDevice<kGfxRendererMetal>);
+        auto client = std::make_unique<GfxDeviceClient>(true, 65536);
+        ASSERT_TRUE(client->StartWorker(renderer, true, false));
+        VBO* buffer = client->CreateVBO();
+        counter.renderTextureReloads = 0;
+        client->HandleInvalidState();
+        EXPECT_EQ(buffer->IsVertexBufferLost(), renderer == kGfxRendererGLES20) << renderer;
+        EXPECT_EQ(counter.renderTextureReloads, 1) << renderer;
+        client->DeleteVBO(buffer);
+    }
+    InstallModuleInterface<GfxDeviceUpcalls>(nullptr);
 }
 
 TEST_F(GfxDeviceClientTest, ReplayedListDeliversThePropertysCurrentValue) {
