@@ -30,6 +30,7 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/PropertySheet.h"
@@ -68,7 +69,9 @@ Transform* TransformOf(const Camera& camera) {
 } // namespace
 
 Camera::Camera(MemLabelId label, ObjectCreationMode mode)
-    : Behaviour(label, mode), m_RenderLoop(std::make_unique<RenderLoop>(*this)) {
+    : Behaviour(label, mode),
+      m_RenderLoop(std::make_unique<RenderLoop>(*this)),
+      m_IntermediateRenderers(std::make_unique<IntermediateRendererList>()) {
     m_WorldToCameraMatrix.SetIdentity();
     m_ProjectionMatrix.SetIdentity();
     m_WorldToClipMatrix.SetIdentity();
@@ -79,7 +82,7 @@ Camera::Camera(MemLabelId label, ObjectCreationMode mode)
 }
 
 Camera::~Camera() {
-    GetRenderManager().RemoveCamera(*this);
+    LeaveRenderManager();
     // The grab textures are this camera's only when a script destroyed it in its own render.
     m_RenderLoop->ReleaseTemporaries(m_IsRendering);
 }
@@ -143,7 +146,13 @@ void Camera::AddToManager() {
 }
 
 void Camera::RemoveFromManager() {
-    GetRenderManager().RemoveCamera(*this);
+    LeaveRenderManager();
+}
+
+void Camera::LeaveRenderManager() {
+    // Cameras that go after the render manager at shutdown have no list to leave.
+    if (RenderManager* manager = GetRenderManagerPtr())
+        manager->RemoveCamera(*this);
 }
 
 bool Camera::IsRegistered() const {
@@ -854,6 +863,8 @@ void Camera::Render(CullResults& results, uint32_t flags) {
         if (InstanceIDToObjectThreadSafe(id) != this)
             return;
     }
+    if ((flags & kRenderKeepIntermediates) == 0)
+        m_IntermediateRenderers->Truncate(0);
     m_RenderLoop->ReleaseTemporaries(true);
     if (entries.releaseDepthTextures != nullptr)
         entries.releaseDepthTextures(*this);

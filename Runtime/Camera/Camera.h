@@ -17,6 +17,7 @@
 
 namespace Orvex {
 
+class IntermediateRendererList;
 class RenderLoop;
 class RenderTexture;
 class Shader;
@@ -208,11 +209,15 @@ public:
     bool IsRendering() const { return m_IsRendering; }
     bool IsUsingHDR() const { return m_UsingHDR; }
     RenderLoop& GetRenderLoop() { return *m_RenderLoop; }
+    // One-frame renderers only this camera draws; emptied after its render.
+    IntermediateRendererList& GetIntermediateRenderers() { return *m_IntermediateRenderers; }
+    const IntermediateRendererList& GetIntermediateRenderers() const { return *m_IntermediateRenderers; }
 
 private:
     void MarkProjectionDirty();
     void MakeOrthographic(float nearPlane, float farPlane, Matrix4x4f& out) const;
     bool IsRegistered() const;
+    void LeaveRenderManager();
     // Zero-origin pixel rectangle rounded to whole pixels.
     Rectf GetRoundedScreenRect() const;
     bool UnprojectScreenPoint(const Vector3f& point, Vector3f& out);
@@ -263,6 +268,7 @@ private:
     bool m_HDR = false;
     bool m_UsingHDR = false;
     std::unique_ptr<RenderLoop> m_RenderLoop;
+    std::unique_ptr<IntermediateRendererList> m_IntermediateRenderers;
     bool m_IsRendering = false;
     bool m_IsCulling = false;
     float m_StereoSeparation = 0.022f;

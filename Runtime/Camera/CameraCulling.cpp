@@ -11,6 +11,7 @@
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SceneOcclusion.h"
 #include "Runtime/Shaders/Material.h"
@@ -90,6 +91,12 @@ void MarkShadowedLights(CullResults& results) {
     }
 }
 
+void SetIntermediateCullingSet(const IntermediateRendererList& list, CullingSet& set) {
+    set.bounds = list.GetBoundingBoxes().data();
+    set.nodes = list.GetSceneNodes().data();
+    set.count = static_cast<int32_t>(list.GetRendererCount());
+}
+
 } // namespace
 
 void CalculateCullingParameters(Camera& camera, SceneCullingParameters& parameters) {
@@ -134,8 +141,8 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
                                    CullResults& results) {
     SceneCullingParameters& parameters = results.sceneCullParameters;
     parameters = SceneCullingParameters();
-    // The renderers the scene's occlusion data knows, the others, and the one-frame renderers every
-    // camera draws.
+    // The renderers the scene's occlusion data knows, the others, the one-frame renderers every
+    // camera draws and those of this camera only.
     const RendererScene& scene = GetRendererScene();
     CullingSet& statics = parameters.cullingSets[kCullStaticRenderers];
     statics.bounds = scene.GetBounds().data();
@@ -145,11 +152,10 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
     dynamic.bounds = scene.GetDynamicBounds();
     dynamic.nodes = scene.GetDynamicNodes();
     dynamic.count = scene.GetDynamicNodeCount();
-    const IntermediateRendererList& intermediate = scene.GetIntermediateRenderers();
-    CullingSet& everyCamera = parameters.cullingSets[kCullSceneIntermediateRenderers];
-    everyCamera.bounds = intermediate.GetBoundingBoxes().data();
-    everyCamera.nodes = intermediate.GetSceneNodes().data();
-    everyCamera.count = static_cast<int32_t>(intermediate.GetRendererCount());
+    SetIntermediateCullingSet(scene.GetIntermediateRenderers(),
+                              parameters.cullingSets[kCullSceneIntermediateRenderers]);
+    SetIntermediateCullingSet(request.camera->GetIntermediateRenderers(),
+                              parameters.cullingSets[kCullCameraIntermediateRenderers]);
     CalculateCullingParameters(*request.camera, parameters);
     parameters.cullLights = (request.flags & CameraCullingParameters::kCullLights) != 0;
     parameters.forwardWithoutDualLightmaps = renderingPath == Camera::kPathForward;

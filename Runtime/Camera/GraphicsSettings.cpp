@@ -1,5 +1,6 @@
 #include "Runtime/Camera/GraphicsSettings.h"
 
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
@@ -32,6 +33,8 @@ void GraphicsSettings::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-ORVEX_IMPLEMENT_CLASS(GraphicsSettings, GraphicsSettings::kClassID, GlobalGameManager::kClassID)
+// The render manager lives as long as the class: made at class start-up, gone at clean-up.
+ORVEX_IMPLEMENT_CLASS(GraphicsSettings, GraphicsSettings::kClassID, GlobalGameManager::kClassID,
+                      &CreateRenderManager, nullptr, &DestroyRenderManager)
 
 } // namespace Orvex

@@ -12,7 +12,8 @@
 namespace Orvex {
 
 // The project's graphics settings (manager-context slot 6): the shaders every build includes.
-// Nothing reads the list once it is loaded.
+// Nothing reads the list once it is loaded. The class's start-up and clean-up make and destroy the
+// render manager.
 class GraphicsSettings : public GlobalGameManager {
 public:
     static constexpr int32_t kClassID = 30;

@@ -4,6 +4,7 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/ParticleSystemJobs.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Texture.h"
@@ -12,8 +13,14 @@
 #include "Runtime/ObjectModel/Behaviour.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Shaders/TexEnv.h"
 
 #include <algorithm>
@@ -34,6 +41,8 @@ struct LightmapKeywords {
     int32_t directionalOn = ShaderKeywords::Create("DIRLIGHTMAP_ON");
 };
 const LightmapKeywords g_LightmapKeywords;
+
+RenderManager* g_RenderManager = nullptr;
 
 void Erase(RenderManager::CameraIDList& list, int32_t id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
@@ -187,7 +196,8 @@ void RenderManager::RenderOffscreenCameras() {
 }
 
 void RenderManager::UpdateAllRenderers() {
-    GetRendererScene().UpdateDirtyBounds();
+    GetModuleInterface<ParticleSystemJobs>().SyncJobs();
+    Renderer::ProcessUpdateList();
 }
 
 void RenderManager::NotifyInvisibleRenderers() {
@@ -251,9 +261,23 @@ void RenderManager::RestoreCameraProjection(int32_t instanceID, const Rectf& nor
     }
 }
 
+void CreateRenderManager() {
+    if (g_RenderManager == nullptr)
+        g_RenderManager = new RenderManager();
+}
+
+void DestroyRenderManager() {
+    delete g_RenderManager;
+    g_RenderManager = nullptr;
+}
+
+RenderManager* GetRenderManagerPtr() {
+    return g_RenderManager;
+}
+
 RenderManager& GetRenderManager() {
-    static RenderManager* const manager = new RenderManager();
-    return *manager;
+    CreateRenderManager();
+    return *g_RenderManager;
 }
 
 void SetWorldMatrixAndTypeOnDevice(const Matrix4x4f& matrix, int32_t transformType) {
@@ -263,6 +287,20 @@ void SetWorldMatrixAndTypeOnDevice(const Matrix4x4f& matrix, int32_t transformTy
 uint8_t GetCurrentQualityPassMask() {
     const QualitySettings* quality = GetQualitySettings();
     return quality != nullptr && quality->GetCurrent().softVegetation ? 1 : 0;
+}
+
+bool IsPassAllowedForQualityLevel(int32_t passIndex, const Material& material) {
+    // Only the low half of a pass's light-mode word holds the options it requires.
+    constexpr uint32_t kRequiredOptionsMask = 0xFFFF;
+    const Shader* shader = material.GetShader();
+    const ShaderLang::RuntimeShader* form = shader != nullptr ? shader->GetRuntimeShader() : nullptr;
+    uint32_t required = 0;
+    if (form != nullptr && !form->subShaders.empty()) {
+        const std::vector<ShaderLang::Pass*>& passes = form->GetActiveSubShader().passes;
+        if (passIndex >= 0 && static_cast<size_t>(passIndex) < passes.size())
+            required = passes[static_cast<size_t>(passIndex)]->GetLightModeWord() & kRequiredOptionsMask;
+    }
+    return (required & (GetCurrentQualityPassMask() ^ kRequiredOptionsMask)) == 0;
 }
 
 bool SetupLightmaps(const LightmapSettings* settings, int32_t lightmapIndex, const float tilingOffset[4],

@@ -103,15 +103,25 @@ private:
     mutable CameraList m_OffscreenView;
 };
 
-// The process's render manager, installed as the render loop at graphics start-up.
+// The graphics settings' class start-up makes the process's render manager and its clean-up
+// destroys it; it is installed as the render loop at graphics start-up.
+void CreateRenderManager();
+void DestroyRenderManager();
+// Null before it is made and after it is destroyed, for code that may run at shutdown.
+RenderManager* GetRenderManagerPtr();
+// Made on first use where no class start-up ran.
 RenderManager& GetRenderManager();
 
 class LightmapSettings;
+class Material;
 
 // The device's world matrix and its transform type, for the render loops and batching.
 void SetWorldMatrixAndTypeOnDevice(const Matrix4x4f& matrix, int32_t transformType);
 // The current quality level's "softVegetation" (0 or 1), the only requirement a pass may ask.
 uint8_t GetCurrentQualityPassMask();
+// Whether the current quality level has every option the pass of the material's shader's active
+// sub-shader requires; a pass requiring any but "softVegetation" never is.
+bool IsPassAllowedForQualityLevel(int32_t passIndex, const Material& material);
 // Binds the lightmap of the index with its tiling and offset and switches the lightmap keywords on;
 // without one (no settings, an index past the lightmaps or a lightmap without texture) switches
 // them off, leaves the bound textures as they are and answers false.

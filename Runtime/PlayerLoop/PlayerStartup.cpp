@@ -27,6 +27,7 @@
 #include "Runtime/Platform/Screenshot.h"
 #include "Runtime/Platform/UserAuthorizationState.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
+#include "Runtime/Renderers/Renderer.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 
 #include <string>
@@ -62,7 +63,9 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     InstallModuleInterface<TargetFrameRateServices>(&g_ScriptTargetFrameRate);
     SetLevelLightmapAccess({.getLightmapsMode = &LightmapSettings::GetLevelLightmapsMode,
                             .getLightmapCount = &LightmapSettings::GetLevelLightmapCount,
-                            .appendLightmaps = &LightmapSettings::AppendLevelLightmaps});
+                            .appendLightmaps = &LightmapSettings::AppendLevelLightmaps,
+                            .usesLightmap = &Renderer::UsesLevelLightmap,
+                            .offsetLightmapIndex = &Renderer::OffsetLevelLightmapIndex});
     InstallUserAuthorizationDialog();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();

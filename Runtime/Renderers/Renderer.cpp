@@ -354,6 +354,16 @@ PropertyBlock& Renderer::GetOrCreateCustomProperties() {
     return *m_OwnedCustomProperties;
 }
 
+bool Renderer::UsesLevelLightmap(Object& renderer) {
+    const auto* loaded = dynamic_cast<const Renderer*>(&renderer);
+    return loaded != nullptr && loaded->IsLightmapped();
+}
+
+void Renderer::OffsetLevelLightmapIndex(Object& renderer, int32_t offset) {
+    if (auto* loaded = dynamic_cast<Renderer*>(&renderer))
+        loaded->SetLightmapIndex(loaded->GetLightmapIndexInt() + offset);
+}
+
 uint32_t Renderer::GetSortingLayerID() const {
     return m_SortingLayer == 0 ? 0 : TagManager::GetSortingLayerUserIDFromIndex(m_SortingLayer);
 }

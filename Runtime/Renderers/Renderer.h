@@ -94,6 +94,11 @@ public:
     void SetStaticBatchRoot(PPtr<Transform> root) { m_StaticBatchRoot = root; }
     PropertyBlock& GetOrCreateCustomProperties();
 
+    // What the level loader asks of a loaded renderer: whether it uses a lightmap, and its index
+    // moved past the lightmaps the current scene already has.
+    static bool UsesLevelLightmap(Object& renderer);
+    static void OffsetLevelLightmapIndex(Object& renderer, int32_t offset);
+
     // Sorting.
     uint32_t GetSortingLayerID() const;
     int16_t GetSortingOrder() const { return m_SortingOrder; }

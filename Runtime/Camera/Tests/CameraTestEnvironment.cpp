@@ -17,6 +17,8 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/BaseRenderer.h"
+#include "Runtime/Renderers/BatchRenderer.h"
 
 #include <mutex>
 #include <string>
@@ -25,6 +27,10 @@ namespace Orvex {
 
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(Material)
+ORVEX_DECLARE_CLASS(Mesh)
+ORVEX_DECLARE_CLASS(Renderer)
+ORVEX_DECLARE_CLASS(MeshFilter)
+ORVEX_DECLARE_CLASS(MeshRenderer)
 
 namespace {
 
@@ -94,10 +100,17 @@ void RegisterCameraTestClasses() {
         RegisterTestTexture2DClassCallbacks();
         RegisterTestCubemapClassCallbacks();
         RegisterRenderMessageScriptClassCallbacks();
+        RegisterMeshClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterMeshFilterClassCallbacks();
+        RegisterMeshRendererClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
         Object::CallInitializeClassCallbacks();
+        // The test renderers are of the mesh kind without being mesh renderers: they draw one by one
+        // unless a test enters a batch function of its own.
+        BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
         const int32_t script = RenderMessageScript::kClassID;
         RegisterMessageHandler(script, kOnWillRenderObject, &HearRenderMessage<kOnWillRenderObject>);
         RegisterMessageHandler(script, kOnPreCull, &HearRenderMessage<kOnPreCull>);

@@ -16,9 +16,12 @@
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Renderers/IntermediateRenderer.h"
+#include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
@@ -685,6 +688,56 @@ TEST_F(ForwardRendering, HDRNeedsItsFormat) {
     EXPECT_TRUE(m_Camera->CalculateUsingHDR());
     m_Camera->SetHDR(false);
     EXPECT_FALSE(m_Camera->CalculateUsingHDR());
+}
+
+TEST_F(ForwardRendering, ACamerasOwnOneFrameRendererIsDrawnByThatCameraOnlyUntilItRenders) {
+    Camera& other = MakeCamera("other");
+    other.SetFar(100.0f);
+    Matrix4x4f ahead;
+    ahead.SetTranslate(Vector3f(0, 0, 7));
+    // The world matrix the loop sets for the draw, column by column.
+    const std::string drawn = "SetWorldMatrix(1 0 0 0 0 1 0 0 0 0 1 0 0 0 7 1)";
+    const auto draws = [&](Camera& camera, uint32_t flags) {
+        m_Device->ClearCalls();
+        CullResults results;
+        camera.Cull(results);
+        camera.Render(results, Camera::kRenderSetTarget | flags);
+        return std::count(m_Device->GetCalls().begin(), m_Device->GetCalls().end(), drawn);
+    };
+    const auto submit = [&] {
+        AddMeshIntermediateRenderer(ahead, nullptr, PPtr<Material>(m_Material->GetInstanceID()), 0, true, true,
+                                    0, &m_Camera->GetIntermediateRenderers());
+    };
+    submit();
+    EXPECT_EQ(draws(other, 0), 0) << "another camera does not draw it";
+    EXPECT_EQ(draws(*m_Camera, Camera::kRenderKeepIntermediates), 1);
+    EXPECT_EQ(m_Camera->GetIntermediateRenderers().GetRendererCount(), 1u) << "kept when the render asks";
+    EXPECT_EQ(draws(*m_Camera, 0), 1);
+    EXPECT_EQ(m_Camera->GetIntermediateRenderers().GetRendererCount(), 0u);
+    EXPECT_EQ(draws(*m_Camera, 0), 0) << "gone after the camera's render";
+    submit();
+    EXPECT_EQ(draws(other, 0), 0);
+    EXPECT_EQ(m_Camera->GetIntermediateRenderers().GetRendererCount(), 1u) << "another camera's render keeps it";
+}
+
+TEST_F(ForwardRendering, APassRequiringSoftVegetationIsAllowedOnlyAtQualityLevelsWithIt) {
+    Shader& shader = MakeShader({"ForwardBase", "ForwardBase"});
+    Pass& vegetation = *shader.GetRuntimeShader()->GetActiveSubShader().passes[1];
+    vegetation.GetTags()[GetShaderTagID("REQUIREOPTIONS")] = GetShaderTagID("SoftVegetation");
+    vegetation.UpdateLightMode();
+    Material& material = *Material::CreateMaterial(shader, 0);
+    Own(material);
+    EXPECT_TRUE(IsPassAllowedForQualityLevel(0, material));
+    EXPECT_FALSE(IsPassAllowedForQualityLevel(1, material)) << "no quality level, no options";
+    auto* quality = static_cast<QualitySettings*>(
+        Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    // "Good", which has soft vegetation.
+    quality->Reset();
+    SetManagerInContext(kQualitySettingsSlot, quality);
+    EXPECT_TRUE(IsPassAllowedForQualityLevel(0, material));
+    EXPECT_TRUE(IsPassAllowedForQualityLevel(1, material));
+    SetManagerInContext(kQualitySettingsSlot, nullptr);
+    DestroySingleObject(quality);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/LightmapSettings.h"
+#include "Runtime/Camera/ParticleSystemJobs.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -9,6 +10,7 @@
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,42 @@ TEST_F(RenderManagerTest, OnRenderObjectReachesEachListedScriptOnceThoughTheList
     EXPECT_EQ(listed, (std::vector<Behaviour*>{&a, &b}));
     nodeA.Unlink();
     nodeB.Unlink();
+}
+
+TEST_F(RenderManagerTest, CamerasLeavingAfterTheRenderManagerIsDestroyedDoNotMakeItAgain) {
+    Camera& camera = MakeCamera("late");
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    DestroyRenderManager();
+    camera.SetEnabled(false);
+    EXPECT_EQ(GetRenderManagerPtr(), nullptr);
+    CreateRenderManager();
+    ASSERT_NE(GetRenderManagerPtr(), nullptr);
+    EXPECT_TRUE(GetRenderManager().GetOnscreenCameras().empty()) << "a new manager starts without cameras";
+    InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+}
+
+// Notes where the renderer stood when the particle jobs were waited for.
+struct RecordingParticleJobs : ParticleSystemJobs {
+    void SyncJobs() override { handles.push_back(renderer->GetSceneHandle()); }
+    const Renderer* renderer = nullptr;
+    std::vector<int32_t> handles;
+};
+
+TEST_F(RenderManagerTest, UpdatingRenderersWaitsForParticleJobsThenBringsQueuedRenderersIntoTheScene) {
+    GameObject& box = MakeObject("box", Vector3f(0, 0, 10));
+    std::string error;
+    auto* renderer = static_cast<Renderer*>(box.ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+    ASSERT_NE(renderer, nullptr) << error;
+    ASSERT_TRUE(renderer->IsInUpdateList());
+    ASSERT_EQ(renderer->GetSceneHandle(), -1);
+    RecordingParticleJobs jobs;
+    jobs.renderer = renderer;
+    InstallModuleInterface<ParticleSystemJobs>(&jobs);
+    GetRenderManager().UpdateAllRenderers();
+    InstallModuleInterface<ParticleSystemJobs>(nullptr);
+    EXPECT_EQ(jobs.handles, std::vector<int32_t>{-1}) << "the jobs are waited for first";
+    EXPECT_NE(renderer->GetSceneHandle(), -1);
+    EXPECT_FALSE(renderer->IsInUpdateList());
 }
 
 TEST_F(RenderManagerTest, RenderablesStayInQueueOrderAndLeaveByObject) {

@@ -53,6 +53,7 @@ public:
 
     bool GetUsesOnMouseEvents() const { return m_UsesOnMouseEvents; }
     bool GetEnableDynamicBatching() const { return m_EnableDynamicBatching; }
+    void SetEnableDynamicBatching(bool enable) { m_EnableDynamicBatching = enable; }
     bool GetIsDebugBuild() const { return m_IsDebugBuild; }
     int32_t GetVersionNumber() const { return m_VersionNumber; }
     const EngineString& GetVersion() const { return m_Version; }

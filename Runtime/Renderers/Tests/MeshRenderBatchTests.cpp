@@ -1,5 +1,7 @@
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/Managers/BuildSettings.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Renderers/BatchRenderer.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
@@ -42,6 +44,21 @@ TEST_F(MeshRenderBatchTest, TwoSmallCubesBecomeOneDynamicDraw) {
     EXPECT_EQ(m_Device->GetRecordingDynamicVBO().m_ReleasedIndices, 72u);
     EXPECT_TRUE(BufferOf(cube, kPassChannels).m_IndexedDraws.empty());
     EXPECT_FLOAT_EQ(m_Device->GetBuiltinParamValues().GetInstanceScale().w, 1.0f);
+}
+
+TEST_F(MeshRenderBatchTest, TwoSmallCubesDrawOneByOneWithDynamicBatchingSwitchedOff) {
+    auto* settings = static_cast<BuildSettings*>(
+        Object::Produce(BuildSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    settings->SetEnableDynamicBatching(false);
+    SetManagerInContext(kBuildSettingsSlot, settings);
+    Mesh& cube = MakeCube();
+    Queue(MakeMeshRenderer(&cube, Vector3f(0, 0, 0)));
+    Queue(MakeMeshRenderer(&cube, Vector3f(2, 0, 0)));
+    Draw();
+    SetManagerInContext(kBuildSettingsSlot, nullptr);
+    DestroySingleObject(settings);
+    EXPECT_EQ(DynamicDraws(), 0);
+    EXPECT_EQ(BufferOf(cube, kPassChannels).m_IndexedDraws.size(), 2u);
 }
 
 TEST_F(MeshRenderBatchTest, TheBatchFunctionIsTheMeshRenderersEntryInTheTable) {

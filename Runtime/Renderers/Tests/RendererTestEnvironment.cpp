@@ -19,8 +19,6 @@ namespace Orvex {
 ORVEX_DECLARE_CLASS(Shader)
 ORVEX_DECLARE_CLASS(Material)
 
-namespace {
-
 void RegisterRendererTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -39,8 +37,6 @@ void RegisterRendererTestClasses() {
         Object::CallPostInitializeClassCallbacks();
     });
 }
-
-} // namespace
 
 void RendererTest::SetUp() {
     RegisterRendererTestClasses();
@@ -81,8 +77,13 @@ MeshRenderer& RendererTest::MakeMeshRenderer(Mesh* mesh, const Vector3f& positio
 }
 
 Mesh& RendererTest::MakeCube(float halfSize, bool split) {
-    m_Meshes.push_back(MakeMesh());
-    Mesh& mesh = *m_Meshes.back();
+    m_Meshes.push_back(MakeCubeMesh(halfSize, split));
+    return *m_Meshes.back();
+}
+
+MeshHandle MakeCubeMesh(float halfSize, bool split) {
+    MeshHandle handle = MakeMesh();
+    Mesh& mesh = *handle;
     std::vector<Vector3f> positions, normals;
     std::vector<Vector2f> uvs;
     std::vector<uint16_t> indices;
@@ -109,13 +110,13 @@ Mesh& RendererTest::MakeCube(float halfSize, bool split) {
     mesh.SetUv(0, uvs.data(), uvs.size());
     if (!split) {
         mesh.SetIndices(0, indices, kPrimitiveTriangles);
-        return mesh;
+        return handle;
     }
     mesh.SetSubMeshCount(3);
     for (size_t part = 0; part < 3; ++part)
         mesh.SetIndices(part, std::vector<uint16_t>(indices.begin() + long(part * 12), indices.begin() + long(part * 12 + 12)),
                         kPrimitiveTriangles);
-    return mesh;
+    return handle;
 }
 
 MeshRecordingVBO& RendererTest::BufferOf(Mesh& mesh, uint32_t channels) {

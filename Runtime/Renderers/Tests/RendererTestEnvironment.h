@@ -14,6 +14,12 @@ namespace Orvex {
 class GameObject;
 class MeshRenderer;
 
+// The mesh, shader, material and renderer classes with their messages, once per program.
+void RegisterRendererTestClasses();
+// A box of 24 vertices (position, normal, uv0) and 36 indices, with sub-meshes of 12 indices each
+// when split.
+MeshHandle MakeCubeMesh(float halfSize = 0.5f, bool split = false);
+
 class RendererTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -24,8 +30,7 @@ protected:
     // The object with a mesh filter showing the mesh and a mesh renderer with one material slot.
     MeshRenderer& MakeMeshRenderer(Mesh* mesh, const Vector3f& position = Vector3f::zero,
                                    const Vector3f& scale = Vector3f(1, 1, 1));
-    // A box of 24 vertices (position, normal, uv0) and 36 indices, with sub-meshes of 12 indices
-    // each when split.
+    // MakeCubeMesh, destroyed after the test.
     Mesh& MakeCube(float halfSize = 0.5f, bool split = false);
     // The mesh's shared buffer for the channels, as the draws see it.
     MeshRecordingVBO& BufferOf(Mesh& mesh, uint32_t channels);

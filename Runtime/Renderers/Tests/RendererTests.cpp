@@ -4,6 +4,7 @@
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/Tests/RendererTestEnvironment.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,26 @@ TEST_F(RendererFieldsTest, SubsetIndicesFillFromTheMaterialsAndIgnoreIndicesPast
     EXPECT_FALSE(renderer.IsTransformOrBoundsDirty()) << "an unchanged count marks nothing";
     renderer.SetMaterialCount(3);
     EXPECT_EQ(renderer.GetSubsetIndex(2), 2);
+}
+
+TEST_F(RendererFieldsTest, TheLevelLoaderShiftsOnlyTheLightmapsRenderersUse) {
+    struct Case { int32_t index; int32_t offset; bool uses; int32_t shifted; const char* message; };
+    const Case cases[] = {
+        {-1, 4, false, -1, ""},
+        {0, 4, true, 4, ""},
+        {3, 250, true, 253, ""},
+        {250, 10, true, -1, "Lightmap index must be less than 256"},
+    };
+    MeshRenderer& renderer = MakeMeshRenderer(&MakeCube());
+    for (const Case& c : cases) {
+        renderer.SetLightmapIndex(c.index);
+        EXPECT_EQ(Renderer::UsesLevelLightmap(renderer), c.uses) << c.index;
+        ConsoleCapture console;
+        if (c.uses)
+            Renderer::OffsetLevelLightmapIndex(renderer, c.offset);
+        EXPECT_EQ(renderer.GetLightmapIndexInt(), c.shifted) << c.index;
+        EXPECT_NE(console.GetText().find(c.message), std::string::npos) << c.index;
+    }
 }
 
 TEST_F(RendererFieldsTest, TheStoredFormPacksTheThreeBoolsAndReadsIntoItsOwnStorage) {
