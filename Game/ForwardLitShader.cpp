@@ -9,7 +9,6 @@
 #include "Runtime/Shaders/ShaderErrors.h"
 
 #include <memory>
-#include <string_view>
 
 namespace Orvex {
 
@@ -57,11 +56,15 @@ void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
 
 } // namespace
 
+std::string_view GetForwardLitShaderText() {
+    return kLitShader;
+}
+
 Shader* CreateForwardLitShader(GfxDevice& device) {
     ShaderLang::ShaderDependencyList dependencies;
     std::unique_ptr<ShaderLang::ParserShader> parsed;
     ShaderErrors errors;
-    const std::string_view text(kLitShader);
+    const std::string_view text = GetForwardLitShaderText();
     std::unique_ptr<ShaderLang::RuntimeShader> form = ShaderLang::ShaderBuild::BuildRuntimeShader(
         text.data(), text.size(), dependencies, false, parsed, errors, device.GetRenderer(), nullptr);
     if (form == nullptr)

@@ -1,5 +1,6 @@
 // Game/ForwardLitShader.h
 #pragma once
+#include <string_view>
 
 namespace Orvex {
 
@@ -10,5 +11,7 @@ class Shader;
 // directional light from in front, the additive pass adding each further light's colour. Null when
 // the text does not build or the object cannot be made; the caller owns the shader.
 Shader* CreateForwardLitShader(GfxDevice& device);
+// The shader's text, as a shader asset stores it.
+std::string_view GetForwardLitShaderText();
 
 } // namespace Orvex

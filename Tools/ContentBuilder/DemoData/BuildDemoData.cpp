@@ -1,8 +1,9 @@
-// The content builder program: writes the demo game's bundle data, or with -assetbundle the demo's
-// asset bundle container.
+// The content builder program: writes the demo game's bundle data, with -assetbundle the demo's
+// asset bundle container, or with -cubes a level file of the demo level's cubes alone.
 //
 //   OrvexBuildDemoData <bundle folder>
 //   OrvexBuildDemoData -assetbundle <container file>
+//   OrvexBuildDemoData -cubes <level file>
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineStartup.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
 
 #include <cstring>
@@ -17,8 +19,10 @@
 int main(int argc, char** argv) {
     using namespace Orvex;
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
-    if (argc != 2 && !assetBundle) {
-        PrintfConsole("usage: %s <bundle folder> | -assetbundle <container file>\n", argv[0]);
+    const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
+    if (argc != 2 && !assetBundle && !cubes) {
+        PrintfConsole("usage: %s <bundle folder> | -assetbundle <container file> | -cubes <level file>\n",
+                      argv[0]);
         return 2;
     }
     RuntimeInitialize(false);
@@ -28,11 +32,14 @@ int main(int argc, char** argv) {
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 
-    const bool written = assetBundle ? WriteDemoAssetBundle(argv[2]) : WriteDemoData(argv[1]);
+    const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
+                                     : (cubes ? WriteCubesLevel(argv[2]) : WriteDemoData(argv[1]));
     CleanupEngine();
     RuntimeCleanup();
     if (written && assetBundle)
         PrintfConsole("Demo asset bundle written to %s\n", argv[2]);
+    else if (written && cubes)
+        PrintfConsole("Demo cubes written to %s\n", argv[2]);
     else if (written)
         PrintfConsole("Demo data written to %s/Data\n", argv[1]);
     return written ? 0 : 1;

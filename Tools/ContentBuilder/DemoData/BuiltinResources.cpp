@@ -58,12 +58,15 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     const bool written = added && writer.WriteToFile(path);
     for (Shader* shader : shaders)
         DestroySingleObject(shader);
-    // Making the shaders started the shader system's globals, which this program ends with them.
-    Shader::CleanupErrorForm();
-    ShaderLang::CleanupShaderLang();
+    CleanupShaderSystem();
     if (!written)
         PrintfConsole("%s cannot be written\n", path.c_str());
     return written;
+}
+
+void CleanupShaderSystem() {
+    Shader::CleanupErrorForm();
+    ShaderLang::CleanupShaderLang();
 }
 
 } // namespace Orvex

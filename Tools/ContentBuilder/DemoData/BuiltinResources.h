@@ -9,4 +9,8 @@ namespace Orvex {
 // resource table gives them. False, with a line, on failure.
 bool WriteBuiltinResources(const std::string& dataFolder);
 
+// Making shaders starts the shader system's globals, which this program ends once the last shader
+// it made is gone.
+void CleanupShaderSystem();
+
 } // namespace Orvex

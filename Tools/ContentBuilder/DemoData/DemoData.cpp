@@ -18,6 +18,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
+#include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -52,6 +53,7 @@ public:
     ~DemoContent() {
         m_Drop.reset();
         m_Ramp.reset();
+        m_Cubes.reset();
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
             DestroySingleObject(*it);
         for (int32_t slot = 0; slot < kGlobalManagerCount; ++slot)
@@ -117,6 +119,7 @@ public:
     // Written after every other object, whenever it is added.
     bool AddDrop() { return m_Drop.emplace().Build(); }
     bool AddRamp() { return m_Ramp.emplace().Build(); }
+    bool AddCubes() { return m_Cubes.emplace().Build(); }
 
     // The scene's flag, "/Track/Flag": a root game object and its child, each with its transform.
     bool AddTrack() {
@@ -173,12 +176,11 @@ private:
 
     bool AddObjectsTo(SerializedFileWriter& writer) const {
         std::vector<Object*> objects = m_Objects;
-        if (m_Drop)
-            objects.insert(objects.end(), m_Drop->GetObjects().Get().begin(),
-                           m_Drop->GetObjects().Get().end());
-        if (m_Ramp)
-            objects.insert(objects.end(), m_Ramp->GetObjects().Get().begin(),
-                           m_Ramp->GetObjects().Get().end());
+        for (const LevelObjects* level :
+             {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Ramp ? &m_Ramp->GetObjects() : nullptr,
+              m_Cubes ? &m_Cubes->GetObjects() : nullptr})
+            if (level != nullptr)
+                objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         for (size_t index = 0; index < objects.size(); ++index) {
             if (!writer.AddObject(*objects[index], static_cast<int32_t>(index + 1)))
                 return false;
@@ -190,6 +192,7 @@ private:
     // Destroyed first, while the managers its bodies and scripts live under are still up.
     std::optional<DropLevel> m_Drop;
     std::optional<RampLevel> m_Ramp;
+    std::optional<CubesLevel> m_Cubes;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -230,6 +233,22 @@ bool WriteInfoPlist(const std::string& path) {
     return written;
 }
 
+// The global managers and the first level.
+bool WriteMainData(const std::string& path) {
+    DemoContent content;
+    if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
+        !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
+        !content.AddScriptedGameObject("Turner") ||
+        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds) || !content.AddDrop() ||
+        !content.AddRamp() || !content.AddCubes())
+        return false;
+    if (!content.Write(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool WriteDemoAssetBundle(const std::string& path) {
@@ -256,25 +275,13 @@ bool WriteDemoData(const std::string& bundleFolder) {
         PrintfConsole("The data folder %s cannot be made\n", dataFolder.c_str());
         return false;
     }
-    DemoContent content;
-    if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
-        !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
-        !content.AddScriptedGameObject("Turner") ||
-        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds) || !content.AddDrop() ||
-        !content.AddRamp())
-        return false;
     if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
         PrintfConsole("The bundle's Info.plist cannot be written\n");
         return false;
     }
-    if (!WriteBuiltinResources(dataFolder))
-        return false;
-    const std::string mainData = AppendPathName(dataFolder, "mainData");
-    if (!content.Write(mainData)) {
-        PrintfConsole("%s cannot be written\n", mainData.c_str());
-        return false;
-    }
-    return true;
+    // The built-in resources end the shader system, after the level's shader is gone.
+    const bool mainDataWritten = WriteMainData(AppendPathName(dataFolder, "mainData"));
+    return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
 
 } // namespace Orvex

@@ -7,7 +7,6 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Transform.h"
 
 #include <cstdint>
 
@@ -35,16 +34,13 @@ bool DropLevel::Build() {
 
 // A game object at the height with its transform and a box collider of the size; null on failure.
 GameObject* DropLevel::AddBox(const char* name, float height, const Vector3f& size) {
-    auto* gameObject = static_cast<GameObject*>(
-        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    gameObject->SetName(name);
-    m_GameObjects.push_back(gameObject);
-    m_Objects.Append(*gameObject);
-    auto* transform = m_Objects.Add<Transform>(*gameObject);
-    auto* box = m_Objects.Add<BoxCollider>(*gameObject);
-    if (transform == nullptr || box == nullptr)
+    GameObject* gameObject = m_Objects.AddGameObject(name, Vector3f(0, height, 0));
+    if (gameObject == nullptr)
         return nullptr;
-    transform->SetPosition(Vector3f(0, height, 0));
+    m_GameObjects.push_back(gameObject);
+    auto* box = m_Objects.Add<BoxCollider>(*gameObject);
+    if (box == nullptr)
+        return nullptr;
     box->SetSize(size);
     return gameObject;
 }

@@ -5,11 +5,28 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <cstdint>
 
 namespace Orvex {
+
+GameObject* LevelObjects::AddGameObject(const char* name, const Vector3f& position) {
+    auto* gameObject = static_cast<GameObject*>(
+        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    gameObject->SetName(name);
+    m_Objects.push_back(gameObject);
+    auto* transform = Add<Transform>(*gameObject);
+    if (transform == nullptr) {
+        m_Objects.pop_back();
+        DestroyObjectHighLevel(gameObject, true);
+        return nullptr;
+    }
+    transform->SetPosition(position);
+    return gameObject;
+}
 
 ScriptAsset* LevelObjects::AddReporterScript() {
     auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));

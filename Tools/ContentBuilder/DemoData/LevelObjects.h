@@ -2,6 +2,7 @@
 #pragma once
 // The objects of a level the content builder writes, in path ID order: components made with their
 // defaults and attached, the game's reporter script and its components, and the level file.
+#include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
 
@@ -31,6 +32,10 @@ public:
         m_Objects.push_back(component);
         return component;
     }
+
+    // A game object of the name with its transform at the position, both at the next path IDs; the
+    // caller destroys it. Null, with a line, when the transform cannot be added.
+    GameObject* AddGameObject(const char* name, const Vector3f& position);
 
     // The script asset of the game's collision reporter; null, with a line, when the scripting
     // manager has no such class.

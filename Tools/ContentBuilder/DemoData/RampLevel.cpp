@@ -106,15 +106,9 @@ Mesh* RampLevel::AddMesh(const char* name, const std::vector<Vector3f>& vertices
 }
 
 GameObject* RampLevel::AddGameObject(const char* name, const Vector3f& position) {
-    auto* gameObject = static_cast<GameObject*>(
-        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    gameObject->SetName(name);
-    m_GameObjects.push_back(gameObject);
-    m_Objects.Append(*gameObject);
-    auto* transform = m_Objects.Add<Transform>(*gameObject);
-    if (transform == nullptr)
-        return nullptr;
-    transform->SetPosition(position);
+    GameObject* gameObject = m_Objects.AddGameObject(name, position);
+    if (gameObject != nullptr)
+        m_GameObjects.push_back(gameObject);
     return gameObject;
 }
 

@@ -1,0 +1,174 @@
+// The demo level's cubes, as the content builder writes them, loaded as a level load reads its file
+// and drawn by the demo's render loop through their camera on the OpenGL ES 2.0 device, lit by the
+// demo scene's sun.
+#include "Classes/RenderingApiSelection.h"
+#include "Classes/Tests/DemoRenderLoopTest.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/BuildSettings.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <set>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int32_t kCubesBackBufferSize = 64;
+
+// Where the cubes, 5 in front of their camera and 2.1 below it, fall on the 64-pixel back buffer:
+// the small ones about 7 pixels a side, the tall one between them twice as high.
+struct Place {
+    const char* name;
+    int32_t x, y;
+    bool lit;
+};
+constexpr Place kPlaces[] = {
+    {"raw cube", 20, 8, true},
+    {"tall cube", 32, 8, true},
+    {"tall cube's upper half", 32, 14, true},
+    {"compressed cube", 43, 8, true},
+    {"between the raw and the tall cube", 26, 8, false},
+    {"above the compressed cube", 43, 14, false},
+    {"left of the cubes", 5, 8, false},
+};
+
+struct DrawnFrame {
+    std::vector<DemoPixel> pixels;
+    uint32_t drawCalls = 0;
+    uint32_t batches = 0;
+    uint32_t batchedCalls = 0;
+};
+
+class DemoCubesTest : public DemoRenderLoopTest {
+protected:
+    void SetUp() override {
+        RegisterCameraTestClasses();
+        // The cubes draw through the mesh renderers' batching, as in the player; the other tests'
+        // renderers of the mesh kind are no mesh renderers, so it is withdrawn again after.
+        BatchRenderer::SetBatchFunction(kRendererMesh, &MeshRenderer::RenderBatch);
+        SetUpWithAPI(apiOpenGLES2);
+        SetUpBackBuffer(kCubesBackBufferSize);
+        ShaderLang::ShaderLanguageServices::Install(true);
+        ShaderLang::InitializeShaderLang();
+        InstallModuleInterface<RenderLoopServices>(&m_Loop);
+        m_Loop.SetWindowRect(Rectf{0.0f, 0.0f, kCubesBackBufferSize, kCubesBackBufferSize});
+        SetManagerInContext(kBuildSettingsSlot, &m_BuildSettings);
+        SetPersistentManager(&m_Persistent);
+    }
+
+    void TearDown() override {
+        std::vector<Object*> assets;
+        for (int32_t id : m_LevelIDs) {
+            Object* object = InstanceIDToObjectThreadSafe(id);
+            if (auto* gameObject = dynamic_cast<GameObject*>(object))
+                DestroyObjectHighLevel(gameObject, true);
+            else if (object != nullptr && dynamic_cast<Component*>(object) == nullptr)
+                assets.push_back(object);
+        }
+        for (Object* asset : assets)
+            DestroySingleObject(asset);
+        m_Loop.ReleaseProgram();
+        InstallModuleInterface<RenderLoopServices>(nullptr);
+        SetPersistentManager(nullptr);
+        SetManagerInContext(kBuildSettingsSlot, nullptr);
+        ShaderLang::CleanupShaderLang();
+        ShaderLang::ShaderLanguageServices::Install(false);
+        SetGlobalKeywordSet(0);
+        BatchRenderer::SetBatchFunction(kRendererMesh, nullptr);
+        DemoRenderLoopTest::TearDown();
+    }
+
+    // Every object of the file, its path IDs running from 1, read and awoken as a level load does:
+    // under fresh instance IDs, as objects of the scene rather than of an asset file.
+    void LoadCubesLevel() {
+        std::vector<int32_t> pathIDs;
+        while (m_Persistent.GetSerializedClassID(ORVEX_DEMO_CUBES_LEVEL,
+                                                 static_cast<int32_t>(pathIDs.size()) + 1) >= 0)
+            pathIDs.push_back(static_cast<int32_t>(pathIDs.size()) + 1);
+        ASSERT_FALSE(pathIDs.empty());
+        m_LevelIDs.assign(pathIDs.size(), 0);
+        ASSERT_EQ(m_Persistent.LoadObjectsOfFile(ORVEX_DEMO_CUBES_LEVEL, pathIDs.data(), m_LevelIDs.data(),
+                                                 static_cast<int32_t>(pathIDs.size()), true, nullptr),
+                  0);
+        m_Persistent.IntegrateAllLoadedObjects();
+    }
+
+    // One frame as the player loop draws it: the renderers' update, then the cameras.
+    DrawnFrame DrawFrame(bool dynamicBatching) {
+        m_BuildSettings.SetEnableDynamicBatching(dynamicBatching);
+        GetDevice().GetFrameStats().ResetCounters();
+        m_Loop.UpdateAllRenderers();
+        m_Loop.RenderCameras();
+        const GfxDeviceStats::DrawStats& stats = GetDevice().GetFrameStats().GetDraw();
+        DrawnFrame frame{{}, stats.calls, stats.batches, stats.batchedCalls};
+        for (const Place& place : kPlaces)
+            frame.pixels.push_back(ReadBack(place.x, place.y));
+        return frame;
+    }
+
+    template <class T>
+    std::vector<T*> LevelObjectsOf() const {
+        std::vector<T*> found;
+        for (int32_t id : m_LevelIDs)
+            if (auto* object = dynamic_cast<T*>(InstanceIDToObjectThreadSafe(id)))
+                found.push_back(object);
+        return found;
+    }
+
+    BuildSettings m_BuildSettings{kMemManager, kCreateObjectDefault};
+    PathNamePersistentManager m_Persistent;
+    std::vector<int32_t> m_LevelIDs;
+};
+
+TEST_F(DemoCubesTest, TheLevelHoldsThreeCubesOfOneMaterialOverARawAndACompressedMesh) {
+    LoadCubesLevel();
+    const std::vector<MeshRenderer*> renderers = LevelObjectsOf<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 3u);
+    std::set<int32_t> materials;
+    std::set<Mesh*> meshes;
+    for (MeshRenderer* renderer : renderers) {
+        materials.insert(renderer->GetMaterial(0).GetInstanceID());
+        meshes.insert(renderer->GetCachedMesh());
+    }
+    EXPECT_EQ(materials.size(), 1u);
+    ASSERT_EQ(meshes.size(), 2u);
+    std::multiset<int32_t> compression;
+    for (Mesh* mesh : meshes) {
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_EQ(mesh->GetVertexCount(), 24u) << mesh->GetName();
+        compression.insert(mesh->GetMeshCompression());
+    }
+    EXPECT_EQ(compression, (std::multiset<int32_t>{0, 3}));
+}
+
+// Both ways the cubes show the sun's colour where they are and the clear colour around them; with
+// dynamic batching the two small cubes, whose meshes have the same channels, draw as one.
+TEST_F(DemoCubesTest, TheCubesDrawLitAlikeWithBatchingOnAndOffInFewerDrawsWhenOn) {
+    LoadCubesLevel();
+    const DrawnFrame unbatched = DrawFrame(false);
+    const DrawnFrame batched = DrawFrame(true);
+    for (size_t i = 0; i < std::size(kPlaces); ++i) {
+        const Place& place = kPlaces[i];
+        ExpectDemoPixelNear(unbatched.pixels[i], place.lit ? kSunLit : kClear, place.name);
+        EXPECT_EQ(batched.pixels[i], unbatched.pixels[i]) << place.name;
+    }
+    EXPECT_EQ(batched.drawCalls + 1, unbatched.drawCalls);
+    EXPECT_EQ(unbatched.batches, 0u);
+    EXPECT_EQ(batched.batches, 1u);
+    EXPECT_EQ(batched.batchedCalls, 2u);
+}
+
+} // namespace
+} // namespace Orvex

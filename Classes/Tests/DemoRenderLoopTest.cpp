@@ -1,0 +1,57 @@
+#include "Classes/Tests/DemoRenderLoopTest.h"
+
+#include "Classes/Orvex/GLESDeviceContext.h"
+#include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <vector>
+
+namespace Orvex {
+
+void DemoRenderLoopTest::SetUpBackBuffer(int32_t size) {
+    m_Size = size;
+    // As the main program installs the shader system and the shell the device, so that
+    // programs are made for it and go through the shader system.
+    ShaderLang::InstallShaderLangServices();
+    InstallGfxDeviceGLES(GLESDeviceContextHooks());
+    glGenRenderbuffers(1, &m_Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_Renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, size, size);
+    glGenFramebuffers(1, &m_Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Renderbuffer);
+    // Whatever is bound when the shell hands over, the device must find its way back.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_Color = GetDevice().CreateColorSurface(nullptr, 0, m_Renderbuffer, size, size, true, 1, true);
+    GetDevice().RegisterFramebuffer(m_Color, nullptr, m_Framebuffer);
+    SetMainBackBufferGLES(m_Color, nullptr);
+}
+
+void DemoRenderLoopTest::TearDown() {
+    // The shader's passes let their device objects go through the device that made them.
+    m_Loop.ReleaseProgram();
+    if (m_Color != nullptr)
+        GetDevice().DestroySurface(m_Color);
+    glDeleteFramebuffers(1, &m_Framebuffer);
+    glDeleteRenderbuffers(1, &m_Renderbuffer);
+    SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
+    GLESTestEnvironment::TearDown();
+}
+
+DemoPixel DemoRenderLoopTest::ReadBack(int32_t x, int32_t y) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(m_Size * m_Size * 4), 0);
+    GfxImageTarget image{pixels.data(), m_Size, m_Size, m_Size * 4};
+    EXPECT_TRUE(GetDevice().ReadbackImage(image, 0, 0, m_Size, m_Size, 0, 0));
+    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(m_Size) + static_cast<size_t>(x)) * 4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+void ExpectDemoPixelNear(const DemoPixel& actual, const DemoPixel& expected, const char* where) {
+    for (size_t channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(actual[channel], expected[channel], 1) << where << ", channel " << channel;
+}
+
+} // namespace Orvex

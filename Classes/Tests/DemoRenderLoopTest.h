@@ -1,0 +1,48 @@
+// Classes/Tests/DemoRenderLoopTest.h
+#pragma once
+// The demo game's render loop drawing into the main display as the shell hands it over: a
+// renderbuffer in a framebuffer of its own, wrapped and registered with the OpenGL ES device and
+// made its back buffer.
+#include "Classes/Tests/GLESTestEnvironment.h"
+#include "Game/DemoRenderLoop.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <cstdint>
+
+namespace Orvex {
+
+using DemoPixel = std::array<uint8_t, 4>;
+
+class DemoRenderLoopTest : public GLESTestEnvironment {
+protected:
+    static constexpr int32_t kBackBufferSize = 16;
+
+    // With no input the clear colour is (0.1, 0.2, 0.5); the GLSL quad is orange on the left. At
+    // (12, 8) the fixed-function quad on the right shows its warm texel (255, 204, 102) lit to 0.9
+    // (ambient 0.2 x 0.5, diffuse 0.8 facing the light) at depth 0.078125, where linear fog from
+    // -1 to 1 keeps 0.4609375 of it and adds the rest of the fog colour (0.2, 0.2, 0.6).
+    static constexpr DemoPixel kClear{26, 51, 128, 255};
+    static constexpr DemoPixel kQuad{255, 128, 0, 255};
+    static constexpr DemoPixel kLitQuad{133, 112, 125, 255};
+    // Lit by the warm sun (0.8, 0.5, 0.2) alone on the forward path.
+    static constexpr DemoPixel kSunLit{204, 128, 51, 255};
+
+    // A square back buffer of the size.
+    void SetUpBackBuffer(int32_t size = kBackBufferSize);
+    void TearDown() override;
+
+    // The device's read-back of its current target.
+    DemoPixel ReadBack(int32_t x, int32_t y);
+
+    DemoRenderLoop m_Loop;
+    int32_t m_Size = kBackBufferSize;
+    GLuint m_Renderbuffer = 0;
+    GLuint m_Framebuffer = 0;
+    RenderSurfaceHandle m_Color = nullptr;
+};
+
+void ExpectDemoPixelNear(const DemoPixel& actual, const DemoPixel& expected, const char* where);
+
+} // namespace Orvex

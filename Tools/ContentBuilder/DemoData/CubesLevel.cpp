@@ -1,0 +1,107 @@
+// Tools/ContentBuilder/DemoData/CubesLevel.cpp
+#include "Tools/ContentBuilder/DemoData/CubesLevel.h"
+
+#include "Game/ForwardLitShader.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
+#include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
+
+namespace Orvex {
+
+namespace {
+
+const Vector3f kUnscaled(1, 1, 1);
+const Vector3f kTall(1, 2, 1);
+
+} // namespace
+
+CubesLevel::~CubesLevel() {
+    for (GameObject* gameObject : m_GameObjects)
+        DestroyObjectHighLevel(gameObject, true);
+    for (auto asset = m_Assets.rbegin(); asset != m_Assets.rend(); ++asset)
+        DestroySingleObject(*asset);
+}
+
+template <class T>
+T* CubesLevel::Keep(T* object) {
+    if (object != nullptr) {
+        m_Assets.push_back(object);
+        m_Objects.Append(*object);
+    }
+    return object;
+}
+
+bool CubesLevel::Build() {
+    auto* shader = Keep(
+        static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    if (shader == nullptr) {
+        PrintfConsole("The cubes' shader cannot be made\n");
+        return false;
+    }
+    // The text is stored whether or not this program parses it.
+    shader->SetScript(GetForwardLitShaderText());
+    Material* material = Keep(Material::CreateMaterial(*shader, 0));
+    const Vector3f halfSize(kCubeHalfSize, kCubeHalfSize, kCubeHalfSize);
+    Mesh* raw = Keep(ProduceBoxMesh("Cube", halfSize, 0));
+    Mesh* compressed = Keep(ProduceBoxMesh("CompressedCube", halfSize, kCubeMeshCompression));
+    GameObject* cameraObject = AddGameObject("CubesCamera", Vector3f(kCubesOffsetX, 0, 0), kUnscaled);
+    auto* camera = cameraObject != nullptr ? m_Objects.Add<Camera>(*cameraObject) : nullptr;
+    if (material == nullptr || raw == nullptr || compressed == nullptr || camera == nullptr)
+        return false;
+    // What the demo drew before stays; the camera only adds its cubes.
+    camera->SetClearFlags(Camera::kClearNothing);
+    // The tall cube is nearest the camera, so the forward loop's distance order keeps the two small
+    // ones side by side, where they batch.
+    if (!AddCube("RawCube", -kCubesSpacing, kUnscaled, *raw, *material) ||
+        !AddCube("TallCube", 0, kTall, *raw, *material) ||
+        !AddCube("CompressedCube", kCubesSpacing, kUnscaled, *compressed, *material))
+        return false;
+    for (GameObject* gameObject : m_GameObjects)
+        gameObject->SetActive(true);
+    return true;
+}
+
+// A game object with its transform at the position and scale; null on failure.
+GameObject* CubesLevel::AddGameObject(const char* name, const Vector3f& position, const Vector3f& scale) {
+    GameObject* gameObject = m_Objects.AddGameObject(name, position);
+    if (gameObject == nullptr)
+        return nullptr;
+    m_GameObjects.push_back(gameObject);
+    gameObject->GetTransformComponent()->SetLocalScale(scale);
+    return gameObject;
+}
+
+bool CubesLevel::AddCube(const char* name, float x, const Vector3f& scale, const Mesh& mesh,
+                         const Material& material) {
+    GameObject* gameObject =
+        AddGameObject(name, Vector3f(kCubesOffsetX + x, kCubesHeight, kCubesDepth), scale);
+    auto* filter = gameObject != nullptr ? m_Objects.Add<MeshFilter>(*gameObject) : nullptr;
+    auto* renderer = filter != nullptr ? m_Objects.Add<MeshRenderer>(*gameObject) : nullptr;
+    if (renderer == nullptr)
+        return false;
+    filter->SetSharedMesh(PPtr<Mesh>(mesh.GetInstanceID()));
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(PPtr<Material>(material.GetInstanceID()), 0);
+    return true;
+}
+
+bool WriteCubesLevel(const std::string& path) {
+    bool written = false;
+    {
+        CubesLevel level;
+        written = level.Build() && level.GetObjects().Write(path);
+    }
+    CleanupShaderSystem();
+    return written;
+}
+
+} // namespace Orvex

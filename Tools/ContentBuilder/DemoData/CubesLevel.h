@@ -1,0 +1,63 @@
+// Tools/ContentBuilder/DemoData/CubesLevel.h
+#pragma once
+// Three cubes drawn by mesh renderers through their own camera on the forward path, lit by the demo
+// scene's sun with the demo's lit shader: the left one's mesh stored raw, the right one's compressed,
+// and between them a taller one, the raw mesh scaled (1, 2, 1). The two small cubes share one
+// material and draw as one dynamic batch while the build settings allow it.
+#include "Runtime/Core/Math/Vector3.h"
+#include "Tools/ContentBuilder/DemoData/LevelObjects.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+class GameObject;
+class Material;
+class Mesh;
+class Object;
+
+// Apart from the demo scene's camera and squares, so that neither camera draws the other's objects.
+constexpr float kCubesOffsetX = -40.0f;
+// From the cubes' camera: in the strip below the demo's quads, kCubesDepth in front of it.
+constexpr float kCubesHeight = -2.1f;
+constexpr float kCubesDepth = 5.0f;
+constexpr float kCubesSpacing = 1.0f;
+constexpr float kCubeHalfSize = 0.25f;
+// The raw mesh is stored as it is; the compressed one at this level.
+constexpr uint8_t kCubeMeshCompression = 3;
+
+// The cubes' objects in path ID order, destroyed with it.
+class CubesLevel {
+public:
+    CubesLevel() = default;
+    CubesLevel(const CubesLevel&) = delete;
+    CubesLevel& operator=(const CubesLevel&) = delete;
+    ~CubesLevel();
+
+    // The lit shader (its text), its material and the two box meshes, then the camera (a game object
+    // with its transform and a camera that clears nothing) and the three cubes (each its transform,
+    // a mesh filter and a mesh renderer), all active. The engine's classes must be up. False, with a
+    // line, on failure.
+    bool Build();
+
+    const LevelObjects& GetObjects() const { return m_Objects; }
+
+private:
+    GameObject* AddGameObject(const char* name, const Vector3f& position, const Vector3f& scale);
+    bool AddCube(const char* name, float x, const Vector3f& scale, const Mesh& mesh,
+                 const Material& material);
+    template <class T>
+    T* Keep(T* object);
+
+    std::vector<Object*> m_Assets;
+    std::vector<GameObject*> m_GameObjects;
+    LevelObjects m_Objects;
+};
+
+// Writes a level file of the cubes alone at the path; the needs of CubesLevel::Build. False, with a
+// line, on failure.
+bool WriteCubesLevel(const std::string& path);
+
+} // namespace Orvex
