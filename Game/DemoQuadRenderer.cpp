@@ -8,8 +8,16 @@
 
 namespace Orvex {
 
+namespace {
+
+// Not a mesh renderer: the mesh kind's batch function would take these quads for mesh renderers.
+// A kind without a batch function draws each quad alone.
+constexpr uint8_t kDemoQuadKind = 0;
+
+} // namespace
+
 DemoQuadRenderer::DemoQuadRenderer(const Vector3f& centre, float halfSize, const PPtr<Material>& material)
-    : BaseRenderer(kRendererMesh), m_Centre(centre), m_HalfSize(halfSize), m_Material(material) {}
+    : BaseRenderer(kDemoQuadKind), m_Centre(centre), m_HalfSize(halfSize), m_Material(material) {}
 
 void DemoQuadRenderer::UpdateTransformInfo() {
     TransformInfo& info = GetTransformInfoForUpdate();
