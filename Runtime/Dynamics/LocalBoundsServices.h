@@ -1,14 +1,18 @@
 // Runtime/Dynamics/LocalBoundsServices.h
 #pragma once
-// Colliders, joints and the controller size themselves by an object's renderer or mesh, which live
-// in the graphics areas beside physics; the area above both installs the query through the
-// module-interface registry. The default finds no bounds.
+// Colliders, joints and the controller size themselves by an object's renderer or mesh, and a
+// mesh collider takes its object's mesh filter's mesh; renderers and filters live in the graphics
+// areas beside physics, so the area above both installs the queries through the module-interface
+// registry. The default finds no bounds and no filter.
 #include "Runtime/Core/Math/AABB.h"
 
 namespace Orvex {
 
 class Component;
 class GameObject;
+class Mesh;
+template <class T>
+class PPtr;
 
 class LocalBoundsServices {
 public:
@@ -19,6 +23,10 @@ public:
 
     // True with an active renderer's bounds in the object's local space, else its mesh's.
     virtual bool GetLocalBoundsFromRendererOrMesh(const GameObject& /*gameObject*/, AABB& /*bounds*/) {
+        return false;
+    }
+    // True with the filter's mesh reference (possibly null) when the object has a mesh filter.
+    virtual bool GetMeshFilterSharedMesh(const GameObject& /*gameObject*/, PPtr<Mesh>& /*mesh*/) {
         return false;
     }
 };

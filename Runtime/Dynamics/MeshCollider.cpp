@@ -1,7 +1,9 @@
 #include "Runtime/Dynamics/MeshCollider.h"
 
 #include "Platform/PhysicsKit/KitShape.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/CollisionMeshCooking.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
@@ -47,7 +49,13 @@ Kit::Mat34 MeshCollider::GetWorldPose() const {
     return WorldPoseAt(Vector3f(0, 0, 0));
 }
 
+// A collider without a mesh, added beside a mesh filter, collides with the mesh the filter shows.
 void MeshCollider::Reset() {
+    const GameObject* gameObject = GetGameObject();
+    PPtr<Mesh> filterMesh;
+    if (gameObject != nullptr && m_Mesh.GetInstanceID() == 0 &&
+        GetModuleInterface<LocalBoundsServices>().GetMeshFilterSharedMesh(*gameObject, filterMesh))
+        SetSharedMesh(filterMesh);
     m_SmoothSphereCollisions = false;
     m_Convex = false;
 }

@@ -22,6 +22,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
+#include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/RendererLocalBounds.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
@@ -35,15 +36,23 @@ constexpr const char* kBuildRevision = "orvex";
 
 bool g_GraphicsInitialized = false;
 
-// Physics sizes itself by renderers and meshes, which it cannot see.
-class RendererAndMeshBounds : public LocalBoundsServices {
+// Physics sizes itself by renderers and meshes, and takes mesh filters' meshes, which it cannot see.
+class RendererAndMeshQueries : public LocalBoundsServices {
 public:
     bool GetLocalBoundsFromRendererOrMesh(const GameObject& gameObject, AABB& bounds) override {
         return Orvex::GetLocalBoundsFromRendererOrMesh(gameObject, bounds);
     }
+    bool GetMeshFilterSharedMesh(const GameObject& gameObject, PPtr<Mesh>& mesh) override {
+        const auto* filter =
+            static_cast<const MeshFilter*>(gameObject.QueryComponentDerivedFrom(MeshFilter::kClassID));
+        if (filter == nullptr)
+            return false;
+        mesh = filter->GetSharedMesh();
+        return true;
+    }
 };
 
-RendererAndMeshBounds g_RendererAndMeshBounds;
+RendererAndMeshQueries g_RendererAndMeshQueries;
 
 bool IsManager(const Object& object) {
     return Object::IsDerivedFrom(object.GetClassID(), GameManager::kClassID);
@@ -94,7 +103,7 @@ bool InitializeEngineNoGraphics() {
     Object::CallInitializeClassCallbacks();
     InitializeManagerContext();
     InstallUnusedAssetCollection();
-    InstallModuleInterface<LocalBoundsServices>(&g_RendererAndMeshBounds);
+    InstallModuleInterface<LocalBoundsServices>(&g_RendererAndMeshQueries);
     GetModuleInterface<TextureServices>().CreateTemporaryRenderTexturePool();
     Object::CallPostInitializeClassCallbacks();
     return true;

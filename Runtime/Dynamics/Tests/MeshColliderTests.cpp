@@ -8,7 +8,9 @@
 #include "Platform/PhysicsKit/KitTriangleMesh.h"
 #include "Runtime/Core/Math/Ray.h"
 #include "Runtime/Core/Utilities/IPhysics.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Dynamics/RaycastHit.h"
 #include "Runtime/Dynamics/Rigidbody.h"
@@ -28,6 +30,28 @@ namespace Orvex {
 namespace {
 
 using Kit::CallRecord;
+
+// Mesh filters live above physics: while one of these lives, the one game object has a filter
+// showing the given mesh.
+class StandInMeshFilter : public LocalBoundsServices {
+public:
+    StandInMeshFilter(const GameObject& holder, const Mesh* mesh)
+        : m_Holder(&holder), m_Mesh(mesh != nullptr ? mesh->GetInstanceID() : 0) {
+        InstallModuleInterface<LocalBoundsServices>(this);
+    }
+    ~StandInMeshFilter() override { InstallModuleInterface<LocalBoundsServices>(nullptr); }
+
+    bool GetMeshFilterSharedMesh(const GameObject& gameObject, PPtr<Mesh>& mesh) override {
+        if (&gameObject != m_Holder)
+            return false;
+        mesh = m_Mesh;
+        return true;
+    }
+
+private:
+    const GameObject* m_Holder;
+    PPtr<Mesh> m_Mesh;
+};
 
 class MeshColliderTest : public PhysicsSceneTest {
 protected:
@@ -149,6 +173,48 @@ TEST_F(MeshColliderTest, SettingTheSameMeshAgainDoesNothingAndADisabledColliderS
     collider.SetSharedMesh(PPtr<Mesh>(mesh->GetInstanceID()));
     EXPECT_EQ(collider.GetShape(), shape);
     EXPECT_TRUE(CallRecord::GetCalls().empty());
+}
+
+TEST_F(MeshColliderTest, AddedBesideAMeshFilterItCollidesWithTheFiltersMesh) {
+    TestMesh mesh;
+    mesh.MakeCube(0.5f);
+    DynamicsTestObject& shown = Make("shown", 0);
+    shown.Activate();
+    StandInMeshFilter filter(shown.Get(), &mesh.Get());
+    StartRecording();
+    const MeshCollider& collider = shown.Add<MeshCollider>();
+    EXPECT_EQ(collider.GetSharedMesh().GetInstanceID(), mesh->GetInstanceID());
+    ASSERT_NE(collider.GetShape(), nullptr);
+    EXPECT_TRUE(collider.UsesSharedKitMesh());
+    EXPECT_EQ(collider.GetShape()->getTriangleMesh(), mesh->GetSharedTriangleCollisionMesh());
+    EXPECT_EQ(Cooks(), (std::vector<std::string>{"cookTriangleMesh(8, 12, 12, 6, 2, 0.001)"}));
+
+    DynamicsTestObject& hidden = Make("hidden", 0);
+    StandInMeshFilter hiddenFilter(hidden.Get(), &mesh.Get());
+    const MeshCollider& waiting = hidden.Add<MeshCollider>();
+    EXPECT_EQ(waiting.GetSharedMesh().GetInstanceID(), mesh->GetInstanceID());
+    EXPECT_EQ(waiting.GetShape(), nullptr) << "an inactive object makes its shape when activated";
+}
+
+TEST_F(MeshColliderTest, ResetKeepsTheMeshItHasAndFindsNoneWithoutAFilter) {
+    TestMesh own;
+    own.MakeCube(0.5f);
+    TestMesh shown;
+    shown.MakeGrid(1, 4);
+    DynamicsTestObject& object = Make("hull", 0);
+    MeshCollider& collider = Collide(object, own.Get(), true);
+    collider.SetSmoothSphereCollisionsForLoading(true);
+    StandInMeshFilter filter(object.Get(), &shown.Get());
+    collider.Reset();
+    EXPECT_EQ(collider.GetSharedMesh().GetInstanceID(), own->GetInstanceID());
+    EXPECT_FALSE(collider.GetConvex());
+    EXPECT_FALSE(collider.GetSmoothSphereCollisions());
+
+    DynamicsTestObject& bare = Make("bare", 0);
+    bare.Activate();
+    const MeshCollider& unfiltered = bare.Add<MeshCollider>();
+    EXPECT_EQ(unfiltered.GetSharedMesh().GetInstanceID(), 0);
+    EXPECT_EQ(unfiltered.GetShape(), nullptr);
 }
 
 TEST_F(MeshColliderTest, DestroyingTheMeshReleasesTheShape) {

@@ -126,6 +126,24 @@ TEST_F(WheelColliderTest, WithoutABodyItReportsAndStaysWithoutAShape) {
               std::string::npos);
 }
 
+// The centre setter re-places the shape through the scale and wakes the body; like every move of
+// a wheel, it leaves the body's mass distribution as it is.
+TEST_F(WheelColliderTest, MovingItsCentreReplacesTheShapeAndWakesTheBodyWithoutAMassUpdate) {
+    DynamicsTestObject& car = Make("car", 2);
+    Body(car, 10);
+    WheelCollider& wheel = Wheel(car, Vector3f(0, -0.5f, 0));
+    wheel.GetGameObject()->GetTransformComponent()->SetLocalScale(Vector3f(1, 2, 1));
+    car.Activate();
+    Awake(wheel);
+    ASSERT_NE(wheel.GetShape(), nullptr);
+    CallRecord::Clear();
+    CallRecord::SetEnabled(true);
+    wheel.SetCenter(Vector3f(0, -0.25f, 0));
+    EXPECT_FLOAT_EQ(wheel.GetShape()->getLocalPose().t.y, -1);
+    EXPECT_EQ(CallRecord::GetCalls("wakeUp"), (std::vector<std::string>{"wakeUp(0.39999998)"}));
+    EXPECT_TRUE(CallRecord::GetCalls("updateMassFromShapes").empty());
+}
+
 TEST_F(WheelColliderTest, TheKitGetsWheelFlagsSixAndTheFrictionlessMaterial) {
     DynamicsTestObject& car = Make("car", 2);
     Body(car, 10);

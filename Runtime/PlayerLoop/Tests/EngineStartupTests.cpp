@@ -1,11 +1,14 @@
 // A headless engine over real files written by the content builder and the real loading thread:
 // both start-up phases, the first level, a replacing and an additive level, and the shutdown.
+#include "Platform/PhysicsKit/KitShape.h"
+#include "Platform/PhysicsKit/KitTriangleMesh.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Loading/LevelActivation.h"
@@ -337,27 +340,58 @@ TEST_F(EngineStartupTest, ShutdownEndsTheBundleCacheWorkerBeforeItDestroysAnyObj
     EXPECT_EQ(LiveObjectCount(Object::kObjectClassID), 0u);
 }
 
-// Physics cannot see renderers or meshes: the engine's start-up hands it their bounds.
-TEST_F(EngineStartupTest, ABoxColliderAddedBesideAMeshRendererTakesItsMeshsBounds) {
-    StartEngine();
-    // A box 2 x 4 x 1 whose centre is 3 above the object's origin.
+// A box 2 x 4 x 1 whose centre is 3 above the object's origin.
+Mesh& MakeRaisedBoxMesh() {
     auto* mesh = static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault));
     std::vector<Vector3f> corners;
     for (int corner = 0; corner < 8; ++corner)
         corners.emplace_back(corner & 1 ? 1 : -1, corner & 2 ? 5 : 1, corner & 4 ? 0.5f : -0.5f);
     mesh->SetVertices(corners);
-    ASSERT_TRUE(mesh->SetIndices(0, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+    EXPECT_TRUE(mesh->SetIndices(0, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                      2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3},
                                  kPrimitiveTriangles));
+    return *mesh;
+}
+
+// An active object whose mesh renderer shows the mesh through its mesh filter.
+GameObject* ShowMesh(const Mesh& mesh) {
     static const char* const kComponents[] = {"Transform", "MeshFilter", "MeshRenderer", nullptr};
     GameObject* shown = CreateGameObjectWithHideFlags("Shown", true, 0, kComponents);
+    if (shown != nullptr)
+        static_cast<MeshFilter*>(shown->QueryComponentDerivedFrom(MeshFilter::kClassID))
+            ->SetSharedMesh(PPtr<Mesh>(mesh.GetInstanceID()));
+    return shown;
+}
+
+// Physics cannot see renderers or meshes: the engine's start-up hands it their bounds.
+TEST_F(EngineStartupTest, ABoxColliderAddedBesideAMeshRendererTakesItsMeshsBounds) {
+    StartEngine();
+    GameObject* shown = ShowMesh(MakeRaisedBoxMesh());
     ASSERT_NE(shown, nullptr);
-    static_cast<MeshFilter*>(shown->QueryComponentDerivedFrom(MeshFilter::kClassID))->SetSharedMesh(PPtr<Mesh>(mesh->GetInstanceID()));
     std::string error;
     auto* box = static_cast<BoxCollider*>(AddComponentByName(*shown, "BoxCollider", error));
     ASSERT_NE(box, nullptr) << error;
     EXPECT_EQ(box->GetSize(), Vector3f(2, 4, 1));
     EXPECT_EQ(box->GetCenter(), Vector3f(0, 3, 0));
+    StopEngine();
+}
+
+// Nor mesh filters: the start-up hands it the filter's mesh, which the collider cooks.
+TEST_F(EngineStartupTest, AMeshColliderAddedBesideAMeshFilterCollidesWithItsMesh) {
+    StartEngine();
+    Mesh& mesh = MakeRaisedBoxMesh();
+    GameObject* shown = ShowMesh(mesh);
+    ASSERT_NE(shown, nullptr);
+    std::string error;
+    auto* collider = static_cast<MeshCollider*>(AddComponentByName(*shown, "MeshCollider", error));
+    ASSERT_NE(collider, nullptr) << error;
+    EXPECT_EQ(collider->GetSharedMesh().GetInstanceID(), mesh.GetInstanceID());
+    ASSERT_NE(collider->GetShape(), nullptr);
+    const Kit::TriangleMesh* cooked = collider->GetShape()->getTriangleMesh();
+    ASSERT_NE(cooked, nullptr);
+    EXPECT_EQ(cooked, mesh.GetSharedTriangleCollisionMesh());
+    EXPECT_EQ(cooked->getNbTriangles(), 12u);
+    EXPECT_FLOAT_EQ(cooked->getBounds().max.y, 5);
     StopEngine();
 }
 
