@@ -318,8 +318,9 @@ RenderSurfaceHandle GfxDevice::GetStoredActiveColorSurface(int32_t index) const 
     return index >= 0 && index < m_ActiveColorCount ? m_ActiveColors[index] : nullptr;
 }
 
-void GfxDevice::CreateComputeConstantBuffers(int32_t count, const uint32_t*, ComputeBufferID* outBuffers) {
-    std::fill_n(outBuffers, std::max(count, 0), ComputeBufferID{0});
+void GfxDevice::CreateComputeConstantBuffers(int32_t count, const uint32_t*,
+                                             ComputeConstantBufferHandle* outBuffers) {
+    std::fill_n(outBuffers, std::max(count, 0), ComputeConstantBufferHandle{0});
 }
 
 void GfxDevice::ForgetSurface(RenderSurfaceHandle surface) {

@@ -151,6 +151,7 @@ struct GfxImageTarget {
 // Compute programs and buffers are named by the device; 0 is none.
 using ComputeProgramHandle = uintptr_t;
 using ComputeBufferID = uint32_t;
+using ComputeConstantBufferHandle = uintptr_t;
 
 // Primitives drawn from n indices or vertices of the topology; 0 where too few to make one.
 uint32_t GetPrimitiveCount(uint32_t count, GfxPrimitiveType topology);
@@ -554,26 +555,8 @@ public:
                                       const BoneInfluence* influences, bool dirty) = 0;
     virtual void UpdateSkinBonePoses(GPUSkinningInfo* info, int32_t boneCount, const Matrix4x4f* poses) = 0;
 
-    // Compute does not run on these devices: programs and buffers are never made.
-    virtual ComputeProgramHandle CreateComputeProgram(const uint8_t* /*code*/, size_t /*codeSize*/) {
-        return 0;
-    }
-    virtual void DestroyComputeProgram(ComputeProgramHandle& program) { program = 0; }
-    virtual void CreateComputeConstantBuffers(int32_t count, const uint32_t* /*sizes*/,
-                                              ComputeBufferID* outBuffers);
-    virtual void DestroyComputeConstantBuffers(int32_t /*count*/, ComputeBufferID* /*buffers*/) {}
-    virtual ComputeBufferID CreateComputeBufferID() { return 0; }
-    virtual void FreeComputeBufferID(ComputeBufferID /*buffer*/) {}
-    virtual void CreateComputeBuffer(ComputeBufferID /*buffer*/, size_t /*count*/, size_t /*stride*/,
-                                     uint32_t /*flags*/) {}
-    virtual void DestroyComputeBuffer(ComputeBufferID /*buffer*/) {}
-    virtual void UpdateComputeConstantBuffers(int32_t /*count*/, const ComputeBufferID* /*buffers*/,
-                                              uint32_t /*bindMask*/, const uint32_t* /*sizes*/,
-                                              const uint8_t* /*data*/) {}
-    virtual void UpdateComputeResources(int32_t /*textureCount*/, const TextureID* /*textures*/,
-                                        int32_t /*bufferCount*/, const ComputeBufferID* /*buffers*/) {}
-    virtual void DispatchComputeProgram(ComputeProgramHandle /*program*/, int32_t /*x*/, int32_t /*y*/,
-                                        int32_t /*z*/) {}
+    // Compute does not run on these devices: programs and buffers are never made. The eighteen
+    // operations stand in the order of their commands.
     virtual void SetComputeBufferData(ComputeBufferID /*buffer*/, const void* /*data*/, size_t /*size*/) {}
     virtual void GetComputeBufferData(ComputeBufferID /*buffer*/, void* /*dest*/, size_t /*size*/) {}
     virtual void CopyComputeBufferCount(ComputeBufferID /*source*/, ComputeBufferID /*dest*/,
@@ -581,7 +564,35 @@ public:
     virtual void SetRandomWriteTargetTexture(int32_t /*index*/, TextureID /*texture*/) {}
     virtual void SetRandomWriteTargetBuffer(int32_t /*index*/, ComputeBufferID /*buffer*/) {}
     virtual void ClearRandomWriteTargets() {}
-    virtual void UpdateComputeBufferCounter(ComputeBufferID /*buffer*/, uint32_t /*value*/) {}
+    virtual ComputeProgramHandle CreateComputeProgram(const uint8_t* /*code*/, size_t /*codeSize*/) {
+        return 0;
+    }
+    virtual void DestroyComputeProgram(ComputeProgramHandle& program) { program = 0; }
+    virtual void CreateComputeConstantBuffers(int32_t count, const uint32_t* /*sizes*/,
+                                              ComputeConstantBufferHandle* outBuffers);
+    virtual void DestroyComputeConstantBuffers(int32_t /*count*/, ComputeConstantBufferHandle* /*buffers*/) {}
+    virtual void CreateComputeBuffer(ComputeBufferID /*buffer*/, size_t /*count*/, size_t /*stride*/,
+                                     uint32_t /*flags*/) {}
+    virtual void DestroyComputeBuffer(ComputeBufferID /*buffer*/) {}
+    // Per buffer: its size, its offset in the data and its bind point.
+    virtual void UpdateComputeConstantBuffers(int32_t /*count*/, const ComputeConstantBufferHandle* /*buffers*/,
+                                              uint32_t /*dirtyMask*/, size_t /*dataSize*/,
+                                              const uint8_t* /*data*/, const uint32_t* /*sizes*/,
+                                              const uint32_t* /*offsets*/, const int32_t* /*bindPoints*/) {}
+    // Textures and input buffers with their bind points, samplers, and output buffers with the
+    // texture written in place of a buffer and their bind points.
+    virtual void UpdateComputeResources(int32_t /*textureCount*/, const TextureID* /*textures*/,
+                                        const int32_t* /*textureBindPoints*/, int32_t /*samplerCount*/,
+                                        const uint32_t* /*samplers*/, int32_t /*inBufferCount*/,
+                                        const ComputeBufferID* /*inBuffers*/, const int32_t* /*inBindPoints*/,
+                                        int32_t /*outBufferCount*/, const ComputeBufferID* /*outBuffers*/,
+                                        const TextureID* /*outTextures*/, const uint32_t* /*outBindPoints*/) {}
+    virtual void DispatchComputeProgram(ComputeProgramHandle /*program*/, int32_t /*x*/, int32_t /*y*/,
+                                        int32_t /*z*/) {}
+    // The last three have no meaning on these devices beyond their arguments.
+    virtual void ComputeOperation16(int32_t /*a*/, int32_t /*b*/, int32_t /*c*/) {}
+    virtual void ComputeOperation17(int32_t /*a*/, int32_t /*b*/, int32_t /*c*/) {}
+    virtual void ComputeOperation18(int32_t /*a*/) {}
     // The process's scheduler unless one is chosen; without any the jobs run at once.
     void SetSkinningJobScheduler(JobScheduler* scheduler) { m_SkinningScheduler = scheduler; }
 

@@ -320,10 +320,7 @@ const VertexChannelBindings* ShaderState::Apply(int32_t key, const PropertySheet
     const int32_t mode =
         fogMode == -1 ? GetModuleInterface<ShaderCameraServices>().GetSceneFogMode() : fogMode;
     if (mode != 0) {
-        float colorValue[4];
-        ResolveVector(fogColor, sheet, colorValue);
-        ApplyFixedFunctionFog(mode, colorValue, ResolveFloat(fogStart, sheet), ResolveFloat(fogEnd, sheet),
-                              ResolveFloat(fogDensity, sheet));
+        ApplyFixedFunctionFog(mode, fogColor, fogStart, fogEnd, fogDensity, sheet);
     } else {
         device.DisableFog();
     }
@@ -334,17 +331,9 @@ const VertexChannelBindings* ShaderState::Apply(int32_t key, const PropertySheet
 
     device.SetFixedFunctionLightingFlags(lighting, separateSpecular, colorMaterial);
     if (lighting || programs[kVertexSlot] != nullptr) {
-        float values[4][4];
-        ResolveVector(ambient, sheet, values[0]);
-        ResolveVector(diffuse, sheet, values[1]);
-        ResolveVector(specular, sheet, values[2]);
-        ResolveVector(emission, sheet, values[3]);
-        ApplyFixedFunctionMaterial(values[0], values[1], values[2], values[3],
-                                   ResolveFloat(shininess, sheet));
+        ApplyFixedFunctionMaterial(ambient, diffuse, specular, emission, shininess, sheet);
     }
-    float colorValue[4];
-    ResolveVector(color, sheet, colorValue);
-    ApplyFixedFunctionColor(colorValue);
+    ApplyFixedFunctionColor(color, sheet);
 
     if (hasGlobalStateProperty)
         key = static_cast<int32_t>(ComputeFloatPropertiesHash(stateProperties, sheet));
@@ -359,7 +348,7 @@ const VertexChannelBindings* ShaderState::Apply(int32_t key, const PropertySheet
     }
     if (entry == nullptr)
         entry = &stateObjects.front();
-    ApplyFixedFunctionBlendState(entry->blend, ResolveFloat(alphaTestRef, sheet));
+    ApplyFixedFunctionBlendState(entry->blend, alphaTestRef, sheet);
     device.SetDepthState(entry->depth);
     device.SetRasterState(entry->raster);
     if (g_PassStencilEnabled)

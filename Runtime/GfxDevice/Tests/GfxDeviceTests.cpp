@@ -171,9 +171,10 @@ TEST(GfxDevice, KeepsTheViewportAndComposesTheWorldViewMatrix) {
 
 TEST(GfxDevice, UnsupportedResourcesAnswerNothing) {
     GfxDeviceNull device;
-    ComputeBufferID buffers[3] = {7, 7, 7};
+    ComputeConstantBufferHandle buffers[3] = {7, 7, 7};
     device.CreateComputeConstantBuffers(3, nullptr, buffers);
-    EXPECT_EQ(std::vector<ComputeBufferID>(buffers, buffers + 3), (std::vector<ComputeBufferID>{0, 0, 0}));
+    EXPECT_EQ(std::vector<ComputeConstantBufferHandle>(buffers, buffers + 3),
+              (std::vector<ComputeConstantBufferHandle>{0, 0, 0}));
     int32_t pair[2] = {0, 0};
     const int32_t query[6] = {};
     device.QueryValuePair(query, pair);

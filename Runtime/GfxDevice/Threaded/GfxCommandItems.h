@@ -97,6 +97,15 @@ struct GfxShadersItem {
 static_assert(sizeof(GfxShadersItem) == 12 * sizeof(void*) + 24);
 
 // Followed by the entries (16 bytes each) and then the values, each array one item.
+// Follows the combiners record: the stage count, then the two flags as bytes 0 and 1 of a word.
+struct GfxCreateCombinersItem {
+    int32_t count;
+    uint8_t hasVertexColorOrLighting;
+    uint8_t usesAddSpecular;
+    uint8_t zero[2];
+};
+static_assert(sizeof(GfxCreateCombinersItem) == 8);
+
 struct GfxMaterialPropertiesItem {
     int32_t entryCount;
     int32_t valueCount;
@@ -313,5 +322,49 @@ struct GfxBatchingStatsItem {
     uint32_t triangles, vertices, calls;
 };
 static_assert(sizeof(GfxBatchingStatsItem) == 12);
+
+// Compute. The read-back carries its arguments first, third, second: buffer, size, destination.
+struct GfxComputeReadItem {
+    uint32_t buffer;
+    uint32_t size;
+    void* dest;
+};
+static_assert(sizeof(GfxComputeReadItem) == 8 + sizeof(void*));
+
+struct GfxComputeWords3 {
+    int32_t a, b, c;
+};
+
+struct GfxComputeWords2 {
+    int32_t a, b;
+};
+
+struct GfxCreateComputeBufferItem {
+    uint32_t buffer, count, stride, flags;
+};
+
+// Follows the program cell of a dispatch.
+struct ComputeProgramCell;
+struct GfxDispatchComputeItem {
+    const ComputeProgramCell* cell;
+    int32_t x, y, z;
+};
+
+// One constant buffer of an update: its cell, then its size, offset and bind point.
+struct ComputeConstantBufferCell;
+struct GfxComputeConstantBufferItem {
+    const ComputeConstantBufferCell* cell;
+    uint32_t size, offset;
+    int32_t bindPoint;
+};
+
+// The resources of a dispatch: an id with its bind point, and an output buffer with its texture.
+struct GfxComputeBindingItem {
+    uint32_t id;
+    int32_t bindPoint;
+};
+struct GfxComputeOutputItem {
+    uint32_t buffer, texture, bindPoint;
+};
 
 } // namespace Orvex

@@ -41,6 +41,9 @@ public:
         return static_cast<T*>(ReserveBytes(sizeof(T), alignof(T) > 4 ? alignof(T) : 4));
     }
 
+    // Room for a 4-aligned array filled in place.
+    void* ReserveArray(uint32_t size) { return ReserveBytes(size, 4); }
+
     // Inline when at most half the buffer or when recording, else streamed in 4096-byte chunks.
     void BufferData(const void* data, uint32_t size);
     // Streamed whatever the length.

@@ -249,6 +249,33 @@ public:
                                     const uint16_t* indices, uint32_t indexCount) override;
     void AddBatchingStats(uint32_t triangles, uint32_t vertices, uint32_t calls) override;
 
+    // Compute: the handles are the client's cells; data always travels streamed.
+    void SetComputeBufferData(ComputeBufferID buffer, const void* data, size_t size) override;
+    void GetComputeBufferData(ComputeBufferID buffer, void* dest, size_t size) override;
+    void CopyComputeBufferCount(ComputeBufferID source, ComputeBufferID dest, uint32_t offset) override;
+    void SetRandomWriteTargetTexture(int32_t index, TextureID texture) override;
+    void SetRandomWriteTargetBuffer(int32_t index, ComputeBufferID buffer) override;
+    void ClearRandomWriteTargets() override;
+    ComputeProgramHandle CreateComputeProgram(const uint8_t* code, size_t codeSize) override;
+    void DestroyComputeProgram(ComputeProgramHandle& program) override;
+    void CreateComputeConstantBuffers(int32_t count, const uint32_t* sizes,
+                                      ComputeConstantBufferHandle* outBuffers) override;
+    void DestroyComputeConstantBuffers(int32_t count, ComputeConstantBufferHandle* buffers) override;
+    void CreateComputeBuffer(ComputeBufferID buffer, size_t count, size_t stride, uint32_t flags) override;
+    void DestroyComputeBuffer(ComputeBufferID buffer) override;
+    void UpdateComputeConstantBuffers(int32_t count, const ComputeConstantBufferHandle* buffers, uint32_t dirtyMask,
+                                      size_t dataSize, const uint8_t* data, const uint32_t* sizes,
+                                      const uint32_t* offsets, const int32_t* bindPoints) override;
+    void UpdateComputeResources(int32_t textureCount, const TextureID* textures, const int32_t* textureBindPoints,
+                                int32_t samplerCount, const uint32_t* samplers, int32_t inBufferCount,
+                                const ComputeBufferID* inBuffers, const int32_t* inBindPoints,
+                                int32_t outBufferCount, const ComputeBufferID* outBuffers,
+                                const TextureID* outTextures, const uint32_t* outBindPoints) override;
+    void DispatchComputeProgram(ComputeProgramHandle program, int32_t x, int32_t y, int32_t z) override;
+    void ComputeOperation16(int32_t a, int32_t b, int32_t c) override;
+    void ComputeOperation17(int32_t a, int32_t b, int32_t c) override;
+    void ComputeOperation18(int32_t a) override;
+
     void ResetFrameStats() override;
     void SaveStats() override;
     void RestoreStats() override;

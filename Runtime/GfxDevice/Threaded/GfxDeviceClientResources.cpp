@@ -7,7 +7,10 @@
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
 #include "Runtime/GfxDevice/GpuProgram.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/GfxPatchInfo.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/Threaded/ClientRenderSurface.h"
+#include "Runtime/GfxDevice/Threaded/ClientTextureCombiners.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommandItems.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommandWriter.h"
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClient.h"
@@ -283,29 +286,97 @@ bool GfxDeviceClient::AnyTextureProjected() const {
 
 // Textures.
 
+// A sheet's texture of whatever dimension.
+constexpr int32_t kAnyTextureDimension = 5;
+
 TextureCombiners* GfxDeviceClient::CreateTextureCombiners(int32_t stageCount, const ShaderLang::TextureBinding* stages,
                                                           const ShaderLang::PropertySheet* sheet,
                                                           bool hasVertexColorOrLighting, bool usesAddSpecular) {
-    if (stageCount > GetGfxDeviceCaps().maxTexCombinerStages)
+    if (stageCount < 0 || stageCount > GetGfxDeviceCaps().maxTexCombinerStages)
         return nullptr;
-    if (m_Streaming) {
-        // The stage descriptions cannot travel to the render thread here; fixed-function passes
-        // with combiners are left to a client that is not streaming.
-        MarkRecordingFailed();
-        return nullptr;
+    for (int32_t stage = 0; stage < stageCount; ++stage)
+        if (!m_RealDevice->IsCombineModeSupported(stages[stage].colorCombiner))
+            return nullptr;
+    GfxShaderServices& shaders = GetModuleInterface<GfxShaderServices>();
+    for (int32_t stage = 0; stage < stageCount; ++stage) {
+        int32_t source = kPropertyNoValue;
+        const int32_t texture = stages[stage].textureProperty;
+        if (texture != -1 && shaders.GetTexEnv(sheet, texture, kAnyTextureDimension, source) == nullptr)
+            return nullptr;
     }
-    return m_RealDevice->CreateTextureCombiners(stageCount, stages, sheet, hasVertexColorOrLighting, usesAddSpecular);
+    auto* record = new ClientTextureCombiners;
+    record->stages = std::make_unique<ShaderLang::TextureBinding[]>(static_cast<size_t>(stageCount));
+    std::copy_n(stages, stageCount, record->stages.get());
+    record->count = stageCount;
+    if (!m_Streaming) {
+        record->real.store(m_RealDevice->CreateTextureCombiners(stageCount, record->stages.get(), sheet,
+                                                                hasVertexColorOrLighting, usesAddSpecular),
+                           std::memory_order_relaxed);
+        return record->AsHandle();
+    }
+    // The render thread makes the object without a sheet: a replay could not hand it one.
+    MarkRecordingFailed();
+    GfxCommandWriter writer = Writer();
+    writer.Begin(kGfxCmdCreateTextureCombiners);
+    writer.Item(static_cast<const void*>(record));
+    writer.Item(GfxCreateCombinersItem{stageCount, hasVertexColorOrLighting, usesAddSpecular, {0, 0}});
+    writer.End(kGfxCmdCreateTextureCombiners);
+    return record->AsHandle();
 }
 
 void GfxDeviceClient::DeleteTextureCombiners(TextureCombiners*& combiners) {
-    if (combiners != nullptr)
-        m_RealDevice->DeleteTextureCombiners(combiners);
+    ClientTextureCombiners* record = ClientTextureCombiners::From(combiners);
     combiners = nullptr;
+    if (record == nullptr)
+        return;
+    if (m_Streaming) {
+        Send(kGfxCmdDeleteTextureCombiners, static_cast<const void*>(record));
+        return;
+    }
+    TextureCombiners* real = record->real.load(std::memory_order_acquire);
+    m_RealDevice->DeleteTextureCombiners(real);
+    delete record;
 }
 
+// Each stage's binding is taken from the sheet, in the stream itself when streaming; its
+// coordinate generation mode updates the unit's bits of both masks.
 void GfxDeviceClient::SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) {
-    if (combiners != nullptr && !m_Streaming)
-        m_RealDevice->SetTextureCombiners(combiners, sheet);
+    ClientTextureCombiners* record = ClientTextureCombiners::From(combiners);
+    if (record == nullptr)
+        return;
+    const auto count = static_cast<uint32_t>(std::max(record->count, 0));
+    std::unique_ptr<GfxTextureBinding[]> local;
+    GfxTextureBinding* bindings = nullptr;
+    GfxCommandWriter writer = Writer();
+    if (m_Streaming) {
+        writer.Begin(kGfxCmdSetTextureCombiners);
+        writer.Item(static_cast<const void*>(record));
+        bindings = static_cast<GfxTextureBinding*>(writer.ReserveArray(count * uint32_t(sizeof(GfxTextureBinding))));
+    } else {
+        local = std::make_unique<GfxTextureBinding[]>(count);
+        bindings = local.get();
+    }
+    for (uint32_t stage = 0; bindings != nullptr && stage < count; ++stage) {
+        const ShaderLang::TextureBinding& description = record->stages[stage];
+        bindings[stage] = GfxTextureBinding();
+        GfxPatchInfo* patches = m_Streaming ? RecordingPatches() : nullptr;
+        if (!ResolveTexturePatch(patches, description.textureProperty, description.matrixProperty,
+                                 kAnyTextureDimension, &bindings[stage], m_Streaming ? StreamStart() : nullptr, sheet) &&
+            patches != nullptr)
+            MarkRecordingFailed();
+        SetTexGenMasks(static_cast<int32_t>(stage), (bindings[stage].flags >> 4) & 0xF);
+    }
+    for (uint32_t unit = count; unit < 32; ++unit)
+        SetTexGenMasks(static_cast<int32_t>(unit), 0);
+    if (!m_Streaming) {
+        m_RealDevice->SetTextureCombiners(record->real.load(std::memory_order_acquire), sheet);
+        return;
+    }
+    if (auto* colors = static_cast<float*>(writer.ReserveArray(count * uint32_t(sizeof(ColorRGBAf)))))
+        for (uint32_t stage = 0; stage < count; ++stage)
+            ResolveVectorPatch(RecordingPatches(), record->stages[stage].constantColor, colors + stage * 4,
+                               StreamStart(), sheet);
+    writer.End(kGfxCmdSetTextureCombiners);
 }
 
 void GfxDeviceClient::SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture,

@@ -9,12 +9,14 @@
 #include "Runtime/GfxDevice/GPUSkinningInfo.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
 #include "Runtime/GfxDevice/IndexBufferData.h"
 #include "Runtime/GfxDevice/SkinMeshInfo.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/Threaded/ClientDeviceState.h"
 #include "Runtime/GfxDevice/Threaded/ClientRenderSurface.h"
+#include "Runtime/GfxDevice/Threaded/ClientTextureCombiners.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommand.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommandItems.h"
 #include "Runtime/GfxDevice/Threaded/GfxCommandReader.h"
@@ -242,7 +244,7 @@ void GfxDeviceWorker::CallDisplayList(ThreadedDisplayList* list) {
 
 bool GfxDeviceWorker::Perform(int32_t code, GfxCommandReader& reader) {
     return PerformState(code, reader) || PerformResource(code, reader) || PerformFrame(code, reader) ||
-           PerformBuffers(code, reader) || PerformBatching(code, reader);
+           PerformBuffers(code, reader) || PerformBatching(code, reader) || PerformCompute(code, reader);
 }
 
 // A batch the real device refused to begin stays closed there, and its meshes are left out.
@@ -460,6 +462,33 @@ bool GfxDeviceWorker::PerformState(int32_t code, GfxCommandReader& reader) {
 bool GfxDeviceWorker::PerformResource(int32_t code, GfxCommandReader& reader) {
     GfxThreadableDevice& device = *m_RealDevice;
     switch (code) {
+    case kGfxCmdCreateTextureCombiners: {
+        auto* record = static_cast<ClientTextureCombiners*>(const_cast<void*>(*reader.Item<const void*>()));
+        const GfxCreateCombinersItem item = *reader.Item<GfxCreateCombinersItem>();
+        record->real.store(device.CreateTextureCombiners(item.count, record->stages.get(), nullptr,
+                                                         item.hasVertexColorOrLighting != 0,
+                                                         item.usesAddSpecular != 0),
+                           std::memory_order_release);
+        return true;
+    }
+    case kGfxCmdDeleteTextureCombiners: {
+        auto* record = static_cast<ClientTextureCombiners*>(const_cast<void*>(*reader.Item<const void*>()));
+        TextureCombiners* real = record->real.load(std::memory_order_acquire);
+        device.DeleteTextureCombiners(real);
+        delete record;
+        return true;
+    }
+    case kGfxCmdSetTextureCombiners: {
+        const auto* record = static_cast<const ClientTextureCombiners*>(*reader.Item<const void*>());
+        const auto count = static_cast<uint32_t>(record->count);
+        const void* bindings = reader.GetAligned(count * uint32_t(sizeof(GfxTextureBinding)));
+        const void* colors = reader.GetAligned(count * uint32_t(sizeof(ColorRGBAf)));
+        TextureCombiners* real = record->real.load(std::memory_order_acquire);
+        if (!reader.IsBroken() && real != nullptr)
+            device.SetTextureCombinersThreadable(real, static_cast<const GfxTextureBinding*>(bindings),
+                                                 static_cast<const ColorRGBAf*>(colors));
+        return true;
+    }
     case kGfxCmdSetTexture: {
         const GfxTextureItem& item = *reader.Item<GfxTextureItem>();
         device.SetTexture(item.shaderStage, item.unit, item.samplerUnit, item.texture, item.dimension, item.mipBias);

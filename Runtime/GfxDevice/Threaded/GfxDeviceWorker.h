@@ -65,6 +65,9 @@ private:
     bool PerformFrame(int32_t code, GfxCommandReader& reader);
     bool PerformBuffers(int32_t code, GfxCommandReader& reader);
     bool PerformBatching(int32_t code, GfxCommandReader& reader);
+    bool PerformCompute(int32_t code, GfxCommandReader& reader);
+    // Streamed data of a command into the scratch array.
+    const uint8_t* ReadStreamed(GfxCommandReader& reader, uint32_t size);
     void PushDisplayList(ThreadedDisplayList* list);
     void PopDisplayList();
     // Reports, releases every wait and ends the player: the stream cannot be followed.

@@ -113,8 +113,10 @@ void ThreadedVBO::UpdateIndexData(const IndexBufferData& data) {
     }
 }
 
+// Without a render thread the real buffer is asked too, but a loss marked on the proxy holds until
+// the next upload either way: the real buffer never learns of it.
 bool ThreadedVBO::IsVertexBufferLost() const {
-    if (m_Client.IsThreaded())
+    if (m_VertexBufferLost || m_Client.IsThreaded())
         return m_VertexBufferLost;
     return m_RealBuffer != nullptr && m_RealBuffer->IsVertexBufferLost();
 }

@@ -3,9 +3,12 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxPatchInfo.h"
+#include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/GfxDevice/IndexBufferData.h"
 #include "Runtime/GfxDevice/Tests/RecordingVBO.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
@@ -132,6 +135,126 @@ public:
         RecordingGfxDevice::AddBatchingStats(triangles, vertices, calls);
         Record(Format("AddBatchingStats(%u %u %u)", triangles, vertices, calls));
     }
+    // Combiners keep the stages they were made from; setting them takes each stage's values from the
+    // sheet, as the real devices do, and the threadable form records what arrived.
+    struct Combiners {
+        int32_t count;
+        const ShaderLang::TextureBinding* stages;
+    };
+    TextureCombiners* CreateTextureCombiners(int32_t stageCount, const ShaderLang::TextureBinding* stages,
+                                             const ShaderLang::PropertySheet*, bool hasVertexColorOrLighting,
+                                             bool usesAddSpecular) override {
+        Record(Format("CreateTextureCombiners(%d %x %d %d)", stageCount, stages[0].colorCombiner,
+                      hasVertexColorOrLighting ? 1 : 0, usesAddSpecular ? 1 : 0));
+        return reinterpret_cast<TextureCombiners*>(new Combiners{stageCount, stages});
+    }
+    void DeleteTextureCombiners(TextureCombiners*& combiners) override {
+        Record("DeleteTextureCombiners");
+        delete reinterpret_cast<Combiners*>(combiners);
+        combiners = nullptr;
+    }
+    void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) override {
+        const Combiners& object = *reinterpret_cast<Combiners*>(combiners);
+        std::vector<GfxTextureBinding> bindings(static_cast<size_t>(object.count));
+        std::vector<ColorRGBAf> colors(static_cast<size_t>(object.count));
+        for (int32_t stage = 0; stage < object.count; ++stage) {
+            const ShaderLang::TextureBinding& description = object.stages[stage];
+            ResolveTexturePatch(nullptr, description.textureProperty, description.matrixProperty, 5,
+                                &bindings[stage], nullptr, sheet);
+            ResolveVectorPatch(nullptr, description.constantColor, &colors[stage].r, nullptr, sheet);
+        }
+        SetTextureCombinersThreadable(combiners, bindings.data(), colors.data());
+    }
+    void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
+                                       const ColorRGBAf* colors) override {
+        const Combiners& object = *reinterpret_cast<Combiners*>(combiners);
+        std::string text = "SetTextureCombinersThreadable(";
+        for (int32_t stage = 0; stage < object.count; ++stage)
+            text += Format(" %d/%d/%x %g %g %g %g", bindings[stage].textureID, bindings[stage].nameID,
+                           object.stages[stage].alphaCombiner, colors[stage].r, colors[stage].g, colors[stage].b,
+                           colors[stage].a);
+        Record(text + ")");
+    }
+    // Compute: handles the device makes are numbered, so that their way back through cells shows.
+    void SetComputeBufferData(ComputeBufferID buffer, const void* data, size_t size) override {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        Record(Format("SetComputeBufferData(%u %zu %u %u)", buffer, size, bytes[0], bytes[size - 1]));
+    }
+    void GetComputeBufferData(ComputeBufferID buffer, void* dest, size_t size) override {
+        std::memset(dest, 9, size);
+        Record(Format("GetComputeBufferData(%u %zu)", buffer, size));
+    }
+    void CopyComputeBufferCount(ComputeBufferID source, ComputeBufferID dest, uint32_t offset) override {
+        Record(Format("CopyComputeBufferCount(%u %u %u)", source, dest, offset));
+    }
+    void SetRandomWriteTargetTexture(int32_t index, TextureID texture) override {
+        Record(Format("SetRandomWriteTargetTexture(%d %d)", index, int32_t(texture)));
+    }
+    void SetRandomWriteTargetBuffer(int32_t index, ComputeBufferID buffer) override {
+        Record(Format("SetRandomWriteTargetBuffer(%d %u)", index, buffer));
+    }
+    void ClearRandomWriteTargets() override { Record("ClearRandomWriteTargets"); }
+    ComputeProgramHandle CreateComputeProgram(const uint8_t* code, size_t codeSize) override {
+        Record(Format("CreateComputeProgram(%zu %u)", codeSize, code[codeSize - 1]));
+        return 77;
+    }
+    void DestroyComputeProgram(ComputeProgramHandle& program) override {
+        Record(Format("DestroyComputeProgram(%zu)", size_t(program)));
+        program = 0;
+    }
+    void CreateComputeConstantBuffers(int32_t count, const uint32_t* sizes,
+                                      ComputeConstantBufferHandle* outBuffers) override {
+        std::string text = "CreateComputeConstantBuffers(";
+        for (int32_t index = 0; index < count; ++index) {
+            outBuffers[index] = 100 + ComputeConstantBufferHandle(index);
+            text += Format(" %u", sizes[index]);
+        }
+        Record(text + ")");
+    }
+    void DestroyComputeConstantBuffers(int32_t count, ComputeConstantBufferHandle* buffers) override {
+        std::string text = "DestroyComputeConstantBuffers(";
+        for (int32_t index = 0; index < count; ++index)
+            text += Format(" %zu", size_t(buffers[index]));
+        Record(text + ")");
+    }
+    void CreateComputeBuffer(ComputeBufferID buffer, size_t count, size_t stride, uint32_t flags) override {
+        Record(Format("CreateComputeBuffer(%u %zu %zu %u)", buffer, count, stride, flags));
+    }
+    void DestroyComputeBuffer(ComputeBufferID buffer) override { Record(Format("DestroyComputeBuffer(%u)", buffer)); }
+    void UpdateComputeConstantBuffers(int32_t count, const ComputeConstantBufferHandle* buffers, uint32_t dirtyMask,
+                                      size_t dataSize, const uint8_t* data, const uint32_t* sizes,
+                                      const uint32_t* offsets, const int32_t* bindPoints) override {
+        std::string text = Format("UpdateComputeConstantBuffers(%x %zu %u", dirtyMask, dataSize, data[dataSize - 1]);
+        for (int32_t index = 0; index < count; ++index)
+            text += Format(" %zu/%u/%u/%d", size_t(buffers[index]), sizes[index], offsets[index], bindPoints[index]);
+        Record(text + ")");
+    }
+    void UpdateComputeResources(int32_t textureCount, const TextureID* textures, const int32_t* textureBindPoints,
+                                int32_t samplerCount, const uint32_t* samplers, int32_t inBufferCount,
+                                const ComputeBufferID* inBuffers, const int32_t* inBindPoints, int32_t outBufferCount,
+                                const ComputeBufferID* outBuffers, const TextureID* outTextures,
+                                const uint32_t* outBindPoints) override {
+        std::string text = "UpdateComputeResources(";
+        for (int32_t index = 0; index < textureCount; ++index)
+            text += Format(" t%d/%d", int32_t(textures[index]), textureBindPoints[index]);
+        for (int32_t index = 0; index < samplerCount; ++index)
+            text += Format(" s%u", samplers[index]);
+        for (int32_t index = 0; index < inBufferCount; ++index)
+            text += Format(" i%u/%d", inBuffers[index], inBindPoints[index]);
+        for (int32_t index = 0; index < outBufferCount; ++index)
+            text += Format(" o%u/%d/%u", outBuffers[index], int32_t(outTextures[index]), outBindPoints[index]);
+        Record(text + ")");
+    }
+    void DispatchComputeProgram(ComputeProgramHandle program, int32_t x, int32_t y, int32_t z) override {
+        Record(Format("DispatchComputeProgram(%zu %d %d %d)", size_t(program), x, y, z));
+    }
+    void ComputeOperation16(int32_t a, int32_t b, int32_t c) override {
+        Record(Format("ComputeOperation16(%d %d %d)", a, b, c));
+    }
+    void ComputeOperation17(int32_t a, int32_t b, int32_t c) override {
+        Record(Format("ComputeOperation17(%d %d %d)", a, b, c));
+    }
+    void ComputeOperation18(int32_t a) override { Record(Format("ComputeOperation18(%d)", a)); }
 };
 
 void RunBatchingScript(GfxDevice& device, const Matrix4x4f& matrix) {
@@ -149,6 +272,70 @@ void RunBatchingScript(GfxDevice& device, const Matrix4x4f& matrix) {
     device.AddBatchingStats(1, 2, 3);
     device.FinishRendering();
     device.DeleteVBO(buffer);
+}
+
+// The device's limit of combiner stages while alive.
+class CombinerStageLimit {
+public:
+    explicit CombinerStageLimit(int32_t stages) : m_Saved(GetGfxDeviceCaps().maxTexCombinerStages) {
+        GetGfxDeviceCaps().maxTexCombinerStages = stages;
+    }
+    ~CombinerStageLimit() { GetGfxDeviceCaps().maxTexCombinerStages = m_Saved; }
+
+private:
+    int32_t m_Saved;
+};
+
+void RunCombinersScript(GfxDevice& device) {
+    ShaderLang::TextureBinding stages[2];
+    stages[0].colorCombiner = 0x01020000;
+    stages[1].alphaCombiner = 0x01060004;
+    stages[1].constantColor.components[0].value = 0.25f;
+    stages[1].constantColor.components[3].value = 1.0f;
+    TextureCombiners* combiners = device.CreateTextureCombiners(2, stages, nullptr, true, false);
+    ASSERT_NE(combiners, nullptr);
+    device.SetTextureCombiners(combiners, nullptr);
+    device.DeleteTextureCombiners(combiners);
+    EXPECT_EQ(combiners, nullptr);
+}
+
+// Program code and buffer data larger than a chunk, so that they take more than one.
+void RunComputeScript(GfxDevice& device) {
+    std::vector<uint8_t> code(5000, 3);
+    code.back() = 4;
+    ComputeProgramHandle program = device.CreateComputeProgram(code.data(), code.size());
+    const uint32_t sizes[2] = {16, 32};
+    ComputeConstantBufferHandle buffers[2] = {};
+    device.CreateComputeConstantBuffers(2, sizes, buffers);
+    device.SetComputeBufferData(5, code.data(), code.size());
+    uint8_t readBack[8] = {};
+    device.GetComputeBufferData(5, readBack, sizeof(readBack));
+    EXPECT_EQ(readBack[7], 9);
+    device.CopyComputeBufferCount(5, 6, 12);
+    device.SetRandomWriteTargetTexture(1, 42);
+    device.SetRandomWriteTargetBuffer(2, 6);
+    device.ClearRandomWriteTargets();
+    device.CreateComputeBuffer(6, 64, 16, 3);
+    const uint32_t offsets[2] = {0, 16};
+    const int32_t bindPoints[2] = {1, 2};
+    device.UpdateComputeConstantBuffers(2, buffers, 0x3, 48, code.data() + 4952, sizes, offsets, bindPoints);
+    const TextureID textures[1] = {42};
+    const int32_t textureBinds[1] = {3};
+    const uint32_t samplers[2] = {7, 8};
+    const ComputeBufferID inputs[1] = {5};
+    const ComputeBufferID outputs[1] = {6};
+    const TextureID outTextures[1] = {43};
+    const uint32_t outBinds[1] = {4};
+    device.UpdateComputeResources(1, textures, textureBinds, 2, samplers, 1, inputs, textureBinds, 1, outputs,
+                                  outTextures, outBinds);
+    device.DispatchComputeProgram(program, 8, 4, 2);
+    device.ComputeOperation16(1, 2, 3);
+    device.ComputeOperation17(4, 5, 6);
+    device.ComputeOperation18(7);
+    device.DestroyComputeBuffer(6);
+    device.DestroyComputeConstantBuffers(2, buffers);
+    device.DestroyComputeProgram(program);
+    EXPECT_EQ(program, 0u);
 }
 
 void RunScript(GfxDevice& device) {
@@ -182,6 +369,8 @@ void RunScript(GfxDevice& device) {
     device.SaveStats();
     device.RestoreStats();
     RunBatchingScript(device, matrix);
+    RunCombinersScript(device);
+    RunComputeScript(device);
     VertexLightDesc light;
     light.type = 1;
     device.SetLight(2, light);
@@ -224,6 +413,7 @@ void RunScript(GfxDevice& device) {
 // The client without a render thread calls the real device itself; the threaded one sends every
 // call through the queue. Both must reach the device with the same calls as a direct caller.
 TEST_F(GfxDeviceClientTest, ThreadedAndDirectClientsGiveTheDeviceTheSameCalls) {
+    const CombinerStageLimit limit(2);
     SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
         return std::make_unique<FullRecordingDevice>();
     });

@@ -97,6 +97,18 @@ protected:
     void TearDown() override { RecordingGfxDevice::RemoveFromFactoryTable(); }
 };
 
+// Without a render thread the proxy forwards to a real buffer that was never told of the loss.
+TEST_F(ThreadedBufferTest, LostBufferOfAClientWithoutThreadStaysLostUntilTheNextUpload) {
+    GfxDeviceClient client(false, 0);
+    ASSERT_TRUE(client.StartWorker(kGfxRendererMetal, false, false));
+    VBO* buffer = client.CreateVBO();
+    buffer->MarkBuffersLost();
+    EXPECT_TRUE(buffer->IsVertexBufferLost());
+    buffer->UpdateVertexData(VertexBufferData{});
+    EXPECT_FALSE(buffer->IsVertexBufferLost());
+    client.DeleteVBO(buffer);
+}
+
 // What a caller gives a proxy on the main thread is what the real buffer draws on the render
 // thread: vertex bytes through a small ring that streams them, indices of a draw, an unmapped
 // stream and a dynamic chunk.
