@@ -29,11 +29,11 @@ public:
     // padding for `alignment` differs from the old one and writes the new header.
     static void* Rewrite(void* raw, size_t oldPadding, size_t oldSize, size_t size, size_t alignment);
 
-    // A block handed out again for another size of request: its padding stays. Inline, as the
-    // thread caches do this on every hand-out.
-    static void SetSize(void* user, size_t size) {
-        char* header = static_cast<char*>(user) - kWordSize;
-        StoreWord(header, static_cast<uint32_t>(size << 1) | (LoadWord(header) & 1));
+    // A block handed out again for another size of request: its padding stays. Only for a block
+    // known to have padding, so the header is written without being read; inline, as the thread
+    // caches do this on every hand-out.
+    static void SetPaddedSize(void* user, size_t size) {
+        StoreWord(static_cast<char*>(user) - kWordSize, static_cast<uint32_t>(size << 1) | 1);
     }
 
     static size_t GetSize(const void* user) { return LoadWord(static_cast<const char*>(user) - kWordSize) >> 1; }

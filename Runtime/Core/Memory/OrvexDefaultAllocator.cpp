@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <pthread.h>
 
@@ -293,6 +294,7 @@ void OrvexDefaultAllocator::AdoptCallingThread() {
         return;
     cache.LinkInto(m_Caches);
     cache.SetOwner(this);
+    ResetPeakRoom(cache);
 }
 
 // Bounds what a cache holds in its counters, which keeps the peak estimate of other threads close.
@@ -300,14 +302,30 @@ void OrvexDefaultAllocator::FoldHandedOut(ThreadBlockCache& cache) {
     const int64_t used = cache.GetUsedBytes();
     const int64_t blocks = cache.GetBlocks();
     cache.ClearHandedOut();
-    if (!m_KeepsStatistics)
-        return;
-    const int64_t overhead = blocks * static_cast<int64_t>(AllocationHeader::kBookKeepingBytes);
-    // Modular arithmetic: a thread's share may be negative when it freed blocks others handed out.
-    Add(m_UsedBytes, static_cast<size_t>(used));
-    Add(m_NumAllocations, static_cast<size_t>(blocks));
-    Add(m_BookKeepingBytes, static_cast<size_t>(overhead));
-    Add(m_ReservedBytes, static_cast<size_t>(used + overhead));
+    if (m_KeepsStatistics) {
+        const int64_t overhead = blocks * static_cast<int64_t>(AllocationHeader::kBookKeepingBytes);
+        // Modular arithmetic: a thread's share may be negative when it freed blocks others handed out.
+        Add(m_UsedBytes, static_cast<size_t>(used));
+        Add(m_NumAllocations, static_cast<size_t>(blocks));
+        Add(m_BookKeepingBytes, static_cast<size_t>(overhead));
+        Add(m_ReservedBytes, static_cast<size_t>(used + overhead));
+    }
+    ResetPeakRoom(cache);
+}
+
+void* OrvexDefaultAllocator::RaisePeakFromCache(ThreadBlockCache& cache, void* block) {
+    if (m_KeepsStatistics) {
+        const int64_t used = static_cast<int64_t>(Read(m_UsedBytes)) + cache.GetUsedBytes();
+        if (used > static_cast<int64_t>(Read(m_PeakUsedBytes)))
+            RaisePeak(static_cast<size_t>(used));
+    }
+    ResetPeakRoom(cache);
+    return block;
+}
+
+void OrvexDefaultAllocator::ResetPeakRoom(ThreadBlockCache& cache) const {
+    const int64_t room = static_cast<int64_t>(Read(m_PeakUsedBytes)) - static_cast<int64_t>(Read(m_UsedBytes));
+    cache.SetPeakRoom(m_KeepsStatistics ? room : std::numeric_limits<int64_t>::max());
 }
 
 OrvexDefaultAllocator::Totals OrvexDefaultAllocator::SumTotals() const {
@@ -401,6 +419,8 @@ void OrvexDefaultAllocator::Count(size_t size) {
     Add(m_NumAllocations, 1);
     Add(m_ReservedBytes, size + AllocationHeader::kBookKeepingBytes);
     RaisePeak(NonNegative(static_cast<int64_t>(Read(m_UsedBytes)) + SumUsedShares()));
+    if (ThreadBlockCache* cache = GetServingCache())
+        ResetPeakRoom(*cache);
 }
 
 int64_t OrvexDefaultAllocator::SumUsedShares() const {

@@ -48,10 +48,12 @@ public:
     void* TryAllocateCached(size_t size, size_t alignment) {
         if (alignment != kCachedAlignment || size > ThreadBlockCache::kMaxBlockSize)
             return nullptr;
-        ThreadBlockCache* cache = GetServingCache();
-        void* block = cache != nullptr ? cache->Pop(size) : nullptr;
-        if (block != nullptr)
-            RaisePeakFromCache(*cache);
+        ThreadBlockCache& cache = GetThreadCache();
+        if (cache.GetOwner() != this)
+            return nullptr;
+        void* block = cache.Pop(size);
+        if (block != nullptr && cache.GetUsedBytes() > cache.GetPeakRoom()) [[unlikely]]
+            return RaisePeakFromCache(cache, block);
         return block;
     }
     // Allocate without the cache, for a request the cache could not serve.
@@ -112,22 +114,23 @@ private:
     static void KeepForkingThreadInChild();
     void DropLostThreadsInChild();
 
+    // The calling thread's cache of this heap's slot, whichever heap it serves.
+    ThreadBlockCache& GetThreadCache() const {
+        return *std::launder(reinterpret_cast<ThreadBlockCache*>(reinterpret_cast<char*>(s_Caches) + m_CacheOffset));
+    }
     // The calling thread's cache when it serves this heap; null otherwise.
     ThreadBlockCache* GetServingCache() const {
-        ThreadBlockCache* cache = std::launder(
-            reinterpret_cast<ThreadBlockCache*>(reinterpret_cast<char*>(s_Caches) + m_CacheOffset));
-        return cache->GetOwner() == this ? cache : nullptr;
+        ThreadBlockCache& cache = GetThreadCache();
+        return cache.GetOwner() == this ? &cache : nullptr;
     }
-    // The other threads' shares are left out, as summing them would take the lock: the peak is exact
-    // while one thread allocates, and otherwise may miss what other caches handed out since they
-    // last came to the lock.
-    void RaisePeakFromCache(const ThreadBlockCache& cache) {
-        if (!m_KeepsStatistics)
-            return;
-        const int64_t used = static_cast<int64_t>(Read(m_UsedBytes)) + cache.GetUsedBytes();
-        if (used > static_cast<int64_t>(Read(m_PeakUsedBytes)))
-            RaisePeak(static_cast<size_t>(used));
-    }
+    // For a hand-out past the cache's peak room. The other threads' shares are left out, as summing
+    // them would take the lock: the peak is exact while one thread allocates, and otherwise may miss
+    // what other threads handed out or counted since this one last came to the lock.
+    // Answers the block handed out, so that the fast path reaches it by a tail call.
+    [[gnu::noinline, gnu::returns_nonnull]] void* RaisePeakFromCache(ThreadBlockCache& cache, void* block);
+    // Whenever the heap's used bytes or peak change on the thread's behalf; a room left too small by
+    // other threads' changes only sends a hand-out to RaisePeakFromCache, which sets it anew.
+    void ResetPeakRoom(ThreadBlockCache& cache) const;
     // For a block this heap owns: cached when the thread's cache takes it, else released.
     void Release(void* pointer, ThreadBlockCache* cache);
 

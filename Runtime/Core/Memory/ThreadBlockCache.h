@@ -41,7 +41,8 @@ public:
 
     constexpr ThreadBlockCache() = default;
 
-    // A block of the size's class with its header set to `size`; null when the class has none.
+    // A block of the size's class with its header set to `size`; null when the class has none. Every
+    // block the cache took has padding (Accepts), so its pad flag is known.
     void* Pop(size_t size) {
         FreeList& list = m_Lists[GetClass(size)];
         char* block = list.head;
@@ -50,9 +51,8 @@ public:
         list.head = TakeLink(block);
         Change(list.count, -1);
         UnpoisonMemoryRegion(block, size);
-        AllocationHeader::SetSize(block, size);
+        AllocationHeader::SetPaddedSize(block, size);
         Change(m_UsedBytes, static_cast<int64_t>(size));
-        Change(m_Blocks, 1);
         return block;
     }
 
@@ -69,7 +69,6 @@ public:
         list.head = static_cast<char*>(block);
         list.count.store(count + 1, std::memory_order_relaxed);
         Change(m_UsedBytes, -static_cast<int64_t>(size));
-        Change(m_Blocks, -1);
         return true;
     }
 
@@ -82,6 +81,7 @@ public:
             list.head = TakeLink(list.head);
         }
         Change(list.count, -taken);
+        Change(m_ListedAndHandedOut, -taken);
         return taken;
     }
 
@@ -95,21 +95,28 @@ public:
     Shares GetShares() const {
         Shares shares;
         shares.usedBytes = GetUsedBytes();
-        shares.blocks = m_Blocks.load(std::memory_order_relaxed);
+        shares.blocks = m_ListedAndHandedOut.load(std::memory_order_relaxed);
         for (int sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
             const int64_t count = m_Lists[sizeClass].count.load(std::memory_order_relaxed);
             const size_t bytesEach = GetClassSize(sizeClass) + AllocationHeader::kBookKeepingBytes;
             shares.heldBytes += count * static_cast<int64_t>(bytesEach);
+            shares.blocks -= count;
         }
         return shares;
     }
     int64_t GetUsedBytes() const { return m_UsedBytes.load(std::memory_order_relaxed); }
-    int64_t GetBlocks() const { return m_Blocks.load(std::memory_order_relaxed); }
+    int64_t GetBlocks() const { return GetShares().blocks; }
     // The heap has taken the handed-out share into its own counters.
     void ClearHandedOut() {
         m_UsedBytes.store(0, std::memory_order_relaxed);
-        m_Blocks.store(0, std::memory_order_relaxed);
+        m_ListedAndHandedOut.store(m_ListedAndHandedOut.load(std::memory_order_relaxed) - GetBlocks(),
+                                   std::memory_order_relaxed);
     }
+
+    // The handed-out bytes up to which the heap's peak holds, so that a hand-out compares one
+    // counter of the thread's own; the heap sets it whenever it counts on the thread's behalf.
+    int64_t GetPeakRoom() const { return m_PeakRoom.load(std::memory_order_relaxed); }
+    void SetPeakRoom(int64_t room) { m_PeakRoom.store(room, std::memory_order_relaxed); }
 
     // The heap this cache serves, set and cleared under that heap's lock.
     OrvexDefaultAllocator* GetOwner() const { return m_Owner.load(std::memory_order_acquire); }
@@ -193,7 +200,11 @@ private:
 
     FreeList m_Lists[kClassCount];
     std::atomic<int64_t> m_UsedBytes{0};
-    std::atomic<int64_t> m_Blocks{0};
+    // The blocks in the lists plus the net blocks handed out: a hand-out or a return only moves a
+    // block between the two, so the fast paths count the lists alone and the handed-out share is
+    // this less the lists' counts.
+    std::atomic<int64_t> m_ListedAndHandedOut{0};
+    std::atomic<int64_t> m_PeakRoom{0};
     std::atomic<OrvexDefaultAllocator*> m_Owner{nullptr};
     ThreadBlockCache* m_Previous = nullptr;
     ThreadBlockCache* m_Next = nullptr;

@@ -127,6 +127,21 @@ TEST_F(ThreadBlockCacheTest, FullClassGivesBlocksBackToTheSystem) {
     EXPECT_LE(m_Heap->GetReservedBytes(), reserved + kMostHeld * kClassBytes);
 }
 
+// The block count follows hand-outs, returns to the cache and a full class's return to the system.
+TEST_F(ThreadBlockCacheTest, BlockCountFollowsTheCacheAndItsReturns) {
+    const size_t blocks = m_Heap->GetNumberOfAllocations();
+    std::vector<void*> live;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 40; ++i)
+            live.push_back(Allocate(1000));
+        EXPECT_EQ(m_Heap->GetNumberOfAllocations(), blocks + 40) << round;
+        for (void* block : live)
+            Free(block);
+        live.clear();
+        EXPECT_EQ(m_Heap->GetNumberOfAllocations(), blocks) << round;
+    }
+}
+
 // With one thread allocating, the peak is exact, including what its cache hands out.
 TEST_F(ThreadBlockCacheTest, PeakFollowsBlocksHandedOutByTheCache) {
     // Sixteen blocks of the largest class empty it of earlier blocks; eight of them go back to it.
