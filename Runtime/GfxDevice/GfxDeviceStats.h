@@ -63,6 +63,9 @@ public:
     void BeginFrameTimer();
     void EndClientFrameTimer();
     void EndRenderFrameTimer();
+    // Time inside the frame spent blocked on the command stream is not the frame's own cost.
+    void SubtractFrameTime(double seconds) { m_FrameTime = static_cast<float>(m_FrameTime - seconds); }
+    void SubtractRenderTime(double seconds) { m_RenderTime = static_cast<float>(m_RenderTime - seconds); }
     // The draw counters with the render time; the state counters with the frame time.
     static void CopyDrawStats(GfxDeviceStats& destination, const GfxDeviceStats& source);
     static void CopyStateStats(GfxDeviceStats& destination, const GfxDeviceStats& source);

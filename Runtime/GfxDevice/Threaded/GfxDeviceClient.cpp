@@ -385,6 +385,7 @@ void GfxDeviceClient::BeginFrameStats() {
     SetBackBufferLoadStore(ClientRenderSurface::kNothing);
     GetFrameStats().BeginFrameTimer();
     m_FrameTimerRunning = true;
+    m_FrameWaitStart = GetLiveQueue().GetWriterWaitTime();
     if (!m_Streaming) {
         m_RealDevice->BeginFrameStats();
         return;
@@ -394,6 +395,7 @@ void GfxDeviceClient::BeginFrameStats() {
 
 void GfxDeviceClient::EndFrameStats() {
     GetFrameStats().EndClientFrameTimer();
+    GetFrameStats().SubtractFrameTime(GetLiveQueue().GetWriterWaitTime() - m_FrameWaitStart);
     m_FrameTimerRunning = false;
     if (!m_Streaming) {
         m_RealDevice->EndFrameStats();

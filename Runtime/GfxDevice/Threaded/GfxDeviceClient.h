@@ -344,6 +344,9 @@ private:
     bool m_PresentPending = false;
     bool m_SRGBWrite = false;
     bool m_FrameTimerRunning = false;
+    // The live queue's writer wait clock when the frame timer started; only the live queue's ring
+    // ever makes the writer wait.
+    double m_FrameWaitStart = 0.0;
     int32_t m_BackBufferRTFormat = 0;
     uint32_t m_TexGenMask = 0;
     uint32_t m_ProjectedMask = 0;

@@ -733,10 +733,12 @@ bool GfxDeviceWorker::PerformFrame(int32_t code, GfxCommandReader& reader) {
         device.ResetFrameStats();
         return true;
     case kGfxCmdBeginFrameStats:
-        device.BeginFrameStats();
+        device.GetFrameStats().BeginFrameTimer();
+        m_FrameWaitStart = m_LiveQueue->GetReaderWaitTime();
         return true;
     case kGfxCmdEndFrameStats:
         device.GetFrameStats().EndRenderFrameTimer();
+        device.GetFrameStats().SubtractRenderTime(m_LiveQueue->GetReaderWaitTime() - m_FrameWaitStart);
         return true;
     case kGfxCmdSaveStats:
         device.SaveStats();

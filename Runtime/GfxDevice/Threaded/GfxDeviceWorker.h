@@ -95,6 +95,8 @@ private:
     GfxThreadableDevice* m_RealDevice = nullptr;
     // Where the live queue's read position was last published.
     uint32_t m_ReleasedAt = 0;
+    // The live queue's reader wait clock at the frame's 10091; replays never wait.
+    double m_FrameWaitStart = 0.0;
     bool m_OwnsDevice = true;
     bool m_Quit = false;
     bool m_GaveUp = false;

@@ -32,6 +32,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Orvex {
@@ -782,6 +783,50 @@ TEST_F(GfxDeviceClientTest, QueuedCallsHoldTheirListUntilTheRenderThreadReachesT
     client->SyncHook(0);
     EXPECT_EQ(list->GetRefCount(), 1);
     list->Release();
+}
+
+// Time blocked on the command stream is not the frame's cost: the main thread waiting for ring
+// space while the render thread is held, nor the render thread waiting for commands while the
+// main thread is away.
+TEST_F(GfxDeviceClientTest, FrameTimesLeaveOutTimeSpentWaitingOnTheStream) {
+    SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
+        return std::make_unique<StallingDevice>();
+    });
+    constexpr double kForcedWait = 0.4;
+    auto client = Start(true, 4096);
+    client->ResetFrameStats();
+    client->BeginFrameStats();
+    const double frameStart = GetMonotonicTimeSeconds();
+    client->IssueRenderPluginEvent(0);
+    std::thread opener([] {
+        Thread::Sleep(kForcedWait);
+        StallingDevice::Gate().Signal();
+    });
+    // Far more than a 4 KiB ring holds, so the writer waits until the render thread is let go.
+    Matrix4x4f matrix;
+    matrix.SetIdentity();
+    for (int i = 0; i < 1000; ++i)
+        client->SetWorldMatrix(matrix);
+    client->EndFrameStats();
+    const double frameWallTime = GetMonotonicTimeSeconds() - frameStart;
+    opener.join();
+    const float frameTime = client->GetFrameStats().GetFrameTime();
+    EXPECT_GE(frameTime, 0.0f);
+    EXPECT_LT(frameTime, frameWallTime - kForcedWait / 2);
+
+    // A fresh device: render times add up across frames.
+    client.reset();
+    client = Start(true, 4096);
+    client->BeginFrameStats();
+    client->SyncHook(0);
+    Thread::Sleep(kForcedWait);
+    client->EndFrameStats();
+    client->SynchronizeStats();
+    client->SyncHook(0);
+    client->SynchronizeStats();
+    const float renderTime = client->GetFrameStats().GetRenderTime();
+    EXPECT_GE(renderTime, 0.0f);
+    EXPECT_LT(renderTime, kForcedWait / 2);
 }
 
 // Keeps the value block of the vertex stage that each shader selection brings.
