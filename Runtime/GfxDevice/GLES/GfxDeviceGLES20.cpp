@@ -96,6 +96,8 @@ GfxDeviceGLES20::GfxDeviceGLES20(const GLESDeviceContextHooks& hooks)
 }
 
 GfxDeviceGLES20::~GfxDeviceGLES20() {
+    // The process-wide caches hold this device's programs; a later device must not meet their names.
+    ReleaseFixedFunctionPrograms();
     m_Immediate.reset();
     m_DynamicVBO.reset();
     if (g_CurrentStateBlock == &m_State)

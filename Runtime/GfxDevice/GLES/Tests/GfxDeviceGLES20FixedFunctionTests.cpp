@@ -108,8 +108,6 @@ protected:
         m_Device->SetViewMatrix(identity);
         m_Device->SetProjectionMatrix(identity);
         m_Device->SetDepthState(m_Device->CreateDepthState(DepthState{false, kFuncDisabled}));
-        // Earlier tests of the binary leave programs in the process-wide caches.
-        m_Device20->ReleaseFixedFunctionPrograms();
         m_Errors = std::make_unique<ErrorLogRecorder>();
     }
     void TearDown() override {
@@ -302,6 +300,17 @@ TEST_F(FixedFunctionDrawTest, StatesDifferingOnlyInAlphaTestShareTheVertexShader
     m_Device->SetRenderTargets(m_BackColor, nullptr);
     DrawQuad(0.0f);
     EXPECT_EQ(shaders.Count(), 5);
+}
+
+// The caches are the process's, their programs the device's: a device made later must not draw
+// with names its predecessor left.
+TEST_F(FixedFunctionDrawTest, ADevicesProgramsLeaveTheCachesWithIt) {
+    DrawQuad(0.0f);
+    ASSERT_EQ(GetGLES2FixedFunctionCaches().GetProgramCount(), 1u);
+    TearDownScreen();
+    EXPECT_EQ(GetGLES2FixedFunctionCaches().GetProgramCount(), 0u);
+    EXPECT_EQ(GetGLES2FixedFunctionCaches().GetVertexShaderCount(), 0u);
+    SetUpScreen(kTargetSize);
 }
 
 TEST_F(FixedFunctionDrawTest, AProgramThatFailsToLinkIsReportedOnceAndItsDrawsAreSkipped) {
