@@ -5,8 +5,6 @@
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <vector>
 
 namespace Orvex {
@@ -17,26 +15,13 @@ void DemoRenderLoopTest::SetUpBackBuffer(int32_t size) {
     // programs are made for it and go through the shader system.
     ShaderLang::InstallShaderLangServices();
     InstallGfxDeviceGLES(GLESDeviceContextHooks());
-    glGenRenderbuffers(1, &m_Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_Renderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, size, size);
-    glGenFramebuffers(1, &m_Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Renderbuffer);
-    // Whatever is bound when the shell hands over, the device must find its way back.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    m_Color = GetDevice().CreateColorSurface(nullptr, 0, m_Renderbuffer, size, size, true, 1, true);
-    GetDevice().RegisterFramebuffer(m_Color, nullptr, m_Framebuffer);
-    SetMainBackBufferGLES(m_Color, nullptr);
+    SetUpMainBackBuffer(size);
 }
 
 void DemoRenderLoopTest::TearDown() {
     // The shader's passes let their device objects go through the device that made them.
     m_Loop.ReleaseProgram();
-    if (m_Color != nullptr)
-        GetDevice().DestroySurface(m_Color);
-    glDeleteFramebuffers(1, &m_Framebuffer);
-    glDeleteRenderbuffers(1, &m_Renderbuffer);
+    TearDownMainBackBuffer();
     SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
     GLESTestEnvironment::TearDown();
 }

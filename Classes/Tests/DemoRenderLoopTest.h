@@ -6,7 +6,6 @@
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Game/DemoRenderLoop.h"
 
-#include <GLES2/gl2.h>
 
 #include <array>
 #include <cstdint>
@@ -38,9 +37,6 @@ protected:
 
     DemoRenderLoop m_Loop;
     int32_t m_Size = kBackBufferSize;
-    GLuint m_Renderbuffer = 0;
-    GLuint m_Framebuffer = 0;
-    RenderSurfaceHandle m_Color = nullptr;
 };
 
 void ExpectDemoPixelNear(const DemoPixel& actual, const DemoPixel& expected, const char* where);

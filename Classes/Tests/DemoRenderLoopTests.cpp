@@ -108,7 +108,7 @@ TEST_F(DemoRenderLoopTest, TheSceneCameraDrawsSquaresLitByItsLights) {
 TEST_F(DemoRenderLoopTest, DeviceWithoutDynamicGeometryOnlyClears) {
     SetUpWithAPI(apiOpenGLES3);
     SetUpBackBuffer();
-    GetDevice().SetRenderTargets(m_Color, nullptr);
+    GetDevice().SetRenderTargets(m_BackBufferColor, nullptr);
     m_Loop.RenderCameras();
     ExpectDemoPixelNear(ReadBack(kBackBufferSize / 2, kBackBufferSize / 2), kClear, "centre");
 }

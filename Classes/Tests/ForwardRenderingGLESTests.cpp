@@ -20,7 +20,6 @@
 #include "Runtime/Shaders/ShaderLangServices.h"
 
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -44,16 +43,7 @@ protected:
         ShaderLang::InstallShaderLangServices();
         ShaderLang::InitializeShaderLang();
         InstallGfxDeviceGLES(GLESDeviceContextHooks());
-        glGenRenderbuffers(1, &m_Renderbuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_Renderbuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, kSize, kSize);
-        glGenFramebuffers(1, &m_Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_Renderbuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        m_Color = GetDevice().CreateColorSurface(nullptr, 0, m_Renderbuffer, kSize, kSize, true, 1, true);
-        GetDevice().RegisterFramebuffer(m_Color, nullptr, m_Framebuffer);
-        SetMainBackBufferGLES(m_Color, nullptr);
+        SetUpMainBackBuffer(kSize);
         InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
         GetRenderManager().SetWindowRect(Rectf{0.0f, 0.0f, kSize, kSize});
     }
@@ -67,10 +57,7 @@ protected:
         GetRenderManager().SetCurrentCamera(nullptr);
         GetRenderManager().SetWindowRect(Rectf{});
         InstallModuleInterface<RenderLoopServices>(nullptr);
-        if (m_Color != nullptr)
-            GetDevice().DestroySurface(m_Color);
-        glDeleteFramebuffers(1, &m_Framebuffer);
-        glDeleteRenderbuffers(1, &m_Renderbuffer);
+        TearDownMainBackBuffer();
         SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
         ShaderLang::CleanupShaderLang();
         SetGlobalKeywordSet(0);
@@ -109,13 +96,10 @@ protected:
         JoinRendererScene(*m_Renderers.back());
     }
 
-    Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_Framebuffer, x, y); }
+    Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_BackBufferFramebuffer, x, y); }
 
     std::vector<Object*> m_Objects;
     std::vector<std::unique_ptr<TestRenderer>> m_Renderers;
-    GLuint m_Renderbuffer = 0;
-    GLuint m_Framebuffer = 0;
-    RenderSurfaceHandle m_Color = nullptr;
 };
 
 void ExpectPixelNear(const Pixel& actual, const Pixel& expected, const char* where) {

@@ -1,12 +1,14 @@
 #include "Classes/Tests/GLESTestEnvironment.h"
 
 #include "Classes/Orvex/GLContextScope.h"
+#include "Classes/Orvex/GLESDeviceContext.h"
 #include "Classes/RenderingApiSelection.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 namespace Orvex {
 
@@ -38,6 +40,31 @@ void GLESTestEnvironment::TearDown() {
     DeviceRecord::GetCurrent().Reset();
     SetManagerInContext(kPlayerSettingsSlot, nullptr);
     SetScreenManager(nullptr);
+}
+
+void GLESTestEnvironment::SetUpMainBackBuffer(int32_t size) {
+    glGenRenderbuffers(1, &m_BackBufferRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_BackBufferRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, size, size);
+    glGenFramebuffers(1, &m_BackBufferFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_BackBufferFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_BackBufferRenderbuffer);
+    // Whatever is bound when the shell hands over, the device must find its way back.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_BackBufferColor = GetDevice().CreateColorSurface(nullptr, 0, m_BackBufferRenderbuffer, size, size, true, 1,
+                                                       true);
+    GetDevice().RegisterFramebuffer(m_BackBufferColor, nullptr, m_BackBufferFramebuffer);
+    SetMainBackBufferGLES(m_BackBufferColor, nullptr);
+}
+
+void GLESTestEnvironment::TearDownMainBackBuffer() {
+    if (m_BackBufferColor != nullptr)
+        GetDevice().DestroySurface(m_BackBufferColor);
+    m_BackBufferColor = nullptr;
+    glDeleteFramebuffers(1, &m_BackBufferFramebuffer);
+    glDeleteRenderbuffers(1, &m_BackBufferRenderbuffer);
+    m_BackBufferFramebuffer = 0;
+    m_BackBufferRenderbuffer = 0;
 }
 
 std::array<uint8_t, 4> GLESTestEnvironment::ReadPixel(EglContext* context, uint32_t framebuffer, int32_t x,

@@ -26,6 +26,15 @@ protected:
     // The pixel at (x, y) of the framebuffer, read in the context.
     static std::array<uint8_t, 4> ReadPixel(EglContext* context, uint32_t framebuffer, int32_t x, int32_t y);
 
+    // As the shell hands the main display over: a square renderbuffer in a framebuffer of its own,
+    // wrapped and registered with the device and made its main back buffer.
+    void SetUpMainBackBuffer(int32_t size);
+    void TearDownMainBackBuffer();
+
+    uint32_t m_BackBufferRenderbuffer = 0;
+    uint32_t m_BackBufferFramebuffer = 0;
+    RenderSurfaceHandle m_BackBufferColor = nullptr;
+
 private:
     PlayerSettings m_Settings{kMemManager, kCreateObjectDefault};
     // The scaling blit keeps its material on the screen, which must go while the runtime is up.
