@@ -301,7 +301,7 @@ void OrvexDefaultAllocator::AdoptCallingThread() {
 void OrvexDefaultAllocator::FoldHandedOut(ThreadBlockCache& cache) {
     const int64_t used = cache.GetUsedBytes();
     const int64_t blocks = cache.GetBlocks();
-    cache.ClearHandedOut();
+    cache.ClearHandedOut(blocks);
     if (m_KeepsStatistics) {
         const int64_t overhead = blocks * static_cast<int64_t>(AllocationHeader::kBookKeepingBytes);
         // Modular arithmetic: a thread's share may be negative when it freed blocks others handed out.

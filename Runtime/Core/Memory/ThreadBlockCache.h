@@ -106,10 +106,11 @@ public:
     }
     int64_t GetUsedBytes() const { return m_UsedBytes.load(std::memory_order_relaxed); }
     int64_t GetBlocks() const { return GetShares().blocks; }
-    // The heap has taken the handed-out share into its own counters.
-    void ClearHandedOut() {
+    // The heap has taken the handed-out share, `blocks` as `GetBlocks` answered it, into its own
+    // counters.
+    void ClearHandedOut(int64_t blocks) {
         m_UsedBytes.store(0, std::memory_order_relaxed);
-        m_ListedAndHandedOut.store(m_ListedAndHandedOut.load(std::memory_order_relaxed) - GetBlocks(),
+        m_ListedAndHandedOut.store(m_ListedAndHandedOut.load(std::memory_order_relaxed) - blocks,
                                    std::memory_order_relaxed);
     }
 
