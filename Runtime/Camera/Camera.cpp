@@ -85,6 +85,9 @@ Camera::~Camera() {
     LeaveRenderManager();
     // The grab textures are this camera's only when a script destroyed it in its own render.
     m_RenderLoop->ReleaseTemporaries(m_IsRendering);
+    // Left only by a script that destroyed the camera in its own render.
+    if (m_DepthTexture != nullptr || m_DepthNormalsTexture != nullptr)
+        ReleaseDepthTextures();
 }
 
 void Camera::InitializeClass() {
@@ -133,6 +136,9 @@ void Camera::OnLoaded(int32_t awakeMode) {
     m_DirtyWorldToCameraMatrix = m_DirtyProjectionMatrix = m_DirtyWorldToClipMatrix = true;
     if (m_ImplicitAspect)
         ResetAspect();
+    // Only its warnings matter here: each render decides HDR again.
+    if (m_HDR)
+        CheckHDRSupport();
 }
 
 void Camera::AddToManager() {
@@ -713,9 +719,8 @@ struct SavedRenderState {
 
 namespace {
 
-// Render-texture formats the camera asks about.
+// The render-texture format of the depth textures.
 constexpr int32_t kRenderTextureFormatDepth = 1;
-constexpr int32_t kRenderTextureFormatDefaultHDR = 2;
 
 constexpr const char* kHDRWithAntiAliasingWarning =
     "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This camera will "
@@ -725,12 +730,13 @@ constexpr const char* kHDRFormatWarning =
     "buffers.";
 
 bool SupportsHDRFormat() {
-    return GetGfxDeviceCaps().supportsRenderTextureFormat[kRenderTextureFormatDefaultHDR];
+    const int32_t format = GetGfxDevice().GetDefaultHDRRTFormat();
+    return format >= 0 && format < kGfxDeviceCapsRenderTextureFormatCount &&
+           GetGfxDeviceCaps().supportsRenderTextureFormat[format];
 }
 
-// No device here resolves multisampled render textures, so antialiasing never decides the target.
 bool SupportsMultisampledRenderTextures() {
-    return false;
+    return GetGfxDeviceCaps().hasMultisampling;
 }
 
 bool MultisamplesRenderTextures() {
@@ -764,8 +770,10 @@ bool Camera::NeedsImageFilterTexture() const {
 }
 
 int32_t Camera::CalculateAntiAliasing() const {
-    // Render textures carry no sample count of their own yet: a resolved target is single-sampled.
-    return 1;
+    const RenderTexture* target = GetTargetTexture();
+    if (target == nullptr || !SupportsMultisampledRenderTextures() || GetRenderingPath() == kPathPrePass)
+        return 1;
+    return target->GetAntiAliasing();
 }
 
 bool Camera::UsesBackBufferForImageFilters(bool needsTexture) const {
@@ -797,10 +805,15 @@ void Camera::UpdateDepthTextures(CullResults& results) {
     if (softParticles && prePass)
         EnableGlobalKeyword(softParticlesKeyword);
     uint32_t mode = m_DepthTextureMode;
-    // No light pre-pass here supplies the depth texture, and it renders its normals itself.
-    if (prePass)
-        mode = (mode | kDepthTextureDepth) & ~static_cast<uint32_t>(kDepthTextureDepthNormals);
     const GfxDeviceCaps& caps = GetGfxDeviceCaps();
+    // The light pre-pass renders its normals itself, and its depth too where depth is a texture.
+    if (prePass) {
+        mode &= ~static_cast<uint32_t>(kDepthTextureDepthNormals);
+        if (caps.hasDepthTextures)
+            mode &= ~static_cast<uint32_t>(kDepthTextureDepth);
+        else
+            mode |= kDepthTextureDepth;
+    }
     if (mode == 0 || caps.shaderLevel < 20 ||
         !GetModuleInterface<TextureServices>().AreRenderTexturesEnabled() ||
         !caps.supportsRenderTextureFormat[kRenderTextureFormatDepth])
@@ -866,8 +879,14 @@ void Camera::Render(CullResults& results, uint32_t flags) {
     if ((flags & kRenderKeepIntermediates) == 0)
         m_IntermediateRenderers->Truncate(0);
     m_RenderLoop->ReleaseTemporaries(true);
-    if (entries.releaseDepthTextures != nullptr)
-        entries.releaseDepthTextures(*this);
+    ReleaseDepthTextures();
+}
+
+void Camera::ReleaseDepthTextures() {
+    if (auto release = GetRenderLoopEntries().releaseDepthTextures)
+        release(*this);
+    m_DepthTexture = nullptr;
+    m_DepthNormalsTexture = nullptr;
 }
 
 void Camera::RenderAfterScene(CullResults& results) {
@@ -903,7 +922,8 @@ void Camera::ActivateRenderTarget() {
     RenderTexture* target = RenderTexture::GetCreatedOrNull(m_CurrentTargetTexture);
     GfxDevice& device = GetGfxDevice();
     if (target != nullptr) {
-        RenderTexture::SetActive(target);
+        const int32_t face = target->GetDimension() == RenderTexture::kDimensionCube ? m_TargetCubeFace : -1;
+        RenderTexture::SetActive(target, 0, face, RenderTexture::kKeepViewport);
         return;
     }
     m_CurrentTargetTexture = m_TargetBuffersOwner;

@@ -155,6 +155,8 @@ public:
     RenderSurfaceHandle GetTargetDepthBuffer() const { return m_TargetDepthBuffer; }
     RenderTexture* GetTargetBuffersOwner() const { return m_TargetBuffersOwner; }
     RenderTexture* GetCurrentTargetTexture() const { return m_CurrentTargetTexture; }
+    // The face drawn into when the current target is a cube map; -1, none.
+    int32_t GetTargetCubeFace() const { return m_TargetCubeFace; }
 
     // Sets the flags the transform-changed message sets.
     void OnTransformChanged();
@@ -203,6 +205,12 @@ public:
     bool UsesBackBufferForImageFilters(bool needsTexture) const;
     // Depth and depth-normals textures the mode asks for, before the scene is drawn.
     void UpdateDepthTextures(CullResults& results);
+    // The render's temporary depth textures, set by the depth-texture drawing and handed back to
+    // the pool after the render; null outside a render.
+    void SetDepthTexture(RenderTexture* texture) { m_DepthTexture = texture; }
+    void SetDepthNormalsTexture(RenderTexture* texture) { m_DepthNormalsTexture = texture; }
+    RenderTexture* GetDepthTexture() const { return m_DepthTexture; }
+    RenderTexture* GetDepthNormalsTexture() const { return m_DepthNormalsTexture; }
     // For script components with "OnRenderImage".
     void AddImageFilter(const ImageFilter& filter, bool opaque);
     void RemoveImageFilter(const Component& component, ImageFilterCallback callback);
@@ -224,6 +232,8 @@ private:
     void ActivateRenderTarget();
     // Lens flares, then the "OnRenderObject" scripts, after the scene.
     void RenderAfterScene(CullResults& results);
+    // Hands the depth textures back through their owner's entry and forgets them.
+    void ReleaseDepthTextures();
 
     Matrix4x4f m_WorldToCameraMatrix;
     Matrix4x4f m_ProjectionMatrix;
@@ -234,6 +244,8 @@ private:
     int32_t m_TargetColorBufferCount = 1;
     RenderSurfaceHandle m_TargetDepthBuffer = nullptr;
     RenderTexture* m_TargetBuffersOwner = nullptr;
+    RenderTexture* m_DepthTexture = nullptr;
+    RenderTexture* m_DepthNormalsTexture = nullptr;
     RenderTexture* m_CurrentTargetTexture = nullptr;
     uint32_t m_TargetDisplay = 0;
     PPtr<Shader> m_ReplacementShader;
@@ -254,6 +266,7 @@ private:
     float m_LayerCullDistances[kLayerCount] = {};
     float m_Aspect = 1.0f;
     int32_t m_TransparencySortMode = 0;
+    int32_t m_TargetCubeFace = -1;
     uint32_t m_DepthTextureMode = 0;
     bool m_DirtyWorldToCameraMatrix = true;
     bool m_DirtyProjectionMatrix = true;

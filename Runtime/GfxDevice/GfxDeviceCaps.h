@@ -60,6 +60,13 @@ struct GfxDeviceCapsValues {
     int32_t npotRenderTextures = 1;
     // Set by the device after creation where lighting can be deferred to a light pre-pass.
     bool hasLightPrePass = false;
+    // Depth can be sampled as a texture; the light pre-pass then hands its depth to the camera.
+    bool hasDepthTextures = false;
+    // Render textures can be multisampled.
+    bool hasMultisampling = false;
+    // A multisampled texture is drawn into and sampled as it is; without this a multisampled
+    // render texture draws into its own surface and is resolved into the texture.
+    bool hasMultisampledRenderToTexture = false;
     // Vertex channels may be half floats; meshes with stream compression keep compact layouts.
     bool hasVertexHalfFloat = false;
 };

@@ -84,6 +84,8 @@ void InitGLES2EntryPointsAndCaps(const GLESCapsSource& source, GLESExtensionEntr
     SelectMultisampleExtension(source, entries, glesCaps);
     glesCaps.surfacesUseMultisampledRenderToTexture = glesCaps.hasMultisampledRenderToTexture;
     glesCaps.hasMultisampling = glesCaps.hasAppleMultisample || glesCaps.hasMultisampledRenderToTexture;
+    caps.hasMultisampling = glesCaps.hasMultisampling;
+    caps.hasMultisampledRenderToTexture = glesCaps.hasMultisampledRenderToTexture;
     InitGLCommonCaps(source, entries, caps, glesCaps);
     glesCaps.halfFloatType = GL_HALF_FLOAT_OES;
     // The binary cache itself is opened by the program layer, which may still turn it off.
@@ -140,6 +142,7 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
         glesCaps.hasPackedDepthStencil && !(glesCaps.gpuIsAdreno && !has("GL_OES_depth_texture_cube_map"));
     glesCaps.hasDepthTextures = has("GL_OES_depth_texture") || has("GL_GOOGLE_depth_texture");
     glesCaps.hasStencilDepthTextures = glesCaps.hasDepthStencilAttachment && glesCaps.hasDepthTextures;
+    caps.hasDepthTextures = glesCaps.hasDepthTextures;
     glesCaps.hasDepth24 = has("GL_OES_depth24");
     glesCaps.hasShadowSamplers = has("GL_EXT_shadow_samplers");
     glesCaps.hasVertexHalfFloat = has("GL_OES_vertex_half_float");

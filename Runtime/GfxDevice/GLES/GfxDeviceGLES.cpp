@@ -1027,6 +1027,11 @@ std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDevice
         ComputeLightPrePassSupport(caps, glesCaps, static_cast<uint32_t>(std::max(memory, 0)));
         return device;
     }
+    // 3.0 multisamples renderbuffers and resolves them into textures by blits, and samples depth.
+    GfxDeviceCaps& caps = GetGfxDeviceCaps();
+    caps.hasMultisampling = true;
+    caps.hasMultisampledRenderToTexture = false;
+    caps.hasDepthTextures = true;
     return std::make_unique<GfxDeviceGLES30>(hooks);
 }
 

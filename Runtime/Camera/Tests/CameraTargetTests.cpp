@@ -1,0 +1,435 @@
+// The camera's target decisions: antialiasing, HDR, the image filters' intermediate texture and
+// back buffer, the depth textures, and render textures with sample counts on a device that hands
+// out surfaces.
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+// Records as its base does, but hands out surfaces (never drawn into) and answers a chosen default
+// HDR format.
+class TargetSurfaceDevice : public RecordingGfxDevice {
+public:
+    RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
+                                                 int32_t samples, int32_t depth, int32_t dimension,
+                                                 int32_t colorFormat, uint32_t flags) override {
+        RecordingGfxDevice::CreateRenderColorSurface(texture, width, height, samples, depth, dimension,
+                                                     colorFormat, flags);
+        return NextSurface();
+    }
+    RenderSurfaceHandle CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height,
+                                                 int32_t samples, int32_t dimension, int32_t depthFormat,
+                                                 uint32_t flags) override {
+        RecordingGfxDevice::CreateRenderDepthSurface(texture, width, height, samples, dimension, depthFormat,
+                                                     flags);
+        return NextSurface();
+    }
+    int32_t GetDefaultHDRRTFormat() const override { return m_HDRFormat; }
+
+    int32_t m_HDRFormat = 2;
+
+private:
+    RenderSurfaceHandle NextSurface() {
+        m_Next = (m_Next + 1) % kSurfaceCount;
+        return reinterpret_cast<RenderSurfaceHandle>(&m_Surfaces[m_Next]);
+    }
+
+    static constexpr int kSurfaceCount = 64;
+    struct alignas(16) Slot {
+        unsigned char bytes[16];
+    };
+    Slot m_Surfaces[kSurfaceCount] = {};
+    int m_Next = 0;
+};
+
+struct TargetRenderTextures : TextureServices {
+    bool AreRenderTexturesEnabled() override { return true; }
+};
+
+struct PreparedFilters {
+    bool needsTexture;
+    bool hdr;
+    int32_t antiAliasing;
+};
+std::vector<PreparedFilters> s_PreparedFilters;
+std::vector<std::string> s_TargetEvents;
+
+class CameraTargets : public CameraTest {
+protected:
+    void SetUp() override {
+        CameraTest::SetUp();
+        SetGfxDevice(nullptr);
+        m_Device = std::make_unique<TargetSurfaceDevice>();
+        SetGfxDevice(m_Device.get());
+        m_SavedCaps = GetGfxDeviceCaps();
+        m_SavedEntries = GetRenderLoopEntries();
+        InstallModuleInterface<TextureServices>(&m_Textures);
+        s_PreparedFilters.clear();
+        s_TargetEvents.clear();
+    }
+    void TearDown() override {
+        CameraTest::TearDown();
+        if (m_Quality != nullptr) {
+            SetManagerInContext(kQualitySettingsSlot, nullptr);
+            DestroySingleObject(m_Quality);
+        }
+        InstallModuleInterface<TextureServices>(nullptr);
+        GetRenderLoopEntries() = m_SavedEntries;
+        static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = m_SavedCaps;
+    }
+
+    TargetSurfaceDevice& Device() { return static_cast<TargetSurfaceDevice&>(*m_Device); }
+
+    // The built-in levels with the current one's sample count (0, 2, 4 or 8).
+    void SetQualityAntiAliasing(int32_t samples) {
+        if (m_Quality == nullptr) {
+            m_Quality = static_cast<QualitySettings*>(
+                Object::Produce(QualitySettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+            m_Quality->Reset();
+            SetManagerInContext(kQualitySettingsSlot, m_Quality);
+        }
+        m_Quality->SetAntiAliasing(samples);
+    }
+
+    RenderTexture& MakeTarget(int32_t samples, int32_t dimension = RenderTexture::kDimension2D) {
+        RenderTexture& texture = MakeRenderTexture(16, dimension == RenderTexture::kDimensionCube ? 16 : 8);
+        texture.SetDimension(dimension);
+        texture.SetAntiAliasing(samples);
+        return texture;
+    }
+
+    std::vector<std::string> CallsStartingWith(const char* prefix) const {
+        std::vector<std::string> found;
+        for (const std::string& call : m_Device->GetCalls())
+            if (call.rfind(prefix, 0) == 0)
+                found.push_back(call);
+        return found;
+    }
+
+    GfxDeviceCapsValues m_SavedCaps;
+    RenderLoopEntries m_SavedEntries;
+    TargetRenderTextures m_Textures;
+    QualitySettings* m_Quality = nullptr;
+};
+
+TEST_F(CameraTargets, AntiAliasingDecisionsFollowTheDeviceTheQualityLevelThePathAndTheTarget) {
+    // Only compared, never drawn into.
+    alignas(16) static unsigned char backBuffer[16];
+    m_Device->SetBackBufferColorDepthSurface(reinterpret_cast<RenderSurfaceHandle>(backBuffer), nullptr);
+    GetGfxDeviceCaps().hasLightPrePass = true;
+    RenderLoopEntries& entries = GetRenderLoopEntries();
+    // Opaque-only filters, so that only multisampling keeps the camera out of an intermediate texture.
+    entries.hasOpaqueImageFilters = [](const RenderLoop&) { return true; };
+    entries.prepareImageFilters = [](RenderLoop&, bool needsTexture, bool hdr, int32_t antiAliasing) {
+        s_PreparedFilters.push_back({needsTexture, hdr, antiAliasing});
+    };
+
+    // targetSamples 0: no target texture.
+    struct Case {
+        bool multisampling;
+        int32_t quality;
+        int32_t path;
+        int32_t targetSamples;
+        int32_t antiAliasing;
+        bool needsTexture;
+        bool backBuffer;
+    };
+    const int32_t forward = Camera::kPathForward;
+    const int32_t prePass = Camera::kPathPrePass;
+    const Case cases[] = {
+        {false, 4, forward, 4, 1, true, false},
+        {false, 4, forward, 0, 1, true, false},
+        {true, 4, forward, 4, 4, false, false},
+        {true, 0, forward, 4, 4, true, false},
+        {true, 2, forward, 2, 2, false, false},
+        {true, 2, forward, 1, 1, false, false},
+        // Multisampled frames are read back from the back buffer, not from a texture.
+        {true, 4, forward, 0, 1, false, true},
+        {true, 2, forward, 0, 1, false, true},
+        {true, 0, forward, 0, 1, true, false},
+        // The light pre-pass always draws into a single-sampled intermediate texture.
+        {true, 4, prePass, 4, 1, true, false},
+        {true, 4, prePass, 0, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        GetGfxDeviceCaps().hasMultisampling = c.multisampling;
+        SetQualityAntiAliasing(c.quality);
+        Camera& camera = MakeCamera("aa");
+        camera.SetClearFlags(Camera::kClearSolidColor);
+        camera.SetRenderingPath(c.path);
+        if (c.targetSamples != 0)
+            camera.SetTargetTexture(&MakeTarget(c.targetSamples));
+        const std::string what = std::to_string(c.multisampling) + " quality " + std::to_string(c.quality) +
+                                 " path " + std::to_string(c.path) + " target " +
+                                 std::to_string(c.targetSamples);
+        EXPECT_EQ(camera.CalculateAntiAliasing(), c.antiAliasing) << what;
+        EXPECT_EQ(camera.NeedsImageFilterTexture(), c.needsTexture) << what;
+        EXPECT_EQ(camera.UsesBackBufferForImageFilters(c.needsTexture), c.backBuffer) << what;
+
+        s_PreparedFilters.clear();
+        camera.SetupRender(Camera::kRenderPrepareImageFilters);
+        ASSERT_EQ(s_PreparedFilters.size(), 1u) << what;
+        EXPECT_EQ(s_PreparedFilters[0].needsTexture, c.needsTexture) << what;
+        EXPECT_EQ(s_PreparedFilters[0].antiAliasing, c.antiAliasing) << what;
+    }
+    m_Device->SetBackBufferColorDepthSurface(nullptr, nullptr);
+}
+
+TEST_F(CameraTargets, HDRCheckOnLoadWarnsOfAntiAliasingAndOfAMissingFormat) {
+    const std::string antiAliasing =
+        "HDR and MultisampleAntiAliasing (in Forward Rendering Path) is not supported. This camera will "
+        "render without HDR buffers. Disable Antialiasing in the Quality settings if you want to use HDR.";
+    const std::string format =
+        "HDR RenderTexture format is not supported on this platform. This camera will render without HDR "
+        "buffers.";
+    GetGfxDeviceCaps().hasLightPrePass = true;
+    GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
+    // hdrFormat is the device's default HDR format; of formats 0 and 2 only 0 is renderable.
+    struct Case {
+        bool hdr;
+        int32_t quality;
+        int32_t path;
+        int32_t hdrFormat;
+        bool warnsOfAntiAliasing;
+        bool warnsOfFormat;
+        bool usingHDR;
+    };
+    const Case cases[] = {
+        {true, 4, Camera::kPathForward, 0, true, false, false},
+        {true, 2, Camera::kPathForward, 2, true, true, false},
+        {true, 0, Camera::kPathForward, 2, false, true, false},
+        {true, 0, Camera::kPathForward, 0, false, false, true},
+        // The pre-pass keeps HDR with antialiasing.
+        {true, 4, Camera::kPathPrePass, 0, false, false, true},
+        {true, 4, Camera::kPathVertexLit, 0, false, false, false},
+        {false, 4, Camera::kPathForward, 2, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Device().m_HDRFormat = c.hdrFormat;
+        SetQualityAntiAliasing(c.quality);
+        Camera& camera = MakeCamera("hdr");
+        camera.SetHDR(c.hdr);
+        camera.SetRenderingPath(c.path);
+        ConsoleCapture console;
+        camera.OnLoaded(0);
+        const std::string text = console.GetText();
+        const std::string what = std::to_string(c.hdr) + " quality " + std::to_string(c.quality) + " path " +
+                                 std::to_string(c.path) + " format " + std::to_string(c.hdrFormat);
+        EXPECT_EQ(text.find(antiAliasing) != std::string::npos, c.warnsOfAntiAliasing) << what;
+        EXPECT_EQ(text.find(format) != std::string::npos, c.warnsOfFormat) << what;
+        EXPECT_EQ(camera.CalculateUsingHDR(), c.usingHDR) << what;
+    }
+}
+
+TEST_F(CameraTargets, PrePassSuppliesTheDepthTextureWhereDepthIsATexture) {
+    GetGfxDeviceCaps().hasLightPrePass = true;
+    GetGfxDeviceCaps().supportsRenderTextureFormat[1] = true;
+    GetRenderLoopEntries().renderDepthTextures = [](Camera&, CullResults&, uint32_t mode) {
+        s_TargetEvents.push_back("depth textures " + std::to_string(mode));
+    };
+    struct Case {
+        bool depthTextures;
+        int32_t path;
+        uint32_t mode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, Camera::kPathPrePass, 1, nullptr},
+        {true, Camera::kPathPrePass, 3, nullptr},
+        {true, Camera::kPathPrePass, 0, nullptr},
+        {true, Camera::kPathForward, 3, "depth textures 3"},
+        {false, Camera::kPathPrePass, 0, "depth textures 1"},
+        {false, Camera::kPathPrePass, 2, "depth textures 1"},
+    };
+    Camera& camera = MakeCamera("depth");
+    for (const Case& c : cases) {
+        GetGfxDeviceCaps().hasDepthTextures = c.depthTextures;
+        camera.SetRenderingPath(c.path);
+        camera.SetDepthTextureMode(c.mode);
+        s_TargetEvents.clear();
+        CullResults results;
+        camera.Cull(results);
+        camera.UpdateDepthTextures(results);
+        const std::vector<std::string> expected =
+            c.expected != nullptr ? std::vector<std::string>{c.expected} : std::vector<std::string>{};
+        EXPECT_EQ(s_TargetEvents, expected) << c.depthTextures << " path " << c.path << " mode " << c.mode;
+    }
+}
+
+TEST_F(CameraTargets, DepthTexturesLiveFromTheirDrawingToTheEndOfTheRender) {
+    GetGfxDeviceCaps().supportsRenderTextureFormat[1] = true;
+    static RenderTexture* s_Depth = nullptr;
+    static RenderTexture* s_DepthNormals = nullptr;
+    s_Depth = &MakeTarget(1);
+    s_DepthNormals = &MakeTarget(1);
+    RenderLoopEntries& entries = GetRenderLoopEntries();
+    entries.renderDepthTextures = [](Camera& camera, CullResults&, uint32_t) {
+        camera.SetDepthTexture(s_Depth);
+        camera.SetDepthNormalsTexture(s_DepthNormals);
+    };
+    entries.releaseDepthTextures = [](Camera& camera) {
+        s_TargetEvents.push_back(std::string("release ") +
+                                 (camera.GetDepthTexture() == s_Depth ? "depth" : "-") +
+                                 (camera.GetDepthNormalsTexture() == s_DepthNormals ? " normals" : " -"));
+    };
+    entries.runImageFilters = [](RenderLoop& loop, RenderTexture*, bool opaqueOnly) {
+        const Camera& camera = loop.GetCamera();
+        if (!opaqueOnly)
+            s_TargetEvents.push_back(std::string("filters see ") +
+                                     (camera.GetDepthTexture() != nullptr ? "depth" : "-"));
+    };
+    Camera& camera = MakeCamera("depth");
+    camera.SetDepthTextureMode(Camera::kDepthTextureDepth | Camera::kDepthTextureDepthNormals);
+    EXPECT_EQ(camera.GetDepthTexture(), nullptr);
+    CullResults results;
+    camera.Cull(results);
+    camera.Render(results, Camera::kRenderSetTarget);
+    EXPECT_EQ(s_TargetEvents, (std::vector<std::string>{"filters see depth", "release depth normals"}));
+    EXPECT_EQ(camera.GetDepthTexture(), nullptr);
+    EXPECT_EQ(camera.GetDepthNormalsTexture(), nullptr);
+}
+
+TEST_F(CameraTargets, ACubeMapTargetIsDrawnIntoAtTheCamerasFace) {
+    for (const int32_t dimension : {RenderTexture::kDimensionCube, RenderTexture::kDimension2D}) {
+        Camera& camera = MakeCamera("cube");
+        camera.SetTargetTexture(&MakeTarget(1, dimension));
+        m_Device->ClearCalls();
+        camera.SetupRender(Camera::kRenderSetTarget);
+        // The face is the camera's own, -1; a 2D target has none, -1 as well.
+        EXPECT_EQ(camera.GetTargetCubeFace(), -1);
+        EXPECT_EQ(CallsStartingWith("SetRenderTargets("),
+                  (std::vector<std::string>{"SetRenderTargets(1 set 0 -1)"}))
+            << dimension;
+        // The camera sets its own viewport; activating the target keeps it.
+        const std::string viewport =
+            dimension == RenderTexture::kDimensionCube ? "SetViewport(0 0 16 16)" : "SetViewport(0 0 16 8)";
+        EXPECT_EQ(CallsStartingWith("SetViewport("), std::vector<std::string>{viewport}) << dimension;
+        RenderTexture::SetActive(nullptr);
+        camera.SetTargetTexture(nullptr);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Render textures' sample counts
+
+TEST_F(CameraTargets, RenderTextureSurfacesTakeTheSampleCountTheDeviceCanDraw) {
+    struct Case {
+        bool multisampling;
+        bool renderToTexture;
+        int32_t dimension;
+        int32_t samples;
+        // Colour surface over the texture (else a surface of its own resolved into the texture),
+        // and the samples of the colour and depth surfaces.
+        bool colorOverTexture;
+        int32_t surfaceSamples;
+    };
+    const int32_t cube = RenderTexture::kDimensionCube;
+    const int32_t flat = RenderTexture::kDimension2D;
+    const Case cases[] = {
+        {false, false, flat, 4, true, 1},
+        {true, false, flat, 4, false, 4},
+        {true, true, flat, 4, true, 4},
+        {true, false, flat, 8, false, 8},
+        {true, false, flat, 1, true, 1},
+        // Cube maps are never multisampled.
+        {true, false, cube, 8, true, 1},
+    };
+    for (const Case& c : cases) {
+        GetGfxDeviceCaps().hasMultisampling = c.multisampling;
+        GetGfxDeviceCaps().hasMultisampledRenderToTexture = c.renderToTexture;
+        RenderTexture& texture = MakeTarget(c.samples, c.dimension);
+        m_Device->ClearCalls();
+        ASSERT_TRUE(texture.Create());
+        const std::string id = std::to_string(texture.GetTextureID());
+        const std::string size = c.dimension == cube ? " 16 16 " : " 16 8 ";
+        const std::string samples = std::to_string(c.surfaceSamples);
+        const std::string dimension = std::to_string(c.dimension);
+        std::vector<std::string> expected;
+        expected.push_back("CreateRenderColorSurface(" + (c.colorOverTexture ? id : "0") + size + samples +
+                           " 1 " + dimension + " 0 0)");
+        if (!c.colorOverTexture)
+            expected.push_back("CreateRenderColorSurface(" + id + size + "1 1 " + dimension + " 0 0)");
+        expected.push_back("CreateRenderDepthSurface(0" + size + samples + " " + dimension + " 2 0)");
+        EXPECT_EQ(m_Device->GetCalls(), expected) << c.multisampling << c.renderToTexture << " " << c.samples;
+        EXPECT_EQ(texture.GetAntiAliasing(), c.samples);
+    }
+}
+
+TEST_F(CameraTargets, AntiAliasingTakesOnlySampleCountsAndOnlyBeforeTheSurfacesExist) {
+    RenderTexture& texture = MakeRenderTexture(8, 8);
+    EXPECT_EQ(texture.GetAntiAliasing(), 1);
+    {
+        ConsoleCapture console;
+        texture.SetAntiAliasing(3);
+        EXPECT_NE(console.GetText().find("Invalid antiAliasing value (must be 1, 2, 4 or 8)"),
+                  std::string::npos);
+        EXPECT_EQ(texture.GetAntiAliasing(), 1);
+    }
+    texture.SetAntiAliasing(8);
+    EXPECT_EQ(texture.GetAntiAliasing(), 8);
+    ASSERT_TRUE(texture.Create());
+    ConsoleCapture console;
+    texture.SetAntiAliasing(8);
+    EXPECT_TRUE(console.GetText().empty()) << "the same count is no change";
+    texture.SetAntiAliasing(0);
+    EXPECT_NE(console.GetText().find("Invalid antiAliasing value"), std::string::npos) << "refused first";
+    console.Clear();
+    texture.SetAntiAliasing(2);
+    EXPECT_NE(
+        console.GetText().find("Setting anti-aliasing of already created render texture is not supported!"),
+        std::string::npos);
+    EXPECT_EQ(texture.GetAntiAliasing(), 8);
+    texture.Release();
+    texture.SetAntiAliasing(2);
+    EXPECT_EQ(texture.GetAntiAliasing(), 2) << "a released texture takes parameters again";
+}
+
+TEST_F(CameraTargets, LeavingAMultisampledTargetResolvesItIntoItsTexture) {
+    GetGfxDeviceCaps().hasMultisampling = true;
+    RenderTexture& multisampled = MakeTarget(4);
+    RenderTexture& single = MakeTarget(1);
+    ASSERT_TRUE(single.Create());
+    ASSERT_TRUE(RenderTexture::SetActive(&multisampled));
+    m_Device->ClearCalls();
+    RenderTexture::SetActive(&multisampled);
+    EXPECT_TRUE(CallsStartingWith("ResolveColorSurface(").empty()) << "still drawn into";
+    RenderTexture::SetActive(&multisampled, 0, -1, RenderTexture::kAlwaysResolve);
+    EXPECT_EQ(CallsStartingWith("ResolveColorSurface(").size(), 1u) << "resolved when asked";
+    m_Device->ClearCalls();
+    RenderTexture::SetActive(&single);
+    const std::vector<std::string> calls = m_Device->GetCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "ResolveColorSurface(set set)") << "before the next target is bound";
+    m_Device->ClearCalls();
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(CallsStartingWith("ResolveColorSurface(").empty())
+        << "a single-sampled target has nothing to resolve";
+
+    // Drawn into and sampled as it is: no resolve.
+    GetGfxDeviceCaps().hasMultisampledRenderToTexture = true;
+    RenderTexture& direct = MakeTarget(4);
+    RenderTexture::SetActive(&direct);
+    m_Device->ClearCalls();
+    RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(CallsStartingWith("ResolveColorSurface(").empty());
+}
+
+} // namespace
+} // namespace Orvex
