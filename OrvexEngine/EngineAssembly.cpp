@@ -15,6 +15,7 @@
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/GUILayerClasses.h"
+#include "OrvexEngine/GUITextureClass.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/GeometryClasses.h"
@@ -151,6 +152,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DeclareTableClasses(image);
     DefineCameraMembers(image);
     DefineGUILayerClasses(image);
+    DefineGUITextureClass(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);

@@ -6,6 +6,20 @@ namespace Orvex {
 
 ORVEX_IMPLEMENT_ABSTRACT_CLASS(Texture, Texture::kClassID, NamedObject::kClassID)
 
+namespace {
+
+int32_t g_GlobalMipLimit = 0;
+
+} // namespace
+
+int32_t Texture::GetGlobalMipLimit() {
+    return g_GlobalMipLimit;
+}
+
+void Texture::SetGlobalMipLimit(int32_t limit) {
+    g_GlobalMipLimit = limit;
+}
+
 Texture::~Texture() {
     for (TextureUser* user : m_Users) {
         user->m_UsedTexture = nullptr;

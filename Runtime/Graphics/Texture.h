@@ -28,6 +28,14 @@ public:
     virtual int32_t GetDataWidth() const = 0;
     virtual int32_t GetDataHeight() const = 0;
     virtual bool HasMipMaps() const = 0;
+    // The size of the texture on the device, which pads a kind the device cannot take at its own
+    // size; by default the data size.
+    virtual int32_t GetDeviceWidth() const { return GetDataWidth(); }
+    virtual int32_t GetDeviceHeight() const { return GetDataHeight(); }
+    // Whether the device holds the texture at its data size, so coordinates 0 to 1 cover the data.
+    virtual bool UsesDataSizeOnDevice() const {
+        return GetDeviceWidth() == GetDataWidth() && GetDeviceHeight() == GetDataHeight();
+    }
     // Sends the texture's data to the device, and releases it there.
     virtual void UploadToGfxDevice() = 0;
     virtual void UnloadFromGfxDevice() = 0;
@@ -49,6 +57,12 @@ public:
     void SetUVScale(float x, float y);
     float GetMipBias() const { return m_MipBias; }
     void SetMipBias(float bias);
+    int32_t GetLightmapFormat() const { return m_LightmapFormat; }
+    void SetLightmapFormat(int32_t format) { m_LightmapFormat = format; }
+
+    // The number of top mip levels every texture skips; 0 at start.
+    static int32_t GetGlobalMipLimit();
+    static void SetGlobalMipLimit(int32_t limit);
 
     // A user joins at the end of the list; leaving moves the last user into its place.
     void AddUser(TextureUser& user);
@@ -62,6 +76,7 @@ private:
     float m_UVScaleX = 1.0f;
     float m_UVScaleY = 1.0f;
     float m_MipBias = 0.0f;
+    int32_t m_LightmapFormat = 0;
     std::vector<TextureUser*> m_Users;
 };
 

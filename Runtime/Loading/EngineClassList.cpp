@@ -27,6 +27,10 @@ ORVEX_DECLARE_CLASS(CGProgram)
 ORVEX_DECLARE_CLASS(Material)
 ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(GraphicsSettings)
+ORVEX_DECLARE_CLASS(GUIElement)
+ORVEX_DECLARE_CLASS(GUILayer)
+ORVEX_DECLARE_CLASS(GUIText)
+ORVEX_DECLARE_CLASS(GUITexture)
 ORVEX_DECLARE_CLASS(ScriptMapper)
 ORVEX_DECLARE_CLASS(NetworkManager)
 ORVEX_DECLARE_CLASS(MasterServerInterface)
@@ -72,6 +76,10 @@ void RegisterEngineCoreClasses() {
     RegisterMaterialClassCallbacks();
     RegisterMeshClassCallbacks();
     RegisterGraphicsSettingsClassCallbacks();
+    RegisterGUIElementClassCallbacks();
+    RegisterGUILayerClassCallbacks();
+    RegisterGUITextClassCallbacks();
+    RegisterGUITextureClassCallbacks();
     RegisterScriptMapperClassCallbacks();
     RegisterNetworkManagerClassCallbacks();
     RegisterMasterServerInterfaceClassCallbacks();

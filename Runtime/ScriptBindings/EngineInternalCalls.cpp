@@ -11,6 +11,7 @@
 #include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
+#include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -68,6 +69,7 @@ void InstallEngineInternalCalls() {
     InstallPhysics2DInternalCalls();
     InstallCameraInternalCalls();
     InstallGUILayerInternalCalls();
+    InstallGUITextureInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

@@ -1,7 +1,7 @@
 // Runtime/ScriptBindings/GUILayerBindings.h
 #pragma once
-// The native body of OrvexEngine.GUILayer's hit test. The engine has no GUI layer component or GUI
-// elements yet, so no camera carries a layer and the test finds nothing.
+// The native body of OrvexEngine.GUILayer's hit test: the GUI element under a screen position for the
+// layer's camera, as the element's wrapper, or null.
 
 namespace Orvex {
 

@@ -14,6 +14,8 @@
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUIElement.h"
+#include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/Input/InputCodes.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -83,6 +85,24 @@ void DefineScriptImage(ManagedImage& image) {
     DefineListenerMethods(*listener, std::make_integer_sequence<int, std::size(kMessages)>{});
 }
 
+// A GUI element over a fixed screen rectangle, drawing nothing.
+class TestGUIElement : public GUIElement {
+public:
+    static constexpr int32_t kClassID = 234;
+    using GUIElement::GUIElement;
+    int32_t GetClassID() const override { return kClassID; }
+    void RenderGUIElement(const Rectf&) override {}
+    Rectf GetScreenRect(const Rectf&) override { return Rectf{90.0f, 40.0f, 20.0f, 20.0f}; }
+};
+
+ORVEX_IMPLEMENT_CLASS(TestGUIElement, TestGUIElement::kClassID, GUIElement::kClassID)
+
+// Registered before the engine's classes, so that their start-up knows the test element.
+class GUIElementEnvironment : public testing::Environment {
+public:
+    void SetUp() override { RegisterTestGUIElementClassCallbacks(); }
+};
+
 class ScriptImageEnvironment : public testing::Environment {
 public:
     void SetUp() override {
@@ -90,6 +110,8 @@ public:
     }
 };
 
+testing::Environment* const g_ElementEnvironment =
+    testing::AddGlobalTestEnvironment(new GUIElementEnvironment);
 testing::Environment* const g_SceneEnvironment =
     testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
 testing::Environment* const g_ScriptEnvironment =
@@ -181,6 +203,15 @@ public:
         GameObject& box = Make(name, position, {"BoxCollider"}, layer);
         Listen(box);
         return box;
+    }
+
+    // A GUI layer on the eye, with the element registry that the layer's class start-up makes.
+    GUILayer* AddGUILayer() {
+        GUILayer::InitializeClass();
+        std::string error;
+        Component* layer = AddComponentByName(*m_Eye->GetGameObject(), "GUILayer", error);
+        EXPECT_NE(layer, nullptr) << error;
+        return static_cast<GUILayer*>(layer);
     }
 
     // One frame of the player loop's pass with the pointer at (x, y) and button 0 in that state;
@@ -332,6 +363,37 @@ TEST_F(SendMouseEventsTest, LaterCameraWinsAndOnlyAClearingOneHidesEarlierHits) 
         EXPECT_EQ(OverTheBox(false), c.expected);
         ClearScene();
     }
+}
+
+// An element under the pointer is hit through the camera's GUI layer and heard beside the box behind it.
+TEST_F(SendMouseEventsTest, GUIElementUnderThePointerIsHeardBesideTheBox) {
+    GUILayer* layer = AddGUILayer();
+    ASSERT_NE(layer, nullptr);
+    Listen(Make("Label", Vector3f(0, 0, 0), {"TestGUIElement"}));
+    layer->RenderGUILayer();
+    EXPECT_EQ(OverTheBox(false),
+              (Heard{"Label.OnMouseEnter", "Label.OnMouseOver", "Box.OnMouseEnter", "Box.OnMouseOver"}));
+    EXPECT_EQ(OverNothing(false), (Heard{"Label.OnMouseExit", "Box.OnMouseExit"}));
+}
+
+// The script-facing hit test answers the element's wrapper; once the layer is gone, the null-reference
+// error.
+TEST_F(SendMouseEventsTest, ScriptHitTestAnswersTheElementsWrapper) {
+    GUILayer* layer = AddGUILayer();
+    ASSERT_NE(layer, nullptr);
+    GameObject& label = Make("Label", Vector3f(0, 0, 0), {"TestGUIElement"});
+    layer->RenderGUILayer();
+    auto* wrapper = reinterpret_cast<ManagedObject*>(GetOrCreateScriptingObject(layer));
+    auto* element = reinterpret_cast<ManagedObject*>(
+        GetOrCreateScriptingObject(label.QueryComponentExactType(TestGUIElement::kClassID)));
+    ASSERT_NE(element, nullptr);
+    Vector3Layout centre{kWidth / 2, kHeight / 2, 0};
+    Vector3Layout corner{1, 1, 0};
+    EXPECT_EQ(CallMember(*wrapper->m_Class, wrapper, "HitTest", {&centre}).value, element);
+    EXPECT_EQ(CallMember(*wrapper->m_Class, wrapper, "HitTest", {&corner}).value, nullptr);
+    DestroyObjectHighLevel(layer, true);
+    EXPECT_EQ(CallMember(*wrapper->m_Class, wrapper, "HitTest", {&centre}).ExceptionClass(),
+              "NullReferenceException");
 }
 
 // The pass's camera list: the array a script hands in must hold every camera.

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/IMGUI/GUITextureShaderSource.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
@@ -37,6 +38,7 @@ const BuiltinShader kShaders[] = {
      "        }\n"
      "    }\n"
      "}\n"},
+    {9002, "Internal-GUITexture", kGUITextureShaderSource},
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace Orvex {
 
 // Writes the engine's built-in resources file, "orvex default resources", into the data folder: the
-// error shader and the clear shader as shader-language text under the path IDs the built-in
+// error, clear and GUI texture shaders as shader-language text under the path IDs the built-in
 // resource table gives them. False, with a line, on failure.
 bool WriteBuiltinResources(const std::string& dataFolder);
 
