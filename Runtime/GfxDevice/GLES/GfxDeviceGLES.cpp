@@ -765,13 +765,15 @@ int32_t GfxDeviceGLES::StoredSamples(TextureID texture, int32_t samples) const {
     if (samples <= 1 || MultisampleStorageOf(m_Level) == nullptr)
         return 1;
     // 3.0 multisamples renderbuffers; 2.0 those too with a multisampling extension, and textures
-    // with the render-to-texture one, up to its limit.
-    if (m_Level == Level::ES30)
-        return texture == 0 ? samples : 1;
+    // with the render-to-texture one. Both up to the driver's limit: a renderbuffer asked for more
+    // gets no storage, and its framebuffer is incomplete.
     const GLESCaps& caps = GetGLESCaps();
+    const int32_t limited = std::clamp(samples, 1, std::max(caps.maxSamples, 1));
+    if (m_Level == Level::ES30)
+        return texture == 0 ? limited : 1;
     if (!caps.hasMultisampling || (texture != 0 && !caps.hasMultisampledRenderToTexture))
         return 1;
-    return std::clamp(samples, 1, std::max(caps.maxSamples, 1));
+    return limited;
 }
 
 void GfxDeviceGLES::ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) {
@@ -1029,7 +1031,11 @@ std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDevice
     }
     // 3.0 multisamples renderbuffers and resolves them into textures by blits, and samples depth.
     GfxDeviceCaps& caps = GetGfxDeviceCaps();
-    caps.hasMultisampling = true;
+    // Read once: the renderbuffers' sample counts are clamped to it.
+    GLint maxSamples = 0;
+    GL().getIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    GetGLESCaps().maxSamples = maxSamples;
+    caps.hasMultisampling = maxSamples > 1;
     caps.hasMultisampledRenderToTexture = false;
     caps.hasDepthTextures = true;
     return std::make_unique<GfxDeviceGLES30>(hooks);
