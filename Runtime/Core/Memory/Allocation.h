@@ -30,7 +30,7 @@ inline void* AllocateWithLabel(size_t size, size_t alignment, MemLabelId label, 
                                const char* file, int32_t line) {
     if (label == kMemTempAlloc && alignment <= 16) {
         if (StackAllocator* stack = TLSAllocator::GetServingStack()) {
-            if (void* block = stack->TryAllocate(size, 16))
+            if (void* block = stack->TryAllocateAligned16(size))
                 return block;
         }
     }

@@ -54,6 +54,19 @@ protected:
     static void Subtract(Counter& counter, size_t amount) {
         counter.store(counter.load(std::memory_order_relaxed) - amount, std::memory_order_relaxed);
     }
+    // Add and Subtract for a counter that only one thread ever writes (a stack allocator's): one
+    // add to memory, whose aligned 8-byte store other threads' relaxed loads see whole, where the
+    // compiler makes a relaxed load and store three instructions. ThreadSanitizer cannot see into
+    // the instruction, so its builds keep the portable form.
+    static void AddOwned(Counter& counter, size_t amount) {
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
+        asm("addq %1, %0" : "+m"(counter) : "er"(amount));
+#else
+        Add(counter, amount);
+#endif
+    }
+    // Wraps around as the counter's own unsigned arithmetic does.
+    static void SubtractOwned(Counter& counter, size_t amount) { AddOwned(counter, 0 - amount); }
 
     // One live block of `requestedSize` with `overhead` bookkeeping bytes; inline, as every
     // allocation and release passes here.

@@ -25,7 +25,8 @@ size_t GrownBlockSize(size_t needed) {
 
 StackAllocator::StackAllocator(size_t blockSize, const char* name, BaseAllocator* overflowAllocator)
     : BaseAllocator(name), m_Block(static_cast<char*>(LowLevelAllocator::Malloc(blockSize))),
-      m_BlockSize(m_Block != nullptr ? blockSize : 0), m_TopEnd(m_Block), m_OverflowAllocator(overflowAllocator) {
+      m_BlockSize(m_Block != nullptr ? blockSize : 0), m_TopEnd(m_Block), m_AlignedEnd(AlignedEnd()),
+      m_OverflowAllocator(overflowAllocator) {
     Add(m_ReservedBytes, m_BlockSize);
     PoisonMemoryRegion(m_Block, m_BlockSize);
 }
@@ -33,6 +34,11 @@ StackAllocator::StackAllocator(size_t blockSize, const char* name, BaseAllocator
 StackAllocator::~StackAllocator() {
     UnpoisonMemoryRegion(m_Block, m_BlockSize);
     LowLevelAllocator::Free(m_Block);
+}
+
+char* StackAllocator::AlignedEnd() const {
+    const size_t end = Address(BlockEnd()) & ~size_t{15};
+    return end > Address(m_Block) ? m_Block + (end - Address(m_Block)) : m_Block;
 }
 
 bool StackAllocator::IsInBlock(const void* pointer) const {
@@ -62,7 +68,7 @@ void StackAllocator::Deallocate(void* pointer) {
     if (pointer == nullptr)
         return;
     if (pointer == m_Top) {
-        Pop();
+        Pop(m_Top);
     } else if (IsInBlock(pointer)) {
         // Its space comes back when the blocks above it are gone; its header stays readable for that.
         UncountBlock(SizeOf(pointer));
@@ -74,6 +80,15 @@ void StackAllocator::Deallocate(void* pointer) {
         m_OverflowBytes -= m_OverflowAllocator->GetRequestedSize(pointer);
         m_OverflowAllocator->Deallocate(pointer);
     }
+}
+
+void StackAllocator::PopFreedBlocks(char* top, char* end) {
+    size_t word = LoadHeader(top).sizeAndFreed;
+    while ((word & kFreedBit) != 0) {
+        top = LoadHeader(top).previousTop;
+        word = top != nullptr ? LoadHeader(top).sizeAndFreed : 0;
+    }
+    SetTop(top, top != nullptr ? top + (word >> 1) : m_Block, end);
 }
 
 void* StackAllocator::Reallocate(void* pointer, size_t size, size_t alignment) {
@@ -171,6 +186,7 @@ void StackAllocator::ReplaceBlock(char* block, size_t size) {
     m_Block = block;
     m_BlockSize = size;
     m_TopEnd = block;
+    m_AlignedEnd = AlignedEnd();
     PoisonMemoryRegion(m_Block, m_BlockSize);
 }
 

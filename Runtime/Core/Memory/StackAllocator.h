@@ -43,19 +43,21 @@ public:
         const size_t end = Address(BlockEnd());
         if (start >= end || size > m_BlockSize || AlignUp(size + header, alignment) > end - start)
             return nullptr;
-        char* const user = m_Block + (start - Address(m_Block)) + header;
-        char* const previousTop = m_Top;
-        UnpoisonMemoryRegion(user - kHeaderSize, kHeaderSize + size);
-        StoreHeader(user, StackBlockHeader{previousTop, size << 1});
-        m_Top = user;
-        m_TopEnd = user + size;
-        CountBlock(size);
-        return user;
+        return PushBlock(m_Block + (start - Address(m_Block)) + header, size);
+    }
+    // TryAllocate for an alignment of 16, the temporary label's own: the rounded block fits when
+    // its end is within the block's end rounded down, one compare. Sizes too large for the sum to
+    // stay exact are left to TryAllocate.
+    void* TryAllocateAligned16(size_t size) {
+        char* const user = reinterpret_cast<char*>(AlignUp(Address(m_TopEnd) + kHeaderSize, 16));
+        if (size > kLargestInlineSize || user + size > m_AlignedEnd)
+            return nullptr;
+        return PushBlock(user, size);
     }
     bool TryPop(const void* pointer) {
         if (pointer != m_Top || pointer == nullptr)
             return false;
-        Pop();
+        Pop(static_cast<const char*>(pointer));
         return true;
     }
 
@@ -82,37 +84,51 @@ private:
     static size_t SizeOf(const void* user) { return LoadHeader(user).sizeAndFreed >> 1; }
 
     char* BlockEnd() const { return m_Block + m_BlockSize; }
+    char* AlignedEnd() const;
     bool IsInBlock(const void* pointer) const;
     void* AllocateOverflow(size_t size, size_t alignment);
     void* ReallocateOverflow(void* pointer, size_t size, size_t alignment);
     bool CanResizeInPlace(const char* block, size_t oldSize, size_t size, size_t alignment) const;
+    // Below it, the user area's address plus the size cannot wrap; it fits one compare's immediate.
+    static constexpr size_t kLargestInlineSize = size_t{1} << 30;
+
+    void* PushBlock(char* user, size_t size) {
+        UnpoisonMemoryRegion(user - kHeaderSize, kHeaderSize + size);
+        StoreHeader(user, StackBlockHeader{m_Top, size << 1});
+        m_Top = user;
+        m_TopEnd = user + size;
+        CountBlock(size);
+        return user;
+    }
     // The top block's size is the distance to its end, so only its link is read; the new top's
     // header word gives both whether it was freed and where it ends.
-    void Pop() {
+    void Pop(const char* top) {
         char* const end = m_TopEnd;
-        char* top = LoadHeader(m_Top).previousTop;
-        UncountBlock(static_cast<size_t>(end - m_Top));
-        size_t word = top != nullptr ? LoadHeader(top).sizeAndFreed : 0;
-        while ((word & kFreedBit) != 0) [[unlikely]] {
-            top = LoadHeader(top).previousTop;
-            word = top != nullptr ? LoadHeader(top).sizeAndFreed : 0;
-        }
-        char* const topEnd = top != nullptr ? top + (word >> 1) : m_Block;
+        char* const below = LoadHeader(top).previousTop;
+        UncountBlock(static_cast<size_t>(end - top));
+        const size_t word = below != nullptr ? LoadHeader(below).sizeAndFreed : 0;
+        if ((word & kFreedBit) != 0) [[unlikely]]
+            return PopFreedBlocks(below, end);
+        SetTop(below, below != nullptr ? below + (word >> 1) : m_Block, end);
+    }
+    // Out of line, so the common pop keeps no loop: takes off the freed blocks from `top` down.
+    void PopFreedBlocks(char* top, char* end);
+    void SetTop(char* top, char* topEnd, char* end) {
         m_Top = top;
         m_TopEnd = topEnd;
         PoisonMemoryRegion(topEnd, static_cast<size_t>(end - topEnd));
     }
-    // Two counters a block; the bookkeeping bytes are derived from the count.
+    // Two counters a block, each one instruction on the stack's own thread; the bookkeeping bytes
+    // are derived from the count.
     void CountBlock(size_t size) {
-        const size_t used = Read(m_UsedBytes) + size;
-        m_UsedBytes.store(used, std::memory_order_relaxed);
-        if (used > Read(m_PeakUsedBytes))
-            m_PeakUsedBytes.store(used, std::memory_order_relaxed);
-        Add(m_NumAllocations, 1);
+        AddOwned(m_UsedBytes, size);
+        AddOwned(m_NumAllocations, 1);
+        if (Read(m_UsedBytes) > Read(m_PeakUsedBytes)) [[unlikely]]
+            m_PeakUsedBytes.store(Read(m_UsedBytes), std::memory_order_relaxed);
     }
     void UncountBlock(size_t size) {
-        Subtract(m_UsedBytes, size);
-        Subtract(m_NumAllocations, 1);
+        SubtractOwned(m_UsedBytes, size);
+        SubtractOwned(m_NumAllocations, 1);
     }
     void AddOverflowBytes(size_t bytes);
     void ReplaceBlock(char* block, size_t size);
@@ -124,6 +140,8 @@ private:
     // Where the top block ends (the block start when the stack is empty), so that an allocation
     // need not read the top's header.
     char* m_TopEnd;
+    // BlockEnd rounded down to 16, for TryAllocateAligned16.
+    char* m_AlignedEnd;
     uint64_t m_OverflowBytes = 0;
     uint64_t m_OverflowPeak = 0;
     BaseAllocator* m_OverflowAllocator;

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/BaseAllocator.h"
 
 #include <atomic>
+#include <cstdint>
 
 namespace Orvex {
 
@@ -41,12 +42,16 @@ public:
 
     static StackAllocator* GetCurrentStack() { return s_CurrentStack; }
     // The calling thread's stack while the memory manager routes the temporary label to the stacks;
-    // null otherwise. Inline, for the labelled allocation functions' own bump and pop.
+    // null otherwise. Inline, for the labelled allocation functions' own bump and pop: the routing
+    // is a mask of all ones or zero, so the test is one load and one and with the thread's stack.
     static StackAllocator* GetServingStack() {
-        return s_Routed.load(std::memory_order_relaxed) ? s_CurrentStack : nullptr;
+        return reinterpret_cast<StackAllocator*>(reinterpret_cast<uintptr_t>(s_CurrentStack) &
+                                                 s_RoutedMask.load(std::memory_order_relaxed));
     }
     // The memory manager's set-up and tear-down.
-    static void SetRouted(bool routed) { s_Routed.store(routed, std::memory_order_relaxed); }
+    static void SetRouted(bool routed) {
+        s_RoutedMask.store(routed ? ~uintptr_t{0} : 0, std::memory_order_relaxed);
+    }
 
 private:
     static constexpr int kMaxThreads = 128;
@@ -54,7 +59,7 @@ private:
     // Constant-initialised, so it is usable from the first allocation of a thread. Shared by all
     // instances: a second one works on the same stacks.
     static constinit thread_local StackAllocator* s_CurrentStack;
-    static constinit inline std::atomic<bool> s_Routed{false};
+    static constinit inline std::atomic<uintptr_t> s_RoutedMask{0};
 
     static void ReleaseManagerStack(StackAllocator* stack);
     bool IsOwnedByCurrentStack(const void* pointer) const;

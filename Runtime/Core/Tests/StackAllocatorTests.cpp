@@ -44,6 +44,40 @@ TEST_F(StackAllocatorTest, AlignsBlocksAndAnswersTheRequestedSize) {
     EXPECT_EQ(m_Stack.GetReservedBytes(), 1024u);
 }
 
+// The temporary label's inline bump for alignment 16 decides as Allocate does: the block rounded
+// up to 16 must fit, also when the block's own size is no multiple of 16 and after a block that
+// left padding behind it.
+TEST(StackAllocatorBump, FitsExactlyWhatAllocateFits) {
+    struct Case {
+        size_t blockSize;
+        size_t below;  // a block allocated first, 0 for none
+        size_t size;
+        bool fits;
+    };
+    const Case cases[] = {
+        {1024, 0, 1008, true}, {1024, 0, 1009, false}, {1000, 0, 976, true},  {1000, 0, 977, false},
+        {1000, 0, 984, false}, {1024, 13, 976, true},  {1024, 13, 977, false}, {1024, 0, SIZE_MAX, false},
+    };
+    OrvexDefaultAllocator overflow("overflow");
+    for (const Case& c : cases) {
+        StackAllocator bumped(c.blockSize, "bumped", &overflow);
+        StackAllocator allocated(c.blockSize, "allocated", &overflow);
+        void* below = c.below != 0 ? bumped.TryAllocateAligned16(c.below) : nullptr;
+        EXPECT_EQ(below != nullptr, c.below != 0);
+        void* block = bumped.TryAllocateAligned16(c.size);
+        EXPECT_EQ(block != nullptr, c.fits) << c.blockSize << " " << c.size;
+        void* reference = c.below != 0 ? allocated.Allocate(c.below, 16) : nullptr;
+        if (c.size != SIZE_MAX) {
+            void* placed = allocated.Allocate(c.size, 16);
+            EXPECT_EQ(!overflow.Contains(placed), c.fits) << c.blockSize << " " << c.size;
+            allocated.Deallocate(placed);
+        }
+        allocated.Deallocate(reference);
+        bumped.Deallocate(block);
+        bumped.Deallocate(below);
+    }
+}
+
 // The block is 16-aligned and each block needs 16 header bytes below its user area.
 TEST_F(StackAllocatorTest, ServesRequestsThatFitTheRoomLeft) {
     struct Case {
