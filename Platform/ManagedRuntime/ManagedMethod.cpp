@@ -49,9 +49,10 @@ ManagedObject* ManagedMethod::ReportMissingCode() const {
     return nullptr;
 }
 
-ManagedObject* ManagedMethod::StoreCaught(ManagedObject** exception) {
-    StoreCaughtException(exception);
-    return nullptr;
+ManagedObject* ManagedMethod::TakeCaught() {
+    ManagedObject* exception = nullptr;
+    StoreCaughtException(&exception);
+    return exception;
 }
 
 ManagedObject* ManagedMethod::InvokeWithObjects(void* target, ManagedObject** arguments, int32_t count,

@@ -58,8 +58,16 @@ public:
     // the slot is cleared. A method without code (abstract) is reported and answers null. Inline,
     // as every script call runs through it and a call level costs as much as the frame.
     ManagedObject* Invoke(void* target, void** arguments, ManagedObject** exception) const {
+        ManagedObject* caught;
+        ManagedObject* result = InvokeCatching(target, arguments, caught);
         if (exception != nullptr)
-            *exception = nullptr;
+            *exception = caught;
+        return result;
+    }
+    // As Invoke, with the exception (or null) answered in `caught`. Only the handler writes it, by
+    // value, so a caller's own variable never escapes and the normal return reads nothing back.
+    ManagedObject* InvokeCatching(void* target, void** arguments, ManagedObject*& caught) const {
+        caught = nullptr;
         if (m_Invoker == nullptr)
             return ReportMissingCode();
         // The frame stays pushed while the handler runs, so a native exception records it too.
@@ -67,7 +75,8 @@ public:
         try {
             return m_Invoker(target, arguments);
         } catch (...) {
-            return StoreCaught(exception);
+            caught = TakeCaught();
+            return nullptr;
         }
     }
     // The arguments as managed objects: a box of the parameter's own class for a value-type
@@ -82,8 +91,8 @@ private:
 
     // The cold ends of Invoke; both answer null.
     ManagedObject* ReportMissingCode() const;
-    // Only inside the catch handler.
-    static ManagedObject* StoreCaught(ManagedObject** exception);
+    // Only inside the catch handler: the exception it is handling, as a managed exception.
+    static ManagedObject* TakeCaught();
 
     const char* m_Name;
     ManagedClass* m_Class;

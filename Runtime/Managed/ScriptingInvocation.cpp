@@ -67,13 +67,11 @@ ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(const char* imageName, cons
 ScriptingInvocationNoArgs::ScriptingInvocationNoArgs(ScriptingClass* klass, const char* methodName)
     : m_Method(FindMethod(klass, methodName, 0)) {}
 
-int32_t ScriptingInvocationNoArgs::ParamCountOf(ScriptingMethod* method) {
-    return method != nullptr ? ScriptingMethodGetParamCount(method) : 0;
-}
-
 // The runtime reads one pointer per parameter, so fewer arguments than parameters would read
 // arguments that were never given.
-bool ScriptingInvocationNoArgs::ReportTooFewArguments(int32_t argumentCount) const {
+bool ScriptingInvocationNoArgs::CannotCall(int32_t argumentCount) const {
+    if (m_Method == nullptr)
+        return false;
     ReportErrorFormat(1, "%s.%s takes %d arguments but was called with %d",
                       ScriptingClassGetName(ScriptingMethodGetClass(m_Method)),
                       ScriptingMethodGetName(m_Method), m_ParamCount, argumentCount);
@@ -113,11 +111,11 @@ bool ScriptingInvocation::Check() const {
 }
 
 ScriptingObject* ScriptingInvocation::InvokeWithArguments(ScriptingObject** exception) {
-    *exception = nullptr;
     if (!CanCall(m_Arguments.GetCount()))
-        return Finish(nullptr, nullptr);
-    ScriptingObject* result = ScriptingInvokeMethod(m_Method, m_Object, m_Arguments, exception);
-    return Finish(result, *exception);
+        return Finish(nullptr, nullptr, exception);
+    ScriptingObject* caught = nullptr;
+    ScriptingObject* result = ScriptingInvokeMethod(m_Method, m_Object, m_Arguments, &caught);
+    return Finish(result, caught, exception);
 }
 
 void ScriptingInvocation::AdjustArgumentCount() {

@@ -39,11 +39,11 @@ public:
     // with an exception, else the result (a box for a value, null for none). Inline down to the
     // method's code, as every cached script call (each component's Update) runs through it.
     virtual ScriptingObject* Invoke(ScriptingObject** exception) {
-        *exception = nullptr;
-        if (!CanCall(0))
-            return Finish(nullptr, nullptr);
-        ScriptingObject* result = ScriptingInvokeMethodInline(m_Method, m_Object, nullptr, exception);
-        return Finish(result, *exception);
+        if (!CanCall(0)) [[unlikely]]
+            return Finish(nullptr, nullptr, exception);
+        ManagedObject* caught;
+        ManagedObject* result = AsManaged(m_Method)->InvokeCatching(AsManaged(m_Object), nullptr, caught);
+        return Finish(AsHandle(result), AsHandle(caught), exception);
     }
     virtual bool Check() const { return true; }
 
@@ -72,12 +72,15 @@ public:
     ScriptingObject* GetException() const { return m_Exception; }
 
 protected:
-    // False, with a report, when the method would read parameters that no argument fills.
+    // False, with a report, when the method would read parameters that no argument fills; false
+    // without one for a null method, whose count reads as more than any call gives.
     bool CanCall(int32_t argumentCount) const {
-        return m_Method != nullptr && (m_ParamCount <= argumentCount || ReportTooFewArguments(argumentCount));
+        return m_ParamCount <= argumentCount || CannotCall(argumentCount);
     }
-    // Stores and logs the exception of a finished call and answers its result.
-    ScriptingObject* Finish(ScriptingObject* result, ScriptingObject* exception) {
+    // Stores the exception of a finished call in the record and the caller's slot, logs it, and
+    // answers the result.
+    ScriptingObject* Finish(ScriptingObject* result, ScriptingObject* exception, ScriptingObject** slot) {
+        *slot = exception;
         m_Exception = exception;
         if (exception == nullptr) [[likely]]
             return result;
@@ -89,14 +92,18 @@ protected:
     int32_t m_LogContext = 0;
     bool m_LogException = true;
     ScriptingObject* m_Exception = nullptr;
-    // Asked of the runtime once, when the method is set, rather than on every call.
+    // Asked of the runtime once, when the method is set, rather than on every call; a null method
+    // counts as kNoMethodParamCount, so one compare tests for both.
     int32_t m_ParamCount = ParamCountOf(m_Method);
 
 private:
-    // 0 for a null method.
-    static int32_t ParamCountOf(ScriptingMethod* method);
+    static constexpr int32_t kNoMethodParamCount = INT32_MAX;
+
+    static int32_t ParamCountOf(ScriptingMethod* method) {
+        return method != nullptr ? AsManaged(method)->GetParamCount() : kNoMethodParamCount;
+    }
     // The cold ends of CanCall and Finish, out of line; both answer false or null.
-    bool ReportTooFewArguments(int32_t argumentCount) const;
+    bool CannotCall(int32_t argumentCount) const;
     ScriptingObject* LogException(ScriptingObject* exception) const;
 };
 

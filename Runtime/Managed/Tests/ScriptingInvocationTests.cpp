@@ -208,8 +208,13 @@ TEST(ScriptingInvocation, TooFewArgumentsAreReportedAndNothingIsCalled) {
     EXPECT_EQ(LastProbeCall().number, 99);
     EXPECT_NE(console.GetText().find("Probe.Combine takes 5 arguments but was called with 1"),
               std::string::npos);
+    // A record without a method calls nothing, reports nothing and still clears the slot.
     ScriptingInvocationNoArgs nothing;
-    EXPECT_EQ(nothing.InvokeDefault(), nullptr);
+    const size_t reported = console.GetText().size();
+    ScriptingObject* exception = reinterpret_cast<ScriptingObject*>(&console);
+    EXPECT_EQ(nothing.Invoke(&exception), nullptr);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_EQ(console.GetText().size(), reported);
 }
 
 TEST(ScriptingInvocation, InlineValueDataIsTargetedWithOrWithoutItsHeader) {
