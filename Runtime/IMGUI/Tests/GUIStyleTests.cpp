@@ -1,6 +1,7 @@
 // Runtime/IMGUI/Tests/GUIStyleTests.cpp
 #include "Runtime/IMGUI/GUIStyle.h"
 
+#include "Runtime/IMGUI/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
@@ -172,23 +173,13 @@ TEST(GUIStyleRecord, TypeTreeListsTheTwentySixFieldsInOrder) {
     EXPECT_EQ(bottom->m_ByteSize, 4);
 }
 
-// Answers id * 10 and records what it was handed.
-class RecordingFunctor : public GenerateIDFunctor {
-public:
-    int32_t GenerateInstanceID(int32_t instanceID, uint32_t metaFlags) override {
-        m_Seen.emplace_back(instanceID, metaFlags);
-        return instanceID * 10;
-    }
-    std::vector<std::pair<int32_t, uint32_t>> m_Seen;
-};
-
 TEST(GUIStyleRecord, RemapVisitsEightBackgroundsThenTheFont) {
     for (const bool readReferences : {false, true}) {
         SCOPED_TRACE(readReferences);
         GUIStyle style;
         style.m_Hover.m_Background = 5;
         style.m_Font = 7;
-        RecordingFunctor functor;
+        RecordingIDFunctor functor;
         RemapPPtrTransfer transfer(0, readReferences);
         transfer.SetGenerateIDFunctor(&functor);
         RemapGUIStyleReferences(transfer, style, kMetaCollectReferences);

@@ -9,6 +9,7 @@
 #include "Runtime/IMGUI/DrawGUITexture.h"
 #include "Runtime/IMGUI/GUIText.h"
 #include "Runtime/IMGUI/GUITextureMesh.h"
+#include "Runtime/IMGUI/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
@@ -566,16 +567,6 @@ TEST_F(GUITextureTest, TextureElementTypeTreeDescribesTheStoredFields) {
     EXPECT_EQ(ChildNames(*inset), "x:float y:float width:float height:float ");
 }
 
-// Answers id * 10 and records what it was handed.
-class RecordingFunctor : public GenerateIDFunctor {
-public:
-    int32_t GenerateInstanceID(int32_t instanceID, uint32_t metaFlags) override {
-        m_Seen.emplace_back(instanceID, metaFlags);
-        return instanceID * 10;
-    }
-    std::vector<std::pair<int32_t, uint32_t>> m_Seen;
-};
-
 TEST_F(GUITextureTest, RemappingVisitsTheBehaviourThenEachReference) {
     // Unattached, so that the remapped game object references stay harmless.
     auto* element =
@@ -588,7 +579,7 @@ TEST_F(GUITextureTest, RemappingVisitsTheBehaviourThenEachReference) {
     text->m_Font = PPtr<Object>(7);
     text->m_Material = PPtr<Material>(9);
 
-    RecordingFunctor functor;
+    RecordingIDFunctor functor;
     RemapPPtrTransfer transfer(0, true);
     transfer.SetGenerateIDFunctor(&functor);
     element->TransferRemap(transfer);
