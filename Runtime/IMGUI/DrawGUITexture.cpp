@@ -13,32 +13,18 @@ namespace Orvex {
 
 namespace {
 
-constexpr Rectf kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
-
 // Rows run from the bottom of the rectangle, the larger GUI y, upwards.
-GUITextureGrid MakeDrawGrid(const Rectf& screenRect, const Texture& texture, const Rectf& source, int32_t left,
-                        int32_t right, int32_t top, int32_t bottom) {
+GUITextureGrid MakeDrawGrid(const Rectf& screenRect, const Texture& texture, const Rectf& source,
+                            const GUITextureBorders& borders) {
     const float xL = RoundToPixel(screenRect.x);
     const float xR = RoundToPixel(screenRect.x + screenRect.width);
     const float yT = RoundToPixel(screenRect.y);
     const float yB = RoundToPixel(screenRect.y + screenRect.height);
-    const float uL = source.x;
-    const float uR = source.x + source.width;
-    const float vB = source.y;
-    const float vT = source.y + source.height;
-    if (left == 0 && right == 0 && top == 0 && bottom == 0)
-        return GUITextureGrid{2, {xL, xR}, {yB, yT}, {uL, uR}, {vB, vT}};
-    const auto tw = static_cast<float>(texture.GetDataWidth());
-    const auto th = static_cast<float>(texture.GetDataHeight());
-    const auto l = static_cast<float>(left);
-    const auto r = static_cast<float>(right);
-    const auto t = static_cast<float>(top);
-    const auto b = static_cast<float>(bottom);
-    return GUITextureGrid{4,
-                          {xL, xL + l, xR - r, xR},
-                          {yB, yB - b, yT + t, yT},
-                          {uL, uL + l / tw, uR - r / tw, uR},
-                          {vB, vB + b / th, vT - t / th, vT}};
+    if (borders.left == 0 && borders.right == 0 && borders.top == 0 && borders.bottom == 0)
+        return GUITextureGrid{
+            2, {xL, xR}, {yB, yT}, {source.x, source.x + source.width}, {source.y, source.y + source.height}};
+    constexpr float kGUIUpwards = -1.0f;
+    return MakeNineSliceGrid(xL, xR, yB, yT, kGUIUpwards, source, borders, texture);
 }
 
 // The texture as "_MainTex" of the material's sheet, built first when missing.
@@ -67,7 +53,7 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, const Rectf& sour
     if (material == nullptr || vbo == nullptr)
         return;
     const GUITextureGrid grid =
-        MakeDrawGrid(screenRect, *texture, sourceRect, leftBorder, rightBorder, topBorder, bottomBorder);
+        MakeDrawGrid(screenRect, *texture, sourceRect, {leftBorder, rightBorder, topBorder, bottomBorder});
     if (!WriteGUITextureChunk(*vbo, grid, color))
         return;
     BindMainTexture(*material, *texture);
@@ -86,8 +72,8 @@ void DrawGUITexture(const Rectf& screenRect, Texture* texture, ColorRGBA32 color
 
 void DrawGUITexture(const Rectf& screenRect, Texture* texture, int32_t leftBorder, int32_t rightBorder,
                     int32_t topBorder, int32_t bottomBorder, ColorRGBA32 color, Material* material) {
-    DrawGUITexture(screenRect, texture, kWholeTexture, leftBorder, rightBorder, topBorder, bottomBorder, color,
-                   material);
+    DrawGUITexture(screenRect, texture, kWholeTexture, leftBorder, rightBorder, topBorder, bottomBorder,
+                   color, material);
 }
 
 } // namespace Orvex

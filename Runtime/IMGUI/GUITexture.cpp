@@ -37,7 +37,8 @@ int32_t g_BuiltinMaterial = 0;
 Material* EnsureBuiltinResources() {
     if (Material* material = PPtr<Material>::Resolve(g_BuiltinMaterial))
         return material;
-    Shader* shader = GetModuleInterface<BuiltinShaderServices>().LoadBuiltinShader("Internal-GUITexture.shader");
+    Shader* shader =
+        GetModuleInterface<BuiltinShaderServices>().LoadBuiltinShader("Internal-GUITexture.shader");
     if (shader == nullptr)
         return nullptr;
     Material* material = Material::CreateMaterial(*shader, kBuiltinMaterialHideFlags);
@@ -208,17 +209,10 @@ void GUITexture::DrawNineSlice(const Rectf& rect, const Texture& texture) {
     const float x3 = RoundToPixel(rect.x + rect.width);
     const float y0 = RoundToPixel(rect.y);
     const float y3 = RoundToPixel(rect.y + rect.height);
-    const auto tw = static_cast<float>(texture.GetDataWidth());
-    const auto th = static_cast<float>(texture.GetDataHeight());
-    const auto l = static_cast<float>(m_LeftBorder);
-    const auto r = static_cast<float>(m_RightBorder);
-    const auto t = static_cast<float>(m_TopBorder);
-    const auto b = static_cast<float>(m_BottomBorder);
-    const GUITextureGrid grid{4,
-                              {x0, x0 + l, x3 - r, x3},
-                              {y0, y0 + b, y3 - t, y3},
-                              {0.0f, l / tw, 1.0f - r / tw, 1.0f},
-                              {0.0f, b / th, 1.0f - t / th, 1.0f}};
+    constexpr float kScreenUpwards = 1.0f;
+    const GUITextureGrid grid =
+        MakeNineSliceGrid(x0, x3, y0, y3, kScreenUpwards, kWholeTexture,
+                          {m_LeftBorder, m_RightBorder, m_TopBorder, m_BottomBorder}, texture);
     ColorRGBA32 color;
     ConvertColorRGBAToColorRGBA32(color, m_Color);
     if (!WriteGUITextureChunk(*vbo, grid, color))

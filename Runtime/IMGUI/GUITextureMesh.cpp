@@ -55,6 +55,26 @@ int32_t GetMainTexPropertyID() {
     return id;
 }
 
+GUITextureGrid MakeNineSliceGrid(float xL, float xR, float yBottom, float yTop, float upwards,
+                                 const Rectf& source, const GUITextureBorders& borders,
+                                 const Texture& texture) {
+    const auto tw = static_cast<float>(texture.GetDataWidth());
+    const auto th = static_cast<float>(texture.GetDataHeight());
+    const auto l = static_cast<float>(borders.left);
+    const auto r = static_cast<float>(borders.right);
+    const auto t = static_cast<float>(borders.top);
+    const auto b = static_cast<float>(borders.bottom);
+    const float uL = source.x;
+    const float uR = source.x + source.width;
+    const float vB = source.y;
+    const float vT = source.y + source.height;
+    return GUITextureGrid{4,
+                          {xL, xL + l, xR - r, xR},
+                          {yBottom, yBottom + upwards * b, yTop - upwards * t, yTop},
+                          {uL, uL + l / tw, uR - r / tw, uR},
+                          {vB, vB + b / th, vT - t / th, vT}};
+}
+
 bool WriteGUITextureChunk(DynamicVBO& vbo, const GUITextureGrid& grid, ColorRGBA32 color) {
     const int32_t size = grid.size;
     const auto vertexCount = static_cast<uint32_t>(size * size);
@@ -73,7 +93,11 @@ bool WriteGUITextureChunk(DynamicVBO& vbo, const GUITextureGrid& grid, ColorRGBA
         for (int32_t column = 0; column + 1 < size; ++column) {
             const auto i = static_cast<uint16_t>(size * row + column);
             const auto up = static_cast<uint16_t>(i + size);
-            const uint16_t cell[6] = {i, up, static_cast<uint16_t>(i + 1), static_cast<uint16_t>(i + 1), up,
+            const uint16_t cell[6] = {i,
+                                      up,
+                                      static_cast<uint16_t>(i + 1),
+                                      static_cast<uint16_t>(i + 1),
+                                      up,
                                       static_cast<uint16_t>(up + 1)};
             std::memcpy(index, cell, sizeof(cell));
             index += 6;
@@ -89,15 +113,17 @@ void CorrectPaddedTexture(ShaderLang::PropertySheet& sheet, int32_t nameID, cons
     if (property == nullptr || property->scaleOffset == nullptr)
         return;
     float* vector = property->scaleOffset;
-    if (texture.GetDimension() != Texture::kDimension2D || (IsPowerOfTwoSize(width) && IsPowerOfTwoSize(height)) ||
-        texture.UsesDataSizeOnDevice() || texture.GetLightmapFormat() == kLightmapFormatSkipsPadding) {
+    if (texture.GetDimension() != Texture::kDimension2D ||
+        (IsPowerOfTwoSize(width) && IsPowerOfTwoSize(height)) || texture.UsesDataSizeOnDevice() ||
+        texture.GetLightmapFormat() == kLightmapFormatSkipsPadding) {
         vector[0] = unscaledX;
         vector[1] = unscaledY;
         vector[2] = vector[3] = 0.0f;
         return;
     }
     const int32_t skip = texture.HasMipMaps() ? Texture::GetGlobalMipLimit() : 0;
-    const float x = PaddingFactor(texture.GetDataWidth(), texture.GetDeviceWidth(), skip) * texture.GetUVScaleX();
+    const float x =
+        PaddingFactor(texture.GetDataWidth(), texture.GetDeviceWidth(), skip) * texture.GetUVScaleX();
     const float y =
         PaddingFactor(texture.GetDataHeight(), texture.GetDeviceHeight(), skip) * texture.GetUVScaleY();
     property->texEnv->SetTextureIDWithUVScale(static_cast<int32_t>(texture.GetTextureID()), x, y);

@@ -3,6 +3,7 @@
 // What the texture element and the GUI's textured quads share: the snap to whole pixels, the grid
 // of a plain or nine-slice quad written into the device's dynamic buffer, and the scale that maps
 // texture coordinates 0 to 1 onto the data of a texture the device padded.
+#include "Runtime/Camera/Rectf.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
 
 #include <cstdint>
@@ -31,6 +32,24 @@ struct GUITextureGrid {
     float u[4] = {};
     float v[4] = {};
 };
+
+// Texture coordinates over the whole texture.
+inline constexpr Rectf kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
+
+// Border widths in pixels, on the screen and in the texture alike.
+struct GUITextureBorders {
+    int32_t left = 0;
+    int32_t right = 0;
+    int32_t top = 0;
+    int32_t bottom = 0;
+};
+
+// The nine-slice grid over snapped columns xL to xR and rows yBottom to yTop, where y grows by
+// `upwards` (1 or -1) from the bottom row; texture coordinates span `source`, the borders cut off
+// in the texture as many texels of the texture's data as pixels on the screen.
+GUITextureGrid MakeNineSliceGrid(float xL, float xR, float yBottom, float yTop, float upwards,
+                                 const Rectf& source, const GUITextureBorders& borders,
+                                 const Texture& texture);
 
 // Lends a chunk of position, colour and first texture coordinate, writes the grid as a triangle
 // list of two triangles a cell and releases it; false when the buffer has no room.
