@@ -40,8 +40,11 @@ failed_names() {
 }
 
 # To scan the threads' stacks the leak checker stops them from a tracer of its own, which now and
-# then crashes ("Tracer caught signal") after a test has passed. Succeeds when every failed test of
-# the last run failed that way, and only such a test is run again.
+# then crashes ("Tracer caught signal") after a test has passed. The crashes seen in GL tests came
+# from the ranges of dynamic thread-local blocks it records for the driver's parked threads, so the
+# ci test preset turns that recording off (intercept_tls_get_addr=0: the blocks are still scanned as
+# heap blocks reachable from their threads, and leaks are still found). Succeeds when every failed
+# test of the last run failed that way, and only such a test is run again.
 only_checker_crashes() {
     local temporary=$1/Testing/Temporary
     local failed=$temporary/LastTestsFailed.log
