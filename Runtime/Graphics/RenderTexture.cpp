@@ -89,7 +89,8 @@ void RenderTexture::Release() {
 }
 
 void RenderTexture::ResolveIfMultisampled() {
-    if (m_AntiAliasing >= 2 && m_ColorSurface != nullptr && m_ResolveSurface != nullptr)
+    // Only a multisampled colour surface the device cannot sample has a resolve surface.
+    if (m_ResolveSurface != nullptr)
         GetGfxDevice().ResolveColorSurface(m_ColorSurface, m_ResolveSurface);
 }
 
