@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Tovrel::Wave {
@@ -34,6 +36,54 @@ TEST(InsertionOrderedMap, KeepsFirstInsertionOrderAndReplacesInPlace) {
         EXPECT_EQ(map.Find(order[0]), nullptr) << size;
         map.Set(7, 1);
         EXPECT_EQ(*map.Find(7), 1) << size;
+    }
+}
+
+// A decoded run stores as Set would one entry at a time: keys held before or read twice keep their
+// first place and the later value, keys that share a slot of the small table stay apart, and a
+// failing read keeps only the entries stored before it.
+TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
+    using Entries = std::vector<std::pair<int16_t, int32_t>>;
+    struct Case {
+        const char* name;
+        Entries held;
+        Entries read;
+        size_t failsAt;
+        Entries expected;
+    };
+    Entries longRun;
+    for (int16_t key = 0; key < 40; ++key)
+        longRun.emplace_back(key, key);
+    Entries longExpected = longRun;
+    longRun.emplace_back(int16_t(3), -3);
+    longExpected[3].second = -3;
+    const size_t whole = SIZE_MAX;
+    const Case cases[] = {
+        {"read twice", {}, {{1, 10}, {2, 20}, {1, 11}}, whole, {{1, 11}, {2, 20}}},
+        {"held before", {{5, 50}, {-7, 70}}, {{6, 60}, {-7, 71}, {5, 51}}, whole, {{5, 51}, {-7, 71}, {6, 60}}},
+        {"one slot", {}, {{0, 1}, {65, 2}, {130, 3}, {65, 4}, {-1, 5}}, whole, {{0, 1}, {65, 4}, {130, 3}, {-1, 5}}},
+        {"fails part-way", {{9, 90}}, {{1, 10}, {9, 91}, {2, 20}}, 2, {{9, 91}, {1, 10}}},
+        {"fails at once", {{9, 90}}, {{1, 10}}, 0, {{9, 90}}},
+        {"indexed", {}, longRun, whole, longExpected},
+        {"indexed, fails part-way", {}, longRun, 35, Entries(longRun.begin(), longRun.begin() + 35)},
+    };
+    for (const Case& c : cases) {
+        InsertionOrderedMap<int16_t, int32_t> map;
+        for (const auto& [key, value] : c.held)
+            map.Set(key, value);
+        size_t next = 0;
+        const bool stored = map.SetEach(c.read.size(), [&](int16_t& key, int32_t& value) {
+            if (next == c.failsAt)
+                return false;
+            key = c.read[next].first;
+            value = c.read[next].second;
+            ++next;
+            return true;
+        });
+        EXPECT_EQ(stored, c.failsAt == whole) << c.name;
+        EXPECT_EQ(Entries(map.begin(), map.end()), c.expected) << c.name;
+        for (const auto& [key, value] : c.expected)
+            EXPECT_EQ(*map.Find(key), value) << c.name << " " << key;
     }
 }
 

@@ -196,29 +196,27 @@ bool ReadMap(Network::Stream& input, InsertionOrderedMap<K, V>& map) {
     if (!Internal::DeserializeCount(input, static_cast<int32_t>(sizeof(K)) + Codec::Smallest(), count))
         return false;
     if constexpr (kPackedNumber<K> && kPackedNumber<V>) {
-        for (size_t start = 0; start < count; start += PackedChunk<sizeof(K) + sizeof(V)>::kElements) {
-            PackedChunk<sizeof(K) + sizeof(V)> chunk;
-            const size_t elements = std::min(size_t(count) - start, chunk.kElements);
-            if (!chunk.Read(input, elements))
-                return false;
-            for (size_t index = 0; index < elements; ++index) {
-                K key;
-                V value;
-                std::memcpy(&key, chunk.Slot(index), sizeof(K));
-                std::memcpy(&value, chunk.Slot(index) + sizeof(K), sizeof(V));
-                map.Set(key, value);
+        PackedChunk<sizeof(K) + sizeof(V)> chunk;
+        size_t left = count;
+        size_t held = 0;
+        size_t next = 0;
+        return map.SetEach(count, [&](K& key, V& value) {
+            if (next == held) {
+                held = std::min(left, chunk.kElements);
+                next = 0;
+                left -= held;
+                if (!chunk.Read(input, held))
+                    return false;
             }
-        }
-        return true;
+            std::memcpy(&key, chunk.Slot(next), sizeof(K));
+            std::memcpy(&value, chunk.Slot(next) + sizeof(K), sizeof(V));
+            ++next;
+            return true;
+        });
     }
-    for (uint32_t index = 0; index < count; ++index) {
-        K key{};
-        V value{};
-        if (!Internal::Deserialize(input, key) || !Codec::Read(input, value))
-            return false;
-        map.Set(key, std::move(value));
-    }
-    return true;
+    return map.SetEach(count, [&](K& key, V& value) {
+        return Internal::Deserialize(input, key) && Codec::Read(input, value);
+    });
 }
 
 template <typename K, typename V, typename Text = NoText>

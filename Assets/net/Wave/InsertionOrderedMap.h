@@ -1,5 +1,7 @@
 // Assets/net/Wave/InsertionOrderedMap.h
 #pragma once
+#include "Assets/net/Wave/KeyPlaceTable.h"
+
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
@@ -26,6 +28,43 @@ public:
         else if (m_Entries.size() > kIndexedFrom)
             BuildIndex();
     }
+    // Stores `count` entries that `read(key, value)` decodes one after another, as Set would store
+    // them, and stops at the first that fails, keeping those stored before it. The entries grow
+    // once for the whole run; a map small enough to go unindexed reads each entry in its place and
+    // finds a key it already holds through a table on the stack instead of a search.
+    template <typename Read>
+    bool SetEach(size_t count, Read read) {
+        if (!m_Index.empty() || m_Entries.size() + count > kIndexedFrom) {
+            m_Entries.reserve(m_Entries.size() + count);
+            return SetEachIndexed(count, read);
+        }
+        size_t size = m_Entries.size();
+        // Whatever way the run ends, only the entries stored stay, never one half read.
+        struct Trim {
+            std::vector<Entry>& entries;
+            const size_t& size;
+            ~Trim() {
+                if (entries.size() != size)
+                    entries.resize(size);
+            }
+        } trim{m_Entries, size};
+        m_Entries.resize(size + count);
+        Entry* const entries = m_Entries.data();
+        KeyPlaceTable<K> places;
+        for (size_t place = 0; place < size; ++place)
+            places.FindOrAdd(entries[place].first, entries, place);
+        for (size_t index = 0; index < count; ++index) {
+            Entry& next = entries[size];
+            if (!read(next.first, next.second))
+                return false;
+            const size_t place = places.FindOrAdd(next.first, entries, size);
+            if (place < size)
+                entries[place].second = std::move(next.second);
+            else
+                ++size;
+        }
+        return true;
+    }
     // Null when the key is absent.
     const V* Find(const K& key) const {
         const size_t place = PlaceOf(key);
@@ -43,7 +82,7 @@ public:
 private:
     // Most tables hold a handful of properties and are searched in order, which costs no
     // allocation per entry; past this many entries an index finds keys instead.
-    static constexpr size_t kIndexedFrom = 32;
+    static constexpr size_t kIndexedFrom = KeyPlaceTable<K>::kCapacity;
 
     // Count() when the key is absent.
     size_t PlaceOf(const K& key) const {
@@ -56,6 +95,17 @@ private:
         }
         const auto found = m_Index.find(key);
         return found == m_Index.end() ? m_Entries.size() : found->second;
+    }
+    template <typename Read>
+    bool SetEachIndexed(size_t count, Read& read) {
+        for (size_t index = 0; index < count; ++index) {
+            K key{};
+            V value{};
+            if (!read(key, value))
+                return false;
+            Set(key, std::move(value));
+        }
+        return true;
     }
     void BuildIndex() {
         for (size_t place = 0; place < m_Entries.size(); ++place)
