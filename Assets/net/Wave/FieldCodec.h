@@ -221,6 +221,8 @@ bool ReadMap(Network::Stream& input, InsertionOrderedMap<K, V>& map) {
 
 template <typename K, typename V, typename Text = NoText>
 int32_t SizeMap(const InsertionOrderedMap<K, V>& map) {
+    if constexpr (kPackedNumber<K> && kPackedNumber<V>)
+        return 4 + static_cast<int32_t>(map.Count() * (sizeof(K) + sizeof(V)));
     int32_t size = 4;
     for (const auto& [key, value] : map)
         size += static_cast<int32_t>(sizeof(K)) + FieldCodec<V, Text>::Size(value);

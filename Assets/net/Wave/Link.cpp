@@ -50,7 +50,8 @@ bool Link::Send(const IObjectBase* msg) {
     Log::Info("[Wave.Link] Send 0 ");
     const int32_t size = msg->Size();
     Log::Info("[Wave.Link] Send 1");
-    Network::MemStream bodyStream;
+    // Sized up front: a stream growing from empty copied and faulted in its buffer several times.
+    Network::MemStream bodyStream(std::max(size, 0));
     if (!msg->Serialize(bodyStream))
         return false;
     Log::Info("[Wave.Link] Send 2");

@@ -1,6 +1,7 @@
 // Encoding and decoding 5,000 header records of 20 properties each (124 bytes a row), against
 // memcpy of the same bytes and a hand-written loop that packs and unpacks the same rows as flat
-// arrays with no records, maps or streams. Times are per 5,000 rows.
+// arrays with no records, maps or streams. Times are per 5,000 rows. Encoding sizes its stream
+// from the records' Size() first, as the link does; the growing stream shows what that saves.
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/player_answer_info.h"
 
@@ -56,6 +57,20 @@ void SetBytes(benchmark::State& state) {
 }
 
 void BM_RecordEncode(benchmark::State& state) {
+    const auto rows = MakeRecords();
+    for (auto _ : state) {
+        int32_t size = 0;
+        for (const auto& row : rows)
+            size += row->Size();
+        Tovrel::Network::MemStream stream(size);
+        for (const auto& row : rows)
+            row->Serialize(stream);
+        benchmark::DoNotOptimize(stream.GetPosition());
+    }
+    SetBytes(state);
+}
+
+void BM_RecordEncodeGrowingStream(benchmark::State& state) {
     const auto rows = MakeRecords();
     for (auto _ : state) {
         Tovrel::Network::MemStream stream;
@@ -130,6 +145,7 @@ void BM_FlatUnpackBaseline(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RecordEncode);
+BENCHMARK(BM_RecordEncodeGrowingStream);
 BENCHMARK(BM_RecordDecode);
 BENCHMARK(BM_MemcpyBaseline);
 BENCHMARK(BM_FlatPackBaseline);
