@@ -2,6 +2,7 @@
 #include "Assets/net/Wave/Internal.h"
 
 #include "Assets/net/Network/Stream.h"
+#include "Assets/net/Wave/ElementBudget.h"
 #include "Assets/net/Wave/IObjectBase.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
 
@@ -194,7 +195,7 @@ bool Internal::DeserializeCount(Network::Stream& input, int32_t smallestElement,
     if (!ReadValue(input, count))
         return false;
     const uint64_t smallest = smallestElement > 0 ? uint64_t(smallestElement) : 1;
-    return uint64_t(count) * smallest <= uint64_t(BytesLeft(input));
+    return uint64_t(count) * smallest <= uint64_t(BytesLeft(input)) && ElementBudget::Charge(count);
 }
 
 bool Internal::SerializeRaw(Network::Stream& output, const void* bytes, size_t count) {

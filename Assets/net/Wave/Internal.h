@@ -60,7 +60,8 @@ public:
     static bool DeserializeRaw(Network::Stream& input, void* bytes, size_t count);
 
     // The count in front of a list or map, refused when count x the smallest encoding of one
-    // element (at least one byte) exceeds the bytes left.
+    // element (at least one byte) exceeds the bytes left, or when the count is more than the
+    // element budget open on this thread has left.
     static bool DeserializeCount(Network::Stream& input, int32_t smallestElement, uint32_t& count);
 
     template <typename T>
