@@ -22,6 +22,8 @@ public:
     static constexpr const char* kHubSecretKey = "hub_secret_key";
     static constexpr const char* kTrackerAppId = "tracker_app_id";
     static constexpr const char* kTrackerAppKey = "tracker_app_key";
+    // The elements one server answer may decode to.
+    static constexpr const char* kAnswerElementBudget = "answer_element_budget";
 
     // Replaces the installed values with the file's; false (values unchanged) with an error message
     // when it is missing, readable by others or malformed.

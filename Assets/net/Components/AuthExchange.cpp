@@ -21,11 +21,6 @@ using namespace brask::protocol;
 
 constexpr int16_t kSuccess = 1;
 
-template <typename Answer>
-bool Decoded(Tovrel::Network::MemStream* inflated, Answer& answer) {
-    return inflated != nullptr && answer.Deserialize(*inflated);
-}
-
 } // namespace
 
 bool AuthExchange::ClaimTimeOut(uint32_t ticket) {
@@ -38,20 +33,19 @@ bool AuthExchange::ClaimTimeOut(uint32_t ticket) {
 void AuthExchange::Take(Kind kind, Tovrel::Network::MemStream& body) {
     serverResult = kUndecodable;
     try {
-        const std::unique_ptr<Tovrel::Network::MemStream> inflated = UnwrapAnswer(body);
         if (kind == Kind::kNickname) {
             gc_as_player_verify_nickname_ans answer;
-            if (Decoded(inflated.get(), answer))
+            if (DecodeWrappedAnswer(body, answer))
                 serverResult = answer.GetResult();
         } else if (kind == Kind::kRegister) {
             gc_as_player_register_ans answer;
-            const bool decoded = Decoded(inflated.get(), answer);
+            const bool decoded = DecodeWrappedAnswer(body, answer);
             if (decoded)
                 serverResult = answer.GetResult();
             asSessionKey = decoded ? answer.GetAnswerInfo()->GetPropTable(brask::prop::session_key) : 0;
         } else {
             gc_as_player_login_ans answer;
-            if (!Decoded(inflated.get(), answer))
+            if (!DecodeWrappedAnswer(body, answer))
                 return;
             serverResult = answer.GetResult();
             const player_answer_info& header = *answer.GetAnswerInfo();

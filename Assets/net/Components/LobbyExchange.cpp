@@ -25,17 +25,14 @@ void LobbyExchange::Take(Kind kind, Tovrel::Network::MemStream& body) {
     const int16_t undecodable = kind == Kind::kLogin ? kLoginUndecodable : kUnregisterUndecodable;
     serverResult = undecodable;
     try {
-        const std::unique_ptr<Tovrel::Network::MemStream> inflated = UnwrapAnswer(body);
-        if (inflated == nullptr)
-            return;
         if (kind == Kind::kUnregister) {
             brask::protocol::gc_ls_player_unregister_ans answer;
-            if (answer.Deserialize(*inflated))
+            if (DecodeWrappedAnswer(body, answer))
                 serverResult = answer.GetResult();
             return;
         }
         brask::protocol::gc_ls_player_login_ans answer;
-        if (!answer.Deserialize(*inflated))
+        if (!DecodeWrappedAnswer(body, answer))
             return;
         serverResult = answer.GetResult();
         // Whatever the result; the id travels as int32 and is kept as its bit pattern.

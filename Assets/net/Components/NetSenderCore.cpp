@@ -31,8 +31,7 @@ Orvex::ManagedDelegate* NewCompletion(std::shared_ptr<NetSenderCore> core) {
 // True when the whole answer came out of the wrapper.
 bool Decode(Tovrel::Network::MemStream& stream, Tovrel::Wave::IObjectBase& ans) {
     try {
-        const std::unique_ptr<Tovrel::Network::MemStream> inflated = UnwrapAnswer(stream);
-        return inflated != nullptr && ans.Deserialize(*inflated);
+        return DecodeWrappedAnswer(stream, ans);
     } catch (const abi::__forced_unwind&) {
         throw;
     } catch (...) {

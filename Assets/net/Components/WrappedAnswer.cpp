@@ -1,8 +1,11 @@
 // Assets/net/Components/WrappedAnswer.cpp
 #include "Assets/net/Components/WrappedAnswer.h"
 
+#include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Network/MemStream.h"
+#include "Assets/net/Wave/ElementBudget.h"
+#include "Assets/net/Wave/IObjectBase.h"
 #include "Assets/protocol/account/gc_compressed_ans.h"
 
 namespace Game {
@@ -12,6 +15,15 @@ std::unique_ptr<Tovrel::Network::MemStream> UnwrapAnswer(Tovrel::Network::MemStr
     if (!wrapper.Deserialize(body))
         return nullptr;
     return Common::Util::DecompressServerAnswer(wrapper.GetData());
+}
+
+bool DecodeWrappedAnswer(Tovrel::Network::MemStream& body, Tovrel::Wave::IObjectBase& answer) {
+    const std::unique_ptr<Tovrel::Network::MemStream> inflated = UnwrapAnswer(body);
+    if (inflated == nullptr)
+        return false;
+    const Tovrel::Wave::ElementBudget budget(
+        Common::GameSettings::GetNumber(Common::GameSettings::kAnswerElementBudget).value_or(kDefaultAnswerElementBudget));
+    return answer.Deserialize(*inflated);
 }
 
 } // namespace Game

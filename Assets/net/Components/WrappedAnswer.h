@@ -1,16 +1,30 @@
 // Assets/net/Components/WrappedAnswer.h
 #pragma once
-// Every answer of both servers arrives in a compressed-answer wrapper; this unwraps one.
+// Every answer of both servers arrives in a compressed-answer wrapper; this unwraps and decodes one.
+#include <cstdint>
 #include <memory>
 
 namespace Tovrel::Network {
 class MemStream;
 }
 
+namespace Tovrel::Wave {
+class IObjectBase;
+}
+
 namespace Game {
+
+// The elements an answer may decode to unless the settings name another budget: the largest table
+// answer, the constant tables', holds eleven tables and a header keyed by int16, at most 786,432
+// entries of empty rows; a third more for a margin. Rows that gain fields must raise it.
+inline constexpr uint64_t kDefaultAnswerElementBudget = uint64_t(1) << 20;
 
 // The encoded answer inside a wrapper read from the frame body, or null when the wrapper cannot be
 // read or its data cannot be inflated.
 std::unique_ptr<Tovrel::Network::MemStream> UnwrapAnswer(Tovrel::Network::MemStream& body);
+
+// Unwraps and decodes the answer within its element budget; false when the wrapper, its inflate or
+// the decode fails, or the answer would make more elements than the budget allows.
+bool DecodeWrappedAnswer(Tovrel::Network::MemStream& body, Tovrel::Wave::IObjectBase& answer);
 
 } // namespace Game

@@ -531,6 +531,35 @@ TEST_F(LobbySenderTest, UndecodableAnswersEndAtOnceWith10025) {
     }
 }
 
+// A player information whose car table holds four million empty records: a few kilobytes on the
+// wire, hundreds of megabytes decoded. It is refused as undecodable, and the link stays up for the
+// next answer.
+TEST_F(LobbySenderTest, AnAnswerPastItsElementBudgetEndsWith10025AndTheNextArrives) {
+    constexpr uint32_t kCars = 4000000;
+    std::vector<uint8_t> cars = {0x01, 0x00};
+    cars.resize(cars.size() + 4 * 4, 0x00);
+    for (int shift = 0; shift < 32; shift += 8)
+        cars.push_back(static_cast<uint8_t>(kCars >> shift));
+    cars.resize(cars.size() + size_t(kCars) * 2 + 6 * 4, 0x00);
+    LogIn();
+    Sender().remove_showRetryPopup(m_RetryPopup);
+    LobbyListener::Scripted flood;
+    flood.answer = std::move(cars);
+    m_Lobby->Script(flood);
+    Outcome refused;
+    SendPlayerInfo(refused);
+    ASSERT_TRUE(RunUntil([&] { return refused.calls == 1; }));
+    EXPECT_EQ(refused.result, Game::LobbySenderExchange::kRequestUndecodable);
+    EXPECT_TRUE(Lobby().connector->GetConnected());
+    ASSERT_TRUE(RunUntilFree());
+
+    Outcome next;
+    SendPlayerInfo(next);
+    ASSERT_TRUE(RunUntil([&] { return next.calls == 1; }));
+    EXPECT_EQ(next.result, 1);
+    EXPECT_EQ(g_Log, Log({"disable:0", "callback:10025", "disable:0", "callback:1"}));
+}
+
 TEST_F(LobbySenderTest, RecordsTheCallbackKeptStayFilledAfterThePairIsReleased) {
     std::shared_ptr<gc_ls_game_config_ans> answer;
     std::shared_ptr<game_config_info> config;
