@@ -60,7 +60,7 @@ bool MemoryStream::Grow(uint32_t size) {
 }
 
 Kit::Stream& MemoryStream::storeBuffer(const void* buffer, uint32_t size) {
-    if (uint64_t(m_WritePosition) + size >= m_Capacity && !Grow(size))
+    if (!HasRoomFor(size))
         return *this;
     if (size != 0)
         std::memcpy(m_Buffer + m_WritePosition, buffer, size);
