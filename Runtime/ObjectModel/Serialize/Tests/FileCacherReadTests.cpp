@@ -227,8 +227,8 @@ TEST_F(FileCacherReadTest, ReadsThroughTheWindowMatchTheFileWhereverTheyFall) {
         size_t position;
         size_t length;
     };
-    const Case cases[] = {{130, 20}, {140, 100}, {250, 10}, {120, 20}, {0, 1},     {127, 2},
-                          {300, 0},  {990, 20},  {995, 3},  {1000, 4}, {896, 104}, {5, 900}};
+    const Case cases[] = {{130, 20}, {140, 100}, {250, 10}, {254, 4}, {318, 4},  {120, 20},  {0, 1},
+                          {127, 2},  {300, 0},   {990, 20}, {995, 3}, {1000, 4}, {896, 104}, {5, 900}};
     const std::string pattern = MakePattern(kFileLength) + std::string(30, '\0');
     FileCacherRead reader(m_Path, kSmallBlock, 2);
     for (const Case& c : cases) {
