@@ -238,6 +238,19 @@ TEST_F(FileCacherReadTest, ReadsThroughTheWindowMatchTheFileWhereverTheyFall) {
     }
 }
 
+// The length taken at opening stays; what the shrunk file no longer holds reads as zeros, in the
+// run that ends inside the new length and in the runs past it alike.
+TEST_F(FileCacherReadTest, AFileThatShrinksWhileOpenReadsZerosPastItsNewEnd) {
+    FileCacherRead reader(m_Path, kSmallBlock, 2);
+    std::error_code error;
+    std::filesystem::resize_file(m_Path, 300, error);
+    ASSERT_FALSE(error);
+    std::string out(kFileLength, '\xAB');
+    ReadFileCache(reader, out.data(), 0, out.size());
+    EXPECT_EQ(reader.GetLength(), kFileLength);
+    EXPECT_EQ(out, MakePattern(300) + std::string(kFileLength - 300, '\0'));
+}
+
 // The run read last is freed once its pin goes while the cache is over its maximum; a read of its
 // bytes afterwards goes to the file instead of to the freed buffer.
 TEST_F(FileCacherReadTest, AFreedRunIsNoLongerTheWindow) {
