@@ -21,7 +21,7 @@ public:
     // than the syscall, while the two runs a file keeps stay small beside the objects read.
     static constexpr size_t kReadAheadBlocks = 4;
 
-    // At most maxCachedRuns runs are kept unpinned.
+    // Runs beyond maxCachedRuns are kept only while they are pinned.
     FileCacherRead(const std::string& path, size_t blockSize, size_t maxCachedRuns);
     ~FileCacherRead() override;
 
