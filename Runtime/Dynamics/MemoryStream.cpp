@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Memory/Allocation.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orvex {
@@ -36,13 +37,15 @@ bool MemoryStream::readBuffer(void* buffer, uint32_t size) const {
     return true;
 }
 
-// The capacity grows linearly: by a page for small stores, by twice the store for large ones. A
-// stream over an outside buffer moves into a block of its own, which it then owns.
+// The engine's step (a page for small stores, twice the store for large ones) is the least a
+// growth adds; the capacity at least doubles besides, so n stored bytes cost O(n) copies, not
+// O(n^2 / 4096). A stream over an outside buffer moves into a block of its own, which it then owns.
 bool MemoryStream::Grow(uint32_t size) {
-    const uint64_t growth = size <= kSmallGrowth ? kSmallGrowth : 2 * uint64_t(size);
-    const uint64_t capacity = uint64_t(m_Capacity) + growth;
-    if (capacity > UINT32_MAX)
+    const uint64_t step = size <= kSmallGrowth ? kSmallGrowth : 2 * uint64_t(size);
+    const uint64_t stepped = uint64_t(m_Capacity) + step;
+    if (stepped > UINT32_MAX)
         return false;
+    const uint64_t capacity = std::min<uint64_t>(std::max(stepped, 2 * uint64_t(m_Capacity)), UINT32_MAX);
     uint8_t* grown = AllocateBlock(uint32_t(capacity));
     if (grown == nullptr)
         return false;
@@ -57,7 +60,7 @@ bool MemoryStream::Grow(uint32_t size) {
 }
 
 Kit::Stream& MemoryStream::storeBuffer(const void* buffer, uint32_t size) {
-    if (uint64_t(m_WritePosition) + size >= m_Capacity && !Grow(size))
+    if (!HasRoomFor(size))
         return *this;
     if (size != 0)
         std::memcpy(m_Buffer + m_WritePosition, buffer, size);

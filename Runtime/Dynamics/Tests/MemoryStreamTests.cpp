@@ -58,6 +58,27 @@ TEST(MemoryStream, GrowsByAPageForSmallStoresAndByTwiceALargeOne) {
     EXPECT_EQ(stream.GetData()[9095], 9);
 }
 
+// A cooked mesh of 1.6 MB stored a word at a time: the stream may move its bytes only a
+// logarithmic number of times, and every word still reads back in order.
+TEST(MemoryStream, ManySmallStoresMoveTheBytesOnlyAFewTimes) {
+    constexpr uint32_t kWords = 800000;
+    MemoryStream stream;
+    const uint8_t* data = stream.GetData();
+    int moves = 0;
+    for (uint32_t i = 0; i < kWords; ++i) {
+        stream.storeWord(uint16_t(i * 31));
+        moves += stream.GetData() != data;
+        data = stream.GetData();
+    }
+    EXPECT_LE(moves, 12);
+    EXPECT_EQ(stream.GetWritePosition(), 2 * kWords);
+    bool inOrder = true;
+    for (uint32_t i = 0; i < kWords; ++i)
+        inOrder = inOrder && stream.readWord() == uint16_t(i * 31);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(stream.bytesLeft(), 0u);
+}
+
 TEST(MemoryStream, AnOutsideBufferIsUsedAndLeftToItsOwnerWhenTheStreamMovesOut) {
     std::vector<uint8_t> outside(8, 0);
     {

@@ -13,7 +13,7 @@ const uint8_t* CacheReaderBase::GetAddressOfMemory() {
     return nullptr;
 }
 
-void ReadFileCache(CacheReaderBase& reader, void* destination, size_t position, size_t length) {
+void ReadFileCacheThroughBlocks(CacheReaderBase& reader, void* destination, size_t position, size_t length) {
     // Bytes beyond the reader's end read as zeros, so a destination is never left half stale.
     const size_t sourceLength = reader.GetLength();
     const size_t available = position < sourceLength ? std::min(length, sourceLength - position) : 0;

@@ -16,14 +16,15 @@ constexpr uint32_t kReadPastEndLogMode = kLogError | kLogFatal | kLogSevere;
 
 } // namespace
 
-FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t maxCachedBlocks)
-    : m_BlockSize(blockSize), m_MaxCachedBlocks(maxCachedBlocks), m_Name(PathToAbsolutePath(path)) {
+FileCacherRead::FileCacherRead(const std::string& path, size_t blockSize, size_t maxCachedRuns)
+    : m_BlockSize(blockSize), m_RunSize(blockSize * kReadAheadBlocks), m_MaxCachedRuns(maxCachedRuns),
+      m_Name(PathToAbsolutePath(path)) {
     Open();
 }
 
 FileCacherRead::~FileCacherRead() {
-    for (CacheBlock& block : m_Blocks)
-        ORVEX_FREE(kMemFile, block.buffer);
+    for (CachedRun& run : m_Runs)
+        ORVEX_FREE(kMemFile, run.buffer);
 }
 
 // The length is taken from the open file, so it describes the very file that is read. A directory
@@ -46,28 +47,38 @@ void FileCacherRead::ReadRange(void* destination, size_t position, size_t length
     ReadFromFile(position, static_cast<uint8_t*>(destination), length);
 }
 
+// The block's bytes inside its run; the whole run becomes the window.
 void FileCacherRead::LockBlock(size_t blockIndex, uint8_t** begin, uint8_t** end) {
-    size_t slot = FindBlock(blockIndex);
-    if (slot == kNoSlot)
-        slot = LoadBlock(blockIndex);
-    if (slot == kNoSlot) {
-        *begin = *end = nullptr;
+    *begin = *end = nullptr;
+    const size_t bytes = GetBytesInBlock(blockIndex);
+    if (bytes == 0)
         return;
-    }
-    CacheBlock& block = m_Blocks[slot];
+    const size_t runIndex = blockIndex / kReadAheadBlocks;
+    size_t slot = FindRun(runIndex);
+    if (slot == kNoSlot)
+        slot = LoadRun(runIndex);
+    if (slot == kNoSlot)
+        return;
+    CachedRun& run = m_Runs[slot];
     m_LastSlot = slot;
-    block.useStamp = ++m_UseCounter;
-    ++block.pinCount;
-    *begin = block.buffer;
-    *end = block.buffer + block.byteCount;
+    run.useStamp = ++m_UseCounter;
+    ++run.pinCount;
+    *begin = run.buffer + blockIndex % kReadAheadBlocks * m_BlockSize;
+    *end = *begin + bytes;
+    SetWindow(runIndex * m_RunSize, run.buffer, run.byteCount);
 }
 
+// A block past the end was never locked, though its run may hold the file's last blocks.
 void FileCacherRead::UnlockBlock(size_t blockIndex) {
-    const size_t slot = FindBlock(blockIndex);
+    const size_t slot = GetBytesInBlock(blockIndex) != 0 ? FindRun(blockIndex / kReadAheadBlocks) : kNoSlot;
     if (slot == kNoSlot)
         return;
-    if (--m_Blocks[slot].pinCount == 0 && m_Blocks.size() > m_MaxCachedBlocks)
+    if (--m_Runs[slot].pinCount == 0 && m_Runs.size() > m_MaxCachedRuns)
         EvictLeastRecentlyUsed();
+}
+
+bool FileCacherRead::IsBlockCached(size_t blockIndex) const {
+    return GetBytesInBlock(blockIndex) != 0 && FindRun(blockIndex / kReadAheadBlocks) != kNoSlot;
 }
 
 // Zero for a block at or past the end; the product never overflows because the index is checked
@@ -81,61 +92,65 @@ size_t FileCacherRead::GetBytesInBlock(size_t blockIndex) const {
 
 // The last slot is checked first whatever has moved since: a slot emptied or refilled by an
 // eviction simply holds another index.
-size_t FileCacherRead::FindBlock(size_t blockIndex) const {
-    if (m_LastSlot < m_Blocks.size() && m_Blocks[m_LastSlot].blockIndex == blockIndex)
+size_t FileCacherRead::FindRun(size_t runIndex) const {
+    if (m_LastSlot < m_Runs.size() && m_Runs[m_LastSlot].runIndex == runIndex)
         return m_LastSlot;
-    for (size_t slot = 0; slot < m_Blocks.size(); ++slot) {
-        if (m_Blocks[slot].blockIndex == blockIndex)
+    for (size_t slot = 0; slot < m_Runs.size(); ++slot) {
+        if (m_Runs[slot].runIndex == runIndex)
             return slot;
     }
     return kNoSlot;
 }
 
-// A full cache hands the least recently used unpinned block over to the new index, so that
-// reading through a file costs no allocation per block; with every block pinned a new one is added.
-size_t FileCacherRead::LoadBlock(size_t blockIndex) {
-    if (GetBytesInBlock(blockIndex) == 0)
-        return kNoSlot;
-    if (m_Blocks.size() >= m_MaxCachedBlocks) {
+// A full cache hands the least recently used unpinned run over to the new index, so that reading
+// through a file costs no allocation per run; with every run pinned a new one is added.
+size_t FileCacherRead::LoadRun(size_t runIndex) {
+    if (m_Runs.size() >= m_MaxCachedRuns) {
         const size_t oldest = FindLeastRecentlyUsed();
         if (oldest != kNoSlot) {
-            FillBlock(m_Blocks[oldest], blockIndex);
+            FillRun(m_Runs[oldest], runIndex);
             return oldest;
         }
     }
-    uint8_t* buffer = static_cast<uint8_t*>(ORVEX_MALLOC(kMemFile, m_BlockSize));
+    uint8_t* buffer = static_cast<uint8_t*>(ORVEX_MALLOC(kMemFile, m_RunSize));
     if (buffer == nullptr)
         return kNoSlot;
-    m_Blocks.push_back(CacheBlock{buffer, 0, 0, 0, 0});
-    FillBlock(m_Blocks.back(), blockIndex);
-    return m_Blocks.size() - 1;
+    m_Runs.push_back(CachedRun{buffer, 0, 0, 0, 0});
+    FillRun(m_Runs.back(), runIndex);
+    return m_Runs.size() - 1;
 }
 
 size_t FileCacherRead::FindLeastRecentlyUsed() const {
     size_t oldest = kNoSlot;
-    for (size_t slot = 0; slot < m_Blocks.size(); ++slot) {
-        if (m_Blocks[slot].pinCount == 0 &&
-            (oldest == kNoSlot || m_Blocks[slot].useStamp < m_Blocks[oldest].useStamp))
+    for (size_t slot = 0; slot < m_Runs.size(); ++slot) {
+        if (m_Runs[slot].pinCount == 0 &&
+            (oldest == kNoSlot || m_Runs[slot].useStamp < m_Runs[oldest].useStamp))
             oldest = slot;
     }
     return oldest;
 }
 
-void FileCacherRead::FillBlock(CacheBlock& block, size_t blockIndex) {
-    block.blockIndex = blockIndex;
-    block.byteCount = GetBytesInBlock(blockIndex);
-    block.pinCount = 0;
-    ReadFromFile(blockIndex * m_BlockSize, block.buffer, block.byteCount);
+// Only called for a run that holds at least one block of the file, so the start is inside it.
+void FileCacherRead::FillRun(CachedRun& run, size_t runIndex) {
+    if (IsWindowIn(run.buffer))
+        ClearWindow();
+    const size_t start = runIndex * m_RunSize;
+    run.runIndex = runIndex;
+    run.byteCount = std::min(m_RunSize, m_FileLength - start);
+    run.pinCount = 0;
+    ReadFromFile(start, run.buffer, run.byteCount);
 }
 
-// With every block pinned nothing is freed and the cache grows past its maximum.
+// With every run pinned nothing is freed and the cache grows past its maximum.
 void FileCacherRead::EvictLeastRecentlyUsed() {
     const size_t oldest = FindLeastRecentlyUsed();
     if (oldest == kNoSlot)
         return;
-    ORVEX_FREE(kMemFile, m_Blocks[oldest].buffer);
-    m_Blocks[oldest] = m_Blocks.back();
-    m_Blocks.pop_back();
+    if (IsWindowIn(m_Runs[oldest].buffer))
+        ClearWindow();
+    ORVEX_FREE(kMemFile, m_Runs[oldest].buffer);
+    m_Runs[oldest] = m_Runs.back();
+    m_Runs.pop_back();
 }
 
 // Only bytes inside the length taken at opening are read; whatever the file does not give (past

@@ -1,5 +1,5 @@
 // Reading serialized files through the block cache the persistent manager opens them with (7168-byte
-// blocks, two kept):
+// blocks read a run at a time, two runs kept):
 // - 10,000 reads of 100 bytes through ReadFileCache, against memcpy of the same bytes out of memory;
 // - the byte ranges that loading a file of 10,000 stored records reads (its header, its metadata,
 //   then each record's window in load order), replayed through FileCacherRead as the load reads
@@ -46,7 +46,7 @@ constexpr size_t kObjectCount = 10000;
 constexpr size_t kObjectSize = 100;
 constexpr size_t kFileLength = kObjectCount * kObjectSize;
 constexpr size_t kBlockSize = PersistentManager::kFileBlockSize;
-constexpr size_t kCachedBlocks = PersistentManager::kDefaultReaderCacheBlocks;
+constexpr size_t kCachedRuns = PersistentManager::kDefaultReaderCacheBlocks;
 
 // The file lives for the whole program, so every run reads it from the page cache.
 class ObjectFile {
@@ -89,7 +89,7 @@ void BM_ReadObjectsThroughFileCache(benchmark::State& state) {
         return;
     char object[kObjectSize];
     for (auto _ : state) {
-        FileCacherRead reader(file.Path(), kBlockSize, kCachedBlocks);
+        FileCacherRead reader(file.Path(), kBlockSize, kCachedRuns);
         for (size_t i = 0; i < kObjectCount; ++i) {
             ReadFileCache(reader, object, i * kObjectSize, kObjectSize);
             benchmark::DoNotOptimize(object);
@@ -223,7 +223,7 @@ private:
         m_Ranges.push_back({0, SerializedAssetFile::kHeaderSize, false});
         m_Ranges.push_back({SerializedAssetFile::kHeaderSize, ReadBigEndian32(m_Bytes.data()), false});
         SerializedAssetFile file;
-        if (!file.InitializeFromFile(path.c_str(), ResourceImageGroup(), kBlockSize, kCachedBlocks, 0, 0))
+        if (!file.InitializeFromFile(path.c_str(), ResourceImageGroup(), kBlockSize, kCachedRuns, 0, 0))
             return false;
         for (const ObjectEntry& entry : file.GetObjectEntries())
             m_Ranges.push_back({static_cast<size_t>(entry.byteStart), static_cast<size_t>(entry.byteSize), true});
@@ -263,7 +263,7 @@ void BM_ReplayLoadRangesThroughFileCache(benchmark::State& state) {
         return;
     std::vector<uint8_t> buffer(LongestRange(file.Ranges()));
     for (auto _ : state) {
-        FileCacherRead reader(file.Path(), kBlockSize, kCachedBlocks);
+        FileCacherRead reader(file.Path(), kBlockSize, kCachedRuns);
         CachedReader cursor;
         for (const LoadRange& range : file.Ranges()) {
             if (range.isRecordWindow) {

@@ -80,26 +80,42 @@ TEST_F(FileCacherReadTest, UnopenablePathReportsAndGivesAnEmptyReader) {
         EXPECT_EQ(console.GetText(), EngineErrorText("Could not open file " + path + " for read", 0)) << path;
         EXPECT_EQ(reader.GetLength(), 0u) << path;
         EXPECT_EQ(LockedLength(reader, 0), 0u) << path;
-        EXPECT_EQ(reader.GetCachedBlockCount(), 0u) << path;
+        EXPECT_EQ(reader.GetCachedRunCount(), 0u) << path;
     }
 }
 
-TEST_F(FileCacherReadTest, PinnedBlocksOutgrowTheMaximumAndShrinkBackOnUnlock) {
-    auto reader = Open(kBlockSize, 2);
-    uint8_t* begin = nullptr;
-    uint8_t* end = nullptr;
-    for (size_t block = 0; block < 3; ++block)
-        reader->LockBlock(block, &begin, &end);
-    EXPECT_EQ(reader->GetCachedBlockCount(), 3u);
-    reader->UnlockBlock(1);
-    EXPECT_EQ(reader->GetCachedBlockCount(), 2u);
-    EXPECT_FALSE(reader->IsBlockCached(1));
-    reader->UnlockBlock(0);
-    reader->UnlockBlock(2);
-    EXPECT_EQ(reader->GetCachedBlockCount(), 2u);
+// Blocks of 16 bytes: the 1000-byte file's last block (62) holds 8 bytes, and block 63 is past the
+// end though inside the last run, which starts at block kTailRun.
+constexpr size_t kSmallBlock = 16;
+constexpr size_t kRun = FileCacherRead::kReadAheadBlocks;
+constexpr size_t kLastBlock = 62;
+constexpr size_t kTailRun = (kLastBlock + 1) / kRun * kRun;
+static_assert(kRun > 1 && kTailRun + kRun > kLastBlock + 1 && 3 * kRun < kTailRun);
+
+TEST_F(FileCacherReadTest, LockingABlockReadsItsWholeRunAhead) {
+    auto reader = Open(kSmallBlock, 2);
+    EXPECT_EQ(LockedLength(*reader, kRun + 3), kSmallBlock);
+    EXPECT_EQ(reader->GetCachedRunCount(), 1u);
+    for (size_t block = 0; block < 3 * kRun; ++block)
+        EXPECT_EQ(reader->IsBlockCached(block), block / kRun == 1) << block;
 }
 
-TEST_F(FileCacherReadTest, MissFreesTheLeastRecentlyLockedBlock) {
+TEST_F(FileCacherReadTest, PinnedRunsOutgrowTheMaximumAndShrinkBackOnUnlock) {
+    auto reader = Open(kSmallBlock, 2);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    for (size_t run = 0; run < 3; ++run)
+        reader->LockBlock(run * kRun, &begin, &end);
+    EXPECT_EQ(reader->GetCachedRunCount(), 3u);
+    reader->UnlockBlock(kRun);
+    EXPECT_EQ(reader->GetCachedRunCount(), 2u);
+    EXPECT_FALSE(reader->IsBlockCached(kRun));
+    reader->UnlockBlock(0);
+    reader->UnlockBlock(2 * kRun);
+    EXPECT_EQ(reader->GetCachedRunCount(), 2u);
+}
+
+TEST_F(FileCacherReadTest, MissFreesTheLeastRecentlyLockedRun) {
     struct Case {
         std::vector<size_t> locks;
         size_t evicted;
@@ -110,54 +126,54 @@ TEST_F(FileCacherReadTest, MissFreesTheLeastRecentlyLockedBlock) {
         {{1, 0, 1, 2}, 0},
     };
     for (const Case& c : cases) {
-        auto reader = Open(kBlockSize, 2);
-        for (size_t block : c.locks)
-            EXPECT_GT(LockedLength(*reader, block), 0u);
-        EXPECT_EQ(reader->GetCachedBlockCount(), 2u);
-        EXPECT_FALSE(reader->IsBlockCached(c.evicted)) << c.evicted;
-        EXPECT_TRUE(reader->IsBlockCached(2));
+        auto reader = Open(kSmallBlock, 2);
+        for (size_t run : c.locks)
+            EXPECT_GT(LockedLength(*reader, run * kRun + 1), 0u);
+        EXPECT_EQ(reader->GetCachedRunCount(), 2u);
+        EXPECT_FALSE(reader->IsBlockCached(c.evicted * kRun)) << c.evicted;
+        EXPECT_TRUE(reader->IsBlockCached(2 * kRun));
     }
 }
 
-// A full cache hands its oldest block's buffer to the next index: each block read so holds its own
+// A full cache hands its oldest run's buffer to the next index: each block read so holds its own
 // bytes and length, the short last block included, never what the buffer held before.
 TEST_F(FileCacherReadTest, BlocksReadIntoReusedBuffersHoldTheirOwnBytes) {
     const std::string pattern = MakePattern(kFileLength);
-    auto reader = Open(kBlockSize, 1);
-    for (size_t block : {0, 3, 1, 3, 0}) {
+    auto reader = Open(kSmallBlock, 1);
+    for (size_t block : {size_t{0}, kLastBlock, size_t{9}, kLastBlock, size_t{0}}) {
         uint8_t* begin = nullptr;
         uint8_t* end = nullptr;
         reader->LockBlock(block, &begin, &end);
         EXPECT_EQ(std::string(reinterpret_cast<char*>(begin), static_cast<size_t>(end - begin)),
-                  pattern.substr(block * kBlockSize, kBlockSize))
+                  pattern.substr(block * kSmallBlock, kSmallBlock))
             << block;
         reader->UnlockBlock(block);
-        EXPECT_EQ(reader->GetCachedBlockCount(), 1u) << block;
+        EXPECT_EQ(reader->GetCachedRunCount(), 1u) << block;
     }
 }
 
-// The block locked last is found without a search. Once it is freed and another block has moved
-// into its place, asking for it again reads it anew instead of answering the other block.
-TEST_F(FileCacherReadTest, AFreedBlockIsReadAgainAfterAnotherTookItsPlace) {
+// The run locked last is found without a search. Once it is freed and another run has moved
+// into its place, asking for it again reads it anew instead of answering the other run.
+TEST_F(FileCacherReadTest, AFreedRunIsReadAgainAfterAnotherTookItsPlace) {
     const std::string pattern = MakePattern(kFileLength);
-    auto reader = Open(kBlockSize, 1);
+    auto reader = Open(kSmallBlock, 1);
     uint8_t* begin = nullptr;
     uint8_t* end = nullptr;
     reader->LockBlock(0, &begin, &end);
-    reader->LockBlock(1, &begin, &end);
+    reader->LockBlock(kRun, &begin, &end);
     reader->LockBlock(0, &begin, &end);
     reader->UnlockBlock(0);
     reader->UnlockBlock(0);
     EXPECT_FALSE(reader->IsBlockCached(0)) << "unpinned while the cache is over its maximum";
-    EXPECT_TRUE(reader->IsBlockCached(1));
+    EXPECT_TRUE(reader->IsBlockCached(kRun));
 
     reader->LockBlock(0, &begin, &end);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(begin), static_cast<size_t>(end - begin)),
-              pattern.substr(0, kBlockSize));
-    EXPECT_EQ(reader->GetCachedBlockCount(), 2u) << "block 1 is still pinned";
+              pattern.substr(0, kSmallBlock));
+    EXPECT_EQ(reader->GetCachedRunCount(), 2u) << "run 1 is still pinned";
     reader->UnlockBlock(0);
-    reader->UnlockBlock(1);
-    EXPECT_EQ(reader->GetCachedBlockCount(), 1u);
+    reader->UnlockBlock(kRun);
+    EXPECT_EQ(reader->GetCachedRunCount(), 1u);
 }
 
 TEST_F(FileCacherReadTest, BlockPastTheEndHasNoBytesAndIsNotCached) {
@@ -169,6 +185,22 @@ TEST_F(FileCacherReadTest, BlockPastTheEndHasNoBytesAndIsNotCached) {
     }
 }
 
+// Block 63 shares the last run with the file's last blocks: unlocking it must not take the pin of
+// a cursor that holds one of them, whose bytes would otherwise be overwritten by the next miss.
+TEST_F(FileCacherReadTest, BlockPastTheEndLeavesThePinsOfItsRun) {
+    const std::string pattern = MakePattern(kFileLength);
+    auto reader = Open(kSmallBlock, 1);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    reader->LockBlock(kTailRun, &begin, &end);
+    EXPECT_EQ(LockedLength(*reader, kLastBlock + 1), 0u);
+    EXPECT_GT(LockedLength(*reader, 0), 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(begin), static_cast<size_t>(end - begin)),
+              pattern.substr(kTailRun * kSmallBlock, kSmallBlock));
+    EXPECT_TRUE(reader->IsBlockCached(kTailRun));
+    reader->UnlockBlock(kTailRun);
+}
+
 TEST_F(FileCacherReadTest, RangeInsideTheFileIsReadSilently) {
     auto reader = Open(kBlockSize, 4);
     ConsoleCapture console;
@@ -176,7 +208,7 @@ TEST_F(FileCacherReadTest, RangeInsideTheFileIsReadSilently) {
     reader->ReadRange(out.data(), 700, 300);
     EXPECT_EQ(out, MakePattern(kFileLength).substr(700));
     EXPECT_EQ(console.GetText(), "");
-    EXPECT_EQ(reader->GetCachedBlockCount(), 0u);
+    EXPECT_EQ(reader->GetCachedRunCount(), 0u);
 }
 
 TEST_F(FileCacherReadTest, ReadFileCacheCopiesAcrossFileBlocks) {
@@ -184,7 +216,55 @@ TEST_F(FileCacherReadTest, ReadFileCacheCopiesAcrossFileBlocks) {
     std::string out(200, '\xAB');
     ReadFileCache(reader, out.data(), 50, 200);
     EXPECT_EQ(out, MakePattern(kFileLength).substr(50, 200));
-    EXPECT_EQ(reader.GetCachedBlockCount(), 1u);
+    EXPECT_EQ(reader.GetCachedRunCount(), 1u);
+}
+
+// One reader over blocks of 16 bytes answers a sequence of reads, each against the file's bytes
+// with zeros past its end: inside the window of the run read last, straddling its start or its
+// end, across runs, and past the end of the file.
+TEST_F(FileCacherReadTest, ReadsThroughTheWindowMatchTheFileWhereverTheyFall) {
+    struct Case {
+        size_t position;
+        size_t length;
+    };
+    const Case cases[] = {{130, 20}, {140, 100}, {250, 10}, {254, 4}, {318, 4},  {120, 20},  {0, 1},
+                          {127, 2},  {300, 0},   {990, 20}, {995, 3}, {1000, 4}, {896, 104}, {5, 900}};
+    const std::string pattern = MakePattern(kFileLength) + std::string(30, '\0');
+    FileCacherRead reader(m_Path, kSmallBlock, 2);
+    for (const Case& c : cases) {
+        std::string out(c.length, '\xAB');
+        ReadFileCache(reader, out.data(), c.position, c.length);
+        EXPECT_EQ(out, pattern.substr(c.position, c.length)) << c.position << " " << c.length;
+    }
+}
+
+// The length taken at opening stays; what the shrunk file no longer holds reads as zeros, in the
+// run that ends inside the new length and in the runs past it alike.
+TEST_F(FileCacherReadTest, AFileThatShrinksWhileOpenReadsZerosPastItsNewEnd) {
+    FileCacherRead reader(m_Path, kSmallBlock, 2);
+    std::error_code error;
+    std::filesystem::resize_file(m_Path, 300, error);
+    ASSERT_FALSE(error);
+    std::string out(kFileLength, '\xAB');
+    ReadFileCache(reader, out.data(), 0, out.size());
+    EXPECT_EQ(reader.GetLength(), kFileLength);
+    EXPECT_EQ(out, MakePattern(300) + std::string(kFileLength - 300, '\0'));
+}
+
+// The run read last is freed once its pin goes while the cache is over its maximum; a read of its
+// bytes afterwards goes to the file instead of to the freed buffer.
+TEST_F(FileCacherReadTest, AFreedRunIsNoLongerTheWindow) {
+    const std::string pattern = MakePattern(kFileLength);
+    FileCacherRead reader(m_Path, kSmallBlock, 1);
+    uint8_t* begin = nullptr;
+    uint8_t* end = nullptr;
+    reader.LockBlock(0, &begin, &end);
+    EXPECT_EQ(LockedLength(reader, kRun), kSmallBlock);
+    ASSERT_FALSE(reader.IsBlockCached(kRun));
+    std::string out(10, '\xAB');
+    ReadFileCache(reader, out.data(), kRun * kSmallBlock + 5, out.size());
+    EXPECT_EQ(out, pattern.substr(kRun * kSmallBlock + 5, out.size()));
+    reader.UnlockBlock(0);
 }
 
 // Lengths past 32 bits: a sparse file of 5 GiB whose last four bytes are written.
