@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <pthread.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace Orvex {
 namespace {
@@ -151,10 +153,20 @@ TEST(Thread, FailedCreationIsReportedAndLeavesTheThreadNotRunning) {
     thread.WaitForExit(true);
 }
 
+// A kernel timer armed for the same span just before the sleep has run out when it returns; a busy
+// machine only makes the sleep end later.
 TEST(Thread, SleepWaitsAtLeastTheGivenTime) {
-    const Clock::time_point start = Clock::now();
+    const int timer = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    ASSERT_GE(timer, 0);
+    itimerspec span{};
+    span.it_value.tv_nsec = 250 * 1000 * 1000;
+    ASSERT_EQ(timerfd_settime(timer, 0, &span, nullptr), 0);
     Thread::Sleep(0.25);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
+    itimerspec left{};
+    ASSERT_EQ(timerfd_gettime(timer, &left), 0);
+    close(timer);
+    EXPECT_EQ(left.it_value.tv_sec, 0);
+    EXPECT_EQ(left.it_value.tv_nsec, 0);
 }
 
 TEST(Thread, MainThreadIsTheOneThatRecordedIt) {
