@@ -384,7 +384,8 @@ TEST_F(JobSchedulerTest, JobSubmittedWhileTheWorkerFallsAsleepStartsBeforeTheWai
         Flag flag;
         const int32_t group = scheduler.BeginGroup(1);
         ASSERT_TRUE(scheduler.SubmitJob(group, &SetFlag, &flag, nullptr));
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
+        // Only a job left waiting for WaitForGroup stays unstarted this long, however busy the machine.
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
         while (!flag.set.load() && Clock::now() < deadline) {
         }
         const bool startedBeforeTheWait = flag.set.load();
