@@ -3,6 +3,7 @@
 #include "Runtime/Core/Threads/SemaphoreLock.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/ReferenceTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <cstring>
 #include <memory>
 #include <pthread.h>
-#include <sys/timerfd.h>
-#include <unistd.h>
 
 namespace Orvex {
 namespace {
@@ -153,20 +152,11 @@ TEST(Thread, FailedCreationIsReportedAndLeavesTheThreadNotRunning) {
     thread.WaitForExit(true);
 }
 
-// A kernel timer armed for the same span just before the sleep has run out when it returns; a busy
-// machine only makes the sleep end later.
+// A timer armed for the same span just before the sleep has run out when it returns.
 TEST(Thread, SleepWaitsAtLeastTheGivenTime) {
-    const int timer = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-    ASSERT_GE(timer, 0);
-    itimerspec span{};
-    span.it_value.tv_nsec = 250 * 1000 * 1000;
-    ASSERT_EQ(timerfd_settime(timer, 0, &span, nullptr), 0);
+    ReferenceTimer span(std::chrono::milliseconds(250));
     Thread::Sleep(0.25);
-    itimerspec left{};
-    ASSERT_EQ(timerfd_gettime(timer, &left), 0);
-    close(timer);
-    EXPECT_EQ(left.it_value.tv_sec, 0);
-    EXPECT_EQ(left.it_value.tv_nsec, 0);
+    EXPECT_TRUE(span.HasRunOut());
 }
 
 TEST(Thread, MainThreadIsTheOneThatRecordedIt) {
