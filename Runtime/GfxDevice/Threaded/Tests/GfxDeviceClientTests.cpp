@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -37,6 +39,13 @@
 
 namespace Orvex {
 namespace {
+
+// The times the calling thread has blocked: slept, or waited for a lock or an event.
+long VoluntaryContextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
 
 // The error entries of the central log while alive.
 class ErrorLog {
@@ -569,11 +578,12 @@ TEST_F(GfxDeviceClientTest, FencesPassOrAreReportedWithoutWaiting) {
     const uint32_t fence = client->InsertCPUFence();
     client->WaitOnCPUFence(fence);
     EXPECT_GE(client->GetWorker()->GetFencesPassed(), 1);
-    // A wait that slept even once per call would take a second here.
-    const double start = GetMonotonicTimeSeconds();
+    // A wait that slept even once per call would give up the processor a thousand times; a busy
+    // machine takes it away (involuntary switches), it never makes the thread give it up.
+    const long switches = VoluntaryContextSwitches();
     for (int i = 0; i < 1000; ++i)
         client->WaitOnCPUFence(fence);
-    EXPECT_LT(GetMonotonicTimeSeconds() - start, 0.5);
+    EXPECT_LT(VoluntaryContextSwitches() - switches, 100);
     EXPECT_TRUE(log.Errors().empty());
     client->WaitOnCPUFence(client->GetNextCPUFence() + 3);
     EXPECT_TRUE(log.Contains("CPU fence is invalid or very old!"));
