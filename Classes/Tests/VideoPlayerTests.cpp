@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,37 @@ int64_t ReadPosition() {
 struct PositionScope {
     PositionScope() { SetMediaPositionSource(&ReadPosition); }
     ~PositionScope() { SetMediaPositionSource(nullptr); }
+};
+
+// Standard output goes to a file of the test's own while this lives, readable meanwhile.
+class StandardOutputFile {
+public:
+    StandardOutputFile() : m_Path(testing::TempDir() + "orvex-stdout-XXXXXX") {
+        std::fflush(stdout);
+        m_File = mkstemp(m_Path.data());
+        m_Saved = dup(STDOUT_FILENO);
+        dup2(m_File, STDOUT_FILENO);
+    }
+    ~StandardOutputFile() {
+        std::fflush(stdout);
+        dup2(m_Saved, STDOUT_FILENO);
+        close(m_Saved);
+        close(m_File);
+        unlink(m_Path.c_str());
+    }
+    StandardOutputFile(const StandardOutputFile&) = delete;
+    StandardOutputFile& operator=(const StandardOutputFile&) = delete;
+
+    std::string Text() const {
+        std::fflush(stdout);
+        std::ifstream file(m_Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::string m_Path;
+    int m_File = -1;
+    int m_Saved = -1;
 };
 
 class VideoPlayerTest : public MainDisplayTest {
@@ -162,11 +194,12 @@ TEST_F(VideoPlayerTest, ZAfterAnAudioRouteChangeTextureModeStartsAPausedPlayer) 
 TEST_F(VideoPlayerTest, LoadFailuresReachNoDelegate) {
     EXPECT_FALSE(m_Player.PlayToTexture());
     EXPECT_FALSE(m_Player.SetAudioVolume(1.0f));
-    testing::internal::CaptureStdout();
+    const StandardOutputFile output;
     ASSERT_TRUE(m_Player.LoadVideo(FileUri(MoviePath() + ".missing")));
-    EXPECT_FALSE(RunUntil([&] { return m_Delegate.ready > 0; }, 1.0));
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(output.rfind("[prepareAsset]Error: ", 0), 0u) << output;
+    // However long the pipeline takes to find the file missing.
+    EXPECT_TRUE(RunUntil([&] { return !output.Text().empty(); }, 20.0));
+    EXPECT_EQ(output.Text().rfind("[prepareAsset]Error: ", 0), 0u) << output.Text();
+    EXPECT_EQ(m_Delegate.ready, 0);
     EXPECT_FALSE(m_Player.ReadyToPlay());
 }
 
