@@ -78,14 +78,16 @@ TEST(RunLoop, TimersRunByDeadlineThenBySchedulingOrder) {
 
 TEST(RunLoop, EachTimerWakesAWaitingTurnAtItsOwnDeadline) {
     // Scheduled latest first, so each new timer moves the earliest deadline sooner and each firing
-    // moves it later; a wait left on a stale deadline would sleep its whole timeout. Each timer
-    // notes whether its reference, armed before it, had run out when it ran.
+    // moves it later; a wait left on a stale deadline would sleep until the far timer or for its
+    // whole timeout, past the hang guard. Each timer notes whether its reference, armed before it,
+    // had run out when it ran.
     RunLoop loop;
     std::string order;
     std::string early;
     ReferenceTimer hangGuard(kHangGuard);
     std::vector<std::unique_ptr<ReferenceTimer>> deadlines;
-    for (const auto& [name, delay] : {std::pair{'c', 90}, std::pair{'a', 30}, std::pair{'b', 60}}) {
+    for (const auto& [name, delay] :
+         {std::pair{'z', kHangGuardMilliseconds}, std::pair{'a', 30}, std::pair{'b', 60}}) {
         deadlines.push_back(std::make_unique<ReferenceTimer>(milliseconds(delay)));
         loop.PerformAfterDelay(delay / 1000.0, [&, name = name, deadline = deadlines.back().get()] {
             order += name;
@@ -93,16 +95,17 @@ TEST(RunLoop, EachTimerWakesAWaitingTurnAtItsOwnDeadline) {
                 early += name;
         });
     }
-    while (order.size() < 3 && !hangGuard.HasRunOut())
+    while (order.size() < 2 && !hangGuard.HasRunOut())
         EXPECT_TRUE(loop.RunOneTurn(kHangGuardMilliseconds));
-    EXPECT_EQ(order, "abc");
+    EXPECT_EQ(order, "ab");
     EXPECT_EQ(early, "");
-    EXPECT_FALSE(hangGuard.HasRunOut()) << "a turn slept its whole timeout";
+    EXPECT_FALSE(hangGuard.HasRunOut()) << "a turn slept on a stale deadline";
 
-    // With no timer left the wait runs its whole timeout.
+    // With only the far timer left the wait runs its whole timeout.
     ReferenceTimer timeout(milliseconds(100));
     EXPECT_FALSE(loop.RunOneTurn(100));
     EXPECT_TRUE(timeout.HasRunOut());
+    EXPECT_EQ(order, "ab");
 }
 
 TEST(RunLoop, BlockPostedOnTheLoopsOwnThreadKeepsTheTurnFromWaiting) {
