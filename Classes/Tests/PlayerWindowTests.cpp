@@ -173,16 +173,18 @@ TEST_F(PlayerWindowTest, TheWindowTurnsWithTheDeviceAndAPressLandsWhereTheEngine
         WindowSize(width, height);
         return width == 768 && height == 1024;
     }));
-    const unsigned long before = ClearColour();
     PressAt(static_cast<int>(std::lround(0.9 * width)), static_cast<int>(std::lround(0.1 * height)));
-    ASSERT_TRUE(WaitFor([&] { return ClearColour() != before; }));
-    // A frame or two more, so that the colour read is the settled one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const unsigned long colour = ClearColour();
-    const double red = static_cast<double>((colour >> 16) & 0xFF) / 255.0;
-    const double green = static_cast<double>((colour >> 8) & 0xFF) / 255.0;
-    EXPECT_NEAR(red, 0.9, 0.01);
-    EXPECT_NEAR(green, 0.9, 0.01);
+    // However many frames the program needs to settle on the pressed point's colour.
+    const auto channel = [](unsigned long colour, int shift) {
+        return static_cast<double>((colour >> shift) & 0xFF) / 255.0;
+    };
+    unsigned long colour = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        colour = ClearColour();
+        return std::fabs(channel(colour, 16) - 0.9) <= 0.01 && std::fabs(channel(colour, 8) - 0.9) <= 0.01;
+    }));
+    EXPECT_NEAR(channel(colour, 16), 0.9, 0.01);
+    EXPECT_NEAR(channel(colour, 8), 0.9, 0.01);
 
     ASSERT_EQ(kill(m_Program, SIGTERM), 0);
     int status = 0;

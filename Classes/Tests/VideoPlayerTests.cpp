@@ -3,12 +3,14 @@
 #include "Classes/Orvex/VideoPlayer.h"
 #include "Classes/Orvex/VideoPlayerView.h"
 #include "Classes/Tests/MainDisplayTest.h"
+#include "Platform/Media/MediaPlayer.h"
 #include "Platform/Media/Tests/TestMovie.h"
 #include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -36,6 +38,49 @@ const std::string& MoviePath() {
     }();
     return path;
 }
+
+// The players' position, in nanoseconds, while a PositionScope lives.
+int64_t g_Position = 0;
+
+int64_t ReadPosition() {
+    return g_Position;
+}
+
+struct PositionScope {
+    PositionScope() { SetMediaPositionSource(&ReadPosition); }
+    ~PositionScope() { SetMediaPositionSource(nullptr); }
+};
+
+// Standard output goes to a file of the test's own while this lives, readable meanwhile.
+class StandardOutputFile {
+public:
+    StandardOutputFile() : m_Path(testing::TempDir() + "orvex-stdout-XXXXXX") {
+        std::fflush(stdout);
+        m_File = mkstemp(m_Path.data());
+        m_Saved = dup(STDOUT_FILENO);
+        dup2(m_File, STDOUT_FILENO);
+    }
+    ~StandardOutputFile() {
+        std::fflush(stdout);
+        dup2(m_Saved, STDOUT_FILENO);
+        close(m_Saved);
+        close(m_File);
+        unlink(m_Path.c_str());
+    }
+    StandardOutputFile(const StandardOutputFile&) = delete;
+    StandardOutputFile& operator=(const StandardOutputFile&) = delete;
+
+    std::string Text() const {
+        std::fflush(stdout);
+        std::ifstream file(m_Path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::string m_Path;
+    int m_File = -1;
+    int m_Saved = -1;
+};
 
 class VideoPlayerTest : public MainDisplayTest {
 protected:
@@ -68,22 +113,26 @@ TEST_F(VideoPlayerTest, PlaysIntoATextureInStepWithThePlayerClockUntilTheEnd) {
     ASSERT_TRUE(m_Player.PlayToTexture());
     EXPECT_TRUE(m_Player.IsPlaying());
 
-    // Each texture handed out is the frame due at the player's time: the count of new frames
-    // follows the clock, never running ahead of it by more than the one frame read ahead.
-    uintptr_t last = 0;
-    int newFrames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    RunUntil([&] { return std::chrono::steady_clock::now() - start > std::chrono::milliseconds(1000); }, 5.0, [&] {
-        const uintptr_t texture = m_Player.CurFrameTexture();
-        if (texture != 0 && texture != last) {
-            ++newFrames;
+    // Each texture handed out is the frame due at the player's time, the first after it, read
+    // ahead. On a clock stepped by hand, in frames: a new texture comes exactly when the due frame
+    // changes, however far the clock moves, and never while it moves within a frame.
+    struct Step {
+        double frames;
+        bool newTexture;
+    };
+    const Step steps[] = {{0.5, true}, {0.9, false}, {1.5, true}, {1.6, false}, {2.5, true},
+                          {5.5, true}, {5.9, false}, {30.5, true}, {30.7, false}, {31.5, true}};
+    {
+        const PositionScope position;
+        uintptr_t last = 0;
+        for (const Step& step : steps) {
+            g_Position = std::llround(step.frames * 1e9 / kMovieFps);
+            const uintptr_t texture = m_Player.CurFrameTexture();
+            EXPECT_NE(texture, 0u) << step.frames;
+            EXPECT_EQ(texture != last, step.newTexture) << step.frames;
             last = texture;
         }
-    });
-    EXPECT_NE(last, 0u);
-    // About one second played: half the frames at least, never more than a few ahead.
-    EXPECT_GT(newFrames, kMovieFps / 2);
-    EXPECT_LE(newFrames, kMovieFps + 6);
+    }
     EXPECT_EQ(m_Player.GetVideoSize(), (Size{160.0f, 120.0f}));
 
     ASSERT_TRUE(RunUntil([&] { return m_Delegate.finished > 0; }, 10.0, [&] { m_Player.CurFrameTexture(); }));
@@ -145,11 +194,12 @@ TEST_F(VideoPlayerTest, ZAfterAnAudioRouteChangeTextureModeStartsAPausedPlayer) 
 TEST_F(VideoPlayerTest, LoadFailuresReachNoDelegate) {
     EXPECT_FALSE(m_Player.PlayToTexture());
     EXPECT_FALSE(m_Player.SetAudioVolume(1.0f));
-    testing::internal::CaptureStdout();
+    const StandardOutputFile output;
     ASSERT_TRUE(m_Player.LoadVideo(FileUri(MoviePath() + ".missing")));
-    EXPECT_FALSE(RunUntil([&] { return m_Delegate.ready > 0; }, 1.0));
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(output.rfind("[prepareAsset]Error: ", 0), 0u) << output;
+    // However long the pipeline takes to find the file missing.
+    EXPECT_TRUE(RunUntil([&] { return !output.Text().empty(); }, 20.0));
+    EXPECT_EQ(output.Text().rfind("[prepareAsset]Error: ", 0), 0u) << output.Text();
+    EXPECT_EQ(m_Delegate.ready, 0);
     EXPECT_FALSE(m_Player.ReadyToPlay());
 }
 

@@ -6,6 +6,8 @@
 
 #include <gst/gst.h>
 
+#include <atomic>
+
 namespace Orvex {
 
 // The bus is read on the streaming threads; each message of interest becomes a block of the
@@ -18,6 +20,8 @@ struct MediaPlayer::Mailbox {
 namespace {
 
 enum class PlayerMessage { Loaded, Failed, ReachedEnd };
+
+std::atomic<MediaPositionSource> g_PositionSource{nullptr};
 
 std::string ErrorDescription(GstMessage* message) {
     GError* error = nullptr;
@@ -139,7 +143,13 @@ int64_t MediaPlayer::GetDurationNanoseconds() const {
     return duration;
 }
 
+void SetMediaPositionSource(MediaPositionSource source) {
+    g_PositionSource.store(source, std::memory_order_release);
+}
+
 int64_t MediaPlayer::GetPositionNanoseconds() const {
+    if (MediaPositionSource source = g_PositionSource.load(std::memory_order_acquire))
+        return source();
     gint64 position = 0;
     if (!gst_element_query_position(m_Pipeline, GST_FORMAT_TIME, &position))
         return 0;

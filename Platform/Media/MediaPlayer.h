@@ -11,6 +11,12 @@ namespace Orvex {
 class RunLoop;
 class MediaPlayerListener;
 
+// What the players' positions are read from. Tests may put a clock of their own in its place, so
+// that they step a movie's time instead of waiting for it.
+using MediaPositionSource = int64_t (*)();
+// A null source restores each pipeline's own position.
+void SetMediaPositionSource(MediaPositionSource source);
+
 // Plays a movie file or stream in real time: the clock that texture mode keeps its frames in step
 // with, and the sound. It loads asynchronously; what it has to say reaches its listener as blocks
 // of the given run loop, never after the player has gone.

@@ -2,6 +2,7 @@
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/TimerRefreshClock.h"
+#include "Runtime/Testing/ReferenceTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,12 @@ TEST(DisplayLink, TimerClockNeverRefreshesFasterThanSixtyPerSecond) {
     TimerRefreshClock clock(loop);
     int calls = 0;
     DisplayLink link(clock, [&] { ++calls; });
-    const auto start = std::chrono::steady_clock::now();
+    // Six periods of the clock's whole nanoseconds, armed before the clock starts.
+    ReferenceTimer sixPeriods(std::chrono::nanoseconds(6 * (1000000000 / 60)));
     ASSERT_TRUE(link.Start());
     while (calls < 6)
         ASSERT_TRUE(loop.RunOneTurn(5000));
-    // Six refreshes at 60 Hz take at least 100 ms; a busy machine only makes them later.
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_TRUE(sixPeriods.HasRunOut());
 }
 
 TEST(DisplayLink, LinkInvalidatedByItsOwnActionGetsNoFurtherRefreshes) {

@@ -1,13 +1,24 @@
 #include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Testing/ReferenceTimer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace Orvex {
 namespace {
+
+using std::chrono::milliseconds;
+
+// A turn given this long to wait that has to sleep it out is a wait on a lost or stale wake-up: no
+// busy machine makes a due timer or a queued block that late.
+constexpr int kHangGuardMilliseconds = 20000;
+constexpr milliseconds kHangGuard(kHangGuardMilliseconds / 2);
 
 TEST(RunLoop, BlockQueuedByAHandlerWaitsForTheNextTurn) {
     RunLoop loop;
@@ -43,42 +54,58 @@ TEST(RunLoop, ZeroDelayPerformAndQueuedBlockBothWaitForTheHandlerThenTimerGoesFi
     }
 }
 
+// The late timer's reference is armed before the timer, so it has run out by the timer's deadline;
+// a busy machine may make the late timer due before the first turn, never run it early.
 TEST(RunLoop, TimersRunByDeadlineThenBySchedulingOrder) {
     RunLoop loop;
     std::string order;
-    loop.PerformAfterDelay(0.1, [&] { order += "late "; });
+    ReferenceTimer lateDeadline(milliseconds(100));
+    bool lateRanAtItsDeadline = false;
+    loop.PerformAfterDelay(0.1, [&] {
+        order += "late ";
+        lateRanAtItsDeadline = lateDeadline.HasRunOut();
+    });
     loop.PerformAfterDelay(0.0, [&] { order += "first "; });
     loop.PerformAfterDelay(-1.0, [&] { order += "second "; });
-    EXPECT_EQ(loop.RunUntilIdle(), 1u);
-    EXPECT_EQ(order, "first second ");
+    EXPECT_TRUE(loop.RunOneTurn(0));
+    EXPECT_EQ(order.substr(0, 13), "first second ");
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(loop.RunOneTurn(5000));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(80));
+    while (order.size() == 13)
+        ASSERT_TRUE(loop.RunOneTurn(kHangGuardMilliseconds));
     EXPECT_EQ(order, "first second late ");
+    EXPECT_TRUE(lateRanAtItsDeadline);
 }
 
 TEST(RunLoop, EachTimerWakesAWaitingTurnAtItsOwnDeadline) {
     // Scheduled latest first, so each new timer moves the earliest deadline sooner and each firing
-    // moves it later; a wait left on a stale deadline would sleep its whole timeout.
+    // moves it later; a wait left on a stale deadline would sleep until the far timer or for its
+    // whole timeout, past the hang guard. Each timer notes whether its reference, armed before it,
+    // had run out when it ran.
     RunLoop loop;
     std::string order;
-    const auto start = std::chrono::steady_clock::now();
-    loop.PerformAfterDelay(0.09, [&] { order += "c"; });
-    loop.PerformAfterDelay(0.03, [&] { order += "a"; });
-    loop.PerformAfterDelay(0.06, [&] { order += "b"; });
-    for (const char* expected : {"a", "ab", "abc"}) {
-        EXPECT_TRUE(loop.RunOneTurn(5000));
-        EXPECT_EQ(order, expected);
+    std::string early;
+    ReferenceTimer hangGuard(kHangGuard);
+    std::vector<std::unique_ptr<ReferenceTimer>> deadlines;
+    for (const auto& [name, delay] :
+         {std::pair{'z', kHangGuardMilliseconds}, std::pair{'a', 30}, std::pair{'b', 60}}) {
+        deadlines.push_back(std::make_unique<ReferenceTimer>(milliseconds(delay)));
+        loop.PerformAfterDelay(delay / 1000.0, [&, name = name, deadline = deadlines.back().get()] {
+            order += name;
+            if (!deadline->HasRunOut())
+                early += name;
+        });
     }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, std::chrono::milliseconds(90));
-    EXPECT_LT(elapsed, std::chrono::seconds(2));
+    while (order.size() < 2 && !hangGuard.HasRunOut())
+        EXPECT_TRUE(loop.RunOneTurn(kHangGuardMilliseconds));
+    EXPECT_EQ(order, "ab");
+    EXPECT_EQ(early, "");
+    EXPECT_FALSE(hangGuard.HasRunOut()) << "a turn slept on a stale deadline";
 
-    // With no timer left the wait runs its whole timeout.
-    const auto idle = std::chrono::steady_clock::now();
+    // With only the far timer left the wait runs its whole timeout.
+    ReferenceTimer timeout(milliseconds(100));
     EXPECT_FALSE(loop.RunOneTurn(100));
-    EXPECT_GE(std::chrono::steady_clock::now() - idle, std::chrono::milliseconds(90));
+    EXPECT_TRUE(timeout.HasRunOut());
+    EXPECT_EQ(order, "ab");
 }
 
 TEST(RunLoop, BlockPostedOnTheLoopsOwnThreadKeepsTheTurnFromWaiting) {
@@ -90,9 +117,9 @@ TEST(RunLoop, BlockPostedOnTheLoopsOwnThreadKeepsTheTurnFromWaiting) {
         loop.PostBlock([&] { ++runs; });
     });
     for (int expected : {1, 2}) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(loop.RunOneTurn(5000));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        ReferenceTimer hangGuard(kHangGuard);
+        EXPECT_TRUE(loop.RunOneTurn(kHangGuardMilliseconds));
+        EXPECT_FALSE(hangGuard.HasRunOut()) << "the turn slept its whole timeout";
         EXPECT_EQ(runs, expected);
     }
 }

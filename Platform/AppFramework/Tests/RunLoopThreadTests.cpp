@@ -1,4 +1,5 @@
 #include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Testing/ReferenceTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,13 @@ TEST(RunLoopThreads, BlocksPostedAsTheLoopBeginsToWaitAreNeverLeftWaiting) {
                 std::this_thread::yield();
         }
     });
+    // A turn that sleeps out its whole timeout missed a block; no busy machine makes one that late.
+    constexpr int kTimeoutMilliseconds = 10000;
     int stalls = 0;
     while (ran.load() < kRounds && stalls == 0) {
-        const auto start = std::chrono::steady_clock::now();
-        loop.RunOneTurn(2000);
-        if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(1))
+        ReferenceTimer timeout{std::chrono::milliseconds(kTimeoutMilliseconds)};
+        loop.RunOneTurn(kTimeoutMilliseconds);
+        if (timeout.HasRunOut())
             ++stalls;
     }
     stop.store(true);

@@ -1,6 +1,5 @@
 #include "Runtime/Core/Utilities/File.h"
 
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -38,17 +38,46 @@ TEST(File, SilentOpenFailsWithoutReport) {
     EXPECT_EQ(console.GetText(), "");
 }
 
+// The pauses of a retrying open, counted in place of sleeping; the file appears during the pause
+// of the given number (from 1), or never for 0.
+struct RetryPauses {
+    std::vector<double> seconds;
+    size_t appearsDuring = 0;
+    std::string path;
+};
+RetryPauses g_Pauses;
+
+void RecordPause(double seconds) {
+    g_Pauses.seconds.push_back(seconds);
+    if (g_Pauses.seconds.size() == g_Pauses.appearsDuring)
+        WriteTestFile(g_Pauses.path, "abc");
+}
+
+// Each pause 0.2 s; a file that appears during one is opened at the next try.
 TEST(File, RetryingOpenTriesFiveTimesOverFourPauses) {
-    TemporaryFolder folder;
-    const std::string path = folder.Path("missing.bin");
-    ConsoleCapture console;
-    File file;
-    const double start = GetMonotonicTimeSeconds();
-    EXPECT_FALSE(file.Open(path, kFileRead, kFileOpenRetry));
-    const double elapsed = GetMonotonicTimeSeconds() - start;
-    EXPECT_GE(elapsed, 0.79);
-    EXPECT_LT(elapsed, 3.0);
-    EXPECT_EQ(console.GetText(), EngineErrorText("Failed to open file at path: " + path, 294));
+    struct Case {
+        size_t appearsDuring;
+        size_t pauses;
+    };
+    const Case cases[] = {{0, 4}, {1, 1}, {4, 4}};
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        g_Pauses = {{}, c.appearsDuring, folder.Path("late.bin")};
+        ConsoleCapture console;
+        File file;
+        SetFileRetryPause(&RecordPause);
+        const bool opened = file.Open(g_Pauses.path, kFileRead, kFileOpenRetry);
+        SetFileRetryPause(nullptr);
+        EXPECT_EQ(g_Pauses.seconds, std::vector<double>(c.pauses, 0.2)) << c.appearsDuring;
+        if (c.appearsDuring == 0) {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(console.GetText(), EngineErrorText("Failed to open file at path: " + g_Pauses.path, 294));
+        } else {
+            ASSERT_TRUE(opened) << c.appearsDuring;
+            EXPECT_EQ(ReadText(file, 0, 3), "abc");
+            EXPECT_EQ(console.GetText(), "");
+        }
+    }
 }
 
 TEST(File, RefusesModeIndexOutsideTheFour) {

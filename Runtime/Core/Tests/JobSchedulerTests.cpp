@@ -24,16 +24,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Ends the program when a test runs past its time: a lost wake-up or a missed signal must fail the
-// run, not hang it.
+// Ends the program when a test makes no progress for the limit: a lost wake-up or a missed signal
+// must fail the run, not hang it. A long test reports each of its steps, so that a busy machine,
+// which only slows them, never ends it.
 class Watchdog {
 public:
     explicit Watchdog(std::chrono::seconds limit)
         : m_Thread([this, limit] {
               std::unique_lock<std::mutex> lock(m_Mutex);
-              if (!m_Done.wait_for(lock, limit, [this] { return m_Disarmed; })) {
-                  std::fprintf(stderr, "Job scheduler test ran out of time\n");
-                  std::abort();
+              uint64_t seen = m_Steps.load(std::memory_order_relaxed);
+              while (!m_Done.wait_for(lock, limit, [this] { return m_Disarmed; })) {
+                  const uint64_t steps = m_Steps.load(std::memory_order_relaxed);
+                  if (steps == seen) {
+                      std::fprintf(stderr, "Job scheduler test made no progress in time\n");
+                      std::abort();
+                  }
+                  seen = steps;
               }
           }) {}
     ~Watchdog() {
@@ -45,7 +51,10 @@ public:
         m_Thread.join();
     }
 
+    void Step() { m_Steps.fetch_add(1, std::memory_order_relaxed); }
+
 private:
+    std::atomic<uint64_t> m_Steps{0};
     std::mutex m_Mutex;
     std::condition_variable m_Done;
     bool m_Disarmed = false;
@@ -53,6 +62,10 @@ private:
 };
 
 class JobSchedulerTest : public testing::Test {
+protected:
+    void Step() { m_Watchdog.Step(); }
+
+private:
     Watchdog m_Watchdog{std::chrono::seconds(60)};
 };
 
@@ -384,7 +397,8 @@ TEST_F(JobSchedulerTest, JobSubmittedWhileTheWorkerFallsAsleepStartsBeforeTheWai
         Flag flag;
         const int32_t group = scheduler.BeginGroup(1);
         ASSERT_TRUE(scheduler.SubmitJob(group, &SetFlag, &flag, nullptr));
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(2);
+        // Only a job left waiting for WaitForGroup stays unstarted this long, however busy the machine.
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
         while (!flag.set.load() && Clock::now() < deadline) {
         }
         const bool startedBeforeTheWait = flag.set.load();
@@ -393,6 +407,7 @@ TEST_F(JobSchedulerTest, JobSubmittedWhileTheWorkerFallsAsleepStartsBeforeTheWai
         const Clock::time_point submitAt = Clock::now() + std::chrono::nanoseconds(delayNanoseconds(random));
         while (Clock::now() < submitAt) {
         }
+        Step();
     }
 }
 

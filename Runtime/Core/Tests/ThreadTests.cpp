@@ -3,6 +3,7 @@
 #include "Runtime/Core/Threads/SemaphoreLock.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/ReferenceTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +152,11 @@ TEST(Thread, FailedCreationIsReportedAndLeavesTheThreadNotRunning) {
     thread.WaitForExit(true);
 }
 
+// A timer armed for the same span just before the sleep has run out when it returns.
 TEST(Thread, SleepWaitsAtLeastTheGivenTime) {
-    const Clock::time_point start = Clock::now();
+    ReferenceTimer span(std::chrono::milliseconds(250));
     Thread::Sleep(0.25);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
+    EXPECT_TRUE(span.HasRunOut());
 }
 
 TEST(Thread, MainThreadIsTheOneThatRecordedIt) {

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace Orvex {
@@ -20,11 +21,24 @@ constexpr double kOpenRetryDelaySeconds = 0.2;
 
 static_assert(sizeof(off_t) == sizeof(int64_t), "file offsets must be 64-bit");
 
+std::atomic<FileRetryPause> g_RetryPause{nullptr};
+
+void PauseBeforeRetry() {
+    if (FileRetryPause pause = g_RetryPause.load(std::memory_order_acquire))
+        pause(kOpenRetryDelaySeconds);
+    else
+        Thread::Sleep(kOpenRetryDelaySeconds);
+}
+
 void ReportFileError(int32_t line, const std::string& message) {
     ReportError(line, message.c_str());
 }
 
 } // namespace
+
+void SetFileRetryPause(FileRetryPause pause) {
+    g_RetryPause.store(pause, std::memory_order_release);
+}
 
 File::~File() {
     Close();
@@ -42,7 +56,7 @@ bool File::Open(const std::string& path, int32_t mode, uint32_t flags) {
                 ReportFileError(294, "Failed to open file at path: " + path);
             return false;
         }
-        Thread::Sleep(kOpenRetryDelaySeconds);
+        PauseBeforeRetry();
         m_Stream = OpenFileWithMode(path, mode, closeOnExec);
     }
     if (mode == kFileAppend)

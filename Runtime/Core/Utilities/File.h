@@ -18,6 +18,12 @@ enum FileOpenFlags : uint32_t {
     kFileOpenCloseOnExec = 0x4,
 };
 
+// What a retrying open waits between its tries. Tests may put one of their own in its place, so
+// that they count the pauses instead of timing them.
+using FileRetryPause = void (*)(double seconds);
+// A null pause restores the thread's sleep.
+void SetFileRetryPause(FileRetryPause pause);
+
 // A file opened through the engine's current directory, read and written at a tracked position so
 // that sequential positioned access needs no seek. It belongs to one thread at a time.
 class File {

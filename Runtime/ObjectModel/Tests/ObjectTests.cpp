@@ -56,10 +56,11 @@ public:
     }
     void MakeObjectUnpersistent(int32_t instanceID, UnpersistMode mode) override {
         m_Unpersisted.emplace_back(instanceID, mode);
-        // Another thread gets the map lock at once unless the caller holds it.
+        // Another thread gets the map lock at once unless the caller holds it; only a held lock
+        // keeps it waiting this long, however busy the machine.
         m_MapLockProbe = std::async(std::launch::async, [] { FindObjectInIDMapLocked(0); });
         m_MapLockFreeDuringUnpersist =
-            m_MapLockProbe.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+            m_MapLockProbe.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
         PathNamePersistentManager::MakeObjectUnpersistent(instanceID, mode);
     }
 

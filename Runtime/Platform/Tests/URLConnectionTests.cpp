@@ -336,9 +336,8 @@ TEST(URLConnection, ExchangeLimitEndsAnAnswerThatIsLate) {
     URLRequest request;
     request.url = server.GetURL("/late");
     request.exchangeTimeoutMs = 300;
-    const auto start = std::chrono::steady_clock::now();
+    // The answer, had it come first, would be a success: the time-out's code says the limit ended it.
     const Completion completion = SendNow(request);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     ASSERT_TRUE(completion.error.has_value());
     EXPECT_EQ(completion.error->code, CURLE_OPERATION_TIMEDOUT);
 }

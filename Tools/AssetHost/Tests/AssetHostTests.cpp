@@ -1,6 +1,8 @@
 // The host is checked through libcurl, the client every web request of the engine goes through.
 #include "Tools/AssetHost/AssetHost.h"
 
+#include "Runtime/Testing/ReferenceTimer.h"
+
 #include <gtest/gtest.h>
 
 #include <curl/curl.h>
@@ -118,11 +120,12 @@ TEST_F(AssetHostFolder, SendsWithoutLengthAndInPacedPieces) {
     paced.trickleBytes = 1;
     paced.trickleIntervalSeconds = 0.1;
     host.SetBehaviour("/paced", paced);
-    const auto start = std::chrono::steady_clock::now();
+    // Three pauses between the four bytes, each after the fetch began.
+    const ReferenceTimer pauses(std::chrono::milliseconds(300));
     const Fetched slow = Fetch(host.GetURL("/paced"));
     EXPECT_EQ(slow.body, "abcd");
     EXPECT_TRUE(HasHeaderLine(slow.head, "Content-Length: 4")) << slow.head;
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_TRUE(pauses.HasRunOut());
 }
 
 TEST_F(AssetHostFolder, ChallengesUntilTheBasicCredentialsCome) {
@@ -191,9 +194,9 @@ TEST_F(AssetHostFolder, RedirectsAndDelaysAnswers) {
     AssetHostBehaviour late = AssetHostBehaviour::Answer(200, "late");
     late.delaySeconds = 0.3;
     host.SetBehaviour("/late", late);
-    const auto start = std::chrono::steady_clock::now();
+    const ReferenceTimer delay(std::chrono::milliseconds(300));
     EXPECT_EQ(Fetch(host.GetURL("/late")).body, "late");
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_TRUE(delay.HasRunOut());
 }
 
 } // namespace

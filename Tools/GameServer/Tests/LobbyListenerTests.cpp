@@ -1,6 +1,7 @@
 // Tools/GameServer/Tests/LobbyListenerTests.cpp
 #include "Tools/GameServer/LobbyListener.h"
 
+#include "Runtime/Testing/ReferenceTimer.h"
 #include "Tools/GameServer/Tests/PeerClient.h"
 
 #include <gtest/gtest.h>
@@ -128,9 +129,10 @@ TEST_F(LobbyListenerTest, ScriptedAnswers) {
         m_Listener.Script(next);
     PeerClient client(m_Listener.GetPort(), kLobbyKey);
 
-    const auto start = std::chrono::steady_clock::now();
+    // Armed before the request, so it has run out by the time the delayed answer can come.
+    const ReferenceTimer delay(std::chrono::milliseconds(result.delayMs));
     EXPECT_EQ(ResultOf(*client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo)), 23003);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_TRUE(delay.HasRunOut());
     EXPECT_EQ(client.Exchange(LobbyListener::kPlayerInfoRequestId, kPlayerInfo), std::nullopt);
     const Bytes broken = *client.ExchangeRaw(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);
     const Bytes sound = *client.ExchangeRaw(LobbyListener::kPlayerInfoRequestId, kPlayerInfo);

@@ -23,7 +23,6 @@
 #include "Assets/protocol/account/player_request_info.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -45,11 +44,8 @@ using Game::Common::GameSettings;
 using PlayerInfo = Game::NetSender<gc_ls_player_info_req, gc_ls_player_info_ans>;
 
 constexpr int64_t kPlayer = 4242;
-
-double g_Now = 1000.0;
-double ReadClock() {
-    return g_Now;
-}
+// A frame of the game clock.
+constexpr double kFrameSeconds = 0.1;
 
 // The request as the start-up fills it for a player who was not invited.
 void Fill(player_request_info& header) {
@@ -84,7 +80,7 @@ Peer& ThePeer() {
 // The two connectors and the sender on a game object, logged in by a first request.
 class SenderScene {
 public:
-    SenderScene() : m_Scene({{"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}}) {
+    SenderScene() : m_Scene({{"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}}, kFrameSeconds) {
         auto& auth = *static_cast<Game::AuthConnector*>(m_Scene.Instance(0));
         Game::AuthConnector::playerID = kPlayer;
         Game::AuthConnector::mirvenAccessToken = "hub-token";
@@ -96,7 +92,6 @@ public:
     int16_t LoginResult() const { return m_LoginResult; }
     // As the player loop's frame: its steps, then the finalizers' safe point.
     void Frame() {
-        g_Now += 0.1;
         m_Scene.RunFrame();
         ManagedHeap::RunPendingFinalizers();
     }
@@ -132,18 +127,14 @@ private:
     int16_t m_LoginResult = 0;
 };
 
-class ClockScope {
-public:
-    ClockScope() {
-        SetMonotonicClockSource(&ReadClock);
-        Def::SetTimeOut(60000);
-    }
-    ~ClockScope() { SetMonotonicClockSource(nullptr); }
+// Long enough that no request of a run times out.
+struct TimeOutScope {
+    TimeOutScope() { Def::SetTimeOut(60000); }
 };
 
 void NetSenderRequest(benchmark::State& state) {
     StartEngineOnce();
-    ClockScope clock;
+    TimeOutScope timeOut;
     SenderScene scene;
     if (scene.LoginResult() != 1) {
         state.SkipWithError(("the login road ended with " + std::to_string(scene.LoginResult())).c_str());
@@ -163,7 +154,7 @@ BENCHMARK(NetSenderRequest);
 // One frame of the same scene with no request: the part of a request's cost that any frame has.
 void NetSenderIdleFrame(benchmark::State& state) {
     StartEngineOnce();
-    ClockScope clock;
+    TimeOutScope timeOut;
     SenderScene scene;
     for (auto _ : state)
         scene.Frame();
@@ -173,7 +164,7 @@ BENCHMARK(NetSenderIdleFrame);
 // The release's forced full collection alone, in the heap the sender runs in.
 void NetSenderForcedCollection(benchmark::State& state) {
     StartEngineOnce();
-    ClockScope clock;
+    TimeOutScope timeOut;
     SenderScene scene;
     for (auto _ : state)
         ManagedHeap::Collect();

@@ -32,6 +32,8 @@ using Game::AuthExchange;
 using Game::Common::Def;
 using Game::Common::GameSettings;
 
+constexpr std::chrono::milliseconds kPoll = ConnectorScene::kPoll;
+
 constexpr int16_t kSuccess = 1;
 constexpr int64_t kPlayer = 4242;
 
@@ -109,7 +111,7 @@ protected:
 
     AuthConnector& Auth() const { return *static_cast<AuthConnector*>(m_Scene.Instance()); }
     ManagedDelegate* OnComplete() const { return m_Scene.NewResultCallback("", "OnComplete"); }
-    // The one completion of what was started, and the time it took; then the frames in which the
+    // The one completion of what was started, and the game time it took; then the frames in which the
     // coroutines that reported it wind down.
     std::chrono::milliseconds Complete() {
         const std::chrono::milliseconds took = m_Scene.RunUntilReported();
@@ -250,7 +252,8 @@ TEST_F(AuthConnectorTest, SilenceTimesOutAndReplacesTheLink) {
     StartNicknameCheck("abc");
     const std::chrono::milliseconds took = Complete();
     EXPECT_EQ(Result(), std::make_pair(true, AuthExchange::kLoginTimeout));
-    EXPECT_GE(took.count(), 180);
+    // Looks at 0 and 0.1 s find time left; the one at 0.2 s finds it used up.
+    EXPECT_GE(took, 2 * kPoll);
     m_Scene.RunFrame();
     EXPECT_FALSE(Auth().connector->GetConnected()) << "a fresh connector";
 }
@@ -260,21 +263,25 @@ TEST_F(AuthConnectorTest, ZeroTimeOutTimesTheAnswerWaitOutAtItsFirstLook) {
     Complete();
     ASSERT_EQ(Result(), std::make_pair(true, kSuccess));
     Def::SetTimeOut(0);
+    // Silent, so that no quick answer can come before the first look.
+    AuthListener::Scripted silence;
+    silence.silent = true;
+    m_Listener->Script(silence);
     StartNicknameCheck("abd");
     const std::chrono::milliseconds took = Complete();
     EXPECT_EQ(Result(), std::make_pair(true, AuthExchange::kLoginTimeout));
-    EXPECT_LT(took.count(), 90);
+    EXPECT_LT(took, kPoll);
 }
 
 TEST_F(AuthConnectorTest, DamagedWrapperIsUndecodableAtOnce) {
-    Def::SetTimeOut(3000);
+    Def::SetTimeOut(ConnectorScene::kUnreachedTimeOutMs);
     AuthListener::Scripted damaged;
     damaged.damaged = true;
     m_Listener->Script(damaged);
     StartNicknameCheck("abc");
     const std::chrono::milliseconds took = Complete();
     EXPECT_EQ(Result(), std::make_pair(true, AuthExchange::kUndecodable));
-    EXPECT_LT(took.count(), 1000);
+    EXPECT_LT(took.count(), ConnectorScene::kUnreachedTimeOutMs) << "ended by the answer, not the time-out";
     EXPECT_FALSE(Auth().Exchange().IsPending());
     EXPECT_TRUE(Auth().connector->GetConnected()) << "the link stays";
 }

@@ -13,6 +13,7 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourServices.h"
@@ -23,6 +24,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 
+#include <cmath>
 #include <string_view>
 #include <thread>
 
@@ -46,6 +48,11 @@ using Tovrel::Wave::Connector;
 ConnectorScene::Reported g_Reported;
 Connector* g_Connector = nullptr;
 const ManagedMethod* g_Record = nullptr;
+double g_Now = 1000.0;
+
+double ReadSteppedClock() {
+    return g_Now;
+}
 
 struct ConnectProbe : ManagedObject {
     static void Record(bool connected, int16_t code) {
@@ -76,8 +83,16 @@ void RegisterConnectorSceneImages() {
     ManagedRuntime::GetDomain()->RegisterImage("ConnectProbe", "ConnectProbe.dll", &DefineProbeImage);
 }
 
-ConnectorScene::ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes)
-    : m_Manager(kMemManager, kCreateObjectDefault) {
+ConnectorScene::SteppedClock::SteppedClock() {
+    SetMonotonicClockSource(&ReadSteppedClock);
+}
+
+ConnectorScene::SteppedClock::~SteppedClock() {
+    SetMonotonicClockSource(nullptr);
+}
+
+ConnectorScene::ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes, double frameSeconds)
+    : m_FrameSeconds(frameSeconds), m_Manager(kMemManager, kCreateObjectDefault) {
     ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
     names.emplace_back(Tovrel::Components::kNetAssemblyName);
@@ -138,25 +153,31 @@ void ConnectorScene::StartConnect(uint16_t port, int32_t timeout) {
 }
 
 void ConnectorScene::StartClock() {
-    m_Started = std::chrono::steady_clock::now();
+    m_Started = m_Frame.GetTime().GetCurTime();
 }
 
 std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    while (g_Reported.calls == 0 && std::chrono::steady_clock::now() < deadline) {
+    const double limit = Now() + limitMs / 1000.0;
+    while (g_Reported.calls == 0 && Now() < limit) {
         RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_FrameSeconds));
     }
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_Started);
+    const double took = m_Frame.GetTime().GetCurTime() - m_Started;
+    return std::chrono::milliseconds(std::llround(took * 1000.0));
 }
 
 void ConnectorScene::RunFrame() {
+    g_Now += m_FrameSeconds;
     m_Frame.GetTime().Update();
     // Starts the components added since the last frame.
     GetBehaviourManager()->Update();
     m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunFixedStep);
     m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunAfterUpdate);
     m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunEndOfFrame);
+}
+
+double ConnectorScene::Now() const {
+    return g_Now;
 }
 
 const ConnectorScene::Reported& ConnectorScene::GetReported() const {

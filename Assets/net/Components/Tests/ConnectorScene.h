@@ -1,8 +1,9 @@
 // Assets/net/Components/Tests/ConnectorScene.h
 #pragma once
 // A game object with one of the net assembly's script components (a Connector unless another is
-// named), run frame by frame by the engine's script steps under real delayed calls and time, and
-// the result its completion reported; for the tests and the benchmark.
+// named), run frame by frame by the engine's script steps under real delayed calls, and the result
+// its completion reported; for the tests and the benchmark. Its game clock moves on by one step a
+// frame, whatever the real time, so the polls of a wait are counted, never timed.
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 
@@ -35,11 +36,19 @@ public:
         bool linkOpenedBefore = false;
     };
 
+    static constexpr double kFrameSeconds = 0.002;
+    // The components' waits look again every 0.1 s of game time.
+    static constexpr std::chrono::milliseconds kPoll{100};
+    // A time-out that no loopback answer reaches, however loaded the machine.
+    static constexpr int32_t kUnreachedTimeOutMs = 20000;
+
     ConnectorScene() : ConnectorScene("Tovrel.Wave", "Connector") {}
     ConnectorScene(const char* nameSpace, const char* className)
         : ConnectorScene(std::vector<std::pair<const char*, const char*>>{{nameSpace, className}}) {}
-    // Components of the named classes on the one game object, awoken in this order.
-    explicit ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes);
+    // Components of the named classes on the one game object, awoken in this order; each frame
+    // moves the game clock on by frameSeconds.
+    explicit ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes,
+                            double frameSeconds = kFrameSeconds);
     ~ConnectorScene();
     ConnectorScene(const ConnectorScene&) = delete;
     ConnectorScene& operator=(const ConnectorScene&) = delete;
@@ -51,20 +60,32 @@ public:
     Orvex::ManagedDelegate* NewResultCallback(const char* nameSpace, const char* delegateName) const;
     // Starts Connect to the loopback port as a script does: the component's coroutine, run by it.
     void StartConnect(uint16_t port, int32_t timeout);
-    // Frames until the result arrived or the limit passed; the time from the start of the connect.
-    std::chrono::milliseconds RunUntilReported(int limitMs = 3000);
+    // Frames until the result arrived or a generous limit of game time passed; the game time from
+    // the start of the connect. Each frame also sleeps its step, so that the game clock never runs
+    // ahead of the real time that the peers and sockets take.
+    std::chrono::milliseconds RunUntilReported(int limitMs = 30000);
     // From now, for completions started other than by StartConnect.
     void StartClock();
     void RunFrame();
+    // The clock's seconds, which every frame moves on by one step.
+    double Now() const;
     const Reported& GetReported() const;
     void ClearReported();
 
 private:
+    // Installed before the time manager first reads the clock, removed after it is gone.
+    struct SteppedClock {
+        SteppedClock();
+        ~SteppedClock();
+    };
+
+    SteppedClock m_Clock;
+    double m_FrameSeconds;
     ScriptAssemblyManager m_Manager;
     FrameManagers m_Frame;
     GameObject* m_GameObject = nullptr;
     std::vector<ScriptBehaviour*> m_Scripts;
-    std::chrono::steady_clock::time_point m_Started;
+    double m_Started = 0.0;
 };
 
 } // namespace Orvex

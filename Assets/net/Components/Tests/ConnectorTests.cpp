@@ -1,6 +1,9 @@
-// The connector components on a game object, driven by the script steps of real frames, against
-// the loopback game-server peer and real sockets that refuse or never complete a connect.
+// The connector components on a game object, driven by the script steps of frames on a stepped game
+// clock, against the loopback game-server peer and real sockets that refuse or never complete a
+// connect.
 #include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/TCPConnector.h"
+#include "Assets/net/Components/TCPConnectorState.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LoopbackPort.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
@@ -10,6 +13,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace Orvex {
@@ -20,6 +25,17 @@ using Tovrel::Wave::Connector;
 constexpr int16_t kSuccess = 1;
 constexpr int16_t kNetworkDisabled = 10002;
 constexpr int16_t kConnTimeout = 10003;
+constexpr std::chrono::milliseconds kPoll = ConnectorScene::kPoll;
+// Far longer than any loopback socket needs, however loaded the machine.
+constexpr std::chrono::seconds kHangGuard(20);
+
+// Real time, for what other threads do; fails only on a hang.
+bool WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
 
 class ConnectorSceneEnvironment : public testing::Environment {
 public:
@@ -34,7 +50,12 @@ class ConnectorTest : public testing::Test {
 protected:
     Connector& Component() const { return m_Scene.Component(); }
     void StartConnect(uint16_t port, int32_t timeout) { m_Scene.StartConnect(port, timeout); }
-    // The time from the start of the connect to its one result.
+    // The socket's answer to the connect is in, before any frame has looked for it.
+    bool WaitForConnectOutcome() const {
+        const Tovrel::Network::TCP::TCPConnectorState& state = Component().connector_->State();
+        return WaitFor([&state] { return state.IsConnected() || state.GetErrorCode() != kSuccess; });
+    }
+    // The game time from the start of the connect to its one result.
     std::chrono::milliseconds RunUntilReported() {
         const std::chrono::milliseconds took = m_Scene.RunUntilReported();
         EXPECT_EQ(Reported().calls, 1);
@@ -64,11 +85,14 @@ TEST_F(ConnectorTest, RefusedConnectReportsFailureWithinOnePoll) {
     LoopbackPort refusing(false);
 
     StartConnect(refusing.Port(), 1000);
+    ASSERT_TRUE(WaitForConnectOutcome());
     const std::chrono::milliseconds took = RunUntilReported();
 
     EXPECT_FALSE(Reported().connected);
     EXPECT_EQ(Reported().code, kNetworkDisabled);
-    EXPECT_LT(took.count(), 100);
+    // The first look after the refusal reports it: the one at the start if the refusal came first,
+    // else the one after the first poll; a second poll would end at 0.2 s.
+    EXPECT_LT(took, 2 * kPoll);
 }
 
 TEST_F(ConnectorTest, ConnectThatNeverCompletesTimesOutAtTheTenthPoll) {
@@ -80,36 +104,37 @@ TEST_F(ConnectorTest, ConnectThatNeverCompletesTimesOutAtTheTenthPoll) {
     EXPECT_FALSE(Reported().connected);
     EXPECT_EQ(Reported().code, kConnTimeout);
     // Polls at 0, 0.1 .. 0.9 s: the tenth finds no time left; an eleventh would be at 1 s.
-    EXPECT_GE(took.count(), 880);
-    EXPECT_LT(took.count(), 1000);
+    EXPECT_GE(took, 9 * kPoll);
+    EXPECT_LT(took, 10 * kPoll);
 }
 
 // The first link's close reaches the component only after the second attempt has begun (its
-// receive thread is held in a handler meanwhile): it must not close the second attempt's socket,
+// receive thread is held in a handler until then): it must not close the second attempt's socket,
 // whose connect would then fail instead of timing out.
 TEST_F(ConnectorTest, LateCloseOfAnEarlierLinkLeavesTheNewAttemptAlone) {
     constexpr uint32_t kHeldId = 7;
     GameServer server;
     GameServer::Script script;
-    // Sent well after the connect has been reported, so that the handler is in place.
-    script.onAccept = {{PeerFrame::Build(std::nullopt, kHeldId, {1}), 400, false}};
+    script.onAccept = {{PeerFrame::Build(std::nullopt, kHeldId, {1}), 0, false}};
     const uint16_t port = server.Listen(std::nullopt, script);
+    // Shared with the receive thread, which may still be in the handler when a failed test ends.
+    const auto held = std::make_shared<std::atomic<bool>>(false);
+    const auto released = std::make_shared<std::atomic<bool>>(false);
+    // In place before the connect, so that the frame finds it whenever it comes.
+    Component().AddDispatcher(kHeldId, [held, released](const std::shared_ptr<Tovrel::Wave::Link>&,
+                                                        Tovrel::Network::MemStream&) {
+        held->store(true);
+        WaitFor([&released] { return released->load(); });
+    });
     StartConnect(port, 1000);
     RunUntilReported();
     ASSERT_EQ(Reported().code, kSuccess);
-    std::atomic<bool> held{false};
-    Component().AddDispatcher(kHeldId, [&held](const std::shared_ptr<Tovrel::Wave::Link>&, Tovrel::Network::MemStream&) {
-        held.store(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!held.load() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(held.load());
+    ASSERT_TRUE(WaitFor([&held] { return held->load(); }));
 
     LoopbackPort silent(true);
     m_Scene.ClearReported();
     StartConnect(silent.Port(), 1000);
+    released->store(true);
     RunUntilReported();
 
     EXPECT_EQ(Reported().code, kConnTimeout);

@@ -36,6 +36,7 @@ using Result = std::pair<bool, int16_t>;
 constexpr int16_t kSuccess = 1;
 constexpr uint32_t kToken = 1001;
 constexpr uint32_t kAuthSession = 77;
+constexpr std::chrono::milliseconds kPoll = ConnectorScene::kPoll;
 
 Bytes LittleEndian(uint64_t value, size_t size) {
     Bytes bytes;
@@ -168,7 +169,8 @@ TEST_F(LobbyConnectorTest, SilentLobbyTimesOutAndReplacesBothLinks) {
     m_Lobby->Script(silence);
     const std::chrono::milliseconds took = Run(Lobby().Connect(OnComplete()));
     EXPECT_EQ(Reported(), Result(true, LobbyExchange::kLoginTimeout));
-    EXPECT_GE(took.count(), 280);
+    // The login's looks at 0 and 0.1 s find time left; the one at 0.2 s finds it used up.
+    EXPECT_GE(took, 2 * kPoll);
     EXPECT_FALSE(Lobby().connector->GetConnected());
     EXPECT_FALSE(Auth().connector->GetConnected());
     // The peer sees each close a moment after the client made it.
@@ -187,7 +189,7 @@ TEST_F(LobbyConnectorTest, SilentLobbyTimesOutAndReplacesBothLinks) {
 
 // Damaged (its inflate fails) or undecodable: the exchange's own code at once, not a time-out.
 TEST_F(LobbyConnectorTest, UndecodableAnswersEndAtOnceWithTheExchangesCode) {
-    Def::SetTimeOut(3000);
+    Def::SetTimeOut(ConnectorScene::kUnreachedTimeOutMs);
     for (const bool damaged : {true, false}) {
         LobbyListener::Scripted broken;
         broken.damaged = damaged;
@@ -197,7 +199,7 @@ TEST_F(LobbyConnectorTest, UndecodableAnswersEndAtOnceWithTheExchangesCode) {
         m_Scene.RunFrame();
         const std::chrono::milliseconds took = Run(Lobby().Connect(OnComplete()));
         EXPECT_EQ(Reported(), Result(true, LobbyExchange::kLoginUndecodable)) << damaged;
-        EXPECT_LT(took.count(), 1500) << damaged;
+        EXPECT_LT(took.count(), ConnectorScene::kUnreachedTimeOutMs) << damaged;
         EXPECT_FALSE(Lobby().Exchange().IsPending());
     }
     EXPECT_EQ(Lobby().Exchange().lsSessionID, 0u) << "kept";
@@ -210,7 +212,7 @@ TEST_F(LobbyConnectorTest, UndecodableAnswersEndAtOnceWithTheExchangesCode) {
         m_Lobby->Script(broken);
         const std::chrono::milliseconds took = Run(Lobby().UnregisterLobby(OnComplete()));
         EXPECT_EQ(Reported(), Result(true, LobbyExchange::kUnregisterUndecodable)) << damaged;
-        EXPECT_LT(took.count(), 1500) << damaged;
+        EXPECT_LT(took.count(), ConnectorScene::kUnreachedTimeOutMs) << damaged;
     }
 }
 

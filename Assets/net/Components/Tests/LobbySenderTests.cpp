@@ -58,7 +58,6 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
 
@@ -87,12 +86,6 @@ constexpr int16_t kInvitedUser = 855;
 constexpr int16_t kCompressing = 5;
 constexpr int32_t kAnsweredTimeOut = 20000;
 constexpr double kFrameSeconds = 0.01;
-
-// The game clock: every frame moves it on by one step, whatever the real time.
-double g_Now = 1000.0;
-double ReadClock() {
-    return g_Now;
-}
 
 int32_t g_Reachability = 2;
 int32_t FakeReachability() {
@@ -180,12 +173,6 @@ Game::INetworkErrorCounter& ErrorCounts() {
     return GetModuleInterface<Game::INetworkErrorCounter>();
 }
 
-class SteppedClock {
-public:
-    SteppedClock() { SetMonotonicClockSource(&ReadClock); }
-    ~SteppedClock() { SetMonotonicClockSource(nullptr); }
-};
-
 // What one request pair's callback received.
 struct Outcome {
     int calls = 0;
@@ -202,7 +189,8 @@ protected:
     LobbySenderTest()
         : LobbyPeers(kAnsweredTimeOut),
           m_Scene(std::vector<std::pair<const char*, const char*>>{
-              {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}}) {
+                      {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}},
+                  kFrameSeconds) {
         PrepareOnce();
         g_Log.clear();
         g_Disabled = false;
@@ -238,7 +226,6 @@ protected:
     }
 
     void Step() {
-        g_Now += kFrameSeconds;
         m_Scene.RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -281,7 +268,6 @@ protected:
         g_Log.clear();
     }
 
-    SteppedClock m_Clock;
     ConnectorScene m_Scene;
     ManagedDelegate* m_SystemError = nullptr;
     ManagedDelegate* m_RetryPopup = nullptr;
@@ -374,10 +360,10 @@ TEST_F(LobbySenderTest, UnansweredRequestsTimeOutAfterTheirPollsAndReconnect) {
         const size_t authLogins = m_Auth->GetRequests().size();
         Outcome outcome;
         SendPlayerInfo(outcome);
-        const double sent = g_Now;
+        const double sent = m_Scene.Now();
         ASSERT_TRUE(RunUntil([] { return !g_Log.empty(); }));
         // The request is accepted at the end of the next frame.
-        const double took = g_Now - sent - kFrameSeconds;
+        const double took = m_Scene.Now() - sent - kFrameSeconds;
         EXPECT_GE(took, c.seconds - 1e-6);
         EXPECT_LT(took, c.seconds + 0.08);
         EXPECT_EQ(g_Log, Log({"retry:ERROR_TIMEOUT"}));
@@ -519,9 +505,9 @@ TEST_F(LobbySenderTest, UndecodableAnswersEndAtOnceWith10025) {
         m_Lobby->Script(broken);
         Outcome outcome;
         SendPlayerInfo(outcome);
-        const double sent = g_Now;
+        const double sent = m_Scene.Now();
         ASSERT_TRUE(RunUntil([&] { return g_Log.size() == c.expected.size(); }));
-        EXPECT_LT(g_Now - sent, 1.0) << "well inside the time-out";
+        EXPECT_LT(m_Scene.Now() - sent, kAnsweredTimeOut / 1000.0) << "ended by the answer, not the time-out";
         EXPECT_EQ(g_Log, c.expected);
         EXPECT_EQ(ErrorCounts().GetCount(Game::LobbySenderExchange::kRequestUndecodable),
                   c.retryBound ? 1 : 0);

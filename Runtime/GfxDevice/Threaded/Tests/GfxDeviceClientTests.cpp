@@ -29,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -37,6 +40,13 @@
 
 namespace Orvex {
 namespace {
+
+// The times the calling thread has blocked: slept, or waited for a lock or an event.
+long VoluntaryContextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
 
 // The error entries of the central log while alive.
 class ErrorLog {
@@ -569,11 +579,12 @@ TEST_F(GfxDeviceClientTest, FencesPassOrAreReportedWithoutWaiting) {
     const uint32_t fence = client->InsertCPUFence();
     client->WaitOnCPUFence(fence);
     EXPECT_GE(client->GetWorker()->GetFencesPassed(), 1);
-    // A wait that slept even once per call would take a second here.
-    const double start = GetMonotonicTimeSeconds();
+    // A wait that slept even once per call would give up the processor a thousand times; a busy
+    // machine takes it away (involuntary switches), it never makes the thread give it up.
+    const long switches = VoluntaryContextSwitches();
     for (int i = 0; i < 1000; ++i)
         client->WaitOnCPUFence(fence);
-    EXPECT_LT(GetMonotonicTimeSeconds() - start, 0.5);
+    EXPECT_LT(VoluntaryContextSwitches() - switches, 100);
     EXPECT_TRUE(log.Errors().empty());
     client->WaitOnCPUFence(client->GetNextCPUFence() + 3);
     EXPECT_TRUE(log.Contains("CPU fence is invalid or very old!"));
@@ -758,13 +769,57 @@ TEST_F(GfxDeviceClientTest, ListsNestedDeeperThanTheReplayStackAreRefused) {
 }
 
 // A device whose plugin event holds the render thread until the test lets it go.
+// The engine's clock for the frame-time test: it stands still but for one step of kStreamWait, taken
+// just after the next reading by the thread that armed it. Armed just before a thread's next reading
+// is the one that begins its wait on the stream, the step falls wholly inside that wait.
+constexpr double kStreamWait = 0.4;
+std::atomic<double> g_StreamClock{100.0};
+std::atomic<std::thread::id> g_StepAfterReadingBy{};
+std::atomic<bool> g_Stepped{false};
+
+double ReadStreamClock() {
+    const double now = g_StreamClock.load();
+    if (g_StepAfterReadingBy.load() == std::this_thread::get_id()) {
+        g_StepAfterReadingBy.store(std::thread::id());
+        g_StreamClock.store(now + kStreamWait);
+        g_Stepped.store(true);
+    }
+    return now;
+}
+
+void StepAfterNextReading() {
+    g_StepAfterReadingBy.store(std::this_thread::get_id());
+}
+
+// Real time, for the step another thread takes; fails only on a hang.
+bool WaitForStep() {
+    for (int i = 0; i < 20000 && !g_Stepped.load(); ++i)
+        Thread::Sleep(0.001);
+    return g_Stepped.load();
+}
+
+class StreamClockScope {
+public:
+    StreamClockScope() { SetMonotonicClockSource(&ReadStreamClock); }
+    ~StreamClockScope() { SetMonotonicClockSource(nullptr); }
+};
+
+// Holds the render thread at the gate in a plugin event; the one event kStepEvent arms the stream
+// clock's step for the render thread instead.
 class StallingDevice : public RecordingGfxDevice {
 public:
+    static constexpr int32_t kStepEvent = 1;
+
     static Semaphore& Gate() {
         static Semaphore gate;
         return gate;
     }
-    void IssueRenderPluginEvent(int32_t) override { Gate().Wait(); }
+    void IssueRenderPluginEvent(int32_t eventID) override {
+        if (eventID == kStepEvent)
+            StepAfterNextReading();
+        else
+            Gate().Wait();
+    }
 };
 
 TEST_F(GfxDeviceClientTest, QueuedCallsHoldTheirListUntilTheRenderThreadReachesThem) {
@@ -792,14 +847,16 @@ TEST_F(GfxDeviceClientTest, FrameTimesLeaveOutTimeSpentWaitingOnTheStream) {
     SetRealGfxDeviceFactory(kGfxRendererMetal, [](bool) -> std::unique_ptr<GfxDevice> {
         return std::make_unique<StallingDevice>();
     });
-    constexpr double kForcedWait = 0.4;
+    StreamClockScope clock;
     auto client = Start(true, 4096);
     client->ResetFrameStats();
     client->BeginFrameStats();
-    const double frameStart = GetMonotonicTimeSeconds();
     client->IssueRenderPluginEvent(0);
+    // The main thread reads the clock next as it begins to wait for ring space.
+    g_Stepped.store(false);
+    StepAfterNextReading();
     std::thread opener([] {
-        Thread::Sleep(kForcedWait);
+        WaitForStep();
         StallingDevice::Gate().Signal();
     });
     // Far more than a 4 KiB ring holds, so the writer waits until the render thread is let go.
@@ -808,25 +865,24 @@ TEST_F(GfxDeviceClientTest, FrameTimesLeaveOutTimeSpentWaitingOnTheStream) {
     for (int i = 0; i < 1000; ++i)
         client->SetWorldMatrix(matrix);
     client->EndFrameStats();
-    const double frameWallTime = GetMonotonicTimeSeconds() - frameStart;
     opener.join();
-    const float frameTime = client->GetFrameStats().GetFrameTime();
-    EXPECT_GE(frameTime, 0.0f);
-    EXPECT_LT(frameTime, frameWallTime - kForcedWait / 2);
+    ASSERT_TRUE(g_Stepped.load());
+    EXPECT_NEAR(client->GetFrameStats().GetFrameTime(), 0.0f, 1e-5f);
 
-    // A fresh device: render times add up across frames.
+    // A fresh device: once the hook has the event played, the render thread reads the clock next
+    // as it begins to wait for the next command, while the main thread is away.
     client.reset();
     client = Start(true, 4096);
     client->BeginFrameStats();
+    g_Stepped.store(false);
+    client->IssueRenderPluginEvent(StallingDevice::kStepEvent);
     client->SyncHook(0);
-    Thread::Sleep(kForcedWait);
+    ASSERT_TRUE(WaitForStep());
     client->EndFrameStats();
     client->SynchronizeStats();
     client->SyncHook(0);
     client->SynchronizeStats();
-    const float renderTime = client->GetFrameStats().GetRenderTime();
-    EXPECT_GE(renderTime, 0.0f);
-    EXPECT_LT(renderTime, kForcedWait / 2);
+    EXPECT_NEAR(client->GetFrameStats().GetRenderTime(), 0.0f, 1e-5f);
 }
 
 // Keeps the value block of the vertex stage that each shader selection brings.
