@@ -1,6 +1,6 @@
 // The forward loop's pass-entry sort against std::sort of as many 64-bit keys; light culling with
 // per-object light lists against a plain sphere-box test of every pair; a camera's cull and forward
-// render of 1,000 quads against the same draws issued directly.
+// render of 1,000, 10,000 and 100,000 quads against the same draws issued directly.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -164,10 +165,11 @@ struct LightField {
     }
 };
 
-// Seconds per light-object pair, printed with its SI prefix (n for nanoseconds).
-void SetPairCounter(benchmark::State& state, int64_t pairs) {
-    state.counters["per_pair"] =
-        benchmark::Counter(static_cast<double>(pairs),
+// Seconds per item (a light-object pair, a quad), printed with its SI prefix (n for nanoseconds),
+// so that runs of different sizes compare item for item.
+void SetPerItemCounter(benchmark::State& state, const char* name, int64_t items) {
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(items),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
@@ -187,7 +189,7 @@ void BM_CullLightsAndObjectLights(benchmark::State& state) {
             CullPerObjectLights(lights, query, indices);
         benchmark::DoNotOptimize(indices.data());
     }
-    SetPairCounter(state, state.range(0) * state.range(1));
+    SetPerItemCounter(state, "per_pair", state.range(0) * state.range(1));
 }
 BENCHMARK(BM_CullLightsAndObjectLights)
     ->Args({64, 1000})
@@ -210,22 +212,21 @@ void BM_PlainSphereBoxTest(benchmark::State& state) {
                     indices.push_back(static_cast<int32_t>(i));
         benchmark::DoNotOptimize(indices.data());
     }
-    SetPairCounter(state, state.range(0) * state.range(1));
+    SetPerItemCounter(state, "per_pair", state.range(0) * state.range(1));
 }
 BENCHMARK(BM_PlainSphereBoxTest)->Args({64, 1000})->Args({64, 10000})->Args({256, 1000})->Args({256, 10000});
 
 // ---------------------------------------------------------------------------------------------
-// Camera render of 1,000 quads
+// Camera render of many quads
 
 struct QuadField {
-    static constexpr int kQuads = 1000;
     std::vector<Object*> objects;
     std::vector<std::unique_ptr<TestRenderer>> renderers;
     Camera* camera = nullptr;
     Material* material = nullptr;
     Shader* shader = nullptr;
 
-    QuadField() {
+    explicit QuadField(int64_t quads) {
         Environment();
         auto form = std::make_unique<ShaderLang::RuntimeShader>();
         auto subShader = std::make_unique<ShaderLang::SubShader>();
@@ -245,8 +246,12 @@ struct QuadField {
         GameObject& sun = MakeObject(Vector3f::zero);
         AddComponent<Light>(sun).SetType(kLightDirectional);
         objects = {material, shader, &sun, &eye};
-        for (int i = 0; i < kQuads; ++i) {
-            const Vector3f centre(static_cast<float>(i % 40 - 20), static_cast<float>(i / 40 - 12), 60.0f);
+        // Rows of a 40-unit width at 60 units, all in view: 40 by 25 one unit apart for 1,000.
+        const int64_t columns = std::llround(std::sqrt(1.6 * static_cast<double>(quads)));
+        const float step = 40.0f / static_cast<float>(columns);
+        for (int64_t i = 0; i < quads; ++i) {
+            const Vector3f centre(static_cast<float>(i % columns) * step - 20.0f,
+                                  static_cast<float>(i / columns) * step - 12.0f, 60.0f);
             renderers.push_back(std::make_unique<TestRenderer>(centre, 0.4f));
             renderers.back()->AddMaterial(PPtr<Material>(material->GetInstanceID()));
             JoinRendererScene(*renderers.back());
@@ -261,18 +266,18 @@ struct QuadField {
 };
 
 void BM_CameraCullAndForwardRender(benchmark::State& state) {
-    QuadField field;
+    QuadField field(state.range(0));
     for (auto _ : state) {
         CullResults results;
         field.camera->Cull(results);
         field.camera->Render(results, Camera::kRenderSetTarget);
     }
-    state.SetItemsProcessed(state.iterations() * QuadField::kQuads);
+    SetPerItemCounter(state, "per_object", state.range(0));
 }
-BENCHMARK(BM_CameraCullAndForwardRender);
+BENCHMARK(BM_CameraCullAndForwardRender)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
-    QuadField field;
+    QuadField field(state.range(0));
     GfxDevice& device = GetGfxDevice();
     for (auto _ : state) {
         const VertexChannelBindings* channels = field.material->SetPassWithShader(0, field.shader, 0);
@@ -282,9 +287,9 @@ void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
             renderer->Render(0, *channels);
         }
     }
-    state.SetItemsProcessed(state.iterations() * QuadField::kQuads);
+    SetPerItemCounter(state, "per_object", state.range(0));
 }
-BENCHMARK(BM_SameDrawsIssuedDirectly);
+BENCHMARK(BM_SameDrawsIssuedDirectly)->Arg(1000)->Arg(10000)->Arg(100000);
 
 } // namespace
 } // namespace Orvex
