@@ -2,6 +2,7 @@
 #pragma once
 #include "Runtime/Camera/ImageFilter.h"
 #include "Runtime/Camera/Rectf.h"
+#include "Runtime/Camera/RenderMaterialCache.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 
 #include <cstdint>
@@ -103,6 +104,7 @@ private:
     int32_t m_QueueRangeEnd = kLastOpaqueQueue + 1;
     RenderObjectList m_OpaqueObjects;
     RenderObjectList m_TransparentObjects;
+    RenderMaterialCache m_Materials;
     std::vector<RenderTexture*> m_Temporaries;
     uint64_t m_CheckedRemovals = 0;
 };
