@@ -4,6 +4,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardLights.h"
+#include "Runtime/Camera/ForwardPassSorter.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -182,7 +183,7 @@ void ForwardLoop::BuildEntries(bool opaque) {
     m_LightBlocks.reserve(m_List.size() * (sizeof(ForwardLightsBlock) + 4 * sizeof(void*)));
     for (int32_t i = 0; i < static_cast<int32_t>(m_List.size()); ++i)
         AddObject(i, enabledOptions, quality.pixelLightCount, ambient);
-    SortForwardPassEntries(m_Passes, m_List, opaque);
+    m_Loop.GetPassSorter().Sort(m_Passes, m_List, opaque);
 }
 
 void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
@@ -395,38 +396,6 @@ bool ForwardLoop::Draw(bool clearFirst) {
     return true;
 }
 
-template <class Key>
-int Compare(Key a, Key b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-// Keys shared by both orders after the distance keys: first-pass bit, lightmap, static batch, then
-// material index (unbatched), shader, material and pass.
-int CompareState(const RenderObject& a, uint32_t keyA, const RenderObject& b, uint32_t keyB) {
-    if (const int c = Compare(keyB & kForwardFirstPassBit, keyA & kForwardFirstPassBit))
-        return c;
-    if (const int c = Compare(a.lightmapIndex, b.lightmapIndex))
-        return c;
-    if (const int c = Compare(b.staticBatchId, a.staticBatchId))
-        return c;
-    if (a.staticBatchId == 0 && b.staticBatchId == 0)
-        if (const int c = Compare(a.materialIndex, b.materialIndex))
-            return c;
-    if (const int c = Compare(a.shaderID, b.shaderID))
-        return c;
-    if (const int c = Compare(a.materialID, b.materialID))
-        return c;
-    return Compare(keyA & 0xFF, keyB & 0xFF);
-}
-
-int CompareLayerAndQueue(const RenderObject& a, const RenderObject& b) {
-    if (const int c = Compare(a.sortingLayer, b.sortingLayer))
-        return c;
-    if (const int c = Compare(a.sortingOrder, b.sortingOrder))
-        return c;
-    return Compare(a.queue, b.queue);
-}
-
 } // namespace
 
 bool ForwardPassApplies(uint32_t enabledOptions, uint32_t requiredOptions, int32_t lightMode,
@@ -461,36 +430,7 @@ bool ForwardPassApplies(uint32_t enabledOptions, uint32_t requiredOptions, int32
 
 void SortForwardPassEntries(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
                             bool opaque) {
-    const auto opaqueOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
-        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
-        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
-        if (const int c = CompareLayerAndQueue(a, b))
-            return c < 0;
-        if (const int c = CompareState(a, x.key, b, y.key))
-            return c < 0;
-        if (const int c = Compare(b.sortDistance, a.sortDistance))
-            return c < 0;
-        if (const int c = Compare(b.distanceSortingOrder, a.distanceSortingOrder))
-            return c < 0;
-        return x.objectIndex < y.objectIndex;
-    };
-    const auto transparentOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
-        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
-        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
-        if (const int c = CompareLayerAndQueue(a, b))
-            return c < 0;
-        if (const int c = Compare(a.sortDistance, b.sortDistance))
-            return c < 0;
-        if (const int c = Compare(a.distanceSortingOrder, b.distanceSortingOrder))
-            return c < 0;
-        if (const int c = CompareState(a, x.key, b, y.key))
-            return c < 0;
-        return x.objectIndex < y.objectIndex;
-    };
-    if (opaque)
-        std::sort(entries.begin(), entries.end(), opaqueOrder);
-    else
-        std::sort(entries.begin(), entries.end(), transparentOrder);
+    ForwardPassSorter().Sort(entries, list, opaque);
 }
 
 void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& list, bool opaque, bool noBatching,

@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardPassSorter.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -29,9 +30,11 @@ int16_t ClampToInt16(int32_t value) {
 
 } // namespace
 
-RenderLoop::RenderLoop(Camera& camera) : m_Camera(camera) {
+RenderLoop::RenderLoop(Camera& camera) : m_Camera(camera), m_PassSorter(std::make_unique<ForwardPassSorter>()) {
     m_ViewMatrix.SetIdentity();
 }
+
+RenderLoop::~RenderLoop() = default;
 
 bool IsCameraAlive(int32_t cameraID) {
     return InstanceIDToObjectThreadSafe(cameraID) != nullptr;

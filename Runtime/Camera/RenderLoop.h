@@ -6,11 +6,13 @@
 #include "Runtime/Core/Math/Matrix4x4.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
 
 class Camera;
+class ForwardPassSorter;
 class GfxDevice;
 class Material;
 class RenderTexture;
@@ -54,6 +56,7 @@ constexpr int32_t kLastQueue = 5000;
 class RenderLoop {
 public:
     explicit RenderLoop(Camera& camera);
+    ~RenderLoop();
 
     Camera& GetCamera() const { return m_Camera; }
     // Taken when the loop starts; see IsCameraAlive.
@@ -87,6 +90,8 @@ public:
     void Finish() { m_CullResults = nullptr; }
     RenderObjectList& GetOpaqueObjectsForDrawing() { return m_OpaqueObjects; }
     RenderObjectList& GetTransparentObjectsForDrawing() { return m_TransparentObjects; }
+    // The forward loop's sorter, whose buffers last from render to render.
+    ForwardPassSorter& GetPassSorter() { return *m_PassSorter; }
 
 private:
     void AddRenderObjects(const VisibleNode& node, const CullResults& results);
@@ -105,6 +110,7 @@ private:
     RenderObjectList m_OpaqueObjects;
     RenderObjectList m_TransparentObjects;
     RenderMaterialCache m_Materials;
+    std::unique_ptr<ForwardPassSorter> m_PassSorter;
     std::vector<RenderTexture*> m_Temporaries;
     uint64_t m_CheckedRemovals = 0;
 };

@@ -1,9 +1,11 @@
-// The forward loop's pass-entry sort against std::sort of as many 64-bit keys; light culling with
-// per-object light lists against a plain sphere-box test of every pair; a camera's cull and forward
-// render of 1,000, 10,000 and 100,000 quads against the same draws issued directly.
+// The forward loop's pass-entry sort, by keys and by comparison, against std::sort of as many
+// 64-bit keys; light culling with per-object light lists against a plain sphere-box test of every
+// pair; a camera's cull and forward render of 1,000, 10,000 and 100,000 quads against the same draws
+// issued directly.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardPassSorter.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
@@ -94,21 +96,44 @@ RenderObjectList MakeObjects(size_t count, std::mt19937& random) {
     return list;
 }
 
+// The entries of as many objects, in list order as the forward loop makes them.
+std::vector<ForwardPassEntry> MakeEntries(const RenderObjectList& list, std::mt19937& random) {
+    std::vector<ForwardPassEntry> entries;
+    for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i)
+        entries.push_back({i, kForwardFirstPassBit | static_cast<uint32_t>(random() & 1)});
+    return entries;
+}
+
+// The sorter a render loop keeps, its buffers reused from sort to sort.
 void BM_ForwardPassEntrySort(benchmark::State& state) {
     std::mt19937 random(7);
     const RenderObjectList list = MakeObjects(static_cast<size_t>(state.range(0)), random);
-    std::vector<ForwardPassEntry> unsorted;
-    for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i)
-        unsorted.push_back({i, kForwardFirstPassBit | static_cast<uint32_t>(random() & 1)});
+    const std::vector<ForwardPassEntry> unsorted = MakeEntries(list, random);
+    ForwardPassSorter sorter;
     std::vector<ForwardPassEntry> entries;
     for (auto _ : state) {
         entries = unsorted;
-        SortForwardPassEntries(entries, list, true);
+        sorter.Sort(entries, list, true);
         benchmark::DoNotOptimize(entries.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ForwardPassEntrySort)->Arg(10000)->Arg(100000);
+
+// The same order by comparing the objects' fields pair by pair.
+void BM_ForwardPassEntrySortByComparison(benchmark::State& state) {
+    std::mt19937 random(7);
+    const RenderObjectList list = MakeObjects(static_cast<size_t>(state.range(0)), random);
+    const std::vector<ForwardPassEntry> unsorted = MakeEntries(list, random);
+    std::vector<ForwardPassEntry> entries;
+    for (auto _ : state) {
+        entries = unsorted;
+        SortForwardPassEntriesByComparison(entries, list, true);
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ForwardPassEntrySortByComparison)->Arg(10000)->Arg(100000);
 
 void BM_StdSortOfKeys(benchmark::State& state) {
     std::mt19937_64 random(7);

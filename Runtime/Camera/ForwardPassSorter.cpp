@@ -1,0 +1,255 @@
+#include "Runtime/Camera/ForwardPassSorter.h"
+
+#include <sparsehash/dense_hash_map>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace Orvex {
+
+namespace {
+
+// The order's fields: sorting layer, sorting order and queue; then for opaque entries the state
+// (first pass first, lightmap, static batch descending, material index while unbatched, shader,
+// material, pass) before the distance (nearest first) and distance sorting order (descending), for
+// transparent ones the distance (farthest first) and distance sorting order before the state; then
+// the object index, and last the entry's position, which only tells the sorted keys apart.
+constexpr size_t kFieldCount = 14;
+constexpr size_t kPositionField = kFieldCount - 1;
+using Fields = std::array<uint32_t, kFieldCount>;
+
+uint32_t SignedField(int16_t value) {
+    return static_cast<uint16_t>(value) ^ 0x8000u;
+}
+
+uint32_t SignedField(int32_t value) {
+    return static_cast<uint32_t>(value) ^ 0x80000000u;
+}
+
+// Ascending with the distance; -0 is 0, and NaN, which has no place among distances, is the
+// farthest, so that both sorts see one strict order.
+uint32_t DistanceField(float distance) {
+    if (std::isnan(distance))
+        distance = -std::numeric_limits<float>::infinity();
+    const uint32_t bits = std::bit_cast<uint32_t>(distance + 0.0f);
+    return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+void MakeFields(const ForwardPassEntry& entry, const RenderObject& object, uint32_t shaderRank,
+                uint32_t materialRank, uint32_t objectField, uint32_t position, bool opaque, Fields& fields) {
+    const uint32_t state[] = {
+        (entry.key & kForwardFirstPassBit) != 0 ? 0u : 1u,
+        object.lightmapIndex,
+        ~SignedField(object.staticBatchId),
+        object.staticBatchId == 0 ? object.materialIndex : 0u,
+        shaderRank,
+        materialRank,
+        entry.key & 0xFFu,
+    };
+    const uint32_t distance[] = {
+        opaque ? ~DistanceField(object.sortDistance) : DistanceField(object.sortDistance),
+        opaque ? 0xFFFFu - object.distanceSortingOrder : object.distanceSortingOrder,
+    };
+    fields[0] = SignedField(object.sortingLayer);
+    fields[1] = SignedField(object.sortingOrder);
+    fields[2] = SignedField(object.queue);
+    auto out = fields.begin() + 3;
+    if (opaque)
+        out = std::copy(std::begin(distance), std::end(distance), std::copy(std::begin(state), std::end(state), out));
+    else
+        out = std::copy(std::begin(state), std::end(state), std::copy(std::begin(distance), std::end(distance), out));
+    out[0] = objectField;
+    out[1] = position;
+}
+
+void Append(uint64_t& key, uint32_t value, uint32_t width) {
+    if (width != 0)
+        key = (key << width) | value;
+}
+
+void Append(ForwardPassSorter::WideKey& key, uint32_t value, uint32_t width) {
+    if (width == 0)
+        return;
+    key.high = (key.high << width) | (key.low >> (64 - width));
+    key.low = (key.low << width) | value;
+}
+
+uint64_t LowWord(uint64_t key) {
+    return key;
+}
+
+uint64_t LowWord(const ForwardPassSorter::WideKey& key) {
+    return key.low;
+}
+
+template <class Key>
+int Compare(Key a, Key b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Keys shared by both orders after the distance keys: first-pass bit, lightmap, static batch, then
+// material index (unbatched), shader, material and pass.
+int CompareState(const RenderObject& a, uint32_t keyA, const RenderObject& b, uint32_t keyB) {
+    if (const int c = Compare(keyB & kForwardFirstPassBit, keyA & kForwardFirstPassBit))
+        return c;
+    if (const int c = Compare(a.lightmapIndex, b.lightmapIndex))
+        return c;
+    if (const int c = Compare(b.staticBatchId, a.staticBatchId))
+        return c;
+    if (a.staticBatchId == 0 && b.staticBatchId == 0)
+        if (const int c = Compare(a.materialIndex, b.materialIndex))
+            return c;
+    if (const int c = Compare(a.shaderID, b.shaderID))
+        return c;
+    if (const int c = Compare(a.materialID, b.materialID))
+        return c;
+    return Compare(keyA & 0xFF, keyB & 0xFF);
+}
+
+int CompareLayerAndQueue(const RenderObject& a, const RenderObject& b) {
+    if (const int c = Compare(a.sortingLayer, b.sortingLayer))
+        return c;
+    if (const int c = Compare(a.sortingOrder, b.sortingOrder))
+        return c;
+    return Compare(a.queue, b.queue);
+}
+
+int CompareDistance(const RenderObject& a, const RenderObject& b) {
+    if (const int c = Compare(DistanceField(a.sortDistance), DistanceField(b.sortDistance)))
+        return c;
+    return Compare(a.distanceSortingOrder, b.distanceSortingOrder);
+}
+
+} // namespace
+
+struct ForwardPassSorter::RankMap {
+    // Wider than the IDs, so that every ID can be a key.
+    google::dense_hash_map<int64_t, uint32_t> map;
+    RankMap() { map.set_empty_key(std::numeric_limits<int64_t>::min()); }
+};
+
+// Where each field starts from and how many bits it takes in this list.
+struct ForwardPassSorter::Layout {
+    Fields lowest;
+    Fields widths;
+    uint32_t totalWidth = 0;
+};
+
+ForwardPassSorter::ForwardPassSorter() : m_RankMap(std::make_unique<RankMap>()) {}
+
+ForwardPassSorter::~ForwardPassSorter() = default;
+
+void ForwardPassSorter::RankIDs(const RenderObjectList& list, int32_t RenderObject::*id,
+                                std::vector<uint32_t>& ranks) {
+    auto& map = m_RankMap->map;
+    map.clear_no_resize();
+    m_DistinctIDs.clear();
+    // Neighbouring objects mostly share their shader and material.
+    for (size_t i = 0; i < list.size(); ++i)
+        if ((i == 0 || list[i].*id != list[i - 1].*id) && map.insert({list[i].*id, 0}).second)
+            m_DistinctIDs.push_back(list[i].*id);
+    std::sort(m_DistinctIDs.begin(), m_DistinctIDs.end());
+    for (size_t rank = 0; rank < m_DistinctIDs.size(); ++rank)
+        map.find(m_DistinctIDs[rank])->second = static_cast<uint32_t>(rank);
+    ranks.resize(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        ranks[i] = i != 0 && list[i].*id == list[i - 1].*id ? ranks[i - 1] : map.find(list[i].*id)->second;
+}
+
+template <class Visit>
+void ForwardPassSorter::ForEachEntry(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
+                                     bool opaque, bool listOrder, Visit&& visit) const {
+    Fields fields;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ForwardPassEntry& entry = entries[i];
+        const size_t object = static_cast<size_t>(entry.objectIndex);
+        // Entries in list order tell equal keys apart by position as well as by object index.
+        const uint32_t objectField = listOrder ? 0u : SignedField(entry.objectIndex);
+        MakeFields(entry, list[object], m_ShaderRanks[object], m_MaterialRanks[object], objectField,
+                   static_cast<uint32_t>(i), opaque, fields);
+        visit(i, fields);
+    }
+}
+
+template <class Key>
+void ForwardPassSorter::SortByKeys(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
+                                   bool opaque, bool listOrder, const Layout& layout, std::vector<Key>& keys) {
+    keys.resize(entries.size());
+    ForEachEntry(entries, list, opaque, listOrder, [&](size_t i, const Fields& fields) {
+        Key key{};
+        for (size_t f = 0; f < kFieldCount; ++f)
+            Append(key, fields[f] - layout.lowest[f], layout.widths[f]);
+        keys[i] = key;
+    });
+    std::sort(keys.begin(), keys.end());
+    const uint64_t positionMask = (uint64_t{1} << layout.widths[kPositionField]) - 1;
+    m_Sorted.resize(entries.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        m_Sorted[i] = entries[static_cast<size_t>(LowWord(keys[i]) & positionMask)];
+    std::copy(m_Sorted.begin(), m_Sorted.end(), entries.begin());
+}
+
+void ForwardPassSorter::Sort(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list, bool opaque) {
+    if (entries.size() < 2)
+        return;
+    RankIDs(list, &RenderObject::shaderID, m_ShaderRanks);
+    RankIDs(list, &RenderObject::materialID, m_MaterialRanks);
+    const bool listOrder = std::is_sorted(entries.begin(), entries.end(),
+                                          [](const ForwardPassEntry& a, const ForwardPassEntry& b) {
+                                              return a.objectIndex < b.objectIndex;
+                                          });
+    Layout layout;
+    Fields highest{};
+    layout.lowest.fill(std::numeric_limits<uint32_t>::max());
+    ForEachEntry(entries, list, opaque, listOrder, [&](size_t, const Fields& fields) {
+        for (size_t f = 0; f < kFieldCount; ++f) {
+            layout.lowest[f] = std::min(layout.lowest[f], fields[f]);
+            highest[f] = std::max(highest[f], fields[f]);
+        }
+    });
+    for (size_t f = 0; f < kFieldCount; ++f) {
+        layout.widths[f] = static_cast<uint32_t>(std::bit_width(highest[f] - layout.lowest[f]));
+        layout.totalWidth += layout.widths[f];
+    }
+    if (layout.totalWidth <= 64)
+        SortByKeys(entries, list, opaque, listOrder, layout, m_NarrowKeys);
+    else if (layout.totalWidth <= 128)
+        SortByKeys(entries, list, opaque, listOrder, layout, m_WideKeys);
+    else
+        SortForwardPassEntriesByComparison(entries, list, opaque);
+}
+
+void SortForwardPassEntriesByComparison(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
+                                        bool opaque) {
+    const auto opaqueOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
+        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
+        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
+        if (const int c = CompareLayerAndQueue(a, b))
+            return c < 0;
+        if (const int c = CompareState(a, x.key, b, y.key))
+            return c < 0;
+        if (const int c = CompareDistance(b, a))
+            return c < 0;
+        return x.objectIndex < y.objectIndex;
+    };
+    const auto transparentOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
+        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
+        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
+        if (const int c = CompareLayerAndQueue(a, b))
+            return c < 0;
+        if (const int c = CompareDistance(a, b))
+            return c < 0;
+        if (const int c = CompareState(a, x.key, b, y.key))
+            return c < 0;
+        return x.objectIndex < y.objectIndex;
+    };
+    if (opaque)
+        std::sort(entries.begin(), entries.end(), opaqueOrder);
+    else
+        std::sort(entries.begin(), entries.end(), transparentOrder);
+}
+
+} // namespace Orvex
