@@ -17,9 +17,7 @@ namespace {
 // material, pass) before the distance (nearest first) and distance sorting order (descending), for
 // transparent ones the distance (farthest first) and distance sorting order before the state; then
 // the object index, and last the entry's position, which only tells the sorted keys apart.
-constexpr size_t kFieldCount = 14;
-constexpr size_t kPositionField = kFieldCount - 1;
-using Fields = std::array<uint32_t, kFieldCount>;
+constexpr size_t kPositionField = 13;
 
 uint32_t SignedField(int16_t value) {
     return static_cast<uint16_t>(value) ^ 0x8000u;
@@ -38,6 +36,7 @@ uint32_t DistanceField(float distance) {
     return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
+template <class Fields>
 void MakeFields(const ForwardPassEntry& entry, const RenderObject& object, uint32_t shaderRank,
                 uint32_t materialRank, uint32_t objectField, uint32_t position, bool opaque, Fields& fields) {
     const uint32_t state[] = {
@@ -131,13 +130,6 @@ struct ForwardPassSorter::RankMap {
     RankMap() { map.set_empty_key(std::numeric_limits<int64_t>::min()); }
 };
 
-// Where each field starts from and how many bits it takes in this list.
-struct ForwardPassSorter::Layout {
-    Fields lowest;
-    Fields widths;
-    uint32_t totalWidth = 0;
-};
-
 ForwardPassSorter::ForwardPassSorter() : m_RankMap(std::make_unique<RankMap>()) {}
 
 ForwardPassSorter::~ForwardPassSorter() = default;
@@ -159,33 +151,44 @@ void ForwardPassSorter::RankIDs(const RenderObjectList& list, int32_t RenderObje
         ranks[i] = i != 0 && list[i].*id == list[i - 1].*id ? ranks[i - 1] : map.find(list[i].*id)->second;
 }
 
-template <class Visit>
-void ForwardPassSorter::ForEachEntry(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
-                                     bool opaque, bool listOrder, Visit&& visit) const {
-    Fields fields;
+ForwardPassSorter::Range ForwardPassSorter::MakeAllFields(const std::vector<ForwardPassEntry>& entries,
+                                                           const RenderObjectList& list, bool opaque) {
+    // Entries in list order tell equal keys apart by position as well as by object index.
+    const bool listOrder = std::is_sorted(entries.begin(), entries.end(),
+                                          [](const ForwardPassEntry& a, const ForwardPassEntry& b) {
+                                              return a.objectIndex < b.objectIndex;
+                                          });
+    m_Fields.resize(entries.size());
+    Range range;
+    range.lowest.fill(std::numeric_limits<uint32_t>::max());
+    range.highest.fill(0);
     for (size_t i = 0; i < entries.size(); ++i) {
         const ForwardPassEntry& entry = entries[i];
         const size_t object = static_cast<size_t>(entry.objectIndex);
-        // Entries in list order tell equal keys apart by position as well as by object index.
-        const uint32_t objectField = listOrder ? 0u : SignedField(entry.objectIndex);
-        MakeFields(entry, list[object], m_ShaderRanks[object], m_MaterialRanks[object], objectField,
-                   static_cast<uint32_t>(i), opaque, fields);
-        visit(i, fields);
+        MakeFields(entry, list[object], m_ShaderRanks[object], m_MaterialRanks[object],
+                   listOrder ? 0u : SignedField(entry.objectIndex), static_cast<uint32_t>(i), opaque, m_Fields[i]);
+        for (size_t f = 0; f < kFieldCount; ++f) {
+            range.lowest[f] = std::min(range.lowest[f], m_Fields[i][f]);
+            range.highest[f] = std::max(range.highest[f], m_Fields[i][f]);
+        }
     }
+    for (size_t f = 0; f < kFieldCount; ++f)
+        range.widths[f] = static_cast<uint32_t>(std::bit_width(range.highest[f] - range.lowest[f]));
+    return range;
 }
 
 template <class Key>
-void ForwardPassSorter::SortByKeys(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
-                                   bool opaque, bool listOrder, const Layout& layout, std::vector<Key>& keys) {
+void ForwardPassSorter::SortByKeys(std::vector<ForwardPassEntry>& entries, const Range& range,
+                                   std::vector<Key>& keys) {
     keys.resize(entries.size());
-    ForEachEntry(entries, list, opaque, listOrder, [&](size_t i, const Fields& fields) {
+    for (size_t i = 0; i < entries.size(); ++i) {
         Key key{};
         for (size_t f = 0; f < kFieldCount; ++f)
-            Append(key, fields[f] - layout.lowest[f], layout.widths[f]);
+            Append(key, m_Fields[i][f] - range.lowest[f], range.widths[f]);
         keys[i] = key;
-    });
+    }
     std::sort(keys.begin(), keys.end());
-    const uint64_t positionMask = (uint64_t{1} << layout.widths[kPositionField]) - 1;
+    const uint64_t positionMask = (uint64_t{1} << range.widths[kPositionField]) - 1;
     m_Sorted.resize(entries.size());
     for (size_t i = 0; i < keys.size(); ++i)
         m_Sorted[i] = entries[static_cast<size_t>(LowWord(keys[i]) & positionMask)];
@@ -197,27 +200,14 @@ void ForwardPassSorter::Sort(std::vector<ForwardPassEntry>& entries, const Rende
         return;
     RankIDs(list, &RenderObject::shaderID, m_ShaderRanks);
     RankIDs(list, &RenderObject::materialID, m_MaterialRanks);
-    const bool listOrder = std::is_sorted(entries.begin(), entries.end(),
-                                          [](const ForwardPassEntry& a, const ForwardPassEntry& b) {
-                                              return a.objectIndex < b.objectIndex;
-                                          });
-    Layout layout;
-    Fields highest{};
-    layout.lowest.fill(std::numeric_limits<uint32_t>::max());
-    ForEachEntry(entries, list, opaque, listOrder, [&](size_t, const Fields& fields) {
-        for (size_t f = 0; f < kFieldCount; ++f) {
-            layout.lowest[f] = std::min(layout.lowest[f], fields[f]);
-            highest[f] = std::max(highest[f], fields[f]);
-        }
-    });
-    for (size_t f = 0; f < kFieldCount; ++f) {
-        layout.widths[f] = static_cast<uint32_t>(std::bit_width(highest[f] - layout.lowest[f]));
-        layout.totalWidth += layout.widths[f];
-    }
-    if (layout.totalWidth <= 64)
-        SortByKeys(entries, list, opaque, listOrder, layout, m_NarrowKeys);
-    else if (layout.totalWidth <= 128)
-        SortByKeys(entries, list, opaque, listOrder, layout, m_WideKeys);
+    const Range range = MakeAllFields(entries, list, opaque);
+    uint32_t totalWidth = 0;
+    for (const uint32_t width : range.widths)
+        totalWidth += width;
+    if (totalWidth <= 64)
+        SortByKeys(entries, range, m_NarrowKeys);
+    else if (totalWidth <= 128)
+        SortByKeys(entries, range, m_WideKeys);
     else
         SortForwardPassEntriesByComparison(entries, list, opaque);
 }

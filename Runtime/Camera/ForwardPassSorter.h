@@ -2,6 +2,8 @@
 #pragma once
 #include "Runtime/Camera/ForwardRenderLoop.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,20 +32,28 @@ public:
     };
 
 private:
+    // The order's fields of one entry, each an unsigned number that sorts as the field does.
+    static constexpr size_t kFieldCount = 14;
+    using Fields = std::array<uint32_t, kFieldCount>;
+
+    // Where each field's values start in this list, and how many bits they span.
+    struct Range {
+        Fields lowest;
+        Fields highest;
+        Fields widths;
+    };
     struct RankMap;
-    struct Layout;
     void RankIDs(const RenderObjectList& list, int32_t RenderObject::*id, std::vector<uint32_t>& ranks);
-    template <class Fields>
-    void ForEachEntry(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list, bool opaque,
-                      bool listOrder, Fields&& fields) const;
+    // Each entry's fields, and their range.
+    Range MakeAllFields(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list, bool opaque);
     template <class Key>
-    void SortByKeys(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list, bool opaque,
-                    bool listOrder, const Layout& layout, std::vector<Key>& keys);
+    void SortByKeys(std::vector<ForwardPassEntry>& entries, const Range& range, std::vector<Key>& keys);
 
     std::unique_ptr<RankMap> m_RankMap;
     std::vector<int32_t> m_DistinctIDs;
     std::vector<uint32_t> m_ShaderRanks;
     std::vector<uint32_t> m_MaterialRanks;
+    std::vector<Fields> m_Fields;
     std::vector<uint64_t> m_NarrowKeys;
     std::vector<WideKey> m_WideKeys;
     std::vector<ForwardPassEntry> m_Sorted;
