@@ -86,8 +86,9 @@ void RenderLoop::BuildRenderObjects(const CullResults& results) {
     // A renderer that left while outer callbacks still run keeps its pointer in these results.
     const RendererScene& scene = GetRendererScene();
     m_Materials.Clear();
+    const bool anyPending = scene.HasPendingRemovals();
     for (const VisibleNode& node : results.visibleNodes)
-        if (node.renderer != nullptr && !scene.IsPendingRemoval(node.renderer) &&
+        if (node.renderer != nullptr && !(anyPending && scene.IsPendingRemoval(node.renderer)) &&
             std::isfinite(node.invScale))
             AddRenderObjects(node, results);
 }
@@ -106,7 +107,9 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
         const RenderMaterial& material = m_Materials.Resolve(renderer.GetMaterial(i).GetInstanceID(), results);
         if (material.material == nullptr)
             continue;
-        RenderObject object;
+        // Made in place: a copy built on the stack stalls on its narrow fields' stores.
+        RenderObject& object =
+            (material.queue <= kLastOpaqueQueue ? m_OpaqueObjects : m_TransparentObjects).emplace_back();
         object.material = material.material;
         object.materialID = material.materialID;
         object.queue = ClampToInt16(material.queue);
@@ -124,7 +127,6 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
         object.shaderID = material.shaderID;
         object.sortingLayer = static_cast<int16_t>(sortingKey & 0xFFFF);
         object.sortingOrder = static_cast<int16_t>(sortingKey >> 16);
-        (material.queue <= kLastOpaqueQueue ? m_OpaqueObjects : m_TransparentObjects).push_back(object);
     }
 }
 
