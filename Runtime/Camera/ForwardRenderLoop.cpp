@@ -64,15 +64,24 @@ struct ForwardDrawState {
     uint32_t customPropertiesHash = 0;
 };
 
+// The lights and harmonics of two blocks, their fades aside.
+bool SameLightSet(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+    const int32_t count = a.additionalCount + a.vertexCount;
+    return a.mainLight == b.mainLight && a.additionalCount == b.additionalCount &&
+           a.vertexCount == b.vertexCount && std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
+           std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0;
+}
+
 bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
     constexpr float kEpsilon = 0.000001f;
-    if (a.mainLight != b.mainLight || a.additionalCount != b.additionalCount ||
-        a.vertexCount != b.vertexCount)
-        return false;
-    const int32_t count = a.additionalCount + a.vertexCount;
-    return std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
-           std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0 && std::fabs(a.pixelFade - b.pixelFade) <= kEpsilon &&
+    return SameLightSet(a, b) && std::fabs(a.pixelFade - b.pixelFade) <= kEpsilon &&
            std::fabs(a.vertexFade - b.vertexFade) <= kEpsilon;
+}
+
+// Equal to the bit, fades included, so that either block lights an object as the other would.
+bool IdenticalLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+    return SameLightSet(a, b) && std::memcmp(&a.pixelFade, &b.pixelFade, sizeof(float)) == 0 &&
+           std::memcmp(&a.vertexFade, &b.vertexFade, sizeof(float)) == 0;
 }
 
 bool ForwardDrawStateMatches(const ForwardDrawState& a, const ForwardDrawState& b) {
@@ -149,12 +158,15 @@ public:
     bool Draw(bool clearFirst);
 
 private:
-    const ForwardLightsBlock& BlockOf(int32_t object) const {
-        return *reinterpret_cast<const ForwardLightsBlock*>(m_LightBlocks.data() +
-                                                            m_Records[object].lightBlockOffset);
+    const ForwardLightsBlock& BlockAt(uint32_t offset) const {
+        return *reinterpret_cast<const ForwardLightsBlock*>(m_LightBlocks.data() + offset);
     }
+    const ForwardLightsBlock& BlockOf(int32_t object) const { return BlockAt(m_Records[object].lightBlockOffset); }
     void AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
                    const ColorRGBAf& ambient);
+    // Inlined early: the compiler judges a call with only fetches free of effects and drops it.
+    [[gnu::always_inline]] void PrefetchAhead(size_t pass) const;
+    void ShareEqualLightBlock(ForwardObjectRecord& record);
     void FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const;
     void DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device);
     void SetupBaseLighting(const ForwardDrawState& state, const RenderObject& object);
@@ -167,6 +179,8 @@ private:
     bool m_Linear;
     std::vector<ForwardObjectRecord> m_Records;
     std::vector<uint8_t> m_LightBlocks;
+    // The block the last object added, which the next may share.
+    uint32_t m_LastBlockOffset = UINT32_MAX;
     std::vector<ForwardPassEntry> m_Passes;
     BatchRenderer m_Batch;
     bool m_SavedScissor = false;
@@ -221,6 +235,7 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixe
     request.noAdditivePasses = !vertexLitFallback && !sub.hasForwardAddPass;
     request.ambient = ambient;
     BuildForwardObjectLights(m_LightBlocks, m_Lights, *object.node, request);
+    ShareEqualLightBlock(record);
     record.inverseScale = object.node->invScale;
     record.lodFade = object.node->lodFade;
 
@@ -244,6 +259,39 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixe
         first = false;
         m_Passes.push_back({index, key});
     }
+}
+
+// Neighbouring objects are mostly lit alike; one whose block is bit for bit the one before it
+// shares that block, so that the draws read less of memory.
+void ForwardLoop::ShareEqualLightBlock(ForwardObjectRecord& record) {
+    const uint32_t added = record.lightBlockOffset;
+    if (m_LastBlockOffset != UINT32_MAX && IdenticalLights(BlockAt(m_LastBlockOffset), BlockAt(added))) {
+        m_LightBlocks.resize(added);
+        record.lightBlockOffset = m_LastBlockOffset;
+        return;
+    }
+    m_LastBlockOffset = added;
+}
+
+// Sorted draws visit their objects, nodes and renderers all over memory; each is fetched a few draws
+// ahead, in steps, as each step reads the pointer the one before fetched. The last draws fetch the
+// last entry's again rather than test for the end.
+inline void ForwardLoop::PrefetchAhead(size_t pass) const {
+    constexpr size_t kObjectsAhead = 16;
+    constexpr size_t kNodesAhead = 8;
+    constexpr size_t kRenderersAhead = 4;
+    const auto objectAt = [this, pass](size_t ahead) {
+        return static_cast<size_t>(m_Passes[std::min(pass + ahead, m_Passes.size() - 1)].objectIndex);
+    };
+    const size_t object = objectAt(kObjectsAhead);
+    __builtin_prefetch(&m_List[object]);
+    __builtin_prefetch(&m_Records[object]);
+    const size_t nodeObject = objectAt(kNodesAhead);
+    const auto* node = reinterpret_cast<const char*>(m_List[nodeObject].node);
+    for (size_t offset = 0; offset < sizeof(VisibleNode); offset += 64)
+        __builtin_prefetch(node + offset);
+    __builtin_prefetch(m_LightBlocks.data() + m_Records[nodeObject].lightBlockOffset);
+    __builtin_prefetch(m_List[objectAt(kRenderersAhead)].node->renderer);
 }
 
 void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const {
@@ -341,7 +389,9 @@ bool ForwardLoop::Draw(bool clearFirst) {
     const VertexChannelBindings* previousChannels = nullptr;
     int32_t currentQueue = m_Loop.GetQueueRangeBegin();
     QueueCallbackCursor callbacks(m_Loop);
-    for (const ForwardPassEntry& entry : m_Passes) {
+    for (size_t pass = 0; pass < m_Passes.size(); ++pass) {
+        PrefetchAhead(pass);
+        const ForwardPassEntry& entry = m_Passes[pass];
         RenderObject& object = m_List[static_cast<size_t>(entry.objectIndex)];
         if (object.queue > currentQueue) {
             m_Batch.Flush();
