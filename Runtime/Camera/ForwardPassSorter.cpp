@@ -39,29 +39,24 @@ uint32_t DistanceField(float distance) {
 template <class Fields>
 void MakeFields(const ForwardPassEntry& entry, const RenderObject& object, uint32_t shaderRank,
                 uint32_t materialRank, uint32_t objectField, uint32_t position, bool opaque, Fields& fields) {
-    const uint32_t state[] = {
-        (entry.key & kForwardFirstPassBit) != 0 ? 0u : 1u,
-        object.lightmapIndex,
-        ~SignedField(object.staticBatchId),
-        object.staticBatchId == 0 ? object.materialIndex : 0u,
-        shaderRank,
-        materialRank,
-        entry.key & 0xFFu,
-    };
-    const uint32_t distance[] = {
-        opaque ? ~DistanceField(object.sortDistance) : DistanceField(object.sortDistance),
-        opaque ? 0xFFFFu - object.distanceSortingOrder : object.distanceSortingOrder,
-    };
+    constexpr size_t kStateFields = 7;
+    const size_t state = opaque ? 3 : 5;
+    const size_t distance = opaque ? 3 + kStateFields : 3;
     fields[0] = SignedField(object.sortingLayer);
     fields[1] = SignedField(object.sortingOrder);
     fields[2] = SignedField(object.queue);
-    auto out = fields.begin() + 3;
-    if (opaque)
-        out = std::copy(std::begin(distance), std::end(distance), std::copy(std::begin(state), std::end(state), out));
-    else
-        out = std::copy(std::begin(state), std::end(state), std::copy(std::begin(distance), std::end(distance), out));
-    out[0] = objectField;
-    out[1] = position;
+    fields[state] = (entry.key & kForwardFirstPassBit) != 0 ? 0u : 1u;
+    fields[state + 1] = object.lightmapIndex;
+    fields[state + 2] = ~SignedField(object.staticBatchId);
+    fields[state + 3] = object.staticBatchId == 0 ? object.materialIndex : 0u;
+    fields[state + 4] = shaderRank;
+    fields[state + 5] = materialRank;
+    fields[state + 6] = entry.key & 0xFFu;
+    const uint32_t distanceField = DistanceField(object.sortDistance);
+    fields[distance] = opaque ? ~distanceField : distanceField;
+    fields[distance + 1] = opaque ? 0xFFFFu - object.distanceSortingOrder : object.distanceSortingOrder;
+    fields[12] = objectField;
+    fields[kPositionField] = position;
 }
 
 void Append(uint64_t& key, uint32_t value, uint32_t width) {
