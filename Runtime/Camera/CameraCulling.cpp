@@ -186,7 +186,9 @@ void CullScene(SceneCullingParameters& parameters, CullResults& results) {
             const SceneNode& node = source.nodes[index];
             if (node.willRender != 0)
                 wantsMessage.push_back(node.renderer);
-            results.visibleNodes.emplace_back().renderer = node.renderer;
+            VisibleNode visible;
+            visible.renderer = node.renderer;
+            results.visibleNodes.push_back(visible);
         }
     }
     if (parameters.cullLights)
