@@ -74,6 +74,9 @@ bool SameLightSet(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
 
 bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
     constexpr float kEpsilon = 0.000001f;
+    // Objects sharing a block: what the comparison below answers for a block and itself.
+    if (&a == &b)
+        return std::isfinite(a.pixelFade) && std::isfinite(a.vertexFade);
     return SameLightSet(a, b) && std::fabs(a.pixelFade - b.pixelFade) <= kEpsilon &&
            std::fabs(a.vertexFade - b.vertexFade) <= kEpsilon;
 }
