@@ -161,7 +161,8 @@ ForwardPassSorter::Range ForwardPassSorter::MakeAllFields(const std::vector<Forw
         const ForwardPassEntry& entry = entries[i];
         const size_t object = static_cast<size_t>(entry.objectIndex);
         MakeFields(entry, list[object], m_ShaderRanks[object], m_MaterialRanks[object],
-                   listOrder ? 0u : SignedField(entry.objectIndex), static_cast<uint32_t>(i), opaque, m_Fields[i]);
+                   listOrder ? 0u : SignedField(entry.objectIndex), static_cast<uint32_t>(i), opaque,
+                   m_Fields[i]);
         for (size_t f = 0; f < kFieldCount; ++f) {
             range.lowest[f] = std::min(range.lowest[f], m_Fields[i][f]);
             range.highest[f] = std::max(range.highest[f], m_Fields[i][f]);
@@ -190,7 +191,8 @@ void ForwardPassSorter::SortByKeys(std::vector<ForwardPassEntry>& entries, const
     std::copy(m_Sorted.begin(), m_Sorted.end(), entries.begin());
 }
 
-void ForwardPassSorter::Sort(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list, bool opaque) {
+void ForwardPassSorter::Sort(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
+                             bool opaque) {
     if (entries.size() < 2)
         return;
     RankIDs(list, &RenderObject::shaderID, m_ShaderRanks);

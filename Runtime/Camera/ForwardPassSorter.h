@@ -45,7 +45,8 @@ private:
     struct RankMap;
     void RankIDs(const RenderObjectList& list, int32_t RenderObject::*id, std::vector<uint32_t>& ranks);
     // Each entry's fields, and their range.
-    Range MakeAllFields(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list, bool opaque);
+    Range MakeAllFields(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
+                        bool opaque);
     template <class Key>
     void SortByKeys(std::vector<ForwardPassEntry>& entries, const Range& range, std::vector<Key>& keys);
 

@@ -4,7 +4,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardLights.h"
-#include "Runtime/Camera/ForwardPassSorter.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -39,14 +39,6 @@ constexpr int32_t kFirstUnlitLightmapIndex = 254;
 // Higher than any light mode, so that no real draw matches the state before the first.
 constexpr int32_t kNoLightMode = 10;
 
-struct ForwardObjectRecord {
-    float inverseScale = 1.0f;
-    float lodFade = 0.0f;
-    uint32_t lightBlockOffset = 0;
-    // -1: the object is not drawn.
-    int32_t subShaderIndex = -1;
-};
-
 // What one draw needs set; a draw matching the previous one may join its batch.
 struct ForwardDrawState {
     uint8_t rendererKind = 0;
@@ -68,7 +60,8 @@ struct ForwardDrawState {
 bool SameLightSet(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
     const int32_t count = a.additionalCount + a.vertexCount;
     return a.mainLight == b.mainLight && a.additionalCount == b.additionalCount &&
-           a.vertexCount == b.vertexCount && std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
+           a.vertexCount == b.vertexCount &&
+           std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
            std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0;
 }
 
@@ -154,7 +147,10 @@ class ForwardLoop {
 public:
     ForwardLoop(RenderLoop& loop, RenderObjectList& list, bool noBatching, const ActiveLights& lights,
                 bool linear)
-        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_Lights(lights), m_Linear(linear) {}
+        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_Lights(lights), m_Linear(linear),
+          m_Records(loop.GetForwardStorage().records), m_LightBlocks(loop.GetForwardStorage().lightBlocks),
+          m_Passes(loop.GetForwardStorage().passes), m_Sorter(loop.GetForwardStorage().sorter),
+          m_Batch(loop.GetForwardStorage().batch) {}
 
     void BuildEntries(bool opaque);
     // False when a script destroyed the camera during the draws.
@@ -164,7 +160,9 @@ private:
     const ForwardLightsBlock& BlockAt(uint32_t offset) const {
         return *reinterpret_cast<const ForwardLightsBlock*>(m_LightBlocks.data() + offset);
     }
-    const ForwardLightsBlock& BlockOf(int32_t object) const { return BlockAt(m_Records[object].lightBlockOffset); }
+    const ForwardLightsBlock& BlockOf(int32_t object) const {
+        return BlockAt(m_Records[object].lightBlockOffset);
+    }
     void AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
                    const ColorRGBAf& ambient);
     // Inlined early: the compiler judges a call with only fetches free of effects and drops it.
@@ -180,12 +178,13 @@ private:
     bool m_NoBatching;
     const ActiveLights& m_Lights;
     bool m_Linear;
-    std::vector<ForwardObjectRecord> m_Records;
-    std::vector<uint8_t> m_LightBlocks;
+    std::vector<ForwardObjectRecord>& m_Records;
+    std::vector<uint8_t>& m_LightBlocks;
     // The block the last object added, which the next may share.
     uint32_t m_LastBlockOffset = UINT32_MAX;
-    std::vector<ForwardPassEntry> m_Passes;
-    BatchRenderer m_Batch;
+    std::vector<ForwardPassEntry>& m_Passes;
+    ForwardPassSorter& m_Sorter;
+    BatchRenderer& m_Batch;
     bool m_SavedScissor = false;
     int32_t m_SavedScissorRect[4] = {};
 };
@@ -196,11 +195,13 @@ void ForwardLoop::BuildEntries(bool opaque) {
     const QualitySettings::QualitySetting& quality = GetCurrentQualityLevel();
     const uint32_t enabledOptions = quality.softVegetation ? 1u : 0u;
     const ColorRGBAf ambient = AmbientFor(m_Linear);
-    m_Records.resize(m_List.size());
+    m_Records.assign(m_List.size(), ForwardObjectRecord());
+    m_LightBlocks.clear();
+    m_Passes.clear();
     m_LightBlocks.reserve(m_List.size() * (sizeof(ForwardLightsBlock) + 4 * sizeof(void*)));
     for (int32_t i = 0; i < static_cast<int32_t>(m_List.size()); ++i)
         AddObject(i, enabledOptions, quality.pixelLightCount, ambient);
-    m_Loop.GetPassSorter().Sort(m_Passes, m_List, opaque);
+    m_Sorter.Sort(m_Passes, m_List, opaque);
 }
 
 void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,

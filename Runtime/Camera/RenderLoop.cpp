@@ -2,7 +2,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
-#include "Runtime/Camera/ForwardPassSorter.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -30,7 +30,8 @@ int16_t ClampToInt16(int32_t value) {
 
 } // namespace
 
-RenderLoop::RenderLoop(Camera& camera) : m_Camera(camera), m_PassSorter(std::make_unique<ForwardPassSorter>()) {
+RenderLoop::RenderLoop(Camera& camera)
+    : m_Camera(camera), m_ForwardStorage(std::make_unique<ForwardLoopStorage>()) {
     m_ViewMatrix.SetIdentity();
 }
 
@@ -104,7 +105,8 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
     const int32_t staticBatch = renderer.GetStaticBatchIndex();
     const uint32_t sortingKey = renderer.GetSortingKey();
     for (int32_t i = 0; i < renderer.GetMaterialCount(); ++i) {
-        const RenderMaterial& material = m_Materials.Resolve(renderer.GetMaterial(i).GetInstanceID(), results);
+        const RenderMaterial& material =
+            m_Materials.Resolve(renderer.GetMaterial(i).GetInstanceID(), results);
         if (material.material == nullptr)
             continue;
         // Made in place: a copy built on the stack stalls on its narrow fields' stores.

@@ -12,7 +12,7 @@
 namespace Orvex {
 
 class Camera;
-class ForwardPassSorter;
+struct ForwardLoopStorage;
 class GfxDevice;
 class Material;
 class RenderTexture;
@@ -90,8 +90,10 @@ public:
     void Finish() { m_CullResults = nullptr; }
     RenderObjectList& GetOpaqueObjectsForDrawing() { return m_OpaqueObjects; }
     RenderObjectList& GetTransparentObjectsForDrawing() { return m_TransparentObjects; }
-    // The forward loop's sorter, whose buffers last from render to render.
-    ForwardPassSorter& GetPassSorter() { return *m_PassSorter; }
+    // The forward loop's buffers, which last from render to render. A script that destroys the
+    // camera frees them with the loop, so the forward loop reads nothing of them after a callback
+    // did.
+    ForwardLoopStorage& GetForwardStorage() { return *m_ForwardStorage; }
 
 private:
     void AddRenderObjects(const VisibleNode& node, const CullResults& results);
@@ -110,7 +112,7 @@ private:
     RenderObjectList m_OpaqueObjects;
     RenderObjectList m_TransparentObjects;
     RenderMaterialCache m_Materials;
-    std::unique_ptr<ForwardPassSorter> m_PassSorter;
+    std::unique_ptr<ForwardLoopStorage> m_ForwardStorage;
     std::vector<RenderTexture*> m_Temporaries;
     uint64_t m_CheckedRemovals = 0;
 };

@@ -20,8 +20,8 @@ std::vector<int32_t> ObjectOrder(const std::vector<ForwardPassEntry>& entries) {
 }
 
 // Both sorts of the entries, opaque and transparent, give one order, pass for pass.
-void ExpectKeyOrderIsComparisonOrder(const std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
-                                     const char* what) {
+void ExpectKeyOrderIsComparisonOrder(const std::vector<ForwardPassEntry>& entries,
+                                     const RenderObjectList& list, const char* what) {
     for (const bool opaque : {true, false}) {
         std::vector<ForwardPassEntry> byKeys = entries;
         std::vector<ForwardPassEntry> byComparison = entries;
@@ -29,7 +29,8 @@ void ExpectKeyOrderIsComparisonOrder(const std::vector<ForwardPassEntry>& entrie
         SortForwardPassEntriesByComparison(byComparison, list, opaque);
         ASSERT_EQ(byKeys.size(), byComparison.size());
         for (size_t i = 0; i < byKeys.size(); ++i) {
-            ASSERT_EQ(byKeys[i].objectIndex, byComparison[i].objectIndex) << what << " opaque " << opaque << " at " << i;
+            ASSERT_EQ(byKeys[i].objectIndex, byComparison[i].objectIndex)
+                << what << " opaque " << opaque << " at " << i;
             ASSERT_EQ(byKeys[i].key, byComparison[i].key) << what << " opaque " << opaque << " at " << i;
         }
     }
@@ -117,9 +118,11 @@ TEST(ForwardPassSorter, NaNDistancesAreTheFarthest) {
         std::vector<ForwardPassEntry> entries = FirstPasses(list);
         const auto sort = byKeys ? &SortForwardPassEntries : &SortForwardPassEntriesByComparison;
         sort(entries, list, true);
-        EXPECT_EQ(ObjectOrder(entries), (std::vector<int32_t>{2, 0, 3, 1})) << "opaque, nearest first " << byKeys;
+        EXPECT_EQ(ObjectOrder(entries), (std::vector<int32_t>{2, 0, 3, 1}))
+            << "opaque, nearest first " << byKeys;
         sort(entries, list, false);
-        EXPECT_EQ(ObjectOrder(entries), (std::vector<int32_t>{1, 3, 0, 2})) << "transparent, farthest first " << byKeys;
+        EXPECT_EQ(ObjectOrder(entries), (std::vector<int32_t>{1, 3, 0, 2}))
+            << "transparent, farthest first " << byKeys;
     }
 }
 
