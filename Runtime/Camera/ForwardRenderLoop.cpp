@@ -281,9 +281,9 @@ void ForwardLoop::ShareEqualLightBlock(ForwardObjectRecord& record) {
 // ahead, in steps, as each step reads the pointer the one before fetched. The last draws fetch the
 // last entry's again rather than test for the end.
 inline void ForwardLoop::PrefetchAhead(size_t pass) const {
-    constexpr size_t kObjectsAhead = 16;
-    constexpr size_t kNodesAhead = 8;
-    constexpr size_t kRenderersAhead = 4;
+    constexpr size_t kObjectsAhead = 24;
+    constexpr size_t kNodesAhead = 12;
+    constexpr size_t kRenderersAhead = 6;
     const auto objectAt = [this, pass](size_t ahead) {
         return static_cast<size_t>(m_Passes[std::min(pass + ahead, m_Passes.size() - 1)].objectIndex);
     };
