@@ -17,6 +17,7 @@ namespace {
 // material, pass) before the distance (nearest first) and distance sorting order (descending), for
 // transparent ones the distance (farthest first) and distance sorting order before the state; then
 // the object index, and last the entry's position, which only tells the sorted keys apart.
+constexpr size_t kObjectField = 12;
 constexpr size_t kPositionField = 13;
 
 uint32_t SignedField(int16_t value) {
@@ -55,7 +56,7 @@ void MakeFields(const ForwardPassEntry& entry, const RenderObject& object, uint3
     const uint32_t distanceField = DistanceField(object.sortDistance);
     fields[distance] = opaque ? ~distanceField : distanceField;
     fields[distance + 1] = opaque ? 0xFFFFu - object.distanceSortingOrder : object.distanceSortingOrder;
-    fields[12] = objectField;
+    fields[kObjectField] = objectField;
     fields[kPositionField] = position;
 }
 
