@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Orvex {
 
@@ -169,8 +170,10 @@ ForwardPassSorter::Range ForwardPassSorter::MakeAllFields(const std::vector<Forw
             range.highest[f] = std::max(range.highest[f], m_Fields[i][f]);
         }
     }
-    for (size_t f = 0; f < kFieldCount; ++f)
+    for (size_t f = 0; f < kFieldCount; ++f) {
         range.widths[f] = static_cast<uint32_t>(std::bit_width(range.highest[f] - range.lowest[f]));
+        range.totalWidth += range.widths[f];
+    }
     return range;
 }
 
@@ -184,12 +187,40 @@ void ForwardPassSorter::SortByKeys(std::vector<ForwardPassEntry>& entries, const
             Append(key, m_Fields[i][f] - range.lowest[f], range.widths[f]);
         keys[i] = key;
     }
-    std::sort(keys.begin(), keys.end());
+    SortKeys(keys, range.totalWidth);
     const uint64_t positionMask = (uint64_t{1} << range.widths[kPositionField]) - 1;
     m_Sorted.resize(entries.size());
     for (size_t i = 0; i < keys.size(); ++i)
         m_Sorted[i] = entries[static_cast<size_t>(LowWord(keys[i]) & positionMask)];
     std::copy(m_Sorted.begin(), m_Sorted.end(), entries.begin());
+}
+
+void ForwardPassSorter::SortKeys(std::vector<uint64_t>& keys, uint32_t width) {
+    constexpr uint32_t kDigitBits = 11;
+    constexpr size_t kDigits = size_t{1} << kDigitBits;
+    // Below this a comparison sort is the quicker.
+    constexpr size_t kFewestKeys = 256;
+    if (keys.size() < kFewestKeys) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    std::array<uint32_t, kDigits> starts;
+    m_RadixScratch.resize(keys.size());
+    for (uint32_t shift = 0; shift < width; shift += kDigitBits) {
+        starts.fill(0);
+        for (const uint64_t key : keys)
+            ++starts[(key >> shift) & (kDigits - 1)];
+        uint32_t start = 0;
+        for (uint32_t& count : starts)
+            start += std::exchange(count, start);
+        for (const uint64_t key : keys)
+            m_RadixScratch[starts[(key >> shift) & (kDigits - 1)]++] = key;
+        keys.swap(m_RadixScratch);
+    }
+}
+
+void ForwardPassSorter::SortKeys(std::vector<WideKey>& keys, uint32_t) {
+    std::sort(keys.begin(), keys.end());
 }
 
 void ForwardPassSorter::Sort(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
@@ -199,12 +230,9 @@ void ForwardPassSorter::Sort(std::vector<ForwardPassEntry>& entries, const Rende
     RankIDs(list, &RenderObject::shaderID, m_ShaderRanks);
     RankIDs(list, &RenderObject::materialID, m_MaterialRanks);
     const Range range = MakeAllFields(entries, list, opaque);
-    uint32_t totalWidth = 0;
-    for (const uint32_t width : range.widths)
-        totalWidth += width;
-    if (totalWidth <= 64)
+    if (range.totalWidth <= 64)
         SortByKeys(entries, range, m_NarrowKeys);
-    else if (totalWidth <= 128)
+    else if (range.totalWidth <= 128)
         SortByKeys(entries, range, m_WideKeys);
     else
         SortForwardPassEntriesByComparison(entries, list, opaque);

@@ -41,6 +41,7 @@ private:
         Fields lowest;
         Fields highest;
         Fields widths;
+        uint32_t totalWidth = 0;
     };
     struct RankMap;
     void RankIDs(const RenderObjectList& list, int32_t RenderObject::*id, std::vector<uint32_t>& ranks);
@@ -49,6 +50,10 @@ private:
                         bool opaque);
     template <class Key>
     void SortByKeys(std::vector<ForwardPassEntry>& entries, const Range& range, std::vector<Key>& keys);
+    // Keys of one word sort by their digits, least significant first, in time linear in their
+    // count and width where a comparison sort grows with the count's logarithm.
+    void SortKeys(std::vector<uint64_t>& keys, uint32_t width);
+    void SortKeys(std::vector<WideKey>& keys, uint32_t width);
 
     std::unique_ptr<RankMap> m_RankMap;
     std::vector<int32_t> m_DistinctIDs;
@@ -56,6 +61,7 @@ private:
     std::vector<uint32_t> m_MaterialRanks;
     std::vector<Fields> m_Fields;
     std::vector<uint64_t> m_NarrowKeys;
+    std::vector<uint64_t> m_RadixScratch;
     std::vector<WideKey> m_WideKeys;
     std::vector<ForwardPassEntry> m_Sorted;
 };

@@ -126,27 +126,29 @@ TEST(ForwardPassSorter, NaNDistancesAreTheFarthest) {
     }
 }
 
-// Random lists: few values a field (many ties; one-word keys, and two words once the shuffle puts
-// the object index in), more values (two words), and fields too wide for two words together (the
-// comparison sort).
+// Random lists: few values a field (many ties; one-word keys, sorted by comparison when few and by
+// digits when many, and two words once the shuffle puts the object index in), more values (two
+// words), and fields too wide for two words together (the comparison sort).
 TEST(ForwardPassSorter, KeyOrderIsTheComparisonOrderForRandomLists) {
     struct Case {
         const char* what;
         int32_t spread;
         bool shuffled;
+        size_t objects;
     };
     const Case cases[] = {
-        {"ties", 3, false},
-        {"ties, shuffled", 3, true},
-        {"two words", 32, false},
-        {"widest", std::numeric_limits<int32_t>::max(), true},
+        {"ties", 3, false, 60},
+        {"ties, digit sort", 3, false, 600},
+        {"ties, shuffled", 3, true, 600},
+        {"two words", 32, false, 600},
+        {"widest", std::numeric_limits<int32_t>::max(), true, 600},
     };
     std::mt19937 random(5);
     for (const Case& c : cases) {
         std::uniform_int_distribution<int32_t> value(-c.spread, c.spread);
         const auto small = [&] { return static_cast<int16_t>(std::clamp(value(random), -32768, 32767)); };
         const auto unsignedSmall = [&] { return static_cast<uint16_t>(std::abs(small())); };
-        RenderObjectList list(600);
+        RenderObjectList list(c.objects);
         for (RenderObject& object : list) {
             object.sortingLayer = small();
             object.sortingOrder = small();
