@@ -70,9 +70,10 @@ void InvokeOnWillRenderObject(const std::vector<BaseRenderer*>& renderers, std::
         if (Component* component = renderer->GetOwnerComponent())
             component->SendMessage(kOnWillRenderObject, MessagePayload());
     }
-    for (VisibleNode& node : nodes)
-        if (scene.IsPendingRemoval(node.renderer))
-            node.renderer = nullptr;
+    if (scene.HasPendingRemovals())
+        for (VisibleNode& node : nodes)
+            if (scene.IsPendingRemoval(node.renderer))
+                node.renderer = nullptr;
     scene.SetLocked(false);
 }
 
@@ -174,7 +175,11 @@ void CullScene(SceneCullingParameters& parameters, CullResults& results) {
     else
         CullRendererSetsFrustum(parameters, results.visibleIndices);
     std::vector<BaseRenderer*> wantsMessage;
+    size_t visibleCount = 0;
+    for (const std::vector<int32_t>& indices : results.visibleIndices)
+        visibleCount += indices.size();
     results.visibleNodes.clear();
+    results.visibleNodes.reserve(visibleCount);
     for (int32_t set = 0; set < kCullingSetCount; ++set) {
         const CullingSet& source = parameters.cullingSets[set];
         for (const int32_t index : results.visibleIndices[set]) {

@@ -167,11 +167,14 @@ void BuildForwardObjectLights(std::vector<uint8_t>& buffer, const ActiveLights& 
                !lights.lights[request.lightIndices[considered]].isOffscreen)
             ++considered;
     }
-    std::vector<LightImportance> sorted;
+    // The loop asks for every object it draws; the lists are reused rather than allocated each time.
+    thread_local std::vector<LightImportance> sorted;
+    thread_local std::vector<const ActiveLight*> pixel;
+    thread_local std::vector<const ActiveLight*> vertex;
+    pixel.clear();
+    vertex.clear();
     SortLightsByImportance(sorted, request.lightIndices, considered, lights, node.worldAABB.m_Center);
     ForwardLightsBlock block;
-    std::vector<const ActiveLight*> pixel;
-    std::vector<const ActiveLight*> vertex;
 
     if (request.vertexLitFallback) {
         const int32_t count = std::min(

@@ -4,6 +4,7 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardLights.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
 #include "Runtime/Camera/LightmapSettings.h"
@@ -38,14 +39,6 @@ constexpr int32_t kFirstUnlitLightmapIndex = 254;
 // Higher than any light mode, so that no real draw matches the state before the first.
 constexpr int32_t kNoLightMode = 10;
 
-struct ForwardObjectRecord {
-    float inverseScale = 1.0f;
-    float lodFade = 0.0f;
-    uint32_t lightBlockOffset = 0;
-    // -1: the object is not drawn.
-    int32_t subShaderIndex = -1;
-};
-
 // What one draw needs set; a draw matching the previous one may join its batch.
 struct ForwardDrawState {
     uint8_t rendererKind = 0;
@@ -63,15 +56,28 @@ struct ForwardDrawState {
     uint32_t customPropertiesHash = 0;
 };
 
+// The lights and harmonics of two blocks, their fades aside.
+bool SameLightSet(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+    const int32_t count = a.additionalCount + a.vertexCount;
+    return a.mainLight == b.mainLight && a.additionalCount == b.additionalCount &&
+           a.vertexCount == b.vertexCount &&
+           std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
+           std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0;
+}
+
 bool SameLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
     constexpr float kEpsilon = 0.000001f;
-    if (a.mainLight != b.mainLight || a.additionalCount != b.additionalCount ||
-        a.vertexCount != b.vertexCount)
-        return false;
-    const int32_t count = a.additionalCount + a.vertexCount;
-    return std::equal(a.GetLights(), a.GetLights() + count, b.GetLights()) &&
-           std::memcmp(a.sh, b.sh, sizeof(a.sh)) == 0 && std::fabs(a.pixelFade - b.pixelFade) <= kEpsilon &&
+    // Objects sharing a block: what the comparison below answers for a block and itself.
+    if (&a == &b)
+        return std::isfinite(a.pixelFade) && std::isfinite(a.vertexFade);
+    return SameLightSet(a, b) && std::fabs(a.pixelFade - b.pixelFade) <= kEpsilon &&
            std::fabs(a.vertexFade - b.vertexFade) <= kEpsilon;
+}
+
+// Equal to the bit, fades included, so that either block lights an object as the other would.
+bool IdenticalLights(const ForwardLightsBlock& a, const ForwardLightsBlock& b) {
+    return SameLightSet(a, b) && std::memcmp(&a.pixelFade, &b.pixelFade, sizeof(float)) == 0 &&
+           std::memcmp(&a.vertexFade, &b.vertexFade, sizeof(float)) == 0;
 }
 
 bool ForwardDrawStateMatches(const ForwardDrawState& a, const ForwardDrawState& b) {
@@ -141,19 +147,27 @@ class ForwardLoop {
 public:
     ForwardLoop(RenderLoop& loop, RenderObjectList& list, bool noBatching, const ActiveLights& lights,
                 bool linear)
-        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_Lights(lights), m_Linear(linear) {}
+        : m_Loop(loop), m_List(list), m_NoBatching(noBatching), m_Lights(lights), m_Linear(linear),
+          m_Records(loop.GetForwardStorage().records), m_LightBlocks(loop.GetForwardStorage().lightBlocks),
+          m_Passes(loop.GetForwardStorage().passes), m_Sorter(loop.GetForwardStorage().sorter),
+          m_Batch(loop.GetForwardStorage().batch) {}
 
     void BuildEntries(bool opaque);
     // False when a script destroyed the camera during the draws.
     bool Draw(bool clearFirst);
 
 private:
+    const ForwardLightsBlock& BlockAt(uint32_t offset) const {
+        return *reinterpret_cast<const ForwardLightsBlock*>(m_LightBlocks.data() + offset);
+    }
     const ForwardLightsBlock& BlockOf(int32_t object) const {
-        return *reinterpret_cast<const ForwardLightsBlock*>(m_LightBlocks.data() +
-                                                            m_Records[object].lightBlockOffset);
+        return BlockAt(m_Records[object].lightBlockOffset);
     }
     void AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
                    const ColorRGBAf& ambient);
+    // Inlined early: the compiler judges a call with only fetches free of effects and drops it.
+    [[gnu::always_inline]] void PrefetchAhead(size_t pass) const;
+    void ShareEqualLightBlock(ForwardObjectRecord& record);
     void FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const;
     void DrawAdditive(const ForwardPassEntry& entry, GfxDevice& device);
     void SetupBaseLighting(const ForwardDrawState& state, const RenderObject& object);
@@ -164,10 +178,13 @@ private:
     bool m_NoBatching;
     const ActiveLights& m_Lights;
     bool m_Linear;
-    std::vector<ForwardObjectRecord> m_Records;
-    std::vector<uint8_t> m_LightBlocks;
-    std::vector<ForwardPassEntry> m_Passes;
-    BatchRenderer m_Batch;
+    std::vector<ForwardObjectRecord>& m_Records;
+    std::vector<uint8_t>& m_LightBlocks;
+    // The block the last object added, which the next may share.
+    uint32_t m_LastBlockOffset = UINT32_MAX;
+    std::vector<ForwardPassEntry>& m_Passes;
+    ForwardPassSorter& m_Sorter;
+    BatchRenderer& m_Batch;
     bool m_SavedScissor = false;
     int32_t m_SavedScissorRect[4] = {};
 };
@@ -178,11 +195,13 @@ void ForwardLoop::BuildEntries(bool opaque) {
     const QualitySettings::QualitySetting& quality = GetCurrentQualityLevel();
     const uint32_t enabledOptions = quality.softVegetation ? 1u : 0u;
     const ColorRGBAf ambient = AmbientFor(m_Linear);
-    m_Records.resize(m_List.size());
+    m_Records.assign(m_List.size(), ForwardObjectRecord());
+    m_LightBlocks.clear();
+    m_Passes.clear();
     m_LightBlocks.reserve(m_List.size() * (sizeof(ForwardLightsBlock) + 4 * sizeof(void*)));
     for (int32_t i = 0; i < static_cast<int32_t>(m_List.size()); ++i)
         AddObject(i, enabledOptions, quality.pixelLightCount, ambient);
-    SortForwardPassEntries(m_Passes, m_List, opaque);
+    m_Sorter.Sort(m_Passes, m_List, opaque);
 }
 
 void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
@@ -220,6 +239,7 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixe
     request.noAdditivePasses = !vertexLitFallback && !sub.hasForwardAddPass;
     request.ambient = ambient;
     BuildForwardObjectLights(m_LightBlocks, m_Lights, *object.node, request);
+    ShareEqualLightBlock(record);
     record.inverseScale = object.node->invScale;
     record.lodFade = object.node->lodFade;
 
@@ -243,6 +263,39 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixe
         first = false;
         m_Passes.push_back({index, key});
     }
+}
+
+// Neighbouring objects are mostly lit alike; one whose block is bit for bit the one before it
+// shares that block, so that the draws read less of memory.
+void ForwardLoop::ShareEqualLightBlock(ForwardObjectRecord& record) {
+    const uint32_t added = record.lightBlockOffset;
+    if (m_LastBlockOffset != UINT32_MAX && IdenticalLights(BlockAt(m_LastBlockOffset), BlockAt(added))) {
+        m_LightBlocks.resize(added);
+        record.lightBlockOffset = m_LastBlockOffset;
+        return;
+    }
+    m_LastBlockOffset = added;
+}
+
+// Sorted draws visit their objects, nodes and renderers all over memory; each is fetched a few draws
+// ahead, in steps, as each step reads the pointer the one before fetched. The last draws fetch the
+// last entry's again rather than test for the end.
+inline void ForwardLoop::PrefetchAhead(size_t pass) const {
+    constexpr size_t kObjectsAhead = 24;
+    constexpr size_t kNodesAhead = 12;
+    constexpr size_t kRenderersAhead = 6;
+    const auto objectAt = [this, pass](size_t ahead) {
+        return static_cast<size_t>(m_Passes[std::min(pass + ahead, m_Passes.size() - 1)].objectIndex);
+    };
+    const size_t object = objectAt(kObjectsAhead);
+    __builtin_prefetch(&m_List[object]);
+    __builtin_prefetch(&m_Records[object]);
+    const size_t nodeObject = objectAt(kNodesAhead);
+    const auto* node = reinterpret_cast<const char*>(m_List[nodeObject].node);
+    for (size_t offset = 0; offset < sizeof(VisibleNode); offset += 64)
+        __builtin_prefetch(node + offset);
+    __builtin_prefetch(m_LightBlocks.data() + m_Records[nodeObject].lightBlockOffset);
+    __builtin_prefetch(m_List[objectAt(kRenderersAhead)].node->renderer);
 }
 
 void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const {
@@ -340,7 +393,9 @@ bool ForwardLoop::Draw(bool clearFirst) {
     const VertexChannelBindings* previousChannels = nullptr;
     int32_t currentQueue = m_Loop.GetQueueRangeBegin();
     QueueCallbackCursor callbacks(m_Loop);
-    for (const ForwardPassEntry& entry : m_Passes) {
+    for (size_t pass = 0; pass < m_Passes.size(); ++pass) {
+        PrefetchAhead(pass);
+        const ForwardPassEntry& entry = m_Passes[pass];
         RenderObject& object = m_List[static_cast<size_t>(entry.objectIndex)];
         if (object.queue > currentQueue) {
             m_Batch.Flush();
@@ -395,38 +450,6 @@ bool ForwardLoop::Draw(bool clearFirst) {
     return true;
 }
 
-template <class Key>
-int Compare(Key a, Key b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-// Keys shared by both orders after the distance keys: first-pass bit, lightmap, static batch, then
-// material index (unbatched), shader, material and pass.
-int CompareState(const RenderObject& a, uint32_t keyA, const RenderObject& b, uint32_t keyB) {
-    if (const int c = Compare(keyB & kForwardFirstPassBit, keyA & kForwardFirstPassBit))
-        return c;
-    if (const int c = Compare(a.lightmapIndex, b.lightmapIndex))
-        return c;
-    if (const int c = Compare(b.staticBatchId, a.staticBatchId))
-        return c;
-    if (a.staticBatchId == 0 && b.staticBatchId == 0)
-        if (const int c = Compare(a.materialIndex, b.materialIndex))
-            return c;
-    if (const int c = Compare(a.shaderID, b.shaderID))
-        return c;
-    if (const int c = Compare(a.materialID, b.materialID))
-        return c;
-    return Compare(keyA & 0xFF, keyB & 0xFF);
-}
-
-int CompareLayerAndQueue(const RenderObject& a, const RenderObject& b) {
-    if (const int c = Compare(a.sortingLayer, b.sortingLayer))
-        return c;
-    if (const int c = Compare(a.sortingOrder, b.sortingOrder))
-        return c;
-    return Compare(a.queue, b.queue);
-}
-
 } // namespace
 
 bool ForwardPassApplies(uint32_t enabledOptions, uint32_t requiredOptions, int32_t lightMode,
@@ -461,36 +484,7 @@ bool ForwardPassApplies(uint32_t enabledOptions, uint32_t requiredOptions, int32
 
 void SortForwardPassEntries(std::vector<ForwardPassEntry>& entries, const RenderObjectList& list,
                             bool opaque) {
-    const auto opaqueOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
-        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
-        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
-        if (const int c = CompareLayerAndQueue(a, b))
-            return c < 0;
-        if (const int c = CompareState(a, x.key, b, y.key))
-            return c < 0;
-        if (const int c = Compare(b.sortDistance, a.sortDistance))
-            return c < 0;
-        if (const int c = Compare(b.distanceSortingOrder, a.distanceSortingOrder))
-            return c < 0;
-        return x.objectIndex < y.objectIndex;
-    };
-    const auto transparentOrder = [&list](const ForwardPassEntry& x, const ForwardPassEntry& y) {
-        const RenderObject& a = list[static_cast<size_t>(x.objectIndex)];
-        const RenderObject& b = list[static_cast<size_t>(y.objectIndex)];
-        if (const int c = CompareLayerAndQueue(a, b))
-            return c < 0;
-        if (const int c = Compare(a.sortDistance, b.sortDistance))
-            return c < 0;
-        if (const int c = Compare(a.distanceSortingOrder, b.distanceSortingOrder))
-            return c < 0;
-        if (const int c = CompareState(a, x.key, b, y.key))
-            return c < 0;
-        return x.objectIndex < y.objectIndex;
-    };
-    if (opaque)
-        std::sort(entries.begin(), entries.end(), opaqueOrder);
-    else
-        std::sort(entries.begin(), entries.end(), transparentOrder);
+    ForwardPassSorter().Sort(entries, list, opaque);
 }
 
 void ForwardRenderLoop(RenderLoop& loop, RenderObjectList& list, bool opaque, bool noBatching,

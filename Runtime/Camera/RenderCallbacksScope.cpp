@@ -13,9 +13,10 @@ RenderCallbacksScope::RenderCallbacksScope(CullResults& results)
 
 RenderCallbacksScope::~RenderCallbacksScope() {
     RendererScene& scene = GetRendererScene();
-    for (VisibleNode& node : m_Results.visibleNodes)
-        if (node.renderer != nullptr && scene.IsPendingRemoval(node.renderer))
-            node.renderer = nullptr;
+    if (scene.HasPendingRemovals())
+        for (VisibleNode& node : m_Results.visibleNodes)
+            if (node.renderer != nullptr && scene.IsPendingRemoval(node.renderer))
+                node.renderer = nullptr;
     if (GetObjectRemovalCount() != m_Removals)
         m_Results.activeLights.DropDestroyedLights();
     scene.SetLocked(false);

@@ -2,6 +2,7 @@
 
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
@@ -11,10 +12,8 @@
 #include "Runtime/Shaders/ColorSpaceConversion.h"
 #include "Runtime/Shaders/GrabPass.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
-#include "Runtime/Shaders/SubShader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,46 +28,14 @@ int16_t ClampToInt16(int32_t value) {
         std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
-// The replacement sub-shader for the material, -1 when there is no replacement, or false when the
-// material is left out.
-bool ChooseReplacementSubShader(const CullResults& results, const Shader& materialShader,
-                                int32_t& subShader) {
-    subShader = -1;
-    const Shader* replacement = results.replacementShader;
-    if (replacement == nullptr)
-        return true;
-    subShader = 0;
-    if (!results.hasReplacementTag)
-        return true;
-    const ShaderLang::RuntimeShader* own = materialShader.GetRuntimeShader();
-    const ShaderLang::RuntimeShader* form = replacement->GetRuntimeShader();
-    const int32_t value = own != nullptr ? own->GetTag(results.replacementTagID, true) : -1;
-    if (value < 0 || form == nullptr)
-        return false;
-    for (size_t i = 0; i < form->subShaders.size(); ++i) {
-        const auto found = form->subShaders[i]->tags.find(results.replacementTagID);
-        if (found != form->subShaders[i]->tags.end() && found->second == value) {
-            subShader = static_cast<int32_t>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-int32_t QueueOf(const Material& material, const CullResults& results, int32_t subShader) {
-    const int32_t custom = material.GetCustomRenderQueue();
-    if (custom >= 0)
-        return custom;
-    if (results.replacementShader != nullptr && results.replacementShader->GetRuntimeShader() != nullptr)
-        return results.replacementShader->GetRuntimeShader()->GetRenderQueue(subShader);
-    return material.GetRenderQueue();
-}
-
 } // namespace
 
-RenderLoop::RenderLoop(Camera& camera) : m_Camera(camera) {
+RenderLoop::RenderLoop(Camera& camera)
+    : m_Camera(camera), m_ForwardStorage(std::make_unique<ForwardLoopStorage>()) {
     m_ViewMatrix.SetIdentity();
 }
+
+RenderLoop::~RenderLoop() = default;
 
 bool IsCameraAlive(int32_t cameraID) {
     return InstanceIDToObjectThreadSafe(cameraID) != nullptr;
@@ -119,8 +86,10 @@ void RenderLoop::Prepare(CullResults& results, bool skipQueueCallbacks) {
 void RenderLoop::BuildRenderObjects(const CullResults& results) {
     // A renderer that left while outer callbacks still run keeps its pointer in these results.
     const RendererScene& scene = GetRendererScene();
+    m_Materials.Clear();
+    const bool anyPending = scene.HasPendingRemovals();
     for (const VisibleNode& node : results.visibleNodes)
-        if (node.renderer != nullptr && !scene.IsPendingRemoval(node.renderer) &&
+        if (node.renderer != nullptr && !(anyPending && scene.IsPendingRemoval(node.renderer)) &&
             std::isfinite(node.invScale))
             AddRenderObjects(node, results);
 }
@@ -136,20 +105,18 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
     const int32_t staticBatch = renderer.GetStaticBatchIndex();
     const uint32_t sortingKey = renderer.GetSortingKey();
     for (int32_t i = 0; i < renderer.GetMaterialCount(); ++i) {
-        Material* material = PPtr<Material>::Resolve(renderer.GetMaterial(i).GetInstanceID());
-        if (material == nullptr)
-            material = Material::GetDefaultMaterial();
-        Shader* shader = material != nullptr ? material->GetShader() : nullptr;
-        int32_t subShader = -1;
-        if (shader == nullptr || !ChooseReplacementSubShader(results, *shader, subShader))
+        const RenderMaterial& material =
+            m_Materials.Resolve(renderer.GetMaterial(i).GetInstanceID(), results);
+        if (material.material == nullptr)
             continue;
-        RenderObject object;
-        object.material = material;
-        object.materialID = material->GetInstanceID();
-        const int32_t queue = QueueOf(*material, results, subShader);
-        object.queue = ClampToInt16(queue);
+        // Made in place: a copy built on the stack stalls on its narrow fields' stores.
+        RenderObject& object =
+            (material.queue <= kLastOpaqueQueue ? m_OpaqueObjects : m_TransparentObjects).emplace_back();
+        object.material = material.material;
+        object.materialID = material.materialID;
+        object.queue = ClampToInt16(material.queue);
         object.subsetIndex = ClampToInt16(renderer.GetSubsetIndex(i));
-        object.subShaderIndex = ClampToInt16(subShader);
+        object.subShaderIndex = ClampToInt16(material.subShaderIndex);
         object.materialIndex = static_cast<uint16_t>(i);
         object.lightmapIndex =
             static_cast<uint16_t>(renderer.GetLightmapIndexInt() < 0 ? 255 : renderer.GetLightmapIndexInt());
@@ -158,11 +125,10 @@ void RenderLoop::AddRenderObjects(const VisibleNode& node, const CullResults& re
         object.sortDistance = distance - fudge;
         object.viewDepth = -viewZ;
         object.node = &node;
-        object.shader = results.replacementShader != nullptr ? results.replacementShader : shader;
-        object.shaderID = object.shader->GetInstanceID();
+        object.shader = material.shader;
+        object.shaderID = material.shaderID;
         object.sortingLayer = static_cast<int16_t>(sortingKey & 0xFFFF);
         object.sortingOrder = static_cast<int16_t>(sortingKey >> 16);
-        (queue <= kLastOpaqueQueue ? m_OpaqueObjects : m_TransparentObjects).push_back(object);
     }
 }
 

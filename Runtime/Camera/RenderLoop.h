@@ -2,14 +2,17 @@
 #pragma once
 #include "Runtime/Camera/ImageFilter.h"
 #include "Runtime/Camera/Rectf.h"
+#include "Runtime/Camera/RenderMaterialCache.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Orvex {
 
 class Camera;
+struct ForwardLoopStorage;
 class GfxDevice;
 class Material;
 class RenderTexture;
@@ -53,6 +56,7 @@ constexpr int32_t kLastQueue = 5000;
 class RenderLoop {
 public:
     explicit RenderLoop(Camera& camera);
+    ~RenderLoop();
 
     Camera& GetCamera() const { return m_Camera; }
     // Taken when the loop starts; see IsCameraAlive.
@@ -86,6 +90,10 @@ public:
     void Finish() { m_CullResults = nullptr; }
     RenderObjectList& GetOpaqueObjectsForDrawing() { return m_OpaqueObjects; }
     RenderObjectList& GetTransparentObjectsForDrawing() { return m_TransparentObjects; }
+    // The forward loop's buffers, which last from render to render. A script that destroys the
+    // camera frees them with the loop, so the forward loop reads nothing of them after a callback
+    // did.
+    ForwardLoopStorage& GetForwardStorage() { return *m_ForwardStorage; }
 
 private:
     void AddRenderObjects(const VisibleNode& node, const CullResults& results);
@@ -103,6 +111,8 @@ private:
     int32_t m_QueueRangeEnd = kLastOpaqueQueue + 1;
     RenderObjectList m_OpaqueObjects;
     RenderObjectList m_TransparentObjects;
+    RenderMaterialCache m_Materials;
+    std::unique_ptr<ForwardLoopStorage> m_ForwardStorage;
     std::vector<RenderTexture*> m_Temporaries;
     uint64_t m_CheckedRemovals = 0;
 };

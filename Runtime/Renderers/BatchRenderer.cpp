@@ -3,6 +3,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 
+#include <algorithm>
+
 namespace Orvex {
 
 namespace {
@@ -47,9 +49,15 @@ void BatchRenderer::Flush() {
     if (m_Instances.size() > 1 && batch != nullptr) {
         batch(m_Instances.data(), m_Instances.size(), *m_Channels);
     } else {
-        for (const BatchInstance& instance : m_Instances)
+        // A long batch reaches its renderers again after the loop filling it has moved on; each is
+        // fetched a few draws ahead.
+        constexpr size_t kRenderersAhead = 4;
+        for (size_t i = 0; i < m_Instances.size(); ++i) {
+            __builtin_prefetch(m_Instances[std::min(i + kRenderersAhead, m_Instances.size() - 1)].renderer);
+            const BatchInstance& instance = m_Instances[i];
             DrawAlone(*instance.renderer, instance.subsetIndex, *m_Channels, instance.worldMatrix,
                       instance.transformType);
+        }
     }
     m_Instances.clear();
     m_Channels = nullptr;

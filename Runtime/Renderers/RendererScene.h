@@ -50,6 +50,8 @@ public:
     void ApplyPendingRemovals();
     // Whether the renderer's removal waits for ApplyPendingRemovals.
     bool IsPendingRemoval(const BaseRenderer* renderer) const;
+    // Whether any removal waits; while none does, no renderer needs IsPendingRemoval asked.
+    bool HasPendingRemovals() const { return !m_PendingRemovals.empty(); }
 
     // Queues the node's bounds for UpdateDirtyBounds, once until they are recomputed.
     void MarkBoundsDirty(int32_t handle);

@@ -1,9 +1,11 @@
-// The forward loop's pass-entry sort against std::sort of as many 64-bit keys; light culling with
-// per-object light lists against a plain sphere-box test of every pair; a camera's cull and forward
-// render of 1,000 quads against the same draws issued directly.
+// The forward loop's pass-entry sort, by keys and by comparison, against std::sort of as many
+// 64-bit keys; light culling with per-object light lists against a plain sphere-box test of every
+// pair; a camera's cull and forward render of 1,000, 10,000 and 100,000 quads against the same draws
+// issued directly.
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/ForwardPassSorter.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
@@ -31,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -93,21 +96,44 @@ RenderObjectList MakeObjects(size_t count, std::mt19937& random) {
     return list;
 }
 
+// The entries of as many objects, in list order as the forward loop makes them.
+std::vector<ForwardPassEntry> MakeEntries(const RenderObjectList& list, std::mt19937& random) {
+    std::vector<ForwardPassEntry> entries;
+    for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i)
+        entries.push_back({i, kForwardFirstPassBit | static_cast<uint32_t>(random() & 1)});
+    return entries;
+}
+
+// The sorter a render loop keeps, its buffers reused from sort to sort.
 void BM_ForwardPassEntrySort(benchmark::State& state) {
     std::mt19937 random(7);
     const RenderObjectList list = MakeObjects(static_cast<size_t>(state.range(0)), random);
-    std::vector<ForwardPassEntry> unsorted;
-    for (int32_t i = 0; i < static_cast<int32_t>(list.size()); ++i)
-        unsorted.push_back({i, kForwardFirstPassBit | static_cast<uint32_t>(random() & 1)});
+    const std::vector<ForwardPassEntry> unsorted = MakeEntries(list, random);
+    ForwardPassSorter sorter;
     std::vector<ForwardPassEntry> entries;
     for (auto _ : state) {
         entries = unsorted;
-        SortForwardPassEntries(entries, list, true);
+        sorter.Sort(entries, list, true);
         benchmark::DoNotOptimize(entries.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ForwardPassEntrySort)->Arg(10000)->Arg(100000);
+
+// The same order by comparing the objects' fields pair by pair.
+void BM_ForwardPassEntrySortByComparison(benchmark::State& state) {
+    std::mt19937 random(7);
+    const RenderObjectList list = MakeObjects(static_cast<size_t>(state.range(0)), random);
+    const std::vector<ForwardPassEntry> unsorted = MakeEntries(list, random);
+    std::vector<ForwardPassEntry> entries;
+    for (auto _ : state) {
+        entries = unsorted;
+        SortForwardPassEntriesByComparison(entries, list, true);
+        benchmark::DoNotOptimize(entries.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ForwardPassEntrySortByComparison)->Arg(10000)->Arg(100000);
 
 void BM_StdSortOfKeys(benchmark::State& state) {
     std::mt19937_64 random(7);
@@ -164,10 +190,11 @@ struct LightField {
     }
 };
 
-// Seconds per light-object pair, printed with its SI prefix (n for nanoseconds).
-void SetPairCounter(benchmark::State& state, int64_t pairs) {
-    state.counters["per_pair"] =
-        benchmark::Counter(static_cast<double>(pairs),
+// Seconds per item (a light-object pair, a quad), printed with its SI prefix (n for nanoseconds),
+// so that runs of different sizes compare item for item.
+void SetPerItemCounter(benchmark::State& state, const char* name, int64_t items) {
+    state.counters[name] =
+        benchmark::Counter(static_cast<double>(items),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
@@ -187,7 +214,7 @@ void BM_CullLightsAndObjectLights(benchmark::State& state) {
             CullPerObjectLights(lights, query, indices);
         benchmark::DoNotOptimize(indices.data());
     }
-    SetPairCounter(state, state.range(0) * state.range(1));
+    SetPerItemCounter(state, "per_pair", state.range(0) * state.range(1));
 }
 BENCHMARK(BM_CullLightsAndObjectLights)
     ->Args({64, 1000})
@@ -210,22 +237,21 @@ void BM_PlainSphereBoxTest(benchmark::State& state) {
                     indices.push_back(static_cast<int32_t>(i));
         benchmark::DoNotOptimize(indices.data());
     }
-    SetPairCounter(state, state.range(0) * state.range(1));
+    SetPerItemCounter(state, "per_pair", state.range(0) * state.range(1));
 }
 BENCHMARK(BM_PlainSphereBoxTest)->Args({64, 1000})->Args({64, 10000})->Args({256, 1000})->Args({256, 10000});
 
 // ---------------------------------------------------------------------------------------------
-// Camera render of 1,000 quads
+// Camera render of many quads
 
 struct QuadField {
-    static constexpr int kQuads = 1000;
     std::vector<Object*> objects;
     std::vector<std::unique_ptr<TestRenderer>> renderers;
     Camera* camera = nullptr;
     Material* material = nullptr;
     Shader* shader = nullptr;
 
-    QuadField() {
+    explicit QuadField(int64_t quads) {
         Environment();
         auto form = std::make_unique<ShaderLang::RuntimeShader>();
         auto subShader = std::make_unique<ShaderLang::SubShader>();
@@ -245,8 +271,12 @@ struct QuadField {
         GameObject& sun = MakeObject(Vector3f::zero);
         AddComponent<Light>(sun).SetType(kLightDirectional);
         objects = {material, shader, &sun, &eye};
-        for (int i = 0; i < kQuads; ++i) {
-            const Vector3f centre(static_cast<float>(i % 40 - 20), static_cast<float>(i / 40 - 12), 60.0f);
+        // Rows of a 40-unit width at 60 units, all in view: 40 by 25 one unit apart for 1,000.
+        const int64_t columns = std::llround(std::sqrt(1.6 * static_cast<double>(quads)));
+        const float step = 40.0f / static_cast<float>(columns);
+        for (int64_t i = 0; i < quads; ++i) {
+            const Vector3f centre(static_cast<float>(i % columns) * step - 20.0f,
+                                  static_cast<float>(i / columns) * step - 12.0f, 60.0f);
             renderers.push_back(std::make_unique<TestRenderer>(centre, 0.4f));
             renderers.back()->AddMaterial(PPtr<Material>(material->GetInstanceID()));
             JoinRendererScene(*renderers.back());
@@ -261,18 +291,18 @@ struct QuadField {
 };
 
 void BM_CameraCullAndForwardRender(benchmark::State& state) {
-    QuadField field;
+    QuadField field(state.range(0));
     for (auto _ : state) {
         CullResults results;
         field.camera->Cull(results);
         field.camera->Render(results, Camera::kRenderSetTarget);
     }
-    state.SetItemsProcessed(state.iterations() * QuadField::kQuads);
+    SetPerItemCounter(state, "per_object", state.range(0));
 }
-BENCHMARK(BM_CameraCullAndForwardRender);
+BENCHMARK(BM_CameraCullAndForwardRender)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
-    QuadField field;
+    QuadField field(state.range(0));
     GfxDevice& device = GetGfxDevice();
     for (auto _ : state) {
         const VertexChannelBindings* channels = field.material->SetPassWithShader(0, field.shader, 0);
@@ -282,9 +312,9 @@ void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
             renderer->Render(0, *channels);
         }
     }
-    state.SetItemsProcessed(state.iterations() * QuadField::kQuads);
+    SetPerItemCounter(state, "per_object", state.range(0));
 }
-BENCHMARK(BM_SameDrawsIssuedDirectly);
+BENCHMARK(BM_SameDrawsIssuedDirectly)->Arg(1000)->Arg(10000)->Arg(100000);
 
 } // namespace
 } // namespace Orvex

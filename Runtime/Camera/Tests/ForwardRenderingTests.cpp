@@ -431,6 +431,27 @@ TEST_F(ForwardRendering, AMaterialDestroyedByAQueueCallbackIsNotDrawn) {
     }
 }
 
+TEST_F(ForwardRendering, EveryRenderResolvesTheMaterialsAfresh) {
+    Material* shared = &MakeMaterial(2000, false);
+    AddRenderer("a", Vector3f(-1, 0, 10), shared);
+    AddRenderer("b", Vector3f(1, 0, 10), shared);
+    const RenderLoop& loop = m_Camera->GetRenderLoop();
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(loop.GetOpaqueObjects().size(), 2u);
+    // A queue changed between renders moves both renderers to the other list.
+    shared->SetCustomRenderQueue(3000);
+    GetRenderManager().RenderCameras();
+    EXPECT_EQ(loop.GetOpaqueObjects().size(), 0u);
+    ASSERT_EQ(loop.GetTransparentObjects().size(), 2u);
+    // A material destroyed between renders is not reached: its references resolve as missing.
+    const int32_t sharedID = shared->GetInstanceID();
+    DestroyObjectHighLevel(shared, true);
+    GetRenderManager().RenderCameras();
+    for (const RenderObjectList* list : {&loop.GetOpaqueObjects(), &loop.GetTransparentObjects()})
+        for (const RenderObject& object : *list)
+            EXPECT_NE(object.materialID, sharedID);
+}
+
 TEST_F(ForwardRendering, LightsDestroyedByScriptsWhileRenderingAreNotReached) {
     struct Case {
         const char* script;
