@@ -47,6 +47,8 @@ orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/C
 orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol/account Assets/protocol/vocabulary Runtime/ScriptBindings)
 orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol/account       USES Assets/net)
+# Records generated from the link's test schemas, for the tests of the link and of its families.
+orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 orvex_layer(Assets/startup                USES Assets/net/Components)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup)

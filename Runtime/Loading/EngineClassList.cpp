@@ -6,6 +6,8 @@
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace Orvex {
 
@@ -58,6 +60,8 @@ ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(AudioManager)
 
+namespace {
+
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
     RegisterRenderTextureClassCallbacks();
@@ -85,51 +89,66 @@ void RegisterEngineCoreClasses() {
     RegisterMasterServerInterfaceClassCallbacks();
     RegisterInputManagerClassCallbacks();
     RegisterResourceManagerClassCallbacks();
-    // The script host's wrappers, then the core class list.
+    // The script host's wrappers, then the core class list, which ends with the module table.
     RegisterScriptHostClasses();
 }
 
-void RegisterEngineModuleClasses(BuiltinEngineModule module) {
+// The built module classes with their wrappers; the other classes of each module are known by
+// their records alone.
+constexpr BuiltModuleClass kNavigationBuilt[] = {{126, &RegisterNavMeshLayersClassCallbacks}};
+constexpr BuiltModuleClass kPhysicsBuilt[] = {
+    {54, &RegisterRigidbodyClassCallbacks},         {55, &RegisterPhysicsManagerClassCallbacks},
+    {56, &RegisterColliderClassCallbacks},          {57, &RegisterJointClassCallbacks},
+    {59, &RegisterHingeJointClassCallbacks},        {64, &RegisterMeshColliderClassCallbacks},
+    {65, &RegisterBoxColliderClassCallbacks},       {75, &RegisterConstantForceClassCallbacks},
+    {134, &RegisterPhysicMaterialClassCallbacks},   {135, &RegisterSphereColliderClassCallbacks},
+    {136, &RegisterCapsuleColliderClassCallbacks},  {138, &RegisterFixedJointClassCallbacks},
+    {140, &RegisterRaycastColliderClassCallbacks},  {143, &RegisterCharacterControllerClassCallbacks},
+    {144, &RegisterCharacterJointClassCallbacks},   {145, &RegisterSpringJointClassCallbacks},
+    {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
+};
+constexpr BuiltModuleClass kPhysics2DBuilt[] = {{19, &RegisterPhysics2DSettingsClassCallbacks}};
+constexpr BuiltModuleClass kAudioBuilt[] = {{11, &RegisterAudioManagerClassCallbacks}};
+
+constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {
     switch (module) {
     case kNavigationModule:
-        RegisterNavMeshLayersClassCallbacks();
-        break;
+        return kNavigationBuilt;
     case kPhysicsModule:
-        RegisterPhysicsManagerClassCallbacks();
-        RegisterPhysicMaterialClassCallbacks();
-        RegisterRigidbodyClassCallbacks();
-        RegisterColliderClassCallbacks();
-        RegisterBoxColliderClassCallbacks();
-        RegisterSphereColliderClassCallbacks();
-        RegisterCapsuleColliderClassCallbacks();
-        RegisterRaycastColliderClassCallbacks();
-        RegisterConstantForceClassCallbacks();
-        RegisterMeshColliderClassCallbacks();
-        RegisterWheelColliderClassCallbacks();
-        RegisterJointClassCallbacks();
-        RegisterFixedJointClassCallbacks();
-        RegisterHingeJointClassCallbacks();
-        RegisterSpringJointClassCallbacks();
-        RegisterCharacterJointClassCallbacks();
-        RegisterConfigurableJointClassCallbacks();
-        RegisterCharacterControllerClassCallbacks();
-        break;
+        return kPhysicsBuilt;
     case kPhysics2DModule:
-        RegisterPhysics2DSettingsClassCallbacks();
-        break;
+        return kPhysics2DBuilt;
     case kAudioModule:
-        RegisterAudioManagerClassCallbacks();
-        break;
+        return kAudioBuilt;
     default:
-        break;
+        return {};
     }
-    RegisterModuleClassList(module);
 }
 
+template <BuiltinEngineModule Module>
+void RegisterBuiltinModuleClasses(void*) {
+    RegisterModuleClassList(Module, BuiltClassesOf(Module));
+}
+
+// The modules' script bindings are registered with all the other internal calls.
+template <BuiltinEngineModule Module>
+void RegisterBuiltinModule() {
+    RegisterEngineModule({&RegisterBuiltinModuleClasses<Module>, nullptr});
+}
+
+template <int32_t... Modules>
+void InstallBuiltinModules(std::integer_sequence<int32_t, Modules...>) {
+    (SetBuiltinModuleRegistration(static_cast<BuiltinEngineModule>(Modules),
+                                  &RegisterBuiltinModule<static_cast<BuiltinEngineModule>(Modules)>),
+     ...);
+}
+
+} // namespace
+
 void RegisterEngineClasses() {
+    // The module table fills once, at the end of the core list, from these.
+    InstallBuiltinModules(std::make_integer_sequence<int32_t, kBuiltinEngineModuleCount>());
     RegisterEngineCoreClasses();
-    for (int32_t module = 0; module < kBuiltinEngineModuleCount; ++module)
-        RegisterEngineModuleClasses(static_cast<BuiltinEngineModule>(module));
 }
 
 } // namespace Orvex

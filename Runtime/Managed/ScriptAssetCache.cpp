@@ -20,7 +20,6 @@ namespace {
 constexpr uint32_t kClassKeySeed = 0xd00dd00d;
 constexpr uint32_t kScriptErrorMode = kLogScriptCompileError | kLogMessage;
 
-std::atomic<RPCRegistrationHook> g_RPCRegistrationHook{nullptr};
 std::atomic<SerializationCommandsDeleter> g_SerializationCommandsDeleter{nullptr};
 
 // A build without a scripting manager compares with no class and so classifies nothing as a script.
@@ -273,16 +272,6 @@ void FillMethodSlots(ScriptAssetCache& cache, const ScriptingCommonClasses& comm
     }
 }
 
-void AnnounceRemoteProcedures(const ScriptAssetCache& cache, const ScriptingCommonClasses& common) {
-    const RPCRegistrationHook hook = g_RPCRegistrationHook.load();
-    if (hook == nullptr || common.rpc == nullptr)
-        return;
-    for (const auto& [name, method] : cache.methodsByName) {
-        if (ScriptingMethodHasAttribute(method, common.rpc))
-            hook(name);
-    }
-}
-
 void BuildScriptAssetCache(ScriptAssetCache& cache, Object* owner) {
     const ScriptingCommonClasses& common = GetBuildClasses();
     cache.scriptType = ClassifyScriptClass(cache.klass, common);
@@ -290,7 +279,6 @@ void BuildScriptAssetCache(ScriptAssetCache& cache, Object* owner) {
         return;
     CollectMethods(cache);
     FillMethodSlots(cache, common, owner);
-    AnnounceRemoteProcedures(cache, common);
 }
 
 void DestroyScriptAssetCache(ScriptAssetCache* cache) {
@@ -409,10 +397,6 @@ bool CheckMethodSignature(ScriptingMethod* method, ScriptingClass* klass,
         return false;
     }
     return true;
-}
-
-void SetRPCRegistrationHook(RPCRegistrationHook hook) {
-    g_RPCRegistrationHook.store(hook);
 }
 
 void SetSerializationCommandsDeleter(SerializationCommandsDeleter deleter) {

@@ -102,10 +102,6 @@ std::string GetScriptLoadErrorMessage(int32_t scriptType, const char* fullClassN
 bool CheckMethodSignature(ScriptingMethod* method, ScriptingClass* klass,
                           ScriptingClass* const* expectedClasses, int32_t expectedCount, Object* owner);
 
-// Told the name of every remote-procedure method of each class built while it is set.
-using RPCRegistrationHook = void (*)(const char* methodName);
-void SetRPCRegistrationHook(RPCRegistrationHook hook);
-
 // Frees a class's serialization commands with its cache; installed by the field serialization.
 using SerializationCommandsDeleter = void (*)(SerializationCommandCache* commands);
 void SetSerializationCommandsDeleter(SerializationCommandsDeleter deleter);

@@ -69,6 +69,7 @@ public:
     // and constructed.
     void SetScript(PPtr<ScriptAsset> script, ScriptingObject* instance);
     void SetClass(ScriptingClass* klass, ScriptingObject* instance);
+    // Cloning binds a copy to its source's script asset, else to its source's class.
     void CopyScriptFrom(const ScriptBehaviour& other);
     void ReplaceScript(ScriptingClass* klass, ScriptingObject* instance);
     void RebuildScriptInstance(ScriptingClass* klass, ScriptingObject* instance, ScriptAsset* script);
@@ -77,6 +78,8 @@ public:
     ScriptingClass* CheckScriptPresent();
 
     PPtr<ScriptAsset> GetScript() const { return m_Script; }
+    // The script asset's execution order; 0 without a script asset.
+    int32_t GetExecutionOrder() const;
     // Null without a cache.
     ScriptingClass* GetClass() const;
     const ScriptAssetCache* GetScriptCache() const { return m_ScriptCache; }
@@ -137,10 +140,10 @@ public:
     // The required-component attribute's classes of a script class, null when none.
     static ScriptingArray* GetRequiredComponents(ScriptingClass* klass);
 
-    // The class start-up: the message handler with its check, the stored field renames and the
-    // animation binding.
+    // The class start-up: the message handler with its check, the stored field renames, the
+    // animation binding, and the object model's hooks for script execution order and cloning.
     static void InitializeClass();
-    // Frees the animation binding.
+    // Takes the hooks back and frees the animation binding.
     static void CleanupClass();
 
 private:
@@ -153,7 +156,6 @@ private:
     ScriptingObject* GetInstanceAfterStart();
     bool HasStartMethods() const;
     void UnlinkAllNodes();
-    int32_t GetExecutionOrder() const;
     bool IsGameObjectActive() const;
     void RemoveImageEffect();
     void InvokeIfFilled(int32_t slot);

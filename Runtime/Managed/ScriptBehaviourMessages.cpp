@@ -16,9 +16,11 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ObjectModel/CloneObject.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
 #include <cmath>
@@ -31,6 +33,19 @@ namespace Orvex {
 namespace {
 
 ScriptBehaviourPropertyBinding* g_PropertyBinding = nullptr;
+
+// Waking and cloning live in the object model, below the script host, which hands them these.
+int32_t ScriptExecutionOrderOf(Object& component) {
+    const ScriptBehaviour* script = dynamic_cast<const ScriptBehaviour*>(&component);
+    return script != nullptr ? script->GetExecutionOrder() : 0;
+}
+
+void CopyClonedScript(Object& source, Object& copy) {
+    const ScriptBehaviour* from = dynamic_cast<const ScriptBehaviour*>(&source);
+    ScriptBehaviour* to = dynamic_cast<ScriptBehaviour*>(&copy);
+    if (from != nullptr && to != nullptr)
+        to->CopyScriptFrom(*from);
+}
 
 constexpr int32_t kCameraClassID = 20;
 constexpr int32_t kGUIEventUsed = 12;
@@ -161,9 +176,13 @@ void ScriptBehaviour::InitializeClass() {
         g_PropertyBinding = new ScriptBehaviourPropertyBinding();
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, g_PropertyBinding);
+    SetScriptExecutionOrderHook(&ScriptExecutionOrderOf);
+    SetCloneScriptHook(&CopyClonedScript);
 }
 
 void ScriptBehaviour::CleanupClass() {
+    SetCloneScriptHook(nullptr);
+    SetScriptExecutionOrderHook(nullptr);
     // The cache forgets the binding before it is freed.
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, nullptr);

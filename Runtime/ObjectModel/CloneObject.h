@@ -41,8 +41,9 @@ void AwakeClonedObjects(const TempRemapTable& table);
 GameObject* IsGameObject(Object* object);
 Component* IsComponent(Object* object);
 
-// Hands a copied script component its source's script; the script host installs it. Without it
-// a copied script component has no script.
+// Binds a copied script component to its source's script asset, else to its source's class, before
+// the copy takes its data; the script host installs it at its class start-up. Without it a copy is
+// bound only by the script asset its data names.
 using CloneScriptHook = void (*)(Object& source, Object& copy);
 void SetCloneScriptHook(CloneScriptHook hook);
 

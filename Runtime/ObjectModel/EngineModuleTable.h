@@ -25,7 +25,8 @@ enum BuiltinEngineModule {
 };
 
 // A module's registration function calls RegisterEngineModule with its entry. Modules live above
-// the object model, so each installs its function here; a module left out of the build has none.
+// the object model, so the engine's class list installs their functions here before it registers
+// any class; a module left out of the build has none.
 using EngineModuleRegistration = void (*)();
 void SetBuiltinModuleRegistration(BuiltinEngineModule module, EngineModuleRegistration registration);
 

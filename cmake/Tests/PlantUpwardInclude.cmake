@@ -16,6 +16,8 @@ orvex_layer(Runtime/Audio                 USES Runtime/ObjectModel)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/DemoData USES Runtime/Audio Tools/ContentBuilder)
 orvex_layer(Platform/AppFramework         USES Runtime/Core)
+orvex_layer(Assets/net                    USES Runtime/Core)
+orvex_layer(Assets/protocol/account       USES Assets/net)
 orvex_system_header(REGEX "^(pthread|semaphore)\\.h$" ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES)
 orvex_system_header(REGEX "^GLES2/" ALLOWED Runtime/GfxDevice/GLES Runtime/Audio:tests)
 ]=])
@@ -48,6 +50,13 @@ set(clean_files
     ".git/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
     "Scratch/CMakeCache.txt" "# A build tree.\n"
     "Scratch/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
+    # Project files named beside or above the including file, in angle brackets, or generated at
+    # build time (absent from the tree), where the table allows them; a path that leaves the root
+    # names no project file.
+    "Runtime/Core/Memory/Pool.h" "#pragma once\n#include \"../Log.h\"\n#include \"../../../../Outside.h\"\n"
+    "Runtime/Audio/AudioClip.cpp" "#include <Runtime/Audio/AudioSource.h>\n#include \"AudioSource.h\"\n"
+    "Assets/net/Link.h" "#pragma once\n#include \"Runtime/Core/Log.h\"\n"
+    "Assets/protocol/account/Bar.cpp" "#include \"Assets/protocol/account/AccountClasses.h\"\n#include <Assets/net/Link.h>\n"
 )
 
 # make_tree(<name> <table> <path> <content> ...): a scratch root with the check scripts and the table.
@@ -122,6 +131,22 @@ expect_check(EachFinding FAIL
     "Runtime/Core/Tests/AudioTests.cpp:4: area Runtime/Core may not use area Runtime/Audio"
     "Tools/ContentBuilder/Writer.cpp:2: area Tools/ContentBuilder may not use area Runtime/Audio"
     "Stray/Loose.cpp: belongs to no area")
+
+# Upward includes that do not spell the path from the root: beside or above the including file,
+# in angle brackets, and headers generated at build time, of an area or of none.
+make_tree(ResolvedInclude "${table}" ${clean_files}
+    "Runtime/Core/Memory/Arena.cpp" "#include \"../Log.h\"\n#include \"../../ObjectModel/Object.h\"\n"
+    "Runtime/GfxDevice/Upload.cpp" "#include \"GfxDevice.h\"\n#include \"GLES/GfxDeviceGLES.h\"\n"
+    "Runtime/ObjectModel/Tests/AudioTests.cpp" "#include <cstdio>\n#include <Runtime/Audio/AudioSource.h>\n"
+    "Assets/net/Link.cpp" "#include \"Assets/net/Link.h\"\n#include \"Assets/protocol/account/AccountClasses.h\"\n"
+    "Runtime/Core/Tests/RecordTests.cpp" "#include \"Assets/protocol/sample/SampleClasses.h\"\n")
+expect_check(ResolvedInclude FAIL
+    "Runtime/Core/Memory/Arena.cpp:2: area Runtime/Core may not use area Runtime/ObjectModel (#include \"../../ObjectModel/Object.h\")"
+    "Runtime/GfxDevice/Upload.cpp:2: area Runtime/GfxDevice may not use area Runtime/GfxDevice/GLES (#include \"GLES/GfxDeviceGLES.h\")"
+    "Runtime/ObjectModel/Tests/AudioTests.cpp:2: area Runtime/ObjectModel may not use area Runtime/Audio (#include <Runtime/Audio/AudioSource.h>)"
+    "Assets/net/Link.cpp:2: area Assets/net may not use area Assets/protocol/account (#include \"Assets/protocol/account/AccountClasses.h\")"
+    "Runtime/Core/Tests/RecordTests.cpp:1: area Runtime/Core may not use area (none) (#include \"Assets/protocol/sample/SampleClasses.h\")"
+    "5 layering findings")
 
 # A ruled system header outside the places allowed: in a core header, below a commented-out copy,
 # in an area's code where only its tests may, and in the tests of an area below the allowed one.

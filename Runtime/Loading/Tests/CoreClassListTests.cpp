@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -230,17 +231,17 @@ TEST(CoreClassList, ProducesTheBuiltClassesAndNoAbstractOnes) {
         EXPECT_EQ(Object::Produce(classID, 0, kMemBaseObject, kCreateObjectDefault), nullptr) << classID;
 }
 
-std::set<int32_t> g_ReregisteredClassIDs;
+std::vector<int32_t> g_ReregisteredClassIDs;
 
 void RecordReregistration(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
                           uint32_t, int32_t) {
     int32_t classID = -1;
     if (std::sscanf(message, "ClassID: %d is already registered.", &classID) == 1)
-        g_ReregisteredClassIDs.insert(classID);
+        g_ReregisteredClassIDs.push_back(classID);
 }
 
-// Registering a list a second time reports each of its classes once: that names the list's classes.
-std::set<int32_t> ClassIDsOf(void (*registerList)()) {
+// Registering classes a second time reports each once, in registration order: that names them.
+std::vector<int32_t> ClassIDsOf(void (*registerList)()) {
     ConsoleCapture console;
     g_ReregisteredClassIDs.clear();
     SetLogPreprocessHook(&RecordReregistration);
@@ -249,33 +250,39 @@ std::set<int32_t> ClassIDsOf(void (*registerList)()) {
     return g_ReregisteredClassIDs;
 }
 
-BuiltinEngineModule g_Module;
+void WalkModuleTable() {
+    RegisterModuleClasses(nullptr);
+}
 
-TEST(CoreClassList, ModuleListsTogetherWithTheCoreListCoverEveryEngineClassOnce) {
+TEST(CoreClassList, BuiltinModulesRegisterThroughTheModuleTableInModuleOrderThenTheirOwnClassOrder) {
     EnsureTestClassesRegistered();
-    struct Case {
-        BuiltinEngineModule module;
-        size_t classCount;
-    };
-    const Case cases[] = {{kNavigationModule, 6}, {kAnimationModule, 8},  {kPhysicsModule, 23},
-                          {kTerrainModule, 2},    {kPhysics2DModule, 16}, {kAudioModule, 14},
-                          {kUIModule, 4}};
-    std::set<int32_t> covered = ClassIDsOf(&RegisterEngineCoreClasses);
-    EXPECT_EQ(covered, kCoreClassIDs);
-    size_t total = covered.size();
-    for (const Case& c : cases) {
-        g_Module = c.module;
-        const std::set<int32_t> moduleClassIDs = ClassIDsOf([] { RegisterEngineModuleClasses(g_Module); });
-        EXPECT_EQ(moduleClassIDs.size(), c.classCount) << c.module;
-        total += moduleClassIDs.size();
-        covered.insert(moduleClassIDs.begin(), moduleClassIDs.end());
-    }
-    EXPECT_EQ(total, 157u);
-    covered.insert(0);
-    std::set<int32_t> all;
+    const std::vector<int32_t> expected = {
+        // Navigation, animation, 3D physics.
+        126, 194, 195, 196, 191, 208, 111, 74, 93, 91, 95, 90, 207, 221, 54, 55, 56, 57, 59, 64, 65, 75, 134,
+        135, 136, 138, 140, 143, 144, 145, 146, 153, 183, 160, 161, 163, 154,
+        // Terrain, 2D physics, audio, UI.
+        156, 193, 19, 50, 53, 58, 60, 69, 61, 68, 230, 229, 231, 232, 233, 234, 235, 62, 11, 81, 82, 83, 180,
+        164, 165, 166, 167, 168, 169, 170, 181, 158, 222, 225, 224, 223};
+    EXPECT_EQ(ClassIDsOf(&WalkModuleTable), expected);
+}
+
+TEST(CoreClassList, ModuleClassesTogetherWithTheCoreListCoverEveryEngineClassOnce) {
+    EnsureTestClassesRegistered();
+    const std::vector<int32_t> registered = ClassIDsOf(&RegisterEngineClasses);
+    const std::set<int32_t> covered(registered.begin(), registered.end());
+    EXPECT_EQ(covered.size(), registered.size()) << "a class registered twice";
+    const std::vector<int32_t> moduleClasses = ClassIDsOf(&WalkModuleTable);
+    std::set<int32_t> core = covered;
+    for (int32_t classID : moduleClasses)
+        core.erase(classID);
+    EXPECT_EQ(core, kCoreClassIDs);
+    EXPECT_EQ(registered.size(), 157u);
+    std::set<int32_t> all = covered;
+    all.insert(0);
+    std::set<int32_t> engine;
     for (const EngineClass& engineClass : kEngineClasses)
-        all.insert(engineClass.classID);
-    EXPECT_EQ(covered, all);
+        engine.insert(engineClass.classID);
+    EXPECT_EQ(all, engine);
 }
 
 } // namespace

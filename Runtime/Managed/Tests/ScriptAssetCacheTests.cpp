@@ -161,16 +161,6 @@ TEST_F(ScriptAssetCacheTest, TypeErrorListsEveryExpectedClass) {
     EXPECT_EQ(ScriptErrors(), expected);
 }
 
-std::vector<std::string> g_RemoteProcedures;
-
-TEST_F(ScriptAssetCacheTest, AnnouncesRemoteProceduresInNameOrder) {
-    g_RemoteProcedures.clear();
-    SetRPCRegistrationHook([](const char* name) { g_RemoteProcedures.emplace_back(name); });
-    Create(GetScriptTestClasses().walker);
-    SetRPCRegistrationHook(nullptr);
-    EXPECT_EQ(g_RemoteProcedures, (std::vector<std::string>{"Fire", "Jump"}));
-}
-
 TEST_F(ScriptAssetCacheTest, KeysClassesByImageNamespaceAndName) {
     EXPECT_EQ(GetScriptClassKey(GetScriptTestClasses().mover), "TestScripts.dll:Game:Mover");
     EXPECT_EQ(GetScriptClassKey(nullptr), "ClassNotFound");

@@ -11,6 +11,7 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptBehaviourTestImage.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
+#include "Runtime/ObjectModel/CloneObject.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageRecord.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
@@ -20,6 +21,7 @@
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
+#include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -47,6 +50,17 @@ protected:
         return component;
     }
 
+    // An inactive game object with a transform, under the parent's when one is given.
+    GameObject* NewInHierarchy(const char* name, GameObject* parent) {
+        GameObject* gameObject = m_Fixture.NewGameObject(name);
+        Transform* transform = static_cast<Transform*>(
+            Object::Produce(Transform::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        gameObject->AttachComponent(*transform);
+        if (parent != nullptr)
+            transform->SetParent(parent->GetTransformComponent());
+        return gameObject;
+    }
+
     ScriptBehaviourFixture m_Fixture;
 };
 
@@ -61,6 +75,26 @@ TEST_F(ScriptBehaviourTest, LowerExecutionOrderUpdatesFirstEveryFrameWhateverThe
     m_Fixture.RunFrame();
     m_Fixture.RunFrame();
     EXPECT_EQ(ScriptCalls(), (Calls{"early:Update", "late:Update", "early:Update", "late:Update"}));
+}
+
+// The script made first has the larger instance ID, which would put it first among equal orders.
+TEST_F(ScriptBehaviourTest, ActivationAndCloningWakeLowerExecutionOrderFirst) {
+    ScriptAsset* late = m_Fixture.NewScriptAsset(Classes().lifecycle, 100);
+    ScriptAsset* early = m_Fixture.NewScriptAsset(Classes().lifecycle, -100);
+    GameObject* root = NewInHierarchy("root", nullptr);
+    for (const auto& [name, script] : {std::pair{"late", late}, std::pair{"early", early}}) {
+        GameObject* child = NewInHierarchy(name, root);
+        m_Fixture.NewScript(*script, child);
+        child->SetActive(true);
+    }
+    const Calls woken = {"early:Awake", "early:OnEnable", "late:Awake", "late:OnEnable"};
+    root->SetActive(true);
+    EXPECT_EQ(ScriptCalls(), woken) << "activation";
+    ScriptCalls().clear();
+    Object* copy = CloneObject(*root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(ScriptCalls(), woken) << "clone";
+    DestroyObjectHighLevel(copy, false);
 }
 
 TEST_F(ScriptBehaviourTest, AwakeAndOnEnableAtActivationThenMainAndStartBeforeTheFirstUpdates) {
@@ -221,6 +255,24 @@ TEST_F(ScriptBehaviourTest, CloneBindsToTheOriginalsScriptWithAnInstanceOfItsOwn
     EXPECT_EQ(clone->GetScriptCache(), original->GetScriptCache()) << "one shared method cache";
     DestroySingleObject(clone);
     DestroySingleObject(original);
+}
+
+// Its data names no script asset, so only the hand-over at copy time binds the copy's class.
+TEST_F(ScriptBehaviourTest, CloningAScriptBoundByClassAloneBindsTheCopyToThatClass) {
+    GameObject* gameObject = NewInHierarchy("c", nullptr);
+    ScriptBehaviour* original = static_cast<ScriptBehaviour*>(
+        Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    original->SetClass(Classes().receiver, nullptr);
+    gameObject->AttachComponent(*original);
+    ASSERT_EQ(original->GetScript().GetInstanceID(), 0);
+    GameObject* copy = dynamic_cast<GameObject*>(CloneObject(*gameObject));
+    ASSERT_NE(copy, nullptr);
+    const ScriptBehaviour* copied = dynamic_cast<ScriptBehaviour*>(copy->GetComponentAt(1));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetClass(), Classes().receiver);
+    EXPECT_NE(copied->GetInstance(), nullptr);
+    EXPECT_NE(copied->GetInstance(), original->GetInstance());
+    DestroyObjectHighLevel(copy, false);
 }
 
 TEST_F(ScriptBehaviourTest, UnloadingAnObjectScriptDisablesItFirst) {

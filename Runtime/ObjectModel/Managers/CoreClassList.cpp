@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace Orvex {
@@ -110,22 +111,23 @@ constexpr ListedClass kCoreClasses[] = {
     {220, "LightProbeGroup", 8, false},
 };
 
+// The built-in modules' classes, each list in the order in which its module registers them.
 constexpr ListedClass kNavigationClasses[] = {
     {126, "NavMeshLayers", 6, false},
-    {191, "OffMeshLink", 8, false},
     {194, "NavMesh", 130, false},
     {195, "NavMeshAgent", 8, false},
     {196, "NavMeshSettings", 3, false},
+    {191, "OffMeshLink", 8, false},
     {208, "NavMeshObstacle", 8, false},
 };
 
 constexpr ListedClass kAnimationClasses[] = {
-    {74, "AnimationClip", 207, false},
-    {90, "Avatar", 130, false},
-    {91, "AnimatorController", 93, false},
-    {93, "RuntimeAnimatorController", 130, true},
-    {95, "Animator", 8, false},
     {111, "Animation", 8, false},
+    {74, "AnimationClip", 207, false},
+    {93, "RuntimeAnimatorController", 130, true},
+    {91, "AnimatorController", 93, false},
+    {95, "Animator", 8, false},
+    {90, "Avatar", 130, false},
     {207, "Motion", 130, true},
     {221, "AnimatorOverrideController", 93, false},
 };
@@ -149,11 +151,11 @@ constexpr ListedClass kPhysicsClasses[] = {
     {145, "SpringJoint", 57, false},
     {146, "WheelCollider", 56, false},
     {153, "ConfigurableJoint", 57, false},
-    {154, "TerrainCollider", 56, false},
+    {183, "Cloth", 8, true},
     {160, "InteractiveCloth", 183, false},
     {161, "ClothRenderer", 25, false},
     {163, "SkinnedCloth", 183, false},
-    {183, "Cloth", 8, true},
+    {154, "TerrainCollider", 56, false},
 };
 
 constexpr ListedClass kTerrainClasses[] = {
@@ -167,17 +169,17 @@ constexpr ListedClass kPhysics2DClasses[] = {
     {53, "Collider2D", 8, true},
     {58, "CircleCollider2D", 53, false},
     {60, "PolygonCollider2D", 69, false},
-    {61, "BoxCollider2D", 53, false},
-    {62, "PhysicsMaterial2D", 130, false},
-    {68, "EdgeCollider2D", 53, false},
     {69, "PolygonColliderBase2D", 53, true},
-    {229, "AnchoredJoint2D", 230, true},
+    {61, "BoxCollider2D", 53, false},
+    {68, "EdgeCollider2D", 53, false},
     {230, "Joint2D", 8, true},
+    {229, "AnchoredJoint2D", 230, true},
     {231, "SpringJoint2D", 229, false},
     {232, "DistanceJoint2D", 229, false},
     {233, "HingeJoint2D", 229, false},
     {234, "SliderJoint2D", 229, false},
     {235, "WheelJoint2D", 229, false},
+    {62, "PhysicsMaterial2D", 130, false},
 };
 
 constexpr ListedClass kAudioClasses[] = {
@@ -185,7 +187,7 @@ constexpr ListedClass kAudioClasses[] = {
     {81, "AudioListener", 180, false},
     {82, "AudioSource", 180, false},
     {83, "AudioClip", 130, false},
-    {158, "WebCamTexture", 27, false},
+    {180, "AudioBehaviour", 8, true},
     {164, "AudioReverbFilter", 181, false},
     {165, "AudioHighPassFilter", 181, false},
     {166, "AudioChorusFilter", 181, false},
@@ -193,15 +195,15 @@ constexpr ListedClass kAudioClasses[] = {
     {168, "AudioEchoFilter", 181, false},
     {169, "AudioLowPassFilter", 181, false},
     {170, "AudioDistortionFilter", 181, false},
-    {180, "AudioBehaviour", 8, true},
     {181, "AudioFilter", 8, true},
+    {158, "WebCamTexture", 27, false},
 };
 
 constexpr ListedClass kUIClasses[] = {
     {222, "CanvasRenderer", 2, false},
-    {223, "Canvas", 8, false},
-    {224, "RectTransform", 4, false},
     {225, "CanvasGroup", 8, false},
+    {224, "RectTransform", 4, false},
+    {223, "Canvas", 8, false},
 };
 
 template <const auto& List, size_t Index>
@@ -211,7 +213,11 @@ void RegisterListedClass() {
 }
 
 template <const auto& List, size_t Index>
-void RegisterListedClassUnlessBuilt() {
+void RegisterListedClassUnlessBuilt(std::span<const BuiltModuleClass> built) {
+    for (const BuiltModuleClass& builtClass : built) {
+        if (builtClass.classID == List[Index].classID)
+            return builtClass.registerCallbacks();
+    }
     const ClassCallback registered = GetRegisteredClassCallback(List[Index].classID);
     if (registered == nullptr || registered == &RegisterListedClass<List, Index>)
         RegisterClassCallbacks(List[Index].classID, &RegisterListedClass<List, Index>, nullptr, nullptr,
@@ -219,13 +225,13 @@ void RegisterListedClassUnlessBuilt() {
 }
 
 template <const auto& List, size_t... Indices>
-void RegisterListedClassCallbacks(std::index_sequence<Indices...>) {
-    (RegisterListedClassUnlessBuilt<List, Indices>(), ...);
+void RegisterListedClassCallbacks(std::span<const BuiltModuleClass> built, std::index_sequence<Indices...>) {
+    (RegisterListedClassUnlessBuilt<List, Indices>(built), ...);
 }
 
 template <const auto& List>
-void RegisterListedClassCallbacks() {
-    RegisterListedClassCallbacks<List>(std::make_index_sequence<std::size(List)>());
+void RegisterListedClassCallbacks(std::span<const BuiltModuleClass> built = {}) {
+    RegisterListedClassCallbacks<List>(built, std::make_index_sequence<std::size(List)>());
 }
 
 } // namespace
@@ -252,22 +258,22 @@ void RegisterAllClasses() {
     RegisterModuleClasses(nullptr);
 }
 
-void RegisterModuleClassList(BuiltinEngineModule module) {
+void RegisterModuleClassList(BuiltinEngineModule module, std::span<const BuiltModuleClass> built) {
     switch (module) {
     case kNavigationModule:
-        return RegisterListedClassCallbacks<kNavigationClasses>();
+        return RegisterListedClassCallbacks<kNavigationClasses>(built);
     case kAnimationModule:
-        return RegisterListedClassCallbacks<kAnimationClasses>();
+        return RegisterListedClassCallbacks<kAnimationClasses>(built);
     case kPhysicsModule:
-        return RegisterListedClassCallbacks<kPhysicsClasses>();
+        return RegisterListedClassCallbacks<kPhysicsClasses>(built);
     case kTerrainModule:
-        return RegisterListedClassCallbacks<kTerrainClasses>();
+        return RegisterListedClassCallbacks<kTerrainClasses>(built);
     case kPhysics2DModule:
-        return RegisterListedClassCallbacks<kPhysics2DClasses>();
+        return RegisterListedClassCallbacks<kPhysics2DClasses>(built);
     case kAudioModule:
-        return RegisterListedClassCallbacks<kAudioClasses>();
+        return RegisterListedClassCallbacks<kAudioClasses>(built);
     case kUIModule:
-        return RegisterListedClassCallbacks<kUIClasses>();
+        return RegisterListedClassCallbacks<kUIClasses>(built);
     case kBuiltinEngineModuleCount:
         return;
     }

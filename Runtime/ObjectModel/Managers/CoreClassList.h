@@ -2,6 +2,9 @@
 #pragma once
 #include "Runtime/ObjectModel/EngineModuleTable.h"
 
+#include <cstdint>
+#include <span>
+
 namespace Orvex {
 
 // Puts the record of every core engine class in the per-class callback table, then lets the engine
@@ -10,9 +13,15 @@ namespace Orvex {
 // wrapper its area registered first, else it is known by its record alone.
 void RegisterAllClasses();
 
-// The records of one built-in module's classes, by ID, name, base and abstractness; for the
-// module's class registration until its classes are built. A class whose wrapper is registered
-// already keeps it.
-void RegisterModuleClassList(BuiltinEngineModule module);
+// A class of a built-in module that an area above the object model builds, with its wrapper.
+struct BuiltModuleClass {
+    int32_t classID;
+    void (*registerCallbacks)();
+};
+
+// The classes of one built-in module, in the module's registration order: a class among `built`
+// through its wrapper, every other by its record (ID, name, base and abstractness) until its area
+// builds it. A class whose wrapper is registered already keeps it.
+void RegisterModuleClassList(BuiltinEngineModule module, std::span<const BuiltModuleClass> built = {});
 
 } // namespace Orvex
