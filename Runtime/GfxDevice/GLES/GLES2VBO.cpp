@@ -3,7 +3,6 @@
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -265,13 +264,10 @@ void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* i
     m_Device.BeforeDrawCall(false);
     if (!GLES2DrawHasProgram())
         return;
-    const uint64_t start = GetMonotonicTicks();
     GL().drawElements(kTopologyModes[topology], static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
-    const uint64_t end = GetMonotonicTicks();
     // Quads arrive converted: two triangles each.
     m_Device.GetFrameStats().AddDrawCall(
         PrimitiveCount(topology == kQuads ? kTriangles : topology, indexCount), vertexCount);
-    m_Device.GetFrameStats().AddDrawTicks(end - start);
 }
 
 bool GLES2VBO::MapVertexStream(VertexStreamMapping& out, int32_t stream) {

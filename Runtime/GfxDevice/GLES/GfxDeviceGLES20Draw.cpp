@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionProgramCachesGLES.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -140,6 +141,8 @@ std::unique_ptr<GpuProgram> GfxDeviceGLES20::CreateGpuProgramThreadable(void* pa
 }
 
 void GfxDeviceGLES20::BeforeDrawCall(bool) {
+    if (m_DrawRunStart == 0)
+        m_DrawRunStart = GetMonotonicTicks();
     ApplyPendingRenderTarget();
     UpdateWorldViewMatrix();
     CopyFixedFunctionBuiltins();

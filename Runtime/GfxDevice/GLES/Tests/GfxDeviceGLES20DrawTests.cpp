@@ -191,6 +191,29 @@ TEST_F(GfxDeviceGLES20DrawTest, GlesTextDrawsAColouredQuadIntoTheBackBufferAndAR
     m_Device->DestroyRenderSurface(texture);
 }
 
+TEST_F(GfxDeviceGLES20DrawTest, AFramesDrawsAreTimedAsOneRunThatItsEndCloses) {
+    const float orange[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+    UseTintedQuad(orange);
+    const GfxDeviceStats::DrawStats& stats = m_Device->GetFrameStats().GetDraw();
+    m_Device->ResetFrameStats();
+    m_Device->BeginFrame();
+    DrawQuad();
+    DrawQuad();
+    EXPECT_EQ(stats.calls, 2u);
+    EXPECT_EQ(stats.drawTicks, 0u) << "the run is open until the frame ends";
+    m_Device->EndFrame();
+    EXPECT_GT(stats.drawTicks, 0u);
+
+    // A draw after the frame's end opens a run that the reset drops: a frame without draws has no
+    // draw time.
+    DrawQuad();
+    m_Device->ResetFrameStats();
+    m_Device->BeginFrame();
+    m_Device->EndFrame();
+    EXPECT_EQ(stats.calls, 0u);
+    EXPECT_EQ(stats.drawTicks, 0u);
+}
+
 TEST_F(GfxDeviceGLES20DrawTest, DrawWithoutAGLSLProgramUsesTheGeneratedProgram) {
     m_Device20->Clear(GfxDeviceGLES20::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
     UseProgram(nullptr, nullptr, nullptr);
