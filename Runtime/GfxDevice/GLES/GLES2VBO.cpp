@@ -11,6 +11,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
+#include <bit>
+
 namespace Orvex {
 
 namespace {
@@ -234,8 +236,9 @@ bool GLES2VBO::CanDraw() {
     return false;
 }
 
-void GLES2VBO::FillVertexArrays(GLESVertexArrays& arrays, bool fromBuffer) const {
-    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
+void GLES2VBO::FillVertexArrays(GLESVertexArrays& arrays, bool fromBuffer, uint32_t channels) const {
+    for (channels &= (1u << kVertexChannelCount) - 1; channels != 0; channels &= channels - 1) {
+        const auto channel = static_cast<int32_t>(std::countr_zero(channels));
         const ChannelInfo& info = m_LayoutChannels[channel];
         const StreamInfo& stream = GetStream(info.stream & 3);
         ChannelAttributeFormat(info, arrays.types[channel], arrays.components[channel]);
@@ -259,7 +262,7 @@ void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* i
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, fromIndexBuffer ? m_IndexBuffer : 0);
     GL().bindBuffer(GL_ARRAY_BUFFER, fromBuffer ? m_VertexBuffers[m_CurrentVertexBuffer] : 0);
     GLESVertexArrays arrays;
-    FillVertexArrays(arrays, fromBuffer);
+    FillVertexArrays(arrays, fromBuffer, bindings.sourceMask);
     SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels);
     m_Device.BeforeDrawCall(false);
     if (!GLES2DrawHasProgram())

@@ -70,9 +70,9 @@ void FeedTexGenUnits(GfxDevice& device, const GLESVertexArrays& arrays, int32_t 
 void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
                            const GLESVertexArrays& arrays, uint32_t missingChannels) {
     uint32_t mask = bindings.targetMask;
-    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel)
-        if ((missingChannels & (1u << channel)) != 0)
-            mask &= ~(1u << kDefaultTargetOfChannel[channel]);
+    for (missingChannels &= (1u << kVertexChannelCount) - 1; missingChannels != 0;
+         missingChannels &= missingChannels - 1)
+        mask &= ~(1u << kDefaultTargetOfChannel[std::countr_zero(missingChannels)]);
     const uint32_t toEnable = mask & ~g_EnabledVertexAttributes;
     const uint32_t toDisable = g_EnabledVertexAttributes & ~mask;
     // Only the targets fed now or enabled before, in the order of their numbers.
