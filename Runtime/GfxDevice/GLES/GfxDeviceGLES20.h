@@ -208,7 +208,8 @@ private:
     void ApplyDepthFunction(int32_t previous, int32_t function);
     void ResetBuiltinValues();
     void UpdateTexGenMasks(int32_t unit);
-    void UpdateWorldViewMatrix();
+    // The world-view and projection products, again only after a matrix changed.
+    void UpdateTransformMatrices();
     void CopyFixedFunctionBuiltins();
     // The generated program of the state in force, made current with its built-in values.
     FixedFunctionProgramGLES& ApplyFixedFunctionState();

@@ -147,7 +147,7 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
     if (m_DrawRunStart == 0)
         m_DrawRunStart = GetMonotonicTicks();
     ApplyPendingRenderTarget();
-    UpdateWorldViewMatrix();
+    UpdateTransformMatrices();
     CopyFixedFunctionBuiltins();
     auto* program = static_cast<GlslGpuProgramGLES*>(m_State.currentGpuProgram);
     if (program == nullptr) {
@@ -188,11 +188,8 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& loca
     const auto scaledIfUniform = [&](const Matrix4x4f& matrix) {
         return scaled ? ScaledBasis(matrix, scale.w) : matrix;
     };
-    if (location(kMatrixMVP) >= 0) {
-        Matrix4x4f mvp = GetStoredProjectionMatrix();
-        mvp.MultiplyBy(worldView);
-        SendMatrix(location(kMatrixMVP), mvp);
-    }
+    if (location(kMatrixMVP) >= 0)
+        SendMatrix(location(kMatrixMVP), m_State.mvpMatrix);
     if (location(kMatrixModelView) >= 0)
         SendMatrix(location(kMatrixModelView), worldView);
     if (location(kMatrixTransposeModelView) >= 0) {
