@@ -273,6 +273,13 @@ TEST_F(GfxDeviceGLES20DrawTest, BuiltinMatricesFollowTheTransformAndTheUniformSc
     const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int element = 0; element < 9; ++element)
         EXPECT_NEAR(normal[element], identity3[element], 1e-5f) << "normal matrix element " << element;
+
+    // A projection set alone between two draws of one transform still reaches the product.
+    m_Device->SetProjectionMatrix(Identity());
+    m_Device->BeforeDrawCall(false);
+    Matrix4x4f viewWorld = Translation(1.25f, 2.0f, 3.0f);
+    viewWorld.Scale({2.0f, 2.0f, 2.0f});
+    ExpectMatrixNear(ReadMatrix(*program, "glstate_matrix_mvp"), viewWorld, "mvp after a new projection");
 }
 
 TEST_F(GfxDeviceGLES20DrawTest, TextureMatricesByTexGenModeAndIdentityForUnknownModes) {
