@@ -221,8 +221,12 @@ void EglContext::ReleaseRenderbufferStorage() {
 bool EglContext::PresentRenderbuffer(Layer& layer) {
     layer.RecordPresent();
     const unsigned long window = layer.GetNativeWindow();
-    if (window == 0)
+    if (window == 0) {
+        // No swap ends a headless frame: without the flush the driver keeps every frame's commands
+        // and the client-side vertex data they point at.
+        glFlush();
         return true;
+    }
     GLint bound = 0;
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
     if (bound == 0 || !EnsurePresentSurface(window))

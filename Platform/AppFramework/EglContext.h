@@ -43,8 +43,8 @@ public:
     void ReleaseRenderbufferStorage();
     // Shows the bound renderbuffer as the layer's frame: on a desktop window it is copied to the
     // window (a window surface over the layer's X11 window, current with this context for the
-    // copy) and swapped; headless the frame stays in the renderbuffer for whoever reads it. The
-    // layer counts every present.
+    // copy) and swapped; headless the frame's commands are flushed and the frame stays in the
+    // renderbuffer for whoever reads it. The layer counts every present.
     bool PresentRenderbuffer(Layer& layer);
     // Leaves the calling thread with no current context.
     static void ClearCurrent();

@@ -72,6 +72,7 @@ void RunLoop::PostBlock(Block block) {
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Blocks.push_back(std::move(block));
+        m_BlocksQueued.store(true, std::memory_order_release);
         wake = m_Waiting;
     }
     // A turn that has not begun to wait finds the block queued and does not wait; the loop's own
@@ -105,6 +106,7 @@ bool RunLoop::AddEventSource(int fd, Block handler) {
         return false;
     }
     m_Sources[fd] = std::make_shared<Block>(std::move(handler));
+    m_HasSources.store(true, std::memory_order_release);
     return true;
 }
 
@@ -112,9 +114,12 @@ void RunLoop::RemoveEventSource(int fd) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (m_Sources.erase(fd) != 0)
         epoll_ctl(m_Epoll, EPOLL_CTL_DEL, fd, nullptr);
+    m_HasSources.store(!m_Sources.empty(), std::memory_order_release);
 }
 
 void RunLoop::ArmTimerLocked() {
+    m_EarliestDeadline.store(m_Timers.empty() ? UINT64_MAX : m_Timers.begin()->first.first,
+                             std::memory_order_release);
     // A zero time would disarm the timer, so the earliest deadline is 1; one in the past fires at once.
     const uint64_t deadline = m_Timers.empty() ? 0 : std::max<uint64_t>(m_Timers.begin()->first.first, 1);
     if (deadline == m_ArmedDeadline)
@@ -124,6 +129,13 @@ void RunLoop::ArmTimerLocked() {
     when.it_value.tv_nsec = static_cast<long>(deadline % 1000000000ull);
     if (timerfd_settime(m_TimerFd, TFD_TIMER_ABSTIME, &when, nullptr) == 0)
         m_ArmedDeadline = deadline;
+}
+
+bool RunLoop::HasNoDueWork() const {
+    if (m_BlocksQueued.load(std::memory_order_acquire))
+        return false;
+    const uint64_t earliest = m_EarliestDeadline.load(std::memory_order_acquire);
+    return earliest == UINT64_MAX || earliest > MonotonicNanoseconds();
 }
 
 bool RunLoop::PrepareToWait() {
@@ -163,6 +175,7 @@ size_t RunLoop::RunQueuedBlocks() {
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         blocks.swap(m_Blocks);
+        m_BlocksQueued.store(false, std::memory_order_relaxed);
     }
     for (Block& block : blocks)
         block();
@@ -192,8 +205,14 @@ bool RunLoop::RunOneTurn(int timeoutMilliseconds) {
         return false;
     if (timeoutMilliseconds != 0 && !PrepareToWait())
         timeoutMilliseconds = 0;
+    // A turn that neither waits nor watches a source learns nothing from epoll: the clock finds the
+    // due timers, and a wake event or fired timerfd left readable costs a later wait one early
+    // wake-up at most.
+    const bool polls = timeoutMilliseconds != 0 || m_HasSources.load(std::memory_order_acquire);
+    if (!polls && HasNoDueWork())
+        return false;
     epoll_event events[kMaxEventsPerTurn];
-    int count = epoll_wait(m_Epoll, events, kMaxEventsPerTurn, timeoutMilliseconds);
+    int count = polls ? epoll_wait(m_Epoll, events, kMaxEventsPerTurn, timeoutMilliseconds) : 0;
     if (count < 0)
         count = 0; // an interrupted wait is an empty turn
     bool timerFired = false;

@@ -1,5 +1,6 @@
 // Platform/AppFramework/RunLoop.h
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,8 @@ namespace Orvex {
 // then runs the timers that are due, then the blocks queued before it began, then the ready sources;
 // whatever a handler schedules waits for a later turn, so a zero delay never runs inside its caller.
 // A frame costs the loop few system calls: the eventfd is written only while a turn waits (a turn
-// does not wait while blocks are queued), and the timerfd is set only when the earliest deadline moves.
+// does not wait while blocks are queued), the timerfd is set only when the earliest deadline moves,
+// and a turn that would not wait, with no event source watched, is answered without epoll.
 class RunLoop {
 public:
     using Block = std::function<void()>;
@@ -46,6 +48,7 @@ private:
     using SharedHandler = std::shared_ptr<Block>;
 
     bool Watch(int fd);
+    bool HasNoDueWork() const;
     bool PrepareToWait();
     size_t RunDueTimers(bool timerFired);
     size_t RunQueuedBlocks();
@@ -57,6 +60,12 @@ private:
     int m_TimerFd = -1;
     std::mutex m_Mutex;
     std::vector<Block> m_Blocks;
+    // Mirrors of what turns answered without epoll need, written under the mutex and read without
+    // it: blocks are queued, sources are watched, and the earliest timer's deadline (none: the
+    // largest value). A post that races with such a turn is seen by the next one.
+    std::atomic<bool> m_BlocksQueued{false};
+    std::atomic<bool> m_HasSources{false};
+    std::atomic<uint64_t> m_EarliestDeadline{UINT64_MAX};
     // Set while a turn waits for its descriptors: only then does a queued block need a wake-up.
     bool m_Waiting = false;
     std::map<TimerKey, Block> m_Timers;

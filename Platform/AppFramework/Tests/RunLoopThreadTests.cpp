@@ -72,5 +72,39 @@ TEST(RunLoopThreads, BlocksPostedAsTheLoopBeginsToWaitAreNeverLeftWaiting) {
     EXPECT_EQ(ran.load(), kRounds);
 }
 
+TEST(RunLoopThreads, TurnsThatNeverWaitRunEveryPostMadeBeforeTheyBegan) {
+    // Such turns skip epoll on the posting threads' mark alone: a turn that begins after a post
+    // returned, while its block has not run, and runs nothing, was left without the mark.
+    RunLoop loop;
+    const int kThreads = 4, kPosts = 5000;
+    std::atomic<int> posted{0};
+    std::atomic<int> ran{0};
+    std::atomic<int> finished{0};
+    std::vector<std::thread> posters;
+    for (int t = 0; t < kThreads; ++t)
+        posters.emplace_back([&] {
+            for (int i = 0; i < kPosts; ++i) {
+                if (i % 4 == 0)
+                    loop.PerformAfterDelay(0.0, [&] { ran.fetch_add(1); });
+                else
+                    loop.PostBlock([&] { ran.fetch_add(1); });
+                posted.fetch_add(1);
+            }
+            finished.fetch_add(1);
+        });
+    int missed = 0;
+    while ((finished.load() < kThreads || ran.load() < posted.load()) && missed == 0) {
+        const int postedBefore = posted.load();
+        const int ranBefore = ran.load();
+        loop.RunOneTurn(0);
+        if (postedBefore > ranBefore && ran.load() == ranBefore)
+            ++missed;
+    }
+    for (std::thread& poster : posters)
+        poster.join();
+    EXPECT_EQ(missed, 0);
+    EXPECT_EQ(ran.load(), kThreads * kPosts);
+}
+
 } // namespace
 } // namespace Orvex

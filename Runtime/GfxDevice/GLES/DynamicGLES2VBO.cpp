@@ -2,7 +2,6 @@
 
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/TrackedAllocations.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
@@ -162,7 +161,6 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings) {
         GL().drawElements(glMode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
     };
     uint32_t primitives = 0;
-    const uint64_t start = GetMonotonicTicks();
     switch (mode) {
     case kModeTriangleStripArrays:
         GL().drawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices));
@@ -190,9 +188,7 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings) {
         primitives = count / 3;
         break;
     }
-    const uint64_t end = GetMonotonicTicks();
     m_Device.GetFrameStats().AddDrawCall(primitives, vertices);
-    m_Device.GetFrameStats().AddDrawTicks(end - start);
 }
 
 } // namespace Orvex

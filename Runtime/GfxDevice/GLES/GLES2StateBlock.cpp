@@ -31,7 +31,7 @@ void TextureUnitStateGLES::Invalidate() {
 
 void GLES2StateBlock::Invalidate() {
     worldMatrix.SetIdentity();
-    matrixDirty = kWorldDirty | kViewDirty;
+    matrixDirty = kAllMatricesDirty;
     for (TextureUnitStateGLES& unit : textureUnits)
         unit.Invalidate();
     activeTextureUnitCount = 0;

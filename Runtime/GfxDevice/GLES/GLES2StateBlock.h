@@ -41,11 +41,15 @@ struct GLES2StateBlock {
     // Bits of matrixDirty.
     static constexpr uint32_t kWorldDirty = 1;
     static constexpr uint32_t kViewDirty = 2;
+    static constexpr uint32_t kProjectionDirty = 4;
+    static constexpr uint32_t kAllMatricesDirty = kWorldDirty | kViewDirty | kProjectionDirty;
 
     Matrix4x4f worldMatrix;
     Matrix4x4f projectionMatrix;
     Matrix4x4f worldViewMatrix;
-    uint32_t matrixDirty = kWorldDirty | kViewDirty;
+    // Projection times world-view, kept with the world-view so that draws of one transform share it.
+    Matrix4x4f mvpMatrix;
+    uint32_t matrixDirty = kAllMatricesDirty;
     UniformBufferListGLES uniformBuffers;
     TextureUnitStateGLES textureUnits[kTextureUnits];
     int32_t activeTextureUnitCount = 0;

@@ -3,7 +3,6 @@
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -11,6 +10,8 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
+
+#include <bit>
 
 namespace Orvex {
 
@@ -235,8 +236,9 @@ bool GLES2VBO::CanDraw() {
     return false;
 }
 
-void GLES2VBO::FillVertexArrays(GLESVertexArrays& arrays, bool fromBuffer) const {
-    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
+void GLES2VBO::FillVertexArrays(GLESVertexArrays& arrays, bool fromBuffer, uint32_t channels) const {
+    for (channels &= (1u << kVertexChannelCount) - 1; channels != 0; channels &= channels - 1) {
+        const auto channel = static_cast<int32_t>(std::countr_zero(channels));
         const ChannelInfo& info = m_LayoutChannels[channel];
         const StreamInfo& stream = GetStream(info.stream & 3);
         ChannelAttributeFormat(info, arrays.types[channel], arrays.components[channel]);
@@ -260,18 +262,15 @@ void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* i
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, fromIndexBuffer ? m_IndexBuffer : 0);
     GL().bindBuffer(GL_ARRAY_BUFFER, fromBuffer ? m_VertexBuffers[m_CurrentVertexBuffer] : 0);
     GLESVertexArrays arrays;
-    FillVertexArrays(arrays, fromBuffer);
+    FillVertexArrays(arrays, fromBuffer, bindings.sourceMask);
     SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels);
     m_Device.BeforeDrawCall(false);
     if (!GLES2DrawHasProgram())
         return;
-    const uint64_t start = GetMonotonicTicks();
     GL().drawElements(kTopologyModes[topology], static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
-    const uint64_t end = GetMonotonicTicks();
     // Quads arrive converted: two triangles each.
     m_Device.GetFrameStats().AddDrawCall(
         PrimitiveCount(topology == kQuads ? kTriangles : topology, indexCount), vertexCount);
-    m_Device.GetFrameStats().AddDrawTicks(end - start);
 }
 
 bool GLES2VBO::MapVertexStream(VertexStreamMapping& out, int32_t stream) {

@@ -319,9 +319,11 @@ void* GetGLProcAddress(const char* name);
 // The process's table; the core is resolved on the first call, the extension entries stay null
 // until the device's loader fills them. Tests may replace entries and put them back.
 GLESEntryPoints& GetGLESEntryPoints();
-// Short for the calls themselves: GL().bindBuffer(...).
+// Short for the calls themselves: GL().bindBuffer(...). The table is one object for the process,
+// looked up once rather than by a call for every GL call of a draw.
 inline GLESEntryPoints& GL() {
-    return GetGLESEntryPoints();
+    static GLESEntryPoints& entries = GetGLESEntryPoints();
+    return entries;
 }
 
 // Push and pop group markers, the QCOM alpha function, timestamp queries and the debug entries;

@@ -5,6 +5,8 @@
 
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 
+#include <bit>
+
 namespace Orvex {
 
 namespace {
@@ -17,6 +19,10 @@ constexpr int32_t kTexCoordCount = 8;
 constexpr int32_t kTexGenUnits = 8;
 
 uint32_t g_EnabledVertexAttributes = 0;
+
+// Position, colour, normal and the coordinates: every target with an attribute location.
+constexpr uint32_t kAttributeTargets = (1u << kTargetPosition) | (1u << kTargetColor) | (1u << kTargetNormal) |
+                                       (((1u << kTexCoordCount) - 1) << kTargetTexCoord0);
 
 // The target each missing channel's default wiring feeds, whatever the bindings route it to.
 constexpr int32_t kDefaultTargetOfChannel[kVertexChannelCount] = {kTargetPosition,      kTargetNormal,
@@ -64,20 +70,18 @@ void FeedTexGenUnits(GfxDevice& device, const GLESVertexArrays& arrays, int32_t 
 void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
                            const GLESVertexArrays& arrays, uint32_t missingChannels) {
     uint32_t mask = bindings.targetMask;
-    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel)
-        if ((missingChannels & (1u << channel)) != 0)
-            mask &= ~(1u << kDefaultTargetOfChannel[channel]);
+    for (missingChannels &= (1u << kVertexChannelCount) - 1; missingChannels != 0;
+         missingChannels &= missingChannels - 1)
+        mask &= ~(1u << kDefaultTargetOfChannel[std::countr_zero(missingChannels)]);
     const uint32_t toEnable = mask & ~g_EnabledVertexAttributes;
     const uint32_t toDisable = g_EnabledVertexAttributes & ~mask;
-    int32_t targets[3 + kTexCoordCount] = {kTargetPosition, kTargetColor, kTargetNormal};
-    for (int32_t coordinate = 0; coordinate < kTexCoordCount; ++coordinate)
-        targets[3 + coordinate] = kTargetTexCoord0 + coordinate;
-    for (const int32_t target : targets) {
+    // Only the targets fed now or enabled before, in the order of their numbers.
+    for (uint32_t pending = (mask | toDisable) & kAttributeTargets; pending != 0; pending &= pending - 1) {
+        const auto target = static_cast<int32_t>(std::countr_zero(pending));
         const uint32_t bit = 1u << target;
         const GLuint location = LocationOfTarget(target);
         if ((mask & bit) == 0) {
-            if ((toDisable & bit) != 0)
-                GL().disableVertexAttribArray(location);
+            GL().disableVertexAttribArray(location);
             continue;
         }
         if ((toEnable & bit) != 0)

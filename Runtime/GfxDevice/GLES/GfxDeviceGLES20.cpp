@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/BuiltinParamValues.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
 #include "Runtime/GfxDevice/GLES/GLES2VBO.h"
@@ -184,7 +185,15 @@ void GfxDeviceGLES20::EndFrame() {
     if (m_BoundDepth != nullptr && m_BoundDepth == GetBackBufferDepthSurface())
         DiscardAttachments(false, true);
     TextureUploadGLES::EndFrame();
+    if (m_DrawRunStart != 0)
+        GetFrameStats().AddDrawTicks(GetMonotonicTicks() - m_DrawRunStart);
+    m_DrawRunStart = 0;
     GfxDeviceGLES::EndFrame();
+}
+
+void GfxDeviceGLES20::ResetFrameStats() {
+    m_DrawRunStart = 0;
+    GfxDeviceGLES::ResetFrameStats();
 }
 
 void GfxDeviceGLES20::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,

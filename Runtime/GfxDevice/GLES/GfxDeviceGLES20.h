@@ -37,7 +37,10 @@ public:
     void BeforePluginRender() override { ApplyPendingRenderTarget(); }
     void AfterPluginRender() override { InvalidateState(); }
     void BeginFrame() override;
+    // Adds the frame's draw run to its draw time.
     void EndFrame() override;
+    // A draw run still open, begun after the last frame's end, is dropped with the counters.
+    void ResetFrameStats() override;
     // Reloads with the base, then forgets the framebuffers of the lost context.
     void ReloadResources() override;
     // A context the shell recreated reloads everything; the state is invalidated either way.
@@ -182,7 +185,8 @@ public:
     bool IsShaderActive(int32_t) const override { return m_State.currentGpuProgram != nullptr; }
     // Brings the target, the built-in values, the program and its uniforms up to date before a
     // draw; without a GLSL program, the fixed-function program generated for the state. A draw
-    // whose program failed to link is to be skipped: DrawHasProgram answers so.
+    // whose program failed to link is to be skipped: DrawHasProgram answers so. The first draw
+    // after the frame statistics' last end opens the draw run.
     void BeforeDrawCall(bool immediateMode) override;
     bool DrawHasProgram() const { return m_State.drawHasProgram; }
 
@@ -204,7 +208,8 @@ private:
     void ApplyDepthFunction(int32_t previous, int32_t function);
     void ResetBuiltinValues();
     void UpdateTexGenMasks(int32_t unit);
-    void UpdateWorldViewMatrix();
+    // The world-view and projection products, again only after a matrix changed.
+    void UpdateTransformMatrices();
     void CopyFixedFunctionBuiltins();
     // The generated program of the state in force, made current with its built-in values.
     FixedFunctionProgramGLES& ApplyFixedFunctionState();
@@ -239,6 +244,9 @@ private:
     // The framebuffer bound when the device first needed one: the shell's back buffer.
     bool m_DefaultFramebufferKnown = false;
     uint32_t m_DefaultFramebuffer = 0;
+    // A frame's draws are timed as one run, from the first draw's set-up to the frame's end, so
+    // that a draw reads no clock of its own; 0 while no run is open.
+    uint64_t m_DrawRunStart = 0;
 };
 
 // The state block of the 2.0 device while one exists, else null.

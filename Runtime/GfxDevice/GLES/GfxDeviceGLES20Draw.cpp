@@ -3,6 +3,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionProgramCachesGLES.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -69,7 +70,10 @@ bool GLES2DrawHasProgram() {
 void GfxDeviceGLES20::SetShadersThreadable(const void*, GpuProgram* const programs[kShaderStageCount],
                                            const GpuProgramParameters* const parameters[kShaderStageCount],
                                            const uint8_t* const values[kShaderStageCount]) {
-    auto* program = dynamic_cast<GlslGpuProgramGLES*>(programs[1]);
+    // The current program passed the cast when it was set, so a repeated state skips it.
+    auto* program = programs[1] != nullptr && programs[1] == m_State.currentGpuProgram
+                        ? static_cast<GlslGpuProgramGLES*>(programs[1])
+                        : dynamic_cast<GlslGpuProgramGLES*>(programs[1]);
     if (program == nullptr || program->GetKind() != GpuProgram::kKindCombined || parameters[1] == nullptr) {
         m_State.currentGpuProgram = nullptr;
         m_State.currentProgramParams = nullptr;
@@ -140,8 +144,10 @@ std::unique_ptr<GpuProgram> GfxDeviceGLES20::CreateGpuProgramThreadable(void* pa
 }
 
 void GfxDeviceGLES20::BeforeDrawCall(bool) {
+    if (m_DrawRunStart == 0)
+        m_DrawRunStart = GetMonotonicTicks();
     ApplyPendingRenderTarget();
-    UpdateWorldViewMatrix();
+    UpdateTransformMatrices();
     CopyFixedFunctionBuiltins();
     auto* program = static_cast<GlslGpuProgramGLES*>(m_State.currentGpuProgram);
     if (program == nullptr) {
@@ -182,11 +188,8 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& loca
     const auto scaledIfUniform = [&](const Matrix4x4f& matrix) {
         return scaled ? ScaledBasis(matrix, scale.w) : matrix;
     };
-    if (location(kMatrixMVP) >= 0) {
-        Matrix4x4f mvp = GetStoredProjectionMatrix();
-        mvp.MultiplyBy(worldView);
-        SendMatrix(location(kMatrixMVP), mvp);
-    }
+    if (location(kMatrixMVP) >= 0)
+        SendMatrix(location(kMatrixMVP), m_State.mvpMatrix);
     if (location(kMatrixModelView) >= 0)
         SendMatrix(location(kMatrixModelView), worldView);
     if (location(kMatrixTransposeModelView) >= 0) {
@@ -219,9 +222,9 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& loca
 }
 
 void GfxDeviceGLES20::UploadTextureMatrices(const BuiltinInstanceLocations& locations) {
-    Matrix4x4f identity;
-    identity.SetIdentity();
-    Matrix4x4f matrix = identity;
+    // Made once: most programs have no texture matrix, and their draws should not pay for one.
+    static const Matrix4x4f identity = Matrix4x4f().SetIdentity();
+    Matrix4x4f matrix;
     for (int32_t unit = 0; unit < kTextureMatrixCount; ++unit) {
         const int32_t location = locations.matrices[kMatrixTexture0 + unit].location;
         if (location < 0)

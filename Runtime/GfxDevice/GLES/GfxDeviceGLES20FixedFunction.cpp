@@ -83,6 +83,7 @@ void GfxDeviceGLES20::SetViewMatrix(const Matrix4x4f& matrix) {
 
 void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix) {
     m_State.projectionMatrix = matrix;
+    m_State.matrixDirty |= GLES2StateBlock::kProjectionDirty;
     StoreProjectionMatrix(matrix);
 }
 
@@ -91,11 +92,14 @@ void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& out) const {
     out.MultiplyBy(m_State.worldMatrix);
 }
 
-void GfxDeviceGLES20::UpdateWorldViewMatrix() {
-    if ((m_State.matrixDirty & (GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty)) == 0)
+void GfxDeviceGLES20::UpdateTransformMatrices() {
+    if (m_State.matrixDirty == 0)
         return;
-    GetWorldViewMatrix(m_State.worldViewMatrix);
-    m_State.matrixDirty &= ~(GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty);
+    if ((m_State.matrixDirty & (GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty)) != 0)
+        GetWorldViewMatrix(m_State.worldViewMatrix);
+    m_State.mvpMatrix = GetStoredProjectionMatrix();
+    m_State.mvpMatrix.MultiplyBy(m_State.worldViewMatrix);
+    m_State.matrixDirty = 0;
 }
 
 void GfxDeviceGLES20::SetTransformType(int32_t type, bool flip) {

@@ -2,7 +2,6 @@
 
 #include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
@@ -174,7 +173,6 @@ void ImmediateModeGLES::Draw() {
     m_Device.BeforeDrawCall(true);
     uint32_t primitives = 0;
     if (m_Device.DrawHasProgram()) {
-        const uint64_t start = GetMonotonicTicks();
         const auto vertices = static_cast<GLsizei>(count);
         switch (m_Mode) {
         case kModeTriangles:
@@ -197,10 +195,8 @@ void ImmediateModeGLES::Draw() {
         default:
             break;
         }
-        if (m_Mode >= kModeTriangles && m_Mode <= kModeLines) {
+        if (m_Mode >= kModeTriangles && m_Mode <= kModeLines)
             m_Device.GetFrameStats().AddDrawCall(primitives, count);
-            m_Device.GetFrameStats().AddDrawTicks(GetMonotonicTicks() - start);
-        }
     }
     GL().bindBuffer(GL_ARRAY_BUFFER, 0);
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);

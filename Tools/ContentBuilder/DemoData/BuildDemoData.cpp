@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
     using namespace Orvex;
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
     const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
-    if (argc != 2 && !assetBundle && !cubes) {
-        PrintfConsole("usage: %s <bundle folder> | -assetbundle <container file> | -cubes <level file>\n",
+    const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
+    if (argc != 2 && !assetBundle && !cubes && !endless) {
+        PrintfConsole("usage: %s <bundle folder> | -endless <bundle folder> | -assetbundle <container file> | "
+                      "-cubes <level file>\n",
                       argv[0]);
         return 2;
     }
@@ -33,7 +35,9 @@ int main(int argc, char** argv) {
     InitializeEngineNoGraphics();
 
     const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
-                                     : (cubes ? WriteCubesLevel(argv[2]) : WriteDemoData(argv[1]));
+                         : cubes     ? WriteCubesLevel(argv[2])
+                         : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
+                                     : WriteDemoData(argv[1]);
     CleanupEngine();
     RuntimeCleanup();
     if (written && assetBundle)
@@ -41,6 +45,6 @@ int main(int argc, char** argv) {
     else if (written && cubes)
         PrintfConsole("Demo cubes written to %s\n", argv[2]);
     else if (written)
-        PrintfConsole("Demo data written to %s/Data\n", argv[1]);
+        PrintfConsole("Demo data written to %s/Data\n", argv[argc - 1]);
     return written ? 0 : 1;
 }

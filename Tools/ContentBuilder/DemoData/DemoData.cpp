@@ -234,13 +234,14 @@ bool WriteInfoPlist(const std::string& path) {
 }
 
 // The global managers and the first level.
-bool WriteMainData(const std::string& path) {
+bool WriteMainData(const std::string& path, DemoSession session) {
     DemoContent content;
     if (!content.AddGlobalManagers() || !content.AddScriptedGameObject("Spinner") ||
         !content.AddScriptedGameObject("Countdown", "steps", kCountdownSteps) || !content.AddTrack() ||
         !content.AddScriptedGameObject("Turner") ||
-        !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds) || !content.AddDrop() ||
-        !content.AddRamp() || !content.AddCubes())
+        (session == DemoSession::QuitsAfterTenSeconds &&
+         !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
+        !content.AddDrop() || !content.AddRamp() || !content.AddCubes())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
@@ -268,7 +269,7 @@ bool WriteDemoAssetBundle(const std::string& path) {
     return true;
 }
 
-bool WriteDemoData(const std::string& bundleFolder) {
+bool WriteDemoData(const std::string& bundleFolder, DemoSession session) {
     const std::string dataFolder = AppendPathName(bundleFolder, "Data");
     if (!CreateDirectoryIfMissing(bundleFolder) || !CreateDirectoryIfMissing(dataFolder) ||
         !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
@@ -280,7 +281,7 @@ bool WriteDemoData(const std::string& bundleFolder) {
         return false;
     }
     // The built-in resources end the shader system, after the level's shader is gone.
-    const bool mainDataWritten = WriteMainData(AppendPathName(dataFolder, "mainData"));
+    const bool mainDataWritten = WriteMainData(AppendPathName(dataFolder, "mainData"), session);
     return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
 

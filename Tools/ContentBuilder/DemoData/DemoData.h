@@ -4,6 +4,10 @@
 
 namespace Orvex {
 
+// Whether the level's session script quits the program after 10 seconds of game time, or the
+// level has no session and runs until the program is ended.
+enum class DemoSession { QuitsAfterTenSeconds, Endless };
+
 // Writes the demo game's data folder into the bundle folder: "Data/mainData" with the project's
 // global managers and the first level (a spinner, a countdown, a turner and a session, each a game
 // object with its script component, the flag "/Track/Flag" the turner turns, a box that drops
@@ -11,7 +15,7 @@ namespace Orvex {
 // cubes drawn by mesh renderers through their camera), and the empty "Data/Managed" folder of the
 // script assemblies. The engine's classes, the managed runtime and the game's scripts must be up.
 // False, with a line, on failure.
-bool WriteDemoData(const std::string& bundleFolder);
+bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSession::QuitsAfterTenSeconds);
 
 // Writes a compressed container at the path holding the asset bundle "CAB-countdown": a countdown of
 // five steps, a game object with its transform and script component, listed as "countdown". The

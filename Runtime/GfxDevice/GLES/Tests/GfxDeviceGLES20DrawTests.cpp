@@ -191,6 +191,29 @@ TEST_F(GfxDeviceGLES20DrawTest, GlesTextDrawsAColouredQuadIntoTheBackBufferAndAR
     m_Device->DestroyRenderSurface(texture);
 }
 
+TEST_F(GfxDeviceGLES20DrawTest, AFramesDrawsAreTimedAsOneRunThatItsEndCloses) {
+    const float orange[4] = {1.0f, 0.5f, 0.0f, 1.0f};
+    UseTintedQuad(orange);
+    const GfxDeviceStats::DrawStats& stats = m_Device->GetFrameStats().GetDraw();
+    m_Device->ResetFrameStats();
+    m_Device->BeginFrame();
+    DrawQuad();
+    DrawQuad();
+    EXPECT_EQ(stats.calls, 2u);
+    EXPECT_EQ(stats.drawTicks, 0u) << "the run is open until the frame ends";
+    m_Device->EndFrame();
+    EXPECT_GT(stats.drawTicks, 0u);
+
+    // A draw after the frame's end opens a run that the reset drops: a frame without draws has no
+    // draw time.
+    DrawQuad();
+    m_Device->ResetFrameStats();
+    m_Device->BeginFrame();
+    m_Device->EndFrame();
+    EXPECT_EQ(stats.calls, 0u);
+    EXPECT_EQ(stats.drawTicks, 0u);
+}
+
 TEST_F(GfxDeviceGLES20DrawTest, DrawWithoutAGLSLProgramUsesTheGeneratedProgram) {
     m_Device20->Clear(GfxDeviceGLES20::kClearColor, ColorRGBAf(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0);
     UseProgram(nullptr, nullptr, nullptr);
@@ -250,6 +273,13 @@ TEST_F(GfxDeviceGLES20DrawTest, BuiltinMatricesFollowTheTransformAndTheUniformSc
     const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int element = 0; element < 9; ++element)
         EXPECT_NEAR(normal[element], identity3[element], 1e-5f) << "normal matrix element " << element;
+
+    // A projection set alone between two draws of one transform still reaches the product.
+    m_Device->SetProjectionMatrix(Identity());
+    m_Device->BeforeDrawCall(false);
+    Matrix4x4f viewWorld = Translation(1.25f, 2.0f, 3.0f);
+    viewWorld.Scale({2.0f, 2.0f, 2.0f});
+    ExpectMatrixNear(ReadMatrix(*program, "glstate_matrix_mvp"), viewWorld, "mvp after a new projection");
 }
 
 TEST_F(GfxDeviceGLES20DrawTest, TextureMatricesByTexGenModeAndIdentityForUnknownModes) {
