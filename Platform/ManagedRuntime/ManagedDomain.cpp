@@ -33,6 +33,13 @@ ManagedImage* ManagedDomain::RegisterImage(const char* assemblyName, const char*
     return image;
 }
 
+void ManagedDomain::DropImagesAfterCorlib() {
+    if (m_Images.size() <= 1)
+        return;
+    m_DroppedImages.insert(m_DroppedImages.end(), m_Images.begin() + 1, m_Images.end());
+    m_Images.resize(1);
+}
+
 ManagedImage* ManagedDomain::FindByFileName(const char* fileName) const {
     for (ManagedImage* image : m_Images) {
         if (std::strcmp(image->GetFileName(), fileName) == 0)

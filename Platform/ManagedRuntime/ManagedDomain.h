@@ -29,11 +29,17 @@ public:
     // compared with the file names instead, and a name without either ending is tried with each.
     ManagedImage* OpenAssembly(const char* name) const;
 
+    // For test programs that bring up several sets of images in turn: the domain keeps only the
+    // core library. The dropped images stay allocated, since objects of their classes may still
+    // live in the collected heap.
+    void DropImagesAfterCorlib();
+
 private:
     ManagedImage* FindByFileName(const char* fileName) const;
 
     ManagedMetadataString m_Name;
     ManagedMetadataVector<ManagedImage*> m_Images;
+    ManagedMetadataVector<ManagedImage*> m_DroppedImages;
 };
 
 } // namespace Orvex

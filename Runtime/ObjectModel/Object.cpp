@@ -366,6 +366,14 @@ void Object::CleanupAllClasses() {
     g_ClassCallbacks = nullptr;
 }
 
+void Object::ResetClassesForTests() {
+    ORVEX_DELETE(g_ClassCallbacks, kMemBaseObject);
+    g_ClassCallbacks = nullptr;
+    ORVEX_DELETE(g_ClassRegistry, kMemBaseObject);
+    g_ClassRegistry = ORVEX_NEW(ClassRegistry, kMemBaseObject);
+    s_DerivedFromMatrix = nullptr;
+}
+
 void RegisterClassCallbacks(int32_t classID, ClassCallback registerClass, ClassCallback initialize,
                             ClassCallback postInitialize, ClassCallback cleanup) {
     GetClassCallbacks().Register(classID,

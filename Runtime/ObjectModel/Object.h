@@ -148,6 +148,9 @@ public:
     static void CallInitializeClassCallbacks();
     static void CallPostInitializeClassCallbacks();
     static void CleanupAllClasses();
+    // For test programs that register several sets of classes in turn: every class and class
+    // callback is forgotten, as before the first registration; no clean-up callback runs.
+    static void ResetClassesForTests();
 
 private:
     friend void ReleaseObjectIdentity(Object* object);

@@ -11,11 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The reporter hands a crash on to the handler installed before it; the sanitizer's would end the
-// children with its own report and status rather than by the signal these tests look for.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:handle_sigbus=0:handle_sigill=0:handle_sigfpe=0:handle_abort=0";
-}
+// The sanitizer's options that let a crash reach the reporter are set once, in CrashReportsTests.cpp,
+// whose program this file's tests share.
 
 namespace Orvex {
 namespace {

@@ -15,10 +15,6 @@
 #include <future>
 #include <thread>
 
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
-
 namespace Orvex {
 namespace {
 

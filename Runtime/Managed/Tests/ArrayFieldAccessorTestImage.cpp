@@ -8,16 +8,11 @@
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -58,7 +53,8 @@ public:
     void TearDown() override { RemoveScriptingRuntimeHooks(); }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ArrayFieldEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new ArrayFieldEnvironment, {"ArrayFieldAccessorTests.cpp"});
 
 } // namespace
 

@@ -7,13 +7,14 @@
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -82,7 +77,7 @@ public:
 };
 
 testing::Environment* const g_Environment =
-    testing::AddGlobalTestEnvironment(new ScriptingRuntimeEnvironment);
+    FileEnvironments::Add(new ScriptingRuntimeEnvironment, {"InternalCallsTests.cpp"});
 
 void NativeFirst() {}
 void NativeSecond() {}

@@ -22,6 +22,7 @@
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Tests/TypeTreeExpectations.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -172,7 +167,7 @@ public:
 };
 
 testing::Environment* const g_Environment =
-    testing::AddGlobalTestEnvironment(new ScriptingRuntimeEnvironment);
+    FileEnvironments::Add(new ScriptingRuntimeEnvironment, {"ScriptAssemblyManagerTests.cpp"});
 
 ScriptingImage* AsImage(ManagedImage* image) {
     return reinterpret_cast<ScriptingImage*>(image);

@@ -11,15 +11,10 @@
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -172,7 +167,9 @@ public:
     void TearDown() override { ReleaseMessageHandlerTable(); }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ScriptAssetEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new ScriptAssetEnvironment, {"ScriptAssetCacheTests.cpp", "ScriptAssetTests.cpp",
+                                                       "ScriptingManagerTests.cpp", "TextAssetTests.cpp"});
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -268,8 +269,9 @@ int RecordConsoleLine(ConsoleOutputKind, const char* format, va_list arguments) 
     return 0;
 }
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
-    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage));
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new ScriptingTestEnvironment("Orvex script component tests", &DefineEngineImage, &DefineScriptImage),
+    {"ScriptBehaviourPropertyBindingTests.cpp", "ScriptBehaviourTests.cpp", "ScriptMessagingTests.cpp"});
 
 // Only what is still loaded is destroyed: a test may have destroyed it already.
 template <class T>

@@ -15,6 +15,7 @@
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -496,8 +497,11 @@ void RecordMessage(const char* message, std::string&, std::string&, int32_t, std
     g_Messages.push_back({message, line, mode, instanceID});
 }
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
-    new ScriptingTestEnvironment("Orvex script field tests", &DefineEngineImage, &DefineScriptImage));
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new ScriptingTestEnvironment("Orvex script field tests", &DefineEngineImage, &DefineScriptImage),
+    {"ScriptFieldBinaryPassTests.cpp", "ScriptFieldCommandTests.cpp", "ScriptFieldEngineKindsTests.cpp",
+     "ScriptFieldRemapPassTests.cpp", "ScriptFieldTypeTreeTests.cpp",
+     "ScriptFieldCacheConcurrencyTests.cpp"});
 
 } // namespace
 

@@ -15,14 +15,9 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -139,7 +134,9 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new InvocationEnvironment);
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new InvocationEnvironment, {"ScriptingArrayConversionTests.cpp", "ScriptingInvocationTests.cpp",
+                                "ScriptingObjectBindingTests.cpp", "ScriptingSceneQueriesTests.cpp"});
 
 } // namespace
 

@@ -10,12 +10,6 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/Object.h"
 
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
-
 namespace Orvex {
 
 ScriptingTestEnvironment::ScriptingTestEnvironment(const char* domainName, ImageDefinition engineImage,

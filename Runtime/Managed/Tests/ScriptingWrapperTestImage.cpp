@@ -13,16 +13,11 @@
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -109,7 +104,8 @@ public:
     void TearDown() override { RemoveScriptingRuntimeHooks(); }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new WrapperEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new WrapperEnvironment, {"ScriptingWrappersTests.cpp"});
 
 } // namespace
 

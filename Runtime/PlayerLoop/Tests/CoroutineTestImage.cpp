@@ -23,12 +23,6 @@
 
 #include <string>
 
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
-
 namespace Orvex {
 
 // Outside the anonymous namespace: the frames of the runner's coroutines, which have external

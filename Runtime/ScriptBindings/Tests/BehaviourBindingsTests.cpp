@@ -35,6 +35,7 @@
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 
@@ -207,9 +202,9 @@ public:
 };
 
 testing::Environment* const g_SceneEnvironment =
-    testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
+    FileEnvironments::Add(new EngineSceneEnvironment, {"BehaviourBindingsTests.cpp"});
 testing::Environment* const g_ScriptEnvironment =
-    testing::AddGlobalTestEnvironment(new ScriptImageEnvironment);
+    FileEnvironments::Add(new ScriptImageEnvironment, {"BehaviourBindingsTests.cpp"});
 
 size_t Count(const std::vector<std::string>& steps, const std::string& step) {
     return static_cast<size_t>(std::count(steps.begin(), steps.end(), step));

@@ -13,18 +13,13 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -69,7 +64,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new DisplayBindingsEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new DisplayBindingsEnvironment, {"DisplayBindingsTests.cpp"});
 
 class DisplayBindingsTest : public testing::Test {
 protected:

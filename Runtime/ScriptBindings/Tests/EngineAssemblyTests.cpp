@@ -7,14 +7,9 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -28,7 +23,8 @@ public:
     void TearDown() override { RemoveScriptingRuntimeHooks(); }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new EngineAssemblyEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new EngineAssemblyEnvironment, {"EngineAssemblyTests.cpp"});
 
 class EngineAssemblyTest : public testing::Test {
 protected:

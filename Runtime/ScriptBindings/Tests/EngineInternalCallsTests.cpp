@@ -13,6 +13,7 @@
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -46,8 +41,8 @@ public:
     void TearDown() override { RemoveScriptingRuntimeHooks(); }
 };
 
-testing::Environment* const g_Environment =
-    testing::AddGlobalTestEnvironment(new EngineInternalCallsEnvironment);
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new EngineInternalCallsEnvironment, {"CrashReportBindingsTests.cpp", "EngineInternalCallsTests.cpp"});
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path);

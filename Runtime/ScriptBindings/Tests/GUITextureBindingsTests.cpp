@@ -1,6 +1,7 @@
 // Scripts set a GUI texture element's picture and tint through OrvexEngine.GUITexture, across the
 // engine assembly's internal-call frame to the element on a game object. The program's environment
 // (the engine's classes over the managed runtime) is the one SendMouseEventsTests.cpp installs.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/IMGUI/GUITexture.h"

@@ -24,18 +24,13 @@
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -128,7 +123,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new GameCenterEnvironment);
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new GameCenterEnvironment, {"SocialPlatformTests.cpp", "GameCenterBridgeTests.cpp"});
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Tests/GameObjectTestScene.h"

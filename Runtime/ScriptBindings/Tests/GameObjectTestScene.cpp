@@ -19,15 +19,10 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <algorithm>
 #include <utility>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -76,10 +71,12 @@ public:
     }
 };
 
-testing::Environment* const g_SceneEnvironment =
-    testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
-testing::Environment* const g_ScriptEnvironment =
-    testing::AddGlobalTestEnvironment(new ScriptImageEnvironment);
+testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(
+    new EngineSceneEnvironment,
+    {"GameObjectBindingsTests.cpp", "ComponentBindingsTests.cpp", "ScriptComponentPlannerTests.cpp"});
+testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(
+    new ScriptImageEnvironment,
+    {"GameObjectBindingsTests.cpp", "ComponentBindingsTests.cpp", "ScriptComponentPlannerTests.cpp"});
 
 void RecordLogEntry(const char* message, std::string&, std::string&, int32_t, std::string&, int32_t&,
                     uint32_t mode, int32_t instanceID) {

@@ -13,16 +13,11 @@
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -51,7 +46,7 @@ public:
 };
 
 testing::Environment* const g_Environment =
-    testing::AddGlobalTestEnvironment(new KeyboardScriptingEnvironment);
+    FileEnvironments::Add(new KeyboardScriptingEnvironment, {"KeyboardBindingsTests.cpp"});
 
 // The shell's keyboard as the engine sees it: one shared state.
 struct FakeKeyboard {

@@ -13,16 +13,11 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -37,7 +32,9 @@ public:
     void TearDown() override { RemoveScriptingRuntimeHooks(); }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new MathScriptingEnvironment);
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new MathScriptingEnvironment, {"MathfBindingsTests.cpp", "VectorClassesTests.cpp",
+                                   "QuaternionClassesTests.cpp", "ColorGeometryTests.cpp"});
 
 } // namespace
 

@@ -37,6 +37,7 @@
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,11 @@
 #include <string>
 #include <vector>
 
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
-
 namespace Orvex {
 namespace {
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new EngineSceneEnvironment, {"ObjectBindingsTests.cpp"});
 
 // The tests' own script assembly: a component script and the class of a script-made object.
 struct TestScripts {
@@ -80,7 +76,7 @@ public:
     }
 };
 testing::Environment* const g_ScriptsEnvironment =
-    testing::AddGlobalTestEnvironment(new TestScriptsEnvironment);
+    FileEnvironments::Add(new TestScriptsEnvironment, {"ObjectBindingsTests.cpp"});
 
 std::vector<std::string> g_LoggedErrors;
 

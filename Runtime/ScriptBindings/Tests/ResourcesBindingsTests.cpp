@@ -38,6 +38,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -140,7 +135,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ResourcesEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new ResourcesEnvironment, {"ResourcesBindingsTests.cpp"});
 
 struct LogEntry {
     std::string message;

@@ -31,6 +31,7 @@
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -110,12 +105,12 @@ public:
     }
 };
 
-testing::Environment* const g_ElementEnvironment =
-    testing::AddGlobalTestEnvironment(new GUIElementEnvironment);
-testing::Environment* const g_SceneEnvironment =
-    testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
-testing::Environment* const g_ScriptEnvironment =
-    testing::AddGlobalTestEnvironment(new ScriptImageEnvironment);
+testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(
+    new GUIElementEnvironment, {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp"});
+testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(
+    new EngineSceneEnvironment, {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp"});
+testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(
+    new ScriptImageEnvironment, {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp"});
 
 using Heard = std::vector<std::string>;
 

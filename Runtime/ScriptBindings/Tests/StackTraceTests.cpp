@@ -22,17 +22,12 @@
 #include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -100,7 +95,8 @@ public:
     void TearDown() override { RemoveScriptingRuntimeHooks(); }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new StackTraceEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new StackTraceEnvironment, {"StackTraceTests.cpp"});
 
 struct LoggedEntry {
     std::string message;

@@ -11,6 +11,7 @@
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
@@ -20,7 +21,6 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -29,8 +29,6 @@
 #include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/ScriptBindings/EngineInternalCalls.h"
-#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
@@ -43,6 +41,9 @@
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
@@ -53,12 +54,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -203,7 +198,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new StoredSceneEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new StoredSceneEnvironment, {"StoredScriptSceneTests.cpp"});
 
 ScriptingClass* AsScriptingClass(ManagedClass* klass) {
     return reinterpret_cast<ScriptingClass*>(klass);

@@ -21,6 +21,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,11 @@
 #include <initializer_list>
 #include <vector>
 
-// The collector finds managed objects held in locals by scanning thread stacks; fake stacks would
-// move those locals where it does not look.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
-
 namespace Orvex {
 namespace {
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new EngineSceneEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new EngineSceneEnvironment, {"TransformBindingsTests.cpp"});
 
 constexpr float kTolerance = 1e-5f;
 constexpr int32_t kWorld = 0;
