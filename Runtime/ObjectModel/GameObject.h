@@ -120,6 +120,9 @@ public:
 private:
     static constexpr uint8_t kActiveUndetermined = 255;
 
+    // The first component in list order whose class ID passes the test.
+    template <class ClassIDTest>
+    Component* FindFirstComponent(ClassIDTest matches) const;
     void ChangeActivation(int32_t mode);
     // One object's part of an activation pass, around the walk of its children: Begin answers false,
     // reported, when the object is already in a pass; Finish tells the components.
