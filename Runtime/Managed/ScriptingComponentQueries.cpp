@@ -13,6 +13,8 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Transform.h"
 
+#include <algorithm>
+
 namespace Orvex {
 namespace {
 
@@ -22,12 +24,15 @@ constexpr size_t kFirstResultReservation = 10;
 
 using ComponentList = DynamicArray<Object*>;
 
+// Asking for a camera or an animation means exactly that class.
+bool DemandsExactClass(int32_t searchClassID) {
+    return searchClassID == kCameraClassID || searchClassID == kAnimationClassID;
+}
+
 bool MatchesNativeClass(int32_t componentClassID, int32_t searchClassID) {
     if (componentClassID == searchClassID)
         return true;
-    // Asking for a camera or an animation means exactly that class.
-    return searchClassID != kCameraClassID && searchClassID != kAnimationClassID &&
-           Object::IsDerivedFrom(componentClassID, searchClassID);
+    return !DemandsExactClass(searchClassID) && Object::IsDerivedFrom(componentClassID, searchClassID);
 }
 
 // A script component's class is its bound instance's; one without an instance has none. Asked of
@@ -49,12 +54,23 @@ Object* MatchingComponentAt(const GameObject& gameObject, size_t index,
     return MatchesScriptClass(component, search.klass) ? component : nullptr;
 }
 
+// One loop per kind of search, so that nothing the search fixes is tested again per component.
+Object* FindScriptComponent(const GameObject& gameObject, ScriptingClass* searchClass) {
+    const DynamicArray<GameObject::ComponentPair>& pairs = gameObject.GetComponentPairs();
+    const GameObject::ComponentPair* found =
+        std::find_if(pairs.begin(), pairs.end(), [searchClass](const GameObject::ComponentPair& entry) {
+            return entry.classID == ScriptBehaviour::kClassID && MatchesScriptClass(entry.component.Get(), searchClass);
+        });
+    return found != pairs.end() ? found->component.Get() : nullptr;
+}
+
 Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
-    for (size_t index = 0; index < gameObject.GetComponentCount(); ++index) {
-        if (Object* component = MatchingComponentAt(gameObject, index, search))
-            return component;
-    }
-    return nullptr;
+    if (search.kind == ScriptingClassification::kScriptClass)
+        return FindScriptComponent(gameObject, search.klass);
+    // A class nothing derives from, not even itself (unregistered), still finds its own ID.
+    if (DemandsExactClass(search.classID) || Object::GetDerivedClassRow(search.classID) == nullptr)
+        return gameObject.QueryComponentExactType(search.classID);
+    return gameObject.QueryComponentDerivedFrom(search.classID);
 }
 
 // Gathers the matching components of the visited game objects, in visiting order.
