@@ -54,16 +54,35 @@ Object* MatchingComponentAt(const GameObject& gameObject, size_t index,
     return MatchesScriptClass(component, search.klass) ? component : nullptr;
 }
 
-// One loop per kind of search, so that nothing the search fixes is tested again per component.
+// Script components are passed over by a loop that neither calls nor stores, so that what the
+// searched class fixes stays in registers. It stops at one whose instance's class chain holds the
+// class, at one not yet resolved, and at every one when other classes implement the searched one;
+// each stop is then tested in full.
 Object* FindScriptComponent(const GameObject& gameObject, ScriptingClass* searchClass) {
+    const ManagedClass* wanted = AsManaged(searchClass);
+    const size_t depth = wanted->GetDepth();
+    const bool stopAtEvery = wanted->IsImplemented();
+    const auto mayMatch = [wanted, depth, stopAtEvery](const GameObject::ComponentPair& entry) {
+        if (entry.classID != ScriptBehaviour::kClassID)
+            return false;
+        if (stopAtEvery || !entry.component.IsResolved())
+            return true;
+        const Component* component = entry.component.GetResolved();
+        ScriptingObject* instance = component != nullptr ? component->GetCachedScriptingObject() : nullptr;
+        return instance != nullptr && AsManaged(instance)->m_Class->HasAncestorAt(depth, wanted);
+    };
     const DynamicArray<GameObject::ComponentPair>& pairs = gameObject.GetComponentPairs();
-    const GameObject::ComponentPair* found =
-        std::find_if(pairs.begin(), pairs.end(), [searchClass](const GameObject::ComponentPair& entry) {
-            return entry.classID == ScriptBehaviour::kClassID && MatchesScriptClass(entry.component.Get(), searchClass);
-        });
-    return found != pairs.end() ? found->component.Get() : nullptr;
+    for (const GameObject::ComponentPair* entry = pairs.begin();; ++entry) {
+        entry = std::find_if(entry, pairs.end(), mayMatch);
+        if (entry == pairs.end())
+            return nullptr;
+        Object* component = entry->component.Get();
+        if (MatchesScriptClass(component, searchClass))
+            return component;
+    }
 }
 
+// One loop per kind of search, so that nothing the search fixes is tested again per component.
 Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
     if (search.kind == ScriptingClassification::kScriptClass)
         return FindScriptComponent(gameObject, search.klass);
