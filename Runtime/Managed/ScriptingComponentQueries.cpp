@@ -86,8 +86,11 @@ Object* FindScriptComponent(const GameObject& gameObject, ScriptingClass* search
 Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
     if (search.kind == ScriptingClassification::kScriptClass)
         return FindScriptComponent(gameObject, search.klass);
-    // A class nothing derives from, not even itself (unregistered), still finds its own ID.
-    if (DemandsExactClass(search.classID) || Object::GetDerivedClassRow(search.classID) == nullptr)
+    // A class without subclasses is searched by equality here rather than through the derived
+    // query's own test; one that nothing derives from, not even itself (unregistered), still finds
+    // its own ID.
+    if (DemandsExactClass(search.classID) || Object::IsLeafClass(search.classID) ||
+        Object::GetDerivedClassRow(search.classID) == nullptr)
         return gameObject.QueryComponentExactType(search.classID);
     return gameObject.QueryComponentDerivedFrom(search.classID);
 }
