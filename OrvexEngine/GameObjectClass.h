@@ -48,9 +48,13 @@ ManagedObject* TypeOf() {
     }
     return Argument::s_Type;
 }
+// An object of exactly the class, as component queries mostly answer, is taken without the call.
 template <typename T>
 T* TakenAs(ManagedObject* object) {
-    return static_cast<T*>(TakenAs(object, ManagedTypeArgument<T>::s_Class));
+    ManagedClass* klass = ManagedTypeArgument<T>::s_Class;
+    if (object != nullptr && klass != nullptr && object->m_Class == klass)
+        return static_cast<T*>(object);
+    return static_cast<T*>(TakenAs(object, klass));
 }
 template <typename T>
 T* CastTo(ManagedObject* object) {

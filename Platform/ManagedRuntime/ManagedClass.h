@@ -74,10 +74,16 @@ public:
     bool IsSubclassOf(const ManagedClass* other) const {
         if (other == nullptr)
             return false;
-        if (other->m_Depth < m_Ancestors.size() && m_Ancestors[other->m_Depth] == other)
-            return true;
-        return other->m_IsImplemented && Implements(other);
+        return HasAncestorAt(other->m_Depth, other) || (other->m_IsImplemented && Implements(other));
     }
+    // The class-chain half of IsSubclassOf, for a search that asks it of many classes with the other
+    // class's depth read once and no call in its loop; whether the other class is implemented tells
+    // it when the interface walk is needed.
+    bool HasAncestorAt(size_t depth, const ManagedClass* ancestor) const {
+        return depth < m_Ancestors.size() && m_Ancestors[depth] == ancestor;
+    }
+    size_t GetDepth() const { return m_Depth; }
+    bool IsImplemented() const { return m_IsImplemented; }
     bool HasAttribute(const ManagedClass* attributeClass) const;
     // The attributes declared on this class itself that were given as objects (with the values of
     // their constructor), in declaration order.

@@ -12,7 +12,8 @@ class ManagedInternalCallBinding {
 public:
     // The registered name followed by the parameter list, as in
     // "OrvexEngine.Resources::Load(System.String,System.Type)"; a literal that outlives the binding.
-    explicit ManagedInternalCallBinding(const char* signature) : m_Signature(signature) {}
+    // Constant-initialised, so that a function-local binding costs no guard test per call.
+    constexpr explicit ManagedInternalCallBinding(const char* signature) : m_Signature(signature) {}
     ManagedInternalCallBinding(const ManagedInternalCallBinding&) = delete;
     ManagedInternalCallBinding& operator=(const ManagedInternalCallBinding&) = delete;
 
@@ -21,9 +22,11 @@ public:
     ManagedInternalCall Resolve();
 
     // The call's one function type, as its body is registered with.
+    // The function once found is read here, so that a bound member's call costs no extra call.
     template <typename Function>
     Function* Get() {
-        return reinterpret_cast<Function*>(Resolve());
+        ManagedInternalCall function = m_Function.load(std::memory_order_acquire);
+        return reinterpret_cast<Function*>(function != nullptr ? function : Resolve());
     }
 
 private:

@@ -13,6 +13,8 @@
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Transform.h"
 
+#include <algorithm>
+
 namespace Orvex {
 namespace {
 
@@ -22,12 +24,15 @@ constexpr size_t kFirstResultReservation = 10;
 
 using ComponentList = DynamicArray<Object*>;
 
+// Asking for a camera or an animation means exactly that class.
+bool DemandsExactClass(int32_t searchClassID) {
+    return searchClassID == kCameraClassID || searchClassID == kAnimationClassID;
+}
+
 bool MatchesNativeClass(int32_t componentClassID, int32_t searchClassID) {
     if (componentClassID == searchClassID)
         return true;
-    // Asking for a camera or an animation means exactly that class.
-    return searchClassID != kCameraClassID && searchClassID != kAnimationClassID &&
-           Object::IsDerivedFrom(componentClassID, searchClassID);
+    return !DemandsExactClass(searchClassID) && Object::IsDerivedFrom(componentClassID, searchClassID);
 }
 
 // A script component's class is its bound instance's; one without an instance has none. Asked of
@@ -49,12 +54,45 @@ Object* MatchingComponentAt(const GameObject& gameObject, size_t index,
     return MatchesScriptClass(component, search.klass) ? component : nullptr;
 }
 
-Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
-    for (size_t index = 0; index < gameObject.GetComponentCount(); ++index) {
-        if (Object* component = MatchingComponentAt(gameObject, index, search))
+// Script components are passed over by a loop that neither calls nor stores, so that what the
+// searched class fixes stays in registers. It stops at one whose instance's class chain holds the
+// class, at one not yet resolved, and at every one when other classes implement the searched one;
+// each stop is then tested in full.
+Object* FindScriptComponent(const GameObject& gameObject, ScriptingClass* searchClass) {
+    const ManagedClass* wanted = AsManaged(searchClass);
+    const size_t depth = wanted->GetDepth();
+    const bool stopAtEvery = wanted->IsImplemented();
+    const auto mayMatch = [wanted, depth, stopAtEvery](const GameObject::ComponentPair& entry) {
+        if (entry.classID != ScriptBehaviour::kClassID)
+            return false;
+        if (stopAtEvery || !entry.component.IsResolved())
+            return true;
+        const Component* component = entry.component.GetResolved();
+        ScriptingObject* instance = component != nullptr ? component->GetCachedScriptingObject() : nullptr;
+        return instance != nullptr && AsManaged(instance)->m_Class->HasAncestorAt(depth, wanted);
+    };
+    const DynamicArray<GameObject::ComponentPair>& pairs = gameObject.GetComponentPairs();
+    for (const GameObject::ComponentPair* entry = pairs.begin();; ++entry) {
+        entry = std::find_if(entry, pairs.end(), mayMatch);
+        if (entry == pairs.end())
+            return nullptr;
+        Object* component = entry->component.Get();
+        if (MatchesScriptClass(component, searchClass))
             return component;
     }
-    return nullptr;
+}
+
+// One loop per kind of search, so that nothing the search fixes is tested again per component.
+Object* FindComponent(const GameObject& gameObject, const ScriptingClassification& search) {
+    if (search.kind == ScriptingClassification::kScriptClass)
+        return FindScriptComponent(gameObject, search.klass);
+    // A class without subclasses is searched by equality here rather than through the derived
+    // query's own test; one that nothing derives from, not even itself (unregistered), still finds
+    // its own ID.
+    if (DemandsExactClass(search.classID) || Object::IsLeafClass(search.classID) ||
+        Object::GetDerivedClassRow(search.classID) == nullptr)
+        return gameObject.QueryComponentExactType(search.classID);
+    return gameObject.QueryComponentDerivedFrom(search.classID);
 }
 
 // Gathers the matching components of the visited game objects, in visiting order.

@@ -15,6 +15,7 @@
 #include "Runtime/ObjectModel/TransformMerge.h"
 #include "Runtime/ObjectModel/TransformWalk.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Orvex {
@@ -370,20 +371,27 @@ int32_t GameObject::FindComponentIndex(const Component* component) const {
     return -1;
 }
 
-Component* GameObject::QueryComponentExactType(int32_t classID) const {
-    for (size_t i = 0; i < m_Component.size(); ++i) {
-        if (m_Component[i].classID == classID)
-            return GetComponentAt(i);
-    }
-    return nullptr;
+// A search of the list ends at the first match, as find_if's unrolled loop does.
+template <class ClassIDTest>
+Component* GameObject::FindFirstComponent(ClassIDTest matches) const {
+    const ComponentPair* found = std::find_if(m_Component.begin(), m_Component.end(),
+                                              [&matches](const ComponentPair& entry) { return matches(entry.classID); });
+    return found != m_Component.end() ? found->component.Get() : nullptr;
 }
 
+Component* GameObject::QueryComponentExactType(int32_t classID) const {
+    return FindFirstComponent([classID](int32_t entryClassID) { return entryClassID == classID; });
+}
+
+// Scripts' component queries come here for every engine class, so the class's derivation row is
+// looked up once and a class without subclasses is searched by equality.
 Component* GameObject::QueryComponentDerivedFrom(int32_t classID) const {
-    for (size_t i = 0; i < m_Component.size(); ++i) {
-        if (IsDerivedFrom(m_Component[i].classID, classID))
-            return GetComponentAt(i);
-    }
-    return nullptr;
+    const uint32_t* derived = GetDerivedClassRow(classID);
+    if (derived == nullptr)
+        return nullptr;
+    if (IsLeafClass(classID))
+        return QueryComponentExactType(classID);
+    return FindFirstComponent([derived](int32_t entryClassID) { return IsInClassRow(derived, entryClassID); });
 }
 
 Component* GameObject::QueryComponentDerivedFromAny(int32_t classID) const {

@@ -73,6 +73,8 @@ public:
     size_t GetComponentCount() const { return m_Component.size(); }
     int32_t GetComponentClassIDAt(size_t index) const { return m_Component[index].classID; }
     Component* GetComponentAt(size_t index) const { return m_Component[index].component.Get(); }
+    // The entries in list order, for searches that test more than the class ID.
+    const DynamicArray<ComponentPair>& GetComponentPairs() const { return m_Component; }
     // -1 when the component is not listed.
     int32_t FindComponentIndex(const Component* component) const;
     Component* QueryComponentExactType(int32_t classID) const;
@@ -120,6 +122,9 @@ public:
 private:
     static constexpr uint8_t kActiveUndetermined = 255;
 
+    // The first component in list order whose class ID passes the test.
+    template <class ClassIDTest>
+    Component* FindFirstComponent(ClassIDTest matches) const;
     void ChangeActivation(int32_t mode);
     // One object's part of an activation pass, around the walk of its children: Begin answers false,
     // reported, when the object is already in a pass; Finish tells the components.

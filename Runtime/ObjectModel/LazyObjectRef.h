@@ -44,11 +44,14 @@ public:
 
     T* Get() const {
         if (IsResolved())
-            return static_cast<T*>(GetStoredObject());
+            return GetResolved();
         T* object = dynamic_cast<T*>(ResolveObject());
         StoreResolved(object);
         return object;
     }
+    // The object of a resolved reference, read without the resolving path and its store, for loops
+    // that must neither call nor store; test IsResolved first.
+    T* GetResolved() const { return static_cast<T*>(GetStoredObject()); }
     T* operator->() const { return Get(); }
     operator T*() const { return Get(); }
 };

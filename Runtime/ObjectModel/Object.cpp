@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -114,6 +115,8 @@ void RegisterObjectClass() {
 } // namespace
 
 const uint32_t* Object::s_DerivedFromMatrix = nullptr;
+uint32_t Object::s_DerivedClassRows[kClassCount][kClassRowWordCount] = {};
+uint32_t Object::s_LeafClasses[kClassRowWordCount] = {};
 
 Object::Object(MemLabelId label, ObjectCreationMode)
     : m_Flags(static_cast<uint32_t>(label) & kMemoryLabelMask) {}
@@ -350,6 +353,25 @@ void Object::InitializeAllClasses() {
     GetClassCallbacks().CallRegisterCallbacks();
     g_ClassRegistry->BuildDerivedMatrix();
     s_DerivedFromMatrix = g_ClassRegistry->GetDerivedMatrix();
+    BuildDerivedClassRows();
+}
+
+void Object::BuildDerivedClassRows() {
+    std::fill(&s_DerivedClassRows[0][0], &s_DerivedClassRows[0][0] + kClassCount * kClassRowWordCount, 0u);
+    std::fill(std::begin(s_LeafClasses), std::end(s_LeafClasses), 0u);
+    int32_t derivedCount[kClassCount] = {};
+    for (int32_t classID = 0; classID < kClassCount; ++classID) {
+        for (int32_t baseClassID = 0; baseClassID < kClassCount; ++baseClassID) {
+            if (!IsDerivedFrom(classID, baseClassID))
+                continue;
+            s_DerivedClassRows[baseClassID][classID >> 5] |= 1u << (classID & 31);
+            ++derivedCount[baseClassID];
+        }
+    }
+    for (int32_t classID = 0; classID < kClassCount; ++classID) {
+        if (derivedCount[classID] == 1 && IsDerivedFrom(classID, classID))
+            s_LeafClasses[classID >> 5] |= 1u << (classID & 31);
+    }
 }
 
 void Object::CallInitializeClassCallbacks() {

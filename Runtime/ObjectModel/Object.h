@@ -138,6 +138,20 @@ public:
         const uint32_t bit = static_cast<uint32_t>(classID * kClassCount + baseClassID);
         return (s_DerivedFromMatrix[bit >> 5] >> (bit & 31)) & 1;
     }
+    // The same relation by base class: one bit per class ID that is the class or derives from it, so
+    // that a search for one class over many candidates tests each with one bit. Null where no class
+    // is or derives from it (unregistered, out of range, before InitializeAllClasses).
+    static const uint32_t* GetDerivedClassRow(int32_t baseClassID) {
+        if (static_cast<uint32_t>(baseClassID) >= kClassCount)
+            return nullptr;
+        const uint32_t* row = s_DerivedClassRows[baseClassID];
+        return IsInClassRow(row, baseClassID) ? row : nullptr;
+    }
+    // A registered class that no other class derives from: testing derivation from it is equality.
+    static bool IsLeafClass(int32_t classID) { return IsInClassRow(s_LeafClasses, classID); }
+    static bool IsInClassRow(const uint32_t* row, int32_t classID) {
+        return static_cast<uint32_t>(classID) < kClassCount && (row[classID >> 5] >> (classID & 31)) & 1;
+    }
     static void FindAllDerivedClasses(int32_t classID, DynamicArray<int32_t>& result, bool onlyNonAbstract);
     // With a null list only counts; sort orders the found IDs ascending.
     static int32_t FindAllObjectIDsOfType(int32_t classID, DynamicArray<int32_t>* result, bool sort);
@@ -165,8 +179,15 @@ private:
     void AssignInstanceID(int32_t instanceID);
     void ClearEvents();
 
+    static constexpr int32_t kClassRowWordCount = (kClassCount + 31) / 32;
+
+    // The matrix transposed into rows by base class, with the leaf classes as one more row.
+    static void BuildDerivedClassRows();
+
     // One bit per (class, base) pair; null until InitializeAllClasses.
     static const uint32_t* s_DerivedFromMatrix;
+    static uint32_t s_DerivedClassRows[kClassCount][kClassRowWordCount];
+    static uint32_t s_LeafClasses[kClassRowWordCount];
 
     int32_t m_InstanceID = 0;
     uint32_t m_Flags = 0;

@@ -216,6 +216,33 @@ TEST_F(GameObjects, QueriesTestTheStoredClassIDs) {
     EXPECT_EQ(gameObject.FindComponentIndex(inheriting), 2);
 }
 
+TEST_F(GameObjects, DerivedQueryAnswersTheFirstListedOfTheClassOrItsSubclasses) {
+    GameObject& gameObject = Make("object");
+    Component* recording = gameObject.GetComponentAt(1);
+    SilentComponent* silent = NewTestObject<SilentComponent>();
+    InheritingComponent* inheriting = NewTestObject<InheritingComponent>();
+    OverridingComponent* overriding = NewTestObject<OverridingComponent>();
+    gameObject.AttachComponent(*silent);
+    gameObject.AttachComponent(*inheriting);
+    gameObject.AttachComponent(*overriding);
+    struct Case {
+        int32_t classID;
+        Component* expected;
+    };
+    const Case cases[] = {
+        {Component::kClassID, gameObject.GetTransformComponent()},
+        {RecordingComponent::kClassID, recording},
+        {InheritingComponent::kClassID, inheriting},
+        {OverridingComponent::kClassID, overriding},
+        {SilentComponent::kClassID, silent},
+        {CatchAllComponent::kClassID, nullptr},
+        {-1, nullptr},
+        {Object::kClassCount, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gameObject.QueryComponentDerivedFrom(c.classID), c.expected) << c.classID;
+}
+
 TEST_F(GameObjects, APersistentObjectIsNeverActive) {
     GameObject& gameObject = Make("asset");
     gameObject.SetIsPersistent(true);

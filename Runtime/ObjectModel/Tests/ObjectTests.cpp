@@ -184,6 +184,30 @@ TEST(LoadedObjectMap, RefusesItsEmptyAndDeletedKeys) {
     EXPECT_EQ(map.GetSize(), 0u);
 }
 
+TEST_F(ObjectTest, DerivedClassRowsHoldTheClassesDerivedFromTheirBase) {
+    for (int32_t baseClassID = -1; baseClassID <= Object::kClassCount; ++baseClassID) {
+        const uint32_t* row = Object::GetDerivedClassRow(baseClassID);
+        for (int32_t classID = 0; classID < Object::kClassCount; ++classID)
+            ASSERT_EQ(row != nullptr && Object::IsInClassRow(row, classID),
+                      Object::IsDerivedFrom(classID, baseClassID))
+                << classID << " " << baseClassID;
+    }
+    struct Case {
+        int32_t classID;
+        bool leaf;
+    };
+    const Case cases[] = {
+        {Object::kObjectClassID, false},
+        {TestObject::kClassID, false},
+        {TestDerivedObject::kClassID, true},
+        {TestAbstractObject::kClassID, true},
+        {-1, false},
+        {Object::kClassCount, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Object::IsLeafClass(c.classID), c.leaf) << c.classID;
+}
+
 TEST_F(ObjectTest, ConstructorKeepsTheLabelAndLeavesIdentityEmpty) {
     Object* object = ProduceObject<TestObject>(kMemManager, kCreateObjectFromNonMainThread);
     EXPECT_EQ(object->GetInstanceID(), 0);

@@ -112,6 +112,40 @@ TEST_F(GameObjectBindingsTest, ShortcutsPickTheFirstDerivedOrTheExactComponent) 
         EXPECT_EQ(Call(wrapper, absent, {}).value, nullptr) << absent;
 }
 
+// The sphere collider has no managed class of its own; it answers for its base class.
+TEST_F(GameObjectBindingsTest, GetComponentAnswersTheFirstListedOfTheClassOrDerivedFromIt) {
+    GameObject* car = Make("Car", {"Transform", "Rigidbody", "SphereCollider", "GUITexture", "BoxCollider"});
+    ManagedObject* wrapper = WrapperOf(car);
+    ManagedObject* firstBystander = AddComponent(wrapper, TypeOf("Bystander"));
+    ManagedObject* receiver = AddComponent(wrapper, TypeOf("Receiver"));
+    AddComponent(wrapper, TypeOf("Bystander"));
+    ASSERT_EQ(car->GetComponentCount(), 8u);
+    struct Case {
+        const char* type;
+        ManagedObject* expected;
+    };
+    const Case cases[] = {
+        {"Component", WrapperOf(car->GetComponentAt(0))},
+        {"Transform", WrapperOf(car->GetComponentAt(0))},
+        {"Rigidbody", WrapperOf(car->GetComponentAt(1))},
+        {"Collider", WrapperOf(car->GetComponentAt(2))},
+        {"Behaviour", WrapperOf(car->GetComponentAt(3))},
+        {"GUIElement", WrapperOf(car->GetComponentAt(3))},
+        {"BoxCollider", WrapperOf(car->GetComponentAt(4))},
+        {"ScriptBehaviour", firstBystander},
+        {"Bystander", firstBystander},
+        {"Receiver", receiver},
+        {"Camera", nullptr},
+        {"Rigidbody2D", nullptr},
+    };
+    for (const Case& c : cases) {
+        const ScriptResult found = Call(wrapper, "GetComponent", {TypeOf(c.type)});
+        EXPECT_EQ(found.exception, nullptr) << c.type;
+        EXPECT_EQ(found.value, c.expected) << c.type;
+    }
+    EXPECT_STREQ(WrapperOf(car->GetComponentAt(2))->m_Class->GetName(), "Collider");
+}
+
 TEST_F(GameObjectBindingsTest, FindByPathMatchesWholeNamesAndOnlyActiveObjects) {
     GameObject* root = Make("Root");
     GameObject* child = Make("Child", {"Transform"}, root);
