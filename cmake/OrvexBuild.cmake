@@ -49,6 +49,10 @@ if(ORVEX_BUILD_FUZZERS)
     # Instrument all engine code for coverage; only the fuzz targets link the fuzzer's main.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Tools/fuzz.sh reads the targets from here, one a line: the program, then its corpus folders,
+    # separated by tabs.
+    set(ORVEX_FUZZER_LIST "${CMAKE_BINARY_DIR}/Fuzzers.txt")
+    file(WRITE "${ORVEX_FUZZER_LIST}" "")
 endif()
 
 find_package(Threads REQUIRED)
@@ -96,18 +100,39 @@ function(orvex_add_benchmark name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
 endfunction()
 
-# orvex_add_fuzzer(<name> SOURCES ... LINKS ...)
+# orvex_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS <folder> <target that writes it>])
+# A parser's fuzz target. Its corpus (seeds, and every input that ever made it fail) is checked in
+# beside its source, in Corpus/<name>/; SEEDS adds the files directly inside a folder that the
+# build writes. The fuzz build links libFuzzer's main and lists the target for Tools/fuzz.sh; a
+# test build links the replay main instead, and CTest runs the corpus through it (label "fuzz"),
+# so every test run replays each input under the sanitizers without compiling the tree again.
 function(orvex_add_fuzzer name)
-    if(NOT ORVEX_BUILD_FUZZERS)
+    if(NOT ORVEX_BUILD_FUZZERS AND (NOT ORVEX_BUILD_TESTS OR ORVEX_THREAD_SANITIZER))
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;SEEDS" ${ARGN})
+    list(GET ARG_SOURCES 0 first_source)
+    get_filename_component(source_folder "${first_source}" DIRECTORY)
+    set(folders "${CMAKE_CURRENT_SOURCE_DIR}/${source_folder}/Corpus/${name}")
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    set_property(GLOBAL APPEND PROPERTY ORVEX_FUZZERS ${name})
+    if(ARG_SEEDS)
+        list(GET ARG_SEEDS 0 seed_folder)
+        list(GET ARG_SEEDS 1 seed_target)
+        list(APPEND folders "${seed_folder}")
+        add_dependencies(${name} ${seed_target})
+    endif()
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
+    if(ORVEX_BUILD_FUZZERS)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        list(JOIN folders "\t" listed)
+        file(APPEND "${ORVEX_FUZZER_LIST}" "${CMAKE_CURRENT_BINARY_DIR}/${name}\t${listed}\n")
+    else()
+        target_link_libraries(${name} PRIVATE OrvexFuzzReplayMain)
+        add_test(NAME ${name}.Corpus COMMAND ${name} ${folders})
+        set_tests_properties(${name}.Corpus PROPERTIES LABELS fuzz TIMEOUT 120)
+    endif()
 endfunction()
 
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
