@@ -90,6 +90,8 @@ function(orvex_add_tests name)
 endfunction()
 
 # orvex_add_benchmark(<name> SOURCES ... LINKS ...)
+# CTest does not time a benchmark but runs each of its cases once (label "benchmark"), so that a
+# benchmark that faults is found in the sanitized build.
 function(orvex_add_benchmark name)
     if(NOT ORVEX_BUILD_BENCHMARKS)
         return()
@@ -98,6 +100,11 @@ function(orvex_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
+    if(ORVEX_BUILD_TESTS)
+        # A minimal time of zero stops each case after its first iteration.
+        add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
+        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 120)
+    endif()
 endfunction()
 
 # orvex_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS <folder> <target that writes it>])
