@@ -22,6 +22,13 @@ if(ORVEX_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVEX_CCACHE_LAUNCHER})
 endif()
 
+# mold links the sanitized build's programs in about a quarter of the default linker's time; where it
+# is not installed the default linker is used.
+find_program(ORVEX_MOLD mold)
+if(ORVEX_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
 # Results the engine fixes bit for bit must not depend on the compiler fusing operations.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra)
 # __FILE__, the script frames read from it and the debug information name sources from the checkout's
