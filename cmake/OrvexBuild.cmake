@@ -71,6 +71,46 @@ if(ORVEX_BUILD_BENCHMARKS)
     find_package(benchmark REQUIRED)
 endif()
 
+# Without the compiler cache, test and benchmark programs compile with a precompiled header that all
+# of them share: their framework's header, the standard headers they include most, and the core's
+# most included headers. It cuts a tenth off their compile time, but the cache cannot store a compile
+# that uses it (and no two builds make the same header), so builds with the cache leave it off. Of
+# the engine only the core is in it: every area may include the core, so no program sees through it
+# a header its own area may not include.
+if(ORVEX_CCACHE AND NOT "$ENV{CCACHE_DISABLE}")
+    set(ORVEX_PRECOMPILED_DEFAULT OFF)
+else()
+    set(ORVEX_PRECOMPILED_DEFAULT ON)
+endif()
+option(ORVEX_PRECOMPILED_HEADERS "Compile test and benchmark programs with shared precompiled headers"
+    ${ORVEX_PRECOMPILED_DEFAULT})
+set(ORVEX_SHARED_HEADERS
+    <algorithm> <atomic> <chrono> <cstdint> <cstring> <filesystem> <functional> <memory> <mutex> <string>
+    <thread> <vector>
+    "${CMAKE_SOURCE_DIR}/Runtime/Core/Memory/DynamicArray.h"
+    "${CMAKE_SOURCE_DIR}/Runtime/Core/Utilities/Log.h"
+    "${CMAKE_SOURCE_DIR}/Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+)
+
+# _orvex_use_shared_header(<program> <header target> <framework target> <framework header>): the
+# header target is made on first use (it must exist before a program can reuse its header), with
+# the flags every program of the build is compiled with.
+function(_orvex_use_shared_header program header_target framework framework_header)
+    if(NOT ORVEX_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    if(NOT TARGET ${header_target})
+        set(source "${CMAKE_BINARY_DIR}/${header_target}.cpp")
+        file(CONFIGURE OUTPUT "${source}" CONTENT "")
+        add_library(${header_target} OBJECT "${source}")
+        set_target_properties(${header_target} PROPERTIES ORVEX_TEST_CODE TRUE)
+        target_include_directories(${header_target} PRIVATE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${header_target} PRIVATE ${framework} Threads::Threads)
+        target_precompile_headers(${header_target} PRIVATE ${framework_header} ${ORVEX_SHARED_HEADERS})
+    endif()
+    target_precompile_headers(${program} REUSE_FROM ${header_target})
+endfunction()
+
 # orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>])
 # One GoogleTest executable; CTest runs each test case as its own process.
 function(orvex_add_tests name)
@@ -89,6 +129,7 @@ function(orvex_add_tests name)
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads)
+    _orvex_use_shared_header(${name} OrvexTestHeaders GTest::gtest <gtest/gtest.h>)
     set(properties TIMEOUT 120)
     if(ARG_LABELS)
         list(APPEND properties LABELS "${ARG_LABELS}")
@@ -107,6 +148,7 @@ function(orvex_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
+    _orvex_use_shared_header(${name} OrvexBenchmarkHeaders benchmark::benchmark <benchmark/benchmark.h>)
     if(ORVEX_BUILD_TESTS)
         # A minimal time of zero stops each case after its first iteration.
         add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
