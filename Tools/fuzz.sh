@@ -19,7 +19,9 @@ Tools/install-dependencies.sh
 
 jobs=${ORVEX_JOBS:-$(nproc)}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target OrvexChecks
+# The build runs the content builder for the serialized-file fuzzer's seeds. Built with the engine's
+# own allocation operators, which the leak checker cannot follow, it would be reported as leaking.
+ASAN_OPTIONS=detect_leaks=0 cmake --build --preset fuzz -j "$jobs" --target OrvexChecks
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,7 +44,7 @@ while IFS=$'\t' read -r -a entry; do
         tail -n 30 "$work/$name.log"
         failed+=("$name")
     else
-        tail -n 2 "$work/$name.log"
+        tail -n 1 "$work/$name.log"
     fi
     run=$((run + 1))
 done <build/fuzz/Fuzzers.txt
