@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ ccache
+    cmake ninja-build g++ ccache mold
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libmimalloc-dev libeigen3-dev libglm-dev

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test on a fresh machine: the sanitized build with all tests, the
-# ThreadSanitizer build of the concurrency tests, and a short run of every fuzz target.
+# Builds and runs every test on a fresh machine: the sanitized build with all tests (among them a
+# replay of every fuzz target's corpus and one pass of every benchmark) and the ThreadSanitizer
+# build of the concurrency tests. Fuzzing itself is Tools/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,12 +12,11 @@ jobs=$(nproc)
 # skipping it. An inherited display would give the player's batch runs a window.
 export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
-fuzz_seconds=${ORVEX_FUZZ_SECONDS:-20}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
-# The sanitized build builds everything (the main program and the benchmarks too); the
-# ThreadSanitizer and fuzz builds only the programs they run.
+# The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
+# replays too); the ThreadSanitizer build only the programs it runs.
 run_ctest() {
     local preset=$1
     shift
@@ -61,28 +61,6 @@ only_checker_crashes() {
 run_ctest ci
 run_ctest tsan --target OrvexChecks
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target OrvexChecks
-# The serialized-file fuzzer starts from the files the content builder wrote for the sanitized build.
-seed_folder() {
-    case $(basename "$1") in
-    SerializedAssetFileFuzzer) echo build/ci/Classes/Data ;;
-    esac
-}
-fuzzers=0
-for fuzzer in $(find build/fuzz -type f -name '*Fuzzer' -perm -u+x | sort); do
-    corpus=$(mktemp -d)
-    seeds=$(seed_folder "$fuzzer")
-    if [ -n "$seeds" ]; then
-        find "$seeds" -maxdepth 1 -type f -exec cp {} "$corpus"/ \;
-    fi
-    echo "Fuzzing $(basename "$fuzzer") for ${fuzz_seconds}s"
-    "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
-    rm -rf "$corpus"
-    fuzzers=$((fuzzers + 1))
-done
-
 # ctest exits non-zero on any failure, so reaching here means every test passed.
 passed=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ total += $1 } END { print total + 0 }')
-echo "Fuzz targets run: $fuzzers"
 echo "tests: $passed passed, 0 failed"

@@ -22,6 +22,13 @@ if(ORVEX_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${ORVEX_CCACHE_LAUNCHER})
 endif()
 
+# mold links the sanitized build's programs in about a quarter of the default linker's time; where it
+# is not installed the default linker is used.
+find_program(ORVEX_MOLD mold)
+if(ORVEX_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
 # Results the engine fixes bit for bit must not depend on the compiler fusing operations.
 add_compile_options(-ffp-contract=off -fno-fast-math -Wall -Wextra)
 # __FILE__, the script frames read from it and the debug information name sources from the checkout's
@@ -49,6 +56,10 @@ if(ORVEX_BUILD_FUZZERS)
     # Instrument all engine code for coverage; only the fuzz targets link the fuzzer's main.
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+    # Tools/fuzz.sh reads the targets from here, one a line: the program, then its corpus folders,
+    # separated by tabs.
+    set(ORVEX_FUZZER_LIST "${CMAKE_BINARY_DIR}/Fuzzers.txt")
+    file(WRITE "${ORVEX_FUZZER_LIST}" "")
 endif()
 
 find_package(Threads REQUIRED)
@@ -59,6 +70,46 @@ endif()
 if(ORVEX_BUILD_BENCHMARKS)
     find_package(benchmark REQUIRED)
 endif()
+
+# Without the compiler cache, test and benchmark programs compile with a precompiled header that all
+# of them share: their framework's header, the standard headers they include most, and the core's
+# most included headers. It cuts a tenth off their compile time, but the cache cannot store a compile
+# that uses it (and no two builds make the same header), so builds with the cache leave it off. Of
+# the engine only the core is in it: every area may include the core, so no program sees through it
+# a header its own area may not include.
+if(ORVEX_CCACHE AND NOT "$ENV{CCACHE_DISABLE}")
+    set(ORVEX_PRECOMPILED_DEFAULT OFF)
+else()
+    set(ORVEX_PRECOMPILED_DEFAULT ON)
+endif()
+option(ORVEX_PRECOMPILED_HEADERS "Compile test and benchmark programs with shared precompiled headers"
+    ${ORVEX_PRECOMPILED_DEFAULT})
+set(ORVEX_SHARED_HEADERS
+    <algorithm> <atomic> <chrono> <cstdint> <cstring> <filesystem> <functional> <memory> <mutex> <string>
+    <thread> <vector>
+    "${CMAKE_SOURCE_DIR}/Runtime/Core/Memory/DynamicArray.h"
+    "${CMAKE_SOURCE_DIR}/Runtime/Core/Utilities/Log.h"
+    "${CMAKE_SOURCE_DIR}/Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+)
+
+# _orvex_use_shared_header(<program> <header target> <framework target> <framework header>): the
+# header target is made on first use (it must exist before a program can reuse its header), with
+# the flags every program of the build is compiled with.
+function(_orvex_use_shared_header program header_target framework framework_header)
+    if(NOT ORVEX_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    if(NOT TARGET ${header_target})
+        set(source "${CMAKE_BINARY_DIR}/${header_target}.cpp")
+        file(CONFIGURE OUTPUT "${source}" CONTENT "")
+        add_library(${header_target} OBJECT "${source}")
+        set_target_properties(${header_target} PROPERTIES ORVEX_TEST_CODE TRUE)
+        target_include_directories(${header_target} PRIVATE ${CMAKE_SOURCE_DIR})
+        target_link_libraries(${header_target} PRIVATE ${framework} Threads::Threads)
+        target_precompile_headers(${header_target} PRIVATE ${framework_header} ${ORVEX_SHARED_HEADERS})
+    endif()
+    target_precompile_headers(${program} REUSE_FROM ${header_target})
+endfunction()
 
 # orvex_add_tests(<name> SOURCES ... LINKS ... [LABELS ...] [MAIN <library>])
 # One GoogleTest executable; CTest runs each test case as its own process.
@@ -78,6 +129,7 @@ function(orvex_add_tests name)
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_MAIN} GTest::gtest GTest::gmock Threads::Threads)
+    _orvex_use_shared_header(${name} OrvexTestHeaders GTest::gtest <gtest/gtest.h>)
     set(properties TIMEOUT 120)
     if(ARG_LABELS)
         list(APPEND properties LABELS "${ARG_LABELS}")
@@ -86,6 +138,8 @@ function(orvex_add_tests name)
 endfunction()
 
 # orvex_add_benchmark(<name> SOURCES ... LINKS ...)
+# CTest does not time a benchmark but runs each of its cases once (label "benchmark"), so that a
+# benchmark that faults is found in the sanitized build.
 function(orvex_add_benchmark name)
     if(NOT ORVEX_BUILD_BENCHMARKS)
         return()
@@ -94,20 +148,47 @@ function(orvex_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
+    _orvex_use_shared_header(${name} OrvexBenchmarkHeaders benchmark::benchmark <benchmark/benchmark.h>)
+    if(ORVEX_BUILD_TESTS)
+        # A minimal time of zero stops each case after its first iteration.
+        add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
+        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 120)
+    endif()
 endfunction()
 
-# orvex_add_fuzzer(<name> SOURCES ... LINKS ...)
+# orvex_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS <folder> <target that writes it>])
+# A parser's fuzz target. Its corpus (seeds, and every input that ever made it fail) is checked in
+# beside its source, in Corpus/<name>/; SEEDS adds the files directly inside a folder that the
+# build writes. The fuzz build links libFuzzer's main and lists the target for Tools/fuzz.sh; a
+# test build links the replay main instead, and CTest runs the corpus through it (label "fuzz"),
+# so every test run replays each input under the sanitizers without compiling the tree again.
 function(orvex_add_fuzzer name)
-    if(NOT ORVEX_BUILD_FUZZERS)
+    if(NOT ORVEX_BUILD_FUZZERS AND (NOT ORVEX_BUILD_TESTS OR ORVEX_THREAD_SANITIZER))
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;SEEDS" ${ARGN})
+    list(GET ARG_SOURCES 0 first_source)
+    get_filename_component(source_folder "${first_source}" DIRECTORY)
+    set(folders "${CMAKE_CURRENT_SOURCE_DIR}/${source_folder}/Corpus/${name}")
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    set_property(GLOBAL APPEND PROPERTY ORVEX_FUZZERS ${name})
+    if(ARG_SEEDS)
+        list(GET ARG_SEEDS 0 seed_folder)
+        list(GET ARG_SEEDS 1 seed_target)
+        list(APPEND folders "${seed_folder}")
+        add_dependencies(${name} ${seed_target})
+    endif()
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
+    if(ORVEX_BUILD_FUZZERS)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        list(JOIN folders "\t" listed)
+        file(APPEND "${ORVEX_FUZZER_LIST}" "${CMAKE_CURRENT_BINARY_DIR}/${name}\t${listed}\n")
+    else()
+        target_link_libraries(${name} PRIVATE OrvexFuzzReplayMain)
+        add_test(NAME ${name}.Corpus COMMAND ${name} ${folders})
+        set_tests_properties(${name}.Corpus PROPERTIES LABELS fuzz TIMEOUT 120)
+    endif()
 endfunction()
 
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -131,7 +132,9 @@ void BM_TlsfAllocateAtFill(benchmark::State& state) {
     for (auto _ : state) {
         for (void*& ptr : batch) {
             ptr = tlsf_allocate(tlsf, sizes[next++ % sizes.size()]);
-            benchmark::DoNotOptimize(ptr);
+            // The read-only form: g++ 12 keeps the array element stale after the read-write form's
+            // asm, so the release below would take whatever the stack held.
+            benchmark::DoNotOptimize(std::as_const(ptr));
         }
         state.PauseTiming();
         for (size_t i = kBatch; i-- > 0;) {

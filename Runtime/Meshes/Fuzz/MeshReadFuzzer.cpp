@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!input.empty())
         std::memcpy(bytes.data(), input.data(), input.size());
     Mesh* mesh = ProduceMesh();
-    ReadObjectFromVector(*mesh, bytes, (data[0] & 0x80) ? kTransferInMemoryCopy : 0);
+    ReadObjectFromVector(*mesh, bytes, (data[0] & 0x80) ? uint32_t{kTransferInMemoryCopy} : 0u);
     Exercise(*mesh);
     DestroySingleObject(mesh);
     return 0;
