@@ -29,17 +29,13 @@
 #include "Runtime/Platform/PlatformEvents.h"
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -108,7 +104,9 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+// The display program's files, merged into the shell's program.
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new DisplayEnvironment, {"CameraCaptureTests.cpp", "DisplayManagerTests.cpp", "VideoPlayerTests.cpp"});
 
 class TestOrvexView : public View {
 public:

@@ -9,3 +9,10 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n"
            "leak:libjavascriptcoregtk-4.1.so\n";
 }
+
+// The collector finds managed objects held in locals by scanning thread stacks. The leak checker's
+// walk of the dynamic TLS blocks it records (of libraries loaded at run time) read a stale block
+// and crashed at exit in this program, so it leaves those blocks out.
+extern "C" const char* __asan_default_options() {
+    return "detect_stack_use_after_return=0:intercept_tls_get_addr=0";
+}

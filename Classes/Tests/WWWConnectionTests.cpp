@@ -8,6 +8,7 @@
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Runtime/Web/FileStream.h"
 #include "Runtime/Web/OrvexWebStream.h"
@@ -30,7 +31,8 @@
 namespace Orvex {
 namespace {
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new LoopbackWithoutProxy);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new LoopbackWithoutProxy, {"HardwareReportTests.cpp", "WWWConnectionTests.cpp"});
 
 std::string Body(const WWW& request) {
     const uint8_t* data = request.GetData();

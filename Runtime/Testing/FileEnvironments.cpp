@@ -33,12 +33,20 @@ FileEnvironments& FileEnvironments::Get() {
 
 testing::Environment* FileEnvironments::Add(testing::Environment* environment,
                                             std::initializer_list<const char*> files) {
-    Get().m_Entries.push_back(Entry{std::unique_ptr<testing::Environment>(environment), files});
+    Get().Register(environment, files);
     return environment;
 }
 
 void FileEnvironments::AddReset(Reset reset) {
-    Get().m_Resets.push_back(reset);
+    Get().RegisterReset(reset);
+}
+
+void FileEnvironments::Register(testing::Environment* environment, std::initializer_list<const char*> files) {
+    m_Entries.push_back(Entry{std::unique_ptr<testing::Environment>(environment), files});
+}
+
+void FileEnvironments::RegisterReset(Reset reset) {
+    m_Resets.push_back(reset);
 }
 
 std::vector<testing::Environment*> FileEnvironments::NeededBy(const char* file) const {
@@ -58,12 +66,12 @@ std::vector<testing::Environment*> FileEnvironments::NeededBy(const char* file) 
 // A suite's static set-up may already rely on its environment, so the switch happens before it.
 void FileEnvironments::OnTestSuiteStart(const testing::TestSuite& suite) {
     if (const testing::TestInfo* test = FirstToRun(suite))
-        Enter(*test);
+        Enter(test->file());
 }
 
 // One suite may hold tests of files from different programs.
 void FileEnvironments::OnTestStart(const testing::TestInfo& test) {
-    Enter(test);
+    Enter(test.file());
 }
 
 void FileEnvironments::OnTestProgramEnd(const testing::UnitTest&) {
@@ -71,8 +79,8 @@ void FileEnvironments::OnTestProgramEnd(const testing::UnitTest&) {
 }
 
 // A test of a file that no environment serves runs with whatever is up, as it would beside them.
-void FileEnvironments::Enter(const testing::TestInfo& test) {
-    std::vector<testing::Environment*> needed = NeededBy(test.file());
+void FileEnvironments::Enter(const char* file) {
+    std::vector<testing::Environment*> needed = NeededBy(file);
     if (needed.empty() || needed == m_Active)
         return;
     if (!m_Active.empty()) {

@@ -25,6 +25,13 @@ public:
     // the managed domain); run between two sets of environments, in the order added.
     static void AddReset(Reset reset);
 
+    // The same on one listener alone, for a listener that gtest does not hold.
+    void Register(testing::Environment* environment, std::initializer_list<const char*> files);
+    void RegisterReset(Reset reset);
+    // Brings up the environments the file (a path, or a name without folders) needs, tearing down
+    // and resetting first when others are up; the hooks below call it for the test about to run.
+    void Enter(const char* file);
+
     void OnTestSuiteStart(const testing::TestSuite& suite) override;
     void OnTestStart(const testing::TestInfo& test) override;
     void OnTestProgramEnd(const testing::UnitTest& unitTest) override;
@@ -37,7 +44,6 @@ private:
 
     static FileEnvironments& Get();
     std::vector<testing::Environment*> NeededBy(const char* file) const;
-    void Enter(const testing::TestInfo& test);
     void TearDownActive();
 
     std::vector<Entry> m_Entries;

@@ -14,6 +14,7 @@
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,11 @@ public:
     void SetUp() override { RegisterAssetBundleClassUnlessRegistered(); }
 };
 
-testing::Environment* const g_BundleClasses = testing::AddGlobalTestEnvironment(new BundleClassEnvironment);
-testing::Environment* const g_Scripting = testing::AddGlobalTestEnvironment(
-    new ScriptingTestEnvironment("Orvex asset bundle script tests", &DefineEngineImage, &DefineScriptImage));
+testing::Environment* const g_BundleClasses =
+    FileEnvironments::Add(new BundleClassEnvironment, {"AssetBundleScriptAssetTests.cpp"});
+testing::Environment* const g_Scripting = FileEnvironments::Add(
+    new ScriptingTestEnvironment("Orvex asset bundle script tests", &DefineEngineImage, &DefineScriptImage),
+    {"AssetBundleScriptAssetTests.cpp"});
 
 ScriptingClass* AsScripting(ManagedClass* klass) {
     return reinterpret_cast<ScriptingClass*>(klass);

@@ -19,6 +19,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,8 @@ private:
     EngineLoadingServices m_Services;
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new EngineEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new EngineEnvironment, {"LevelActivationTests.cpp"});
 
 int32_t g_SceneDestroyedEvents = 0;
 

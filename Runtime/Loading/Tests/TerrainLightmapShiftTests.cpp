@@ -21,6 +21,7 @@
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ private:
     std::unique_ptr<PathNamePersistentManager> m_Persistent;
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new TerrainShiftEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new TerrainShiftEnvironment, {"TerrainLightmapShiftTests.cpp"});
 
 // Stands in for the render loop's LightmapSettings, which holds the current level's lightmaps.
 class CurrentLightmaps : public LevelGameManager {

@@ -24,6 +24,7 @@
 #include "Runtime/ObjectModel/Serialize/PreloadData.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +116,10 @@ void RegisterCollectorTestClasses() {
     RegisterCollectorTestLoaderClassCallbacks();
 }
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
+testing::Environment* const g_Environment = FileEnvironments::Add(
     new ScriptingTestEnvironment("Orvex unused asset collector tests", &DefineEngineImage, &DefineScriptImage,
-                                 &RegisterCollectorTestClasses));
+                                 &RegisterCollectorTestClasses),
+    {"UnusedAssetCollectorTests.cpp"});
 
 bool IsLoaded(int32_t instanceID) {
     return FindObjectInIDMapLocked(instanceID) != nullptr;

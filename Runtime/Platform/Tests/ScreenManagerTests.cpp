@@ -7,6 +7,7 @@
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new ClassRegistryEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new ClassRegistryEnvironment, {"ScreenManagerTests.cpp"});
 
 // The vtable slot a virtual member function pointer names: on this ABI it holds 1 plus the
 // slot's byte offset.

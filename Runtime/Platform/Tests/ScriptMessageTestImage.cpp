@@ -20,6 +20,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Platform/ScriptMessageQueue.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +125,9 @@ void DefineScriptImage(ManagedImage& image) {
     g_Classes.spawner = StringScript<&MessageScript::Spawn>(image, "Spawner");
 }
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(
-    new ScriptingTestEnvironment("Orvex script message tests", &DefineEngineImage, &DefineScriptImage));
+testing::Environment* const g_Environment = FileEnvironments::Add(
+    new ScriptingTestEnvironment("Orvex script message tests", &DefineEngineImage, &DefineScriptImage),
+    {"ScriptMessageQueueTests.cpp"});
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestManagers.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new CoroutineEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new CoroutineEnvironment, {"CoroutineTests.cpp"});
 
 } // namespace
 

@@ -29,6 +29,7 @@
 #include "Runtime/PlayerLoop/PlayerStartup.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
@@ -112,7 +113,7 @@ public:
 };
 
 testing::Environment* const g_ScriptingRuntime =
-    testing::AddGlobalTestEnvironment(new ScriptingRuntimeEnvironment);
+    FileEnvironments::Add(new ScriptingRuntimeEnvironment, {"EngineStartupTests.cpp"});
 
 size_t LiveObjectCount(int32_t classID) {
     return static_cast<size_t>(Object::FindAllObjectIDsOfType(classID, nullptr, false));

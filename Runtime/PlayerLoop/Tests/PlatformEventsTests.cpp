@@ -12,16 +12,12 @@
 #include "Runtime/Platform/PlatformServices.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-// The collector finds managed objects held in locals by scanning thread stacks.
-extern "C" const char* __asan_default_options() {
-    return "detect_stack_use_after_return=0";
-}
 
 namespace Orvex {
 namespace {
@@ -88,7 +84,8 @@ public:
     }
 };
 
-testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new PlatformEventsEnvironment);
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new PlatformEventsEnvironment, {"PlatformEventsTests.cpp"});
 
 class PlatformEventsTest : public testing::Test {
 protected:
