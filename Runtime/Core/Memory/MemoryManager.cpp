@@ -1,6 +1,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 
 #include "Runtime/Core/Memory/AddressArithmetic.h"
+#include "Runtime/Core/Memory/AddressSanitizer.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Memory/DynamicHeapAllocator.h"
 #include "Runtime/Core/Memory/IphoneNewLabelAllocator.h"
@@ -47,7 +48,11 @@ StaticStorage<OrvexDefaultAllocator> g_GameObjectStorage;
 StaticStorage<OrvexDefaultAllocator> g_GfxStorage;
 StaticStorage<OrvexDefaultAllocator> g_ProfilerStorage;
 
-constexpr OrvexDefaultAllocator::ThreadCaching kThreadCached = OrvexDefaultAllocator::ThreadCaching::kOn;
+// Under AddressSanitizer the heaps keep no thread caches: a block a cache hands out again keeps the
+// allocation stack of its first owner, so a leak report would name the wrong allocation and miss
+// its suppression.
+constexpr OrvexDefaultAllocator::ThreadCaching kThreadCached =
+    kPoisonsMemory ? OrvexDefaultAllocator::ThreadCaching::kOff : OrvexDefaultAllocator::ThreadCaching::kOn;
 
 constexpr MemLabelId kGfxLabels[] = {kMemDynamicGeometry, kMemVertexData,      kMemImmediateGeometry,
                                      kMemGeometry,        kMemBatchedGeometry, kMemTexture};

@@ -1,9 +1,7 @@
-// The memory manager's heaps keep each thread's freed small blocks for that thread's next requests;
-// their statistics stay those of the live blocks, and the held blocks count as the heap's reserve.
-#include "Runtime/Core/Memory/Allocation.h"
+// A caching heap keeps each thread's freed small blocks for that thread's next requests; its
+// statistics stay those of the live blocks, and the held blocks count as the heap's reserve.
 #include "Runtime/Core/Memory/AllocationHeader.h"
-#include "Runtime/Core/Memory/BaseAllocator.h"
-#include "Runtime/Core/Memory/MemoryManager.h"
+#include "Runtime/Core/Memory/OrvexDefaultAllocator.h"
 #include "Runtime/Core/Tests/PoisonedMemory.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +23,20 @@
 namespace Orvex {
 namespace {
 
-// A label whose heap nothing else in these tests allocates from while one runs.
-constexpr MemLabelId kLabel = kMemProfiler;
+// The tests' own caching heap: the memory manager's heaps keep no caches under AddressSanitizer,
+// and heaps take cache slots for the process, so one serves every test.
+OrvexDefaultAllocator& CachingHeap() {
+    static OrvexDefaultAllocator heap("ALLOC_TEST_CACHING", OrvexDefaultAllocator::ThreadCaching::kOn);
+    return heap;
+}
+
+void* Allocate(size_t size, size_t alignment = 16) {
+    return CachingHeap().Allocate(size, alignment);
+}
+
+void Free(void* block) {
+    CachingHeap().Deallocate(block);
+}
 // Per block: the header's share of the bookkeeping, counted in the reserve too.
 constexpr size_t kHeaderBytes = 19;
 
@@ -43,22 +53,19 @@ int CheckForLeaks() {
 [[gnu::noinline]] void CacheBlocksOfOneClass() {
     void* blocks[6];
     for (void*& block : blocks)
-        block = ORVEX_MALLOC(kLabel, 40);
+        block = Allocate(40);
     for (void* block : blocks)
-        FreeWithLabel(block, kLabel);
+        Free(block);
 }
 
 class ThreadBlockCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The calling thread's cache joins the heap at its first visit to the heap's lock.
-        FreeWithLabel(ORVEX_MALLOC(kLabel, 2000), kLabel);
+        Free(Allocate(2000));
     }
 
-    static void* Allocate(size_t size) { return ORVEX_MALLOC(kLabel, size); }
-    static void Free(void* block) { FreeWithLabel(block, kLabel); }
-
-    BaseAllocator* m_Heap = GetMemoryManager().GetAllocator(kLabel);
+    OrvexDefaultAllocator* m_Heap = &CachingHeap();
 };
 
 TEST_F(ThreadBlockCacheTest, FreedBlockServesTheNextRequestOfItsClass) {
@@ -92,9 +99,9 @@ TEST_F(ThreadBlockCacheTest, EveryCachedBlockHoldsItsWholeClass) {
         void* (*make)();
     };
     const Case cases[] = {
-        {"aligned to 64", [] { return ORVEX_MALLOC_ALIGNED(kLabel, 97, 64); }},
-        {"shrunk from a large block", [] { return ORVEX_REALLOC(kLabel, Allocate(5000), 100); }},
-        {"grown from a smaller class", [] { return ORVEX_REALLOC(kLabel, Allocate(20), 100); }},
+        {"aligned to 64", [] { return Allocate(97, 64); }},
+        {"shrunk from a large block", [] { return CachingHeap().Reallocate(Allocate(5000), 100, 16); }},
+        {"grown from a smaller class", [] { return CachingHeap().Reallocate(Allocate(20), 100, 16); }},
     };
     for (const Case& c : cases) {
         void* block = c.make();
