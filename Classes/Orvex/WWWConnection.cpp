@@ -1,9 +1,8 @@
 #include "Classes/Orvex/WWWConnection.h"
 
 #include "Platform/AppFramework/AssertionHandler.h"
+#include "Platform/Http/HttpURL.h"
 #include "Runtime/Web/iPhoneWWW.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -77,15 +76,6 @@ std::string HeaderText(const URLHeaderList& headers) {
 
 bool IsHTTP(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
-
-std::string TakeURLPart(CURLU* url, CURLUPart part, unsigned int flags) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, flags) != CURLUE_OK)
-        return {};
-    std::string taken = text;
-    curl_free(text);
-    return taken;
 }
 
 } // namespace
@@ -195,26 +185,10 @@ std::unique_ptr<URLRequest> OrvexWWWRequestDefaultProvider::AllocRequest(const c
 
 OrvexWWWConnectionDelegate::~OrvexWWWConnectionDelegate() = default;
 
-// The URL API drops only the user information, so the query survives the rebuilding.
 void OrvexWWWConnectionDelegate::InitWithURL(const char* url, void* udata) {
     m_RetryCount = 0;
     m_UData = udata;
-    CURLU* parsed = curl_url();
-    if (parsed == nullptr ||
-        curl_url_set(parsed, CURLUPART_URL, url, CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
-        curl_url_cleanup(parsed);
-        return;
-    }
-    m_User = TakeURLPart(parsed, CURLUPART_USER, CURLU_URLDECODE);
-    m_Password = TakeURLPart(parsed, CURLUPART_PASSWORD, CURLU_URLDECODE);
-    if (m_User.empty()) {
-        m_URL = url;
-    } else {
-        curl_url_set(parsed, CURLUPART_USER, nullptr, 0);
-        curl_url_set(parsed, CURLUPART_PASSWORD, nullptr, 0);
-        m_URL = TakeURLPart(parsed, CURLUPART_URL, 0);
-    }
-    curl_url_cleanup(parsed);
+    HttpURL::TakeUserInfo(url, m_User, m_Password, m_URL);
 }
 
 bool OrvexWWWConnectionDelegate::StartConnection(const URLRequest& request, RunLoop& loop) {

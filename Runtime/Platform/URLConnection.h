@@ -1,10 +1,12 @@
 // Runtime/Platform/URLConnection.h
 #pragma once
+#include "Platform/Http/HttpMessage.h"
+#include "Platform/Http/HttpStream.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -12,58 +14,6 @@ namespace Orvex {
 class OperationQueue;
 class RunLoop;
 class URLConnection;
-
-using URLHeaderList = std::vector<std::pair<std::string, std::string>>;
-
-// One end of a connection: the address family (AF_INET or AF_INET6), the numeric address as text
-// and the port.
-struct URLEndPoint {
-    int32_t family = 0;
-    std::string address;
-    uint16_t port = 0;
-};
-
-// Gives the local end point that a connection to the remote one binds before it connects.
-using URLLocalAddressChooser = std::function<URLEndPoint(const URLEndPoint& remote)>;
-
-// The wildcard address of the remote's family with port 0: what an unbound socket would take.
-URLEndPoint WildcardLocalEndPoint(const URLEndPoint& remote);
-
-struct URLRequest {
-    std::string url;
-    std::string method = "GET";
-    URLHeaderList headers;
-    std::vector<uint8_t> body;
-    // Seconds without progress, connecting included, before the request fails.
-    double timeoutSeconds = 60.0;
-    // When above 0, the milliseconds the whole exchange may take, redirects included.
-    int64_t exchangeTimeoutMs = 0;
-    // When above 0, an answer whose body would grow beyond this many bytes fails.
-    int64_t maxBodyBytes = 0;
-    // When set, every connection binds the end point it gives.
-    URLLocalAddressChooser localAddressChooser;
-};
-
-struct URLResponse {
-    // Where the request ended up after redirects.
-    std::string url;
-    int32_t statusCode = 0;
-    // Of the final response, in the order received.
-    URLHeaderList headers;
-    // From Content-Length; -1 when the response names none.
-    int64_t expectedContentLength = -1;
-};
-
-struct URLError {
-    // The transfer library's result code.
-    int32_t code = 0;
-    std::string description;
-};
-
-struct URLCredential {
-    std::string user;
-    std::string password;
-};
 
 // The events of a connection started on a run loop, each on that loop's thread. After Cancel, or
 // once the connection is destroyed, none comes; a delegate may do either from inside any event.
@@ -82,9 +32,9 @@ public:
     virtual bool AnswerChallenge(URLConnection&, URLCredential&) { return false; }
 };
 
-// Sends URL requests through libcurl. An answered request is a response with its data, whatever its
+// Sends URL requests through the system's HTTP client. An answered request is a response with its data, whatever its
 // status code; only a request that got no answer is an error.
-class URLConnection {
+class URLConnection : private HttpStreamListener {
 public:
     // Response and data for an answered request, else null for both and an error.
     using CompletionHandler = std::function<void(const URLResponse* response,
@@ -102,7 +52,7 @@ public:
     // A streaming connection, run by the multi interface on a run loop. Certificates are always
     // verified; trust anchors given as PEM text are trusted besides the system's roots.
     URLConnection(URLRequest request, URLConnectionDelegate& delegate, std::string trustAnchorsPEM = "");
-    ~URLConnection();
+    ~URLConnection() override;
     URLConnection(const URLConnection&) = delete;
     URLConnection& operator=(const URLConnection&) = delete;
 
@@ -112,12 +62,18 @@ public:
     const URLRequest& GetRequest() const { return m_Request; }
 
 private:
-    struct Transfer;
+    // The stream's events, handed on to the delegate with this connection.
+    void OnResponse(const URLResponse& response) override;
+    void OnData(const uint8_t* bytes, size_t length) override;
+    void OnUpload(int64_t written, int64_t expected) override;
+    void OnFailure(const URLError& error) override;
+    void OnFinished() override;
+    bool OnChallenge(URLCredential& credential) override;
 
     URLRequest m_Request;
     URLConnectionDelegate& m_Delegate;
     std::string m_TrustAnchorsPEM;
-    std::unique_ptr<Transfer> m_Transfer;
+    std::unique_ptr<HttpStream> m_Stream;
 };
 
 } // namespace Orvex

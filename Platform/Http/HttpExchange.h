@@ -1,0 +1,24 @@
+// Platform/Http/HttpExchange.h
+#pragma once
+#include "Platform/Http/HttpMessage.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+// One web request sent and answered on the calling thread.
+class HttpExchange {
+public:
+    // The result codes of the failures that a caller reports in the library's terms.
+    static const int32_t kFileUnreadableCode;
+    static const int32_t kBodyTooLargeCode;
+
+    // An answer of any status fills the response and its body; false fills the error with the
+    // library's code and its words for the cause.
+    static bool Perform(const URLRequest& request, URLResponse& response, std::vector<uint8_t>& data,
+                        URLError& error);
+};
+
+} // namespace Orvex

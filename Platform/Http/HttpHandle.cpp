@@ -1,0 +1,233 @@
+#include "Platform/Http/HttpHandle.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+namespace Orvex {
+
+namespace {
+
+// A redirect never leaves the web, whatever the first request may name.
+constexpr char kRequestProtocols[] = "http,https,ftp,file";
+constexpr char kRedirectProtocols[] = "http,https";
+constexpr long kMaxRedirects = 16;
+
+// The library's global set-up is not safe to race, so it runs once for the process.
+bool InitializeCurlOnce() {
+    static std::once_flag once;
+    static bool initialized = false;
+    std::call_once(once, [] { initialized = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return initialized;
+}
+
+URLEndPoint ToEndPoint(const sockaddr& address) {
+    URLEndPoint point;
+    point.family = address.sa_family;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.sa_family == AF_INET6) {
+        const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof(text));
+        point.port = ntohs(ip6.sin6_port);
+    } else if (address.sa_family == AF_INET) {
+        const auto& ip4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &ip4.sin_addr, text, sizeof(text));
+        point.port = ntohs(ip4.sin_port);
+    }
+    point.address = text;
+    return point;
+}
+
+bool ToSocketAddress(const URLEndPoint& point, sockaddr_storage& address, socklen_t& length) {
+    address = {};
+    if (point.family == AF_INET6) {
+        auto& ip6 = reinterpret_cast<sockaddr_in6&>(address);
+        ip6.sin6_family = AF_INET6;
+        ip6.sin6_port = htons(point.port);
+        length = sizeof(ip6);
+        return inet_pton(AF_INET6, point.address.c_str(), &ip6.sin6_addr) == 1;
+    }
+    auto& ip4 = reinterpret_cast<sockaddr_in&>(address);
+    ip4.sin_family = AF_INET;
+    ip4.sin_port = htons(point.port);
+    length = sizeof(ip4);
+    return point.family == AF_INET && inet_pton(AF_INET, point.address.c_str(), &ip4.sin_addr) == 1;
+}
+
+// Opens the connection's socket bound to the end point the request's chooser gives.
+curl_socket_t OpenBoundSocket(void* chooser, curlsocktype purpose, curl_sockaddr* remote) {
+    if (purpose != CURLSOCKTYPE_IPCXN)
+        return CURL_SOCKET_BAD;
+    const int socketFd = socket(remote->family, remote->socktype | SOCK_CLOEXEC, remote->protocol);
+    if (socketFd < 0)
+        return CURL_SOCKET_BAD;
+    const URLEndPoint local =
+        (*static_cast<const URLLocalAddressChooser*>(chooser))(ToEndPoint(remote->addr));
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (!ToSocketAddress(local, address, length) ||
+        bind(socketFd, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        ReportError(0, "URL connection: the chosen local address could not be bound");
+        close(socketFd);
+        return CURL_SOCKET_BAD;
+    }
+    return socketFd;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The library would add "Expect: 100-continue" to large bodies and wait for a reply servers
+// rarely send; an empty "Expect:" suppresses it.
+curl_slist* MakeHeaderList(const URLHeaderList& headers) {
+    curl_slist* list = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : headers) {
+        const std::string line = name + ": " + value;
+        if (curl_slist* grown = curl_slist_append(list, line.c_str()))
+            list = grown;
+    }
+    return list;
+}
+
+void SetMethodAndBody(CURL* handle, const URLRequest& request) {
+    const std::string& method = request.method;
+    if (method == "HEAD") {
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+        return;
+    }
+    if (method != "GET" || !request.body.empty()) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS,
+                         request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
+    }
+    if (method != "GET" && method != "POST" && !method.empty())
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
+}
+
+// Progress below one byte a second for the whole timeout counts as no progress.
+void SetTimeout(CURL* handle, double seconds) {
+    if (!(seconds > 0.0))
+        return;
+    const long whole = seconds >= 1.0e6 ? 1000000L : std::max(1L, std::lround(seconds));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, whole * 1000L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, whole);
+}
+
+// The whole exchange's limit, the body cap as far as a Content-Length shows it, and the local end point.
+void SetLimitsAndEndPoint(CURL* curl, const URLRequest& request) {
+    if (request.exchangeTimeoutMs > 0)
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.exchangeTimeoutMs));
+    if (request.maxBodyBytes > 0)
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+    if (request.localAddressChooser) {
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, &OpenBoundSocket);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &request.localAddressChooser);
+    }
+}
+
+// Adds the anchors to the store the library filled with the system's roots.
+CURLcode AddTrustAnchors(CURL*, void* sslContext, void* pem) {
+    const std::string& text = *static_cast<const std::string*>(pem);
+    BIO* bio = BIO_new_mem_buf(text.data(), static_cast<int>(text.size()));
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    bool added = false;
+    while (X509* certificate = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+        added = X509_STORE_add_cert(store, certificate) == 1 || added;
+        X509_free(certificate);
+    }
+    BIO_free(bio);
+    return added ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
+}
+
+} // namespace
+
+URLEndPoint WildcardLocalEndPoint(const URLEndPoint& remote) {
+    if (remote.family == AF_INET6)
+        return {AF_INET6, "::", 0};
+    return {AF_INET, "0.0.0.0", 0};
+}
+
+HttpHandle::HttpHandle() : m_Easy(InitializeCurlOnce() ? curl_easy_init() : nullptr) {
+    if (m_Easy == nullptr)
+        ReportError(0, "URL connection: the transfer library could not be started");
+}
+
+HttpHandle::~HttpHandle() = default;
+
+void HttpHandle::Configure(const URLRequest& request, const std::string& trustAnchorsPEM) {
+    CURL* curl = m_Easy.get();
+    m_Headers.reset(MakeHeaderList(request.headers));
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_Message);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kRequestProtocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kRedirectProtocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, m_Headers.get());
+    SetMethodAndBody(curl, request);
+    SetTimeout(curl, request.timeoutSeconds);
+    SetLimitsAndEndPoint(curl, request);
+    if (!trustAnchorsPEM.empty()) {
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &AddTrustAnchors);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &trustAnchorsPEM);
+    }
+}
+
+void HttpHandle::FillError(URLError& error, CURLcode code) const {
+    error.code = static_cast<int32_t>(code);
+    error.description = m_Message[0] != '\0' ? m_Message : curl_easy_strerror(code);
+}
+
+void HttpHandle::FillResponse(URLResponse& response) const {
+    CURL* handle = m_Easy.get();
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    response.statusCode = static_cast<int32_t>(status);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        response.expectedContentLength = length;
+    char* effectiveURL = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &effectiveURL) == CURLE_OK &&
+        effectiveURL != nullptr)
+        response.url = effectiveURL;
+}
+
+bool HttpExceedsCap(int64_t cap, size_t held, size_t adding) {
+    return cap > 0 && static_cast<uint64_t>(held) + adding > static_cast<uint64_t>(cap);
+}
+
+void HttpAppendHeaderLine(std::string_view line, URLHeaderList& headers) {
+    const size_t colon = line.find(':');
+    if (colon != std::string_view::npos)
+        headers.emplace_back(std::string(TrimSpaces(line.substr(0, colon))),
+                             std::string(TrimSpaces(line.substr(colon + 1))));
+}
+
+int32_t HttpParseStatus(std::string_view statusLine) {
+    const size_t space = statusLine.find(' ');
+    return space == std::string_view::npos ? 0
+                                           : std::atoi(std::string(statusLine.substr(space + 1, 3)).c_str());
+}
+
+bool HttpIsBlankLine(std::string_view line) {
+    return TrimSpaces(line).empty();
+}
+
+} // namespace Orvex

@@ -1,0 +1,56 @@
+// Platform/Http/HttpHandle.h
+#pragma once
+#include "Platform/Http/HttpMessage.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Orvex {
+
+// One transfer handle of the library set up the way every web request of the system is made:
+// protocols, redirects, headers, method and body, time-outs, the exchange's limits, the local end
+// point and the trust anchors. Seen only by the layer's own sources.
+class HttpHandle {
+public:
+    HttpHandle();
+    ~HttpHandle();
+    HttpHandle(const HttpHandle&) = delete;
+    HttpHandle& operator=(const HttpHandle&) = delete;
+
+    // False when the library could not be started.
+    bool IsValid() const { return m_Easy != nullptr; }
+    CURL* Get() const { return m_Easy.get(); }
+
+    // The request and the anchors are read while the transfer runs, so both outlive it. Anchors
+    // given as PEM text are trusted besides the system's roots; certificates are always verified.
+    void Configure(const URLRequest& request, const std::string& trustAnchorsPEM);
+    // The library's own words for the failure, which name its cause.
+    void FillError(URLError& error, CURLcode code) const;
+    // Status, Content-Length and the address the redirects ended at.
+    void FillResponse(URLResponse& response) const;
+
+private:
+    struct EasyDeleter {
+        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    };
+    struct ListDeleter {
+        void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    };
+
+    std::unique_ptr<CURL, EasyDeleter> m_Easy;
+    std::unique_ptr<curl_slist, ListDeleter> m_Headers;
+    char m_Message[CURL_ERROR_SIZE] = {};
+};
+
+// Whether adding bytes to those held would pass the cap (0 or less: no cap).
+bool HttpExceedsCap(int64_t cap, size_t held, size_t adding);
+// Appends the "Name: value" line to the headers; other lines are left out.
+void HttpAppendHeaderLine(std::string_view line, URLHeaderList& headers);
+// The status code of an "HTTP/x y reason" line; 0 when it names none.
+int32_t HttpParseStatus(std::string_view statusLine);
+bool HttpIsBlankLine(std::string_view line);
+
+} // namespace Orvex

@@ -1,0 +1,45 @@
+#include "Platform/Http/HttpURL.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Orvex {
+
+namespace {
+
+struct URLDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::string TakeURLPart(CURLU* url, CURLUPart part, unsigned int flags) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK)
+        return {};
+    std::string taken = text;
+    curl_free(text);
+    return taken;
+}
+
+} // namespace
+
+// The parser drops only the user information, so the query survives the rebuilding.
+bool HttpURL::TakeUserInfo(const std::string& url, std::string& user, std::string& password,
+                           std::string& withoutUserInfo) {
+    const std::unique_ptr<CURLU, URLDeleter> parsed(curl_url());
+    if (parsed == nullptr ||
+        curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return false;
+    user = TakeURLPart(parsed.get(), CURLUPART_USER, CURLU_URLDECODE);
+    password = TakeURLPart(parsed.get(), CURLUPART_PASSWORD, CURLU_URLDECODE);
+    if (user.empty()) {
+        withoutUserInfo = url;
+        return true;
+    }
+    curl_url_set(parsed.get(), CURLUPART_USER, nullptr, 0);
+    curl_url_set(parsed.get(), CURLUPART_PASSWORD, nullptr, 0);
+    withoutUserInfo = TakeURLPart(parsed.get(), CURLUPART_URL, 0);
+    return true;
+}
+
+} // namespace Orvex
