@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -118,10 +120,38 @@ MHD_Result QueueChallenge(MHD_Connection* connection) {
     return queued;
 }
 
+// A closed or reset connection, or one whose next byte is its end.
+bool ClientHasLeft(int socketFd) {
+    pollfd watched{socketFd, POLLIN | POLLRDHUP, 0};
+    if (poll(&watched, 1, 0) <= 0)
+        return false;
+    if (watched.revents & (POLLRDHUP | POLLHUP | POLLERR))
+        return true;
+    char byte = 0;
+    return recv(socketFd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+// The delay passes in short slices, between which the host looks whether the client has gone.
+bool WaitWhileClientStays(AssetHost& host, MHD_Connection* connection, double seconds) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        const double left = std::chrono::duration<double>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0.0)
+            return true;
+        if (info != nullptr && ClientHasLeft(info->connect_fd)) {
+            host.RecordAbandoned();
+            return false;
+        }
+        if (!host.WaitUnlessStopping(std::min(left, 0.02)))
+            return false;
+    }
+}
+
 MHD_Result Answer(AssetHost& host, MHD_Connection* connection, const std::string& path) {
     AssetHostBehaviour behaviour;
     host.FindBehaviour(path, behaviour);
-    if (behaviour.delaySeconds > 0.0 && !host.WaitUnlessStopping(behaviour.delaySeconds))
+    if (behaviour.delaySeconds > 0.0 && !WaitWhileClientStays(host, connection, behaviour.delaySeconds))
         return MHD_NO;
     if (!behaviour.user.empty() && !HasCredentials(connection, behaviour))
         return QueueChallenge(connection);
@@ -289,9 +319,37 @@ std::vector<AssetHostRequest> AssetHost::GetRequests() const {
     return m_Requests;
 }
 
-void AssetHost::Record(const AssetHostRequest& request) {
+size_t AssetHost::GetAbandonedCount() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Requests.push_back(request);
+    return m_Abandoned;
+}
+
+bool AssetHost::WaitForRequests(size_t count, double safetySeconds) const {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Recorded.wait_for(lock, std::chrono::duration<double>(safetySeconds),
+                               [this, count] { return m_Requests.size() >= count; });
+}
+
+bool AssetHost::WaitForAbandoned(size_t count, double safetySeconds) const {
+    std::unique_lock<std::mutex> lock(m_Mutex);
+    return m_Recorded.wait_for(lock, std::chrono::duration<double>(safetySeconds),
+                               [this, count] { return m_Abandoned >= count; });
+}
+
+void AssetHost::Record(const AssetHostRequest& request) {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Requests.push_back(request);
+    }
+    m_Recorded.notify_all();
+}
+
+void AssetHost::RecordAbandoned() {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        ++m_Abandoned;
+    }
+    m_Recorded.notify_all();
 }
 
 bool AssetHost::FindBehaviour(const std::string& path, AssetHostBehaviour& behaviour) const {

@@ -33,7 +33,8 @@ struct AssetHostBehaviour {
     // When not 0, the body goes out in pieces of this many bytes, one per interval.
     size_t trickleBytes = 0;
     double trickleIntervalSeconds = 0.0;
-    // How long the host waits before it answers at all.
+    // How long the host waits before it answers at all; a client that leaves meanwhile gets nothing
+    // and is counted (GetAbandonedCount).
     double delaySeconds = 0.0;
     // When a user is set, a request without these Basic credentials is answered 401 with a challenge.
     std::string user;
@@ -78,9 +79,16 @@ public:
 
     void SetBehaviour(const std::string& path, AssetHostBehaviour behaviour);
     std::vector<AssetHostRequest> GetRequests() const;
+    // The requests whose client closed its connection while the host still held the answer back.
+    size_t GetAbandonedCount() const;
+    // Each waits until the count reaches the number, and no longer than the safety limit for a
+    // client that never comes or never goes; false at the limit.
+    bool WaitForRequests(size_t count, double safetySeconds) const;
+    bool WaitForAbandoned(size_t count, double safetySeconds) const;
 
     // For the request handlers of the server's threads.
     void Record(const AssetHostRequest& request);
+    void RecordAbandoned();
     bool FindBehaviour(const std::string& path, AssetHostBehaviour& behaviour) const;
     bool ReadFile(const std::string& path, std::string& contents) const;
     // Waits the interval unless the host stops first; false when it stops.
@@ -99,6 +107,8 @@ private:
 
     mutable std::mutex m_Mutex;
     std::condition_variable m_StopSignal;
+    mutable std::condition_variable m_Recorded;
+    size_t m_Abandoned = 0;
     bool m_Stopping = false;
     std::map<std::string, AssetHostBehaviour> m_Behaviours;
     std::vector<AssetHostRequest> m_Requests;
