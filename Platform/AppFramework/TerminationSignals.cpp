@@ -18,7 +18,8 @@ const int kSignals[] = {SIGINT, SIGTERM};
 
 // Read by the handler, so lock-free and written only while no handler is installed.
 std::atomic<int> s_Event{-1};
-volatile sig_atomic_t s_Received = 0;
+std::atomic<bool> s_Received{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touch lock-free state");
 
 void RestoreDefault() {
     for (int signal : kSignals)
@@ -27,12 +28,12 @@ void RestoreDefault() {
 
 // Async-signal-safe: a write to the eventfd, or for the second signal the default action.
 void OnSignal(int signal) {
-    if (s_Received) {
+    if (s_Received.load()) {
         RestoreDefault();
         raise(signal);
         return;
     }
-    s_Received = 1;
+    s_Received.store(true);
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(s_Event.load(), &one, sizeof(one));
 }
@@ -46,7 +47,7 @@ TerminationSignals::TerminationSignals(RunLoop& loop, std::function<void()> onSi
         ReportError(0, "Termination signals cannot be watched; they end the process at once");
         return;
     }
-    s_Received = 0;
+    s_Received.store(false);
     s_Event.store(m_Event);
     struct sigaction action = {};
     action.sa_handler = &OnSignal;
@@ -68,6 +69,10 @@ TerminationSignals::~TerminationSignals() {
         m_Loop.RemoveEventSource(m_Event);
         close(m_Event);
     }
+}
+
+bool TerminationSignals::WasReceived() {
+    return s_Received.load();
 }
 
 void TerminationSignals::Consume() {

@@ -19,6 +19,9 @@ public:
 
     // False when the eventfd or the handlers could not be had; signals then end the process as before.
     bool IsInstalled() const { return m_Installed; }
+    // Whether a signal has come since the handlers were installed; safe from any thread, so that
+    // work blocking the loop can give up early.
+    static bool WasReceived();
 
 private:
     void Consume();

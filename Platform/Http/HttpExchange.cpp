@@ -1,5 +1,6 @@
 #include "Platform/Http/HttpExchange.h"
 
+#include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/Http/HttpHandle.h"
 
 namespace Orvex {
@@ -40,6 +41,12 @@ size_t CollectHeader(char* bytes, size_t size, size_t count, void* userData) {
     return line.size();
 }
 
+// The library calls this at least once a second while it waits, and at once after a signal
+// interrupts its wait.
+int StopOnTermination(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return TerminationSignals::WasReceived() ? 1 : 0;
+}
+
 } // namespace
 
 bool HttpExchange::Perform(const URLRequest& request, URLResponse& response, std::vector<uint8_t>& data,
@@ -59,11 +66,16 @@ bool HttpExchange::Perform(const URLRequest& request, URLResponse& response, std
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CollectHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &received);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &StopOnTermination);
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK) {
         if (received.overflowed) {
             error.code = CURLE_FILESIZE_EXCEEDED;
             error.description = curl_easy_strerror(CURLE_FILESIZE_EXCEEDED);
+        } else if (result == CURLE_ABORTED_BY_CALLBACK) {
+            error.code = result;
+            error.description = "the run is ending";
         } else {
             handle.FillError(error, result);
         }

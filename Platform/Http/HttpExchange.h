@@ -8,7 +8,9 @@
 
 namespace Orvex {
 
-// One web request sent and answered on the calling thread.
+// One web request sent and answered on the calling thread. It waits for the answer, but not past
+// the process's end: once a termination signal has been received the transfer gives up, so that
+// Ctrl-C ends a run whose frame is waiting here.
 class HttpExchange {
 public:
     // The result codes of the failures that a caller reports in the library's terms.

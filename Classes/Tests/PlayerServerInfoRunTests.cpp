@@ -1,0 +1,74 @@
+// The main program asking for the server information of a host that answers late: Ctrl-C ends a
+// run whose frame waits for the answer.
+#include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/AssetHost/AssetHost.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr char kEndpointPath[] = "/api/v1/ServerInfo";
+constexpr char kShutDownLine[] = "\n-> applicationWillTerminate()\n";
+
+// The program headless with the arguments, its output in the file, its preferences in the home.
+pid_t Launch(std::vector<std::string> arguments, const std::string& home, const std::string& output) {
+    arguments.insert(arguments.begin(), ORVEX_PLAYER_PROGRAM);
+    const pid_t program = fork();
+    if (program == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        unsetenv("DISPLAY");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/share").c_str(), 1);
+        setenv("no_proxy", "127.0.0.1", 1);
+        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDOUT_FILENO);
+        dup2(file, STDERR_FILENO);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        execv(ORVEX_PLAYER_PROGRAM, argv.data());
+        _exit(127);
+    }
+    return program;
+}
+
+// The exit status, or -1 for a run that did not exit by itself.
+int WaitForExit(pid_t program) {
+    int status = 0;
+    if (program < 0 || waitpid(program, &status, 0) != program || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(PlayerServerInfoRun, InterruptEndsARunWhoseFrameWaitsForTheAnswer) {
+    TemporaryFolder folder;
+    AssetHost host("");
+    // Longer than the test waits for the client to go, shorter than the request's own time-out:
+    // a client that cannot be interrupted takes this answer.
+    AssetHostBehaviour late = AssetHostBehaviour::Answer(200, R"({"emergency":{"message":"late"}})");
+    late.delaySeconds = 45.0;
+    host.SetBehaviour(kEndpointPath, late);
+    const std::string output = folder.Path("out");
+    const pid_t program = Launch({"-batchmode", "-serverInfoUrl", host.GetURL("")}, folder.Path(), output);
+    ASSERT_TRUE(host.WaitForRequests(1, 60.0)) << ReadTestFile(output);
+    kill(program, SIGINT);
+    EXPECT_TRUE(host.WaitForAbandoned(1, 30.0)) << "the host saw the client stay";
+    EXPECT_EQ(WaitForExit(program), 0);
+    const std::string console = ReadTestFile(output);
+    EXPECT_NE(console.find(kShutDownLine), std::string::npos) << console;
+}
+
+} // namespace
+} // namespace Orvex
