@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -31,9 +31,9 @@ pid_t Launch(std::vector<std::string> arguments, const std::string& home, const 
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home + "/share").c_str(), 1);
         setenv("no_proxy", "127.0.0.1", 1);
-        const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(file, STDOUT_FILENO);
-        dup2(file, STDERR_FILENO);
+        if (std::freopen(output.c_str(), "w", stdout) == nullptr)
+            _exit(126);
+        dup2(STDOUT_FILENO, STDERR_FILENO);
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
