@@ -1,5 +1,6 @@
 #include "Classes/PlayerBundleShellOperations.h"
 
+#include "Platform/Http/HttpURL.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/AssetBundles/WWWCached.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -37,7 +38,7 @@ void PlayerBundleShellOperations::PrepareFrameRendering() {
     if (m_Request == nullptr) {
         if (!GetCachingManager().IsReady() && ++m_CacheWaitFrames < kCacheWaitFrames)
             return;
-        PrintfConsole("Bundle: requesting %s\n", m_URL.c_str());
+        PrintfConsole("Bundle: requesting %s\n", HttpURL::ForDisplay(m_URL).c_str());
         m_Request = new WWWCached(m_URL.c_str(), kBundleVersion, 0);
     }
     if (m_Request->IsDone())
@@ -57,13 +58,13 @@ void PlayerBundleShellOperations::FinishRequest() {
 void PlayerBundleShellOperations::PlaceAsset() {
     AssetBundle* bundle = m_Request->GetAssetBundle();
     if (bundle == nullptr) {
-        PrintfConsole("Bundle: %s is not an asset bundle\n", m_URL.c_str());
+        PrintfConsole("Bundle: %s is not an asset bundle\n", HttpURL::ForDisplay(m_URL).c_str());
         return;
     }
     Object* asset = bundle->FindAsset(m_AssetName, ScriptingGetEngineClass("GameObject", false));
     Object* placed = asset != nullptr ? CloneObject(*asset) : nullptr;
     if (placed == nullptr) {
-        PrintfConsole("Bundle: no game object '%s' in %s\n", m_AssetName.c_str(), m_URL.c_str());
+        PrintfConsole("Bundle: no game object '%s' in %s\n", m_AssetName.c_str(), HttpURL::ForDisplay(m_URL).c_str());
         return;
     }
     PrintfConsole("Bundle: placed '%s' in the level as %s\n", m_AssetName.c_str(), placed->GetName());

@@ -2,6 +2,7 @@
 
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Platform/Http/HttpURL.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/WebStreamUpdates.h"
@@ -49,7 +50,7 @@ bool ReportOutcome(WWW& request) {
         PrintfConsole("Fetch: failed: %s\n", error);
         return false;
     }
-    PrintfConsole("Fetch: done, %u bytes from %s\n", request.GetSize(), request.GetUrl().c_str());
+    PrintfConsole("Fetch: done, %u bytes from %s\n", request.GetSize(), HttpURL::ForDisplay(request.GetUrl()).c_str());
     return request.GetWebStream() == nullptr || ReportContainer(request);
 }
 
@@ -59,7 +60,7 @@ int RunPlayerFetch(const std::string& url) {
     RunLoop loop;
     ShellWWWConnectionServices connections(&loop);
     InstallModuleInterface<WWWConnectionServices>(&connections);
-    PrintfConsole("Fetch: %s\n", url.c_str());
+    PrintfConsole("Fetch: %s\n", HttpURL::ForDisplay(url).c_str());
     WWW* request = WWW::Create(url.c_str(), nullptr, -1, {}, false, 0, 0);
     WaitForAnswer(loop, *request);
     const bool succeeded = ReportOutcome(*request);

@@ -3,6 +3,8 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/BundleData.h"
+#include "Assets/startup/WWWDownloader.h"
+#include "Platform/Http/HttpURL.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -58,13 +60,29 @@ bool PlaceAuthConnector() {
     return Game::AuthConnector::GetInstance() != nullptr;
 }
 
+std::string AssetLocation() {
+    const std::optional<std::string>& location = Game::BundleData::AssetUrl();
+    return location ? HttpURL::ForDisplay(*location) : "null";
+}
+
 void PrintAnswer() {
     const Game::AuthConnector& connector = *Game::AuthConnector::GetInstance();
     const std::string address = connector.ip != nullptr ? ManagedStringToUTF8(connector.ip) : "null";
     PrintfConsole("Server information: server name %s, asset location %s, time-out %d ms, authentication "
                   "address %s:%d\n",
-                  TextOrNull(Game::BundleData::ServerName()), TextOrNull(Game::BundleData::AssetUrl()),
+                  TextOrNull(Game::BundleData::ServerName()), AssetLocation().c_str(),
                   Game::BundleData::RequestTimeout(), address.c_str(), connector.port);
+}
+
+// The transfer's own reason where there was no answer at all; an answer of the wrong kind has none.
+void PrintFailure() {
+    const std::string& reason = Game::WWWDownloader::lastTransferFailure;
+    if (Game::BundleData::JsonString())
+        PrintfConsole("Server information: failed: the answer was refused\n");
+    else if (reason.empty())
+        PrintfConsole("Server information: failed: no usable answer\n");
+    else
+        PrintfConsole("Server information: failed: no usable answer: %s\n", reason.c_str());
 }
 
 } // namespace
@@ -75,10 +93,9 @@ void AskServerInfo() {
         return;
     }
     const std::string url = Game::BundleData::ServerInfoURL();
-    PrintfConsole("Server information: asking %s\n", url.c_str());
+    PrintfConsole("Server information: asking %s\n", HttpURL::ForDisplay(url).c_str());
     if (!Game::BundleData::CheckAssetBundles()) {
-        PrintfConsole(Game::BundleData::JsonString() ? "Server information: failed: the answer was refused\n"
-                                                     : "Server information: failed: no usable answer\n");
+        PrintFailure();
         return;
     }
     // Asked once in a fresh run, so only a fully taken answer has set a time-out (never below 1);

@@ -203,8 +203,12 @@ std::optional<std::string> WWWDownloader::LoadServerString(const std::string& ve
     Orvex::URLResponse response;
     std::vector<uint8_t> data;
     Orvex::URLError error;
-    if (!Orvex::URLConnection::SendSynchronousRequest(request, response, data, error) ||
-        response.statusCode != 200 || response.expectedContentLength <= 0)
+    lastTransferFailure.clear();
+    if (!Orvex::URLConnection::SendSynchronousRequest(request, response, data, error)) {
+        lastTransferFailure = error.description;
+        return std::nullopt;
+    }
+    if (response.statusCode != 200 || response.expectedContentLength <= 0)
         return std::nullopt;
     return std::string(data.begin(), data.end());
 }

@@ -27,6 +27,9 @@ struct WWWDownloader : Orvex::ScriptBehaviourLayout {
     static inline WWWDownloader* m_instance = nullptr;
     // The whole exchange's limit; the main thread stands still for up to this long.
     static inline int64_t serverTimeoutMs = 50000;
+    // Why the latest LoadServerString got no answer, in the transfer's own words; empty when the
+    // server answered, whatever it answered. Kept for the console, never logged here.
+    static inline std::string lastTransferFailure;
 
     // The language being fetched, whose text the storing callback keeps.
     Orvex::ManagedString* currentLanguage;

@@ -1,5 +1,6 @@
-// The main program asking for the server information of a host that answers late: Ctrl-C ends a
-// run whose frame waits for the answer.
+// The main program asking for the server information of hosts that answer late, refuse or cannot
+// be trusted: Ctrl-C ends a run whose frame waits for the answer, and the console says why there
+// is no answer without ever showing the address's password.
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/AssetHost/AssetHost.h"
 
@@ -52,6 +53,11 @@ int WaitForExit(pid_t program) {
     return WEXITSTATUS(status);
 }
 
+std::string WithUser(const std::string& url) {
+    const size_t authority = url.find("://") + 3;
+    return url.substr(0, authority) + "alice:s3cret@" + url.substr(authority);
+}
+
 TEST(PlayerServerInfoRun, InterruptEndsARunWhoseFrameWaitsForTheAnswer) {
     TemporaryFolder folder;
     AssetHost host("");
@@ -68,6 +74,39 @@ TEST(PlayerServerInfoRun, InterruptEndsARunWhoseFrameWaitsForTheAnswer) {
     EXPECT_EQ(WaitForExit(program), 0);
     const std::string console = ReadTestFile(output);
     EXPECT_NE(console.find(kShutDownLine), std::string::npos) << console;
+    EXPECT_NE(console.find("\nServer information: failed: no usable answer: the run is ending\n"),
+              std::string::npos)
+        << console;
+}
+
+TEST(PlayerServerInfoRun, ConsoleGivesTheReasonAndNoPassword) {
+    const std::string closed = [] {
+        AssetHost gone("");
+        return gone.GetURL("");
+    }();
+    AssetHost secure("", AssetHost::Scheme::Https);
+    struct Case {
+        std::string url;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {closed, "Couldn't connect to server"},
+        {secure.GetURL(""), "SSL certificate problem: self-signed certificate"},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        const std::string output = folder.Path("out");
+        const pid_t program = Launch({"-batchmode", "-frames", "3", "-serverInfoUrl", WithUser(c.url)},
+                                     folder.Path(), output);
+        EXPECT_EQ(WaitForExit(program), 0) << c.url;
+        const std::string console = ReadTestFile(output);
+        EXPECT_NE(console.find("\nServer information: asking " + c.url + kEndpointPath + "?"), std::string::npos)
+            << console;
+        const size_t failure = console.find("\nServer information: failed: no usable answer: ");
+        ASSERT_NE(failure, std::string::npos) << console;
+        EXPECT_NE(console.find(c.reason, failure), std::string::npos) << console;
+        EXPECT_EQ(console.find("s3cret"), std::string::npos) << console;
+    }
 }
 
 } // namespace

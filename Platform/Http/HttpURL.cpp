@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Orvex {
@@ -40,6 +41,19 @@ bool HttpURL::TakeUserInfo(const std::string& url, std::string& user, std::strin
     curl_url_set(parsed.get(), CURLUPART_PASSWORD, nullptr, 0);
     withoutUserInfo = TakeURLPart(parsed.get(), CURLUPART_URL, 0);
     return true;
+}
+
+// Read by hand rather than parsed: a text the parser refuses may still carry a password.
+std::string HttpURL::ForDisplay(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos)
+        return std::string(url);
+    const size_t authority = scheme + 3;
+    const size_t authorityEnd = std::min(url.find_first_of("/?#", authority), url.size());
+    const size_t at = url.substr(authority, authorityEnd - authority).rfind('@');
+    if (at == std::string_view::npos)
+        return std::string(url);
+    return std::string(url.substr(0, authority)) + std::string(url.substr(authority + at + 1));
 }
 
 } // namespace Orvex

@@ -1,5 +1,6 @@
 #include "Runtime/AssetBundles/WWWCached.h"
 
+#include "Platform/Http/HttpURL.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/AssetBundles/AssetBundleLoading.h"
 #include "Runtime/AssetBundles/AssetBundleUnloading.h"
@@ -105,7 +106,7 @@ bool WWWCached::CheckDownloadDone() {
     const bool failed = m_Download->GetError() != nullptr;
     if (caching && !failed) {
         m_LoadingBack = true;
-        PrintfConsole("loading from cache: %s\n", m_URL.c_str());
+        PrintfConsole("loading from cache: %s\n", HttpURL::ForDisplay(m_URL).c_str());
         if (StartCacheRead())
             ReleaseDownload();
         else
@@ -152,7 +153,7 @@ bool WWWCached::CheckCacheReadDone() {
 
 void WWWCached::StartDownload(bool cacheWriting) {
     ReleaseDownload();
-    PrintfConsole("starting www download: %s\n", m_URL.c_str());
+    PrintfConsole("starting www download: %s\n", HttpURL::ForDisplay(m_URL).c_str());
     m_Download = WWW::Create(m_URL.c_str(), nullptr, 0, WWWHeaders(), cacheWriting, m_CacheVersion, m_RequestedCRC);
     m_Download->SetThreadPriority(m_ThreadPriority);
 }

@@ -1,5 +1,6 @@
 #include "Runtime/Web/DiskCacheWriter.h"
 
+#include "Platform/Http/HttpURL.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -133,7 +134,7 @@ const char* DiskCacheWriter::Finish() {
 
     for (const std::string& name : names)
         ExcludeFileFromBackup(AppendPathName(entryFolder, name).c_str());
-    PrintfConsole("%s cached to %s\n", m_CacheURL.c_str(), entryFolder.c_str());
+    PrintfConsole("%s cached to %s\n", HttpURL::ForDisplay(m_CacheURL).c_str(), entryFolder.c_str());
     cache.AddEntryFromFolder(entryFolder, m_BytesWritten);
     return nullptr;
 }

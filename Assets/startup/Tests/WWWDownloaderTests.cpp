@@ -13,6 +13,7 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,42 @@ TEST_F(WWWDownloaderTest, LanguageFileWithoutAnAnswerEndsTheCallersCoroutine) {
     RunFrames(1);
     EXPECT_FALSE(g_PastTheCall);
     EXPECT_TRUE(m_Received.empty());
+}
+
+// A request that got no answer keeps the transfer's own words for why; one the server answered,
+// whatever the status, keeps none.
+TEST(WWWDownloaderServerString, NoAnswerKeepsTheTransfersReason) {
+    const std::string closed = [] {
+        Orvex::AssetHost gone("");
+        return gone.GetURL("/");
+    }();
+    Orvex::AssetHost secure("", Orvex::AssetHost::Scheme::Https);
+    Orvex::AssetHost plain("");
+    Orvex::AssetHostBehaviour late = Orvex::AssetHostBehaviour::Answer(200, "late");
+    late.delaySeconds = 30.0;
+    plain.SetBehaviour("/late", late);
+    struct Case {
+        std::string url;
+        int64_t timeoutMs;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {closed, 30000, "Couldn't connect to server"},
+        {secure.GetURL("/"), 30000, "SSL certificate problem: self-signed certificate"},
+        {plain.GetURL("/late"), 300, "timed out"},
+        {plain.GetURL("/missing"), 30000, ""},
+    };
+    const int64_t savedTimeout = WWWDownloader::serverTimeoutMs;
+    for (const Case& c : cases) {
+        WWWDownloader::serverTimeoutMs = c.timeoutMs;
+        EXPECT_EQ(WWWDownloader::LoadServerString(c.url, nullptr), std::nullopt) << c.url;
+        const std::string& reason = WWWDownloader::lastTransferFailure;
+        if (c.reason[0] == '\0')
+            EXPECT_EQ(reason, "") << c.url;
+        else
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << c.url << ": " << reason;
+    }
+    WWWDownloader::serverTimeoutMs = savedTimeout;
 }
 
 } // namespace
