@@ -290,7 +290,9 @@ TEST(URLConnection, NothingIsReportedAfterACancelOrTheConnectionsEnd) {
         ASSERT_TRUE(delegate.owned->Start(loop));
         RunFor(loop, std::chrono::milliseconds(300));
         EXPECT_EQ(delegate.events, (std::vector<std::string>{"response 200", "data"})) << destroy;
-        EXPECT_EQ(delegate.data, "a") << destroy;
+        // A loaded machine can bring several of the trickled bytes in one read: one piece, then nothing.
+        EXPECT_FALSE(delegate.data.empty()) << destroy;
+        EXPECT_TRUE(std::string_view("abcdef").starts_with(delegate.data)) << destroy;
     }
 }
 
