@@ -279,5 +279,40 @@ TEST_F(KitJoint, AHingeSpringPullsBackToItsTargetAngle) {
     EXPECT_NEAR(joint->getAngle(), 0.5f, 0.01f);
 }
 
+TEST_F(KitJoint, AHingeLimitReboundsByTheRestitutionOfTheEndItMeets) {
+    struct Case {
+        float lowBounce, highBounce, hardness;
+        float spinAfter;
+    };
+    // The wheel turns at 2 rad/s into the high end at 0.5 rad.
+    const Case cases[] = {
+        {0, 0, 0, 0},     // stays at the end
+        {0, 0.5f, 0, -1}, // leaves at half the speed, however hard the end
+        {0, 0.5f, 1, -1}, // the same from a hard end
+        {0.5f, 0, 0, 0},  // the other end's bounce is not lent
+        {0, 1, 0, -2},    // leaves as fast as it came
+    };
+    scene->setGravity({0, 0, 0});
+    for (const Case& c : cases) {
+        Actor* wheel = Ball(0, 5);
+        RevoluteJointDesc desc = ToWorld<RevoluteJointDesc>(wheel);
+        desc.limit.low = {-0.5f, c.lowBounce, c.hardness};
+        desc.limit.high = {0.5f, c.highBounce, c.hardness};
+        desc.flags = kRevoluteLimitEnabled;
+        Joint* joint = scene->createJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        wheel->setAngularVelocity({0, 0, 2});
+        Step(25);
+        const std::string name = "bounces " + std::to_string(c.lowBounce) + ", " +
+                                 std::to_string(c.highBounce) + ", hardness " + std::to_string(c.hardness);
+        EXPECT_NEAR(wheel->getAngularVelocity().z, c.spinAfter, 0.1f) << name;
+        if (c.spinAfter == 0) {
+            EXPECT_NEAR(static_cast<RevoluteJoint*>(joint)->getAngle(), 0.5f, 0.02f) << name;
+        }
+        scene->releaseJoint(*joint);
+        scene->releaseActor(*wheel);
+    }
+}
+
 } // namespace
 } // namespace Orvex::Kit
