@@ -77,6 +77,8 @@ btVector3 AnisotropicScale(const Shape& shape, const Material& material, const b
 // A body takes the anisotropy of the shape that last touched; the shapes of one body share it.
 void ApplyAnisotropy(const btCollisionObjectWrapper& wrapper, const Shape& shape, const Material& material) {
     btCollisionObject& object = const_cast<btCollisionObject&>(*wrapper.getCollisionObject());
+    if (!material.isAnisotropic() && !object.hasAnisotropicFriction())
+        return;
     const btVector3 scale = AnisotropicScale(shape, material, object);
     if (scale != object.getAnisotropicFriction())
         object.setAnisotropicFriction(scale);

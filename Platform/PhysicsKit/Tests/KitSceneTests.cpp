@@ -310,6 +310,12 @@ TEST_F(KitScene, AnisotropicFrictionLetsABodySlideFreelyAlongItsDirectionOnly) {
         else
             EXPECT_NEAR(slid, 9 / (2 * 0.8f * 9.81f), 0.15f) << cases[i].name;
     }
+    // Made isotropic, the material holds the body along its old free direction too.
+    material->setFlags(0);
+    const Vec3 start = bodies[0]->getGlobalPosition();
+    bodies[0]->setLinearVelocity({3, 0, 0});
+    Step(100);
+    EXPECT_NEAR(bodies[0]->getGlobalPosition().x - start.x, 9 / (2 * 0.8f * 9.81f), 0.15f);
 }
 
 TEST_F(KitScene, KinematicAndGravityFlagsStopTheFall) {
