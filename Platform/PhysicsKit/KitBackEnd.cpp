@@ -58,6 +58,32 @@ Material& MaterialOf(const Shape& shape) {
     return material != nullptr ? *material : *scene.getMaterialFromIndex(0);
 }
 
+// The back end scales each friction direction by a factor per axis of the body's own frame. The
+// material's direction (in the shape's frame) is turned into that frame, and its friction and the
+// friction across it each take their share of the grip: diag(across + (along - across) d d^T),
+// exact when the direction lies along one of the body's axes.
+btVector3 AnisotropicScale(const Shape& shape, const Material& material, const btCollisionObject& object) {
+    const MaterialDesc& desc = material.getDesc();
+    const float grip = material.getGrip();
+    if (!material.isAnisotropic() || !(grip > 0))
+        return btVector3(1, 1, 1);
+    const btVector3 world = ToBullet(shape.getGlobalPose().m) * ToBullet(desc.dirOfAnisotropy);
+    const btVector3 local = (object.getWorldTransform().getBasis().transpose() * world).normalized();
+    const float across = desc.dynamicFriction / grip;
+    const float along = desc.dynamicFrictionV / grip;
+    return btVector3(1, 1, 1) * across + local * local * (along - across);
+}
+
+// A body takes the anisotropy of the shape that last touched; the shapes of one body share it.
+void ApplyAnisotropy(const btCollisionObjectWrapper& wrapper, const Shape& shape, const Material& material) {
+    btCollisionObject& object = const_cast<btCollisionObject&>(*wrapper.getCollisionObject());
+    if (!material.isAnisotropic() && !object.hasAnisotropicFriction())
+        return;
+    const btVector3 scale = AnisotropicScale(shape, material, object);
+    if (scale != object.getAnisotropicFriction())
+        object.setAnisotropicFriction(scale);
+}
+
 // Materials combine per contact, when the contact is first made.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* object0, int, int,
                       const btCollisionObjectWrapper* object1, int, int) {
@@ -69,6 +95,8 @@ bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* ob
     const Material& material1 = MaterialOf(*shape1);
     point.m_combinedFriction = Material::CombineFriction(material0, material1);
     point.m_combinedRestitution = Material::CombineRestitution(material0, material1);
+    ApplyAnisotropy(*object0, *shape0, material0);
+    ApplyAnisotropy(*object1, *shape1, material1);
     return true;
 }
 

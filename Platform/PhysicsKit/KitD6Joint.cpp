@@ -14,15 +14,31 @@ namespace {
 
 // Back-end axis indexes: 0 to 2 linear, 3 twist, 4 swing 1, 5 swing 2.
 constexpr int kTwistAxis = 3;
+constexpr int kAxisCount = 6;
 
-// Lower above upper leaves an axis free.
-void SetMotion(btGeneric6DofSpring2Constraint& constraint, int axis, int32_t motion, float low, float high) {
-    if (motion == kMotionLocked)
+// At Bullet's own error reduction a hard stop acts before it is reached, slowing what comes near it
+// and swallowing its rebound; at this one it stops what arrives, where it arrives.
+constexpr float kHardStopErp = 0.9f;
+
+bool IsSoft(const JointSoftLimitDesc& limit) {
+    return limit.spring > 0;
+}
+
+// Lower above upper leaves an axis free. A soft end is no stop (the kit's spring holds it): the
+// angle's stop opens to half a turn, and an axis with no stop left is free.
+void SetMotion(btGeneric6DofSpring2Constraint& constraint, int axis, int32_t motion,
+               const JointSoftLimitDesc& low, const JointSoftLimitDesc& high) {
+    if (motion == kMotionLocked) {
         constraint.setLimit(axis, 0, 0);
-    else if (motion == kMotionLimited)
-        constraint.setLimit(axis, low, high);
-    else
+        return;
+    }
+    if (motion != kMotionLimited || (IsSoft(low) && IsSoft(high))) {
         constraint.setLimit(axis, 1, -1);
+        return;
+    }
+    constraint.setLimit(axis, IsSoft(low) ? -SIMD_PI : low.value, IsSoft(high) ? SIMD_PI : high.value);
+    constraint.setParam(BT_CONSTRAINT_STOP_ERP, kHardStopErp, axis);
+    constraint.setBounce(axis, IsSoft(low) ? high.restitution : low.restitution);
 }
 
 void SetDrive(btGeneric6DofSpring2Constraint& constraint, int axis, const JointDriveDesc& drive, float target,
@@ -78,32 +94,82 @@ void D6Joint::refreshFrames() {
         m_Constraint->setFrames(frameOf(0, false), frameOf(1, false));
 }
 
-void D6Joint::applyMotions() {
+int32_t D6Joint::motionOf(int axis) const {
     const D6JointDesc& d = m_Desc;
-    const float reach = d.linearLimit.value;
-    const int32_t linear[3] = {d.xMotion, d.yMotion, d.zMotion};
-    for (int axis = 0; axis < 3; ++axis)
-        SetMotion(*m_Constraint, axis, linear[axis], -reach, reach);
-    SetMotion(*m_Constraint, kTwistAxis, d.twistMotion, d.twistLimit.low.value, d.twistLimit.high.value);
-    SetMotion(*m_Constraint, kTwistAxis + 1, d.swing1Motion, -d.swing1Limit.value, d.swing1Limit.value);
-    SetMotion(*m_Constraint, kTwistAxis + 2, d.swing2Motion, -d.swing2Limit.value, d.swing2Limit.value);
+    const int32_t motions[kAxisCount] = {d.xMotion,     d.yMotion,      d.zMotion,
+                                         d.twistMotion, d.swing1Motion, d.swing2Motion};
+    return motions[axis];
+}
+
+JointSoftLimitPairDesc D6Joint::limitsOf(int axis) const {
+    const D6JointDesc& d = m_Desc;
+    if (axis == kTwistAxis)
+        return d.twistLimit;
+    const JointSoftLimitDesc& limit =
+        axis < kTwistAxis ? d.linearLimit : (axis == kTwistAxis + 1 ? d.swing1Limit : d.swing2Limit);
+    JointSoftLimitPairDesc pair{limit, limit};
+    pair.low.value = -limit.value;
+    return pair;
+}
+
+void D6Joint::applyMotions() {
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        const JointSoftLimitPairDesc limits = limitsOf(axis);
+        SetMotion(*m_Constraint, axis, motionOf(axis), limits.low, limits.high);
+    }
 }
 
 void D6Joint::applyDrives() {
+    for (int axis = 0; axis < kAxisCount; ++axis)
+        applyDrive(axis);
+}
+
+void D6Joint::applyDrive(int axis) {
     const D6JointDesc& d = m_Desc;
-    const JointDriveDesc* linear[3] = {&d.xDrive, &d.yDrive, &d.zDrive};
-    const btVector3 position = ToBullet(d.drivePosition);
-    const btVector3 velocity = ToBullet(d.driveLinearVelocity);
-    for (int axis = 0; axis < 3; ++axis)
-        SetDrive(*m_Constraint, axis, *linear[axis], position[axis], velocity[axis]);
+    if (axis < kTwistAxis) {
+        const JointDriveDesc* linear[3] = {&d.xDrive, &d.yDrive, &d.zDrive};
+        SetDrive(*m_Constraint, axis, *linear[axis], ToBullet(d.drivePosition)[axis],
+                 ToBullet(d.driveLinearVelocity)[axis]);
+        return;
+    }
+    const int angular = axis - kTwistAxis;
     const bool slerp = (d.flags & kD6SlerpDrive) != 0;
-    const JointDriveDesc* angular[3] = {slerp ? &d.slerpDrive : &d.twistDrive,
-                                        slerp ? &d.slerpDrive : &d.swingDrive,
-                                        slerp ? &d.slerpDrive : &d.swingDrive};
-    const btVector3 angles = EulerXYZ(d.driveOrientation);
-    const btVector3 spin = ToBullet(d.driveAngularVelocity);
-    for (int axis = 0; axis < 3; ++axis)
-        SetDrive(*m_Constraint, kTwistAxis + axis, *angular[axis], angles[axis], spin[axis]);
+    const JointDriveDesc& drive = slerp ? d.slerpDrive : (angular == 0 ? d.twistDrive : d.swingDrive);
+    SetDrive(*m_Constraint, axis, drive, EulerXYZ(d.driveOrientation)[angular],
+             ToBullet(d.driveAngularVelocity)[angular]);
+}
+
+// Bullet keeps no spring of a limit's own, so the kit gives a soft end the axis' spring while the
+// joint is past it, pulling back to that end (the drive has the axis again once it is back). One
+// bounce serves both ends of a Bullet axis; the end the joint nears lends its own.
+void D6Joint::applyForces(float) {
+    if (m_Constraint == nullptr)
+        return;
+    bool measured = false;
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        if (motionOf(axis) != kMotionLimited)
+            continue;
+        if (!measured)
+            m_Constraint->calculateTransforms();
+        measured = true;
+        const JointSoftLimitPairDesc limits = limitsOf(axis);
+        const float at = axis < kTwistAxis ? m_Constraint->getRelativePivotPosition(axis)
+                                           : m_Constraint->getAngle(axis - kTwistAxis);
+        const bool nearLow = at < (limits.low.value + limits.high.value) * 0.5f;
+        const JointSoftLimitDesc& end = nearLow ? limits.low : limits.high;
+        const bool past = nearLow ? at < end.value : at > end.value;
+        if (IsSoft(end) && past) {
+            m_Constraint->enableSpring(axis, true);
+            m_Constraint->setStiffness(axis, end.spring);
+            m_Constraint->setDamping(axis, end.damping);
+            m_Constraint->setEquilibriumPoint(axis, end.value);
+            continue;
+        }
+        if (IsSoft(limits.low) || IsSoft(limits.high))
+            applyDrive(axis);
+        if (!IsSoft(end))
+            m_Constraint->setBounce(axis, end.restitution);
+    }
 }
 
 void D6Joint::setDriveOrientation(const Quat& orientation) {

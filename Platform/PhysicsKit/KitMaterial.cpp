@@ -75,11 +75,16 @@ void Material::setRestitutionCombineMode(int32_t mode) {
     m_Desc.restitutionCombineMode = mode;
 }
 
+float Material::getGrip() const {
+    return isAnisotropic() ? std::max(m_Desc.dynamicFriction, m_Desc.dynamicFrictionV)
+                           : m_Desc.dynamicFriction;
+}
+
 float Material::CombineFriction(const Material& a, const Material& b) {
     if (((a.m_Desc.flags | b.m_Desc.flags) & kMaterialDisableFriction) != 0)
         return 0;
     const int32_t mode = std::max(a.m_Desc.frictionCombineMode, b.m_Desc.frictionCombineMode);
-    return Combine(a.m_Desc.dynamicFriction, b.m_Desc.dynamicFriction, mode);
+    return Combine(a.getGrip(), b.getGrip(), mode);
 }
 
 float Material::CombineRestitution(const Material& a, const Material& b) {

@@ -27,6 +27,11 @@ public:
     void setFrictionCombineMode(int32_t mode);
     void setRestitutionCombineMode(int32_t mode);
 
+    // The dynamic friction a contact combines: for an anisotropic material the larger of the two
+    // directions', which the body's anisotropic friction then scales down along the other.
+    float getGrip() const;
+    bool isAnisotropic() const { return (m_Desc.flags & kMaterialAnisotropic) != 0; }
+
     // The friction and restitution of a contact between two materials; of two different modes the
     // higher-numbered one wins.
     static float CombineFriction(const Material& a, const Material& b);

@@ -6,6 +6,16 @@
 
 namespace Orvex::Kit {
 
+namespace {
+
+// Bullet scales a limit's whole correction, its rebound included, by the bias factor: a limit of
+// no hardness still closes its error at Bullet's own gentle rate, a hard one at the full rate.
+// Its hinge rows never read the softness, which keeps Bullet's own value.
+constexpr float kSoftLimitBias = 0.3f;
+constexpr float kLimitSoftness = 0.9f;
+
+} // namespace
+
 RevoluteJoint::RevoluteJoint(Scene& scene, const RevoluteJointDesc& desc) : Joint(scene), m_Desc(desc) {}
 
 RevoluteJoint::~RevoluteJoint() {
@@ -15,8 +25,7 @@ RevoluteJoint::~RevoluteJoint() {
 void RevoluteJoint::makeConstraint() {
     m_Constraint =
         std::make_unique<btHingeConstraint>(bodyOf(0), bodyOf(1), frameOf(0, true), frameOf(1, true));
-    if ((m_Desc.flags & kRevoluteLimitEnabled) != 0)
-        m_Constraint->setLimit(m_Desc.limit.low.value, m_Desc.limit.high.value);
+    applyLimit();
     addConstraint(*m_Constraint);
 }
 
@@ -36,9 +45,24 @@ float RevoluteJoint::getAngle() const {
     return m_Constraint != nullptr ? m_Constraint->getHingeAngle() : 0.0f;
 }
 
+// Bullet's hinge has one bounce and hardness for both ends; the end the hinge is nearer to lends
+// its own, the rebound divided by the bias so that the hinge leaves at the restitution's share of
+// the speed it came in with.
+void RevoluteJoint::applyLimit() {
+    if ((m_Desc.flags & kRevoluteLimitEnabled) == 0)
+        return;
+    const JointLimitPairDesc& pair = m_Desc.limit;
+    const float centre = (pair.low.value + pair.high.value) * 0.5f;
+    const bool nearLow = btNormalizeAngle(m_Constraint->getHingeAngle() - centre) < 0;
+    const JointLimitDesc& limit = nearLow ? pair.low : pair.high;
+    const float bias = kSoftLimitBias + (1 - kSoftLimitBias) * limit.hardness;
+    m_Constraint->setLimit(pair.low.value, pair.high.value, kLimitSoftness, bias, limit.restitution / bias);
+}
+
 void RevoluteJoint::applyForces(float dt) {
     if (m_Constraint == nullptr)
         return;
+    applyLimit();
     const bool motor = (m_Desc.flags & kRevoluteMotorEnabled) != 0;
     m_Constraint->enableAngularMotor(motor, m_Desc.motor.velTarget, m_Desc.motor.maxForce * dt);
     if ((m_Desc.flags & kRevoluteSpringEnabled) == 0)

@@ -7,7 +7,8 @@ class btHingeConstraint;
 namespace Orvex::Kit {
 
 // The hinge: rotation about the axis alone, with optional limits, a motor towards a speed and a
-// spring towards an angle. The spring is a torque the kit applies itself before each step.
+// spring towards an angle. The spring is a torque the kit applies itself before each step; each
+// limit rebounds by its restitution and closes its error the faster the harder it is.
 class RevoluteJoint : public Joint {
 public:
     RevoluteJoint(Scene& scene, const RevoluteJointDesc& desc);
@@ -25,6 +26,8 @@ protected:
     void applyForces(float dt) override;
 
 private:
+    void applyLimit();
+
     RevoluteJointDesc m_Desc;
     std::unique_ptr<btHingeConstraint> m_Constraint;
 };

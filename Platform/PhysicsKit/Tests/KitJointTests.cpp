@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -277,6 +278,129 @@ TEST_F(KitJoint, AHingeSpringPullsBackToItsTargetAngle) {
     ASSERT_NE(joint, nullptr);
     Step(300);
     EXPECT_NEAR(joint->getAngle(), 0.5f, 0.01f);
+}
+
+TEST_F(KitJoint, AHingeLimitReboundsByTheRestitutionOfTheEndItMeets) {
+    struct Case {
+        float lowBounce, highBounce, hardness;
+        float spinAfter;
+    };
+    // The wheel turns at 2 rad/s into the high end at 0.5 rad.
+    const Case cases[] = {
+        {0, 0, 0, 0},     // stays at the end
+        {0, 0.5f, 0, -1}, // leaves at half the speed, however hard the end
+        {0, 0.5f, 1, -1}, // the same from a hard end
+        {0.5f, 0, 0, 0},  // the other end's bounce is not lent
+        {0, 1, 0, -2},    // leaves as fast as it came
+    };
+    scene->setGravity({0, 0, 0});
+    for (const Case& c : cases) {
+        Actor* wheel = Ball(0, 5);
+        RevoluteJointDesc desc = ToWorld<RevoluteJointDesc>(wheel);
+        desc.limit.low = {-0.5f, c.lowBounce, c.hardness};
+        desc.limit.high = {0.5f, c.highBounce, c.hardness};
+        desc.flags = kRevoluteLimitEnabled;
+        Joint* joint = scene->createJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        wheel->setAngularVelocity({0, 0, 2});
+        Step(25);
+        const std::string name = "bounces " + std::to_string(c.lowBounce) + ", " +
+                                 std::to_string(c.highBounce) + ", hardness " + std::to_string(c.hardness);
+        EXPECT_NEAR(wheel->getAngularVelocity().z, c.spinAfter, 0.1f) << name;
+        if (c.spinAfter == 0) {
+            EXPECT_NEAR(static_cast<RevoluteJoint*>(joint)->getAngle(), 0.5f, 0.02f) << name;
+        }
+        scene->releaseJoint(*joint);
+        scene->releaseActor(*wheel);
+    }
+}
+
+// A ball hangs in the world on a six-axis joint free to move 0.5 m either way along the vertical
+// and falls from the middle onto the lower end, arriving at 3.13 m/s.
+TEST_F(KitJoint, ASixAxisLimitStopsReboundsOrGivesWayAsItsSpringSays) {
+    struct Case {
+        const char* name;
+        JointSoftLimitDesc limit;
+        float lowest, rebound, settled;
+    };
+    constexpr float kEnd = 5 - 0.5f;
+    // The soft figures come from integrating the fall onto a spring of 50 N/m and 2 N s/m finely.
+    const Case cases[] = {
+        {"hard", {0.5f, 0, 0, 0}, kEnd, kEnd, kEnd},
+        {"bouncy", {0.5f, 0.5f, 0, 0}, kEnd, kEnd + 1.566f * 1.566f / (2 * 9.81f), kEnd},
+        {"soft", {0.5f, 0, 50, 2}, 3.953f, 4.533f, kEnd - 9.81f / 50},
+    };
+    for (const Case& c : cases) {
+        Actor* ball = Ball(0, 5);
+        D6JointDesc desc = ToWorld<D6JointDesc>(ball);
+        desc.localAxis[0] = desc.localAxis[1] = {0, 1, 0};
+        desc.xMotion = kMotionLimited;
+        desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.twistMotion = desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        desc.linearLimit = c.limit;
+        Joint* joint = scene->createJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        // The lowest point of the first fall and the highest of the first rebound after it.
+        float lowest = 5, rebound = 0;
+        bool rising = false, fallingAgain = false;
+        for (int i = 0; i < 400; ++i) {
+            Step(1);
+            const float y = ball->getGlobalPosition().y;
+            const float speed = ball->getLinearVelocity().y;
+            if (!rising) {
+                lowest = std::min(lowest, y);
+                rising = speed > 0.05f;
+            } else if (!fallingAgain) {
+                rebound = std::max(rebound, y);
+                fallingAgain = speed < 0;
+            }
+        }
+        EXPECT_NEAR(lowest, c.lowest, 0.04f) << c.name;
+        EXPECT_NEAR(rising ? rebound : lowest, c.rebound, 0.04f) << c.name;
+        EXPECT_NEAR(ball->getGlobalPosition().y, c.settled, 0.01f) << c.name;
+        EXPECT_NEAR(ball->getLinearVelocity().y, 0, 0.01f) << c.name;
+        scene->releaseJoint(*joint);
+        scene->releaseActor(*ball);
+    }
+}
+
+// The twist's two ends apart: a soft high end lets the wheel turn past it and springs it back; the
+// hard low end stops it where it arrives.
+TEST_F(KitJoint, ATwistsSoftEndGivesWayWhileItsHardEndStops) {
+    scene->setGravity({0, 0, 0});
+    struct Case {
+        float spin;
+        bool passes;
+    };
+    const Case cases[] = {{2, true}, {-2, false}};
+    for (const Case& c : cases) {
+        Actor* wheel = Ball(0, 5);
+        D6JointDesc desc = ToWorld<D6JointDesc>(wheel);
+        desc.xMotion = desc.yMotion = desc.zMotion = kMotionLocked;
+        desc.swing1Motion = desc.swing2Motion = kMotionLocked;
+        desc.twistMotion = kMotionLimited;
+        desc.twistLimit.low = {-0.5f, 0, 0, 0};
+        desc.twistLimit.high = {0.5f, 0, 20, 0.5f};
+        Joint* joint = scene->createJoint(desc);
+        ASSERT_NE(joint, nullptr);
+        wheel->setAngularVelocity({0, 0, c.spin});
+        float farthest = 0;
+        for (int i = 0; i < 60; ++i) {
+            Step(1);
+            const Mat34 pose = wheel->getGlobalPose();
+            const float angle = std::atan2(pose.m[1][0], pose.m[0][0]);
+            farthest = std::max(farthest, std::fabs(angle));
+        }
+        if (c.passes) {
+            EXPECT_GT(farthest, 0.6f);
+            EXPECT_LT(wheel->getAngularVelocity().z, 0.0f) << "sprung back";
+        } else {
+            EXPECT_NEAR(farthest, 0.5f, 0.03f);
+            EXPECT_NEAR(wheel->getAngularVelocity().z, 0.0f, 0.1f);
+        }
+        scene->releaseJoint(*joint);
+        scene->releaseActor(*wheel);
+    }
 }
 
 } // namespace

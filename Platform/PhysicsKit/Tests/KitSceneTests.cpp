@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -259,6 +260,62 @@ TEST_F(KitScene, BouncyMaterialsCombinePerContact) {
     }
     EXPECT_TRUE(bounced);
     EXPECT_GT(highestAfterBounce, 2.0f);
+}
+
+TEST_F(KitScene, AnisotropicFrictionLetsABodySlideFreelyAlongItsDirectionOnly) {
+    scene->getMaterialFromIndex(0)->setDynamicFriction(0.8f);
+    MaterialDesc runner;
+    runner.dynamicFriction = 0.8f;
+    runner.dynamicFrictionV = 0;
+    runner.dirOfAnisotropy = {1, 0, 0};
+    runner.flags = kMaterialAnisotropic;
+    Material* material = scene->createMaterial(runner);
+    ASSERT_NE(material, nullptr);
+    Static(Box(50, 0.5f, 50), At(0, 0, 0));
+    ShapeDesc sled = Box(0.5f, 0.5f, 0.5f);
+    sled.materialIndex = material->getMaterialIndex();
+    // Turned a quarter about y, the body's free direction lies along the world's z.
+    const auto turned = [](float x, float z) {
+        Mat34 pose = At(x, 1, z);
+        pose.m[0][0] = pose.m[2][2] = 0;
+        pose.m[0][2] = 1;
+        pose.m[2][0] = -1;
+        return pose;
+    };
+    struct Case {
+        const char* name;
+        Mat34 pose;
+        Vec3 push;
+        bool free;
+    };
+    const Case cases[] = {
+        {"along its direction", At(0, 1, 0), {3, 0, 0}, true},
+        {"across its direction", At(0, 1, 20), {0, 0, 3}, false},
+        {"turned, along the world's x", turned(0, -20), {3, 0, 0}, false},
+        {"turned, along the world's z", turned(-20, 0), {0, 0, 3}, true},
+    };
+    std::vector<Actor*> bodies;
+    for (const Case& c : cases) {
+        bodies.push_back(Body(sled, c.pose));
+        bodies.back()->setLinearVelocity(c.push);
+    }
+    Step(100);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const Vec3 start = cases[i].pose.t;
+        const Vec3 at = bodies[i]->getGlobalPosition();
+        const float slid = std::hypot(at.x - start.x, at.z - start.z);
+        // Free it keeps its 3 m/s for the 2 s; held by friction 0.8 it stops in v^2 / (2 mu g).
+        if (cases[i].free)
+            EXPECT_GT(slid, 5.0f) << cases[i].name;
+        else
+            EXPECT_NEAR(slid, 9 / (2 * 0.8f * 9.81f), 0.15f) << cases[i].name;
+    }
+    // Made isotropic, the material holds the body along its old free direction too.
+    material->setFlags(0);
+    const Vec3 start = bodies[0]->getGlobalPosition();
+    bodies[0]->setLinearVelocity({3, 0, 0});
+    Step(100);
+    EXPECT_NEAR(bodies[0]->getGlobalPosition().x - start.x, 9 / (2 * 0.8f * 9.81f), 0.15f);
 }
 
 TEST_F(KitScene, KinematicAndGravityFlagsStopTheFall) {

@@ -111,6 +111,28 @@ TEST_F(JointTest, HingeAnglesReachTheKitInRadians) {
     EXPECT_EQ(desc.flags, Kit::kRevoluteMotorEnabled | Kit::kRevoluteSpringEnabled);
 }
 
+// The stored limits carry no hardness: the hinge still stops at a limit without bounce and comes
+// back off one with it.
+TEST_F(JointTest, AHingeSwungIntoItsLimitComesBackByItsBounce) {
+    for (const float bounce : {0.0f, 0.5f}) {
+        HingeJoint& hinge = Jointed<HingeJoint>("hinge", 5 + 10 * bounce);
+        Rigidbody& body =
+            *static_cast<Rigidbody*>(hinge.GetGameObject()->QueryComponentDerivedFrom(Rigidbody::kClassID));
+        body.SetUseGravity(false);
+        JointLimits limits;
+        limits.min = -30;
+        limits.max = 30;
+        limits.maxBounce = bounce;
+        hinge.SetLimits(limits);
+        hinge.SetUseLimits(true);
+        hinge.OnLoaded(0);
+        ASSERT_NE(hinge.GetKitJoint(), nullptr);
+        body.SetAngularVelocity(Vector3f(2, 0, 0));
+        Step(30);
+        EXPECT_NEAR(body.GetAngularVelocity().x, -2 * bounce, 0.15f) << "bounce " << bounce;
+    }
+}
+
 TEST_F(JointTest, AnEndlessBreakForceIsTheLargestFloatAndZeroIsRefused) {
     FixedJoint& joint = Jointed<FixedJoint>("fixed", 5);
     joint.OnLoaded(0);
