@@ -22,6 +22,7 @@ TEST(Digest, MatchesTheStandardVectors) {
         {Algorithm::MD5, "", "d41d8cd98f00b204e9800998ecf8427e"},
         {Algorithm::MD5, "abc", "900150983cd24fb0d6963f7d28e17f72"},
         {Algorithm::MD5, "message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {Algorithm::MD5, "The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
         {Algorithm::MD5, kMillionA, "7707d6ae4e027c70eea2a935c2296f21"},
         {Algorithm::SHA1, "", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
         {Algorithm::SHA1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
