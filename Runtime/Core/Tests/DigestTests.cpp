@@ -83,6 +83,10 @@ TEST(Digest, HMACMatchesTheStandardVectors) {
                   c.hex)
             << static_cast<int>(c.algorithm) << " with a key of " << c.key.size() << " bytes";
     }
+    // No bytes may come without an address at all.
+    EXPECT_EQ(Digest::ComputeHMACHex(Algorithm::SHA256, nullptr, 0, nullptr, 0),
+              "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+    EXPECT_EQ(Digest::ComputeHex(Algorithm::MD5, nullptr, 0), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 } // namespace

@@ -85,11 +85,12 @@ std::vector<uint8_t> Digest::ComputeHMAC(Algorithm algorithm, const void* key, s
                                          const void* data, size_t length) {
     std::vector<uint8_t> bytes(EVP_MAX_MD_SIZE);
     unsigned int size = 0;
-    // The library reads a null key as no key at all, so an empty one is given as a real address.
-    static const unsigned char kNoKey = 0;
+    // The library fails an empty key and empty data that both come without an address, so empty
+    // input is given a real one.
+    static const unsigned char kNothing = 0;
     if (keyLength > static_cast<size_t>(INT32_MAX) ||
-        HMAC(MethodOf(algorithm), keyLength > 0 ? key : &kNoKey, static_cast<int>(keyLength),
-             static_cast<const unsigned char*>(data), length, bytes.data(), &size) == nullptr) {
+        HMAC(MethodOf(algorithm), keyLength > 0 ? key : &kNothing, static_cast<int>(keyLength),
+             length > 0 ? static_cast<const unsigned char*>(data) : &kNothing, length, bytes.data(), &size) == nullptr) {
         ReportDigestFailure("HMAC");
         return {};
     }
