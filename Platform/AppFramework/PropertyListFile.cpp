@@ -93,7 +93,8 @@ std::optional<PropertyValue> ValueOf(plist_t node, int depth) {
         uint64_t length = 0;
         const char* bytes = plist_get_data_ptr(node, &length);
         const uint8_t* begin = reinterpret_cast<const uint8_t*>(bytes);
-        return PropertyValue(bytes != nullptr ? PropertyValue::Data(begin, begin + length) : PropertyValue::Data());
+        return PropertyValue(bytes != nullptr ? PropertyValue::Data(begin, begin + length)
+                                              : PropertyValue::Data());
     }
     case PLIST_ARRAY:
         return ArrayOf(node, depth);

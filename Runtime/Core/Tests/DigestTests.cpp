@@ -34,7 +34,8 @@ TEST(Digest, MatchesTheStandardVectors) {
         {Algorithm::SHA256, kMillionA, "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
     for (const Case& c : cases) {
-        const std::string label = std::to_string(static_cast<int>(c.algorithm)) + " of " + c.text.substr(0, 20);
+        const std::string label =
+            std::to_string(static_cast<int>(c.algorithm)) + " of " + c.text.substr(0, 20);
         EXPECT_EQ(Digest::ComputeHex(c.algorithm, c.text.data(), c.text.size()), c.hex) << label;
         // Fed in uneven pieces, the digest is that of the whole.
         Digest pieces(c.algorithm);
@@ -79,8 +80,9 @@ TEST(Digest, HMACMatchesTheStandardVectors) {
         {Algorithm::SHA256, "", "", "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Digest::ComputeHMACHex(c.algorithm, c.key.data(), c.key.size(), c.text.data(), c.text.size()),
-                  c.hex)
+        EXPECT_EQ(
+            Digest::ComputeHMACHex(c.algorithm, c.key.data(), c.key.size(), c.text.data(), c.text.size()),
+            c.hex)
             << static_cast<int>(c.algorithm) << " with a key of " << c.key.size() << " bytes";
     }
     // No bytes may come without an address at all.

@@ -90,7 +90,8 @@ std::vector<uint8_t> Digest::ComputeHMAC(Algorithm algorithm, const void* key, s
     static const unsigned char kNothing = 0;
     if (keyLength > static_cast<size_t>(INT32_MAX) ||
         HMAC(MethodOf(algorithm), keyLength > 0 ? key : &kNothing, static_cast<int>(keyLength),
-             length > 0 ? static_cast<const unsigned char*>(data) : &kNothing, length, bytes.data(), &size) == nullptr) {
+             length > 0 ? static_cast<const unsigned char*>(data) : &kNothing, length, bytes.data(),
+             &size) == nullptr) {
         ReportDigestFailure("HMAC");
         return {};
     }
@@ -98,8 +99,8 @@ std::vector<uint8_t> Digest::ComputeHMAC(Algorithm algorithm, const void* key, s
     return bytes;
 }
 
-std::string Digest::ComputeHMACHex(Algorithm algorithm, const void* key, size_t keyLength,
-                                   const void* data, size_t length) {
+std::string Digest::ComputeHMACHex(Algorithm algorithm, const void* key, size_t keyLength, const void* data,
+                                   size_t length) {
     return ToHex(ComputeHMAC(algorithm, key, keyLength, data, length));
 }
 
