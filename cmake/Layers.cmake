@@ -61,7 +61,8 @@ orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
 orvex_layer(Tools/ProtocolGenerator)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
-# below it, <folder>:sources for its files other than headers, or <folder>:tests for its test code.
+# below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or
+# *:tests for the test code of every area.
 orvex_system_header(REGEX "^(pthread|semaphore|dirent|fcntl)\\.h$"
                     ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES Classes/Orvex)
 orvex_system_header(REGEX "^(EGL|GLES2|GLES3|GL)/"
@@ -71,3 +72,15 @@ orvex_system_header(REGEX "^(btBullet[A-Za-z]*Common\\.h|(BulletCollision|Bullet
 orvex_system_header(REGEX "^(gst|glib|glib-object)/|^(glib|glib-object)\\.h$" ALLOWED Platform/Media Platform/WebView)
 orvex_system_header(REGEX "^(webkit2|gtk|gdk|jsc)/" ALLOWED Platform/WebView)
 orvex_system_header(REGEX "^asio(\\.hpp|/)" ALLOWED Platform/ManagedRuntime:sources)
+
+# The operating system's services and the libraries that stand in for the platform's are called from
+# Platform/ alone, with the digests in the core; tools and tests, which are not the system, may use
+# them freely to play the peers and check the results.
+orvex_system_header(REGEX "^curl/" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^openssl/(ssl|ssl2|ssl3|tls1|dtls1|srtp)\\.h$" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^openssl/" ALLOWED Platform Runtime/Core:sources Tools *:tests)
+orvex_system_header(REGEX "^(sys/socket|arpa/inet|netdb)\\.h$|^netinet/" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^sys/epoll\\.h$" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^plist/" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^execinfo\\.h$" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^sys/(sysinfo|utsname)\\.h$" ALLOWED Platform Tools *:tests)

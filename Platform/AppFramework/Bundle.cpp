@@ -1,10 +1,9 @@
 #include "Platform/AppFramework/Bundle.h"
 
+#include "Platform/AppFramework/PropertyListFile.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
-
-#include <plist/plist.h>
 
 namespace Orvex {
 
@@ -13,57 +12,40 @@ namespace {
 // Information dictionaries are a few kilobytes; anything far larger is not one.
 constexpr size_t kMaxInfoFileSize = 16 * 1024 * 1024;
 
-bool TextOf(plist_t node, std::string& out) {
-    if (plist_get_node_type(node) != PLIST_STRING)
-        return false;
-    uint64_t length = 0;
-    const char* text = plist_get_string_ptr(node, &length);
-    if (text == nullptr)
-        return false;
-    out.assign(text, static_cast<size_t>(length));
-    return true;
-}
-
-plist_t ParseInfoFile(const std::string& path) {
+bool ParseInfoFile(const std::string& path, PropertyValue& out) {
     std::string bytes;
     if (!ReadFileToString(bytes, path)) {
         ReportError(0, ("Could not read the bundle information file " + path).c_str());
-        return nullptr;
+        return false;
     }
-    plist_t root = nullptr;
-    if (!bytes.empty() && bytes.size() <= kMaxInfoFileSize)
-        plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-    if (root != nullptr && plist_get_node_type(root) == PLIST_DICT)
-        return root;
-    if (root != nullptr)
-        plist_free(root);
+    if (bytes.size() <= kMaxInfoFileSize && PropertyListFile::ReadDictionary(bytes, out))
+        return true;
     ReportError(0, ("The bundle information file " + path + " holds no property-list dictionary").c_str());
-    return nullptr;
+    return false;
+}
+
+// Copies the value out when it holds the type asked for.
+template <typename T>
+bool Take(const T* value, T& out) {
+    if (value == nullptr)
+        return false;
+    out = *value;
+    return true;
 }
 
 } // namespace
 
-Bundle::~Bundle() {
-    Close();
-}
-
-void Bundle::Close() {
-    if (m_Info != nullptr)
-        plist_free(static_cast<plist_t>(m_Info));
-    m_Info = nullptr;
-}
-
 bool Bundle::Open(const std::string& folder) {
-    Close();
     m_Path = folder;
-    m_Info = ParseInfoFile(AppendPathName(folder, "Info.plist"));
-    return m_Info != nullptr;
+    m_Info = PropertyValue();
+    if (ParseInfoFile(AppendPathName(folder, "Info.plist"), m_Info))
+        return true;
+    m_Info = PropertyValue();
+    return false;
 }
 
-void* Bundle::Find(const char* key) const {
-    if (m_Info == nullptr || key == nullptr)
-        return nullptr;
-    return plist_dict_get_item(static_cast<plist_t>(m_Info), key);
+const PropertyValue* Bundle::Find(const char* key) const {
+    return key != nullptr ? m_Info.Find(key) : nullptr;
 }
 
 std::string Bundle::GetIdentifier() const {
@@ -83,45 +65,33 @@ bool Bundle::HasKey(const char* key) const {
 }
 
 bool Bundle::GetString(const char* key, std::string& out) const {
-    const plist_t node = Find(key);
-    return node != nullptr && TextOf(node, out);
+    const PropertyValue* value = Find(key);
+    return value != nullptr && Take(value->AsString(), out);
 }
 
 bool Bundle::GetBool(const char* key, bool& out) const {
-    const plist_t node = Find(key);
-    if (node == nullptr || plist_get_node_type(node) != PLIST_BOOLEAN)
-        return false;
-    uint8_t value = 0;
-    plist_get_bool_val(node, &value);
-    out = value != 0;
-    return true;
+    const PropertyValue* value = Find(key);
+    return value != nullptr && Take(value->AsBool(), out);
 }
 
 bool Bundle::GetInteger(const char* key, int64_t& out) const {
-    const plist_t node = Find(key);
-    if (node == nullptr || plist_get_node_type(node) != PLIST_UINT)
-        return false;
-    uint64_t value = 0;
-    plist_get_uint_val(node, &value);
-    out = static_cast<int64_t>(value);
-    return true;
+    const PropertyValue* value = Find(key);
+    return value != nullptr && Take(value->AsInteger(), out);
 }
 
 bool Bundle::GetReal(const char* key, double& out) const {
-    const plist_t node = Find(key);
-    if (node == nullptr || plist_get_node_type(node) != PLIST_REAL)
-        return false;
-    plist_get_real_val(node, &out);
-    return true;
+    const PropertyValue* value = Find(key);
+    return value != nullptr && Take(value->AsReal(), out);
 }
 
 bool Bundle::GetStringArray(const char* key, std::vector<std::string>& out) const {
-    const plist_t node = Find(key);
-    if (node == nullptr || plist_get_node_type(node) != PLIST_ARRAY)
+    const PropertyValue* value = Find(key);
+    const PropertyValue::Array* items = value != nullptr ? value->AsArray() : nullptr;
+    if (items == nullptr)
         return false;
-    std::vector<std::string> texts(plist_array_get_size(node));
-    for (uint32_t i = 0; i < texts.size(); ++i) {
-        if (!TextOf(plist_array_get_item(node, i), texts[i]))
+    std::vector<std::string> texts(items->size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!Take((*items)[i].AsString(), texts[i]))
             return false;
     }
     out = std::move(texts);

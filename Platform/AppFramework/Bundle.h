@@ -1,5 +1,7 @@
 // Platform/AppFramework/Bundle.h
 #pragma once
+#include "Platform/AppFramework/PropertyValue.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,7 +15,6 @@ public:
     Bundle() = default;
     Bundle(const Bundle&) = delete;
     Bundle& operator=(const Bundle&) = delete;
-    ~Bundle();
 
     // False, with the reason logged, when the folder holds no readable Info.plist dictionary; the
     // bundle then answers no values.
@@ -34,12 +35,11 @@ public:
     bool GetStringArray(const char* key, std::vector<std::string>& out) const;
 
 private:
-    void Close();
-    void* Find(const char* key) const;
+    const PropertyValue* Find(const char* key) const;
 
     std::string m_Path;
-    // The parsed dictionary (a property-list node), owned.
-    void* m_Info = nullptr;
+    // The information dictionary; null while no file was read.
+    PropertyValue m_Info;
 };
 
 } // namespace Orvex

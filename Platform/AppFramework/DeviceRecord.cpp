@@ -1,10 +1,10 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 
 #include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/HostSystem.h"
 #include "Platform/AppFramework/ViewController.h"
 
 #include <cstring>
-#include <sys/utsname.h>
 
 namespace Orvex {
 
@@ -50,10 +50,9 @@ DeviceRecord::DeviceRecord() {
 }
 
 void DeviceRecord::Reset() {
-    utsname system{};
-    const bool named = uname(&system) == 0;
-    m_SystemName = named ? system.sysname : "";
-    m_Model = named ? system.machine : "";
+    m_SystemName.clear();
+    m_Model.clear();
+    HostSystem::GetNames(m_SystemName, m_Model);
     m_SystemVersion = "8.2";
     m_Idiom = Idiom::Phone;
     m_Orientation = 1;

@@ -2,12 +2,12 @@
 
 #include "Platform/CrashReporter/CrashRecordWriter.h"
 #include "Platform/CrashReporter/CrashReport.h"
+#include "Platform/CrashReporter/StackTrace.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +52,7 @@ void WriteLiveReport(int signal, const siginfo_t* info) {
     writer.WriteVarintField(CrashReport::kThread, static_cast<uint64_t>(syscall(SYS_gettid)));
     writer.WriteVarintField(CrashReport::kProcess, static_cast<uint64_t>(getpid()));
     void* frames[kMaximumFrames];
-    const int frameCount = backtrace(frames, kMaximumFrames);
+    const int frameCount = StackTrace::CaptureFrames(frames, kMaximumFrames);
     for (int index = 0; index < frameCount; ++index)
         writer.WriteVarintField(CrashReport::kFrame, reinterpret_cast<uintptr_t>(frames[index]));
     writer.Close();
@@ -127,7 +127,7 @@ bool CrashReporter::Enable(std::string& error) {
     std::memcpy(s_LiveReportPath, m_LiveReportPath.c_str(), m_LiveReportPath.size() + 1);
     // The first call loads the unwinder, which allocates; the handler's call then does not.
     void* frames[1];
-    backtrace(frames, 1);
+    StackTrace::CaptureFrames(frames, 1);
 
     stack_t alternate{};
     alternate.ss_sp = s_AlternateStack;

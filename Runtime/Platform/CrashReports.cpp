@@ -4,6 +4,7 @@
 #include "Platform/CrashReporter/CrashReportFormatter.h"
 #include "Platform/CrashReporter/CrashReportParser.h"
 #include "Platform/CrashReporter/CrashReporter.h"
+#include "Platform/CrashReporter/StackTrace.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -15,7 +16,6 @@
 #include <ctime>
 #include <cxxabi.h>
 #include <exception>
-#include <execinfo.h>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -29,17 +29,6 @@ std::terminate_handler s_PreviousTerminateHandler = nullptr;
 
 void WriteCrashAppInfo(const siginfo_t*, void*, void* context) {
     static_cast<const CrashAppInfoRecord*>(context)->AppendToLiveReport();
-}
-
-std::string CallStackSymbols() {
-    void* frames[64];
-    const int count = backtrace(frames, 64);
-    char** symbols = backtrace_symbols(frames, count);
-    std::string text;
-    for (int index = 0; symbols != nullptr && index < count; ++index)
-        text.append(symbols[index]).append("\n");
-    std::free(symbols);
-    return text;
 }
 
 std::string TypeName(const std::type_info* type) {
@@ -66,7 +55,7 @@ void HandleUncaughtException() {
         }
     }
     SystemLog::Write("Uncaught exception: %s: %s\n%s", TypeName(type).c_str(), reason.c_str(),
-                     CallStackSymbols().c_str());
+                     StackTrace::Symbols().c_str());
     if (s_PreviousTerminateHandler != nullptr)
         s_PreviousTerminateHandler();
     std::abort();

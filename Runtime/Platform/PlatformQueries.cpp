@@ -2,13 +2,12 @@
 
 #include "Platform/AppFramework/BackupExclusion.h"
 #include "Platform/AppFramework/Bundle.h"
+#include "Platform/AppFramework/HostSystem.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Platform/DeviceQueries.h"
 
-#include <sys/sysinfo.h>
-#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,14 +24,9 @@ constexpr int32_t kRuntimePlatform = 8;
 bool g_IdleTimerEnabled = true;
 
 uint32_t ReadPhysicalMemoryMB() {
-    struct sysinfo information {};
-    if (sysinfo(&information) == 0 && information.totalram != 0)
-        return MemoryMBFromPages(information.totalram, information.mem_unit);
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return 0;
-    return MemoryMBFromPages(static_cast<uint64_t>(pages), static_cast<uint64_t>(pageSize));
+    uint64_t unitCount = 0;
+    uint64_t unitSize = 0;
+    return HostSystem::GetPhysicalMemory(unitCount, unitSize) ? MemoryMBFromPages(unitCount, unitSize) : 0;
 }
 
 bool StartsWithDigit(const char* text) {
@@ -70,8 +64,10 @@ std::string GetOperatingSystemText() {
 // The processor this process runs on, not the device record's model, which a test may pose as.
 const char* GetProcessorTypeText() {
     static const std::string machine = [] {
-        utsname names{};
-        return uname(&names) == 0 ? std::string(names.machine) : std::string();
+        std::string systemName;
+        std::string machine;
+        HostSystem::GetNames(systemName, machine);
+        return machine;
     }();
     return machine.empty() ? "UNKNOWN" : machine.c_str();
 }

@@ -3,11 +3,8 @@
 #include "Platform/AppFramework/ProcessLauncher.h"
 #include "Runtime/Core/Utilities/Log.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
 #include <cstring>
-#include <memory>
 
 namespace Orvex {
 namespace {
@@ -58,18 +55,6 @@ bool OpenURLInSystem(const std::string& url) {
         return false;
     }
     return SpawnDetached("xdg-open", url);
-}
-
-int32_t ComputeMD5(const void* data, size_t length, uint8_t digest[16]) {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    unsigned int size = 0;
-    if (context == nullptr || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(context.get(), data, length) != 1 ||
-        EVP_DigestFinal_ex(context.get(), digest, &size) != 1 || size != 16) {
-        ReportPlatformError("MD5 digest failed");
-        return 0;
-    }
-    return 1;
 }
 
 } // namespace Orvex

@@ -2,14 +2,12 @@
 #pragma once
 #include "Runtime/Platform/URLConnection.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <map>
 #include <string>
 
 namespace Orvex {
 
-// Small services of the platform layer: request headers, opening URLs with the system, digests.
+// Small services of the platform layer: request headers and opening URLs with the system.
 
 // The entries in the map's key order.
 URLHeaderList HeaderDictionaryFromMap(const std::map<std::string, std::string>& headers);
@@ -19,8 +17,5 @@ URLHeaderList HeaderDictionaryFromMap(const std::map<std::string, std::string>& 
 bool OpenURLInSystem(const std::string& url);
 // A scheme is a letter, then letters, digits, '+', '-' or '.', then ':'.
 bool HasURLScheme(const std::string& text);
-
-// The MD5 digest of the data into 16 bytes; 1, or 0 with the failure logged.
-int32_t ComputeMD5(const void* data, size_t length, uint8_t digest[16]);
 
 } // namespace Orvex

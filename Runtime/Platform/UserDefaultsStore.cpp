@@ -1,10 +1,10 @@
 #include "Runtime/Platform/UserDefaultsStore.h"
 
+#include "Platform/AppFramework/PropertyListFile.h"
+#include "Platform/AppFramework/PropertyValue.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
-
-#include <plist/plist.h>
 
 #include <unistd.h>
 
@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 namespace Orvex {
@@ -22,84 +21,47 @@ namespace {
 // Preferences are small; a file far larger than this is not the store's.
 constexpr size_t kMaxStoreFileSize = 64 * 1024 * 1024;
 
-struct PlistFree {
-    void operator()(void* node) const { plist_free(static_cast<plist_t>(node)); }
-};
-using PlistHolder = std::unique_ptr<void, PlistFree>;
-
-plist_t NodeFromValue(const UserDefaultsStore::Value& value) {
+PropertyValue PropertyFromValue(const UserDefaultsStore::Value& value) {
     switch (value.kind) {
     case UserDefaultsStore::Value::Kind::Integer:
         if (value.typeCode == 'c')
-            return plist_new_bool(value.integer != 0);
-        return plist_new_uint(static_cast<uint64_t>(value.integer));
+            return PropertyValue(value.integer != 0);
+        return PropertyValue(value.integer);
     case UserDefaultsStore::Value::Kind::Real:
-        return plist_new_real(value.real);
+        return PropertyValue(value.real);
     case UserDefaultsStore::Value::Kind::Text:
-        // The file's strings end at a NUL, so a text holding one is stored up to it.
-        return plist_new_string(value.text.c_str());
+        return PropertyValue(value.text);
     }
-    return nullptr;
+    return PropertyValue();
 }
 
 // Read-back numbers carry the codes of their stored encodings: a boolean "c", an integer "q", a
 // real "d" whatever width it was set with.
-bool ValueFromNode(plist_t node, UserDefaultsStore::Value& out) {
-    switch (plist_get_node_type(node)) {
-    case PLIST_BOOLEAN: {
-        uint8_t flag = 0;
-        plist_get_bool_val(node, &flag);
-        out = UserDefaultsStore::Value::Integer(flag != 0 ? 1 : 0, 'c');
-        return true;
-    }
-    case PLIST_UINT: {
-        uint64_t number = 0;
-        plist_get_uint_val(node, &number);
-        out = UserDefaultsStore::Value::Integer(static_cast<int64_t>(number), 'q');
-        return true;
-    }
-    case PLIST_REAL: {
-        double number = 0.0;
-        plist_get_real_val(node, &number);
-        out = UserDefaultsStore::Value::Real(number, 'd');
-        return true;
-    }
-    case PLIST_STRING: {
-        uint64_t length = 0;
-        const char* text = plist_get_string_ptr(node, &length);
-        if (text == nullptr)
-            return false;
-        out = UserDefaultsStore::Value::Text(std::string(text, static_cast<size_t>(length)));
-        return true;
-    }
-    default:
+bool ValueFromProperty(const PropertyValue& property, UserDefaultsStore::Value& out) {
+    if (const bool* flag = property.AsBool())
+        out = UserDefaultsStore::Value::Integer(*flag ? 1 : 0, 'c');
+    else if (const int64_t* number = property.AsInteger())
+        out = UserDefaultsStore::Value::Integer(*number, 'q');
+    else if (const double* real = property.AsReal())
+        out = UserDefaultsStore::Value::Real(*real, 'd');
+    else if (const std::string* text = property.AsString())
+        out = UserDefaultsStore::Value::Text(*text);
+    else
         return false;
-    }
+    return true;
 }
 
 bool ReadStoreFile(const std::string& path, std::map<std::string, UserDefaultsStore::Value>& values) {
     std::string bytes;
-    if (!ReadFileToString(bytes, path) || bytes.empty() || bytes.size() > kMaxStoreFileSize)
+    PropertyValue root;
+    if (!ReadFileToString(bytes, path) || bytes.size() > kMaxStoreFileSize ||
+        !PropertyListFile::ReadDictionary(bytes, root))
         return false;
-    plist_t root = nullptr;
-    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-    const PlistHolder holder(root);
-    if (root == nullptr || plist_get_node_type(root) != PLIST_DICT)
-        return false;
-    plist_dict_iter iterator = nullptr;
-    plist_dict_new_iter(root, &iterator);
-    for (;;) {
-        char* key = nullptr;
-        plist_t node = nullptr;
-        plist_dict_next_item(root, iterator, &key, &node);
-        if (key == nullptr)
-            break;
+    for (const auto& [key, property] : *root.AsDictionary()) {
         UserDefaultsStore::Value value;
-        if (ValueFromNode(node, value))
+        if (ValueFromProperty(property, value))
             values[key] = std::move(value);
-        std::free(key);
     }
-    std::free(iterator);
     return true;
 }
 
@@ -185,24 +147,21 @@ bool UserDefaultsStore::Synchronize() const {
         return false;
     }
     const std::lock_guard<std::mutex> syncLock(m_SyncMutex);
-    char* xml = nullptr;
-    uint32_t length = 0;
+    PropertyValue::Dictionary entries;
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
-        const PlistHolder root(plist_new_dict());
+        entries.reserve(m_Values.size());
         for (const auto& [key, value] : m_Values)
-            plist_dict_set_item(static_cast<plist_t>(root.get()), key.c_str(), NodeFromValue(value));
-        plist_to_xml(static_cast<plist_t>(root.get()), &xml, &length);
+            entries.emplace_back(key, PropertyFromValue(value));
     }
-    if (xml == nullptr) {
+    std::string xml;
+    if (!PropertyListFile::WriteXML(PropertyValue(std::move(entries)), xml)) {
         ReportError(0, ("Could not encode the preferences for " + m_Path).c_str());
         return false;
     }
     // A missing folder is made here; when that fails, creating the temporary file reports it.
     CreateDirectoryIfMissing(DeleteLastPathNameComponent(m_Path));
-    const bool stored = ReplaceFile(m_Path, xml, length);
-    plist_to_xml_free(xml);
-    return stored;
+    return ReplaceFile(m_Path, xml.data(), xml.size());
 }
 
 void UserDefaultsStore::SetValue(const std::string& key, Value value) {

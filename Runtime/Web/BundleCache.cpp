@@ -1,11 +1,11 @@
 #include "Runtime/Web/BundleCache.h"
 
+#include "Runtime/Core/Utilities/Digest.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Web/CacheFolders.h"
 #include "Runtime/Web/CacheInfoFiles.h"
-#include "Runtime/Web/SHA1Hex.h"
 
 #include <cstdlib>
 
@@ -46,7 +46,7 @@ std::string BundleCache::GetFolderName(const std::string& url, int32_t version) 
     name = name.substr(0, name.find('?'));
     if (version != 0)
         name += Format("@%d", version);
-    return ComputeSHA1Hex(name.data(), name.size());
+    return Digest::ComputeHex(Digest::Algorithm::SHA1, name.data(), name.size());
 }
 
 std::string BundleCache::GetCacheFolder() const {

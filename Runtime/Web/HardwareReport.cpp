@@ -1,6 +1,7 @@
 #include "Runtime/Web/HardwareReport.h"
 
 #include "Runtime/Core/Utilities/CommandLine.h"
+#include "Runtime/Core/Utilities/Digest.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -8,7 +9,6 @@
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/Platform/DeviceQueries.h"
 #include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/PlatformShims.h"
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Web/WWW.h"
 
@@ -37,16 +37,8 @@ int32_t FlagWord() {
     return BuildFlags() | (1 << 6) | (1 << 7) | (1 << 11) | (1 << 30);
 }
 
-std::string HexDigest(const std::string& text) {
-    uint8_t digest[16] = {};
-    ComputeMD5(text.data(), text.size(), digest);
-    std::string hex;
-    char pair[3];
-    for (const uint8_t byte : digest) {
-        std::snprintf(pair, sizeof(pair), "%02x", byte);
-        hex += pair;
-    }
-    return hex;
+std::string HexMD5(const std::string& text) {
+    return Digest::ComputeHex(Digest::Algorithm::MD5, text.data(), text.size());
 }
 
 std::string ScreenText() {
@@ -119,7 +111,7 @@ std::string HardwareReport::BuildBody() const {
         {"&screen=", ScreenText()},
         {"&platform=", std::to_string(GetRuntimePlatform())},
         {"&flags=", std::to_string(FlagWord())},
-        {"&hash=", HexDigest(m_Salt + uuid + os + cpu + gfxName + gfxVendor + gfxVersion)},
+        {"&hash=", HexMD5(m_Salt + uuid + os + cpu + gfxName + gfxVendor + gfxVersion)},
         {"&appId=", settings != nullptr ? settings->m_IPhoneBundleIdentifier.c_str() : ""},
         {"&uuid=", uuid},
         {"&model=", GetDeviceModel()},

@@ -20,6 +20,11 @@ orvex_layer(Assets/net                    USES Runtime/Core)
 orvex_layer(Assets/protocol/account       USES Assets/net)
 orvex_system_header(REGEX "^(pthread|semaphore)\\.h$" ALLOWED Platform Runtime/Core:sources Runtime/GfxDevice/GLES)
 orvex_system_header(REGEX "^GLES2/" ALLOWED Runtime/GfxDevice/GLES Runtime/Audio:tests)
+orvex_system_header(REGEX "^curl/" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^openssl/ssl\\.h$" ALLOWED Platform Tools *:tests)
+orvex_system_header(REGEX "^openssl/" ALLOWED Platform Runtime/Core:sources Tools *:tests)
+orvex_system_header(REGEX "^(sys/socket\\.h|plist/)" ALLOWED Platform Tools *:tests)
+orvex_system_header_allowance(REGEX "^curl/" FILES Runtime/Audio/Fetch.cpp)
 ]=])
 
 # A tree that keeps every rule, including the allowances that are easy to get wrong.
@@ -46,6 +51,14 @@ set(clean_files
     "Runtime/GfxDevice/GLES/GLES.h" "#pragma once\n#include <GLES2/gl2.h>\n#include <semaphore.h>\n"
     "Runtime/Audio/Tests/MixerTests.cpp" "#include <GLES2/gl2.h>\n"
     "Runtime/ObjectModel/Names.cpp" "#include <pthread.hpp>\n#include <mypthread.h>\n#include <GLES2x/a.h>\n#include <cstdio>\n"
+    # The platform's libraries: in Platform/, libcrypto in the core's sources, anywhere in Tools/
+    # and in every area's tests; an allowance lets its file include what its pattern names.
+    "Platform/AppFramework/Net.h" "#pragma once\n#include <sys/socket.h>\n#include <openssl/ssl.h>\n#include <plist/plist.h>\n"
+    "Runtime/Core/Memory/Digest.cpp" "#include <openssl/evp.h>\n"
+    "Tools/ContentBuilder/Upload.cpp" "#include <curl/curl.h>\n#include <openssl/ssl.h>\n"
+    "Assets/net/Tests/LinkTests.cpp" "#include <curl/curl.h>\n#include <sys/socket.h>\n"
+    "Runtime/ObjectModel/Benchmarks/SaveBenchmark.cpp" "#include <plist/plist.h>\n"
+    "Runtime/Audio/Fetch.cpp" "#include <curl/curl.h>\n"
     "build/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
     ".git/Runtime/Core/Stale.cpp" "#include \"Runtime/Audio/AudioSource.h\"\n"
     "Scratch/CMakeCache.txt" "# A build tree.\n"
@@ -161,6 +174,23 @@ expect_check(SystemHeader FAIL
     "Runtime/Audio/AudioGL.cpp:1: area Runtime/Audio may not include <GLES2/gl2.h>"
     "Runtime/GfxDevice/Tests/GfxTests.cpp:2: area Runtime/GfxDevice may not include <GLES2/gl2.h>")
 
+# The platform's libraries in the system outside Platform/: in an area's code, in a core header
+# where only its sources may include libcrypto, TLS in the core's sources, in a folder that only
+# resembles a test folder, and in an allowed file beyond what its allowance names.
+make_tree(PlatformLibrary "${table}" ${clean_files}
+    "Runtime/Audio/Loader.cpp" "#include <cstdio>\n#include <curl/curl.h>\n"
+    "Runtime/Core/Memory/Digest.h" "#pragma once\n#include <openssl/evp.h>\n"
+    "Runtime/Core/Memory/Tls.cpp" "#include <openssl/evp.h>\n#include <openssl/ssl.h>\n"
+    "Assets/net/TestsExtra/Probe.cpp" "#include <sys/socket.h>\n"
+    "Runtime/Audio/Fetch.cpp" "#include <curl/curl.h>\n#include <plist/plist.h>\n")
+expect_check(PlatformLibrary FAIL
+    "Runtime/Audio/Loader.cpp:2: area Runtime/Audio may not include <curl/curl.h>"
+    "Runtime/Core/Memory/Digest.h:2: area Runtime/Core may not include <openssl/evp.h>"
+    "Runtime/Core/Memory/Tls.cpp:2: area Runtime/Core may not include <openssl/ssl.h>"
+    "Assets/net/TestsExtra/Probe.cpp:1: area Assets/net may not include <sys/socket.h>"
+    "Runtime/Audio/Fetch.cpp:2: area Runtime/Audio may not include <plist/plist.h>"
+    "5 layering findings")
+
 # Faults of the table itself, each planted by rewriting one row: <name>|<row>|<planted row>|<expected>...
 set(table_faults
     "Cycle|orvex_layer(Runtime/Core)|orvex_layer(Runtime/Core USES Runtime/Audio)|the table has a cycle|Runtime/Core -> Runtime/Audio|Runtime/Audio -> Runtime/ObjectModel|Runtime/ObjectModel -> Runtime/Core"
@@ -168,6 +198,9 @@ set(table_faults
     "SupportOutsideTests|Runtime/Audio                 USES Runtime/ObjectModel|Runtime/Audio USES Runtime/ObjectModel Runtime/Testing|area Runtime/Audio uses test-support area Runtime/Testing"
     "TwoRows|orvex_layer(Runtime/Core)|orvex_layer(Runtime/Core)\norvex_layer(Runtime/Core)|area Runtime/Core has more than one row"
     "PlaceOfNoArea|Runtime/Audio:tests)|Runtime/Nowhere:tests)|system-header rule ^GLES2/: place Runtime/Nowhere:tests holds no area of the table"
+    "AllTestsOnly|Runtime/Core:sources Tools *:tests)|Runtime/Core:sources Tools *)|system-header rule ^openssl/: place * is not <folder>"
+    "AllowanceOutsideAreas|FILES Runtime/Audio/Fetch.cpp)|FILES Stray/Fetch.cpp)|system-header allowance ^curl/: file Stray/Fetch.cpp lies in no area"
+    "AllowanceWithoutFiles|FILES Runtime/Audio/Fetch.cpp)|)|system-header allowance|expected REGEX <regex> FILES <file>..."
     "RuleWithoutPlaces|ALLOWED Runtime/GfxDevice/GLES Runtime/Audio:tests)|)|system-header rule|expected REGEX <regex> ALLOWED <place>..."
 )
 foreach(fault IN LISTS table_faults)

@@ -8,9 +8,9 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
+#include "Runtime/Core/Utilities/Digest.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -268,17 +268,7 @@ std::string Util::GetBuddyHash(std::span<const int64_t> sortedBuddyList) {
         for (int shift = 0; shift < 64; shift += 8)
             bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> shift));
     }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
-        return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text += kHex[digest[i] >> 4];
-        text += kHex[digest[i] & 15];
-    }
-    return text;
+    return Orvex::Digest::ComputeHex(Orvex::Digest::Algorithm::MD5, bytes.data(), bytes.size());
 }
 
 int64_t Util::GetHashCodeInt64(std::string_view input) {

@@ -1,15 +1,13 @@
 #include "Runtime/GfxDevice/GLES/GLSLBinaryCache.h"
 
+#include "Runtime/Core/Utilities/Digest.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
-
-#include <openssl/evp.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace Orvex {
 
@@ -59,21 +57,11 @@ const std::string& GLSLBinaryCache::GetFolder() {
 std::string GLSLBinaryCache::FilePathFor(std::string_view vertexText, std::string_view fragmentText) {
     // The separator is a byte no GLSL text holds, so no two pairs hash the same bytes.
     const char separator = '\0';
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-    EVP_DigestUpdate(context.get(), vertexText.data(), vertexText.size());
-    EVP_DigestUpdate(context.get(), &separator, 1);
-    EVP_DigestUpdate(context.get(), fragmentText.data(), fragmentText.size());
-    EVP_DigestFinal_ex(context.get(), digest, &digestLength);
-    static const char kHex[] = "0123456789abcdef";
-    std::string path = Folder();
-    for (unsigned int i = 0; i < digestLength; ++i) {
-        path += kHex[digest[i] >> 4];
-        path += kHex[digest[i] & 15];
-    }
-    return path;
+    Digest digest(Digest::Algorithm::MD5);
+    digest.Update(vertexText.data(), vertexText.size());
+    digest.Update(&separator, 1);
+    digest.Update(fragmentText.data(), fragmentText.size());
+    return Folder() + digest.FinishHex();
 }
 
 bool GLSLBinaryCache::Load(const std::string& path, uint32_t& outFormat, std::vector<uint8_t>& outBinary) {

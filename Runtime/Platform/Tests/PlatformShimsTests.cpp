@@ -15,24 +15,6 @@
 namespace Orvex {
 namespace {
 
-std::string HexDigest(const std::string& data) {
-    uint8_t digest[16] = {};
-    EXPECT_EQ(ComputeMD5(data.data(), data.size(), digest), 1);
-    std::string hex;
-    char pair[3];
-    for (uint8_t byte : digest) {
-        std::snprintf(pair, sizeof(pair), "%02x", byte);
-        hex += pair;
-    }
-    return hex;
-}
-
-TEST(PlatformShims, Md5MatchesKnownVectors) {
-    EXPECT_EQ(HexDigest(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(HexDigest("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(HexDigest("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
-}
-
 TEST(PlatformShims, HeadersFollowKeyOrderAndKeepCaseVariantsApart) {
     EXPECT_TRUE(HeaderDictionaryFromMap({}).empty());
     const URLHeaderList list = HeaderDictionaryFromMap({{"accept", "b"}, {"Accept", "a"}, {"X-Id", "7"}});

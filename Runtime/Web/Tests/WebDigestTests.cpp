@@ -1,5 +1,4 @@
 #include "Runtime/Web/Crc32.h"
-#include "Runtime/Web/SHA1Hex.h"
 #include "Runtime/Web/Tests/WebTestContainers.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +14,6 @@ TEST(Crc32, PiecewiseUpdatesGiveTheWholeDataCrc) {
     EXPECT_EQ(~crc, crc32(0, AsBytes(data), static_cast<uInt>(data.size())));
     // The check value of the standard CRC-32.
     EXPECT_EQ(~Crc32Update(0xFFFFFFFFu, AsBytes("123456789"), 9), 0xCBF43926u);
-}
-
-TEST(SHA1Hex, WritesTheDigestAsLowerCaseHex) {
-    EXPECT_EQ(ComputeSHA1Hex("abc", 3), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    EXPECT_EQ(ComputeSHA1Hex("", 0), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
 }
 
 } // namespace

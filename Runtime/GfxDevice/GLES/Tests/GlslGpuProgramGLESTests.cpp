@@ -331,7 +331,9 @@ TEST_F(GlslProgramTest, DifferentTextPairsGetDifferentFiles) {
     EnableCache();
     EXPECT_NE(GLSLBinaryCache::FilePathFor("ab", "c"), GLSLBinaryCache::FilePathFor("a", "bc"));
     EXPECT_EQ(GLSLBinaryCache::FilePathFor("ab", "c"), GLSLBinaryCache::FilePathFor("ab", "c"));
-    EXPECT_EQ(GLSLBinaryCache::FilePathFor("ab", "c").rfind(m_CacheRoot + "/OrvexShaderCache/", 0), 0u);
+    // The name is the MD5 of the two texts with a zero byte between them, as earlier caches named it.
+    EXPECT_EQ(GLSLBinaryCache::FilePathFor("ab", "c"),
+              m_CacheRoot + "/OrvexShaderCache/cf1aa1426d75f0e4c1a49da3b28808ef");
 }
 
 TEST_F(GlslProgramTest, CacheStaysOffForRenderersWhoseBinariesMisbehave) {
