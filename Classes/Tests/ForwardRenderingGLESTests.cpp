@@ -4,16 +4,25 @@
 #include "Game/ForwardLitShader.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Camera/RenderSettings.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
@@ -23,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +41,75 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kSize = 16;
+
+// A forward base pass lit by the spherical harmonics alone, evaluated per vertex from all seven
+// built-in vectors in the object's own normal (the sphere it lights is never turned).
+constexpr const char* kProbeLitShader = R"(Shader "Test/ProbeLit" {
+  SubShader {
+    Pass {
+      Tags { "LightMode" = "ForwardBase" }
+      Cull Off
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec3 _glesNormal;
+uniform highp mat4 glstate_matrix_mvp;
+uniform vec4 orvex_SHAr;
+uniform vec4 orvex_SHAg;
+uniform vec4 orvex_SHAb;
+uniform vec4 orvex_SHBr;
+uniform vec4 orvex_SHBg;
+uniform vec4 orvex_SHBb;
+uniform vec4 orvex_SHC;
+varying vec3 lighting;
+void main() {
+  gl_Position = glstate_matrix_mvp * _glesVertex;
+  vec4 n = vec4(normalize(_glesNormal), 1.0);
+  vec4 q = n.xyzz * n.yzzx;
+  lighting = vec3(dot(orvex_SHAr, n), dot(orvex_SHAg, n), dot(orvex_SHAb, n)) +
+             vec3(dot(orvex_SHBr, q), dot(orvex_SHBg, q), dot(orvex_SHBb, q)) +
+             orvex_SHC.rgb * (n.x * n.x - n.y * n.y);
+}
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+varying vec3 lighting;
+void main() { gl_FragColor = vec4(lighting, 1.0); }
+#endif
+" } }
+    }
+  }
+})";
+
+// A sphere of radius 0.5 round the origin, in rings of latitude, with its normals.
+void FillSphere(Mesh& mesh) {
+    constexpr int32_t kRings = 8;
+    constexpr int32_t kSegments = 12;
+    constexpr float kPi = 3.14159265f;
+    std::vector<Vector3f> normals;
+    for (int32_t ring = 0; ring <= kRings; ++ring) {
+        const float polar = kPi * static_cast<float>(ring) / kRings;
+        for (int32_t segment = 0; segment <= kSegments; ++segment) {
+            const float azimuth = 2.0f * kPi * static_cast<float>(segment) / kSegments;
+            normals.emplace_back(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                 std::sin(polar) * std::sin(azimuth));
+        }
+    }
+    std::vector<Vector3f> positions;
+    for (const Vector3f& normal : normals)
+        positions.push_back(normal * 0.5f);
+    std::vector<uint16_t> indices;
+    for (int32_t ring = 0; ring < kRings; ++ring)
+        for (int32_t segment = 0; segment < kSegments; ++segment) {
+            const auto at = [](int32_t r, int32_t s) { return static_cast<uint16_t>(r * (kSegments + 1) + s); };
+            for (const uint16_t index : {at(ring, segment), at(ring + 1, segment), at(ring, segment + 1),
+                                         at(ring, segment + 1), at(ring + 1, segment), at(ring + 1, segment + 1)})
+                indices.push_back(index);
+        }
+    mesh.SetVertices(positions);
+    mesh.SetNormals(normals.data(), normals.size());
+    mesh.SetIndices(0, indices, kPrimitiveTriangles);
+}
 
 
 using Pixel = std::array<uint8_t, 4>;
@@ -96,6 +175,23 @@ protected:
         JoinRendererScene(*m_Renderers.back());
     }
 
+    template <class T>
+    T& Own(T* object) {
+        EXPECT_NE(object, nullptr);
+        m_Objects.push_back(object);
+        return *object;
+    }
+
+    // A shader asset given its text, as a loaded one is.
+    Shader& MakeShader(const char* text) {
+        auto& shader = Own(static_cast<Shader*>(
+            Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        ShaderLang::ShaderLanguageServices::Install(true);
+        EXPECT_TRUE(shader.SetScript(text));
+        ShaderLang::ShaderLanguageServices::Install(false);
+        return shader;
+    }
+
     Pixel ReadBack(int32_t x, int32_t y) { return ReadPixel(GetMainContext(), m_BackBufferFramebuffer, x, y); }
 
     std::vector<Object*> m_Objects;
@@ -131,6 +227,47 @@ TEST_F(ForwardRenderingGLES, CameraDrawsQuadsLitByTheBaseAndAdditivePasses) {
         ExpectPixelNear(ReadBack(8, 1), Pixel{0, 0, 64, 255}, "background");
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(ForwardRenderingGLES, ASphereBetweenARedAndABlueProbeIsPurpleAndRedAtTheRedOne) {
+    Camera& camera = AddComponent<Camera>(MakeObject(Vector3f::zero));
+    camera.SetClearFlags(Camera::kClearSolidColor);
+    camera.SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    camera.SetFar(50.0f);
+    const ColorRGBAf ambient = GetRenderSettings().GetAmbientLight();
+    GetRenderSettings().SetAmbientLight(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    auto& settings = Own(static_cast<LightmapSettings*>(
+        Object::Produce(LightmapSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+    settings.SetLightmapsMode(LightmapSettings::kSingleLightmaps);
+    settings.SetLightProbes(&Own(RedBlueLightProbes::Make()));
+    SetManagerInContext(kLightmapSettingsSlot, &settings);
+
+    auto& sphere = Own(static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault)));
+    FillSphere(sphere);
+    GameObject& object = MakeObject(RedBlueLightProbes::kCentre);
+    AddComponent<MeshFilter>(object).SetSharedMesh(PPtr<Mesh>(sphere.GetInstanceID()));
+    auto& renderer = AddComponent<MeshRenderer>(object);
+    Material* material = Material::CreateMaterial(MakeShader(kProbeLitShader), 0);
+    renderer.SetMaterialCount(1);
+    renderer.SetMaterial(PPtr<Material>(Own(material).GetInstanceID()), 0);
+    renderer.SetUseLightProbes(true);
+
+    const auto render = [&] {
+        GetRenderManager().UpdateAllRenderers();
+        GetRenderManager().RenderCameras();
+    };
+    render();
+    ExpectPixelNear(ReadBack(8, 8), Pixel{128, 0, 128, 255}, "in the middle: as much red as blue");
+    ExpectPixelNear(ReadBack(1, 1), Pixel{0, 0, 0, 255}, "background");
+    // The red probe sits at (-1.5, 0, 5): left of the centre, on its row.
+    object.GetTransformComponent()->SetPosition(RedBlueLightProbes::kRedProbe);
+    render();
+    ExpectPixelNear(ReadBack(3, 8), Pixel{255, 0, 0, 255}, "at the red probe");
+    ExpectPixelNear(ReadBack(8, 8), Pixel{0, 0, 0, 255}, "where it was");
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    SetManagerInContext(kLightmapSettingsSlot, nullptr);
+    GetRenderSettings().SetAmbientLight(ambient);
 }
 
 } // namespace

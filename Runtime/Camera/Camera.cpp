@@ -909,13 +909,14 @@ void Camera::DoRender(CullResults& results, uint32_t flags) {
     if (InstanceIDToObjectThreadSafe(id) != this)
         return;
     DoRenderLoop(*m_RenderLoop, results.sceneCullParameters.renderingPath, results, false);
-    if (InstanceIDToObjectThreadSafe(id) != this)
-        return;
-    if (messages)
+    if (InstanceIDToObjectThreadSafe(id) == this && messages)
         if (GameObject* gameObject = GetGameObject()) {
             RenderCallbacksScope scripts(results);
             gameObject->SendMessage(kOnPostRender, MessagePayload());
         }
+    // Shaders whose programs failed in this camera's draws take the error form before the next
+    // camera draws with them, even when a script destroyed this one.
+    Shader::UnloadQueuedShaderLang();
 }
 
 void Camera::ActivateRenderTarget() {

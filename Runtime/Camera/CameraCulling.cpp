@@ -5,6 +5,7 @@
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/LightProbeLighting.h"
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Component.h"
@@ -203,6 +204,10 @@ void CullSceneLights(const SceneCullingParameters& parameters, CullResults& resu
     UpdateVisibleNodeTransforms(results.visibleNodes);
     if (parameters.needsPerObjectLights) {
         const size_t count = results.visibleNodes.size();
+        const bool dualLightmaps = UsesDualLightmaps();
+        // Outside dual lightmaps the probes stand in for lightmaps on the objects they light.
+        const bool probesInUse = parameters.renderingPath != Camera::kPathVertexLit && !dualLightmaps &&
+                                 GetLightProbesInUse() != nullptr;
         results.objectLightIndices.clear();
         results.objectLightIndices.reserve(3 * count);
         results.objectLightOffsets.assign(count + 1, 0);
@@ -219,9 +224,10 @@ void CullSceneLights(const SceneCullingParameters& parameters, CullResults& resu
             object.inverseScale = node.invScale;
             object.rendererKind = renderer.GetRendererType();
             object.layerMask = 1u << renderer.GetLayer();
-            // No light probes or dual lightmaps exist here.
-            object.lightmapped = renderer.GetLightmapIndexInt() >= 0 &&
-                                 renderer.GetLightmapIndexInt() < kFirstUnlitLightmapIndex;
+            object.lightmapped = (renderer.GetLightmapIndexInt() >= 0 &&
+                                  renderer.GetLightmapIndexInt() < kFirstUnlitLightmapIndex) ||
+                                 (probesInUse && GetLightProbeLitRenderer(renderer) != nullptr);
+            object.dualLightmaps = dualLightmaps;
             CullPerObjectLights(results.activeLights, object, results.objectLightIndices);
         }
         results.objectLightOffsets[count] = static_cast<int32_t>(results.objectLightIndices.size());

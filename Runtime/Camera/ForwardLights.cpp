@@ -3,6 +3,7 @@
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightProbeLighting.h"
 #include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
@@ -186,10 +187,13 @@ void BuildForwardObjectLights(std::vector<uint8_t>& buffer, const ActiveLights& 
         return;
     }
 
+    Renderer* probeLit = request.lightProbes != nullptr ? GetLightProbeLitRenderer(*node.renderer) : nullptr;
     const uint32_t layerMask = 1u << node.renderer->GetLayer();
     if (lights.hasMainLight) {
         const ActiveLight& main = lights.lights[0];
-        if (main.light != nullptr && (main.cullingMask & layerMask) != 0 && !main.hasCookie)
+        // The probes hold what an auto-lightmapped sun gives outside dual lightmaps.
+        const bool bakedIntoProbes = probeLit != nullptr && !request.dualLightmaps && main.lightmapMode == 1;
+        if (main.light != nullptr && (main.cullingMask & layerMask) != 0 && !main.hasCookie && !bakedIntoProbes)
             block.mainLight = &main;
     }
     block.sh[0] = request.ambient.r * kAmbientSHScale;
@@ -249,6 +253,8 @@ void BuildForwardObjectLights(std::vector<uint8_t>& buffer, const ActiveLights& 
         if (FadeBetweenNeighbours(sorted, last, vertexFade))
             block.vertexFade = vertexFade;
     }
+    if (probeLit != nullptr)
+        AddInterpolatedLightProbes(*request.lightProbes, *probeLit, node.worldAABB.m_Center, block.sh);
     pixel.insert(pixel.end(), vertex.begin(), vertex.end());
     AppendBlock(buffer, block, pixel);
 }

@@ -7,6 +7,7 @@
 
 namespace Orvex {
 
+class LightProbes;
 struct ActiveLight;
 struct ActiveLights;
 struct VisibleNode;
@@ -36,10 +37,13 @@ struct ForwardLightsRequest {
     const int32_t* lightIndices = nullptr;
     int32_t lightCount = 0;
     bool lightmapped = false;
+    bool dualLightmaps = false;
     bool vertexLitFallback = false;
     int32_t pixelLightCount = 0;
     bool noAdditivePasses = false;
     ColorRGBAf ambient;
+    // The scene's probes while they hold a probe; null otherwise.
+    const LightProbes* lightProbes = nullptr;
 };
 
 // Appends the object's block to the buffer.

@@ -7,6 +7,7 @@
 #include "Runtime/Camera/ForwardLoopStorage.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/LightCulling.h"
+#include "Runtime/Camera/LightProbeLighting.h"
 #include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Camera/RenderCallbacksScope.h"
@@ -163,8 +164,8 @@ private:
     const ForwardLightsBlock& BlockOf(int32_t object) const {
         return BlockAt(m_Records[object].lightBlockOffset);
     }
-    void AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
-                   const ColorRGBAf& ambient);
+    // The shared part of the request holds what is the same for every object of the list.
+    void AddObject(int32_t index, uint32_t enabledOptions, const ForwardLightsRequest& shared);
     // Inlined early: the compiler judges a call with only fetches free of effects and drops it.
     [[gnu::always_inline]] void PrefetchAhead(size_t pass) const;
     void ShareEqualLightBlock(ForwardObjectRecord& record);
@@ -194,18 +195,21 @@ void ForwardLoop::BuildEntries(bool opaque) {
     m_Loop.DropDestroyedObjects();
     const QualitySettings::QualitySetting& quality = GetCurrentQualityLevel();
     const uint32_t enabledOptions = quality.softVegetation ? 1u : 0u;
-    const ColorRGBAf ambient = AmbientFor(m_Linear);
+    ForwardLightsRequest shared;
+    shared.pixelLightCount = quality.pixelLightCount;
+    shared.ambient = AmbientFor(m_Linear);
+    shared.dualLightmaps = UsesDualLightmaps();
+    shared.lightProbes = GetLightProbesInUse();
     m_Records.assign(m_List.size(), ForwardObjectRecord());
     m_LightBlocks.clear();
     m_Passes.clear();
     m_LightBlocks.reserve(m_List.size() * (sizeof(ForwardLightsBlock) + 4 * sizeof(void*)));
     for (int32_t i = 0; i < static_cast<int32_t>(m_List.size()); ++i)
-        AddObject(i, enabledOptions, quality.pixelLightCount, ambient);
+        AddObject(i, enabledOptions, shared);
     m_Sorter.Sort(m_Passes, m_List, opaque);
 }
 
-void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixelLightCount,
-                            const ColorRGBAf& ambient) {
+void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, const ForwardLightsRequest& shared) {
     const RenderObject& object = m_List[static_cast<size_t>(index)];
     ForwardObjectRecord& record = m_Records[static_cast<size_t>(index)];
     // Callbacks of the opaque list may have destroyed what this one holds.
@@ -230,14 +234,12 @@ void ForwardLoop::AddObject(int32_t index, uint32_t enabledOptions, int32_t pixe
     record.subShaderIndex = subShader;
     record.lightBlockOffset = static_cast<uint32_t>(m_LightBlocks.size());
     const CullResults& results = *m_Loop.GetCullResults();
-    ForwardLightsRequest request;
+    ForwardLightsRequest request = shared;
     request.lightIndices = results.GetObjectLights(
         static_cast<size_t>(object.node - results.visibleNodes.data()), request.lightCount);
     request.lightmapped = lightmapped;
     request.vertexLitFallback = vertexLitFallback;
-    request.pixelLightCount = pixelLightCount;
     request.noAdditivePasses = !vertexLitFallback && !sub.hasForwardAddPass;
-    request.ambient = ambient;
     BuildForwardObjectLights(m_LightBlocks, m_Lights, *object.node, request);
     ShareEqualLightBlock(record);
     record.inverseScale = object.node->invScale;

@@ -82,6 +82,7 @@ public:
     Vector3f GetLightProbeInterpolationPosition(const Vector3f& defaultPosition) const;
     int32_t& GetLightProbeTetrahedronHint() { return m_LightProbeTetrahedronHint; }
     bool GetUseLightProbes() const { return m_UseLightProbes; }
+    void SetUseLightProbes(bool use) { m_UseLightProbes = use; }
 
     // Materials and subsets.
     void SetMaterialCount(int32_t count);

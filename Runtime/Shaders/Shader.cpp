@@ -330,6 +330,10 @@ const std::vector<int32_t>& Shader::GetQueuedUnloads() {
 }
 
 void Shader::UnloadQueuedShaderLang() {
+    // Every camera drains the queue, mostly empty: with no form dropped no material's pass state can
+    // refer to one, and the scan of every live object for materials is left out.
+    if (g_UnloadQueue.empty())
+        return;
     for (int32_t instanceID : g_UnloadQueue) {
         Shader* shader = PPtr<Shader>::Resolve(instanceID);
         if (shader != nullptr && shader->m_RuntimeShader != g_ErrorForm)

@@ -2,11 +2,16 @@
 
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Camera/LightmapSettings.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Renderers/IntermediateRenderer.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/RendererServices.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -206,6 +211,46 @@ TEST_F(CameraCulling, ObjectsListTheLightsThatReachThem) {
     lights = results.GetObjectLights(1, count);
     EXPECT_EQ(std::vector<int32_t>(lights, lights + count), (std::vector<int32_t>{0}));
     EXPECT_TRUE(results.shadowedLightIndices.empty()) << "no shadows at this quality level";
+}
+
+TEST_F(CameraCulling, ProbeLitObjectsLeaveOutLightsBakedIntoTheProbesOutsideDualLightmaps) {
+    auto* settings = static_cast<LightmapSettings*>(
+        Object::Produce(LightmapSettings::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    Own(*settings);
+    LightProbes* probes = RedBlueLightProbes::Make();
+    ASSERT_NE(probes, nullptr);
+    Own(*probes);
+    settings->SetLightProbes(probes);
+    SetManagerInContext(kLightmapSettingsSlot, settings);
+    std::string error;
+    GameObject& object = MakeObject("probe-lit", Vector3f(0, 0, 10));
+    auto* component = static_cast<MeshRenderer*>(object.ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+    ASSERT_NE(component, nullptr) << error;
+    AddRenderer(Vector3f(0, 0, 10), 0, component);
+    Light& lamp = MakeLight("lamp", kLightPoint, Vector3f(0, 0, 12));
+    lamp.SetLightmapping(1, true);
+
+    struct Case {
+        const char* what;
+        bool useProbes;
+        int32_t lightmapsMode;
+        size_t lights;
+    };
+    const Case cases[] = {
+        {"probe-lit", true, LightmapSettings::kSingleLightmaps, 0},
+        {"not asking for probes", false, LightmapSettings::kSingleLightmaps, 1},
+        {"dual lightmaps light it in real time near by", true, LightmapSettings::kDualLightmaps, 1},
+    };
+    for (const Case& c : cases) {
+        component->SetUseLightProbes(c.useProbes);
+        settings->SetLightmapsMode(c.lightmapsMode);
+        CullResults results;
+        m_Camera->Cull(results);
+        int32_t count = 0;
+        results.GetObjectLights(0, count);
+        EXPECT_EQ(static_cast<size_t>(count), c.lights) << c.what;
+    }
+    SetManagerInContext(kLightmapSettingsSlot, nullptr);
 }
 
 TEST_F(CameraCulling, RecursiveCullingOfTheSameCameraIsRefused) {

@@ -3,12 +3,15 @@
 #include "Runtime/Camera/ActiveLights.h"
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Camera/LightProbes.h"
 #include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Camera/Tests/RedBlueLightProbes.h"
 #include "Runtime/Camera/Tests/TestRenderer.h"
 #include "Runtime/Camera/VisibleNode.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Shaders/ShaderKeywords.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +50,11 @@ protected:
         std::iota(m_Indices.begin(), m_Indices.end(), 0);
     }
 
-    const ForwardLightsBlock& Build(int32_t pixelLightCount, bool lightmapped = false) {
+    const ForwardLightsBlock& Build(int32_t pixelLightCount, bool lightmapped = false,
+                                    const LightProbes* probes = nullptr, bool dualLightmaps = false) {
         ForwardLightsRequest request;
+        request.lightProbes = probes;
+        request.dualLightmaps = dualLightmaps;
         request.lightIndices = m_Indices.data();
         request.lightCount = static_cast<int32_t>(m_Indices.size());
         request.pixelLightCount = pixelLightCount;
@@ -188,6 +194,50 @@ TEST_F(ForwardLights, BaseLightConstantsCarryVertexLightsAndSH) {
     const ShaderVector4 red = vector("orvex_SHAr");
     EXPECT_NEAR(red.w, 0.25f, 1e-6f);
     SetGlobalKeywordSet(0);
+}
+
+TEST_F(ForwardLights, ProbeLitRenderersAddTheProbesAndLeaveAnAutoLightmappedSunToThem) {
+    LightProbes* probes = RedBlueLightProbes::Make();
+    ASSERT_NE(probes, nullptr);
+    Own(*probes);
+    std::string error;
+    auto* renderer = static_cast<MeshRenderer*>(
+        MakeObject("renderer", m_Node.worldAABB.m_Center).ProduceAndAttachComponent(MeshRenderer::kClassID, error));
+    ASSERT_NE(renderer, nullptr) << error;
+    m_Node.renderer = renderer;
+    // The camera's main light, lightmapped in the auto mode; culling left it out of the object's
+    // own lights, as it does for lightmapped and probe-lit objects.
+    Light& sun = MakeLight("sun", kLightDirectional);
+    Activate({&sun}, true);
+    m_Lights.lights[0].lightmapMode = 1;
+    m_Indices.clear();
+
+    struct Case {
+        const char* what;
+        bool useProbes;
+        bool sceneHasProbes;
+        bool dualLightmaps;
+        bool lit;
+        bool sunIsMain;
+    };
+    const Case cases[] = {
+        {"renderer without probes", false, true, false, false, true},
+        {"scene without probes", true, false, false, false, true},
+        {"probes stand in for the sun", true, true, false, true, false},
+        {"dual lightmaps keep the sun", true, true, true, true, true},
+    };
+    constexpr float kConstantBand = 3.5449077f;
+    for (const Case& c : cases) {
+        renderer->SetUseLightProbes(c.useProbes);
+        const ForwardLightsBlock& block = Build(0, false, c.sceneHasProbes ? probes : nullptr, c.dualLightmaps);
+        // The node's centre lies halfway along the edge from the first red to the first blue probe.
+        const float probe = c.lit ? 0.5f * kConstantBand : 0.0f;
+        EXPECT_FLOAT_EQ(block.sh[0], 0.25f * kConstantBand + probe) << c.what;
+        EXPECT_FLOAT_EQ(block.sh[1], 0.5f * kConstantBand) << c.what;
+        EXPECT_FLOAT_EQ(block.sh[2], 0.75f * kConstantBand + probe) << c.what;
+        EXPECT_EQ(block.mainLight, c.sunIsMain ? &m_Lights.lights[0] : nullptr) << c.what;
+    }
+    m_Node.renderer = &m_Renderer;
 }
 
 TEST_F(ForwardLights, ShBrightensTheSideFacingTheLight) {

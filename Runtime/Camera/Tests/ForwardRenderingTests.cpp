@@ -741,6 +741,30 @@ TEST_F(ForwardRendering, ACamerasOwnOneFrameRendererIsDrawnByThatCameraOnlyUntil
     EXPECT_EQ(m_Camera->GetIntermediateRenderers().GetRendererCount(), 1u) << "another camera's render keeps it";
 }
 
+TEST_F(ForwardRendering, AShaderQueuedForUnloadDuringACameraIsUnloadedBeforeTheNextCameraDraws) {
+    Camera& later = MakeCamera("later");
+    later.SetFar(100.0f);
+    later.SetDepth(1.0f);
+    later.SetClearFlags(Camera::kClearSolidColor);
+    AddRenderer("object", Vector3f(0, 0, 10));
+    // A queue callback ahead of the object queues the shader once, as the pass state does when a
+    // pass's programs fail to build.
+    bool queued = false;
+    ScriptedQueueCallback failure("program fails", [&] {
+        if (queued)
+            return;
+        queued = true;
+        Shader::QueueForUnload(m_Shader);
+    });
+    GetRenderManager().AddRenderable(failure, 2000);
+    GetRenderManager().RenderCameras();
+    GetRenderManager().RemoveRenderable(failure);
+    EXPECT_EQ(s_Events, (std::vector<std::string>{"program fails", "object", "program fails"}))
+        << "the first camera still draws with the shader; the later one no longer does";
+    EXPECT_FALSE(m_Shader->IsSupported());
+    EXPECT_TRUE(Shader::GetQueuedUnloads().empty());
+}
+
 TEST_F(ForwardRendering, APassRequiringSoftVegetationIsAllowedOnlyAtQualityLevelsWithIt) {
     Shader& shader = MakeShader({"ForwardBase", "ForwardBase"});
     Pass& vegetation = *shader.GetRuntimeShader()->GetActiveSubShader().passes[1];
