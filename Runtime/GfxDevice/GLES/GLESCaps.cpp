@@ -146,6 +146,7 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     glesCaps.hasDepth24 = has("GL_OES_depth24");
     glesCaps.hasShadowSamplers = has("GL_EXT_shadow_samplers");
     glesCaps.hasVertexHalfFloat = has("GL_OES_vertex_half_float");
+    caps.hasVertexHalfFloat = glesCaps.hasVertexHalfFloat;
     caps.hasSRGBReadWrite = has("GL_EXT_sRGB") && has("GL_NV_sRGB_formats");
     glesCaps.hasNonLinearDepth = has("GL_NV_depth_nonlinear");
     glesCaps.hasMapBuffer =
