@@ -162,6 +162,20 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     glesCaps.hasHalfFloatLinearFilter = has("GL_OES_texture_half_float_linear");
 }
 
+// What the 2.0 device itself draws: fixed-function passes through programs it generates, one
+// colour target, the blend factors and equations of core ES 2, no 3D textures, grabs by copy.
+void InitDeviceFeatureCaps(GfxDeviceCaps& caps, const GLESCaps& glesCaps) {
+    caps.hasFixedFunction = true;
+    caps.maxTexCombinerStages = MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs);
+    caps.maxRenderTargets = 1;
+    caps.hasBlendColorFactors = true;
+    caps.hasSeparateAlphaBlend = true;
+    caps.hasBlendSubtract = true;
+    caps.hasBlendLogicOps = false;
+    caps.has3DTextures = false;
+    caps.allowsGrabPass = true;
+}
+
 void InitWorkarounds(const GLESCapsSource& source, GLESCaps& caps) {
     caps.needsFullColorMaskWithBlend = source.deviceGeneration == 10 && source.systemVersion43To50;
     caps.emulateZeroColorMask = false;
@@ -240,6 +254,12 @@ std::string ParseGLESVersionDetail(const char* version) {
     return rest != nullptr ? std::string(rest + 1) : kUnparsed;
 }
 
+int32_t MaxTexCombinerStagesGLES20(int32_t maxVertexAttribs) {
+    // Position, normal and colour take an input of every draw; each stage takes one more.
+    constexpr int32_t kReservedVertexInputs = 3;
+    return std::max(maxVertexAttribs - kReservedVertexInputs - 1, 0);
+}
+
 float VideoMemoryMBFromPhysical(int32_t physicalMB) {
     int64_t rounded = 1;
     while (rounded < physicalMB)
@@ -293,6 +313,7 @@ void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     InitGLES2EntryPointsAndCaps(source, entries, caps, glesCaps);
     InitTextureCaps(source, caps, glesCaps);
     InitDepthAndBufferCaps(source, entries, caps, glesCaps);
+    InitDeviceFeatureCaps(caps, glesCaps);
     InitWorkarounds(source, glesCaps);
     InitRenderTextureFormats(source, caps, glesCaps);
 }
