@@ -95,11 +95,11 @@ void InitGLES2EntryPointsAndCaps(const GLESCapsSource& source, GLESExtensionEntr
     glesCaps.useHighpFragmentPrecision = glesCaps.gpuIsTegra || glesCaps.gpuIsAdreno;
 }
 
-void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
-    auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+// The limits both devices read the same way.
+void InitTextureLimits(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
     caps.shaderLevel = 30;
     caps.maxLights = 4;
-    glesCaps.hasAnisoFilter = has("GL_EXT_texture_filter_anisotropic");
+    glesCaps.hasAnisoFilter = HasGLExtension(source.extensions, "GL_EXT_texture_filter_anisotropic");
     caps.maxAnisoLevel = glesCaps.hasAnisoFilter ? QueryInteger(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
     const int32_t units = std::clamp(QueryInteger(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 32), 1, 32);
     caps.maxTexUnits = units;
@@ -109,6 +109,11 @@ void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps
     caps.maxCubeMapSize = QueryInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
     glesCaps.maxRenderBufferSize = QueryInteger(GL_MAX_RENDERBUFFER_SIZE);
     caps.maxRenderTextureSize = glesCaps.maxRenderBufferSize;
+}
+
+void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
+    auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+    InitTextureLimits(source, caps, glesCaps);
     glesCaps.hasMipLevelBias = has("GL_EXT_texture_lod_bias");
     glesCaps.hasMipMaxLevel = has("GL_APPLE_texture_max_level");
     caps.hasBlendMinMax = has("GL_EXT_blend_minmax");
@@ -162,11 +167,12 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     glesCaps.hasHalfFloatLinearFilter = has("GL_OES_texture_half_float_linear");
 }
 
-// What the 2.0 device itself draws: fixed-function passes through programs it generates, one
-// colour target, the blend factors and equations of core ES 2, no 3D textures, grabs by copy.
-void InitDeviceFeatureCaps(GfxDeviceCaps& caps, const GLESCaps& glesCaps) {
-    caps.hasFixedFunction = true;
-    caps.maxTexCombinerStages = MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs);
+// What the devices themselves draw: fixed-function passes only where they generate programs for
+// them, one colour target, the blend factors and equations of core ES 2, no 3D textures, grabs by
+// copy.
+void InitDeviceFeatureCaps(GfxDeviceCaps& caps, int32_t combinerStages) {
+    caps.hasFixedFunction = combinerStages > 0;
+    caps.maxTexCombinerStages = combinerStages;
     caps.maxRenderTargets = 1;
     caps.hasBlendColorFactors = true;
     caps.hasSeparateAlphaBlend = true;
@@ -313,9 +319,34 @@ void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     InitGLES2EntryPointsAndCaps(source, entries, caps, glesCaps);
     InitTextureCaps(source, caps, glesCaps);
     InitDepthAndBufferCaps(source, entries, caps, glesCaps);
-    InitDeviceFeatureCaps(caps, glesCaps);
+    InitDeviceFeatureCaps(caps, MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs));
     InitWorkarounds(source, glesCaps);
     InitRenderTextureFormats(source, caps, glesCaps);
+}
+
+void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& entries, GfxDeviceCaps& caps,
+                    GLESCaps& glesCaps) {
+    auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+    InitGLCommonCaps(source, entries, caps, glesCaps);
+    InitTextureLimits(source, caps, glesCaps);
+    caps.hasBlendMinMax = true;
+    caps.npotRenderTextures = 2;
+    caps.hasDepthTextures = true;
+    caps.hasVertexHalfFloat = true;
+    caps.hasSRGBReadWrite = false;
+    caps.hasLightPrePass = false;
+    bool* formats = caps.supportsRenderTextureFormat;
+    for (const int32_t renderable : {0, 1, 3, 4, 5, 6, 7, 8})
+        formats[renderable] = true;
+    formats[10] = false;
+    const bool floats = has("GL_EXT_color_buffer_float");
+    const bool halves = floats || has("GL_EXT_color_buffer_half_float");
+    for (const int32_t code : {9, 11, 12, 14})
+        formats[code] = floats;
+    for (const int32_t code : {2, 13, 15})
+        formats[code] = halves;
+    // No stage can be expressed without fixed-function programs, which 3.0 does not run.
+    InitDeviceFeatureCaps(caps, 0);
 }
 
 void ComputeLightPrePassSupport(GfxDeviceCaps& caps, const GLESCaps& glesCaps, uint32_t physicalMemoryMB) {

@@ -128,6 +128,11 @@ void InitGLCommonCaps(const GLESCapsSource& source, const GLESExtensionEntries& 
 void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries, GfxDeviceCaps& caps,
                     GLESCaps& glesCaps);
 
+// The common set-up, then what 3.0 has in core. Runs once, in the current context, before the 3.0
+// device is made.
+void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& entries, GfxDeviceCaps& caps,
+                    GLESCaps& glesCaps);
+
 // Run once after the device is made: the light pre-pass needs shader level 30, render textures
 // with a depth format, depth cube textures, packed depth-stencil and at least 450 MB of memory
 // (0 is unknown and allows it).

@@ -10,6 +10,7 @@
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -807,14 +808,7 @@ TEST(GfxDeviceGLESCreation, FillsEveryCapabilityButTheListedOnes) {
     const Case cases[] = {
         // Nothing reads the common and later flag words; formats 7 and 9 are renderable everywhere.
         {2, "commonFlags laterFlags"},
-        // The 3.0 device's own set-up is not built: it sets only what its surfaces and depth need.
-        {3,
-         "rendererString vendorString versionDetail versionString driverVersionString shaderLevel "
-         "videoMemoryMB maxLights maxAnisoLevel maxTexUnits maxTexCoords maxTexCombinerStages maxTextureSize "
-         "maxCubeMapSize maxRenderTextureSize maxRenderTargets hasFixedFunction commonFlags "
-         "supportsRenderTextureFormat laterFlags hasSRGBReadWrite maxVaryingVectors maxVectorParameters "
-         "hasBlendColorFactors hasSeparateAlphaBlend hasBlendSubtract hasBlendMinMax hasBlendLogicOps "
-         "has3DTextures allowsGrabPass npotRenderTextures hasLightPrePass hasVertexHalfFloat"},
+        {3, "commonFlags laterFlags"},
     };
     const GfxDeviceCaps saved = GetGfxDeviceCaps();
     for (const Case& c : cases) {
@@ -830,6 +824,36 @@ TEST(GfxDeviceGLESCreation, FillsEveryCapabilityButTheListedOnes) {
                 untouched.push_back(field.name);
         }
         EXPECT_EQ(untouched, SplitNames(c.leftAtDefault)) << "ES " << c.api;
+    }
+    GetGfxDeviceCaps() = saved;
+}
+
+// The record promises the fixed-function stages each device takes: 2.0 takes as many as its vertex
+// inputs leave and no more, 3.0 takes none.
+TEST(GfxDeviceGLESCreation, RecordsTheCombinerStagesTheDeviceTakes) {
+    const GfxDeviceCaps saved = GetGfxDeviceCaps();
+    for (const int32_t api : {2, 3}) {
+        std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(api, 4, 4);
+        ASSERT_TRUE(context != nullptr && context->MakeCurrent());
+        std::unique_ptr<GfxDeviceGLES> device;
+        {
+            ConsoleCapture console;
+            device = CreateGfxDeviceGLES(api, GLESDeviceContextHooks());
+        }
+        ASSERT_NE(device, nullptr);
+        const GfxDeviceCaps& caps = GetGfxDeviceCaps();
+        std::vector<ShaderLang::TextureBinding> stages(static_cast<size_t>(caps.maxTexCombinerStages) + 1);
+        TextureCombiners* most =
+            device->CreateTextureCombiners(caps.maxTexCombinerStages, stages.data(), nullptr, false, false);
+        EXPECT_EQ(most != nullptr, caps.hasFixedFunction) << "ES " << api;
+        EXPECT_EQ(caps.hasFixedFunction, api == 2);
+        EXPECT_EQ(device->CreateTextureCombiners(caps.maxTexCombinerStages + 1, stages.data(), nullptr, false,
+                                                 false),
+                  nullptr)
+            << "ES " << api;
+        device->DeleteTextureCombiners(most);
+        device.reset();
+        EglContext::ClearCurrent();
     }
     GetGfxDeviceCaps() = saved;
 }
