@@ -54,7 +54,9 @@ void OrvexAppController::Repaint() {
         RepaintStep();
 }
 
-void OrvexAppController::CallbackPresent(const PresentFrameRecord*) {
+void OrvexAppController::CallbackPresent(const PresentFrameRecord* record) {
+    if (record != nullptr)
+        GetShellOperations().NoteFrameStatistics(*record);
     if (m_SuppressPresent || m_ResignedActive)
         return;
     GetShellOperations().PresentDisplays();

@@ -9,6 +9,7 @@
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -133,6 +134,7 @@ void OrvexStartGraphics() {
 
 void OrvexLoadFirstScene() {
     PlayerStartFirstScene();
+    GetGfxDevice().BeginFrameStats();
 }
 
 void OrvexSetFocus(int focused) {
@@ -186,9 +188,18 @@ int32_t OrvexTargetFrameRate() {
 void PresentFrameToAppShell() {
     static_assert(offsetof(PlayerLoopTimings, fixedStepCount) == sizeof(PresentFrameRecord::timingWords));
     const PlayerLoopTimings& timings = *GetPlayerLoopTimings();
-    PresentFrameRecord record = {};
+    const GfxDeviceStats::DrawStats& draws = GetGfxDevice().GetFrameStats().GetDraw();
+    const auto low = [](uint64_t value) { return static_cast<uint32_t>(value); };
+    const auto high = [](uint64_t value) { return static_cast<uint32_t>(value >> 32); };
+    PresentFrameRecord record = {
+        {},
+        {draws.calls, draws.triangles, draws.trianglesSecond, draws.vertices},
+        timings.fixedStepCount,
+        {draws.batches, draws.batchedCalls, draws.batchedTriangles, draws.batchedVertices,
+         low(draws.drawTicks), high(draws.drawTicks), low(draws.batchTicks), high(draws.batchTicks),
+         draws.extra[0], draws.extra[1]},
+    };
     std::memcpy(record.timingWords, &timings, sizeof(record.timingWords));
-    record.fixedStepCount = timings.fixedStepCount;
     CallbackPresentShim(&record);
 }
 

@@ -25,8 +25,9 @@ struct OrvexSystemFlags {
 const OrvexSystemFlags& GetOrvexSystemFlags();
 
 // What the device hands the shell with every presented frame: fourteen words of the frame's
-// timing sums, four of the device's frame statistics, the fixed-step count, then ten more device
-// statistics. Valid only during the present notice.
+// timing sums, the frame's draw calls, triangles (both counts) and vertices, the fixed-step count,
+// then its batches, batched calls, triangles and vertices, the draw and batching times (64-bit, low
+// word first) and the two words kept with them. Valid only during the present notice.
 struct PresentFrameRecord {
     uint32_t timingWords[14];
     uint32_t deviceFrameStats[4];

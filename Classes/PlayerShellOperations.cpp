@@ -4,6 +4,7 @@
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -21,6 +22,7 @@ void PlayerShellOperations::RegisterNativeModules() {
 
 void PlayerShellOperations::PrepareFrameRendering() {
     OrvexShellOperations::PrepareFrameRendering();
+    m_FrameStart = GetMonotonicTimeSeconds();
     ++m_Frames;
     if (m_Frames == 1 && m_FirstFrameCall != nullptr)
         m_FirstFrameCall();
@@ -46,12 +48,11 @@ void PlayerShellOperations::QuitAfterThisFrame() {
     const ScreenManager& screen = GetScreenManager();
     PrintfConsole("Presented: %lld frames at %dx%d\n", static_cast<long long>(m_Presented), screen.GetWidth(),
                   screen.GetHeight());
-    const GfxDevice& device = GetGfxDevice();
-    const GfxDeviceStats::DrawStats& draws = device.GetFrameStats().GetDraw();
+    const uint32_t* draws = m_LastFrame.deviceFrameStats;
     PrintfConsole(
         "Renderer: %d, last frame: %u draw calls, %u triangles, %u vertices, %u batches, frame time %.4f s\n",
-        device.GetRenderer(), draws.calls, draws.triangles, draws.vertices, draws.batches,
-        device.GetFrameStats().GetFrameTime());
+        GetGfxDevice().GetRenderer(), draws[0], draws[1], draws[3], m_LastFrame.deviceCounters[0],
+        m_LastFrameTime);
     ReportScreenshot();
     input->SetShouldQuit(true);
 }
@@ -66,6 +67,12 @@ void PlayerShellOperations::ReportScreenshot() const {
         PrintfConsole("Screenshot: %s, %d bytes\n", m_ScreenshotPath.c_str(), bytes);
     else
         PrintfConsole("Screenshot: %s was not written\n", m_ScreenshotPath.c_str());
+}
+
+// From the start of the frame's step to its present.
+void PlayerShellOperations::NoteFrameStatistics(const PresentFrameRecord& record) {
+    m_LastFrame = record;
+    m_LastFrameTime = GetMonotonicTimeSeconds() - m_FrameStart;
 }
 
 void PlayerShellOperations::PresentDisplays() {

@@ -1,5 +1,6 @@
 // Classes/PlayerShellOperations.h
 #pragma once
+#include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/OrvexShellOperations.h"
 
 #include <cstdint>
@@ -9,9 +10,9 @@
 namespace Orvex {
 
 // The player program's shell: registers the engine's and the game's script assemblies, counts the
-// frames it presents, and, when asked to, unloads the current level before a given frame, captures
-// the first frame to a PNG file, runs a call at the first frame and ends the run after a given number
-// of frames.
+// frames it presents, keeps the last finished frame's statistics, and, when asked to, unloads the
+// current level before a given frame, captures the first frame to a PNG file, runs a call at the
+// first frame and ends the run after a given number of frames.
 class PlayerShellOperations : public OrvexShellOperations {
 public:
     // A limit of 0 runs until the application terminates; an unload frame of 0 unloads nothing.
@@ -29,6 +30,7 @@ public:
 
     void RegisterNativeModules() override;
     void PrepareFrameRendering() override;
+    void NoteFrameStatistics(const PresentFrameRecord& record) override;
     void PresentDisplays() override;
 
 private:
@@ -39,6 +41,10 @@ private:
     int64_t m_UnloadFrame;
     int64_t m_Frames = 0;
     int64_t m_Presented = 0;
+    // The device's reset at the end of each frame would leave the closing line only zeros.
+    PresentFrameRecord m_LastFrame = {};
+    double m_FrameStart = 0.0;
+    double m_LastFrameTime = 0.0;
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
     void (*m_FirstFrameCall)() = nullptr;

@@ -3,6 +3,8 @@
 
 namespace Orvex {
 
+struct PresentFrameRecord;
+
 // What the shell's spine asks of the shell areas built on top of it: displays and surfaces, views
 // and orientation, the splash screen, keyboard, touches, motion sensors, notification stores,
 // render plug-ins, the crash reporter and movies. This base does nothing, so the spine runs on a
@@ -55,6 +57,8 @@ public:
     virtual void UpdateTouchesForFrame() {}
     virtual void PrepareFrameRendering() {}
     virtual void TeardownRendering() {}
+    // Every finished frame's statistics, whether or not it is then shown.
+    virtual void NoteFrameStatistics(const PresentFrameRecord& /*record*/) {}
     virtual void PresentDisplays() {}
     virtual void StopCurrentMovie() {}
     virtual void StopMotionUpdates() {}

@@ -1,7 +1,10 @@
 // The hardware report posted to the asset host, over the shell's real HTTP connections.
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
+#include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GLES/GLESDeviceContextHooks.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -11,6 +14,7 @@
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/PlayerPrefsStore.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Web/HardwareReport.h"
 #include "Tools/AssetHost/AssetHost.h"
 
@@ -143,6 +147,20 @@ TEST_F(HardwareReportTest, BuildSettingsGiveTheFlagsTheirLowBitsAndTheVersionGoe
     EXPECT_NE(body.find("&flags=1073744071&"), std::string::npos) << body;
     const std::string tail = "&build=1.0%26x%3d1";
     EXPECT_EQ(body.substr(body.size() - tail.size()), tail) << body;
+}
+
+// The driver offers depth textures, so the device made over it sets their bit, 24, in the flags.
+TEST_F(HardwareReportTest, FlagsCarryTheDepthTexturesOfTheDeviceOnMesa) {
+    const std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(2, 4, 4);
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(context->MakeCurrent());
+    {
+        ConsoleCapture console;
+        ASSERT_NE(CreateGfxDeviceGLES(2, GLESDeviceContextHooks()), nullptr);
+    }
+    EglContext::ClearCurrent();
+    const std::string body = m_Report.BuildBody();
+    EXPECT_NE(body.find("&flags=1090521280&"), std::string::npos) << body;
 }
 
 TEST_F(HardwareReportTest, SendsNothingWithoutEndpointOrPermission) {

@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -32,6 +34,10 @@ class RecordingShell : public ShellOperations {
 public:
     bool InitializeGfxDevice() override { return m_DeviceSucceeds; }
     void UpdateDisplayListInEngine() override { ++m_GraphicsStarts; }
+    void NoteFrameStatistics(const PresentFrameRecord& record) override {
+        ++m_FrameRecords;
+        m_LastFrame = record;
+    }
     void PresentDisplays() override {
         ++m_Presents;
         if (m_LogFrames)
@@ -46,6 +52,8 @@ public:
     bool m_LogFrames = false;
     int m_GraphicsStarts = 0;
     int m_Presents = 0;
+    int m_FrameRecords = 0;
+    PresentFrameRecord m_LastFrame = {};
 };
 
 class ShellTest : public testing::Test {
@@ -119,6 +127,24 @@ TEST_F(ShellTest, TheGameUIFrameIsRenderedUnshownAndTheNextRepaintIsPresented) {
     Start();
     EXPECT_EQ(m_Device.m_Frames, 2);
     EXPECT_EQ(m_Shell.m_Presents, 1);
+}
+
+// The unshown frame's statistics reach the shell too; each word comes from its own counter.
+TEST_F(ShellTest, EveryFinishedFrameHandsTheShellTheDevicesStatistics) {
+    Start();
+    EXPECT_EQ(m_Shell.m_FrameRecords, 2);
+    GfxDeviceStats& stats = m_Device.GetFrameStats();
+    stats.AddDrawCall(12, 24);
+    stats.AddDrawCall(2, 4);
+    stats.AddBatch(2, 14, 28);
+    stats.AddDrawTicks(0x100000005u);
+    stats.AddBatchTicks(7);
+    m_Device.PresentFrame();
+    const PresentFrameRecord& frame = m_Shell.m_LastFrame;
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(frame.deviceFrameStats), std::end(frame.deviceFrameStats)),
+              (std::vector<uint32_t>{2, 14, 14, 28}));
+    EXPECT_EQ(std::vector<uint32_t>(std::begin(frame.deviceCounters), std::end(frame.deviceCounters)),
+              (std::vector<uint32_t>{1, 2, 14, 28, 5, 1, 7, 0, 0, 0}));
 }
 
 TEST_F(ShellTest, TheDisplayLinkIsMadeForTheTargetFrameRateWithThirtyForNoTarget) {

@@ -34,7 +34,9 @@ int32_t BuildFlags() {
 }
 
 int32_t FlagWord() {
-    return BuildFlags() | (1 << 6) | (1 << 7) | (1 << 11) | (1 << 30);
+    const int32_t depthTextures = GetGfxDeviceCaps().hasDepthTextures ? 1 << 24 : 0;
+    // Bit 25, native shadow-map comparison, waits for the shadows area's capability.
+    return BuildFlags() | (1 << 6) | (1 << 7) | (1 << 11) | depthTextures | (1 << 30);
 }
 
 std::string HexMD5(const std::string& text) {

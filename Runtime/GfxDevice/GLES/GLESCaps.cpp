@@ -95,11 +95,11 @@ void InitGLES2EntryPointsAndCaps(const GLESCapsSource& source, GLESExtensionEntr
     glesCaps.useHighpFragmentPrecision = glesCaps.gpuIsTegra || glesCaps.gpuIsAdreno;
 }
 
-void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
-    auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+// The limits both devices read the same way.
+void InitTextureLimits(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
     caps.shaderLevel = 30;
     caps.maxLights = 4;
-    glesCaps.hasAnisoFilter = has("GL_EXT_texture_filter_anisotropic");
+    glesCaps.hasAnisoFilter = HasGLExtension(source.extensions, "GL_EXT_texture_filter_anisotropic");
     caps.maxAnisoLevel = glesCaps.hasAnisoFilter ? QueryInteger(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
     const int32_t units = std::clamp(QueryInteger(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 32), 1, 32);
     caps.maxTexUnits = units;
@@ -109,6 +109,11 @@ void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps
     caps.maxCubeMapSize = QueryInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE);
     glesCaps.maxRenderBufferSize = QueryInteger(GL_MAX_RENDERBUFFER_SIZE);
     caps.maxRenderTextureSize = glesCaps.maxRenderBufferSize;
+}
+
+void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
+    auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+    InitTextureLimits(source, caps, glesCaps);
     glesCaps.hasMipLevelBias = has("GL_EXT_texture_lod_bias");
     glesCaps.hasMipMaxLevel = has("GL_APPLE_texture_max_level");
     caps.hasBlendMinMax = has("GL_EXT_blend_minmax");
@@ -146,6 +151,7 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     glesCaps.hasDepth24 = has("GL_OES_depth24");
     glesCaps.hasShadowSamplers = has("GL_EXT_shadow_samplers");
     glesCaps.hasVertexHalfFloat = has("GL_OES_vertex_half_float");
+    caps.hasVertexHalfFloat = glesCaps.hasVertexHalfFloat;
     caps.hasSRGBReadWrite = has("GL_EXT_sRGB") && has("GL_NV_sRGB_formats");
     glesCaps.hasNonLinearDepth = has("GL_NV_depth_nonlinear");
     glesCaps.hasMapBuffer =
@@ -159,6 +165,21 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     glesCaps.hasDiscardFramebuffer =
         has("GL_EXT_discard_framebuffer") && entries.discardFramebuffer != nullptr;
     glesCaps.hasHalfFloatLinearFilter = has("GL_OES_texture_half_float_linear");
+}
+
+// What the devices themselves draw: fixed-function passes only where they generate programs for
+// them, one colour target, the blend factors and equations of core ES 2, no 3D textures, grabs by
+// copy.
+void InitDeviceFeatureCaps(GfxDeviceCaps& caps, int32_t combinerStages) {
+    caps.hasFixedFunction = combinerStages > 0;
+    caps.maxTexCombinerStages = combinerStages;
+    caps.maxRenderTargets = 1;
+    caps.hasBlendColorFactors = true;
+    caps.hasSeparateAlphaBlend = true;
+    caps.hasBlendSubtract = true;
+    caps.hasBlendLogicOps = false;
+    caps.has3DTextures = false;
+    caps.allowsGrabPass = true;
 }
 
 void InitWorkarounds(const GLESCapsSource& source, GLESCaps& caps) {
@@ -239,6 +260,12 @@ std::string ParseGLESVersionDetail(const char* version) {
     return rest != nullptr ? std::string(rest + 1) : kUnparsed;
 }
 
+int32_t MaxTexCombinerStagesGLES20(int32_t maxVertexAttribs) {
+    // Position, normal and colour take an input of every draw; each stage takes one more.
+    constexpr int32_t kReservedVertexInputs = 3;
+    return std::max(maxVertexAttribs - kReservedVertexInputs - 1, 0);
+}
+
 float VideoMemoryMBFromPhysical(int32_t physicalMB) {
     int64_t rounded = 1;
     while (rounded < physicalMB)
@@ -292,8 +319,34 @@ void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     InitGLES2EntryPointsAndCaps(source, entries, caps, glesCaps);
     InitTextureCaps(source, caps, glesCaps);
     InitDepthAndBufferCaps(source, entries, caps, glesCaps);
+    InitDeviceFeatureCaps(caps, MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs));
     InitWorkarounds(source, glesCaps);
     InitRenderTextureFormats(source, caps, glesCaps);
+}
+
+void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& entries, GfxDeviceCaps& caps,
+                    GLESCaps& glesCaps) {
+    auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+    InitGLCommonCaps(source, entries, caps, glesCaps);
+    InitTextureLimits(source, caps, glesCaps);
+    caps.hasBlendMinMax = true;
+    caps.npotRenderTextures = 2;
+    caps.hasDepthTextures = true;
+    caps.hasVertexHalfFloat = true;
+    caps.hasSRGBReadWrite = false;
+    caps.hasLightPrePass = false;
+    bool* formats = caps.supportsRenderTextureFormat;
+    for (const int32_t renderable : {0, 1, 3, 4, 5, 6, 7, 8})
+        formats[renderable] = true;
+    formats[10] = false;
+    const bool floats = has("GL_EXT_color_buffer_float");
+    const bool halves = floats || has("GL_EXT_color_buffer_half_float");
+    for (const int32_t code : {9, 11, 12, 14})
+        formats[code] = floats;
+    for (const int32_t code : {2, 13, 15})
+        formats[code] = halves;
+    // No stage can be expressed without fixed-function programs, which 3.0 does not run.
+    InitDeviceFeatureCaps(caps, 0);
 }
 
 void ComputeLightPrePassSupport(GfxDeviceCaps& caps, const GLESCaps& glesCaps, uint32_t physicalMemoryMB) {

@@ -112,6 +112,8 @@ GLESCaps& GetGLESCaps();
 
 // The text after "OpenGL ES <version> ", "n/a" when the version string is not of that form.
 std::string ParseGLESVersionDetail(const char* version);
+// The most texture stages the 2.0 device's fixed-function programs take with these vertex inputs.
+int32_t MaxTexCombinerStagesGLES20(int32_t maxVertexAttribs);
 // Physical memory rounded up to a power of two, a quarter of it.
 float VideoMemoryMBFromPhysical(int32_t physicalMB);
 
@@ -124,6 +126,11 @@ void InitGLCommonCaps(const GLESCapsSource& source, const GLESExtensionEntries& 
 // The entry points and multisampling, then the common set-up, then what 2.0 can do. Runs once, in
 // the current context, before the 2.0 device is made.
 void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries, GfxDeviceCaps& caps,
+                    GLESCaps& glesCaps);
+
+// The common set-up, then what 3.0 has in core. Runs once, in the current context, before the 3.0
+// device is made.
+void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& entries, GfxDeviceCaps& caps,
                     GLESCaps& glesCaps);
 
 // Run once after the device is made: the light pre-pass needs shader level 30, render textures

@@ -1029,15 +1029,15 @@ std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDevice
         ComputeLightPrePassSupport(caps, glesCaps, static_cast<uint32_t>(std::max(memory, 0)));
         return device;
     }
-    // 3.0 multisamples renderbuffers and resolves them into textures by blits, and samples depth.
     GfxDeviceCaps& caps = GetGfxDeviceCaps();
-    // Read once: the renderbuffers' sample counts are clamped to it.
+    InitGLES30Caps(ReadGLESCapsSource(hooks), GL().ext, caps, GetGLESCaps());
+    // 3.0 multisamples renderbuffers and resolves them into textures by blits. Read once: the
+    // renderbuffers' sample counts are clamped to it.
     GLint maxSamples = 0;
     GL().getIntegerv(GL_MAX_SAMPLES, &maxSamples);
     GetGLESCaps().maxSamples = maxSamples;
     caps.hasMultisampling = maxSamples > 1;
     caps.hasMultisampledRenderToTexture = false;
-    caps.hasDepthTextures = true;
     return std::make_unique<GfxDeviceGLES30>(hooks);
 }
 

@@ -4,7 +4,6 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
-#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxPatchInfo.h"
@@ -33,8 +32,6 @@ void SetTexGenMode(TextureUnitStateGLES& unit, int32_t mode) {
     unit.texGenUsesNormal = mode == 1 || mode == 4 || mode == 5;
 }
 
-// Position, normal and colour take an input of every draw; each unit takes one more.
-constexpr int32_t kReservedVertexInputs = 3;
 // A sheet's texture of whatever dimension.
 constexpr int32_t kAnyTextureDimension = 5;
 // The unit arrays of SetTextureCombiners live on the stack below this size.
@@ -217,7 +214,8 @@ bool GfxDeviceGLES20::AnyTextureProjected() const {
 TextureCombiners* GfxDeviceGLES20::CreateTextureCombiners(int32_t stageCount,
                                                           const ShaderLang::TextureBinding* stages,
                                                           const ShaderLang::PropertySheet*, bool, bool) {
-    if (stageCount + kReservedVertexInputs >= GetGLESCaps().maxVertexAttribs)
+    // The same limit the capability record gives, so a client in front of the device refuses alike.
+    if (stageCount > GetGfxDeviceCaps().maxTexCombinerStages)
         return nullptr;
     return reinterpret_cast<TextureCombiners*>(new TextureCombinersGLES{stageCount, stages});
 }

@@ -40,19 +40,8 @@ TEST(MeshLoading, DataWithoutStreamsIsLaidOutInOneDefaultStream) {
 
 // The device has no half-float vertices, so the mesh's layout is the float one and loading converts.
 TEST(MeshLoading, HalfFloatNormalsBecomeFloatsOnADeviceWithoutThem) {
-    StoredMesh stored = StoredMesh::Triangle();
-    stored.streamCompression = 1;
-    stored.currentChannels = 0x3;
-    stored.channels[1] = {0, 12, kChannelFormatFloat16, 4};
-    stored.streamMasks[0] = 0x3;
-    StoredBytes vertices;
-    const float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    for (int v = 0; v < 3; ++v) {
-        for (int i = 0; i < 3; ++i)
-            vertices.F32(positions[3 * v + i]);
-        vertices.U16(0x0000).U16(0x3800).U16(0xBC00).U16(0x3C00);
-    }
-    stored.vertexBytes = vertices.Get();
+    const StoredMesh stored = StoredMesh::TriangleWithNormals(
+        1, kChannelFormatFloat16, StoredBytes().U16(0x0000).U16(0x3800).U16(0xBC00).U16(0x3C00));
     MeshHandle mesh = Load(stored);
     EXPECT_EQ(mesh->GetVertexData().GetChannel(kShaderChannelNormal).format, kChannelFormatFloat);
     EXPECT_EQ(mesh->GetVertexData().GetChannel(kShaderChannelNormal).dimension, 3);

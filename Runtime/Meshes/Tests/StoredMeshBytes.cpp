@@ -51,6 +51,23 @@ StoredMesh StoredMesh::Triangle() {
     return mesh;
 }
 
+StoredMesh StoredMesh::TriangleWithNormals(uint8_t streamCompression, uint8_t format,
+                                           const StoredBytes& normal) {
+    StoredMesh mesh = Triangle();
+    mesh.streamCompression = streamCompression;
+    mesh.currentChannels = 0x3;
+    mesh.channels[1] = {0, 12, format, 4};
+    mesh.streamMasks[0] = 0x3;
+    StoredBytes vertices;
+    for (int v = 0; v < 3; ++v) {
+        vertices.Raw(
+            std::vector<uint8_t>(mesh.vertexBytes.begin() + 12 * v, mesh.vertexBytes.begin() + 12 * (v + 1)));
+        vertices.Raw(normal.Get());
+    }
+    mesh.vertexBytes = vertices.Get();
+    return mesh;
+}
+
 void StoredMesh::Bytes(DynamicArray<uint8_t>& bytes) const {
     StoredBytes out;
     out.U32(uint32_t(name.size())).Raw(std::vector<uint8_t>(name.begin(), name.end())).Align();

@@ -70,6 +70,10 @@ struct StoredMesh {
 
     // A triangle of float positions (0, 0, 0), (1, 0, 0), (0, 1, 0) with indices 0, 1, 2.
     static StoredMesh Triangle();
+    // The triangle with the stream compression given and, after each position, a four-component
+    // normal of that format and those bytes.
+    static StoredMesh TriangleWithNormals(uint8_t streamCompression, uint8_t format,
+                                          const StoredBytes& normal);
     void Bytes(DynamicArray<uint8_t>& out) const;
     // Reads the bytes into the object through the read pass.
     bool ReadInto(Object& object) const;

@@ -3,7 +3,6 @@
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionProgramCachesGLES.h"
 #include "Runtime/GfxDevice/GLES/GLES2VBO.h"
-#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
@@ -12,6 +11,7 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
@@ -266,18 +266,21 @@ TEST_F(FixedFunctionDrawTest, SheetSuppliesEachUnitsTextureAndConstantColour) {
     ExpectPixelNear(ReadCentre(), {50, 50, 38, 255}, 1, "texture x constant");
 }
 
-TEST_F(FixedFunctionDrawTest, CombinersAreRefusedWhenTheUnitsAndThreeInputsReachTheAttributeLimit) {
-    GLESCaps& caps = GetGLESCaps();
-    const int32_t saved = caps.maxVertexAttribs;
-    caps.maxVertexAttribs = 5;
-    ShaderLang::TextureBinding stages[2];
-    TextureCombiners* one = m_Device->CreateTextureCombiners(1, stages, nullptr, false, false);
-    TextureCombiners* two = m_Device->CreateTextureCombiners(2, stages, nullptr, false, false);
-    caps.maxVertexAttribs = saved;
-    EXPECT_NE(one, nullptr);
-    EXPECT_EQ(two, nullptr);
-    m_Device->DeleteTextureCombiners(one);
-    EXPECT_EQ(one, nullptr);
+// Position, normal and colour take three of the driver's vertex inputs and each stage one more; the
+// record says as much, so that a client in front of the device refuses what the device refuses.
+TEST_F(FixedFunctionDrawTest, CombinersAreRefusedPastTheStagesTheVertexInputsLeave) {
+    GLint attributes = 0;
+    GL().getIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributes);
+    const int32_t stages = GetGfxDeviceCaps().maxTexCombinerStages;
+    EXPECT_EQ(stages, attributes - 4);
+    std::vector<ShaderLang::TextureBinding> bindings(static_cast<size_t>(stages) + 1);
+    TextureCombiners* most = m_Device->CreateTextureCombiners(stages, bindings.data(), nullptr, false, false);
+    TextureCombiners* past =
+        m_Device->CreateTextureCombiners(stages + 1, bindings.data(), nullptr, false, false);
+    EXPECT_NE(most, nullptr);
+    EXPECT_EQ(past, nullptr);
+    m_Device->DeleteTextureCombiners(most);
+    EXPECT_EQ(most, nullptr);
 }
 
 TEST_F(FixedFunctionDrawTest, StatesDifferingOnlyInAlphaTestShareTheVertexShader) {

@@ -6,15 +6,19 @@
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceSetupHooks.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
+#include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -717,6 +721,142 @@ public:
     void ReloadAllTextures() override { m_Order += "textures;"; }
     std::string m_Order;
 };
+
+// Every capability, texts and numbers, in the record's order. A field added to the record stops the
+// bindings below from compiling until it is named here, and so in the lists of what each device
+// leaves.
+#define ORVEX_CAPS_VALUE_FIELDS                                                                              \
+    shaderLevel, videoMemoryMB, maxLights, maxAnisoLevel, maxTexUnits, maxTexCoords, maxTexCombinerStages,   \
+        maxTextureSize, maxCubeMapSize, maxRenderTextureSize, maxRenderTargets, hasFixedFunction,            \
+        commonFlags, supportsRenderTextureFormat, laterFlags, hasSRGBReadWrite, maxVaryingVectors,           \
+        maxVectorParameters, hasBlendColorFactors, hasSeparateAlphaBlend, hasBlendSubtract, hasBlendMinMax,  \
+        hasBlendLogicOps, has3DTextures, allowsGrabPass, npotRenderTextures, hasLightPrePass,                \
+        hasDepthTextures, hasMultisampling, hasMultisampledRenderToTexture, hasVertexHalfFloat
+#define ORVEX_CAPS_TEXT_FIELDS rendererString, vendorString, versionDetail, versionString, driverVersionString
+#define ORVEX_CAPS_TEXT(...) #__VA_ARGS__
+#define ORVEX_CAPS_NAMES(...) ORVEX_CAPS_TEXT(__VA_ARGS__)
+
+struct CapsField {
+    std::string name;
+    size_t offset;
+    size_t size;
+};
+
+// The names of a list written with commas or blanks between them.
+std::vector<std::string> SplitNames(const std::string& text) {
+    std::vector<std::string> names;
+    std::string name;
+    for (const char c : text + " ") {
+        if (c != ',' && c != ' ') {
+            name += c;
+        } else if (!name.empty()) {
+            names.push_back(name);
+            name.clear();
+        }
+    }
+    return names;
+}
+
+std::vector<CapsField> ListCapsFields() {
+    static GfxDeviceCapsValues values;
+    auto& [ORVEX_CAPS_VALUE_FIELDS] = values;
+    const auto* base = reinterpret_cast<const uint8_t*>(&values);
+    const std::vector<std::string> names = SplitNames(ORVEX_CAPS_NAMES(ORVEX_CAPS_VALUE_FIELDS));
+    std::vector<CapsField> fields;
+    const auto add = [&](const auto&... field) {
+        (fields.push_back({names[fields.size()],
+                           static_cast<size_t>(reinterpret_cast<const uint8_t*>(&field) - base),
+                           sizeof(field)}),
+         ...);
+    };
+    add(ORVEX_CAPS_VALUE_FIELDS);
+    return fields;
+}
+
+// The record's bytes after the device of that API was made over a record of nothing but the given
+// byte; the names of the texts it left empty go to the list.
+std::vector<uint8_t> CapsAfterCreation(int32_t api, uint8_t fill, std::vector<std::string>& emptyTexts) {
+    GfxDeviceCaps& caps = GetGfxDeviceCaps();
+    GfxDeviceCapsValues& values = caps;
+    std::memset(static_cast<void*>(&values), fill, sizeof(values));
+    auto& [ORVEX_CAPS_TEXT_FIELDS] = static_cast<GfxDeviceCapsTexts&>(caps);
+    const auto listTexts = [](auto&... text) { return std::vector<EngineString*>{&text...}; };
+    const std::vector<EngineString*> texts = listTexts(ORVEX_CAPS_TEXT_FIELDS);
+    for (EngineString* text : texts)
+        *text = "";
+    std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(api, 4, 4);
+    EXPECT_TRUE(context != nullptr && context->MakeCurrent());
+    {
+        ConsoleCapture console;
+        EXPECT_NE(CreateGfxDeviceGLES(api, GLESDeviceContextHooks()), nullptr);
+    }
+    EglContext::ClearCurrent();
+    const std::vector<std::string> names = SplitNames(ORVEX_CAPS_NAMES(ORVEX_CAPS_TEXT_FIELDS));
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i]->empty())
+            emptyTexts.push_back(names[i]);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&values);
+    return std::vector<uint8_t>(bytes, bytes + sizeof(values));
+}
+
+// A field whose every byte kept the fill of both runs was not written by the device's set-up.
+TEST(GfxDeviceGLESCreation, FillsEveryCapabilityButTheListedOnes) {
+    struct Case {
+        int32_t api;
+        const char* leftAtDefault;
+    };
+    const Case cases[] = {
+        // Nothing reads the common and later flag words; formats 7 and 9 are renderable everywhere.
+        {2, "commonFlags laterFlags"},
+        {3, "commonFlags laterFlags"},
+    };
+    const GfxDeviceCaps saved = GetGfxDeviceCaps();
+    for (const Case& c : cases) {
+        std::vector<std::string> emptyTexts;
+        const std::vector<uint8_t> zeros = CapsAfterCreation(c.api, 0, emptyTexts);
+        std::vector<std::string> untouched;
+        const std::vector<uint8_t> ones = CapsAfterCreation(c.api, 1, untouched);
+        for (const CapsField& field : ListCapsFields()) {
+            bool kept = true;
+            for (size_t i = field.offset; i < field.offset + field.size; ++i)
+                kept = kept && zeros[i] == 0 && ones[i] == 1;
+            if (kept)
+                untouched.push_back(field.name);
+        }
+        EXPECT_EQ(untouched, SplitNames(c.leftAtDefault)) << "ES " << c.api;
+    }
+    GetGfxDeviceCaps() = saved;
+}
+
+// The record promises the fixed-function stages each device takes: 2.0 takes as many as its vertex
+// inputs leave and no more, 3.0 takes none.
+TEST(GfxDeviceGLESCreation, RecordsTheCombinerStagesTheDeviceTakes) {
+    const GfxDeviceCaps saved = GetGfxDeviceCaps();
+    for (const int32_t api : {2, 3}) {
+        std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(api, 4, 4);
+        ASSERT_TRUE(context != nullptr && context->MakeCurrent());
+        std::unique_ptr<GfxDeviceGLES> device;
+        {
+            ConsoleCapture console;
+            device = CreateGfxDeviceGLES(api, GLESDeviceContextHooks());
+        }
+        ASSERT_NE(device, nullptr);
+        const GfxDeviceCaps& caps = GetGfxDeviceCaps();
+        std::vector<ShaderLang::TextureBinding> stages(static_cast<size_t>(caps.maxTexCombinerStages) + 1);
+        TextureCombiners* most =
+            device->CreateTextureCombiners(caps.maxTexCombinerStages, stages.data(), nullptr, false, false);
+        EXPECT_EQ(most != nullptr, caps.hasFixedFunction) << "ES " << api;
+        EXPECT_EQ(caps.hasFixedFunction, api == 2);
+        EXPECT_EQ(device->CreateTextureCombiners(caps.maxTexCombinerStages + 1, stages.data(), nullptr, false,
+                                                 false),
+                  nullptr)
+            << "ES " << api;
+        device->DeleteTextureCombiners(most);
+        device.reset();
+        EglContext::ClearCurrent();
+    }
+    GetGfxDeviceCaps() = saved;
+}
 
 TEST_F(GfxDeviceGLESTest, ReloadAfterAContextLossRunsEveryReloadInOrder) {
     ReloadOrder order;
