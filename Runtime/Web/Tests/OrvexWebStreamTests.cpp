@@ -181,6 +181,41 @@ TEST(OrvexWebStream, BodiesShorterThanAnnouncedEndWithABadLength) {
     }
 }
 
+// A level end past the body, as a damaged header's level end or a damaged LZMA size gives, would
+// never be reached: the finished stream fails instead of waiting for it.
+TEST(OrvexWebStream, ALevelEndingPastTheFinishedBodyFailsTheStream) {
+    const std::string container = MakeWriter(MakeTestFiles({100}, 29)).Write(true);
+    const size_t levelEnd = 47, lzmaSize = HeaderSizeOf(container) + 5;
+    ASSERT_EQ(container.substr(levelEnd - 4, 4), container.substr(levelEnd, 4)) << "the level's two words";
+    for (const size_t at : {levelEnd + 2, lzmaSize}) {
+        std::string bytes = container;
+        // Later for the level, sooner for the decoder.
+        bytes[at] = static_cast<char>(at == lzmaSize ? bytes[at] - 1 : bytes[at] + 1);
+        HeldStream stream;
+        stream->Feed(AsBytes(bytes), bytes.size(), true);
+        stream->WaitAndUpdate();
+        EXPECT_TRUE(stream->IsDone()) << at;
+        EXPECT_EQ(stream->GetError(), "Invalid Orvex Web File (A level ends past the body).") << at;
+    }
+}
+
+// Whatever byte of the header or of the LZMA header is damaged, the stream ends: with its files,
+// or failed. A frame loop updates it a few times after its worker has finished.
+TEST(OrvexWebStream, EveryDamagedHeaderByteEndsTheStream) {
+    const std::string container = MakeWriter(MakeTestFiles({100}, 29)).Write(true);
+    for (size_t at = 0; at < HeaderSizeOf(container) + 13; ++at) {
+        std::string bytes = container;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        HeldStream stream;
+        stream->Feed(AsBytes(bytes), bytes.size(), true);
+        stream->WaitAndUpdate();
+        for (int update = 0; update < 3 && !stream->IsDone(); ++update)
+            stream->UpdateProgress();
+        EXPECT_TRUE(stream->IsDone()) << at;
+        EXPECT_TRUE(stream->HasFailed() || stream->GetFileStream() != nullptr) << at;
+    }
+}
+
 TEST(OrvexWebStream, HeaderOutsideTheFirstChunkFailsTheStream) {
     std::string container = MakeWriter(MakeTestFiles({10}, 24)).Write(true);
     const std::string cut = container.substr(0, 20);
