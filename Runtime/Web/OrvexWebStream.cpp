@@ -197,7 +197,7 @@ bool OrvexWebStream::FailFromFileStream() {
 
 const uint8_t* OrvexWebStream::ConsumeWebContainerHeader(const uint8_t* bytes, size_t& length) {
     if (m_Header.Parse(bytes, bytes + length) != WebContainerHeader::kParsed) {
-        Fail("Invalid Orvex Web File (Can't parse header).");
+        Fail(WebContainerHeader::kUnreadableError);
         RequestStop();
         return nullptr;
     }
