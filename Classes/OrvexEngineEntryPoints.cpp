@@ -170,7 +170,7 @@ void OrvexPlayerLoopStep() {
     const InputManager* input = GetInputManager();
     if (input != nullptr && input->ShouldQuit()) {
         OrvexShutdownEngine();
-        std::exit(0);
+        std::exit(GetShellOperations().GetExitStatus());
     }
 }
 

@@ -26,7 +26,7 @@ template <class BackEnd>
     if (!backEnd.Launch(controllerClassName))
         std::exit(1);
     backEnd.RunUntilTerminated();
-    std::exit(0);
+    std::exit(GetShellOperations().GetExitStatus());
 }
 
 // In a window where there is a display to show it on, otherwise headless at 60 Hz.

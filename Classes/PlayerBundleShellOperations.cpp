@@ -49,25 +49,25 @@ void PlayerBundleShellOperations::FinishRequest() {
     m_Finished = true;
     if (const char* error = m_Request->GetError())
         PrintfConsole("Bundle: failed: %s\n", error);
-    else
-        PlaceAsset();
+    m_Failed = m_Request->GetError() != nullptr || !PlaceAsset();
     m_Request->Release();
     m_Request = nullptr;
 }
 
-void PlayerBundleShellOperations::PlaceAsset() {
+bool PlayerBundleShellOperations::PlaceAsset() {
     AssetBundle* bundle = m_Request->GetAssetBundle();
     if (bundle == nullptr) {
         PrintfConsole("Bundle: %s is not an asset bundle\n", HttpURL::ForDisplay(m_URL).c_str());
-        return;
+        return false;
     }
     Object* asset = bundle->FindAsset(m_AssetName, ScriptingGetEngineClass("GameObject", false));
     Object* placed = asset != nullptr ? CloneObject(*asset) : nullptr;
     if (placed == nullptr) {
         PrintfConsole("Bundle: no game object '%s' in %s\n", m_AssetName.c_str(), HttpURL::ForDisplay(m_URL).c_str());
-        return;
+        return false;
     }
     PrintfConsole("Bundle: placed '%s' in the level as %s\n", m_AssetName.c_str(), placed->GetName());
+    return true;
 }
 
 } // namespace Orvex

@@ -62,6 +62,10 @@ public:
     virtual void PresentDisplays() {}
     virtual void StopCurrentMovie() {}
     virtual void StopMotionUpdates() {}
+
+    // The process's status when the run ends normally: non-zero once something the run was asked
+    // to do has failed.
+    virtual int GetExitStatus() const { return 0; }
 };
 
 ShellOperations& GetShellOperations();

@@ -82,7 +82,8 @@ bool TakeValues() {
     const Json* fontInfo = nullptr;
     if (!Reader::Object(s.dict, "language_info", fontInfo))
         return false;
-    s.fontInfo = fontInfo != nullptr ? *fontInfo : Json();
+    // Moved out of the answer: nothing else reads it there.
+    s.fontInfo = fontInfo != nullptr ? std::move(s.dict["language_info"]) : Json();
     int64_t timeout = 0;
     if (!Reader::Integer(s.dict, "request_timeout", timeout) || timeout < 1 ||
         timeout > std::numeric_limits<int32_t>::max())

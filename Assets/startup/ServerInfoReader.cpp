@@ -1,6 +1,8 @@
 // Assets/startup/ServerInfoReader.cpp
 #include "Assets/startup/ServerInfoReader.h"
 
+#include "Assets/net/Common/BoundedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -18,8 +20,10 @@ const ServerInfoReader::Json* Find(const ServerInfoReader::Json& object, const c
 } // namespace
 
 ServerInfoReader::Json ServerInfoReader::Parse(std::string_view text) {
-    Json document = Json::parse(text.begin(), text.end(), nullptr, false);
-    return document.is_object() ? document : Json();
+    Json document = BoundedJson::ParseOrdered(text, "Server information");
+    if (!document.is_object())
+        return Json();
+    return document;
 }
 
 bool ServerInfoReader::Text(const Json& object, const char* key, std::optional<std::string>& value) {

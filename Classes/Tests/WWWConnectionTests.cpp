@@ -312,6 +312,40 @@ TEST_F(WebRequest, AContainerBodyIsStreamedIntoItsFiles) {
     EXPECT_EQ(names, (std::vector<std::string>{"first.bin", "second.bin"}));
 }
 
+// A container's header damaged at any byte, or cut short, ends the request: with the files, failed
+// with an error, or (a damaged signature) as a plain body; never as a plain body once the signature
+// is whole.
+TEST_F(WebRequest, ADamagedOrShortContainerEndsWithAnError) {
+    WebContainerWriter writer;
+    writer.AddFile("only.bin", std::string(400, 'o'));
+    const std::string container = writer.Write(true);
+    const size_t signatureSize = 9;
+    const size_t headerSize = 59;
+    ASSERT_EQ(container.compare(signatureSize + 22, 4, std::string("\0\0\0;", 4)), 0) << "the header's size";
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (size_t at = 0; at < headerSize + 13; ++at) {
+        std::string bytes = container;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        cases.emplace_back("byte " + std::to_string(at), bytes);
+    }
+    for (const size_t length : {size_t(12), size_t(40), headerSize - 1, headerSize + 4})
+        cases.emplace_back("cut to " + std::to_string(length), container.substr(0, length));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [what, bytes] = cases[i];
+        const std::string path = "/damaged" + std::to_string(i);
+        m_Host.SetBehaviour(path, AssetHostBehaviour::Answer(200, bytes));
+        Held request = Get(m_Host.GetURL(path));
+        ASSERT_TRUE(RunUntilDone(*request.request)) << what;
+        request->BlockUntilDone();
+        EXPECT_TRUE(request->IsDone()) << what;
+        const bool plain = request->GetWebStream() == nullptr && request->GetError() == nullptr;
+        EXPECT_EQ(plain, bytes.compare(0, signatureSize, container, 0, signatureSize) != 0) << what;
+        const OrvexWebStream* stream = request->GetWebStream();
+        const bool unharmed = request->GetError() == nullptr && stream != nullptr && stream->GetFileStream() != nullptr;
+        EXPECT_TRUE(plain || unharmed || request->GetError() != nullptr) << what;
+    }
+}
+
 struct WaitRecord {
     WWW* request = nullptr;
     int completions = 0;

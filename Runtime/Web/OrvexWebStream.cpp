@@ -197,7 +197,7 @@ bool OrvexWebStream::FailFromFileStream() {
 
 const uint8_t* OrvexWebStream::ConsumeWebContainerHeader(const uint8_t* bytes, size_t& length) {
     if (m_Header.Parse(bytes, bytes + length) != WebContainerHeader::kParsed) {
-        Fail("Invalid Orvex Web File (Can't parse header).");
+        Fail(WebContainerHeader::kUnreadableError);
         RequestStop();
         return nullptr;
     }
@@ -289,6 +289,12 @@ void OrvexWebStream::UpdateProgress() {
     if (HasFailed() || fileStream == nullptr)
         return;
     const uint32_t complete = CountCompleteLevels(fileStream->GetProcessedSize());
+    // Levels that end past the whole body (a damaged level end or LZMA size) would never come.
+    if (IsFinished() && complete < m_Header.levels.size()) {
+        Fail("Invalid Orvex Web File (A level ends past the body).");
+        WebStreamList::Remove(*this);
+        return;
+    }
     const bool ready = m_Ready.load(std::memory_order_relaxed);
     // With no level needed, readiness still waits for one update that finds the directory.
     if (complete == GetLevelsComplete() && (ready || complete < m_Header.levelsBeforeReady))

@@ -116,6 +116,9 @@ bool WWW::IsDone() const {
 }
 
 const char* WWW::GetError() const {
+    // A container that fails after its download is the request's failure too.
+    if (m_Error.empty() && m_WebStream != nullptr && m_WebStream->HasFailed())
+        m_Error = m_WebStream->GetError();
     return m_Error.empty() ? nullptr : m_Error.c_str();
 }
 
@@ -138,8 +141,13 @@ void WWW::FeedWebStreamFromPartialData(bool finished) {
         const WebContainerHeader::ParseResult result =
             data != nullptr ? header.Parse(data, data + size) : WebContainerHeader::kNeedMoreData;
         UnlockPartialData();
-        if (result == WebContainerHeader::kInvalid) {
+        // A container whose header is damaged or cut short fails rather than pass as a plain body.
+        const bool unreadable = result == WebContainerHeader::kInvalid ||
+                                (finished && result == WebContainerHeader::kNeedMoreData);
+        if (unreadable) {
             m_HeaderExamined = true;
+            if (header.hasSignature)
+                SetError(WebContainerHeader::kUnreadableError);
         } else if (result == WebContainerHeader::kParsed) {
             const std::string url = m_Cached ? GetUrl() : std::string();
             m_WebStream = new OrvexWebStream(m_Cached ? url.c_str() : nullptr, m_Cached ? m_CacheVersion : 0,

@@ -78,7 +78,8 @@ protected:
     OrvexWebStream* m_WebStream = nullptr;
     bool m_HeaderExamined = false;
     uint32_t m_BytesFed = 0;
-    std::string m_Error;
+    // Also takes a failed container's error when first asked.
+    mutable std::string m_Error;
     bool m_Cached;
     int32_t m_CacheVersion;
     uint32_t m_RequestedCRC;

@@ -62,6 +62,7 @@ private:
 
 WebContainerHeader::ParseResult WebContainerHeader::Parse(const uint8_t* begin, const uint8_t* end) {
     parsed = false;
+    hasSignature = false;
     if (end - begin > static_cast<std::ptrdiff_t>(kMaximumHeaderSize))
         end = begin + kMaximumHeaderSize;
     HeaderCursor cursor(begin, end);
@@ -72,6 +73,7 @@ WebContainerHeader::ParseResult WebContainerHeader::Parse(const uint8_t* begin, 
     if (signature != "OrvexWeb" && signature != "OrvexRaw")
         return kInvalid;
     compressed = signature == "OrvexWeb";
+    hasSignature = true;
 
     if (!cursor.ReadWord(streamVersion))
         return kNeedMoreData;

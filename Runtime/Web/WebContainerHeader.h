@@ -13,6 +13,8 @@ struct WebContainerHeader {
 
     // The whole header must lie in a download's first chunk, so no more than this is ever read.
     static constexpr uint32_t kMaximumHeaderSize = 0x20000;
+    // What a download says when its container header cannot be read.
+    static constexpr const char* kUnreadableError = "Invalid Orvex Web File (Can't parse header).";
 
     uint32_t streamVersion = 0;
     std::string firstVersion;
@@ -25,6 +27,8 @@ struct WebContainerHeader {
     std::vector<std::pair<uint32_t, uint32_t>> levels;
     bool parsed = false;
     bool compressed = false;
+    // The bytes begin with a container's signature: whatever follows, they are no plain download.
+    bool hasSignature = false;
 
     // Reads the header from the start of a file held in [begin, end). A body that is not a
     // container may answer kNeedMoreData for ever; each call looks at its first ten bytes only.

@@ -70,7 +70,7 @@ float iPhoneWWW::GetUploadProgress() const {
 }
 
 const char* iPhoneWWW::GetError() const {
-    return m_ConnectionError.empty() ? nullptr : m_ConnectionError.c_str();
+    return m_ConnectionError.empty() ? WWW::GetError() : m_ConnectionError.c_str();
 }
 
 std::string iPhoneWWW::GetUrl() const {

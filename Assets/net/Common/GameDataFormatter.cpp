@@ -1,6 +1,7 @@
 // Assets/net/Common/GameDataFormatter.cpp
 #include "Assets/net/Common/GameDataFormatter.h"
 
+#include "Assets/net/Common/BoundedJson.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Logging/Log.h"
 
@@ -54,7 +55,7 @@ std::optional<nlohmann::json> GameDataFormatter::ReadObject(const std::string& f
     const std::optional<std::string> text = ReadText(path);
     if (!text)
         return std::nullopt;
-    nlohmann::json object = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json object = BoundedJson::Parse(*text, "GameDataFormatter");
     if (object.is_discarded() || !object.is_object())
         return std::nullopt;
     return object;

@@ -11,6 +11,7 @@
 #include "Assets/net/Tests/ScriptedSocket.h"
 #include "Assets/net/Wave/Link.h"
 #include "Assets/net/Wave/ProtocolParser.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Tools/GameServer/PeerFrame.h"
 
 #include <gtest/gtest.h>
@@ -228,22 +229,52 @@ TEST_F(WaveLinkTest, HandlerMayChangeTheHandlersWhileItRuns) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(WaveLinkTest, StreamsThatCannotBeCutCloseTheLink) {
+TEST_F(WaveLinkTest, StreamsThatCannotBeCutCloseTheLinkWithTheirCause) {
     const Bytes justFits = PeerFrame::Build(std::nullopt, 1, Bytes(ProtocolParser::MAX_PACKET_SIZE - 18, 7));
-    struct Case { const char* what; Bytes stream; bool closes; };
+    struct Case { const char* what; Bytes stream; std::vector<std::string> errors; };
     const Case cases[] = {
-        {"version 2", PeerFrame::Build(std::nullopt, 1, {1}, {.version = 2, .badSums = false, .length = std::nullopt}), true},
-        {"length 17", PeerFrame::Build(std::nullopt, 1, {1}, {.version = 1, .badSums = false, .length = 17}), true},
-        {"1048576 unread", justFits, false},
-        {"1048577 unread", PeerFrame::Build(std::nullopt, 1, Bytes(ProtocolParser::MAX_PACKET_SIZE - 17, 7)), true},
+        {"version 2", PeerFrame::Build(std::nullopt, 1, {1}, {.version = 2, .badSums = false, .length = std::nullopt}),
+         {"[Wave.PacketHandler] frame of another protocol version; the link is closed"}},
+        {"length 17", PeerFrame::Build(std::nullopt, 1, {1}, {.version = 1, .badSums = false, .length = 17}),
+         {"[Wave.PacketHandler] frame length below the 18-byte header; the link is closed"}},
+        {"1048576 unread", justFits, {}},
+        {"1048577 unread", PeerFrame::Build(std::nullopt, 1, Bytes(ProtocolParser::MAX_PACKET_SIZE - 17, 7)),
+         {"[Wave.PacketHandler] more than 1048576 unread bytes; the link is closed"}},
     };
     for (const Case& c : cases) {
         socket = std::make_shared<ScriptedSocket>();
         Open(std::nullopt);
+        errors.clear();
         ReceiveInPieces(c.stream);
-        EXPECT_EQ(owner->GetClosedCount(), c.closes ? 1 : 0) << c.what;
-        EXPECT_EQ(owner->GetDispatched().size(), c.closes ? 0u : 1u) << c.what;
+        const bool closes = !c.errors.empty();
+        EXPECT_EQ(owner->GetClosedCount(), closes ? 1 : 0) << c.what;
+        EXPECT_EQ(owner->GetDispatched().size(), closes ? 0u : 1u) << c.what;
+        EXPECT_EQ(errors, c.errors) << c.what;
     }
+}
+
+double g_ClockSeconds = 0;
+
+// A peer sending nothing but unknown ids gets its first frame reported in full, then one counting
+// line for each second of frames after it.
+TEST_F(WaveLinkTest, FloodOfUnknownIdsWritesOneCountingLineASecond) {
+    Orvex::SetMonotonicClockSource([] { return g_ClockSeconds; });
+    g_ClockSeconds = 100;
+    Open(std::nullopt);
+    const Bytes unknown = PeerFrame::Build(std::nullopt, 0xAB, {1});
+    Receive(Concat({unknown, unknown, unknown}));
+    g_ClockSeconds = 100.999;
+    Receive(Concat({unknown, unknown}));
+    const std::vector<std::string> firstSecond = {"[Dispatcher.Dispatch] Message dispatch failed id {0}",
+                                                  "[Wave.PacketHandler] Unknown message id: {0:X}"};
+    EXPECT_EQ(errors, firstSecond);
+    g_ClockSeconds = 101;
+    Receive(Concat({unknown, unknown}));
+    std::vector<std::string> expected = firstSecond;
+    expected.push_back("[Wave.PacketHandler] Unknown message ids: 5 frames dropped since the last line");
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(owner->GetClosedCount(), 0);
+    Orvex::SetMonotonicClockSource(nullptr);
 }
 
 } // namespace WaveLinkTesting

@@ -29,7 +29,8 @@ void Dispatcher::RemoveAll() {
     functors_.clear();
 }
 
-bool Dispatcher::Dispatch(uint32_t id, const std::shared_ptr<Link>& link, Network::MemStream& stream) {
+bool Dispatcher::Dispatch(uint32_t id, const std::shared_ptr<Link>& link, Network::MemStream& stream,
+                          bool reportMissing) {
     DispatchFunction handler;
     {
         Lock lock(m_Mutex);
@@ -38,7 +39,8 @@ bool Dispatcher::Dispatch(uint32_t id, const std::shared_ptr<Link>& link, Networ
             handler = found->second;
     }
     if (!handler) {
-        Network::TCP::LinkTrace::Error("[Dispatcher.Dispatch] Message dispatch failed id {0}", id);
+        if (reportMissing)
+            Network::TCP::LinkTrace::Error("[Dispatcher.Dispatch] Message dispatch failed id {0}", id);
         return false;
     }
     Network::TCP::LinkTrace::Info("[Dispatcher.Dispatch] Dispatched message {0}.", id);

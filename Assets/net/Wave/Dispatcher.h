@@ -26,8 +26,8 @@ public:
     bool Add(uint32_t id, DispatchFunction func);
     void Remove(uint32_t id);
     void RemoveAll();
-    // True when a handler ran.
-    bool Dispatch(uint32_t id, const std::shared_ptr<Link>& link, Network::MemStream& stream);
+    // True when a handler ran; a missing handler writes an error line when reportMissing is set.
+    bool Dispatch(uint32_t id, const std::shared_ptr<Link>& link, Network::MemStream& stream, bool reportMissing);
 
 private:
     std::mutex m_Mutex;

@@ -3,7 +3,6 @@
 
 #include "Assets/net/Logging/Log.h"
 #include "Assets/net/Network/MemStream.h"
-#include "Assets/net/Network/TCP/LinkTrace.h"
 #include "Assets/net/Wave/Link.h"
 #include "Assets/net/Wave/ProtocolParser.h"
 
@@ -36,6 +35,22 @@ bool OpenBody(const Link::Key& key, uint32_t id, uint32_t crc1, uint32_t crc2, s
     return SumMatches(id, "crc1", crc1, body);
 }
 
+// The link is closed only for streams that cannot be cut any further; each cause has its line.
+void CloseForUncuttableStream(Link& link, ParseRet result) {
+    switch (result) {
+    case ParseRet::MISMATCH_PROTOCOL_VERSION:
+        Logging::Log::Error("[Wave.PacketHandler] frame of another protocol version; the link is closed");
+        break;
+    case ParseRet::TOO_LARGE_PACKET:
+        Logging::Log::Error("[Wave.PacketHandler] more than 1048576 unread bytes; the link is closed");
+        break;
+    default:
+        Logging::Log::Error("[Wave.PacketHandler] frame length below the 18-byte header; the link is closed");
+        break;
+    }
+    link.Close();
+}
+
 } // namespace
 
 void PacketHandler::ProcessReceiveStream(const std::shared_ptr<Link>& link) {
@@ -48,7 +63,7 @@ void PacketHandler::ProcessReceiveStream(const std::shared_ptr<Link>& link) {
         if (result == ParseRet::NEED_MORE_PACKET)
             break;
         if (result != ParseRet::SUCCESS) {
-            link->Close();
+            CloseForUncuttableStream(*link, result);
             break;
         }
         // The key is read per frame: a change takes effect from the next frame.
@@ -57,8 +72,9 @@ void PacketHandler::ProcessReceiveStream(const std::shared_ptr<Link>& link) {
             continue;
         Network::MemStream bodyStream = body.empty() ? Network::MemStream(0)
                                                      : Network::MemStream(body.data(), static_cast<int32_t>(body.size()), false);
-        if (!dispatcher_.Dispatch(id, link, bodyStream))
-            Network::TCP::LinkTrace::Error("[Wave.PacketHandler] Unknown message id: {0:X}", id);
+        const bool fullLines = unknownIds_.MayWriteFullLines();
+        if (!dispatcher_.Dispatch(id, link, bodyStream, fullLines))
+            unknownIds_.Dropped(id, fullLines);
     }
     link->UnlockReadStream();
 }

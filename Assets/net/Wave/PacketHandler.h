@@ -1,6 +1,7 @@
 // Assets/net/Wave/PacketHandler.h
 #pragma once
 #include "Assets/net/Wave/Dispatcher.h"
+#include "Assets/net/Wave/UnknownIdLog.h"
 
 #include <memory>
 
@@ -18,11 +19,13 @@ public:
 
     // Runs inside the TCP link's received event, under its lock. A stream that cannot be cut any
     // further (another version, a backlog past the limit, a length below the header) closes the
-    // link; a frame whose sums disagree is dropped and the next one taken.
+    // link with an error line naming the cause; a frame whose sums disagree is dropped and the
+    // next one taken.
     void ProcessReceiveStream(const std::shared_ptr<Link>& link);
 
 private:
     Dispatcher dispatcher_;
+    UnknownIdLog unknownIds_;
 };
 
 } // namespace Tovrel::Wave

@@ -11,6 +11,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Tools/AssetHost/AssetHost.h"
 
@@ -215,6 +216,21 @@ TEST_F(BundleDataTest, UnusableExchangesGiveNoAnswer) {
     }
     Answer(FullAnswer());
     EXPECT_TRUE(BundleData::CheckAssetBundles()) << "within the cap";
+}
+
+// 200,000 levels fit well under the body cap; reading them must neither overflow the stack nor
+// stop the start-up from asking again.
+TEST_F(BundleDataTest, DeeplyNestedAnswersAreRefusedWithALine) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    Answer(R"({"asset_url":"b","server_name":"S","record_enable":true,"language_info":{"Language":)" + deep +
+           R"(},"request_timeout":300})");
+    Orvex::ConsoleCapture console;
+    EXPECT_FALSE(BundleData::CheckAssetBundles());
+    EXPECT_NE(console.GetText().find("Server information: JSON nested deeper than 64 levels is refused"),
+              std::string::npos);
+    EXPECT_EQ(BundleData::AssetUrl(), std::nullopt);
+    Answer(FullAnswer());
+    EXPECT_TRUE(BundleData::CheckAssetBundles());
 }
 
 TEST_F(BundleDataTest, EndpointsOfEitherLoopbackAndRedirectsAreFollowed) {

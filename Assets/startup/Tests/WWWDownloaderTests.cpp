@@ -89,7 +89,7 @@ TEST_F(WWWDownloaderTest, EmptyListCompletesBeforeGetLanguageReturns) {
 // entries that are not texts or could leave the texts' folder are never fetched.
 TEST_F(WWWDownloaderTest, BundleTextsAreStoredByNameInTurn) {
     m_Scene.Downloader().GetLanguage(
-        Languages({"English", nullptr, "../Korean", "a%2Fb", "Korean", "English"}),
+        Languages({"English", nullptr, "../Korean", "..", "a%2Fb", "Korean", "English"}),
         m_Scene.NewDownloadProbe());
     RunFrames(1);
     EXPECT_TRUE(m_Received.empty()) << "waits for each load";

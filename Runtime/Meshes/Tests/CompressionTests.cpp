@@ -220,7 +220,12 @@ TEST(CompressedMesh, MalformedVectorsLeaveAnEmptyMeshWithAnError) {
         void (*spoil)(StoredMesh&);
     };
     const Case cases[] = {
-        {"bit size above 32", [](StoredMesh& m) { m.compressed[9].bitSize = 33; }},
+        // With data enough for three 33-bit indices, only the bit size is wrong.
+        {"bit size above 32",
+         [](StoredMesh& m) {
+             m.compressed[9].bitSize = 33;
+             m.compressed[9].data.resize(13);
+         }},
         {"data shorter than its items", [](StoredMesh& m) { m.compressed[0].data.pop_back(); }},
         {"over 65,536 vertices", [](StoredMesh& m) { m.compressed[0] = {3 * 65537, 1, 0, {}, 0}; }},
     };

@@ -49,13 +49,17 @@ TEST(CanvasBatchRuns, RunsShareMaterialAndTextureAndNestedCanvasesStandAlone) {
     ExpectRuns(runs, instructions, {{4, 4, 1, true}}, 6);
 }
 
+// The element at an empty range's end is not the range's: neither a nested canvas there nor the
+// end of the instructions is looked at.
 TEST(CanvasBatchRuns, ScanningAnEmptyRangeFindsNothing) {
-    const CanvasDrawInstruction one = Element(1, 2, 3);
-    BatchRun run;
-    run.vertexCount = 99;
-    EXPECT_EQ(ScanBatchRun(&one, &one, run), 0);
-    EXPECT_EQ(run.vertexCount, 0);
-    EXPECT_EQ(run.instructionCount, 0);
+    const std::vector<CanvasDrawInstruction> instructions = {Element(1, 2, 3), kNested};
+    for (const CanvasDrawInstruction* at : {instructions.data() + 1, instructions.data() + 2}) {
+        BatchRun run;
+        run.vertexCount = 99;
+        EXPECT_EQ(ScanBatchRun(at, at, run), 0);
+        EXPECT_EQ(run.vertexCount, 0);
+        EXPECT_EQ(run.instructionCount, 0);
+    }
 }
 
 TEST(CanvasBatchRuns, EntryBoundsAreItsMeshBoundsOrTheZeroBox) {

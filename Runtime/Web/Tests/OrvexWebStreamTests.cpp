@@ -181,6 +181,41 @@ TEST(OrvexWebStream, BodiesShorterThanAnnouncedEndWithABadLength) {
     }
 }
 
+// A level end past the body, as a damaged header's level end or a damaged LZMA size gives, would
+// never be reached: the finished stream fails instead of waiting for it.
+TEST(OrvexWebStream, ALevelEndingPastTheFinishedBodyFailsTheStream) {
+    const std::string container = MakeWriter(MakeTestFiles({100}, 29)).Write(true);
+    const size_t levelEnd = 47, lzmaSize = HeaderSizeOf(container) + 5;
+    ASSERT_EQ(container.substr(levelEnd - 4, 4), container.substr(levelEnd, 4)) << "the level's two words";
+    for (const size_t at : {levelEnd + 2, lzmaSize}) {
+        std::string bytes = container;
+        // Later for the level, sooner for the decoder.
+        bytes[at] = static_cast<char>(at == lzmaSize ? bytes[at] - 1 : bytes[at] + 1);
+        HeldStream stream;
+        stream->Feed(AsBytes(bytes), bytes.size(), true);
+        stream->WaitAndUpdate();
+        EXPECT_TRUE(stream->IsDone()) << at;
+        EXPECT_EQ(stream->GetError(), "Invalid Orvex Web File (A level ends past the body).") << at;
+    }
+}
+
+// Whatever byte of the header or of the LZMA header is damaged, the stream ends: with its files,
+// or failed. A frame loop updates it a few times after its worker has finished.
+TEST(OrvexWebStream, EveryDamagedHeaderByteEndsTheStream) {
+    const std::string container = MakeWriter(MakeTestFiles({100}, 29)).Write(true);
+    for (size_t at = 0; at < HeaderSizeOf(container) + 13; ++at) {
+        std::string bytes = container;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        HeldStream stream;
+        stream->Feed(AsBytes(bytes), bytes.size(), true);
+        stream->WaitAndUpdate();
+        for (int update = 0; update < 3 && !stream->IsDone(); ++update)
+            stream->UpdateProgress();
+        EXPECT_TRUE(stream->IsDone()) << at;
+        EXPECT_TRUE(stream->HasFailed() || stream->GetFileStream() != nullptr) << at;
+    }
+}
+
 TEST(OrvexWebStream, HeaderOutsideTheFirstChunkFailsTheStream) {
     std::string container = MakeWriter(MakeTestFiles({10}, 24)).Write(true);
     const std::string cut = container.substr(0, 20);
@@ -208,9 +243,22 @@ TEST(OrvexWebStream, RawContainerWithoutItsCompleteSizeIsRefused) {
 TEST(OrvexWebStream, LastReleaseWhileTheWorkerMakesItsFileStreamEnds) {
     // The worker takes the stream-list lock to make its file stream while the release waits for it.
     const std::string container = MakeWriter(MakeTestFiles({300000}, 28)).Write(false);
+    constexpr int kPolls = 10000;
     for (int i = 0; i < 20; ++i) {
-        HeldStream stream;
+        auto* stream = new OrvexWebStream(nullptr, 3, 0);
+        stream->Retain();
         stream->Feed(AsBytes(container), OrvexWebStream::kChunkSize, false);
+        // The header is read just before the file stream is made.
+        ASSERT_TRUE(WaitFor([stream] { return stream->GetCompleteFileSize() != 0; })) << i;
+        std::atomic<bool> released{false};
+        std::thread releasing([stream, &released] {
+            stream->Release();
+            released.store(true);
+        });
+        for (int poll = 0; poll < kPolls && !released.load(); ++poll)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(released.load()) << "round " << i << ": the release still waits after " << kPolls << " polls";
+        releasing.join();
     }
 }
 

@@ -1,9 +1,12 @@
 // Assets/net/Common/Tests/GameDataFormatterTests.cpp
 #include "Assets/net/Common/GameDataFormatter.h"
 
+#include "Assets/net/Common/BoundedJson.h"
+
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Common/Tests/SampleRecordFile.h"
 #include "Assets/net/Logging/Log.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +89,22 @@ TEST_F(GameDataFormatterTest, FilesAboveTheLimitAreRefused) {
     EXPECT_EQ(GameDataFormatter::DeSerialize<SampleRecordFile>("Practice.dat"), nullptr);
     ASSERT_EQ(m_Errors.size(), 1u);
     EXPECT_NE(m_Errors[0].find("Practice.dat"), std::string::npos);
+}
+
+// The record is one of the levels.
+TEST_F(GameDataFormatterTest, RecordsNestedPastTheBoundAreRefusedWithALine) {
+    struct Case { int levels; bool read; };
+    const Case cases[] = {{BoundedJson::kMaxDepth - 1, true}, {BoundedJson::kMaxDepth, false}, {200000, false}};
+    for (const Case& c : cases) {
+        const size_t levels = size_t(c.levels);
+        Write("Record.dat", "{\"count\": 3, \"unknown\": " + std::string(levels, '[') + std::string(levels, ']') + "}");
+        Orvex::ConsoleCapture console;
+        EXPECT_EQ(GameDataFormatter::DeSerialize<SampleRecordFile>("Record.dat") != nullptr, c.read) << c.levels;
+        EXPECT_EQ(console.GetText().find("GameDataFormatter: JSON nested deeper than 64 levels is refused") !=
+                      std::string::npos,
+                  !c.read)
+            << c.levels;
+    }
 }
 
 } // namespace

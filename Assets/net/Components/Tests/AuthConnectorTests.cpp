@@ -8,6 +8,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
+#include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LoopbackPort.h"
@@ -322,6 +323,31 @@ TEST(AuthExchange, AnAnswerAfterItsTimeOutOrTheNextExchangeWritesNothing) {
     EXPECT_FALSE(exchange.Claim(first));
     EXPECT_TRUE(exchange.Claim(second));
     EXPECT_FALSE(exchange.ClaimTimeOut(second)) << "the answer came first";
+}
+
+// The handler that a timed-out login left on its link, run by the login's late answer after the next
+// exchange has begun: the next exchange stays pending, and its result, tokens, lobby address and
+// the language stay unwritten.
+TEST(AuthExchange, ALateAnswerToATimedOutLoginLeavesTheNextExchangeAlone) {
+    std::atomic<int32_t> language{15301};
+    const auto exchange = std::make_shared<AuthExchange>(language);
+    const uint32_t first = exchange->Begin();
+    const Tovrel::Wave::DispatchFunction lateAnswer =
+        Game::MakeExchangeAnswerHandler(exchange, {}, first, AuthExchange::Kind::kLogin);
+    ASSERT_TRUE(exchange->ClaimTimeOut(first));
+    exchange->Begin();
+    exchange->lobbyIp = "10.0.0.1";
+    Bytes storage;
+    const Bytes login =
+        Body().Put(1, 2).Header({{1, -1}, {121, 7}, {117, 4444}}).Text("127.0.0.1").Put(0, 4).bytes;
+    std::unique_ptr<Tovrel::Network::MemStream> body(NewAnswerStream(storage, login, false));
+    lateAnswer(nullptr, *body);
+    EXPECT_TRUE(exchange->IsPending());
+    EXPECT_EQ(exchange->serverResult, AuthExchange::kLoginTimeout);
+    EXPECT_EQ(exchange->accessToken, 0u);
+    EXPECT_EQ(exchange->lobbyIp, "10.0.0.1");
+    EXPECT_EQ(exchange->lobbyPort, 0);
+    EXPECT_EQ(language.load(), 15301);
 }
 
 TEST(AuthExchange, UndecodableAnswersKeepOrZeroWhatTheyMust) {

@@ -1,6 +1,10 @@
 #include "Runtime/Shaders/Parser/Tests/ParserTestSupport.h"
 
+#include "Runtime/Shaders/Parser/ParserNumber.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
+
+#include <cmath>
+#include <limits>
 
 namespace ShaderLang {
 namespace {
@@ -41,6 +45,17 @@ TEST_F(ShaderParserTest, ScopesReachThePassesBelowThemInTextOrder) {
                           "  grabpass \"GRAB\" texture \"_Grab\" tags {A=B}\n"
                           "subshader lod 0 tags {}\n"
                           "  pass \"\" lod 0 tags {}\n");
+}
+
+// LODs, ids, indices and counts are written as numbers and used as integers.
+TEST(ShaderParserNumbers, BecomeIntegersWithinTheirRangeAndNaNIsZero) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const int32_t most = std::numeric_limits<int32_t>::max(), least = std::numeric_limits<int32_t>::min();
+    const std::pair<float, int32_t> cases[] = {
+        {150.9f, 150}, {-2.9f, -2}, {3e9f, most}, {-3e9f, least}, {infinity, most}, {-infinity, least}, {NAN, 0},
+    };
+    for (const auto& [number, integer] : cases)
+        EXPECT_EQ(FloatToIntSaturated(number), integer) << number;
 }
 
 TEST_F(ShaderParserTest, FallbackOffSetsOnlyTheFlag) {
