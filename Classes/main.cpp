@@ -26,6 +26,8 @@
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/PlayerPrefsStore.h"
@@ -110,6 +112,9 @@ int main(int argc, char** argv) {
     // shader system's.
     ShaderLang::InstallShaderLangServices();
     ShaderLang::ShaderLanguageServices::Install(true);
+    Texture::ConnectQualitySettings();
+    // Formats the GPU cannot take are converted by the texture area's blitter before upload.
+    TextureImageServices::Install();
     // The scripts' preferences, kept from run to run in the application's library folder.
     static PlayerPrefsStore preferences(
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));

@@ -55,7 +55,6 @@ public:
         GetGfxDevice().SetTextureParams(id, kDimension2D, 0, 1, 1, false, 0);
     }
     void UnloadFromGfxDevice() override { GetGfxDevice().DeleteTexture(static_cast<TextureID>(GetTextureID())); }
-    void ApplySettings() override {}
 
     // Column and row of the region, rows from the bottom of the texture up.
     static GLESTestPixel RegionColor(int32_t column, int32_t row) {

@@ -6,21 +6,17 @@ namespace Orvex {
 namespace {
 
 int32_t s_UserMinAniso = 1;
-int32_t s_UserMaxAniso = 1;
+int32_t s_UserMaxAniso = 16;
 
 } // namespace
 
 void SetUserAnisotropyLimits(int32_t minimum, int32_t maximum) {
-    if (minimum < 1) {
-        ReportError(0, "gUserMinAniso < 1");
-        minimum = 1;
-    }
-    if (maximum > 16) {
-        ReportError(0, "gUserMaxAniso > 16");
-        maximum = 16;
-    }
     s_UserMinAniso = minimum;
     s_UserMaxAniso = maximum;
+    if (minimum < 1)
+        ReportError(0, "gUserMinAniso < 1");
+    if (maximum > 16)
+        ReportError(0, "gUserMaxAniso > 16");
 }
 
 void GetUserAnisotropyLimits(int32_t& minimum, int32_t& maximum) {

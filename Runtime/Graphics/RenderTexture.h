@@ -26,7 +26,6 @@ public:
     bool HasMipMaps() const override { return false; }
     void UploadToGfxDevice() override {}
     void UnloadFromGfxDevice() override { Release(); }
-    void ApplySettings() override {}
 
     int32_t GetWidth() const { return m_Width; }
     int32_t GetHeight() const { return m_Height; }

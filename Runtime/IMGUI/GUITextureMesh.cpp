@@ -115,7 +115,7 @@ void CorrectPaddedTexture(ShaderLang::PropertySheet& sheet, int32_t nameID, cons
     float* vector = property->scaleOffset;
     if (texture.GetDimension() != Texture::kDimension2D ||
         (IsPowerOfTwoSize(width) && IsPowerOfTwoSize(height)) || texture.UsesDataSizeOnDevice() ||
-        texture.GetLightmapFormat() == kLightmapFormatSkipsPadding) {
+        texture.GetUsageMode() == kLightmapFormatSkipsPadding) {
         vector[0] = unscaledX;
         vector[1] = unscaledY;
         vector[2] = vector[3] = 0.0f;

@@ -25,7 +25,6 @@ public:
     bool HasMipMaps() const override { return false; }
     void UploadToGfxDevice() override {}
     void UnloadFromGfxDevice() override {}
-    void ApplySettings() override {}
     uint32_t GetRuntimeMemorySize() const override { return 0; }
 
     void SetSize(int32_t width, int32_t height) {

@@ -4,6 +4,7 @@
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/Shaders/PassProgram.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/Shader.h"
@@ -118,11 +119,12 @@ public:
     void LoadErrorShader() override { Shader::GetErrorShader(); }
 };
 
-// The device's reload after a lost context re-parses every shader. Nothing above the device
-// installs the other reloads yet; their defaults stay.
+// The device's reload after a lost context re-parses every shader and uploads every texture
+// again; the render textures' reload keeps its default.
 class ShaderReloadUpcalls : public GfxDeviceUpcalls {
 public:
     void ReloadAllShaders() override { Shader::RecreateAll(); }
+    void ReloadAllTextures() override { Texture::ReloadAll(true, true); }
 };
 
 SheetGfxServices g_GfxServices;

@@ -47,7 +47,6 @@ public:
     bool HasMipMaps() const override { return false; }
     void UploadToGfxDevice() override {}
     void UnloadFromGfxDevice() override {}
-    void ApplySettings() override {}
     void SetSize(int width, int height) {
         m_Width = width;
         m_Height = height;

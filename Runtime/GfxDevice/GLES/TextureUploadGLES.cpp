@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,8 +13,6 @@
 namespace Orvex {
 
 namespace {
-
-constexpr int32_t kFormatCount = 60;
 
 // GL enumerants of the extensions, by value, as the ES headers do not all name them.
 constexpr uint32_t kGLBGRA = 0x80E1;
@@ -123,18 +122,8 @@ bool IsSupportedByGPU(int32_t format) {
 }
 
 // Code 6 is sent as 16-bit halves, so its data holds four of them per pixel.
-int32_t GetBytesPerPixel(int32_t format) {
-    static const int32_t table[18] = {0, 1, 2, 3, 4, 4, 8, 2, 3, 2, 0, 0, 0, 2, 4, 0, 0, 8};
-    return format >= 0 && format < 18 ? table[format] : 0;
-}
-
-int64_t BlockCount(int32_t width, int32_t height, int32_t edge) {
-    return int64_t{(width + edge - 1) / edge} * ((height + edge - 1) / edge);
-}
-
-int64_t PVRTCSize(int32_t bitsPerPixel, int32_t width, int32_t height) {
-    const int32_t minimumWidth = bitsPerPixel == 2 ? 16 : 8;
-    return (int64_t{std::max(width, minimumWidth)} * bitsPerPixel * std::max(height, 8) + 7) / 8;
+int32_t GetUploadBytesPerPixel(int32_t format) {
+    return format == kTexFormatRGBAFloat ? 8 : GetBytesPerPixel(format);
 }
 
 void PrintDecompressionWarning(int32_t format) {
@@ -152,22 +141,12 @@ bool g_FinishedThisFrame = false;
 
 } // namespace
 
-bool TextureUploadGLES::IsValidFormat(int32_t format) {
-    return (format >= 1 && format <= 14) || format == 17 || (format >= 30 && format <= 36) ||
-           (format >= 38 && format < kFormatCount);
-}
-
-bool TextureUploadGLES::IsCompressedFormat(int32_t format) {
-    return (format >= 10 && format <= 12) || (format >= 30 && format <= 36) ||
-           (format >= 38 && format < kFormatCount);
-}
-
 TextureUploadGLES::UploadFormat TextureUploadGLES::GetUploadFormat(int32_t format) {
     const UploadTableEntry entry = GetUploadTableEntry(format);
     if (entry.linear != 0 && IsSupportedByGPU(format))
-        return {format, IsCompressedFormat(format), false};
+        return {format, IsCompressedTextureFormat(format), false};
     UploadFormat fallback{entry.fallback != 0 ? entry.fallback : kFormatRGBA32, false, false};
-    if (IsCompressedFormat(format)) {
+    if (IsCompressedTextureFormat(format)) {
         fallback.decompress = true;
         PrintDecompressionWarning(format);
     }
@@ -185,52 +164,28 @@ uint32_t TextureUploadGLES::GetGLType(int32_t format) {
 
 uint32_t TextureUploadGLES::GetCompressedImageSize(int32_t format, int32_t width, int32_t height) {
     switch (format) {
-    case 10:
-    case 34:
-    case 35:
-        return static_cast<uint32_t>(BlockCount(width, height, 4) * 8);
-    case 11:
-    case 12:
-    case 36:
-        return static_cast<uint32_t>(BlockCount(width, height, 4) * 16);
-    case 30:
-    case 31:
-        return static_cast<uint32_t>(PVRTCSize(2, width, height));
-    case 32:
-    case 33:
-        return static_cast<uint32_t>(PVRTCSize(4, width, height));
+    case kTexFormatETC_RGB4:
+        // GL counts whole blocks where the stored size counts bits over at least one block.
+        return static_cast<uint32_t>(8 * ((int64_t{width} + 3) / 4) * ((int64_t{height} + 3) / 4));
+    case kTexFormatDXT1:
+    case kTexFormatDXT3:
+    case kTexFormatDXT5:
+    case kTexFormatPVRTC_RGB2:
+    case kTexFormatPVRTC_RGBA2:
+    case kTexFormatPVRTC_RGB4:
+    case kTexFormatPVRTC_RGBA4:
+    case kTexFormatATC_RGB4:
+    case kTexFormatATC_RGBA8:
+        return static_cast<uint32_t>(CalculateImageSize(width, height, format));
     default:
         return 0;
     }
 }
 
 int64_t TextureUploadGLES::GetSourceImageSize(int32_t format, int32_t width, int32_t height) {
-    const int64_t atLeast4 = int64_t{std::max(width, 4)} * std::max(height, 4);
-    switch (format) {
-    case 34:
-    case 41:
-    case 42:
-    case 45:
-    case 46:
-        return (4 * atLeast4 + 7) / 8;
-    case 43:
-    case 44:
-    case 47:
-        return (8 * atLeast4 + 7) / 8;
-    case 38:
-    case 39:
-    case 40:
-        return 0;
-    default:
-        break;
-    }
-    if (format >= 48 && format < kFormatCount) {
-        static const int32_t blockEdges[6] = {4, 5, 6, 8, 10, 12};
-        return 16 * BlockCount(width, height, blockEdges[(format - 48) % 6]);
-    }
-    if (IsCompressedFormat(format))
-        return GetCompressedImageSize(format, width, height);
-    return int64_t{GetBytesPerPixel(format)} * width * height;
+    if (format == kTexFormatRGBAFloat)
+        return int64_t{GetUploadBytesPerPixel(format)} * width * height;
+    return CalculateImageSize(width, height, format);
 }
 
 void TextureUploadGLES::FinishBeforeUpload(bool textureExists) {
@@ -246,7 +201,7 @@ void TextureUploadGLES::EndFrame() {
 
 TextureUploadGLES::TextureUploadGLES(int32_t format, int32_t colorSpace)
     : m_Format(format), m_ColorSpace(colorSpace) {
-    m_Valid = IsValidFormat(format);
+    m_Valid = IsValidTextureFormat(format);
     if (!m_Valid) {
         ReportErrorFormat(0, "Format not supported: %u!", static_cast<uint32_t>(format));
         return;
@@ -346,8 +301,8 @@ const uint8_t* TextureUploadGLES::Decompress(int32_t level, int32_t width, int32
 
 const uint8_t* TextureUploadGLES::Convert(int32_t level, int32_t width, int32_t height,
                                           const uint8_t* source) {
-    const GfxImageLayout from{m_Format, width, height, width * GetBytesPerPixel(m_Format)};
-    const GfxImageLayout to{m_Upload.format, width, height, width * GetBytesPerPixel(m_Upload.format)};
+    const GfxImageLayout from{m_Format, width, height, width * GetUploadBytesPerPixel(m_Format)};
+    const GfxImageLayout to{m_Upload.format, width, height, width * GetUploadBytesPerPixel(m_Upload.format)};
     const size_t bytes = static_cast<size_t>(to.rowBytes) * static_cast<size_t>(height);
     uint8_t* pixels = Scratch(bytes);
     if (!GetModuleInterface<GfxImageServices>().BlitImage(from, source, to, pixels)) {

@@ -30,14 +30,13 @@ public:
     // What the levels of the format are sent as; a compressed format the GPU cannot take prints
     // a warning for its family.
     static UploadFormat GetUploadFormat(int32_t format);
-    static bool IsValidFormat(int32_t format);
-    static bool IsCompressedFormat(int32_t format);
     // The GL format of the colour space's column (1 and 2 are sRGB), 0 when there is none.
     static uint32_t GetGLFormat(int32_t format, int32_t colorSpace);
     static uint32_t GetGLType(int32_t format);
     // glCompressedTexImage2D's size of one level; 0 for formats that are not sent compressed.
     static uint32_t GetCompressedImageSize(int32_t format, int32_t width, int32_t height);
-    // Bytes one level of the format takes in the texture's data.
+    // Bytes one level of the format takes in the texture's data: the format table's image size,
+    // but for code 6, whose data is sent as halves.
     static int64_t GetSourceImageSize(int32_t format, int32_t width, int32_t height);
 
     // The finish rule: a driver that needs it finishes rendering before the first re-upload of an

@@ -56,7 +56,6 @@ public:
     bool HasMipMaps() const override { return m_MipMaps; }
     void UploadToGfxDevice() override {}
     void UnloadFromGfxDevice() override {}
-    void ApplySettings() override {}
 
     int32_t m_Dimension = kDimension2D;
     int32_t m_Width = 0;
@@ -229,7 +228,7 @@ TEST_F(GUITextureTest, MainTexScaleMapsTheWholeQuadOntoTheDataOfAPaddedTexture) 
         PaddedTestTexture& texture = MakePadded(c.width, c.height, c.deviceWidth, c.deviceHeight);
         texture.m_MipMaps = c.mipMaps;
         texture.m_Dimension = c.dimension;
-        texture.SetLightmapFormat(c.lightmapFormat);
+        texture.SetUsageMode(c.lightmapFormat);
         texture.SetUVScale(c.uvX, c.uvY);
 
         GUITexture& element = MakeElement(Vector3f(0.5f, 0.5f, 0.0f));

@@ -209,7 +209,7 @@ TEST_F(ScreenshotTest, FactorThreeRendersNineInterleavedTilesWithSubPixelOffsets
         EXPECT_TRUE(camera.restored) << id;
         EXPECT_EQ(camera.restoredViewport, (Rectf{0.0f, 0.0f, 1.0f, 0.5f})) << id;
     }
-    SetUserAnisotropyLimits(1, 1);
+    SetUserAnisotropyLimits(1, 16);
 }
 
 TEST_F(ScreenshotTest, AFailedDeviceCaptureIsLoggedAndWritesNothing) {

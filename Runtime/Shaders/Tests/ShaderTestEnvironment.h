@@ -55,7 +55,6 @@ public:
     bool HasMipMaps() const override { return false; }
     void UploadToGfxDevice() override {}
     void UnloadFromGfxDevice() override {}
-    void ApplySettings() override {}
 
 private:
     int32_t m_Dimension;
