@@ -71,7 +71,7 @@ Shader* CreateForwardLitShader(GfxDevice& device) {
         return nullptr;
     auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     if (shader != nullptr)
-        shader->SetRuntimeShader(std::move(form), "Demo/ForwardLit");
+        shader->SetRuntimeShader(std::move(form), kForwardLitShaderName);
     return shader;
 }
 

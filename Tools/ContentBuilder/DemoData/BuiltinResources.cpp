@@ -52,8 +52,8 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         shaders.push_back(shader);
         shader->SetName(entry.name);
-        // The text is stored whether or not this program parses it.
-        shader->SetScript(entry.text);
+        // The text alone is stored: the player parses it on load, against its device.
+        shader->TextAsset::SetScript(entry.text);
         added = writer.AddObject(*shader, entry.pathID) && added;
     }
     const std::string path = AppendPathName(dataFolder, "orvex default resources");

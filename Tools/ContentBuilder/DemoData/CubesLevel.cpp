@@ -47,9 +47,12 @@ bool CubesLevel::Build() {
         PrintfConsole("The cubes' shader cannot be made\n");
         return false;
     }
-    // The text is stored whether or not this program parses it.
-    shader->SetScript(GetForwardLitShaderText());
+    // The text alone is stored: the player parses it on load, against its device.
+    shader->TextAsset::SetScript(GetForwardLitShaderText());
     Material* material = Keep(Material::CreateMaterial(*shader, 0));
+    // Unparsed, the shader has no name for the material to take.
+    if (material != nullptr)
+        material->SetName(kForwardLitShaderName);
     const Vector3f halfSize(kCubeHalfSize, kCubeHalfSize, kCubeHalfSize);
     Mesh* raw = Keep(ProduceBoxMesh("Cube", halfSize, 0));
     Mesh* compressed = Keep(ProduceBoxMesh("CompressedCube", halfSize, kCubeMeshCompression));
