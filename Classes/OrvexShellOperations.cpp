@@ -22,6 +22,7 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/CameraShaderServices.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
@@ -30,8 +31,10 @@
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/Platform/CrashReports.h"
+#include "Runtime/Platform/KeyboardOnScreen.h"
 #include "Runtime/Platform/NotificationIntake.h"
 #include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/ScriptBindings/DisplayBindings.h"
 
 namespace Orvex {
 
@@ -110,6 +113,18 @@ void OrvexShellOperations::CreateViewHierarchy() {
 
 void OrvexShellOperations::ReleaseViewHierarchy() {
     RemoveSplashScreen();
+}
+
+const ModuleAreaDoors& OrvexShellOperations::GetDoors() {
+    static const ModuleDoor doors[] = {
+        {"GfxDeviceSetupHooks", &IsModuleInterfaceInstalled<GfxDeviceSetupHooks>},
+        {"CameraDisplays", &IsModuleInterfaceInstalled<CameraDisplays>},
+        {"ShaderCameraServices", &IsModuleInterfaceInstalled<ShaderLang::ShaderCameraServices>},
+        {"KeyboardOnScreenServices", &IsModuleInterfaceInstalled<KeyboardOnScreenServices>},
+        {"DisplayBindingServices", &IsModuleInterfaceInstalled<DisplayBindingServices>},
+    };
+    static const ModuleAreaDoors area{"the application shell", true, doors};
+    return area;
 }
 
 bool OrvexShellOperations::InitializeGfxDevice() {

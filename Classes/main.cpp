@@ -11,6 +11,7 @@
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
+#include "Classes/OrvexShellOperations.h"
 #include "Classes/PlayerBundleShellOperations.h"
 #include "Classes/PlayerCommandLine.h"
 #include "Classes/PlayerFetch.h"
@@ -26,6 +27,7 @@
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/PlayerPrefsStore.h"
@@ -55,6 +57,43 @@ MakeShellOperations(const Orvex::PlayerCommandLine& commandLine) {
             GetFirstOptionValue("asset"));
     return std::make_unique<PlayerShellOperations>(commandLine.GetFrameLimit(), commandLine.GetUnloadFrame());
 }
+
+// The program's own services for the engine, installed before the shell starts it.
+void InstallPlayerServices() {
+    using namespace Orvex;
+    static EngineLoadingServices loading;
+    InstallModuleInterface<LoadingServices>(&loading);
+    static ShellPlatformServices platform;
+    InstallModuleInterface<PlatformServices>(&platform);
+    static DemoRenderLoop renderLoop;
+    InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    static ShellWWWConnectionServices connections;
+    InstallModuleInterface<WWWConnectionServices>(&connections);
+    static EngineCoroutineWaits coroutineWaits;
+    InstallModuleInterface<CoroutineWaitServices>(&coroutineWaits);
+    static HardwareReport hardwareReport;
+    InstallModuleInterface<HardwareReportServices>(&hardwareReport);
+    // Before the device is made, so that its sheet look-ups and texture environments are the
+    // shader system's.
+    ShaderLang::InstallShaderLangServices();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    // The scripts' preferences, kept from run to run in the application's library folder.
+    static PlayerPrefsStore preferences(
+        PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
+    InstallModuleInterface<PlayerPrefs>(&preferences);
+}
+
+const Orvex::ModuleDoor kPlayerServicesDoors[] = {
+    {"LoadingServices", &Orvex::IsModuleInterfaceInstalled<Orvex::LoadingServices>},
+    {"PlatformServices", &Orvex::IsModuleInterfaceInstalled<Orvex::PlatformServices>},
+    {"RenderLoopServices", &Orvex::IsModuleInterfaceInstalled<Orvex::RenderLoopServices>},
+    {"WWWConnectionServices", &Orvex::IsModuleInterfaceInstalled<Orvex::WWWConnectionServices>},
+    {"CoroutineWaitServices", &Orvex::IsModuleInterfaceInstalled<Orvex::CoroutineWaitServices>},
+    {"HardwareReportServices", &Orvex::IsModuleInterfaceInstalled<Orvex::HardwareReportServices>},
+    {"ShaderParseServices", &Orvex::IsModuleInterfaceInstalled<Orvex::ShaderParseServices>},
+    {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
+};
+const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
 
 } // namespace
 
@@ -94,26 +133,10 @@ int main(int argc, char** argv) {
     }
     if (HasOption("fetch"))
         return RunPlayerFetch(GetFirstOptionValue("fetch"));
-    static EngineLoadingServices loading;
-    InstallModuleInterface<LoadingServices>(&loading);
-    static ShellPlatformServices platform;
-    InstallModuleInterface<PlatformServices>(&platform);
-    static DemoRenderLoop renderLoop;
-    InstallModuleInterface<RenderLoopServices>(&renderLoop);
-    static ShellWWWConnectionServices connections;
-    InstallModuleInterface<WWWConnectionServices>(&connections);
-    static EngineCoroutineWaits coroutineWaits;
-    InstallModuleInterface<CoroutineWaitServices>(&coroutineWaits);
-    static HardwareReport hardwareReport;
-    InstallModuleInterface<HardwareReportServices>(&hardwareReport);
-    // Before the device is made, so that its sheet look-ups and texture environments are the
-    // shader system's.
-    ShaderLang::InstallShaderLangServices();
-    ShaderLang::ShaderLanguageServices::Install(true);
-    // The scripts' preferences, kept from run to run in the application's library folder.
-    static PlayerPrefsStore preferences(
-        PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
-    InstallModuleInterface<PlayerPrefs>(&preferences);
+    InstallPlayerServices();
+    // Checked once the shell's start-up has run, at the first frame.
+    DeclareModuleAreaDoors(kPlayerServices);
+    DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());

@@ -26,6 +26,7 @@
 #include "Runtime/Platform/ScreenManagerIPhone.h"
 #include "Runtime/Platform/Screenshot.h"
 #include "Runtime/Platform/UserAuthorizationState.h"
+#include "Runtime/PlayerLoop/EngineAreaDoors.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
@@ -67,6 +68,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
                             .usesLightmap = &Renderer::UsesLevelLightmap,
                             .offsetLightmapIndex = &Renderer::OffsetLevelLightmapIndex});
     InstallUserAuthorizationDialog();
+    DeclareEngineAreaDoors();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);
