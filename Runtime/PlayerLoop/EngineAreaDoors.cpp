@@ -1,6 +1,7 @@
 #include "Runtime/PlayerLoop/EngineAreaDoors.h"
 
 #include "Runtime/Audio/IAudio.h"
+#include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/LocalBoundsServices.h"
@@ -8,6 +9,7 @@
 #include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/IMGUI/AuthorizationDialogServices.h"
+#include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Particles/ParticleServices.h"
@@ -34,6 +36,7 @@ const ModuleDoor kTextureDoors[] = {
 };
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kParticleDoors[] = {{"ParticleServices", &IsModuleInterfaceInstalled<ParticleServices>}};
+const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
 
 const ModuleAreaDoors kUnbuiltAreas[] = {
     {"audio", false, kAudioDoors},
@@ -43,6 +46,7 @@ const ModuleAreaDoors kUnbuiltAreas[] = {
     {"textures", false, kTextureDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
     {"particles", false, kParticleDoors},
+    {"canvases", false, kCanvasDoors},
 };
 
 const ModuleDoor kEngineStartupDoors[] = {
@@ -60,7 +64,7 @@ const ModuleAreaDoors& GetEngineStartupDoors() {
 
 void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
-                                            &GetPhysicsDoors(), &ShaderLang::GetShaderDoors()};
+                                            &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors()};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)
