@@ -30,10 +30,12 @@
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClientSetup.h"
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
+#include "Runtime/Input/TouchMainView.h"
 #include "Runtime/Platform/CrashReports.h"
 #include "Runtime/Platform/KeyboardOnScreen.h"
 #include "Runtime/Platform/NotificationIntake.h"
 #include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/ScreenRotation.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 
 namespace Orvex {
@@ -49,9 +51,9 @@ OrvexDisplaySurfaceBase* MainDisplaySurface() {
     return display != nullptr ? display->GetSurface() : nullptr;
 }
 
-const void* MainViewForTouches() {
-    return OrvexGetMainView();
-}
+struct ShellTouchMainView : TouchMainView {
+    const void* GetMainView() const override { return OrvexGetMainView(); }
+};
 
 // What device creation asks of the shell: the API chosen at launch and the machine it runs on.
 class ShellGfxDeviceSetupHooks : public GfxDeviceSetupHooks {
@@ -122,6 +124,8 @@ const ModuleAreaDoors& OrvexShellOperations::GetDoors() {
         {"ShaderCameraServices", &IsModuleInterfaceInstalled<ShaderLang::ShaderCameraServices>},
         {"KeyboardOnScreenServices", &IsModuleInterfaceInstalled<KeyboardOnScreenServices>},
         {"DisplayBindingServices", &IsModuleInterfaceInstalled<DisplayBindingServices>},
+        {"TouchMainView", &IsModuleInterfaceInstalled<TouchMainView>},
+        {"ScreenRotation", &IsModuleInterfaceInstalled<ScreenRotation>},
     };
     static const ModuleAreaDoors area{"the application shell", true, doors};
     return area;
@@ -154,7 +158,8 @@ void OrvexShellOperations::EnableMainDisplayCapture() {
 
 void OrvexShellOperations::InitializeInput() {
     Orvex::InitializeInput();
-    GetTouchInput().SetMainViewHook(&MainViewForTouches);
+    static ShellTouchMainView mainView;
+    InstallModuleInterface<TouchMainView>(&mainView);
 }
 
 void OrvexShellOperations::UpdateDisplayListInEngine() {

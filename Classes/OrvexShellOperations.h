@@ -12,7 +12,8 @@ struct ModuleAreaDoors;
 class OrvexShellOperations : public ShellOperations {
 public:
     // The doors the shell fills through its start-up: the graphics device's set-up, camera displays
-    // and camera shader services, the on-screen keyboard and the display bindings.
+    // and camera shader services, the on-screen keyboard, the display bindings, the touches' main
+    // view and the views' rotation.
     static const ModuleAreaDoors& GetDoors();
 
     void InstallCrashReporter() override;
