@@ -9,6 +9,7 @@
 //
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
+#include "Assets/startup/AssetBundleCalls.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
 #include "Classes/OrvexShellOperations.h"
@@ -94,6 +95,10 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
+const Orvex::ModuleDoor kBundleManagerDoors[] = {
+    {"AssetBundleCalls", &Orvex::IsModuleInterfaceInstalled<Game::AssetBundleCalls>},
+};
+const Orvex::ModuleAreaDoors kBundleManager{"the game's asset-bundle manager", false, kBundleManagerDoors};
 
 } // namespace
 
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
     // Checked once the shell's start-up has run, at the first frame.
     DeclareModuleAreaDoors(kPlayerServices);
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
+    DeclareModuleAreaDoors(kBundleManager);
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());
