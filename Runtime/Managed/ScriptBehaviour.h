@@ -15,6 +15,7 @@
 namespace Orvex {
 
 class GUILayoutCache;
+class RenderTexture;
 class ScriptAsset;
 class ScriptAudioFilter;
 struct Coroutine;
@@ -134,9 +135,8 @@ public:
     void SetUseGUILayout(bool use) { m_UseGUILayout = use ? 1 : 0; }
     bool GetUseGUILayout() const { return m_UseGUILayout != 0; }
 
-    // The camera's image-effect callback.
-    static void RenderImageCallback(ScriptBehaviour* component, ScriptingObject* source,
-                                    ScriptingObject* destination);
+    // The camera's image-filter callback.
+    static void RenderImageCallback(Component& component, RenderTexture* source, RenderTexture* destination);
     // The required-component attribute's classes of a script class, null when none.
     static ScriptingArray* GetRequiredComponents(ScriptingClass* klass);
 

@@ -14,7 +14,7 @@
 #include "Runtime/Loading/HardwareReportServices.h"
 #include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/LevelLoading.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
