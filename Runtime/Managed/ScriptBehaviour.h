@@ -16,6 +16,7 @@ namespace Orvex {
 
 class GUILayoutCache;
 class RenderTexture;
+struct ModuleAreaDoors;
 class ScriptAsset;
 class ScriptAudioFilter;
 struct Coroutine;
@@ -145,6 +146,8 @@ public:
     static void InitializeClass();
     // Takes the hooks back and frees the animation binding.
     static void CleanupClass();
+    // The door InitializeClass fills.
+    static const ModuleAreaDoors& GetDoors();
 
 private:
     template <class TransferFunction>

@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/IMGUI/GUILayoutCache.h"
@@ -26,6 +27,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
@@ -40,18 +42,25 @@ namespace {
 
 ScriptBehaviourPropertyBinding* g_PropertyBinding = nullptr;
 
-// Waking and cloning live in the object model, below the script host, which hands them these.
-int32_t ScriptExecutionOrderOf(Object& component) {
-    const ScriptBehaviour* script = dynamic_cast<const ScriptBehaviour*>(&component);
-    return script != nullptr ? script->GetExecutionOrder() : 0;
-}
+// Waking and cloning live in the object model, below the script host, which installs these.
+struct ScriptBehaviourClassServices : ScriptComponentClassServices {
+    int32_t GetExecutionOrder(Object& component) override {
+        const ScriptBehaviour* script = dynamic_cast<const ScriptBehaviour*>(&component);
+        return script != nullptr ? script->GetExecutionOrder() : 0;
+    }
+    void BindClonedScript(Object& source, Object& copy) override {
+        const ScriptBehaviour* from = dynamic_cast<const ScriptBehaviour*>(&source);
+        ScriptBehaviour* to = dynamic_cast<ScriptBehaviour*>(&copy);
+        if (from != nullptr && to != nullptr)
+            to->CopyScriptFrom(*from);
+    }
+};
 
-void CopyClonedScript(Object& source, Object& copy) {
-    const ScriptBehaviour* from = dynamic_cast<const ScriptBehaviour*>(&source);
-    ScriptBehaviour* to = dynamic_cast<ScriptBehaviour*>(&copy);
-    if (from != nullptr && to != nullptr)
-        to->CopyScriptFrom(*from);
-}
+ScriptBehaviourClassServices g_ClassServices;
+
+const ModuleDoor kScriptComponentDoors[] = {
+    {"ScriptComponentClassServices", &IsModuleInterfaceInstalled<ScriptComponentClassServices>},
+};
 
 constexpr int32_t kInstanceMethodsOnly = 1;
 constexpr int32_t kParameterlessOnly = 4;
@@ -182,6 +191,11 @@ int32_t MessageSlot(int32_t messageID) {
 
 } // namespace
 
+const ModuleAreaDoors& ScriptBehaviour::GetDoors() {
+    static const ModuleAreaDoors area{"the script component class", true, kScriptComponentDoors};
+    return area;
+}
+
 void ScriptBehaviour::InitializeClass() {
     RegisterCatchAllHandler(kClassID, &HandleScriptMessage, &CanHandleScriptMessage);
     RegisterFieldRename("GUISkin", "customStyles", "m_CustomStyles");
@@ -191,13 +205,11 @@ void ScriptBehaviour::InitializeClass() {
         g_PropertyBinding = new ScriptBehaviourPropertyBinding();
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, g_PropertyBinding);
-    SetScriptExecutionOrderHook(&ScriptExecutionOrderOf);
-    SetCloneScriptHook(&CopyClonedScript);
+    InstallModuleInterface<ScriptComponentClassServices>(&g_ClassServices);
 }
 
 void ScriptBehaviour::CleanupClass() {
-    SetCloneScriptHook(nullptr);
-    SetScriptExecutionOrderHook(nullptr);
+    InstallModuleInterface<ScriptComponentClassServices>(nullptr);
     // The cache forgets the binding before it is freed.
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, nullptr);

@@ -11,6 +11,7 @@
 #include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
@@ -64,7 +65,8 @@ const ModuleAreaDoors& GetEngineStartupDoors() {
 
 void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
-                                            &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors()};
+                                            &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
+                                            &ScriptBehaviour::GetDoors()};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)
