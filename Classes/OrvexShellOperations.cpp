@@ -22,6 +22,7 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/CameraShaderServices.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
@@ -29,9 +30,13 @@
 #include "Runtime/GfxDevice/Threaded/GfxDeviceClientSetup.h"
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
+#include "Runtime/Input/TouchMainView.h"
 #include "Runtime/Platform/CrashReports.h"
+#include "Runtime/Platform/KeyboardOnScreen.h"
 #include "Runtime/Platform/NotificationIntake.h"
 #include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/ScreenRotation.h"
+#include "Runtime/ScriptBindings/DisplayBindings.h"
 
 namespace Orvex {
 
@@ -46,9 +51,9 @@ OrvexDisplaySurfaceBase* MainDisplaySurface() {
     return display != nullptr ? display->GetSurface() : nullptr;
 }
 
-const void* MainViewForTouches() {
-    return OrvexGetMainView();
-}
+struct ShellTouchMainView : TouchMainView {
+    const void* GetMainView() const override { return OrvexGetMainView(); }
+};
 
 // What device creation asks of the shell: the API chosen at launch and the machine it runs on.
 class ShellGfxDeviceSetupHooks : public GfxDeviceSetupHooks {
@@ -112,6 +117,20 @@ void OrvexShellOperations::ReleaseViewHierarchy() {
     RemoveSplashScreen();
 }
 
+const ModuleAreaDoors& OrvexShellOperations::GetDoors() {
+    static const ModuleDoor doors[] = {
+        {"GfxDeviceSetupHooks", &IsModuleInterfaceInstalled<GfxDeviceSetupHooks>},
+        {"CameraDisplays", &IsModuleInterfaceInstalled<CameraDisplays>},
+        {"ShaderCameraServices", &IsModuleInterfaceInstalled<ShaderLang::ShaderCameraServices>},
+        {"KeyboardOnScreenServices", &IsModuleInterfaceInstalled<KeyboardOnScreenServices>},
+        {"DisplayBindingServices", &IsModuleInterfaceInstalled<DisplayBindingServices>},
+        {"TouchMainView", &IsModuleInterfaceInstalled<TouchMainView>},
+        {"ScreenRotation", &IsModuleInterfaceInstalled<ScreenRotation>},
+    };
+    static const ModuleAreaDoors area{"the application shell", true, doors};
+    return area;
+}
+
 bool OrvexShellOperations::InitializeGfxDevice() {
     GLESDeviceContextHooks hooks = GetGLESDeviceContextHooks();
     hooks.presentFrameToAppShell = &PresentFrameToAppShell;
@@ -139,7 +158,8 @@ void OrvexShellOperations::EnableMainDisplayCapture() {
 
 void OrvexShellOperations::InitializeInput() {
     Orvex::InitializeInput();
-    GetTouchInput().SetMainViewHook(&MainViewForTouches);
+    static ShellTouchMainView mainView;
+    InstallModuleInterface<TouchMainView>(&mainView);
 }
 
 void OrvexShellOperations::UpdateDisplayListInEngine() {

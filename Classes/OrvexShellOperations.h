@@ -4,11 +4,18 @@
 
 namespace Orvex {
 
+struct ModuleAreaDoors;
+
 // The shell's operations on this device: the notifications of the launch, displays and their
 // OpenGL ES surfaces, the main view and its orientation, the splash screen, the keyboard, touches,
 // the motion sensors and the render delegate.
 class OrvexShellOperations : public ShellOperations {
 public:
+    // The doors the shell fills through its start-up: the graphics device's set-up, camera displays
+    // and camera shader services, the on-screen keyboard, the display bindings, the touches' main
+    // view and the views' rotation.
+    static const ModuleAreaDoors& GetDoors();
+
     void InstallCrashReporter() override;
     void LookUpGameControllerFramework() override;
     void DisableGyroscopeFeature() override;

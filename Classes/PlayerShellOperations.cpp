@@ -4,6 +4,7 @@
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
@@ -24,6 +25,9 @@ void PlayerShellOperations::PrepareFrameRendering() {
     OrvexShellOperations::PrepareFrameRendering();
     m_FrameStart = GetMonotonicTimeSeconds();
     ++m_Frames;
+    // Start-up is over: every install entry has run.
+    if (m_Frames == 1)
+        ReportDoorsLeftAtDefault();
     if (m_Frames == 1 && m_FirstFrameCall != nullptr)
         m_FirstFrameCall();
     if (m_Frames == 1 && !m_ScreenshotPath.empty())

@@ -9,8 +9,10 @@
 //
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
+#include "Assets/startup/AssetBundleCalls.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
+#include "Classes/OrvexShellOperations.h"
 #include "Classes/PlayerBundleShellOperations.h"
 #include "Classes/PlayerCommandLine.h"
 #include "Classes/PlayerFetch.h"
@@ -26,6 +28,7 @@
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
@@ -57,6 +60,50 @@ MakeShellOperations(const Orvex::PlayerCommandLine& commandLine) {
             GetFirstOptionValue("asset"));
     return std::make_unique<PlayerShellOperations>(commandLine.GetFrameLimit(), commandLine.GetUnloadFrame());
 }
+
+// The program's own services for the engine, installed before the shell starts it.
+void InstallPlayerServices() {
+    using namespace Orvex;
+    static EngineLoadingServices loading;
+    InstallModuleInterface<LoadingServices>(&loading);
+    static ShellPlatformServices platform;
+    InstallModuleInterface<PlatformServices>(&platform);
+    static DemoRenderLoop renderLoop;
+    InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    static ShellWWWConnectionServices connections;
+    InstallModuleInterface<WWWConnectionServices>(&connections);
+    static EngineCoroutineWaits coroutineWaits;
+    InstallModuleInterface<CoroutineWaitServices>(&coroutineWaits);
+    static HardwareReport hardwareReport;
+    InstallModuleInterface<HardwareReportServices>(&hardwareReport);
+    // Before the device is made, so that its sheet look-ups and texture environments are the
+    // shader system's.
+    ShaderLang::InstallShaderLangServices();
+    ShaderLang::ShaderLanguageServices::Install(true);
+    Texture::ConnectQualitySettings();
+    // Formats the GPU cannot take are converted by the texture area's blitter before upload.
+    TextureImageServices::Install();
+    // The scripts' preferences, kept from run to run in the application's library folder.
+    static PlayerPrefsStore preferences(
+        PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
+    InstallModuleInterface<PlayerPrefs>(&preferences);
+}
+
+const Orvex::ModuleDoor kPlayerServicesDoors[] = {
+    {"LoadingServices", &Orvex::IsModuleInterfaceInstalled<Orvex::LoadingServices>},
+    {"PlatformServices", &Orvex::IsModuleInterfaceInstalled<Orvex::PlatformServices>},
+    {"RenderLoopServices", &Orvex::IsModuleInterfaceInstalled<Orvex::RenderLoopServices>},
+    {"WWWConnectionServices", &Orvex::IsModuleInterfaceInstalled<Orvex::WWWConnectionServices>},
+    {"CoroutineWaitServices", &Orvex::IsModuleInterfaceInstalled<Orvex::CoroutineWaitServices>},
+    {"HardwareReportServices", &Orvex::IsModuleInterfaceInstalled<Orvex::HardwareReportServices>},
+    {"ShaderParseServices", &Orvex::IsModuleInterfaceInstalled<Orvex::ShaderParseServices>},
+    {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
+};
+const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
+const Orvex::ModuleDoor kBundleManagerDoors[] = {
+    {"AssetBundleCalls", &Orvex::IsModuleInterfaceInstalled<Game::AssetBundleCalls>},
+};
+const Orvex::ModuleAreaDoors kBundleManager{"the game's asset-bundle manager", false, kBundleManagerDoors};
 
 } // namespace
 
@@ -96,29 +143,11 @@ int main(int argc, char** argv) {
     }
     if (HasOption("fetch"))
         return RunPlayerFetch(GetFirstOptionValue("fetch"));
-    static EngineLoadingServices loading;
-    InstallModuleInterface<LoadingServices>(&loading);
-    static ShellPlatformServices platform;
-    InstallModuleInterface<PlatformServices>(&platform);
-    static DemoRenderLoop renderLoop;
-    InstallModuleInterface<RenderLoopServices>(&renderLoop);
-    static ShellWWWConnectionServices connections;
-    InstallModuleInterface<WWWConnectionServices>(&connections);
-    static EngineCoroutineWaits coroutineWaits;
-    InstallModuleInterface<CoroutineWaitServices>(&coroutineWaits);
-    static HardwareReport hardwareReport;
-    InstallModuleInterface<HardwareReportServices>(&hardwareReport);
-    // Before the device is made, so that its sheet look-ups and texture environments are the
-    // shader system's.
-    ShaderLang::InstallShaderLangServices();
-    ShaderLang::ShaderLanguageServices::Install(true);
-    Texture::ConnectQualitySettings();
-    // Formats the GPU cannot take are converted by the texture area's blitter before upload.
-    TextureImageServices::Install();
-    // The scripts' preferences, kept from run to run in the application's library folder.
-    static PlayerPrefsStore preferences(
-        PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
-    InstallModuleInterface<PlayerPrefs>(&preferences);
+    InstallPlayerServices();
+    // Checked once the shell's start-up has run, at the first frame.
+    DeclareModuleAreaDoors(kPlayerServices);
+    DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
+    DeclareModuleAreaDoors(kBundleManager);
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());

@@ -1,8 +1,10 @@
 // Assets/startup/AssetBundleCalls.h
 #pragma once
-// What the language download asks of the asset-bundle manager, which the start-up fills in:
-// whether texts come from the local development files, and the coroutine that reads a language's
-// text asset from a bundle and hands the text to its callback (an OnDownloadComplete).
+// What the language download asks of the asset-bundle manager, which sits above the start-up and
+// installs this through the module-interface registry: whether texts come from the local
+// development files, and the coroutine that reads a language's text asset from a bundle and hands
+// the text to its callback (an OnDownloadComplete). While nothing is installed, a language of the
+// bundle branch is skipped with an error.
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 namespace Orvex {
@@ -12,14 +14,16 @@ struct ManagedString;
 
 namespace Game {
 
-struct AssetBundleCalls {
-    using LoadLanguageTextCall = Orvex::ManagedCoroutine (*)(Orvex::ManagedString* bundleName,
-                                                             Orvex::ManagedString* language,
-                                                             Orvex::ManagedDelegate* onLoaded);
+class AssetBundleCalls {
+public:
+    AssetBundleCalls() = default;
+    AssetBundleCalls(const AssetBundleCalls&) = delete;
+    AssetBundleCalls& operator=(const AssetBundleCalls&) = delete;
+    virtual ~AssetBundleCalls() = default;
 
-    static inline bool LocalLoad = false;
-    // Until it is set, a language of the bundle branch is skipped with an error.
-    static inline LoadLanguageTextCall LoadLanguageText = nullptr;
+    virtual bool IsLocalLoad() const = 0;
+    virtual Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString* bundleName, Orvex::ManagedString* language,
+                                                     Orvex::ManagedDelegate* onLoaded) = 0;
 };
 
 } // namespace Game

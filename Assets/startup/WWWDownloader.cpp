@@ -15,6 +15,7 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 #include <nlohmann/json.hpp>
@@ -143,12 +144,12 @@ Orvex::ManagedCoroutine WWWDownloader::LanguageDownload(Orvex::ManagedArray* lan
         Orvex::ManagedDelegate* store =
             Orvex::ManagedDelegate::New(classes.onDownloadComplete, this, classes.storeLanguageText);
         Orvex::CoroutineLayout* fetch = nullptr;
-        if (AssetBundleCalls::LocalLoad)
+        AssetBundleCalls* bundles = Orvex::FindModuleInterface<AssetBundleCalls>();
+        if (bundles != nullptr && bundles->IsLocalLoad())
             fetch = StartCoroutine(DownloadUntilSuccess(LocalTextAddress(name), store).ToManagedObject());
-        else if (AssetBundleCalls::LoadLanguageText != nullptr)
+        else if (bundles != nullptr)
             fetch = StartCoroutine(
-                AssetBundleCalls::LoadLanguageText(Orvex::ManagedStringFromUTF8(kTextBundle), name, store)
-                    .ToManagedObject());
+                bundles->LoadLanguageText(Orvex::ManagedStringFromUTF8(kTextBundle), name, store).ToManagedObject());
         else
             Orvex::ReportError(0, "Language download: no bundle loader is set; the text is skipped");
         if (fetch != nullptr)

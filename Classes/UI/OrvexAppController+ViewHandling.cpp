@@ -18,7 +18,9 @@
 #include "Platform/AppFramework/Bundle.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/Window.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/ScreenRotation.h"
 
 #include <limits>
 
@@ -58,6 +60,11 @@ std::shared_ptr<ViewController> MakeControllerFor(OrvexView* view) {
     controller->AssignOrvexView(view);
     return controller;
 }
+
+// The screen asks the views to follow the device when its allowed orientations change.
+struct ShellScreenRotation : ScreenRotation {
+    void AttemptRotation() override { OrvexAttemptRotation(); }
+};
 
 } // namespace
 
@@ -105,7 +112,8 @@ void OrvexAppController::CreateViewHierarchy() {
     View::SetAnimationsEnabled(false);
 
     // The screen may now ask the views to follow the device when its allowed orientations change.
-    GetScreenManager().SetAttemptRotationHook(&OrvexAttemptRotation);
+    static ShellScreenRotation rotation;
+    InstallModuleInterface<ScreenRotation>(&rotation);
 
     PresentSplashScreen(*m_Window);
     if (SplashScreen* splash = SplashScreen::Instance())

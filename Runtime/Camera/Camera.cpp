@@ -3,7 +3,9 @@
 #include "Runtime/Camera/CameraCulling.h"
 #include "Runtime/Camera/CameraDisplays.h"
 #include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Camera/CullResults.h"
+#include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/QualityLevel.h"
 #include "Runtime/Camera/RenderCallbacksScope.h"
 #include "Runtime/Camera/RenderLoop.h"
@@ -870,9 +872,8 @@ void Camera::Render(CullResults& results, uint32_t flags) {
     }
     m_CurrentTargetTexture = GetTargetTexture();
     m_IsRendering = false;
-    if ((flags & kRenderReplacement) == 0 && (standalone || GetEnabled()) &&
-        entries.renderGUILayer != nullptr) {
-        entries.renderGUILayer(*this);
+    if ((flags & kRenderReplacement) == 0 && (standalone || GetEnabled())) {
+        GetModuleInterface<GUILayerRendering>().RenderGUILayer(*this);
         if (InstanceIDToObjectThreadSafe(id) != this)
             return;
     }
@@ -1046,13 +1047,10 @@ void Camera::Clear(bool colorOnly) {
 
 void Camera::StandaloneRender(uint32_t flags, Shader* replacement, const EngineString& tag) {
     GetModuleInterface<RenderLoopServices>().UpdateAllRenderers();
-    const RenderLoopEntries& entries = GetRenderLoopEntries();
-    if (entries.canvasWillRender != nullptr)
-        entries.canvasWillRender();
-    if (entries.canvasPrepareRender != nullptr)
-        entries.canvasPrepareRender();
-    if (entries.prepareCanvases != nullptr)
-        entries.prepareCanvases(*this);
+    CanvasRendering& canvases = GetModuleInterface<CanvasRendering>();
+    canvases.WillRender();
+    canvases.PrepareRender();
+    canvases.PrepareCanvases(*this);
     const bool restore = (flags & kRenderDontRestoreState) == 0;
     std::optional<SavedRenderState> saved;
     if (restore)

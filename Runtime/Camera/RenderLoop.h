@@ -129,9 +129,11 @@ bool IsCameraAlive(int32_t cameraID);
 // The per-object inverse scale and LOD fade; ENABLE_LOD_FADE is on for every fade but exactly 0.999.
 void SetObjectScaleAndLODFade(GfxDevice& device, float lodFade, float inverseScale);
 
-// What the camera's render calls into areas built later: the vertex-lit and light pre-pass loops,
-// image filters, depth textures, flares, the GUI layer and canvases. While an entry is empty its
-// step does nothing (an empty loop entry: its path draws nothing).
+// What the camera's render calls into the parts of the camera's own library built later: the
+// vertex-lit and light pre-pass loops, image filters, depth textures and flares. While an entry is
+// empty its step does nothing (an empty loop entry: its path draws nothing). The areas above the
+// camera, the GUI layer and canvases, are reached through the module-interface registry instead
+// (GUILayerRendering.h, CanvasRendering.h).
 struct RenderLoopEntries {
     void (*vertexLit)(RenderLoop& loop, RenderObjectList& list, bool opaque, bool linear,
                       bool clearFirst) = nullptr;
@@ -159,13 +161,6 @@ struct RenderLoopEntries {
 
     // Lens flares of the camera's enabled flare layer, after the scene.
     void (*renderFlares)(Camera& camera) = nullptr;
-    // The legacy GUI elements of the camera's enabled GUI layer, after everything else.
-    void (*renderGUILayer)(Camera& camera) = nullptr;
-    // Before a standalone render: the canvas module's two preparation hooks, then the canvases
-    // this camera draws.
-    void (*canvasWillRender)() = nullptr;
-    void (*canvasPrepareRender)() = nullptr;
-    void (*prepareCanvases)(Camera& camera) = nullptr;
 };
 RenderLoopEntries& GetRenderLoopEntries();
 

@@ -4,6 +4,7 @@
 #include "Platform/PhysicsKit/KitSdk.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/CharacterControllerManager.h"
 #include "Runtime/Dynamics/ErrorStream.h"
@@ -106,6 +107,16 @@ bool IsDynamicsSceneStepping() {
 
 void SetDynamicsSceneStepping(bool stepping) {
     g_SceneStepping.store(stepping, std::memory_order_release);
+}
+
+const ModuleAreaDoors& GetPhysicsDoors() {
+    static const ModuleDoor doors[] = {
+        {"IPhysics", &IsModuleInterfaceInstalled<IPhysics>},
+        {"IRaycast", &IsModuleInterfaceInstalled<IRaycast>},
+        {"PlayerLoopHooks physics steps", [] { return GetPlayerLoopHooks().physicsFixedStep != nullptr; }},
+    };
+    static const ModuleAreaDoors area{"3D physics", true, doors};
+    return area;
 }
 
 void InitializePhysics() {

@@ -3,6 +3,8 @@
 
 namespace Orvex {
 
+struct ModuleAreaDoors;
+
 namespace Kit {
 class Scene;
 class Sdk;
@@ -13,6 +15,8 @@ class Sdk;
 // never stepped and keeps the actors of inactive bodies. All null while physics is absent.
 void InitializePhysics();
 void CleanupPhysics();
+// The doors InitializePhysics fills: the physics and ray-cast interfaces and the loop's physics steps.
+const ModuleAreaDoors& GetPhysicsDoors();
 
 Kit::Sdk* GetPhysicsSDK();
 Kit::Scene* GetDynamicsScene();

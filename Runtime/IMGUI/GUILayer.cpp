@@ -1,9 +1,10 @@
 #include "Runtime/IMGUI/GUILayer.h"
 
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderLoop.h"
+#include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/IMGUI/GUIElement.h"
 #include "Runtime/IMGUI/GUIElementRegistry.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -37,15 +38,22 @@ bool IsShallower(const GUIElement* a, const GUIElement* b) {
     return DepthOf(*a) < DepthOf(*b);
 }
 
-// The camera's render-loop entry: the layer on the camera's game object, when there is an enabled one.
-void RenderCameraGUILayer(Camera& camera) {
-    const GameObject* gameObject = camera.GetGameObject();
-    if (gameObject == nullptr)
-        return;
-    auto* layer = static_cast<GUILayer*>(gameObject->QueryComponentDerivedFrom(GUILayer::kClassID));
-    if (layer != nullptr && layer->GetEnabled())
-        layer->RenderGUILayer();
-}
+// What the camera's render draws of the GUI: the layer on the camera's game object, when there is
+// an enabled one.
+struct CameraGUILayerRendering : GUILayerRendering {
+    void RenderGUILayer(Camera& camera) override {
+        const GameObject* gameObject = camera.GetGameObject();
+        if (gameObject == nullptr)
+            return;
+        auto* layer = static_cast<GUILayer*>(gameObject->QueryComponentDerivedFrom(GUILayer::kClassID));
+        if (layer != nullptr && layer->GetEnabled())
+            layer->RenderGUILayer();
+    }
+};
+
+CameraGUILayerRendering g_CameraGUILayer;
+
+const ModuleDoor kGUILayerDoors[] = {{"GUILayerRendering", &IsModuleInterfaceInstalled<GUILayerRendering>}};
 
 } // namespace
 
@@ -111,13 +119,18 @@ GUIElement* GUILayer::HitTest(const Vector3f& screenPosition) {
     return best;
 }
 
+const ModuleAreaDoors& GUILayer::GetDoors() {
+    static const ModuleAreaDoors area{"the GUI layer", true, kGUILayerDoors};
+    return area;
+}
+
 void GUILayer::InitializeClass() {
     CreateGUIElementRegistry();
-    GetRenderLoopEntries().renderGUILayer = &RenderCameraGUILayer;
+    InstallModuleInterface<GUILayerRendering>(&g_CameraGUILayer);
 }
 
 void GUILayer::CleanupClass() {
-    GetRenderLoopEntries().renderGUILayer = nullptr;
+    InstallModuleInterface<GUILayerRendering>(nullptr);
     DestroyGUIElementRegistry();
 }
 

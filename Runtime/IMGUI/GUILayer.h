@@ -13,6 +13,7 @@ namespace Orvex {
 
 class Camera;
 class GUIElement;
+struct ModuleAreaDoors;
 
 class GUILayer : public Behaviour {
 public:
@@ -34,9 +35,11 @@ public:
     // last drawing pass left them.
     GUIElement* HitTest(const Vector3f& screenPosition);
 
-    // Class start-up and clean-up: the element registry and the camera's render-loop entry.
+    // Class start-up and clean-up: the element registry and the camera's GUI layer rendering.
     static void InitializeClass();
     static void CleanupClass();
+    // The door InitializeClass fills.
+    static const ModuleAreaDoors& GetDoors();
 
 private:
     // The component of exact class Camera on this game object.

@@ -2,10 +2,12 @@
 
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Input/AccelerationList.h"
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/TouchMainView.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/ScreenManager.h"
 
@@ -152,8 +154,9 @@ void TouchInput::ApplyEvent(TouchSlot& slot, const PlatformTouch& touch) {
     }
 
     const void* view = touch.GetView();
+    const TouchMainView* mainView = FindModuleInterface<TouchMainView>();
     const void* referenceView =
-        m_MainViewHook != nullptr && Contains(m_MainViewViews, view) ? m_MainViewHook() : view;
+        mainView != nullptr && Contains(m_MainViewViews, view) ? mainView->GetMainView() : view;
     const TouchLocation location = touch.Locate(referenceView);
     const InputVector2 position = ToScreenPixels(location.location, location.boundsSize);
     const InputVector2 previous = ToScreenPixels(location.previousLocation, location.boundsSize);

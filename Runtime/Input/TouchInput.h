@@ -51,9 +51,6 @@ enum ViewTouchProcessing : int32_t {
     kViewTouchesInMainView = 1,
 };
 
-// The main view, in which touches of main-view views are located; installed by the shell.
-using MainViewHook = const void* (*)();
-
 class TouchInput {
 public:
     static constexpr int32_t kMaxTouches = 128;
@@ -74,11 +71,10 @@ public:
     // Frame-table touches not finished, whatever their update frame.
     int32_t GetActiveTouchCount() const;
 
-    // Mode 0 ignores the view's touches, mode 1 locates them in the main view, any other mode
-    // handles them normally.
+    // Mode 0 ignores the view's touches, mode 1 locates them in the main view (TouchMainView.h),
+    // any other mode handles them normally.
     void SetViewTouchProcessing(const void* view, int32_t mode);
     void RemoveViewTouchProcessing(const void* view);
-    void SetMainViewHook(MainViewHook hook) { m_MainViewHook = hook; }
 
     // Any thread: the accelerometer's sample thread reads it.
     uint32_t GetInputFrame() const { return m_InputFrame.load(std::memory_order_relaxed); }
@@ -106,7 +102,6 @@ private:
     std::atomic<uint32_t> m_InputFrame{1};
     std::vector<const void*> m_IgnoredViews;
     std::vector<const void*> m_MainViewViews;
-    MainViewHook m_MainViewHook = nullptr;
     MouseEmulation m_Mouse;
 };
 

@@ -1,19 +1,21 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 
+#include "Runtime/Audio/ScriptAudioFilter.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/IMGUI/GUILayoutCache.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptFieldTransfer.h"
 #include "Runtime/Managed/ScriptingInvocation.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingStackTrace.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
@@ -76,7 +78,7 @@ ScriptBehaviour::~ScriptBehaviour() {
     ReleaseScriptInstance();
     StopAllCoroutines(*this);
     UnlockObjectIDMapMutex();
-    GetModuleInterface<ScriptBehaviourServices>().DestroyLayoutCache(m_GUILayoutCache);
+    delete m_GUILayoutCache;
     m_GUILayoutCache = nullptr;
     // Nothing else owns the filter when the main-thread clean-up did not run.
     delete m_AudioCustomFilter;

@@ -15,6 +15,8 @@
 namespace Orvex {
 
 class GUILayoutCache;
+class RenderTexture;
+struct ModuleAreaDoors;
 class ScriptAsset;
 class ScriptAudioFilter;
 struct Coroutine;
@@ -134,9 +136,8 @@ public:
     void SetUseGUILayout(bool use) { m_UseGUILayout = use ? 1 : 0; }
     bool GetUseGUILayout() const { return m_UseGUILayout != 0; }
 
-    // The camera's image-effect callback.
-    static void RenderImageCallback(ScriptBehaviour* component, ScriptingObject* source,
-                                    ScriptingObject* destination);
+    // The camera's image-filter callback.
+    static void RenderImageCallback(Component& component, RenderTexture* source, RenderTexture* destination);
     // The required-component attribute's classes of a script class, null when none.
     static ScriptingArray* GetRequiredComponents(ScriptingClass* klass);
 
@@ -145,6 +146,8 @@ public:
     static void InitializeClass();
     // Takes the hooks back and frees the animation binding.
     static void CleanupClass();
+    // The door InitializeClass fills.
+    static const ModuleAreaDoors& GetDoors();
 
 private:
     template <class TransferFunction>

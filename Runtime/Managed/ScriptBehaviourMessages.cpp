@@ -3,14 +3,21 @@
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/Animation/GenericAnimationBindingCache.h"
+#include "Runtime/Audio/IAudio.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/Format.h"
+#include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUILayoutCache.h"
+#include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourPropertyBinding.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingInvocation.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -20,6 +27,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
+#include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 
@@ -34,23 +42,39 @@ namespace {
 
 ScriptBehaviourPropertyBinding* g_PropertyBinding = nullptr;
 
-// Waking and cloning live in the object model, below the script host, which hands them these.
-int32_t ScriptExecutionOrderOf(Object& component) {
-    const ScriptBehaviour* script = dynamic_cast<const ScriptBehaviour*>(&component);
-    return script != nullptr ? script->GetExecutionOrder() : 0;
-}
+// Waking and cloning live in the object model, below the script host, which installs these.
+struct ScriptBehaviourClassServices : ScriptComponentClassServices {
+    int32_t GetExecutionOrder(Object& component) override {
+        const ScriptBehaviour* script = dynamic_cast<const ScriptBehaviour*>(&component);
+        return script != nullptr ? script->GetExecutionOrder() : 0;
+    }
+    void BindClonedScript(Object& source, Object& copy) override {
+        const ScriptBehaviour* from = dynamic_cast<const ScriptBehaviour*>(&source);
+        ScriptBehaviour* to = dynamic_cast<ScriptBehaviour*>(&copy);
+        if (from != nullptr && to != nullptr)
+            to->CopyScriptFrom(*from);
+    }
+};
 
-void CopyClonedScript(Object& source, Object& copy) {
-    const ScriptBehaviour* from = dynamic_cast<const ScriptBehaviour*>(&source);
-    ScriptBehaviour* to = dynamic_cast<ScriptBehaviour*>(&copy);
-    if (from != nullptr && to != nullptr)
-        to->CopyScriptFrom(*from);
-}
+ScriptBehaviourClassServices g_ClassServices;
 
-constexpr int32_t kCameraClassID = 20;
-constexpr int32_t kGUIEventUsed = 12;
+const ModuleDoor kScriptComponentDoors[] = {
+    {"ScriptComponentClassServices", &IsModuleInterfaceInstalled<ScriptComponentClassServices>},
+};
+
 constexpr int32_t kInstanceMethodsOnly = 1;
 constexpr int32_t kParameterlessOnly = 4;
+
+Camera* CameraOf(const GameObject* gameObject) {
+    return gameObject != nullptr ? static_cast<Camera*>(gameObject->QueryComponentDerivedFrom(Camera::kClassID))
+                                 : nullptr;
+}
+
+// The managed record of a native collision, made by physics; null without physics.
+ScriptingObject* CollisionToScript(const void* collision) {
+    IPhysics* physics = GetIPhysics();
+    return physics != nullptr ? physics->ConvertCollisionToScript(collision) : nullptr;
+}
 
 const ScriptingCommonClasses& GetCommonClasses() {
     static const ScriptingCommonClasses kNone{};
@@ -167,6 +191,11 @@ int32_t MessageSlot(int32_t messageID) {
 
 } // namespace
 
+const ModuleAreaDoors& ScriptBehaviour::GetDoors() {
+    static const ModuleAreaDoors area{"the script component class", true, kScriptComponentDoors};
+    return area;
+}
+
 void ScriptBehaviour::InitializeClass() {
     RegisterCatchAllHandler(kClassID, &HandleScriptMessage, &CanHandleScriptMessage);
     RegisterFieldRename("GUISkin", "customStyles", "m_CustomStyles");
@@ -176,13 +205,11 @@ void ScriptBehaviour::InitializeClass() {
         g_PropertyBinding = new ScriptBehaviourPropertyBinding();
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, g_PropertyBinding);
-    SetScriptExecutionOrderHook(&ScriptExecutionOrderOf);
-    SetCloneScriptHook(&CopyClonedScript);
+    InstallModuleInterface<ScriptComponentClassServices>(&g_ClassServices);
 }
 
 void ScriptBehaviour::CleanupClass() {
-    SetCloneScriptHook(nullptr);
-    SetScriptExecutionOrderHook(nullptr);
+    InstallModuleInterface<ScriptComponentClassServices>(nullptr);
     // The cache forgets the binding before it is freed.
     GetGenericAnimationBindingCache().RegisterIAnimationBinding(
         kClassID, ScriptBehaviourPropertyBinding::kBindingIndex, nullptr);
@@ -229,7 +256,6 @@ void ScriptBehaviour::HandleMessage(int32_t messageID, const MessagePayload& pay
     invocation.SetLogContext(GetInstanceID());
     // The argument goes along even to a method without a parameter, which ignores it.
     ScriptingArguments& arguments = invocation.Arguments();
-    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
     switch (payload.parameterClass) {
     case kMessageParameterNone:
     case kMessageParameterVelocity:
@@ -260,10 +286,11 @@ void ScriptBehaviour::HandleMessage(int32_t messageID, const MessagePayload& pay
         arguments.AddObject(payload.scriptingObject);
         break;
     case kMessageParameterCollision:
-        arguments.AddObject(services.GetCollisionObject(payload.GetAddress<const void>()));
+        arguments.AddObject(CollisionToScript(payload.GetAddress<const void>()));
         break;
     case kMessageParameterCollision2D:
-        arguments.AddObject(services.GetCollision2DObject(payload.GetAddress<const void>()));
+        // 2D physics is not built: nothing makes the managed record of a 2D collision.
+        arguments.AddObject(nullptr);
         break;
     default:
         arguments.AddObject(GetOrCreateScriptingObject(payload.GetAddress<Object>()));
@@ -350,10 +377,11 @@ bool ScriptBehaviour::DispatchOnGUI(int32_t layoutType, int32_t skinMode) {
         if (!IsInstanceAlive(instance))
             return false;
     }
-    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
+    GUIState& gui = GetGUIState();
+    gui.Save();
     if (m_GUILayoutCache == nullptr)
-        m_GUILayoutCache = services.CreateLayoutCache();
-    services.BeginOnGUI(m_GUILayoutCache);
+        m_GUILayoutCache = new GUILayoutCache();
+    gui.SetLayoutCache(m_GUILayoutCache);
     const int32_t instanceID = GetInstanceID();
     const ScriptingCommonClasses& common = GetCommonClasses();
     ScriptingInvocation begin(common.beginGUI);
@@ -373,15 +401,17 @@ bool ScriptBehaviour::DispatchOnGUI(int32_t layoutType, int32_t skinMode) {
         end.SetLogContext(instanceID);
         end.Arguments().AddInt(layoutType);
         end.InvokeDefault();
-        services.EndOnGUI(false);
-        return services.GetCurrentEventType() == kGUIEventUsed;
+        gui.ClearLayoutCache();
+        gui.Restore();
+        return gui.GetEventType() == GUIState::kUsed;
     }
     ScriptingInvocation endFromException(ScriptingGetEngineClass("GUIUtility", true), "EndGUIFromException");
     endFromException.Arguments().AddObject(exception);
     const bool handled = endFromException.InvokeReturningBool();
-    services.EndOnGUI(true);
+    gui.Restore();
+    gui.ClearLayoutCache();
     if (handled)
-        return services.GetCurrentEventType() == kGUIEventUsed;
+        return gui.GetEventType() == GUIState::kUsed;
     LogScriptingException(exception, IsInstanceAlive(instance) ? GetInstanceID() : 0, "");
     return false;
 }
@@ -409,60 +439,52 @@ void ScriptBehaviour::RenderImage(ScriptingObject* source, ScriptingObject* dest
     invocation.InvokeDefault();
 }
 
-void ScriptBehaviour::RenderImageCallback(ScriptBehaviour* component, ScriptingObject* source,
-                                          ScriptingObject* destination) {
-    component->RenderImage(source, destination);
+void ScriptBehaviour::RenderImageCallback(Component& component, RenderTexture* source, RenderTexture* destination) {
+    static_cast<ScriptBehaviour&>(component).RenderImage(GetOrCreateScriptingObject(source),
+                                                         GetOrCreateScriptingObject(destination));
 }
 
 void ScriptBehaviour::RegisterImageEffectAndAudioFilter() {
     ScriptingMethod* renderImage = GetMethod(kRenderImageSlot);
-    const GameObject* gameObject = GetGameObject();
-    Component* camera =
-        gameObject != nullptr ? gameObject->QueryComponentDerivedFrom(kCameraClassID) : nullptr;
+    Camera* camera = CameraOf(GetGameObject());
     if (renderImage != nullptr && camera != nullptr) {
         const ScriptingCommonClasses& common = GetCommonClasses();
-        const ScriptBehaviourServices::ImageEffect effect{
-            this, &RenderImageCallback,
-            static_cast<uint8_t>(
-                ScriptingMethodHasAttribute(renderImage, common.imageEffectTransformsToLDR) ? 1 : 0),
-            static_cast<uint8_t>(ScriptingMethodHasAttribute(renderImage, common.imageEffectOpaque) ? 1 : 0)};
-        GetModuleInterface<ScriptBehaviourServices>().AddImageEffect(*camera, effect);
+        const ImageFilter filter{this, &RenderImageCallback,
+                                 ScriptingMethodHasAttribute(renderImage, common.imageEffectTransformsToLDR)};
+        camera->AddImageFilter(filter, ScriptingMethodHasAttribute(renderImage, common.imageEffectOpaque));
     }
     UpdateAudioFilterState(false);
 }
 
 void ScriptBehaviour::RemoveImageEffect() {
-    const GameObject* gameObject = GetGameObject();
-    Component* camera =
-        gameObject != nullptr ? gameObject->QueryComponentDerivedFrom(kCameraClassID) : nullptr;
-    if (camera != nullptr)
-        GetModuleInterface<ScriptBehaviourServices>().RemoveImageEffect(*camera, this, &RenderImageCallback);
+    if (Camera* camera = CameraOf(GetGameObject()))
+        camera->RemoveImageFilter(*this, &RenderImageCallback);
 }
 
 void* ScriptBehaviour::GetOrCreateAudioFilterDSP() {
-    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
-    if (!services.HasAudio())
+    IAudio* audio = GetIAudio();
+    if (audio == nullptr)
         return nullptr;
     if (m_AudioCustomFilter == nullptr) {
         if (GetMethod(kAudioFilterReadSlot) == nullptr || !IsGameObjectActive())
             return nullptr;
-        m_AudioCustomFilter = services.CreateScriptFilter(*this);
+        m_AudioCustomFilter = audio->CreateScriptFilter(*this);
         if (m_AudioCustomFilter == nullptr)
             return nullptr;
     }
-    return services.GetFilterDSP(*m_AudioCustomFilter);
+    return audio->GetFilterDSP(*m_AudioCustomFilter);
 }
 
 void* ScriptBehaviour::GetAudioFilterDSP() {
-    ScriptBehaviourServices& services = GetModuleInterface<ScriptBehaviourServices>();
-    if (!services.HasAudio() || m_AudioCustomFilter == nullptr)
+    IAudio* audio = GetIAudio();
+    if (audio == nullptr || m_AudioCustomFilter == nullptr)
         return nullptr;
-    return services.GetChainFilterDSP(*m_AudioCustomFilter);
+    return audio->GetChainFilterDSP(*m_AudioCustomFilter);
 }
 
 void ScriptBehaviour::UpdateAudioFilterState(bool bypass) {
     if (void* dsp = GetOrCreateAudioFilterDSP())
-        GetModuleInterface<ScriptBehaviourServices>().SetDSPBypass(dsp, bypass);
+        GetIAudio()->SetDSPBypass(dsp, bypass);
 }
 
 bool ScriptBehaviour::NotifyUnload() {

@@ -2,7 +2,7 @@
 #include "Runtime/Managed/ScriptingDestruction.h"
 
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/Behaviour.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"

@@ -9,12 +9,16 @@
 #include "Platform/ManagedRuntime/ManagedThread.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Managed/ScriptComponentPlanner.h"
 #include "Runtime/Managed/ScriptHostFrameServices.h"
+#include "Runtime/Managed/ScriptHostServices.h"
 #include "Runtime/Managed/ScriptingHandles.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/ScriptComponentServices.h"
+#include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 
 namespace Orvex {
 
@@ -84,6 +88,17 @@ void InstallScriptingRuntimeHooks() {
     InstallModuleInterface<ScriptingThreadServices>(&g_RuntimeThreadServices);
     InstallScriptComponentPlanner();
     InstallScriptHostFrameServices();
+}
+
+const ModuleAreaDoors& GetScriptHostDoors() {
+    static const ModuleDoor doors[] = {
+        {"ScriptingObjectServices", &IsModuleInterfaceInstalled<ScriptingObjectServices>},
+        {"ScriptingThreadServices", &IsModuleInterfaceInstalled<ScriptingThreadServices>},
+        {"ScriptComponentServices", &IsModuleInterfaceInstalled<ScriptComponentServices>},
+        {"ScriptHostServices", &IsModuleInterfaceInstalled<ScriptHostServices>},
+    };
+    static const ModuleAreaDoors area{"the script host", true, doors};
+    return area;
 }
 
 void RemoveScriptingRuntimeHooks() {

@@ -14,6 +14,7 @@
 namespace Orvex {
 
 class Object;
+struct ModuleAreaDoors;
 
 // Opaque handles owned by the runtime. Strings and arrays are managed objects, so they convert to
 // one implicitly; none of these is ever made on the native side.
@@ -54,6 +55,8 @@ void SetScriptingManagerHooks(const ScriptingManagerHooks& hooks);
 // right after the runtime started.
 void InstallScriptingRuntimeHooks();
 void RemoveScriptingRuntimeHooks();
+// The doors InstallScriptingRuntimeHooks fills.
+const ModuleAreaDoors& GetScriptHostDoors();
 
 // Object link and objects. ScriptingObjectGetInstanceID, ScriptingObjectGetCachedPtr,
 // ScriptingObjectSetCachedPtr, ScriptingGCHandleNew and ScriptingGCHandleFree are the ones of

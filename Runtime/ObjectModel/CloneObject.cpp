@@ -1,8 +1,10 @@
 #include "Runtime/ObjectModel/CloneObject.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 #include "Runtime/ObjectModel/Serialize/BlockMemoryCacheWriter.h"
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
@@ -25,7 +27,6 @@ constexpr int32_t kScriptComponentClassID = 114;
 constexpr int32_t kRectTransformClassID = 224;
 constexpr int32_t kAwakeFromCreation = 4;
 
-CloneScriptHook s_CloneScriptHook = nullptr;
 
 const CloneRemapPair* FindPair(const TempRemapTable& table, int32_t sourceID) {
     const CloneRemapPair* found =
@@ -111,9 +112,6 @@ Transform* RootTransformOf(Object& copy) {
 
 } // namespace
 
-void SetCloneScriptHook(CloneScriptHook hook) {
-    s_CloneScriptHook = hook;
-}
 
 GameObject* IsGameObject(Object* object) {
     return dynamic_cast<GameObject*>(object);
@@ -125,9 +123,8 @@ Component* IsComponent(Object* object) {
 
 Object* ProduceClone(Object& source) {
     Object* copy = Object::Produce(source.GetClassID(), 0, kMemBaseObject, kCreateObjectDefault);
-    if (copy != nullptr && s_CloneScriptHook != nullptr &&
-        Object::IsDerivedFrom(copy->GetClassID(), kScriptComponentClassID))
-        s_CloneScriptHook(source, *copy);
+    if (copy != nullptr && Object::IsDerivedFrom(copy->GetClassID(), kScriptComponentClassID))
+        GetModuleInterface<ScriptComponentClassServices>().BindClonedScript(source, *copy);
     return copy;
 }
 

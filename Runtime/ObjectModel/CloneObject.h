@@ -41,10 +41,4 @@ void AwakeClonedObjects(const TempRemapTable& table);
 GameObject* IsGameObject(Object* object);
 Component* IsComponent(Object* object);
 
-// Binds a copied script component to its source's script asset, else to its source's class, before
-// the copy takes its data; the script host installs it at its class start-up. Without it a copy is
-// bound only by the script asset its data names.
-using CloneScriptHook = void (*)(Object& source, Object& copy);
-void SetCloneScriptHook(CloneScriptHook hook);
-
 } // namespace Orvex

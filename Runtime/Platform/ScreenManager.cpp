@@ -2,8 +2,10 @@
 
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Platform/LowerResBlitTexture.h"
+#include "Runtime/Platform/ScreenRotation.h"
 
 namespace Orvex {
 
@@ -97,8 +99,7 @@ void ScreenManager::SetIsOrientationEnabled(uint32_t orientationBit, bool enable
         m_AllowedOrientations |= orientationBit;
     else
         m_AllowedOrientations &= ~orientationBit;
-    if (m_AttemptRotation != nullptr)
-        m_AttemptRotation();
+    GetModuleInterface<ScreenRotation>().AttemptRotation();
 }
 
 void ScreenManager::SetAllowCursorLock(bool allow) {

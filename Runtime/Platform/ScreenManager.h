@@ -81,8 +81,6 @@ public:
     uint32_t GetAllowedOrientations() const { return m_AllowedOrientations; }
     void SetAllowedOrientations(uint32_t orientationBits) { m_AllowedOrientations = orientationBits; }
     int32_t GetRequestedOrientation() const { return m_RequestedOrientation; }
-    // The shell's rotation attempt; none until the shell's views exist.
-    void SetAttemptRotationHook(void (*hook)()) { m_AttemptRotation = hook; }
     // Made on first use, hidden and never saved; lives as long as the manager, or until engine
     // clean-up destroys every object, after which the next call makes another.
     LowerResBlitTexture* GetLowerResBlitTexture();
@@ -108,7 +106,6 @@ private:
     int32_t m_RequestedOrientation = 0;
     // Held by instance ID: engine clean-up destroys every object, this one included.
     int32_t m_LowerResBlitTextureID = 0;
-    void (*m_AttemptRotation)() = nullptr;
 };
 
 // The installed screen, or the base when none is.

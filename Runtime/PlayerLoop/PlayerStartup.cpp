@@ -14,7 +14,7 @@
 #include "Runtime/Loading/HardwareReportServices.h"
 #include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/LevelLoading.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/MessageRecords.h"
@@ -26,6 +26,7 @@
 #include "Runtime/Platform/ScreenManagerIPhone.h"
 #include "Runtime/Platform/Screenshot.h"
 #include "Runtime/Platform/UserAuthorizationState.h"
+#include "Runtime/PlayerLoop/EngineAreaDoors.h"
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
@@ -67,6 +68,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
                             .usesLightmap = &Renderer::UsesLevelLightmap,
                             .offsetLightmapIndex = &Renderer::OffsetLevelLightmapIndex});
     InstallUserAuthorizationDialog();
+    DeclareEngineAreaDoors();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);

@@ -1,5 +1,8 @@
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
+#include "Runtime/Dynamics/CollisionScriptBuilder.h"
+#include "Runtime/Dynamics/ControllerHitScriptBuilder.h"
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/AssetBundleBindings.h"
 #include "Runtime/ScriptBindings/BoundsBindings.h"
@@ -74,6 +77,15 @@ void InstallEngineInternalCalls() {
     // installed with the calls.
     InstallCollisionScriptBuilder();
     InstallControllerHitScriptBuilder();
+}
+
+const ModuleAreaDoors& GetScriptBindingDoors() {
+    static const ModuleDoor doors[] = {
+        {"CollisionScriptBuilder", &IsModuleInterfaceInstalled<CollisionScriptBuilder>},
+        {"ControllerHitScriptBuilder", &IsModuleInterfaceInstalled<ControllerHitScriptBuilder>},
+    };
+    static const ModuleAreaDoors area{"the script bindings", true, doors};
+    return area;
 }
 
 } // namespace Orvex

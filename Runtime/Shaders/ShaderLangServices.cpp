@@ -1,5 +1,6 @@
 #include "Runtime/Shaders/ShaderLangServices.h"
 
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
@@ -137,6 +138,16 @@ void InstallShaderLangServices() {
     InstallModuleInterface<GfxShaderServices>(&g_GfxServices);
     InstallModuleInterface<ShaderServices>(&g_GlobalsServices);
     InstallModuleInterface<GfxDeviceUpcalls>(&g_ReloadUpcalls);
+}
+
+const ModuleAreaDoors& GetShaderDoors() {
+    static const ModuleDoor doors[] = {
+        {"GfxShaderServices", &IsModuleInterfaceInstalled<GfxShaderServices>},
+        {"ShaderServices", &IsModuleInterfaceInstalled<ShaderServices>},
+        {"GfxDeviceUpcalls", &IsModuleInterfaceInstalled<GfxDeviceUpcalls>},
+    };
+    static const ModuleAreaDoors area{"the shader system", true, doors};
+    return area;
 }
 
 void RemoveShaderLangServices() {

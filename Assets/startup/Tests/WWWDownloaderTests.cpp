@@ -13,6 +13,8 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +43,21 @@ Orvex::ManagedArray* Languages(const std::vector<const char*>& names) {
 
 // The bundle branch's loader, standing in for the asset bundles: each call hands out the next text.
 int g_BundleLoads = 0;
-Orvex::ManagedCoroutine LoadNumberedText(Orvex::ManagedString*, Orvex::ManagedString* language,
-                                         Orvex::ManagedDelegate* onLoaded) {
+Orvex::ManagedCoroutine LoadNumberedText(Orvex::ManagedString* language, Orvex::ManagedDelegate* onLoaded) {
     co_yield nullptr;
     const std::string text = Orvex::ManagedStringToUTF8(language) + " " + std::to_string(++g_BundleLoads);
     void* arguments[] = {Orvex::ManagedStringFromUTF8(text.c_str())};
     Tovrel::Components::InvokeCallback(onLoaded, arguments);
 }
+
+struct NumberedTexts : AssetBundleCalls {
+    bool IsLocalLoad() const override { return localLoad; }
+    Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString*, Orvex::ManagedString* language,
+                                             Orvex::ManagedDelegate* onLoaded) override {
+        return LoadNumberedText(language, onLoaded);
+    }
+    bool localLoad = false;
+};
 
 class WWWDownloaderTest : public testing::Test {
 protected:
@@ -55,14 +65,12 @@ protected:
         std::filesystem::create_directories(m_Folder / "Data" / "Resources_Develop" / "StringTable");
         Orvex::SetDataFolderOverride((m_Folder / "Data").string());
         BundleData::Reset();
-        AssetBundleCalls::LocalLoad = false;
-        AssetBundleCalls::LoadLanguageText = &LoadNumberedText;
+        Orvex::InstallModuleInterface<AssetBundleCalls>(&m_Bundles);
         g_BundleLoads = 0;
     }
     ~WWWDownloaderTest() override {
         Orvex::SetDataFolderOverride("");
-        AssetBundleCalls::LoadLanguageText = nullptr;
-        AssetBundleCalls::LocalLoad = false;
+        Orvex::InstallModuleInterface<AssetBundleCalls>(nullptr);
         std::filesystem::remove_all(m_Folder);
     }
 
@@ -76,6 +84,7 @@ protected:
 
     const std::filesystem::path m_Folder =
         std::filesystem::path(testing::TempDir()) / ("WWWDownloader-" + std::to_string(::getpid()));
+    NumberedTexts m_Bundles;
     StartupScene m_Scene;
     std::vector<std::string>& m_Received = StartupScene::Received();
 };
@@ -101,7 +110,7 @@ TEST_F(WWWDownloaderTest, BundleTextsAreStoredByNameInTurn) {
 }
 
 TEST_F(WWWDownloaderTest, MissingLocalFileIsTriedEachFrameUntilItExists) {
-    AssetBundleCalls::LocalLoad = true;
+    m_Bundles.localLoad = true;
     m_Scene.Downloader().GetLanguage(Languages({"English"}), m_Scene.NewDownloadProbe());
     RunFrames(5);
     EXPECT_TRUE(m_Received.empty());
@@ -109,6 +118,19 @@ TEST_F(WWWDownloaderTest, MissingLocalFileIsTriedEachFrameUntilItExists) {
     RunFrames(3);
     EXPECT_EQ(m_Received, std::vector<std::string>{"complete"});
     EXPECT_EQ(BundleData::LanguageFiles()["English"], "KEY=Value");
+}
+
+TEST_F(WWWDownloaderTest, WithoutABundleLoaderEachTextIsSkippedWithAnError) {
+    Orvex::InstallModuleInterface<AssetBundleCalls>(nullptr);
+    Orvex::ConsoleCapture console;
+    m_Scene.Downloader().GetLanguage(Languages({"English", "Korean"}), m_Scene.NewDownloadProbe());
+    RunFrames(2);
+    EXPECT_EQ(m_Received, std::vector<std::string>{"complete"});
+    EXPECT_TRUE(BundleData::LanguageFiles().empty());
+    const std::string text = console.GetText();
+    const std::string error = "Language download: no bundle loader is set; the text is skipped";
+    EXPECT_NE(text.find(error), std::string::npos) << text;
+    EXPECT_NE(text.find(error), text.rfind(error)) << "one error a language: " << text;
 }
 
 // A byte-order mark says how the text is written; without one it is UTF-8.

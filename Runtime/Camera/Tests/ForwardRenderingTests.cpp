@@ -2,8 +2,10 @@
 
 #include "Runtime/Camera/CameraShaderServices.h"
 #include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/CanvasRendering.h"
 #include "Runtime/Camera/CullResults.h"
 #include "Runtime/Camera/ForwardRenderLoop.h"
+#include "Runtime/Camera/GUILayerRendering.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderLoop.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -583,13 +585,27 @@ struct RecordingEntries {
         };
         entries.releaseDepthTextures = [](Camera&) { s_Events.push_back("release depth"); };
         entries.renderFlares = [](Camera&) { s_Events.push_back("flares"); };
-        entries.renderGUILayer = [](Camera&) { s_Events.push_back("GUI layer"); };
-        entries.canvasWillRender = [] { s_Events.push_back("canvas will render"); };
-        entries.canvasPrepareRender = [] { s_Events.push_back("canvas prepare"); };
-        entries.prepareCanvases = [](Camera&) { s_Events.push_back("prepare canvases"); };
+        InstallModuleInterface<GUILayerRendering>(&guiLayer);
+        InstallModuleInterface<CanvasRendering>(&canvases);
     }
-    ~RecordingEntries() { GetRenderLoopEntries() = saved; }
+    ~RecordingEntries() {
+        GetRenderLoopEntries() = saved;
+        InstallModuleInterface<GUILayerRendering>(savedGUILayer);
+        InstallModuleInterface<CanvasRendering>(savedCanvases);
+    }
+    struct RecordingGUILayer : GUILayerRendering {
+        void RenderGUILayer(Camera&) override { s_Events.push_back("GUI layer"); }
+    };
+    struct RecordingCanvases : CanvasRendering {
+        void WillRender() override { s_Events.push_back("canvas will render"); }
+        void PrepareRender() override { s_Events.push_back("canvas prepare"); }
+        void PrepareCanvases(Camera&) override { s_Events.push_back("prepare canvases"); }
+    };
     RenderLoopEntries saved;
+    GUILayerRendering* savedGUILayer = FindModuleInterface<GUILayerRendering>();
+    CanvasRendering* savedCanvases = FindModuleInterface<CanvasRendering>();
+    RecordingGUILayer guiLayer;
+    RecordingCanvases canvases;
 };
 
 TEST_F(ForwardRendering, LaterAreasAreCalledAtTheirPlacesInTheCameraRender) {

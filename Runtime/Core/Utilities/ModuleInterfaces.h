@@ -10,24 +10,35 @@ namespace Orvex {
 class IAnimation;
 class IAnimationStateNetworkProvider;
 class IPhysics;
-class IPhysics2D;
 class IRaycast;
 class ITerrainManager;
+
+// The 2D physics module's interface; its operations come with that module. Nothing installs it yet:
+// the 2D physics area is not built.
+class IPhysics2D {
+public:
+    virtual ~IPhysics2D() = default;
+};
 
 // Optional modules are reached only through their interfaces, installed by the module at start-up
 // in the module-interface registry; these are that registry's slots under the names the rest of the
 // engine calls. A getter answers null while the module is absent. The audio slot is declared with
 // its interface, in Runtime/Audio/IAudio.h.
+
+// Read by network views, once they are built.
 IAnimationStateNetworkProvider* GetIAnimationStateNetworkProvider();
 void SetIAnimationStateNetworkProvider(IAnimationStateNetworkProvider* provider);
 IPhysics* GetIPhysics();
 void SetIPhysics(IPhysics* physics);
+// Read by flares, particles and wheel colliders, once they are built.
 IRaycast* GetIRaycast();
 void SetIRaycast(IRaycast* raycast);
+// Read by cameras and the terrain code, once the terrain area is built.
 ITerrainManager* GetITerrainManager();
 void SetITerrainManager(ITerrainManager* terrainManager);
 // Only written: the 2D physics module sets it at start-up and clears it at clean-up.
 void SetIPhysics2D(IPhysics2D* physics2D);
+// Read by skinned meshes and animator controllers, once they are built.
 IAnimation* GetIAnimation();
 void SetIAnimation(IAnimation* animation);
 

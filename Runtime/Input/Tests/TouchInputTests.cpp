@@ -1,9 +1,11 @@
 #include "Runtime/Input/TouchInput.h"
 
 #include "Platform/AppFramework/DeviceRecord.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/Tests/MouseKeyCodes.h"
+#include "Runtime/Input/TouchMainView.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/ScreenManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -59,9 +61,9 @@ struct FakeTouch final : PlatformTouch {
     }
 };
 
-const void* MainView() {
-    return &g_MainView;
-}
+struct FixedMainView : TouchMainView {
+    const void* GetMainView() const override { return &g_MainView; }
+};
 
 class TouchInputTest : public ::testing::Test {
 protected:
@@ -254,7 +256,8 @@ TEST_F(TouchInputTest, StaleTouchIsCancelledWithAnErrorAndPublishedOnlyWhenItCha
 }
 
 TEST_F(TouchInputTest, IgnoredViewsDropTouchesAndMainViewViewsLocateInTheMainView) {
-    m_Touches.SetMainViewHook(&MainView);
+    FixedMainView mainView;
+    InstallModuleInterface<TouchMainView>(&mainView);
     int keyboardToolbar = 0;
     m_Touches.SetViewTouchProcessing(&keyboardToolbar, kViewTouchesIgnored);
     m_Touches.SetViewTouchProcessing(&g_BannerView, kViewTouchesInMainView);
@@ -278,6 +281,7 @@ TEST_F(TouchInputTest, IgnoredViewsDropTouchesAndMainViewViewsLocateInTheMainVie
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].m_RawPosition.x, 2.0f);
     EXPECT_EQ(touches[1].m_RawPosition.x, 2.0f);
+    InstallModuleInterface<TouchMainView>(nullptr);
 }
 
 TEST_F(TouchInputTest, MissingPublishedTouchLeavesTheRecordUntouched) {

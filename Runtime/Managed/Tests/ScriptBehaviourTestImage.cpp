@@ -12,12 +12,13 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
 #include "Runtime/Managed/Tests/ScriptingTestEnvironment.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -119,13 +120,20 @@ bool g_AcceptGUIExceptions = false;
 struct GUIUtility : ManagedObject {
     static void BeginGUI(int32_t skinMode, int32_t, int32_t layoutType) {
         ScriptCalls().push_back("BeginGUI " + std::to_string(skinMode) + " " + std::to_string(layoutType));
+        SeeGUIState();
     }
     static void EndGUI(int32_t layoutType) {
         ScriptCalls().push_back("EndGUI " + std::to_string(layoutType));
+        SeeGUIState();
     }
     static bool EndGUIFromException(ManagedObject*) {
         ScriptCalls().push_back("EndGUIFromException");
+        SeeGUIState();
         return g_AcceptGUIExceptions;
+    }
+    static void SeeGUIState() {
+        const GUIState& state = GetGUIState();
+        GUIStatesSeen().push_back({state.GetLayoutCache(), state.GetSavedCount()});
     }
 };
 
@@ -296,6 +304,11 @@ void SetGUIExceptionsAccepted(bool accepted) {
 std::vector<std::string>& ScriptCalls() {
     static std::vector<std::string> calls;
     return calls;
+}
+
+std::vector<SeenGUIState>& GUIStatesSeen() {
+    static std::vector<SeenGUIState> seen;
+    return seen;
 }
 
 ScriptBehaviourFixture::ScriptBehaviourFixture()

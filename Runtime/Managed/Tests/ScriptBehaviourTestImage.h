@@ -5,12 +5,14 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Orvex {
 
+class GUILayoutCache;
 class GameObject;
 class ScriptAsset;
 class TimeManager;
@@ -44,6 +46,13 @@ const ScriptBehaviourTestClasses& GetScriptBehaviourTestClasses();
 std::vector<std::string>& ScriptCalls();
 // Whether the GUI's exception handler accepts an exception of OnGUI as its own.
 void SetGUIExceptionsAccepted(bool accepted);
+// The GUI state as the GUI's managed entry points found it, one record a call: the current layout
+// cache and the number of saved states.
+struct SeenGUIState {
+    const GUILayoutCache* layoutCache;
+    size_t savedCount;
+};
+std::vector<SeenGUIState>& GUIStatesSeen();
 
 struct LoggedMessage {
     std::string text;

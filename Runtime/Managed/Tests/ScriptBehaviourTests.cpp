@@ -1,15 +1,18 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+#include "Runtime/Audio/IAudio.h"
+#include "Runtime/Audio/ScriptAudioFilter.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptBehaviourTestImage.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/CloneObject.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -330,67 +333,64 @@ TEST_F(ScriptBehaviourTest, RenderAndGUIListsHoldTheEnabledComponentsWithThoseMe
     EXPECT_TRUE(ListedOwners(GetGUIScripts()).empty());
 }
 
-// The GUI state around each OnGUI, recorded; the layout cache is a token the component owns.
-class RecordingGUI : public ScriptBehaviourServices {
-public:
-    GUILayoutCache* CreateLayoutCache() override {
-        ++m_CachesMade;
-        return reinterpret_cast<GUILayoutCache*>(&m_CacheToken);
+// The GUI's managed entry points see the component's layout cache current and one state saved; once
+// OnGUI is over, neither is left. A control that used the event makes DispatchOnGUI answer true.
+class ScriptOnGUITest : public ScriptBehaviourTest {
+protected:
+    ScriptOnGUITest() {
+        GUIStatesSeen().clear();
+        GetGUIState().SetEventType(GUIState::kUsed);
     }
-    void DestroyLayoutCache(GUILayoutCache* cache) override {
-        if (cache != nullptr)
-            ++m_CachesDestroyed;
-    }
-    void BeginOnGUI(GUILayoutCache* cache) override {
-        ScriptCalls().push_back(cache != nullptr ? "save state, cache current" : "save state");
-    }
-    void EndOnGUI(bool afterException) override {
-        ScriptCalls().push_back(afterException ? "restore state after exception" : "restore state");
-    }
-    int32_t GetCurrentEventType() const override { return 12; }
+    ~ScriptOnGUITest() override { GetGUIState().SetEventType(GUIState::kNoEvent); }
 
-    int m_CacheToken = 0;
-    int m_CachesMade = 0;
-    int m_CachesDestroyed = 0;
+    static void ExpectOneCacheSeenInsideAndNoneLeft(size_t calls) {
+        const std::vector<SeenGUIState>& seen = GUIStatesSeen();
+        ASSERT_EQ(seen.size(), calls);
+        for (const SeenGUIState& state : seen) {
+            EXPECT_NE(state.layoutCache, nullptr);
+            EXPECT_EQ(state.layoutCache, seen.front().layoutCache) << "one cache a component, made once";
+            EXPECT_EQ(state.savedCount, 1u);
+        }
+        EXPECT_EQ(GetGUIState().GetLayoutCache(), nullptr);
+        EXPECT_EQ(GetGUIState().GetSavedCount(), 0u);
+    }
 };
 
-TEST_F(ScriptBehaviourTest, OnGUIRunsBetweenTheGUIsBeginAndEndWithTheStateSavedAndRestored) {
-    RecordingGUI gui;
-    InstallModuleInterface<ScriptBehaviourServices>(&gui);
+TEST_F(ScriptOnGUITest, RunsBetweenTheGUIsBeginAndEndWithTheStateSavedAndRestored) {
     ScriptBehaviour* drawer = NewActiveScript(Classes().drawer, "g");
     EXPECT_TRUE(drawer->DispatchOnGUI(1, 2));
     EXPECT_TRUE(drawer->DispatchOnGUI(0, 2));
-    EXPECT_EQ(ScriptCalls(), (Calls{"g:Start", "save state, cache current", "BeginGUI 2 1", "g:OnGUI",
-                                    "EndGUI 1", "restore state", "save state, cache current", "BeginGUI 2 0",
-                                    "g:OnGUI", "EndGUI 0", "restore state"}));
+    EXPECT_EQ(ScriptCalls(), (Calls{"g:Start", "BeginGUI 2 1", "g:OnGUI", "EndGUI 1", "BeginGUI 2 0", "g:OnGUI",
+                                    "EndGUI 0"}));
+    ExpectOneCacheSeenInsideAndNoneLeft(4);
     DestroyObjectHighLevel(drawer->GetGameObject(), false);
-    EXPECT_EQ(gui.m_CachesMade, 1);
-    EXPECT_EQ(gui.m_CachesDestroyed, 1);
-    InstallModuleInterface<ScriptBehaviourServices>(nullptr);
 }
 
-TEST_F(ScriptBehaviourTest, OnGUIExceptionIsLoggedOnlyWhenTheGUIDoesNotTakeIt) {
-    RecordingGUI gui;
-    InstallModuleInterface<ScriptBehaviourServices>(&gui);
+TEST_F(ScriptOnGUITest, ExceptionIsLoggedOnlyWhenTheGUIDoesNotTakeIt) {
     ScriptBehaviour* thrower = NewActiveScript(Classes().guiThrower, "t");
     for (const bool accepted : {true, false}) {
         SetGUIExceptionsAccepted(accepted);
         ScriptCalls().clear();
+        GUIStatesSeen().clear();
         m_Fixture.ClearMessages();
         EXPECT_EQ(thrower->DispatchOnGUI(1, 0), accepted) << accepted;
-        EXPECT_EQ(ScriptCalls(), (Calls{"save state, cache current", "BeginGUI 0 1", "t:OnGUI",
-                                        "EndGUIFromException", "restore state after exception"}));
+        EXPECT_EQ(ScriptCalls(), (Calls{"BeginGUI 0 1", "t:OnGUI", "EndGUIFromException"}));
+        ExpectOneCacheSeenInsideAndNoneLeft(2);
         EXPECT_EQ(m_Fixture.ConsoleLines().size(), accepted ? 0u : 1u) << accepted;
     }
     SetGUIExceptionsAccepted(false);
-    InstallModuleInterface<ScriptBehaviourServices>(nullptr);
 }
 
 // An audio module whose filters are their own DSPs; it records every bypass change.
-class RecordingAudio : public ScriptBehaviourServices {
+class RecordingAudio : public IAudio {
 public:
-    bool HasAudio() const override { return true; }
-    ScriptAudioFilter* CreateScriptFilter(ScriptBehaviour&) override {
+    void SetPause(bool) override {}
+    void FixedUpdate() override {}
+    void Update() override {}
+    void UpdateVideoTextures() override {}
+    void Quit() override {}
+    void LevelWillChange() override {}
+    ScriptAudioFilter* CreateScriptFilter(Behaviour&) override {
         ++m_Created;
         return new ScriptAudioFilter();
     }
@@ -404,7 +404,7 @@ public:
 
 TEST_F(ScriptBehaviourTest, AudioFilterIsMadeOnceAndBypassedWhileTheComponentIsDisabled) {
     RecordingAudio audio;
-    InstallModuleInterface<ScriptBehaviourServices>(&audio);
+    SetIAudio(&audio);
     ScriptBehaviour* drawer = NewActiveScript(Classes().drawer, "f");
     ScriptBehaviour* mover = NewActiveScript(Classes().mover, "m");
     drawer->SetEnabled(false);
@@ -414,7 +414,7 @@ TEST_F(ScriptBehaviourTest, AudioFilterIsMadeOnceAndBypassedWhileTheComponentIsD
     EXPECT_NE(drawer->GetAudioFilterDSP(), nullptr);
     EXPECT_EQ(mover->GetOrCreateAudioFilterDSP(), nullptr) << "a script without the filter method";
     DestroyObjectHighLevel(drawer->GetGameObject(), false);
-    InstallModuleInterface<ScriptBehaviourServices>(nullptr);
+    SetIAudio(nullptr);
 }
 
 // The stored component: no game object, enabled, the script reference and the name; the test

@@ -1,9 +1,11 @@
 // Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.cpp
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Component.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 
 #include <algorithm>
 
@@ -19,21 +21,14 @@ constexpr int32_t kAnimatorClassID = 95;
 constexpr int32_t kTerrainDataClassID = 156;
 constexpr int32_t kCanvasClassID = 223;
 
-ScriptExecutionOrderHook g_ScriptExecutionOrderHook = nullptr;
-
 int32_t GetScriptExecutionOrder(int32_t instanceID) {
     Object* object = PPtr<Object>::Resolve(instanceID);
-    if (object == nullptr || g_ScriptExecutionOrderHook == nullptr ||
-        !Object::IsDerivedFrom(object->GetClassID(), Object::kScriptBehaviourClassID))
+    if (object == nullptr || !Object::IsDerivedFrom(object->GetClassID(), Object::kScriptBehaviourClassID))
         return 0;
-    return g_ScriptExecutionOrderHook(*object);
+    return GetModuleInterface<ScriptComponentClassServices>().GetExecutionOrder(*object);
 }
 
 } // namespace
-
-void SetScriptExecutionOrderHook(ScriptExecutionOrderHook hook) {
-    g_ScriptExecutionOrderHook = hook;
-}
 
 AwakeFromLoadQueue::AwakeFromLoadQueue(MemLabelId label)
     : m_Queues{DynamicArray<Item>(label), DynamicArray<Item>(label), DynamicArray<Item>(label),

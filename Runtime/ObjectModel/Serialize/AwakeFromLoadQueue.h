@@ -70,9 +70,4 @@ void CheckAndAwakeLoadedObject(Object& object, int32_t awakeMode);
 // whose second argument it ignores.
 void ForwardAfterLoad(Object& object, void* ignored, int32_t awakeMode);
 
-// The execution order of a script component's script; the script host installs it. Without it
-// every script counts as order 0.
-using ScriptExecutionOrderHook = int32_t (*)(Object& scriptComponent);
-void SetScriptExecutionOrderHook(ScriptExecutionOrderHook hook);
-
 } // namespace Orvex

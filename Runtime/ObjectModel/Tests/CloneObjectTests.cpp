@@ -2,11 +2,13 @@
 
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/ClassRegistration.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/NamedObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
@@ -121,9 +123,11 @@ T& Attach(GameObject& gameObject) {
 
 std::vector<std::pair<int32_t, int32_t>> s_ScriptHandOvers;
 
-void RecordScriptHandOver(Object& source, Object& copy) {
-    s_ScriptHandOvers.emplace_back(source.GetInstanceID(), copy.GetClassID());
-}
+struct RecordingScriptHandOver : ScriptComponentClassServices {
+    void BindClonedScript(Object& source, Object& copy) override {
+        s_ScriptHandOvers.emplace_back(source.GetInstanceID(), copy.GetClassID());
+    }
+};
 
 class CloneObjectTest : public testing::Test {
 protected:
@@ -424,10 +428,11 @@ TEST_F(CloneObjectTest, ACopiedScriptComponentIsHandedItsSourcesScript) {
     TestScriptedComponent& script = Attach<TestScriptedComponent>(actor);
     Attach<ReferencingComponent>(actor);
     s_ScriptHandOvers.clear();
-    SetCloneScriptHook(&RecordScriptHandOver);
+    RecordingScriptHandOver handOver;
+    InstallModuleInterface<ScriptComponentClassServices>(&handOver);
 
     Object* copy = Clone(actor);
-    SetCloneScriptHook(nullptr);
+    InstallModuleInterface<ScriptComponentClassServices>(nullptr);
     ASSERT_NE(copy, nullptr);
     const std::vector<std::pair<int32_t, int32_t>> expected = {
         {script.GetInstanceID(), TestScriptedComponent::kClassID}};

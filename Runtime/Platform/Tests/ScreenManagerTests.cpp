@@ -1,11 +1,13 @@
 #include "Runtime/Platform/ScreenManager.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Platform/LowerResBlitTexture.h"
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/ScreenRotation.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
@@ -116,18 +118,22 @@ TEST(ScreenManagerRequests, WindowFlagReappliesTheCursorAndLockPermissionUnlocks
     EXPECT_EQ(screen.m_Calls, (Calls{"show cursor 1", "lock 0"}));
 }
 
-int g_RotationAttempts = 0;
+struct CountingRotation : ScreenRotation {
+    void AttemptRotation() override { ++attempts; }
+    int attempts = 0;
+};
 
 TEST(ScreenManagerRequests, OrientationBitsChangeThenTheShellMayRotate) {
     ScreenManager screen;
-    g_RotationAttempts = 0;
-    screen.SetAttemptRotationHook([] { ++g_RotationAttempts; });
+    CountingRotation rotation;
+    InstallModuleInterface<ScreenRotation>(&rotation);
     screen.SetAllowedOrientations(ScreenManager::kAllowPortrait);
     screen.SetIsOrientationEnabled(ScreenManager::kAllowLandscapeRight, true);
     EXPECT_EQ(screen.GetAllowedOrientations(), 9u);
     screen.SetIsOrientationEnabled(ScreenManager::kAllowPortrait, false);
     EXPECT_EQ(screen.GetAllowedOrientations(), 8u);
-    EXPECT_EQ(g_RotationAttempts, 2);
+    EXPECT_EQ(rotation.attempts, 2);
+    InstallModuleInterface<ScreenRotation>(nullptr);
 }
 
 TEST(ScreenManagerRequests, OrientationOutsideOneToFiveKeepsTheRequestAndIsLogged) {

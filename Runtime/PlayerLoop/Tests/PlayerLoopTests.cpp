@@ -2,7 +2,7 @@
 
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/IMGUI/GUIServices.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/ObjectModel/Serialize/Tests/SerializedFileBytes.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"

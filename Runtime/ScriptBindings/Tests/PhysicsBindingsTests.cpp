@@ -16,6 +16,9 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Runtime/Core/Utilities/IPhysics.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/ControllerHitScriptBuilder.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
@@ -25,7 +28,6 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -333,8 +335,7 @@ TEST_F(PhysicsBindingsTest, EachSideOfACollisionSeesTheOtherPartyAndItsRelativeV
                           {true, m_BodyWrapper, m_Box, -3, -1, floor, m_Box}};
     for (const Case& c : cases) {
         record.swapped = c.swapped;
-        auto* collision = reinterpret_cast<CollisionLayout*>(
-            GetModuleInterface<ScriptBehaviourServices>().GetCollisionObject(&record));
+        auto* collision = reinterpret_cast<CollisionLayout*>(GetIPhysics()->ConvertCollisionToScript(&record));
         ASSERT_NE(collision, nullptr);
         EXPECT_EQ(collision->m_Class->GetName(), std::string("Collision"));
         EXPECT_EQ(static_cast<ManagedObject*>(collision->m_Rigidbody), c.body) << c.swapped;

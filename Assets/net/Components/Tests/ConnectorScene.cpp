@@ -16,7 +16,7 @@
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
-#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"

@@ -1,6 +1,8 @@
 #include "Runtime/ObjectModel/Serialize/AwakeFromLoadQueue.h"
 
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/ScriptComponentClassServices.h"
 #include "Runtime/ObjectModel/Serialize/Tests/EngineClassesForTests.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +38,9 @@ private:
     int32_t m_ClassID;
 };
 
-int32_t OrderOf(Object& script) {
-    return g_ExecutionOrders[script.GetInstanceID()];
-}
+struct TableExecutionOrders : ScriptComponentClassServices {
+    int32_t GetExecutionOrder(Object& script) override { return g_ExecutionOrders[script.GetInstanceID()]; }
+};
 
 class AwakeFromLoadQueueTest : public testing::Test {
 protected:
@@ -46,15 +48,16 @@ protected:
         EnsureEngineClassesRegistered();
         g_Awakened.clear();
         g_ExecutionOrders.clear();
-        SetScriptExecutionOrderHook(&OrderOf);
+        InstallModuleInterface<ScriptComponentClassServices>(&m_Orders);
     }
-    void TearDown() override { SetScriptExecutionOrderHook(nullptr); }
+    void TearDown() override { InstallModuleInterface<ScriptComponentClassServices>(nullptr); }
 
     Probe& Make(int32_t classID) {
         m_Objects.push_back(std::make_unique<Probe>(classID));
         return *m_Objects.back();
     }
 
+    TableExecutionOrders m_Orders;
     std::vector<std::unique_ptr<Probe>> m_Objects;
     AwakeFromLoadQueue m_Queue{kMemTempAlloc};
 };

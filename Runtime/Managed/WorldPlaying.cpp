@@ -1,7 +1,4 @@
-#include "Runtime/Managed/ScriptBehaviourServices.h"
-
-#include "Runtime/Core/Utilities/IPhysics.h"
-#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Managed/WorldPlaying.h"
 
 #include <atomic>
 
@@ -13,11 +10,6 @@ namespace {
 std::atomic<bool> g_WorldPlaying{false};
 
 } // namespace
-
-ScriptingObject* ScriptBehaviourServices::GetCollisionObject(const void* collision) {
-    IPhysics* physics = GetIPhysics();
-    return physics != nullptr ? physics->ConvertCollisionToScript(collision) : nullptr;
-}
 
 bool IsWorldPlaying() {
     return g_WorldPlaying.load(std::memory_order_relaxed);

@@ -1,0 +1,76 @@
+#include "Runtime/PlayerLoop/EngineAreaDoors.h"
+
+#include "Runtime/Audio/IAudio.h"
+#include "Runtime/Camera/CanvasRendering.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
+#include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Dynamics/LocalBoundsServices.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/GfxDevice/GfxImageServices.h"
+#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/IMGUI/AuthorizationDialogServices.h"
+#include "Runtime/IMGUI/GUILayer.h"
+#include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Particles/ParticleServices.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
+#include "Runtime/ScriptBindings/TargetFrameRateServices.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
+#include "Runtime/Terrain/ITerrainManager.h"
+
+namespace Orvex {
+
+namespace {
+
+// Areas not built yet: nothing installs their doors, and their callers meet the defaults.
+const ModuleDoor kAudioDoors[] = {{"IAudio", &IsModuleInterfaceInstalled<IAudio>}};
+const ModuleDoor kAnimationDoors[] = {
+    {"IAnimation", &IsModuleInterfaceInstalled<IAnimation>},
+    {"IAnimationStateNetworkProvider", &IsModuleInterfaceInstalled<IAnimationStateNetworkProvider>},
+};
+const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
+const ModuleDoor kPhysics2DDoors[] = {{"IPhysics2D", &IsModuleInterfaceInstalled<IPhysics2D>}};
+const ModuleDoor kTextureDoors[] = {
+    {"TextureServices", &IsModuleInterfaceInstalled<TextureServices>},
+    {"GfxImageServices", &IsModuleInterfaceInstalled<GfxImageServices>},
+};
+const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
+const ModuleDoor kParticleDoors[] = {{"ParticleServices", &IsModuleInterfaceInstalled<ParticleServices>}};
+const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
+
+const ModuleAreaDoors kUnbuiltAreas[] = {
+    {"audio", false, kAudioDoors},
+    {"animation", false, kAnimationDoors},
+    {"terrain", false, kTerrainDoors},
+    {"2D physics", false, kPhysics2DDoors},
+    {"textures", false, kTextureDoors},
+    {"the immediate-mode GUI", false, kGUIDoors},
+    {"particles", false, kParticleDoors},
+    {"canvases", false, kCanvasDoors},
+};
+
+const ModuleDoor kEngineStartupDoors[] = {
+    {"TargetFrameRateServices", &IsModuleInterfaceInstalled<TargetFrameRateServices>},
+    {"AuthorizationDialogServices", &IsModuleInterfaceInstalled<AuthorizationDialogServices>},
+    {"LocalBoundsServices", &IsModuleInterfaceInstalled<LocalBoundsServices>},
+};
+
+} // namespace
+
+const ModuleAreaDoors& GetEngineStartupDoors() {
+    static const ModuleAreaDoors area{"the engine start-up", true, kEngineStartupDoors};
+    return area;
+}
+
+void DeclareEngineAreaDoors() {
+    const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
+                                            &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
+                                            &ScriptBehaviour::GetDoors()};
+    for (const ModuleAreaDoors* area : built)
+        DeclareModuleAreaDoors(*area);
+    for (const ModuleAreaDoors& area : kUnbuiltAreas)
+        DeclareModuleAreaDoors(area);
+}
+
+} // namespace Orvex
