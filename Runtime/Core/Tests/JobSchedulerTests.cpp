@@ -399,8 +399,9 @@ TEST_F(JobSchedulerTest, JobSubmittedWhileTheWorkerFallsAsleepStartsBeforeTheWai
         ASSERT_TRUE(scheduler.SubmitJob(group, &SetFlag, &flag, nullptr));
         // Only a job left waiting for WaitForGroup stays unstarted this long, however busy the machine.
         const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
-        while (!flag.set.load() && Clock::now() < deadline) {
-        }
+        // Yielding, so that on a machine with fewer free cores than threads the worker still runs.
+        while (!flag.set.load() && Clock::now() < deadline)
+            std::this_thread::yield();
         const bool startedBeforeTheWait = flag.set.load();
         scheduler.WaitForGroup(group);
         ASSERT_TRUE(startedBeforeTheWait) << "round " << round;
