@@ -150,9 +150,10 @@ function(orvex_add_benchmark name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} OrvexBenchmarkMain benchmark::benchmark Threads::Threads)
     _orvex_use_shared_header(${name} OrvexBenchmarkHeaders benchmark::benchmark <benchmark/benchmark.h>)
     if(ORVEX_BUILD_TESTS)
-        # A minimal time of zero stops each case after its first iteration.
+        # A minimal time of zero stops each case after its first iteration; some build large fixtures
+        # first (a 64 MiB LZMA container), hence the longer limit.
         add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
-        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 120)
+        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 300)
     endif()
 endfunction()
 
