@@ -80,8 +80,13 @@ int main(int argc, char** argv) {
     }
     if (!commandLine.GetDataFolder().empty())
         SetDataFolderOverride(commandLine.GetDataFolder());
-    if (!commandLine.GetGameServicesFile().empty() && !GameService::Enable(commandLine.GetGameServicesFile()))
-        return 1;
+    if (!commandLine.GetGameServicesFile().empty()) {
+        std::string error;
+        if (!GameService::Enable(commandLine.GetGameServicesFile(), error)) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 1;
+        }
+    }
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 

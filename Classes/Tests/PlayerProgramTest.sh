@@ -62,6 +62,7 @@ run "unknown option" 0 '^warning: unknown option -frame, ignored' -frames 3 -bat
 run "data without a value" 2 '^error: -data needs a folder' -data
 run "empty data folder" 2 '^error: -data needs a folder' -data "" -batchmode
 run "frames without a number" 2 '^usage: ' -frames -batchmode
+run "endless game service file" 1 '^error: the game service file /dev/zero is larger than' -gameservices /dev/zero -frames 1 -batchmode
 
 copy_data "$work/elsewhere/Other"
 run "data folder not named Data" 0 "data folder: $work/elsewhere/Other\$" -data "$work/elsewhere/Other" -frames 3 -batchmode
