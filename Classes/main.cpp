@@ -19,6 +19,7 @@
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
 #include "Game/DemoRenderLoop.h"
+#include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
@@ -60,6 +61,8 @@ MakeShellOperations(const Orvex::PlayerCommandLine& commandLine) {
 
 int main(int argc, char** argv) {
     using namespace Orvex;
+    // A Ctrl-C during start-up ends the run once the application is up, as one later does.
+    TerminationSignals::HoldUntilWatched();
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
 
@@ -97,8 +100,10 @@ int main(int argc, char** argv) {
         GetMemoryManager().AppendMemoryOverview(overview);
         PrintfConsole("%s", overview.c_str());
     }
-    if (HasOption("fetch"))
+    if (HasOption("fetch")) {
+        TerminationSignals::StopHolding();
         return RunPlayerFetch(GetFirstOptionValue("fetch"));
+    }
     static EngineLoadingServices loading;
     InstallModuleInterface<LoadingServices>(&loading);
     static ShellPlatformServices platform;

@@ -20,6 +20,13 @@ public:
     // False when the eventfd or the handlers could not be had; signals then end the process as before.
     bool IsInstalled() const { return m_Installed; }
 
+    // From the program's first lines until a watcher is made, a signal is held rather than acted on,
+    // and the watcher makes its call at the loop's first turn: start-up is never cut short.
+    static void HoldUntilWatched();
+    // Where no loop will watch (the program ends another way): the defaults come back, and a signal
+    // held meanwhile ends the process now, by that signal.
+    static void StopHolding();
+
 private:
     void Consume();
 
