@@ -67,6 +67,8 @@ run "endless game service file" 1 '^error: the game service file /dev/zero is la
 copy_data "$work/elsewhere/Other"
 run "data folder not named Data" 0 "data folder: $work/elsewhere/Other\$" -data "$work/elsewhere/Other" -frames 3 -batchmode
 grep -q '^Frames: 3,' "$work/out" || fail "data folder not named Data: the game did not run its frames"
+! grep -q 'could not be loaded from the resource file' "$work/out" ||
+    fail "data folder not named Data: the built-in resources were not read from it"
 
 # The player settings' newest allowed rendering API (targetIOSGraphics, the record's fifth word)
 # below every API there is.

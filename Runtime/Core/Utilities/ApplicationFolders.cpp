@@ -83,6 +83,11 @@ void SetDataFolderOverride(const std::string& path) {
     DataFolderOverride() = path;
 }
 
+std::string GetBundleFolder() {
+    const std::string& named = DataFolderOverride();
+    return named.empty() ? DeleteLastPathNameComponent(GetExecutableDataPath()) : named;
+}
+
 std::string GetApplicationHomePath() {
     if (!ApplicationHomeOverride().empty())
         return ApplicationHomeOverride();
