@@ -8,7 +8,7 @@
 #   PlayerProgramTest.sh <program>
 set -uo pipefail
 
-program=$1
+program=$(realpath "$1")
 bundle=$(dirname "$program")
 . "$(dirname "$0")/PlayerTestHome.sh"
 
@@ -77,6 +77,16 @@ patch_settings "$work/corrupt/Data/mainData" 16 1
 run "settings allowing no rendering API" 1 '^   gfx device intialization failed$' -data "$work/corrupt/Data" -frames 3 -batchmode
 
 run "thirty frames" 0 '^Frames: 30, ' -frames 30 -batchmode
+# The crash reporter keeps its folder under the program's one identifier, as the preferences do.
+[ -d "$XDG_DATA_HOME/com.mirven.pipkar/Library/Caches/CrashReporterData/com.mirven.pipkar" ] ||
+    fail "thirty frames: no crash reporter folder under the program's identifier"
+
+# No usable home: the game plays, one line says nothing is kept, and nothing is written anywhere.
+mkdir -p "$work/homeless"
+(cd "$work/homeless" && HOME=relative XDG_DATA_HOME= timeout 30 "$program" -frames 3 -batchmode) >"$work/out" 2>&1
+check "no home" "$?" 0 '^No application folder: '
+[ -z "$(ls -A "$work/homeless")" ] || fail "no home: files were written into the current folder"
+! grep -q '^CrashReporter' "$work/out" || fail "no home: the crash reporter still speaks of a folder"
 
 # The scripts end a run of their own: the session counts it in the preferences, waits its seconds and
 # quits with status 0, while the turner turns the flag it found by its path at 36 degrees a second.
