@@ -173,8 +173,10 @@ void OrvexPlayerLoopStep() {
     PlayerLoop();
     const InputManager* input = GetInputManager();
     if (input != nullptr && input->ShouldQuit()) {
+        // Read first: the shutdown may take the shell's state with it.
+        const int status = GetShellOperations().GetQuitStatus();
         OrvexShutdownEngine();
-        std::exit(0);
+        std::exit(status);
     }
 }
 

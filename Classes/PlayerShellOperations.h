@@ -30,10 +30,12 @@ public:
     void RegisterNativeModules() override;
     void PrepareFrameRendering() override;
     void PresentDisplays() override;
+    // 1 when the screenshot asked for was not written.
+    int GetQuitStatus() const override { return m_QuitStatus; }
 
 private:
     void QuitAfterThisFrame();
-    void ReportScreenshot() const;
+    void ReportScreenshot();
 
     int64_t m_FrameLimit;
     int64_t m_UnloadFrame;
@@ -42,6 +44,7 @@ private:
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
     void (*m_FirstFrameCall)() = nullptr;
+    int m_QuitStatus = 0;
 };
 
 } // namespace Orvex

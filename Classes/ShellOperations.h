@@ -58,6 +58,9 @@ public:
     virtual void PresentDisplays() {}
     virtual void StopCurrentMovie() {}
     virtual void StopMotionUpdates() {}
+    // The process's status when a quit request ends the run: what the run was asked for may not
+    // have been done.
+    virtual int GetQuitStatus() const { return 0; }
 };
 
 ShellOperations& GetShellOperations();

@@ -62,6 +62,14 @@ run "unknown option" 0 '^warning: unknown option -frame, ignored' -frames 3 -bat
 run "data without a value" 2 '^error: -data needs a folder' -data
 run "empty data folder" 2 '^error: -data needs a folder' -data "" -batchmode
 run "frames without a number" 2 '^usage: ' -frames -batchmode
+run "negative frames" 2 "^error: -frames needs a whole number from 0 to 10000000, not '-1'\$" -frames -1
+run "supersize without a screenshot" 2 '^error: -supersize needs -screenshot' -supersize 2 -frames 3 -batchmode
+run "screenshot into a missing folder" 1 "^Screenshot: $work/missing/shot.png was not written\$" \
+    -frames 3 -batchmode -screenshot "$work/missing/shot.png"
+run "screenshot too large for the window" 1 '^Screenshot factor 16384 is too large for a ' \
+    -frames 3 -batchmode -screenshot "$work/large.png" -supersize 16384
+run "screenshot of a one-frame run" 1 '^Screenshot: .* was not written: the run ends before its first frame is presented$' \
+    -frames 1 -batchmode -screenshot "$work/one.png"
 run "endless game service file" 1 '^error: the game service file /dev/zero is larger than' -gameservices /dev/zero -frames 1 -batchmode
 
 copy_data "$work/elsewhere/Other"
