@@ -57,7 +57,7 @@ if(TARGET OrvexShaderParserTests)
     target_include_directories(OrvexShaderParserTests PRIVATE ${ORVEX_SHADER_PARSER_GEN})
 endif()
 
-orvex_add_fuzzer(ShaderBuildFuzzer SOURCES Parser/Fuzz/ShaderBuildFuzzer.cpp LINKS OrvexShaders OrvexGfxDeviceTestSupport)
+orvex_add_fuzzer(ShaderBuildFuzzer MAX_LEN 8192 SOURCES Parser/Fuzz/ShaderBuildFuzzer.cpp LINKS OrvexShaders OrvexGfxDeviceTestSupport)
 
 orvex_add_benchmark(OrvexShaderParserBenchmarks
     SOURCES Parser/Benchmarks/ShaderParseBenchmarks.cpp
