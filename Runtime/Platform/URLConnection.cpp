@@ -4,6 +4,7 @@
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Platform/HTTPHeadLines.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -187,26 +188,9 @@ bool ReadFileURL(const URLRequest& request, URLResponse& response, std::vector<u
     return true;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// Each status line starts a new response (a redirect or an interim answer), so only the final
-// response's headers stay.
 size_t CollectHeader(char* bytes, size_t size, size_t count, void* userData) {
-    auto* headers = static_cast<URLHeaderList*>(userData);
     const std::string_view line(bytes, size * count);
-    if (line.starts_with("HTTP/")) {
-        headers->clear();
-        return line.size();
-    }
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos)
-        headers->emplace_back(std::string(TrimSpaces(line.substr(0, colon))),
-                              std::string(TrimSpaces(line.substr(colon + 1))));
+    CollectHTTPHeaderLine(line, *static_cast<URLHeaderList*>(userData));
     return line.size();
 }
 
@@ -376,12 +360,6 @@ long ChallengeScheme(const URLHeaderList& headers) {
     if (EqualsIgnoringCase(scheme, "Digest"))
         return CURLAUTH_DIGEST;
     return CURLAUTH_NONE;
-}
-
-int32_t ParseStatus(std::string_view statusLine) {
-    const size_t space = statusLine.find(' ');
-    return space == std::string_view::npos ? 0
-                                           : std::atoi(std::string(statusLine.substr(space + 1, 3)).c_str());
 }
 
 // Adds the anchors to the store the library filled with the system's roots.
@@ -570,11 +548,11 @@ struct URLConnection::Transfer {
     void TakeHeaderLine(std::string_view line) {
         if (line.starts_with("HTTP/")) {
             current = URLResponse();
-            current.statusCode = ParseStatus(line);
+            current.statusCode = ParseHTTPStatus(line);
             headComplete = false;
             return;
         }
-        if (TrimSpaces(line).empty()) {
+        if (TrimHTTPSpaces(line).empty()) {
             if (!headComplete)
                 CompleteHead();
             headComplete = true;
