@@ -16,16 +16,35 @@ if [ -z "$lines" ]; then
     exit 1
 fi
 
+# Whether the run has not ended yet (an ended one stays a zombie until it is waited for).
+running() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Polls until the run has ended, at most a bounded number of times; answers whether it ended.
+ended() {
+    for _ in $(seq 1 1200); do
+        running "$1" || return 0
+        sleep 0.025
+    done
+    return 1
+}
+
 for line in $(seq 1 $((lines - 1))); do
-    # In the foreground mode the signal reaches the program once, not also through its group.
-    timeout --foreground 30 "$program" -batchmode >"$work/out" 2>&1 &
+    # Emptied here, so that the last run's lines are never taken for this one's.
+    : >"$work/out"
+    "$program" -batchmode >"$work/out" 2>&1 &
     pid=$!
     # Polls the output until the line is there; the bound only keeps a broken run from hanging.
     for _ in $(seq 1 1200); do
         [ "$(wc -l <"$work/out")" -ge "$line" ] && break
+        running "$pid" || break
         sleep 0.025
     done
     kill -INT "$pid"
+    ended "$pid" || kill -KILL "$pid"
     wait "$pid"
     status=$?
     if [ "$status" -ne 0 ] || ! grep -q '^-> applicationWillTerminate()$' "$work/out"; then
