@@ -81,8 +81,10 @@ int main(int argc, char** argv) {
                      PlayerCommandLine::GetUsage(argv[0]).c_str());
         return 2;
     }
-    if (!commandLine.GetDataFolder().empty())
+    if (!commandLine.GetDataFolder().empty()) {
         SetDataFolderOverride(commandLine.GetDataFolder());
+        SetBundleFolderOverride(commandLine.GetDataFolder());
+    }
     if (!commandLine.GetGameServicesFile().empty()) {
         std::string error;
         if (!GameService::Enable(commandLine.GetGameServicesFile(), error)) {

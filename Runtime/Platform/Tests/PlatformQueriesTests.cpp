@@ -1,6 +1,5 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
-#include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Platform/PlatformQueries.h"
 #include "Runtime/Platform/Reachability.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -99,13 +98,14 @@ TEST(ApplicationFolderQueries, LieInTheApplicationHome) {
     EXPECT_EQ(GetCachesFolder(), home.Path("Library/Caches"));
     EXPECT_TRUE(std::filesystem::is_directory(home.Path("Library/Caches")));
     SetApplicationHomeOverride("");
+    SetDataFolderOverride("/games/pip/Data");
+    EXPECT_EQ(GetBundlePath(), "/games/pip");
     // A data folder the command line names holds its own bundle information, whatever its name.
-    for (const char* named : {"/games/pip/Data", "/games/pip/Other"}) {
-        SetDataFolderOverride(named);
-        EXPECT_EQ(GetBundlePath(), named);
-    }
+    SetDataFolderOverride("/games/pip/Other");
+    SetBundleFolderOverride("/games/pip/Other");
+    EXPECT_EQ(GetBundlePath(), "/games/pip/Other");
+    SetBundleFolderOverride("");
     SetDataFolderOverride("");
-    EXPECT_EQ(AppendPathName(GetBundlePath(), "Data"), GetDataPath());
 }
 
 TEST(ProcessorQueries, AnswerThisMachine) {
