@@ -69,8 +69,14 @@ void OrvexEarlyProcessInit() {
     // Libraries that keep configuration write into the application's own documents, never the
     // user's home.
     const std::string documents = GetDocumentsFolder();
-    if (!documents.empty())
+    if (!documents.empty()) {
         setenv("XDG_CONFIG_HOME", documents.c_str(), 1);
+    } else {
+        // Nor does the graphics library keep its shader cache anywhere else.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        PrintfConsole("No application folder: neither XDG_DATA_HOME nor HOME names an absolute folder "
+                      "that can be used, so preferences, caches and crash reports are not kept\n");
+    }
     GetShellOperations().LookUpGameControllerFramework();
 }
 
@@ -169,8 +175,10 @@ void OrvexPlayerLoopStep() {
     PlayerLoop();
     const InputManager* input = GetInputManager();
     if (input != nullptr && input->ShouldQuit()) {
+        // Read first: the shutdown may take the shell's state with it.
+        const int status = GetShellOperations().GetExitStatus();
         OrvexShutdownEngine();
-        std::exit(GetShellOperations().GetExitStatus());
+        std::exit(status);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     ~PlayerBundleShellOperations() override;
 
     void PrepareFrameRendering() override;
-    int GetExitStatus() const override { return m_Failed ? 1 : 0; }
+    int GetExitStatus() const override { return m_Failed ? 1 : PlayerShellOperations::GetExitStatus(); }
 
 private:
     // Once the request is done: the asset into the level, then the request let go.

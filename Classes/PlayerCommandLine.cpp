@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,11 @@ bool ParseFrameCount(const std::string& text, long& frames) {
         return false;
     frames = parsed;
     return true;
+}
+
+// "-1" is a value, a negative number, that the option it follows refuses by name; "-x" is an option.
+bool IsOption(const char* argument) {
+    return argument[0] == '-' && !std::isdigit(static_cast<unsigned char>(argument[1]));
 }
 
 std::string JoinValues(const char* const* first, const char* const* last) {
@@ -82,10 +88,12 @@ PlayerCommandLine::Outcome PlayerCommandLine::Read() {
     const char* const* arguments = GetArguments();
     int index = 1;
     // Every argument after an option is one of its values, so only these lead no option.
-    for (; index < count && arguments[index][0] != '-'; ++index)
+    for (; index < count && !IsOption(arguments[index]); ++index)
         Warn(Format("warning: ignoring '%s': options begin with '-'", arguments[index]));
     while (index < count)
         index = ReadOption(index);
+    if (HasSeen("supersize") && !HasSeen("screenshot"))
+        SetError("error: -supersize needs -screenshot: it sizes the screenshot");
     if (m_HelpAsked)
         return Outcome::Help;
     return m_Error.empty() ? Outcome::Run : Outcome::Misuse;
@@ -96,7 +104,7 @@ int PlayerCommandLine::ReadOption(int index) {
     const char* const* arguments = GetArguments();
     const char* argument = arguments[index];
     int end = index + 1;
-    while (end < count && arguments[end][0] != '-')
+    while (end < count && !IsOption(arguments[end]))
         ++end;
     const char* const* firstValue = arguments + index + 1;
     const int valueCount = end - index - 1;
@@ -132,6 +140,10 @@ int PlayerCommandLine::ReadOption(int index) {
     else if (option.take && !(this->*option.take)(value))
         SetError(Format("error: %s needs %s, not '%s'", argument, option.valueMeaning, value.c_str()));
     return end;
+}
+
+bool PlayerCommandLine::HasSeen(const char* name) const {
+    return std::any_of(m_Seen.begin(), m_Seen.end(), [name](const auto& entry) { return entry.first == name; });
 }
 
 void PlayerCommandLine::SetError(std::string text) {

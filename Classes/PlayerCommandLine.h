@@ -65,6 +65,7 @@ private:
     bool TakeServerInfoURL(const std::string& value);
     bool TakeHelp(const std::string& value);
     void Warn(std::string text) { m_Warnings.push_back(std::move(text)); }
+    bool HasSeen(const char* name) const;
     // The first error is the one reported.
     void SetError(std::string text);
 

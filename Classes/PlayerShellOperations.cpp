@@ -62,15 +62,24 @@ void PlayerShellOperations::QuitAfterThisFrame() {
 }
 
 // After this frame's present the request has been taken; the file is whole once the store is done.
-void PlayerShellOperations::ReportScreenshot() const {
-    if (m_ScreenshotPath.empty() || m_Frames < 2)
+void PlayerShellOperations::ReportScreenshot() {
+    if (m_ScreenshotPath.empty())
         return;
+    // The first frame is rendered but never presented, so a run of one frame has nothing to capture.
+    if (m_Frames < 2) {
+        PrintfConsole("Screenshot: %s was not written: the run ends before its first frame is presented\n",
+                      m_ScreenshotPath.c_str());
+        m_ExitStatus = 1;
+        return;
+    }
     ShutdownScreenshotStore();
     const int32_t bytes = GetFileLength(m_ScreenshotPath);
-    if (bytes > 0)
+    if (bytes > 0) {
         PrintfConsole("Screenshot: %s, %d bytes\n", m_ScreenshotPath.c_str(), bytes);
-    else
-        PrintfConsole("Screenshot: %s was not written\n", m_ScreenshotPath.c_str());
+        return;
+    }
+    PrintfConsole("Screenshot: %s was not written\n", m_ScreenshotPath.c_str());
+    m_ExitStatus = 1;
 }
 
 // From the start of the frame's step to its present.

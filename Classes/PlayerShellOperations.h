@@ -32,10 +32,12 @@ public:
     void PrepareFrameRendering() override;
     void NoteFrameStatistics(const PresentFrameRecord& record) override;
     void PresentDisplays() override;
+    // 1 when the screenshot asked for was not written.
+    int GetExitStatus() const override { return m_ExitStatus; }
 
 private:
     void QuitAfterThisFrame();
-    void ReportScreenshot() const;
+    void ReportScreenshot();
 
     int64_t m_FrameLimit;
     int64_t m_UnloadFrame;
@@ -48,6 +50,7 @@ private:
     std::string m_ScreenshotPath;
     int32_t m_ScreenshotFactor = 1;
     void (*m_FirstFrameCall)() = nullptr;
+    int m_ExitStatus = 0;
 };
 
 } // namespace Orvex

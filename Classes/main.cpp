@@ -21,6 +21,7 @@
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
 #include "Game/DemoRenderLoop.h"
+#include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
@@ -109,6 +110,8 @@ const Orvex::ModuleAreaDoors kBundleManager{"the game's asset-bundle manager", f
 
 int main(int argc, char** argv) {
     using namespace Orvex;
+    // A Ctrl-C during start-up ends the run once the application is up, as one later does.
+    TerminationSignals::HoldUntilWatched();
     RuntimeInitialize(true);
     StoreCommandLine(argc, argv);
 
@@ -127,10 +130,17 @@ int main(int argc, char** argv) {
                      PlayerCommandLine::GetUsage(argv[0]).c_str());
         return 2;
     }
-    if (!commandLine.GetDataFolder().empty())
+    if (!commandLine.GetDataFolder().empty()) {
         SetDataFolderOverride(commandLine.GetDataFolder());
-    if (!commandLine.GetGameServicesFile().empty() && !GameService::Enable(commandLine.GetGameServicesFile()))
-        return 1;
+        SetBundleFolderOverride(commandLine.GetDataFolder());
+    }
+    if (!commandLine.GetGameServicesFile().empty()) {
+        std::string error;
+        if (!GameService::Enable(commandLine.GetGameServicesFile(), error)) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 1;
+        }
+    }
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 
@@ -141,8 +151,10 @@ int main(int argc, char** argv) {
         GetMemoryManager().AppendMemoryOverview(overview);
         PrintfConsole("%s", overview.c_str());
     }
-    if (HasOption("fetch"))
+    if (HasOption("fetch")) {
+        TerminationSignals::StopHolding();
         return RunPlayerFetch(GetFirstOptionValue("fetch"));
+    }
     InstallPlayerServices();
     // Checked once the shell's start-up has run, at the first frame.
     DeclareModuleAreaDoors(kPlayerServices);

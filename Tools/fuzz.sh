@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes every parser: builds the fuzz preset (clang++, libFuzzer) and runs each fuzz target for the
-# given seconds (60 by default), starting from its checked-in corpus and its seeds. Inputs that fail
+# given seconds (60 by default), starting from its checked-in corpus and its seeds, with inputs up to
+# the length its format needs. Inputs that fail
 # are kept in build/fuzz/findings/<target>/; one that is mended goes into the target's corpus
 # folder, which every test run replays. Fails when any target failed.
 #   Tools/fuzz.sh [seconds]
@@ -29,17 +30,18 @@ failed=()
 run=0
 while IFS=$'\t' read -r -a entry; do
     fuzzer=${entry[0]}
+    max_len=${entry[1]}
     name=$(basename "$fuzzer")
     # libFuzzer reads folders recursively; the corpus is only the files directly inside each.
     corpus=$work/$name
     mkdir -p "$corpus"
-    for folder in "${entry[@]:1}"; do
+    for folder in "${entry[@]:2}"; do
         find "$folder" -maxdepth 1 -type f -exec cp {} "$corpus"/ \;
     done
     findings=build/fuzz/findings/$name
     mkdir -p "$findings"
     echo "Fuzzing $name for ${seconds}s"
-    if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$findings/" "$corpus" \
+    if ! "$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=0 -artifact_prefix="$findings/" "$corpus" \
         >"$work/$name.log" 2>&1; then
         tail -n 30 "$work/$name.log"
         failed+=("$name")

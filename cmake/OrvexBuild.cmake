@@ -157,34 +157,37 @@ function(orvex_add_benchmark name)
     endif()
 endfunction()
 
-# orvex_add_fuzzer(<name> SOURCES ... LINKS ... [SEEDS <folder> <target that writes it>])
+# orvex_add_fuzzer(<name> SOURCES ... LINKS ... MAX_LEN <bytes> [SEEDS <folder> <target that writes it>...])
 # A parser's fuzz target. Its corpus (seeds, and every input that ever made it fail) is checked in
-# beside its source, in Corpus/<name>/; SEEDS adds the files directly inside a folder that the
-# build writes. The fuzz build links libFuzzer's main and lists the target for Tools/fuzz.sh; a
+# beside its source, in Corpus/<name>/; SEEDS adds the files directly inside each folder that the
+# build writes, real files of the format made by the project's own writers. MAX_LEN is the longest input worth generating for its format (libFuzzer's
+# -max_len): larger than its seeds and limits, small enough that each run stays quick. The fuzz build links libFuzzer's main and lists the target for Tools/fuzz.sh; a
 # test build links the replay main instead, and CTest runs the corpus through it (label "fuzz"),
 # so every test run replays each input under the sanitizers without compiling the tree again.
 function(orvex_add_fuzzer name)
     if(NOT ORVEX_BUILD_FUZZERS AND (NOT ORVEX_BUILD_TESTS OR ORVEX_THREAD_SANITIZER))
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;SEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "MAX_LEN" "SOURCES;LINKS;SEEDS" ${ARGN})
+    if(NOT ARG_MAX_LEN)
+        message(FATAL_ERROR "orvex_add_fuzzer(${name}): MAX_LEN is missing")
+    endif()
     list(GET ARG_SOURCES 0 first_source)
     get_filename_component(source_folder "${first_source}" DIRECTORY)
     set(folders "${CMAKE_CURRENT_SOURCE_DIR}/${source_folder}/Corpus/${name}")
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES ORVEX_TEST_CODE TRUE)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
-    if(ARG_SEEDS)
-        list(GET ARG_SEEDS 0 seed_folder)
-        list(GET ARG_SEEDS 1 seed_target)
+    while(ARG_SEEDS)
+        list(POP_FRONT ARG_SEEDS seed_folder seed_target)
         list(APPEND folders "${seed_folder}")
         add_dependencies(${name} ${seed_target})
-    endif()
+    endwhile()
     set_property(GLOBAL APPEND PROPERTY ORVEX_CHECK_TARGETS ${name})
     if(ORVEX_BUILD_FUZZERS)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
         list(JOIN folders "\t" listed)
-        file(APPEND "${ORVEX_FUZZER_LIST}" "${CMAKE_CURRENT_BINARY_DIR}/${name}\t${listed}\n")
+        file(APPEND "${ORVEX_FUZZER_LIST}" "${CMAKE_CURRENT_BINARY_DIR}/${name}\t${ARG_MAX_LEN}\t${listed}\n")
     else()
         target_link_libraries(${name} PRIVATE OrvexFuzzReplayMain)
         add_test(NAME ${name}.Corpus COMMAND ${name} ${folders})

@@ -98,6 +98,9 @@ TEST_F(PlayerCommandLineTest, AProgramOptionWithoutAUsableValueIsAMisuse) {
         {{"-screenshot", ""}, "error: -screenshot needs a file path, not ''"},
         {{"-supersize", "0"}, "error: -supersize needs a whole number from 1 to 16384, not '0'"},
         {{"-supersize", "16385"}, "error: -supersize needs a whole number from 1 to 16384, not '16385'"},
+        {{"-supersize", "2", "-frames", "5"}, "error: -supersize needs -screenshot: it sizes the screenshot"},
+        {{"-frames", "-1"}, "error: -frames needs a whole number from 0 to 10000000, not '-1'"},
+        {{"-unloadlevel", "-20", "-batchmode"}, "error: -unloadlevel needs a whole number from 0 to 10000000, not '-20'"},
         {{"-serverInfoUrl"}, "error: -serverInfoUrl needs an http:// or https:// URL"},
         {{"-serverInfoUrl", "ftp://info.example"},
          "error: -serverInfoUrl needs an http:// or https:// URL, not 'ftp://info.example'"},
@@ -111,6 +114,8 @@ TEST_F(PlayerCommandLineTest, AProgramOptionWithoutAUsableValueIsAMisuse) {
         StoreCommandLine(static_cast<int>(arguments.size()), arguments.data());
         EXPECT_EQ(commandLine.Read(), PlayerCommandLine::Outcome::Misuse) << c.error;
         EXPECT_EQ(commandLine.GetError(), c.error);
+        for (const std::string& warning : commandLine.GetWarnings())
+            EXPECT_EQ(warning.find("unknown option"), std::string::npos) << warning;
     }
 }
 

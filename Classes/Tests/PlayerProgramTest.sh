@@ -8,7 +8,7 @@
 #   PlayerProgramTest.sh <program>
 set -uo pipefail
 
-program=$1
+program=$(realpath "$1")
 bundle=$(dirname "$program")
 . "$(dirname "$0")/PlayerTestHome.sh"
 
@@ -62,10 +62,21 @@ run "unknown option" 0 '^warning: unknown option -frame, ignored' -frames 3 -bat
 run "data without a value" 2 '^error: -data needs a folder' -data
 run "empty data folder" 2 '^error: -data needs a folder' -data "" -batchmode
 run "frames without a number" 2 '^usage: ' -frames -batchmode
+run "negative frames" 2 "^error: -frames needs a whole number from 0 to 10000000, not '-1'\$" -frames -1
+run "supersize without a screenshot" 2 '^error: -supersize needs -screenshot' -supersize 2 -frames 3 -batchmode
+run "screenshot into a missing folder" 1 "^Screenshot: $work/missing/shot.png was not written\$" \
+    -frames 3 -batchmode -screenshot "$work/missing/shot.png"
+run "screenshot too large for the window" 1 '^Screenshot factor 16384 is too large for a ' \
+    -frames 3 -batchmode -screenshot "$work/large.png" -supersize 16384
+run "screenshot of a one-frame run" 1 '^Screenshot: .* was not written: the run ends before its first frame is presented$' \
+    -frames 1 -batchmode -screenshot "$work/one.png"
+run "endless game service file" 1 '^error: the game service file /dev/zero is larger than' -gameservices /dev/zero -frames 1 -batchmode
 
 copy_data "$work/elsewhere/Other"
 run "data folder not named Data" 0 "data folder: $work/elsewhere/Other\$" -data "$work/elsewhere/Other" -frames 3 -batchmode
 grep -q '^Frames: 3,' "$work/out" || fail "data folder not named Data: the game did not run its frames"
+! grep -q 'could not be loaded from the resource file' "$work/out" ||
+    fail "data folder not named Data: the built-in resources were not read from it"
 
 # The player settings' newest allowed rendering API (targetIOSGraphics, the record's fifth word)
 # below every API there is.
@@ -74,6 +85,16 @@ patch_settings "$work/corrupt/Data/mainData" 16 1
 run "settings allowing no rendering API" 1 '^   gfx device intialization failed$' -data "$work/corrupt/Data" -frames 3 -batchmode
 
 run "thirty frames" 0 '^Frames: 30, ' -frames 30 -batchmode
+# The crash reporter keeps its folder under the program's one identifier, as the preferences do.
+[ -d "$XDG_DATA_HOME/com.mirven.pipkar/Library/Caches/CrashReporterData/com.mirven.pipkar" ] ||
+    fail "thirty frames: no crash reporter folder under the program's identifier"
+
+# No usable home: the game plays, one line says nothing is kept, and nothing is written anywhere.
+mkdir -p "$work/homeless"
+(cd "$work/homeless" && HOME=relative XDG_DATA_HOME= timeout 30 "$program" -frames 3 -batchmode) >"$work/out" 2>&1
+check "no home" "$?" 0 '^No application folder: '
+[ -z "$(ls -A "$work/homeless")" ] || fail "no home: files were written into the current folder"
+! grep -q '^CrashReporter' "$work/out" || fail "no home: the crash reporter still speaks of a folder"
 
 # The scripts end a run of their own: the session counts it in the preferences, waits its seconds and
 # quits with status 0, while the turner turns the flag it found by its path at 36 degrees a second.

@@ -5,6 +5,7 @@
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/AppFramework/Screen.h"
+#include "Platform/AppFramework/SdlSubSystems.h"
 #include "Platform/AppFramework/SystemKeyboard.h"
 #include "Platform/AppFramework/TimerRefreshClock.h"
 #include "Platform/AppFramework/TouchDispatcher.h"
@@ -47,9 +48,7 @@ std::unique_ptr<DesktopBackEnd> DesktopBackEnd::Create(const char* title, int wi
     // Fingers and the mouse each arrive once, as what they are.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    // Termination signals are the program's to turn into the application's end (TerminationSignals).
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!StartSdlSubSystems(SDL_INIT_VIDEO)) {
         ReportSdlFailure("open an X11 display");
         SDL_Quit();
         return nullptr;

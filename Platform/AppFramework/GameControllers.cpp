@@ -1,5 +1,7 @@
 #include "Platform/AppFramework/GameControllers.h"
 
+#include "Platform/AppFramework/SdlSubSystems.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -97,7 +99,7 @@ GameControllerFramework* GameControllerFramework::Load() {
         return s_Framework;
     // The framework reports controllers whether or not a window of the program has the focus.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    if (!StartSdlSubSystems(SDL_INIT_GAMECONTROLLER))
         return nullptr;
     s_Framework = new GameControllerFramework;
     SDL_AddEventWatch(&WatchPauseButton, nullptr);

@@ -16,39 +16,37 @@ namespace {
 
 const int kSignals[] = {SIGINT, SIGTERM};
 
-// Read by the handler, so lock-free and written only while no handler is installed.
+// Read by the handler, so lock-free; -1 while the signal is only held.
 std::atomic<int> s_Event{-1};
-std::atomic<bool> s_Received{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "the handler may only touch lock-free state");
+// The first signal received, 0 for none.
+std::atomic<int> s_Received{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the handler may only touch lock-free state");
 
 void RestoreDefault() {
     for (int signal : kSignals)
         std::signal(signal, SIG_DFL);
 }
 
-// Async-signal-safe: a write to the eventfd, or for the second signal the default action.
+void MarkEvent(int event) {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(event, &one, sizeof(one));
+}
+
+// Async-signal-safe: a write to the eventfd (none while held), or for the second signal the
+// default action.
 void OnSignal(int signal) {
-    if (s_Received.load()) {
+    if (s_Received.load() != 0) {
         RestoreDefault();
         raise(signal);
         return;
     }
-    s_Received.store(true);
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(s_Event.load(), &one, sizeof(one));
+    s_Received.store(signal);
+    const int event = s_Event.load();
+    if (event >= 0)
+        MarkEvent(event);
 }
 
-} // namespace
-
-TerminationSignals::TerminationSignals(RunLoop& loop, std::function<void()> onSignal)
-    : m_Loop(loop), m_OnSignal(std::move(onSignal)) {
-    m_Event = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_Event < 0 || !m_Loop.AddEventSource(m_Event, [this] { Consume(); })) {
-        ReportError(0, "Termination signals cannot be watched; they end the process at once");
-        return;
-    }
-    s_Received.store(false);
-    s_Event.store(m_Event);
+void InstallHandlers() {
     struct sigaction action = {};
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
@@ -58,6 +56,34 @@ TerminationSignals::TerminationSignals(RunLoop& loop, std::function<void()> onSi
     action.sa_flags = SA_RESTART;
     for (int signal : kSignals)
         sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+void TerminationSignals::HoldUntilWatched() {
+    s_Received.store(0);
+    InstallHandlers();
+}
+
+void TerminationSignals::StopHolding() {
+    RestoreDefault();
+    if (const int held = s_Received.load())
+        raise(held);
+}
+
+TerminationSignals::TerminationSignals(RunLoop& loop, std::function<void()> onSignal)
+    : m_Loop(loop), m_OnSignal(std::move(onSignal)) {
+    m_Event = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_Event < 0 || !m_Loop.AddEventSource(m_Event, [this] { Consume(); })) {
+        ReportError(0, "Termination signals cannot be watched; they end the process at once");
+        StopHolding();
+        return;
+    }
+    s_Event.store(m_Event);
+    InstallHandlers();
+    // A signal held since start-up; one arriving from here on marks the event itself.
+    if (s_Received.load() != 0)
+        MarkEvent(m_Event);
     m_Installed = true;
 }
 
@@ -65,6 +91,7 @@ TerminationSignals::~TerminationSignals() {
     if (m_Installed)
         RestoreDefault();
     s_Event.store(-1);
+    s_Received.store(0);
     if (m_Event >= 0) {
         m_Loop.RemoveEventSource(m_Event);
         close(m_Event);
@@ -72,7 +99,7 @@ TerminationSignals::~TerminationSignals() {
 }
 
 bool TerminationSignals::WasReceived() {
-    return s_Received.load();
+    return s_Received.load() != 0;
 }
 
 void TerminationSignals::Consume() {

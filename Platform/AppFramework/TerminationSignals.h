@@ -19,9 +19,16 @@ public:
 
     // False when the eventfd or the handlers could not be had; signals then end the process as before.
     bool IsInstalled() const { return m_Installed; }
-    // Whether a signal has come since the handlers were installed; safe from any thread, so that
-    // work blocking the loop can give up early.
+    // Whether a signal has come since the handlers were installed (or held); safe from any thread,
+    // so that work blocking the loop can give up early.
     static bool WasReceived();
+
+    // From the program's first lines until a watcher is made, a signal is held rather than acted on,
+    // and the watcher makes its call at the loop's first turn: start-up is never cut short.
+    static void HoldUntilWatched();
+    // Where no loop will watch (the program ends another way): the defaults come back, and a signal
+    // held meanwhile ends the process now, by that signal.
+    static void StopHolding();
 
 private:
     void Consume();

@@ -90,6 +90,13 @@ CrashReporter& CrashReporter::Shared() {
 void CrashReporter::Configure(const std::string& cachesFolder, const std::string& bundleIdentifier) {
     if (m_Enabled)
         return;
+    // An empty folder would put the reporter's folder at the root of the file system.
+    if (cachesFolder.empty()) {
+        m_Folder.clear();
+        m_LiveReportPath.clear();
+        m_PendingReportPath.clear();
+        return;
+    }
     m_Folder = cachesFolder + "/CrashReporterData/" + ReporterFolderName(bundleIdentifier);
     m_LiveReportPath = m_Folder + "/live_report" + kReportFileExtension;
     m_PendingReportPath = m_Folder + "/pending_report" + kReportFileExtension;

@@ -29,7 +29,7 @@ public:
 
     // The reporter's folder: the caches folder, the reporter's data folder and one named after the
     // bundle identifier with every '/' replaced by '_'. Set before enabling; later calls change
-    // nothing once enabled.
+    // nothing once enabled. Without a caches folder there is no report path, and enabling fails.
     void Configure(const std::string& cachesFolder, const std::string& bundleIdentifier);
     const std::string& GetLiveReportPath() const { return m_LiveReportPath; }
 

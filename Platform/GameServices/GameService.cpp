@@ -1,6 +1,7 @@
 // Platform/GameServices/GameService.cpp
 #include "Platform/GameServices/GameService.h"
 
+#include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <algorithm>
@@ -51,6 +52,28 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
+int32_t PhotoDelay(int64_t delayMs, const std::string& playerID) {
+    const int64_t kept = std::clamp<int64_t>(delayMs, 0, GameService::kMaximumPhotoDelayMs);
+    if (kept != delayMs)
+        ReportErrorFormat(0, "The game service keeps player %s's photo delay of %lld ms at %lld ms", playerID.c_str(),
+                          static_cast<long long>(delayMs), static_cast<long long>(kept));
+    return static_cast<int32_t>(kept);
+}
+
+// Names written back into the file: a line break would start a record of its own, a separator a
+// field of its own.
+bool IsStorableName(const std::string& name) {
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '|'; });
+}
+
+bool RefusesName(const char* what, const std::string& name) {
+    if (IsStorableName(name))
+        return false;
+    ReportErrorFormat(0, "The game service refuses a report for %s holding a control character or '|'", what);
+    return true;
+}
+
 } // namespace
 
 bool GameScoreLoad::IsLoading() const {
@@ -62,12 +85,10 @@ GameService* GameService::Get() {
     return g_Service.get();
 }
 
-bool GameService::Enable(const std::string& path) {
+bool GameService::Enable(const std::string& path, std::string& error) {
     auto service = std::make_unique<GameService>(path);
-    if (!service->Load()) {
-        ReportErrorFormat(0, "The game service file %s cannot be read", path.c_str());
+    if (!service->Load(error))
         return false;
-    }
     g_Service = std::move(service);
     return true;
 }
@@ -82,26 +103,47 @@ GameService::~GameService() {
     {
         std::lock_guard<std::mutex> lock(m_JobMutex);
         m_Stopping = true;
+        // A completion far in the future (a slow photo) is not worth waiting for at exit.
+        m_Jobs = {};
     }
     m_JobChanged.notify_all();
     m_Worker.join();
 }
 
-bool GameService::Load() {
-    std::ifstream file(m_Path);
-    if (!file)
+bool GameService::Load(std::string& error) {
+    std::ifstream file(m_Path, std::ios::binary);
+    if (!file) {
+        error = Format("the game service file %s cannot be opened", m_Path.c_str());
         return false;
+    }
+    // One byte past the bound tells a file at the bound from a larger one, or an endless device.
+    std::string text(kMaximumFileSize + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) {
+        error = Format("the game service file %s cannot be read", m_Path.c_str());
+        return false;
+    }
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > kMaximumFileSize) {
+        error = Format("the game service file %s is larger than %zu bytes", m_Path.c_str(), kMaximumFileSize);
+        return false;
+    }
+    ReadRecords(text);
+    return true;
+}
+
+void GameService::ReadRecords(const std::string& text) {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    std::istringstream lines(text);
     std::string line;
-    while (std::getline(file, line)) {
+    while (std::getline(lines, line)) {
         const Fields f{SplitFields(line)};
         const std::string kind = f.Text(0);
         if (kind == "local") {
             m_Local = {f.Text(1), f.Text(2), f.Text(4), 0, false};
             m_Underage = f.Flag(3);
         } else if (kind == "player") {
-            m_Players.push_back(
-                {f.Text(1), f.Text(2), f.Text(4), static_cast<int32_t>(f.Integer(5)), f.Flag(3)});
+            m_Players.push_back({f.Text(1), f.Text(2), f.Text(4), PhotoDelay(f.Integer(5), f.Text(1)), f.Flag(3)});
         } else if (kind == "description") {
             m_Descriptions.push_back({f.Text(1), f.Text(2), f.Text(3), f.Text(4), f.Text(7),
                                       static_cast<int32_t>(f.Integer(5)), f.Flag(6)});
@@ -115,7 +157,6 @@ bool GameService::Load() {
             m_Failures.insert(f.Text(1));
         }
     }
-    return true;
 }
 
 void GameService::Save() const {
@@ -182,7 +223,7 @@ void GameService::Post(std::function<void()> run, int32_t delayMs) {
 void GameService::Work() {
     std::unique_lock<std::mutex> lock(m_JobMutex);
     for (;;) {
-        if (m_Stopping && m_Jobs.empty())
+        if (m_Stopping)
             return;
         if (m_Jobs.empty()) {
             m_JobChanged.wait(lock);
@@ -333,7 +374,7 @@ void GameService::ReportAchievement(const std::string& id, double percent, std::
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             ++m_Reports;
-            error = Fails("report");
+            error = Fails("report") || RefusesName("an achievement", id);
             if (!error) {
                 auto found = std::find_if(m_Achievements.begin(), m_Achievements.end(),
                                           [&](const GameAchievement& a) { return a.id == id; });
@@ -370,7 +411,7 @@ void GameService::ReportScore(const std::string& category, int64_t value, std::f
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             ++m_Reports;
-            error = Fails("score") || m_Local.id.empty();
+            error = Fails("score") || m_Local.id.empty() || RefusesName("a leaderboard", category);
             if (!error) {
                 m_Scores.push_back({category, m_Local.id, std::to_string(value), value,
                                     static_cast<int64_t>(std::time(nullptr)), 0});

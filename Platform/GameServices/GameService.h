@@ -85,8 +85,9 @@ class GameService {
 public:
     // Null while no service is turned on.
     static GameService* Get();
-    // Turns on the service kept in the file; false, with a report, when it cannot be read.
-    static bool Enable(const std::string& path);
+    // Turns on the service kept in the file; false, with the reason in the error, when it cannot
+    // be read.
+    static bool Enable(const std::string& path, std::string& error);
     static void Disable();
 
     explicit GameService(std::string path);
@@ -94,7 +95,13 @@ public:
     GameService(const GameService&) = delete;
     GameService& operator=(const GameService&) = delete;
 
-    bool Load();
+    // The file is read whole; one far larger than any service's records is refused unread.
+    static constexpr size_t kMaximumFileSize = 1024 * 1024;
+    // A player's photo arrives after its delay, at most this late, so that no stop waits for long.
+    static constexpr int32_t kMaximumPhotoDelayMs = 5000;
+
+    // False, with the reason in the error, when the file cannot be read or is too large.
+    bool Load(std::string& error);
 
     bool IsAuthenticated() const;
     std::string GetLocalAlias() const;
@@ -116,7 +123,8 @@ public:
     std::shared_ptr<GameScoreLoad> LoadScores(const GameScoreRequest& request,
                                               std::function<void(GameScoreResult, bool error)> done);
 
-    // Waits until every posted completion has run (tests and shutdown).
+    // Waits until every posted completion has run (tests). Destroying the service runs the one in
+    // progress and drops those still queued.
     void Drain();
     // How many reports reached the service, for tests that check nothing was sent.
     int32_t GetReportCount() const;
@@ -132,6 +140,7 @@ private:
     };
 
     void Post(std::function<void()> run, int32_t delayMs = 0);
+    void ReadRecords(const std::string& text);
     void Work();
     bool Fails(const char* operation) const;
     GameImage ReadImage(const std::string& file) const;

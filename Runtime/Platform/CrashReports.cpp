@@ -5,6 +5,7 @@
 #include "Platform/CrashReporter/CrashReportParser.h"
 #include "Platform/CrashReporter/CrashReporter.h"
 #include "Platform/CrashReporter/StackTrace.h"
+#include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -102,7 +103,8 @@ void SavePendingReport(CrashReporter& reporter) {
 
 void InstallCrashCallback(const CrashApplicationInfo& application) {
     CrashReporter& reporter = CrashReporter::Shared();
-    reporter.Configure(GetCachesFolder(), application.identifier);
+    // The folder follows the program's own identifier, which every other folder of it uses too.
+    reporter.Configure(GetCachesFolder(), kBundleIdentifier);
     if (!s_AppInfo.Fill(reporter.GetLiveReportPath().c_str(), application, kCrashReportEngineVersion)) {
         SystemLog::Write("Crash callback already added!");
         return;
@@ -112,6 +114,10 @@ void InstallCrashCallback(const CrashApplicationInfo& application) {
 }
 
 void InstallCrashReporter(const CrashApplicationInfo& application) {
+    s_PreviousTerminateHandler = std::set_terminate(HandleUncaughtException);
+    // Without an application folder nothing is kept; start-up says so once for every folder.
+    if (GetCachesFolder().empty())
+        return;
     InstallCrashCallback(application);
     CrashReporter& reporter = CrashReporter::Shared();
     std::string error;
@@ -121,11 +127,11 @@ void InstallCrashReporter(const CrashApplicationInfo& application) {
         SystemLog::Write("CrashReporter: could not enable crash reporter: %s", error.c_str());
     if (reporter.HasPendingReport())
         SavePendingReport(reporter);
-    s_PreviousTerminateHandler = std::set_terminate(HandleUncaughtException);
 }
 
 std::string GetCrashReportsFolder() {
-    return AppendPathName(GetCachesFolder(), "CrashReports");
+    const std::string caches = GetCachesFolder();
+    return caches.empty() ? std::string() : AppendPathName(caches, "CrashReports");
 }
 
 std::vector<std::string> GetCrashReportFileNames() {
@@ -144,11 +150,12 @@ bool IsPlainCrashReportName(const std::string& name) {
 }
 
 bool ReadCrashReport(const std::string& name, double& timestamp, std::string& text) {
-    if (!IsPlainCrashReportName(name))
+    const std::string folder = GetCrashReportsFolder();
+    if (folder.empty() || !IsPlainCrashReportName(name))
         return false;
     std::string bytes;
     CrashReport report;
-    if (!ReadFileToString(bytes, AppendPathName(GetCrashReportsFolder(), name)) ||
+    if (!ReadFileToString(bytes, AppendPathName(folder, name)) ||
         !CrashReportParser::Parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), report)) {
         PrintfConsole("CrashReporter: failed to init crash report\n");
         return false;
@@ -159,9 +166,10 @@ bool ReadCrashReport(const std::string& name, double& timestamp, std::string& te
 }
 
 bool RemoveCrashReport(const std::string& name) {
-    if (!IsPlainCrashReportName(name))
+    const std::string folder = GetCrashReportsFolder();
+    if (folder.empty() || !IsPlainCrashReportName(name))
         return false;
-    return std::remove(AppendPathName(GetCrashReportsFolder(), name).c_str()) == 0;
+    return std::remove(AppendPathName(folder, name).c_str()) == 0;
 }
 
 } // namespace Orvex

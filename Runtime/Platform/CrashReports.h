@@ -7,7 +7,8 @@ namespace Orvex {
 
 // Crash reports for the scripts: the crash reporter is installed first thing in the process, an
 // earlier run's pending report is saved into the "CrashReports" folder of the caches folder, and
-// the scripts list, read and remove the saved files by name. At crash time a record naming the
+// the scripts list, read and remove the saved files by name. Without a caches folder there is no
+// reporter and no folder (empty), and nothing is read or removed. At crash time a record naming the
 // application and the engine version is appended to the report.
 
 // What the appended record names; a missing value is the empty text.

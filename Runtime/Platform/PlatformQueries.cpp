@@ -128,7 +128,7 @@ void SetIdleTimerEnabled(bool enabled) {
 }
 
 std::string GetBundlePath() {
-    return DeleteLastPathNameComponent(GetDataPath());
+    return GetBundleFolder();
 }
 
 std::string GetDocumentsFolder() {

@@ -143,7 +143,8 @@ bool UserDefaultsStore::Load() {
 
 bool UserDefaultsStore::Synchronize() const {
     if (m_Path.empty()) {
-        ReportError(0, "The preferences have no file to be written to");
+        if (!m_ReportedNoFile.exchange(true))
+            ReportError(0, "The preferences have no file to be written to");
         return false;
     }
     const std::lock_guard<std::mutex> syncLock(m_SyncMutex);

@@ -1,5 +1,6 @@
 // Runtime/Platform/UserDefaultsStore.h
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -52,6 +53,8 @@ private:
     // Held through a whole synchronization, so files reach the disk in the order their values were
     // taken and an older one never replaces a newer.
     mutable std::mutex m_SyncMutex;
+    // A store without a file says so once, not at every sync.
+    mutable std::atomic<bool> m_ReportedNoFile{false};
     ValueMap m_Values;
 };
 

@@ -54,7 +54,8 @@ PlayerTargetFrameRate g_ScriptTargetFrameRate;
 
 } // namespace
 
-bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationFolder) {
+// The application folder is the shell's: everything the engine reads lies in the data folder.
+bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* /*applicationFolder*/) {
     if (!IsRegularFile(AppendPathName(dataFolder, kGlobalSettingsFile))) {
         PrintfConsole("No mainData file was found, quitting player!\n");
         return false;
@@ -72,7 +73,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();
     SetCurrentDirectory(dataFolder);
-    RegisterDefaultResources(applicationFolder);
+    RegisterDefaultResources(dataFolder);
 
     // Before the engine's class list, which lists the bundle class without a factory otherwise.
     RegisterAssetBundleClassUnlessRegistered();
@@ -90,9 +91,9 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationF
     return true;
 }
 
-void RegisterDefaultResources(const char* applicationFolder) {
+void RegisterDefaultResources(const char* dataFolder) {
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
-    const std::string defaultResources = AppendPathName(applicationFolder, "Data/orvex default resources");
+    const std::string defaultResources = AppendPathName(dataFolder, "orvex default resources");
     loading.SetPathRemap("library/orvex default resources", defaultResources.c_str());
     const char* builtinExtra = "Resources/orvex_builtin_extra";
     loading.SetPathRemap(ToLower(builtinExtra).c_str(), builtinExtra);

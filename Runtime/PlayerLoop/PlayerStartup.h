@@ -10,8 +10,8 @@ namespace Orvex {
 // resource files, the engine start without graphics and the five managers needed to choose a
 // graphics device.
 bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* applicationFolder);
-// Remaps the built-in resource paths into the application folder.
-void RegisterDefaultResources(const char* applicationFolder);
+// Remaps the built-in resource paths into the data folder, where the content builder writes them.
+void RegisterDefaultResources(const char* dataFolder);
 // Once the device exists: the rest of engine start-up and every global manager.
 bool PlayerInitEngineGraphics();
 void PlayerStartFirstScene();

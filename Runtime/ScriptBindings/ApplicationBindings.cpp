@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/Interop/ApplicationCalls.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/LevelLoading.h"
@@ -81,7 +82,7 @@ int32_t Application_get_platform() {
 }
 
 ManagedString* Application_get_dataPath() {
-    return NewString(GetBundlePath() + "/Data");
+    return NewString(GetDataPath());
 }
 
 ManagedString* Application_get_persistentDataPath() {

@@ -27,14 +27,6 @@ bool SumMatches(uint32_t id, const char* which, uint32_t header, const std::vect
     return false;
 }
 
-// Checks the sum as received, deciphers in place and checks the plain sum.
-bool OpenBody(const Link::Key& key, uint32_t id, uint32_t crc1, uint32_t crc2, std::vector<uint8_t>& body) {
-    if (!SumMatches(id, "crc2", crc2, body))
-        return false;
-    Link::Cipher(key, body, body);
-    return SumMatches(id, "crc1", crc1, body);
-}
-
 // The link is closed only for streams that cannot be cut any further; each cause has its line.
 void CloseForUncuttableStream(Link& link, ParseRet result) {
     switch (result) {
@@ -52,6 +44,14 @@ void CloseForUncuttableStream(Link& link, ParseRet result) {
 }
 
 } // namespace
+
+bool PacketHandler::OpenBody(const Link::Key& key, uint32_t id, uint32_t crc1, uint32_t crc2,
+                             std::vector<uint8_t>& body) {
+    if (!SumMatches(id, "crc2", crc2, body))
+        return false;
+    Link::Cipher(key, body, body);
+    return SumMatches(id, "crc1", crc1, body);
+}
 
 void PacketHandler::ProcessReceiveStream(const std::shared_ptr<Link>& link) {
     Network::MemStream& stream = link->LockReadStream();

@@ -1,13 +1,14 @@
 // Assets/net/Wave/PacketHandler.h
 #pragma once
 #include "Assets/net/Wave/Dispatcher.h"
+#include "Assets/net/Wave/Link.h"
 #include "Assets/net/Wave/UnknownIdLog.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Tovrel::Wave {
-
-class Link;
 
 // The receive pass of a link: cuts every complete frame from its read stream, checks and
 // deciphers it on a keyed link and hands it to the handler of its id, one frame at a time.
@@ -22,6 +23,9 @@ public:
     // link with an error line naming the cause; a frame whose sums disagree is dropped and the
     // next one taken.
     void ProcessReceiveStream(const std::shared_ptr<Link>& link);
+    // A keyed frame's body: checks the sum as received, deciphers in place and checks the plain
+    // sum; false, with the checksum error line, when either disagrees.
+    static bool OpenBody(const Link::Key& key, uint32_t id, uint32_t crc1, uint32_t crc2, std::vector<uint8_t>& body);
 
 private:
     Dispatcher dispatcher_;

@@ -1,5 +1,6 @@
 #include "Platform/AppFramework/TerminationSignals.h"
 
+#include "Platform/AppFramework/GameControllers.h"
 #include "Platform/AppFramework/RunLoop.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,38 @@ TEST(TerminationSignalsDeathTest, ASecondSignalEndsTheProcessAtOnceByThatSignal)
             std::exit(0);
         },
         testing::KilledBySignal(SIGTERM), "");
+}
+
+TEST(TerminationSignals, ASignalDuringStartUpIsHeldForTheWatcherMadeLater) {
+    TerminationSignals::HoldUntilWatched();
+    ASSERT_EQ(raise(SIGINT), 0);
+    RunLoop loop;
+    int calls = 0;
+    {
+        const TerminationSignals signals(loop, [&calls] { ++calls; });
+        EXPECT_TRUE(loop.RunOneTurn(1000));
+        EXPECT_EQ(calls, 1);
+    }
+    EXPECT_EQ(CurrentHandler(SIGINT), SIG_DFL);
+}
+
+TEST(TerminationSignalsDeathTest, AHeldSignalEndsTheProcessWhenNoWatcherWillCome) {
+    EXPECT_EXIT(
+        {
+            TerminationSignals::HoldUntilWatched();
+            raise(SIGTERM);
+            TerminationSignals::StopHolding();
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+}
+
+TEST(TerminationSignals, StartingTheWindowLibraryLeavesThemToTheProgram) {
+    GameControllerFramework* framework = GameControllerFramework::Load();
+    ASSERT_NE(framework, nullptr);
+    EXPECT_EQ(CurrentHandler(SIGINT), SIG_DFL);
+    EXPECT_EQ(CurrentHandler(SIGTERM), SIG_DFL);
+    delete framework;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -24,14 +25,20 @@ protected:
     void TearDown() override { std::filesystem::remove_all(m_Folder); }
     void Write(const std::string& file, const std::string& contents) { std::ofstream(file) << contents; }
 
+    std::string Read(const std::string& file) {
+        std::ifstream stream(file);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    }
+
     std::string m_Folder;
     std::string m_Path;
+    std::string m_Error;
 };
 
 TEST_F(GameServiceTest, CompletionsRunOnTheServiceThread) {
     Write(m_Path, "local|G:1|Ann|1|\n");
     GameService service(m_Path);
-    ASSERT_TRUE(service.Load());
+    ASSERT_TRUE(service.Load(m_Error)) << m_Error;
     std::thread::id completionThread;
     bool authenticated = false;
     service.Authenticate([&](bool result) {
@@ -49,13 +56,13 @@ TEST_F(GameServiceTest, ReportsAreKeptInTheFile) {
     Write(m_Path, "local|G:1|Ann|0|\nboard|hs|High\n");
     {
         GameService service(m_Path);
-        ASSERT_TRUE(service.Load());
+        ASSERT_TRUE(service.Load(m_Error)) << m_Error;
         service.ReportScore("hs", 5000000000, [](bool error) { EXPECT_FALSE(error); });
         service.ReportAchievement("a1", 60.5, [](bool error) { EXPECT_FALSE(error); });
         service.Drain();
     }
     GameService reloaded(m_Path);
-    ASSERT_TRUE(reloaded.Load());
+    ASSERT_TRUE(reloaded.Load(m_Error)) << m_Error;
     GameScoreRequest request;
     request.category = "hs";
     GameScoreResult scores;
@@ -75,7 +82,7 @@ TEST_F(GameServiceTest, ImagesOutsideTheFilesFolderAreRefused) {
     Write(m_Folder + "/store/own.png", "png");
     Write(m_Path, "local|G:1|Ann|0|../secret.png\nplayer|G:2|Bob|1|own.png|0\n");
     GameService service(m_Path);
-    ASSERT_TRUE(service.Load());
+    ASSERT_TRUE(service.Load(m_Error)) << m_Error;
     bool outsideFailed = false;
     GameImage inside;
     service.LoadPhoto("G:1", [&](GameImage, bool error) { outsideFailed = error; });
@@ -85,10 +92,49 @@ TEST_F(GameServiceTest, ImagesOutsideTheFilesFolderAreRefused) {
     EXPECT_EQ(std::string(inside.begin(), inside.end()), "png");
 }
 
-TEST(GameServiceSwitch, IsAbsentUntilTurnedOnWithAReadableFile) {
-    EXPECT_EQ(GameService::Get(), nullptr);
-    EXPECT_FALSE(GameService::Enable("/nonexistent/players.txt"));
-    EXPECT_EQ(GameService::Get(), nullptr);
+TEST_F(GameServiceTest, NamesThatWouldBreakTheFileAreRefused) {
+    const std::string records = "local|G:1|Ann|0|\nboard|hs|High\n";
+    Write(m_Path, records);
+    GameService service(m_Path);
+    ASSERT_TRUE(service.Load(m_Error)) << m_Error;
+    const std::string names[] = {"a1\nachievement|forged|100|1|0|0", "a1|100", "a1\r", std::string("a\0b", 3)};
+    int refused = 0;
+    for (const std::string& name : names) {
+        service.ReportAchievement(name, 100.0, [&](bool error) { refused += error; });
+        service.ReportScore(name, 1, [&](bool error) { refused += error; });
+    }
+    service.Drain();
+    EXPECT_EQ(refused, 8);
+    EXPECT_EQ(Read(m_Path), records);
+}
+
+TEST_F(GameServiceTest, PhotoDelaysAreKeptShortAndStopDropsQueuedCompletions) {
+    Write(m_Path, "local|G:1|Ann|0|\nplayer|G:2|Bob|1|own.png|2147483647\nplayer|G:3|Cy|0|own.png|-5\n");
+    bool photoArrived = false;
+    std::vector<GamePlayer> players;
+    {
+        GameService service(m_Path);
+        ASSERT_TRUE(service.Load(m_Error)) << m_Error;
+        service.LoadPlayers({"G:2", "G:3"}, [&](std::vector<GamePlayer> result, bool) { players = result; });
+        service.Drain();
+        service.LoadPhoto("G:2", [&](GameImage, bool) { photoArrived = true; });
+    }
+    EXPECT_FALSE(photoArrived);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].photoDelayMs, GameService::kMaximumPhotoDelayMs);
+    EXPECT_EQ(players[1].photoDelayMs, 0);
+}
+
+TEST_F(GameServiceTest, FilesThatCannotBeReadTurnNothingOn) {
+    const std::string large = m_Folder + "/large.txt";
+    Write(large, "local|G:1|Ann|0|\n" + std::string(GameService::kMaximumFileSize, '#'));
+    const std::string files[] = {"/nonexistent/players.txt", m_Folder, large, "/dev/zero"};
+    for (const std::string& file : files) {
+        std::string error;
+        EXPECT_FALSE(GameService::Enable(file, error)) << file;
+        EXPECT_NE(error.find(file), std::string::npos) << error;
+        EXPECT_EQ(GameService::Get(), nullptr);
+    }
 }
 
 } // namespace

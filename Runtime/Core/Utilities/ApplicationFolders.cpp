@@ -12,8 +12,13 @@ namespace Orvex {
 
 namespace {
 
-// Both overrides are set before other threads ask for folders, so they are read without a lock.
+// The overrides are set before other threads ask for folders, so they are read without a lock.
 std::string& DataFolderOverride() {
+    static std::string path;
+    return path;
+}
+
+std::string& BundleFolderOverride() {
     static std::string path;
     return path;
 }
@@ -81,6 +86,15 @@ std::string GetDataPath() {
 
 void SetDataFolderOverride(const std::string& path) {
     DataFolderOverride() = path;
+}
+
+std::string GetBundleFolder() {
+    const std::string& named = BundleFolderOverride();
+    return named.empty() ? DeleteLastPathNameComponent(GetDataPath()) : named;
+}
+
+void SetBundleFolderOverride(const std::string& path) {
+    BundleFolderOverride() = path;
 }
 
 std::string GetApplicationHomePath() {

@@ -12,6 +12,12 @@ namespace Orvex {
 std::string GetDataPath();
 // The program's entry calls this when its command line names a data folder; empty clears it.
 void SetDataFolderOverride(const std::string& path);
+// The folder whose Info.plist describes the application: the one the program's entry named (a data
+// folder named on its command line is played whatever its name and wherever it lies, so it is its
+// own), otherwise the data folder's parent.
+std::string GetBundleFolder();
+// Empty clears it.
+void SetBundleFolderOverride(const std::string& path);
 
 // $XDG_DATA_HOME, else $HOME/.local/share, joined with the bundle identifier; empty when neither is
 // set to an absolute path.

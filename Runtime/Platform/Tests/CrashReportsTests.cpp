@@ -1,4 +1,5 @@
 #include "Platform/CrashReporter/CrashRecordWriter.h"
+#include "Platform/CrashReporter/CrashReporter.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Platform/CrashAppInfoRecord.h"
 #include "Runtime/Platform/CrashReports.h"
@@ -116,6 +117,21 @@ protected:
         *reinterpret_cast<volatile int*>(unmappedAddress) = 1;
     }
     static void QuietLaunch() { InstallCrashReporter(kApplication); }
+    // The child's own environment names no home; it runs in the folder the test names.
+    static inline std::string s_HomelessFolder;
+    static void HomelessLaunch() {
+        SetApplicationHomeOverride("");
+        setenv("HOME", "relative", 1);
+        unsetenv("XDG_DATA_HOME");
+        if (chdir(s_HomelessFolder.c_str()) != 0)
+            _exit(4);
+        InstallCrashReporter(kApplication);
+        std::fflush(nullptr);
+        _exit(CrashReporter::Shared().GetLiveReportPath().empty() && GetCrashReportsFolder().empty() &&
+                      GetCrashReportFileNames().empty() && !RemoveCrashReport("CrashReports")
+                  ? 0
+                  : 3);
+    }
 
     TemporaryFolder m_Home;
 };
@@ -172,6 +188,17 @@ TEST_F(CrashReportLaunches, AnUncaughtExceptionIsLoggedAndEndsTheProcessWithARep
         << Errors();
     ASSERT_TRUE(WIFEXITED(Launch(QuietLaunch)));
     EXPECT_EQ(GetCrashReportFileNames().size(), 1u);
+}
+
+TEST_F(CrashReportLaunches, WithoutAHomeNothingIsWrittenAnywhere) {
+    s_HomelessFolder = m_Home.Path("cwd");
+    ASSERT_TRUE(std::filesystem::create_directory(s_HomelessFolder));
+    const int status = Launch(HomelessLaunch);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Output(), "");
+    EXPECT_EQ(Errors(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(s_HomelessFolder));
 }
 
 TEST_F(CrashReportLaunches, TheSavedFileDecodesAsProtocolBuffers) {

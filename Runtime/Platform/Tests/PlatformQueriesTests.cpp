@@ -100,6 +100,11 @@ TEST(ApplicationFolderQueries, LieInTheApplicationHome) {
     SetApplicationHomeOverride("");
     SetDataFolderOverride("/games/pip/Data");
     EXPECT_EQ(GetBundlePath(), "/games/pip");
+    // A data folder the command line names holds its own bundle information, whatever its name.
+    SetDataFolderOverride("/games/pip/Other");
+    SetBundleFolderOverride("/games/pip/Other");
+    EXPECT_EQ(GetBundlePath(), "/games/pip/Other");
+    SetBundleFolderOverride("");
     SetDataFolderOverride("");
 }
 

@@ -75,7 +75,8 @@ TEST_F(PlayerStartupTest, StartsWithoutGraphicsByPreloadingFiveManagersInTheirOr
     EXPECT_EQ(console.GetText(), "");
     const Steps expected = {
         "create persistent manager",
-        "remap library/orvex default resources -> /app/Data/orvex default resources",
+        // The built-in resources lie in the data folder, whatever the application folder.
+        "remap library/orvex default resources -> " + m_DataFolder.Path() + "/orvex default resources",
         "remap resources/orvex_builtin_extra -> Resources/orvex_builtin_extra",
         "engine start without graphics",
         "list mainData",

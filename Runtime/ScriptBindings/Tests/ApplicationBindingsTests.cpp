@@ -203,7 +203,7 @@ TEST_F(ApplicationBindingsTest, PlayerReportsItselfAsThePhonePlayerInPlay) {
     EXPECT_FALSE(Call("Application", "get_isEditor", {}).As<bool>());
     EXPECT_TRUE(Call("Application", "get_isPlaying", {}).As<bool>());
     SetWorldPlaying(false);
-    EXPECT_EQ(Call("Application", "get_dataPath", {}).Text(), GetBundlePath() + "/Data");
+    EXPECT_EQ(Call("Application", "get_dataPath", {}).Text(), GetDataPath());
 }
 
 TEST_F(ApplicationBindingsTest, PersistentDataPathIsMadeInTheApplicationsHome) {

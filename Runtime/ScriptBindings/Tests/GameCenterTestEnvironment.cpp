@@ -170,7 +170,8 @@ std::string EnableGameService(const std::string& contents, const std::vector<std
             .write(reinterpret_cast<const char*>(kPng), sizeof(kPng));
     const std::string path = folder + "/service" + std::to_string(counter++) + ".txt";
     std::ofstream(path) << contents;
-    EXPECT_TRUE(GameService::Enable(path));
+    std::string error;
+    EXPECT_TRUE(GameService::Enable(path, error)) << error;
     return path;
 }
 

@@ -57,7 +57,15 @@ if(TARGET OrvexShaderParserTests)
     target_include_directories(OrvexShaderParserTests PRIVATE ${ORVEX_SHADER_PARSER_GEN})
 endif()
 
-orvex_add_fuzzer(ShaderBuildFuzzer SOURCES Parser/Fuzz/ShaderBuildFuzzer.cpp LINKS OrvexShaders OrvexGfxDeviceTestSupport)
+# Seeded with the shader texts the content builder stores.
+set(ORVEX_SHADER_TEXT_SEEDS ${CMAKE_CURRENT_BINARY_DIR}/ShaderTextSeeds)
+add_custom_command(OUTPUT ${ORVEX_SHADER_TEXT_SEEDS}/ForwardLit
+    COMMAND OrvexBuildDemoData -shadertexts ${ORVEX_SHADER_TEXT_SEEDS}
+    DEPENDS OrvexBuildDemoData
+    COMMENT "Writing the content builder's shader texts as the shader fuzzer's seeds")
+add_custom_target(ShaderTextSeedFiles DEPENDS ${ORVEX_SHADER_TEXT_SEEDS}/ForwardLit)
+orvex_add_fuzzer(ShaderBuildFuzzer MAX_LEN 8192 SOURCES Parser/Fuzz/ShaderBuildFuzzer.cpp
+    LINKS OrvexShaders OrvexGfxDeviceTestSupport SEEDS ${ORVEX_SHADER_TEXT_SEEDS} ShaderTextSeedFiles)
 
 orvex_add_benchmark(OrvexShaderParserBenchmarks
     SOURCES Parser/Benchmarks/ShaderParseBenchmarks.cpp

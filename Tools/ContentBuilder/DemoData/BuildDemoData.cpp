@@ -1,9 +1,11 @@
 // The content builder program: writes the demo game's bundle data, with -assetbundle the demo's
-// asset bundle container, or with -cubes a level file of the demo level's cubes alone.
+// asset bundle container, with -cubes a level file of the demo level's cubes alone, or with
+// -shadertexts the shader texts it stores, one file each.
 //
 //   OrvexBuildDemoData <bundle folder>
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
+//   OrvexBuildDemoData -shadertexts <folder>
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
@@ -11,6 +13,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Loading/EngineStartup.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
 
@@ -21,9 +24,11 @@ int main(int argc, char** argv) {
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
     const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
+    if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
+        return WriteShaderTexts(argv[2]) ? 0 : 1;
     if (argc != 2 && !assetBundle && !cubes && !endless) {
         PrintfConsole("usage: %s <bundle folder> | -endless <bundle folder> | -assetbundle <container file> | "
-                      "-cubes <level file>\n",
+                      "-cubes <level file> | -shadertexts <folder>\n",
                       argv[0]);
         return 2;
     }

@@ -1,5 +1,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 
+#include "Game/ForwardLitShader.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/IMGUI/GUITextureShaderSource.h"
@@ -63,6 +65,22 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     CleanupShaderSystem();
     if (!written)
         PrintfConsole("%s cannot be written\n", path.c_str());
+    return written;
+}
+
+bool WriteShaderTexts(const std::string& folder) {
+    if (!CreateDirectoryIfMissing(folder)) {
+        PrintfConsole("%s cannot be made\n", folder.c_str());
+        return false;
+    }
+    const auto writeText = [&folder](std::string_view text, const char* name) {
+        return WriteBytesToFile(text.data(), text.size(), AppendPathName(folder, name));
+    };
+    bool written = writeText(GetForwardLitShaderText(), "ForwardLit");
+    for (const BuiltinShader& entry : kShaders)
+        written = writeText(entry.text, entry.name) && written;
+    if (!written)
+        PrintfConsole("The shader texts cannot be written into %s\n", folder.c_str());
     return written;
 }
 

@@ -9,6 +9,10 @@ namespace Orvex {
 // resource table gives them. False, with a line, on failure.
 bool WriteBuiltinResources(const std::string& dataFolder);
 
+// Writes the shader-language texts the builder stores (the built-in shaders and the cubes' lit
+// shader) into the folder, one file each under the shader's name: the shader fuzzer's seeds.
+bool WriteShaderTexts(const std::string& folder);
+
 // Making shaders starts the shader system's globals, which this program ends once the last shader
 // it made is gone.
 void CleanupShaderSystem();

@@ -5,6 +5,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -43,7 +44,6 @@ constexpr const char* kBundleAssetName = "countdown";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
-constexpr const char* kBundleIdentifier = "net.pipkar.racing";
 // The newest rendering API the game allows: OpenGL ES 2.0, the device its render loop draws on.
 constexpr int32_t kTargetGraphics = 2;
 

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sends SIGINT to the main program after each line its start-up prints, one run a line, and checks
+# that every run still ends as the application ends: status 0 and the termination line.
+#
+#   PlayerSignalTest.sh <program>
+set -uo pipefail
+
+program=$1
+. "$(dirname "$0")/PlayerTestHome.sh"
+
+# The start-up's lines, from a run of one frame: everything before the level's first script.
+timeout 30 "$program" -frames 1 -batchmode >"$work/reference" 2>&1
+lines=$(grep -n -m 1 '^Spinner: Awake' "$work/reference" | cut -d: -f1)
+if [ -z "$lines" ]; then
+    echo "FAILED: the reference run printed no start-up"
+    exit 1
+fi
+
+# Whether the run has not ended yet (an ended one stays a zombie until it is waited for).
+running() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Polls until the run has ended, at most a bounded number of times; answers whether it ended.
+ended() {
+    for _ in $(seq 1 1200); do
+        running "$1" || return 0
+        sleep 0.025
+    done
+    return 1
+}
+
+for line in $(seq 1 $((lines - 1))); do
+    # Emptied here, so that the last run's lines are never taken for this one's.
+    : >"$work/out"
+    "$program" -batchmode >"$work/out" 2>&1 &
+    pid=$!
+    # Polls the output until the line is there; the bound only keeps a broken run from hanging.
+    for _ in $(seq 1 1200); do
+        [ "$(wc -l <"$work/out")" -ge "$line" ] && break
+        running "$pid" || break
+        sleep 0.025
+    done
+    kill -INT "$pid"
+    ended "$pid" || kill -KILL "$pid"
+    wait "$pid"
+    status=$?
+    if [ "$status" -ne 0 ] || ! grep -q '^-> applicationWillTerminate()$' "$work/out"; then
+        echo "FAILED: SIGINT after start-up line $line ($(sed -n "${line}p" "$work/reference" | cut -c1-60)): status $status"
+        tail -n 5 "$work/out" | sed 's/^/    /'
+        failures=$((failures + 1))
+    fi
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "All $((lines - 1)) start-up lines passed"
