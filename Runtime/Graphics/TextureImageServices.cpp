@@ -64,31 +64,4 @@ bool TextureImageServices::BlitImage(const GfxImageLayout& sourceLayout, const u
     return true;
 }
 
-uint16_t FloatToHalf(uint32_t floatBits) {
-    const uint32_t sign = (floatBits >> 16) & 0x8000;
-    const int32_t exponent = static_cast<int32_t>((floatBits >> 23) & 0xFF);
-    uint32_t mantissa = floatBits & 0x7FFFFF;
-    if (exponent == 255)
-        return static_cast<uint16_t>(sign | 0x7C00 | (mantissa >> 13));
-    if (exponent < 102)
-        return 0;
-    if (exponent < 113) {
-        uint32_t value = (mantissa | 0x800000) >> (113 - exponent);
-        if (value & 0x1000)
-            value += 0x2000;
-        return static_cast<uint16_t>(sign | (value >> 13));
-    }
-    int32_t halfExponent = exponent - 112;
-    if (mantissa & 0x1000) {
-        mantissa += 0x2000;
-        if (mantissa & 0x800000) {
-            ++halfExponent;
-            mantissa = 0;
-        }
-    }
-    if (halfExponent >= 31)
-        return static_cast<uint16_t>(sign | 0x7C00);
-    return static_cast<uint16_t>(sign | (static_cast<uint32_t>(halfExponent) << 10) | (mantissa >> 13));
-}
-
 } // namespace Orvex

@@ -19,8 +19,4 @@ public:
                    uint8_t* destination) override;
 };
 
-// Single-precision bits to half bits: ties away from zero, overflow to infinity, magnitudes
-// below 2^-25 to +0.
-uint16_t FloatToHalf(uint32_t floatBits);
-
 } // namespace Orvex

@@ -1,4 +1,5 @@
 #include "Runtime/Graphics/BlitBitmap.h"
+#include "Runtime/Graphics/HalfFloat.h"
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 
