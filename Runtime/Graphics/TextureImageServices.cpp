@@ -47,18 +47,13 @@ Bitmap MakeBitmap(const GfxImageLayout& layout, const uint8_t* pixels) {
             const_cast<uint8_t*>(pixels)};
 }
 
-// Whether the blitter converts between the two: equal layouts, or two integer layouts.
-bool CanBlit(const PixelFormat& to, const PixelFormat& from) {
-    return PixelFormatsEqual(to, from) || (to.IsInteger() && from.IsInteger());
-}
-
 } // namespace
 
 bool TextureImageServices::BlitImage(const GfxImageLayout& sourceLayout, const uint8_t* source,
                                      const GfxImageLayout& destinationLayout, uint8_t* destination) {
     const Bitmap from = MakeBitmap(sourceLayout, source);
     const Bitmap to = MakeBitmap(destinationLayout, destination);
-    if (from.format.format == 0 || to.format.format == 0 || !CanBlit(to.format, from.format))
+    if (from.format.format == 0 || to.format.format == 0)
         return false;
     BlitBitmap(to, from, kBlitCopy);
     return true;
