@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/BlitBitmap.h"
+#include "Runtime/Graphics/DxtDecoding.h"
 
 namespace Orvex {
 
@@ -47,7 +48,31 @@ Bitmap MakeBitmap(const GfxImageLayout& layout, const uint8_t* pixels) {
             const_cast<uint8_t*>(pixels)};
 }
 
+using BlockDecodeFunction = bool (*)(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                                     int32_t destinationWidth, int32_t destinationHeight, uint8_t* destination);
+
+struct BlockDecoder {
+    int32_t format;
+    BlockDecodeFunction decode;
+};
+
+// The formats the software decoder takes, each with its decoder; a new decoder is one more entry.
+// DXT1 is not among them: asked for it, the decoder answers false as for any format it lacks.
+const BlockDecoder kBlockDecoders[] = {
+    {kTexFormatDXT3, DecompressDXTBlocks},
+    {kTexFormatDXT5, DecompressDXTBlocks},
+};
+
 } // namespace
+
+bool TextureImageServices::DecompressTextureBlocks(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                                                   int32_t destinationWidth, int32_t destinationHeight,
+                                                   uint8_t* destination) {
+    for (const BlockDecoder& decoder : kBlockDecoders)
+        if (decoder.format == format)
+            return decoder.decode(format, width, height, source, destinationWidth, destinationHeight, destination);
+    return false;
+}
 
 bool TextureImageServices::BlitImage(const GfxImageLayout& sourceLayout, const uint8_t* source,
                                      const GfxImageLayout& destinationLayout, uint8_t* destination) {
