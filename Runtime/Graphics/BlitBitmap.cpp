@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Orvex {
 namespace {
 
@@ -286,12 +290,34 @@ inline uint32_t AverageBytes(uint32_t a, uint32_t b) {
     return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1);
 }
 
+#if defined(__SSE2__)
+// Per-byte floor((a + b) / 2): the rounding-up average less the odd bit.
+inline __m128i AverageBytesDown(__m128i a, __m128i b) {
+    return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+}
+
+// Eight four-byte pixels of a row to the four averages of their pairs.
+inline __m128i AveragePixelPairs(const uint8_t* pixels) {
+    const __m128 first = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+    const __m128 second = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 16)));
+    const __m128i even = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    return AverageBytesDown(even, odd);
+}
+#endif
+
 // Exact halving of a layout of four whole-byte channels: both fractions are one half, so the
 // bilinear formula of either kind comes down to averaging the pairs of each row, then the rows.
 void HalveFourByteRow(const RowBlitter&, const BlitRow& row) {
     const uint8_t* upper = row.from + (row.start >> 16) * 4;
     const uint8_t* lower = row.nextFrom + (row.start >> 16) * 4;
-    for (int32_t x = 0; x < row.width; ++x, upper += 8, lower += 8) {
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= row.width; x += 4, upper += 32, lower += 32)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.to + x * 4),
+                         AverageBytesDown(AveragePixelPairs(upper), AveragePixelPairs(lower)));
+#endif
+    for (; x < row.width; ++x, upper += 8, lower += 8) {
         const uint32_t top = AverageBytes(ReadPixel<4>(upper), ReadPixel<4>(upper + 4));
         const uint32_t bottom = AverageBytes(ReadPixel<4>(lower), ReadPixel<4>(lower + 4));
         WritePixel<4>(row.to + x * 4, AverageBytes(top, bottom));
@@ -361,6 +387,11 @@ uint8_t* RowAt(const Bitmap& bitmap, int64_t y) {
 void CopyRows(const Bitmap& destination, const Bitmap& source) {
     const int32_t height = std::min(destination.height, source.height);
     const size_t bytes = static_cast<size_t>(std::min(destination.width, source.width)) * source.format.GetBytesPerPixel();
+    // Rows without gaps on both sides are one block.
+    if (static_cast<size_t>(destination.rowBytes) == bytes && static_cast<size_t>(source.rowBytes) == bytes) {
+        std::memcpy(destination.pixels, source.pixels, bytes * height);
+        return;
+    }
     for (int32_t y = 0; y < height; ++y)
         std::memcpy(RowAt(destination, y), RowAt(source, y), bytes);
 }

@@ -22,10 +22,12 @@ TEST(CreateMipMap, AveragesPairsOfSlicesOfAVolume) {
 }
 
 // Each level's byte is the average of the two (or, with two rows, four) level-above bytes it
-// covers, rounded down pairwise: what halving by the bilinear rule comes to.
-std::vector<uint8_t> BoxAveragedChain(std::vector<uint8_t> chain, int32_t width, int32_t height, int32_t bytesPerPixel) {
+// covers, rounded down pairwise: what halving by the bilinear rule comes to. Levels are worked out
+// while every edge halves exactly or is 1; the size of that prefix of the chain is returned.
+size_t BoxAveragedChain(std::vector<uint8_t>& chain, int32_t width, int32_t height, int32_t bytesPerPixel) {
     size_t level = 0;
-    while (width > 1 || height > 1) {
+    auto halves = [](int32_t edge) { return edge == 1 || edge % 2 == 0; };
+    while ((width > 1 || height > 1) && halves(width) && halves(height)) {
         const int32_t nextWidth = std::max(1, width / 2);
         const int32_t nextHeight = std::max(1, height / 2);
         const size_t next = level + size_t(width) * height * bytesPerPixel;
@@ -43,22 +45,28 @@ std::vector<uint8_t> BoxAveragedChain(std::vector<uint8_t> chain, int32_t width,
         width = nextWidth;
         height = nextHeight;
     }
-    return chain;
+    return level + size_t(width) * height * bytesPerPixel;
 }
 
 TEST(CreateMipMap, HalvesEachLevelBilinearlyInEveryByteLayout) {
-    // Layouts of whole-byte channels with and without the blitter's fast paths.
+    // Layouts of whole-byte channels with and without the blitter's fast paths; 12 x 4 halves to
+    // rows of 6 (four pixels at a time, then a tail) and 3.
     const int32_t formats[] = {kTexFormatRGBA32, kTexFormatBGRA32, kTexFormatARGB32, kTexFormatRGB24};
+    struct Size { int32_t width, height; };
+    const Size sizes[] = {{8, 4}, {12, 4}};
     std::mt19937 random(7);
-    for (int32_t format : formats) {
-        const int32_t bytesPerPixel = GetBytesPerPixel(format);
-        std::vector<uint8_t> chain(static_cast<size_t>(CalculateImageMipMapSize(8, 4, format)));
-        for (uint8_t& byte : chain)
-            byte = static_cast<uint8_t>(random());
-        const std::vector<uint8_t> expected = BoxAveragedChain(chain, 8, 4, bytesPerPixel);
-        CreateMipMap(chain.data(), 8, 4, 1, format);
-        EXPECT_EQ(chain, expected) << format;
-    }
+    for (int32_t format : formats)
+        for (const Size& size : sizes) {
+            std::vector<uint8_t> chain(static_cast<size_t>(CalculateImageMipMapSize(size.width, size.height, format)));
+            for (uint8_t& byte : chain)
+                byte = static_cast<uint8_t>(random());
+            std::vector<uint8_t> expected = chain;
+            const size_t compared = BoxAveragedChain(expected, size.width, size.height, GetBytesPerPixel(format));
+            CreateMipMap(chain.data(), size.width, size.height, 1, format);
+            EXPECT_EQ(std::vector<uint8_t>(chain.begin(), chain.begin() + compared),
+                      std::vector<uint8_t>(expected.begin(), expected.begin() + compared))
+                << format << " " << size.width;
+        }
 }
 
 TEST(PadImageEdges, ReplicatesTheLastValidColumnAndRow) {
