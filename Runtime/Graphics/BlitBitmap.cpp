@@ -241,7 +241,6 @@ struct RowBlitter {
     PixelConverter converter;
     BilinearSampler sampler;
     int32_t lastColumn;
-    RowFunction function = nullptr;
 };
 
 template <int FromBytes, int ToBytes, bool ToGray>
@@ -504,7 +503,7 @@ void BlitBitmapAt(const Bitmap& destination, int32_t x, int32_t y, const Bitmap&
 }
 
 void FlipBitmapVertically(const Bitmap& bitmap) {
-    if (IsEmpty(bitmap))
+    if (IsEmpty(bitmap) || !HasOneKind(bitmap.format) || (bitmap.format.IsInteger() && bitmap.format.GetBytesPerPixel() > 4))
         return;
     const size_t bytes = static_cast<size_t>(bitmap.width) * bitmap.format.GetBytesPerPixel();
     for (int32_t top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom)

@@ -122,6 +122,10 @@ TEST(BlitBitmap, BlitsAtAnOffsetAndFlipsInPlace) {
     std::vector<uint8_t> rows = {1, 9, 2, 9, 3, 9};
     FlipBitmapVertically({1, 3, 2, kGray8, rows.data()});
     EXPECT_EQ(rows, (std::vector<uint8_t>{3, 9, 2, 9, 1, 9}));
+    // A layout of no kind, or an integer one wider than four bytes, is left alone.
+    FlipBitmapVertically({1, 3, 2, PixelFormat(), rows.data()});
+    FlipBitmapVertically({1, 2, 3, MakePixelFormat(40, 0xFF, 0, 0, 0, kPixelInteger), rows.data()});
+    EXPECT_EQ(rows, (std::vector<uint8_t>{3, 9, 2, 9, 1, 9}));
 }
 
 TEST(TextureImageServices, BlitsCPUFormatsAndRefusesTheOthers) {
