@@ -56,8 +56,6 @@ ImageBuffer::ImageBuffer(int32_t width, int32_t height, int32_t format) {
     m_Height = height;
     m_Format = format;
     Allocate();
-    if (m_Data != nullptr)
-        std::memset(m_Data, 0, StorageBytes(m_Height, m_RowBytes));
 }
 
 ImageBuffer::~ImageBuffer() {
@@ -84,6 +82,9 @@ void ImageBuffer::Allocate() {
         return;
     m_Data = static_cast<uint8_t*>(AllocateWithLabel(StorageBytes(m_Height, m_RowBytes), 16, kMemTexture,
                                                      kAllocateOptionNone, __FILE__, __LINE__));
+    // Zeroed, so that what a blit leaves uncovered never shows old heap contents.
+    if (m_Data != nullptr)
+        std::memset(m_Data, 0, StorageBytes(m_Height, m_RowBytes));
 }
 
 void ImageBuffer::Free() {

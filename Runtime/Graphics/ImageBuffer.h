@@ -23,8 +23,8 @@ public:
     // Takes the new size and format, keeping the storage while it is large enough (exactly as large
     // with `exact`); the pixels are undefined afterwards.
     void Reformat(int32_t width, int32_t height, int32_t format, bool exact);
-    // Becomes a new image of the size and format with the source blitted in by the mode; the
-    // source may be this buffer.
+    // Becomes a new image of the size and format with the source blitted in by the mode, zero where
+    // the source does not reach; the source may be this buffer.
     void ConvertFrom(const Images::ImageView& source, int32_t width, int32_t height, int32_t format, int32_t mode);
     // ConvertFrom of itself, when anything differs.
     void Resize(int32_t width, int32_t height, int32_t format, int32_t mode);

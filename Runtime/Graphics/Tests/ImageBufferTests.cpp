@@ -206,6 +206,10 @@ TEST(ImageBuffer, ConvertsAndResizesFromItself) {
     EXPECT_EQ(image.GetRowBytes(), 16);
     EXPECT_EQ(std::vector<uint8_t>(image.GetData(), image.GetData() + 16),
               (std::vector<uint8_t>{4, 1, 2, 3, 4, 1, 2, 3, 8, 5, 6, 7, 8, 5, 6, 7}));
+    // Copying a smaller image in leaves zeros, not old memory, where it does not reach.
+    image.ConvertFrom(ImageView(1, 1, 4, kTexFormatARGB32, image.GetData()), 2, 2, kTexFormatARGB32, kBlitCopy);
+    EXPECT_EQ(std::vector<uint8_t>(image.GetData(), image.GetData() + 16),
+              (std::vector<uint8_t>{4, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace
