@@ -1,9 +1,16 @@
 #include "Runtime/Graphics/BlitBitmap.h"
 
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Graphics/FloatBitmap.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Orvex {
 namespace {
@@ -27,21 +34,16 @@ const LuminanceTable& GetLuminanceTable() {
     return table;
 }
 
-uint32_t ReadPixel(const uint8_t* pixel, int32_t bytes) {
+template <int Bytes>
+uint32_t ReadPixel(const uint8_t* pixel) {
     uint32_t value = 0;
-    for (int32_t i = 0; i < bytes; ++i)
-        value |= uint32_t{pixel[i]} << (8 * i);
+    std::memcpy(&value, pixel, Bytes);
     return value;
 }
 
-void WritePixel(uint8_t* pixel, int32_t bytes, uint32_t value) {
-    for (int32_t i = 0; i < bytes; ++i)
-        pixel[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-// Moves the masked bits so that topFrom lands on topTo.
-uint32_t AlignBits(uint32_t value, int32_t topFrom, int32_t topTo) {
-    return topFrom >= topTo ? value >> (topFrom - topTo) : value << (topTo - topFrom);
+template <int Bytes>
+void WritePixel(uint8_t* pixel, uint32_t value) {
+    std::memcpy(pixel, &value, Bytes);
 }
 
 enum StandardLayout { kLayoutNone, kLayoutRGB565, kLayoutRGB888, kLayoutARGB1555, kLayoutARGB4444, kLayoutARGB8888 };
@@ -53,7 +55,7 @@ StandardLayout FindStandardLayout(const PixelFormat& format) {
         {kLayoutRGB888, MakePixelFormat(24, 0xFF0000, 0xFF00, 0xFF, 0, kPixelInteger)},
         {kLayoutARGB1555, MakePixelFormat(16, 0x7C00, 0x03E0, 0x001F, 0x8000, kPixelInteger)},
         {kLayoutARGB4444, MakePixelFormat(16, 0x0F00, 0x00F0, 0x000F, 0xF000, kPixelInteger)},
-        {kLayoutARGB8888, MakePixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000, kPixelInteger)},
+        {kLayoutARGB8888, GetARGB8888PixelFormat()},
     };
     for (const Entry& entry : kTable)
         if (PixelFormatsEqual(entry.format, format))
@@ -61,64 +63,88 @@ StandardLayout FindStandardLayout(const PixelFormat& format) {
     return kLayoutNone;
 }
 
-// The channel-by-channel rule between two integer layouts, set up once a blit.
-class PixelConverter {
-public:
-    PixelConverter(const PixelFormat& to, const PixelFormat& from) : m_To(to), m_From(from) {
+int32_t LowBit(const PixelFormat& format, int32_t channel) {
+    return format.topBit[channel] + 1 - format.bitCount[channel];
+}
+
+// Moves a masked field so that bit `from` lands on bit `to`, as one left and one right shift.
+struct FieldMove {
+    uint32_t mask = 0;
+    uint32_t left = 0;
+    uint32_t right = 0;
+    uint32_t Apply(uint32_t pixel) const { return ((pixel & mask) << left) >> right; }
+};
+
+FieldMove MakeFieldMove(uint32_t mask, int32_t from, int32_t to) {
+    if (mask == 0)
+        return {};
+    return {mask, static_cast<uint32_t>(std::max(0, to - from)), static_cast<uint32_t>(std::max(0, from - to))};
+}
+
+// The channel-by-channel rule between two integer layouts as shifts and masks, set up once a blit.
+struct PixelConverter {
+    FieldMove color[3];
+    uint32_t colorMask[3] = {};
+    FieldMove alpha;
+    uint32_t alphaMultiplier = 1;
+    uint32_t alphaShift = 0;
+    uint32_t alphaMask = 0;
+    uint32_t opaqueAlpha = 0;
+    FieldMove gray;
+    const LuminanceTable* luminance = nullptr;
+
+    PixelConverter(const PixelFormat& to, const PixelFormat& from) {
+        luminance = &GetLuminanceTable();
+        // Red, green, blue; a gray source feeds its intensity into all three.
+        const int32_t channels[3] = {2, 1, 0};
+        const uint32_t toMasks[3] = {to.redMask, to.greenMask, to.blueMask};
+        const uint32_t fromMasks[3] = {from.redMask, from.greenMask, from.blueMask};
+        for (int32_t i = 0; i < 3; ++i) {
+            const int32_t fromChannel = from.IsGray() ? 0 : channels[i];
+            const uint32_t fromMask = from.IsGray() ? from.blueMask : fromMasks[i];
+            const bool present = fromMask != 0 && (to.IsGray() || toMasks[i] != 0);
+            // A gray destination takes each colour channel as 8 bits first.
+            const int32_t target = to.IsGray() ? 7 : to.topBit[channels[i]];
+            color[i] = present ? MakeFieldMove(fromMask, from.topBit[fromChannel], target) : FieldMove{};
+            colorMask[i] = to.IsGray() ? 0xFF : toMasks[i];
+        }
+        if (to.IsGray() && to.blueMask != 0)
+            gray = MakeFieldMove(0xFF, 7, to.topBit[0]);
+        alphaMask = to.alphaMask;
+        if (to.alphaMask != 0 && from.alphaMask == 0)
+            opaqueAlpha = to.alphaMask;
+        else if (to.alphaMask != 0)
+            SetUpAlpha(to, from);
+    }
+
+    void SetUpAlpha(const PixelFormat& to, const PixelFormat& from) {
         const StandardLayout fromLayout = FindStandardLayout(from);
         const StandardLayout toLayout = FindStandardLayout(to);
         // The fast paths of these pairs replicate alpha bits where the rule pads with zeros.
-        m_ReplicateAlpha = (fromLayout == kLayoutARGB1555 && (toLayout == kLayoutARGB4444 || toLayout == kLayoutARGB8888)) ||
-                           (fromLayout == kLayoutARGB4444 && toLayout == kLayoutARGB8888);
+        const bool replicate =
+            (fromLayout == kLayoutARGB1555 && (toLayout == kLayoutARGB4444 || toLayout == kLayoutARGB8888)) ||
+            (fromLayout == kLayoutARGB4444 && toLayout == kLayoutARGB8888);
+        if (!replicate) {
+            alpha = MakeFieldMove(from.alphaMask, from.topBit[3], to.topBit[3]);
+            return;
+        }
+        alpha = {from.alphaMask, 0, static_cast<uint32_t>(LowBit(from, 3))};
+        alphaMultiplier = from.bitCount[3] == 1 ? (1u << to.bitCount[3]) - 1 : 0x11;
+        alphaShift = static_cast<uint32_t>(LowBit(to, 3));
     }
 
+    template <bool ToGray>
     uint32_t Convert(uint32_t pixel) const {
-        const uint32_t fromMasks[3] = {m_From.IsGray() ? m_From.blueMask : m_From.redMask,
-                                       m_From.IsGray() ? m_From.blueMask : m_From.greenMask, m_From.blueMask};
-        const int32_t fromTops[3] = {m_From.IsGray() ? m_From.topBit[0] : m_From.topBit[2],
-                                     m_From.IsGray() ? m_From.topBit[0] : m_From.topBit[1], m_From.topBit[0]};
-        uint32_t result = m_To.IsGray() ? ConvertToGray(pixel, fromMasks, fromTops) : ConvertColor(pixel, fromMasks, fromTops);
-        if (m_To.alphaMask == 0)
-            return result;
-        if (m_From.alphaMask == 0)
-            return result | m_To.alphaMask;
-        if (m_ReplicateAlpha)
-            return result | ReplicatedAlpha(pixel);
-        return result | (AlignBits(pixel & m_From.alphaMask, m_From.topBit[3], m_To.topBit[3]) & m_To.alphaMask);
+        uint32_t result = ((alpha.Apply(pixel) * alphaMultiplier) << alphaShift & alphaMask) | opaqueAlpha;
+        if constexpr (ToGray) {
+            const uint32_t value = luminance->Gray(color[0].Apply(pixel) & 0xFF, color[1].Apply(pixel) & 0xFF,
+                                                   color[2].Apply(pixel) & 0xFF);
+            return result | gray.Apply(value);
+        } else {
+            return result | (color[0].Apply(pixel) & colorMask[0]) | (color[1].Apply(pixel) & colorMask[1]) |
+                   (color[2].Apply(pixel) & colorMask[2]);
+        }
     }
-
-private:
-    uint32_t ConvertColor(uint32_t pixel, const uint32_t fromMasks[3], const int32_t fromTops[3]) const {
-        const uint32_t toMasks[3] = {m_To.redMask, m_To.greenMask, m_To.blueMask};
-        const int32_t toTops[3] = {m_To.topBit[2], m_To.topBit[1], m_To.topBit[0]};
-        uint32_t result = 0;
-        for (int32_t channel = 0; channel < 3; ++channel)
-            if (fromMasks[channel] != 0 && toMasks[channel] != 0)
-                result |= AlignBits(pixel & fromMasks[channel], fromTops[channel], toTops[channel]) & toMasks[channel];
-        return result;
-    }
-
-    uint32_t ConvertToGray(uint32_t pixel, const uint32_t fromMasks[3], const int32_t fromTops[3]) const {
-        if (m_To.blueMask == 0)
-            return 0;
-        uint32_t bytes[3] = {};
-        for (int32_t channel = 0; channel < 3; ++channel)
-            if (fromMasks[channel] != 0)
-                bytes[channel] = AlignBits(pixel & fromMasks[channel], fromTops[channel], 7) & 0xFF;
-        const uint32_t gray = GetLuminanceTable().Gray(bytes[0], bytes[1], bytes[2]);
-        return AlignBits(gray, 7, m_To.topBit[0]) & m_To.blueMask;
-    }
-
-    uint32_t ReplicatedAlpha(uint32_t pixel) const {
-        const uint32_t value = (pixel & m_From.alphaMask) >> (m_From.topBit[3] + 1 - m_From.bitCount[3]);
-        const uint32_t full = (1u << m_To.bitCount[3]) - 1;
-        const uint32_t replicated = m_From.bitCount[3] == 1 ? (value != 0 ? full : 0) : value * 0x11;
-        return replicated << (m_To.topBit[3] + 1 - m_To.bitCount[3]);
-    }
-
-    PixelFormat m_To;
-    PixelFormat m_From;
-    bool m_ReplicateAlpha = false;
 };
 
 // One channel of a bilinear sample: the layouts with a fast path weigh the channel's own bits by
@@ -126,7 +152,6 @@ private:
 struct BilinearChannel {
     uint32_t mask;
     int32_t shift;
-    int32_t weightBits;
 };
 
 int32_t FastPathWeightBits(StandardLayout layout) {
@@ -144,79 +169,214 @@ int32_t FastPathWeightBits(StandardLayout layout) {
     }
 }
 
-class BilinearSampler {
-public:
+struct BilinearSampler {
+    BilinearChannel channels[4] = {};
+    int32_t channelCount = 0;
+    int32_t weightBits = 0;
+    // The 1-bit alpha of ARGB1555, taken from the upper left sample.
+    uint32_t copiedMask = 0;
+
     explicit BilinearSampler(const PixelFormat& format) {
         const StandardLayout layout = FindStandardLayout(format);
-        m_WeightBits = FastPathWeightBits(layout);
+        weightBits = FastPathWeightBits(layout);
         const uint32_t masks[4] = {format.blueMask, format.greenMask, format.redMask, format.alphaMask};
         for (int32_t channel = 0; channel < 4; ++channel) {
             if (masks[channel] == 0)
                 continue;
             if (layout == kLayoutARGB1555 && channel == 3) {
-                m_CopiedMask = masks[channel];
+                copiedMask = masks[channel];
                 continue;
             }
-            const int32_t lowBit = format.topBit[channel] + 1 - format.bitCount[channel];
-            m_Channels[m_ChannelCount++] = {masks[channel], m_WeightBits != 0 ? lowBit : format.topBit[channel] - 7,
-                                            m_WeightBits};
+            channels[channelCount++] = {masks[channel], weightBits != 0 ? LowBit(format, channel) : format.topBit[channel] - 7};
         }
     }
 
-    uint32_t Sample(uint32_t upperLeft, uint32_t upperRight, uint32_t lowerLeft, uint32_t lowerRight, uint32_t fx,
-                    uint32_t fy) const {
-        uint32_t result = upperLeft & m_CopiedMask;
-        for (int32_t i = 0; i < m_ChannelCount; ++i) {
-            const BilinearChannel& c = m_Channels[i];
-            if (c.weightBits != 0) {
-                const uint32_t full = 1u << c.weightBits;
-                const uint32_t wx = fx >> (16 - c.weightBits);
-                const uint32_t wy = fy >> (16 - c.weightBits);
-                auto bits = [&c](uint32_t pixel) { return (pixel & c.mask) >> c.shift; };
-                const uint32_t upper = (bits(upperLeft) * (full - wx) + bits(upperRight) * wx) >> c.weightBits;
-                const uint32_t lower = (bits(lowerLeft) * (full - wx) + bits(lowerRight) * wx) >> c.weightBits;
-                result |= ((((upper * (full - wy) + lower * wy) >> c.weightBits) << c.shift) & c.mask);
-            } else {
-                auto window = [&c](uint32_t pixel) { return Window(pixel, c.shift); };
-                const uint64_t upper = (uint64_t{window(upperLeft)} * (65536 - fx) + uint64_t{window(upperRight)} * fx) >> 16;
-                const uint64_t lower = (uint64_t{window(lowerLeft)} * (65536 - fx) + uint64_t{window(lowerRight)} * fx) >> 16;
-                const uint32_t v = static_cast<uint32_t>((upper * (65536 - fy) + lower * fy) >> 16);
-                result |= Unwindow(v, c.shift) & c.mask;
-            }
+    uint32_t SampleWeighted(uint32_t upperLeft, uint32_t upperRight, uint32_t lowerLeft, uint32_t lowerRight,
+                            uint32_t fx, uint32_t fy) const {
+        const uint32_t full = 1u << weightBits;
+        const uint32_t wx = fx >> (16 - weightBits);
+        const uint32_t wy = fy >> (16 - weightBits);
+        uint32_t result = upperLeft & copiedMask;
+        for (int32_t i = 0; i < channelCount; ++i) {
+            const BilinearChannel& c = channels[i];
+            auto bits = [&c](uint32_t pixel) { return (pixel & c.mask) >> c.shift; };
+            const uint32_t upper = (bits(upperLeft) * (full - wx) + bits(upperRight) * wx) >> weightBits;
+            const uint32_t lower = (bits(lowerLeft) * (full - wx) + bits(lowerRight) * wx) >> weightBits;
+            result |= (((upper * (full - wy) + lower * wy) >> weightBits) << c.shift) & c.mask;
         }
         return result;
     }
 
-private:
-    // shift is the channel's top bit minus 7.
-    static uint32_t Window(uint32_t pixel, int32_t shift) {
-        return (shift >= 0 ? pixel >> shift : pixel << -shift) & 0xFF;
+    uint32_t SampleWindowed(uint32_t upperLeft, uint32_t upperRight, uint32_t lowerLeft, uint32_t lowerRight,
+                            uint32_t fx, uint32_t fy) const {
+        uint32_t result = 0;
+        for (int32_t i = 0; i < channelCount; ++i) {
+            const BilinearChannel& c = channels[i];
+            auto window = [&c](uint32_t pixel) { return (c.shift >= 0 ? pixel >> c.shift : pixel << -c.shift) & 0xFF; };
+            const uint64_t upper = (uint64_t{window(upperLeft)} * (65536 - fx) + uint64_t{window(upperRight)} * fx) >> 16;
+            const uint64_t lower = (uint64_t{window(lowerLeft)} * (65536 - fx) + uint64_t{window(lowerRight)} * fx) >> 16;
+            const uint32_t v = static_cast<uint32_t>((upper * (65536 - fy) + lower * fy) >> 16);
+            result |= (c.shift >= 0 ? v << c.shift : v >> -c.shift) & c.mask;
+        }
+        return result;
     }
-    static uint32_t Unwindow(uint32_t value, int32_t shift) { return shift >= 0 ? value << shift : value >> -shift; }
-
-    BilinearChannel m_Channels[4] = {};
-    int32_t m_ChannelCount = 0;
-    int32_t m_WeightBits = 0;
-    uint32_t m_CopiedMask = 0;
 };
 
-struct Axis {
+// One destination row: the source rows above and below its sample position, and the 16.16
+// horizontal start, step and vertical fraction.
+struct BlitRow {
+    uint8_t* to;
+    const uint8_t* from;
+    const uint8_t* nextFrom;
+    int32_t width;
     uint32_t start;
     uint32_t step;
+    uint32_t fraction;
 };
 
-Axis NearestAxis(int32_t source, int32_t destination) {
-    const int32_t step = static_cast<int32_t>((int64_t{source} * 65536) / destination);
-    return {static_cast<uint32_t>(step >> 1), static_cast<uint32_t>(step)};
+struct RowBlitter;
+using RowFunction = void (*)(const RowBlitter&, const BlitRow&);
+
+struct RowBlitter {
+    PixelConverter converter;
+    BilinearSampler sampler;
+    int32_t lastColumn;
+};
+
+template <int FromBytes, int ToBytes, bool ToGray>
+void ConvertRow(const RowBlitter& blitter, const BlitRow& row) {
+    for (int32_t x = 0; x < row.width; ++x)
+        WritePixel<ToBytes>(row.to + x * ToBytes,
+                            blitter.converter.Convert<ToGray>(ReadPixel<FromBytes>(row.from + x * FromBytes)));
 }
 
-Axis BilinearAxis(int32_t source, int32_t destination) {
-    if (destination < source) {
-        const int32_t step = static_cast<int32_t>((int64_t{source} * 65536) / destination);
-        return {static_cast<uint32_t>((step >> 1) - 32768), static_cast<uint32_t>(step)};
+template <int FromBytes, int ToBytes, bool ToGray>
+void NearestConvertRow(const RowBlitter& blitter, const BlitRow& row) {
+    uint32_t position = row.start;
+    for (int32_t x = 0; x < row.width; ++x, position += row.step)
+        WritePixel<ToBytes>(row.to + x * ToBytes,
+                            blitter.converter.Convert<ToGray>(ReadPixel<FromBytes>(row.from + (position >> 16) * FromBytes)));
+}
+
+template <int Bytes>
+void NearestCopyRow(const RowBlitter&, const BlitRow& row) {
+    uint32_t position = row.start;
+    for (int32_t x = 0; x < row.width; ++x, position += row.step)
+        std::memcpy(row.to + x * Bytes, row.from + (position >> 16) * Bytes, Bytes);
+}
+
+template <int Bytes, bool Weighted>
+void BilinearRow(const RowBlitter& blitter, const BlitRow& row) {
+    uint32_t position = row.start;
+    for (int32_t x = 0; x < row.width; ++x, position += row.step) {
+        const int32_t left = static_cast<int32_t>(position >> 16);
+        const int32_t right = std::min(left + 1, blitter.lastColumn);
+        const uint32_t upperLeft = ReadPixel<Bytes>(row.from + left * Bytes);
+        const uint32_t upperRight = ReadPixel<Bytes>(row.from + right * Bytes);
+        const uint32_t lowerLeft = ReadPixel<Bytes>(row.nextFrom + left * Bytes);
+        const uint32_t lowerRight = ReadPixel<Bytes>(row.nextFrom + right * Bytes);
+        const uint32_t pixel = Weighted
+                                   ? blitter.sampler.SampleWeighted(upperLeft, upperRight, lowerLeft, lowerRight,
+                                                                    position & 0xFFFF, row.fraction)
+                                   : blitter.sampler.SampleWindowed(upperLeft, upperRight, lowerLeft, lowerRight,
+                                                                    position & 0xFFFF, row.fraction);
+        WritePixel<Bytes>(row.to + x * Bytes, pixel);
     }
-    const int64_t divisor = destination > 1 ? destination - 1 : 1;
-    return {0, static_cast<uint32_t>((int64_t{source} * 65536 - 65536) / divisor)};
+}
+
+// Per-byte floor((a + b) / 2), four bytes at once.
+inline uint32_t AverageBytes(uint32_t a, uint32_t b) {
+    return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1);
+}
+
+#if defined(__SSE2__)
+// Per-byte floor((a + b) / 2): the rounding-up average less the odd bit.
+inline __m128i AverageBytesDown(__m128i a, __m128i b) {
+    return _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+}
+
+// Eight four-byte pixels of a row to the four averages of their pairs.
+inline __m128i AveragePixelPairs(const uint8_t* pixels) {
+    const __m128 first = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels)));
+    const __m128 second = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 16)));
+    const __m128i even = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    return AverageBytesDown(even, odd);
+}
+#endif
+
+// Exact halving of a layout of four whole-byte channels: both fractions are one half, so the
+// bilinear formula of either kind comes down to averaging the pairs of each row, then the rows.
+void HalveFourByteRow(const RowBlitter&, const BlitRow& row) {
+    const uint8_t* upper = row.from + (row.start >> 16) * 4;
+    const uint8_t* lower = row.nextFrom + (row.start >> 16) * 4;
+    int32_t x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= row.width; x += 4, upper += 32, lower += 32)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.to + x * 4),
+                         AverageBytesDown(AveragePixelPairs(upper), AveragePixelPairs(lower)));
+#endif
+    for (; x < row.width; ++x, upper += 8, lower += 8) {
+        const uint32_t top = AverageBytes(ReadPixel<4>(upper), ReadPixel<4>(upper + 4));
+        const uint32_t bottom = AverageBytes(ReadPixel<4>(lower), ReadPixel<4>(lower + 4));
+        WritePixel<4>(row.to + x * 4, AverageBytes(top, bottom));
+    }
+}
+
+template <int FromBytes, int ToBytes>
+RowFunction ChooseConvertRow(bool nearest, bool toGray) {
+    if (nearest)
+        return toGray ? NearestConvertRow<FromBytes, ToBytes, true> : NearestConvertRow<FromBytes, ToBytes, false>;
+    return toGray ? ConvertRow<FromBytes, ToBytes, true> : ConvertRow<FromBytes, ToBytes, false>;
+}
+
+template <int FromBytes>
+RowFunction ChooseConvertRow(int32_t toBytes, bool nearest, bool toGray) {
+    switch (toBytes) {
+    case 1: return ChooseConvertRow<FromBytes, 1>(nearest, toGray);
+    case 2: return ChooseConvertRow<FromBytes, 2>(nearest, toGray);
+    case 3: return ChooseConvertRow<FromBytes, 3>(nearest, toGray);
+    default: return ChooseConvertRow<FromBytes, 4>(nearest, toGray);
+    }
+}
+
+RowFunction ChooseConvertRow(int32_t fromBytes, int32_t toBytes, bool nearest, bool toGray) {
+    switch (fromBytes) {
+    case 1: return ChooseConvertRow<1>(toBytes, nearest, toGray);
+    case 2: return ChooseConvertRow<2>(toBytes, nearest, toGray);
+    case 3: return ChooseConvertRow<3>(toBytes, nearest, toGray);
+    default: return ChooseConvertRow<4>(toBytes, nearest, toGray);
+    }
+}
+
+template <template <int> class Row>
+RowFunction ForBytes(int32_t bytes) {
+    switch (bytes) {
+    case 1: return Row<1>::function;
+    case 2: return Row<2>::function;
+    case 3: return Row<3>::function;
+    default: return Row<4>::function;
+    }
+}
+
+template <int Bytes> struct NearestCopy { static constexpr RowFunction function = NearestCopyRow<Bytes>; };
+template <int Bytes> struct WeightedBilinear { static constexpr RowFunction function = BilinearRow<Bytes, true>; };
+template <int Bytes> struct WindowedBilinear { static constexpr RowFunction function = BilinearRow<Bytes, false>; };
+
+// Every channel a whole byte of a four-byte pixel: the halving shortcut applies.
+bool HasFourByteChannels(const PixelFormat& format) {
+    auto isByte = [](uint32_t mask) { return mask == 0xFF || mask == 0xFF00 || mask == 0xFF0000 || mask == 0xFF000000; };
+    return format.GetBytesPerPixel() == 4 && isByte(format.redMask) && isByte(format.greenMask) &&
+           isByte(format.blueMask) && isByte(format.alphaMask);
+}
+
+bool IsExactHalf(const BlitAxis& axis, int32_t source, int32_t destination) {
+    return source == destination * 2 && axis.step == 0x20000 && axis.start == 0x8000;
+}
+
+BlitAxis NearestAxis(int32_t source, int32_t destination) {
+    const int32_t step = static_cast<int32_t>((int64_t{source} * 65536) / destination);
+    return {static_cast<uint32_t>(step >> 1), static_cast<uint32_t>(step)};
 }
 
 uint8_t* RowAt(const Bitmap& bitmap, int64_t y) {
@@ -226,63 +386,48 @@ uint8_t* RowAt(const Bitmap& bitmap, int64_t y) {
 void CopyRows(const Bitmap& destination, const Bitmap& source) {
     const int32_t height = std::min(destination.height, source.height);
     const size_t bytes = static_cast<size_t>(std::min(destination.width, source.width)) * source.format.GetBytesPerPixel();
+    // Rows without gaps on both sides are one block.
+    if (static_cast<size_t>(destination.rowBytes) == bytes && static_cast<size_t>(source.rowBytes) == bytes) {
+        std::memcpy(destination.pixels, source.pixels, bytes * height);
+        return;
+    }
     for (int32_t y = 0; y < height; ++y)
         std::memcpy(RowAt(destination, y), RowAt(source, y), bytes);
 }
 
 void ConvertRows(const Bitmap& destination, const Bitmap& source) {
-    const PixelConverter converter(destination.format, source.format);
-    const int32_t fromBytes = source.format.GetBytesPerPixel();
-    const int32_t toBytes = destination.format.GetBytesPerPixel();
+    RowBlitter blitter{PixelConverter(destination.format, source.format), BilinearSampler(source.format), 0};
+    const RowFunction function = ChooseConvertRow(source.format.GetBytesPerPixel(), destination.format.GetBytesPerPixel(),
+                                                  false, destination.format.IsGray());
     const int32_t height = std::min(destination.height, source.height);
     const int32_t width = std::min(destination.width, source.width);
-    for (int32_t y = 0; y < height; ++y) {
-        const uint8_t* from = RowAt(source, y);
-        uint8_t* to = RowAt(destination, y);
-        for (int32_t x = 0; x < width; ++x)
-            WritePixel(to + x * toBytes, toBytes, converter.Convert(ReadPixel(from + x * fromBytes, fromBytes)));
-    }
+    for (int32_t y = 0; y < height; ++y)
+        function(blitter, {RowAt(destination, y), RowAt(source, y), nullptr, width, 0, 0, 0});
 }
 
-void ScaleNearest(const Bitmap& destination, const Bitmap& source) {
-    const PixelConverter converter(destination.format, source.format);
+void ScaleRows(const Bitmap& destination, const Bitmap& source, bool bilinear) {
     const bool sameFormat = PixelFormatsEqual(destination.format, source.format);
-    const int32_t fromBytes = source.format.GetBytesPerPixel();
-    const int32_t toBytes = destination.format.GetBytesPerPixel();
-    const Axis horizontal = NearestAxis(source.width, destination.width);
-    const Axis vertical = NearestAxis(source.height, destination.height);
-    for (int32_t y = 0; y < destination.height; ++y) {
-        const uint8_t* from = RowAt(source, static_cast<int32_t>((vertical.start + uint32_t(y) * vertical.step) >> 16));
-        uint8_t* to = RowAt(destination, y);
-        uint32_t position = horizontal.start;
-        for (int32_t x = 0; x < destination.width; ++x, position += horizontal.step) {
-            const uint32_t pixel = ReadPixel(from + (position >> 16) * fromBytes, fromBytes);
-            WritePixel(to + x * toBytes, toBytes, sameFormat ? pixel : converter.Convert(pixel));
-        }
-    }
-}
-
-void ScaleBilinear(const Bitmap& destination, const Bitmap& source) {
-    const BilinearSampler sampler(source.format);
     const int32_t bytes = source.format.GetBytesPerPixel();
-    const Axis horizontal = BilinearAxis(source.width, destination.width);
-    const Axis vertical = BilinearAxis(source.height, destination.height);
-    const int32_t lastColumn = source.width - 1;
+    RowBlitter blitter{PixelConverter(destination.format, source.format), BilinearSampler(source.format), source.width - 1};
+    const BlitAxis horizontal = bilinear ? GetBilinearBlitAxis(source.width, destination.width)
+                                         : NearestAxis(source.width, destination.width);
+    const BlitAxis vertical = bilinear ? GetBilinearBlitAxis(source.height, destination.height)
+                                       : NearestAxis(source.height, destination.height);
+    RowFunction function = nullptr;
+    if (!bilinear)
+        function = sameFormat ? ForBytes<NearestCopy>(bytes)
+                              : ChooseConvertRow(bytes, destination.format.GetBytesPerPixel(), true, destination.format.IsGray());
+    else if (HasFourByteChannels(source.format) && IsExactHalf(horizontal, source.width, destination.width) &&
+             IsExactHalf(vertical, source.height, destination.height))
+        function = HalveFourByteRow;
+    else
+        function = blitter.sampler.weightBits != 0 ? ForBytes<WeightedBilinear>(bytes) : ForBytes<WindowedBilinear>(bytes);
     for (int32_t y = 0; y < destination.height; ++y) {
-        const uint32_t rowPosition = vertical.start + uint32_t(y) * vertical.step;
+        const uint32_t rowPosition = vertical.start + static_cast<uint32_t>(y) * vertical.step;
         const int32_t upperRow = static_cast<int32_t>(rowPosition >> 16);
-        const uint8_t* upper = RowAt(source, upperRow);
-        const uint8_t* lower = RowAt(source, std::min(upperRow + 1, source.height - 1));
-        uint8_t* to = RowAt(destination, y);
-        uint32_t position = horizontal.start;
-        for (int32_t x = 0; x < destination.width; ++x, position += horizontal.step) {
-            const int32_t left = static_cast<int32_t>(position >> 16);
-            const int32_t right = std::min(left + 1, lastColumn);
-            const uint32_t pixel = sampler.Sample(ReadPixel(upper + left * bytes, bytes), ReadPixel(upper + right * bytes, bytes),
-                                                  ReadPixel(lower + left * bytes, bytes), ReadPixel(lower + right * bytes, bytes),
-                                                  position & 0xFFFF, rowPosition & 0xFFFF);
-            WritePixel(to + x * bytes, bytes, pixel);
-        }
+        const int32_t lowerRow = std::min(upperRow + 1, source.height - 1);
+        function(blitter, {RowAt(destination, y), RowAt(source, upperRow), RowAt(source, lowerRow), destination.width,
+                           horizontal.start, horizontal.step, rowPosition & 0xFFFF});
     }
 }
 
@@ -290,10 +435,34 @@ bool IsEmpty(const Bitmap& bitmap) {
     return bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels == nullptr;
 }
 
+// Exactly one of integer, half and float: an empty or malformed layout is nothing to copy.
+bool HasOneKind(const PixelFormat& format) {
+    const uint32_t kinds = format.format & (kPixelInteger | kPixelHalf | kPixelFloat);
+    return kinds == kPixelInteger || kinds == kPixelHalf || kinds == kPixelFloat;
+}
+
+template <int Bytes>
+void ClearRows(const Bitmap& bitmap, uint32_t value, uint32_t mask) {
+    for (int32_t y = 0; y < bitmap.height; ++y) {
+        uint8_t* row = RowAt(bitmap, y);
+        for (int32_t x = 0; x < bitmap.width; ++x)
+            WritePixel<Bytes>(row + x * Bytes, (value & mask) | (ReadPixel<Bytes>(row + x * Bytes) & ~mask));
+    }
+}
+
 } // namespace
 
+BlitAxis GetBilinearBlitAxis(int32_t source, int32_t destination) {
+    if (destination < source) {
+        const int32_t step = static_cast<int32_t>((int64_t{source} * 65536) / destination);
+        return {static_cast<uint32_t>((step >> 1) - 32768), static_cast<uint32_t>(step)};
+    }
+    const int64_t divisor = destination > 1 ? destination - 1 : 1;
+    return {0, static_cast<uint32_t>((int64_t{source} * 65536 - 65536) / divisor)};
+}
+
 void BlitBitmap(const Bitmap& destination, const Bitmap& source, int32_t mode) {
-    if (IsEmpty(destination) || IsEmpty(source))
+    if (IsEmpty(destination) || IsEmpty(source) || !HasOneKind(destination.format) || !HasOneKind(source.format))
         return;
     const bool sameFormat = PixelFormatsEqual(destination.format, source.format);
     const bool scale = (mode == kBlitNearest || mode == kBlitBilinear) &&
@@ -302,16 +471,17 @@ void BlitBitmap(const Bitmap& destination, const Bitmap& source, int32_t mode) {
         CopyRows(destination, source);
         return;
     }
+    if (!destination.format.IsInteger() || !source.format.IsInteger()) {
+        BlitFloatBitmap(destination, source, mode);
+        return;
+    }
     // Integer layouts of up to four bytes only.
-    if (!destination.format.IsInteger() || !source.format.IsInteger() || destination.format.GetBytesPerPixel() > 4 ||
-        source.format.GetBytesPerPixel() > 4)
+    if (destination.format.GetBytesPerPixel() > 4 || source.format.GetBytesPerPixel() > 4)
         return;
     if (!scale)
         ConvertRows(destination, source);
-    else if (sameFormat && mode == kBlitBilinear)
-        ScaleBilinear(destination, source);
     else
-        ScaleNearest(destination, source);
+        ScaleRows(destination, source, sameFormat && mode == kBlitBilinear);
 }
 
 void BlitBitmapAt(const Bitmap& destination, int32_t x, int32_t y, const Bitmap& source) {
@@ -333,11 +503,33 @@ void BlitBitmapAt(const Bitmap& destination, int32_t x, int32_t y, const Bitmap&
 }
 
 void FlipBitmapVertically(const Bitmap& bitmap) {
-    if (IsEmpty(bitmap))
+    if (IsEmpty(bitmap) || !HasOneKind(bitmap.format) || (bitmap.format.IsInteger() && bitmap.format.GetBytesPerPixel() > 4))
         return;
     const size_t bytes = static_cast<size_t>(bitmap.width) * bitmap.format.GetBytesPerPixel();
     for (int32_t top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(RowAt(bitmap, top), RowAt(bitmap, top) + bytes, RowAt(bitmap, bottom));
+}
+
+void ClearBitmap(const Bitmap& bitmap, uint32_t color, uint32_t channels) {
+    if (!bitmap.format.IsInteger() && bitmap.format.format != 0) {
+        ReportError(0, "Clearing float images not supported in player");
+        return;
+    }
+    const int32_t bytes = bitmap.format.GetBytesPerPixel();
+    if (IsEmpty(bitmap) || bytes < 1 || bytes > 4)
+        return;
+    const PixelFormat& format = bitmap.format;
+    const uint32_t colorMask = format.IsGray() ? format.blueMask : format.redMask | format.greenMask | format.blueMask;
+    const uint32_t mask = ((channels & 1) ? colorMask : 0) | ((channels & 2) ? format.alphaMask : 0);
+    // The source has alpha, so the converter adds no opaque fill.
+    const PixelConverter converter(format, GetARGB8888PixelFormat());
+    const uint32_t value = format.IsGray() ? converter.Convert<true>(color) : converter.Convert<false>(color);
+    switch (bytes) {
+    case 1: ClearRows<1>(bitmap, value, mask); break;
+    case 2: ClearRows<2>(bitmap, value, mask); break;
+    case 3: ClearRows<3>(bitmap, value, mask); break;
+    default: ClearRows<4>(bitmap, value, mask); break;
+    }
 }
 
 } // namespace Orvex

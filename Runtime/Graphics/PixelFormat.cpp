@@ -47,6 +47,11 @@ PixelFormat MakeGrayPixelFormat(uint32_t intensity, uint32_t alpha) {
     return format;
 }
 
+const PixelFormat& GetARGB8888PixelFormat() {
+    static const PixelFormat format = MakePixelFormat(32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000, kPixelInteger);
+    return format;
+}
+
 bool PixelFormatsEqual(const PixelFormat& a, const PixelFormat& b) {
     return a.format == b.format && a.redMask == b.redMask && a.greenMask == b.greenMask &&
            a.blueMask == b.blueMask && a.alphaMask == b.alphaMask;

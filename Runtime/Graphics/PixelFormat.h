@@ -36,6 +36,8 @@ PixelFormat MakePixelFormat(int32_t bitsPerPixel, uint32_t red, uint32_t green, 
                             uint32_t kind);
 // An 8-bit intensity layout; with intensity mask 0 and alpha 0xFF it is the Alpha8 layout.
 PixelFormat MakeGrayPixelFormat(uint32_t intensity, uint32_t alpha);
+// 32-bit alpha, red, green, blue from the top byte down: the layout conversions go through.
+const PixelFormat& GetARGB8888PixelFormat();
 // The format words and masks; the derived bytes are not compared.
 bool PixelFormatsEqual(const PixelFormat& a, const PixelFormat& b);
 

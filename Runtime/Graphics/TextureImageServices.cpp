@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/BlitBitmap.h"
+#include "Runtime/Graphics/DxtDecoding.h"
 
 namespace Orvex {
 
@@ -47,48 +48,40 @@ Bitmap MakeBitmap(const GfxImageLayout& layout, const uint8_t* pixels) {
             const_cast<uint8_t*>(pixels)};
 }
 
-// Whether the blitter converts between the two: equal layouts, or two integer layouts.
-bool CanBlit(const PixelFormat& to, const PixelFormat& from) {
-    return PixelFormatsEqual(to, from) || (to.IsInteger() && from.IsInteger());
-}
+using BlockDecodeFunction = bool (*)(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                                     int32_t destinationWidth, int32_t destinationHeight, uint8_t* destination);
+
+struct BlockDecoder {
+    int32_t format;
+    BlockDecodeFunction decode;
+};
+
+// The formats the software decoder takes, each with its decoder; a new decoder is one more entry.
+// DXT1 is not among them: asked for it, the decoder answers false as for any format it lacks.
+const BlockDecoder kBlockDecoders[] = {
+    {kTexFormatDXT3, DecompressDXTBlocks},
+    {kTexFormatDXT5, DecompressDXTBlocks},
+};
 
 } // namespace
+
+bool TextureImageServices::DecompressTextureBlocks(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                                                   int32_t destinationWidth, int32_t destinationHeight,
+                                                   uint8_t* destination) {
+    for (const BlockDecoder& decoder : kBlockDecoders)
+        if (decoder.format == format)
+            return decoder.decode(format, width, height, source, destinationWidth, destinationHeight, destination);
+    return false;
+}
 
 bool TextureImageServices::BlitImage(const GfxImageLayout& sourceLayout, const uint8_t* source,
                                      const GfxImageLayout& destinationLayout, uint8_t* destination) {
     const Bitmap from = MakeBitmap(sourceLayout, source);
     const Bitmap to = MakeBitmap(destinationLayout, destination);
-    if (from.format.format == 0 || to.format.format == 0 || !CanBlit(to.format, from.format))
+    if (from.format.format == 0 || to.format.format == 0)
         return false;
     BlitBitmap(to, from, kBlitCopy);
     return true;
-}
-
-uint16_t FloatToHalf(uint32_t floatBits) {
-    const uint32_t sign = (floatBits >> 16) & 0x8000;
-    const int32_t exponent = static_cast<int32_t>((floatBits >> 23) & 0xFF);
-    uint32_t mantissa = floatBits & 0x7FFFFF;
-    if (exponent == 255)
-        return static_cast<uint16_t>(sign | 0x7C00 | (mantissa >> 13));
-    if (exponent < 102)
-        return 0;
-    if (exponent < 113) {
-        uint32_t value = (mantissa | 0x800000) >> (113 - exponent);
-        if (value & 0x1000)
-            value += 0x2000;
-        return static_cast<uint16_t>(sign | (value >> 13));
-    }
-    int32_t halfExponent = exponent - 112;
-    if (mantissa & 0x1000) {
-        mantissa += 0x2000;
-        if (mantissa & 0x800000) {
-            ++halfExponent;
-            mantissa = 0;
-        }
-    }
-    if (halfExponent >= 31)
-        return static_cast<uint16_t>(sign | 0x7C00);
-    return static_cast<uint16_t>(sign | (static_cast<uint32_t>(halfExponent) << 10) | (mantissa >> 13));
 }
 
 } // namespace Orvex

@@ -4,6 +4,7 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/AnisotropyLimits.h"
 #include "Runtime/Graphics/ImageBuffer.h"
 #include "Runtime/Graphics/Texture.h"
@@ -50,8 +51,8 @@ bool FitsMaximumSide(const WindowPixels& window, int32_t superSize) {
 }
 
 std::unique_ptr<ImageBuffer> CaptureWindow(const WindowPixels& window) {
-    auto image = std::make_unique<ImageBuffer>(window.width, window.height, ImageBuffer::kFormatRGBA32);
-    if (!GetGfxDevice().CaptureScreenshot(window.x, window.y, window.width, window.height, image->GetPixels()))
+    auto image = std::make_unique<ImageBuffer>(window.width, window.height, kTexFormatRGBA32);
+    if (!GetGfxDevice().CaptureScreenshot(window.x, window.y, window.width, window.height, image->GetData()))
         return nullptr;
     return image;
 }
@@ -147,8 +148,8 @@ void InterleaveTile(const ImageBuffer& tile, int32_t factor, int32_t column, int
 
 std::unique_ptr<ImageBuffer> CaptureSuperSized(const WindowPixels& window, int32_t factor) {
     auto result =
-        std::make_unique<ImageBuffer>(window.width * factor, window.height * factor, ImageBuffer::kFormatRGBA32);
-    ImageBuffer tile(window.width, window.height, ImageBuffer::kFormatRGBA32);
+        std::make_unique<ImageBuffer>(window.width * factor, window.height * factor, kTexFormatRGBA32);
+    ImageBuffer tile(window.width, window.height, kTexFormatRGBA32);
     RenderLoopServices& renderLoop = GetModuleInterface<RenderLoopServices>();
     const std::vector<SavedCamera> cameras = SaveCameras(renderLoop);
     const std::vector<SavedTexture> textures = SharpenTextures(factor);
@@ -164,7 +165,7 @@ std::unique_ptr<ImageBuffer> CaptureSuperSized(const WindowPixels& window, int32
                 OffsetCameraProjection(renderLoop, camera.instanceID, factor, column, row);
             RenderFrameAgain(renderLoop);
             captured = GetGfxDevice().CaptureScreenshot(window.x, window.y, window.width, window.height,
-                                                        tile.GetPixels());
+                                                        tile.GetData());
             if (captured)
                 InterleaveTile(tile, factor, column, row, *result);
         }

@@ -1,6 +1,7 @@
 #include "Runtime/Platform/ScreenshotStore.h"
 
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/ImageBuffer.h"
 
 namespace Orvex {
@@ -24,7 +25,7 @@ void ScreenshotStore::WaitForExit() {
 void* ScreenshotStore::StoreScreenshotJob(void* userData) {
     auto* store = static_cast<ScreenshotStore*>(userData);
     std::unique_ptr<ImageBuffer> image = std::move(store->m_Image);
-    const bool stored = ReformatImage(*image, image->GetWidth(), image->GetHeight(), ImageBuffer::kFormatRGB24) &&
+    const bool stored = ReformatImage(*image, image->GetWidth(), image->GetHeight(), kTexFormatRGB24) &&
                         SaveImageToPNGFile(*image, store->m_Path);
     if (!stored)
         ReportError(0, "Failed to store screen shot");

@@ -1,6 +1,8 @@
 #include "Runtime/Graphics/BlitBitmap.h"
+#include "Runtime/Graphics/HalfFloat.h"
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,10 @@ TEST(BlitBitmap, BlitsAtAnOffsetAndFlipsInPlace) {
     std::vector<uint8_t> rows = {1, 9, 2, 9, 3, 9};
     FlipBitmapVertically({1, 3, 2, kGray8, rows.data()});
     EXPECT_EQ(rows, (std::vector<uint8_t>{3, 9, 2, 9, 1, 9}));
+    // A layout of no kind, or an integer one wider than four bytes, is left alone.
+    FlipBitmapVertically({1, 3, 2, PixelFormat(), rows.data()});
+    FlipBitmapVertically({1, 2, 3, MakePixelFormat(40, 0xFF, 0, 0, 0, kPixelInteger), rows.data()});
+    EXPECT_EQ(rows, (std::vector<uint8_t>{3, 9, 2, 9, 1, 9}));
 }
 
 TEST(TextureImageServices, BlitsCPUFormatsAndRefusesTheOthers) {
@@ -130,8 +136,43 @@ TEST(TextureImageServices, BlitsCPUFormatsAndRefusesTheOthers) {
     EXPECT_EQ(rgba, (std::vector<uint8_t>{0xF8, 0, 0, 0xFF}));
     std::vector<uint8_t> untouched(16, 0x55);
     EXPECT_FALSE(services.BlitImage({kTexFormatDXT1, 4, 4, 8}, rgb565.data(), {kTexFormatRGBA32, 1, 1, 4}, untouched.data()));
-    EXPECT_FALSE(services.BlitImage({kTexFormatRGBAFloat, 1, 1, 16}, untouched.data(), {kTexFormatRGBA32, 1, 1, 4}, rgba.data()));
     EXPECT_EQ(untouched, std::vector<uint8_t>(16, 0x55));
+    // Float layouts go through the float route: alpha, red, green, blue of 1, 1, 0, 0.
+    const float floats[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+    EXPECT_TRUE(services.BlitImage({kTexFormatRGBAFloat, 1, 1, 16}, reinterpret_cast<const uint8_t*>(floats),
+                                   {kTexFormatRGBA32, 1, 1, 4}, rgba.data()));
+    EXPECT_EQ(rgba, (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
+TEST(ClearBitmap, WritesOnlyTheChosenChannels) {
+    const PixelFormat rgba32 = TextureImageServices::GetBlitterFormat(kTexFormatRGBA32);
+    const PixelFormat rgb24 = TextureImageServices::GetBlitterFormat(kTexFormatRGB24);
+    const PixelFormat alpha8 = TextureImageServices::GetBlitterFormat(kTexFormatAlpha8);
+    struct Case { PixelFormat format; uint32_t before; uint32_t color; uint32_t channels; uint32_t after; };
+    const Case cases[] = {
+        {rgb24, 0x030201, 0xFFFFFFFF, 2, 0x030201},
+        {alpha8, 0x11, 0x80FFFFFF, 2, 0x80},
+        {rgba32, 0x44332211, 0x80102030, 1, 0x44302010},
+        {rgba32, 0x44332211, 0x80102030, 3, 0x80302010},
+        {kGray8, 0x00, 0xFFFFFFFF, 1, 254},
+        {kRGB565, 0x001F, 0xFFFF0000, 3, 0xF800},
+        {kARGB4444, 0x0FFF, 0x80000000, 2, 0x8FFF},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> pixels = Word(c.before, c.format.GetBytesPerPixel());
+        pixels.insert(pixels.end(), pixels.begin(), pixels.end());
+        ClearBitmap({2, 1, 2 * c.format.GetBytesPerPixel(), c.format, pixels.data()}, c.color, c.channels);
+        EXPECT_EQ(ReadWord(pixels, 0, c.format.GetBytesPerPixel()), c.after) << std::hex << c.before;
+        EXPECT_EQ(ReadWord(pixels, c.format.GetBytesPerPixel(), c.format.GetBytesPerPixel()), c.after) << std::hex << c.before;
+    }
+}
+
+TEST(ClearBitmap, RefusesFloatImages) {
+    ConsoleCapture console;
+    std::vector<uint8_t> pixels(16, 0x55);
+    ClearBitmap({1, 1, 16, TextureImageServices::GetBlitterFormat(kTexFormatRGBAFloat), pixels.data()}, 0xFFFFFFFF, 3);
+    EXPECT_NE(console.GetText().find("Clearing float images not supported in player"), std::string::npos);
+    EXPECT_EQ(pixels, std::vector<uint8_t>(16, 0x55));
 }
 
 TEST(FloatToHalf, RoundsAwayFromZeroAndOverflowsToInfinity) {

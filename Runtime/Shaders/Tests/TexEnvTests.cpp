@@ -12,6 +12,10 @@
 namespace Orvex {
 namespace {
 
+// Named here rather than left to whichever file shares this one's unity batch.
+using ShaderLang::GetGlobalPropertySheet;
+using ShaderLang::PropertySheet;
+
 // Default textures 100 + dimension.
 class DefaultTextures : public TextureServices {
 public:
