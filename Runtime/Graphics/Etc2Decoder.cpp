@@ -11,7 +11,7 @@ namespace {
 // Pixels of a block, in ETC's order: index x * 4 + y, y counting down the block's rows.
 using BlockPixels = uint8_t[16][4];
 
-constexpr int32_t kIntensityModifiers[8][2] = {{2, 8},   {5, 17},  {9, 29},  {13, 42},
+constexpr int32_t kIntensityModifiers[8][2] = {{2, 8},   {5, 17},  {9, 29},   {13, 42},
                                                {18, 60}, {24, 80}, {33, 106}, {47, 183}};
 constexpr int32_t kPaintDistances[8] = {3, 6, 11, 16, 23, 32, 41, 64};
 constexpr int32_t kAlphaModifiers[16][8] = {
@@ -85,14 +85,15 @@ void DecodeHalves(uint64_t block, const int32_t bases[2][3], bool punchThrough, 
         if (index & 2)
             modifier = -modifier;
         const int32_t* base = bases[half];
-        SetPixel(pixels, i, Clamp255(base[0] + modifier), Clamp255(base[1] + modifier), Clamp255(base[2] + modifier),
-                 255);
+        SetPixel(pixels, i, Clamp255(base[0] + modifier), Clamp255(base[1] + modifier),
+                 Clamp255(base[2] + modifier), 255);
     }
 }
 
 void DecodeIndividual(uint64_t block, BlockPixels pixels) {
-    const int32_t bases[2][3] = {{Extend4(Bits(block, 60, 4)), Extend4(Bits(block, 52, 4)), Extend4(Bits(block, 44, 4))},
-                                 {Extend4(Bits(block, 56, 4)), Extend4(Bits(block, 48, 4)), Extend4(Bits(block, 40, 4))}};
+    const int32_t bases[2][3] = {
+        {Extend4(Bits(block, 60, 4)), Extend4(Bits(block, 52, 4)), Extend4(Bits(block, 44, 4))},
+        {Extend4(Bits(block, 56, 4)), Extend4(Bits(block, 48, 4)), Extend4(Bits(block, 40, 4))}};
     DecodeHalves(block, bases, false, pixels);
 }
 
@@ -113,9 +114,10 @@ void SetPaint(int32_t paint[3], const int32_t colour[3], int32_t shift) {
 }
 
 void DecodeT(uint64_t block, bool punchThrough, BlockPixels pixels) {
-    const int32_t first[3] = {Extend4(Bits(block, 59, 2) << 2 | Bits(block, 56, 2)), Extend4(Bits(block, 52, 4)),
-                              Extend4(Bits(block, 48, 4))};
-    const int32_t second[3] = {Extend4(Bits(block, 44, 4)), Extend4(Bits(block, 40, 4)), Extend4(Bits(block, 36, 4))};
+    const int32_t first[3] = {Extend4(Bits(block, 59, 2) << 2 | Bits(block, 56, 2)),
+                              Extend4(Bits(block, 52, 4)), Extend4(Bits(block, 48, 4))};
+    const int32_t second[3] = {Extend4(Bits(block, 44, 4)), Extend4(Bits(block, 40, 4)),
+                               Extend4(Bits(block, 36, 4))};
     const int32_t distance = kPaintDistances[Bits(block, 34, 2) << 1 | Bits(block, 32, 1)];
     int32_t paints[4][3];
     SetPaint(paints[0], first, 0);
@@ -144,16 +146,19 @@ void DecodeH(uint64_t block, bool punchThrough, BlockPixels pixels) {
 
 // Three colours at the block's origin, right edge and bottom edge, extrapolated over the block.
 void DecodePlanar(uint64_t block, BlockPixels pixels) {
-    const int32_t origin[3] = {Extend6(Bits(block, 57, 6)), Extend7(Bits(block, 56, 1) << 6 | Bits(block, 49, 6)),
-                               Extend6(Bits(block, 48, 1) << 5 | Bits(block, 43, 2) << 3 | Bits(block, 39, 3))};
+    const int32_t origin[3] = {
+        Extend6(Bits(block, 57, 6)), Extend7(Bits(block, 56, 1) << 6 | Bits(block, 49, 6)),
+        Extend6(Bits(block, 48, 1) << 5 | Bits(block, 43, 2) << 3 | Bits(block, 39, 3))};
     const int32_t horizontal[3] = {Extend6(Bits(block, 34, 5) << 1 | Bits(block, 32, 1)),
                                    Extend7(Bits(block, 25, 7)), Extend6(Bits(block, 19, 6))};
-    const int32_t vertical[3] = {Extend6(Bits(block, 13, 6)), Extend7(Bits(block, 6, 7)), Extend6(Bits(block, 0, 6))};
+    const int32_t vertical[3] = {Extend6(Bits(block, 13, 6)), Extend7(Bits(block, 6, 7)),
+                                 Extend6(Bits(block, 0, 6))};
     for (int i = 0; i < 16; ++i) {
         const int32_t x = i / 4, y = i % 4;
         int32_t rgb[3];
         for (int c = 0; c < 3; ++c)
-            rgb[c] = Clamp255((x * (horizontal[c] - origin[c]) + y * (vertical[c] - origin[c]) + 4 * origin[c] + 2) >> 2);
+            rgb[c] = Clamp255(
+                (x * (horizontal[c] - origin[c]) + y * (vertical[c] - origin[c]) + 4 * origin[c] + 2) >> 2);
         SetPixel(pixels, i, rgb[0], rgb[1], rgb[2], 255);
     }
 }
@@ -190,7 +195,8 @@ void DecodeAlphaBlock(uint64_t block, BlockPixels pixels) {
     const int32_t multiplier = static_cast<int32_t>(Bits(block, 52, 4));
     const int32_t* modifiers = kAlphaModifiers[Bits(block, 48, 4)];
     for (int i = 0; i < 16; ++i)
-        pixels[i][3] = static_cast<uint8_t>(Clamp255(base + modifiers[Bits(block, 45 - 3 * i, 3)] * multiplier));
+        pixels[i][3] =
+            static_cast<uint8_t>(Clamp255(base + modifiers[Bits(block, 45 - 3 * i, 3)] * multiplier));
 }
 
 size_t BlockBytes(int32_t format) {
@@ -229,8 +235,9 @@ size_t GetEtc2ImageBytes(int32_t format, int32_t width, int32_t height) {
     return static_cast<size_t>((width + 3) / 4) * static_cast<size_t>((height + 3) / 4) * BlockBytes(format);
 }
 
-bool DecodeEtc2Image(int32_t format, int32_t width, int32_t height, const uint8_t* source, size_t sourceLength,
-                     int32_t destinationWidth, int32_t destinationHeight, uint8_t* destination) {
+bool DecodeEtc2Image(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                     size_t sourceLength, int32_t destinationWidth, int32_t destinationHeight,
+                     uint8_t* destination) {
     const size_t needed = GetEtc2ImageBytes(format, width, height);
     if (needed == 0 || sourceLength < needed || destinationWidth <= 0 || destinationHeight <= 0)
         return false;

@@ -16,7 +16,8 @@ size_t GetEtc2ImageBytes(int32_t format, int32_t width, int32_t height);
 // Decodes the blocks of a width x height image into RGBA32 rows destinationWidth pixels apart,
 // writing only pixels inside destinationWidth x destinationHeight. False, with nothing written,
 // for another format, a non-positive edge or a source shorter than its blocks.
-bool DecodeEtc2Image(int32_t format, int32_t width, int32_t height, const uint8_t* source, size_t sourceLength,
-                     int32_t destinationWidth, int32_t destinationHeight, uint8_t* destination);
+bool DecodeEtc2Image(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                     size_t sourceLength, int32_t destinationWidth, int32_t destinationHeight,
+                     uint8_t* destination);
 
 } // namespace Orvex

@@ -143,7 +143,8 @@ void DecodeWindow(const Grid& grid, const BlockWindow& window, uint32_t column, 
         if (y >= height)
             continue;
         for (int32_t u = 0; u < grid.blockWidth; ++u) {
-            const int32_t x = (static_cast<int32_t>(column) * grid.blockWidth + halfWidth + u) & (fullWidth - 1);
+            const int32_t x =
+                (static_cast<int32_t>(column) * grid.blockWidth + halfWidth + u) & (fullWidth - 1);
             if (x >= width)
                 continue;
             int32_t a[4], b[4];
@@ -162,11 +163,12 @@ void DecodeWindow(const Grid& grid, const BlockWindow& window, uint32_t column, 
 
 } // namespace
 
-bool DecodePvrtcImage(int32_t format, int32_t width, int32_t height, const uint8_t* source, size_t sourceLength,
-                      int32_t destinationWidth, int32_t destinationHeight, uint8_t* destination) {
+bool DecodePvrtcImage(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                      size_t sourceLength, int32_t destinationWidth, int32_t destinationHeight,
+                      uint8_t* destination) {
     if (!IsPvrtcFormat(format) || !IsPowerOfTwo(width) || !IsPowerOfTwo(height) ||
-        static_cast<int64_t>(sourceLength) < CalculateImageSize(width, height, format) || destinationWidth < width ||
-        destinationHeight < height)
+        static_cast<int64_t>(sourceLength) < CalculateImageSize(width, height, format) ||
+        destinationWidth < width || destinationHeight < height)
         return false;
     Grid grid;
     grid.twoBits = format == kFormatPVRTC_RGB2 || format == kFormatPVRTC_RGBA2;

@@ -11,7 +11,8 @@ namespace Orvex {
 // nothing written, for another format, an edge that is not a power of two, a source shorter than
 // CalculateImageSize or a destination smaller than the image: the block window wraps by masking
 // and reads the whole grid.
-bool DecodePvrtcImage(int32_t format, int32_t width, int32_t height, const uint8_t* source, size_t sourceLength,
-                      int32_t destinationWidth, int32_t destinationHeight, uint8_t* destination);
+bool DecodePvrtcImage(int32_t format, int32_t width, int32_t height, const uint8_t* source,
+                      size_t sourceLength, int32_t destinationWidth, int32_t destinationHeight,
+                      uint8_t* destination);
 
 } // namespace Orvex

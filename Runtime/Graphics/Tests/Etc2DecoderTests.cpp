@@ -15,7 +15,8 @@ TEST(Etc2DecoderTest, PunchThroughIndexTwoIsTransparentBlack) {
     uint8_t pixels[16 * 4];
     ASSERT_TRUE(DecodeEtc2Image(kTexFormatETC2_RGBA1, 4, 4, block, sizeof(block), 4, 4, pixels));
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ((std::vector<uint8_t>(pixels + i * 4, pixels + i * 4 + 4)), (std::vector<uint8_t>{0, 0, 0, 0}));
+        EXPECT_EQ((std::vector<uint8_t>(pixels + i * 4, pixels + i * 4 + 4)),
+                  (std::vector<uint8_t>{0, 0, 0, 0}));
 }
 
 TEST(Etc2DecoderTest, OnlyColumnsInsideTheDestinationAreWritten) {
@@ -35,13 +36,14 @@ TEST(Etc2DecoderTest, OtherFormatsAndShortSourcesAreRefusedUntouched) {
         size_t length;
     };
     const Case cases[] = {
-        {kTexFormatETC_RGB4, 4, 4, 64},   {kTexFormatDXT1, 4, 4, 64},     {kTexFormatASTC_RGB_4x4, 4, 4, 64},
-        {kTexFormatEAC_R, 4, 4, 64},      {kTexFormatETC2_RGBA8, 4, 4, 15}, {kTexFormatETC2_RGB, 6, 6, 31},
-        {kTexFormatETC2_RGB, 0, 4, 64},   {kTexFormatETC2_RGB, 4, -4, 64},
+        {kTexFormatETC_RGB4, 4, 4, 64}, {kTexFormatDXT1, 4, 4, 64},       {kTexFormatASTC_RGB_4x4, 4, 4, 64},
+        {kTexFormatEAC_R, 4, 4, 64},    {kTexFormatETC2_RGBA8, 4, 4, 15}, {kTexFormatETC2_RGB, 6, 6, 31},
+        {kTexFormatETC2_RGB, 0, 4, 64}, {kTexFormatETC2_RGB, 4, -4, 64},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> pixels(8 * 8 * 4, 0xCD);
-        EXPECT_FALSE(DecodeEtc2Image(c.format, c.width, c.height, blocks.data(), c.length, 8, 8, pixels.data()))
+        EXPECT_FALSE(
+            DecodeEtc2Image(c.format, c.width, c.height, blocks.data(), c.length, 8, 8, pixels.data()))
             << c.format << " " << c.length;
         EXPECT_EQ(pixels, std::vector<uint8_t>(8 * 8 * 4, 0xCD)) << c.format;
     }

@@ -35,7 +35,8 @@ std::vector<uint8_t> UniformBlocks(size_t count, uint32_t modulation, uint32_t c
 
 std::vector<uint8_t> Decode(int32_t format, int32_t width, int32_t height, const std::vector<uint8_t>& data) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4, 0xCD);
-    EXPECT_TRUE(DecodePvrtcImage(format, width, height, data.data(), data.size(), width, height, pixels.data()));
+    EXPECT_TRUE(
+        DecodePvrtcImage(format, width, height, data.data(), data.size(), width, height, pixels.data()));
     return pixels;
 }
 
@@ -52,17 +53,24 @@ TEST(PvrtcDecoderTest, FourBitIndicesWeighTheColoursInEighths) {
         std::array<std::array<uint8_t, 4>, 4> expected;
     };
     const Case cases[] = {
-        {kTexFormatPVRTC_RGBA4, 0, {{{255, 255, 255, 255}, {159, 159, 159, 255}, {95, 95, 95, 255}, {0, 0, 0, 255}}}},
-        {kTexFormatPVRTC_RGB4, 0, {{{255, 255, 255, 255}, {159, 159, 159, 255}, {95, 95, 95, 255}, {0, 0, 0, 255}}}},
+        {kTexFormatPVRTC_RGBA4,
+         0,
+         {{{255, 255, 255, 255}, {159, 159, 159, 255}, {95, 95, 95, 255}, {0, 0, 0, 255}}}},
+        {kTexFormatPVRTC_RGB4,
+         0,
+         {{{255, 255, 255, 255}, {159, 159, 159, 255}, {95, 95, 95, 255}, {0, 0, 0, 255}}}},
         // Punch-through: index 2 is half way with alpha 0.
-        {kTexFormatPVRTC_RGBA4, 1, {{{255, 255, 255, 255}, {127, 127, 127, 255}, {127, 127, 127, 0}, {0, 0, 0, 255}}}},
+        {kTexFormatPVRTC_RGBA4,
+         1,
+         {{{255, 255, 255, 255}, {127, 127, 127, 255}, {127, 127, 127, 0}, {0, 0, 0, 255}}}},
     };
     for (const Case& c : cases) {
-        const std::vector<uint8_t> pixels = Decode(c.format, 8, 8, UniformBlocks(4, 0xE4E4E4E4u, kWhiteToBlack | c.mode));
+        const std::vector<uint8_t> pixels =
+            Decode(c.format, 8, 8, UniformBlocks(4, 0xE4E4E4E4u, kWhiteToBlack | c.mode));
         for (int32_t y = 0; y < 8; ++y)
             for (int32_t x = 0; x < 8; ++x)
-                ASSERT_EQ(PixelAt(pixels, 8, x, y), c.expected[x % 4]) << c.format << " mode " << c.mode << " at " << x
-                                                                        << "," << y;
+                ASSERT_EQ(PixelAt(pixels, 8, x, y), c.expected[x % 4])
+                    << c.format << " mode " << c.mode << " at " << x << "," << y;
     }
 }
 
@@ -111,14 +119,15 @@ TEST(PvrtcDecoderTest, TwoBitCheckerboardAveragesAsTheFlagsSelect) {
     for (const Case& c : cases) {
         const std::vector<uint8_t> pixels =
             Decode(kTexFormatPVRTC_RGBA2, 16, 8, UniformBlocks(4, c.modulation, kWhiteToBlack | 1));
-        EXPECT_EQ(PixelAt(pixels, 16, 5, 2), (std::array<uint8_t, 4>{c.red, c.red, c.red, 255})) << std::hex
-                                                                                                << c.modulation;
+        EXPECT_EQ(PixelAt(pixels, 16, 5, 2), (std::array<uint8_t, 4>{c.red, c.red, c.red, 255}))
+            << std::hex << c.modulation;
         // Stored pixels keep their own index, the flag bits' pixels their high bit.
         EXPECT_EQ(PixelAt(pixels, 16, 4, 2)[0], 255) << std::hex << c.modulation;
         EXPECT_EQ(PixelAt(pixels, 16, 5, 3)[0], 0) << std::hex << c.modulation;
     }
     // Direct mode: one bit a pixel, bit y * 8 + x.
-    const std::vector<uint8_t> direct = Decode(kTexFormatPVRTC_RGB2, 16, 8, UniformBlocks(4, 0x00000200u, kWhiteToBlack));
+    const std::vector<uint8_t> direct =
+        Decode(kTexFormatPVRTC_RGB2, 16, 8, UniformBlocks(4, 0x00000200u, kWhiteToBlack));
     EXPECT_EQ(PixelAt(direct, 16, 1, 1)[0], 0);
     EXPECT_EQ(PixelAt(direct, 16, 0, 1)[0], 255);
 }

@@ -27,12 +27,13 @@ public:
     }
     bool IsReady() const { return m_Program != 0; }
 
-    std::vector<uint8_t> Read(GLenum format, int32_t width, int32_t height, const std::vector<uint8_t>& blocks) {
+    std::vector<uint8_t> Read(GLenum format, int32_t width, int32_t height,
+                              const std::vector<uint8_t>& blocks) {
         GLuint texture = 0, target = 0, framebuffer = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, static_cast<GLsizei>(blocks.size()),
-                               blocks.data());
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0,
+                               static_cast<GLsizei>(blocks.size()), blocks.data());
         // One level only: the default mip filter would leave the texture incomplete.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glGenTextures(1, &target);
@@ -119,16 +120,17 @@ TEST(Etc2DecoderGLESTest, RandomBlocksDecodeAsMesaDecodesThem) {
     };
     uint32_t seed = 1;
     for (const Case& c : cases) {
-        const std::vector<uint8_t> blocks = RandomBytes(GetEtc2ImageBytes(c.format, c.width, c.height), seed++);
+        const std::vector<uint8_t> blocks =
+            RandomBytes(GetEtc2ImageBytes(c.format, c.width, c.height), seed++);
         std::vector<uint8_t> decoded(static_cast<size_t>(c.width) * c.height * 4, 0xCD);
-        ASSERT_TRUE(DecodeEtc2Image(c.format, c.width, c.height, blocks.data(), blocks.size(), c.width, c.height,
-                                    decoded.data()));
+        ASSERT_TRUE(DecodeEtc2Image(c.format, c.width, c.height, blocks.data(), blocks.size(), c.width,
+                                    c.height, decoded.data()));
         const std::vector<uint8_t> expected = mesa.Read(c.glFormat, c.width, c.height, blocks);
         for (size_t i = 0; i < decoded.size(); i += 4)
             ASSERT_EQ(std::vector<uint8_t>(decoded.begin() + i, decoded.begin() + i + 4),
                       std::vector<uint8_t>(expected.begin() + i, expected.begin() + i + 4))
-                << "format " << c.format << " " << c.width << "x" << c.height << " pixel " << (i / 4) % c.width
-                << "," << (i / 4) / c.width;
+                << "format " << c.format << " " << c.width << "x" << c.height << " pixel "
+                << (i / 4) % c.width << "," << (i / 4) / c.width;
     }
 }
 
