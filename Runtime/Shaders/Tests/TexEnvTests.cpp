@@ -12,6 +12,9 @@
 namespace Orvex {
 namespace {
 
+using ShaderLang::GetGlobalPropertySheet;
+using ShaderLang::PropertySheet;
+
 // Default textures 100 + dimension.
 class DefaultTextures : public TextureServices {
 public:
