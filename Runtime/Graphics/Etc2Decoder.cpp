@@ -67,26 +67,31 @@ void SetPixel(BlockPixels pixels, int i, int32_t r, int32_t g, int32_t b, int32_
 
 // Individual and differential modes: two base colours, each over half the block, shifted by the
 // intensity table of its half. Without the opaque bit (punch-through) index 2 is transparent and
-// the small modifier is 0.
+// the small modifier is 0. Each half's four colours are made first, so pixels only look them up.
 void DecodeHalves(uint64_t block, const int32_t bases[2][3], bool punchThrough, BlockPixels pixels) {
     const bool flip = Bits(block, 32, 1) != 0;
     const uint32_t tables[2] = {Bits(block, 37, 3), Bits(block, 34, 3)};
-    for (int i = 0; i < 16; ++i) {
-        const int x = i / 4, y = i % 4;
-        const int half = (flip ? y : x) >= 2 ? 1 : 0;
-        const uint32_t index = PixelIndex(block, i);
-        if (punchThrough && index == 2) {
-            SetPixel(pixels, i, 0, 0, 0, 0);
-            continue;
+    uint8_t palette[2][4][4];
+    for (int half = 0; half < 2; ++half)
+        for (uint32_t index = 0; index < 4; ++index) {
+            int32_t modifier = kIntensityModifiers[tables[half]][index & 1];
+            if (punchThrough && (index & 1) == 0)
+                modifier = 0;
+            if (index & 2)
+                modifier = -modifier;
+            const int32_t* base = bases[half];
+            uint8_t* colour = palette[half][index];
+            colour[0] = static_cast<uint8_t>(Clamp255(base[0] + modifier));
+            colour[1] = static_cast<uint8_t>(Clamp255(base[1] + modifier));
+            colour[2] = static_cast<uint8_t>(Clamp255(base[2] + modifier));
+            colour[3] = 255;
         }
-        int32_t modifier = kIntensityModifiers[tables[half]][index & 1];
-        if (punchThrough && (index & 1) == 0)
-            modifier = 0;
-        if (index & 2)
-            modifier = -modifier;
-        const int32_t* base = bases[half];
-        SetPixel(pixels, i, Clamp255(base[0] + modifier), Clamp255(base[1] + modifier),
-                 Clamp255(base[2] + modifier), 255);
+    if (punchThrough)
+        for (int half = 0; half < 2; ++half)
+            std::fill(palette[half][2], palette[half][2] + 4, 0);
+    for (int i = 0; i < 16; ++i) {
+        const int half = (flip ? i % 4 : i / 4) >> 1;
+        std::copy(palette[half][PixelIndex(block, i)], palette[half][PixelIndex(block, i)] + 4, pixels[i]);
     }
 }
 

@@ -92,18 +92,13 @@ int32_t WeightAt(const BlockWindow& window, int32_t x, int32_t y) {
     return w[y][x];
 }
 
-const uint8_t* BlockAt(const Grid& grid, const uint8_t* source, uint32_t column, uint32_t row) {
-    column &= grid.columns - 1;
-    row &= grid.rows - 1;
-    return source + 8 * static_cast<size_t>(TwiddleBlockRow(grid.rows, grid.columns, row) +
-                                            TwiddleBlockColumn(grid.rows, grid.columns, column));
-}
-
-void LoadWindow(const Grid& grid, const uint8_t* source, uint32_t column, uint32_t row, BlockWindow& window) {
+// Blocks P, Q, R, S from their parts of the Morton index: two rows' and two columns'.
+void LoadWindow(const Grid& grid, const uint8_t* source, const uint32_t rowParts[2],
+                const uint32_t columnParts[2], BlockWindow& window) {
     int32_t colours[4][8];
     for (int32_t corner = 0; corner < 4; ++corner) {
         const int32_t dx = corner & 1, dy = corner >> 1;
-        const uint8_t* block = BlockAt(grid, source, column + dx, row + dy);
+        const uint8_t* block = source + 8 * static_cast<size_t>(rowParts[dy] + columnParts[dx]);
         UnpackPvrtcColours(block, colours[corner]);
         if (grid.twoBits)
             UnpackModulation2bpp(block, dx * 8, dy * 4, window);
@@ -176,11 +171,18 @@ bool DecodePvrtcImage(int32_t format, int32_t width, int32_t height, const uint8
     grid.columns = static_cast<uint32_t>(std::max(width / grid.blockWidth, 2));
     grid.rows = static_cast<uint32_t>(std::max(height / 4, 2));
     BlockWindow window;
-    for (uint32_t row = 0; row < grid.rows; ++row)
+    for (uint32_t row = 0; row < grid.rows; ++row) {
+        const uint32_t rowParts[2] = {TwiddleBlockRow(grid.rows, grid.columns, row),
+                                      TwiddleBlockRow(grid.rows, grid.columns, (row + 1) & (grid.rows - 1))};
+        uint32_t columnParts[2] = {0, TwiddleBlockColumn(grid.rows, grid.columns, 0)};
         for (uint32_t column = 0; column < grid.columns; ++column) {
-            LoadWindow(grid, source, column, row, window);
+            // The window moving right keeps its right column's index part as its left one.
+            columnParts[0] = columnParts[1];
+            columnParts[1] = TwiddleBlockColumn(grid.rows, grid.columns, (column + 1) & (grid.columns - 1));
+            LoadWindow(grid, source, rowParts, columnParts, window);
             DecodeWindow(grid, window, column, row, width, height, destinationWidth, destination);
         }
+    }
     return true;
 }
 
