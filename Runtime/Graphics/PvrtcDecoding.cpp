@@ -75,10 +75,6 @@ void Interpolate(const int32_t p[4], const int32_t qMinusP[4], const int32_t r[4
     }
 }
 
-bool IsPowerOfTwo(int32_t value) {
-    return value > 0 && (value & (value - 1)) == 0;
-}
-
 // The bytes of a level's block grid, as the decoder reads them.
 size_t PvrtcLevelBytes(int32_t format, int32_t width, int32_t height) {
     const bool twoBits = format == kFormatPVRTC_RGB2 || format == kFormatPVRTC_RGBA2;
@@ -91,6 +87,10 @@ size_t PvrtcLevelBytes(int32_t format, int32_t width, int32_t height) {
 
 bool IsPvrtcFormat(int32_t format) {
     return format >= kFormatPVRTC_RGB2 && format <= kFormatPVRTC_RGBA4;
+}
+
+bool IsPowerOfTwo(int32_t value) {
+    return value > 0 && (value & (value - 1)) == 0;
 }
 
 uint32_t TwiddleBlockRow(uint32_t rows, uint32_t columns, uint32_t row) {

@@ -15,6 +15,8 @@ constexpr int32_t kFormatPVRTC_RGB4 = 32;
 constexpr int32_t kFormatPVRTC_RGBA4 = 33;
 
 bool IsPvrtcFormat(int32_t format);
+// PVRTC edges must be: the decoder wraps its block window by masking with the sides less one.
+bool IsPowerOfTwo(int32_t value);
 
 // The two parts of a block's index in a grid of `rows` x `columns` blocks; the index is their sum.
 uint32_t TwiddleBlockRow(uint32_t rows, uint32_t columns, uint32_t row);

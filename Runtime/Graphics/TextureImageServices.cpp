@@ -4,6 +4,8 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/BlitBitmap.h"
 #include "Runtime/Graphics/DxtDecoding.h"
+#include "Runtime/Graphics/Etc2Decoder.h"
+#include "Runtime/Graphics/PvrtcDecoder.h"
 
 namespace Orvex {
 
@@ -56,11 +58,31 @@ struct BlockDecoder {
     BlockDecodeFunction decode;
 };
 
+// The interface passes no source length: a level holds what its size says.
+bool DecodePvrtcLevel(int32_t format, int32_t width, int32_t height, const uint8_t* source, int32_t destinationWidth,
+                      int32_t destinationHeight, uint8_t* destination) {
+    const size_t bytes = static_cast<size_t>(CalculateImageSize(width, height, format));
+    return DecodePvrtcImage(format, width, height, source, bytes, destinationWidth, destinationHeight, destination);
+}
+
+bool DecodeEtc2Level(int32_t format, int32_t width, int32_t height, const uint8_t* source, int32_t destinationWidth,
+                     int32_t destinationHeight, uint8_t* destination) {
+    const size_t bytes = GetEtc2ImageBytes(format, width, height);
+    return DecodeEtc2Image(format, width, height, source, bytes, destinationWidth, destinationHeight, destination);
+}
+
 // The formats the software decoder takes, each with its decoder; a new decoder is one more entry.
 // DXT1 is not among them: asked for it, the decoder answers false as for any format it lacks.
 const BlockDecoder kBlockDecoders[] = {
     {kTexFormatDXT3, DecompressDXTBlocks},
     {kTexFormatDXT5, DecompressDXTBlocks},
+    {kTexFormatPVRTC_RGB2, DecodePvrtcLevel},
+    {kTexFormatPVRTC_RGBA2, DecodePvrtcLevel},
+    {kTexFormatPVRTC_RGB4, DecodePvrtcLevel},
+    {kTexFormatPVRTC_RGBA4, DecodePvrtcLevel},
+    {kTexFormatETC2_RGB, DecodeEtc2Level},
+    {kTexFormatETC2_RGBA1, DecodeEtc2Level},
+    {kTexFormatETC2_RGBA8, DecodeEtc2Level},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/DxtDecoding.h"
+#include "Runtime/Graphics/Etc2Decoder.h"
+#include "Runtime/Graphics/PvrtcDecoder.h"
 #include "Runtime/Graphics/TextureImageServices.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,29 @@ TEST(DecompressTextureBlocks, DecodesDXT3AndDXT5ClippedToTheDestination) {
     const std::vector<uint8_t> dxt3 = WithAlphaBlock(std::vector<uint8_t>(8, 0xFF), kRedBlue);
     EXPECT_TRUE(services.DecompressTextureBlocks(kTexFormatDXT3, 4, 4, dxt3.data(), 4, 4, destination.data()));
     EXPECT_EQ(PixelAt(destination.data(), 1), (Pixel{0, 0, 255, 255}));
+}
+
+// The PVRTC and ETC2 levels go to their decoders, sized as the level's format says.
+TEST(DecompressTextureBlocks, HandsPvrtcAndEtc2LevelsToTheirDecoders) {
+    TextureImageServices services;
+    std::vector<uint8_t> source(32);
+    for (size_t i = 0; i < source.size(); ++i)
+        source[i] = static_cast<uint8_t>(i * 37 + 11);
+    struct Case {
+        int32_t format;
+        int32_t edge;
+        bool (*decode)(int32_t, int32_t, int32_t, const uint8_t*, size_t, int32_t, int32_t, uint8_t*);
+    };
+    const Case cases[] = {{kTexFormatPVRTC_RGBA4, 8, &DecodePvrtcImage}, {kTexFormatETC2_RGBA8, 4, &DecodeEtc2Image}};
+    for (const Case& c : cases) {
+        const size_t bytes = static_cast<size_t>(c.edge * c.edge * 4);
+        std::vector<uint8_t> viaServices(bytes), direct(bytes);
+        ASSERT_TRUE(services.DecompressTextureBlocks(c.format, c.edge, c.edge, source.data(), c.edge, c.edge,
+                                                     viaServices.data()))
+            << c.format;
+        ASSERT_TRUE(c.decode(c.format, c.edge, c.edge, source.data(), source.size(), c.edge, c.edge, direct.data()));
+        EXPECT_EQ(viaServices, direct) << c.format;
+    }
 }
 
 TEST(DecompressTextureBlocks, RefusesFormatsItDoesNotDecodeWithoutWriting) {

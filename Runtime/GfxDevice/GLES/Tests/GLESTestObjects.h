@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -25,6 +26,12 @@ enum class GLESTestFilter { kNearest, kLinear };
 // from the bottom up. Linear filtering is the shell's render target's; nearest makes scaled reads
 // exact.
 unsigned CreateTestTexture(int width, int height, const GLESTestPixel* texels, GLESTestFilter filter);
+
+// The driver's own decoding of compressed blocks (ETC2 RGB, RGBA1 and RGBA8 by their texture format
+// codes): uploaded as a compressed texture, each texel fetched unfiltered into an RGBA8 target of
+// the image's size, read back row 0 first. Needs an ES 3 context; empty for another format.
+std::vector<uint8_t> ReadCompressedTexels(int32_t textureFormat, int width, int height,
+                                          const std::vector<uint8_t>& blocks);
 
 unsigned GetBoundFramebuffer();
 // GL's oldest unread error, 0 when there is none.
