@@ -170,14 +170,24 @@ std::vector<const SchemaClass*> ClassWriter::OwnClasses() const {
 }
 
 std::string ClassWriter::ClassList() const {
-    // The classes of other families that these refer to come along, so a user of the family's
+    // The classes of other families that these reach come along, so a user of the family's
     // records can fill their tables with this one header.
     std::set<std::string> included;
-    for (const SchemaClass* c : OwnClasses()) {
-        included.insert(c->name);
-        for (const SchemaField& field : c->fields) {
-            if (m_Table.HasClass(field.value))
-                included.insert(field.value);
+    std::vector<std::string> pending;
+    for (const SchemaClass* c : OwnClasses())
+        pending.push_back(c->name);
+    while (!pending.empty()) {
+        const std::string name = pending.back();
+        pending.pop_back();
+        if (!included.insert(name).second)
+            continue;
+        for (const SchemaClass& c : m_Table.GetClasses()) {
+            if (c.name != name)
+                continue;
+            for (const SchemaField& field : c.fields) {
+                if (m_Table.HasClass(field.value))
+                    pending.push_back(field.value);
+            }
         }
     }
     std::string h = std::string(kBanner) + "#pragma once\n";
