@@ -22,17 +22,11 @@ bool HasTexts(LobbyListener::Kind kind) { return kind != LobbyListener::Kind::kP
 
 bool Decode(const Bytes& body, LobbyListener::Request& request) {
     BodyReader reader(body);
-    uint32_t count = 0;
-    if (!reader.Read(count))
+    if (!ReadProperties(reader, request.header))
         return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        std::pair<int16_t, int32_t> property;
-        if (!reader.Read(property.first) || !reader.Read(property.second))
-            return false;
-        request.header.push_back(property);
-    }
     if (!HasTexts(request.kind))
         return reader.AtEnd();
+    uint32_t count = 0;
     if (!reader.Read(count))
         return false;
     for (uint32_t i = 0; i < count; ++i) {
@@ -88,8 +82,11 @@ uint32_t LobbyListener::GetLastSessionId() {
 
 std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     const std::optional<Kind> kind = KindOf(frame.id);
-    if (!kind)
+    if (!kind) {
+        if (const std::optional<std::vector<uint8_t>> garage = m_Garage.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *garage);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
+    }
     Request request;
     request.kind = *kind;
     if (!frame.sumsMatch)

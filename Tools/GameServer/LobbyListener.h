@@ -1,6 +1,7 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
 #include "Tools/GameServer/GameServer.h"
+#include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
 #include <cstdint>
@@ -66,6 +67,7 @@ public:
     uint32_t GetLastSessionId();
     // The answers to the game-table, notice, polling, achievement, invitation and store-code requests.
     TableAnswers& Tables() { return m_Tables; }
+    GarageAnswers& Garage() { return m_Garage; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -75,6 +77,7 @@ private:
     PeerFrame::Key m_Key;
     IssuedCheck m_Issued;
     TableAnswers m_Tables;
+    GarageAnswers m_Garage;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

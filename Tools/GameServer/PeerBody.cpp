@@ -60,4 +60,24 @@ bool ReadText(BodyReader& reader, bool utf16, std::string& text) {
     return true;
 }
 
+bool ReadProperties(BodyReader& reader, PeerProperties& properties) {
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::pair<int16_t, int32_t> property;
+        if (!reader.Read(property.first) || !reader.Read(property.second))
+            return false;
+        properties.push_back(property);
+    }
+    return true;
+}
+
+BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties) {
+    writer.Put(static_cast<uint32_t>(properties.size()));
+    for (const auto& [key, value] : properties)
+        writer.Put(key).Put(value);
+    return writer;
+}
+
 } // namespace Orvex

@@ -4,6 +4,7 @@
 // encodings, built from the byte layout rather than from the client's classes.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -62,6 +63,11 @@ public:
 private:
     std::vector<uint8_t> m_Bytes;
 };
+
+// A property table: a uint32 count, then an int16 key and an int32 value per entry.
+using PeerProperties = std::vector<std::pair<int16_t, int32_t>>;
+bool ReadProperties(BodyReader& reader, PeerProperties& properties);
+BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
 
 // Little-endian UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
 std::string UTF16ToUTF8(const std::string& units);

@@ -45,19 +45,6 @@ const Shape* ShapeOf(uint32_t id) {
     return nullptr;
 }
 
-bool ReadProperties(BodyReader& reader, Properties& properties) {
-    uint32_t count = 0;
-    if (!reader.Read(count))
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        std::pair<int16_t, int32_t> property;
-        if (!reader.Read(property.first) || !reader.Read(property.second))
-            return false;
-        properties.push_back(property);
-    }
-    return true;
-}
-
 bool ReadPlayerNos(BodyReader& reader, std::vector<int64_t>& numbers) {
     uint32_t count = 0;
     if (!reader.Read(count))
@@ -97,13 +84,6 @@ int32_t HeaderValue(const Properties& properties, int16_t key) {
     return 0;
 }
 
-BodyWriter& PutProperties(BodyWriter& writer, const Properties& properties) {
-    writer.Put(static_cast<uint32_t>(properties.size()));
-    for (const auto& [key, value] : properties)
-        writer.Put(key).Put(value);
-    return writer;
-}
-
 // Empty records and tables: a zero count each.
 BodyWriter& PutEmpty(BodyWriter& writer, int count) {
     for (int i = 0; i < count; ++i)
@@ -121,7 +101,11 @@ std::optional<std::vector<GameServer::Write>> TableAnswers::Answer(const PeerFra
     const std::optional<Bytes> answer = AnswerBody(frame.id, frame.body);
     if (!answer)
         return std::nullopt;
-    const Bytes body = BodyWriter().PutBytes(AuthListener::Wrap(*answer, false)).Take();
+    return Send(key, *answer);
+}
+
+std::vector<GameServer::Write> TableAnswers::Send(const PeerFrame::Key& key, const std::vector<uint8_t>& answer) {
+    const Bytes body = BodyWriter().PutBytes(AuthListener::Wrap(answer, false)).Take();
     Bytes bytes = PeerFrame::Build(key, AuthListener::kCompressedAnswerId, body);
     if (bytes.size() > kMaxFrameBytes) {
         std::lock_guard<std::mutex> lock(m_Mutex);

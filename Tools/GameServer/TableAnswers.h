@@ -39,6 +39,8 @@ public:
 
     // The frames answering a request frame of this share; nullopt for another message.
     std::optional<std::vector<GameServer::Write>> Answer(const PeerFrame::Key& key, const PeerFrame& frame);
+    // The frame of an encoded answer of any share, in the compressed answer the client unwraps.
+    std::vector<GameServer::Write> Send(const PeerFrame::Key& key, const std::vector<uint8_t>& answer);
     // The encoded answer to a request body of this share; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
 

@@ -45,8 +45,8 @@ uint32_t ClassWriter::ElfHash(const std::string& text) {
     return h;
 }
 
-std::string ClassWriter::IncludePath(const std::string& file) const {
-    return "Assets/protocol/" + m_Family + "/" + file;
+std::string ClassWriter::IncludePath(const std::string& className) const {
+    return "Assets/protocol/" + m_Table.FamilyOf(className) + "/" + className + ".h";
 }
 
 std::string ClassWriter::Header(const SchemaClass& c) const {
@@ -97,12 +97,12 @@ std::string ClassWriter::Header(const SchemaClass& c) const {
 std::string ClassWriter::Source(const SchemaClass& c) const {
     const std::vector<FieldModel> fields = ModelsOf(c, m_Table);
     const std::string& n = c.name;
-    std::string s = std::string(kBanner) + "#include \"" + IncludePath(n + ".h") + "\"\n\n";
+    std::string s = std::string(kBanner) + "#include \"" + IncludePath(n) + "\"\n\n";
     std::set<std::string> referenced;
     for (const FieldModel& field : fields) {
         const std::string other = field.ReferencedClass();
         if (!other.empty() && other != n && referenced.insert(other).second)
-            s += "#include \"" + IncludePath(other + ".h") + "\"\n";
+            s += "#include \"" + IncludePath(other) + "\"\n";
     }
     s += "#include \"Assets/net/Wave/FieldCodec.h\"\n#include \"Assets/net/Wave/RecordErrors.h\"\n";
     s += "#include \"Assets/net/Wave/TypeInfo.h\"\n\n#include <algorithm>\n\nnamespace brask::protocol {\n\n";
@@ -160,17 +160,50 @@ std::string ClassWriter::ClassListFileName() const {
     return name + "Classes.h";
 }
 
+std::vector<const SchemaClass*> ClassWriter::OwnClasses() const {
+    std::vector<const SchemaClass*> own;
+    for (const SchemaClass& c : m_Table.GetClasses()) {
+        if (c.family == m_Family)
+            own.push_back(&c);
+    }
+    return own;
+}
+
 std::string ClassWriter::ClassList() const {
+    // The classes of other families that these reach come along, so a user of the family's
+    // records can fill their tables with this one header.
+    std::set<std::string> included;
+    std::vector<std::string> pending;
+    for (const SchemaClass* c : OwnClasses())
+        pending.push_back(c->name);
+    while (!pending.empty()) {
+        const std::string name = pending.back();
+        pending.pop_back();
+        if (!included.insert(name).second)
+            continue;
+        for (const SchemaClass& c : m_Table.GetClasses()) {
+            if (c.name != name)
+                continue;
+            for (const SchemaField& field : c.fields) {
+                if (m_Table.HasClass(field.value))
+                    pending.push_back(field.value);
+            }
+        }
+    }
     std::string h = std::string(kBanner) + "#pragma once\n";
-    for (const SchemaClass& c : m_Table.GetClasses())
-        h += "#include \"" + IncludePath(c.name + ".h") + "\"\n";
+    for (const SchemaClass* c : OwnClasses())
+        h += "#include \"" + IncludePath(c->name) + "\"\n";
+    for (const std::string& name : included) {
+        if (m_Table.FamilyOf(name) != m_Family)
+            h += "#include \"" + IncludePath(name) + "\"\n";
+    }
     h += "\n#include <cstdint>\n#include <memory>\n\nnamespace brask::protocol::" + m_Family + " {\n\n";
     h += "// Every class of the family with its id and a maker of an empty record.\nstruct ClassEntry {\n";
     h += "    const char* name;\n    uint32_t id;\n    std::shared_ptr<Tovrel::Wave::IObjectBase> (*make)();\n};\n\n";
     h += "inline constexpr ClassEntry kClasses[] = {\n";
-    for (const SchemaClass& c : m_Table.GetClasses())
-        h += "    {" + c.name + "::kTypeName, " + c.name +
-             "::kMessageId, []() -> std::shared_ptr<Tovrel::Wave::IObjectBase> { return std::make_shared<" + c.name +
+    for (const SchemaClass* c : OwnClasses())
+        h += "    {" + c->name + "::kTypeName, " + c->name +
+             "::kMessageId, []() -> std::shared_ptr<Tovrel::Wave::IObjectBase> { return std::make_shared<" + c->name +
              ">(); }},\n";
     h += "};\n\n} // namespace brask::protocol::" + m_Family + "\n";
     return h;

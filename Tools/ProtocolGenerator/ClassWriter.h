@@ -3,11 +3,13 @@
 #include "Tools/ProtocolGenerator/SchemaTable.h"
 
 #include <string>
+#include <vector>
 
 namespace ProtocolGenerator {
 
-// Writes the C++ of one family: a header and a source per class with the whole member set of a
-// protocol record, and a header listing every class with its id and a maker, for tests and fuzzing.
+// Writes the C++ of one family of a table that may hold several: a header and a source per class
+// with the whole member set of a protocol record, and a header listing every class of the family
+// with its id and a maker, for tests and fuzzing. Includes go to each class's own family folder.
 class ClassWriter {
 public:
     ClassWriter(const SchemaTable& table, std::string family) : m_Table(table), m_Family(std::move(family)) {}
@@ -23,7 +25,8 @@ public:
     static uint32_t ElfHash(const std::string& text);
 
 private:
-    std::string IncludePath(const std::string& file) const;
+    std::string IncludePath(const std::string& className) const;
+    std::vector<const SchemaClass*> OwnClasses() const;
 
     const SchemaTable& m_Table;
     std::string m_Family;

@@ -1,40 +1,49 @@
-# orvex_add_protocol_family(<target> FAMILY <name> SCHEMA <folder> [LINKS ...])
-# A static library of the family's generated classes. The class names are read from the schema
-# tables at configure time (a changed table configures again); the generator runs at build time
-# and rewrites only the files whose text changed.
-function(orvex_add_protocol_family target)
-    cmake_parse_arguments(ARG "" "FAMILY;SCHEMA" "LINKS" ${ARGN})
-    file(GLOB schemas CONFIGURE_DEPENDS "${ARG_SCHEMA}/*.schema")
-    list(SORT schemas)
-    set(classes "")
-    foreach(schema IN LISTS schemas)
-        file(STRINGS "${schema}" lines REGEX "^[ \t]*[a-z]")
-        foreach(line IN LISTS lines)
-            string(REGEX MATCH "^[ \t]*([a-z][a-z0-9_]*)" _ "${line}")
-            list(APPEND classes "${CMAKE_MATCH_1}")
-        endforeach()
-    endforeach()
-    list(REMOVE_DUPLICATES classes)
-
+# orvex_add_protocol_library(<target> FAMILIES <name> <folder> [<name> <folder>...] [LINKS ...])
+# A static library of the generated classes of the families, each from the schema tables of its
+# folder. One generator run reads them all, since a record may name a class of another family; it
+# rewrites only the files whose text changed, so a new line rebuilds what it touches. The class
+# names are read from the tables at configure time (a changed table configures again).
+function(orvex_add_protocol_library target)
+    cmake_parse_arguments(ARG "" "" "FAMILIES;LINKS" ${ARGN})
     set(root "${CMAKE_CURRENT_BINARY_DIR}/generated")
-    set(folder "${root}/Assets/protocol/${ARG_FAMILY}")
-    string(SUBSTRING "${ARG_FAMILY}" 0 1 first)
-    string(TOUPPER "${first}" first)
-    string(SUBSTRING "${ARG_FAMILY}" 1 -1 rest)
     set(sources "")
-    set(headers "${folder}/${first}${rest}Classes.h")
-    foreach(class IN LISTS classes)
-        list(APPEND sources "${folder}/${class}.cpp")
-        list(APPEND headers "${folder}/${class}.h")
-    endforeach()
-    set(stamp "${folder}/.generated")
+    set(outputs "")
+    set(all_schemas "")
+    set(arguments "")
+    set(pairs ${ARG_FAMILIES})
+    while(pairs)
+        list(POP_FRONT pairs family schema_folder)
+        list(APPEND arguments "${family}" "${schema_folder}")
+        file(GLOB schemas CONFIGURE_DEPENDS "${schema_folder}/*.schema")
+        list(SORT schemas)
+        list(APPEND all_schemas ${schemas})
+        set(classes "")
+        foreach(schema IN LISTS schemas)
+            file(STRINGS "${schema}" lines REGEX "^[ \t]*[a-z]")
+            foreach(line IN LISTS lines)
+                string(REGEX MATCH "^[ \t]*([a-z][a-z0-9_]*)" _ "${line}")
+                list(APPEND classes "${CMAKE_MATCH_1}")
+            endforeach()
+        endforeach()
+        list(REMOVE_DUPLICATES classes)
+        set(folder "${root}/Assets/protocol/${family}")
+        string(SUBSTRING "${family}" 0 1 first)
+        string(TOUPPER "${first}" first)
+        string(SUBSTRING "${family}" 1 -1 rest)
+        list(APPEND outputs "${folder}/${first}${rest}Classes.h")
+        foreach(class IN LISTS classes)
+            list(APPEND sources "${folder}/${class}.cpp")
+            list(APPEND outputs "${folder}/${class}.h")
+        endforeach()
+    endwhile()
+    set(stamp "${root}/.generated-${target}")
     add_custom_command(
         OUTPUT "${stamp}"
-        BYPRODUCTS ${sources} ${headers}
-        COMMAND ProtocolGenerator "${ARG_FAMILY}" "${ARG_SCHEMA}" "${root}"
+        BYPRODUCTS ${sources} ${outputs}
+        COMMAND ProtocolGenerator ${arguments} "${root}"
         COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
-        DEPENDS ProtocolGenerator ${schemas}
-        COMMENT "Generating the ${ARG_FAMILY} protocol classes"
+        DEPENDS ProtocolGenerator ${all_schemas}
+        COMMENT "Generating the protocol classes of ${target}"
         VERBATIM)
     add_library(${target} STATIC ${sources} "${stamp}")
     target_include_directories(${target} PUBLIC "${root}")

@@ -44,7 +44,20 @@ bool SchemaTable::HasClass(const std::string& name) const {
     return std::any_of(m_Classes.begin(), m_Classes.end(), [&](const SchemaClass& c) { return c.name == name; });
 }
 
+std::string SchemaTable::FamilyOf(const std::string& name) const {
+    for (const SchemaClass& c : m_Classes) {
+        if (c.name == name)
+            return c.family;
+    }
+    return {};
+}
+
 bool SchemaTable::Load(const std::string& folder, std::string& error) {
+    return AddFamily("", folder, error) && CheckReferences(error);
+}
+
+bool SchemaTable::AddFamily(const std::string& family, const std::string& folder, std::string& error) {
+    const size_t before = m_Classes.size();
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".schema")
@@ -55,12 +68,16 @@ bool SchemaTable::Load(const std::string& folder, std::string& error) {
         std::ifstream input(file);
         std::string line;
         for (int number = 1; std::getline(input, line); ++number) {
-            if (!AddLine(line, file.filename().string() + ":" + std::to_string(number), error))
+            if (!AddLine(line, family, file.filename().string() + ":" + std::to_string(number), error))
                 return false;
         }
     }
-    if (m_Classes.empty())
+    if (m_Classes.size() == before)
         return Fail(error, folder, "no schema lines");
+    return true;
+}
+
+bool SchemaTable::CheckReferences(std::string& error) const {
     for (const SchemaClass& c : m_Classes) {
         for (const SchemaField& field : c.fields) {
             if (!CheckField(field, error))
@@ -70,7 +87,8 @@ bool SchemaTable::Load(const std::string& folder, std::string& error) {
     return true;
 }
 
-bool SchemaTable::AddLine(const std::string& line, const std::string& origin, std::string& error) {
+bool SchemaTable::AddLine(const std::string& line, const std::string& family, const std::string& origin,
+                          std::string& error) {
     const std::string content = line.substr(0, line.find('#'));
     std::istringstream words(content);
     std::vector<std::string> columns;
@@ -90,8 +108,10 @@ bool SchemaTable::AddLine(const std::string& line, const std::string& origin, st
     auto place = std::find_if(m_Classes.begin(), m_Classes.end(),
                               [&](const SchemaClass& c) { return c.name == columns[0]; });
     if (place == m_Classes.end()) {
-        m_Classes.push_back({columns[0], {}});
+        m_Classes.push_back({columns[0], family, {}});
         place = m_Classes.end() - 1;
+    } else if (place->family != family) {
+        return Fail(error, origin, "class " + columns[0] + " belongs to family " + place->family + " already");
     } else if (&*place != &m_Classes.back()) {
         return Fail(error, origin, "the lines of class " + columns[0] + " must stand together");
     }
@@ -123,7 +143,7 @@ bool SchemaTable::CheckField(const SchemaField& field, std::string& error) const
     }
     if (field.kind == "message") {
         if (field.key != "-" || !HasClass(field.value))
-            return Fail(error, field.origin, "a message names a class of the family as its value");
+            return Fail(error, field.origin, "a message names a class of the family or of another family loaded as its value");
         return true;
     }
     if (field.kind == "list") {

@@ -76,5 +76,30 @@ TEST(SchemaTable, RefusesMalformedOrInconsistentLines) {
     }
 }
 
+// Records of one family name classes of another both ways; a name stays with the family that
+// declared it first.
+TEST(SchemaTable, ResolvesClassesAcrossFamilies) {
+    SchemaFolder lobby("lobby_ans  carTableInfo_ message - car_table_info -\n"
+                       "reward_info propTable_  map     int16 int32 -\n");
+    SchemaFolder garage("car_table_info carTable_ map int16 car_info -\n"
+                        "car_info       rewardInfo_ message - reward_info -\n");
+    SchemaTable table;
+    std::string error;
+    ASSERT_TRUE(table.AddFamily("lobby", lobby.Path(), error)) << error;
+    ASSERT_TRUE(table.AddFamily("garage", garage.Path(), error)) << error;
+    ASSERT_TRUE(table.CheckReferences(error)) << error;
+    EXPECT_EQ(table.FamilyOf("lobby_ans"), "lobby");
+    EXPECT_EQ(table.FamilyOf("car_info"), "garage");
+    EXPECT_EQ(table.FamilyOf("int32"), "");
+
+    SchemaTable alone;
+    ASSERT_TRUE(alone.AddFamily("lobby", lobby.Path(), error));
+    EXPECT_FALSE(alone.CheckReferences(error)) << "the other family's class is unknown without it";
+
+    SchemaFolder again("reward_info propTable_ map int16 int32 -\n");
+    EXPECT_FALSE(table.AddFamily("item", again.Path(), error));
+    EXPECT_NE(error.find("class reward_info belongs to family lobby already"), std::string::npos) << error;
+}
+
 } // namespace
 } // namespace ProtocolGenerator

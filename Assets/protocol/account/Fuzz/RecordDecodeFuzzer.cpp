@@ -1,9 +1,13 @@
-// Feeds arbitrary bodies to the record decoders: the first byte picks a class, the rest is the
+// Feeds arbitrary bodies to the record decoders of every protocol family: the first byte picks a class, the rest is the
 // body, read through a fixed view as a received frame's body is. A decode may fail but never
 // fault, hang or reserve what the bytes cannot back; a record that decodes must encode again to
 // exactly Size() bytes.
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/item/ItemClasses.h"
+#include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/sample/SampleClasses.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -20,6 +24,14 @@ using MakeRecord = std::shared_ptr<Tovrel::Wave::IObjectBase> (*)();
 std::vector<MakeRecord> AllMakers() {
     std::vector<MakeRecord> makers;
     for (const auto& entry : brask::protocol::account::kClasses)
+        makers.push_back(entry.make);
+    for (const auto& entry : brask::protocol::garage::kClasses)
+        makers.push_back(entry.make);
+    for (const auto& entry : brask::protocol::item::kClasses)
+        makers.push_back(entry.make);
+    for (const auto& entry : brask::protocol::league::kClasses)
+        makers.push_back(entry.make);
+    for (const auto& entry : brask::protocol::cup::kClasses)
         makers.push_back(entry.make);
     for (const auto& entry : brask::protocol::sample::kClasses)
         makers.push_back(entry.make);

@@ -105,11 +105,11 @@ TEST(LobbyRecords, PlayerInformationAnswerCarriesEveryTableInPlace) {
     std::u16string text;
     EXPECT_FALSE(answer.GetTextTable(403, text));
 
-    // Rows have no fields yet: an entry is its key alone.
+    // A car row is its key and its property table.
     player_car_table_info cars;
-    EXPECT_TRUE(Decode(cars, "01 00 00 00 07 00"));
+    EXPECT_TRUE(Decode(cars, "01 00 00 00 07 00 00 00 00 00"));
     EXPECT_EQ(cars.GetCarTable().Count(), 1u);
-    EXPECT_EQ(Encode(cars), "01 00 00 00 07 00");
+    EXPECT_EQ(Encode(cars), "01 00 00 00 07 00 00 00 00 00");
 }
 
 TEST(LobbyRecords, MergeSharesNestedRecordsAndMergesTexts) {

@@ -23,4 +23,16 @@ bool RecordBytes::Decode(Tovrel::Wave::IObjectBase& record, const std::string& h
     return record.Deserialize(stream);
 }
 
+void RecordBytes::ExpectFixtures(const std::vector<Fixture>& fixtures) {
+    for (const Fixture& f : fixtures) {
+        const auto record = f.make();
+        EXPECT_EQ(Encode(*record), f.bytes) << f.what;
+        EXPECT_EQ(record->Size(), f.size) << f.what;
+        EXPECT_EQ(static_cast<int32_t>((f.bytes.size() + 1) / 3), f.size) << f.what << ": the fixture's own length";
+        const auto decoded = record->NewInstance();
+        EXPECT_TRUE(Decode(*decoded, f.bytes)) << f.what;
+        EXPECT_EQ(Encode(*decoded), f.bytes) << f.what << ": the round trip";
+    }
+}
+
 } // namespace brask::protocol

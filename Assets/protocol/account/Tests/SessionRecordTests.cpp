@@ -98,8 +98,8 @@ TEST(SessionRecords, EncodeToHandBuiltBytes) {
              r.GetCardTableInfo()->SetCardTable(4, std::make_shared<player_card_info>());
              r.GetItemTableInfo()->SetItemTable(5998, 2);
          }),
-         "01 00 00 00 00 00 01 00 00 00 3B 01 09 00 00 00 01 00 00 00 03 00 01 00 00 00 04 00 "
-         "01 00 00 00 6E 17 02 00 00 00"},
+         "01 00 00 00 00 00 01 00 00 00 3B 01 09 00 00 00 01 00 00 00 03 00 00 00 00 00 01 00 00 00 04 00 "
+         "00 00 00 00 01 00 00 00 6E 17 02 00 00 00"},
         {"language request", Built<gc_ls_player_language_set_req>([](auto& r) {
              r.GetRequestInfo()->SetPropTable(121, 15303);
              r.GetRequestInfo()->SetPropTable(5, 1);
@@ -124,7 +124,7 @@ TEST(SessionRecords, EncodeToHandBuiltBytes) {
              r.SetResult(1);
              r.GetCarTableInfo()->SetCarTable(-2, std::make_shared<player_car_info>());
          }),
-         "01 00 00 00 00 00 01 00 00 00 FE FF"},
+         "01 00 00 00 00 00 01 00 00 00 FE FF 00 00 00 00"},
         {"empty nickname request", Fresh<gc_ls_player_set_nickname_req>(), Zeros(12)},
         {"empty nickname answer", Fresh<gc_ls_player_set_nickname_ans>(), Zeros(14)},
         {"nickname request, table before money", Built<gc_ls_player_set_nickname_req>([](auto& r) {
@@ -152,7 +152,7 @@ TEST(SessionRecords, EncodeToHandBuiltBytes) {
              r.GetCrewTableInfo()->SetCrewTable(6, std::make_shared<player_crew_info>());
              r.SetTextTable(403, u"Ann");
          }),
-         "01 00 00 00 39 01 14 00 00 00 01 00 00 00 06 00 01 00 00 00 93 01 03 00 00 00 " + Wide("Ann")},
+         "01 00 00 00 39 01 14 00 00 00 01 00 00 00 06 00 00 00 00 00 01 00 00 00 93 01 03 00 00 00 " + Wide("Ann")},
         {"profile request for player 9", Built<gc_ls_player_profile_req>([](auto& r) {
              r.GetRequestInfo()->SetPropTable(5, 1);
              r.SetPlayerNo(9);
@@ -229,7 +229,7 @@ TEST(SessionRecords, CutShortReadsKeepWhatCameBefore) {
     gc_ls_player_message_box_read_ans read;
     EXPECT_FALSE(RecordBytes::Decode(read,
                                      "01 00 01 00 00 00 05 00 01 00 00 00 01 00 00 00 3B 01 09 00 00 00 "
-                                     "01 00 00 00 03 00 02 00 00 00 04 00"));
+                                     "01 00 00 00 03 00 00 00 00 00 02 00 00 00 04 00 00 00 00 00"));
     EXPECT_EQ(read.GetResult(), 1);
     EXPECT_EQ(read.GetAnswerInfo()->GetPropTable(5), 1);
     EXPECT_EQ(read.GetMoneyInfo()->GetPropTable(315), 9);

@@ -1,0 +1,28 @@
+// Assets/protocol/account/Tests/WireHex.h
+#pragma once
+// Expected bodies built as hex text from their parts, worked apart from the records' own writer, so
+// the families' byte fixtures read as their layouts do.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brask::protocol {
+
+class WireHex {
+public:
+    using Props = std::vector<std::pair<int16_t, int32_t>>;
+
+    // A little-endian value of that many bytes.
+    static std::string Le(int64_t value, int bytes);
+    // Parts one after the other, empty parts left out.
+    static std::string Join(const std::vector<std::string>& parts);
+    // A property table: its count, then each key and value.
+    static std::string PropHex(const Props& props);
+    // The UTF-16LE code units of an ASCII text, after their count.
+    static std::string Utf16(const std::string& text);
+    // The first bytes of a body.
+    static std::string Cut(const std::string& hex, size_t bytes);
+};
+
+} // namespace brask::protocol

@@ -1,0 +1,150 @@
+// Assets/protocol/garage/Tests/GaragePeerTests.cpp
+#include "Assets/net/Network/MemStream.h"
+#include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/garage/GarageRequests.h"
+#include "Tools/GameServer/GarageAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace brask::protocol {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace garage_peer_tests {
+
+using Kind = Orvex::GarageAnswers::Kind;
+using Record = std::shared_ptr<Tovrel::Wave::IObjectBase>;
+
+std::vector<uint8_t> Bytes(const Tovrel::Wave::IObjectBase& record) {
+    Tovrel::Network::MemStream stream;
+    EXPECT_TRUE(record.Serialize(stream));
+    return stream.ToArray();
+}
+
+// The peer's answer to the request, read by the generated answer class, which must take every byte.
+int16_t Exchange(Orvex::GarageAnswers& peer, Kind kind, const Tovrel::Wave::IObjectBase& request,
+                 Tovrel::Wave::IObjectBase& answer) {
+    const std::optional<std::vector<uint8_t>> body = peer.AnswerBody(Orvex::GarageAnswers::RequestId(kind), Bytes(request));
+    if (!body)
+        return 0;
+    std::vector<uint8_t> bytes = *body;
+    Tovrel::Network::MemStream stream(bytes.data(), static_cast<int32_t>(bytes.size()), false);
+    EXPECT_TRUE(answer.Deserialize(stream));
+    EXPECT_EQ(stream.GetPosition(), static_cast<int64_t>(bytes.size())) << "the answer is read to its end";
+    EXPECT_EQ(answer.Size(), static_cast<int32_t>(bytes.size()));
+    return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+class GaragePeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        m_Peer.SetCar(1011, {{324, 5}, {724, 40}});
+        m_Peer.SetCardCount(1011, 2);
+        m_Peer.SetCardCount(2035, 5);
+        m_Owned.SetCardTable(2035, std::make_shared<player_card_info>());
+    }
+    // What the client holds, as it would have taken it from the last answers.
+    PlayerBalances Held() { return {3, m_Peer.GetCoin(), 20, 0, 2, 9}; }
+
+    Orvex::GarageAnswers m_Peer;
+    player_card_table_info m_Owned;
+};
+
+TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
+    struct Case {
+        Kind kind;
+        std::function<Record(const PlayerBalances&)> request;
+        Record answer;
+    };
+    const Case cases[] = {
+        {Kind::kTitleCarSet, [](auto& b) { return GarageRequests::TitleCarSet(1011, b); },
+         std::make_shared<gc_ls_player_title_car_set_ans>()},
+        {Kind::kCarTune, [&](auto& b) { return GarageRequests::CarTune(1011, 300, {{2035, 3}}, m_Owned, b); },
+         std::make_shared<gc_ls_player_car_tune_ans>()},
+        {Kind::kCarLimit, [](auto& b) { return GarageRequests::CarLimit(1011, 50, 1011, b); },
+         std::make_shared<gc_ls_player_car_limit_ans>()},
+        {Kind::kGasolineCharge, [](auto& b) { return GarageRequests::GasolineCharge(1011, 10, 1, b); },
+         std::make_shared<gc_ls_player_car_gasoline_charge_ans>()},
+        {Kind::kCardSell, [&](auto& b) { return GarageRequests::CardSell(70, {{2035, 1}}, m_Owned, b); },
+         std::make_shared<gc_ls_player_card_sell_ans>()},
+        {Kind::kCardCompound, [&](auto& b) { return GarageRequests::CardCompound(80, {{2035, 1}}, m_Owned, b); },
+         std::make_shared<gc_ls_player_card_compound_ans>()},
+        {Kind::kCardEvolve, [](auto& b) { return GarageRequests::CardEvolve(1011, 90, 2, 6, b); },
+         std::make_shared<gc_ls_player_card_evolve_ans>()},
+        {Kind::kCrewSell, [](auto& b) { return GarageRequests::CrewSell(40, 13401, b); },
+         std::make_shared<gc_ls_player_crew_sell_ans>()},
+        {Kind::kCrewSet, [](auto& b) { return GarageRequests::CrewSet({11101, 0, 13101, 14101}, b); },
+         std::make_shared<gc_ls_player_crew_set_ans>()},
+        {Kind::kCarCollection, [](auto& b) { return GarageRequests::CarCollection(b); },
+         std::make_shared<gc_ls_player_car_collection_ans>()},
+        {Kind::kCarMake, [](auto& b) { return GarageRequests::CarMake(1011, b); },
+         std::make_shared<gc_ls_player_car_make_ans>()},
+        {Kind::kCarSplit, [](auto& b) { return GarageRequests::CarSplit(1011, b); },
+         std::make_shared<gc_ls_player_car_split_ans>()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Exchange(m_Peer, c.kind, *c.request(Held()), *c.answer), 1) << static_cast<int>(c.kind);
+    for (const Orvex::GarageAnswers::Request& request : m_Peer.GetRequests())
+        EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
+    EXPECT_EQ(m_Peer.GetCoin(), 1500 - 300 - 50 - 10 + 70 - 80 - 90 + 40);
+
+    gc_ls_player_car_tune_ans tuned;
+    EXPECT_EQ(Exchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 10, {}, m_Owned, Held()), tuned), 23101)
+        << "the car was broken up";
+}
+
+TEST_F(GaragePeer, AnswersWithTheStateItHolds) {
+    gc_ls_player_car_tune_ans answer;
+    ASSERT_EQ(Exchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 300, {{2035, 3}}, m_Owned, Held()), answer), 1);
+    EXPECT_EQ(answer.GetMoneyInfo()->GetPropTable(315), 1200);
+    std::shared_ptr<player_card_info> card;
+    ASSERT_TRUE(answer.GetCardTableInfo()->GetCardTable(2035, card));
+    EXPECT_EQ(card->GetPropTable(651), 2);
+    std::shared_ptr<player_car_info> car;
+    ASSERT_TRUE(answer.GetCarTableInfo()->GetCarTable(1011, car));
+    EXPECT_EQ(car->GetPropTable(324), 5);
+
+    gc_ls_player_title_car_set_ans title;
+    ASSERT_EQ(Exchange(m_Peer, Kind::kTitleCarSet, *GarageRequests::TitleCarSet(1011, Held()), title), 1);
+    EXPECT_EQ(title.GetAnswerInfo()->GetPropTable(555), 1011);
+}
+
+// The client's money record, costs, cars and cards are its word: what the held state does not cover
+// is refused and recorded, and changes nothing.
+TEST_F(GaragePeer, RefusesWhatTheHeldStateDoesNotCover) {
+    PlayerBalances lying = Held();
+    lying.coin = 99999;
+    struct Case {
+        Kind kind;
+        Record request;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {Kind::kCarTune, GarageRequests::CarTune(1011, 1501, {}, m_Owned, Held()), "cost beyond the coin held"},
+        {Kind::kCarTune, GarageRequests::CarTune(1011, 100, {}, m_Owned, lying), "money record differs from the balances held"},
+        {Kind::kCardSell, GarageRequests::CardSell(-5, {}, m_Owned, Held()), "negative sale"},
+        {Kind::kCarSplit, GarageRequests::CarSplit(3021, Held()), "car not held"},
+        {Kind::kCarMake, GarageRequests::CarMake(3021, Held()), "card not held"},
+        {Kind::kCardSell, GarageRequests::CardSell(70, {{2035, 6}}, m_Owned, Held()), "cards beyond those held"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::vector<uint8_t>> body =
+            m_Peer.AnswerBody(Orvex::GarageAnswers::RequestId(c.kind), Bytes(*c.request));
+        ASSERT_TRUE(body.has_value()) << c.fault;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 23101) << c.fault;
+        EXPECT_EQ(m_Peer.GetRequests().back().fault, c.fault);
+    }
+    EXPECT_EQ(m_Peer.GetCoin(), 1500);
+    EXPECT_EQ(m_Peer.GetRequests().size(), 6u);
+
+    const std::vector<uint8_t> broken = {1, 0, 0};
+    ASSERT_TRUE(m_Peer.AnswerBody(Orvex::GarageAnswers::RequestId(Kind::kCarTune), broken).has_value());
+    EXPECT_EQ(m_Peer.GetRequests().back().fault, "undecodable body");
+}
+
+} // namespace garage_peer_tests
+} // namespace brask::protocol

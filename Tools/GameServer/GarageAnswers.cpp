@@ -1,0 +1,239 @@
+// Tools/GameServer/GarageAnswers.cpp
+#include "Tools/GameServer/GarageAnswers.h"
+
+#include "Tools/GameServer/PeerBody.h"
+
+namespace Orvex {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
+using Kind = GarageAnswers::Kind;
+using Properties = GarageAnswers::Properties;
+
+constexpr int16_t kCarNo = 303;
+constexpr int16_t kCostCoin = 366;
+constexpr int16_t kSellCoin = 370;
+constexpr int16_t kTitleCarNo = 555;
+constexpr int16_t kCardCount = 651;
+constexpr int16_t kRawCardNo = 652;
+constexpr int16_t kCarLevel = 324;
+constexpr size_t kCoin = 1;
+const Keys kMoneyKeys = {314, 315, 725, 321, 320, 730};
+
+struct Shape {
+    uint32_t id;
+    Kind kind;
+    // The header keys in the order the client sets them; either of two where one is optional.
+    Keys keys;
+    Keys otherKeys;
+    bool rawCards;
+    // What follows the answer's result and header: Level, Money, Cars, carDs, creW, crew Set, Brands.
+    const char* fields;
+};
+
+const Shape kShapes[] = {
+    {0x03E6E941u, Kind::kCarMake, {kRawCardNo, kCompressing}, {}, false, "LMCD"},
+    {0x0FB6EBC1u, Kind::kCarTune, {kCostCoin, kCarNo, kCompressing}, {}, true, "LMCD"},
+    {0x0DF27171u, Kind::kCarLimit, {kCostCoin, kCarNo, kRawCardNo, kCompressing}, {}, false, "LMCD"},
+    {0x0EF25981u, Kind::kCarSplit, {kCarNo, kCompressing}, {}, false, "LMCD"},
+    {0x05EAB501u, Kind::kCardSell, {kSellCoin, kCompressing}, {}, true, "LMD"},
+    {0x0A594D41u, Kind::kGasolineCharge, {kCarNo, kCostCoin, 725, kCompressing}, {}, false, "MC"},
+    {0x08EEC501u, Kind::kCrewSell, {kSellCoin, 681, kCompressing}, {}, false, "MWS"},
+    {0x0693D771u, Kind::kCardCompound, {kCostCoin, kCompressing}, {}, true, "LMD"},
+    {0x0B15FC71u, Kind::kCardEvolve, {kCostCoin, kCarNo, 871, kCompressing}, {kCostCoin, kCarNo, 871, 872, kCompressing},
+     false, "LMCD"},
+    {0x0BFE95D1u, Kind::kTitleCarSet, {kTitleCarNo, kCompressing}, {}, false, ""},
+    {0x0C07A211u, Kind::kCrewSet, {688, 689, 690, 691, kCompressing}, {}, false, "S"},
+    {0x0FCF5251u, Kind::kCarCollection, {kCompressing}, {}, false, "B"},
+};
+
+const Shape* ShapeOf(uint32_t id) {
+    for (const Shape& shape : kShapes) {
+        if (shape.id == id)
+            return &shape;
+    }
+    return nullptr;
+}
+
+const Shape& ShapeOf(Kind kind) {
+    for (const Shape& shape : kShapes) {
+        if (shape.kind == kind)
+            return shape;
+    }
+    return kShapes[0];
+}
+
+bool ReadCards(BodyReader& reader, std::vector<std::pair<int16_t, Properties>>& cards) {
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        std::pair<int16_t, Properties> card;
+        if (!reader.Read(card.first) || !ReadProperties(reader, card.second))
+            return false;
+        cards.push_back(std::move(card));
+    }
+    return true;
+}
+
+bool DecodeRequest(const Bytes& body, const Shape& shape, GarageAnswers::Request& request) {
+    BodyReader reader(body);
+    return ReadProperties(reader, request.header) && (!shape.rawCards || ReadCards(reader, request.rawCards)) &&
+           ReadProperties(reader, request.money) && reader.AtEnd();
+}
+
+std::optional<int32_t> ValueOf(const Properties& properties, int16_t key) {
+    for (const auto& [name, value] : properties) {
+        if (name == key)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// The answer's whole layout, every table empty, so the client reads the refusal as it would an answer.
+Bytes Refused(const Shape& shape) {
+    BodyWriter writer;
+    writer.Put(GarageAnswers::kRefused).Put(uint32_t{0});
+    for (const char* field = shape.fields; *field != '\0'; ++field)
+        writer.Put(uint32_t{0});
+    return writer.Take();
+}
+
+} // namespace
+
+void GarageAnswers::SetBalances(std::vector<int32_t> balances) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    balances.resize(kMoneyKeys.size());
+    m_Balances = std::move(balances);
+}
+
+void GarageAnswers::SetCar(int16_t carNo, Properties properties) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cars[carNo] = std::move(properties);
+}
+
+void GarageAnswers::SetCardCount(int16_t cardNo, int32_t count) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cards[cardNo] = count;
+}
+
+void GarageAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Answers[kind] = std::move(body);
+}
+
+uint32_t GarageAnswers::RequestId(Kind kind) { return ShapeOf(kind).id; }
+
+std::optional<std::vector<uint8_t>> GarageAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
+    const Shape* shape = ShapeOf(id);
+    if (shape == nullptr)
+        return std::nullopt;
+    Request request;
+    request.kind = shape->kind;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!DecodeRequest(body, *shape, request))
+        request.fault = "undecodable body";
+    else if (const Keys keys = KeysOf(request.header); keys != shape->keys && keys != shape->otherKeys)
+        request.fault = "header out of order";
+    else
+        request.fault = Refusal(request);
+    m_Requests.push_back(request);
+    if (!request.fault.empty())
+        return Refused(*shape);
+    Apply(request);
+    const auto handed = m_Answers.find(request.kind);
+    return handed != m_Answers.end() ? handed->second : Build(request);
+}
+
+int32_t GarageAnswers::CardCount(int16_t cardNo) const {
+    const auto card = m_Cards.find(cardNo);
+    return card != m_Cards.end() ? card->second : 0;
+}
+
+std::string GarageAnswers::Refusal(const Request& request) const {
+    if (KeysOf(request.money) != kMoneyKeys)
+        return "money record out of order";
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
+        if (request.money[i].second != m_Balances[i])
+            return "money record differs from the balances held";
+    }
+    const int32_t cost = ValueOf(request.header, kCostCoin).value_or(0);
+    if (cost < 0 || cost > m_Balances[kCoin])
+        return "cost beyond the coin held";
+    if (ValueOf(request.header, kSellCoin).value_or(0) < 0)
+        return "negative sale";
+    const std::optional<int32_t> carNo = ValueOf(request.header, kCarNo);
+    const std::optional<int32_t> titleCarNo = ValueOf(request.header, kTitleCarNo);
+    for (const std::optional<int32_t>& car : {carNo, titleCarNo}) {
+        if (car && m_Cars.count(static_cast<int16_t>(*car)) == 0)
+            return "car not held";
+    }
+    if (const std::optional<int32_t> card = ValueOf(request.header, kRawCardNo); card && CardCount(static_cast<int16_t>(*card)) < 1)
+        return "card not held";
+    for (const auto& [cardNo, properties] : request.rawCards) {
+        const int32_t spent = ValueOf(properties, kCardCount).value_or(0);
+        if (spent < 1 || spent > CardCount(cardNo))
+            return "cards beyond those held";
+    }
+    return {};
+}
+
+void GarageAnswers::Apply(const Request& request) {
+    m_Balances[kCoin] += ValueOf(request.header, kSellCoin).value_or(0) - ValueOf(request.header, kCostCoin).value_or(0);
+    for (const auto& [cardNo, properties] : request.rawCards)
+        m_Cards[cardNo] -= ValueOf(properties, kCardCount).value_or(0);
+    if (request.kind == Kind::kCarMake) {
+        const auto cardNo = static_cast<int16_t>(ValueOf(request.header, kRawCardNo).value_or(0));
+        --m_Cards[cardNo];
+        m_Cars.emplace(cardNo, Properties{{kCarLevel, 1}});
+    }
+    if (request.kind == Kind::kCarSplit)
+        m_Cars.erase(static_cast<int16_t>(ValueOf(request.header, kCarNo).value_or(0)));
+}
+
+std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
+    BodyWriter writer;
+    writer.Put(kSuccess);
+    Properties header;
+    if (const std::optional<int32_t> title = ValueOf(request.header, kTitleCarNo))
+        header.push_back({kTitleCarNo, *title});
+    PutProperties(writer, header);
+    for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {
+        switch (*field) {
+        case 'M': {
+            Properties money;
+            for (size_t i = 0; i < kMoneyKeys.size(); ++i)
+                money.push_back({kMoneyKeys[i], m_Balances[i]});
+            PutProperties(writer, money);
+            break;
+        }
+        case 'C':
+            writer.Put(static_cast<uint32_t>(m_Cars.size()));
+            for (const auto& [carNo, properties] : m_Cars)
+                PutProperties(writer.Put(carNo), properties);
+            break;
+        case 'D':
+            writer.Put(static_cast<uint32_t>(m_Cards.size()));
+            for (const auto& [cardNo, count] : m_Cards)
+                PutProperties(writer.Put(cardNo), {{kCardCount, count}});
+            break;
+        default:
+            writer.Put(uint32_t{0});  // an empty level, crew table, crew set or brand table
+            break;
+        }
+    }
+    return writer.Take();
+}
+
+std::vector<GarageAnswers::Request> GarageAnswers::GetRequests() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests;
+}
+
+int32_t GarageAnswers::GetCoin() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Balances[kCoin];
+}
+
+} // namespace Orvex

@@ -1,0 +1,66 @@
+// Tools/GameServer/GarageAnswers.h
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+// The lobby's answers to the garage's twelve requests, read and written from their byte layout.
+// It keeps the balances, cars and cards a test seeds and takes nothing of the client's on trust:
+// the money record must match the balances held, a cost must be covered by the coin held, and the
+// cars and cards a request names or spends must be held in that count. A refused request is
+// answered with invalid_data_error and recorded with its fault. A test may hand in the body that
+// answers a pair; the others get an answer built from the state held.
+class GarageAnswers {
+public:
+    static constexpr int16_t kRefused = 23101;
+    using Properties = std::vector<std::pair<int16_t, int32_t>>;
+
+    enum class Kind {
+        kCarMake, kCarTune, kCarLimit, kCarSplit, kCardSell, kGasolineCharge,
+        kCrewSell, kCardCompound, kCardEvolve, kTitleCarSet, kCrewSet, kCarCollection
+    };
+    struct Request {
+        Kind kind = Kind::kCarMake;
+        Properties header;
+        std::vector<std::pair<int16_t, Properties>> rawCards;
+        Properties money;
+        std::string fault;
+    };
+
+    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
+    void SetBalances(std::vector<int32_t> balances);
+    void SetCar(int16_t carNo, Properties properties);
+    void SetCardCount(int16_t cardNo, int32_t count);
+    // The body answering every later request of that pair which the state covers.
+    void SetAnswer(Kind kind, std::vector<uint8_t> body);
+
+    // The encoded answer to a request body of the garage; nullopt for another message.
+    std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
+
+    std::vector<Request> GetRequests();
+    int32_t GetCoin();
+
+    // The request id of a pair, its answer's id being that of the answer class.
+    static uint32_t RequestId(Kind kind);
+
+private:
+    std::string Refusal(const Request& request) const;
+    void Apply(const Request& request);
+    std::vector<uint8_t> Build(const Request& request) const;
+    int32_t CardCount(int16_t cardNo) const;
+
+    std::mutex m_Mutex;
+    std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
+    std::map<int16_t, Properties> m_Cars;
+    std::map<int16_t, int32_t> m_Cards;
+    std::map<Kind, std::vector<uint8_t>> m_Answers;
+    std::vector<Request> m_Requests;
+};
+
+} // namespace Orvex
