@@ -13,12 +13,12 @@
 namespace Orvex {
 namespace {
 
-constexpr int32_t kEdge = 1024;
-constexpr size_t kOutputBytes = static_cast<size_t>(kEdge) * kEdge * 4;
+constexpr int32_t kDecodedEdge = 1024;
+constexpr size_t kOutputBytes = static_cast<size_t>(kDecodedEdge) * kDecodedEdge * 4;
 
 std::vector<uint8_t> RandomBlocks(int32_t format) {
     std::mt19937 random(20261217);
-    std::vector<uint8_t> blocks(static_cast<size_t>(CalculateImageSize(kEdge, kEdge, format)));
+    std::vector<uint8_t> blocks(static_cast<size_t>(CalculateImageSize(kDecodedEdge, kDecodedEdge, format)));
     for (uint8_t& byte : blocks)
         byte = static_cast<uint8_t>(random());
     return blocks;
@@ -39,11 +39,11 @@ void BM_MemsetOutput(benchmark::State& state) {
 }
 
 bool DecodeEtc2(int32_t format, const std::vector<uint8_t>& blocks, uint8_t* pixels) {
-    return DecodeEtc2Image(format, kEdge, kEdge, blocks.data(), blocks.size(), kEdge, kEdge, pixels);
+    return DecodeEtc2Image(format, kDecodedEdge, kDecodedEdge, blocks.data(), blocks.size(), kDecodedEdge, kDecodedEdge, pixels);
 }
 
 bool DecodePvrtc(int32_t format, const std::vector<uint8_t>& blocks, uint8_t* pixels) {
-    return DecodePvrtcImage(format, kEdge, kEdge, blocks.data(), blocks.size(), kEdge, kEdge, pixels);
+    return DecodePvrtcImage(format, kDecodedEdge, kDecodedEdge, blocks.data(), blocks.size(), kDecodedEdge, kDecodedEdge, pixels);
 }
 
 using Decoder = bool (*)(int32_t, const std::vector<uint8_t>&, uint8_t*);

@@ -13,8 +13,8 @@
 namespace Orvex {
 namespace {
 
-constexpr int32_t kEdge = 2048;
-constexpr size_t kImageBytes = size_t{kEdge} * kEdge * 4;
+constexpr int32_t kImageEdge = 2048;
+constexpr size_t kImageBytes = size_t{kImageEdge} * kImageEdge * 4;
 
 std::vector<uint8_t> MakePattern(size_t bytes) {
     std::vector<uint8_t> pattern(bytes);
@@ -26,8 +26,8 @@ std::vector<uint8_t> MakePattern(size_t bytes) {
 void BM_BlitImageSameFormatRGBA32(benchmark::State& state) {
     std::vector<uint8_t> source = MakePattern(kImageBytes);
     std::vector<uint8_t> destination(kImageBytes);
-    const Images::ImageView from(kEdge, kEdge, kEdge * 4, kTexFormatRGBA32, source.data());
-    const Images::ImageView to(kEdge, kEdge, kEdge * 4, kTexFormatRGBA32, destination.data());
+    const Images::ImageView from(kImageEdge, kImageEdge, kImageEdge * 4, kTexFormatRGBA32, source.data());
+    const Images::ImageView to(kImageEdge, kImageEdge, kImageEdge * 4, kTexFormatRGBA32, destination.data());
     for (auto _ : state) {
         to.BlitImage(from, kBlitCopy);
         benchmark::ClobberMemory();
@@ -36,12 +36,12 @@ void BM_BlitImageSameFormatRGBA32(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitImageSameFormatRGBA32)->Unit(benchmark::kMillisecond);
 
-const size_t kChainBytes = static_cast<size_t>(CalculateImageMipMapSize(kEdge, kEdge, kTexFormatRGBA32));
+const size_t kChainBytes = static_cast<size_t>(CalculateImageMipMapSize(kImageEdge, kImageEdge, kTexFormatRGBA32));
 
 void BM_CreateMipMapRGBA32(benchmark::State& state) {
     std::vector<uint8_t> chain = MakePattern(kChainBytes);
     for (auto _ : state) {
-        CreateMipMap(chain.data(), kEdge, kEdge, 1, kTexFormatRGBA32);
+        CreateMipMap(chain.data(), kImageEdge, kImageEdge, 1, kTexFormatRGBA32);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kChainBytes));
