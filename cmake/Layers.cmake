@@ -43,9 +43,13 @@ orvex_layer(Runtime/Web                   USES Runtime/Loading)
 orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
 orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
-orvex_layer(Game                          USES Runtime/PlayerLoop)
+# The typed engine API, for game code only.
+orvex_layer(OrvexEngine/Api               USES OrvexEngine)
+# The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
+orvex_layer(Assets/kit                    USES OrvexEngine/Api Runtime/ScriptBindings)
+orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
 orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/Core)
-orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol/account Assets/protocol/vocabulary Runtime/ScriptBindings)
+orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol/account Assets/protocol/vocabulary Assets/kit)
 orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol/account       USES Assets/net)
 # Records generated from the link's test schemas, for the tests of the link and of its families.

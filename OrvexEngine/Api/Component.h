@@ -1,0 +1,51 @@
+// OrvexEngine/Api/Component.h
+#pragma once
+// OrvexEngine.Component for compiled game code: its game object and transform, the component
+// queries by generic type argument (an engine façade class or a game layout) and the messages
+// forwarded to its game object.
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Interop/ComponentMembers.h"
+
+namespace OrvexEngine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    using Layout = Orvex::ComponentLayout;
+    static constexpr const char* kClassName = "Component";
+
+    using Object::Object;
+    explicit Component(Orvex::ComponentLayout* layout) : Object(layout) {}
+
+    GameObject gameObject() const;
+    Transform transform() const;
+
+    template <typename T>
+    auto GetComponent() const {
+        return As<T>(Queries().GetComponent(TypeOf<T>()));
+    }
+    template <typename T>
+    auto GetComponentInChildren() const {
+        return As<T>(Orvex::GenericQueries::CastTo(Queries().GetComponentInChildren(TypeOf<T>()),
+                                                   ManagedClassOf<T>()));
+    }
+    // An array of T.
+    template <typename T>
+    Orvex::ManagedArray* GetComponentsInChildren(bool includeInactive = false) const {
+        return ComponentsInChildren(TypeOf<T>(), ManagedClassOf<T>(), includeInactive);
+    }
+
+    Orvex::ManagedString* tag() const { return Members().GetTag(); }
+    bool CompareTag(String tag) const { return Members().CompareTag(tag); }
+    void SendMessage(String methodName) const { Members().SendMessage(methodName); }
+
+private:
+    Orvex::ManagedArray* ComponentsInChildren(Orvex::ManagedObject* type, Orvex::ManagedClass* klass,
+                                              bool includeInactive) const;
+    Orvex::ComponentLayout& Queries() const { return MembersAs<Orvex::ComponentLayout>(); }
+    Orvex::ComponentMembers& Members() const { return MembersAs<Orvex::ComponentMembers>(); }
+};
+
+} // namespace OrvexEngine

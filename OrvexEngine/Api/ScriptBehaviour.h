@@ -1,0 +1,41 @@
+// OrvexEngine/Api/ScriptBehaviour.h
+#pragma once
+// OrvexEngine.ScriptBehaviour for compiled game code: coroutines, delayed calls by name and print.
+#include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+namespace OrvexEngine {
+
+class ScriptBehaviour : public Behaviour {
+public:
+    using Layout = Orvex::ScriptBehaviourLayout;
+    static constexpr const char* kClassName = "ScriptBehaviour";
+
+    using Behaviour::Behaviour;
+    explicit ScriptBehaviour(Orvex::ScriptBehaviourLayout* layout)
+        : Behaviour(static_cast<Orvex::ComponentLayout*>(static_cast<Orvex::EngineObjectLayout*>(layout))) {}
+
+    // Null when the routine ended in its first step or could not start.
+    Orvex::CoroutineLayout* StartCoroutine(Orvex::ManagedObject* routine) const {
+        return Members().StartCoroutine(routine);
+    }
+    Orvex::CoroutineLayout* StartCoroutine(String methodName) const {
+        return Members().StartCoroutine(static_cast<Orvex::ManagedString*>(methodName));
+    }
+    Orvex::CoroutineLayout* StartCoroutine(String methodName, Orvex::ManagedObject* value) const {
+        return Members().StartCoroutine(static_cast<Orvex::ManagedString*>(methodName), value);
+    }
+    void StopCoroutine(Orvex::CoroutineLayout* routine) const { Members().StopCoroutine(routine); }
+    void StopAllCoroutines() const { Members().StopAllCoroutines(); }
+    void Invoke(String methodName, float time) const { Members().Invoke(methodName, time); }
+    void InvokeRepeating(String methodName, float time, float repeatRate) const {
+        Members().InvokeRepeating(methodName, time, repeatRate);
+    }
+    void CancelInvoke(String methodName) const { Members().CancelInvoke(methodName); }
+    static void print(Orvex::ManagedObject* message) { Orvex::ScriptBehaviourLayout::print(message); }
+
+private:
+    Orvex::ScriptBehaviourLayout& Members() const { return MembersAs<Orvex::ScriptBehaviourLayout>(); }
+};
+
+} // namespace OrvexEngine
