@@ -10,6 +10,8 @@ class Behaviour : public Component {
 public:
     using Layout = Orvex::ComponentLayout;
     static constexpr const char* kClassName = "Behaviour";
+    // The handle an invoker passes for a reference argument of this class.
+    static Behaviour FromManagedReference(Orvex::ManagedObject* object) { return Behaviour(static_cast<Layout*>(object)); }
 
     using Component::Component;
 

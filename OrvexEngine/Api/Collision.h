@@ -11,11 +11,14 @@ class Collision {
 public:
     using Layout = Orvex::CollisionLayout;
     static constexpr const char* kClassName = "Collision";
+    // The handle an invoker passes for a reference argument of this class.
+    static Collision FromManagedReference(Orvex::ManagedObject* object) { return Collision(static_cast<Layout*>(object)); }
 
     Collision() = default;
     explicit Collision(Orvex::CollisionLayout* layout) : m_Layout(layout) {}
 
     Orvex::CollisionLayout* GetLayout() const { return m_Layout; }
+    Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
     // The body's game object, else the collider's.
     GameObject gameObject() const {
         return GameObject(static_cast<Orvex::GameObjectLayout*>(Members().GetGameObject()));

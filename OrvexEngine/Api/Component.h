@@ -15,6 +15,8 @@ class Component : public Object {
 public:
     using Layout = Orvex::ComponentLayout;
     static constexpr const char* kClassName = "Component";
+    // The handle an invoker passes for a reference argument of this class.
+    static Component FromManagedReference(Orvex::ManagedObject* object) { return Component(static_cast<Layout*>(object)); }
 
     using Object::Object;
     explicit Component(Orvex::ComponentLayout* layout) : Object(layout) {}

@@ -14,6 +14,8 @@ class GameObject : public Object {
 public:
     using Layout = Orvex::GameObjectLayout;
     static constexpr const char* kClassName = "GameObject";
+    // The handle an invoker passes for a reference argument of this class.
+    static GameObject FromManagedReference(Orvex::ManagedObject* object) { return GameObject(static_cast<Layout*>(object)); }
 
     using Object::Object;
     explicit GameObject(Orvex::GameObjectLayout* layout) : Object(layout) {}

@@ -16,6 +16,8 @@ class Object {
 public:
     using Layout = Orvex::EngineObjectLayout;
     static constexpr const char* kClassName = "Object";
+    // The handle an invoker passes for a reference argument of this class.
+    static Object FromManagedReference(Orvex::ManagedObject* object) { return Object(static_cast<Layout*>(object)); }
 
     Object() = default;
     Object(std::nullptr_t) {}
@@ -23,6 +25,7 @@ public:
 
     // The managed reference itself, which may be null or a destroyed wrapper.
     Orvex::EngineObjectLayout* GetLayout() const { return m_Layout; }
+    Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
 
     // The script's "if (obj)": false for null and for a destroyed wrapper.
     explicit operator bool() const { return Orvex::ObjectMembers::Implicit(m_Layout); }

@@ -10,6 +10,8 @@ class ScriptBehaviour : public Behaviour {
 public:
     using Layout = Orvex::ScriptBehaviourLayout;
     static constexpr const char* kClassName = "ScriptBehaviour";
+    // The handle an invoker passes for a reference argument of this class.
+    static ScriptBehaviour FromManagedReference(Orvex::ManagedObject* object) { return ScriptBehaviour(static_cast<Layout*>(object)); }
 
     using Behaviour::Behaviour;
     explicit ScriptBehaviour(Orvex::ScriptBehaviourLayout* layout)

@@ -14,6 +14,8 @@ class Transform : public Component {
 public:
     using Layout = Orvex::EngineObjectLayout;
     static constexpr const char* kClassName = "Transform";
+    // The handle an invoker passes for a reference argument of this class.
+    static Transform FromManagedReference(Orvex::ManagedObject* object) { return Transform(static_cast<Layout*>(object)); }
 
     using Component::Component;
     explicit Transform(Orvex::EngineObjectLayout* layout) : Component(static_cast<Orvex::ComponentLayout*>(layout)) {}
