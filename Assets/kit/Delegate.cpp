@@ -23,17 +23,19 @@ namespace {
 // metadata they live for the process and are never destroyed, so a delegate called late in the
 // program's exit still finds its method.
 std::mutex g_ClosureMethodsMutex;
-using ClosureMethods = std::map<std::pair<const ManagedClass*, ManagedInvoker>, std::unique_ptr<ManagedMethod>>;
+using ClosureMethods =
+    std::map<std::pair<const ManagedClass*, ManagedInvoker>, std::unique_ptr<ManagedMethod>>;
 ClosureMethods* const g_ClosureMethods = new ClosureMethods;
 
 } // namespace
 
 ManagedClass* DefineDelegateClass(ManagedImage& image, const char* nameSpace, const char* name,
-                                  const ManagedType* result, std::initializer_list<const ManagedType*> parameters) {
-    ManagedClass* klass = image.DefineClass<ManagedDelegate>(nameSpace, name, GetCoreClass(kCoreMulticastDelegate),
-                                                             kManagedTypePublic | kManagedTypeSealed);
-    klass->AddMethod("Invoke", kManagedMethodPublic | kManagedMethodHideBySignature | kManagedMethodVirtual, result,
-                     nullptr, parameters);
+                                  const ManagedType* result,
+                                  std::initializer_list<const ManagedType*> parameters) {
+    ManagedClass* klass = image.DefineClass<ManagedDelegate>(
+        nameSpace, name, GetCoreClass(kCoreMulticastDelegate), kManagedTypePublic | kManagedTypeSealed);
+    klass->AddMethod("Invoke", kManagedMethodPublic | kManagedMethodHideBySignature | kManagedMethodVirtual,
+                     result, nullptr, parameters);
     return klass;
 }
 
@@ -49,16 +51,16 @@ const ManagedMethod* GetClosureMethod(ManagedInvoker invoker, const ManagedType*
     std::lock_guard<std::mutex> lock(g_ClosureMethodsMutex);
     std::unique_ptr<ManagedMethod>& method = (*g_ClosureMethods)[{closure, invoker}];
     if (method == nullptr) {
-        method = std::make_unique<ManagedMethod>("Invoke", closure, kManagedMethodPublic | kManagedMethodHideBySignature,
-                                                 result, invoker);
+        method = std::make_unique<ManagedMethod>(
+            "Invoke", closure, kManagedMethodPublic | kManagedMethodHideBySignature, result, invoker);
         for (const ManagedType* parameter : parameters)
             method->AddParamType(parameter);
     }
     return method.get();
 }
 
-ManagedDelegate* NewClosureDelegate(ManagedClass* delegateClass, const ManagedMethod* method, const void* callable,
-                                    size_t size) {
+ManagedDelegate* NewClosureDelegate(ManagedClass* delegateClass, const ManagedMethod* method,
+                                    const void* callable, size_t size) {
     if (delegateClass == nullptr || method == nullptr) {
         ReportErrorFormat(0, "Cannot make a delegate before its class and the kit's closures are defined");
         return nullptr;

@@ -96,14 +96,15 @@ Orvex::ManagedClass* GetClosureClass();
 // The method of the closure class whose code is the invoker: one per callable type, made once.
 const Orvex::ManagedMethod* GetClosureMethod(Orvex::ManagedInvoker invoker, const Orvex::ManagedType* result,
                                              std::initializer_list<const Orvex::ManagedType*> parameters);
-Orvex::ManagedDelegate* NewClosureDelegate(Orvex::ManagedClass* delegateClass, const Orvex::ManagedMethod* method,
-                                           const void* callable, size_t size);
+Orvex::ManagedDelegate* NewClosureDelegate(Orvex::ManagedClass* delegateClass,
+                                           const Orvex::ManagedMethod* method, const void* callable,
+                                           size_t size);
 
 template <typename Callable, typename Result, typename... Arguments>
 struct ClosureInvoker {
     static Orvex::ManagedObject* Invoke(void* target, void** arguments) {
-        auto* callable = std::launder(reinterpret_cast<Callable*>(
-            static_cast<char*>(target) + Orvex::kManagedObjectHeaderSize));
+        auto* callable = std::launder(
+            reinterpret_cast<Callable*>(static_cast<char*>(target) + Orvex::kManagedObjectHeaderSize));
         return Call(*callable, arguments, std::index_sequence_for<Arguments...>{});
     }
     template <size_t... Index>
@@ -116,15 +117,16 @@ struct ClosureInvoker {
 
 template <typename D, typename Callable, typename Result, typename... Arguments>
 D* MakeDelegateOf(Callable callable, const Delegate<Result(Arguments...)>*) {
-    static_assert(std::is_trivially_copyable_v<Callable> && std::is_trivially_destructible_v<Callable>,
-                  "a delegate's closure lives on the collected heap: capture plain values and managed references only");
+    static_assert(
+        std::is_trivially_copyable_v<Callable> && std::is_trivially_destructible_v<Callable>,
+        "a delegate's closure lives on the collected heap: capture plain values and managed references only");
     static_assert(sizeof(Callable) <= kMaxClosureBytes && alignof(Callable) <= alignof(void*),
                   "a delegate's closure holds at most eight words");
     static_assert(std::is_invocable_r_v<Result, Callable&, Arguments...>,
                   "the callable does not take the delegate's arguments");
     using Invoker = ClosureInvoker<Callable, Result, Arguments...>;
-    const Orvex::ManagedMethod* method = GetClosureMethod(&Invoker::Invoke, ManagedTypeFor<Result>(),
-                                                          {ManagedTypeFor<std::remove_cvref_t<Arguments>>()...});
+    const Orvex::ManagedMethod* method = GetClosureMethod(
+        &Invoker::Invoke, ManagedTypeFor<Result>(), {ManagedTypeFor<std::remove_cvref_t<Arguments>>()...});
     return static_cast<D*>(NewClosureDelegate(ManagedClassFor<D*>(), method, &callable, sizeof callable));
 }
 
@@ -138,7 +140,8 @@ D* MakeDelegate(Callable callable) {
 template <typename D, typename Layout, typename Result, typename... Arguments>
 D* MakeDelegate(Layout* target, Result (Layout::*method)(Arguments...)) {
     static_assert(std::is_base_of_v<Orvex::ManagedObject, Layout>, "the target is a managed object");
-    return MakeDelegate<D>([target, method](Arguments... arguments) { return (target->*method)(arguments...); });
+    return MakeDelegate<D>(
+        [target, method](Arguments... arguments) { return (target->*method)(arguments...); });
 }
 
 } // namespace Game

@@ -35,8 +35,8 @@ SteppedClock::~SteppedClock() {
 
 bool SteppedClock::Step(double seconds) {
     if (!(seconds >= 0.0 && seconds < kMaximumStepSeconds)) {
-        Orvex::ReportErrorFormat(0, "The stepped clock refuses a step of %g s (at most %g s a frame)", seconds,
-                                 kMaximumStepSeconds);
+        Orvex::ReportErrorFormat(0, "The stepped clock refuses a step of %g s (at most %g s a frame)",
+                                 seconds, kMaximumStepSeconds);
         return false;
     }
     g_SteppedSeconds.store(SteppedSeconds() + seconds, std::memory_order_release);

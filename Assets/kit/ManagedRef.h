@@ -30,7 +30,8 @@ public:
 
     // Null (or the empty handle) when nothing is held.
     T Get() const {
-        Orvex::ManagedObject* target = m_Handle != 0 ? Orvex::GetManagedGCHandleTable().GetTarget(m_Handle) : nullptr;
+        Orvex::ManagedObject* target =
+            m_Handle != 0 ? Orvex::GetManagedGCHandleTable().GetTarget(m_Handle) : nullptr;
         if constexpr (Orvex::ManagedReferenceHandle<T>)
             return T::FromManagedReference(target);
         else

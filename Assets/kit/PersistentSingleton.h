@@ -61,7 +61,8 @@ struct Singleton : Orvex::ManagedObject {
             made->Construct();
         Derived* expected = nullptr;
         // Two first accesses at once: the first stored wins, the other object is left to the collector.
-        return s_Instance.compare_exchange_strong(expected, made, std::memory_order_acq_rel) ? made : expected;
+        return s_Instance.compare_exchange_strong(expected, made, std::memory_order_acq_rel) ? made
+                                                                                             : expected;
     }
     // Drops the instance; the next access makes a new one.
     static void ReleaseInstance() { s_Instance.store(nullptr, std::memory_order_release); }

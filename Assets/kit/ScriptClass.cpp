@@ -34,8 +34,8 @@ bool LayoutCoverage::Check(const ManagedClass& klass) const {
         for (size_t at = word; at < word + kWord; ++at)
             covered = covered || (m_Covered[at / 64] >> (at % 64) & 1) != 0;
         if (!covered) {
-            ReportErrorFormat(0, "Game class %s leaves bytes %zu to %zu of its layout undeclared", klass.GetName(),
-                              word, word + kWord);
+            ReportErrorFormat(0, "Game class %s leaves bytes %zu to %zu of its layout undeclared",
+                              klass.GetName(), word, word + kWord);
             return false;
         }
     }
@@ -43,8 +43,8 @@ bool LayoutCoverage::Check(const ManagedClass& klass) const {
 }
 
 bool ReportUndefinedType(const ManagedClass& klass, const char* member) {
-    ReportErrorFormat(0, "Game class %s declares %s with a type that has no managed class yet", klass.GetName(),
-                      member);
+    ReportErrorFormat(0, "Game class %s declares %s with a type that has no managed class yet",
+                      klass.GetName(), member);
     return false;
 }
 
@@ -52,8 +52,8 @@ bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Manag
     if (parent == nullptr)
         ReportErrorFormat(0, "Game class %s derives from a layout no class was defined with", name);
     else
-        ReportErrorFormat(0, "Game class %s derives from a layout of %zu bytes, but its parent %s has %zu", name,
-                          parentLayoutSize, parent->GetName(), parent->GetInstanceSize());
+        ReportErrorFormat(0, "Game class %s derives from a layout of %zu bytes, but its parent %s has %zu",
+                          name, parentLayoutSize, parent->GetName(), parent->GetInstanceSize());
     return false;
 }
 

@@ -150,8 +150,8 @@ public:
             Orvex::kManagedMethodFamily | Orvex::kManagedMethodVirtual | Orvex::kManagedMethodHideBySignature;
         if (m_Class == nullptr)
             return *this;
-        if (Orvex::ManagedMethod* method =
-                MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, "Finalize", kFinalizer))
+        if (Orvex::ManagedMethod* method = MethodSignature<decltype(Function)>::template Define<Function>(
+                *m_Class, "Finalize", kFinalizer))
             method->SetOverridden(Orvex::GetCoreObjectFinalize());
         return *this;
     }
@@ -192,11 +192,13 @@ private:
 // so that a member's offset is the field's.
 template <typename Layout, typename ParentLayout>
 ClassDefinition<Layout, ParentLayout> DefineClass(Orvex::ManagedImage& image, const char* nameSpace,
-                                                  const char* name, uint32_t flags = Orvex::kManagedTypePublic) {
+                                                  const char* name,
+                                                  uint32_t flags = Orvex::kManagedTypePublic) {
     static_assert(std::is_base_of_v<ParentLayout, Layout> && !std::is_same_v<ParentLayout, Layout>,
                   "a game layout derives from the layout its parent class was defined with");
-    static_assert(std::is_trivially_destructible_v<Layout>,
-                  "a layout lives on the collected heap and is never destroyed: no member may need destruction");
+    static_assert(
+        std::is_trivially_destructible_v<Layout>,
+        "a layout lives on the collected heap and is never destroyed: no member may need destruction");
     static_assert(!std::is_polymorphic_v<Layout>, "a layout has no virtual table: the header comes first");
     return ClassDefinition<Layout, ParentLayout>(image, nameSpace, name, flags);
 }

@@ -34,7 +34,9 @@ inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisio
 } // namespace Messages
 
 template <typename T>
-concept HandleClass = OrvexEngine::ApiClass<T> && requires(const T& handle) { handle.ToManagedObject(); };
+concept HandleClass = OrvexEngine::ApiClass<T> && requires(const T& handle) {
+    handle.ToManagedObject();
+};
 
 // Whether a C++ parameter of type Parameter can receive a managed value of the type Declared stands for.
 template <typename Parameter, typename Declared>
@@ -42,7 +44,8 @@ constexpr bool AcceptsManaged() {
     using P = std::remove_cvref_t<Parameter>;
     if constexpr (std::is_same_v<P, Declared>) {
         return true;
-    } else if constexpr (std::is_pointer_v<P> && std::is_base_of_v<Orvex::ManagedObject, std::remove_pointer_t<P>>) {
+    } else if constexpr (std::is_pointer_v<P> &&
+                         std::is_base_of_v<Orvex::ManagedObject, std::remove_pointer_t<P>>) {
         using Base = std::remove_pointer_t<P>;
         if constexpr (std::is_pointer_v<Declared>)
             return std::is_base_of_v<Base, std::remove_pointer_t<Declared>>;

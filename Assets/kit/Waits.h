@@ -21,7 +21,8 @@ inline constexpr float kPollSeconds = 0.1f;
 Orvex::ManagedObject* WaitForEndOfFrame();
 
 // Started on the behaviour; yielding the answer waits until it ends (null when it ended at once).
-inline Orvex::ManagedObject* WaitForCoroutine(OrvexEngine::ScriptBehaviour owner, Orvex::ManagedCoroutine routine) {
+inline Orvex::ManagedObject* WaitForCoroutine(OrvexEngine::ScriptBehaviour owner,
+                                              Orvex::ManagedCoroutine routine) {
     return owner.StartCoroutine(routine.ToManagedObject());
 }
 

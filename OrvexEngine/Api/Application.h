@@ -10,16 +10,46 @@ class Application {
 public:
     static constexpr const char* kClassName = "Application";
 
-    static void Quit() { Orvex::ApplicationMembers::Quit(); }
-    static Orvex::ManagedString* loadedLevelName() { return Orvex::ApplicationMembers::GetLoadedLevelName(); }
-    static void LoadLevel(String name) { Orvex::ApplicationMembers::LoadLevel(name); }
-    static bool isPlaying() { return Orvex::ApplicationMembers::GetIsPlaying(); }
-    static int32_t platform() { return Orvex::ApplicationMembers::GetPlatform(); }
-    static Orvex::ManagedString* dataPath() { return Orvex::ApplicationMembers::GetDataPath(); }
-    static Orvex::ManagedString* persistentDataPath() { return Orvex::ApplicationMembers::GetPersistentDataPath(); }
-    static void OpenURL(String url) { Orvex::ApplicationMembers::OpenURL(url); }
-    static int32_t targetFrameRate() { return Orvex::ApplicationMembers::GetTargetFrameRate(); }
-    static void targetFrameRate(int32_t value) { Orvex::ApplicationMembers::SetTargetFrameRate(value); }
+    static void Quit() {
+        EngineFrame<"Application", "Quit", 0> frame;
+        Orvex::ApplicationMembers::Quit();
+    }
+    static Orvex::ManagedString* loadedLevelName() {
+        EngineFrame<"Application", "get_loadedLevelName", 0> frame;
+        return Orvex::ApplicationMembers::GetLoadedLevelName();
+    }
+    static void LoadLevel(String name) {
+        EngineFrame<"Application", "LoadLevel", 1> frame;
+        Orvex::ApplicationMembers::LoadLevel(name);
+    }
+    static bool isPlaying() {
+        EngineFrame<"Application", "get_isPlaying", 0> frame;
+        return Orvex::ApplicationMembers::GetIsPlaying();
+    }
+    static int32_t platform() {
+        EngineFrame<"Application", "get_platform", 0> frame;
+        return Orvex::ApplicationMembers::GetPlatform();
+    }
+    static Orvex::ManagedString* dataPath() {
+        EngineFrame<"Application", "get_dataPath", 0> frame;
+        return Orvex::ApplicationMembers::GetDataPath();
+    }
+    static Orvex::ManagedString* persistentDataPath() {
+        EngineFrame<"Application", "get_persistentDataPath", 0> frame;
+        return Orvex::ApplicationMembers::GetPersistentDataPath();
+    }
+    static void OpenURL(String url) {
+        EngineFrame<"Application", "OpenURL", 1> frame;
+        Orvex::ApplicationMembers::OpenURL(url);
+    }
+    static int32_t targetFrameRate() {
+        EngineFrame<"Application", "get_targetFrameRate", 0> frame;
+        return Orvex::ApplicationMembers::GetTargetFrameRate();
+    }
+    static void targetFrameRate(int32_t value) {
+        EngineFrame<"Application", "set_targetFrameRate", 1> frame;
+        Orvex::ApplicationMembers::SetTargetFrameRate(value);
+    }
 };
 
 } // namespace OrvexEngine

@@ -11,13 +11,24 @@ public:
     using Layout = Orvex::ComponentLayout;
     static constexpr const char* kClassName = "Behaviour";
     // The handle an invoker passes for a reference argument of this class.
-    static Behaviour FromManagedReference(Orvex::ManagedObject* object) { return Behaviour(static_cast<Layout*>(object)); }
+    static Behaviour FromManagedReference(Orvex::ManagedObject* object) {
+        return Behaviour(static_cast<Layout*>(object));
+    }
 
     using Component::Component;
 
-    bool enabled() const { return Members().GetEnabled(); }
-    void enabled(bool value) const { Members().SetEnabled(value); }
-    bool isActiveAndEnabled() const { return Members().GetIsActiveAndEnabled(); }
+    bool enabled() const {
+        EngineFrame<"Behaviour", "get_enabled", 0> frame;
+        return Members().GetEnabled();
+    }
+    void enabled(bool value) const {
+        EngineFrame<"Behaviour", "set_enabled", 1> frame;
+        Members().SetEnabled(value);
+    }
+    bool isActiveAndEnabled() const {
+        EngineFrame<"Behaviour", "get_isActiveAndEnabled", 0> frame;
+        return Members().GetIsActiveAndEnabled();
+    }
 
 private:
     Orvex::BehaviourMembers& Members() const { return MembersAs<Orvex::BehaviourMembers>(); }

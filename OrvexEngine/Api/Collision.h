@@ -12,7 +12,9 @@ public:
     using Layout = Orvex::CollisionLayout;
     static constexpr const char* kClassName = "Collision";
     // The handle an invoker passes for a reference argument of this class.
-    static Collision FromManagedReference(Orvex::ManagedObject* object) { return Collision(static_cast<Layout*>(object)); }
+    static Collision FromManagedReference(Orvex::ManagedObject* object) {
+        return Collision(static_cast<Layout*>(object));
+    }
 
     Collision() = default;
     explicit Collision(Orvex::CollisionLayout* layout) : m_Layout(layout) {}
@@ -21,10 +23,17 @@ public:
     Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
     // The body's game object, else the collider's.
     GameObject gameObject() const {
+        EngineFrame<"Collision", "get_gameObject", 0> frame;
         return GameObject(static_cast<Orvex::GameObjectLayout*>(Members().GetGameObject()));
     }
-    Vector3 relativeVelocity() const { return Members().GetRelativeVelocity(); }
-    Orvex::ManagedArray* contacts() const { return Members().GetContacts(); }
+    Vector3 relativeVelocity() const {
+        EngineFrame<"Collision", "get_relativeVelocity", 0> frame;
+        return Members().GetRelativeVelocity();
+    }
+    Orvex::ManagedArray* contacts() const {
+        EngineFrame<"Collision", "get_contacts", 0> frame;
+        return Members().GetContacts();
+    }
 
 private:
     Orvex::CollisionMembers& Members() const {

@@ -16,7 +16,9 @@ public:
     using Layout = Orvex::ComponentLayout;
     static constexpr const char* kClassName = "Component";
     // The handle an invoker passes for a reference argument of this class.
-    static Component FromManagedReference(Orvex::ManagedObject* object) { return Component(static_cast<Layout*>(object)); }
+    static Component FromManagedReference(Orvex::ManagedObject* object) {
+        return Component(static_cast<Layout*>(object));
+    }
 
     using Object::Object;
     explicit Component(Orvex::ComponentLayout* layout) : Object(layout) {}
@@ -26,10 +28,12 @@ public:
 
     template <typename T>
     auto GetComponent() const {
+        EngineFrame<"Component", "GetComponent", 1> frame;
         return As<T>(Queries().GetComponent(TypeOf<T>()));
     }
     template <typename T>
     auto GetComponentInChildren() const {
+        EngineFrame<"Component", "GetComponentInChildren", 1> frame;
         return As<T>(Orvex::GenericQueries::CastTo(Queries().GetComponentInChildren(TypeOf<T>()),
                                                    ManagedClassOf<T>()));
     }
@@ -39,9 +43,18 @@ public:
         return ComponentsInChildren(TypeOf<T>(), ManagedClassOf<T>(), includeInactive);
     }
 
-    Orvex::ManagedString* tag() const { return Members().GetTag(); }
-    bool CompareTag(String tag) const { return Members().CompareTag(tag); }
-    void SendMessage(String methodName) const { Members().SendMessage(methodName); }
+    Orvex::ManagedString* tag() const {
+        EngineFrame<"Component", "get_tag", 0> frame;
+        return Members().GetTag();
+    }
+    bool CompareTag(String tag) const {
+        EngineFrame<"Component", "CompareTag", 1> frame;
+        return Members().CompareTag(tag);
+    }
+    void SendMessage(String methodName) const {
+        EngineFrame<"Component", "SendMessage", 1> frame;
+        Members().SendMessage(methodName);
+    }
 
 private:
     Orvex::ManagedArray* ComponentsInChildren(Orvex::ManagedObject* type, Orvex::ManagedClass* klass,

@@ -10,17 +10,34 @@ class Debug {
 public:
     static constexpr const char* kClassName = "Debug";
 
-    static void Log(Orvex::ManagedObject* message) { Orvex::DebugMembers::Log(message); }
-    static void LogWarning(Orvex::ManagedObject* message) { Orvex::DebugMembers::LogWarning(message); }
+    static void Log(Orvex::ManagedObject* message) {
+        EngineFrame<"Debug", "Log", 1> frame;
+        Orvex::DebugMembers::Log(message);
+    }
+    static void LogWarning(Orvex::ManagedObject* message) {
+        EngineFrame<"Debug", "LogWarning", 1> frame;
+        Orvex::DebugMembers::LogWarning(message);
+    }
     static void LogWarning(Orvex::ManagedObject* message, Object context) {
+        EngineFrame<"Debug", "LogWarning", 2> frame;
         Orvex::DebugMembers::LogWarningWithContext(message, context.GetLayout());
     }
-    static void LogError(Orvex::ManagedObject* message) { Orvex::DebugMembers::LogError(message); }
+    static void LogError(Orvex::ManagedObject* message) {
+        EngineFrame<"Debug", "LogError", 1> frame;
+        Orvex::DebugMembers::LogError(message);
+    }
     static void LogError(Orvex::ManagedObject* message, Object context) {
+        EngineFrame<"Debug", "LogError", 2> frame;
         Orvex::DebugMembers::LogErrorWithContext(message, context.GetLayout());
     }
-    static void LogException(Orvex::ManagedObject* exception) { Orvex::DebugMembers::LogException(exception); }
-    static bool isDebugBuild() { return Orvex::DebugMembers::GetIsDebugBuild(); }
+    static void LogException(Orvex::ManagedObject* exception) {
+        EngineFrame<"Debug", "LogException", 1> frame;
+        Orvex::DebugMembers::LogException(exception);
+    }
+    static bool isDebugBuild() {
+        EngineFrame<"Debug", "get_isDebugBuild", 0> frame;
+        return Orvex::DebugMembers::GetIsDebugBuild();
+    }
 };
 
 } // namespace OrvexEngine

@@ -48,6 +48,15 @@ ManagedClass* FindEngineClass(const char* name) {
     return nullptr;
 }
 
+const ManagedMethod* FindEngineMethod(const char* className, const char* name, int32_t parameterCount) {
+    ManagedClass* klass = FindEngineClass(className);
+    const ManagedMethod* method = klass != nullptr ? klass->FindMethod(name, parameterCount, 0) : nullptr;
+    if (method == nullptr)
+        ReportErrorFormat(0, "The engine assembly has no method OrvexEngine.%s.%s of %d parameters",
+                          className, name, parameterCount);
+    return method;
+}
+
 void Object::RequireReference(const ManagedObject* reference) {
     if (reference == nullptr)
         RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, kNullDereference));

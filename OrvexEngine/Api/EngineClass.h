@@ -4,6 +4,11 @@
 // T::kClassName, found once in the engine assembly and recorded as T's generic type argument, so
 // the generic component calls take façade classes and game layouts alike.
 #include "OrvexEngine/GameObjectClass.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
+#include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace Orvex {
 class ManagedClass;
@@ -16,7 +21,10 @@ Orvex::ManagedClass* FindEngineClass(const char* name);
 
 // A façade class: it wraps a pointer to its engine layout and names its engine class.
 template <typename T>
-concept ApiClass = requires { T::kClassName; typename T::Layout; };
+concept ApiClass = requires {
+    T::kClassName;
+    typename T::Layout;
+};
 
 // The managed class of a façade class or of a layout a game class was defined with.
 template <typename T>
@@ -44,5 +52,40 @@ auto As(Orvex::ManagedObject* object) {
     else
         return static_cast<T*>(object);
 }
+
+// A name as a template argument.
+template <size_t Size>
+struct FixedName {
+    constexpr FixedName(const char (&text)[Size]) {
+        for (size_t index = 0; index < Size; ++index)
+            m_Text[index] = text[index];
+    }
+    char m_Text[Size];
+};
+
+// The engine assembly's method of the class with that name and parameter count; null, reported,
+// when it has none.
+const Orvex::ManagedMethod* FindEngineMethod(const char* className, const char* name, int32_t parameterCount);
+
+// The script frame of the engine method a member calls, pushed while the call runs: a call from
+// compiled game code is one managed method calling another directly, so stack traces and
+// exceptions see the same frames as when the method is invoked. The method is found on the first
+// call of each member.
+template <FixedName Class, FixedName Name, int32_t Parameters>
+class EngineFrame {
+public:
+    EngineFrame() noexcept
+        : m_Scope(Method(), Method() != nullptr ? Method()->GetSourceFile() : nullptr,
+                  Method() != nullptr ? Method()->GetSourceLine() : 0) {}
+
+    static const Orvex::ManagedMethod* Method() {
+        static const Orvex::ManagedMethod* const method =
+            FindEngineMethod(Class.m_Text, Name.m_Text, Parameters);
+        return method;
+    }
+
+private:
+    Orvex::ManagedScriptFrameStack::Scope m_Scope;
+};
 
 } // namespace OrvexEngine

@@ -17,7 +17,9 @@ public:
     using Layout = Orvex::EngineObjectLayout;
     static constexpr const char* kClassName = "Object";
     // The handle an invoker passes for a reference argument of this class.
-    static Object FromManagedReference(Orvex::ManagedObject* object) { return Object(static_cast<Layout*>(object)); }
+    static Object FromManagedReference(Orvex::ManagedObject* object) {
+        return Object(static_cast<Layout*>(object));
+    }
 
     Object() = default;
     Object(std::nullptr_t) {}
@@ -28,25 +30,51 @@ public:
     Orvex::ManagedObject* ToManagedObject() const { return m_Layout; }
 
     // The script's "if (obj)": false for null and for a destroyed wrapper.
-    explicit operator bool() const { return Orvex::ObjectMembers::Implicit(m_Layout); }
-    friend bool operator==(Object x, Object y) { return Orvex::ObjectMembers::Equality(x.m_Layout, y.m_Layout); }
+    explicit operator bool() const {
+        EngineFrame<"Object", "op_Implicit", 1> frame;
+        return Orvex::ObjectMembers::Implicit(m_Layout);
+    }
+    friend bool operator==(Object x, Object y) {
+        EngineFrame<"Object", "op_Equality", 2> frame;
+        return Orvex::ObjectMembers::Equality(x.m_Layout, y.m_Layout);
+    }
 
-    Orvex::ManagedString* name() const { return Members().GetName(); }
-    void name(String value) const { Members().SetName(value); }
-    int32_t GetInstanceID() const { return Members().GetInstanceID(); }
+    Orvex::ManagedString* name() const {
+        EngineFrame<"Object", "get_name", 0> frame;
+        return Members().GetName();
+    }
+    void name(String value) const {
+        EngineFrame<"Object", "set_name", 1> frame;
+        Members().SetName(value);
+    }
+    int32_t GetInstanceID() const {
+        EngineFrame<"Object", "GetInstanceID", 0> frame;
+        return Members().GetInstanceID();
+    }
     // Virtual on the managed side: the object's own class picks the override.
     Orvex::ManagedString* ToString() const;
     bool Equals(Orvex::ManagedObject* other) const;
     int32_t GetHashCode() const;
 
-    static void Destroy(Object obj, float t = 0.0f) { Orvex::ObjectMembers::DestroyAfter(obj.m_Layout, t); }
-    static void DestroyImmediate(Object obj) { Orvex::ObjectMembers::DestroyImmediate(obj.m_Layout); }
-    static void DontDestroyOnLoad(Object target) { Orvex::ObjectMembers::DontDestroyOnLoad(target.m_Layout); }
+    static void Destroy(Object obj, float t = 0.0f) {
+        EngineFrame<"Object", "Destroy", 2> frame;
+        Orvex::ObjectMembers::DestroyAfter(obj.m_Layout, t);
+    }
+    static void DestroyImmediate(Object obj) {
+        EngineFrame<"Object", "DestroyImmediate", 1> frame;
+        Orvex::ObjectMembers::DestroyImmediate(obj.m_Layout);
+    }
+    static void DontDestroyOnLoad(Object target) {
+        EngineFrame<"Object", "DontDestroyOnLoad", 1> frame;
+        Orvex::ObjectMembers::DontDestroyOnLoad(target.m_Layout);
+    }
     static Object Instantiate(Object original) {
+        EngineFrame<"Object", "Instantiate", 1> frame;
         return Object(Orvex::ObjectMembers::Instantiate(original.m_Layout));
     }
     template <typename T>
     static auto FindObjectOfType() {
+        EngineFrame<"Object", "FindObjectOfType", 1> frame;
         return As<T>(Orvex::ObjectMembers::FindObjectOfType(TypeOf<T>()));
     }
 

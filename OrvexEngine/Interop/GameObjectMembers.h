@@ -24,7 +24,8 @@ struct GameObjectMembers : GameObjectLayout {
     }
 
     static EngineObjectLayout* FindGameObjectWithTag(ManagedString* tag) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::FindGameObjectWithTag(System.String)");
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.GameObject::FindGameObjectWithTag(System.String)");
         return binding.Get<GameObjectCalls::FindGameObjectWithTag>()(tag);
     }
 

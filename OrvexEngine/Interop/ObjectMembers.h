@@ -31,9 +31,7 @@ struct ObjectMembers : EngineObjectLayout {
             RaiseManagedException(ManagedException::NewCore(kCoreArgumentException, message));
     }
 
-    static bool Implicit(EngineObjectLayout* exists) {
-        return !CompareBaseObjectsInternal(exists, nullptr);
-    }
+    static bool Implicit(EngineObjectLayout* exists) { return !CompareBaseObjectsInternal(exists, nullptr); }
 
     static bool Equality(EngineObjectLayout* x, EngineObjectLayout* y) {
         return CompareBaseObjectsInternal(x, y);
@@ -45,18 +43,20 @@ struct ObjectMembers : EngineObjectLayout {
 
     static void CheckNullArgument(ManagedObject* argument, ManagedString* message) {
         if (argument == nullptr)
-            RaiseManagedException(ManagedException::New(GetCoreClass(kCoreArgumentException), message, nullptr));
+            RaiseManagedException(
+                ManagedException::New(GetCoreClass(kCoreArgumentException), message, nullptr));
     }
 
     static EngineObjectLayout* Instantiate(EngineObjectLayout* original) {
         RequireArgument(original, "The thing you want to instantiate is null.");
-        static ManagedInternalCallBinding binding("OrvexEngine.Object::Internal_CloneSingle(OrvexEngine.Object)");
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Object::Internal_CloneSingle(OrvexEngine.Object)");
         return binding.Get<ObjectCalls::Internal_CloneSingle>()(original);
     }
 
     // The values cross as copies passed by reference.
     static EngineObjectLayout* InstantiateAt(EngineObjectLayout* original, Vector3Layout position,
-                                      QuaternionLayout rotation) {
+                                             QuaternionLayout rotation) {
         RequireArgument(original, "The prefab you want to instantiate is null.");
         static ManagedInternalCallBinding binding(
             "OrvexEngine.Object::INTERNAL_CALL_Internal_InstantiateSingle(OrvexEngine.Object,"
@@ -71,9 +71,7 @@ struct ObjectMembers : EngineObjectLayout {
         binding.Get<ObjectCalls::Destroy>()(obj, t);
     }
 
-    static void Destroy(EngineObjectLayout* obj) {
-        DestroyAfter(obj, 0.0f);
-    }
+    static void Destroy(EngineObjectLayout* obj) { DestroyAfter(obj, 0.0f); }
 
     static void DestroyImmediateAllowing(EngineObjectLayout* obj, uint8_t allowDestroyingAssets) {
         static ManagedInternalCallBinding binding(
@@ -81,12 +79,12 @@ struct ObjectMembers : EngineObjectLayout {
         binding.Get<ObjectCalls::DestroyImmediate>()(obj, allowDestroyingAssets != 0);
     }
 
-    static void DestroyImmediate(EngineObjectLayout* obj) {
-        DestroyImmediateAllowing(obj, 0);
-    }
+    static void DestroyImmediate(EngineObjectLayout* obj) { DestroyImmediateAllowing(obj, 0); }
 
     // The untyped search, not its generic form, as the method table takes it.
-    static ManagedArray* FindObjectsOfType(ManagedObject* type) { return ObjectQueries::FindObjectsOfType(type); }
+    static ManagedArray* FindObjectsOfType(ManagedObject* type) {
+        return ObjectQueries::FindObjectsOfType(type);
+    }
 
     // A search that failed answers no array; reading its length is the script's null dereference.
     static ManagedObject* FindObjectOfType(ManagedObject* type) {
@@ -94,13 +92,14 @@ struct ObjectMembers : EngineObjectLayout {
         if (found == nullptr)
             RaiseManagedException(ManagedException::NewCore(
                 kCoreNullReferenceException, "Object reference not set to an instance of an object"));
-        return ManagedArrayGetLength(found) != 0
-                   ? *static_cast<ManagedObject**>(ManagedArrayElementAddress(found, 0, sizeof(ManagedObject*)))
-                   : nullptr;
+        return ManagedArrayGetLength(found) != 0 ? *static_cast<ManagedObject**>(ManagedArrayElementAddress(
+                                                       found, 0, sizeof(ManagedObject*)))
+                                                 : nullptr;
     }
 
     static void DontDestroyOnLoad(EngineObjectLayout* target) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
         binding.Get<ObjectCalls::DontDestroyOnLoad>()(target);
     }
 

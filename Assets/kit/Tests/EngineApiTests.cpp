@@ -4,12 +4,14 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
 #include "OrvexEngine/Api/Collision.h"
+#include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +47,11 @@ TEST(EngineApi, FindsByPathAndTurnsAsTheScriptCallDoes) {
     turned.Rotate(angles);
     turned.Rotate(angles, Space::World);
     Vector3 copy = angles;
-    ASSERT_EQ(Orvex::CallMember(*ManagedClassOf<Transform>(), twin.GetLayout(), "Rotate", {&copy}).exception, nullptr);
+    ASSERT_EQ(Orvex::CallMember(*ManagedClassOf<Transform>(), twin.GetLayout(), "Rotate", {&copy}).exception,
+              nullptr);
     int32_t world = static_cast<int32_t>(Space::World);
-    ASSERT_EQ(Orvex::CallMember(*ManagedClassOf<Transform>(), twin.GetLayout(), "Rotate", {&copy, &world}).exception,
+    ASSERT_EQ(Orvex::CallMember(*ManagedClassOf<Transform>(), twin.GetLayout(), "Rotate", {&copy, &world})
+                  .exception,
               nullptr);
     const Quaternion ours = turned.rotation();
     const Quaternion theirs = twin.rotation();
@@ -80,11 +84,28 @@ TEST(EngineApi, VirtualMembersRunTheObjectsOwnClass) {
     KitScene scene;
     scene.AddObject("Named", {"Counter"});
     Object asObject = GameObject::Find("Named").transform();
-    const Orvex::ScriptResult byName = Orvex::CallMember(*ManagedClassOf<Object>(), asObject.GetLayout(), "ToString", {});
+    const Orvex::ScriptResult byName =
+        Orvex::CallMember(*ManagedClassOf<Object>(), asObject.GetLayout(), "ToString", {});
     EXPECT_EQ(ToUTF8(asObject.ToString()), byName.Text());
     EXPECT_NE(ToUTF8(asObject.ToString()).find("Named"), std::string::npos);
     EXPECT_TRUE(asObject.Equals(asObject.GetLayout()));
     EXPECT_EQ(asObject.GetHashCode(), asObject.GetInstanceID());
+}
+
+// A direct call is one managed method calling another: the callee's frame is on the stack while it
+// runs, so the log's stack trace names it as it does for an invoked call.
+TEST(EngineApi, ACallRunsInTheScriptFrameOfTheEngineMethod) {
+    // The scene's script manager installs the log's stack traces.
+    KitScene scene;
+    const Orvex::ManagedMethod* caller = Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
+    Orvex::ConsoleCapture console;
+    {
+        Orvex::ManagedScriptFrameStack::Scope script(caller, nullptr, 0);
+        Debug::Log(Orvex::ManagedStringFromUTF8("framed"));
+    }
+    EXPECT_NE(console.GetText().find("framed\nOrvexEngine.Debug:Log(Object)\nKitTests.Counter:Bump()\n"),
+              std::string::npos)
+        << console.GetText();
 }
 
 TEST(EngineApi, GenericQueriesTakeEngineAndGameClasses) {

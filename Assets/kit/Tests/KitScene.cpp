@@ -62,7 +62,8 @@ KitScene::~KitScene() {
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
 }
 
-Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name, std::initializer_list<const char*> classNames) {
+Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
+                                                  std::initializer_list<const char*> classNames) {
     // With a transform, so that scene-path searches find it.
     const char* const engineComponents[] = {"Transform", nullptr};
     Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
@@ -71,15 +72,16 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name, std::initial
     for (const char* className : classNames) {
         Orvex::ManagedClass* klass = image->FindClass(kKitTestNamespace, className);
         EXPECT_NE(klass, nullptr) << className;
-        auto* script = static_cast<Orvex::ScriptBehaviour*>(
-            Orvex::Object::Produce(Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+        auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
+            Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
         script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
         object->AttachComponent(*script);
         scripts.push_back(script);
     }
     object->Activate();
     m_Objects.push_back(object->GetInstanceID());
-    return scripts.empty() ? nullptr : reinterpret_cast<Orvex::ScriptBehaviourLayout*>(scripts.front()->GetInstance());
+    return scripts.empty() ? nullptr
+                           : reinterpret_cast<Orvex::ScriptBehaviourLayout*>(scripts.front()->GetInstance());
 }
 
 void KitScene::RunFrame() {

@@ -22,7 +22,9 @@ namespace {
 using namespace Orvex;
 
 ManagedClass* TestClass(const char* name) {
-    return ManagedRuntime::GetDomain()->OpenAssembly(kKitTestAssemblyName)->FindClass(kKitTestNamespace, name);
+    return ManagedRuntime::GetDomain()
+        ->OpenAssembly(kKitTestAssemblyName)
+        ->FindClass(kKitTestNamespace, name);
 }
 
 std::string FullName(const ManagedType* type) {
@@ -38,10 +40,9 @@ TEST(ScriptClass, FieldsTakeTheManagedTypeOfTheirMember) {
         const char* type;
     };
     const Case cases[] = {
-        {"awakes", "System.Int32"},          {"speed", "System.Single"},
-        {"flag", "System.Boolean"},          {"label", "System.String"},
-        {"target", "OrvexEngine.Transform"}, {"offset", "OrvexEngine.Vector3"},
-        {"scale", "KitTests.Scale"},         {"values", "System.Int32[]"},
+        {"awakes", "System.Int32"},  {"speed", "System.Single"},          {"flag", "System.Boolean"},
+        {"label", "System.String"},  {"target", "OrvexEngine.Transform"}, {"offset", "OrvexEngine.Vector3"},
+        {"scale", "KitTests.Scale"}, {"values", "System.Int32[]"},
     };
     ManagedClass* counter = TestClass("Counter");
     ASSERT_NE(counter, nullptr);
@@ -114,7 +115,8 @@ TEST(ScriptClass, RefusesAParentLayoutNoClassWasDefinedWith) {
     ManagedImage image("KitRefusals", "KitRefusals.dll");
     ConsoleCapture console;
     EXPECT_EQ((DefineClass<OnUndefinedParent, Undefined>(image, "Refusals", "Orphan").GetClass()), nullptr);
-    EXPECT_NE(console.GetText().find("Orphan derives from a layout no class was defined with"), std::string::npos);
+    EXPECT_NE(console.GetText().find("Orphan derives from a layout no class was defined with"),
+              std::string::npos);
     // A game layout's own class is its recorded one.
     ManagedClass* child = DefineClass<OnAnotherParent, Counter>(image, "Refusals", "Child")
                               .Field<&OnAnotherParent::more>("more")

@@ -47,7 +47,8 @@ void DefineKitTestClasses(ManagedImage& image) {
         .Field<&Manager::claims>("claims")
         .Message<&Manager::Awake>(Messages::Awake)
         .Message<&Manager::OnDestroy>(Messages::OnDestroy);
-    DefineClass<Plain, ManagedObject>(image, kKitTestNamespace, "Plain").Field<&Plain::constructed>("constructed");
+    DefineClass<Plain, ManagedObject>(image, kKitTestNamespace, "Plain")
+        .Field<&Plain::constructed>("constructed");
     DefineClass<Poller, ScriptBehaviourLayout>(image, kKitTestNamespace, "Poller")
         .SerializedField<&Poller::ready>("ready")
         .SerializedField<&Poller::timeoutMs>("timeoutMs")
