@@ -7,6 +7,7 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedScriptFrameStack.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -74,17 +75,27 @@ const Orvex::ManagedMethod* FindEngineMethod(const char* className, const char* 
 template <FixedName Class, FixedName Name, int32_t Parameters>
 class EngineFrame {
 public:
-    EngineFrame() noexcept
-        : m_Scope(Method(), Method() != nullptr ? Method()->GetSourceFile() : nullptr,
-                  Method() != nullptr ? Method()->GetSourceLine() : 0) {}
+    EngineFrame() noexcept : EngineFrame(Method()) {}
 
+    // Constant-initialised like an internal-call binding, so a call after the first costs one load.
     static const Orvex::ManagedMethod* Method() {
-        static const Orvex::ManagedMethod* const method =
-            FindEngineMethod(Class.m_Text, Name.m_Text, Parameters);
-        return method;
+        const Orvex::ManagedMethod* method = s_Method.load(std::memory_order_acquire);
+        return method != nullptr ? method : Resolve();
     }
 
 private:
+    explicit EngineFrame(const Orvex::ManagedMethod* method) noexcept
+        : m_Scope(method, method != nullptr ? method->GetSourceFile() : nullptr,
+                  method != nullptr ? method->GetSourceLine() : 0) {}
+
+    [[gnu::cold, gnu::noinline]] static const Orvex::ManagedMethod* Resolve() {
+        const Orvex::ManagedMethod* method = FindEngineMethod(Class.m_Text, Name.m_Text, Parameters);
+        s_Method.store(method, std::memory_order_release);
+        return method;
+    }
+
+    // Racing first calls find the same method, so either store may win.
+    static inline constinit std::atomic<const Orvex::ManagedMethod*> s_Method{nullptr};
     Orvex::ManagedScriptFrameStack::Scope m_Scope;
 };
 
