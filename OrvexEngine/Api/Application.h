@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Application.h
 #pragma once
 // OrvexEngine.Application for compiled game code: quitting, levels, paths and the platform.
+#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/ApplicationMembers.h"
 

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/PlayerPrefs.h
 #pragma once
 // OrvexEngine.PlayerPrefs for compiled game code; a refused store raises PlayerPrefsException.
+#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/PlayerPrefsMembers.h"
 

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Time.h
 #pragma once
 // OrvexEngine.Time for compiled game code: the game clock the time manager keeps.
+#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Interop/TimeMembers.h"
 
 namespace OrvexEngine {
