@@ -48,7 +48,7 @@ orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
 orvex_layer(Assets/kit                    USES OrvexEngine/Api Runtime/ScriptBindings)
 orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
-orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/Core)
+orvex_layer(Assets/net                    USES OrvexEngine/Api Runtime/Core)
 orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol/account Assets/protocol/vocabulary Assets/kit)
 orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol/account       USES Assets/net)

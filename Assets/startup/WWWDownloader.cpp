@@ -1,7 +1,7 @@
 // Assets/startup/WWWDownloader.cpp
 #include "Assets/startup/WWWDownloader.h"
 
-#include "Assets/net/Common/EngineCalls.h"
+#include "OrvexEngine/Api/Application.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/NetScriptSupport.h"
@@ -91,10 +91,7 @@ Orvex::ManagedString* FetchableName(Orvex::ManagedArray* languages, int32_t inde
 }
 
 std::string DataPath() {
-    static const Orvex::ManagedMethod* const member =
-        Common::EngineCalls::Bind("Application", "get_dataPath", {});
-    return Orvex::ManagedStringToUTF8(
-        static_cast<Orvex::ManagedString*>(Common::EngineCalls::Call(member, {})));
+    return OrvexEngine::ToUTF8(OrvexEngine::Application::dataPath());
 }
 
 Orvex::ManagedString* LocalTextAddress(Orvex::ManagedString* language) {

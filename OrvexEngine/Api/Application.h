@@ -51,6 +51,11 @@ public:
         EngineFrame<"Application", "set_targetFrameRate", 1> frame;
         Orvex::ApplicationMembers::SetTargetFrameRate(value);
     }
+    // OrvexEngine.NetworkReachability: 0 when the network cannot be reached.
+    static int32_t internetReachability() {
+        EngineFrame<"Application", "get_internetReachability", 0> frame;
+        return Orvex::ApplicationMembers::GetInternetReachability();
+    }
 };
 
 } // namespace OrvexEngine

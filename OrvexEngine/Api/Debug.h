@@ -3,6 +3,7 @@
 // OrvexEngine.Debug for compiled game code: messages formatted as one composite-format argument.
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/DebugMembers.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
 
 namespace OrvexEngine {
 
@@ -37,6 +38,14 @@ public:
     static bool isDebugBuild() {
         EngineFrame<"Debug", "get_isDebugBuild", 0> frame;
         return Orvex::DebugMembers::GetIsDebugBuild();
+    }
+    static bool developerConsoleVisible() {
+        EngineFrame<"Debug", "get_developerConsoleVisible", 0> frame;
+        return Orvex::DebugMembers::GetDeveloperConsoleVisible();
+    }
+    static void developerConsoleVisible(bool value) {
+        EngineFrame<"Debug", "set_developerConsoleVisible", 1> frame;
+        Orvex::DebugMembers::SetDeveloperConsoleVisible(value);
     }
 };
 

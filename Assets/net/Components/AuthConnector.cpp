@@ -2,7 +2,6 @@
 #include "Assets/net/Components/AuthConnector.h"
 
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/EngineCalls.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
@@ -19,6 +18,7 @@
 #include "Assets/protocol/account/gc_compressed_ans.h"
 #include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/Api/SystemInfo.h"
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/Interop/ObjectCalls.h"
@@ -43,10 +43,6 @@ using Orvex::ManagedString;
 constexpr float kPollMilliseconds = 100.0f;
 constexpr float kPollSeconds = 0.1f;
 
-std::string SystemInfoText(const char* getter) {
-    const Orvex::ManagedMethod* member = Common::EngineCalls::Bind("SystemInfo", getter, {});
-    return Orvex::ManagedStringToUTF8(static_cast<ManagedString*>(Common::EngineCalls::Call(member, {})));
-}
 
 std::u16string ToUTF16(ManagedString* text) {
     if (text == nullptr)
@@ -64,10 +60,14 @@ ManagedDelegate* NewLinkRelay(AuthConnector& owner, ManagedDelegate* onComplete)
 }
 
 // The device texts every registration and login carries, read as the request is built.
+std::u16string DeviceText(Orvex::ManagedString* text) {
+    return ToUTF16(OrvexEngine::ToUTF8(text));
+}
+
 void SetDeviceTexts(auto& request) {
     request.SetTextTable(brask::prop::device_id, ToUTF16(AuthConnector::deviceUniqueIdentifier));
-    request.SetTextTable(brask::prop::device_model, ToUTF16(SystemInfoText("get_deviceModel")));
-    request.SetTextTable(brask::prop::os_ver, ToUTF16(SystemInfoText("get_operatingSystem")));
+    request.SetTextTable(brask::prop::device_model, DeviceText(OrvexEngine::SystemInfo::deviceModel()));
+    request.SetTextTable(brask::prop::os_ver, DeviceText(OrvexEngine::SystemInfo::operatingSystem()));
 }
 
 std::shared_ptr<gc_as_player_verify_nickname_req> NicknameRequest(ManagedString* nickName) {
@@ -292,7 +292,7 @@ void AuthConnector::Awake() {
         return;
     }
     m_instance = this;
-    deviceUniqueIdentifier = SystemInfoText("get_deviceUniqueIdentifier");
+    deviceUniqueIdentifier = OrvexEngine::ToUTF8(OrvexEngine::SystemInfo::deviceUniqueIdentifier());
     playerID = 0;
     KeepAcrossLoads(GameObjectOf(*this));
 }

@@ -2,7 +2,7 @@
 #include "Assets/net/Components/LobbyConnector.h"
 
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/EngineCalls.h"
+#include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
@@ -51,9 +51,7 @@ ManagedDelegate* NewStep(LobbyConnector& owner, ManagedDelegate* onComplete, Ste
 }
 
 int32_t ConstTableVersion() {
-    static const Orvex::ManagedMethod* const member = Common::EngineCalls::Bind(
-        "PlayerPrefs", "GetInt", {Orvex::GetCoreClass(Orvex::kCoreString)->GetType()});
-    return Common::EngineCalls::CallFor<int32_t>(member, {Orvex::ManagedStringFromUTF8(kConstTableVersion)});
+    return OrvexEngine::PlayerPrefs::GetInt(kConstTableVersion);
 }
 
 bool IsOpen(Tovrel::Wave::Connector* connector) {

@@ -2,7 +2,7 @@
 #include "Assets/net/Components/LobbySender.h"
 
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/EngineCalls.h"
+#include "OrvexEngine/Api/Application.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
@@ -62,9 +62,7 @@ const char* LoginRefusalKey(int16_t code) {
 }
 
 bool InternetReachable() {
-    static const Orvex::ManagedMethod* const member =
-        Common::EngineCalls::Bind("Application", "get_internetReachability", {});
-    return Common::EngineCalls::CallFor<int32_t>(member, {}) != 0;
+    return OrvexEngine::Application::internetReachability() != 0;
 }
 
 // Asks the event; an unbound one reads false.
