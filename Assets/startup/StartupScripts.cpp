@@ -4,6 +4,7 @@
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/WWWDownloader.h"
+#include "OrvexEngine/Api/EngineClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
@@ -42,7 +43,7 @@ void DefineStartupScripts(ManagedImage& image) {
     g_Classes.onDownloadComplete = DefineCallback(image, "OnDownloadComplete", {Core(kCoreString)});
     g_Classes.onLanguageComplete = DefineCallback(image, "OnLanguageComplete", {});
 
-    ManagedClass* base = Tovrel::Components::FindEngineClass("ScriptBehaviour", &image);
+    ManagedClass* base = OrvexEngine::FindEngineClass("ScriptBehaviour");
     ManagedClass* downloader =
         image.DefineClass<WWWDownloader>("", "WWWDownloader", base, kManagedTypePublic);
     g_Classes.wwwDownloader = downloader;

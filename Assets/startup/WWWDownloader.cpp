@@ -1,13 +1,13 @@
 // Assets/startup/WWWDownloader.cpp
 #include "Assets/startup/WWWDownloader.h"
 
-#include "OrvexEngine/Api/Application.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/AssetBundleCalls.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/StartupScripts.h"
+#include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"

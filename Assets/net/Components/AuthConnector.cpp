@@ -43,7 +43,6 @@ using Orvex::ManagedString;
 constexpr float kPollMilliseconds = 100.0f;
 constexpr float kPollSeconds = 0.1f;
 
-
 std::u16string ToUTF16(ManagedString* text) {
     if (text == nullptr)
         return {};

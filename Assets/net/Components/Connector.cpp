@@ -6,12 +6,11 @@
 #include "Assets/net/Components/TCPConnector.h"
 #include "Assets/net/Components/TCPConnectorState.h"
 #include "Assets/net/Wave/Link.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/GameObjectClass.h"
-#include "OrvexEngine/Interop/ObjectCalls.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 
 namespace Tovrel::Wave {
 
@@ -29,8 +28,7 @@ Orvex::GameObjectLayout* GameObjectOf(Orvex::ScriptBehaviourLayout& behaviour) {
 }
 
 void DestroyComponent(Orvex::EngineObjectLayout* component) {
-    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
-    binding.Get<Orvex::ObjectCalls::Destroy>()(component, 0.0f);
+    OrvexEngine::Object::Destroy(OrvexEngine::Object(component));
 }
 
 Orvex::ManagedDelegate* NewRelay(Connector& owner, Orvex::ManagedDelegate* result) {

@@ -2,7 +2,6 @@
 #include "Assets/net/Components/LobbyConnector.h"
 
 #include "Assets/net/Common/Def.h"
-#include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
@@ -19,6 +18,7 @@
 #include "Assets/protocol/account/gc_ls_player_unregister_req.h"
 #include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"

@@ -2,7 +2,6 @@
 #include "Assets/net/Components/LobbySender.h"
 
 #include "Assets/net/Common/Def.h"
-#include "OrvexEngine/Api/Application.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
@@ -15,6 +14,8 @@
 #include "Assets/net/Components/NetSenderValues.h"
 #include "Assets/net/Wave/Link.h"
 #include "Assets/protocol/account/gc_compressed_ans.h"
+#include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -34,7 +35,7 @@ using Function = LobbySender::Function;
 constexpr uint32_t kAnswerId = brask::protocol::gc_compressed_ans::kMessageId;
 
 Orvex::ManagedObject* NewWaitForFixedUpdate() {
-    static Orvex::ManagedClass* const waitClass = FindEngineClass("WaitForFixedUpdate");
+    static Orvex::ManagedClass* const waitClass = OrvexEngine::FindEngineClass("WaitForFixedUpdate");
     return Orvex::ManagedHeap::NewObject(waitClass);
 }
 

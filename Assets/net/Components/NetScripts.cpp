@@ -6,6 +6,7 @@
 #include "Assets/net/Components/LobbySenderScripts.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
+#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -33,8 +34,8 @@ const ManagedType* Core(ManagedCoreClass core) {
 
 ManagedClass* DefineCallback(ManagedImage& image, const char* nameSpace, const char* name,
                              std::initializer_list<const ManagedType*> parameters) {
-    ManagedClass* callback =
-        image.DefineClass<ManagedDelegate>(nameSpace, name, GetCoreClass(kCoreMulticastDelegate), kDelegateClass);
+    ManagedClass* callback = image.DefineClass<ManagedDelegate>(
+        nameSpace, name, GetCoreClass(kCoreMulticastDelegate), kDelegateClass);
     callback->AddMethod("Invoke", kMethod | kManagedMethodVirtual, Core(kCoreVoid), nullptr, parameters);
     return callback;
 }
@@ -43,7 +44,8 @@ ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
     using Network::TCP::TCPConnector;
     constexpr const char* kNamespace = "Tovrel.Network.TCP";
     g_Classes.errorCodeCallback = DefineCallback(image, kNamespace, "ErrorCodeCallback", {Core(kCoreInt16)});
-    ManagedClass* klass = image.DefineClass<TCPConnector>(kNamespace, "TCPConnector", &base, kManagedTypePublic);
+    ManagedClass* klass =
+        image.DefineClass<TCPConnector>(kNamespace, "TCPConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<TCPConnector>::s_Class = klass;
     const ManagedType* none = Core(kCoreVoid);
     const ManagedType* enumerator = Core(kCoreEnumerator);
@@ -53,7 +55,8 @@ ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
     DefineManagedMethod<&TCPConnector::WaitForConnect>(*klass, "WaitForConnect", kMethod, enumerator,
                                                        {Core(kCoreSingle)});
     DefineManagedMethod<&TCPConnector::Close>(*klass, "Close", kMethod, none, {});
-    DefineManagedMethod<&TCPConnector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean), {});
+    DefineManagedMethod<&TCPConnector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean),
+                                                     {});
     DefineManagedMethod<&TCPConnector::Start>(*klass, "Start", kMethod, none, {});
     DefineManagedMethod<&TCPConnector::OnDestroy>(*klass, "OnDestroy", kMethod, none, {});
     return klass;
@@ -82,8 +85,8 @@ ManagedClass* DefineConnector(ManagedImage& image, ManagedClass& base, const Man
     DefineManagedMethod<&Connector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean), {});
     DefineManagedMethod<&Connector::Close>(*klass, "Close", kMethod, none, {});
 
-    ManagedClass* relay = image.DefineClass<ConnectResultRelay>(kNamespace, "ConnectResultRelay",
-                                                                GetCoreClass(kCoreObject), kManagedTypeSealed);
+    ManagedClass* relay = image.DefineClass<ConnectResultRelay>(
+        kNamespace, "ConnectResultRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
     relay->AddField("owner", &ConnectResultRelay::owner, klass->GetType(), kManagedFieldPrivate);
     relay->AddField("result", &ConnectResultRelay::result, result->GetType(), kManagedFieldPrivate);
     g_Classes.relayOnErrorCode = DefineManagedMethod<&ConnectResultRelay::OnErrorCode>(
@@ -102,19 +105,21 @@ void DefineAuthConnectorMethods(ManagedClass& klass, const ManagedType* onComple
                                                      klass.GetType(), {});
     DefineManagedMethod<&AuthConnector::GetAuthIP>(klass, "get_AuthIP", kProperty, string, {});
     DefineManagedMethod<&AuthConnector::SetAuthIP>(klass, "set_AuthIP", kProperty, none, {string});
-    DefineManagedMethod<&AuthConnector::SetAuthPort>(klass, "set_AuthPort", kProperty, none, {Core(kCoreInt32)});
+    DefineManagedMethod<&AuthConnector::SetAuthPort>(klass, "set_AuthPort", kProperty, none,
+                                                     {Core(kCoreInt32)});
     DefineManagedMethod<&AuthConnector::GetCountryCode>(klass, "get_CountryCode", kProperty, string, {});
     DefineManagedMethod<&AuthConnector::SetCountryCode>(klass, "set_CountryCode", kProperty, none, {string});
     DefineManagedMethod<&AuthConnector::SetCrashLog>(klass, "set_CrashLog", kProperty, none, {string});
     DefineManagedMethod<&AuthConnector::Connect>(klass, "Connect", kMethod, enumerator, {onComplete});
     DefineManagedMethod<&AuthConnector::SetRegisterNickName>(klass, "SetRegisterNickName", kMethod, none,
                                                              {string, onComplete});
-    DefineManagedMethod<&AuthConnector::SetRegisterPlayer>(klass, "SetRegisterPlayer", kMethod, none, {onComplete});
+    DefineManagedMethod<&AuthConnector::SetRegisterPlayer>(klass, "SetRegisterPlayer", kMethod, none,
+                                                           {onComplete});
     DefineManagedMethod<&AuthConnector::ConnectAuth>(klass, "ConnectAuth", kMethod, enumerator,
                                                      {string, Core(kCoreInt32), onComplete});
     DefineManagedMethod<&AuthConnector::Certify>(klass, "Certify", kMethod, none, {onComplete});
-    DefineManagedMethod<&AuthConnector::RegisterNickNameAuth>(klass, "RegisterNickNameAuth", kMethod, enumerator,
-                                                              {onComplete});
+    DefineManagedMethod<&AuthConnector::RegisterNickNameAuth>(klass, "RegisterNickNameAuth", kMethod,
+                                                              enumerator, {onComplete});
     DefineManagedMethod<&AuthConnector::RegisterPlayerAuth>(klass, "RegisterPlayerAuth", kMethod, enumerator,
                                                             {onComplete});
     DefineManagedMethod<&AuthConnector::CertificationAuth>(klass, "CertificationAuth", kMethod, enumerator,
@@ -133,14 +138,16 @@ void DefineAuthConnectorMethods(ManagedClass& klass, const ManagedType* onComple
 void DefineAuthConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
     using Game::AuthConnector;
     using Game::AuthLinkRelay;
-    ManagedClass* onComplete = DefineCallback(image, "", "OnComplete", {Core(kCoreBoolean), Core(kCoreInt16)});
+    ManagedClass* onComplete =
+        DefineCallback(image, "", "OnComplete", {Core(kCoreBoolean), Core(kCoreInt16)});
     g_Classes.onComplete = onComplete;
     ManagedClass* klass = image.DefineClass<AuthConnector>("", "AuthConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<AuthConnector>::s_Class = klass;
     klass->AddField("ip", &AuthConnector::ip, Core(kCoreString), kManagedFieldPrivate);
     klass->AddField("port", &AuthConnector::port, Core(kCoreInt32), kManagedFieldPrivate);
     klass->AddField("connector", &AuthConnector::connector, connector.GetType(), kManagedFieldPrivate);
-    klass->AddField("registerNickName", &AuthConnector::registerNickName, Core(kCoreString), kManagedFieldPrivate);
+    klass->AddField("registerNickName", &AuthConnector::registerNickName, Core(kCoreString),
+                    kManagedFieldPrivate);
     klass->AddField("TIMEOUT", &AuthConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
     DefineAuthConnectorMethods(*klass, onComplete->GetType());
 
@@ -188,10 +195,11 @@ void DefineLobbyConnector(ManagedImage& image, ManagedClass& base, const Managed
     klass->AddField("TIMEOUT", &LobbyConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
     DefineLobbyConnectorMethods(*klass, g_Classes.onComplete->GetType());
 
-    ManagedClass* relay =
-        image.DefineClass<LobbyStepRelay>("", "LobbyStepRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
+    ManagedClass* relay = image.DefineClass<LobbyStepRelay>("", "LobbyStepRelay", GetCoreClass(kCoreObject),
+                                                            kManagedTypeSealed);
     relay->AddField("owner", &LobbyStepRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("onComplete", &LobbyStepRelay::onComplete, g_Classes.onComplete->GetType(), kManagedFieldPrivate);
+    relay->AddField("onComplete", &LobbyStepRelay::onComplete, g_Classes.onComplete->GetType(),
+                    kManagedFieldPrivate);
     const std::initializer_list<const ManagedType*> result = {Core(kCoreBoolean), Core(kCoreInt16)};
     const ManagedType* none = Core(kCoreVoid);
     g_Classes.relayLobbySteps[0] =
@@ -200,13 +208,13 @@ void DefineLobbyConnector(ManagedImage& image, ManagedClass& base, const Managed
         *relay, "OnAuthLoggedInForUnregister", kMethod, none, result);
     g_Classes.relayLobbySteps[2] = DefineManagedMethod<&LobbyStepRelay::OnLobbyLoggedInForUnregister>(
         *relay, "OnLobbyLoggedInForUnregister", kMethod, none, result);
-    g_Classes.relayLobbySteps[3] =
-        DefineManagedMethod<&LobbyStepRelay::OnLobbyLinkOpened>(*relay, "OnLobbyLinkOpened", kMethod, none, result);
+    g_Classes.relayLobbySteps[3] = DefineManagedMethod<&LobbyStepRelay::OnLobbyLinkOpened>(
+        *relay, "OnLobbyLinkOpened", kMethod, none, result);
     g_Classes.lobbyStepRelay = relay;
 }
 
 void DefineNetScripts(ManagedImage& image) {
-    ManagedClass* base = FindEngineClass("ScriptBehaviour", &image);
+    ManagedClass* base = OrvexEngine::FindEngineClass("ScriptBehaviour");
     const ManagedClass* connector = DefineConnector(image, *base, *DefineTCPConnector(image, *base));
     DefineAuthConnector(image, *base, *connector);
     DefineLobbyConnector(image, *base, *connector);
