@@ -8,6 +8,7 @@
 #include "Assets/net/Components/ConnectorEvents.h"
 #include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -51,11 +52,9 @@ std::u16string ToUTF16(ManagedString* text) {
 }
 
 ManagedDelegate* NewLinkRelay(AuthConnector& owner, ManagedDelegate* onComplete) {
-    const Tovrel::Components::NetClasses& classes = Tovrel::Components::GetNetClasses();
-    auto* relay = static_cast<AuthLinkRelay*>(Orvex::ManagedHeap::NewObject(classes.authLinkRelay));
-    relay->owner = &owner;
-    relay->onComplete = onComplete;
-    return ManagedDelegate::New(classes.connectResult, relay, classes.relayOnAuthLinkOpened);
+    return MakeDelegate<Tovrel::Wave::ConnectResult>([owner = &owner, onComplete](bool ret, int16_t code) {
+        owner->OnAuthLinkOpened(ret, code, onComplete);
+    });
 }
 
 // The device texts every registration and login carries, read as the request is built.

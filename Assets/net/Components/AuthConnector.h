@@ -86,7 +86,7 @@ struct AuthConnector : Orvex::ScriptBehaviourLayout {
     void OnDestroy();
     void ReleaseSelf();
 
-    // The link opening's completion, through the relay that knows the caller's OnComplete.
+    // The link opening's completion, with the caller's OnComplete its delegate holds.
     void OnAuthLinkOpened(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
     // The answer handlers' side; the lobby connector reads the login values from it.
     AuthExchange& Exchange();
@@ -97,14 +97,6 @@ private:
     bool SendExchange(int32_t kind);
     Orvex::CoroutineLayout* StartWait();
     void Complete(Orvex::ManagedDelegate* onComplete, bool ret);
-};
-
-// The Connector's completion of a link opening: carries the component and its caller's OnComplete.
-struct AuthLinkRelay : Orvex::ManagedObject {
-    AuthConnector* owner;
-    Orvex::ManagedDelegate* onComplete;
-
-    void OnAuthLinkOpened(bool ret, int16_t code) { owner->OnAuthLinkOpened(ret, code, onComplete); }
 };
 
 } // namespace Game

@@ -1,6 +1,7 @@
 #include "Assets/net/Components/Connector.h"
 
 #include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/TCPConnector.h"
@@ -32,11 +33,8 @@ void DestroyComponent(Orvex::EngineObjectLayout* component) {
 }
 
 Orvex::ManagedDelegate* NewRelay(Connector& owner, Orvex::ManagedDelegate* result) {
-    const Components::NetClasses& classes = Components::GetNetClasses();
-    auto* relay = static_cast<ConnectResultRelay*>(Orvex::ManagedHeap::NewObject(classes.connectResultRelay));
-    relay->owner = &owner;
-    relay->result = result;
-    return Orvex::ManagedDelegate::New(classes.errorCodeCallback, relay, classes.relayOnErrorCode);
+    return Game::MakeDelegate<Network::TCP::ErrorCodeCallback>(
+        [owner = &owner, result](int16_t code) { owner->OnConnectCode(code, result); });
 }
 
 void Report(Orvex::ManagedDelegate* result, bool connected, int16_t code) {

@@ -48,12 +48,4 @@ struct Connector : Orvex::ScriptBehaviourLayout {
     ConnectorEvents& Events();
 };
 
-// The callback a Connect hands its TCP connector: carries the component and the caller's result.
-struct ConnectResultRelay : Orvex::ManagedObject {
-    Connector* owner;
-    Orvex::ManagedDelegate* result;
-
-    void OnErrorCode(int16_t code) { owner->OnConnectCode(code, result); }
-};
-
 } // namespace Tovrel::Wave

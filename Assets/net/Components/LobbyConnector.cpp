@@ -9,6 +9,7 @@
 #include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyExchange.h"
 #include "Assets/net/Components/LobbyLinkWait.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -40,14 +41,18 @@ constexpr const char* kConstTableVersion = "game_const_table_ver";
 
 enum class Step { kAuthLoggedIn, kAuthLoggedInForUnregister, kLobbyLoggedInForUnregister, kLobbyLinkOpened };
 
+// Each step's completion calls its member with the caller's OnComplete; the link opening's is a
+// ConnectResult, the others are OnComplete.
 ManagedDelegate* NewStep(LobbyConnector& owner, ManagedDelegate* onComplete, Step step) {
-    const NetClasses& classes = GetNetClasses();
-    auto* relay = static_cast<LobbyStepRelay*>(Orvex::ManagedHeap::NewObject(classes.lobbyStepRelay));
-    relay->owner = &owner;
-    relay->onComplete = onComplete;
-    const Orvex::ManagedMethod* method = classes.relayLobbySteps[static_cast<int>(step)];
-    return ManagedDelegate::New(step == Step::kLobbyLinkOpened ? classes.connectResult : classes.onComplete,
-                                relay, method);
+    using Member = void (LobbyConnector::*)(bool, int16_t, ManagedDelegate*);
+    constexpr Member kMembers[] = {
+        &LobbyConnector::OnAuthLoggedIn, &LobbyConnector::OnAuthLoggedInForUnregister,
+        &LobbyConnector::OnLobbyLoggedInForUnregister, &LobbyConnector::OnLobbyLinkOpened};
+    const auto call = [owner = &owner, onComplete, member = kMembers[static_cast<int>(step)]](
+                          bool ret, int16_t code) { (owner->*member)(ret, code, onComplete); };
+    if (step == Step::kLobbyLinkOpened)
+        return MakeDelegate<Tovrel::Wave::ConnectResult>(call);
+    return MakeDelegate<OnComplete>(call);
 }
 
 int32_t ConstTableVersion() {

@@ -47,7 +47,8 @@ struct LobbyConnector : Orvex::ScriptBehaviourLayout {
     static LobbyConnector* GetInstance() { return m_instance.load(); }
 
     Orvex::ManagedCoroutine Connect(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port, Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port,
+                                         Orvex::ManagedDelegate* onComplete);
     void Certify(Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine CertificationLobby(Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine Unregister(Orvex::ManagedDelegate* onComplete);
@@ -62,7 +63,7 @@ struct LobbyConnector : Orvex::ScriptBehaviourLayout {
     void OnDestroy();
     void ReleaseSelf();
 
-    // The steps' completions, through the relay that knows the caller's OnComplete.
+    // The steps' completions, with the caller's OnComplete their delegates hold.
     void OnAuthLoggedIn(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
     void OnAuthLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
     void OnLobbyLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
@@ -79,21 +80,6 @@ private:
     // there is no authentication connector.
     Orvex::CoroutineLayout* StartAuthLogin(Orvex::ManagedDelegate* step);
     Orvex::CoroutineLayout* StartLobbyLogin(Orvex::ManagedDelegate* onComplete);
-};
-
-// A completion of one of the connector's steps: carries the component and its caller's OnComplete.
-struct LobbyStepRelay : Orvex::ManagedObject {
-    LobbyConnector* owner;
-    Orvex::ManagedDelegate* onComplete;
-
-    void OnAuthLoggedIn(bool ret, int16_t code) { owner->OnAuthLoggedIn(ret, code, onComplete); }
-    void OnAuthLoggedInForUnregister(bool ret, int16_t code) {
-        owner->OnAuthLoggedInForUnregister(ret, code, onComplete);
-    }
-    void OnLobbyLoggedInForUnregister(bool ret, int16_t code) {
-        owner->OnLobbyLoggedInForUnregister(ret, code, onComplete);
-    }
-    void OnLobbyLinkOpened(bool ret, int16_t code) { owner->OnLobbyLinkOpened(ret, code, onComplete); }
 };
 
 } // namespace Game

@@ -9,6 +9,7 @@
 #include "Assets/net/Components/LobbyLinkWait.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/NetSenderValues.h"
@@ -108,14 +109,10 @@ void Add(ManagedDelegate*& event, ManagedDelegate* value) {
 
 ManagedDelegate* NewConnectRelay(LobbySender& owner, Request* msg, uint32_t ansTypeId, Function* func,
                                  ManagedDelegate* onComplete) {
-    const LobbySenderClasses& classes = GetLobbySenderClasses();
-    auto* relay = static_cast<LobbySenderRelay*>(Orvex::ManagedHeap::NewObject(classes.lobbySenderRelay));
-    relay->owner = &owner;
-    relay->msg = msg;
-    relay->ansTypeId = ansTypeId;
-    relay->func = func;
-    relay->onComplete = onComplete;
-    return ManagedDelegate::New(GetNetClasses().onComplete, relay, classes.relayOnLobbyConnected);
+    return MakeDelegate<OnComplete>(
+        [owner = &owner, msg, ansTypeId, func, onComplete](bool ret, int16_t code) {
+            owner->OnLobbyConnected(ret, code, msg, ansTypeId, func, onComplete);
+        });
 }
 
 // The lobby connector's link, or null.

@@ -64,7 +64,7 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine WaitForComplete(float remainTime);
     // Socket thread: the answer's code, then pendingReq cleared.
     void OnReceived(uint32_t ansTypeId, int16_t code);
-    // The lobby connect's completion, through the relay that knows the request's four values.
+    // The lobby connect's completion, with the request's four values its delegate holds.
     void OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
                           Orvex::ManagedDelegate* onComplete);
 
@@ -99,19 +99,6 @@ private:
     // Registers the answer handler under the request's ticket and frames the request; false when
     // the link is gone.
     bool Dispatch(Request* msg, Function* func);
-};
-
-// The lobby connect's completion of one connection check: carries the component and the four values.
-struct LobbySenderRelay : Orvex::ManagedObject {
-    LobbySender* owner;
-    LobbySender::Request* msg;
-    uint32_t ansTypeId;
-    LobbySender::Function* func;
-    Orvex::ManagedDelegate* onComplete;
-
-    void OnLobbyConnected(bool ret, int16_t code) {
-        owner->OnLobbyConnected(ret, code, msg, ansTypeId, func, onComplete);
-    }
 };
 
 } // namespace Game

@@ -1,9 +1,11 @@
 #include "Assets/net/Components/NetScripts.h"
 
+#include "Assets/kit/KitAssembly.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
 #include "OrvexEngine/Api/EngineClass.h"
@@ -32,18 +34,12 @@ const ManagedType* Core(ManagedCoreClass core) {
     return GetCoreClass(core)->GetType();
 }
 
-ManagedClass* DefineCallback(ManagedImage& image, const char* nameSpace, const char* name,
-                             std::initializer_list<const ManagedType*> parameters) {
-    ManagedClass* callback = image.DefineClass<ManagedDelegate>(
-        nameSpace, name, GetCoreClass(kCoreMulticastDelegate), kDelegateClass);
-    callback->AddMethod("Invoke", kMethod | kManagedMethodVirtual, Core(kCoreVoid), nullptr, parameters);
-    return callback;
-}
-
 ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
+    using Network::TCP::ErrorCodeCallback;
     using Network::TCP::TCPConnector;
     constexpr const char* kNamespace = "Tovrel.Network.TCP";
-    g_Classes.errorCodeCallback = DefineCallback(image, kNamespace, "ErrorCodeCallback", {Core(kCoreInt16)});
+    g_Classes.errorCodeCallback =
+        Game::DefineDelegate<ErrorCodeCallback>(image, kNamespace, "ErrorCodeCallback");
     ManagedClass* klass =
         image.DefineClass<TCPConnector>(kNamespace, "TCPConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<TCPConnector>::s_Class = klass;
@@ -64,10 +60,9 @@ ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
 
 ManagedClass* DefineConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& tcpConnector) {
     using Wave::Connector;
-    using Wave::ConnectResultRelay;
+    using Wave::ConnectResult;
     constexpr const char* kNamespace = "Tovrel.Wave";
-    ManagedClass* result =
-        DefineCallback(image, kNamespace, "ConnectResult", {Core(kCoreBoolean), Core(kCoreInt16)});
+    ManagedClass* result = Game::DefineDelegate<ConnectResult>(image, kNamespace, "ConnectResult");
     ManagedClass* klass = image.DefineClass<Connector>(kNamespace, "Connector", &base, kManagedTypePublic);
     ManagedTypeArgument<Connector>::s_Class = klass;
     g_Classes.connectResult = result;
@@ -85,13 +80,6 @@ ManagedClass* DefineConnector(ManagedImage& image, ManagedClass& base, const Man
     DefineManagedMethod<&Connector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean), {});
     DefineManagedMethod<&Connector::Close>(*klass, "Close", kMethod, none, {});
 
-    ManagedClass* relay = image.DefineClass<ConnectResultRelay>(
-        kNamespace, "ConnectResultRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
-    relay->AddField("owner", &ConnectResultRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("result", &ConnectResultRelay::result, result->GetType(), kManagedFieldPrivate);
-    g_Classes.relayOnErrorCode = DefineManagedMethod<&ConnectResultRelay::OnErrorCode>(
-        *relay, "OnErrorCode", kMethod, none, {Core(kCoreInt16)});
-    g_Classes.connectResultRelay = relay;
     return klass;
 }
 
@@ -137,9 +125,7 @@ void DefineAuthConnectorMethods(ManagedClass& klass, const ManagedType* onComple
 // The game's own classes have no namespace.
 void DefineAuthConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
     using Game::AuthConnector;
-    using Game::AuthLinkRelay;
-    ManagedClass* onComplete =
-        DefineCallback(image, "", "OnComplete", {Core(kCoreBoolean), Core(kCoreInt16)});
+    ManagedClass* onComplete = Game::DefineDelegate<Game::OnComplete>(image, "", "OnComplete");
     g_Classes.onComplete = onComplete;
     ManagedClass* klass = image.DefineClass<AuthConnector>("", "AuthConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<AuthConnector>::s_Class = klass;
@@ -150,14 +136,6 @@ void DefineAuthConnector(ManagedImage& image, ManagedClass& base, const ManagedC
                     kManagedFieldPrivate);
     klass->AddField("TIMEOUT", &AuthConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
     DefineAuthConnectorMethods(*klass, onComplete->GetType());
-
-    ManagedClass* relay =
-        image.DefineClass<AuthLinkRelay>("", "AuthLinkRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
-    relay->AddField("owner", &AuthLinkRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("onComplete", &AuthLinkRelay::onComplete, onComplete->GetType(), kManagedFieldPrivate);
-    g_Classes.relayOnAuthLinkOpened = DefineManagedMethod<&AuthLinkRelay::OnAuthLinkOpened>(
-        *relay, "OnAuthLinkOpened", kMethod, Core(kCoreVoid), {Core(kCoreBoolean), Core(kCoreInt16)});
-    g_Classes.authLinkRelay = relay;
 }
 
 void DefineLobbyConnectorMethods(ManagedClass& klass, const ManagedType* onComplete) {
@@ -188,29 +166,11 @@ void DefineLobbyConnectorMethods(ManagedClass& klass, const ManagedType* onCompl
 
 void DefineLobbyConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
     using Game::LobbyConnector;
-    using Game::LobbyStepRelay;
     ManagedClass* klass = image.DefineClass<LobbyConnector>("", "LobbyConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<LobbyConnector>::s_Class = klass;
     klass->AddField("connector", &LobbyConnector::connector, connector.GetType(), kManagedFieldPrivate);
     klass->AddField("TIMEOUT", &LobbyConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
     DefineLobbyConnectorMethods(*klass, g_Classes.onComplete->GetType());
-
-    ManagedClass* relay = image.DefineClass<LobbyStepRelay>("", "LobbyStepRelay", GetCoreClass(kCoreObject),
-                                                            kManagedTypeSealed);
-    relay->AddField("owner", &LobbyStepRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("onComplete", &LobbyStepRelay::onComplete, g_Classes.onComplete->GetType(),
-                    kManagedFieldPrivate);
-    const std::initializer_list<const ManagedType*> result = {Core(kCoreBoolean), Core(kCoreInt16)};
-    const ManagedType* none = Core(kCoreVoid);
-    g_Classes.relayLobbySteps[0] =
-        DefineManagedMethod<&LobbyStepRelay::OnAuthLoggedIn>(*relay, "OnAuthLoggedIn", kMethod, none, result);
-    g_Classes.relayLobbySteps[1] = DefineManagedMethod<&LobbyStepRelay::OnAuthLoggedInForUnregister>(
-        *relay, "OnAuthLoggedInForUnregister", kMethod, none, result);
-    g_Classes.relayLobbySteps[2] = DefineManagedMethod<&LobbyStepRelay::OnLobbyLoggedInForUnregister>(
-        *relay, "OnLobbyLoggedInForUnregister", kMethod, none, result);
-    g_Classes.relayLobbySteps[3] = DefineManagedMethod<&LobbyStepRelay::OnLobbyLinkOpened>(
-        *relay, "OnLobbyLinkOpened", kMethod, none, result);
-    g_Classes.lobbyStepRelay = relay;
 }
 
 void DefineNetScripts(ManagedImage& image) {
@@ -228,6 +188,8 @@ const NetClasses& GetNetClasses() {
 }
 
 void RegisterNetScripts() {
+    // The components' delegates keep their closures in the kit's classes.
+    Game::RegisterKitAssembly();
     ManagedRuntime::GetDomain()->RegisterImage("Assembly-Net", kNetAssemblyName, &DefineNetScripts);
 }
 
