@@ -233,9 +233,9 @@ bool AuthConnector::SendExchange(int32_t kind) {
     m_Ticket = exchange.Begin();
     if (connector == nullptr)
         return false;
-    connector->AddDispatcher(
-        gc_compressed_ans::kMessageId,
-        MakeExchangeAnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    connector->AddDispatcher(gc_compressed_ans::kMessageId,
+                             MakeExchangeAnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
+                                                       m_Ticket, static_cast<Kind>(kind)));
     header->SetPropTable(brask::prop::compressing, 1);
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && link->Send(request.get());
@@ -302,8 +302,7 @@ void AuthConnector::Start() {
 void AuthConnector::OnDestroy() {
     if (m_instance == this)
         ReleaseSelf();
-    delete m_Exchange;
-    m_Exchange = nullptr;
+    m_Exchange.Release();
 }
 
 void AuthConnector::ReleaseSelf() {
@@ -316,9 +315,7 @@ void AuthConnector::ReleaseSelf() {
 }
 
 AuthExchange& AuthConnector::Exchange() {
-    if (m_Exchange == nullptr)
-        m_Exchange = new std::shared_ptr<AuthExchange>(std::make_shared<AuthExchange>(languageCode));
-    return **m_Exchange;
+    return m_Exchange.Get(languageCode);
 }
 
 } // namespace Game

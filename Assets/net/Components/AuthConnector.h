@@ -1,5 +1,6 @@
 // Assets/net/Components/AuthConnector.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -57,7 +58,7 @@ struct AuthConnector : Orvex::ScriptBehaviourLayout {
     // The exchange in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
-    std::shared_ptr<AuthExchange>* m_Exchange;
+    NativeHandle<AuthExchange> m_Exchange;
 
     static AuthConnector* GetInstance() { return m_instance; }
     Orvex::ManagedString* GetAuthIP() { return ip; }

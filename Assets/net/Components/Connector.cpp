@@ -49,7 +49,7 @@ void Connector::Awake() {
     if (connector_ == nullptr)
         return;
     Events();
-    connector_->State().SetHandler(*m_Events);
+    connector_->State().SetHandler(m_Events.Share());
 }
 
 void Connector::OnDestroy() {
@@ -60,8 +60,7 @@ void Connector::OnDestroy() {
         connector_ = nullptr;
     }
     _destroyed = true;
-    delete m_Events;
-    m_Events = nullptr;
+    m_Events.Release();
 }
 
 Orvex::ManagedCoroutine Connector::Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
@@ -119,9 +118,7 @@ void Connector::OnConnectCode(int16_t code, Orvex::ManagedDelegate* result) {
 }
 
 ConnectorEvents& Connector::Events() {
-    if (m_Events == nullptr)
-        m_Events = new std::shared_ptr<ConnectorEvents>(std::make_shared<ConnectorEvents>());
-    return **m_Events;
+    return m_Events.Get();
 }
 
 } // namespace Tovrel::Wave

@@ -238,9 +238,9 @@ bool LobbyConnector::SendExchange(int32_t kind) {
     }
     // Pending before the request can be answered, so a quick answer is never overwritten.
     m_Ticket = exchange.Begin();
-    connector->AddDispatcher(
-        gc_compressed_ans::kMessageId,
-        MakeExchangeAnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    connector->AddDispatcher(gc_compressed_ans::kMessageId,
+                             MakeExchangeAnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
+                                                       m_Ticket, static_cast<Kind>(kind)));
     header->SetPropTable(brask::prop::compressing, 1);
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && link->Send(request.get());
@@ -291,8 +291,7 @@ void LobbyConnector::Start() {
 void LobbyConnector::OnDestroy() {
     if (m_instance.load() == this)
         ReleaseSelf();
-    delete m_Exchange;
-    m_Exchange = nullptr;
+    m_Exchange.Release();
 }
 
 void LobbyConnector::ReleaseSelf() {
@@ -305,9 +304,7 @@ void LobbyConnector::ReleaseSelf() {
 }
 
 LobbyExchange& LobbyConnector::Exchange() {
-    if (m_Exchange == nullptr)
-        m_Exchange = new std::shared_ptr<LobbyExchange>(std::make_shared<LobbyExchange>());
-    return **m_Exchange;
+    return m_Exchange.Get();
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 // Assets/net/Components/LobbyConnector.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -42,7 +43,7 @@ struct LobbyConnector : Orvex::ScriptBehaviourLayout {
     // The exchange in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
-    std::shared_ptr<LobbyExchange>* m_Exchange;
+    NativeHandle<LobbyExchange> m_Exchange;
 
     static LobbyConnector* GetInstance() { return m_instance.load(); }
 

@@ -275,8 +275,8 @@ bool LobbySender::Dispatch(Request* msg, Function* func) {
     Tovrel::Wave::Connector* connector = LobbyLink();
     if (connector == nullptr || func == nullptr || func->m_Function == nullptr)
         return false;
-    connector->AddDispatcher(kAnswerId,
-                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, *func->m_Function));
+    connector->AddDispatcher(kAnswerId, AnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
+                                                      m_Ticket, *func->m_Function));
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && msg != nullptr && msg->Get() != nullptr && link->Send(msg->Get());
 }
@@ -307,8 +307,7 @@ void LobbySender::Awake() {
 void LobbySender::OnDestroy() {
     if (GetInstance() == this)
         ReleaseSelf();
-    delete m_Exchange;
-    m_Exchange = nullptr;
+    m_Exchange.Release();
 }
 
 void LobbySender::ReleaseSelf() {
@@ -356,9 +355,7 @@ void LobbySender::remove_isDisabled(ManagedDelegate* value) {
 }
 
 LobbySenderExchange& LobbySender::Exchange() {
-    if (m_Exchange == nullptr)
-        m_Exchange = new std::shared_ptr<LobbySenderExchange>(std::make_shared<LobbySenderExchange>());
-    return **m_Exchange;
+    return m_Exchange.Get();
 }
 
 } // namespace Game

@@ -1,5 +1,6 @@
 // Assets/net/Components/LobbySender.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -51,7 +52,7 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     // The request in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
-    std::shared_ptr<LobbySenderExchange>* m_Exchange;
+    NativeHandle<LobbySenderExchange> m_Exchange;
 
     static LobbySender* GetInstance() { return m_instance.load(std::memory_order_acquire); }
 
