@@ -22,15 +22,27 @@ struct PersistentSingleton : ParentLayout {
 
     // From Awake: false for a duplicate, whose game object is then destroyed.
     bool ClaimInstance() {
-        Derived* current = GetInstance();
-        if (current != Self() && OrvexEngine::Object(current)) {
-            OrvexEngine::Object::Destroy(Script().gameObject());
+        if (DestroyIfDuplicate())
             return false;
-        }
-        s_Instance.store(Self(), std::memory_order_release);
-        OrvexEngine::Object::DontDestroyOnLoad(Script().gameObject());
+        TakeInstance();
         return true;
     }
+    // The two halves of the claim, for a manager that prepares what other threads read through the
+    // slot between them: true when another live instance holds the slot and this one's game
+    // object goes.
+    bool DestroyIfDuplicate() {
+        Derived* current = GetInstance();
+        if (current == Self() || !OrvexEngine::Object(current))
+            return false;
+        OrvexEngine::Object::Destroy(Script().gameObject());
+        return true;
+    }
+    void TakeInstance() {
+        s_Instance.store(Self(), std::memory_order_release);
+        OrvexEngine::Object::DontDestroyOnLoad(Script().gameObject());
+    }
+    // Empties the slot whoever holds it.
+    static void ClearInstance() { s_Instance.store(nullptr, std::memory_order_release); }
     // From OnDestroy: true when this instance held the slot.
     bool ReleaseInstance() {
         Derived* self = Self();

@@ -168,7 +168,7 @@ void BundleData::SetAuthIP() {
     // A port no TCP connection can have makes the whole address malformed.
     if (port < 1 || port > 65535)
         return;
-    AuthConnector* auth = AuthConnector::m_instance;
+    AuthConnector* auth = AuthConnector::GetInstance();
     if (!Tovrel::Components::IsAlive(auth))
         return;
     auth->SetAuthIP(ip ? Orvex::ManagedStringFromUTF8(ip->c_str()) : nullptr);

@@ -258,7 +258,7 @@ Orvex::ManagedCoroutine AuthConnector::WaitForComplete(float remainTime) {
         co_yield Tovrel::Components::NewWaitForSeconds(kPollSeconds);
     } else if (Exchange().ClaimTimeOut(m_Ticket)) {
         // The link that would have answered is replaced; its late answer finds the ticket taken.
-        (IsAlive(m_instance) ? m_instance : this)->Disconnect();
+        (IsAlive(GetInstance()) ? GetInstance() : this)->Disconnect();
         co_return;
     } else {
         // The answer claimed the exchange first and is being taken: look again next frame.
@@ -285,14 +285,10 @@ void AuthConnector::Disconnect() {
 }
 
 void AuthConnector::Awake() {
-    if (IsAlive(m_instance)) {
-        Destroy(GameObjectOf(*this));
+    if (!ClaimInstance())
         return;
-    }
-    m_instance = this;
     deviceUniqueIdentifier = OrvexEngine::ToUTF8(OrvexEngine::SystemInfo::deviceUniqueIdentifier());
     playerID = 0;
-    KeepAcrossLoads(GameObjectOf(*this));
 }
 
 void AuthConnector::Start() {
@@ -300,7 +296,7 @@ void AuthConnector::Start() {
 }
 
 void AuthConnector::OnDestroy() {
-    if (m_instance == this)
+    if (GetInstance() == this)
         ReleaseSelf();
     m_Exchange.Release();
 }
@@ -310,7 +306,7 @@ void AuthConnector::ReleaseSelf() {
         connector->Close();
         connector = nullptr;
     }
-    m_instance = nullptr;
+    ClearInstance();
     Orvex::ManagedHeap::Collect();
 }
 

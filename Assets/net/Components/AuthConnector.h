@@ -1,6 +1,7 @@
 // Assets/net/Components/AuthConnector.h
 #pragma once
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -31,13 +32,12 @@ enum RegisterStatus : int32_t { REGISTER_NONE = 0, VERIFIRED_NICKNAME = 1, REGIS
 // and carries the tokens the lobby login sends back. Everything runs on the main thread as
 // coroutines but the answer handlers, which run on the socket thread that received the answer.
 // Completions (OnComplete) receive (sent, result code).
-struct AuthConnector : Orvex::ScriptBehaviourLayout {
+struct AuthConnector : PersistentSingleton<AuthConnector> {
     static constexpr int16_t kSuccess = 1;
     static constexpr int16_t kConnectTimedOut = 10003;
     static constexpr int16_t kAuthConnectTimeout = 10011;
 
     // The class-wide player values, which the rest of the game reads and writes.
-    static inline AuthConnector* m_instance = nullptr;
     static inline int64_t playerID = 0;
     // The client's own platform, not the hub's.
     static inline int16_t platformNo = 11;
@@ -60,7 +60,6 @@ struct AuthConnector : Orvex::ScriptBehaviourLayout {
     // Native, created on first use; the answer handlers hold it too.
     NativeHandle<AuthExchange> m_Exchange;
 
-    static AuthConnector* GetInstance() { return m_instance; }
     Orvex::ManagedString* GetAuthIP() { return ip; }
     void SetAuthIP(Orvex::ManagedString* value) { ip = value; }
     void SetAuthPort(int32_t value) { port = value; }

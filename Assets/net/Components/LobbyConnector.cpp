@@ -65,12 +65,12 @@ bool IsOpen(Tovrel::Wave::Connector* connector) {
 
 // Tokens to send back, and a link to send them on.
 bool CanExchange(Tovrel::Wave::Connector* connector) {
-    return IsOpen(connector) && AuthConnector::m_instance != nullptr;
+    return IsOpen(connector) && AuthConnector::GetInstance() != nullptr;
 }
 
 // The tokens of the last authentication login, as the lobby requests send them back.
 const AuthExchange* AuthValues() {
-    AuthConnector* auth = AuthConnector::m_instance;
+    AuthConnector* auth = AuthConnector::GetInstance();
     return auth != nullptr ? &auth->Exchange() : nullptr;
 }
 
@@ -108,14 +108,14 @@ Orvex::ManagedCoroutine LobbyConnector::Connect(ManagedDelegate* onComplete) {
         Report(onComplete, true, kSuccess);
         co_return;
     }
-    if (AuthConnector* auth = AuthConnector::m_instance)
+    if (AuthConnector* auth = AuthConnector::GetInstance())
         auth->Disconnect();
     if (Orvex::CoroutineLayout* login = StartAuthLogin(NewStep(*this, onComplete, Step::kAuthLoggedIn)))
         co_yield login;
 }
 
 Orvex::CoroutineLayout* LobbyConnector::StartAuthLogin(ManagedDelegate* step) {
-    AuthConnector* auth = AuthConnector::m_instance;
+    AuthConnector* auth = AuthConnector::GetInstance();
     if (auth == nullptr) {
         // No authentication connector to log in through: as a link that cannot open.
         Report(step, false, kNetworkDisabled);
@@ -276,12 +276,7 @@ void LobbyConnector::Disconnect() {
 }
 
 void LobbyConnector::Awake() {
-    if (IsAlive(m_instance.load())) {
-        Destroy(GameObjectOf(*this));
-        return;
-    }
-    m_instance = this;
-    KeepAcrossLoads(GameObjectOf(*this));
+    ClaimInstance();
 }
 
 void LobbyConnector::Start() {
@@ -289,7 +284,7 @@ void LobbyConnector::Start() {
 }
 
 void LobbyConnector::OnDestroy() {
-    if (m_instance.load() == this)
+    if (GetInstance() == this)
         ReleaseSelf();
     m_Exchange.Release();
 }
@@ -299,7 +294,7 @@ void LobbyConnector::ReleaseSelf() {
         connector->Close();
         connector = nullptr;
     }
-    m_instance = nullptr;
+    ClearInstance();
     Orvex::ManagedHeap::Collect();
 }
 

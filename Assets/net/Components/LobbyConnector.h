@@ -1,6 +1,7 @@
 // Assets/net/Components/LobbyConnector.h
 #pragma once
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -27,13 +28,12 @@ class LobbyExchange;
 // lobby login. It also withdraws the account. Everything runs on the main thread as coroutines but
 // the answer handlers, which run on the socket thread. Completions (OnComplete) receive (sent,
 // result code); this connector counts no network error, the lobby sender does.
-struct LobbyConnector : Orvex::ScriptBehaviourLayout {
+struct LobbyConnector : PersistentSingleton<LobbyConnector> {
     static constexpr int16_t kSuccess = 1;
     static constexpr int16_t kNetworkDisabled = 10002;
     static constexpr int16_t kConnectTimedOut = 10003;
     static constexpr int16_t kLobbyConnectTimeout = 10021;
 
-    static inline std::atomic<LobbyConnector*> m_instance{nullptr};
     // 1 until the run's first lobby login request has been built; the authentication login reads it.
     static inline int32_t m_isFirstLogin = 1;
 
@@ -44,8 +44,6 @@ struct LobbyConnector : Orvex::ScriptBehaviourLayout {
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
     NativeHandle<LobbyExchange> m_Exchange;
-
-    static LobbyConnector* GetInstance() { return m_instance.load(); }
 
     Orvex::ManagedCoroutine Connect(Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port,

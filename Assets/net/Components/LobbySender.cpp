@@ -295,13 +295,11 @@ void LobbySender::OnReceived(uint32_t, int16_t code) {
 }
 
 void LobbySender::Awake() {
-    if (IsAlive(GetInstance())) {
-        Destroy(GameObjectOf(*this));
+    if (DestroyIfDuplicate())
         return;
-    }
+    // Made before the slot is taken: the socket threads reach it through the slot.
     Exchange();
-    m_instance.store(this, std::memory_order_release);
-    KeepAcrossLoads(GameObjectOf(*this));
+    TakeInstance();
 }
 
 void LobbySender::OnDestroy() {
@@ -317,7 +315,7 @@ void LobbySender::ReleaseSelf() {
         // released sender is never called.
         LobbySenderExchange& exchange = Exchange();
         const std::lock_guard<std::mutex> pass(exchange.PassLock());
-        m_instance.store(nullptr, std::memory_order_release);
+        ClearInstance();
         exchange.Claim(m_Ticket);
     }
     Orvex::ManagedHeap::Collect();

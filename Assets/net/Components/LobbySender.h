@@ -1,6 +1,7 @@
 // Assets/net/Components/LobbySender.h
 #pragma once
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -28,7 +29,7 @@ class LobbySenderExchange;
 // its five events, which the game's request-error handler binds; the retry offer carries the four
 // values that send the request again. All of it runs on the main thread as coroutines but
 // OnReceived, which the request pair calls on the socket thread that decoded the answer.
-struct LobbySender : Orvex::ScriptBehaviourLayout {
+struct LobbySender : PersistentSingleton<LobbySender> {
     using Request = Tovrel::Wave::RecordHandle;
     using Function = Tovrel::Wave::DispatchFunctionHandle;
 
@@ -39,7 +40,6 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     static constexpr int16_t kUnderMaintenance = 21001;
 
     // Read on socket threads as the answer is handed over.
-    static inline std::atomic<LobbySender*> m_instance{nullptr};
 
     // A request has been accepted and its send has not ended.
     bool isBusy;
@@ -53,8 +53,6 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
     NativeHandle<LobbySenderExchange> m_Exchange;
-
-    static LobbySender* GetInstance() { return m_instance.load(std::memory_order_acquire); }
 
     void Send(Request* msg, uint32_t ansTypeId, Function* func, Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
