@@ -1,6 +1,7 @@
 // Assets/startup/BundleData.cpp
 #include "Assets/startup/BundleData.h"
 
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
@@ -201,7 +202,7 @@ void BundleData::GetLanguageFile(Orvex::ManagedDelegate* onComplete) {
 }
 
 void BundleData::OnLanguageDownloaded(Orvex::ManagedString*) {
-    Tovrel::Components::InvokeCallback(g_State.onComplete, nullptr);
+    InvokeIfSet(static_cast<const Delegate<void()>*>(g_State.onComplete));
 }
 
 const std::optional<std::string>& BundleData::AssetUrl() {

@@ -1,6 +1,7 @@
 // Assets/startup/WWWDownloader.cpp
 #include "Assets/startup/WWWDownloader.h"
 
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/NetScriptSupport.h"
@@ -24,7 +25,6 @@
 namespace Game {
 namespace {
 
-using Tovrel::Components::InvokeCallback;
 
 constexpr const char* kComplete = "complete";
 constexpr const char* kTextBundle = "StringTable";
@@ -107,8 +107,7 @@ Orvex::ManagedString* ReadLocalText(Orvex::ManagedString* url) {
 }
 
 void CallWithText(const Orvex::ManagedDelegate* callback, Orvex::ManagedString* text) {
-    void* arguments[] = {text};
-    InvokeCallback(callback, arguments);
+    InvokeIfSet(static_cast<const Delegate<void(Orvex::ManagedString*)>*>(callback), text);
 }
 
 } // namespace

@@ -38,8 +38,7 @@ Orvex::ManagedDelegate* NewRelay(Connector& owner, Orvex::ManagedDelegate* resul
 }
 
 void Report(Orvex::ManagedDelegate* result, bool connected, int16_t code) {
-    void* arguments[] = {&connected, &code};
-    Components::InvokeCallback(result, arguments);
+    Game::InvokeIfSet(static_cast<const ConnectResult*>(result), connected, code);
 }
 
 } // namespace

@@ -204,7 +204,7 @@ bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTy
         return true;
     }
     if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
-        InvokeCallback(showMissMatchPopup, nullptr);
+        InvokeIfSet(static_cast<const ShowMissMatchPopup*>(showMissMatchPopup));
         return true;
     }
     return false;
@@ -222,11 +222,7 @@ Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t an
         connector->RemoveDispatcher(kAnswerId);
     const int16_t result = Exchange().serverResult;
     if (!RaiseResult(result, msg, ansTypeId, func, onComplete)) {
-        if (setDisableScreen != nullptr) {
-            bool turnOn = false;
-            void* arguments[] = {&turnOn};
-            InvokeCallback(setDisableScreen, arguments);
-        }
+        InvokeIfSet(static_cast<const SetDisableScreen*>(setDisableScreen), false);
         Report(onComplete, ret, result);
     }
     // A raised pop-up keeps the request open for the retry offer: no callback.
@@ -241,7 +237,7 @@ bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Fu
         return true;
     }
     if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
-        InvokeCallback(showMissMatchPopup, nullptr);
+        InvokeIfSet(static_cast<const ShowMissMatchPopup*>(showMissMatchPopup));
         return true;
     }
     if (showSystemErrorPopup != nullptr && code == kSystemError) {
@@ -262,13 +258,13 @@ bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Fu
 
 void LobbySender::RaiseRetry(const char* key, Request* msg, uint32_t ansTypeId, Function* func,
                              ManagedDelegate* onComplete) {
-    void* arguments[] = {msg, &ansTypeId, func, onComplete, Orvex::ManagedStringFromUTF8(key)};
-    InvokeCallback(showRetryPopup, arguments);
+    InvokeIfSet(static_cast<const ShowRetryPopup*>(showRetryPopup), msg, ansTypeId, func, onComplete,
+                Orvex::ManagedStringFromUTF8(key));
 }
 
 void LobbySender::RaiseSystemError(const char* key, bool needTerminate) {
-    void* arguments[] = {Orvex::ManagedStringFromUTF8(key), &needTerminate};
-    InvokeCallback(showSystemErrorPopup, arguments);
+    InvokeIfSet(static_cast<const ShowSystemErrorPopup*>(showSystemErrorPopup),
+                Orvex::ManagedStringFromUTF8(key), needTerminate);
 }
 
 bool LobbySender::Dispatch(Request* msg, Function* func) {

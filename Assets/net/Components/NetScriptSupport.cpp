@@ -1,6 +1,7 @@
 #include "Assets/net/Components/NetScriptSupport.h"
 
 #include "Assets/kit/Waits.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -21,18 +22,8 @@ CoroutineLayout* StartCoroutineByName(ScriptBehaviourLayout& behaviour, const ch
         .StartCoroutine(name, ManagedHeap::Box(GetCoreClass(kCoreSingle), &argument));
 }
 
-void InvokeCallback(const ManagedDelegate* callback, void** arguments) {
-    if (callback == nullptr)
-        return;
-    ManagedObject* exception = nullptr;
-    callback->Invoke(arguments, &exception);
-    if (exception != nullptr)
-        RaiseManagedException(static_cast<ManagedException*>(exception));
-}
-
 void Report(const ManagedDelegate* onComplete, bool ret, int16_t code) {
-    void* arguments[] = {&ret, &code};
-    InvokeCallback(onComplete, arguments);
+    Game::InvokeIfSet(static_cast<const Game::OnComplete*>(onComplete), ret, code);
 }
 
 ManagedObject* NewWaitForEndOfFrame() {

@@ -21,8 +21,6 @@ Orvex::ManagedObject* NewWaitForSeconds(float seconds);
 // The coroutine of that name with one float argument; null when it ended in its first step.
 Orvex::CoroutineLayout* StartCoroutineByName(Orvex::ScriptBehaviourLayout& behaviour, const char* name,
                                              float argument);
-// Invokes a callback that may be empty; its exception goes on up through the calling script.
-void InvokeCallback(const Orvex::ManagedDelegate* callback, void** arguments);
 // A completion (OnComplete) with (sent, result code).
 void Report(const Orvex::ManagedDelegate* onComplete, bool ret, int16_t code);
 Orvex::ManagedObject* NewWaitForEndOfFrame();
