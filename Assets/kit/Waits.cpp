@@ -6,9 +6,22 @@
 
 namespace Game {
 
+namespace {
+
+Orvex::ManagedObject* NewEngineObject(Orvex::ManagedClass* klass) {
+    return klass != nullptr ? Orvex::ManagedHeap::NewObject(klass) : nullptr;
+}
+
+} // namespace
+
 Orvex::ManagedObject* WaitForEndOfFrame() {
     static Orvex::ManagedClass* const waitClass = OrvexEngine::FindEngineClass("WaitForEndOfFrame");
-    return waitClass != nullptr ? Orvex::ManagedHeap::NewObject(waitClass) : nullptr;
+    return NewEngineObject(waitClass);
+}
+
+Orvex::ManagedObject* WaitForFixedUpdate() {
+    static Orvex::ManagedClass* const waitClass = OrvexEngine::FindEngineClass("WaitForFixedUpdate");
+    return NewEngineObject(waitClass);
 }
 
 } // namespace Game

@@ -15,10 +15,12 @@ namespace Game {
 
 using OrvexEngine::WaitForSeconds;
 
-inline constexpr float kPollSeconds = 0.1f;
+inline constexpr float kPollIntervalSeconds = 0.1f;
 
 // A new OrvexEngine.WaitForEndOfFrame.
 Orvex::ManagedObject* WaitForEndOfFrame();
+// A new OrvexEngine.WaitForFixedUpdate.
+Orvex::ManagedObject* WaitForFixedUpdate();
 
 // Started on the behaviour; yielding the answer waits until it ends (null when it ended at once).
 inline Orvex::ManagedObject* WaitForCoroutine(OrvexEngine::ScriptBehaviour owner,
@@ -37,7 +39,7 @@ Orvex::ManagedCoroutine Poll(Condition condition, int64_t timeoutMilliseconds) {
     while (!condition()) {
         if (timeoutMilliseconds >= 0 && GameClockMilliseconds() - start >= timeoutMilliseconds)
             co_return;
-        co_yield WaitForSeconds(kPollSeconds);
+        co_yield OrvexEngine::WaitForSeconds(kPollIntervalSeconds);
     }
 }
 

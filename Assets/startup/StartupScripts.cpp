@@ -1,10 +1,10 @@
 // Assets/startup/StartupScripts.cpp
 #include "Assets/startup/StartupScripts.h"
 
+#include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/WWWDownloader.h"
-#include "OrvexEngine/Api/EngineClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
@@ -43,7 +43,7 @@ void DefineStartupScripts(ManagedImage& image) {
     g_Classes.onDownloadComplete = DefineCallback(image, "OnDownloadComplete", {Core(kCoreString)});
     g_Classes.onLanguageComplete = DefineCallback(image, "OnLanguageComplete", {});
 
-    ManagedClass* base = OrvexEngine::FindEngineClass("ScriptBehaviour");
+    ManagedClass* base = Game::RecordedClassOf<ScriptBehaviourLayout>();
     ManagedClass* downloader =
         image.DefineClass<WWWDownloader>("", "WWWDownloader", base, kManagedTypePublic);
     g_Classes.wwwDownloader = downloader;

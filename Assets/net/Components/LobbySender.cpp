@@ -1,6 +1,7 @@
 // Assets/net/Components/LobbySender.cpp
 #include "Assets/net/Components/LobbySender.h"
 
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/Connector.h"
@@ -34,11 +35,6 @@ using Request = LobbySender::Request;
 using Function = LobbySender::Function;
 
 constexpr uint32_t kAnswerId = brask::protocol::gc_compressed_ans::kMessageId;
-
-Orvex::ManagedObject* NewWaitForFixedUpdate() {
-    static Orvex::ManagedClass* const waitClass = OrvexEngine::FindEngineClass("WaitForFixedUpdate");
-    return Orvex::ManagedHeap::NewObject(waitClass);
-}
 
 bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
     for (const int16_t listed : codes) {
@@ -145,7 +141,7 @@ void LobbySender::Send(Request* msg, uint32_t ansTypeId, Function* func, Managed
 // across a yield here.
 Orvex::ManagedCoroutine LobbySender::ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
                                                      ManagedDelegate* onComplete) {
-    co_yield NewWaitForFixedUpdate();
+    co_yield WaitForFixedUpdate();
     co_yield NewWaitForEndOfFrame();
     const bool isErrorPopupOn = Ask(isDisabled);
     if (Exchange().IsPending() || isBusy || isErrorPopupOn) {

@@ -1,6 +1,7 @@
 #include "Assets/net/Components/NetScripts.h"
 
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/LobbyConnector.h"
@@ -8,7 +9,6 @@
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
-#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -174,7 +174,7 @@ void DefineLobbyConnector(ManagedImage& image, ManagedClass& base, const Managed
 }
 
 void DefineNetScripts(ManagedImage& image) {
-    ManagedClass* base = OrvexEngine::FindEngineClass("ScriptBehaviour");
+    ManagedClass* base = Game::RecordedClassOf<ScriptBehaviourLayout>();
     const ManagedClass* connector = DefineConnector(image, *base, *DefineTCPConnector(image, *base));
     DefineAuthConnector(image, *base, *connector);
     DefineLobbyConnector(image, *base, *connector);
