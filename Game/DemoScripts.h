@@ -4,8 +4,8 @@
 // updates, a countdown coroutine that has its game object destroyed when it ends, a turner that
 // finds the flag by its scene path and turns it each frame, and a session that counts the runs in
 // the preferences, waits its seconds and quits the game, and a reporter that prints every collision
-// it enters. The last three reach the engine only through the engine assembly's members, as a
-// script does.
+// it enters. They are declared with the game-scripting kit and reach the engine only through the
+// typed engine API, as a compiled script does.
 
 namespace Orvex {
 

@@ -2,8 +2,8 @@
 #include "OrvexEngine/ApplicationClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/ApplicationCalls.h"
-#include "OrvexEngine/Interop/DebugCalls.h"
+#include "OrvexEngine/Interop/ApplicationMembers.h"
+#include "OrvexEngine/Interop/DebugMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -45,161 +45,12 @@ EnumMember g_RuntimePlatforms[] = {
     {"MetroPlayerX64", 19}, {"MetroPlayerARM", 20},    {"WP8Player", 21},
 };
 
-constexpr int32_t kLogLevel = 0;
-constexpr int32_t kWarningLevel = 1;
-constexpr int32_t kErrorLevel = 2;
-
-// Application.s_LogCallback; no member of the library assigns it.
-ManagedObject* g_LogCallback = nullptr;
-
 const ManagedType* DefineEnum(ManagedImage& image, const char* name, std::span<EnumMember> members) {
     ManagedClass* enumeration = image.DefineEnum(kNamespace, name, GetCoreClass(kCoreInt32), kPublicClass);
     for (EnumMember& member : members)
         enumeration->AddStaticField(member.name, &member.value, enumeration->GetType(), kLiteralField);
     return enumeration->GetType();
 }
-
-// The message's text as the runtime's composite formatting gives one argument.
-ManagedString* MessageText(ManagedObject* message) {
-    const std::string text = FormatManagedObject(message, "");
-    return ManagedStringFromUTF8(text.data(), text.size());
-}
-
-// Null logs as "Null".
-ManagedString* MessageTextOrNull(ManagedObject* message) {
-    return message == nullptr ? ManagedStringFromUTF8("Null") : MessageText(message);
-}
-
-// Calling ToString on a null message: the runtime's null-reference error, before anything is logged.
-ManagedString* RequiredMessageText(ManagedObject* message) {
-    if (message == nullptr)
-        RaiseManagedException(nullptr);
-    return MessageText(message);
-}
-
-struct ApplicationMembers {
-    static void Quit() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::Quit()");
-        binding.Get<ApplicationCalls::Quit>()();
-    }
-    static ManagedString* GetLoadedLevelName() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_loadedLevelName()");
-        return binding.Get<ApplicationCalls::get_loadedLevelName>()();
-    }
-    static NativePointerLayout* LoadLevelAsyncFull(ManagedString* monoLevelName, int32_t index, bool additive,
-                                                   bool mustCompleteNextFrame) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::LoadLevelAsync(System.String,"
-                                                  "System.Int32,System.Boolean,System.Boolean)");
-        return binding.Get<ApplicationCalls::LoadLevelAsync>()(monoLevelName, index, additive,
-                                                               mustCompleteNextFrame);
-    }
-    // The operation is dropped: its wrapper releases it when finalized.
-    static void LoadLevel(ManagedString* name) { LoadLevelAsyncFull(name, -1, false, true); }
-    static NativePointerLayout* LoadLevelAsync(ManagedString* levelName) {
-        return LoadLevelAsyncFull(levelName, -1, false, false);
-    }
-    static bool GetIsPlaying() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_isPlaying()");
-        return binding.Get<ApplicationCalls::get_isPlaying>()();
-    }
-    static bool GetIsEditor() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_isEditor()");
-        return binding.Get<ApplicationCalls::get_isEditor>()();
-    }
-    static int32_t GetPlatform() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_platform()");
-        return binding.Get<ApplicationCalls::get_platform>()();
-    }
-    static ManagedString* GetDataPath() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_dataPath()");
-        return binding.Get<ApplicationCalls::get_dataPath>()();
-    }
-    static ManagedString* GetPersistentDataPath() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_persistentDataPath()");
-        return binding.Get<ApplicationCalls::get_persistentDataPath>()();
-    }
-    static void OpenURL(ManagedString* url) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::OpenURL(System.String)");
-        binding.Get<ApplicationCalls::OpenURL>()(url);
-    }
-    static int32_t GetTargetFrameRate() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_targetFrameRate()");
-        return binding.Get<ApplicationCalls::get_targetFrameRate>()();
-    }
-    static void SetTargetFrameRate(int32_t value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Application::set_targetFrameRate(System.Int32)");
-        binding.Get<ApplicationCalls::set_targetFrameRate>()(value);
-    }
-    static int32_t GetInternetReachability() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::get_internetReachability()");
-        return binding.Get<ApplicationCalls::get_internetReachability>()();
-    }
-    static void ReplyRemembered(bool reply, bool remember) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Application::ReplyToUserAuthorizationRequest("
-                                                  "System.Boolean,System.Boolean)");
-        binding.Get<ApplicationCalls::ReplyToUserAuthorizationRequest>()(reply, remember);
-    }
-    static void Reply(bool reply) { ReplyRemembered(reply, false); }
-    static int32_t GetRequestMode() {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Application::GetUserAuthorizationRequestMode_Internal()");
-        return binding.Get<ApplicationCalls::GetUserAuthorizationRequestMode_Internal>()();
-    }
-    static void CallLogCallback(ManagedString* logString, ManagedString* stackTrace, int32_t type) {
-        const auto* callback = static_cast<const ManagedDelegate*>(g_LogCallback);
-        if (callback == nullptr)
-            return;
-        void* arguments[] = {logString, stackTrace, &type};
-        ManagedObject* exception = nullptr;
-        callback->Invoke(arguments, &exception);
-        if (exception != nullptr)
-            RaiseManagedException(static_cast<ManagedException*>(exception));
-    }
-};
-
-struct DebugMembers {
-    static void InternalLog(int32_t level, ManagedString* msg, EngineObjectLayout* obj) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Debug::Internal_Log(System.Int32,System.String,OrvexEngine.Object)");
-        binding.Get<DebugCalls::Internal_Log>()(level, msg, obj);
-    }
-    static void InternalLogException(ManagedObject* exception, EngineObjectLayout* obj) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Debug::Internal_LogException(System.Exception,OrvexEngine.Object)");
-        binding.Get<DebugCalls::Internal_LogException>()(exception, obj);
-    }
-    static void Log(ManagedObject* message) { InternalLog(kLogLevel, MessageTextOrNull(message), nullptr); }
-    static void LogError(ManagedObject* message) {
-        InternalLog(kErrorLevel, MessageTextOrNull(message), nullptr);
-    }
-    static void LogWarning(ManagedObject* message) {
-        InternalLog(kWarningLevel, RequiredMessageText(message), nullptr);
-    }
-    static void LogWarningWithContext(ManagedObject* message, EngineObjectLayout* context) {
-        InternalLog(kWarningLevel, RequiredMessageText(message), context);
-    }
-    static void LogErrorWithContext(ManagedObject* message, EngineObjectLayout* context) {
-        InternalLog(kErrorLevel, RequiredMessageText(message), context);
-    }
-    static void LogException(ManagedObject* exception) { InternalLogException(exception, nullptr); }
-    static void LogExceptionWithContext(ManagedObject* exception, EngineObjectLayout* context) {
-        InternalLogException(exception, context);
-    }
-    static bool GetIsDebugBuild() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Debug::get_isDebugBuild()");
-        return binding.Get<DebugCalls::get_isDebugBuild>()();
-    }
-    static bool GetDeveloperConsoleVisible() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Debug::get_developerConsoleVisible()");
-        return binding.Get<DebugCalls::get_developerConsoleVisible>()();
-    }
-    static void SetDeveloperConsoleVisible(bool value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Debug::set_developerConsoleVisible(System.Boolean)");
-        binding.Get<DebugCalls::set_developerConsoleVisible>()(value);
-    }
-};
 
 // The delegate has no namespace; the runtime invokes it through its Invoke.
 const ManagedType* DefineLogCallback(ManagedImage& image, const ManagedType* logType) {
@@ -254,7 +105,7 @@ void DefineApplicationCallbacks(ManagedClass& application, const ManagedType* lo
     const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* string = GetCoreType(kCoreString);
-    application.AddStaticField("s_LogCallback", &g_LogCallback, logCallback,
+    application.AddStaticField("s_LogCallback", &ApplicationMembers::s_LogCallback, logCallback,
                                kManagedFieldPrivate | kManagedFieldStatic);
     DefineManagedMethod<&A::ReplyRemembered>(application, "ReplyToUserAuthorizationRequest", kAssemblyStatic,
                                              none, {boolean, boolean});

@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/ScriptBehaviourCalls.h"
+#include "OrvexEngine/Interop/WaitForSecondsMembers.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -34,10 +35,6 @@ const ManagedMethod* FindDebugLog() {
 // The constructors of the behaviour and of the yield instructions run only the root's.
 struct Constructors : ManagedObject {
     void Construct() {}
-};
-
-struct WaitForSecondsMembers : WaitForSecondsLayout {
-    void Construct(float seconds) { m_Seconds = seconds; }
 };
 
 // The root finalizer runs after the release, also when the release throws.

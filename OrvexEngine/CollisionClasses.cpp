@@ -3,7 +3,7 @@
 
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/CollisionLayouts.h"
+#include "OrvexEngine/Interop/CollisionMembers.h"
 #include "OrvexEngine/ObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -17,24 +17,6 @@ using namespace EngineAssemblyDefinition;
 
 struct ContactPointMembers : ContactPointLayout {
     Vector3Layout GetPoint() { return m_Point; }
-};
-
-// Component.gameObject of the component; a null reference is the script's null dereference.
-EngineObjectLayout* GameObjectOf(EngineObjectLayout* component) {
-    if (component == nullptr)
-        RaiseManagedException(ManagedException::NewCore(
-            kCoreNullReferenceException, "Object reference not set to an instance of an object"));
-    return static_cast<ComponentLayout*>(component)->GetGameObject();
-}
-
-struct CollisionMembers : CollisionLayout {
-    Vector3Layout GetRelativeVelocity() { return m_RelativeVelocity; }
-    // The array itself, not a copy.
-    ManagedArray* GetContacts() { return m_Contacts; }
-    // The body's game object, else the collider's: a destroyed body counts as none.
-    EngineObjectLayout* GetGameObject() {
-        return GameObjectOf(ObjectComparison::EqualsNull(m_Rigidbody) ? m_Collider : m_Rigidbody);
-    }
 };
 
 ManagedClass* DefineContactPoint(ManagedImage& image, const ManagedType* vector3,

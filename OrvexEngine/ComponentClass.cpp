@@ -2,8 +2,8 @@
 #include "OrvexEngine/ComponentClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/ComponentCalls.h"
-#include "OrvexEngine/Interop/GameObjectCalls.h"
+#include "OrvexEngine/Interop/BehaviourMembers.h"
+#include "OrvexEngine/Interop/ComponentMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -23,59 +23,6 @@ namespace ComponentDefinition {
 using namespace EngineAssemblyDefinition;
 
 ManagedClass* g_TrackedReferenceClass = nullptr;
-
-struct ComponentMembers : ComponentLayout {
-    template <size_t Row>
-    EngineObjectLayout* GetShortcut() {
-        static ManagedInternalCallBinding call(kComponentShortcuts[Row].componentSignature);
-        return call.Get<GameObjectCalls::GetShortcut>()(this);
-    }
-
-    ManagedString* GetTag() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Component::get_tag()");
-        return binding.Get<ComponentCalls::get_tag>()(this);
-    }
-    void SetTag(ManagedString* tag) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Component::set_tag(System.String)");
-        binding.Get<ComponentCalls::set_tag>()(this, tag);
-    }
-    bool CompareTag(ManagedString* tag) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Component::CompareTag(System.String)");
-        return binding.Get<ComponentCalls::CompareTag>()(this, tag);
-    }
-
-    void SendMessageWithOptions(ManagedString* methodName, ManagedObject* value, int32_t options) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Component::SendMessage(System.String,System.Object,OrvexEngine.SendMessageOptions)");
-        binding.Get<ComponentCalls::SendMessage>()(this, methodName, value, options);
-    }
-    void SendMessage(ManagedString* methodName) {
-        SendMessageWithOptions(methodName, nullptr, kRequireReceiver);
-    }
-    void BroadcastMessageWithOptions(ManagedString* methodName, ManagedObject* parameter, int32_t options) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Component::BroadcastMessage(System.String,"
-                                                  "System.Object,OrvexEngine.SendMessageOptions)");
-        binding.Get<ComponentCalls::BroadcastMessage>()(this, methodName, parameter, options);
-    }
-    void BroadcastMessage(ManagedString* methodName, int32_t options) {
-        BroadcastMessageWithOptions(methodName, nullptr, options);
-    }
-};
-
-struct BehaviourMembers : EngineObjectLayout {
-    bool GetEnabled() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Behaviour::get_enabled()");
-        return binding.Get<BehaviourCalls::get_enabled>()(this);
-    }
-    void SetEnabled(bool value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Behaviour::set_enabled(System.Boolean)");
-        binding.Get<BehaviourCalls::set_enabled>()(this, value);
-    }
-    bool GetIsActiveAndEnabled() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Behaviour::get_isActiveAndEnabled()");
-        return binding.Get<BehaviourCalls::get_isActiveAndEnabled>()(this);
-    }
-};
 
 // Views of one native record compare by its address; a null reference equals a view without one.
 bool TrackedReferenceEquality(NativePointerLayout* x, NativePointerLayout* y) {

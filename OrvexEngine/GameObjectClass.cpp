@@ -3,7 +3,7 @@
 
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/GameObjectCalls.h"
+#include "OrvexEngine/Interop/GameObjectMembers.h"
 #include "OrvexEngine/ObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -56,105 +56,6 @@ using namespace EngineAssemblyDefinition;
 int32_t g_SendMessageOptionValues[] = {kRequireReceiver, kDontRequireReceiver};
 constexpr const char* kSendMessageOptionNames[] = {"RequireReceiver", "DontRequireReceiver"};
 
-constexpr const char* kNullDereference = "Object reference not set to an instance of an object";
-
-void CreateGameObject(EngineObjectLayout* self, ManagedString* name) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.GameObject::Internal_CreateGameObject(OrvexEngine.GameObject,System.String)");
-    binding.Get<GameObjectCalls::Internal_CreateGameObject>()(self, name);
-}
-
-EngineObjectLayout* FindGameObjectWithTag(ManagedString* tag) {
-    static ManagedInternalCallBinding binding("OrvexEngine.GameObject::FindGameObjectWithTag(System.String)");
-    return binding.Get<GameObjectCalls::FindGameObjectWithTag>()(tag);
-}
-
-ManagedArray* FindGameObjectsWithTag(ManagedString* tag) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.GameObject::FindGameObjectsWithTag(System.String)");
-    return binding.Get<GameObjectCalls::FindGameObjectsWithTag>()(tag);
-}
-
-EngineObjectLayout* Find(ManagedString* name) {
-    static ManagedInternalCallBinding binding("OrvexEngine.GameObject::Find(System.String)");
-    return binding.Get<GameObjectCalls::Find>()(name);
-}
-
-struct GameObjectMembers : GameObjectLayout {
-    void Construct() { CreateGameObject(this, nullptr); }
-    void ConstructNamed(ManagedString* name) { CreateGameObject(this, name); }
-    // The game object exists before the array is read, so a null array leaves it behind.
-    void ConstructWithComponents(ManagedString* name, ManagedArray* components) {
-        CreateGameObject(this, name);
-        if (components == nullptr)
-            RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, kNullDereference));
-        auto* types = static_cast<ManagedObject**>(ManagedArrayElementAddress(components, 0, sizeof(void*)));
-        for (int32_t index = 0; index < ManagedArrayGetLength(components); ++index)
-            AddComponent(types[index]);
-    }
-
-    EngineObjectLayout* GetGameObject() { return this; }
-
-    // Every shortcut property's getter, one per row of the table.
-    template <size_t Row>
-    EngineObjectLayout* GetShortcut() {
-        static ManagedInternalCallBinding call(kComponentShortcuts[Row].gameObjectSignature);
-        return call.Get<GameObjectCalls::GetShortcut>()(this);
-    }
-
-    int32_t GetLayer() {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::get_layer()");
-        return binding.Get<GameObjectCalls::get_layer>()(this);
-    }
-    void SetLayer(int32_t layer) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::set_layer(System.Int32)");
-        binding.Get<GameObjectCalls::set_layer>()(this, layer);
-    }
-    bool GetActiveSelf() {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::get_activeSelf()");
-        return binding.Get<GameObjectCalls::get_activeSelf>()(this);
-    }
-    bool GetActiveInHierarchy() {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::get_activeInHierarchy()");
-        return binding.Get<GameObjectCalls::get_activeInHierarchy>()(this);
-    }
-    void SetActive(bool value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::SetActive(System.Boolean)");
-        binding.Get<GameObjectCalls::SetActive>()(this, value);
-    }
-    void SetIsStatic(bool value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::set_isStatic(System.Boolean)");
-        binding.Get<GameObjectCalls::set_isStatic>()(this, value);
-    }
-    ManagedString* GetTag() {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::get_tag()");
-        return binding.Get<GameObjectCalls::get_tag>()(this);
-    }
-    void SetTag(ManagedString* tag) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::set_tag(System.String)");
-        binding.Get<GameObjectCalls::set_tag>()(this, tag);
-    }
-    bool CompareTag(ManagedString* tag) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::CompareTag(System.String)");
-        return binding.Get<GameObjectCalls::CompareTag>()(this, tag);
-    }
-
-    void SendMessageWithOptions(ManagedString* methodName, ManagedObject* value, int32_t options) {
-        static ManagedInternalCallBinding binding("OrvexEngine.GameObject::SendMessage(System.String,System."
-                                                  "Object,OrvexEngine.SendMessageOptions)");
-        binding.Get<GameObjectCalls::SendMessage>()(this, methodName, value, options);
-    }
-    void SendMessageWithValue(ManagedString* methodName, ManagedObject* value) {
-        SendMessageWithOptions(methodName, value, kRequireReceiver);
-    }
-    void SendMessage(ManagedString* methodName) {
-        SendMessageWithOptions(methodName, nullptr, kRequireReceiver);
-    }
-    void SendMessageOptionsOnly(ManagedString* methodName, int32_t options) {
-        SendMessageWithOptions(methodName, nullptr, options);
-    }
-};
-
 ManagedClass* DefineSendMessageOptions(ManagedImage& image) {
     ManagedClass* options =
         image.DefineEnum(kNamespace, "SendMessageOptions", GetCoreClass(kCoreInt32), kPublicClass);
@@ -186,7 +87,7 @@ void DefineCreation(ManagedClass& gameObject) {
     DefineManagedMethod<&G::ConstructWithComponents>(
         gameObject, ".ctor", kConstructor, none,
         {string, GetCoreClass(kCoreType)->GetArrayClass(1)->GetType()});
-    DefineManagedMethod<&CreateGameObject>(gameObject, "Internal_CreateGameObject", kPrivateStatic, none,
+    DefineManagedMethod<&GameObjectMembers::CreateGameObject>(gameObject, "Internal_CreateGameObject", kPrivateStatic, none,
                                            {gameObject.GetType(), string});
 }
 
@@ -233,12 +134,12 @@ void DefineSearchesAndMessages(ManagedClass& gameObject, const ManagedType* opti
     const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* object = GetCoreType(kCoreObject);
-    DefineManagedMethod<&FindGameObjectWithTag>(gameObject, "FindGameObjectWithTag", kStaticMethod, self,
+    DefineManagedMethod<&GameObjectMembers::FindGameObjectWithTag>(gameObject, "FindGameObjectWithTag", kStaticMethod, self,
                                                 {string});
-    DefineManagedMethod<&FindGameObjectWithTag>(gameObject, "FindWithTag", kStaticMethod, self, {string});
-    DefineManagedMethod<&FindGameObjectsWithTag>(gameObject, "FindGameObjectsWithTag", kStaticMethod,
+    DefineManagedMethod<&GameObjectMembers::FindGameObjectWithTag>(gameObject, "FindWithTag", kStaticMethod, self, {string});
+    DefineManagedMethod<&GameObjectMembers::FindGameObjectsWithTag>(gameObject, "FindGameObjectsWithTag", kStaticMethod,
                                                  gameObject.GetArrayClass(1)->GetType(), {string});
-    DefineManagedMethod<&Find>(gameObject, "Find", kStaticMethod, self, {string});
+    DefineManagedMethod<&GameObjectMembers::Find>(gameObject, "Find", kStaticMethod, self, {string});
     DefineManagedMethod<&G::SendMessageWithOptions>(gameObject, "SendMessage", kPublicMethod, none,
                                                     {string, object, options});
     DefineManagedMethod<&G::SendMessageWithValue>(gameObject, "SendMessage", kPublicMethod, none,

@@ -2,7 +2,7 @@
 #include "OrvexEngine/ObjectClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/ObjectCalls.h"
+#include "OrvexEngine/Interop/ObjectMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -25,129 +25,10 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-ManagedClass* g_ObjectClass = nullptr;
-
 // The enumeration's named values, as the program's data the collector scans anyway.
 int32_t g_HideFlagValues[] = {kHideInHierarchy, kHideInInspector, kDontSave, kNotEditable, kHideAndDontSave};
 constexpr const char* kHideFlagNames[] = {"HideInHierarchy", "HideInInspector", "DontSave", "NotEditable",
                                           "HideAndDontSave"};
-
-// Every member that compares reads this one slot.
-bool CompareBaseObjectsInternal(EngineObjectLayout* left, EngineObjectLayout* right) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Object::CompareBaseObjectsInternal(OrvexEngine.Object,OrvexEngine.Object)");
-    return binding.Get<ObjectCalls::CompareBaseObjectsInternal>()(left, right);
-}
-
-// A plain reference test: a destroyed object's wrapper passes and fails later in the self check.
-void RequireArgument(const ManagedObject* argument, const char* message) {
-    if (argument == nullptr)
-        RaiseManagedException(ManagedException::NewCore(kCoreArgumentException, message));
-}
-
-struct ObjectMembers : EngineObjectLayout {
-    // Only the runtime root's constructor runs: the wrapper stays unbound.
-    void Construct() {}
-
-    bool Equals(ManagedObject* other) {
-        auto* engineObject = other != nullptr && other->m_Class->IsSubclassOf(g_ObjectClass)
-                                 ? static_cast<EngineObjectLayout*>(other)
-                                 : nullptr;
-        return CompareBaseObjectsInternal(this, engineObject);
-    }
-    int32_t GetHashCode() { return m_OrvexRuntimeReferenceData.instanceID; }
-    int32_t GetInstanceID() { return m_OrvexRuntimeReferenceData.instanceID; }
-
-    ManagedString* GetName() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Object::get_name()");
-        return binding.Get<ObjectCalls::get_name>()(this);
-    }
-    void SetName(ManagedString* name) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Object::set_name(System.String)");
-        binding.Get<ObjectCalls::set_name>()(this, name);
-    }
-    void SetHideFlags(int32_t flags) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Object::set_hideFlags(OrvexEngine.HideFlags)");
-        binding.Get<ObjectCalls::set_hideFlags>()(this, flags);
-    }
-    ManagedString* ToString() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Object::ToString()");
-        return binding.Get<ObjectCalls::ToString>()(this);
-    }
-};
-
-bool Implicit(EngineObjectLayout* exists) {
-    return !CompareBaseObjectsInternal(exists, nullptr);
-}
-
-bool Equality(EngineObjectLayout* x, EngineObjectLayout* y) {
-    return CompareBaseObjectsInternal(x, y);
-}
-
-bool Inequality(EngineObjectLayout* x, EngineObjectLayout* y) {
-    return !CompareBaseObjectsInternal(x, y);
-}
-
-void CheckNullArgument(ManagedObject* argument, ManagedString* message) {
-    if (argument == nullptr)
-        RaiseManagedException(ManagedException::New(GetCoreClass(kCoreArgumentException), message, nullptr));
-}
-
-EngineObjectLayout* Instantiate(EngineObjectLayout* original) {
-    RequireArgument(original, "The thing you want to instantiate is null.");
-    static ManagedInternalCallBinding binding("OrvexEngine.Object::Internal_CloneSingle(OrvexEngine.Object)");
-    return binding.Get<ObjectCalls::Internal_CloneSingle>()(original);
-}
-
-// The values cross as copies passed by reference.
-EngineObjectLayout* InstantiateAt(EngineObjectLayout* original, Vector3Layout position,
-                                  QuaternionLayout rotation) {
-    RequireArgument(original, "The prefab you want to instantiate is null.");
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Object::INTERNAL_CALL_Internal_InstantiateSingle(OrvexEngine.Object,"
-        "OrvexEngine.Vector3&,OrvexEngine.Quaternion&)");
-    return binding.Get<ObjectCalls::INTERNAL_CALL_Internal_InstantiateSingle>()(original, &position,
-                                                                                &rotation);
-}
-
-void DestroyAfter(EngineObjectLayout* obj, float t) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
-    binding.Get<ObjectCalls::Destroy>()(obj, t);
-}
-
-void Destroy(EngineObjectLayout* obj) {
-    DestroyAfter(obj, 0.0f);
-}
-
-void DestroyImmediateAllowing(EngineObjectLayout* obj, uint8_t allowDestroyingAssets) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Object::DestroyImmediate(OrvexEngine.Object,System.Boolean)");
-    binding.Get<ObjectCalls::DestroyImmediate>()(obj, allowDestroyingAssets != 0);
-}
-
-void DestroyImmediate(EngineObjectLayout* obj) {
-    DestroyImmediateAllowing(obj, 0);
-}
-
-// The untyped search, not its generic form, as the method table takes it.
-constexpr ManagedArray* (*FindObjectsOfType)(ManagedObject*) = &ObjectQueries::FindObjectsOfType;
-
-// A search that failed answers no array; reading its length is the script's null dereference.
-ManagedObject* FindObjectOfType(ManagedObject* type) {
-    ManagedArray* found = FindObjectsOfType(type);
-    if (found == nullptr)
-        RaiseManagedException(ManagedException::NewCore(
-            kCoreNullReferenceException, "Object reference not set to an instance of an object"));
-    return ManagedArrayGetLength(found) != 0
-               ? *static_cast<ManagedObject**>(ManagedArrayElementAddress(found, 0, sizeof(ManagedObject*)))
-               : nullptr;
-}
-
-void DontDestroyOnLoad(EngineObjectLayout* target) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
-    binding.Get<ObjectCalls::DontDestroyOnLoad>()(target);
-}
 
 ManagedClass* DefineReferenceData(ManagedImage& image) {
     ManagedClass* data =
@@ -187,44 +68,46 @@ void DefineInstanceMembers(ManagedClass& object, const ManagedType* hideFlags) {
 }
 
 void DefineStaticMembers(ManagedImage& image, ManagedClass& object) {
+    using O = ObjectMembers;
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* self = object.GetType();
     const ManagedType* vector3 = image.FindClass(kNamespace, "Vector3")->GetType();
     const ManagedType* quaternion = image.FindClass(kNamespace, "Quaternion")->GetType();
-    DefineManagedMethod<&Implicit>(object, "op_Implicit", kOperator, boolean, {self});
-    DefineManagedMethod<&Equality>(object, "op_Equality", kOperator, boolean, {self, self});
-    DefineManagedMethod<&Inequality>(object, "op_Inequality", kOperator, boolean, {self, self});
-    DefineManagedMethod<&CompareBaseObjectsInternal>(object, "CompareBaseObjects", kPrivateStatic, boolean,
+    DefineManagedMethod<&O::Implicit>(object, "op_Implicit", kOperator, boolean, {self});
+    DefineManagedMethod<&O::Equality>(object, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&O::Inequality>(object, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&O::CompareBaseObjectsInternal>(object, "CompareBaseObjects", kPrivateStatic, boolean,
                                                      {self, self});
-    DefineManagedMethod<&Instantiate>(object, "Instantiate", kStaticMethod, self, {self});
-    DefineManagedMethod<&InstantiateAt>(object, "Instantiate", kStaticMethod, self,
+    DefineManagedMethod<&O::Instantiate>(object, "Instantiate", kStaticMethod, self, {self});
+    DefineManagedMethod<&O::InstantiateAt>(object, "Instantiate", kStaticMethod, self,
                                         {self, vector3, quaternion});
-    DefineManagedMethod<&CheckNullArgument>(object, "CheckNullArgument", kPrivateStatic,
+    DefineManagedMethod<&O::CheckNullArgument>(object, "CheckNullArgument", kPrivateStatic,
                                             GetCoreType(kCoreVoid),
                                             {GetCoreType(kCoreObject), GetCoreType(kCoreString)});
-    DefineManagedMethod<&DontDestroyOnLoad>(object, "DontDestroyOnLoad", kStaticMethod,
+    DefineManagedMethod<&O::DontDestroyOnLoad>(object, "DontDestroyOnLoad", kStaticMethod,
                                             GetCoreType(kCoreVoid), {self});
 }
 
 void DefineDestructionAndSearch(ManagedClass& object) {
+    using O = ObjectMembers;
     const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* self = object.GetType();
     const ManagedType* type = GetCoreType(kCoreType);
-    DefineManagedMethod<&Destroy>(object, "Destroy", kStaticMethod, none, {self});
-    DefineManagedMethod<&DestroyAfter>(object, "Destroy", kStaticMethod, none,
+    DefineManagedMethod<&O::Destroy>(object, "Destroy", kStaticMethod, none, {self});
+    DefineManagedMethod<&O::DestroyAfter>(object, "Destroy", kStaticMethod, none,
                                        {self, GetCoreType(kCoreSingle)});
-    DefineManagedMethod<&DestroyImmediate>(object, "DestroyImmediate", kStaticMethod, none, {self});
-    DefineManagedMethod<&DestroyImmediateAllowing>(object, "DestroyImmediate", kStaticMethod, none,
+    DefineManagedMethod<&O::DestroyImmediate>(object, "DestroyImmediate", kStaticMethod, none, {self});
+    DefineManagedMethod<&O::DestroyImmediateAllowing>(object, "DestroyImmediate", kStaticMethod, none,
                                                    {self, GetCoreType(kCoreBoolean)});
-    DefineManagedMethod<FindObjectsOfType>(object, "FindObjectsOfType", kStaticMethod,
+    DefineManagedMethod<&O::FindObjectsOfType>(object, "FindObjectsOfType", kStaticMethod,
                                            object.GetArrayClass(1)->GetType(), {type});
-    DefineManagedMethod<&FindObjectOfType>(object, "FindObjectOfType", kStaticMethod, self, {type});
+    DefineManagedMethod<&O::FindObjectOfType>(object, "FindObjectOfType", kStaticMethod, self, {type});
 }
 
 } // namespace
 
 bool ObjectComparison::EqualsNull(EngineObjectLayout* object) {
-    return CompareBaseObjectsInternal(object, nullptr);
+    return ObjectMembers::CompareBaseObjectsInternal(object, nullptr);
 }
 
 ManagedClass* DefineObjectClass(ManagedImage& image) {
@@ -236,7 +119,7 @@ ManagedClass* DefineObjectClass(ManagedImage& image) {
     DefineInstanceMembers(*object, hideFlags);
     DefineStaticMembers(image, *object);
     DefineDestructionAndSearch(*object);
-    g_ObjectClass = object;
+    ObjectMembers::s_Class = object;
     return object;
 }
 

@@ -43,11 +43,15 @@ orvex_layer(Runtime/Web                   USES Runtime/Loading)
 orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
 orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
-orvex_layer(Game                          USES Runtime/PlayerLoop)
-orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/Core)
+# The typed engine API, for game code only.
+orvex_layer(OrvexEngine/Api               USES OrvexEngine)
+# The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
+orvex_layer(Assets/kit                    USES OrvexEngine/Api Runtime/ScriptBindings)
+orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
+orvex_layer(Assets/net                    USES OrvexEngine/Api Runtime/Core)
 orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol                USES Assets/net Assets/protocol/vocabulary)
-orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets/protocol/vocabulary Runtime/ScriptBindings)
+orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets/protocol/vocabulary Assets/kit)
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 orvex_layer(Assets/startup                USES Assets/net/Components)

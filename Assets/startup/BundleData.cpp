@@ -1,6 +1,7 @@
 // Assets/startup/BundleData.cpp
 #include "Assets/startup/BundleData.h"
 
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
@@ -169,7 +170,7 @@ void BundleData::SetAuthIP() {
     // A port no TCP connection can have makes the whole address malformed.
     if (port < 1 || port > 65535)
         return;
-    AuthConnector* auth = AuthConnector::m_instance;
+    AuthConnector* auth = AuthConnector::GetInstance();
     if (!Tovrel::Components::IsAlive(auth))
         return;
     auth->SetAuthIP(ip ? Orvex::ManagedStringFromUTF8(ip->c_str()) : nullptr);
@@ -202,7 +203,7 @@ void BundleData::GetLanguageFile(Orvex::ManagedDelegate* onComplete) {
 }
 
 void BundleData::OnLanguageDownloaded(Orvex::ManagedString*) {
-    Tovrel::Components::InvokeCallback(g_State.onComplete, nullptr);
+    InvokeIfSet(static_cast<const Delegate<void()>*>(g_State.onComplete));
 }
 
 const std::optional<std::string>& BundleData::AssetUrl() {

@@ -1,6 +1,7 @@
 // Assets/startup/StartupScripts.cpp
 #include "Assets/startup/StartupScripts.h"
 
+#include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/WWWDownloader.h"
@@ -42,7 +43,7 @@ void DefineStartupScripts(ManagedImage& image) {
     g_Classes.onDownloadComplete = DefineCallback(image, "OnDownloadComplete", {Core(kCoreString)});
     g_Classes.onLanguageComplete = DefineCallback(image, "OnLanguageComplete", {});
 
-    ManagedClass* base = Tovrel::Components::FindEngineClass("ScriptBehaviour", &image);
+    ManagedClass* base = Game::RecordedClassOf<ScriptBehaviourLayout>();
     ManagedClass* downloader =
         image.DefineClass<WWWDownloader>("", "WWWDownloader", base, kManagedTypePublic);
     g_Classes.wwwDownloader = downloader;

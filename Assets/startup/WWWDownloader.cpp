@@ -1,13 +1,14 @@
 // Assets/startup/WWWDownloader.cpp
 #include "Assets/startup/WWWDownloader.h"
 
-#include "Assets/net/Common/EngineCalls.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/AssetBundleCalls.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/StartupScripts.h"
+#include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -25,7 +26,6 @@
 namespace Game {
 namespace {
 
-using Tovrel::Components::InvokeCallback;
 
 constexpr const char* kComplete = "complete";
 constexpr const char* kTextBundle = "StringTable";
@@ -92,10 +92,7 @@ Orvex::ManagedString* FetchableName(Orvex::ManagedArray* languages, int32_t inde
 }
 
 std::string DataPath() {
-    static const Orvex::ManagedMethod* const member =
-        Common::EngineCalls::Bind("Application", "get_dataPath", {});
-    return Orvex::ManagedStringToUTF8(
-        static_cast<Orvex::ManagedString*>(Common::EngineCalls::Call(member, {})));
+    return OrvexEngine::ToUTF8(OrvexEngine::Application::dataPath());
 }
 
 Orvex::ManagedString* LocalTextAddress(Orvex::ManagedString* language) {
@@ -111,8 +108,7 @@ Orvex::ManagedString* ReadLocalText(Orvex::ManagedString* url) {
 }
 
 void CallWithText(const Orvex::ManagedDelegate* callback, Orvex::ManagedString* text) {
-    void* arguments[] = {text};
-    InvokeCallback(callback, arguments);
+    InvokeIfSet(static_cast<const Delegate<void(Orvex::ManagedString*)>*>(callback), text);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -45,10 +46,20 @@ struct ManagedPrimitiveCode<float> : std::integral_constant<ManagedElementType, 
 template <>
 struct ManagedPrimitiveCode<double> : std::integral_constant<ManagedElementType, kManagedElementR8> {};
 
+// A C++ type that stands for a managed reference (a handle on an object) says how it is made from
+// the reference and how it gives it back.
+template <typename T>
+concept ManagedReferenceHandle = requires(ManagedObject* object, const T& handle) {
+    { T::FromManagedReference(object) } -> std::same_as<T>;
+    { handle.ToManagedObject() } -> std::convertible_to<ManagedObject*>;
+};
+
 template <typename T>
 T ManagedArgumentFrom(void* argument) {
     using Plain = std::remove_cvref_t<T>;
-    if constexpr (std::is_pointer_v<Plain>) {
+    if constexpr (ManagedReferenceHandle<Plain>) {
+        return Plain::FromManagedReference(static_cast<ManagedObject*>(argument));
+    } else if constexpr (std::is_pointer_v<Plain>) {
         static_assert(std::is_base_of_v<ManagedObject, std::remove_pointer_t<Plain>>,
                       "reference parameters are managed objects");
         return static_cast<Plain>(static_cast<ManagedObject*>(argument));

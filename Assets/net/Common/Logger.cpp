@@ -1,8 +1,7 @@
 // Assets/net/Common/Logger.cpp
 #include "Assets/net/Common/Logger.h"
 
-#include "Assets/net/Common/EngineCalls.h"
-#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "OrvexEngine/Api/Debug.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <string>
@@ -12,11 +11,11 @@ namespace {
 
 void Write(bool asError, std::string_view prefix, std::string_view str) {
     const std::string line = std::string(prefix).append(str);
-    const Orvex::ManagedType* message = Orvex::GetCoreType(Orvex::kCoreObject);
-    static const Orvex::ManagedMethod* const log = EngineCalls::Bind("Debug", "Log", {message});
-    static const Orvex::ManagedMethod* const logError = EngineCalls::Bind("Debug", "LogError", {message});
-    EngineCalls::Call(asError ? logError : log,
-                      {Orvex::ManagedStringFromUTF8(line.data(), line.size())});
+    Orvex::ManagedString* message = Orvex::ManagedStringFromUTF8(line.data(), line.size());
+    if (asError)
+        OrvexEngine::Debug::LogError(message);
+    else
+        OrvexEngine::Debug::Log(message);
 }
 
 } // namespace

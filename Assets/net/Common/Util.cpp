@@ -1,9 +1,9 @@
 // Assets/net/Common/Util.cpp
 #include "Assets/net/Common/Util.h"
 
-#include "Assets/net/Common/EngineCalls.h"
 #include "Assets/net/Common/Logger.h"
 #include "Assets/net/Network/MemStream.h"
+#include "OrvexEngine/Api/Debug.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -176,9 +176,7 @@ std::string Util::MessageReceiveTime(int64_t createTime) {
     const std::tm fields = FieldsOf(createTime);
     const std::string logged = Printed("%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1,
                                        fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
-    static const Orvex::ManagedMethod* const log =
-        EngineCalls::Bind("Debug", "Log", {Orvex::GetCoreType(Orvex::kCoreObject)});
-    EngineCalls::Call(log, {Orvex::ManagedStringFromUTF8(logged.data(), logged.size())});
+    OrvexEngine::Debug::Log(Orvex::ManagedStringFromUTF8(logged.data(), logged.size()));
     return logged.substr(0, logged.size() - 3);
 }
 

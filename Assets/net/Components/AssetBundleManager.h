@@ -1,7 +1,7 @@
 // Assets/net/Components/AssetBundleManager.h
 #pragma once
 // Loads the screens' prefabs from the built-in resources: a bundle only names a folder there.
-#include "Assets/net/Components/NetScriptSupport.h"
+#include "Assets/kit/Delegate.h"
 #include "OrvexEngine/ResourcesClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -17,16 +17,17 @@ public:
     // A coroutine that, in its first step, loads the T at "prefabs/<bundleName>/<assetName>" and
     // hands it to result, null when there is none; it waits for nothing.
     template <typename T>
-    static Orvex::ManagedCoroutine LoadPrefab(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName,
+    static Orvex::ManagedCoroutine LoadPrefab(Orvex::ManagedString* bundleName,
+                                              Orvex::ManagedString* assetName,
                                               Orvex::ManagedDelegate* result) {
         T* prefab = Orvex::ResourcesQueries::Load<T>(PrefabPath(bundleName, assetName));
-        void* arguments[] = {prefab};
-        Tovrel::Components::InvokeCallback(result, arguments);
+        Game::InvokeIfSet(static_cast<const Delegate<void(T*)>*>(result), prefab);
         co_return;
     }
 
     // "prefabs/" + bundleName + "/" + assetName, a null name counting as empty.
-    static Orvex::ManagedString* PrefabPath(Orvex::ManagedString* bundleName, Orvex::ManagedString* assetName);
+    static Orvex::ManagedString* PrefabPath(Orvex::ManagedString* bundleName,
+                                            Orvex::ManagedString* assetName);
 };
 
 } // namespace Game

@@ -2,13 +2,13 @@
 #include "Assets/net/Components/AuthConnector.h"
 
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/EngineCalls.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
 #include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -19,6 +19,7 @@
 #include "Assets/protocol/account/gc_compressed_ans.h"
 #include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/Api/SystemInfo.h"
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/Interop/ObjectCalls.h"
@@ -43,11 +44,6 @@ using Orvex::ManagedString;
 constexpr float kPollMilliseconds = 100.0f;
 constexpr float kPollSeconds = 0.1f;
 
-std::string SystemInfoText(const char* getter) {
-    const Orvex::ManagedMethod* member = Common::EngineCalls::Bind("SystemInfo", getter, {});
-    return Orvex::ManagedStringToUTF8(static_cast<ManagedString*>(Common::EngineCalls::Call(member, {})));
-}
-
 std::u16string ToUTF16(ManagedString* text) {
     if (text == nullptr)
         return {};
@@ -56,18 +52,20 @@ std::u16string ToUTF16(ManagedString* text) {
 }
 
 ManagedDelegate* NewLinkRelay(AuthConnector& owner, ManagedDelegate* onComplete) {
-    const Tovrel::Components::NetClasses& classes = Tovrel::Components::GetNetClasses();
-    auto* relay = static_cast<AuthLinkRelay*>(Orvex::ManagedHeap::NewObject(classes.authLinkRelay));
-    relay->owner = &owner;
-    relay->onComplete = onComplete;
-    return ManagedDelegate::New(classes.connectResult, relay, classes.relayOnAuthLinkOpened);
+    return MakeDelegate<Tovrel::Wave::ConnectResult>([owner = &owner, onComplete](bool ret, int16_t code) {
+        owner->OnAuthLinkOpened(ret, code, onComplete);
+    });
 }
 
 // The device texts every registration and login carries, read as the request is built.
+std::u16string DeviceText(Orvex::ManagedString* text) {
+    return ToUTF16(OrvexEngine::ToUTF8(text));
+}
+
 void SetDeviceTexts(auto& request) {
     request.SetTextTable(brask::prop::device_id, ToUTF16(AuthConnector::deviceUniqueIdentifier));
-    request.SetTextTable(brask::prop::device_model, ToUTF16(SystemInfoText("get_deviceModel")));
-    request.SetTextTable(brask::prop::os_ver, ToUTF16(SystemInfoText("get_operatingSystem")));
+    request.SetTextTable(brask::prop::device_model, DeviceText(OrvexEngine::SystemInfo::deviceModel()));
+    request.SetTextTable(brask::prop::os_ver, DeviceText(OrvexEngine::SystemInfo::operatingSystem()));
 }
 
 std::shared_ptr<gc_as_player_verify_nickname_req> NicknameRequest(ManagedString* nickName) {
@@ -235,9 +233,9 @@ bool AuthConnector::SendExchange(int32_t kind) {
     m_Ticket = exchange.Begin();
     if (connector == nullptr)
         return false;
-    connector->AddDispatcher(
-        gc_compressed_ans::kMessageId,
-        MakeExchangeAnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    connector->AddDispatcher(gc_compressed_ans::kMessageId,
+                             MakeExchangeAnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
+                                                       m_Ticket, static_cast<Kind>(kind)));
     header->SetPropTable(brask::prop::compressing, 1);
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && link->Send(request.get());
@@ -260,7 +258,7 @@ Orvex::ManagedCoroutine AuthConnector::WaitForComplete(float remainTime) {
         co_yield Tovrel::Components::NewWaitForSeconds(kPollSeconds);
     } else if (Exchange().ClaimTimeOut(m_Ticket)) {
         // The link that would have answered is replaced; its late answer finds the ticket taken.
-        (IsAlive(m_instance) ? m_instance : this)->Disconnect();
+        (IsAlive(GetInstance()) ? GetInstance() : this)->Disconnect();
         co_return;
     } else {
         // The answer claimed the exchange first and is being taken: look again next frame.
@@ -287,14 +285,10 @@ void AuthConnector::Disconnect() {
 }
 
 void AuthConnector::Awake() {
-    if (IsAlive(m_instance)) {
-        Destroy(GameObjectOf(*this));
+    if (!ClaimInstance())
         return;
-    }
-    m_instance = this;
-    deviceUniqueIdentifier = SystemInfoText("get_deviceUniqueIdentifier");
+    deviceUniqueIdentifier = OrvexEngine::ToUTF8(OrvexEngine::SystemInfo::deviceUniqueIdentifier());
     playerID = 0;
-    KeepAcrossLoads(GameObjectOf(*this));
 }
 
 void AuthConnector::Start() {
@@ -302,10 +296,9 @@ void AuthConnector::Start() {
 }
 
 void AuthConnector::OnDestroy() {
-    if (m_instance == this)
+    if (GetInstance() == this)
         ReleaseSelf();
-    delete m_Exchange;
-    m_Exchange = nullptr;
+    m_Exchange.Release();
 }
 
 void AuthConnector::ReleaseSelf() {
@@ -313,14 +306,12 @@ void AuthConnector::ReleaseSelf() {
         connector->Close();
         connector = nullptr;
     }
-    m_instance = nullptr;
+    ClearInstance();
     Orvex::ManagedHeap::Collect();
 }
 
 AuthExchange& AuthConnector::Exchange() {
-    if (m_Exchange == nullptr)
-        m_Exchange = new std::shared_ptr<AuthExchange>(std::make_shared<AuthExchange>(languageCode));
-    return **m_Exchange;
+    return m_Exchange.Get(languageCode);
 }
 
 } // namespace Game

@@ -1,5 +1,7 @@
 // Assets/net/Components/AuthConnector.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -30,13 +32,12 @@ enum RegisterStatus : int32_t { REGISTER_NONE = 0, VERIFIRED_NICKNAME = 1, REGIS
 // and carries the tokens the lobby login sends back. Everything runs on the main thread as
 // coroutines but the answer handlers, which run on the socket thread that received the answer.
 // Completions (OnComplete) receive (sent, result code).
-struct AuthConnector : Orvex::ScriptBehaviourLayout {
+struct AuthConnector : PersistentSingleton<AuthConnector> {
     static constexpr int16_t kSuccess = 1;
     static constexpr int16_t kConnectTimedOut = 10003;
     static constexpr int16_t kAuthConnectTimeout = 10011;
 
     // The class-wide player values, which the rest of the game reads and writes.
-    static inline AuthConnector* m_instance = nullptr;
     static inline int64_t playerID = 0;
     // The client's own platform, not the hub's.
     static inline int16_t platformNo = 11;
@@ -57,9 +58,8 @@ struct AuthConnector : Orvex::ScriptBehaviourLayout {
     // The exchange in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
-    std::shared_ptr<AuthExchange>* m_Exchange;
+    NativeHandle<AuthExchange> m_Exchange;
 
-    static AuthConnector* GetInstance() { return m_instance; }
     Orvex::ManagedString* GetAuthIP() { return ip; }
     void SetAuthIP(Orvex::ManagedString* value) { ip = value; }
     void SetAuthPort(int32_t value) { port = value; }
@@ -86,7 +86,7 @@ struct AuthConnector : Orvex::ScriptBehaviourLayout {
     void OnDestroy();
     void ReleaseSelf();
 
-    // The link opening's completion, through the relay that knows the caller's OnComplete.
+    // The link opening's completion, with the caller's OnComplete its delegate holds.
     void OnAuthLinkOpened(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
     // The answer handlers' side; the lobby connector reads the login values from it.
     AuthExchange& Exchange();
@@ -97,14 +97,6 @@ private:
     bool SendExchange(int32_t kind);
     Orvex::CoroutineLayout* StartWait();
     void Complete(Orvex::ManagedDelegate* onComplete, bool ret);
-};
-
-// The Connector's completion of a link opening: carries the component and its caller's OnComplete.
-struct AuthLinkRelay : Orvex::ManagedObject {
-    AuthConnector* owner;
-    Orvex::ManagedDelegate* onComplete;
-
-    void OnAuthLinkOpened(bool ret, int16_t code) { owner->OnAuthLinkOpened(ret, code, onComplete); }
 };
 
 } // namespace Game

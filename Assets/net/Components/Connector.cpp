@@ -1,17 +1,17 @@
 #include "Assets/net/Components/Connector.h"
 
 #include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/TCPConnector.h"
 #include "Assets/net/Components/TCPConnectorState.h"
 #include "Assets/net/Wave/Link.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/GameObjectClass.h"
-#include "OrvexEngine/Interop/ObjectCalls.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 
 namespace Tovrel::Wave {
 
@@ -29,21 +29,16 @@ Orvex::GameObjectLayout* GameObjectOf(Orvex::ScriptBehaviourLayout& behaviour) {
 }
 
 void DestroyComponent(Orvex::EngineObjectLayout* component) {
-    static Orvex::ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
-    binding.Get<Orvex::ObjectCalls::Destroy>()(component, 0.0f);
+    OrvexEngine::Object::Destroy(OrvexEngine::Object(component));
 }
 
 Orvex::ManagedDelegate* NewRelay(Connector& owner, Orvex::ManagedDelegate* result) {
-    const Components::NetClasses& classes = Components::GetNetClasses();
-    auto* relay = static_cast<ConnectResultRelay*>(Orvex::ManagedHeap::NewObject(classes.connectResultRelay));
-    relay->owner = &owner;
-    relay->result = result;
-    return Orvex::ManagedDelegate::New(classes.errorCodeCallback, relay, classes.relayOnErrorCode);
+    return Game::MakeDelegate<Network::TCP::ErrorCodeCallback>(
+        [owner = &owner, result](int16_t code) { owner->OnConnectCode(code, result); });
 }
 
 void Report(Orvex::ManagedDelegate* result, bool connected, int16_t code) {
-    void* arguments[] = {&connected, &code};
-    Components::InvokeCallback(result, arguments);
+    Game::InvokeIfSet(static_cast<const ConnectResult*>(result), connected, code);
 }
 
 } // namespace
@@ -53,7 +48,7 @@ void Connector::Awake() {
     if (connector_ == nullptr)
         return;
     Events();
-    connector_->State().SetHandler(*m_Events);
+    connector_->State().SetHandler(m_Events.Share());
 }
 
 void Connector::OnDestroy() {
@@ -64,8 +59,7 @@ void Connector::OnDestroy() {
         connector_ = nullptr;
     }
     _destroyed = true;
-    delete m_Events;
-    m_Events = nullptr;
+    m_Events.Release();
 }
 
 Orvex::ManagedCoroutine Connector::Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
@@ -123,9 +117,7 @@ void Connector::OnConnectCode(int16_t code, Orvex::ManagedDelegate* result) {
 }
 
 ConnectorEvents& Connector::Events() {
-    if (m_Events == nullptr)
-        m_Events = new std::shared_ptr<ConnectorEvents>(std::make_shared<ConnectorEvents>());
-    return **m_Events;
+    return m_Events.Get();
 }
 
 } // namespace Tovrel::Wave

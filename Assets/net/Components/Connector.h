@@ -1,5 +1,6 @@
 // Assets/net/Components/Connector.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
 #include "Assets/net/Wave/Dispatcher.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -27,7 +28,7 @@ class Link;
 struct Connector : Orvex::ScriptBehaviourLayout {
     Network::TCP::TCPConnector* connector_;
     // Native, created on first use; the TCP engine holds it as its handler until OnDestroy.
-    std::shared_ptr<ConnectorEvents>* m_Events;
+    Game::NativeHandle<ConnectorEvents> m_Events;
     bool _destroyed;
 
     void Awake();
@@ -46,14 +47,6 @@ struct Connector : Orvex::ScriptBehaviourLayout {
     void OnConnectCode(int16_t code, Orvex::ManagedDelegate* result);
 
     ConnectorEvents& Events();
-};
-
-// The callback a Connect hands its TCP connector: carries the component and the caller's result.
-struct ConnectResultRelay : Orvex::ManagedObject {
-    Connector* owner;
-    Orvex::ManagedDelegate* result;
-
-    void OnErrorCode(int16_t code) { owner->OnConnectCode(code, result); }
 };
 
 } // namespace Tovrel::Wave

@@ -2,7 +2,6 @@
 #include "Assets/net/Components/LobbyConnector.h"
 
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/EngineCalls.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
@@ -10,6 +9,7 @@
 #include "Assets/net/Components/ExchangeAnswerHandler.h"
 #include "Assets/net/Components/LobbyExchange.h"
 #include "Assets/net/Components/LobbyLinkWait.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/ProtocolText.h"
@@ -19,6 +19,7 @@
 #include "Assets/protocol/account/gc_ls_player_unregister_req.h"
 #include "Assets/protocol/account/player_request_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -40,20 +41,22 @@ constexpr const char* kConstTableVersion = "game_const_table_ver";
 
 enum class Step { kAuthLoggedIn, kAuthLoggedInForUnregister, kLobbyLoggedInForUnregister, kLobbyLinkOpened };
 
+// Each step's completion calls its member with the caller's OnComplete; the link opening's is a
+// ConnectResult, the others are OnComplete.
 ManagedDelegate* NewStep(LobbyConnector& owner, ManagedDelegate* onComplete, Step step) {
-    const NetClasses& classes = GetNetClasses();
-    auto* relay = static_cast<LobbyStepRelay*>(Orvex::ManagedHeap::NewObject(classes.lobbyStepRelay));
-    relay->owner = &owner;
-    relay->onComplete = onComplete;
-    const Orvex::ManagedMethod* method = classes.relayLobbySteps[static_cast<int>(step)];
-    return ManagedDelegate::New(step == Step::kLobbyLinkOpened ? classes.connectResult : classes.onComplete,
-                                relay, method);
+    using Member = void (LobbyConnector::*)(bool, int16_t, ManagedDelegate*);
+    constexpr Member kMembers[] = {
+        &LobbyConnector::OnAuthLoggedIn, &LobbyConnector::OnAuthLoggedInForUnregister,
+        &LobbyConnector::OnLobbyLoggedInForUnregister, &LobbyConnector::OnLobbyLinkOpened};
+    const auto call = [owner = &owner, onComplete, member = kMembers[static_cast<int>(step)]](
+                          bool ret, int16_t code) { (owner->*member)(ret, code, onComplete); };
+    if (step == Step::kLobbyLinkOpened)
+        return MakeDelegate<Tovrel::Wave::ConnectResult>(call);
+    return MakeDelegate<OnComplete>(call);
 }
 
 int32_t ConstTableVersion() {
-    static const Orvex::ManagedMethod* const member = Common::EngineCalls::Bind(
-        "PlayerPrefs", "GetInt", {Orvex::GetCoreClass(Orvex::kCoreString)->GetType()});
-    return Common::EngineCalls::CallFor<int32_t>(member, {Orvex::ManagedStringFromUTF8(kConstTableVersion)});
+    return OrvexEngine::PlayerPrefs::GetInt(kConstTableVersion);
 }
 
 bool IsOpen(Tovrel::Wave::Connector* connector) {
@@ -62,12 +65,12 @@ bool IsOpen(Tovrel::Wave::Connector* connector) {
 
 // Tokens to send back, and a link to send them on.
 bool CanExchange(Tovrel::Wave::Connector* connector) {
-    return IsOpen(connector) && AuthConnector::m_instance != nullptr;
+    return IsOpen(connector) && AuthConnector::GetInstance() != nullptr;
 }
 
 // The tokens of the last authentication login, as the lobby requests send them back.
 const AuthExchange* AuthValues() {
-    AuthConnector* auth = AuthConnector::m_instance;
+    AuthConnector* auth = AuthConnector::GetInstance();
     return auth != nullptr ? &auth->Exchange() : nullptr;
 }
 
@@ -105,14 +108,14 @@ Orvex::ManagedCoroutine LobbyConnector::Connect(ManagedDelegate* onComplete) {
         Report(onComplete, true, kSuccess);
         co_return;
     }
-    if (AuthConnector* auth = AuthConnector::m_instance)
+    if (AuthConnector* auth = AuthConnector::GetInstance())
         auth->Disconnect();
     if (Orvex::CoroutineLayout* login = StartAuthLogin(NewStep(*this, onComplete, Step::kAuthLoggedIn)))
         co_yield login;
 }
 
 Orvex::CoroutineLayout* LobbyConnector::StartAuthLogin(ManagedDelegate* step) {
-    AuthConnector* auth = AuthConnector::m_instance;
+    AuthConnector* auth = AuthConnector::GetInstance();
     if (auth == nullptr) {
         // No authentication connector to log in through: as a link that cannot open.
         Report(step, false, kNetworkDisabled);
@@ -235,9 +238,9 @@ bool LobbyConnector::SendExchange(int32_t kind) {
     }
     // Pending before the request can be answered, so a quick answer is never overwritten.
     m_Ticket = exchange.Begin();
-    connector->AddDispatcher(
-        gc_compressed_ans::kMessageId,
-        MakeExchangeAnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, static_cast<Kind>(kind)));
+    connector->AddDispatcher(gc_compressed_ans::kMessageId,
+                             MakeExchangeAnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
+                                                       m_Ticket, static_cast<Kind>(kind)));
     header->SetPropTable(brask::prop::compressing, 1);
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && link->Send(request.get());
@@ -273,12 +276,7 @@ void LobbyConnector::Disconnect() {
 }
 
 void LobbyConnector::Awake() {
-    if (IsAlive(m_instance.load())) {
-        Destroy(GameObjectOf(*this));
-        return;
-    }
-    m_instance = this;
-    KeepAcrossLoads(GameObjectOf(*this));
+    ClaimInstance();
 }
 
 void LobbyConnector::Start() {
@@ -286,10 +284,9 @@ void LobbyConnector::Start() {
 }
 
 void LobbyConnector::OnDestroy() {
-    if (m_instance.load() == this)
+    if (GetInstance() == this)
         ReleaseSelf();
-    delete m_Exchange;
-    m_Exchange = nullptr;
+    m_Exchange.Release();
 }
 
 void LobbyConnector::ReleaseSelf() {
@@ -297,14 +294,12 @@ void LobbyConnector::ReleaseSelf() {
         connector->Close();
         connector = nullptr;
     }
-    m_instance = nullptr;
+    ClearInstance();
     Orvex::ManagedHeap::Collect();
 }
 
 LobbyExchange& LobbyConnector::Exchange() {
-    if (m_Exchange == nullptr)
-        m_Exchange = new std::shared_ptr<LobbyExchange>(std::make_shared<LobbyExchange>());
-    return **m_Exchange;
+    return m_Exchange.Get();
 }
 
 } // namespace Game

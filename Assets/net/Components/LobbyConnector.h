@@ -1,5 +1,7 @@
 // Assets/net/Components/LobbyConnector.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -26,13 +28,12 @@ class LobbyExchange;
 // lobby login. It also withdraws the account. Everything runs on the main thread as coroutines but
 // the answer handlers, which run on the socket thread. Completions (OnComplete) receive (sent,
 // result code); this connector counts no network error, the lobby sender does.
-struct LobbyConnector : Orvex::ScriptBehaviourLayout {
+struct LobbyConnector : PersistentSingleton<LobbyConnector> {
     static constexpr int16_t kSuccess = 1;
     static constexpr int16_t kNetworkDisabled = 10002;
     static constexpr int16_t kConnectTimedOut = 10003;
     static constexpr int16_t kLobbyConnectTimeout = 10021;
 
-    static inline std::atomic<LobbyConnector*> m_instance{nullptr};
     // 1 until the run's first lobby login request has been built; the authentication login reads it.
     static inline int32_t m_isFirstLogin = 1;
 
@@ -42,12 +43,11 @@ struct LobbyConnector : Orvex::ScriptBehaviourLayout {
     // The exchange in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
-    std::shared_ptr<LobbyExchange>* m_Exchange;
-
-    static LobbyConnector* GetInstance() { return m_instance.load(); }
+    NativeHandle<LobbyExchange> m_Exchange;
 
     Orvex::ManagedCoroutine Connect(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port, Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port,
+                                         Orvex::ManagedDelegate* onComplete);
     void Certify(Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine CertificationLobby(Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine Unregister(Orvex::ManagedDelegate* onComplete);
@@ -62,7 +62,7 @@ struct LobbyConnector : Orvex::ScriptBehaviourLayout {
     void OnDestroy();
     void ReleaseSelf();
 
-    // The steps' completions, through the relay that knows the caller's OnComplete.
+    // The steps' completions, with the caller's OnComplete their delegates hold.
     void OnAuthLoggedIn(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
     void OnAuthLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
     void OnLobbyLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
@@ -79,21 +79,6 @@ private:
     // there is no authentication connector.
     Orvex::CoroutineLayout* StartAuthLogin(Orvex::ManagedDelegate* step);
     Orvex::CoroutineLayout* StartLobbyLogin(Orvex::ManagedDelegate* onComplete);
-};
-
-// A completion of one of the connector's steps: carries the component and its caller's OnComplete.
-struct LobbyStepRelay : Orvex::ManagedObject {
-    LobbyConnector* owner;
-    Orvex::ManagedDelegate* onComplete;
-
-    void OnAuthLoggedIn(bool ret, int16_t code) { owner->OnAuthLoggedIn(ret, code, onComplete); }
-    void OnAuthLoggedInForUnregister(bool ret, int16_t code) {
-        owner->OnAuthLoggedInForUnregister(ret, code, onComplete);
-    }
-    void OnLobbyLoggedInForUnregister(bool ret, int16_t code) {
-        owner->OnLobbyLoggedInForUnregister(ret, code, onComplete);
-    }
-    void OnLobbyLinkOpened(bool ret, int16_t code) { owner->OnLobbyLinkOpened(ret, code, onComplete); }
 };
 
 } // namespace Game

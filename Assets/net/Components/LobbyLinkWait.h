@@ -22,7 +22,7 @@ bool LobbyLinkWaitEnded(Owner& owner, float remainTime) {
     // Time left, or the answer claimed the ticket first and is being taken: look again.
     if (remainTime > 0.0f || !owner.Exchange().ClaimTimeOut(owner.m_Ticket))
         return false;
-    if (AuthConnector* auth = AuthConnector::m_instance)
+    if (AuthConnector* auth = AuthConnector::GetInstance())
         auth->Disconnect();
     if (LobbyConnector* lobby = LobbyConnector::GetInstance())
         lobby->Disconnect();

@@ -1,8 +1,8 @@
 // Assets/net/Components/LobbySender.cpp
 #include "Assets/net/Components/LobbySender.h"
 
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/EngineCalls.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
@@ -10,11 +10,14 @@
 #include "Assets/net/Components/LobbyLinkWait.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/NetSenderValues.h"
 #include "Assets/net/Wave/Link.h"
 #include "Assets/protocol/account/gc_compressed_ans.h"
+#include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -32,11 +35,6 @@ using Request = LobbySender::Request;
 using Function = LobbySender::Function;
 
 constexpr uint32_t kAnswerId = brask::protocol::gc_compressed_ans::kMessageId;
-
-Orvex::ManagedObject* NewWaitForFixedUpdate() {
-    static Orvex::ManagedClass* const waitClass = FindEngineClass("WaitForFixedUpdate");
-    return Orvex::ManagedHeap::NewObject(waitClass);
-}
 
 bool IsOneOf(int16_t code, std::initializer_list<int16_t> codes) {
     for (const int16_t listed : codes) {
@@ -62,9 +60,7 @@ const char* LoginRefusalKey(int16_t code) {
 }
 
 bool InternetReachable() {
-    static const Orvex::ManagedMethod* const member =
-        Common::EngineCalls::Bind("Application", "get_internetReachability", {});
-    return Common::EngineCalls::CallFor<int32_t>(member, {}) != 0;
+    return OrvexEngine::Application::internetReachability() != 0;
 }
 
 // Asks the event; an unbound one reads false.
@@ -109,14 +105,10 @@ void Add(ManagedDelegate*& event, ManagedDelegate* value) {
 
 ManagedDelegate* NewConnectRelay(LobbySender& owner, Request* msg, uint32_t ansTypeId, Function* func,
                                  ManagedDelegate* onComplete) {
-    const LobbySenderClasses& classes = GetLobbySenderClasses();
-    auto* relay = static_cast<LobbySenderRelay*>(Orvex::ManagedHeap::NewObject(classes.lobbySenderRelay));
-    relay->owner = &owner;
-    relay->msg = msg;
-    relay->ansTypeId = ansTypeId;
-    relay->func = func;
-    relay->onComplete = onComplete;
-    return ManagedDelegate::New(GetNetClasses().onComplete, relay, classes.relayOnLobbyConnected);
+    return MakeDelegate<OnComplete>(
+        [owner = &owner, msg, ansTypeId, func, onComplete](bool ret, int16_t code) {
+            owner->OnLobbyConnected(ret, code, msg, ansTypeId, func, onComplete);
+        });
 }
 
 // The lobby connector's link, or null.
@@ -149,7 +141,7 @@ void LobbySender::Send(Request* msg, uint32_t ansTypeId, Function* func, Managed
 // across a yield here.
 Orvex::ManagedCoroutine LobbySender::ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
                                                      ManagedDelegate* onComplete) {
-    co_yield NewWaitForFixedUpdate();
+    co_yield WaitForFixedUpdate();
     co_yield NewWaitForEndOfFrame();
     const bool isErrorPopupOn = Ask(isDisabled);
     if (Exchange().IsPending() || isBusy || isErrorPopupOn) {
@@ -208,7 +200,7 @@ bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTy
         return true;
     }
     if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
-        InvokeCallback(showMissMatchPopup, nullptr);
+        InvokeIfSet(static_cast<const ShowMissMatchPopup*>(showMissMatchPopup));
         return true;
     }
     return false;
@@ -226,11 +218,7 @@ Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t an
         connector->RemoveDispatcher(kAnswerId);
     const int16_t result = Exchange().serverResult;
     if (!RaiseResult(result, msg, ansTypeId, func, onComplete)) {
-        if (setDisableScreen != nullptr) {
-            bool turnOn = false;
-            void* arguments[] = {&turnOn};
-            InvokeCallback(setDisableScreen, arguments);
-        }
+        InvokeIfSet(static_cast<const SetDisableScreen*>(setDisableScreen), false);
         Report(onComplete, ret, result);
     }
     // A raised pop-up keeps the request open for the retry offer: no callback.
@@ -245,7 +233,7 @@ bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Fu
         return true;
     }
     if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
-        InvokeCallback(showMissMatchPopup, nullptr);
+        InvokeIfSet(static_cast<const ShowMissMatchPopup*>(showMissMatchPopup));
         return true;
     }
     if (showSystemErrorPopup != nullptr && code == kSystemError) {
@@ -266,21 +254,21 @@ bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Fu
 
 void LobbySender::RaiseRetry(const char* key, Request* msg, uint32_t ansTypeId, Function* func,
                              ManagedDelegate* onComplete) {
-    void* arguments[] = {msg, &ansTypeId, func, onComplete, Orvex::ManagedStringFromUTF8(key)};
-    InvokeCallback(showRetryPopup, arguments);
+    InvokeIfSet(static_cast<const ShowRetryPopup*>(showRetryPopup), msg, ansTypeId, func, onComplete,
+                Orvex::ManagedStringFromUTF8(key));
 }
 
 void LobbySender::RaiseSystemError(const char* key, bool needTerminate) {
-    void* arguments[] = {Orvex::ManagedStringFromUTF8(key), &needTerminate};
-    InvokeCallback(showSystemErrorPopup, arguments);
+    InvokeIfSet(static_cast<const ShowSystemErrorPopup*>(showSystemErrorPopup),
+                Orvex::ManagedStringFromUTF8(key), needTerminate);
 }
 
 bool LobbySender::Dispatch(Request* msg, Function* func) {
     Tovrel::Wave::Connector* connector = LobbyLink();
     if (connector == nullptr || func == nullptr || func->m_Function == nullptr)
         return false;
-    connector->AddDispatcher(kAnswerId,
-                             AnswerHandler(*m_Exchange, *connector->m_Events, m_Ticket, *func->m_Function));
+    connector->AddDispatcher(kAnswerId, AnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
+                                                      m_Ticket, *func->m_Function));
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && msg != nullptr && msg->Get() != nullptr && link->Send(msg->Get());
 }
@@ -299,20 +287,17 @@ void LobbySender::OnReceived(uint32_t, int16_t code) {
 }
 
 void LobbySender::Awake() {
-    if (IsAlive(GetInstance())) {
-        Destroy(GameObjectOf(*this));
+    if (DestroyIfDuplicate())
         return;
-    }
+    // Made before the slot is taken: the socket threads reach it through the slot.
     Exchange();
-    m_instance.store(this, std::memory_order_release);
-    KeepAcrossLoads(GameObjectOf(*this));
+    TakeInstance();
 }
 
 void LobbySender::OnDestroy() {
     if (GetInstance() == this)
         ReleaseSelf();
-    delete m_Exchange;
-    m_Exchange = nullptr;
+    m_Exchange.Release();
 }
 
 void LobbySender::ReleaseSelf() {
@@ -322,7 +307,7 @@ void LobbySender::ReleaseSelf() {
         // released sender is never called.
         LobbySenderExchange& exchange = Exchange();
         const std::lock_guard<std::mutex> pass(exchange.PassLock());
-        m_instance.store(nullptr, std::memory_order_release);
+        ClearInstance();
         exchange.Claim(m_Ticket);
     }
     Orvex::ManagedHeap::Collect();
@@ -360,9 +345,7 @@ void LobbySender::remove_isDisabled(ManagedDelegate* value) {
 }
 
 LobbySenderExchange& LobbySender::Exchange() {
-    if (m_Exchange == nullptr)
-        m_Exchange = new std::shared_ptr<LobbySenderExchange>(std::make_shared<LobbySenderExchange>());
-    return **m_Exchange;
+    return m_Exchange.Get();
 }
 
 } // namespace Game

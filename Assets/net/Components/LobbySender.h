@@ -1,5 +1,7 @@
 // Assets/net/Components/LobbySender.h
 #pragma once
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -27,7 +29,7 @@ class LobbySenderExchange;
 // its five events, which the game's request-error handler binds; the retry offer carries the four
 // values that send the request again. All of it runs on the main thread as coroutines but
 // OnReceived, which the request pair calls on the socket thread that decoded the answer.
-struct LobbySender : Orvex::ScriptBehaviourLayout {
+struct LobbySender : PersistentSingleton<LobbySender> {
     using Request = Tovrel::Wave::RecordHandle;
     using Function = Tovrel::Wave::DispatchFunctionHandle;
 
@@ -38,7 +40,6 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     static constexpr int16_t kUnderMaintenance = 21001;
 
     // Read on socket threads as the answer is handed over.
-    static inline std::atomic<LobbySender*> m_instance{nullptr};
 
     // A request has been accepted and its send has not ended.
     bool isBusy;
@@ -51,9 +52,7 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     // The request in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
-    std::shared_ptr<LobbySenderExchange>* m_Exchange;
-
-    static LobbySender* GetInstance() { return m_instance.load(std::memory_order_acquire); }
+    NativeHandle<LobbySenderExchange> m_Exchange;
 
     void Send(Request* msg, uint32_t ansTypeId, Function* func, Orvex::ManagedDelegate* onComplete);
     Orvex::ManagedCoroutine ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
@@ -64,7 +63,7 @@ struct LobbySender : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine WaitForComplete(float remainTime);
     // Socket thread: the answer's code, then pendingReq cleared.
     void OnReceived(uint32_t ansTypeId, int16_t code);
-    // The lobby connect's completion, through the relay that knows the request's four values.
+    // The lobby connect's completion, with the request's four values its delegate holds.
     void OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
                           Orvex::ManagedDelegate* onComplete);
 
@@ -99,19 +98,6 @@ private:
     // Registers the answer handler under the request's ticket and frames the request; false when
     // the link is gone.
     bool Dispatch(Request* msg, Function* func);
-};
-
-// The lobby connect's completion of one connection check: carries the component and the four values.
-struct LobbySenderRelay : Orvex::ManagedObject {
-    LobbySender* owner;
-    LobbySender::Request* msg;
-    uint32_t ansTypeId;
-    LobbySender::Function* func;
-    Orvex::ManagedDelegate* onComplete;
-
-    void OnLobbyConnected(bool ret, int16_t code) {
-        owner->OnLobbyConnected(ret, code, msg, ansTypeId, func, onComplete);
-    }
 };
 
 } // namespace Game

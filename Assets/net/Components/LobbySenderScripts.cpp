@@ -129,19 +129,6 @@ void DefineSender(ManagedImage& image, ManagedClass& base) {
     klass->AddField("isDisabled", &LobbySender::isDisabled, g_Classes.isDisabled->GetType(),
                     kManagedFieldPrivate);
     DefineSenderMethods(*klass);
-
-    ManagedClass* relay = image.DefineClass<LobbySenderRelay>("", "LobbySenderRelay",
-                                                              GetCoreClass(kCoreObject), kManagedTypeSealed);
-    relay->AddField("owner", &LobbySenderRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("msg", &LobbySenderRelay::msg, g_Classes.recordHandle->GetType(), kManagedFieldPrivate);
-    relay->AddField("ansTypeId", &LobbySenderRelay::ansTypeId, Core(kCoreUInt32), kManagedFieldPrivate);
-    relay->AddField("func", &LobbySenderRelay::func, g_Classes.dispatchFunction->GetType(),
-                    kManagedFieldPrivate);
-    relay->AddField("onComplete", &LobbySenderRelay::onComplete,
-                    Tovrel::Components::GetNetClasses().onComplete->GetType(), kManagedFieldPrivate);
-    g_Classes.relayOnLobbyConnected = DefineManagedMethod<&LobbySenderRelay::OnLobbyConnected>(
-        *relay, "OnLobbyConnected", kMethod, Core(kCoreVoid), {Core(kCoreBoolean), Core(kCoreInt16)});
-    g_Classes.lobbySenderRelay = relay;
 }
 
 } // namespace

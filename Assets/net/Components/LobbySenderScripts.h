@@ -1,7 +1,7 @@
 // Assets/net/Components/LobbySenderScripts.h
 #pragma once
 // The lobby sender's classes in the server link's assembly: the component, the five event types,
-// the request pair's script values and the two completions' relays.
+// the request pair's script values and the relay that holds a request pair until it is finalized.
 
 namespace Orvex {
 class ManagedClass;
@@ -16,8 +16,6 @@ struct LobbySenderClasses {
     Orvex::ManagedClass* dispatchFunction = nullptr;
     Orvex::ManagedClass* netSenderRelay = nullptr;
     const Orvex::ManagedMethod* relayOnRequestCompleted = nullptr;
-    Orvex::ManagedClass* lobbySenderRelay = nullptr;
-    const Orvex::ManagedMethod* relayOnLobbyConnected = nullptr;
     Orvex::ManagedClass* showRetryPopup = nullptr;
     Orvex::ManagedClass* setDisableScreen = nullptr;
     Orvex::ManagedClass* isDisabled = nullptr;

@@ -1,84 +1,50 @@
 #include "Assets/net/Components/NetScriptSupport.h"
 
-#include "OrvexEngine/BehaviourClasses.h"
-#include "OrvexEngine/ComponentClass.h"
-#include "OrvexEngine/Interop/ObjectCalls.h"
-#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Components/NetDelegates.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
-#include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedImage.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Tovrel::Components {
 
 using namespace Orvex;
 
-ManagedClass* FindEngineClass(const char* name, const ManagedImage* own) {
-    if (own != nullptr) {
-        if (ManagedClass* klass = own->FindClass("OrvexEngine", name))
-            return klass;
-    }
-    for (const ManagedImage* image : ManagedRuntime::GetDomain()->GetImages()) {
-        if (ManagedClass* klass = image->FindClass("OrvexEngine", name))
-            return klass;
-    }
-    return nullptr;
-}
-
 ManagedObject* NewWaitForSeconds(float seconds) {
-    static ManagedClass* const waitClass = FindEngineClass("WaitForSeconds");
-    auto* wait = static_cast<WaitForSecondsLayout*>(ManagedHeap::NewObject(waitClass));
-    wait->m_Seconds = seconds;
-    return wait;
+    return OrvexEngine::WaitForSeconds(seconds);
 }
 
 CoroutineLayout* StartCoroutineByName(ScriptBehaviourLayout& behaviour, const char* name, float argument) {
-    return behaviour.StartCoroutine(ManagedStringFromUTF8(name),
-                                    ManagedHeap::Box(GetCoreClass(kCoreSingle), &argument));
-}
-
-void InvokeCallback(const ManagedDelegate* callback, void** arguments) {
-    if (callback == nullptr)
-        return;
-    ManagedObject* exception = nullptr;
-    callback->Invoke(arguments, &exception);
-    if (exception != nullptr)
-        RaiseManagedException(static_cast<ManagedException*>(exception));
+    return OrvexEngine::ScriptBehaviour(&behaviour)
+        .StartCoroutine(name, ManagedHeap::Box(GetCoreClass(kCoreSingle), &argument));
 }
 
 void Report(const ManagedDelegate* onComplete, bool ret, int16_t code) {
-    void* arguments[] = {&ret, &code};
-    InvokeCallback(onComplete, arguments);
+    Game::InvokeIfSet(static_cast<const Game::OnComplete*>(onComplete), ret, code);
 }
 
 ManagedObject* NewWaitForEndOfFrame() {
-    static ManagedClass* const waitClass = FindEngineClass("WaitForEndOfFrame");
-    return ManagedHeap::NewObject(waitClass);
+    return Game::WaitForEndOfFrame();
 }
 
 GameObjectLayout* GameObjectOf(EngineObjectLayout& component) {
-    return static_cast<ComponentLayout&>(component).GetGameObject();
+    return static_cast<GameObjectLayout*>(
+        OrvexEngine::Component(static_cast<ComponentLayout*>(&component)).gameObject().GetLayout());
 }
 
 void Destroy(EngineObjectLayout* object) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Object::Destroy(OrvexEngine.Object,System.Single)");
-    binding.Get<ObjectCalls::Destroy>()(object, 0.0f);
+    OrvexEngine::Object::Destroy(OrvexEngine::Object(object));
 }
 
 bool IsAlive(EngineObjectLayout* object) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Object::CompareBaseObjectsInternal(OrvexEngine.Object,OrvexEngine.Object)");
-    return object != nullptr && !binding.Get<ObjectCalls::CompareBaseObjectsInternal>()(object, nullptr);
+    return object != nullptr && static_cast<bool>(OrvexEngine::Object(object));
 }
 
 void KeepAcrossLoads(EngineObjectLayout* object) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Object::DontDestroyOnLoad(OrvexEngine.Object)");
-    binding.Get<ObjectCalls::DontDestroyOnLoad>()(object);
+    OrvexEngine::Object::DontDestroyOnLoad(OrvexEngine::Object(object));
 }
 
 } // namespace Tovrel::Components

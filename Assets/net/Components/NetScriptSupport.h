@@ -1,12 +1,11 @@
 // Assets/net/Components/NetScriptSupport.h
 #pragma once
-// What the connector components ask of the engine assembly: its classes, the timed and end-of-frame
-// waits, coroutines started by name, engine object equality and lifetime, and their completions.
+// What the connector components ask of the engine, through the typed engine API and the kit: the
+// timed and end-of-frame waits, coroutines started by name, engine object equality and lifetime,
+// and their completions.
 #include <cstdint>
 
 namespace Orvex {
-class ManagedClass;
-class ManagedImage;
 struct CoroutineLayout;
 struct EngineObjectLayout;
 struct GameObjectLayout;
@@ -17,15 +16,11 @@ struct ScriptBehaviourLayout;
 
 namespace Tovrel::Components {
 
-// The engine assembly's class, the image being defined searched first.
-Orvex::ManagedClass* FindEngineClass(const char* name, const Orvex::ManagedImage* own = nullptr);
 // A WaitForSeconds of the time.
 Orvex::ManagedObject* NewWaitForSeconds(float seconds);
 // The coroutine of that name with one float argument; null when it ended in its first step.
 Orvex::CoroutineLayout* StartCoroutineByName(Orvex::ScriptBehaviourLayout& behaviour, const char* name,
                                              float argument);
-// Invokes a callback that may be empty; its exception goes on up through the calling script.
-void InvokeCallback(const Orvex::ManagedDelegate* callback, void** arguments);
 // A completion (OnComplete) with (sent, result code).
 void Report(const Orvex::ManagedDelegate* onComplete, bool ret, int16_t code);
 Orvex::ManagedObject* NewWaitForEndOfFrame();

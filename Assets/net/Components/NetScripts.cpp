@@ -1,9 +1,12 @@
 #include "Assets/net/Components/NetScripts.h"
 
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnector.h"
 #include "OrvexEngine/GameObjectClass.h"
@@ -31,19 +34,14 @@ const ManagedType* Core(ManagedCoreClass core) {
     return GetCoreClass(core)->GetType();
 }
 
-ManagedClass* DefineCallback(ManagedImage& image, const char* nameSpace, const char* name,
-                             std::initializer_list<const ManagedType*> parameters) {
-    ManagedClass* callback =
-        image.DefineClass<ManagedDelegate>(nameSpace, name, GetCoreClass(kCoreMulticastDelegate), kDelegateClass);
-    callback->AddMethod("Invoke", kMethod | kManagedMethodVirtual, Core(kCoreVoid), nullptr, parameters);
-    return callback;
-}
-
 ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
+    using Network::TCP::ErrorCodeCallback;
     using Network::TCP::TCPConnector;
     constexpr const char* kNamespace = "Tovrel.Network.TCP";
-    g_Classes.errorCodeCallback = DefineCallback(image, kNamespace, "ErrorCodeCallback", {Core(kCoreInt16)});
-    ManagedClass* klass = image.DefineClass<TCPConnector>(kNamespace, "TCPConnector", &base, kManagedTypePublic);
+    g_Classes.errorCodeCallback =
+        Game::DefineDelegate<ErrorCodeCallback>(image, kNamespace, "ErrorCodeCallback");
+    ManagedClass* klass =
+        image.DefineClass<TCPConnector>(kNamespace, "TCPConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<TCPConnector>::s_Class = klass;
     const ManagedType* none = Core(kCoreVoid);
     const ManagedType* enumerator = Core(kCoreEnumerator);
@@ -53,7 +51,8 @@ ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
     DefineManagedMethod<&TCPConnector::WaitForConnect>(*klass, "WaitForConnect", kMethod, enumerator,
                                                        {Core(kCoreSingle)});
     DefineManagedMethod<&TCPConnector::Close>(*klass, "Close", kMethod, none, {});
-    DefineManagedMethod<&TCPConnector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean), {});
+    DefineManagedMethod<&TCPConnector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean),
+                                                     {});
     DefineManagedMethod<&TCPConnector::Start>(*klass, "Start", kMethod, none, {});
     DefineManagedMethod<&TCPConnector::OnDestroy>(*klass, "OnDestroy", kMethod, none, {});
     return klass;
@@ -61,10 +60,9 @@ ManagedClass* DefineTCPConnector(ManagedImage& image, ManagedClass& base) {
 
 ManagedClass* DefineConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& tcpConnector) {
     using Wave::Connector;
-    using Wave::ConnectResultRelay;
+    using Wave::ConnectResult;
     constexpr const char* kNamespace = "Tovrel.Wave";
-    ManagedClass* result =
-        DefineCallback(image, kNamespace, "ConnectResult", {Core(kCoreBoolean), Core(kCoreInt16)});
+    ManagedClass* result = Game::DefineDelegate<ConnectResult>(image, kNamespace, "ConnectResult");
     ManagedClass* klass = image.DefineClass<Connector>(kNamespace, "Connector", &base, kManagedTypePublic);
     ManagedTypeArgument<Connector>::s_Class = klass;
     g_Classes.connectResult = result;
@@ -82,13 +80,6 @@ ManagedClass* DefineConnector(ManagedImage& image, ManagedClass& base, const Man
     DefineManagedMethod<&Connector::GetConnected>(*klass, "get_Connected", kMethod, Core(kCoreBoolean), {});
     DefineManagedMethod<&Connector::Close>(*klass, "Close", kMethod, none, {});
 
-    ManagedClass* relay = image.DefineClass<ConnectResultRelay>(kNamespace, "ConnectResultRelay",
-                                                                GetCoreClass(kCoreObject), kManagedTypeSealed);
-    relay->AddField("owner", &ConnectResultRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("result", &ConnectResultRelay::result, result->GetType(), kManagedFieldPrivate);
-    g_Classes.relayOnErrorCode = DefineManagedMethod<&ConnectResultRelay::OnErrorCode>(
-        *relay, "OnErrorCode", kMethod, none, {Core(kCoreInt16)});
-    g_Classes.connectResultRelay = relay;
     return klass;
 }
 
@@ -102,19 +93,21 @@ void DefineAuthConnectorMethods(ManagedClass& klass, const ManagedType* onComple
                                                      klass.GetType(), {});
     DefineManagedMethod<&AuthConnector::GetAuthIP>(klass, "get_AuthIP", kProperty, string, {});
     DefineManagedMethod<&AuthConnector::SetAuthIP>(klass, "set_AuthIP", kProperty, none, {string});
-    DefineManagedMethod<&AuthConnector::SetAuthPort>(klass, "set_AuthPort", kProperty, none, {Core(kCoreInt32)});
+    DefineManagedMethod<&AuthConnector::SetAuthPort>(klass, "set_AuthPort", kProperty, none,
+                                                     {Core(kCoreInt32)});
     DefineManagedMethod<&AuthConnector::GetCountryCode>(klass, "get_CountryCode", kProperty, string, {});
     DefineManagedMethod<&AuthConnector::SetCountryCode>(klass, "set_CountryCode", kProperty, none, {string});
     DefineManagedMethod<&AuthConnector::SetCrashLog>(klass, "set_CrashLog", kProperty, none, {string});
     DefineManagedMethod<&AuthConnector::Connect>(klass, "Connect", kMethod, enumerator, {onComplete});
     DefineManagedMethod<&AuthConnector::SetRegisterNickName>(klass, "SetRegisterNickName", kMethod, none,
                                                              {string, onComplete});
-    DefineManagedMethod<&AuthConnector::SetRegisterPlayer>(klass, "SetRegisterPlayer", kMethod, none, {onComplete});
+    DefineManagedMethod<&AuthConnector::SetRegisterPlayer>(klass, "SetRegisterPlayer", kMethod, none,
+                                                           {onComplete});
     DefineManagedMethod<&AuthConnector::ConnectAuth>(klass, "ConnectAuth", kMethod, enumerator,
                                                      {string, Core(kCoreInt32), onComplete});
     DefineManagedMethod<&AuthConnector::Certify>(klass, "Certify", kMethod, none, {onComplete});
-    DefineManagedMethod<&AuthConnector::RegisterNickNameAuth>(klass, "RegisterNickNameAuth", kMethod, enumerator,
-                                                              {onComplete});
+    DefineManagedMethod<&AuthConnector::RegisterNickNameAuth>(klass, "RegisterNickNameAuth", kMethod,
+                                                              enumerator, {onComplete});
     DefineManagedMethod<&AuthConnector::RegisterPlayerAuth>(klass, "RegisterPlayerAuth", kMethod, enumerator,
                                                             {onComplete});
     DefineManagedMethod<&AuthConnector::CertificationAuth>(klass, "CertificationAuth", kMethod, enumerator,
@@ -132,25 +125,17 @@ void DefineAuthConnectorMethods(ManagedClass& klass, const ManagedType* onComple
 // The game's own classes have no namespace.
 void DefineAuthConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
     using Game::AuthConnector;
-    using Game::AuthLinkRelay;
-    ManagedClass* onComplete = DefineCallback(image, "", "OnComplete", {Core(kCoreBoolean), Core(kCoreInt16)});
+    ManagedClass* onComplete = Game::DefineDelegate<Game::OnComplete>(image, "", "OnComplete");
     g_Classes.onComplete = onComplete;
     ManagedClass* klass = image.DefineClass<AuthConnector>("", "AuthConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<AuthConnector>::s_Class = klass;
     klass->AddField("ip", &AuthConnector::ip, Core(kCoreString), kManagedFieldPrivate);
     klass->AddField("port", &AuthConnector::port, Core(kCoreInt32), kManagedFieldPrivate);
     klass->AddField("connector", &AuthConnector::connector, connector.GetType(), kManagedFieldPrivate);
-    klass->AddField("registerNickName", &AuthConnector::registerNickName, Core(kCoreString), kManagedFieldPrivate);
+    klass->AddField("registerNickName", &AuthConnector::registerNickName, Core(kCoreString),
+                    kManagedFieldPrivate);
     klass->AddField("TIMEOUT", &AuthConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
     DefineAuthConnectorMethods(*klass, onComplete->GetType());
-
-    ManagedClass* relay =
-        image.DefineClass<AuthLinkRelay>("", "AuthLinkRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
-    relay->AddField("owner", &AuthLinkRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("onComplete", &AuthLinkRelay::onComplete, onComplete->GetType(), kManagedFieldPrivate);
-    g_Classes.relayOnAuthLinkOpened = DefineManagedMethod<&AuthLinkRelay::OnAuthLinkOpened>(
-        *relay, "OnAuthLinkOpened", kMethod, Core(kCoreVoid), {Core(kCoreBoolean), Core(kCoreInt16)});
-    g_Classes.authLinkRelay = relay;
 }
 
 void DefineLobbyConnectorMethods(ManagedClass& klass, const ManagedType* onComplete) {
@@ -181,32 +166,15 @@ void DefineLobbyConnectorMethods(ManagedClass& klass, const ManagedType* onCompl
 
 void DefineLobbyConnector(ManagedImage& image, ManagedClass& base, const ManagedClass& connector) {
     using Game::LobbyConnector;
-    using Game::LobbyStepRelay;
     ManagedClass* klass = image.DefineClass<LobbyConnector>("", "LobbyConnector", &base, kManagedTypePublic);
     ManagedTypeArgument<LobbyConnector>::s_Class = klass;
     klass->AddField("connector", &LobbyConnector::connector, connector.GetType(), kManagedFieldPrivate);
     klass->AddField("TIMEOUT", &LobbyConnector::TIMEOUT, Core(kCoreSingle), kManagedFieldPrivate);
     DefineLobbyConnectorMethods(*klass, g_Classes.onComplete->GetType());
-
-    ManagedClass* relay =
-        image.DefineClass<LobbyStepRelay>("", "LobbyStepRelay", GetCoreClass(kCoreObject), kManagedTypeSealed);
-    relay->AddField("owner", &LobbyStepRelay::owner, klass->GetType(), kManagedFieldPrivate);
-    relay->AddField("onComplete", &LobbyStepRelay::onComplete, g_Classes.onComplete->GetType(), kManagedFieldPrivate);
-    const std::initializer_list<const ManagedType*> result = {Core(kCoreBoolean), Core(kCoreInt16)};
-    const ManagedType* none = Core(kCoreVoid);
-    g_Classes.relayLobbySteps[0] =
-        DefineManagedMethod<&LobbyStepRelay::OnAuthLoggedIn>(*relay, "OnAuthLoggedIn", kMethod, none, result);
-    g_Classes.relayLobbySteps[1] = DefineManagedMethod<&LobbyStepRelay::OnAuthLoggedInForUnregister>(
-        *relay, "OnAuthLoggedInForUnregister", kMethod, none, result);
-    g_Classes.relayLobbySteps[2] = DefineManagedMethod<&LobbyStepRelay::OnLobbyLoggedInForUnregister>(
-        *relay, "OnLobbyLoggedInForUnregister", kMethod, none, result);
-    g_Classes.relayLobbySteps[3] =
-        DefineManagedMethod<&LobbyStepRelay::OnLobbyLinkOpened>(*relay, "OnLobbyLinkOpened", kMethod, none, result);
-    g_Classes.lobbyStepRelay = relay;
 }
 
 void DefineNetScripts(ManagedImage& image) {
-    ManagedClass* base = FindEngineClass("ScriptBehaviour", &image);
+    ManagedClass* base = Game::RecordedClassOf<ScriptBehaviourLayout>();
     const ManagedClass* connector = DefineConnector(image, *base, *DefineTCPConnector(image, *base));
     DefineAuthConnector(image, *base, *connector);
     DefineLobbyConnector(image, *base, *connector);
@@ -220,6 +188,8 @@ const NetClasses& GetNetClasses() {
 }
 
 void RegisterNetScripts() {
+    // The components' delegates keep their closures in the kit's classes.
+    Game::RegisterKitAssembly();
     ManagedRuntime::GetDomain()->RegisterImage("Assembly-Net", kNetAssemblyName, &DefineNetScripts);
 }
 

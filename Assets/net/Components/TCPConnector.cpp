@@ -1,5 +1,6 @@
 #include "Assets/net/Components/TCPConnector.h"
 
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnectorState.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -12,8 +13,7 @@ constexpr float kPollMilliseconds = 100.0f;
 constexpr float kPollSeconds = 0.1f;
 
 void Report(Orvex::ManagedDelegate* errorCode, int16_t code) {
-    void* arguments[] = {&code};
-    Components::InvokeCallback(errorCode, arguments);
+    Game::InvokeIfSet(static_cast<const ErrorCodeCallback*>(errorCode), code);
 }
 
 } // namespace
@@ -39,7 +39,8 @@ Orvex::ManagedCoroutine TCPConnector::WaitForConnect(float remainTime) {
         if (state.GetErrorCode() != TCPConnectorState::kSuccess)
             co_return;
         co_yield Components::NewWaitForSeconds(kPollSeconds);
-        if (Orvex::CoroutineLayout* next = Components::StartCoroutineByName(*this, "WaitForConnect", remainTime))
+        if (Orvex::CoroutineLayout* next =
+                Components::StartCoroutineByName(*this, "WaitForConnect", remainTime))
             co_yield next;
         co_return;
     }

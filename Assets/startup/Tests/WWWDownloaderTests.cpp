@@ -1,6 +1,7 @@
 // Assets/startup/Tests/WWWDownloaderTests.cpp
 // The language download's coroutines on the web downloader, stepped by real frames, and the
 // local file reads they make.
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/AssetBundleCalls.h"
 #include "Assets/startup/BundleData.h"
@@ -46,8 +47,8 @@ int g_BundleLoads = 0;
 Orvex::ManagedCoroutine LoadNumberedText(Orvex::ManagedString* language, Orvex::ManagedDelegate* onLoaded) {
     co_yield nullptr;
     const std::string text = Orvex::ManagedStringToUTF8(language) + " " + std::to_string(++g_BundleLoads);
-    void* arguments[] = {Orvex::ManagedStringFromUTF8(text.c_str())};
-    Tovrel::Components::InvokeCallback(onLoaded, arguments);
+    Game::InvokeIfSet(static_cast<const Game::Delegate<void(Orvex::ManagedString*)>*>(onLoaded),
+                      Orvex::ManagedStringFromUTF8(text.c_str()));
 }
 
 struct NumberedTexts : AssetBundleCalls {

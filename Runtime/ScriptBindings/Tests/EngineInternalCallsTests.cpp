@@ -72,16 +72,19 @@ std::string JoinedLiteral(const std::string& text, size_t position) {
     return joined;
 }
 
-// Every "static InternalCallBinding binding(<literal>)" of the assembly's sources.
+// Every "static InternalCallBinding binding(<literal>)" of the assembly's sources and headers, and
+// of the game's code, which calls the assembly's bodies directly.
 std::vector<std::string> BoundSignatures() {
     static const std::string kBinding = "InternalCallBinding binding(";
     std::vector<std::string> signatures;
-    for (const auto& entry : std::filesystem::directory_iterator(ORVEX_ENGINE_ASSEMBLY_FOLDER)) {
-        if (entry.path().extension() != ".cpp")
-            continue;
-        const std::string text = ReadText(entry.path());
-        for (size_t at = text.find(kBinding); at != std::string::npos; at = text.find(kBinding, at + 1))
-            signatures.push_back(JoinedLiteral(text, at + kBinding.size()));
+    for (const char* folder : {ORVEX_ENGINE_ASSEMBLY_FOLDER, ORVEX_GAME_FOLDER, ORVEX_GAME_ASSETS_FOLDER}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+                continue;
+            const std::string text = ReadText(entry.path());
+            for (size_t at = text.find(kBinding); at != std::string::npos; at = text.find(kBinding, at + 1))
+                signatures.push_back(JoinedLiteral(text, at + kBinding.size()));
+        }
     }
     return signatures;
 }

@@ -10,6 +10,7 @@
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
 #include "Assets/net/Components/LobbySenderScripts.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/NetSender.h"
@@ -652,9 +653,7 @@ TEST_F(LobbySenderTest, EventsCombineAndRemoveHandlers) {
     ASSERT_EQ(sender.setDisableScreen, nullptr);
     const auto raise = [&] {
         g_Log.clear();
-        bool turnOn = true;
-        void* arguments[] = {&turnOn};
-        Tovrel::Components::InvokeCallback(sender.setDisableScreen, arguments);
+        Game::InvokeIfSet(static_cast<const Game::SetDisableScreen*>(sender.setDisableScreen), true);
         return g_Log;
     };
     sender.add_setDisableScreen(first);

@@ -1,0 +1,206 @@
+// Assets/kit/ScriptClass.h
+#pragma once
+// A game class declared once: its layout and its parent's, every field of its own with the managed
+// type deduced from the C++ member, its messages (checked against the parameters the engine sends)
+// and the methods messages, SendMessage, Invoke or delegates name, under their script-side names.
+// What a C++ type cannot carry is refused at compile time: a layout that does not derive from its
+// parent's, that is polymorphic or that needs destruction. What only the running definition knows
+// is reported there: a parent class not defined on the parent layout, and bytes of the layout that
+// no declared field covers and that could hold a reference.
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/ScriptMessages.h"
+#include "OrvexEngine/BehaviourClasses.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+
+namespace Game {
+
+inline constexpr uint32_t kScriptMethod = Orvex::kManagedMethodPublic | Orvex::kManagedMethodHideBySignature;
+
+// The class a parent layout was defined with: game layouts record theirs when defined; the engine's
+// script base and the runtime's root are found by name once.
+Orvex::ManagedClass* ClassOfEngineLayout(const Orvex::ScriptBehaviourLayout*);
+Orvex::ManagedClass* ClassOfEngineLayout(const Orvex::ManagedObject*);
+
+template <typename ParentLayout>
+Orvex::ManagedClass* RecordedClassOf() {
+    Orvex::ManagedClass*& recorded = Orvex::ManagedTypeArgument<ParentLayout>::s_Class;
+    if constexpr (std::is_same_v<ParentLayout, Orvex::ScriptBehaviourLayout> ||
+                  std::is_same_v<ParentLayout, Orvex::ManagedObject>) {
+        if (recorded == nullptr)
+            recorded = ClassOfEngineLayout(static_cast<const ParentLayout*>(nullptr));
+    }
+    return recorded;
+}
+
+// The coverage of a layout's own bytes by declared fields, checked when the definition ends.
+class LayoutCoverage {
+public:
+    LayoutCoverage(size_t begin, size_t end) : m_Begin(begin), m_End(end) {}
+    void Cover(size_t offset, size_t size);
+    // False, with the class and the offset reported, when an uncovered run could hold a reference.
+    bool Check(const Orvex::ManagedClass& klass) const;
+
+private:
+    static constexpr size_t kMaxLayoutBytes = 512;
+    size_t m_Begin;
+    size_t m_End;
+    uint64_t m_Covered[kMaxLayoutBytes / 64] = {};
+};
+
+// Reports a method or field whose managed type is not defined yet; answers false.
+bool ReportUndefinedType(const Orvex::ManagedClass& klass, const char* member);
+// Reports a class whose parent layout has no class of that size recorded; answers false.
+bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Orvex::ManagedClass* parent);
+
+// The managed signature of a method, deduced from its C++ one.
+template <typename Result, typename... Parameters>
+struct DeducedSignature {
+    template <auto Function>
+    static Orvex::ManagedMethod* Define(Orvex::ManagedClass& klass, const char* name, uint32_t attributes) {
+        const Orvex::ManagedType* result = ManagedTypeFor<std::remove_cvref_t<Result>>();
+        const std::initializer_list<const Orvex::ManagedType*> parameters = {
+            ManagedTypeFor<std::remove_cvref_t<Parameters>>()...};
+        bool defined = result != nullptr;
+        for (const Orvex::ManagedType* type : parameters)
+            defined = defined && type != nullptr;
+        if (!defined) {
+            ReportUndefinedType(klass, name);
+            return nullptr;
+        }
+        return Orvex::DefineManagedMethod<Function>(klass, name, attributes, result, parameters);
+    }
+};
+
+template <typename Function>
+struct MethodSignature;
+template <typename Class, typename Result, typename... Parameters>
+struct MethodSignature<Result (Class::*)(Parameters...)> : DeducedSignature<Result, Parameters...> {
+    using Owner = Class;
+};
+template <typename Result, typename... Parameters>
+struct MethodSignature<Result (*)(Parameters...)> : DeducedSignature<Result, Parameters...> {
+    using Owner = void;
+};
+
+template <typename Layout, typename ParentLayout>
+class ClassDefinition {
+public:
+    ClassDefinition(Orvex::ManagedImage& image, const char* nameSpace, const char* name, uint32_t flags)
+        : m_Coverage(sizeof(ParentLayout), sizeof(Layout)) {
+        Orvex::ManagedClass* parent = RecordedClassOf<ParentLayout>();
+        if (parent == nullptr || parent->GetInstanceSize() != sizeof(ParentLayout)) {
+            ReportParentMismatch(name, sizeof(ParentLayout), parent);
+            return;
+        }
+        m_Class = image.DefineClass<Layout>(nameSpace, name, parent, flags);
+        Orvex::ManagedTypeArgument<Layout>::s_Class = m_Class;
+    }
+    ClassDefinition(const ClassDefinition&) = delete;
+    ClassDefinition& operator=(const ClassDefinition&) = delete;
+    ~ClassDefinition() {
+        if (m_Class != nullptr)
+            m_Coverage.Check(*m_Class);
+    }
+
+    // Null when the definition was refused.
+    Orvex::ManagedClass* GetClass() const { return m_Class; }
+
+    // A private field, kept out of the saved data.
+    template <auto Member>
+    ClassDefinition& Field(const char* name) {
+        return AddField<Member>(name, Orvex::kManagedFieldPrivate);
+    }
+    // A public field, which the scene's data fills.
+    template <auto Member>
+    ClassDefinition& SerializedField(const char* name) {
+        return AddField<Member>(name, Orvex::kManagedFieldPublic);
+    }
+
+    // A message the engine sends by its name; the parameters must receive what it sends.
+    template <auto Function, typename... Sent>
+    ClassDefinition& Message(MessageName<Sent...> message) {
+        static_assert(FunctionParameters<decltype(Function)>::template Accept<Sent...>(),
+                      "the message's parameters do not receive what the engine sends with it");
+        return Method<Function>(message.name);
+    }
+    // A method under its script-side name, its managed signature deduced.
+    template <auto Function>
+    ClassDefinition& Method(const char* name, uint32_t attributes = kScriptMethod) {
+        using Owner = typename MethodSignature<decltype(Function)>::Owner;
+        static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
+                      "the method belongs to another layout");
+        if (m_Class != nullptr)
+            MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes);
+        return *this;
+    }
+    template <auto Function>
+    ClassDefinition& StaticMethod(const char* name) {
+        return Method<Function>(name, kScriptMethod | Orvex::kManagedMethodStatic);
+    }
+    // Runs when the collector finds the object unreachable, before the root's finalizer.
+    template <auto Function>
+    ClassDefinition& Finalizer() {
+        constexpr uint32_t kFinalizer =
+            Orvex::kManagedMethodFamily | Orvex::kManagedMethodVirtual | Orvex::kManagedMethodHideBySignature;
+        if (m_Class == nullptr)
+            return *this;
+        if (Orvex::ManagedMethod* method = MethodSignature<decltype(Function)>::template Define<Function>(
+                *m_Class, "Finalize", kFinalizer))
+            method->SetOverridden(Orvex::GetCoreObjectFinalize());
+        return *this;
+    }
+
+private:
+    template <auto Member>
+    ClassDefinition& AddField(const char* name, uint32_t attributes) {
+        using Pointer = decltype(Member);
+        using Type = typename MemberType<Pointer>::type;
+        static_assert(std::is_same_v<typename MemberType<Pointer>::owner, Layout>,
+                      "a field is declared by the layout that holds it");
+        if (m_Class == nullptr)
+            return *this;
+        const Orvex::ManagedType* type = ManagedTypeFor<Type>();
+        if (type == nullptr) {
+            ReportUndefinedType(*m_Class, name);
+            return *this;
+        }
+        m_Class->AddField(name, Member, type, attributes);
+        m_Coverage.Cover(static_cast<size_t>(std::bit_cast<ptrdiff_t>(Member)), sizeof(Type));
+        return *this;
+    }
+    template <typename Pointer>
+    struct MemberType;
+    template <typename Owner, typename Type>
+    struct MemberType<Type Owner::*> {
+        using owner = Owner;
+        using type = Type;
+    };
+
+    Orvex::ManagedClass* m_Class = nullptr;
+    LayoutCoverage m_Coverage;
+};
+
+// Begins a game class's one declaration. The layout must derive from the layout its parent class
+// was defined with (the engine's ScriptBehaviourLayout for a script), hold only what the
+// collector may move past unseen (no C++ object that needs destruction) and have no virtual table,
+// so that a member's offset is the field's.
+template <typename Layout, typename ParentLayout>
+ClassDefinition<Layout, ParentLayout> DefineClass(Orvex::ManagedImage& image, const char* nameSpace,
+                                                  const char* name,
+                                                  uint32_t flags = Orvex::kManagedTypePublic) {
+    static_assert(std::is_base_of_v<ParentLayout, Layout> && !std::is_same_v<ParentLayout, Layout>,
+                  "a game layout derives from the layout its parent class was defined with");
+    static_assert(
+        std::is_trivially_destructible_v<Layout>,
+        "a layout lives on the collected heap and is never destroyed: no member may need destruction");
+    static_assert(!std::is_polymorphic_v<Layout>, "a layout has no virtual table: the header comes first");
+    return ClassDefinition<Layout, ParentLayout>(image, nameSpace, name, flags);
+}
+
+} // namespace Game

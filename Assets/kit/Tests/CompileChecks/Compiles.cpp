@@ -1,0 +1,21 @@
+// The cases' common ground compiles: each failing case differs from it in one mistake.
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/ScriptClass.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Time.h"
+
+struct Notify : Game::Delegate<void(OrvexEngine::GameObject, bool)> {};
+
+struct Reporter : Orvex::ScriptBehaviourLayout {
+    int32_t hits;
+    void OnCollisionEnter(OrvexEngine::Collision) { ++hits; }
+};
+
+void Define(Orvex::ManagedImage& image, OrvexEngine::GameObject sender) {
+    Game::DefineClass<Reporter, Orvex::ScriptBehaviourLayout>(image, "Checks", "Reporter")
+        .Field<&Reporter::hits>("hits")
+        .Message<&Reporter::OnCollisionEnter>(Game::Messages::OnCollisionEnter);
+    const int32_t captured = 3;
+    Notify* notify = Game::MakeDelegate<Notify>([captured](OrvexEngine::GameObject, bool) { (void)captured; });
+    notify->Invoke(sender, OrvexEngine::Time::deltaTime() > 0.0f);
+}

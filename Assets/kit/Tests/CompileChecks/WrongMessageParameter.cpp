@@ -1,0 +1,11 @@
+// expect: the message's parameters do not receive what the engine sends with it
+#include "Assets/kit/ScriptClass.h"
+
+struct Reporter : Orvex::ScriptBehaviourLayout {
+    void OnCollisionEnter(float) {}
+};
+
+void Define(Orvex::ManagedImage& image) {
+    Game::DefineClass<Reporter, Orvex::ScriptBehaviourLayout>(image, "Checks", "Reporter")
+        .Message<&Reporter::OnCollisionEnter>(Game::Messages::OnCollisionEnter);
+}

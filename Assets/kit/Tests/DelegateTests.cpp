@@ -1,0 +1,106 @@
+// Assets/kit/Tests/DelegateTests.cpp
+// Typed delegates filled from lambdas and member functions, invoked as scripts invoke them, and
+// what the collector sees: a delegate held only by a declared field, and a managed object held only
+// through native state, survive collections and are called.
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Game::KitTests {
+namespace {
+
+using namespace Orvex;
+
+std::string ExceptionClassOf(ManagedObject* exception) {
+    return exception != nullptr ? exception->m_Class->GetName() : "none";
+}
+
+TEST(Delegate, CallsALambdaWithItsCapturesArgumentsAndResult) {
+    const int32_t factor = 7;
+    Scale* scale = MakeDelegate<Scale>([factor](int32_t value) { return value * factor; });
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->Invoke(6), 42);
+    // Through the runtime's own invocation, as the engine and scripts call it.
+    int32_t argument = 3;
+    void* arguments[] = {&argument};
+    ManagedObject* exception = nullptr;
+    ManagedObject* boxed = scale->ManagedDelegate::Invoke(arguments, &exception);
+    EXPECT_EQ(exception, nullptr);
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(*static_cast<int32_t*>(ManagedObjectGetData(boxed)), 21);
+}
+
+TEST(Delegate, CallsAMemberFunctionOnItsObject) {
+    KitScene scene;
+    auto* counter = reinterpret_cast<Counter*>(scene.AddObject("Counted", {"Counter"}));
+    Scale* scale = MakeDelegate<Scale>(counter, &Counter::AddAwakes);
+    EXPECT_EQ(scale->Invoke(10), 11);
+}
+
+TEST(Delegate, PassesHandlesAndRaisesTheCallbacksException) {
+    KitScene scene;
+    scene.AddObject("Sender", {"Counter"});
+    Notify* notify = MakeDelegate<Notify>([](OrvexEngine::GameObject sender, bool fail) {
+        if (fail)
+            RaiseManagedException(ManagedException::NewCore(kCoreArgumentException, "refused"));
+        EXPECT_EQ(OrvexEngine::ToUTF8(sender.name()), "Sender");
+    });
+    OrvexEngine::GameObject sender = OrvexEngine::GameObject::Find("Sender");
+    bool fail = false;
+    void* arguments[] = {sender.GetLayout(), &fail};
+    ManagedObject* exception = nullptr;
+    notify->ManagedDelegate::Invoke(arguments, &exception);
+    EXPECT_EQ(ExceptionClassOf(exception), "none");
+    fail = true;
+    notify->ManagedDelegate::Invoke(arguments, &exception);
+    EXPECT_EQ(ExceptionClassOf(exception), "ArgumentException");
+}
+
+// Made in a frame of its own, so that no word of the test's frame refers to it.
+[[gnu::noinline]] Tracked* NewTracked(int32_t id) {
+    auto* tracked = static_cast<Tracked*>(ManagedHeap::NewObject(ManagedTypeArgument<Tracked>::s_Class));
+    tracked->id = id;
+    return tracked;
+}
+
+[[gnu::noinline]] void HoldThroughFieldAndNativeState(Holder& holder) {
+    Tracked* captured = NewTracked(5);
+    holder.callback = MakeDelegate<Scale>([captured](int32_t value) { return value + captured->id; });
+    holder.state.Get().tracked.Reset(NewTracked(9));
+}
+
+void CollectFully() {
+    for (int round = 0; round < 4; ++round) {
+        // Garbage of the closure's size, so that freed memory would be handed out again.
+        for (int index = 0; index < 1000; ++index)
+            NewTracked(-1);
+        ManagedHeap::Collect();
+        ManagedHeap::RunPendingFinalizers();
+    }
+}
+
+TEST(Delegate, AClosureAndNativeStateKeepWhatTheyReferToThroughCollections) {
+    KitScene scene;
+    auto* holder = reinterpret_cast<Holder*>(scene.AddObject("Holder", {"Holder"}));
+    HoldThroughFieldAndNativeState(*holder);
+    CollectFully();
+    // The garbage went; the captured object and the one behind the native state stayed.
+    EXPECT_GT(Tracked::s_FinalizedGarbage.load(), 0);
+    EXPECT_EQ(Tracked::s_FinalizedHeld.load(), 0);
+    ASSERT_NE(holder->callback, nullptr);
+    EXPECT_EQ(holder->callback->Invoke(1), 6);
+    Tracked* held = holder->state.Get().tracked.Get();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->id, 9);
+    EXPECT_EQ(held->m_Class, ManagedTypeArgument<Tracked>::s_Class);
+}
+
+} // namespace
+} // namespace Game::KitTests

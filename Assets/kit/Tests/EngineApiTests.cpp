@@ -1,0 +1,126 @@
+// Assets/kit/Tests/EngineApiTests.cpp
+// The typed engine API answers as the script call of the same member does: the same results, the
+// same null checks and exceptions, virtual members by the object's own class.
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/Collision.h"
+#include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Time.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace Game::KitTests {
+namespace {
+
+using namespace OrvexEngine;
+
+// The class of the managed exception the call raised, or "none".
+template <typename Call>
+std::string RaisedBy(Call call) {
+    try {
+        call();
+    } catch (...) {
+        Orvex::ManagedObject* exception = nullptr;
+        Orvex::StoreCaughtException(&exception);
+        return exception != nullptr ? exception->m_Class->GetName() : "null";
+    }
+    return "none";
+}
+
+TEST(EngineApi, FindsByPathAndTurnsAsTheScriptCallDoes) {
+    KitScene scene;
+    scene.AddObject("Turned", {"Counter"});
+    scene.AddObject("Twin", {"Counter"});
+    Transform turned = GameObject::Find("Turned").transform();
+    Transform twin = GameObject::Find("Twin").transform();
+    ASSERT_TRUE(turned);
+    const Vector3 angles{10.0f, 37.5f, -4.0f};
+    turned.Rotate(angles);
+    turned.Rotate(angles, Space::World);
+    Vector3 copy = angles;
+    ASSERT_EQ(Orvex::CallMember(*ManagedClassOf<Transform>(), twin.GetLayout(), "Rotate", {&copy}).exception,
+              nullptr);
+    int32_t world = static_cast<int32_t>(Space::World);
+    ASSERT_EQ(Orvex::CallMember(*ManagedClassOf<Transform>(), twin.GetLayout(), "Rotate", {&copy, &world})
+                  .exception,
+              nullptr);
+    const Quaternion ours = turned.rotation();
+    const Quaternion theirs = twin.rotation();
+    EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0);
+    EXPECT_NE(ours.w, 1.0f);
+}
+
+TEST(EngineApi, ANullReceiverRaisesTheScriptsNullReference) {
+    EXPECT_EQ(RaisedBy([] { Transform().Rotate({0.0f, 1.0f, 0.0f}); }), "NullReferenceException");
+    EXPECT_EQ(RaisedBy([] { GameObject().SetActive(true); }), "NullReferenceException");
+    EXPECT_EQ(RaisedBy([] { Collision().gameObject(); }), "NullReferenceException");
+    // Statics that take null as the script's do: nothing found, nothing raised.
+    EXPECT_EQ(RaisedBy([] { EXPECT_FALSE(GameObject::Find("/Nowhere")); }), "none");
+}
+
+TEST(EngineApi, ADestroyedObjectComparesAsNull) {
+    KitScene scene;
+    scene.AddObject("Doomed", {"Counter"});
+    GameObject doomed = GameObject::Find("Doomed");
+    ASSERT_TRUE(doomed);
+    Object::Destroy(doomed);
+    scene.RunFrames(2);
+
+    EXPECT_NE(doomed.GetLayout(), nullptr);
+    EXPECT_FALSE(doomed);
+    EXPECT_TRUE(doomed == nullptr);
+}
+
+TEST(EngineApi, VirtualMembersRunTheObjectsOwnClass) {
+    KitScene scene;
+    scene.AddObject("Named", {"Counter"});
+    Object asObject = GameObject::Find("Named").transform();
+    const Orvex::ScriptResult byName =
+        Orvex::CallMember(*ManagedClassOf<Object>(), asObject.GetLayout(), "ToString", {});
+    EXPECT_EQ(ToUTF8(asObject.ToString()), byName.Text());
+    EXPECT_NE(ToUTF8(asObject.ToString()).find("Named"), std::string::npos);
+    EXPECT_TRUE(asObject.Equals(asObject.GetLayout()));
+    EXPECT_EQ(asObject.GetHashCode(), asObject.GetInstanceID());
+}
+
+// A direct call is one managed method calling another: the callee's frame is on the stack while it
+// runs, so the log's stack trace names it as it does for an invoked call.
+TEST(EngineApi, ACallRunsInTheScriptFrameOfTheEngineMethod) {
+    // The scene's script manager installs the log's stack traces.
+    KitScene scene;
+    const Orvex::ManagedMethod* caller = Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
+    Orvex::ConsoleCapture console;
+    {
+        Orvex::ManagedScriptFrameStack::Scope script(caller, nullptr, 0);
+        Debug::Log(Orvex::ManagedStringFromUTF8("framed"));
+    }
+    EXPECT_NE(console.GetText().find("framed\nOrvexEngine.Debug:Log(Object)\nKitTests.Counter:Bump()\n"),
+              std::string::npos)
+        << console.GetText();
+}
+
+TEST(EngineApi, GenericQueriesTakeEngineAndGameClasses) {
+    KitScene scene;
+    auto* counter = reinterpret_cast<Counter*>(scene.AddObject("Queried", {"Counter"}));
+    GameObject queried = GameObject::Find("Queried");
+    EXPECT_EQ(queried.GetComponent<Transform>(), queried.transform());
+    EXPECT_EQ(queried.GetComponent<Counter>(), counter);
+    EXPECT_EQ(Object::FindObjectOfType<Counter>(), counter);
+    EXPECT_EQ(queried.GetComponentInChildren<Counter>(), counter);
+    Holder* added = queried.AddComponent<Holder>();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(ScriptBehaviour(counter).GetComponent<Holder>(), added);
+    EXPECT_EQ(Orvex::ManagedArrayGetLength(ScriptBehaviour(counter).GetComponentsInChildren<Counter>()), 1);
+}
+
+} // namespace
+} // namespace Game::KitTests

@@ -1,0 +1,101 @@
+// Assets/kit/Tests/KitScene.cpp
+#include "Assets/kit/Tests/KitScene.h"
+
+#include "Assets/kit/KitAssembly.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Managed/ScriptAsset.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptBehaviourServices.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+
+#include <gtest/gtest.h>
+
+// A coroutine record goes when the collector finalizes its handle, and the collector scans stacks
+// conservatively: a stale word can keep one handle of the last frames alive past the scene's
+// collections. Objects kept across loads stay on the loader's list for the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
+}
+
+namespace Game {
+
+void RegisterKitTestImages(void (*define)(Orvex::ManagedImage& image)) {
+    RegisterKitAssembly();
+    Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-KitTests", kKitTestAssemblyName, define);
+}
+
+KitScene::KitScene() : m_Manager(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
+    Orvex::ScriptAssemblyManager::AssemblyNameList names;
+    names.emplace_back("OrvexEngine.dll");
+    names.emplace_back(kKitTestAssemblyName);
+    m_Manager.SetAssemblyNames(names);
+    Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Manager);
+    m_Manager.OnLoaded(0);
+    // Destroy queues through the delayed calls, as the player's start-up installs it.
+    Orvex::DelayedCallManager::InitializeClass();
+    Orvex::CreateBehaviourManagers();
+    Orvex::SetWorldPlaying(true);
+}
+
+KitScene::~KitScene() {
+    for (int32_t id : m_Objects) {
+        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
+            Orvex::DestroyObjectHighLevel(object, true);
+    }
+    do
+        Orvex::ManagedHeap::Collect();
+    while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
+    Orvex::SetWorldPlaying(false);
+    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : m_Manager.GetScripts())
+        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
+    Orvex::DestroyBehaviourManagers();
+    Orvex::DelayedCallManager::CleanupClass();
+    Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
+}
+
+Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
+                                                  std::initializer_list<const char*> classNames) {
+    // With a transform, so that scene-path searches find it.
+    const char* const engineComponents[] = {"Transform", nullptr};
+    Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
+    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kKitTestAssemblyName);
+    std::vector<Orvex::ScriptBehaviour*> scripts;
+    for (const char* className : classNames) {
+        Orvex::ManagedClass* klass = image->FindClass(kKitTestNamespace, className);
+        EXPECT_NE(klass, nullptr) << className;
+        auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
+            Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+        script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
+        object->AttachComponent(*script);
+        scripts.push_back(script);
+    }
+    object->Activate();
+    m_Objects.push_back(object->GetInstanceID());
+    return scripts.empty() ? nullptr
+                           : reinterpret_cast<Orvex::ScriptBehaviourLayout*>(scripts.front()->GetInstance());
+}
+
+void KitScene::RunFrame() {
+    m_Clock.Step(kFrameSeconds);
+    m_Frame.GetTime().Update();
+    Orvex::GetBehaviourManager()->Update();
+    m_Frame.GetDelayedCalls().Update(Orvex::DelayedCallManager::kRunFixedStep);
+    m_Frame.GetDelayedCalls().Update(Orvex::DelayedCallManager::kRunAfterUpdate);
+    m_Frame.GetDelayedCalls().Update(Orvex::DelayedCallManager::kRunEndOfFrame);
+}
+
+void KitScene::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        RunFrame();
+}
+
+} // namespace Game

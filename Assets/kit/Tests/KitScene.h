@@ -1,0 +1,54 @@
+// Assets/kit/Tests/KitScene.h
+#pragma once
+// Game objects with script components of a test assembly declared with the kit, run frame by
+// frame by the engine's script steps under the kit's stepped clock, which each frame moves on by
+// one step: polls and time-outs are counted in frames, never timed.
+#include "Assets/kit/GameClock.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace Orvex {
+class ManagedImage;
+class GameObject;
+class ScriptBehaviour;
+struct ScriptBehaviourLayout;
+} // namespace Orvex
+
+namespace Game {
+
+constexpr const char* kKitTestAssemblyName = "Assembly-KitTests.dll";
+constexpr const char* kKitTestNamespace = "KitTests";
+
+// The kit's assembly and the test assembly with the definer's classes; once, after the engine's
+// scene environment is up.
+void RegisterKitTestImages(void (*define)(Orvex::ManagedImage& image));
+
+class KitScene {
+public:
+    static constexpr double kFrameSeconds = 0.02;
+
+    KitScene();
+    ~KitScene();
+    KitScene(const KitScene&) = delete;
+    KitScene& operator=(const KitScene&) = delete;
+
+    // A new active game object of that name with components of the test assembly's classes, awoken
+    // in this order; answers the first component's layout.
+    Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames);
+    void RunFrame();
+    void RunFrames(int count);
+    SteppedClock& GetClock() { return m_Clock; }
+
+private:
+    SteppedClock m_Clock;
+    Orvex::ScriptAssemblyManager m_Manager;
+    Orvex::FrameManagers m_Frame;
+    // By instance id: a test may destroy one of them.
+    std::vector<int32_t> m_Objects;
+};
+
+} // namespace Game

@@ -1,0 +1,129 @@
+// Assets/kit/Tests/ScriptClassTests.cpp
+// A game class declared once: its fields' managed types are deduced, its messages run in the
+// engine's frames, and what the compiler cannot see is reported when it is defined.
+#include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedField.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace Game::KitTests {
+namespace {
+
+using namespace Orvex;
+
+ManagedClass* TestClass(const char* name) {
+    return ManagedRuntime::GetDomain()
+        ->OpenAssembly(kKitTestAssemblyName)
+        ->FindClass(kKitTestNamespace, name);
+}
+
+std::string FullName(const ManagedType* type) {
+    char* name = type->m_Class->NewFullName();
+    std::string text = name;
+    free(name);
+    return text;
+}
+
+TEST(ScriptClass, FieldsTakeTheManagedTypeOfTheirMember) {
+    struct Case {
+        const char* field;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"awakes", "System.Int32"},  {"speed", "System.Single"},          {"flag", "System.Boolean"},
+        {"label", "System.String"},  {"target", "OrvexEngine.Transform"}, {"offset", "OrvexEngine.Vector3"},
+        {"scale", "KitTests.Scale"}, {"values", "System.Int32[]"},
+    };
+    ManagedClass* counter = TestClass("Counter");
+    ASSERT_NE(counter, nullptr);
+    for (const Case& c : cases) {
+        const ManagedField* field = counter->GetField(c.field);
+        ASSERT_NE(field, nullptr) << c.field;
+        EXPECT_EQ(FullName(field->GetType()), c.type) << c.field;
+    }
+    EXPECT_EQ(counter->GetParent()->GetName(), std::string("ScriptBehaviour"));
+    EXPECT_TRUE(counter->HasReferences());
+    EXPECT_EQ(TestClass("Holder")->GetField("state")->GetType(), GetCoreType(kCoreIntPtr));
+}
+
+TEST(ScriptClass, MethodsTakeTheirScriptSideNameAndDeducedSignature) {
+    ManagedClass* counter = TestClass("Counter");
+    const ManagedMethod* add = counter->FindMethod("AddAwakes", 1, 0);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->GetReturnType(), GetCoreType(kCoreInt32));
+    EXPECT_EQ(add->GetParamType(0), GetCoreType(kCoreInt32));
+    EXPECT_EQ(TestClass("Poller")->FindMethod("Start", 0, 0)->GetReturnType(), GetCoreType(kCoreEnumerator));
+}
+
+TEST(ScriptClass, MessagesAndNamedMethodsRunInTheEnginesFrames) {
+    KitScene scene;
+    auto* counter = reinterpret_cast<Counter*>(scene.AddObject("Counted", {"Counter"}));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->awakes, 1);
+    scene.RunFrames(3);
+    EXPECT_EQ(counter->starts, 1);
+    EXPECT_EQ(counter->updates, 3);
+    OrvexEngine::GameObject::Find("Counted").SendMessage("Bump");
+    EXPECT_EQ(counter->updates, 4);
+    // The generic query takes the game layout and answers the component itself.
+    EXPECT_EQ(OrvexEngine::GameObject::Find("Counted").GetComponent<Counter>(), counter);
+    EXPECT_EQ(OrvexEngine::GameObject::Find("Counted").GetComponent<Holder>(), nullptr);
+}
+
+struct HidesAReference : ScriptBehaviourLayout {
+    int32_t shown;
+    ManagedObject* hidden;
+};
+
+struct OnAnotherParent : Counter {
+    int32_t more;
+};
+
+struct Undefined : ScriptBehaviourLayout {
+    int32_t value;
+};
+struct OnUndefinedParent : Undefined {
+    int32_t more;
+};
+
+TEST(ScriptClass, ReportsAWordOfTheLayoutNoFieldDeclares) {
+    ManagedImage image("KitRefusals", "KitRefusals.dll");
+    ConsoleCapture console;
+    DefineClass<HidesAReference, ScriptBehaviourLayout>(image, "Refusals", "HidesAReference")
+        .Field<&HidesAReference::shown>("shown");
+    EXPECT_NE(console.GetText().find("HidesAReference leaves bytes 40 to 48 of its layout undeclared"),
+              std::string::npos)
+        << console.GetText();
+    console.Clear();
+    DefineClass<HidesAReference, ScriptBehaviourLayout>(image, "Refusals", "Declared")
+        .Field<&HidesAReference::shown>("shown")
+        .Field<&HidesAReference::hidden>("hidden");
+    EXPECT_EQ(console.GetText(), "");
+}
+
+TEST(ScriptClass, RefusesAParentLayoutNoClassWasDefinedWith) {
+    ManagedImage image("KitRefusals", "KitRefusals.dll");
+    ConsoleCapture console;
+    EXPECT_EQ((DefineClass<OnUndefinedParent, Undefined>(image, "Refusals", "Orphan").GetClass()), nullptr);
+    EXPECT_NE(console.GetText().find("Orphan derives from a layout no class was defined with"),
+              std::string::npos);
+    // A game layout's own class is its recorded one.
+    ManagedClass* child = DefineClass<OnAnotherParent, Counter>(image, "Refusals", "Child")
+                              .Field<&OnAnotherParent::more>("more")
+                              .GetClass();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetParent(), TestClass("Counter"));
+}
+
+} // namespace
+} // namespace Game::KitTests

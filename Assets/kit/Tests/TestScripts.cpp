@@ -1,0 +1,59 @@
+// Assets/kit/Tests/TestScripts.cpp
+#include "Assets/kit/Tests/TestScripts.h"
+
+#include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/Tests/KitScene.h"
+
+namespace Game::KitTests {
+
+using Orvex::ManagedCoroutine;
+using Orvex::ManagedImage;
+using Orvex::ManagedObject;
+using Orvex::ScriptBehaviourLayout;
+
+ManagedCoroutine Poller::Start() {
+    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), Poll([this] { return ready; }, timeoutMs));
+    ++ends;
+}
+
+void DefineKitTestClasses(ManagedImage& image) {
+    DefineDelegate<Scale>(image, kKitTestNamespace, "Scale");
+    DefineDelegate<Notify>(image, kKitTestNamespace, "Notify");
+    DefineClass<Counter, ScriptBehaviourLayout>(image, kKitTestNamespace, "Counter")
+        .SerializedField<&Counter::awakes>("awakes")
+        .SerializedField<&Counter::starts>("starts")
+        .SerializedField<&Counter::updates>("updates")
+        .SerializedField<&Counter::speed>("speed")
+        .SerializedField<&Counter::flag>("flag")
+        .SerializedField<&Counter::label>("label")
+        .Field<&Counter::target>("target")
+        .Field<&Counter::offset>("offset")
+        .Field<&Counter::scale>("scale")
+        .Field<&Counter::values>("values")
+        .Message<&Counter::Awake>(Messages::Awake)
+        .Message<&Counter::Start>(Messages::Start)
+        .Message<&Counter::Update>(Messages::Update)
+        .Method<&Counter::AddAwakes>("AddAwakes")
+        .Method<&Counter::Bump>("Bump");
+    DefineClass<Tracked, ManagedObject>(image, kKitTestNamespace, "Tracked")
+        .SerializedField<&Tracked::id>("id")
+        .Finalizer<&Tracked::Finalize>();
+    DefineClass<Holder, ScriptBehaviourLayout>(image, kKitTestNamespace, "Holder")
+        .Field<&Holder::callback>("callback")
+        .Field<&Holder::state>("state")
+        .Message<&Holder::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&Holder::Finalize>();
+    DefineClass<Manager, ScriptBehaviourLayout>(image, kKitTestNamespace, "Manager")
+        .Field<&Manager::claims>("claims")
+        .Message<&Manager::Awake>(Messages::Awake)
+        .Message<&Manager::OnDestroy>(Messages::OnDestroy);
+    DefineClass<Plain, ManagedObject>(image, kKitTestNamespace, "Plain")
+        .Field<&Plain::constructed>("constructed");
+    DefineClass<Poller, ScriptBehaviourLayout>(image, kKitTestNamespace, "Poller")
+        .SerializedField<&Poller::ready>("ready")
+        .SerializedField<&Poller::timeoutMs>("timeoutMs")
+        .SerializedField<&Poller::ends>("ends")
+        .Message<&Poller::Start>(Messages::Start);
+}
+
+} // namespace Game::KitTests

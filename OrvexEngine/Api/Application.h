@@ -1,0 +1,61 @@
+// OrvexEngine/Api/Application.h
+#pragma once
+// OrvexEngine.Application for compiled game code: quitting, levels, paths and the platform.
+#include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Interop/ApplicationMembers.h"
+
+namespace OrvexEngine {
+
+class Application {
+public:
+    static constexpr const char* kClassName = "Application";
+
+    static void Quit() {
+        EngineFrame<"Application", "Quit", 0> frame;
+        Orvex::ApplicationMembers::Quit();
+    }
+    static Orvex::ManagedString* loadedLevelName() {
+        EngineFrame<"Application", "get_loadedLevelName", 0> frame;
+        return Orvex::ApplicationMembers::GetLoadedLevelName();
+    }
+    static void LoadLevel(String name) {
+        EngineFrame<"Application", "LoadLevel", 1> frame;
+        Orvex::ApplicationMembers::LoadLevel(name);
+    }
+    static bool isPlaying() {
+        EngineFrame<"Application", "get_isPlaying", 0> frame;
+        return Orvex::ApplicationMembers::GetIsPlaying();
+    }
+    static int32_t platform() {
+        EngineFrame<"Application", "get_platform", 0> frame;
+        return Orvex::ApplicationMembers::GetPlatform();
+    }
+    static Orvex::ManagedString* dataPath() {
+        EngineFrame<"Application", "get_dataPath", 0> frame;
+        return Orvex::ApplicationMembers::GetDataPath();
+    }
+    static Orvex::ManagedString* persistentDataPath() {
+        EngineFrame<"Application", "get_persistentDataPath", 0> frame;
+        return Orvex::ApplicationMembers::GetPersistentDataPath();
+    }
+    static void OpenURL(String url) {
+        EngineFrame<"Application", "OpenURL", 1> frame;
+        Orvex::ApplicationMembers::OpenURL(url);
+    }
+    static int32_t targetFrameRate() {
+        EngineFrame<"Application", "get_targetFrameRate", 0> frame;
+        return Orvex::ApplicationMembers::GetTargetFrameRate();
+    }
+    static void targetFrameRate(int32_t value) {
+        EngineFrame<"Application", "set_targetFrameRate", 1> frame;
+        Orvex::ApplicationMembers::SetTargetFrameRate(value);
+    }
+    // OrvexEngine.NetworkReachability: 0 when the network cannot be reached.
+    static int32_t internetReachability() {
+        EngineFrame<"Application", "get_internetReachability", 0> frame;
+        return Orvex::ApplicationMembers::GetInternetReachability();
+    }
+};
+
+} // namespace OrvexEngine

@@ -1,0 +1,52 @@
+// OrvexEngine/Api/Debug.h
+#pragma once
+// OrvexEngine.Debug for compiled game code: messages formatted as one composite-format argument.
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Interop/DebugMembers.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+
+namespace OrvexEngine {
+
+class Debug {
+public:
+    static constexpr const char* kClassName = "Debug";
+
+    static void Log(Orvex::ManagedObject* message) {
+        EngineFrame<"Debug", "Log", 1> frame;
+        Orvex::DebugMembers::Log(message);
+    }
+    static void LogWarning(Orvex::ManagedObject* message) {
+        EngineFrame<"Debug", "LogWarning", 1> frame;
+        Orvex::DebugMembers::LogWarning(message);
+    }
+    static void LogWarning(Orvex::ManagedObject* message, Object context) {
+        EngineFrame<"Debug", "LogWarning", 2> frame;
+        Orvex::DebugMembers::LogWarningWithContext(message, context.GetLayout());
+    }
+    static void LogError(Orvex::ManagedObject* message) {
+        EngineFrame<"Debug", "LogError", 1> frame;
+        Orvex::DebugMembers::LogError(message);
+    }
+    static void LogError(Orvex::ManagedObject* message, Object context) {
+        EngineFrame<"Debug", "LogError", 2> frame;
+        Orvex::DebugMembers::LogErrorWithContext(message, context.GetLayout());
+    }
+    static void LogException(Orvex::ManagedObject* exception) {
+        EngineFrame<"Debug", "LogException", 1> frame;
+        Orvex::DebugMembers::LogException(exception);
+    }
+    static bool isDebugBuild() {
+        EngineFrame<"Debug", "get_isDebugBuild", 0> frame;
+        return Orvex::DebugMembers::GetIsDebugBuild();
+    }
+    static bool developerConsoleVisible() {
+        EngineFrame<"Debug", "get_developerConsoleVisible", 0> frame;
+        return Orvex::DebugMembers::GetDeveloperConsoleVisible();
+    }
+    static void developerConsoleVisible(bool value) {
+        EngineFrame<"Debug", "set_developerConsoleVisible", 1> frame;
+        Orvex::DebugMembers::SetDeveloperConsoleVisible(value);
+    }
+};
+
+} // namespace OrvexEngine

@@ -1,0 +1,90 @@
+// OrvexEngine/Api/GameObject.h
+#pragma once
+// OrvexEngine.GameObject for compiled game code: the search by scene path, its transform, active
+// state and tag, messages, and the component queries by generic type argument (an engine façade
+// class or a game layout).
+#include "OrvexEngine/Api/Object.h"
+#include "OrvexEngine/Interop/GameObjectMembers.h"
+
+namespace OrvexEngine {
+
+class Transform;
+
+class GameObject : public Object {
+public:
+    using Layout = Orvex::GameObjectLayout;
+    static constexpr const char* kClassName = "GameObject";
+    // The handle an invoker passes for a reference argument of this class.
+    static GameObject FromManagedReference(Orvex::ManagedObject* object) {
+        return GameObject(static_cast<Layout*>(object));
+    }
+
+    using Object::Object;
+    explicit GameObject(Orvex::GameObjectLayout* layout) : Object(layout) {}
+
+    // Null when no active game object has that name or path.
+    static GameObject Find(String name) {
+        EngineFrame<"GameObject", "Find", 1> frame;
+        return GameObject(static_cast<Orvex::GameObjectLayout*>(Orvex::GameObjectMembers::Find(name)));
+    }
+
+    Transform transform() const;
+    bool activeSelf() const {
+        EngineFrame<"GameObject", "get_activeSelf", 0> frame;
+        return Members().GetActiveSelf();
+    }
+    bool activeInHierarchy() const {
+        EngineFrame<"GameObject", "get_activeInHierarchy", 0> frame;
+        return Members().GetActiveInHierarchy();
+    }
+    void SetActive(bool value) const {
+        EngineFrame<"GameObject", "SetActive", 1> frame;
+        Members().SetActive(value);
+    }
+    Orvex::ManagedString* tag() const {
+        EngineFrame<"GameObject", "get_tag", 0> frame;
+        return Members().GetTag();
+    }
+    bool CompareTag(String tag) const {
+        EngineFrame<"GameObject", "CompareTag", 1> frame;
+        return Members().CompareTag(tag);
+    }
+    void SendMessage(String methodName) const {
+        EngineFrame<"GameObject", "SendMessage", 1> frame;
+        Members().SendMessage(methodName);
+    }
+    void SendMessage(String methodName, Orvex::ManagedObject* value) const {
+        EngineFrame<"GameObject", "SendMessage", 2> frame;
+        Members().SendMessageWithValue(methodName, value);
+    }
+
+    template <typename T>
+    auto GetComponent() const {
+        EngineFrame<"GameObject", "GetComponent", 1> frame;
+        return As<T>(Members().GetComponent(TypeOf<T>()));
+    }
+    template <typename T>
+    auto AddComponent() const {
+        EngineFrame<"GameObject", "AddComponent", 1> frame;
+        return As<T>(Members().AddComponent(TypeOf<T>()));
+    }
+    template <typename T>
+    auto GetComponentInChildren() const {
+        EngineFrame<"GameObject", "GetComponentInChildren", 1> frame;
+        return As<T>(Orvex::GenericQueries::CastTo(Members().GetComponentInChildren(TypeOf<T>()),
+                                                   ManagedClassOf<T>()));
+    }
+    // An array of T, empty when nothing is found.
+    template <typename T>
+    Orvex::ManagedArray* GetComponentsInChildren(bool includeInactive = false) const {
+        EngineFrame<"GameObject", "GetComponentsInChildren", 1> frame;
+        return Orvex::GenericQueries::CastToArrayOf(
+            Members().GetComponentsInternal(TypeOf<T>(), true, true, includeInactive, false),
+            ManagedClassOf<T>());
+    }
+
+private:
+    Orvex::GameObjectMembers& Members() const { return MembersAs<Orvex::GameObjectMembers>(); }
+};
+
+} // namespace OrvexEngine

@@ -1,0 +1,64 @@
+// OrvexEngine/Api/ScriptBehaviour.h
+#pragma once
+// OrvexEngine.ScriptBehaviour for compiled game code: coroutines, delayed calls by name and print.
+#include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+namespace OrvexEngine {
+
+class ScriptBehaviour : public Behaviour {
+public:
+    using Layout = Orvex::ScriptBehaviourLayout;
+    static constexpr const char* kClassName = "ScriptBehaviour";
+    // The handle an invoker passes for a reference argument of this class.
+    static ScriptBehaviour FromManagedReference(Orvex::ManagedObject* object) {
+        return ScriptBehaviour(static_cast<Layout*>(object));
+    }
+
+    using Behaviour::Behaviour;
+    explicit ScriptBehaviour(Orvex::ScriptBehaviourLayout* layout)
+        : Behaviour(static_cast<Orvex::ComponentLayout*>(static_cast<Orvex::EngineObjectLayout*>(layout))) {}
+
+    // Null when the routine ended in its first step or could not start.
+    Orvex::CoroutineLayout* StartCoroutine(Orvex::ManagedObject* routine) const {
+        EngineFrame<"ScriptBehaviour", "StartCoroutine", 1> frame;
+        return Members().StartCoroutine(routine);
+    }
+    Orvex::CoroutineLayout* StartCoroutine(String methodName) const {
+        EngineFrame<"ScriptBehaviour", "StartCoroutine", 1> frame;
+        return Members().StartCoroutine(static_cast<Orvex::ManagedString*>(methodName));
+    }
+    Orvex::CoroutineLayout* StartCoroutine(String methodName, Orvex::ManagedObject* value) const {
+        EngineFrame<"ScriptBehaviour", "StartCoroutine", 2> frame;
+        return Members().StartCoroutine(static_cast<Orvex::ManagedString*>(methodName), value);
+    }
+    void StopCoroutine(Orvex::CoroutineLayout* routine) const {
+        EngineFrame<"ScriptBehaviour", "StopCoroutine", 1> frame;
+        Members().StopCoroutine(routine);
+    }
+    void StopAllCoroutines() const {
+        EngineFrame<"ScriptBehaviour", "StopAllCoroutines", 0> frame;
+        Members().StopAllCoroutines();
+    }
+    void Invoke(String methodName, float time) const {
+        EngineFrame<"ScriptBehaviour", "Invoke", 2> frame;
+        Members().Invoke(methodName, time);
+    }
+    void InvokeRepeating(String methodName, float time, float repeatRate) const {
+        EngineFrame<"ScriptBehaviour", "InvokeRepeating", 3> frame;
+        Members().InvokeRepeating(methodName, time, repeatRate);
+    }
+    void CancelInvoke(String methodName) const {
+        EngineFrame<"ScriptBehaviour", "CancelInvoke", 1> frame;
+        Members().CancelInvoke(methodName);
+    }
+    static void print(Orvex::ManagedObject* message) {
+        EngineFrame<"ScriptBehaviour", "print", 1> frame;
+        Orvex::ScriptBehaviourLayout::print(message);
+    }
+
+private:
+    Orvex::ScriptBehaviourLayout& Members() const { return MembersAs<Orvex::ScriptBehaviourLayout>(); }
+};
+
+} // namespace OrvexEngine
