@@ -1,7 +1,216 @@
 #include "Runtime/Audio/AudioManager.h"
 
+#include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitErrors.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Runtime/Core/Utilities/CommandLine.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+
+#include <cstdlib>
+#include <string>
+
 namespace Orvex {
 
 ORVEX_IMPLEMENT_CLASS(AudioManager, AudioManager::kClassID, GlobalGameManager::kClassID)
+
+namespace {
+
+using namespace SoundKit;
+
+constexpr int32_t kKitErrorLine = 0;
+constexpr int32_t kKitChannels = 100;
+constexpr int32_t kDSPBufferCount = 4;
+constexpr uint32_t kStreamBufferBytes = 64000;
+constexpr int32_t kDeviceListChanged = 0;
+
+Result OnAudioDeviceListChanged(System* system, int32_t type, void*, void*) {
+    if (type != kDeviceListChanged)
+        return kOk;
+    int32_t drivers = 0;
+    if (const Result result = system->getNumDrivers(&drivers); result != kOk || drivers == 0)
+        return result;
+    const Result result = system->setDriver(0);
+    if (result != kOk)
+        ReportErrorFormat(kKitErrorLine,
+                          "Default audio device was changed, but the audio system failed to initialize it (%s). "
+                          "This may be because the audio device that Orvex was started on and the device switched "
+                          "to have different sampling rates or speaker configurations. To get sound back you can "
+                          "either adjust the sampling rate on the new device (on Windows using the control panel, "
+                          "on Mac via the Audio MIDI Setup application), switch back to the old device or restart "
+                          "Orvex.",
+                          ErrorString(result));
+    return result;
+}
+
+} // namespace
+
+AudioManager* GetAudioManagerPtr() {
+    return static_cast<AudioManager*>(GetManagerFromContext(kAudioManagerSlot));
+}
+
+AudioManager::~AudioManager() {
+    StopSoundSystem();
+    if (m_System)
+        m_System->release();
+}
+
+bool AudioManager::CheckKitResult(int32_t result, const char* message) {
+    if (result == kOk)
+        return true;
+    ReportError(kKitErrorLine, (std::string(message) + ErrorString(result)).c_str());
+    return false;
+}
+
+void AudioManager::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void AudioManager::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void AudioManager::TransferRemap(RemapPPtrTransfer&) {}
+
+void AudioManager::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "AudioManager", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
+}
+
+uint64_t AudioManager::GetDSPClock() const {
+    uint32_t high = 0, low = 0;
+    if (m_System)
+        m_System->getDSPClock(&high, &low);
+    return uint64_t(high) << 32 | low;
+}
+
+bool AudioManager::StartSoundSystem() {
+    const std::string level = GetFirstOptionValue("soundkitdebuglevel");
+    Debug_SetLevel(level.empty() ? 0 : uint32_t(std::atoi(level.c_str())));
+    if (!m_System && !CheckKitResult(System_Create(&m_System), "Sound kit failed to initialize ... "))
+        return false;
+    if (!InitOutput())
+        return false;
+    if (!CheckKitResult(m_System->setStreamBufferSize(kStreamBufferBytes, kTimeUnitRawBytes),
+                        "Sound kit failed to initialize ... ") ||
+        !CheckKitResult(m_System->setCallback(OnAudioDeviceListChanged), "Sound kit failed to setup system callbacks ... ") ||
+        !CreateChannelGroups())
+        return false;
+    m_ActiveSpeakerMode = m_DefaultSpeakerMode;
+    return true;
+}
+
+bool AudioManager::InitOutput() {
+    int32_t drivers = 0;
+    if (!CheckKitResult(m_System->getNumDrivers(&drivers), "Sound kit failed to get number of drivers ... "))
+        return false;
+    const OutputType silent = m_OfflineMixing ? kOutputNoSoundNrt : kOutputNoSound;
+    if ((drivers == 0 || m_DisableAudio || m_OfflineMixing) &&
+        !CheckKitResult(m_System->setOutput(silent), "Sound kit failed to initialize nosound device ... "))
+        return false;
+    int32_t driver = 0;
+    m_System->getDriver(&driver);
+    SpeakerMode driverMode = kSpeakerModeStereo;
+    if (!CheckKitResult(m_System->getDriverCaps(driver, &m_DriverCaps, nullptr, &driverMode),
+                        "Sound kit failed to get driver capabilities ... "))
+        return false;
+    m_DriverSpeakerMode = driverMode;
+    const bool keepRequested =
+        m_DefaultSpeakerMode == int32_t(kSpeakerMode7Point1) || m_DriverSpeakerMode >= m_DefaultSpeakerMode;
+    m_ActiveSpeakerMode = keepRequested ? m_DefaultSpeakerMode : m_DriverSpeakerMode;
+    if (m_System->setSpeakerMode(m_ActiveSpeakerMode) != kOk) {
+        ReportError(kKitErrorLine, "Sound kit could not set speaker mode to the one specified in the project settings. "
+                                   "Falling back to stereo.");
+        if (!CheckKitResult(m_System->setSpeakerMode(kSpeakerModeStereo), "Sound kit failed to set speaker mode ... "))
+            return false;
+    }
+    const uint32_t flags = HasOption("soundkitprofiler") ? uint32_t(kInitProfileEnable) : 0u;
+    if (m_DSPBufferSize != 0 &&
+        !CheckKitResult(m_System->setDSPBufferSize(uint32_t(m_DSPBufferSize), kDSPBufferCount),
+                        "Sound kit failed to set DSP Buffer size ... "))
+        return false;
+    return CheckKitResult(m_System->init(kKitChannels, flags, nullptr), "Sound kit failed to initialize ... ");
+}
+
+bool AudioManager::CreateChannelGroups() {
+    const char* const message = "Sound kit failed to setup channel groups ... ";
+    return CheckKitResult(m_System->getMasterChannelGroup(&m_Master), message) &&
+           CheckKitResult(m_System->createChannelGroup("FX_IgnoreVol", &m_FXIgnoreVolume), message) &&
+           CheckKitResult(m_System->createChannelGroup("FX_UseVol", &m_FXUseVolume), message) &&
+           CheckKitResult(m_System->createChannelGroup("NoFX_IgnoreVol", &m_NoFXIgnoreVolume), message) &&
+           CheckKitResult(m_System->createChannelGroup("NoFX_UseVol", &m_NoFXUseVolume), message) &&
+           CheckKitResult(m_Master->addGroup(m_FXIgnoreVolume), message) &&
+           CheckKitResult(m_FXIgnoreVolume->addGroup(m_FXUseVolume), message) &&
+           CheckKitResult(m_Master->addGroup(m_NoFXIgnoreVolume), message) &&
+           CheckKitResult(m_NoFXIgnoreVolume->addGroup(m_NoFXUseVolume), message);
+}
+
+void AudioManager::ReleaseChannelGroups() {
+    for (ChannelGroup* group : {m_FXIgnoreVolume, m_NoFXIgnoreVolume, m_FXUseVolume, m_NoFXUseVolume})
+        if (group)
+            group->release();
+    m_FXIgnoreVolume = m_NoFXIgnoreVolume = m_FXUseVolume = m_NoFXUseVolume = m_Master = nullptr;
+}
+
+void AudioManager::StopSoundSystem() {
+    if (!m_System)
+        return;
+    ReleaseChannelGroups();
+    m_System->close();
+}
+
+void AudioManager::RestartSoundSystem() {
+    StopSoundSystem();
+    StartSoundSystem();
+}
+
+void AudioManager::OnLoaded(int32_t) {
+    if (!m_System) {
+        StartSoundSystem();
+        m_IsPaused = false;
+        if (!m_System)
+            return;
+    }
+    if (m_DefaultSpeakerMode != m_ActiveSpeakerMode) {
+        RestartSoundSystem();
+        if (!m_System)
+            return;
+    }
+    m_ListenerVolume = m_Volume;
+    if (m_FXUseVolume && m_NoFXUseVolume) {
+        m_FXUseVolume->setVolume(m_ListenerVolume);
+        m_NoFXUseVolume->setVolume(m_ListenerVolume);
+    }
+    m_System->set3DSettings(m_DopplerFactor, 1.0f, m_RolloffScale);
+}
+
+void AudioManager::SetListenerVolume(float volume) {
+    if (!m_System || !m_FXUseVolume || !m_NoFXUseVolume)
+        return;
+    m_FXUseVolume->setVolume(volume);
+    m_NoFXUseVolume->setVolume(volume);
+    m_ListenerVolume = volume;
+}
+
+void AudioManager::SetPause(bool paused) {
+    if (paused == m_IsPaused)
+        return;
+    m_IsPaused = paused;
+    if (paused)
+        m_PauseStartTicks = GetDSPClock();
+    else
+        m_AccumulatedPauseTicks += GetDSPClock() - m_PauseStartTicks;
+}
+
+void AudioManager::Update() {
+    if (m_System)
+        m_System->update();
+}
+
+void AudioManager::FixedUpdate() {}
 
 } // namespace Orvex
