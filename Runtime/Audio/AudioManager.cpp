@@ -1,8 +1,10 @@
 #include "Runtime/Audio/AudioManager.h"
 
 #include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitSound.h"
 #include "Platform/SoundKit/KitErrors.h"
 #include "Platform/SoundKit/KitSystem.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -156,16 +158,31 @@ void AudioManager::ReleaseChannelGroups() {
     m_FXIgnoreVolume = m_NoFXIgnoreVolume = m_FXUseVolume = m_NoFXUseVolume = m_Master = nullptr;
 }
 
+namespace {
+
+// Every live clip, found through the object registry, so that none keeps a sound the kit has freed.
+template <class Action>
+void ForEachClip(Action action) {
+    DynamicArray<Object*> clips(kMemTempAlloc);
+    Object::FindAllObjectsOfType(AudioClip::kClassID, &clips, false);
+    for (Object* clip : clips)
+        action(static_cast<AudioClip&>(*clip));
+}
+
+} // namespace
+
 void AudioManager::StopSoundSystem() {
     if (!m_System)
         return;
     ReleaseChannelGroups();
+    ForEachClip([](AudioClip& clip) { clip.ReleaseSounds(); });
     m_System->close();
 }
 
 void AudioManager::RestartSoundSystem() {
     StopSoundSystem();
     StartSoundSystem();
+    ForEachClip([](AudioClip& clip) { clip.Reload(); });
 }
 
 void AudioManager::OnLoaded(int32_t) {
@@ -212,5 +229,32 @@ void AudioManager::Update() {
 }
 
 void AudioManager::FixedUpdate() {}
+
+Sound* AudioManager::CreateSound(const char* nameOrData, uint32_t mode, CreateSoundExInfo& info, bool useHardware) {
+    if (!m_System)
+        return nullptr;
+    if (mode & kModeCreateStream) {
+        if (info.suggestedsoundtype == kTypeMpeg)
+            info.suggestedsoundtype = kTypeAudioQueue;
+        info.audioqueuepolicy = useHardware ? 0 : 1;
+    }
+    Sound* sound = nullptr;
+    Result result = m_System->createSound(nameOrData, mode, &info, &sound);
+    if (result == kErrFormat) {
+        info.suggestedsoundtype = kTypeMpeg;
+        result = m_System->createSound(nameOrData, mode, &info, &sound);
+    }
+    if (result != kOk)
+        return nullptr;
+    sound->setMode(kModeLoopOff);
+    return sound;
+}
+
+Channel* AudioManager::PlaySound(Sound* sound, bool paused) {
+    Channel* channel = nullptr;
+    if (!m_System || m_System->playSound(kChannelFree, sound, paused || m_IsPaused, &channel) != kOk)
+        return nullptr;
+    return channel;
+}
 
 } // namespace Orvex

@@ -8,8 +8,11 @@
 namespace Orvex {
 
 namespace SoundKit {
+class Channel;
 class ChannelGroup;
+class Sound;
 class System;
+struct CreateSoundExInfo;
 } // namespace SoundKit
 
 // The project's audio settings and the owner of the sound system (manager-context slot 3): it
@@ -41,6 +44,13 @@ public:
     bool GetPause() const { return m_IsPaused; }
     void Update();
     void FixedUpdate();
+
+    // A kit sound from a file name or, with the open-memory bit, from bytes; null without a kit
+    // system or when the kit refuses it. Looping is set per channel, so the sound's is off.
+    SoundKit::Sound* CreateSound(const char* nameOrData, uint32_t mode, SoundKit::CreateSoundExInfo& info,
+                                 bool useHardware);
+    // A channel for the sound, paused when asked or while audio is paused; null on failure.
+    SoundKit::Channel* PlaySound(SoundKit::Sound* sound, bool paused);
 
     // The kit's success code is true; any other is logged as the message followed by its text.
     static bool CheckKitResult(int32_t result, const char* message);

@@ -1,0 +1,146 @@
+#include "Platform/SoundKit/KitChannel.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/Tests/KitTestSounds.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+
+namespace Orvex {
+namespace {
+
+using namespace SoundKit;
+
+constexpr int kRate = 44100;
+
+void RegisterAudioTestClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterAllClasses();
+        RegisterAudioClipClassCallbacks();
+        Object::InitializeAllClasses();
+    });
+}
+
+// A started manager on the offline output in the context, and clips made through the registry.
+class AudioClipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterAudioTestClasses();
+        m_Saved = GetManagerFromContext(kAudioManagerSlot);
+        SetManagerInContext(kAudioManagerSlot, &m_Manager);
+        m_Manager.SetOfflineMixing(true);
+        m_Manager.OnLoaded(0);
+        ASSERT_NE(m_Manager.GetSystem(), nullptr);
+        m_Manager.GetSystem()->SetOutputObserver([this](const float* samples, int32_t frames, int32_t channels) {
+            m_Block.assign(samples, samples + frames * channels);
+        });
+    }
+    void TearDown() override {
+        for (AudioClip* clip : m_Clips)
+            DestroySingleObject(clip);
+        m_Manager.StopSoundSystem();
+        SetManagerInContext(kAudioManagerSlot, m_Saved);
+    }
+
+    AudioClip* NewClip() {
+        m_Clips.push_back(static_cast<AudioClip*>(
+            Object::Produce(AudioClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
+        return m_Clips.back();
+    }
+    AudioClip* StereoTone(int32_t loadType) {
+        AudioClip* clip = NewClip();
+        const auto file = Testing::MakeWav(1, 2, kRate, 16, Testing::SinePcm16(2, kRate, 440.0, kRate, 1.0));
+        EXPECT_TRUE(clip->InitFromMemory(file.data(), file.size(), false, loadType, 0));
+        return clip;
+    }
+
+    AudioManager m_Manager{kMemManager, kCreateObjectDefault};
+    Object* m_Saved = nullptr;
+    std::vector<AudioClip*> m_Clips;
+    std::vector<float> m_Block;
+};
+
+TEST_F(AudioClipTest, ModeBitsFollowDimensionLoadTypeAndSoundType) {
+    struct Case {
+        bool threeD;
+        int32_t loadType;
+        int32_t type;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {false, 0, kTypeMpeg, 0x400c84a},      // decompressed sample, accurate time
+        {false, 1, kTypeWav, 0x4008a4a},       // compressed sample
+        {false, 1, kTypeOggVorbis, 0x40080ca}, // no compressed sample of Ogg: a stream from memory
+        {true, 0, kTypeWav, 0x4008852},
+        {true, 2, kTypeXm, 0x400ca52},
+    };
+    for (const Case& c : cases) {
+        StoredRecordBytes bytes;
+        bytes.String("clip").Int32(0).Int32(c.type).Byte(c.threeD).Byte(0).Align().Int32(c.loadType).Int32(0);
+        AudioClip* clip = NewClip();
+        ASSERT_TRUE(ReadObjectRecord(*clip, bytes.Get()));
+        EXPECT_EQ(clip->GetMode(), c.expected) << std::hex << c.expected;
+    }
+}
+
+TEST_F(AudioClipTest, LoadedClipReportsItsFormatAndPlaysAtItsLevel) {
+    AudioClip* clip = StereoTone(0);
+    EXPECT_EQ(clip->GetFrequency(), kRate);
+    EXPECT_EQ(clip->GetChannelCount(), 2);
+    EXPECT_EQ(clip->GetBitsPerSample(), 16);
+    EXPECT_EQ(clip->GetType(), kTypeWav);
+    EXPECT_FLOAT_EQ(clip->GetLength(), 1.0f);
+    Channel* channel = clip->CreateChannel(nullptr);
+    ASSERT_NE(channel, nullptr);
+    bool paused = false;
+    channel->getPaused(&paused);
+    EXPECT_TRUE(paused);
+    channel->setVolume(0.5f);
+    channel->setPaused(false);
+    m_Manager.Update();
+    const double expected = 0.5 / std::sqrt(2.0);
+    EXPECT_NEAR(Testing::Rms(m_Block.data(), int(m_Block.size() / 2), 2, 1), expected, expected * 0.01);
+}
+
+TEST_F(AudioClipTest, StopReleasesEveryClipsSoundsAndRestartReloadsThoseWithData) {
+    AudioClip* sample = StereoTone(0);
+    AudioClip* stream = StereoTone(1);  // a WAV kept compressed in memory keeps its bytes
+    const AudioClip* silent = NewClip();
+    ASSERT_NE(sample->GetSound(), nullptr);
+    m_Manager.StopSoundSystem();
+    EXPECT_EQ(sample->GetSound(), nullptr);
+    EXPECT_EQ(stream->GetSound(), nullptr);
+    m_Manager.RestartSoundSystem();
+    EXPECT_NE(stream->GetSound(), nullptr);
+    // A decompressed sample gave its bytes to the kit; without its asset file it stays silent.
+    EXPECT_EQ(sample->GetSound(), nullptr);
+    EXPECT_EQ(silent->GetSound(), nullptr);
+    EXPECT_EQ(sample->CreateChannel(nullptr), nullptr);
+}
+
+TEST_F(AudioClipTest, ExtensionsMapToKitTypes) {
+    struct Case {
+        const char* extension;
+        int32_t type;
+        bool supported;
+    };
+    const Case cases[] = {
+        {"mp3", kTypeMpeg, true}, {"wav", kTypeWav, true}, {"ogg", kTypeOggVorbis, false},
+        {"xm", kTypeXm, true},    {"aac", kTypeUnknown, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetAudioTypeFromExtension(c.extension), c.type) << c.extension;
+        EXPECT_EQ(IsAudioFormatSupported(c.extension), c.supported) << c.extension;
+    }
+}
+
+} // namespace
+} // namespace Orvex
