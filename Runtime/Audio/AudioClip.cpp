@@ -86,7 +86,9 @@ void AudioClip::TransferAudioData(BinaryTransferReader& transfer) {
     transfer.Transfer(size, "size");
     transfer.Transfer(offset, "offset");
     ResourceImageLocation location;
-    transfer.GetCachedReader().GetResourceImageLocation(uint32_t(offset), uint32_t(size), location);
+    CachedReader& cache = transfer.GetCachedReader();
+    cache.GetResourceImageLocation(uint32_t(offset), uint32_t(size), location);
+    cache.SetActiveResourceImage(-1);
     // Offset and size come off the file: a stretch outside the resource leaves the clip silent.
     const int64_t resourceLength = GetFileLength(std::string(location.path.c_str()));
     if (size < 0 || offset < 0 || int64_t(offset) + int64_t(size) > resourceLength) {

@@ -3,14 +3,19 @@
 #include "Platform/SoundKit/Tests/KitTestSounds.h"
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Serialize/ResourceImage.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <mutex>
 
 namespace Orvex {
@@ -19,6 +24,13 @@ namespace {
 using namespace SoundKit;
 
 constexpr int kRate = 44100;
+
+std::vector<std::string> g_ClipErrors;
+
+void CollectClipErrors(const char* message, const char*, LogType type) {
+    if (type == LogType::Error)
+        g_ClipErrors.emplace_back(message);
+}
 
 void RegisterAudioTestClasses() {
     static std::once_flag once;
@@ -124,6 +136,49 @@ TEST_F(AudioClipTest, StopReleasesEveryClipsSoundsAndRestartReloadsThoseWithData
     EXPECT_EQ(sample->GetSound(), nullptr);
     EXPECT_EQ(silent->GetSound(), nullptr);
     EXPECT_EQ(sample->CreateChannel(nullptr), nullptr);
+}
+
+// A streamed clip's record read with its resource image active, as loading reads it.
+AudioClip* ReadStreamedClip(AudioClip* clip, const std::string& resourcePath, int32_t size, int32_t offset) {
+    StoredRecordBytes bytes;
+    bytes.String("streamed").Int32(0).Int32(kTypeWav).Byte(0).Byte(0).Align().Int32(2).Int32(size).Int32(offset);
+    ResourceImage image(resourcePath.c_str(), true);
+    ResourceImageGroup group;
+    group.images[0] = &image;
+    MemoryCacheReader source(bytes.Get());
+    BinaryTransferReader reader;
+    reader.GetCachedReader().Begin(source, 0, bytes.Get().size());
+    reader.GetCachedReader().SetResourceImages(group);
+    reader.GetCachedReader().SetActiveResourceImage(0);
+    clip->TransferRead(reader);
+    reader.GetCachedReader().End();
+    clip->OnLoaded(0);
+    return clip;
+}
+
+TEST_F(AudioClipTest, StreamedClipReadsItsStretchOfTheResourceAndRefusesOneOutsideIt) {
+    const auto wav = Testing::MakeWav(1, 1, 22050, 16, Testing::SinePcm16(1, 2205, 440.0, 22050, 0.5));
+    const std::string path = testing::TempDir() + "audio-clip-stream.resource";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file.write("sixteen bytes...", 16);
+        file.write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+    }
+    const int32_t size = int32_t(wav.size());
+    AudioClip* inside = ReadStreamedClip(NewClip(), path, size, 16);
+    ASSERT_NE(inside->GetSound(), nullptr);
+    EXPECT_EQ(inside->GetFrequency(), 22050);
+    EXPECT_EQ(inside->GetMode() & kModeCreateStream, uint32_t(kModeCreateStream));
+
+    g_ClipErrors.clear();
+    SetLogEntryHook(CollectClipErrors);
+    const AudioClip* pastTheEnd = ReadStreamedClip(NewClip(), path, size + 1, 16);
+    const AudioClip* negative = ReadStreamedClip(NewClip(), path, -1, 16);
+    SetLogEntryHook(nullptr);
+    EXPECT_EQ(pastTheEnd->GetSound(), nullptr);
+    EXPECT_EQ(negative->GetSound(), nullptr);
+    EXPECT_EQ(g_ClipErrors.size(), 2u);
+    std::remove(path.c_str());
 }
 
 TEST_F(AudioClipTest, ExtensionsMapToKitTypes) {
