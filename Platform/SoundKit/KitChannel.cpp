@@ -164,6 +164,15 @@ Result Channel::setDelay(int32_t type, uint32_t high, uint32_t low) {
     return kOk;
 }
 
+Result Channel::getDelay(int32_t type, uint32_t* high, uint32_t* low) {
+    if (type != kDelayTypeDspClockStart || !high || !low)
+        return type == kDelayTypeDspClockStart ? kErrInvalidParam : kErrUnsupported;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *high = uint32_t(m_StartClock >> 32);
+    *low = uint32_t(m_StartClock);
+    return kOk;
+}
+
 Result Channel::setPosition(uint32_t position, TimeUnit unit) {
     ORVEX_KIT_LOCKED_CHANNEL;
     const uint64_t frequency = uint64_t(m_Sound->GetPcm().frequency);

@@ -37,6 +37,7 @@ public:
     Result getChannelGroup(ChannelGroup** group);
     // Start at (high, low) DSP clock ticks; ticks already past start at once.
     Result setDelay(int32_t type, uint32_t high, uint32_t low);
+    Result getDelay(int32_t type, uint32_t* high, uint32_t* low);
     Result setPosition(uint32_t position, TimeUnit unit);
     Result getPosition(uint32_t* position, TimeUnit unit);
     Result getCurrentSound(Sound** sound);

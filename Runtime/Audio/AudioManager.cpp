@@ -5,6 +5,12 @@
 #include "Platform/SoundKit/KitErrors.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Platform/SoundKit/KitChannel.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ObjectModel/TransformAncestors.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -12,6 +18,7 @@
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -100,6 +107,8 @@ bool AudioManager::StartSoundSystem() {
     if (!CheckKitResult(m_System->setStreamBufferSize(kStreamBufferBytes, kTimeUnitRawBytes),
                         "Sound kit failed to initialize ... ") ||
         !CheckKitResult(m_System->setCallback(OnAudioDeviceListChanged), "Sound kit failed to setup system callbacks ... ") ||
+        !CheckKitResult(m_System->set3DRolloffCallback(AudioSource::RolloffCallback),
+                        "Sound kit failed to setup channel callbacks ... ") ||
         !CreateChannelGroups())
         return false;
     m_ActiveSpeakerMode = m_DefaultSpeakerMode;
@@ -217,18 +226,104 @@ void AudioManager::SetPause(bool paused) {
     if (paused == m_IsPaused)
         return;
     m_IsPaused = paused;
-    if (paused)
+    if (paused) {
         m_PauseStartTicks = GetDSPClock();
-    else
-        m_AccumulatedPauseTicks += GetDSPClock() - m_PauseStartTicks;
+        m_Sources.ForEach([this](AudioSource& source) {
+            if (!source.IsPlaying())
+                return;
+            source.PauseForManager();
+            m_PausedSources.PushBack(source.GetNode());
+        });
+        return;
+    }
+    const uint64_t pausedTicks = GetDSPClock() - m_PauseStartTicks;
+    m_AccumulatedPauseTicks += pausedTicks;
+    m_PausedSources.ForEach([pausedTicks](AudioSource& source) {
+        source.Play(0.0);
+        source.ShiftScheduledStart(pausedTicks);
+    });
+}
+
+void AudioManager::ProcessScheduledPlays() {
+    const uint64_t now = GetDSPClock();
+    int32_t rate = 0;
+    m_System->getSoftwareFormat(&rate, nullptr, nullptr, nullptr);
+    m_ScheduledSources.ForEach([&](AudioSource& source) {
+        source.GetScheduledNode().Unlink();
+        const double time = source.GetScheduledTime();
+        Channel* channel = source.GetMainChannel();
+        if (time == 0.0 || !channel)
+            return;
+        // A positive time is audio time without the paused stretches; a negative one a delay from now.
+        const uint64_t start = time > 0 ? uint64_t(std::floor(time * rate)) + m_AccumulatedPauseTicks
+                                        : uint64_t(std::floor(-time * rate)) + now;
+        channel->setDelay(kDelayTypeDspClockStart, uint32_t(start >> 32), uint32_t(start));
+        source.SetHasScheduledStart();
+    });
 }
 
 void AudioManager::Update() {
-    if (m_System)
-        m_System->update();
+    if (!m_System)
+        return;
+    ProcessScheduledPlays();
+    m_Listeners.ForEach([](AudioListener& listener) { listener.Update(); });
+    m_Sources.ForEach([](AudioSource& source) { source.Update(); });
+    m_System->update();
 }
 
-void AudioManager::FixedUpdate() {}
+void AudioManager::FixedUpdate() {
+    if (!m_System)
+        return;
+    m_Listeners.ForEach([](AudioListener& listener) { listener.FixedUpdate(); });
+    m_Sources.ForEach([](AudioSource& source) { source.FixedUpdate(); });
+}
+
+void AudioManager::AddSource(AudioSource& source, bool paused) {
+    (paused ? m_PausedSources : m_Sources).PushBack(source.GetNode());
+}
+
+void AudioManager::RemoveSource(AudioSource& source) {
+    source.GetNode().Unlink();
+    source.GetScheduledNode().Unlink();
+}
+
+void AudioManager::SchedulePlay(AudioSource& source, double time) {
+    source.SetScheduledTime(time);
+    m_ScheduledSources.PushBack(source.GetScheduledNode());
+}
+
+void AudioManager::AddListener(AudioListener& listener) {
+    m_Listeners.PushBack(listener.GetNode());
+}
+
+void AudioManager::RemoveListener(AudioListener& listener) {
+    listener.GetNode().Unlink();
+}
+
+AudioListener* AudioManager::GetActiveListener() const {
+    return m_Listeners.IsInList() ? m_Listeners.GetPrevious()->GetOwner() : nullptr;
+}
+
+void AudioManager::SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up,
+                                         const Vector3f& forward) {
+    if (!m_System)
+        return;
+    const SoundKit::Vector kitPosition{position.x, position.y, position.z},
+        kitVelocity{velocity.x, velocity.y, velocity.z}, kitUp{up.x, up.y, up.z},
+        kitForward{forward.x, forward.y, forward.z};
+    m_System->set3DListenerAttributes(0, &kitPosition, &kitVelocity, &kitForward, &kitUp);
+}
+
+int32_t AudioManager::GetVelocityUpdateMode(const GameObject& gameObject) const {
+    constexpr int32_t kRigidbodyClassID = 54;
+    if (gameObject.QueryComponentDerivedFrom(kRigidbodyClassID))
+        return kVelocityUpdateFixed;
+    if (const Transform* transform = gameObject.GetTransformComponent())
+        for (const Transform* ancestor : TransformAncestors(*transform))
+            if (ancestor->GetGameObject() && ancestor->GetGameObject()->QueryComponentDerivedFrom(kRigidbodyClassID))
+                return kVelocityUpdateFixed;
+    return kVelocityUpdateDynamic;
+}
 
 Sound* AudioManager::CreateSound(const char* nameOrData, uint32_t mode, CreateSoundExInfo& info, bool useHardware) {
     if (!m_System)

@@ -1,6 +1,8 @@
 // Runtime/Audio/AudioManager.h
 #pragma once
 #include "Runtime/ObjectModel/ClassRegistration.h"
+#include "Runtime/Audio/AudioListNode.h"
+#include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/ObjectModel/GameManager.h"
 
 #include <cstdint>
@@ -18,6 +20,13 @@ struct CreateSoundExInfo;
 // The project's audio settings and the owner of the sound system (manager-context slot 3): it
 // starts, stops and restarts the kit's system, builds the channel-group tree under the master
 // group and keeps the listener volume and the paused DSP time.
+class AudioListener;
+class AudioSource;
+class GameObject;
+
+// How a source or listener finds its velocity: resolved on its first update, then kept.
+enum VelocityUpdateMode : int32_t { kVelocityUpdateAuto = 0, kVelocityUpdateFixed = 1, kVelocityUpdateDynamic = 2 };
+
 class AudioManager : public GlobalGameManager {
 public:
     static constexpr int32_t kClassID = 11;
@@ -52,6 +61,18 @@ public:
     // A channel for the sound, paused when asked or while audio is paused; null on failure.
     SoundKit::Channel* PlaySound(SoundKit::Sound* sound, bool paused);
 
+    void AddSource(AudioSource& source, bool paused);
+    void RemoveSource(AudioSource& source);
+    void SchedulePlay(AudioSource& source, double time);
+    void AddListener(AudioListener& listener);
+    void RemoveListener(AudioListener& listener);
+    // The most recently added listener, or null.
+    AudioListener* GetActiveListener() const;
+    void SetListenerAttributes(const Vector3f& position, const Vector3f& velocity, const Vector3f& up,
+                               const Vector3f& forward);
+    // Fixed when the object or an ancestor has a rigid body, else Dynamic.
+    int32_t GetVelocityUpdateMode(const GameObject& gameObject) const;
+
     // The kit's success code is true; any other is logged as the message followed by its text.
     static bool CheckKitResult(int32_t result, const char* message);
 
@@ -84,6 +105,7 @@ private:
     bool m_DisableAudio = false;
 
     bool InitOutput();
+    void ProcessScheduledPlays();
     bool CreateChannelGroups();
     void ReleaseChannelGroups();
 
@@ -101,6 +123,10 @@ private:
     int32_t m_DriverSpeakerMode = 2;
     uint64_t m_AccumulatedPauseTicks = 0;
     uint64_t m_PauseStartTicks = 0;
+    AudioListNode<AudioSource> m_Sources;
+    AudioListNode<AudioSource> m_PausedSources;
+    AudioListNode<AudioListener> m_Listeners;
+    AudioListNode<AudioSource> m_ScheduledSources;
 };
 
 template <class TransferFunction>

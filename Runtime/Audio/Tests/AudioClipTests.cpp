@@ -4,7 +4,7 @@
 #include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/Audio/Tests/AudioTestClasses.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Serialize/ResourceImage.h"
@@ -16,14 +16,11 @@
 #include <fstream>
 #include <string>
 #include <vector>
-#include <mutex>
 
 namespace Orvex {
 namespace {
 
 using namespace SoundKit;
-
-constexpr int kRate = 44100;
 
 std::vector<std::string> g_ClipErrors;
 
@@ -32,53 +29,7 @@ void CollectClipErrors(const char* message, const char*, LogType type) {
         g_ClipErrors.emplace_back(message);
 }
 
-void RegisterAudioTestClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterAllClasses();
-        RegisterAudioClipClassCallbacks();
-        Object::InitializeAllClasses();
-    });
-}
-
-// A started manager on the offline output in the context, and clips made through the registry.
-class AudioClipTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterAudioTestClasses();
-        m_Saved = GetManagerFromContext(kAudioManagerSlot);
-        SetManagerInContext(kAudioManagerSlot, &m_Manager);
-        m_Manager.SetOfflineMixing(true);
-        m_Manager.OnLoaded(0);
-        ASSERT_NE(m_Manager.GetSystem(), nullptr);
-        m_Manager.GetSystem()->SetOutputObserver([this](const float* samples, int32_t frames, int32_t channels) {
-            m_Block.assign(samples, samples + frames * channels);
-        });
-    }
-    void TearDown() override {
-        for (AudioClip* clip : m_Clips)
-            DestroySingleObject(clip);
-        m_Manager.StopSoundSystem();
-        SetManagerInContext(kAudioManagerSlot, m_Saved);
-    }
-
-    AudioClip* NewClip() {
-        m_Clips.push_back(static_cast<AudioClip*>(
-            Object::Produce(AudioClip::kClassID, 0, kMemBaseObject, kCreateObjectDefault)));
-        return m_Clips.back();
-    }
-    AudioClip* StereoTone(int32_t loadType) {
-        AudioClip* clip = NewClip();
-        const auto file = Testing::MakeWav(1, 2, kRate, 16, Testing::SinePcm16(2, kRate, 440.0, kRate, 1.0));
-        EXPECT_TRUE(clip->InitFromMemory(file.data(), file.size(), false, loadType, 0));
-        return clip;
-    }
-
-    AudioManager m_Manager{kMemManager, kCreateObjectDefault};
-    Object* m_Saved = nullptr;
-    std::vector<AudioClip*> m_Clips;
-    std::vector<float> m_Block;
-};
+using AudioClipTest = AudioModuleTest;
 
 TEST_F(AudioClipTest, ModeBitsFollowDimensionLoadTypeAndSoundType) {
     struct Case {
@@ -104,8 +55,8 @@ TEST_F(AudioClipTest, ModeBitsFollowDimensionLoadTypeAndSoundType) {
 }
 
 TEST_F(AudioClipTest, LoadedClipReportsItsFormatAndPlaysAtItsLevel) {
-    AudioClip* clip = StereoTone(0);
-    EXPECT_EQ(clip->GetFrequency(), kRate);
+    AudioClip* clip = Tone(2, false, 0);
+    EXPECT_EQ(clip->GetFrequency(), kToneRate);
     EXPECT_EQ(clip->GetChannelCount(), 2);
     EXPECT_EQ(clip->GetBitsPerSample(), 16);
     EXPECT_EQ(clip->GetType(), kTypeWav);
@@ -123,8 +74,8 @@ TEST_F(AudioClipTest, LoadedClipReportsItsFormatAndPlaysAtItsLevel) {
 }
 
 TEST_F(AudioClipTest, StopReleasesEveryClipsSoundsAndRestartReloadsThoseWithData) {
-    AudioClip* sample = StereoTone(0);
-    AudioClip* stream = StereoTone(1);  // a WAV kept compressed in memory keeps its bytes
+    AudioClip* sample = Tone(2, false, 0);
+    AudioClip* stream = Tone(2, false, 1);  // a WAV kept compressed in memory keeps its bytes
     const AudioClip* silent = NewClip();
     ASSERT_NE(sample->GetSound(), nullptr);
     m_Manager.StopSoundSystem();

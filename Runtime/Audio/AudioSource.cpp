@@ -1,0 +1,337 @@
+#include "Runtime/Audio/AudioSource.h"
+
+#include "Platform/SoundKit/KitChannel.h"
+#include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitSound.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioListener.h"
+#include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Orvex {
+
+ORVEX_IMPLEMENT_CLASS(AudioSource, AudioSource::kClassID, AudioBehaviour::kClassID)
+
+namespace {
+
+using namespace SoundKit;
+
+constexpr int32_t kSourceErrorLine = 0;
+
+// A one-shot's channel carries its record's address with bit 0 set; the main channel the source.
+constexpr uintptr_t kOneShotTag = 1;
+
+void AddGroupOrLog(ChannelGroup* parent, ChannelGroup* child) {
+    if (parent && child)
+        AudioManager::CheckKitResult(parent->addGroup(child), "");
+}
+
+} // namespace
+
+AudioSource::AudioSource(MemLabelId label, ObjectCreationMode mode) : AudioBehaviour(label, mode) {
+    m_RolloffCustomCurve.AddKey(AnimationCurve::Keyframe(0.0f, 1.0f));
+    m_RolloffCustomCurve.AddKey(AnimationCurve::Keyframe(1.0f, 0.0f));
+}
+
+AudioSource::~AudioSource() {
+    if (m_Channel)
+        m_Channel->stop();
+    ReleaseGroups();
+}
+
+AudioClip* AudioSource::GetAudioClip() const {
+    return PPtr<AudioClip>::Resolve(m_AudioClip.GetInstanceID());
+}
+
+void AudioSource::SetAudioClip(AudioClip* clip) {
+    const int32_t id = clip ? clip->GetInstanceID() : 0;
+    if (id == m_AudioClip.GetInstanceID())
+        return;
+    Stop();
+    m_AudioClip = PPtr<AudioClip>(id);
+}
+
+bool AudioSource::IsPlayable() const {
+    return GetEnabled() && GetGameObject() && GetGameObject()->IsActive();
+}
+
+void AudioSource::SetupGroups() {
+    AudioManager* manager = GetAudioManagerPtr();
+    if (!manager || !manager->GetSystem() || !manager->GetChannelGroupFXUseVolume())
+        return;
+    const char* const message = "";
+    if (!m_DryGroup)
+        AudioManager::CheckKitResult(manager->GetSystem()->createChannelGroup("Dry Group", &m_DryGroup), message);
+    if (!m_WetGroup)
+        AudioManager::CheckKitResult(manager->GetSystem()->createChannelGroup("Wet Group", &m_WetGroup), message);
+    ChannelGroup* target = m_BypassListenerEffects ? manager->GetChannelGroupNoFXUseVolume()
+                                                   : manager->GetChannelGroupFXUseVolume();
+    AddGroupOrLog(m_WetGroup, m_DryGroup);
+    AddGroupOrLog(target, m_WetGroup);
+}
+
+void AudioSource::ReleaseGroups() {
+    for (ChannelGroup* group : {m_DryGroup, m_WetGroup})
+        if (group)
+            group->release();
+    m_DryGroup = m_WetGroup = nullptr;
+}
+
+void AudioSource::ApplyParameters() {
+    SetupGroups();
+    SetPitch(m_Pitch);
+    SetMinDistance(m_MinDistance);
+    SetMaxDistance(m_MaxDistance);
+    SetPan(m_Pan);
+    SetVolume(m_Volume);
+    SetLoop(m_Loop);
+    SetMute(m_Mute);
+    if (AudioClip* clip = GetAudioClip(); clip && m_Channel)
+        m_Channel->setMode(clip->Is3D() ? kMode3D : kMode2D);
+}
+
+void AudioSource::Play(double time) {
+    AudioManager* manager = GetAudioManagerPtr();
+    if (!manager || manager->IsAudioDisabled())
+        return;
+    if (!IsPlayable()) {
+        WriteLogMessage("Can not play a disabled audio source", nullptr, nullptr, 0, "", 0, kLogWarning,
+                        GetInstanceID(), 0);
+        return;
+    }
+    SetupGroups();
+    AudioClip* clip = GetAudioClip();
+    const bool pausedByManager = manager->GetPause();
+    if (m_Channel) {
+        m_Channel->setChannelGroup(m_DryGroup);
+        bool paused = false;
+        if (m_Channel->getPaused(&paused) == kOk && paused) {
+            ApplyParameters();
+            m_Channel->setPaused(pausedByManager);
+            manager->AddSource(*this, pausedByManager);
+            return;
+        }
+        Stop();
+    }
+    if (!clip)
+        return;
+    m_Channel = clip->CreateChannel(this);
+    if (!m_Channel)
+        return;
+    m_Channel->setChannelGroup(m_DryGroup);
+    m_Channel->setUserData(this);
+    ApplyParameters();
+    Update3DAttributes();
+    m_Channel->setPosition(m_SamplePosition, kTimeUnitPcm);
+    manager->SchedulePlay(*this, time);
+    m_PausedByUser = false;
+    m_Channel->setPaused(pausedByManager);
+    manager->AddSource(*this, pausedByManager);
+}
+
+void AudioSource::Stop() {
+    m_HasScheduledStart = false;
+    if (m_Channel)
+        m_Channel->stop();
+    m_Channel = nullptr;
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->RemoveSource(*this);
+}
+
+void AudioSource::Pause() {
+    m_PausedByUser = true;
+    if (m_Channel)
+        m_Channel->setPaused(true);
+}
+
+void AudioSource::PauseForManager() {
+    Pause();
+}
+
+bool AudioSource::IsPlaying() const {
+    if (!m_Channel)
+        return false;
+    bool playing = false, paused = false;
+    m_Channel->isPlaying(&playing);
+    if (m_Channel->getPaused(&paused) != kOk)
+        return false;
+    if (!m_PausedByUser)
+        return true;
+    return playing && !paused;
+}
+
+void AudioSource::SetVolume(float volume) {
+    m_Volume = std::clamp(volume, 0.0f, 1.0f);
+    if (m_Channel)
+        m_Channel->setVolume(m_Volume);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    if (std::isinf(pitch) || std::isnan(pitch)) {
+        ReportError(kSourceErrorLine, std::isnan(pitch)
+                                          ? "Attempt to set pitch to NaN value in AudioSource::SetPitch ignored!"
+                                          : "Attempt to set pitch to infinite value in AudioSource::SetPitch ignored!");
+        return;
+    }
+    m_Pitch = pitch;
+    Sound* sound = nullptr;
+    float frequency = 0;
+    if (m_Channel && GetAudioClip() && m_Channel->getCurrentSound(&sound) == kOk &&
+        sound->getDefaults(&frequency, nullptr, nullptr, nullptr) == kOk)
+        m_Channel->setFrequency(frequency * m_Pitch);
+}
+
+void AudioSource::SetPan(float pan) {
+    m_Pan = std::clamp(pan, -1.0f, 1.0f);
+    if (m_Channel)
+        m_Channel->setPan(m_Pan);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    m_Loop = loop;
+    if (m_Channel)
+        m_Channel->setMode(loop ? kModeLoopNormal : kModeLoopOff);
+}
+
+void AudioSource::SetMute(bool mute) {
+    m_Mute = mute;
+    if (m_Channel)
+        m_Channel->setMute(mute);
+}
+
+void AudioSource::SetMinDistance(float distance) {
+    m_MinDistance = std::max(distance, 0.0f);
+}
+
+void AudioSource::SetMaxDistance(float distance) {
+    m_MaxDistance = std::max(distance, m_MinDistance);
+}
+
+void AudioSource::SetBypassListenerEffects(bool bypass) {
+    m_BypassListenerEffects = bypass;
+    SetupGroups();
+}
+
+void AudioSource::SetTime(float seconds) {
+    if (m_Channel)
+        m_Channel->setPosition(uint32_t(std::clamp(double(seconds) * 1000.0, 0.0, 4294967295.0)), kTimeUnitMs);
+    const AudioClip* clip = GetAudioClip();
+    // A product outside the word, or NaN, would convert undefined: it is clamped, NaN to 0.
+    const double samples = clip ? double(seconds) * double(clip->GetFrequency()) : 0.0;
+    m_SamplePosition = std::isnan(samples) ? 0u : uint32_t(std::clamp(samples, 0.0, 4294967295.0));
+}
+
+float AudioSource::RolloffGain(float distance) const {
+    float gain = 1.0f;
+    switch (m_RolloffMode) {
+    case kRolloffLogarithmic: {
+        const AudioManager* manager = GetAudioManagerPtr();
+        const float scale = manager ? manager->GetRolloffScale() : 1.0f;
+        if (distance > m_MinDistance && scale != 1.0f)
+            distance = m_MinDistance + scale * (distance - m_MinDistance);
+        gain = m_MinDistance / std::max(distance, 0.000001f);
+        break;
+    }
+    case kRolloffLinear:
+        gain = m_MaxDistance > m_MinDistance ? (m_MaxDistance - distance) / (m_MaxDistance - m_MinDistance) : 1.0f;
+        break;
+    case kRolloffCustom:
+        gain = m_MaxDistance > 0 ? m_RolloffCustomCurve.EvaluateWithoutCache(distance / m_MaxDistance) : 1.0f;
+        break;
+    default: break;
+    }
+    return std::clamp(gain, 0.0f, 1.0f);
+}
+
+AudioSource* AudioSource::GetSourceFromChannel(Channel* channel) {
+    void* data = nullptr;
+    if (!channel || channel->getUserData(&data) != kOk || !data)
+        return nullptr;
+    // One-shot records are not played yet; their tagged word names no source here.
+    if (reinterpret_cast<uintptr_t>(data) & kOneShotTag)
+        return nullptr;
+    return static_cast<AudioSource*>(data);
+}
+
+float AudioSource::RolloffCallback(Channel* channel, float distance) {
+    const AudioSource* source = GetSourceFromChannel(channel);
+    return source ? source->RolloffGain(distance) : 0.0f;
+}
+
+bool AudioSource::Update3DAttributes() {
+    bool playing = false;
+    if (!m_Channel || m_Channel->isPlaying(&playing) == kErrInvalidHandle)
+        return false;
+    Transform* transform = GetGameObject() ? GetGameObject()->GetTransformComponent() : nullptr;
+    if (!transform)
+        return true;
+    const Vector3f position = transform->GetPosition();
+    const float inverseDelta = GetTimeManager() ? GetTimeManager()->GetInvDeltaTime() : 0.0f;
+    const Vector3f velocity = (position - m_LastPosition) * inverseDelta;
+    const SoundKit::Vector kitPosition{position.x, position.y, position.z};
+    const SoundKit::Vector kitVelocity{velocity.x, velocity.y, velocity.z};
+    m_Channel->set3DAttributes(&kitPosition, &kitVelocity);
+    m_LastPosition = position;
+    return true;
+}
+
+void AudioSource::UpdateMainChannel3D() {
+    if (!IsPlayable() || !m_Channel)
+        return;
+    bool paused = false;
+    if (m_Channel->getPaused(&paused) == kErrInvalidHandle) {
+        m_HasScheduledStart = false;
+        m_Channel = nullptr;
+    } else if (!paused) {
+        Update3DAttributes();
+    }
+}
+
+void AudioSource::ResolveVelocityMode() {
+    if (m_VelocityUpdateMode == kVelocityUpdateAuto)
+        m_VelocityUpdateMode = GetAudioManagerPtr()->GetVelocityUpdateMode(*GetGameObject());
+}
+
+void AudioSource::Update() {
+    ResolveVelocityMode();
+    if (m_VelocityUpdateMode == kVelocityUpdateDynamic)
+        UpdateMainChannel3D();
+}
+
+void AudioSource::FixedUpdate() {
+    ResolveVelocityMode();
+    if (m_VelocityUpdateMode == kVelocityUpdateFixed)
+        UpdateMainChannel3D();
+}
+
+void AudioSource::AddToManager() {
+    if (Transform* transform = GetGameObject()->GetTransformComponent())
+        m_LastPosition = transform->GetPosition();
+    if (m_PlayOnAwake && !IsPlaying() && IsPlayable())
+        Play();
+}
+
+void AudioSource::RemoveFromManager() {
+    Stop();
+}
+
+void AudioSource::ShiftScheduledStart(uint64_t ticks) {
+    if (!m_Channel || !m_HasScheduledStart)
+        return;
+    uint32_t high = 0, low = 0;
+    if (m_Channel->getDelay(kDelayTypeDspClockStart, &high, &low) != kOk)
+        return;
+    const uint64_t start = (uint64_t(high) << 32 | low) + ticks;
+    m_Channel->setDelay(kDelayTypeDspClockStart, uint32_t(start >> 32), uint32_t(start));
+}
+
+} // namespace Orvex
