@@ -4,9 +4,20 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <cstdlib>
+#include <mutex>
+
 namespace Orvex::SoundKit {
 
 namespace {
+
+// The kit renders only into loopback devices, so the library needs no playback back end; left to
+// itself it would probe the desktop's sound servers, threads and all, at its first device. A
+// setting made by the user wins.
+void KeepToLoopbackBackEnd() {
+    static std::once_flag once;
+    std::call_once(once, [] { setenv("ALSOFT_DRIVERS", "null", 0); });
+}
 
 ALCint ChannelLayout(int32_t channels) {
     switch (channels) {
@@ -29,6 +40,7 @@ bool LoopbackDevice::Open(int32_t channels, int32_t rate) {
     const ALCint layout = ChannelLayout(channels);
     if (layout == 0)
         return false;
+    KeepToLoopbackBackEnd();
     m_Device = alcLoopbackOpenDeviceSOFT(nullptr);
     if (!m_Device)
         return false;
