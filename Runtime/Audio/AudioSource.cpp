@@ -9,6 +9,10 @@
 #include "Runtime/Audio/AudioManager.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -16,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 
 namespace Orvex {
 
@@ -35,11 +41,61 @@ void AddGroupOrLog(ChannelGroup* parent, ChannelGroup* child) {
         AudioManager::CheckKitResult(parent->addGroup(child), "");
 }
 
+// An empty curve gets its default keys; a single key's value is kept to 0 .. 1.
+void MendCurve(AnimationCurve& curve, std::initializer_list<AnimationCurve::Keyframe> defaults) {
+    if (curve.GetKeyCount() == 0)
+        for (const AnimationCurve::Keyframe& key : defaults)
+            curve.AddKey(key);
+    if (curve.GetKeyCount() == 1) {
+        AnimationCurve::Keyframe key = curve.GetKey(0);
+        key.value = std::clamp(key.value, 0.0f, 1.0f);
+        AnimationCurve mended;
+        mended.SetPreInfinity(curve.GetPreInfinity());
+        mended.SetPostInfinity(curve.GetPostInfinity());
+        mended.AddKey(key);
+        curve = mended;
+    }
+}
+
 } // namespace
 
 AudioSource::AudioSource(MemLabelId label, ObjectCreationMode mode) : AudioBehaviour(label, mode) {
-    m_RolloffCustomCurve.AddKey(AnimationCurve::Keyframe(0.0f, 1.0f));
-    m_RolloffCustomCurve.AddKey(AnimationCurve::Keyframe(1.0f, 0.0f));
+    CheckConsistency();
+}
+
+void AudioSource::CheckConsistency() {
+    // A stored NaN would pass every clamp below unchanged.
+    const auto clampOrDefault = [](float& value, float low, float high, float fallback) {
+        value = std::isnan(value) ? fallback : std::clamp(value, low, high);
+    };
+    clampOrDefault(m_Volume, 0.0f, 1.0f, 1.0f);
+    clampOrDefault(m_Pitch, -3.0f, 3.0f, 1.0f);
+    clampOrDefault(m_DopplerLevel, 0.0f, 5.0f, 1.0f);
+    clampOrDefault(m_MinDistance, 0.0f, std::numeric_limits<float>::max(), 1.0f);
+    if (!(m_MaxDistance >= m_MinDistance + 0.000001f))
+        m_MaxDistance = m_MinDistance + 0.000001f;
+    m_Priority = std::clamp(m_Priority, 0, 255);
+    MendCurve(m_RolloffCustomCurve, {AnimationCurve::Keyframe(0.0f, 1.0f), AnimationCurve::Keyframe(1.0f, 0.0f)});
+    MendCurve(m_PanLevelCustomCurve, {AnimationCurve::Keyframe(0.0f, 1.0f)});
+    MendCurve(m_SpreadCustomCurve, {AnimationCurve::Keyframe(0.0f, 0.0f)});
+}
+
+void AudioSource::TransferWrite(BinaryTransferWriter& transfer) {
+    Transfer(transfer);
+}
+
+void AudioSource::TransferRead(BinaryTransferReader& transfer) {
+    Transfer(transfer);
+}
+
+void AudioSource::TransferRemap(RemapPPtrTransfer& transfer) {
+    Transfer(transfer);
+}
+
+void AudioSource::TransferTypeTree(TypeTreeTransfer& transfer) {
+    transfer.BeginField("Base", "AudioSource", this, kMetaNone);
+    Transfer(transfer);
+    transfer.EndField();
 }
 
 AudioSource::~AudioSource() {

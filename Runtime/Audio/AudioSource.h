@@ -26,6 +26,14 @@ public:
     ~AudioSource() override;
 
     int32_t GetClassID() const override { return kClassID; }
+    // Brings stored settings into range and gives empty curves their default keys.
+    void CheckConsistency() override;
+    void TransferWrite(BinaryTransferWriter& transfer) override;
+    void TransferRead(BinaryTransferReader& transfer) override;
+    void TransferRemap(RemapPPtrTransfer& transfer) override;
+    void TransferTypeTree(TypeTreeTransfer& transfer) override;
+    template <class TransferFunction>
+    void Transfer(TransferFunction& transfer);
     void Update() override;
     void FixedUpdate() override;
     void AddToManager() override;
@@ -83,18 +91,26 @@ private:
     bool IsPlayable() const;
     void ReleaseGroups();
 
+    static constexpr uint32_t kPlayOnAwakeMetaFlags = 2048;
+
     PPtr<AudioClip> m_AudioClip;
     bool m_PlayOnAwake = true;
     float m_Volume = 1.0f;
     float m_Pitch = 1.0f;
     bool m_Loop = false;
     bool m_Mute = false;
+    int32_t m_Priority = 128;
+    float m_DopplerLevel = 1.0f;
     float m_MinDistance = 1.0f;
     float m_MaxDistance = 500.0f;
     float m_Pan = 0.0f;
     int32_t m_RolloffMode = kRolloffLogarithmic;
+    bool m_BypassEffects = false;
     bool m_BypassListenerEffects = false;
+    bool m_BypassReverbZones = false;
     AnimationCurve m_RolloffCustomCurve;
+    AnimationCurve m_PanLevelCustomCurve;
+    AnimationCurve m_SpreadCustomCurve;
 
     SoundKit::Channel* m_Channel = nullptr;
     SoundKit::ChannelGroup* m_DryGroup = nullptr;
@@ -108,6 +124,32 @@ private:
     AudioListNode<AudioSource> m_ScheduledNode{this};
     double m_ScheduledTime = 0.0;
 };
+
+template <class TransferFunction>
+void AudioSource::Transfer(TransferFunction& transfer) {
+    AudioBehaviour::Transfer(transfer);
+    transfer.Transfer(m_AudioClip, "m_audioClip");
+    transfer.Transfer(m_PlayOnAwake, "m_PlayOnAwake", kPlayOnAwakeMetaFlags);
+    transfer.Align();
+    transfer.Transfer(m_Volume, "m_Volume");
+    transfer.Transfer(m_Pitch, "m_Pitch");
+    transfer.Transfer(m_Loop, "Loop");
+    transfer.Transfer(m_Mute, "Mute");
+    transfer.Align();
+    transfer.Transfer(m_Priority, "Priority");
+    transfer.Transfer(m_DopplerLevel, "DopplerLevel");
+    transfer.Transfer(m_MinDistance, "MinDistance");
+    transfer.Transfer(m_MaxDistance, "MaxDistance");
+    transfer.Transfer(m_Pan, "Pan2D");
+    transfer.Transfer(m_RolloffMode, "rolloffMode");
+    transfer.Transfer(m_BypassEffects, "BypassEffects");
+    transfer.Transfer(m_BypassListenerEffects, "BypassListenerEffects");
+    transfer.Transfer(m_BypassReverbZones, "BypassReverbZones");
+    transfer.Align();
+    transfer.Transfer(m_RolloffCustomCurve, "rolloffCustomCurve");
+    transfer.Transfer(m_PanLevelCustomCurve, "panLevelCustomCurve");
+    transfer.Transfer(m_SpreadCustomCurve, "spreadCustomCurve");
+}
 
 ORVEX_DECLARE_CLASS(AudioSource)
 

@@ -10,6 +10,7 @@
 #include "Runtime/Audio/Tests/AudioTestClasses.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 #include "Runtime/ObjectModel/Transform.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,23 @@ TEST_F(AudioSourceTest, SetTimeClampsTheSamplePositionToItsWord) {
         source.SetTime(c.seconds);
         EXPECT_EQ(source.GetSamplePosition(), c.expected) << c.seconds;
     }
+}
+
+TEST_F(AudioSourceTest, StoredSettingsRoundTripAndEmptyCurvesGetTheirDefaultKeys) {
+    AudioSource& source = AddObjectWith<AudioSource>(Vector3f(0, 0, 0));
+    source.SetVolume(0.25f);
+    source.SetMaxDistance(10.0f);
+    DynamicArray<uint8_t> first, second;
+    ASSERT_TRUE(WriteObjectRecord(source, first));
+    AudioSource& copy = AddObjectWith<AudioSource>(Vector3f(0, 0, 0));
+    ASSERT_TRUE(ReadObjectRecord(copy, first));
+    ASSERT_TRUE(WriteObjectRecord(copy, second));
+    EXPECT_EQ(HexOf(second), HexOf(first));
+    EXPECT_EQ(copy.GetVolume(), 0.25f);
+    // The default rolloff curve runs from 1 at the source to 0 at MaxDistance, symmetric about its middle.
+    copy.SetRolloffMode(AudioSource::kRolloffCustom);
+    EXPECT_NEAR(copy.RolloffGain(5.0f), 0.5f, 1e-6);
+    EXPECT_EQ(copy.RolloffGain(20.0f), 0.0f);
 }
 
 TEST_F(AudioSourceTest, TheLastListenerRegisteredIsActive) {
