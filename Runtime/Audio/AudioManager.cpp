@@ -229,10 +229,11 @@ void AudioManager::SetPause(bool paused) {
     if (paused) {
         m_PauseStartTicks = GetDSPClock();
         m_Sources.ForEach([this](AudioSource& source) {
-            if (!source.IsPlaying())
-                return;
-            source.PauseForManager();
-            m_PausedSources.PushBack(source.GetNode());
+            if (source.IsPlaying()) {
+                source.PauseForManager();
+                m_PausedSources.PushBack(source.GetNode());
+            }
+            source.PauseOneShots();
         });
         return;
     }
@@ -242,6 +243,7 @@ void AudioManager::SetPause(bool paused) {
         source.Play(0.0);
         source.ShiftScheduledStart(pausedTicks);
     });
+    m_Sources.ForEach([](AudioSource& source) { source.ResumeOneShots(); });
 }
 
 void AudioManager::ProcessScheduledPlays() {

@@ -99,8 +99,7 @@ void AudioSource::TransferTypeTree(TypeTreeTransfer& transfer) {
 }
 
 AudioSource::~AudioSource() {
-    if (m_Channel)
-        m_Channel->stop();
+    Stop(true);
     ReleaseGroups();
 }
 
@@ -186,7 +185,7 @@ void AudioSource::Play(double time) {
     m_Channel->setChannelGroup(m_DryGroup);
     m_Channel->setUserData(this);
     ApplyParameters();
-    Update3DAttributes();
+    Update3DAttributes(m_Channel);
     m_Channel->setPosition(m_SamplePosition, kTimeUnitPcm);
     manager->SchedulePlay(*this, time);
     m_PausedByUser = false;
@@ -194,13 +193,60 @@ void AudioSource::Play(double time) {
     manager->AddSource(*this, pausedByManager);
 }
 
-void AudioSource::Stop() {
+void AudioSource::Stop(bool alsoOneShots) {
     m_HasScheduledStart = false;
     if (m_Channel)
         m_Channel->stop();
     m_Channel = nullptr;
+    if (alsoOneShots) {
+        for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+            shot->channel->stop();
+        m_OneShots.clear();
+    }
+    if (!m_OneShots.empty())
+        return;
     if (AudioManager* manager = GetAudioManagerPtr())
         manager->RemoveSource(*this);
+}
+
+void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
+    AudioManager* manager = GetAudioManagerPtr();
+    if (!manager || manager->IsAudioDisabled() || !clip)
+        return;
+    if (!IsPlayable()) {
+        WriteLogMessage("Can not play a disabled audio source", nullptr, nullptr, 0, "", 0, kLogWarning,
+                        GetInstanceID(), 0);
+        return;
+    }
+    SetupGroups();
+    auto shot = std::make_unique<OneShot>(OneShot{nullptr, PPtr<AudioClip>(clip->GetInstanceID()), volumeScale, this});
+    shot->channel = clip->CreateChannel(this);
+    if (!shot->channel)
+        return;
+    // The record's address is at least 4-byte aligned, so bit 0 is free to mark a one-shot.
+    shot->channel->setUserData(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(shot.get()) | kOneShotTag));
+    shot->channel->setChannelGroup(m_DryGroup);
+    if (Transform* transform = GetGameObject()->GetTransformComponent()) {
+        const Vector3f position = transform->GetPosition();
+        const SoundKit::Vector kitPosition{position.x, position.y, position.z};
+        shot->channel->set3DAttributes(&kitPosition, nullptr);
+    }
+    Channel* channel = shot->channel;
+    m_OneShots.push_back(std::move(shot));
+    ApplyParameters();
+    channel->setPaused(manager->GetPause());
+    manager->AddSource(*this, manager->GetPause());
+}
+
+void AudioSource::PauseOneShots() {
+    for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+        shot->channel->setPaused(true);
+}
+
+void AudioSource::ResumeOneShots() {
+    const AudioManager* manager = GetAudioManagerPtr();
+    for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+        shot->channel->setPaused(manager && manager->GetPause());
 }
 
 void AudioSource::Pause() {
@@ -229,6 +275,8 @@ void AudioSource::SetVolume(float volume) {
     m_Volume = std::clamp(volume, 0.0f, 1.0f);
     if (m_Channel)
         m_Channel->setVolume(m_Volume);
+    for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+        shot->channel->setVolume(m_Volume * shot->volumeScale);
 }
 
 void AudioSource::SetPitch(float pitch) {
@@ -262,6 +310,8 @@ void AudioSource::SetMute(bool mute) {
     m_Mute = mute;
     if (m_Channel)
         m_Channel->setMute(mute);
+    for (const std::unique_ptr<OneShot>& shot : m_OneShots)
+        shot->channel->setMute(mute);
 }
 
 void AudioSource::SetMinDistance(float distance) {
@@ -312,9 +362,9 @@ AudioSource* AudioSource::GetSourceFromChannel(Channel* channel) {
     void* data = nullptr;
     if (!channel || channel->getUserData(&data) != kOk || !data)
         return nullptr;
-    // One-shot records are not played yet; their tagged word names no source here.
-    if (reinterpret_cast<uintptr_t>(data) & kOneShotTag)
-        return nullptr;
+    const uintptr_t word = reinterpret_cast<uintptr_t>(data);
+    if (word & kOneShotTag)
+        return reinterpret_cast<const OneShot*>(word & ~kOneShotTag)->source;
     return static_cast<AudioSource*>(data);
 }
 
@@ -323,9 +373,9 @@ float AudioSource::RolloffCallback(Channel* channel, float distance) {
     return source ? source->RolloffGain(distance) : 0.0f;
 }
 
-bool AudioSource::Update3DAttributes() {
+bool AudioSource::Update3DAttributes(Channel* channel) {
     bool playing = false;
-    if (!m_Channel || m_Channel->isPlaying(&playing) == kErrInvalidHandle)
+    if (!channel || channel->isPlaying(&playing) == kErrInvalidHandle)
         return false;
     Transform* transform = GetGameObject() ? GetGameObject()->GetTransformComponent() : nullptr;
     if (!transform)
@@ -335,7 +385,7 @@ bool AudioSource::Update3DAttributes() {
     const Vector3f velocity = (position - m_LastPosition) * inverseDelta;
     const SoundKit::Vector kitPosition{position.x, position.y, position.z};
     const SoundKit::Vector kitVelocity{velocity.x, velocity.y, velocity.z};
-    m_Channel->set3DAttributes(&kitPosition, &kitVelocity);
+    channel->set3DAttributes(&kitPosition, &kitVelocity);
     m_LastPosition = position;
     return true;
 }
@@ -348,8 +398,21 @@ void AudioSource::UpdateMainChannel3D() {
         m_HasScheduledStart = false;
         m_Channel = nullptr;
     } else if (!paused) {
-        Update3DAttributes();
+        Update3DAttributes(m_Channel);
     }
+}
+
+void AudioSource::UpdateOneShots3D() {
+    if (!IsPlayable())
+        return;
+    // Finished one-shots go; the rest keep their order.
+    std::erase_if(m_OneShots, [this](const std::unique_ptr<OneShot>& shot) {
+        bool playing = false;
+        if (shot->channel->isPlaying(&playing) == kOk && playing && Update3DAttributes(shot->channel))
+            return false;
+        shot->channel->stop();
+        return true;
+    });
 }
 
 void AudioSource::ResolveVelocityMode() {
@@ -359,14 +422,18 @@ void AudioSource::ResolveVelocityMode() {
 
 void AudioSource::Update() {
     ResolveVelocityMode();
-    if (m_VelocityUpdateMode == kVelocityUpdateDynamic)
+    if (m_VelocityUpdateMode == kVelocityUpdateDynamic) {
+        UpdateOneShots3D();
         UpdateMainChannel3D();
+    }
 }
 
 void AudioSource::FixedUpdate() {
     ResolveVelocityMode();
-    if (m_VelocityUpdateMode == kVelocityUpdateFixed)
+    if (m_VelocityUpdateMode == kVelocityUpdateFixed) {
+        UpdateOneShots3D();
         UpdateMainChannel3D();
+    }
 }
 
 void AudioSource::AddToManager() {

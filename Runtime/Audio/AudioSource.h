@@ -6,6 +6,9 @@
 #include "Runtime/Core/Math/Vector3.h"
 #include "Runtime/ObjectModel/PPtr.h"
 
+#include <memory>
+#include <vector>
+
 namespace Orvex {
 
 namespace SoundKit {
@@ -43,7 +46,9 @@ public:
     AudioClip* GetAudioClip() const;
     // 0 plays now, −d after d seconds, a positive time at that audio time.
     void Play(double time = 0.0);
-    void Stop();
+    // Plays the clip once beside the main channel, at the volume times the scale.
+    void PlayOneShot(AudioClip* clip, float volumeScale);
+    void Stop(bool alsoOneShots = true);
     void Pause();
     bool IsPlaying() const;
     void SetVolume(float volume);
@@ -71,6 +76,9 @@ public:
     static AudioSource* GetSourceFromChannel(SoundKit::Channel* channel);
     // The kit's rolloff callback: the source's gain, or 0 for a channel without one.
     static float RolloffCallback(SoundKit::Channel* channel, float distance);
+    size_t GetOneShotCount() const { return m_OneShots.size(); }
+    void PauseOneShots();
+    void ResumeOneShots();
 
     SoundKit::Channel* GetMainChannel() const { return m_Channel; }
     void ShiftScheduledStart(uint64_t ticks);
@@ -83,9 +91,19 @@ public:
     void SetScheduledTime(double time) { m_ScheduledTime = time; }
 
 private:
+    // A one-shot holds its clip by reference, so a destroyed clip leaves no dangling pointer; the
+    // kit stops the channel when the clip's sound goes.
+    struct OneShot {
+        SoundKit::Channel* channel;
+        PPtr<AudioClip> clip;
+        float volumeScale;
+        AudioSource* source;
+    };
+
     void SetupGroups();
+    bool Update3DAttributes(SoundKit::Channel* channel);
+    void UpdateOneShots3D();
     void ApplyParameters();
-    bool Update3DAttributes();
     void UpdateMainChannel3D();
     void ResolveVelocityMode();
     bool IsPlayable() const;
@@ -113,6 +131,7 @@ private:
     AnimationCurve m_SpreadCustomCurve;
 
     SoundKit::Channel* m_Channel = nullptr;
+    std::vector<std::unique_ptr<OneShot>> m_OneShots;
     SoundKit::ChannelGroup* m_DryGroup = nullptr;
     SoundKit::ChannelGroup* m_WetGroup = nullptr;
     bool m_PausedByUser = true;

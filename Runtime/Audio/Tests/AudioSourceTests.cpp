@@ -195,6 +195,33 @@ TEST_F(AudioSourceTest, StoredSettingsRoundTripAndEmptyCurvesGetTheirDefaultKeys
     EXPECT_EQ(copy.RolloffGain(20.0f), 0.0f);
 }
 
+TEST_F(AudioSourceTest, OneShotsOutliveAPlainStopAndFollowTheRolloff) {
+    AddObjectWith<AudioListener>(Vector3f(0, 0, 0));
+    AudioSource& near = AddObjectWith<AudioSource>(Vector3f(0, 0, 1));
+    near.PlayOneShot(Tone(1, true), 1.0f);
+    const double reference = Level(0);
+    near.Stop(false);
+    EXPECT_NEAR(Level(0), reference, reference * 0.01);
+    near.Stop(true);
+    EXPECT_EQ(near.GetOneShotCount(), 0u);
+    EXPECT_LT(Level(0), 1e-6);
+    AudioSource& far = AddObjectWith<AudioSource>(Vector3f(0, 0, 4));
+    far.PlayOneShot(Tone(1, true), 0.5f);
+    EXPECT_NEAR(Level(0) / reference, 0.125, 0.002);
+}
+
+TEST_F(AudioSourceTest, DestroyingAClipEndsItsOneShotsCleanly) {
+    AudioSource& source = AddObjectWith<AudioSource>(Vector3f(0, 0, 0));
+    AudioClip* clip = Tone(2, false);
+    source.PlayOneShot(clip, 1.0f);
+    ASSERT_EQ(source.GetOneShotCount(), 1u);
+    DestroySingleObject(clip);
+    m_Clips.pop_back();
+    EXPECT_LT(Level(0), 1e-6);
+    source.Update();
+    EXPECT_EQ(source.GetOneShotCount(), 0u);
+}
+
 TEST_F(AudioSourceTest, TheLastListenerRegisteredIsActive) {
     EXPECT_EQ(m_Manager.GetActiveListener(), nullptr);
     AudioListener& first = AddObjectWith<AudioListener>(Vector3f(0, 0, 0));
