@@ -119,6 +119,14 @@ bool AudioSource::IsPlayable() const {
     return GetEnabled() && GetGameObject() && GetGameObject()->IsActive();
 }
 
+bool AudioSource::IsPlayableOrWarn() const {
+    if (IsPlayable())
+        return true;
+    WriteLogMessage("Can not play a disabled audio source", nullptr, nullptr, 0, "", 0, kLogWarning, GetInstanceID(),
+                    0);
+    return false;
+}
+
 void AudioSource::SetupGroups() {
     AudioManager* manager = GetAudioManagerPtr();
     if (!manager || !manager->GetSystem() || !manager->GetChannelGroupFXUseVolume())
@@ -158,11 +166,8 @@ void AudioSource::Play(double time) {
     AudioManager* manager = GetAudioManagerPtr();
     if (!manager || manager->IsAudioDisabled())
         return;
-    if (!IsPlayable()) {
-        WriteLogMessage("Can not play a disabled audio source", nullptr, nullptr, 0, "", 0, kLogWarning,
-                        GetInstanceID(), 0);
+    if (!IsPlayableOrWarn())
         return;
-    }
     SetupGroups();
     AudioClip* clip = GetAudioClip();
     const bool pausedByManager = manager->GetPause();
@@ -213,11 +218,8 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
     AudioManager* manager = GetAudioManagerPtr();
     if (!manager || manager->IsAudioDisabled() || !clip)
         return;
-    if (!IsPlayable()) {
-        WriteLogMessage("Can not play a disabled audio source", nullptr, nullptr, 0, "", 0, kLogWarning,
-                        GetInstanceID(), 0);
+    if (!IsPlayableOrWarn())
         return;
-    }
     SetupGroups();
     auto shot = std::make_unique<OneShot>(OneShot{nullptr, PPtr<AudioClip>(clip->GetInstanceID()), volumeScale, this});
     shot->channel = clip->CreateChannel(this);

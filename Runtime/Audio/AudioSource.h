@@ -107,6 +107,7 @@ private:
     void UpdateMainChannel3D();
     void ResolveVelocityMode();
     bool IsPlayable() const;
+    bool IsPlayableOrWarn() const;
     void ReleaseGroups();
 
     static constexpr uint32_t kPlayOnAwakeMetaFlags = 2048;
