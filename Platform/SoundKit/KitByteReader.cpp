@@ -75,7 +75,7 @@ bool ByteReader::ReadExtendedBE(double& value) {
 
 bool ByteReader::ReadContainerHeader(const char* identifier, bool bigEndian, char (&form)[5]) {
     char tag[5];
-    uint32_t length;
+    uint32_t length = 0;
     if (!ReadTag(tag) || std::strcmp(tag, identifier) != 0)
         return false;
     if (!(bigEndian ? ReadU32BE(length) : ReadU32LE(length)))
@@ -86,7 +86,7 @@ bool ByteReader::ReadContainerHeader(const char* identifier, bool bigEndian, cha
 ByteReader::ChunkStep ByteReader::ReadChunk(bool bigEndian, char (&tag)[5], ByteReader& body) {
     if (GetLeft() < 8)
         return ChunkStep::kEnd;
-    uint32_t length;
+    uint32_t length = 0;
     ReadTag(tag);
     bigEndian ? ReadU32BE(length) : ReadU32LE(length);
     if (length > GetLeft())

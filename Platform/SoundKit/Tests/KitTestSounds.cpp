@@ -11,7 +11,8 @@ namespace Orvex::SoundKit::Testing {
 namespace {
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(uint8_t(tag[i]));
 }
 
 void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
