@@ -255,45 +255,61 @@ bool Channel::HasCustomRolloff() const {
 }
 
 void Channel::Sync(uint64_t clock, float distanceGain) {
-    if (m_Source == 0)
-        alGenSources(1, &m_Source);
-    ALint buffer = 0;
-    alGetSourcei(m_Source, AL_BUFFER, &buffer);
+    // An idle channel costs nothing once its source has let go of the last sound.
     if (!Valid()) {
-        if (buffer != 0)
+        if (m_Attached)
             DetachSource();
         return;
     }
+    if (m_Source == 0)
+        alGenSources(1, &m_Source);
     if (m_Rewind) {
         alSourceRewind(m_Source);
         alSourcei(m_Source, AL_BUFFER, ALint(m_Sound->GetBuffer()));
+        m_Attached = true;
         m_Rewind = false;
+        m_HasApplied = false;
     }
-    const float gain = m_Mute ? 0.0f : m_Volume * m_Group->GetPathGain() * distanceGain;
-    alSourcef(m_Source, AL_MAX_GAIN, std::max(gain, 1.0f));
-    alSourcef(m_Source, AL_GAIN, gain);
-    const float pitch = m_Frequency / float(m_Sound->GetPcm().frequency);
-    alSourcef(m_Source, AL_PITCH, std::clamp(pitch, kMinimumPitch, kMaximumPitch));
-    alSourcei(m_Source, AL_LOOPING, (m_Mode & kModeLoopNormal) ? AL_TRUE : AL_FALSE);
-    ApplyPlacement();
+    Applied wanted;
+    wanted.gain = m_Mute ? 0.0f : m_Volume * m_Group->GetPathGain() * distanceGain;
+    wanted.pitch = std::clamp(m_Frequency / float(m_Sound->GetPcm().frequency), kMinimumPitch, kMaximumPitch);
+    wanted.loop = (m_Mode & kModeLoopNormal) != 0;
+    wanted.threeD = Is3D();
+    if (wanted.threeD) {
+        // The engine's space is left-handed and AL's right-handed: z flips.
+        wanted.position = {m_Position[0], m_Position[1], -m_Position[2]};
+        wanted.velocity = {m_Velocity[0], m_Velocity[1], -m_Velocity[2]};
+    } else {
+        // A 2D channel sits on a unit circle in front of the listener.
+        wanted.position = {m_Pan, 0.0f, -std::sqrt(1.0f - m_Pan * m_Pan)};
+    }
+    // Each change makes the library work out the voice's mixing again, so only changes are sent.
+    if (!m_HasApplied || !(wanted == m_Applied))
+        Apply(wanted);
     ApplyRunState(clock);
 }
 
-void Channel::ApplyPlacement() {
-    if (Is3D()) {
-        // The engine's space is left-handed and AL's right-handed: z flips.
-        alSourcei(m_Source, AL_SOURCE_RELATIVE, AL_FALSE);
-        alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, AL_FALSE);
-        alSource3f(m_Source, AL_POSITION, m_Position[0], m_Position[1], -m_Position[2]);
-        alSource3f(m_Source, AL_VELOCITY, m_Velocity[0], m_Velocity[1], -m_Velocity[2]);
-        return;
+void Channel::Apply(const Applied& wanted) {
+    const bool all = !m_HasApplied;
+    if (all || wanted.gain != m_Applied.gain) {
+        alSourcef(m_Source, AL_MAX_GAIN, std::max(wanted.gain, 1.0f));
+        alSourcef(m_Source, AL_GAIN, wanted.gain);
     }
-    // A 2D channel sits on a unit circle in front of the listener; a multi-channel sound plays
-    // its channels straight to the matching speakers.
-    alSourcei(m_Source, AL_SOURCE_RELATIVE, AL_TRUE);
-    alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSource3f(m_Source, AL_POSITION, m_Pan, 0.0f, -std::sqrt(1.0f - m_Pan * m_Pan));
-    alSource3f(m_Source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+    if (all || wanted.pitch != m_Applied.pitch)
+        alSourcef(m_Source, AL_PITCH, wanted.pitch);
+    if (all || wanted.loop != m_Applied.loop)
+        alSourcei(m_Source, AL_LOOPING, wanted.loop ? AL_TRUE : AL_FALSE);
+    if (all || wanted.threeD != m_Applied.threeD) {
+        // A multi-channel sound in 2D plays its channels straight to the matching speakers.
+        alSourcei(m_Source, AL_SOURCE_RELATIVE, wanted.threeD ? AL_FALSE : AL_TRUE);
+        alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, wanted.threeD ? AL_FALSE : AL_TRUE);
+    }
+    if (all || wanted.position != m_Applied.position)
+        alSource3f(m_Source, AL_POSITION, wanted.position[0], wanted.position[1], wanted.position[2]);
+    if (all || wanted.velocity != m_Applied.velocity)
+        alSource3f(m_Source, AL_VELOCITY, wanted.velocity[0], wanted.velocity[1], wanted.velocity[2]);
+    m_Applied = wanted;
+    m_HasApplied = true;
 }
 
 void Channel::ApplyRunState(uint64_t clock) {
@@ -328,13 +344,14 @@ void Channel::ReadBack() {
 void Channel::End() {
     m_Sound = nullptr;
     m_Started = false;
-    if (m_Source != 0)
+    if (m_Attached)
         DetachSource();
 }
 
 void Channel::DetachSource() {
     alSourceStop(m_Source);
     alSourcei(m_Source, AL_BUFFER, 0);
+    m_Attached = false;
 }
 
 void Channel::DeleteSource() {

@@ -2,6 +2,7 @@
 #pragma once
 #include "Platform/SoundKit/KitTypes.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Orvex::SoundKit {
@@ -62,8 +63,16 @@ public:
     void SetGroupUnlocked(ChannelGroup* group) { m_Group = group; }
 
 private:
+    // The source's settings as last sent to AL.
+    struct Applied {
+        float gain = 0, pitch = 1;
+        bool loop = false, threeD = false;
+        std::array<float, 3> position{}, velocity{};
+        bool operator==(const Applied&) const = default;
+    };
+
     bool Valid() const { return m_Sound != nullptr; }
-    void ApplyPlacement();
+    void Apply(const Applied& wanted);
     void ApplyRunState(uint64_t clock);
 
     System& m_System;
@@ -84,6 +93,10 @@ private:
     bool m_Mute = false;
     bool m_Started = false;
     bool m_Rewind = false;
+    // The source holds a sound's buffer.
+    bool m_Attached = false;
+    bool m_HasApplied = false;
+    Applied m_Applied;
 };
 
 } // namespace Orvex::SoundKit
