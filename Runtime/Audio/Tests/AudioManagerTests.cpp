@@ -1,6 +1,8 @@
 #include "Platform/SoundKit/KitChannelGroup.h"
 #include "Platform/SoundKit/KitSystem.h"
 #include "Runtime/Audio/AudioManager.h"
+#include "Runtime/Audio/AudioModule.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
@@ -133,6 +135,29 @@ TEST_F(AudioManagerTest, PauseCountsTheDspTicksSpentPaused) {
     m_Manager.SetPause(false);
     EXPECT_EQ(m_Manager.GetAccumulatedPauseTicks(), 3u * block);
     EXPECT_FALSE(m_Manager.GetPause());
+}
+
+} // namespace
+} // namespace Orvex
+
+namespace Orvex {
+namespace {
+
+TEST(AudioModule, StepsReachTheManagerInTheContext) {
+    AudioManager manager(kMemManager, kCreateObjectDefault);
+    manager.SetOfflineMixing(true);
+    Object* saved = GetManagerFromContext(kAudioManagerSlot);
+    SetManagerInContext(kAudioManagerSlot, &manager);
+    AudioModule module;
+    module.AfterLoadManager(0);
+    ASSERT_NE(manager.GetSystem(), nullptr);
+    module.Update();
+    EXPECT_GT(manager.GetDSPClock(), 0u);
+    module.SetPause(true);
+    EXPECT_TRUE(manager.GetPause());
+    EXPECT_TRUE(module.IsFormatSupported("wav"));
+    EXPECT_FALSE(module.IsFormatSupported("ogg"));
+    SetManagerInContext(kAudioManagerSlot, saved);
 }
 
 } // namespace
