@@ -1,14 +1,22 @@
 // Runtime/Audio/IAudio.h
 #pragma once
 
+#include <string>
+
 namespace Orvex {
 
-class Behaviour;
-class ScriptAudioFilter;
+class AudioClip;
+class AudioCustomFilter;
+class ScriptBehaviour;
+class WWW;
 
-// The audio module's interface, through which the player loop, pause, quit and level loading reach
-// audio without linking to it. The module registers its implementation at start-up and keeps it
-// alive while registered; with none registered the audio steps are left out.
+namespace SoundKit {
+class DSP;
+} // namespace SoundKit
+
+// The audio module's interface, through which the player loop, pause, quit, level loading and the
+// script host reach audio without linking to it. The module registers its implementation at
+// start-up and keeps it alive while registered; with none registered the audio steps are left out.
 class IAudio {
 public:
     virtual ~IAudio() = default;
@@ -16,18 +24,23 @@ public:
     virtual void SetPause(bool paused) = 0;
     virtual void FixedUpdate() = 0;
     virtual void Update() = 0;
+    // The player is quitting: every video texture stops.
+    virtual void StopVideoTextures() = 0;
     virtual void UpdateVideoTextures() = 0;
-    // The player is quitting.
-    virtual void Quit() = 0;
-    // A level has been read and the old scene is about to be unloaded.
-    virtual void LevelWillChange() = 0;
-
-    // The custom filter that feeds a script component's OnAudioFilterRead, owned by the component,
-    // and the DSPs it runs on; a module without custom filters makes none.
-    virtual ScriptAudioFilter* CreateScriptFilter(Behaviour& /*component*/) { return nullptr; }
-    virtual void* GetFilterDSP(ScriptAudioFilter& /*filter*/) { return nullptr; }
-    virtual void* GetChainFilterDSP(ScriptAudioFilter& /*filter*/) { return nullptr; }
-    virtual void SetDSPBypass(void* /*dsp*/, bool /*bypass*/) {}
+    // A loaded level is being put into the scene: every video texture pauses.
+    virtual void PauseVideoTextures() = 0;
+    // Clips made at run time from a web request; null when the request cannot make one.
+    virtual AudioClip* CreateClipFromWebStream(WWW* request, bool threeD, bool stream, bool compressed,
+                                               int type) = 0;
+    virtual AudioClip* CreateOggClipFromWeb(WWW* request) = 0;
+    virtual bool IsFormatSupported(const std::string& extension) = 0;
+    // Script sample filters, for the script host.
+    virtual SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) = 0;
+    virtual AudioCustomFilter* CreateCustomFilter(ScriptBehaviour* behaviour) = 0;
+    virtual SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter* filter) = 0;
+    virtual void SetDSPBypass(SoundKit::DSP* dsp, bool bypass) = 0;
+    // The audio manager's after-load step.
+    virtual void AfterLoadManager(int mode) = 0;
 };
 
 // Null while no audio module is registered; the slot is the module-interface registry's.

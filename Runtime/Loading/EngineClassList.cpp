@@ -59,6 +59,10 @@ ORVEX_DECLARE_CLASS(ConfigurableJoint)
 ORVEX_DECLARE_CLASS(CharacterController)
 ORVEX_DECLARE_CLASS(Physics2DSettings)
 ORVEX_DECLARE_CLASS(AudioManager)
+ORVEX_DECLARE_CLASS(AudioListener)
+ORVEX_DECLARE_CLASS(AudioSource)
+ORVEX_DECLARE_CLASS(AudioClip)
+ORVEX_DECLARE_CLASS(AudioBehaviour)
 
 namespace {
 
@@ -108,7 +112,11 @@ constexpr BuiltModuleClass kPhysicsBuilt[] = {
     {146, &RegisterWheelColliderClassCallbacks},    {153, &RegisterConfigurableJointClassCallbacks},
 };
 constexpr BuiltModuleClass kPhysics2DBuilt[] = {{19, &RegisterPhysics2DSettingsClassCallbacks}};
-constexpr BuiltModuleClass kAudioBuilt[] = {{11, &RegisterAudioManagerClassCallbacks}};
+constexpr BuiltModuleClass kAudioBuilt[] = {
+    {11, &RegisterAudioManagerClassCallbacks}, {81, &RegisterAudioListenerClassCallbacks},
+    {82, &RegisterAudioSourceClassCallbacks},  {83, &RegisterAudioClipClassCallbacks},
+    {180, &RegisterAudioBehaviourClassCallbacks},
+};
 
 constexpr std::span<const BuiltModuleClass> BuiltClassesOf(BuiltinEngineModule module) {
     switch (module) {

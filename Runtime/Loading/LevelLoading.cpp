@@ -146,7 +146,7 @@ void CompleteLevelLoad(int32_t levelIndex, const char* levelPath, AwakeFromLoadQ
     GetModuleInterface<PlatformServices>().NotifyLevelIntegration();
     const std::set<int32_t> protectedObjects = ProtectKeptObjects();
     if (IAudio* audio = GetIAudio())
-        audio->LevelWillChange();
+        audio->PauseVideoTextures();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.UnloadCurrentLevel();
     UnprotectObjects(protectedObjects);

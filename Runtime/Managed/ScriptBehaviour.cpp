@@ -1,6 +1,6 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 
-#include "Runtime/Audio/ScriptAudioFilter.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"

@@ -14,11 +14,15 @@
 
 namespace Orvex {
 
+namespace SoundKit {
+class DSP;
+} // namespace SoundKit
+
+class AudioCustomFilter;
 class GUILayoutCache;
 class RenderTexture;
 struct ModuleAreaDoors;
 class ScriptAsset;
-class ScriptAudioFilter;
 struct Coroutine;
 struct MessagePayload;
 struct ScriptAssetCache;
@@ -128,8 +132,8 @@ public:
     void RenderImage(ScriptingObject* source, ScriptingObject* destination);
     void RegisterImageEffectAndAudioFilter();
     // The filter's DSP, made on first use; null without audio, filter method or active game object.
-    void* GetOrCreateAudioFilterDSP();
-    void* GetAudioFilterDSP();
+    SoundKit::DSP* GetOrCreateAudioFilterDSP();
+    SoundKit::DSP* GetAudioFilterDSP();
     void UpdateAudioFilterState(bool bypass);
     // Before an unused script object is unloaded; answers whether the component survived.
     bool NotifyUnload();
@@ -180,7 +184,7 @@ private:
     uint8_t m_StartCalled = 0;
     uint8_t m_UseGUILayout = 1;
     uint8_t m_Destroying = 0;
-    ScriptAudioFilter* m_AudioCustomFilter = nullptr;
+    AudioCustomFilter* m_AudioCustomFilter = nullptr;
 };
 
 ORVEX_DECLARE_CLASS(ScriptBehaviour)

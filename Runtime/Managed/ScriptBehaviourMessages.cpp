@@ -461,29 +461,29 @@ void ScriptBehaviour::RemoveImageEffect() {
         camera->RemoveImageFilter(*this, &RenderImageCallback);
 }
 
-void* ScriptBehaviour::GetOrCreateAudioFilterDSP() {
+SoundKit::DSP* ScriptBehaviour::GetOrCreateAudioFilterDSP() {
     IAudio* audio = GetIAudio();
     if (audio == nullptr)
         return nullptr;
     if (m_AudioCustomFilter == nullptr) {
         if (GetMethod(kAudioFilterReadSlot) == nullptr || !IsGameObjectActive())
             return nullptr;
-        m_AudioCustomFilter = audio->CreateScriptFilter(*this);
+        m_AudioCustomFilter = audio->CreateCustomFilter(this);
         if (m_AudioCustomFilter == nullptr)
             return nullptr;
     }
-    return audio->GetFilterDSP(*m_AudioCustomFilter);
+    return audio->GetOrCreateCustomFilterDSP(m_AudioCustomFilter);
 }
 
-void* ScriptBehaviour::GetAudioFilterDSP() {
+SoundKit::DSP* ScriptBehaviour::GetAudioFilterDSP() {
     IAudio* audio = GetIAudio();
     if (audio == nullptr || m_AudioCustomFilter == nullptr)
         return nullptr;
-    return audio->GetChainFilterDSP(*m_AudioCustomFilter);
+    return audio->GetCustomFilterDSP(m_AudioCustomFilter);
 }
 
 void ScriptBehaviour::UpdateAudioFilterState(bool bypass) {
-    if (void* dsp = GetOrCreateAudioFilterDSP())
+    if (SoundKit::DSP* dsp = GetOrCreateAudioFilterDSP())
         GetIAudio()->SetDSPBypass(dsp, bypass);
 }
 

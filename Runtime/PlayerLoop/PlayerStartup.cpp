@@ -130,7 +130,7 @@ bool PlayerQuit() {
         input->SetShouldQuit(true);
     GetSceneBroadcaster().SendMessageToEveryActiveGameObject(kOnApplicationQuit, MessagePayload());
     if (IAudio* audio = GetIAudio())
-        audio->Quit();
+        audio->StopVideoTextures();
     QuitNetworkManager(kNetworkManagerSlot);
     QuitNetworkManager(kMasterServerInterfaceSlot);
     GetScreenManager().SetCursorInsideWindow(false);

@@ -1,7 +1,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
 #include "Runtime/Audio/IAudio.h"
-#include "Runtime/Audio/ScriptAudioFilter.h"
+#include "Runtime/Audio/AudioCustomFilter.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -387,16 +387,23 @@ public:
     void SetPause(bool) override {}
     void FixedUpdate() override {}
     void Update() override {}
+    void StopVideoTextures() override {}
     void UpdateVideoTextures() override {}
-    void Quit() override {}
-    void LevelWillChange() override {}
-    ScriptAudioFilter* CreateScriptFilter(Behaviour&) override {
+    void PauseVideoTextures() override {}
+    AudioClip* CreateClipFromWebStream(WWW*, bool, bool, bool, int) override { return nullptr; }
+    AudioClip* CreateOggClipFromWeb(WWW*) override { return nullptr; }
+    bool IsFormatSupported(const std::string&) override { return false; }
+    SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter* filter) override { return AsDSP(filter); }
+    AudioCustomFilter* CreateCustomFilter(ScriptBehaviour*) override {
         ++m_Created;
-        return new ScriptAudioFilter();
+        return new AudioCustomFilter();
     }
-    void* GetFilterDSP(ScriptAudioFilter& filter) override { return &filter; }
-    void* GetChainFilterDSP(ScriptAudioFilter& filter) override { return &filter; }
-    void SetDSPBypass(void*, bool bypass) override { m_Bypass.push_back(bypass); }
+    SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter* filter) override { return AsDSP(filter); }
+    void SetDSPBypass(SoundKit::DSP*, bool bypass) override { m_Bypass.push_back(bypass); }
+    void AfterLoadManager(int) override {}
+
+    // The filter's own address stands for its unit: the test only tells units from none.
+    static SoundKit::DSP* AsDSP(AudioCustomFilter* filter) { return reinterpret_cast<SoundKit::DSP*>(filter); }
 
     int m_Created = 0;
     std::vector<bool> m_Bypass;

@@ -103,8 +103,16 @@ public:
     void FixedUpdate() override { RecordStep("audio fixed update"); }
     void Update() override { RecordStep("audio update"); }
     void UpdateVideoTextures() override { RecordStep("video textures"); }
-    void Quit() override { RecordStep("audio quit"); }
-    void LevelWillChange() override { RecordStep("audio level change"); }
+    void StopVideoTextures() override { RecordStep("audio quit"); }
+    void PauseVideoTextures() override { RecordStep("audio level change"); }
+    AudioClip* CreateClipFromWebStream(WWW*, bool, bool, bool, int) override { return nullptr; }
+    AudioClip* CreateOggClipFromWeb(WWW*) override { return nullptr; }
+    bool IsFormatSupported(const std::string&) override { return false; }
+    SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
+    AudioCustomFilter* CreateCustomFilter(ScriptBehaviour*) override { return nullptr; }
+    SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
+    void SetDSPBypass(SoundKit::DSP*, bool) override {}
+    void AfterLoadManager(int) override {}
 };
 
 class FakeScreen : public ScreenManager {

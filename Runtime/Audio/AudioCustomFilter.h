@@ -1,13 +1,13 @@
-// Runtime/Audio/ScriptAudioFilter.h
+// Runtime/Audio/AudioCustomFilter.h
 #pragma once
 
 namespace Orvex {
 
 // The audio module's filter that feeds a script's OnAudioFilterRead; made by the module (IAudio),
 // owned by the component.
-class ScriptAudioFilter {
+class AudioCustomFilter {
 public:
-    virtual ~ScriptAudioFilter() = default;
+    virtual ~AudioCustomFilter() = default;
 };
 
 } // namespace Orvex

@@ -1,0 +1,364 @@
+#include "Platform/SoundKit/KitChannel.h"
+
+#include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitSound.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/KitVector.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace Orvex::SoundKit {
+
+namespace {
+
+constexpr Mode kLoopBits = kModeLoopOff | kModeLoopNormal | kModeLoopBidi;
+constexpr Mode kDimensionBits = kMode2D | kMode3D;
+// AL refuses a pitch of zero; this is far below anything audible.
+constexpr float kMinimumPitch = 1.0f / 4096.0f;
+constexpr float kMaximumPitch = 255.0f;
+
+} // namespace
+
+#define ORVEX_KIT_LOCKED_CHANNEL                      \
+    std::lock_guard lock(m_System.GetLock());         \
+    if (!Valid())                                     \
+        return kErrInvalidHandle
+
+Result Channel::stop() {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Sound = nullptr;
+    return kOk;
+}
+
+Result Channel::isPlaying(bool* playing) {
+    if (!playing)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    *playing = Valid();
+    return Valid() ? kOk : kErrInvalidHandle;
+}
+
+Result Channel::setPaused(bool paused) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Paused = paused;
+    return kOk;
+}
+
+Result Channel::getPaused(bool* paused) {
+    if (!paused)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *paused = m_Paused;
+    return kOk;
+}
+
+Result Channel::setVolume(float volume) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Volume = std::max(volume, 0.0f);
+    return kOk;
+}
+
+Result Channel::getVolume(float* volume) {
+    if (!volume)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *volume = m_Volume;
+    return kOk;
+}
+
+Result Channel::setMute(bool mute) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Mute = mute;
+    return kOk;
+}
+
+Result Channel::setPan(float pan) {
+    if (!(pan >= -1.0f && pan <= 1.0f))
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Pan = pan;
+    return kOk;
+}
+
+Result Channel::setFrequency(float frequency) {
+    if (!std::isfinite(frequency))
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Frequency = frequency;
+    return kOk;
+}
+
+Result Channel::getFrequency(float* frequency) {
+    if (!frequency)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *frequency = m_Frequency;
+    return kOk;
+}
+
+Result Channel::setMode(Mode mode) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    if (mode & kLoopBits)
+        m_Mode = (m_Mode & ~kLoopBits) | (mode & kLoopBits);
+    if (mode & kDimensionBits)
+        m_Mode = (m_Mode & ~kDimensionBits) | (mode & kDimensionBits);
+    return kOk;
+}
+
+Result Channel::getMode(Mode* mode) {
+    if (!mode)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *mode = m_Mode;
+    return kOk;
+}
+
+Result Channel::set3DAttributes(const Vector* position, const Vector* velocity) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    if (position) {
+        m_Position[0] = position->x;
+        m_Position[1] = position->y;
+        m_Position[2] = position->z;
+    }
+    if (velocity) {
+        m_Velocity[0] = velocity->x;
+        m_Velocity[1] = velocity->y;
+        m_Velocity[2] = velocity->z;
+    }
+    return kOk;
+}
+
+Result Channel::get3DAttributes(Vector* position, Vector* velocity) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    if (position)
+        *position = {m_Position[0], m_Position[1], m_Position[2]};
+    if (velocity)
+        *velocity = {m_Velocity[0], m_Velocity[1], m_Velocity[2]};
+    return kOk;
+}
+
+Result Channel::setChannelGroup(ChannelGroup* group) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_Group = group ? group : m_System.GetMasterGroupUnlocked();
+    return kOk;
+}
+
+Result Channel::getChannelGroup(ChannelGroup** group) {
+    if (!group)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *group = m_Group;
+    return kOk;
+}
+
+Result Channel::setDelay(int32_t type, uint32_t high, uint32_t low) {
+    if (type != kDelayTypeDspClockStart)
+        return kErrUnsupported;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_StartClock = uint64_t(high) << 32 | low;
+    return kOk;
+}
+
+Result Channel::getDelay(int32_t type, uint32_t* high, uint32_t* low) {
+    if (type != kDelayTypeDspClockStart || !high || !low)
+        return type == kDelayTypeDspClockStart ? kErrInvalidParam : kErrUnsupported;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *high = uint32_t(m_StartClock >> 32);
+    *low = uint32_t(m_StartClock);
+    return kOk;
+}
+
+Result Channel::setPosition(uint32_t position, TimeUnit unit) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    const uint64_t frequency = uint64_t(m_Sound->GetPcm().frequency);
+    if (unit == kTimeUnitMs)
+        m_PendingSeek = int64_t(uint64_t(position) * frequency / 1000);
+    else if (unit == kTimeUnitPcm)
+        m_PendingSeek = position;
+    else
+        return kErrInvalidParam;
+    if (uint64_t(m_PendingSeek) >= m_Sound->GetPcm().GetFrameCount()) {
+        m_PendingSeek = -1;
+        return kErrInvalidParam;
+    }
+    return kOk;
+}
+
+Result Channel::getPosition(uint32_t* position, TimeUnit unit) {
+    if (!position)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    const uint64_t frames = m_PendingSeek >= 0 ? uint64_t(m_PendingSeek) : m_PlayedFrames;
+    if (unit == kTimeUnitMs)
+        *position = uint32_t(frames * 1000 / uint64_t(m_Sound->GetPcm().frequency));
+    else if (unit == kTimeUnitPcm)
+        *position = uint32_t(frames);
+    else
+        return kErrInvalidParam;
+    return kOk;
+}
+
+Result Channel::getCurrentSound(Sound** sound) {
+    if (!sound)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *sound = m_Sound;
+    return kOk;
+}
+
+Result Channel::setUserData(void* data) {
+    ORVEX_KIT_LOCKED_CHANNEL;
+    m_UserData = data;
+    return kOk;
+}
+
+Result Channel::getUserData(void** data) {
+    if (!data)
+        return kErrInvalidParam;
+    ORVEX_KIT_LOCKED_CHANNEL;
+    *data = m_UserData;
+    return kOk;
+}
+
+#undef ORVEX_KIT_LOCKED_CHANNEL
+
+void Channel::Start(Sound* sound, ChannelGroup* group, bool paused) {
+    m_Sound = sound;
+    m_Group = group;
+    m_UserData = nullptr;
+    m_Mode = sound->GetModeUnlocked();
+    m_Volume = 1.0f;
+    m_Pan = 0.0f;
+    m_Frequency = float(sound->GetPcm().frequency);
+    m_StartClock = 0;
+    m_PendingSeek = -1;
+    m_PlayedFrames = 0;
+    m_Paused = paused;
+    m_Mute = false;
+    m_Started = false;
+    m_Rewind = true;
+}
+
+uint64_t Channel::GetPendingStart(uint64_t clock, uint64_t count) const {
+    if (!Valid() || m_Started || m_Paused || m_StartClock <= clock || m_StartClock >= clock + count)
+        return 0;
+    return m_StartClock - clock;
+}
+
+bool Channel::HasCustomRolloff() const {
+    return m_Mode & kMode3DCustomRolloff;
+}
+
+void Channel::Sync(uint64_t clock, float distanceGain) {
+    // An idle channel costs nothing once its source has let go of the last sound.
+    if (!Valid()) {
+        if (m_Attached)
+            DetachSource();
+        return;
+    }
+    if (m_Source == 0)
+        alGenSources(1, &m_Source);
+    if (m_Rewind) {
+        alSourceRewind(m_Source);
+        alSourcei(m_Source, AL_BUFFER, ALint(m_Sound->GetBuffer()));
+        m_Attached = true;
+        m_Rewind = false;
+        m_HasApplied = false;
+    }
+    Applied wanted;
+    wanted.gain = m_Mute ? 0.0f : m_Volume * m_Group->GetPathGain() * distanceGain;
+    wanted.pitch = std::clamp(m_Frequency / float(m_Sound->GetPcm().frequency), kMinimumPitch, kMaximumPitch);
+    wanted.loop = (m_Mode & kModeLoopNormal) != 0;
+    wanted.threeD = Is3D();
+    if (wanted.threeD) {
+        // The engine's space is left-handed and AL's right-handed: z flips.
+        wanted.position = {m_Position[0], m_Position[1], -m_Position[2]};
+        wanted.velocity = {m_Velocity[0], m_Velocity[1], -m_Velocity[2]};
+    } else {
+        // A 2D channel sits on a unit circle in front of the listener.
+        wanted.position = {m_Pan, 0.0f, -std::sqrt(1.0f - m_Pan * m_Pan)};
+    }
+    // Each change makes the library work out the voice's mixing again, so only changes are sent.
+    if (!m_HasApplied || !(wanted == m_Applied))
+        Apply(wanted);
+    ApplyRunState(clock);
+}
+
+void Channel::Apply(const Applied& wanted) {
+    const bool all = !m_HasApplied;
+    if (all || wanted.gain != m_Applied.gain) {
+        alSourcef(m_Source, AL_MAX_GAIN, std::max(wanted.gain, 1.0f));
+        alSourcef(m_Source, AL_GAIN, wanted.gain);
+    }
+    if (all || wanted.pitch != m_Applied.pitch)
+        alSourcef(m_Source, AL_PITCH, wanted.pitch);
+    if (all || wanted.loop != m_Applied.loop)
+        alSourcei(m_Source, AL_LOOPING, wanted.loop ? AL_TRUE : AL_FALSE);
+    if (all || wanted.threeD != m_Applied.threeD) {
+        // A multi-channel sound in 2D plays its channels straight to the matching speakers.
+        alSourcei(m_Source, AL_SOURCE_RELATIVE, wanted.threeD ? AL_FALSE : AL_TRUE);
+        alSourcei(m_Source, AL_DIRECT_CHANNELS_SOFT, wanted.threeD ? AL_FALSE : AL_TRUE);
+    }
+    if (all || wanted.position != m_Applied.position)
+        alSource3f(m_Source, AL_POSITION, wanted.position[0], wanted.position[1], wanted.position[2]);
+    if (all || wanted.velocity != m_Applied.velocity)
+        alSource3f(m_Source, AL_VELOCITY, wanted.velocity[0], wanted.velocity[1], wanted.velocity[2]);
+    m_Applied = wanted;
+    m_HasApplied = true;
+}
+
+void Channel::ApplyRunState(uint64_t clock) {
+    ALint state = 0;
+    alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
+    if (m_PendingSeek >= 0 && (m_Started || state == AL_INITIAL)) {
+        alSourcei(m_Source, AL_SAMPLE_OFFSET, ALint(m_PendingSeek));
+        m_PendingSeek = -1;
+    }
+    const bool run = !m_Paused && !m_Group->IsPathPaused() && clock >= m_StartClock;
+    if (run && state != AL_PLAYING) {
+        alSourcePlay(m_Source);
+        m_Started = true;
+    } else if (!run && state == AL_PLAYING) {
+        alSourcePause(m_Source);
+    }
+}
+
+void Channel::ReadBack() {
+    if (!Valid() || m_Source == 0)
+        return;
+    ALint state = 0, offset = 0;
+    alGetSourcei(m_Source, AL_SOURCE_STATE, &state);
+    if (m_Started && state == AL_STOPPED) {
+        End();
+        return;
+    }
+    alGetSourcei(m_Source, AL_SAMPLE_OFFSET, &offset);
+    m_PlayedFrames = uint32_t(offset);
+}
+
+void Channel::End() {
+    m_Sound = nullptr;
+    m_Started = false;
+    if (m_Attached)
+        DetachSource();
+}
+
+void Channel::DetachSource() {
+    alSourceStop(m_Source);
+    alSourcei(m_Source, AL_BUFFER, 0);
+    m_Attached = false;
+}
+
+void Channel::DeleteSource() {
+    m_Sound = nullptr;
+    if (m_Source != 0)
+        alDeleteSources(1, &m_Source);
+    m_Source = 0;
+}
+
+} // namespace Orvex::SoundKit

@@ -1,0 +1,102 @@
+// Platform/SoundKit/KitChannel.h
+#pragma once
+#include "Platform/SoundKit/KitTypes.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Orvex::SoundKit {
+
+class ChannelGroup;
+class Sound;
+class System;
+struct Vector;
+
+// One voice of the kit: a sound playing (or waiting to) on an AL source. Calls store the wanted
+// state under the system's lock; the mixer applies it to the source before each block. A channel
+// whose sound has ended or that was stopped answers kErrInvalidHandle until it is played again.
+class Channel {
+public:
+    explicit Channel(System& system) : m_System(system) {}
+
+    Result stop();
+    Result isPlaying(bool* playing);
+    Result setPaused(bool paused);
+    Result getPaused(bool* paused);
+    Result setVolume(float volume);
+    Result getVolume(float* volume);
+    Result setMute(bool mute);
+    // -1 is full left, 1 full right; 2D channels only.
+    Result setPan(float pan);
+    Result setFrequency(float frequency);
+    Result getFrequency(float* frequency);
+    Result setMode(Mode mode);
+    Result getMode(Mode* mode);
+    Result set3DAttributes(const Vector* position, const Vector* velocity);
+    Result get3DAttributes(Vector* position, Vector* velocity);
+    Result setChannelGroup(ChannelGroup* group);
+    Result getChannelGroup(ChannelGroup** group);
+    // Start at (high, low) DSP clock ticks; ticks already past start at once.
+    Result setDelay(int32_t type, uint32_t high, uint32_t low);
+    Result getDelay(int32_t type, uint32_t* high, uint32_t* low);
+    Result setPosition(uint32_t position, TimeUnit unit);
+    Result getPosition(uint32_t* position, TimeUnit unit);
+    Result getCurrentSound(Sound** sound);
+    Result setUserData(void* data);
+    Result getUserData(void** data);
+
+    // Under the system's lock, on the mixer.
+    void Start(Sound* sound, ChannelGroup* group, bool paused);
+    bool IsInUse() const { return m_Sound != nullptr; }
+    Sound* GetSound() const { return m_Sound; }
+    // Frames from now at which a pending delayed start falls inside the next count; 0 when none.
+    uint64_t GetPendingStart(uint64_t clock, uint64_t count) const;
+    void Sync(uint64_t clock, float distanceGain);
+    void ReadBack();
+    void End();
+    void DetachSource();
+    void DeleteSource();
+    bool Is3D() const { return m_Mode & kMode3D; }
+    bool HasCustomRolloff() const;
+    const float* GetPosition3D() const { return m_Position; }
+    ChannelGroup* GetGroup() const { return m_Group; }
+    void SetGroupUnlocked(ChannelGroup* group) { m_Group = group; }
+
+private:
+    // The source's settings as last sent to AL.
+    struct Applied {
+        float gain = 0, pitch = 1;
+        bool loop = false, threeD = false;
+        std::array<float, 3> position{}, velocity{};
+        bool operator==(const Applied&) const = default;
+    };
+
+    bool Valid() const { return m_Sound != nullptr; }
+    void Apply(const Applied& wanted);
+    void ApplyRunState(uint64_t clock);
+
+    System& m_System;
+    Sound* m_Sound = nullptr;
+    ChannelGroup* m_Group = nullptr;
+    void* m_UserData = nullptr;
+    Mode m_Mode = 0;
+    float m_Volume = 1.0f;
+    float m_Pan = 0.0f;
+    float m_Frequency = 0.0f;
+    float m_Position[3] = {};
+    float m_Velocity[3] = {};
+    uint64_t m_StartClock = 0;
+    int64_t m_PendingSeek = -1;
+    uint32_t m_PlayedFrames = 0;
+    uint32_t m_Source = 0;
+    bool m_Paused = false;
+    bool m_Mute = false;
+    bool m_Started = false;
+    bool m_Rewind = false;
+    // The source holds a sound's buffer.
+    bool m_Attached = false;
+    bool m_HasApplied = false;
+    Applied m_Applied;
+};
+
+} // namespace Orvex::SoundKit

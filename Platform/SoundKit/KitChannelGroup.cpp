@@ -1,0 +1,75 @@
+#include "Platform/SoundKit/KitChannelGroup.h"
+
+#include "Platform/SoundKit/KitSystem.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace Orvex::SoundKit {
+
+Result ChannelGroup::setVolume(float volume) {
+    std::lock_guard lock(m_System.GetLock());
+    m_Volume = volume;
+    return kOk;
+}
+
+Result ChannelGroup::getVolume(float* volume) {
+    if (!volume)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    *volume = m_Volume;
+    return kOk;
+}
+
+Result ChannelGroup::setPaused(bool paused) {
+    std::lock_guard lock(m_System.GetLock());
+    m_Paused = paused;
+    return kOk;
+}
+
+Result ChannelGroup::getPaused(bool* paused) {
+    if (!paused)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    *paused = m_Paused;
+    return kOk;
+}
+
+Result ChannelGroup::addGroup(ChannelGroup* child) {
+    if (!child)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        if (group == child)
+            return kErrDspConnection;
+    child->m_Parent = this;
+    return kOk;
+}
+
+Result ChannelGroup::getName(char* name, int32_t length) {
+    if (!name || length <= 0)
+        return kErrInvalidParam;
+    std::strncpy(name, m_Name.c_str(), size_t(length) - 1);
+    name[length - 1] = 0;
+    return kOk;
+}
+
+Result ChannelGroup::release() {
+    return m_System.ReleaseGroup(this);
+}
+
+float ChannelGroup::GetPathGain() const {
+    float gain = 1.0f;
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        gain *= group->m_Volume;
+    return gain;
+}
+
+bool ChannelGroup::IsPathPaused() const {
+    for (const ChannelGroup* group = this; group; group = group->m_Parent)
+        if (group->m_Paused)
+            return true;
+    return false;
+}
+
+} // namespace Orvex::SoundKit

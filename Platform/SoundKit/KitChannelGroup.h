@@ -1,0 +1,42 @@
+// Platform/SoundKit/KitChannelGroup.h
+#pragma once
+#include "Platform/SoundKit/KitTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace Orvex::SoundKit {
+
+class System;
+
+// A named node of the kit's mixing tree. Its volume and pause apply to every channel and group
+// below it: the gains multiply down the path to the master group.
+class ChannelGroup {
+public:
+    ChannelGroup(System& system, std::string name) : m_System(system), m_Name(std::move(name)) {}
+
+    Result setVolume(float volume);
+    Result getVolume(float* volume);
+    Result setPaused(bool paused);
+    Result getPaused(bool* paused);
+    // Moves the child under this group; a group cannot go below itself.
+    Result addGroup(ChannelGroup* child);
+    Result getName(char* name, int32_t length);
+    // Detaches the group: its children and channels move to the master group.
+    Result release();
+
+    // Under the system's lock, on the mixer.
+    float GetPathGain() const;
+    bool IsPathPaused() const;
+    ChannelGroup* GetParent() const { return m_Parent; }
+    void SetParent(ChannelGroup* parent) { m_Parent = parent; }
+
+private:
+    System& m_System;
+    std::string m_Name;
+    ChannelGroup* m_Parent = nullptr;
+    float m_Volume = 1.0f;
+    bool m_Paused = false;
+};
+
+} // namespace Orvex::SoundKit

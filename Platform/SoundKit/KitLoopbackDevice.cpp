@@ -1,0 +1,89 @@
+#include "Platform/SoundKit/KitLoopbackDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace Orvex::SoundKit {
+
+namespace {
+
+// The kit renders only into loopback devices, so the library needs no playback back end; left to
+// itself it would probe the desktop's sound servers, threads and all, at its first device. A
+// setting made by the user wins.
+void KeepToLoopbackBackEnd() {
+    static std::once_flag once;
+    std::call_once(once, [] { setenv("ALSOFT_DRIVERS", "null", 0); });
+}
+
+ALCint ChannelLayout(int32_t channels) {
+    switch (channels) {
+    case 1: return ALC_MONO_SOFT;
+    case 2: return ALC_STEREO_SOFT;
+    case 4: return ALC_QUAD_SOFT;
+    case 6: return ALC_5POINT1_SOFT;
+    case 8: return ALC_7POINT1_SOFT;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+LoopbackDevice::~LoopbackDevice() {
+    Close();
+}
+
+bool LoopbackDevice::Open(int32_t channels, int32_t rate) {
+    const ALCint layout = ChannelLayout(channels);
+    if (layout == 0)
+        return false;
+    KeepToLoopbackBackEnd();
+    m_Device = alcLoopbackOpenDeviceSOFT(nullptr);
+    if (!m_Device)
+        return false;
+    if (!alcIsRenderFormatSupportedSOFT(m_Device, rate, layout, ALC_FLOAT_SOFT)) {
+        Close();
+        return false;
+    }
+    // The kit mixes gains itself: no limiter, no head-related filtering, so a level is what it says.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE,
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    m_Context = alcCreateContext(m_Device, attributes);
+    if (!m_Context) {
+        Close();
+        return false;
+    }
+    Bind();
+    alDistanceModel(AL_NONE);
+    return true;
+}
+
+void LoopbackDevice::Close() {
+    if (m_Context) {
+        Unbind();
+        alcDestroyContext(m_Context);
+        m_Context = nullptr;
+    }
+    if (m_Device) {
+        alcCloseDevice(m_Device);
+        m_Device = nullptr;
+    }
+}
+
+void LoopbackDevice::Bind() const {
+    alcSetThreadContext(m_Context);
+}
+
+void LoopbackDevice::Unbind() {
+    alcSetThreadContext(nullptr);
+}
+
+void LoopbackDevice::Render(float* interleaved, int32_t frames) {
+    alcRenderSamplesSOFT(m_Device, interleaved, frames);
+}
+
+} // namespace Orvex::SoundKit

@@ -1,0 +1,112 @@
+#include "Platform/SoundKit/KitSound.h"
+
+#include "Platform/SoundKit/KitSampleConversion.h"
+#include "Platform/SoundKit/KitSystem.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <mutex>
+
+namespace Orvex::SoundKit {
+
+namespace {
+
+constexpr Mode kLoopBits = kModeLoopOff | kModeLoopNormal | kModeLoopBidi;
+constexpr Mode kDimensionBits = kMode2D | kMode3D;
+
+ALenum FloatFormat(int32_t channels) {
+    return channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
+}
+
+} // namespace
+
+Result Sound::getFormat(SoundType* type, SoundFormat* format, int32_t* channels, int32_t* bits) {
+    if (type)
+        *type = m_Pcm.type;
+    if (format)
+        *format = m_Pcm.format;
+    if (channels)
+        *channels = m_Pcm.channels;
+    if (bits)
+        *bits = m_Pcm.bits;
+    return kOk;
+}
+
+Result Sound::getDefaults(float* frequency, float* volume, float* pan, int32_t* priority) {
+    if (frequency)
+        *frequency = float(m_Pcm.frequency);
+    if (volume)
+        *volume = 1.0f;
+    if (pan)
+        *pan = 0.0f;
+    if (priority)
+        *priority = 128;
+    return kOk;
+}
+
+Result Sound::getMode(Mode* mode) {
+    if (!mode)
+        return kErrInvalidParam;
+    std::lock_guard lock(m_System.GetLock());
+    *mode = m_Mode;
+    return kOk;
+}
+
+Result Sound::setMode(Mode mode) {
+    std::lock_guard lock(m_System.GetLock());
+    if (mode & kLoopBits)
+        m_Mode = (m_Mode & ~kLoopBits) | (mode & kLoopBits);
+    if (mode & kDimensionBits)
+        m_Mode = (m_Mode & ~kDimensionBits) | (mode & kDimensionBits);
+    return kOk;
+}
+
+Result Sound::getLength(uint32_t* length, TimeUnit unit) {
+    if (!length)
+        return kErrInvalidParam;
+    const uint64_t frames = m_Pcm.GetFrameCount();
+    switch (unit) {
+    case kTimeUnitMs: *length = uint32_t(frames * 1000 / uint64_t(m_Pcm.frequency)); return kOk;
+    case kTimeUnitPcm: *length = uint32_t(frames); return kOk;
+    case kTimeUnitPcmBytes:
+        *length = uint32_t(frames * uint64_t(m_Pcm.channels) * uint64_t(GetBytesPerSample(m_Pcm.format)));
+        return kOk;
+    default: return kErrInvalidParam;
+    }
+}
+
+Result Sound::setUserData(void* data) {
+    m_UserData = data;
+    return kOk;
+}
+
+Result Sound::getUserData(void** data) {
+    if (!data)
+        return kErrInvalidParam;
+    *data = m_UserData;
+    return kOk;
+}
+
+Result Sound::release() {
+    return m_System.ReleaseSound(this);
+}
+
+uint32_t Sound::GetBuffer() {
+    if (m_Buffer == 0) {
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, FloatFormat(m_Pcm.channels), m_Pcm.samples.data(),
+                     ALsizei(m_Pcm.samples.size() * sizeof(float)), m_Pcm.frequency);
+        m_Buffer = buffer;
+    }
+    return m_Buffer;
+}
+
+uint32_t Sound::TakeBuffer() {
+    const uint32_t buffer = m_Buffer;
+    m_Buffer = 0;
+    return buffer;
+}
+
+} // namespace Orvex::SoundKit

@@ -1,0 +1,170 @@
+#include "Platform/SoundKit/KitChannel.h"
+#include "Platform/SoundKit/KitChannelGroup.h"
+#include "Platform/SoundKit/KitSound.h"
+#include "Platform/SoundKit/KitSystem.h"
+#include "Platform/SoundKit/Tests/KitTestSounds.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace Orvex::SoundKit {
+namespace {
+
+using namespace Testing;
+
+constexpr int kRate = 44100;
+constexpr int kBlock = 1024;
+
+// A system on the offline output: each update() mixes one block, which the fixture keeps.
+class KitSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(System_Create(&m_System), kOk);
+        ASSERT_EQ(m_System->setOutput(kOutputNoSoundNrt), kOk);
+        ASSERT_EQ(m_System->init(32, 0, nullptr), kOk);
+        m_System->SetOutputObserver([this](const float* samples, int32_t frames, int32_t channels) {
+            m_Last.assign(samples, samples + frames * channels);
+        });
+    }
+    void TearDown() override { m_System->release(); }
+
+    Sound* MakeSound(const std::vector<uint8_t>& file, Mode mode) {
+        CreateSoundExInfo info;
+        info.cbsize = kCreateSoundExInfoSize;
+        info.length = uint32_t(file.size());
+        Sound* sound = nullptr;
+        EXPECT_EQ(m_System->createSound(reinterpret_cast<const char*>(file.data()), mode | kModeOpenMemory, &info,
+                                        &sound),
+                  kOk);
+        return sound;
+    }
+    Sound* Tone(int channels, Mode mode = kMode2D | kModeLoopNormal) {
+        return MakeSound(MakeWav(1, uint16_t(channels), kRate, 16, SinePcm16(channels, kRate, 440.0, kRate, 1.0)),
+                         mode);
+    }
+    // The level of a channel of the block mixed after the given number of warm-up blocks.
+    double LevelAfter(int warmUp, int channel) {
+        for (int i = 0; i <= warmUp; ++i)
+            m_System->update();
+        return Rms(m_Last.data(), kBlock, 2, channel);
+    }
+
+    System* m_System = nullptr;
+    std::vector<float> m_Last;
+};
+
+TEST_F(KitSystemTest, StereoToneAtHalfVolumeGivesItsLevelOnBothChannels) {
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, Tone(2), true, &channel), kOk);
+    channel->setVolume(0.5f);
+    channel->setPaused(false);
+    const double expected = 0.5 / std::sqrt(2.0);
+    m_System->update();
+    EXPECT_NEAR(Rms(m_Last.data(), kBlock, 2, 0), expected, expected * 0.01);
+    EXPECT_NEAR(Rms(m_Last.data(), kBlock, 2, 1), expected, expected * 0.01);
+}
+
+TEST_F(KitSystemTest, GroupVolumesMultiplyDownThePathAndPauseSilences) {
+    ChannelGroup *outer = nullptr, *inner = nullptr;
+    ASSERT_EQ(m_System->createChannelGroup("outer", &outer), kOk);
+    ASSERT_EQ(m_System->createChannelGroup("inner", &inner), kOk);
+    ASSERT_EQ(outer->addGroup(inner), kOk);
+    EXPECT_EQ(inner->addGroup(outer), kErrDspConnection);
+    outer->setVolume(0.5f);
+    inner->setVolume(0.5f);
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, Tone(2), true, &channel), kOk);
+    channel->setChannelGroup(inner);
+    channel->setPaused(false);
+    const double expected = 0.25 / std::sqrt(2.0);
+    EXPECT_NEAR(LevelAfter(1, 0), expected, expected * 0.01);
+    outer->setPaused(true);
+    EXPECT_LT(LevelAfter(1, 0), 1e-6);
+}
+
+TEST_F(KitSystemTest, DelayedStartBeginsOnItsExactDspTick) {
+    // A step (constant) sound shows its first frame plainly.
+    std::vector<uint8_t> ones;
+    for (int i = 0; i < 4096; ++i)
+        ones.insert(ones.end(), {0x00, 0x40});
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, MakeSound(MakeWav(1, 1, kRate, 16, ones), kMode2D), true, &channel),
+              kOk);
+    const uint32_t startTick = kBlock + 300;
+    ASSERT_EQ(channel->setDelay(kDelayTypeDspClockStart, 0, startTick), kOk);
+    channel->setPaused(false);
+    m_System->update();
+    for (float sample : m_Last)
+        ASSERT_EQ(sample, 0.0f);
+    m_System->update();
+    const int first = int(std::find_if(m_Last.begin(), m_Last.end(), [](float s) { return s != 0.0f; }) -
+                          m_Last.begin()) / 2;
+    EXPECT_EQ(first, 300);
+    uint32_t high, low;
+    m_System->getDSPClock(&high, &low);
+    EXPECT_EQ(low, uint32_t(2 * kBlock));
+}
+
+TEST_F(KitSystemTest, EndedOrReleasedSoundsLeaveTheirChannelsInvalid) {
+    Channel* shortOne = nullptr;
+    Sound* blip = MakeSound(MakeWav(1, 1, kRate, 16, SinePcm16(1, 100, 440.0, kRate, 0.5)), kMode2D);
+    ASSERT_EQ(m_System->playSound(kChannelFree, blip, false, &shortOne), kOk);
+    Channel* looping = nullptr;
+    Sound* tone = Tone(2);
+    ASSERT_EQ(m_System->playSound(kChannelFree, tone, false, &looping), kOk);
+    m_System->update();
+    bool playing = true;
+    EXPECT_EQ(shortOne->isPlaying(&playing), kErrInvalidHandle);
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(looping->isPlaying(&playing), kOk);
+    EXPECT_TRUE(playing);
+    ASSERT_EQ(tone->release(), kOk);
+    EXPECT_EQ(looping->setVolume(1.0f), kErrInvalidHandle);
+    EXPECT_LT(LevelAfter(0, 0), 1e-6);
+    int32_t count = -1;
+    m_System->getChannelsPlaying(&count);
+    EXPECT_EQ(count, 0);
+}
+
+float InverseDistance(Channel*, float distance) {
+    return 1.0f / std::max(distance, 1.0f);
+}
+
+TEST_F(KitSystemTest, CustomRolloffScalesThreeDimensionalChannelsByListenerDistance) {
+    ASSERT_EQ(m_System->set3DRolloffCallback(InverseDistance), kOk);
+    Channel* channel = nullptr;
+    ASSERT_EQ(m_System->playSound(kChannelFree, Tone(1, kMode3D | kMode3DCustomRolloff | kModeLoopNormal), false,
+                                  &channel),
+              kOk);
+    const Vector ahead{0, 0, 1}, farAhead{0, 0, 4}, up{0, 1, 0}, zero{};
+    m_System->set3DListenerAttributes(0, &zero, &zero, &ahead, &up);
+    channel->set3DAttributes(&ahead, nullptr);
+    const double near = LevelAfter(1, 0);
+    channel->set3DAttributes(&farAhead, nullptr);
+    const double far = LevelAfter(1, 0);
+    ASSERT_GT(near, 0.1);
+    EXPECT_NEAR(far / near, 0.25, 0.0025);
+}
+
+TEST(KitMixerThread, AdvancesTheDspClockAndStopsCleanly) {
+    System* system = nullptr;
+    ASSERT_EQ(System_Create(&system), kOk);
+    ASSERT_EQ(system->setOutput(kOutputNoSound), kOk);
+    ASSERT_EQ(system->setDSPBufferSize(256, 4), kOk);
+    ASSERT_EQ(system->init(8, 0, nullptr), kOk);
+    EXPECT_EQ(system->setOutput(kOutputNoSound), kErrInitialized);
+    uint32_t high = 0, low = 0;
+    for (int poll = 0; poll < 2000 && low < 2048; ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        system->getDSPClock(&high, &low);
+    }
+    EXPECT_GE(low, 2048u);
+    EXPECT_EQ(low % 256, 0u);
+    EXPECT_EQ(system->release(), kOk);
+}
+
+} // namespace
+} // namespace Orvex::SoundKit

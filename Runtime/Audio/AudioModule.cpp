@@ -1,0 +1,32 @@
+#include "Runtime/Audio/AudioModule.h"
+
+#include "Runtime/Audio/AudioClip.h"
+#include "Runtime/Audio/AudioManager.h"
+
+namespace Orvex {
+
+void AudioModule::SetPause(bool paused) {
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->SetPause(paused);
+}
+
+void AudioModule::FixedUpdate() {
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->FixedUpdate();
+}
+
+void AudioModule::Update() {
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->Update();
+}
+
+bool AudioModule::IsFormatSupported(const std::string& extension) {
+    return IsAudioFormatSupported(extension.c_str());
+}
+
+void AudioModule::AfterLoadManager(int mode) {
+    if (AudioManager* manager = GetAudioManagerPtr())
+        manager->OnLoaded(mode);
+}
+
+} // namespace Orvex

@@ -1,0 +1,28 @@
+// Runtime/Audio/AudioModule.h
+#pragma once
+#include "Runtime/Audio/IAudio.h"
+
+namespace Orvex {
+
+// The audio module's side of IAudio: each step goes to the audio manager in the context. The
+// video textures and script filters it fronts are not built yet, so their slots do nothing and
+// answer null.
+class AudioModule : public IAudio {
+public:
+    void SetPause(bool paused) override;
+    void FixedUpdate() override;
+    void Update() override;
+    void StopVideoTextures() override {}
+    void UpdateVideoTextures() override {}
+    void PauseVideoTextures() override {}
+    AudioClip* CreateClipFromWebStream(WWW*, bool, bool, bool, int) override { return nullptr; }
+    AudioClip* CreateOggClipFromWeb(WWW*) override { return nullptr; }
+    bool IsFormatSupported(const std::string& extension) override;
+    SoundKit::DSP* GetOrCreateCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
+    AudioCustomFilter* CreateCustomFilter(ScriptBehaviour*) override { return nullptr; }
+    SoundKit::DSP* GetCustomFilterDSP(AudioCustomFilter*) override { return nullptr; }
+    void SetDSPBypass(SoundKit::DSP*, bool) override {}
+    void AfterLoadManager(int mode) override;
+};
+
+} // namespace Orvex
