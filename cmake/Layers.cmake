@@ -43,6 +43,13 @@ orvex_layer(Runtime/Web                   USES Runtime/Loading)
 orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
 orvex_layer(Runtime/PlayerLoop            USES Runtime/ScriptBindings)
+# The hub SDK: over the engine's platform layer, below the game; the sender reaches the tokens
+# through an interface that MVAuth installs.
+orvex_layer(MirvenHub/Common              USES Runtime/Platform)
+orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
+orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common)
+orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
+orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics)
 orvex_layer(Game                          USES Runtime/PlayerLoop)
 orvex_layer(Assets/net                    USES Platform/ManagedRuntime Runtime/Core)
 orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol/account Assets/protocol/vocabulary Runtime/ScriptBindings)
