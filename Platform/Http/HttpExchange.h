@@ -18,9 +18,9 @@ public:
     static const int32_t kBodyTooLargeCode;
 
     // An answer of any status fills the response and its body; false fills the error with the
-    // library's code and its words for the cause.
+    // library's code and its words for the cause. Anchors as in HttpHandle::Configure.
     static bool Perform(const URLRequest& request, URLResponse& response, std::vector<uint8_t>& data,
-                        URLError& error);
+                        URLError& error, const std::string& trustAnchorsPEM = "");
 };
 
 } // namespace Orvex
