@@ -7,6 +7,7 @@ namespace Orvex {
 
 const int32_t HttpExchange::kFileUnreadableCode = CURLE_FILE_COULDNT_READ_FILE;
 const int32_t HttpExchange::kBodyTooLargeCode = CURLE_FILESIZE_EXCEEDED;
+const int32_t HttpExchange::kTimedOutCode = CURLE_OPERATION_TIMEDOUT;
 
 namespace {
 
