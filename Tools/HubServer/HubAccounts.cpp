@@ -71,8 +71,9 @@ std::optional<HubTokenPair> HubAccounts::Refresh(const std::string& refreshToken
     const auto given = m_AccessTokens.find(accessToken);
     if (!accessToken.empty() && (given == m_AccessTokens.end() || given->second.userId != userId))
         return std::nullopt;
-    // Rotation: the spent refresh token and the access token of its pair stop working.
-    m_AccessTokens.erase(grant);
+    // Rotation: the spent refresh token is gone, and the access token of its pair answers as
+    // expired, so a client that sent it meanwhile knows to take up the renewed pair.
+    grant->second.expiresAt = -1.0;
     m_RefreshTokens.erase(refresh);
     return IssueLocked(userId);
 }

@@ -16,7 +16,7 @@ struct HubTokenPair {
 
 // The hub service's accounts and their token pairs. An access token names one account and lasts
 // its lifetime on the monotonic clock; a refresh token is spent by its one renewal, which rotates
-// both tokens of the pair. Safe to use from the server's connection threads.
+// both tokens of the pair (the old access token then reads as expired). Safe to use from the server's connection threads.
 class HubAccounts {
 public:
     enum class Check { Valid, Expired, Unknown };

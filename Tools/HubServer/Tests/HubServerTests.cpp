@@ -98,7 +98,7 @@ TEST_F(HubServerTest, AnExpiredTokenAnswers3401UntilItsPairIsRenewed) {
     EXPECT_NE(next.accessToken, pair.accessToken);
     EXPECT_NE(next.refreshToken, pair.refreshToken);
     EXPECT_EQ(UserInfo(next.accessToken)["result"]["user_id"], user);
-    EXPECT_EQ(UserInfo(pair.accessToken)["error"], HubServer::kTokenUnknown) << "the rotated access token is gone";
+    EXPECT_EQ(UserInfo(pair.accessToken)["error"], HubServer::kTokenExpired) << "the rotated access token is spent";
 }
 
 TEST_F(HubServerTest, RefusesASpentRefreshTokenAndAnotherAccountsAccessToken) {
