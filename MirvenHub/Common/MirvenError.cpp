@@ -52,4 +52,8 @@ MirvenError::Ptr MirvenError::sa_notAuthorizedErrorWithUnderlyingError(Ptr under
                             std::move(underlyingError), std::nullopt);
 }
 
+std::string MirvenError::debugDescription() const {
+    return m_Domain + " " + std::to_string(m_Code) + " " + m_Description;
+}
+
 } // namespace Mirven

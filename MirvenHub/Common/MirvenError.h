@@ -33,6 +33,8 @@ public:
     const std::string& localizedDescription() const { return m_Description; }
     const std::optional<std::string>& localizedFailureReason() const { return m_FailureReason; }
     const Ptr& underlyingError() const { return m_UnderlyingError; }
+    // Domain, code and description in one line, for the log.
+    std::string debugDescription() const;
     // The "HTTPStatusCode" detail.
     const std::optional<int>& httpStatusCode() const { return m_HttpStatusCode; }
 

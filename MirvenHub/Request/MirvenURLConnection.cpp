@@ -6,12 +6,11 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/Common/MirvenString.h"
+#include "MirvenHub/Request/RequestHeaders.h"
 #include "MirvenHub/Common/UrlQuery.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
 #include "Platform/Http/HttpExchange.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-
-#include <strings.h>
 
 #include <atomic>
 #include <mutex>
@@ -36,20 +35,10 @@ std::atomic<int> g_RefreshAttempts{0};
 // sender itself.
 std::recursive_mutex g_RenewalMutex;
 
-void SetHeader(Orvex::URLRequest& request, const std::string& name, const std::string& value) {
-    for (auto& [key, existing] : request.headers) {
-        if (strcasecmp(key.c_str(), name.c_str()) == 0) {
-            existing = value;
-            return;
-        }
-    }
-    request.headers.emplace_back(name, value);
-}
-
 void SetCommonHeaders(Orvex::URLRequest& request, const Headers& headers) {
-    SetHeader(request, "accept-language", MVDeviceUtils::language() + "-" + MVDeviceUtils::country());
+    RequestHeaders::Set(request, "accept-language", MVDeviceUtils::language() + "-" + MVDeviceUtils::country());
     for (const auto& [name, value] : headers)
-        SetHeader(request, name, value);
+        RequestHeaders::Set(request, name, value);
 }
 
 Orvex::URLRequest NewRequest(const std::string& url, double fixedTimeout) {
@@ -58,19 +47,6 @@ Orvex::URLRequest NewRequest(const std::string& url, double fixedTimeout) {
     request.timeoutSeconds = MirvenSettings::RequestTimeoutSeconds(fixedTimeout);
     request.maxBodyBytes = static_cast<int64_t>(MirvenSettings::AnswerCapBytes());
     return request;
-}
-
-// Each character outside ASCII becomes one "?".
-std::vector<uint8_t> AsciiBytes(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80)
-            bytes.push_back(byte);
-        else if ((byte & 0xC0) != 0x80)
-            bytes.push_back('?');
-    }
-    return bytes;
 }
 
 std::string StatisticsPlaceholder() {
@@ -117,10 +93,6 @@ MirvenError::Ptr UnansweredError(const Orvex::URLError& error) {
     return MirvenError::sa_networkErrorWithUnderlyingError(std::move(platform));
 }
 
-std::string Describe(const MirvenError& error) {
-    return error.domain() + " " + std::to_string(error.code()) + " " + error.localizedDescription();
-}
-
 // The address without its query, which carries tokens and player data.
 std::string LoggedURL(const std::string& url) {
     return url.substr(0, url.find('?'));
@@ -135,7 +107,7 @@ void LogRequest(const Orvex::URLRequest& request) {
 }
 
 void Fail(MirvenError::Ptr made, MirvenError::Ptr* error) {
-    MirvenLog::log("NSURLConnection+MirvenAddtions error:%s", Describe(*made).c_str());
+    MirvenLog::log("NSURLConnection+MirvenAddtions error:%s", made->debugDescription().c_str());
     if (error != nullptr)
         *error = std::move(made);
 }
@@ -232,23 +204,23 @@ Orvex::URLRequest MirvenURLConnection::mv_URLRequestWithURL(const std::string& u
                                                             const std::optional<Json>& parameters, int HTTPMethod) {
     Orvex::URLRequest request = NewRequest(url, kJsonTimeoutSeconds);
     SetCommonHeaders(request, {});
-    SetHeader(request, "Accept-Encoding", "gzip,deflate");
+    RequestHeaders::Set(request, "Accept-Encoding", "gzip,deflate");
     for (const auto& [name, value] : headers)
-        SetHeader(request, name, value);
+        RequestHeaders::Set(request, name, value);
     if (HTTPMethod != kPost) {
         request.url = url + "?" + UrlQuery::queryString(parameters.value_or(Json::object()));
         request.method = "GET";
-        SetHeader(request, "Content-Type", "application/json; charset=UTF-8");
+        RequestHeaders::Set(request, "Content-Type", "application/json; charset=UTF-8");
         return request;
     }
     if (url.ends_with("/statistics/v1/logsEx")) {
-        SetHeader(request, "Content-Type", "application/x-www-form-urlencoded");
-        request.body = AsciiBytes(parameters ? TextOf(*parameters, "statistics") : StatisticsPlaceholder());
+        RequestHeaders::Set(request, "Content-Type", "application/x-www-form-urlencoded");
+        request.body = RequestHeaders::AsciiBytes(parameters ? TextOf(*parameters, "statistics") : StatisticsPlaceholder());
     } else {
-        SetHeader(request, "Content-Type", "application/json");
+        RequestHeaders::Set(request, "Content-Type", "application/json");
         Append(request.body, MirvenDictionary::dictionaryToString(parameters.value_or(Json::object())));
     }
-    SetHeader(request, "Content-Length", std::to_string(request.body.size()));
+    RequestHeaders::Set(request, "Content-Length", std::to_string(request.body.size()));
     request.method = "POST";
     return request;
 }
@@ -258,8 +230,8 @@ Orvex::URLRequest MirvenURLConnection::mv_FileReuqestWithURL(const std::string& 
     Orvex::URLRequest request = NewRequest(url, kFileTimeoutSeconds);
     request.method = HTTPMethod == kPost ? "POST" : "GET";
     SetCommonHeaders(request, headers);
-    SetHeader(request, "Content-Type", std::string("multipart/form-data; boundary=") + kBoundary);
-    SetHeader(request, "Connection", "Keep-Alive");
+    RequestHeaders::Set(request, "Content-Type", std::string("multipart/form-data; boundary=") + kBoundary);
+    RequestHeaders::Set(request, "Connection", "Keep-Alive");
     std::vector<uint8_t>& body = request.body;
     Append(body, std::string("--") + kBoundary + "\r\n");
     Append(body, "Content-Disposition: form-data; name=\"access_token\"\r\n\r\n" + TextOf(parameters, "access_token"));
@@ -277,7 +249,7 @@ Orvex::URLRequest MirvenURLConnection::mv_FileReuqestWithURL(const std::string& 
         Append(body, "\r\n");
     }
     Append(body, std::string("--") + kBoundary + "--\r\n");
-    SetHeader(request, "Content-Length", std::to_string(body.size()));
+    RequestHeaders::Set(request, "Content-Length", std::to_string(body.size()));
     return request;
 }
 
