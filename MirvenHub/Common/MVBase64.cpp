@@ -4,6 +4,7 @@
 #include "MirvenHub/Common/MirvenString.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Mirven {
 namespace {
@@ -11,11 +12,24 @@ namespace {
 constexpr char kStandard[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char kUrlSafe[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
+// Each byte's value in an alphabet, -1 outside it; built once, so decoding costs one load a symbol.
+struct SymbolTable {
+    int8_t values[256];
+    explicit SymbolTable(const char* alphabet) {
+        std::fill(std::begin(values), std::end(values), static_cast<int8_t>(-1));
+        for (int value = 0; value < 64; ++value)
+            values[static_cast<unsigned char>(alphabet[value])] = static_cast<int8_t>(value);
+    }
+};
+
+const int8_t* Table(const char* alphabet) {
+    static const SymbolTable standard(kStandard);
+    static const SymbolTable urlSafe(kUrlSafe);
+    return (alphabet == kStandard ? standard : urlSafe).values;
+}
+
 int SymbolValue(const char* alphabet, unsigned char c) {
-    if (c == 0)
-        return -1;
-    const char* found = std::find(alphabet, alphabet + 64, static_cast<char>(c));
-    return found != alphabet + 64 ? static_cast<int>(found - alphabet) : -1;
+    return Table(alphabet)[c];
 }
 
 bool IsAscii(const std::string& text) {
@@ -24,20 +38,27 @@ bool IsAscii(const std::string& text) {
 
 // Each group of up to three bytes as two to four symbols; the padding fills a short group to four.
 std::string Encode(const MVBase64::Bytes& data, const char* alphabet, bool pad) {
-    std::string text;
-    text.reserve((data.size() + 2) / 3 * 4 + 1);
-    for (size_t at = 0; at < data.size(); at += 3) {
-        const size_t left = std::min<size_t>(3, data.size() - at);
-        uint32_t group = static_cast<uint32_t>(data[at]) << 16;
-        if (left > 1)
-            group |= static_cast<uint32_t>(data[at + 1]) << 8;
-        if (left > 2)
-            group |= data[at + 2];
-        for (size_t symbol = 0; symbol <= left; ++symbol)
-            text += alphabet[(group >> (18 - 6 * symbol)) & 0x3F];
-        if (pad)
-            text.append(3 - left, '=');
+    std::string text((data.size() + 2) / 3 * 4, '\0');
+    char* out = text.data();
+    const uint8_t* in = data.data();
+    size_t left = data.size();
+    for (; left >= 3; left -= 3, in += 3) {
+        const uint32_t group = static_cast<uint32_t>(in[0]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[2];
+        *out++ = alphabet[group >> 18];
+        *out++ = alphabet[(group >> 12) & 0x3F];
+        *out++ = alphabet[(group >> 6) & 0x3F];
+        *out++ = alphabet[group & 0x3F];
     }
+    if (left > 0) {
+        const uint32_t group = static_cast<uint32_t>(in[0]) << 16 | (left > 1 ? static_cast<uint32_t>(in[1]) << 8 : 0u);
+        *out++ = alphabet[group >> 18];
+        *out++ = alphabet[(group >> 12) & 0x3F];
+        if (left > 1)
+            *out++ = alphabet[(group >> 6) & 0x3F];
+        if (pad)
+            out = std::fill_n(out, 3 - left, '=');
+    }
+    text.resize(static_cast<size_t>(out - text.data()));
     return text;
 }
 
@@ -79,9 +100,25 @@ std::optional<MVBase64::Bytes> MVBase64::decodeWithString(const std::optional<st
     if (!text || !IsAscii(*text))
         return std::nullopt;
     Bytes out;
+    out.reserve(text->size() / 4 * 3 + 3);
     uint8_t pending = 0;
     size_t n = 0;
+    const int8_t* values = Table(kStandard);
+    const auto* symbols = reinterpret_cast<const unsigned char*>(text->data());
     for (size_t at = 0; at < text->size(); ++at) {
+        // Whole groups of four symbols, the common case, take no per-symbol branches.
+        while (n % 4 == 0 && at + 4 <= text->size()) {
+            if ((values[symbols[at]] | values[symbols[at + 1]] | values[symbols[at + 2]] | values[symbols[at + 3]]) < 0)
+                break;
+            const int group = values[symbols[at]] << 18 | values[symbols[at + 1]] << 12 |
+                              values[symbols[at + 2]] << 6 | values[symbols[at + 3]];
+            out.push_back(static_cast<uint8_t>(group >> 16));
+            out.push_back(static_cast<uint8_t>(group >> 8));
+            out.push_back(static_cast<uint8_t>(group));
+            at += 4;
+        }
+        if (at >= text->size())
+            break;
         const char c = (*text)[at];
         if (c == '=') {
             const bool nextIsPadding = at + 1 < text->size() && (*text)[at + 1] == '=';
@@ -121,6 +158,7 @@ std::optional<MVBase64::Bytes> MVBase64::decodeWithSafeURLEncodedString(const st
     if (!IsAscii(*text))
         return std::nullopt;
     Bytes out;
+    out.reserve(text->size() / 4 * 3 + 3);
     uint8_t pending = 0;
     size_t n = 0;
     for (char c : *text) {
