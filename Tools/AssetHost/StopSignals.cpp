@@ -1,8 +1,6 @@
 // Tools/AssetHost/StopSignals.cpp
 #include "Tools/AssetHost/StopSignals.h"
 
-#include <pthread.h>
-
 #include <csignal>
 
 namespace Orvex {
