@@ -81,11 +81,17 @@ void Escape(benchmark::State& state) {
 }
 
 void EscapeBaselineCurl(benchmark::State& state) {
+    CURL* curl = curl_easy_init();
     for (auto _ : state) {
-        char* escaped = curl_easy_escape(nullptr, QueryText().data(), static_cast<int>(QueryText().size()));
-        benchmark::DoNotOptimize(escaped);
+        char* escaped = curl_easy_escape(curl, QueryText().data(), static_cast<int>(QueryText().size()));
+        if (escaped == nullptr) {
+            state.SkipWithError("no escape");
+            break;
+        }
+        benchmark::DoNotOptimize(escaped[0]);
         curl_free(escaped);
     }
+    curl_easy_cleanup(curl);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (64 << 10));
 }
 
