@@ -2,6 +2,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 
 #include "MirvenHub/Common/MirvenLog.h"
+#include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -141,6 +142,19 @@ void MVAuth::sendAPIRequestWithMethod(const std::string& method, const std::map<
     }
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Requests.emplace_back([=, this] { Send(method, header, url, parameters, post, isFileReuqest, completionHandler); });
+}
+
+void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode, const std::string& channel,
+                                Completion completeHandler) {
+    if (!recommendCode || recommendCode->empty()) {
+        if (completeHandler)
+            completeHandler(std::nullopt, std::make_shared<MirvenError>("request parameter is invalid", 902,
+                                                                        "request parameter is invalid"));
+        return;
+    }
+    sendAPIRequestWithMethod("/account/idp/v1/reward/code", {{"x-profile", "v1n"}}, MirvenSettings::ApiBaseUrl(),
+                             Json{{"recommend_code", *recommendCode}, {"channel", channel}}, true, false, false,
+                             std::move(completeHandler));
 }
 
 void MVAuth::Send(const std::string& method, const std::map<std::string, std::string>& header, const std::string& url,

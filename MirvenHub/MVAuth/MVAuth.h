@@ -54,6 +54,11 @@ public:
                                   const std::string& url, const std::optional<nlohmann::ordered_json>& parameters,
                                   bool post, bool isHandleAsync, bool isFileReuqest, Completion completionHandler);
 
+    // Asks the hub for the reward of an invitation's recommend code on a channel; a missing or
+    // empty code completes at once with an error of domain "request parameter is invalid", 902.
+    void queryUserForReward(const std::optional<std::string>& recommendCode, const std::string& channel,
+                            Completion completeHandler);
+
 private:
     std::string LoadToken(const char* account);
     void StoreToken(const char* account, const std::string& token);

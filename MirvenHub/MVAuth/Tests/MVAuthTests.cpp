@@ -148,6 +148,28 @@ TEST_F(MVAuthTest, TheApiDomainOverridesTheGivenBaseAndAsyncCallsComplete) {
     EXPECT_EQ(calls.load(), 1);
 }
 
+TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
+    MVAuth auth(m_Keychain, m_Defaults);
+    MVAuth::setSharedAuth(&auth);
+    for (const std::optional<std::string>& code : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        Outcome outcome;
+        auth.queryUserForReward(code, "kakao", Record(outcome));
+        EXPECT_EQ(outcome.calls, 1);
+        ASSERT_NE(outcome.error, nullptr);
+        EXPECT_EQ(outcome.error->domain(), "request parameter is invalid");
+        EXPECT_EQ(outcome.error->code(), 902);
+    }
+    EXPECT_TRUE(m_Hub.GetRequests().empty());
+    auth.queryUserForReward(std::string("R-42"), "kakao", nullptr);
+    const Orvex::AssetHostRequest sent = m_Hub.GetRequests().back();
+    EXPECT_EQ(sent.target, "/account/idp/v1/reward/code");
+    EXPECT_EQ(sent.GetHeader("x-profile"), "v1n");
+    const Json body = LastBody();
+    EXPECT_EQ(body["recommend_code"], "R-42");
+    EXPECT_EQ(body["channel"], "kakao");
+    EXPECT_EQ(body["access_token"], auth.getAccessToken());
+}
+
 TEST_F(MVAuthTest, PositiveCreationIsTheStoredFlag) {
     MVAuth auth(m_Keychain, m_Defaults);
     EXPECT_EQ(auth.getPositiveCreation(), "");
