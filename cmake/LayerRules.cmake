@@ -245,7 +245,8 @@ function(orvex_layer_load table errors_var)
                 list(APPEND allowed "${used}")
             endif()
         endforeach()
-        # Test code may also use any test support that itself uses only what the area may use.
+        # Test code may also use any test support that itself uses only what the area's test code may
+        # use, test support listed before it included (a hub service built on the asset host).
         set(test_allowed ${reach})
         foreach(support IN LISTS areas)
             get_property(is_support GLOBAL PROPERTY "ORVEX_LAYER_TEST_SUPPORT_${support}")
@@ -255,7 +256,7 @@ function(orvex_layer_load table errors_var)
             _orvex_layer_closure("${support}" support_closure)
             set(fits TRUE)
             foreach(needed IN LISTS support_closure)
-                if(NOT needed IN_LIST reach)
+                if(NOT needed IN_LIST test_allowed)
                     set(fits FALSE)
                     break()
                 endif()

@@ -7,6 +7,7 @@ namespace Orvex {
 
 const int32_t HttpExchange::kFileUnreadableCode = CURLE_FILE_COULDNT_READ_FILE;
 const int32_t HttpExchange::kBodyTooLargeCode = CURLE_FILESIZE_EXCEEDED;
+const int32_t HttpExchange::kTimedOutCode = CURLE_OPERATION_TIMEDOUT;
 
 namespace {
 
@@ -50,7 +51,7 @@ int StopOnTermination(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 } // namespace
 
 bool HttpExchange::Perform(const URLRequest& request, URLResponse& response, std::vector<uint8_t>& data,
-                           URLError& error) {
+                           URLError& error, const std::string& trustAnchorsPEM) {
     HttpHandle handle;
     if (!handle.IsValid()) {
         error.code = CURLE_FAILED_INIT;
@@ -60,8 +61,7 @@ bool HttpExchange::Perform(const URLRequest& request, URLResponse& response, std
     CURL* curl = handle.Get();
     Received received;
     received.cap = request.maxBodyBytes;
-    const std::string noAnchors;
-    handle.Configure(request, noAnchors);
+    handle.Configure(request, trustAnchorsPEM);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &CollectHeader);

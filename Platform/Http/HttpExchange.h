@@ -16,11 +16,12 @@ public:
     // The result codes of the failures that a caller reports in the library's terms.
     static const int32_t kFileUnreadableCode;
     static const int32_t kBodyTooLargeCode;
+    static const int32_t kTimedOutCode;
 
     // An answer of any status fills the response and its body; false fills the error with the
-    // library's code and its words for the cause.
+    // library's code and its words for the cause. Anchors as in HttpHandle::Configure.
     static bool Perform(const URLRequest& request, URLResponse& response, std::vector<uint8_t>& data,
-                        URLError& error);
+                        URLError& error, const std::string& trustAnchorsPEM = "");
 };
 
 } // namespace Orvex

@@ -8,6 +8,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,6 +120,15 @@ void SetMethodAndBody(CURL* handle, const URLRequest& request) {
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, method.c_str());
 }
 
+// A request that names the encodings it accepts gets its answer decoded from them, as the
+// platform's URL loading does; the body a caller reads is always the plain one.
+void SetDecoding(CURL* handle, const URLHeaderList& headers) {
+    for (const auto& [name, value] : headers) {
+        if (strcasecmp(name.c_str(), "Accept-Encoding") == 0)
+            curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, value.c_str());
+    }
+}
+
 // Progress below one byte a second for the whole timeout counts as no progress.
 void SetTimeout(CURL* handle, double seconds) {
     if (!(seconds > 0.0))
@@ -182,6 +192,7 @@ void HttpHandle::Configure(const URLRequest& request, const std::string& trustAn
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, m_Headers.get());
     SetMethodAndBody(curl, request);
+    SetDecoding(curl, request.headers);
     SetTimeout(curl, request.timeoutSeconds);
     SetLimitsAndEndPoint(curl, request);
     if (!trustAnchorsPEM.empty()) {

@@ -73,10 +73,11 @@ bool ReadFileURL(const URLRequest& request, URLResponse& response, std::vector<u
 } // namespace
 
 bool URLConnection::SendSynchronousRequest(const URLRequest& request, URLResponse& response,
-                                           std::vector<uint8_t>& data, URLError& error) {
+                                           std::vector<uint8_t>& data, URLError& error,
+                                           const std::string& trustAnchorsPEM) {
     if (IsFileURL(request.url))
         return ReadFileURL(request, response, data, error);
-    return HttpExchange::Perform(request, response, data, error);
+    return HttpExchange::Perform(request, response, data, error, trustAnchorsPEM);
 }
 
 void URLConnection::CustomSendAsynchronousRequest(const URLRequest& request, OperationQueue& queue,

@@ -41,9 +41,11 @@ public:
                                                  const std::vector<uint8_t>* data, const URLError* error)>;
 
     // Blocks until the request is answered or fails; false leaves the error filled. A "file://"
-    // address is read from the local files (its path percent-decoded) as a 200 answer.
+    // address is read from the local files (its path percent-decoded) as a 200 answer. Anchors
+    // given as PEM text are trusted besides the system's roots, as in the streaming form.
     static bool SendSynchronousRequest(const URLRequest& request, URLResponse& response,
-                                       std::vector<uint8_t>& data, URLError& error);
+                                       std::vector<uint8_t>& data, URLError& error,
+                                       const std::string& trustAnchorsPEM = "");
     // Adds one operation to the queue that sends the request synchronously and then calls the
     // completion, on the queue's thread.
     static void CustomSendAsynchronousRequest(const URLRequest& request, OperationQueue& queue,

@@ -148,9 +148,10 @@ bool WaitWhileClientStays(AssetHost& host, MHD_Connection* connection, double se
     }
 }
 
-MHD_Result Answer(AssetHost& host, MHD_Connection* connection, const std::string& path) {
+MHD_Result Answer(AssetHost& host, MHD_Connection* connection, const AssetHostRequest& request,
+                  const std::string& path) {
     AssetHostBehaviour behaviour;
-    host.FindBehaviour(path, behaviour);
+    host.FindBehaviour(request, path, behaviour);
     if (behaviour.delaySeconds > 0.0 && !WaitWhileClientStays(host, connection, behaviour.delaySeconds))
         return MHD_NO;
     if (!behaviour.user.empty() && !HasCredentials(connection, behaviour))
@@ -199,7 +200,7 @@ MHD_Result HandleRequest(void* context, MHD_Connection* connection, const char* 
     }
     auto& host = *static_cast<AssetHost*>(context);
     host.Record(pending->request);
-    return Answer(host, connection, url);
+    return Answer(host, connection, pending->request, url);
 }
 
 // A path names a file below the folder only when none of its segments climbs out of it.
@@ -352,7 +353,20 @@ void AssetHost::RecordAbandoned() {
     m_Recorded.notify_all();
 }
 
-bool AssetHost::FindBehaviour(const std::string& path, AssetHostBehaviour& behaviour) const {
+void AssetHost::SetResponder(Responder responder) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Responder = std::move(responder);
+}
+
+bool AssetHost::FindBehaviour(const AssetHostRequest& request, const std::string& path,
+                              AssetHostBehaviour& behaviour) const {
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        responder = m_Responder;
+    }
+    if (responder && responder(request, behaviour))
+        return true;
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto found = m_Behaviours.find(path);
     if (found == m_Behaviours.end())

@@ -2,6 +2,7 @@
 #pragma once
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -78,6 +79,10 @@ public:
     const std::string& GetCertificatePEM() const { return m_CertificatePEM; }
 
     void SetBehaviour(const std::string& path, AssetHostBehaviour behaviour);
+    // A service built on the host answers each request from what it holds: true with the behaviour
+    // filled takes the place of the path's behaviour and file. Set before the first request.
+    using Responder = std::function<bool(const AssetHostRequest& request, AssetHostBehaviour& behaviour)>;
+    void SetResponder(Responder responder);
     std::vector<AssetHostRequest> GetRequests() const;
     // The requests whose client closed its connection while the host still held the answer back.
     size_t GetAbandonedCount() const;
@@ -89,7 +94,7 @@ public:
     // For the request handlers of the server's threads.
     void Record(const AssetHostRequest& request);
     void RecordAbandoned();
-    bool FindBehaviour(const std::string& path, AssetHostBehaviour& behaviour) const;
+    bool FindBehaviour(const AssetHostRequest& request, const std::string& path, AssetHostBehaviour& behaviour) const;
     bool ReadFile(const std::string& path, std::string& contents) const;
     // Waits the interval unless the host stops first; false when it stops.
     bool WaitUnlessStopping(double seconds);
@@ -111,6 +116,7 @@ private:
     size_t m_Abandoned = 0;
     bool m_Stopping = false;
     std::map<std::string, AssetHostBehaviour> m_Behaviours;
+    Responder m_Responder;
     std::vector<AssetHostRequest> m_Requests;
 };
 

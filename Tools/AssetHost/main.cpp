@@ -4,8 +4,8 @@
 //
 //   AssetHost [--https] <folder> [-- command [arguments...]]
 #include "Tools/AssetHost/AssetHost.h"
+#include "Tools/AssetHost/StopSignals.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -44,20 +44,10 @@ int RunCommand(char** command, const std::string& url) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-sigset_t StopSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    return signals;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    // Blocked before the server's threads start, so that only sigwait below receives them.
-    const sigset_t signals = StopSignals();
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    Orvex::StopSignals::Block();
 
     int next = 1;
     Orvex::AssetHost::Scheme scheme = Orvex::AssetHost::Scheme::Http;
@@ -79,10 +69,9 @@ int main(int argc, char** argv) {
         std::printf("AssetHost: certificate:\n%s", host.GetCertificatePEM().c_str());
     std::fflush(stdout);
     if (hasCommand) {
-        pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+        Orvex::StopSignals::Unblock();
         return RunCommand(argv + next + 2, url);
     }
-    int received = 0;
-    sigwait(&signals, &received);
+    Orvex::StopSignals::Wait();
     return 0;
 }

@@ -1,17 +1,11 @@
 // Assets/net/Common/GameSettings.h
 #pragma once
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "Runtime/Core/Utilities/SettingsFile.h"
 
 namespace Game::Common {
 
-// The game's settings file, read by the main program and by the local game-server peer alike: one
-// "name = value" a line, '#' starting a comment line. It holds the link keys and the hub and tracker
-// secrets, so a file that its group or others may read is refused, and no value it holds is ever
-// written to a log: errors name the file and the setting, never what it says.
+// The game's settings file, read by the main program and by the local game-server peer alike: the
+// names of its values (link keys, hub and tracker secrets) over the core's private settings reader.
 class GameSettings {
 public:
     static constexpr const char* kAuthLinkKey = "auth_link_key";
@@ -25,21 +19,16 @@ public:
     // The elements one server answer may decode to.
     static constexpr const char* kAnswerElementBudget = "answer_element_budget";
 
-    // Replaces the installed values with the file's; false (values unchanged) with an error message
-    // when it is missing, readable by others or malformed.
+    // The game's one instance of the general reader; Load, Install and the lookups go through it.
     static bool Load(const std::string& path, std::string& error);
     // Tests and the main program's own defaults.
-    static void Install(std::map<std::string, std::string, std::less<>> values);
+    static void Install(Orvex::SettingsFile::Values values);
     static void Clear();
 
     // Empty when absent.
     static std::string Get(std::string_view name);
     // A hexadecimal ("0x...") or decimal number; nothing when absent or not a number.
     static std::optional<uint64_t> GetNumber(std::string_view name);
-
-    // The parse of one file's text, for the reader and the peer.
-    static bool Parse(std::string_view text, std::map<std::string, std::string, std::less<>>& values,
-                      std::string& error);
 };
 
 } // namespace Game::Common

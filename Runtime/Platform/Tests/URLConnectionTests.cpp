@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -328,6 +329,38 @@ Completion SendNow(const URLRequest& request) {
         completion.error = error;
     }
     return completion;
+}
+
+std::string Gzipped(const std::string& text) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
+
+TEST(URLConnection, SynchronousSendTrustsGivenAnchorsAndDecodesTheEncodingsItNames) {
+    AssetHost server("", AssetHost::Scheme::Https);
+    const std::string plain(4096, 'z');
+    server.SetBehaviour("/g", AssetHostBehaviour::Answer(200, Gzipped(plain), {{"Content-Encoding", "gzip"}}));
+    URLRequest request;
+    request.url = server.GetURL("/g");
+    request.headers = {{"Accept-Encoding", "gzip,deflate"}};
+    URLResponse response;
+    std::vector<uint8_t> data;
+    URLError error;
+    EXPECT_FALSE(URLConnection::SendSynchronousRequest(request, response, data, error));
+    EXPECT_EQ(error.code, CURLE_PEER_FAILED_VERIFICATION);
+    ASSERT_TRUE(URLConnection::SendSynchronousRequest(request, response, data, error, server.GetCertificatePEM()))
+        << error.description;
+    EXPECT_EQ(Text(data), plain);
+    EXPECT_EQ(FindHeader(server.GetRequests().back().headers, "Accept-Encoding"), "gzip,deflate");
 }
 
 TEST(URLConnection, ExchangeLimitEndsAnAnswerThatIsLate) {

@@ -1,0 +1,34 @@
+// MirvenHub/Common/MirvenSettings.cpp
+#include "MirvenHub/Common/MirvenSettings.h"
+
+#include "Runtime/Core/Utilities/FileUtilities.h"
+
+namespace Mirven {
+
+Orvex::SettingsFile& MirvenSettings::Settings() {
+    static Orvex::SettingsFile settings;
+    return settings;
+}
+
+std::string MirvenSettings::ApiBaseUrl() {
+    return Settings().Get(kApiBaseUrl);
+}
+
+std::string MirvenSettings::TrustAnchorsPEM() {
+    const std::string path = Settings().Get(kTrustAnchorFile);
+    std::string pem;
+    if (path.empty() || !Orvex::ReadFileToString(pem, path))
+        return {};
+    return pem;
+}
+
+uint64_t MirvenSettings::AnswerCapBytes() {
+    return Settings().GetNumber(kAnswerCapBytes).value_or(kDefaultAnswerCapBytes);
+}
+
+double MirvenSettings::RequestTimeoutSeconds(double fixed) {
+    const std::optional<uint64_t> seconds = Settings().GetNumber(kRequestTimeoutSeconds);
+    return seconds && *seconds > 0 ? static_cast<double>(*seconds) : fixed;
+}
+
+} // namespace Mirven

@@ -1,0 +1,32 @@
+// MirvenHub/Common/MirvenSettings.h
+#pragma once
+#include "Runtime/Core/Utilities/SettingsFile.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Mirven {
+
+// The hub SDK's settings, read from the private settings file: the hub API's base address, the
+// certificate the SDK trusts beside the system's roots, and the bounds on what the hub may send.
+class MirvenSettings {
+public:
+    static constexpr const char* kApiBaseUrl = "hub_api_base_url";
+    // A PEM file; only where a setting names it is a self-signed hub trusted.
+    static constexpr const char* kTrustAnchorFile = "hub_trust_anchor_file";
+    static constexpr const char* kAnswerCapBytes = "hub_answer_cap_bytes";
+    // Replaces the fixed request time-outs when set (the tests' way to reach one quickly).
+    static constexpr const char* kRequestTimeoutSeconds = "hub_request_timeout_seconds";
+
+    static constexpr uint64_t kDefaultAnswerCapBytes = 16u << 20;
+
+    static Orvex::SettingsFile& Settings();
+
+    static std::string ApiBaseUrl();
+    // Empty when no file is named or it cannot be read.
+    static std::string TrustAnchorsPEM();
+    static uint64_t AnswerCapBytes();
+    static double RequestTimeoutSeconds(double fixed);
+};
+
+} // namespace Mirven

@@ -1,0 +1,207 @@
+// MirvenHub/Request/Tests/HubSendingTests.cpp
+// The sender talks to the project's hub service over HTTPS on loopback, trusting its certificate
+// through the settings; the asset host plays a hub whose transport misbehaves.
+#include "MirvenHub/Common/MirvenLog.h"
+#include "MirvenHub/Common/MirvenSettings.h"
+#include "MirvenHub/Request/MVAuthTokens.h"
+#include "MirvenHub/Request/MirvenURLConnection.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/AssetHost/AssetHost.h"
+#include "Tools/HubServer/HubServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace Mirven {
+namespace {
+
+using Json = MirvenURLConnection::Json;
+
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
+
+std::atomic<double> g_Now{1000.0};
+double ReadTestClock() {
+    return g_Now.load();
+}
+
+// The client core's token store as the sender sees it; the core itself lies above this layer.
+class HeldTokens : public MVAuthTokens {
+public:
+    std::string getAccessToken() override { std::lock_guard<std::mutex> lock(m_Mutex); return m_Pair.accessToken; }
+    std::string getRefreshToken() override { std::lock_guard<std::mutex> lock(m_Mutex); return m_Pair.refreshToken; }
+    void _setAccessToken(const std::string& token) override { std::lock_guard<std::mutex> lock(m_Mutex); m_Pair.accessToken = token; }
+    void _setRefreshToken(const std::string& token) override { std::lock_guard<std::mutex> lock(m_Mutex); m_Pair.refreshToken = token; }
+    void Set(const Orvex::HubTokenPair& pair) { std::lock_guard<std::mutex> lock(m_Mutex); m_Pair = pair; }
+
+private:
+    std::mutex m_Mutex;
+    Orvex::HubTokenPair m_Pair;
+};
+
+class HubSendingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Orvex::SetMonotonicClockSource(&ReadTestClock);
+        Orvex::InstallModuleInterface<MVAuthTokens>(&m_Tokens);
+        ASSERT_TRUE(m_Hub.IsRunning());
+        m_User = m_Hub.Accounts().AddAccount(Json{{"nickname", "pip"}});
+        m_Tokens.Set(*m_Hub.Accounts().IssueTokens(m_User));
+        Trust(m_Hub.GetCertificatePEM(), {});
+    }
+    void TearDown() override {
+        Orvex::InstallModuleInterface<MVAuthTokens>(nullptr);
+        Orvex::SetMonotonicClockSource(nullptr);
+        MirvenSettings::Settings().Clear();
+        MirvenLog::setDebugMode(false);
+    }
+    void Trust(const std::string& pem, Orvex::SettingsFile::Values more) {
+        Orvex::WriteTestFile(m_Folder.Path("hub.pem"), pem);
+        more[MirvenSettings::kApiBaseUrl] = m_Hub.GetURL("");
+        more[MirvenSettings::kTrustAnchorFile] = m_Folder.Path("hub.pem");
+        MirvenSettings::Settings().Install(std::move(more));
+    }
+    std::optional<Json> UserInfo(MirvenError::Ptr* error) {
+        return MirvenURLConnection::mv_sendSynchronousRequestWithURLString(
+            m_Hub.GetURL("/account/idp/v1/modify/userinfo"), {{"x-profile", "v1n"}},
+            Json{{"access_token", m_Tokens.getAccessToken()}}, 0, false, error);
+    }
+    size_t CountRequests(const std::string& path) const {
+        size_t count = 0;
+        for (const Orvex::AssetHostRequest& request : m_Hub.GetRequests())
+            count += request.target.starts_with(path) ? 1 : 0;
+        return count;
+    }
+    static void ExpectError(const MirvenError::Ptr& error, long code) {
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->code(), code) << error->localizedDescription();
+    }
+
+    Orvex::TemporaryFolder m_Folder;
+    Orvex::HubServer m_Hub{60.0};
+    HeldTokens m_Tokens;
+    std::string m_User;
+};
+
+TEST_F(HubSendingTest, AnExpiredTokenIsRenewedStoredAndTheRequestRepeated) {
+    const Orvex::HubTokenPair before{m_Tokens.getAccessToken(), m_Tokens.getRefreshToken()};
+    g_Now = g_Now + 61.0;
+    MirvenError::Ptr error;
+    const std::optional<Json> answer = UserInfo(&error);
+    ASSERT_TRUE(answer) << (error ? error->localizedDescription() : "");
+    EXPECT_EQ((*answer)["result"]["user_id"], m_User);
+    EXPECT_EQ(error, nullptr);
+    EXPECT_NE(m_Tokens.getAccessToken(), before.accessToken);
+    EXPECT_NE(m_Tokens.getRefreshToken(), before.refreshToken);
+    EXPECT_EQ(CountRequests("/account/idp/v1/auth/refresh"), 1u);
+    EXPECT_EQ(CountRequests("/account/idp/v1/modify/userinfo"), 2u);
+    EXPECT_EQ(MirvenURLConnection::refreshAttempts(), 0);
+    // The stored pair is the live one: the server takes it, and refuses the spent one.
+    EXPECT_EQ((*UserInfo(&error))["error"], 1000);
+}
+
+TEST_F(HubSendingTest, ConcurrentExpiredRequestsRenewOnceAndRepeatWithTheNewToken) {
+    g_Now = g_Now + 61.0;
+    std::atomic<int> succeeded{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&] {
+            MirvenError::Ptr error;
+            const std::optional<Json> answer = UserInfo(&error);
+            succeeded += answer && (*answer)["error"] == 1000 ? 1 : 0;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(succeeded.load(), 4);
+    EXPECT_EQ(CountRequests("/account/idp/v1/auth/refresh"), 1u);
+    EXPECT_EQ((*UserInfo(nullptr))["error"], 1000) << "the stored pair still works";
+}
+
+TEST_F(HubSendingTest, TheThirdExpiredAnswerInARowEndsWithNotAuthorized) {
+    Orvex::HubServer alwaysExpired(0.0);
+    const std::string user = alwaysExpired.Accounts().AddAccount(Json::object());
+    m_Tokens.Set(*alwaysExpired.Accounts().IssueTokens(user));
+    Orvex::WriteTestFile(m_Folder.Path("hub.pem"), alwaysExpired.GetCertificatePEM());
+    MirvenSettings::Settings().Install({{MirvenSettings::kApiBaseUrl, alwaysExpired.GetURL("")},
+                                        {MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+    MirvenError::Ptr error;
+    const std::optional<Json> answer = MirvenURLConnection::mv_sendSynchronousRequestWithURLString(
+        alwaysExpired.GetURL("/account/idp/v1/modify/userinfo"), {}, Json{{"access_token", m_Tokens.getAccessToken()}},
+        0, false, &error);
+    EXPECT_FALSE(answer);
+    ExpectError(error, -999);
+    EXPECT_EQ(MirvenURLConnection::refreshAttempts(), 0);
+}
+
+TEST_F(HubSendingTest, ARefusedRenewalHandsItsAnswerToTheCaller) {
+    g_Now = g_Now + 61.0;
+    m_Tokens._setRefreshToken("spent");
+    MirvenError::Ptr error;
+    const std::optional<Json> answer = UserInfo(&error);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)["error"], Orvex::HubServer::kRefreshRefused);
+    EXPECT_EQ(error, nullptr);
+}
+
+TEST_F(HubSendingTest, TransportFaultsBecomeTheirErrors) {
+    Orvex::AssetHost faulty("", Orvex::AssetHost::Scheme::Https);
+    faulty.SetBehaviour("/text", Orvex::AssetHostBehaviour::Answer(200, "<html>"));
+    faulty.SetBehaviour("/large", Orvex::AssetHostBehaviour::Answer(200, "[" + std::string(4000, ' ') + "]"));
+    faulty.SetBehaviour("/empty", Orvex::AssetHostBehaviour::Answer(200, ""));
+    Orvex::AssetHostBehaviour late = Orvex::AssetHostBehaviour::Answer(200, "{}");
+    late.delaySeconds = 30.0;
+    faulty.SetBehaviour("/late", late);
+    Trust(faulty.GetCertificatePEM(),
+          {{MirvenSettings::kAnswerCapBytes, "1024"}, {MirvenSettings::kRequestTimeoutSeconds, "1"}});
+    struct Case { std::string url; long code; };
+    const Case cases[] = {
+        {faulty.GetURL("/text"), 5},
+        {faulty.GetURL("/large"), 5},
+        {faulty.GetURL("/empty"), 5},
+        {faulty.GetURL("/missing"), 7},
+        {faulty.GetURL("/late"), -1000},
+        {m_Hub.GetURL("/account/idp/v1/modify/userinfo"), 6},
+        {"https://127.0.0.1:1/", 6},
+    };
+    for (const Case& c : cases) {
+        MirvenError::Ptr error;
+        EXPECT_FALSE(MirvenURLConnection::mv_sendSynchronousRequestWithURLString(c.url, {}, std::nullopt, 1, false, &error))
+            << c.url;
+        ExpectError(error, c.code);
+    }
+    MirvenError::Ptr error;
+    MirvenURLConnection::mv_sendSynchronousRequestWithURLString(faulty.GetURL("/missing"), {}, std::nullopt, 0, false,
+                                                                &error);
+    EXPECT_EQ(error->domain(), MirvenError::kHttpDomain);
+    EXPECT_EQ(error->httpStatusCode(), 404);
+    MirvenURLConnection::mv_sendSynchronousRequestWithURLString(faulty.GetURL("/late"), {}, std::nullopt, 0, false, &error);
+    ASSERT_NE(error->underlyingError(), nullptr);
+    EXPECT_EQ(error->underlyingError()->code(), -1001);
+}
+
+TEST_F(HubSendingTest, DebugLinesCarryNoTokenAndNoQuery) {
+    MirvenLog::registerSecret(m_Tokens.getAccessToken());
+    MirvenLog::registerSecret(m_Tokens.getRefreshToken());
+    const Orvex::HubTokenPair before{m_Tokens.getAccessToken(), m_Tokens.getRefreshToken()};
+    g_Now = g_Now + 61.0;
+    MirvenLog::setDebugMode(true);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(MirvenURLConnection::mv_sendSynchronousRequestWithURLString(
+        m_Hub.GetURL("/account/idp/v1/modify/userinfo"), {},
+        Json{{"access_token", before.accessToken}, {"phone", "01012345678"}}, 0, false, nullptr));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("---request URL -> " + m_Hub.GetURL("/account/idp/v1/modify/userinfo") + "\n"),
+              std::string::npos) << logged;
+    for (const std::string& secret : {before.accessToken, before.refreshToken, m_Tokens.getAccessToken(),
+                                      m_Tokens.getRefreshToken(), std::string("01012345678")})
+        EXPECT_EQ(logged.find(secret), std::string::npos) << secret << " in " << logged;
+}
+
+} // namespace
+} // namespace Mirven

@@ -1,0 +1,114 @@
+// Platform/Keychain/Keychain.cpp
+#include "Platform/Keychain/Keychain.h"
+
+#include "Runtime/Core/Utilities/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace Orvex {
+namespace {
+
+// Items are bounded: a file larger than this is no keychain of ours.
+constexpr std::streamoff kMaxFileBytes = 1 << 20;
+
+std::string ItemKey(const std::string& service, const std::string& account) {
+    return nlohmann::json::array({service, account}).dump();
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t step = ::write(fd, text.data() + written, text.size() - written);
+        if (step <= 0)
+            return false;
+        written += static_cast<size_t>(step);
+    }
+    return ::fsync(fd) == 0;
+}
+
+} // namespace
+
+Keychain::Keychain(std::string path) : m_Path(std::move(path)) {}
+
+bool Keychain::Read(Items& items) const {
+    items.clear();
+    std::ifstream file(m_Path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return true;
+    if (file.tellg() > kMaxFileBytes) {
+        ReportErrorFormat(0, "Keychain: %s is too large to be a keychain", m_Path.c_str());
+        return false;
+    }
+    file.seekg(0);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!parsed.is_object()) {
+        ReportErrorFormat(0, "Keychain: %s cannot be read", m_Path.c_str());
+        return false;
+    }
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_string())
+            items[key] = value.get<std::string>();
+    }
+    return true;
+}
+
+bool Keychain::Write(const Items& items) const {
+    const std::string temporary = m_Path + ".tmp";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        ReportErrorFormat(0, "Keychain: cannot write %s", temporary.c_str());
+        return false;
+    }
+    const bool written = WriteAll(fd, nlohmann::json(items).dump());
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), m_Path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        ReportErrorFormat(0, "Keychain: cannot write %s", m_Path.c_str());
+        return false;
+    }
+    return true;
+}
+
+Keychain::Status Keychain::Get(const std::string& service, const std::string& account, std::string& secret) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Items items;
+    if (!Read(items))
+        return Status::Failed;
+    const auto found = items.find(ItemKey(service, account));
+    if (found == items.end())
+        return Status::ItemNotFound;
+    secret = found->second;
+    return Status::Success;
+}
+
+Keychain::Status Keychain::Set(const std::string& service, const std::string& account, const std::string& secret) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Items items;
+    if (!Read(items))
+        return Status::Failed;
+    items[ItemKey(service, account)] = secret;
+    return Write(items) ? Status::Success : Status::Failed;
+}
+
+Keychain::Status Keychain::Delete(const std::string& service, const std::string& account) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Items items;
+    if (!Read(items))
+        return Status::Failed;
+    if (items.erase(ItemKey(service, account)) == 0)
+        return Status::ItemNotFound;
+    return Write(items) ? Status::Success : Status::Failed;
+}
+
+} // namespace Orvex

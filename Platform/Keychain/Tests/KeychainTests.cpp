@@ -1,0 +1,54 @@
+// Platform/Keychain/Tests/KeychainTests.cpp
+#include "Platform/Keychain/Keychain.h"
+
+#include "Runtime/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace Orvex {
+namespace {
+
+TEST(Keychain, KeepsItemsAcrossInstancesInAPrivateFile) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("keychain");
+    {
+        Keychain keychain(path);
+        EXPECT_EQ(keychain.Set("hub", "access", "A1"), Keychain::Status::Success);
+        EXPECT_EQ(keychain.Set("hub", "refresh", "R1"), Keychain::Status::Success);
+        EXPECT_EQ(keychain.Set("hub", "access", "A2"), Keychain::Status::Success);
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    Keychain reopened(path);
+    std::string secret;
+    EXPECT_EQ(reopened.Get("hub", "access", secret), Keychain::Status::Success);
+    EXPECT_EQ(secret, "A2");
+    EXPECT_EQ(reopened.Get("hub", "refresh", secret), Keychain::Status::Success);
+    EXPECT_EQ(secret, "R1");
+}
+
+TEST(Keychain, TellsAMissingItemFromAFailure) {
+    TemporaryFolder folder;
+    Keychain keychain(folder.Path("keychain"));
+    std::string secret = "untouched";
+    EXPECT_EQ(keychain.Get("hub", "access", secret), Keychain::Status::ItemNotFound) << "no file yet";
+    EXPECT_EQ(keychain.Delete("hub", "access"), Keychain::Status::ItemNotFound);
+    ASSERT_EQ(keychain.Set("hub", "access", "A"), Keychain::Status::Success);
+    EXPECT_EQ(keychain.Get("hub", "other", secret), Keychain::Status::ItemNotFound);
+    EXPECT_EQ(keychain.Get("hubaccess", "", secret), Keychain::Status::ItemNotFound) << "fields stay apart";
+    EXPECT_EQ(keychain.Delete("hub", "access"), Keychain::Status::Success);
+    EXPECT_EQ(keychain.Get("hub", "access", secret), Keychain::Status::ItemNotFound);
+    EXPECT_EQ(secret, "untouched");
+
+    WriteTestFile(folder.Path("broken"), "{ not json");
+    Keychain broken(folder.Path("broken"));
+    EXPECT_EQ(broken.Get("hub", "access", secret), Keychain::Status::Failed);
+    EXPECT_EQ(broken.Set("hub", "access", "A"), Keychain::Status::Failed);
+    EXPECT_EQ(ReadTestFile(folder.Path("broken")), "{ not json") << "a file it cannot read is left alone";
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,45 @@
+// The hub service as a program: reads its settings file (mode 0600), serves on 127.0.0.1, prints
+// its port and, where the settings name a file, writes its certificate there for the client that
+// is to trust it; runs until it is interrupted.
+//
+//   HubServer <settings file>
+#include "Tools/AssetHost/StopSignals.h"
+#include "Tools/HubServer/HubServer.h"
+
+#include "Runtime/Core/Utilities/SettingsFile.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+constexpr char kCertificateFileSetting[] = "hub_certificate_file";
+constexpr char kAccessLifetimeSetting[] = "hub_access_token_seconds";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Orvex::StopSignals::Block();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <settings file>\n", argv[0]);
+        return 2;
+    }
+    Orvex::SettingsFile settings;
+    std::string error;
+    if (!settings.Load(argv[1], error)) {
+        std::fprintf(stderr, "HubServer: %s\n", error.c_str());
+        return 1;
+    }
+    Orvex::HubServer server(static_cast<double>(settings.GetNumber(kAccessLifetimeSetting).value_or(3600)));
+    if (!server.IsRunning())
+        return 1;
+    const std::string certificateFile = settings.Get(kCertificateFileSetting);
+    if (!certificateFile.empty() && !(std::ofstream(certificateFile, std::ios::trunc) << server.GetCertificatePEM())) {
+        std::fprintf(stderr, "HubServer: cannot write the certificate to %s\n", certificateFile.c_str());
+        return 1;
+    }
+    std::printf("HubServer: port %u\n", static_cast<unsigned>(server.GetPort()));
+    std::fflush(stdout);
+    Orvex::StopSignals::Wait();
+    return 0;
+}
