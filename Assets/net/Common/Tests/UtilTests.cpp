@@ -84,25 +84,6 @@ TEST(Util, BuddyHashIsTheMD5OfTheLittleEndianValues) {
     EXPECT_EQ(Util::GetBuddyHash(buddies), "6361cb106f58e3dc9f47f06d2cf815fb");
 }
 
-TEST(Util, ReplaceAllRepeatsPassesUntilNoOldTokenIsLeft) {
-    struct Case {
-        const char* text;
-        const char* oldToken;
-        const char* newToken;
-        const char* result;
-    };
-    const Case cases[] = {
-        {"a.b.c", ".", "--", "a--b--c"},
-        {"aaab", "ab", "b", "b"},      // each pass makes a new "ab"
-        {"abc", "", "x", "abc"},       // an empty token would match everywhere for ever
-        {"abc", "b", "bb", "abc"},     // the new text brings the old token back
-        {"aab", "ab", "bbaa", "aab"},  // grows by every pass: stopped at the bound
-        {"abc", "z", "y", "abc"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Util::replaceAll(c.text, c.oldToken, c.newToken), c.result) << c.text << " " << c.oldToken;
-}
-
 TEST(Util, HashCodeInt64IsNeverNegativeAndFollowsTheText) {
     for (const char* text : {"", "a", "player-1", "player-2", "\xEC\x95\x88\xEB\x85\x95"})
         EXPECT_GE(Util::GetHashCodeInt64(text), 0) << text;

@@ -47,6 +47,26 @@ TEST(CommonEngineCalls, LoggerPrefixesItsLinesAndErrorsGoAsErrors) {
     EXPECT_EQ(console.GetText().rfind("2015-03-05 01:02:03", 0), 0u) << console.GetText();
 }
 
+// A replacement that stops at its bound says so in an error line, through the engine.
+TEST(CommonEngineCalls, ReplaceAllRepeatsPassesUntilNoOldTokenIsLeft) {
+    struct Case {
+        const char* text;
+        const char* oldToken;
+        const char* newToken;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"a.b.c", ".", "--", "a--b--c"},
+        {"aaab", "ab", "b", "b"},      // each pass makes a new "ab"
+        {"abc", "", "x", "abc"},       // an empty token would match everywhere for ever
+        {"abc", "b", "bb", "abc"},     // the new text brings the old token back
+        {"aab", "ab", "bbaa", "aab"},  // grows by every pass: stopped at the bound
+        {"abc", "z", "y", "abc"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Game::Common::Util::replaceAll(c.text, c.oldToken, c.newToken), c.result) << c.text << " " << c.oldToken;
+}
+
 TEST(CommonEngineCalls, CryptoManagerIsThePlayerPreferences) {
     TemporaryFolder folder;
     PlayerPrefsStore store(folder.Path("prefs.plist"));
