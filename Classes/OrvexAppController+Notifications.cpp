@@ -4,7 +4,7 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/LocalNotification.h"
 #include "Platform/AppFramework/PropertyValue.h"
-#include "Runtime/Platform/NotificationIntake.h"
+#include "Runtime/Platform/Notifications/NotificationIntake.h"
 
 namespace Orvex {
 namespace {

@@ -10,7 +10,7 @@
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 #include <string>
 

@@ -31,11 +31,11 @@
 #include "Runtime/Input/GameControllerInput.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/Input/TouchMainView.h"
-#include "Runtime/Platform/CrashReports.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
-#include "Runtime/Platform/NotificationIntake.h"
-#include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/ScreenRotation.h"
+#include "Runtime/Platform/CrashReports/CrashReports.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
+#include "Runtime/Platform/Notifications/NotificationIntake.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
+#include "Runtime/Platform/Screen/ScreenRotation.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 
 namespace Orvex {

@@ -11,8 +11,8 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
-#include "Runtime/Platform/ScreenManager.h"
-#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 
 namespace Orvex {
 

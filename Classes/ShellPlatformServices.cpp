@@ -2,7 +2,7 @@
 
 #include "Classes/OrvexAppController.h"
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 
 namespace Orvex {
 

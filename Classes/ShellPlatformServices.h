@@ -1,6 +1,6 @@
 // Classes/ShellPlatformServices.h
 #pragma once
-#include "Runtime/Platform/PlatformServices.h"
+#include "Runtime/Platform/Device/PlatformServices.h"
 
 namespace Orvex {
 

@@ -12,7 +12,7 @@
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Shaders/Parser/ParserShader.h"
 #include "Runtime/Shaders/Parser/ShaderBuild.h"
 #include "Runtime/Shaders/Pass.h"

@@ -4,7 +4,7 @@
 #include "Platform/AppFramework/EglContext.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
-#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>

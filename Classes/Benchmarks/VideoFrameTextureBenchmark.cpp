@@ -17,7 +17,7 @@
 #include "Platform/AppFramework/View.h"
 #include "Platform/Media/Tests/TestMovie.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>

@@ -7,7 +7,7 @@
 #include "Platform/Media/CaptureSession.h"
 #include "Platform/Media/MediaSample.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Platform/DeviceQueries.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,9 +13,9 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/PlatformEvents.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Notifications/PlatformEvents.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 
 #include <GLES2/gl2.h>

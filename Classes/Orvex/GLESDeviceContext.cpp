@@ -7,9 +7,9 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 #include <algorithm>
 #include <string>

@@ -8,8 +8,8 @@
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/Layer.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
-#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
-#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <initializer_list>
 

@@ -7,8 +7,8 @@
 #include "Platform/Metal/MetalDrawable.h"
 #include "Platform/Metal/MetalLayer.h"
 #include "Platform/Metal/MetalTexture.h"
-#include "Runtime/Platform/EngineSurfaceEntryPointsMTL.h"
-#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include <atomic>
 #include <initializer_list>

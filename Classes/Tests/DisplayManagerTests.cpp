@@ -25,9 +25,9 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
-#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
-#include "Runtime/Platform/PlatformEvents.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Notifications/PlatformEvents.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 #include "Runtime/Testing/FileEnvironments.h"
 

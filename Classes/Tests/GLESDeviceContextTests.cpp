@@ -16,7 +16,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Platform/AppFramework/EglContext.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 
 #include <gtest/gtest.h>
 

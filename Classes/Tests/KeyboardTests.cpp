@@ -7,7 +7,7 @@
 #include "Platform/AppFramework/TextView.h"
 #include "Platform/AppFramework/Toolbar.h"
 #include "Platform/AppFramework/Window.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Classes/UI/OrientationQueries.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 #include "Platform/AppFramework/LocalNotification.h"
 #include "Platform/AppFramework/PropertyValue.h"
-#include "Runtime/Platform/NotificationIntake.h"
+#include "Runtime/Platform/Notifications/NotificationIntake.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
-#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
-#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <GLES3/gl3.h>

@@ -11,7 +11,7 @@
 #include "Platform/Metal/MetalDrawable.h"
 #include "Platform/Metal/MetalLayer.h"
 #include "Platform/Metal/MetalTexture.h"
-#include "Runtime/Platform/EngineSurfaceEntryPointsMTL.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPointsMTL.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 #include "Runtime/PlayerLoop/Tests/PlayerTestEnvironment.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

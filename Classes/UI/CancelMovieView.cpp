@@ -1,7 +1,7 @@
 #include "Classes/UI/CancelMovieView.h"
 
 #include "Classes/UI/MoviePlayerContext.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 namespace Orvex {
 

@@ -14,8 +14,8 @@
 #include "Platform/AppFramework/Toolbar.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Input/TouchInput.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 
 #include <cmath>
 

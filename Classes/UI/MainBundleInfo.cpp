@@ -3,7 +3,7 @@
 #include "Platform/AppFramework/Bundle.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/Screen.h"
 #include "Runtime/Input/TouchInput.h"
-#include "Runtime/Platform/PlatformEvents.h"
+#include "Runtime/Platform/Notifications/PlatformEvents.h"
 
 #include <cstdio>
 

@@ -19,8 +19,8 @@
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/Window.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/ScreenManager.h"
-#include "Runtime/Platform/ScreenRotation.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenRotation.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "Classes/OrvexEngineEntryPoints.h"
 #include "Classes/UI/ModalPresentation.h"
 #include "Classes/UI/OrvexView.h"
-#include "Runtime/Platform/PlatformEvents.h"
+#include "Runtime/Platform/Notifications/PlatformEvents.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/UserDefaultsStore.h"
+#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
 
 #include <atomic>
 

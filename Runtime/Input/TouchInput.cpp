@@ -9,7 +9,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TouchMainView.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <algorithm>
 #include <cfloat>

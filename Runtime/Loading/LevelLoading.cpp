@@ -14,7 +14,7 @@
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Serialize/AsyncOperation.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
-#include "Runtime/Platform/PlatformServices.h"
+#include "Runtime/Platform/Device/PlatformServices.h"
 
 #include <cstring>
 #include <set>

@@ -22,8 +22,8 @@
 #include "Runtime/ObjectModel/SceneBroadcaster.h"
 #include "Runtime/ObjectModel/Serialize/LoadingServices.h"
 #include "Runtime/Particles/ParticleServices.h"
-#include "Runtime/Platform/PlatformServices.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Device/PlatformServices.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Renderers/RendererServices.h"
 #include "Runtime/Shaders/ShaderServices.h"
 

@@ -7,7 +7,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Platform/CrashReports.h"
+#include "Runtime/Platform/CrashReports/CrashReports.h"
 
 #include <string>
 #include <vector>

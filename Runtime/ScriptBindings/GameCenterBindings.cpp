@@ -5,10 +5,10 @@
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Platform/GameCenterAchievements.h"
-#include "Runtime/Platform/GameCenterClient.h"
-#include "Runtime/Platform/GameCenterScores.h"
-#include "Runtime/Platform/GameCenterScriptCalls.h"
+#include "Runtime/Platform/GameCenter/GameCenterAchievements.h"
+#include "Runtime/Platform/GameCenter/GameCenterClient.h"
+#include "Runtime/Platform/GameCenter/GameCenterScores.h"
+#include "Runtime/Platform/GameCenter/GameCenterScriptCalls.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include <cstddef>

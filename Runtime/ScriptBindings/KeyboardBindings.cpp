@@ -3,7 +3,7 @@
 
 #include "OrvexEngine/Interop/TouchScreenKeyboardCalls.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "OrvexEngine/Interop/SystemInfoCalls.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/InternalCalls.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 #include <string>
 

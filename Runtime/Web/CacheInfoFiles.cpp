@@ -4,7 +4,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 #include <cerrno>
 #include <cstdlib>

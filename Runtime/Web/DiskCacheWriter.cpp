@@ -4,7 +4,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 #include "Runtime/Web/BundleCache.h"
 #include "Runtime/Web/CacheFolders.h"
 #include "Runtime/Web/CacheInfoFiles.h"

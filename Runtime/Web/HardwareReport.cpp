@@ -7,9 +7,9 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Web/WWW.h"
 
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "Runtime/Web/iPhoneWWW.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/PlatformShims.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformShims.h"
 #include "Runtime/Web/OrvexWebStream.h"
 #include "Runtime/Web/WWWConnectionServices.h"
 

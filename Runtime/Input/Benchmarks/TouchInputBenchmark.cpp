@@ -5,7 +5,7 @@
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Input/TouchInput.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include <benchmark/benchmark.h>
 

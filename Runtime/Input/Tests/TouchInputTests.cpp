@@ -7,7 +7,7 @@
 #include "Runtime/Input/Tests/MouseKeyCodes.h"
 #include "Runtime/Input/TouchMainView.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // delivered messages find no game object, so the pass's lookups and lines are part of the cost; the
 // lines go nowhere.
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Platform/ScriptMessageQueue.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <benchmark/benchmark.h>
 

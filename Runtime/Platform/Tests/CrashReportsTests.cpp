@@ -1,8 +1,8 @@
 #include "Platform/CrashReporter/CrashRecordWriter.h"
 #include "Platform/CrashReporter/CrashReporter.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
-#include "Runtime/Platform/CrashAppInfoRecord.h"
-#include "Runtime/Platform/CrashReports.h"
+#include "Runtime/Platform/CrashReports/CrashAppInfoRecord.h"
+#include "Runtime/Platform/CrashReports/CrashReports.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

@@ -1,7 +1,7 @@
-#include "Runtime/Platform/DeviceQueries.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
 
 #include "Platform/AppFramework/DeviceRecord.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "Runtime/Platform/EngineSurfaceEntryPoints.h"
+#include "Runtime/Platform/Screen/EngineSurfaceEntryPoints.h"
 
 #include "Platform/AppFramework/EglContext.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
-#include "Runtime/Platform/LowerResBlitTexture.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/LowerResBlitTexture.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>

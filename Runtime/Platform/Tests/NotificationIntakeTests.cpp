@@ -1,4 +1,4 @@
-#include "Runtime/Platform/NotificationIntake.h"
+#include "Runtime/Platform/Notifications/NotificationIntake.h"
 
 #include <gtest/gtest.h>
 

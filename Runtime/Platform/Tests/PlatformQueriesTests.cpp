@@ -1,7 +1,7 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
-#include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/Reachability.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
+#include "Runtime/Platform/Device/Reachability.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

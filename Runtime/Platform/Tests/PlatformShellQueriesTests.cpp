@@ -1,7 +1,7 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/SystemFontTable.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
+#include "Runtime/Platform/Device/SystemFontTable.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

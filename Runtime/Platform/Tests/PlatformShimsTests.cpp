@@ -1,4 +1,4 @@
-#include "Runtime/Platform/PlatformShims.h"
+#include "Runtime/Platform/Device/PlatformShims.h"
 
 #include <gtest/gtest.h>
 

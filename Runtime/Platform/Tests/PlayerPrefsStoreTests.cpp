@@ -1,4 +1,4 @@
-#include "Runtime/Platform/PlayerPrefsStore.h"
+#include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 

@@ -1,13 +1,13 @@
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Managed/ScriptHostClassList.h"
 #include "Runtime/ObjectModel/Object.h"
-#include "Runtime/Platform/LowerResBlitTexture.h"
-#include "Runtime/Platform/PlatformQueries.h"
-#include "Runtime/Platform/ScreenManagerIPhone.h"
-#include "Runtime/Platform/ScreenRotation.h"
+#include "Runtime/Platform/Screen/LowerResBlitTexture.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
+#include "Runtime/Platform/Screen/ScreenManagerIPhone.h"
+#include "Runtime/Platform/Screen/ScreenRotation.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/FileEnvironments.h"
 

@@ -1,4 +1,4 @@
-#include "Runtime/Platform/Screenshot.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
 
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/AppFramework/Image.h"

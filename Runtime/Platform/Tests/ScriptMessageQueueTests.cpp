@@ -1,7 +1,7 @@
-#include "Runtime/Platform/ScriptMessageQueue.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/Platform/PlatformServices.h"
+#include "Runtime/Platform/Device/PlatformServices.h"
 #include "Runtime/Platform/Tests/ScriptMessageTestImage.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 

@@ -19,7 +19,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/Platform/ScriptMessageQueue.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Runtime/Platform/UserDefaultsStore.h"
+#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

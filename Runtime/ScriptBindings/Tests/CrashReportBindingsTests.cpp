@@ -6,7 +6,7 @@
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
-#include "Runtime/Platform/CrashReports.h"
+#include "Runtime/Platform/CrashReports/CrashReports.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

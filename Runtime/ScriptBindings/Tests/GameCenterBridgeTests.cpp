@@ -11,9 +11,9 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Platform/GameCenterAchievements.h"
-#include "Runtime/Platform/GameCenterCallbackQueue.h"
-#include "Runtime/Platform/GameCenterScriptCalls.h"
+#include "Runtime/Platform/GameCenter/GameCenterAchievements.h"
+#include "Runtime/Platform/GameCenter/GameCenterCallbackQueue.h"
+#include "Runtime/Platform/GameCenter/GameCenterScriptCalls.h"
 #include "Runtime/ScriptBindings/Tests/GameCenterTestEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 

@@ -21,7 +21,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Platform/PlatformServices.h"
+#include "Runtime/Platform/Device/PlatformServices.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/Testing/FileEnvironments.h"

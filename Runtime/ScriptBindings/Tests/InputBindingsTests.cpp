@@ -15,7 +15,7 @@
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/Platform/ScreenManager.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Platform/KeyboardOnScreen.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>

@@ -15,8 +15,8 @@
 #include "Assets/net/Network/MemStream.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/DeviceQueries.h"
-#include "Runtime/Platform/PlatformQueries.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
+#include "Runtime/Platform/Device/PlatformQueries.h"
 #include "Tools/GameServer/AuthListener.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Platform/PlayerPrefsStore.h"
+#include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"

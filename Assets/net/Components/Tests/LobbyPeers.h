@@ -2,7 +2,7 @@
 #pragma once
 // The loopback authentication and lobby listeners that the lobby connector's and the lobby
 // sender's tests log in against: a base of their fixtures.
-#include "Runtime/Platform/PlayerPrefsStore.h"
+#include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/GameServer.h"

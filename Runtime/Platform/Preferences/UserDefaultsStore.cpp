@@ -1,0 +1,192 @@
+#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+
+#include "Platform/AppFramework/PropertyListFile.h"
+#include "Platform/AppFramework/PropertyValue.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace Orvex {
+
+namespace {
+
+// Preferences are small; a file far larger than this is not the store's.
+constexpr size_t kMaxStoreFileSize = 64 * 1024 * 1024;
+
+PropertyValue PropertyFromValue(const UserDefaultsStore::Value& value) {
+    switch (value.kind) {
+    case UserDefaultsStore::Value::Kind::Integer:
+        if (value.typeCode == 'c')
+            return PropertyValue(value.integer != 0);
+        return PropertyValue(value.integer);
+    case UserDefaultsStore::Value::Kind::Real:
+        return PropertyValue(value.real);
+    case UserDefaultsStore::Value::Kind::Text:
+        return PropertyValue(value.text);
+    }
+    return PropertyValue();
+}
+
+// Read-back numbers carry the codes of their stored encodings: a boolean "c", an integer "q", a
+// real "d" whatever width it was set with.
+bool ValueFromProperty(const PropertyValue& property, UserDefaultsStore::Value& out) {
+    if (const bool* flag = property.AsBool())
+        out = UserDefaultsStore::Value::Integer(*flag ? 1 : 0, 'c');
+    else if (const int64_t* number = property.AsInteger())
+        out = UserDefaultsStore::Value::Integer(*number, 'q');
+    else if (const double* real = property.AsReal())
+        out = UserDefaultsStore::Value::Real(*real, 'd');
+    else if (const std::string* text = property.AsString())
+        out = UserDefaultsStore::Value::Text(*text);
+    else
+        return false;
+    return true;
+}
+
+bool ReadStoreFile(const std::string& path, std::map<std::string, UserDefaultsStore::Value>& values) {
+    std::string bytes;
+    PropertyValue root;
+    if (!ReadFileToString(bytes, path) || bytes.size() > kMaxStoreFileSize ||
+        !PropertyListFile::ReadDictionary(bytes, root))
+        return false;
+    for (const auto& [key, property] : *root.AsDictionary()) {
+        UserDefaultsStore::Value value;
+        if (ValueFromProperty(property, value))
+            values[key] = std::move(value);
+    }
+    return true;
+}
+
+void ReportStoreError(const char* what, const std::string& path) {
+    ReportError(0, (std::string(what) + " " + path + ": " + std::strerror(errno)).c_str());
+}
+
+bool WriteAll(int descriptor, const char* bytes, size_t length) {
+    while (length > 0) {
+        const ssize_t written = write(descriptor, bytes, length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        length -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The temporary file is flushed to the disk before the rename, so the name never points at a file
+// whose bytes are not all there.
+bool ReplaceFile(const std::string& path, const char* bytes, size_t length) {
+    std::string temporary = path + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0) {
+        ReportStoreError("Could not create a temporary file for the preferences", path);
+        return false;
+    }
+    const bool written = WriteAll(descriptor, bytes, length) && fsync(descriptor) == 0;
+    if (!written)
+        ReportStoreError("Could not write the preferences", temporary);
+    const bool closed = close(descriptor) == 0;
+    if (written && closed && std::rename(temporary.c_str(), path.c_str()) == 0)
+        return true;
+    if (written && closed)
+        ReportStoreError("Could not move the preferences into place at", path);
+    unlink(temporary.c_str());
+    return false;
+}
+
+} // namespace
+
+UserDefaultsStore::Value UserDefaultsStore::Value::Integer(int64_t value, char typeCode) {
+    Value result;
+    result.kind = Kind::Integer;
+    result.typeCode = typeCode;
+    result.integer = value;
+    return result;
+}
+
+UserDefaultsStore::Value UserDefaultsStore::Value::Real(double value, char typeCode) {
+    Value result;
+    result.kind = Kind::Real;
+    result.typeCode = typeCode;
+    result.real = value;
+    return result;
+}
+
+UserDefaultsStore::Value UserDefaultsStore::Value::Text(std::string value) {
+    Value result;
+    result.kind = Kind::Text;
+    result.typeCode = '\0';
+    result.text = std::move(value);
+    return result;
+}
+
+UserDefaultsStore::UserDefaultsStore(std::string path) : m_Path(std::move(path)) {}
+
+bool UserDefaultsStore::Load() {
+    ValueMap values;
+    const bool readable = !IsRegularFile(m_Path) || ReadStoreFile(m_Path, values);
+    if (!readable)
+        ReportError(0, ("The preferences file " + m_Path + " holds no property-list dictionary").c_str());
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Values = std::move(values);
+    return readable;
+}
+
+bool UserDefaultsStore::Synchronize() const {
+    if (m_Path.empty()) {
+        if (!m_ReportedNoFile.exchange(true))
+            ReportError(0, "The preferences have no file to be written to");
+        return false;
+    }
+    const std::lock_guard<std::mutex> syncLock(m_SyncMutex);
+    PropertyValue::Dictionary entries;
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        entries.reserve(m_Values.size());
+        for (const auto& [key, value] : m_Values)
+            entries.emplace_back(key, PropertyFromValue(value));
+    }
+    std::string xml;
+    if (!PropertyListFile::WriteXML(PropertyValue(std::move(entries)), xml)) {
+        ReportError(0, ("Could not encode the preferences for " + m_Path).c_str());
+        return false;
+    }
+    // A missing folder is made here; when that fails, creating the temporary file reports it.
+    CreateDirectoryIfMissing(DeleteLastPathNameComponent(m_Path));
+    return ReplaceFile(m_Path, xml.data(), xml.size());
+}
+
+void UserDefaultsStore::SetValue(const std::string& key, Value value) {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Values[key] = std::move(value);
+}
+
+bool UserDefaultsStore::GetValue(const std::string& key, Value& out) const {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Values.find(key);
+    if (found == m_Values.end())
+        return false;
+    out = found->second;
+    return true;
+}
+
+bool UserDefaultsStore::HasValue(const std::string& key) const {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Values.count(key) != 0;
+}
+
+void UserDefaultsStore::RemoveValue(const std::string& key) {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Values.erase(key);
+}
+
+} // namespace Orvex
