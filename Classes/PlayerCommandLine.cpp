@@ -74,6 +74,7 @@ const PlayerCommandLine::Option PlayerCommandLine::kOptions[] = {
     {"serverInfoUrl", "URL", "an http:// or https:// URL", Values::One, &PlayerCommandLine::TakeServerInfoURL,
      true},
     {"batchmode", nullptr, nullptr, Values::None, nullptr, true},
+    {"verbose", nullptr, nullptr, Values::None, nullptr, true},
     {"automated", nullptr, nullptr, Values::None, nullptr, true},
     {"fmodprofiler", nullptr, nullptr, Values::None, nullptr, true},
     {"fmoddebuglevel", "level", nullptr, Values::Any, nullptr, true},

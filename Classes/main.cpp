@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    SetVerboseConsole(HasOption("verbose"));
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());
 

@@ -14,6 +14,7 @@ std::atomic<LogConsoleHook> g_ConsoleHook{nullptr};
 std::atomic<LogPreprocessHook> g_PreprocessHook{nullptr};
 std::atomic<LogEntryHook> g_EntryHook{nullptr};
 std::atomic<FILE*> g_OutputStream{nullptr};
+std::atomic<bool> g_VerboseConsole{false};
 // Set while this thread is inside WriteLogMessage, so a hook that logs cannot recurse.
 thread_local bool t_InsideLog = false;
 
@@ -147,6 +148,14 @@ ORVEX_DEFINE_CONSOLE_PRINTER(PrintfConsoleWarning, kConsoleWarning)
 ORVEX_DEFINE_CONSOLE_PRINTER(PrintfConsoleLog, kConsoleLog)
 
 #undef ORVEX_DEFINE_CONSOLE_PRINTER
+
+void SetVerboseConsole(bool verbose) {
+    g_VerboseConsole.store(verbose);
+}
+
+bool IsVerboseConsole() {
+    return g_VerboseConsole.load();
+}
 
 void PrintMessageLines(const char* text, int maxLineLength) {
     const size_t longest = maxLineLength == -1 ? kDefaultMaxLineLength : static_cast<size_t>(maxLineLength);

@@ -69,6 +69,10 @@ int PrintfConsoleWarning(const char* format, ...) __attribute__((format(printf, 
 int PrintfConsoleLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Prints a long text line by line; a maxLineLength of -1 means 1023.
 void PrintMessageLines(const char* text, int maxLineLength = -1);
+// Whether the console also takes the lines only a user looking into a run needs (the graphics
+// driver's extension list); off unless the program is asked for them.
+void SetVerboseConsole(bool verbose);
+bool IsVerboseConsole();
 
 // Engine errors (mode 1, no error number, empty file name). The line is the number a report is
 // known by, kept stable rather than taken from __LINE__.

@@ -72,10 +72,10 @@ void LogDriver(const GfxDeviceCaps& caps, const char* extensions) {
     PrintfConsole("Renderer: %s\n", caps.rendererString.c_str());
     PrintfConsole("Vendor:   %s\n", caps.vendorString.c_str());
     PrintfConsole("Version:  %s\n", caps.versionString.c_str());
-    if (extensions != nullptr)
-        PrintMessageLines(extensions);
-    else
+    if (extensions == nullptr)
         PrintfConsole("glGetString(GL_EXTENSIONS) - failure");
+    else if (IsVerboseConsole())
+        PrintMessageLines(extensions);
 }
 
 void InitGLES2EntryPointsAndCaps(const GLESCapsSource& source, GLESExtensionEntries& entries,

@@ -331,6 +331,23 @@ TEST_F(GLESCapsTest, MissingExtensionStringIsLogged) {
     EXPECT_FALSE(glesCaps.hasProgramBinaryCache);
 }
 
+// The driver's extension list is for a user looking into a run: printed only when asked for.
+TEST_F(GLESCapsTest, ExtensionListIsPrintedOnlyOnAVerboseConsole) {
+    GLESCapsSource source;
+    source.extensions = "GL_OES_one GL_OES_two";
+    for (const bool verbose : {false, true}) {
+        GfxDeviceCaps caps;
+        GLESCaps glesCaps;
+        GLESExtensionEntries entries;
+        SetVerboseConsole(verbose);
+        ConsoleCapture console;
+        InitGLES20Caps(source, entries, caps, glesCaps);
+        EXPECT_EQ(console.GetText().find("GL_OES_one GL_OES_two") != std::string::npos, verbose) << verbose;
+        EXPECT_NE(console.GetText().find("Renderer:"), std::string::npos) << verbose;
+    }
+    SetVerboseConsole(false);
+}
+
 TEST_F(GLESCapsTest, ProgramInUseIsNotBoundAgainUnlessTheDriverNeedsIt) {
     GLuint program = GL().createProgram();
     int32_t current = kUnknownGLProgram;
