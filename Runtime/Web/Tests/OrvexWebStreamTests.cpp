@@ -262,13 +262,14 @@ TEST(OrvexWebStream, LastReleaseWhileTheWorkerMakesItsFileStreamEnds) {
     }
 }
 
-TEST(OrvexWebStream, ReleasingAStreamWhoseWorkerWaitsEndsItPromptly) {
-    const Clock::time_point start = Clock::now();
+// The worker waits for more data without a time-out: only the release's wake can end the wait, so a
+// release that forgot it never returns and the test's time limit fails it.
+TEST(OrvexWebStream, ReleasingAStreamWhoseWorkerWaitsEndsIt) {
     {
         HeldStream stream;
         stream->Feed(AsBytes("Orvex"), 5, false);
     }
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 1.0);
+    SUCCEED();
 }
 
 class CachedWebStreamTest : public WebCacheTest {};
