@@ -32,7 +32,7 @@ const ModuleDoor kHarbourDoors[] = {{"Crane", &IsModuleInterfaceInstalled<Crane>
 const ModuleAreaDoors kHarbour{"harbour", false, kHarbourDoors};
 
 const char* const kMailboxLine = "Door left at its default: Mailbox, which the install entry of post declares";
-const char* const kHarbourLine = "Area not built: harbour; its doors keep their defaults (Crane, Mailbox)";
+const char* const kHarbourLine = "Area not built: harbour (its doors: Crane, Mailbox)";
 
 class ModuleAreaDoorsTest : public testing::Test {
 protected:

@@ -33,7 +33,7 @@ std::string JoinDoorNames(std::span<const ModuleDoor> doors) {
 
 void AppendAreaLines(const ModuleAreaDoors& area, std::vector<std::string>& lines) {
     if (!area.built) {
-        lines.push_back(Format("Area not built: %s; its doors keep their defaults (%s)", area.area,
+        lines.push_back(Format("Area not built: %s (its doors: %s)", area.area,
                                JoinDoorNames(area.doors).c_str()));
         return;
     }
