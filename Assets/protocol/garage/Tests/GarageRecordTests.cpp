@@ -74,7 +74,7 @@ std::shared_ptr<game_crew_table_info> FilledCrewTable() {
     return table;
 }
 
-// One spec holding one grade holding one entry, whose const info has two properties and one card
+// One outer entry holding one grade holding one entry, whose const info has two properties and one card
 // ratio record of one property.
 std::shared_ptr<game_compound_const_spec_grade_table_info> CompoundTable() {
     auto info = Filled<game_compound_const_info>({{601, 50}, {602, 3}});
@@ -83,9 +83,9 @@ std::shared_ptr<game_compound_const_spec_grade_table_info> CompoundTable() {
     entries->SetCompoundConstTable(7, info);
     auto grades = std::make_shared<game_compound_const_grade_table_info>();
     grades->SetCompoundGradeTable(2, entries);
-    auto specs = std::make_shared<game_compound_const_spec_grade_table_info>();
-    specs->SetCompoundSpecGradeTable(1, grades);
-    return specs;
+    auto outer = std::make_shared<game_compound_const_spec_grade_table_info>();
+    outer->SetCompoundSpecGradeTable(1, grades);
+    return outer;
 }
 
 const std::string kCompoundHex = Join({"01 00 00 00 01 00", "01 00 00 00 02 00", "01 00 00 00 07 00",
@@ -100,14 +100,14 @@ TEST(GarageRecords, EncodeByteForByteWithTheirSize) {
          Join({"01 00 00 00", Le(13401, 2), PropHex({{1, 2}, {3, 4}}), "02 00 00 00", "01 00", PropHex(Numbered(700, 4)),
                "02 00", PropHex(Numbered(700, 4))}),
          86},
-        {"compound constants, spec to grade to entry", [] { return CompoundTable(); }, kCompoundHex, 50},
+        {"compound constants, outer key to grade to entry", [] { return CompoundTable(); }, kCompoundHex, 50},
         {"empty evolution constant", [] { return std::make_shared<game_evolution_const_info>(); }, Le(0, 4) + " " + Le(0, 4), 8},
-        {"evolution probabilities, grade to spec",
+        {"evolution probabilities, grade to inner key",
          [] {
-             auto specs = std::make_shared<game_evolution_spec_prob_table_info>();
-             specs->SetSpecTable(3, Filled<game_evolution_prob_table_info>({{5, 6}}));
+             auto inner = std::make_shared<game_evolution_spec_prob_table_info>();
+             inner->SetSpecTable(3, Filled<game_evolution_prob_table_info>({{5, 6}}));
              auto grades = std::make_shared<game_evolution_grade_spec_prob_table_info>();
-             grades->SetGradeTable(2, specs);
+             grades->SetGradeTable(2, inner);
              return grades;
          },
          Join({"01 00 00 00 02 00 01 00 00 00 03 00", PropHex({{5, 6}})}), 22},
@@ -173,7 +173,7 @@ TEST(GarageRecords, BodyCutShortReadsFalseAtEveryDepth) {
     const Case cases[] = {
         {44, "inside the card ratio record"},
         {20, "inside the const info's property count"},
-        {5, "inside the spec key"},
+        {5, "inside the outer table's key"},
         {49, "one byte short"},
     };
     for (const Case& c : cases) {
@@ -181,11 +181,11 @@ TEST(GarageRecords, BodyCutShortReadsFalseAtEveryDepth) {
         EXPECT_FALSE(RecordBytes::Decode(table, Cut(kCompoundHex, c.bytes))) << c.where;
     }
 
-    // Two specs announced, the body ending inside the first grade table.
-    game_compound_const_spec_grade_table_info specs;
-    EXPECT_FALSE(RecordBytes::Decode(specs, "02 00 00 00 01 00 01 00 00 00 02 00 02 00 00 00"));
+    // Two outer entries announced, the body ending inside the first grade table.
+    game_compound_const_spec_grade_table_info outer;
+    EXPECT_FALSE(RecordBytes::Decode(outer, "02 00 00 00 01 00 01 00 00 00 02 00 02 00 00 00"));
     std::shared_ptr<game_compound_const_grade_table_info> first;
-    EXPECT_FALSE(specs.GetCompoundSpecGradeTable(1, first)) << "a record cut short is not stored under its key";
+    EXPECT_FALSE(outer.GetCompoundSpecGradeTable(1, first)) << "a record cut short is not stored under its key";
 
     game_car_table_info cars;
     auto held = std::make_shared<game_car_info>();
