@@ -31,6 +31,11 @@ namespace {
 
 using namespace SoundKit;
 
+// A value outside the 32-bit word, or NaN, would convert undefined: it is clamped, NaN to 0.
+uint32_t ClampToWord(double value) {
+    return std::isnan(value) ? 0u : uint32_t(std::clamp(value, 0.0, 4294967295.0));
+}
+
 constexpr int32_t kSourceErrorLine = 0;
 
 // A one-shot's channel carries its record's address with bit 0 set; the main channel the source.
@@ -331,11 +336,9 @@ void AudioSource::SetBypassListenerEffects(bool bypass) {
 
 void AudioSource::SetTime(float seconds) {
     if (m_Channel)
-        m_Channel->setPosition(uint32_t(std::clamp(double(seconds) * 1000.0, 0.0, 4294967295.0)), kTimeUnitMs);
+        m_Channel->setPosition(ClampToWord(double(seconds) * 1000.0), kTimeUnitMs);
     const AudioClip* clip = GetAudioClip();
-    // A product outside the word, or NaN, would convert undefined: it is clamped, NaN to 0.
-    const double samples = clip ? double(seconds) * double(clip->GetFrequency()) : 0.0;
-    m_SamplePosition = std::isnan(samples) ? 0u : uint32_t(std::clamp(samples, 0.0, 4294967295.0));
+    m_SamplePosition = ClampToWord(clip ? double(seconds) * double(clip->GetFrequency()) : 0.0);
 }
 
 float AudioSource::RolloffGain(float distance) const {
