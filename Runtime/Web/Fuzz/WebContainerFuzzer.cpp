@@ -1,6 +1,8 @@
-// Downloaded containers, fed arbitrary bytes: the header parser, the directory reader and the LZMA
-// decoder with its in-memory blocks. A body that parses as a container goes to the stream of its
-// kind; anything else is tried both as a stored and as an LZMA body.
+// Downloaded containers, fed arbitrary bytes: the header parser, the directory reader, the LZMA
+// decoder with its in-memory blocks, and the check of the listed files against the CRC a request
+// expects (taken from the input's last four bytes, so every finished stream walks its files'
+// pieces). A body that parses as a container goes to the stream of its kind; anything else is
+// tried both as a stored and as an LZMA body.
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Web/CompressedFileStreamMemory.h"
 #include "Runtime/Web/UncompressedFileStream.h"
@@ -22,9 +24,12 @@ void CheckFiles(const FileStream& stream) {
     }
 }
 
+uint32_t g_ExpectedCrc = 0;
+
 void FeedRaw(const uint8_t* body, size_t length, uint64_t expected) {
     UncompressedFileStream raw;
     raw.SetExpectedSize(expected);
+    raw.SetExpectedCrc(g_ExpectedCrc);
     raw.Write(body, length);
     raw.ReadDirectoryFromBlocks(true);
     raw.Finish();
@@ -33,6 +38,7 @@ void FeedRaw(const uint8_t* body, size_t length, uint64_t expected) {
 
 void FeedLzma(const uint8_t* body, size_t length) {
     CompressedFileStreamMemory lzma;
+    lzma.SetExpectedCrc(g_ExpectedCrc);
     // Two pieces, so the decoder also resumes with input it kept.
     const size_t first = length / 2;
     lzma.Write(body, first);
@@ -53,6 +59,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    g_ExpectedCrc = 0;
+    if (size >= 4)
+        g_ExpectedCrc = uint32_t(data[size - 4]) | uint32_t(data[size - 3]) << 8 |
+                        uint32_t(data[size - 2]) << 16 | uint32_t(data[size - 1]) << 24;
     WebContainerHeader header;
     if (header.Parse(data, data + size) == WebContainerHeader::kParsed && header.headerSize <= size) {
         const uint8_t* body = data + header.headerSize;
