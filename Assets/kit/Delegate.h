@@ -6,11 +6,13 @@
 // the collector scans, so what it captures must be plain values and managed references: a capture
 // that needs copying or destruction (std::string, std::shared_ptr) is a compile error.
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/NativeBox.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -134,6 +136,17 @@ D* MakeDelegateOf(Callable callable, const Delegate<Result(Arguments...)>*) {
 template <typename D, typename Callable>
 D* MakeDelegate(Callable callable) {
     return MakeDelegateOf<D>(callable, static_cast<const D*>(nullptr));
+}
+
+// A delegate of class D whose closure keeps native state (null for no state): the lambda receives the state before the
+// delegate's arguments. The state lives in a native box the closure references, so it goes when
+// the collector finalizes the box, once nothing reaches the delegate any more.
+template <typename D, typename T, typename Callable>
+D* MakeDelegate(std::shared_ptr<T> state, Callable callable) {
+    NativeBoxOf<T>* box = state != nullptr ? NewNativeBox(std::move(state)) : nullptr;
+    if (box == nullptr)
+        return nullptr;
+    return MakeDelegate<D>([box, callable](auto... arguments) { return callable(*box->Get(), arguments...); });
 }
 
 // A delegate of class D that calls the member function on the object, which it keeps alive.

@@ -1,6 +1,7 @@
 // Assets/kit/GameClock.cpp
 #include "Assets/kit/GameClock.h"
 
+#include "OrvexEngine/Api/Time.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 
@@ -22,6 +23,10 @@ double SteppedSeconds() {
 
 int64_t GameClockMilliseconds() {
     return static_cast<int64_t>(std::floor(Orvex::GetMonotonicTimeSeconds() * 1000.0));
+}
+
+int64_t FrameTimeMilliseconds() {
+    return std::llround(static_cast<double>(OrvexEngine::Time::time()) * 1000.0);
 }
 
 SteppedClock::SteppedClock(double startSeconds) {

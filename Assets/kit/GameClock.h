@@ -9,6 +9,10 @@ namespace Game {
 
 // Milliseconds of the game clock from an arbitrary origin.
 int64_t GameClockMilliseconds();
+// Milliseconds of the frame time that the time manager takes from the game clock (Time.time), on
+// which WaitForSeconds counts: the polls measure their time-outs on it, so that a time-out falls on
+// the look it names even in the frames after a start, where Time lags the clock.
+int64_t FrameTimeMilliseconds();
 
 // A test's clock: installed as the monotonic source, it stands still until stepped. A step must
 // stay below the time manager's largest frame delta, or a frame would lose time; a larger one is

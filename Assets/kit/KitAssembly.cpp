@@ -2,6 +2,8 @@
 #include "Assets/kit/KitAssembly.h"
 
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/NativeBox.h"
+#include "Assets/kit/ScriptClass.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -26,6 +28,10 @@ void DefineKitClasses(ManagedImage& image) {
                                                              GetCoreClass(kCoreObject), kManagedTypeSealed);
     closure->AddFieldAtOffset("m_Capture", GetCoreType(kCoreObject), kManagedFieldPrivate,
                               kManagedObjectHeaderSize);
+    // Not sealed: a game value that boxes native state derives from it and keeps its finalizer.
+    DefineClass<NativeBox, ManagedObject>(image, kKitNamespace, NativeBox::kKitClassName, kManagedTypePublic)
+        .Field<&NativeBox::m_State>("m_State")
+        .Finalizer<&NativeBox::Finalize>();
 }
 
 ManagedImage* KitImage() {

@@ -1,6 +1,7 @@
 // Assets/kit/KitAssembly.h
 #pragma once
-// The kit's own managed assembly, "Assembly-Kit.dll": the class of delegate closures. Each game
+// The kit's own managed assembly, "Assembly-Kit.dll": the class of delegate closures and that of
+// native boxes. Each game
 // assembly's registration registers it first; registering it again does nothing.
 namespace Orvex {
 class ManagedClass;

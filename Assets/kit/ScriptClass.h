@@ -58,6 +58,11 @@ bool ReportUndefinedType(const Orvex::ManagedClass& klass, const char* member);
 // Reports a class whose parent layout has no class of that size recorded; answers false.
 bool ReportParentMismatch(const char* name, size_t parentLayoutSize, const Orvex::ManagedClass* parent);
 
+// The script-side name a definition gave the method, for the kit's calls that the engine resolves
+// by name (a coroutine StopCoroutine can find); null until its class is defined.
+template <auto Function>
+inline const char* g_ScriptMethodName = nullptr;
+
 // The managed signature of a method, deduced from its C++ one.
 template <typename Result, typename... Parameters>
 struct DeducedSignature {
@@ -135,8 +140,9 @@ public:
         using Owner = typename MethodSignature<decltype(Function)>::Owner;
         static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
                       "the method belongs to another layout");
-        if (m_Class != nullptr)
-            MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes);
+        if (m_Class != nullptr &&
+            MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes) != nullptr)
+            g_ScriptMethodName<Function> = name;
         return *this;
     }
     template <auto Function>

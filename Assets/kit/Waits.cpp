@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/Api/EngineClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Core/Utilities/Log.h"
 
 namespace Game {
 
@@ -13,6 +14,20 @@ Orvex::ManagedObject* NewEngineObject(Orvex::ManagedClass* klass) {
 }
 
 } // namespace
+
+Orvex::CoroutineLayout* ReportUndefinedCoroutine() {
+    Orvex::ReportErrorFormat(0, "Cannot start or stop a coroutine whose class is not defined yet");
+    return nullptr;
+}
+
+Orvex::ManagedCoroutine Poll(PollCondition condition, int64_t timeoutMilliseconds) {
+    const int64_t start = FrameTimeMilliseconds();
+    while (!condition.test(condition.object)) {
+        if (timeoutMilliseconds >= 0 && FrameTimeMilliseconds() - start >= timeoutMilliseconds)
+            co_return;
+        co_yield OrvexEngine::WaitForSeconds(kPollIntervalSeconds);
+    }
+}
 
 Orvex::ManagedObject* WaitForEndOfFrame() {
     static Orvex::ManagedClass* const waitClass = OrvexEngine::FindEngineClass("WaitForEndOfFrame");

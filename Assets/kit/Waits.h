@@ -2,13 +2,15 @@
 #pragma once
 // What game coroutines yield: a timed wait, the end of the frame, another coroutine run to its end,
 // and the game's one poll, which looks again every 0.1 seconds until its condition holds or its
-// time-out in milliseconds of the game clock has passed.
+// time-out in milliseconds of frame time has passed.
 #include "Assets/kit/GameClock.h"
+#include "Assets/kit/ScriptClass.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 namespace Game {
@@ -28,19 +30,89 @@ inline Orvex::ManagedObject* WaitForCoroutine(OrvexEngine::ScriptBehaviour owner
     return owner.StartCoroutine(routine.ToManagedObject());
 }
 
+// Reports a coroutine method whose class is not defined yet; answers null.
+Orvex::CoroutineLayout* ReportUndefinedCoroutine();
+
+template <typename Method>
+struct CoroutineMethod;
+template <typename Owner, typename... Parameters>
+struct CoroutineMethod<Orvex::ManagedCoroutine (Owner::*)(Parameters...)> {
+    using Layout = Owner;
+    static constexpr size_t kParameters = sizeof...(Parameters);
+};
+
+// A coroutine argument as the engine's by-name start takes it: a reference as it is, a value boxed.
+template <typename T>
+Orvex::ManagedObject* CoroutineArgument(T value) {
+    if constexpr (Orvex::ManagedReferenceHandle<T>)
+        return value.ToManagedObject();
+    else if constexpr (std::is_pointer_v<T>)
+        return value;
+    else
+        return Orvex::ManagedHeap::Box(ManagedClassFor<T>(), &value);
+}
+
+// Starts the coroutine method on the behaviour under the name its class's definition gave it, as
+// a script's StartCoroutine("Name", value) does, so that StopCoroutine<Method> finds it. Null
+// when the routine ended in its first step or could not start.
+template <auto Method, typename Layout, typename... Arguments>
+Orvex::CoroutineLayout* StartCoroutine(Layout& owner, Arguments... arguments) {
+    using Signature = CoroutineMethod<decltype(Method)>;
+    static_assert(std::is_base_of_v<typename Signature::Layout, Layout>, "the coroutine is another class's");
+    static_assert(Signature::kParameters <= 1, "the engine passes a coroutine started by name one value");
+    static_assert(std::is_invocable_v<decltype(Method), Layout&, Arguments...>,
+                  "the arguments do not match the coroutine's parameters");
+    const char* name = g_ScriptMethodName<Method>;
+    if (name == nullptr)
+        return ReportUndefinedCoroutine();
+    const OrvexEngine::ScriptBehaviour behaviour(static_cast<Orvex::ScriptBehaviourLayout*>(&owner));
+    if constexpr (sizeof...(Arguments) == 0)
+        return behaviour.StartCoroutine(name);
+    else
+        return behaviour.StartCoroutine(name, CoroutineArgument(arguments...));
+}
+
+// Stops every run of the coroutine method that StartCoroutine<Method> started on the behaviour.
+template <auto Method, typename Layout>
+void StopCoroutine(Layout& owner) {
+    static_assert(std::is_base_of_v<typename CoroutineMethod<decltype(Method)>::Layout, Layout>,
+                  "the coroutine is another class's");
+    if (const char* name = g_ScriptMethodName<Method>)
+        OrvexEngine::ScriptBehaviour(static_cast<Orvex::ScriptBehaviourLayout*>(&owner)).StopCoroutine(name);
+    else
+        ReportUndefinedCoroutine();
+}
+
 // Yield it from a coroutine (co_yield WaitForCoroutine(self, Poll(...))): it ends once the
-// condition holds, looking first at once, or once timeoutMilliseconds of the game clock have passed
+// condition holds, looking first at once, or once timeoutMilliseconds of frame time have passed
 // (a negative time-out never passes). The condition is kept in the coroutine's frame, which the
 // collector scans, so it may capture managed references.
 template <typename Condition>
 Orvex::ManagedCoroutine Poll(Condition condition, int64_t timeoutMilliseconds) {
     static_assert(std::is_invocable_r_v<bool, Condition&>, "a poll's condition answers whether to stop");
-    const int64_t start = GameClockMilliseconds();
+    const int64_t start = FrameTimeMilliseconds();
     while (!condition()) {
-        if (timeoutMilliseconds >= 0 && GameClockMilliseconds() - start >= timeoutMilliseconds)
+        if (timeoutMilliseconds >= 0 && FrameTimeMilliseconds() - start >= timeoutMilliseconds)
             co_return;
         co_yield OrvexEngine::WaitForSeconds(kPollIntervalSeconds);
     }
 }
+
+// A poll's condition as a plain function of a managed object that the poll's frame keeps: the form
+// for a coroutine compiled with others in one unit, whose frame GCC lets hold no lambda.
+struct PollCondition {
+    bool (*test)(Orvex::ManagedObject* object);
+    Orvex::ManagedObject* object;
+};
+
+// The condition Test(object), or object.Test(), for Poll.
+template <auto Test, typename Object>
+PollCondition Until(Object* object) {
+    static_assert(std::is_invocable_r_v<bool, decltype(Test), Object&>, "a poll's condition answers whether to stop");
+    return {[](Orvex::ManagedObject* held) { return std::invoke(Test, *static_cast<Object*>(held)); }, object};
+}
+
+// Poll over a PollCondition, as above.
+Orvex::ManagedCoroutine Poll(PollCondition condition, int64_t timeoutMilliseconds);
 
 } // namespace Game

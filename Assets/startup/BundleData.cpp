@@ -12,7 +12,6 @@
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
@@ -35,7 +34,7 @@ struct State {
     Json fontInfo;
     std::map<std::string, std::string> languageFiles;
     std::optional<std::string> jsonString;
-    Orvex::ManagedDelegate* onComplete = nullptr;
+    OnLanguageComplete* onComplete = nullptr;
     Json dict;
     int32_t requestTimeout = 0;
     std::optional<std::string> serverName = std::string();
@@ -191,19 +190,17 @@ const Json* BundleData::GetUpdateInfo() {
     return Reader::Object(g_State.dict, "update", update) ? update : nullptr;
 }
 
-void BundleData::GetLanguageFile(Orvex::ManagedDelegate* onComplete) {
+void BundleData::GetLanguageFile(OnLanguageComplete* onComplete) {
     WWWDownloader* downloader = WWWDownloader::GetInstance();
     if (g_State.dict.is_null() || !g_State.fontInfo.is_object() || !Tovrel::Components::IsAlive(downloader))
         Orvex::RaiseManagedException(nullptr);
     Orvex::ManagedArray* names = LanguageNames(g_State.fontInfo);
     g_State.onComplete = onComplete;
-    const StartupClasses& classes = GetStartupClasses();
-    downloader->GetLanguage(names, Orvex::ManagedDelegate::New(classes.onDownloadComplete, nullptr,
-                                                               classes.onLanguageDownloaded));
+    downloader->GetLanguage(names, MakeDelegate<OnDownloadComplete>(&BundleData::OnLanguageDownloaded));
 }
 
 void BundleData::OnLanguageDownloaded(Orvex::ManagedString*) {
-    InvokeIfSet(static_cast<const Delegate<void()>*>(g_State.onComplete));
+    InvokeIfSet(g_State.onComplete);
 }
 
 const std::optional<std::string>& BundleData::AssetUrl() {

@@ -12,11 +12,12 @@
 #include <string>
 
 namespace Orvex {
-struct ManagedDelegate;
 struct ManagedString;
 } // namespace Orvex
 
 namespace Game {
+
+struct OnLanguageComplete;
 
 class BundleData {
 public:
@@ -44,7 +45,7 @@ public:
     // Downloads every language text named by "language_info" and then runs onComplete (an
     // OnLanguageComplete); raises the managed runtime's exception without an answer, a
     // "language_info" object or a downloader.
-    static void GetLanguageFile(Orvex::ManagedDelegate* onComplete);
+    static void GetLanguageFile(OnLanguageComplete* onComplete);
     // The downloader's completion; its text ("complete") is not looked at.
     static void OnLanguageDownloaded(Orvex::ManagedString* language);
 

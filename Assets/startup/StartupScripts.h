@@ -2,28 +2,18 @@
 #pragma once
 // The assembly of the start-up's script classes: the web downloader component, the server
 // information's language-download completion and their two callback types.
-
-namespace Orvex {
-class ManagedClass;
-class ManagedMethod;
-} // namespace Orvex
+#include "Assets/kit/Delegate.h"
 
 namespace Game {
 
-// What the start-up makes at run time, set when the assembly is defined.
-struct StartupClasses {
-    // OnDownloadComplete(string) and OnLanguageComplete().
-    Orvex::ManagedClass* onDownloadComplete = nullptr;
-    Orvex::ManagedClass* onLanguageComplete = nullptr;
-    Orvex::ManagedClass* wwwDownloader = nullptr;
-    const Orvex::ManagedMethod* storeLanguageText = nullptr;
-    const Orvex::ManagedMethod* onLanguageDownloaded = nullptr;
-};
-const StartupClasses& GetStartupClasses();
+// A text downloaded; the language download's end, with "complete".
+struct OnDownloadComplete : Delegate<void(Orvex::ManagedString*)> {};
+// Every language text is in.
+struct OnLanguageComplete : Delegate<void()> {};
 
 constexpr const char* kStartupAssemblyName = "Assembly-Startup.dll";
 
-// Registers the assembly with the domain; its classes are defined when the domain opens it.
+// Registers the assembly with the domain, after the kit's; its classes are defined as it registers.
 void RegisterStartupScripts();
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/startup/WWWDownloader.h"
 
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/NetScriptSupport.h"
@@ -12,7 +13,6 @@
 #include "OrvexEngine/GameObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -107,10 +107,6 @@ Orvex::ManagedString* ReadLocalText(Orvex::ManagedString* url) {
     return text ? Orvex::ManagedStringFromUTF8(text->data(), text->size()) : nullptr;
 }
 
-void CallWithText(const Orvex::ManagedDelegate* callback, Orvex::ManagedString* text) {
-    InvokeIfSet(static_cast<const Delegate<void(Orvex::ManagedString*)>*>(callback), text);
-}
-
 } // namespace
 
 void WWWDownloader::Awake() {
@@ -123,22 +119,20 @@ void WWWDownloader::Awake() {
 }
 
 Orvex::ManagedString* WWWDownloader::GetLanguage(Orvex::ManagedArray* languages,
-                                                 Orvex::ManagedDelegate* onDownloaded) {
+                                                 OnDownloadComplete* onDownloaded) {
     StartCoroutine(LanguageDownload(languages, onDownloaded).ToManagedObject());
     return nullptr;
 }
 
 Orvex::ManagedCoroutine WWWDownloader::LanguageDownload(Orvex::ManagedArray* languages,
-                                                        Orvex::ManagedDelegate* onDownloaded) {
-    const StartupClasses& classes = GetStartupClasses();
+                                                        OnDownloadComplete* onDownloaded) {
     const int32_t count = languages != nullptr ? Orvex::ManagedArrayGetLength(languages) : 0;
     for (int32_t index = 0; index < count; ++index) {
         Orvex::ManagedString* name = FetchableName(languages, index);
         if (name == nullptr)
             continue;
         currentLanguage = name;
-        Orvex::ManagedDelegate* store =
-            Orvex::ManagedDelegate::New(classes.onDownloadComplete, this, classes.storeLanguageText);
+        OnDownloadComplete* store = MakeDelegate<OnDownloadComplete>(this, &WWWDownloader::StoreLanguageText);
         Orvex::CoroutineLayout* fetch = nullptr;
         AssetBundleCalls* bundles = Orvex::FindModuleInterface<AssetBundleCalls>();
         if (bundles != nullptr && bundles->IsLocalLoad())
@@ -151,17 +145,17 @@ Orvex::ManagedCoroutine WWWDownloader::LanguageDownload(Orvex::ManagedArray* lan
         if (fetch != nullptr)
             co_yield fetch;
     }
-    CallWithText(onDownloaded, Orvex::ManagedStringFromUTF8(kComplete));
+    InvokeIfSet(onDownloaded, Orvex::ManagedStringFromUTF8(kComplete));
 }
 
 Orvex::ManagedCoroutine WWWDownloader::DownloadUntilSuccess(Orvex::ManagedString* url,
-                                                            Orvex::ManagedDelegate* downloadData) {
+                                                            OnDownloadComplete* downloadData) {
     Orvex::ManagedString* text = nullptr;
     do {
         text = ReadLocalText(url);
-        co_yield Tovrel::Components::NewWaitForEndOfFrame();
+        co_yield WaitForEndOfFrame();
     } while (text == nullptr);
-    CallWithText(downloadData, text);
+    InvokeIfSet(downloadData, text);
 }
 
 void WWWDownloader::StoreLanguageText(Orvex::ManagedString* text) {

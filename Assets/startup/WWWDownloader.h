@@ -14,11 +14,12 @@
 
 namespace Orvex {
 struct ManagedArray;
-struct ManagedDelegate;
 struct ManagedString;
 } // namespace Orvex
 
 namespace Game {
+
+struct OnDownloadComplete;
 
 struct WWWDownloader : Orvex::ScriptBehaviourLayout {
     static constexpr const char* kBodyCapSetting = "server_answer_cap";
@@ -39,14 +40,14 @@ struct WWWDownloader : Orvex::ScriptBehaviourLayout {
 
     // Starts LanguageDownload on this component; always null. Entries that are not texts are
     // skipped, as are names that could leave the texts' folder.
-    Orvex::ManagedString* GetLanguage(Orvex::ManagedArray* languages, Orvex::ManagedDelegate* onDownloaded);
+    Orvex::ManagedString* GetLanguage(Orvex::ManagedArray* languages, OnDownloadComplete* onDownloaded);
     // Fetches each language text in turn into the server information, then calls onDownloaded
     // (an OnDownloadComplete) with "complete".
     Orvex::ManagedCoroutine LanguageDownload(Orvex::ManagedArray* languages,
-                                             Orvex::ManagedDelegate* onDownloaded);
+                                             OnDownloadComplete* onDownloaded);
     // Reads url once a frame until a text comes, then hands it to downloadData.
     Orvex::ManagedCoroutine DownloadUntilSuccess(Orvex::ManagedString* url,
-                                                 Orvex::ManagedDelegate* downloadData);
+                                                 OnDownloadComplete* downloadData);
     // The storing callback: the text of currentLanguage.
     void StoreLanguageText(Orvex::ManagedString* text);
 

@@ -36,6 +36,10 @@ public:
         EngineFrame<"ScriptBehaviour", "StopCoroutine", 1> frame;
         Members().StopCoroutine(routine);
     }
+    void StopCoroutine(String methodName) const {
+        EngineFrame<"ScriptBehaviour", "StopCoroutine", 1> frame;
+        Members().StopCoroutine(static_cast<Orvex::ManagedString*>(methodName));
+    }
     void StopAllCoroutines() const {
         EngineFrame<"ScriptBehaviour", "StopAllCoroutines", 0> frame;
         Members().StopAllCoroutines();

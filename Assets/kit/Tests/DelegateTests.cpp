@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace Game::KitTests {
@@ -100,6 +101,49 @@ TEST(Delegate, AClosureAndNativeStateKeepWhatTheyReferToThroughCollections) {
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->id, 9);
     EXPECT_EQ(held->m_Class, ManagedTypeArgument<Tracked>::s_Class);
+}
+
+struct Offset {
+    int32_t amount;
+};
+
+[[gnu::noinline]] std::weak_ptr<Offset> HoldDelegateWithNativeState(Holder& holder) {
+    auto offset = std::make_shared<Offset>(Offset{40});
+    holder.callback = MakeDelegate<Scale>(offset, [](Offset& state, int32_t value) { return value + state.amount; });
+    return offset;
+}
+
+// The state a closure keeps lives while the delegate is reachable and goes with its finalizer.
+TEST(Delegate, NativeStateLivesWithItsDelegateAndGoesWithIt) {
+    KitScene scene;
+    auto* holder = reinterpret_cast<Holder*>(scene.AddObject("Holder", {"Holder"}));
+    const std::weak_ptr<Offset> state = HoldDelegateWithNativeState(*holder);
+    CollectFully();
+    ASSERT_FALSE(state.expired());
+    EXPECT_EQ(holder->callback->Invoke(2), 42);
+    holder->callback = nullptr;
+    for (int round = 0; round < 4 && !state.expired(); ++round)
+        CollectFully();
+    EXPECT_TRUE(state.expired());
+    EXPECT_EQ(MakeDelegate<Scale>(std::shared_ptr<Offset>(), [](Offset&, int32_t value) { return value; }),
+              nullptr);
+}
+
+[[gnu::noinline]] std::weak_ptr<int32_t> DropBoxedCount() {
+    auto count = std::make_shared<int32_t>(5);
+    BoxedCount* box = NewNativeBoxAs<BoxedCount>(count);
+    EXPECT_EQ(box->m_Class, ManagedTypeArgument<BoxedCount>::s_Class);
+    EXPECT_EQ(*box->Get(), 5);
+    return count;
+}
+
+// A game class on NativeBox keeps the box's finalizer, which drops the state.
+TEST(NativeBox, AGameValueOnTheBoxReleasesItsStateWhenCollected) {
+    KitScene scene;
+    const std::weak_ptr<int32_t> count = DropBoxedCount();
+    for (int round = 0; round < 4 && !count.expired(); ++round)
+        CollectFully();
+    EXPECT_TRUE(count.expired());
 }
 
 } // namespace

@@ -16,6 +16,13 @@ ManagedCoroutine Poller::Start() {
     ++ends;
 }
 
+ManagedCoroutine Ticker::Tick(float seconds) {
+    for (;;) {
+        ++ticks;
+        co_yield WaitForSeconds(seconds);
+    }
+}
+
 void DefineKitTestClasses(ManagedImage& image) {
     DefineDelegate<Scale>(image, kKitTestNamespace, "Scale");
     DefineDelegate<Notify>(image, kKitTestNamespace, "Notify");
@@ -54,6 +61,10 @@ void DefineKitTestClasses(ManagedImage& image) {
         .SerializedField<&Poller::timeoutMs>("timeoutMs")
         .SerializedField<&Poller::ends>("ends")
         .Message<&Poller::Start>(Messages::Start);
+    DefineClass<BoxedCount, NativeBox>(image, kKitTestNamespace, "BoxedCount", Orvex::kManagedTypeSealed);
+    DefineClass<Ticker, ScriptBehaviourLayout>(image, kKitTestNamespace, "Ticker")
+        .Field<&Ticker::ticks>("ticks")
+        .Method<&Ticker::Tick>("Tick");
 }
 
 } // namespace Game::KitTests

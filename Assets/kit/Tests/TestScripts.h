@@ -1,8 +1,8 @@
 // Assets/kit/Tests/TestScripts.h
 #pragma once
 // The kit tests' game classes, declared with the kit in their own assembly: a counter of its
-// messages with a field of every kind, a manager, a poller, a holder of a delegate and native
-// state, and a tracked object whose finalizations are counted.
+// messages with a field of every kind, a manager, a poller, a ticker, a holder of a delegate and
+// native state, and a tracked object whose finalizations are counted.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/NativeHandle.h"
@@ -86,6 +86,16 @@ struct Poller : Orvex::ScriptBehaviourLayout {
     int32_t ends;
 
     Orvex::ManagedCoroutine Start();
+};
+
+// A game value that boxes native state, defined on the kit's NativeBox.
+struct BoxedCount : NativeBoxOf<int32_t> {};
+
+// Counts a tick, then waits the seconds, for ever: started and stopped by the kit's typed calls.
+struct Ticker : Orvex::ScriptBehaviourLayout {
+    int32_t ticks;
+
+    Orvex::ManagedCoroutine Tick(float seconds);
 };
 
 void DefineKitTestClasses(Orvex::ManagedImage& image);

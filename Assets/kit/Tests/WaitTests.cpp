@@ -51,6 +51,27 @@ TEST(Poll, TimesOutAfterItsMillisecondsOfGameTime) {
     }
 }
 
+// Started under its declared name, as a script's StartCoroutine("Tick", 0.1f): the engine's stop by
+// that name ends it, and so does the kit's typed stop.
+TEST(Coroutine, StartsAndStopsByTheMethodItself) {
+    KitScene scene;
+    auto* ticker = reinterpret_cast<Ticker*>(scene.AddObject("Ticker", {"Ticker"}));
+    scene.RunFrame();
+    ASSERT_NE(StartCoroutine<&Ticker::Tick>(*ticker, 0.1f), nullptr);
+    EXPECT_EQ(ticker->ticks, 1) << "its first step runs at once";
+    // 0.1 s of 20 ms frames between ticks.
+    scene.RunFrames(11);
+    EXPECT_EQ(ticker->ticks, 3);
+    StopCoroutine<&Ticker::Tick>(*ticker);
+    scene.RunFrames(20);
+    EXPECT_EQ(ticker->ticks, 3);
+
+    StartCoroutine<&Ticker::Tick>(*ticker, 0.1f);
+    OrvexEngine::ScriptBehaviour(ticker).StopCoroutine("Tick");
+    scene.RunFrames(20);
+    EXPECT_EQ(ticker->ticks, 4);
+}
+
 TEST(SteppedClock, MovesTheEnginesTimeAndRefusesStepsPastAFrameDelta) {
     KitScene scene;
     scene.RunFrame();

@@ -1,6 +1,7 @@
 // Assets/net/Components/AuthConnector.cpp
 #include "Assets/net/Components/AuthConnector.h"
 
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/RankData.h"
 #include "Assets/net/Components/AuthExchange.h"
@@ -26,7 +27,6 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
@@ -38,11 +38,7 @@ using namespace brask::protocol;
 using namespace Tovrel::Components;
 using Game::ToUTF16;
 using Kind = AuthExchange::Kind;
-using Orvex::ManagedDelegate;
 using Orvex::ManagedString;
-
-constexpr float kPollMilliseconds = 100.0f;
-constexpr float kPollSeconds = 0.1f;
 
 std::u16string ToUTF16(ManagedString* text) {
     if (text == nullptr)
@@ -51,7 +47,7 @@ std::u16string ToUTF16(ManagedString* text) {
     return std::u16string(units, units + text->m_Length);
 }
 
-ManagedDelegate* NewLinkRelay(AuthConnector& owner, ManagedDelegate* onComplete) {
+Tovrel::Wave::ConnectResult* NewLinkRelay(AuthConnector& owner, OnComplete* onComplete) {
     return MakeDelegate<Tovrel::Wave::ConnectResult>([owner = &owner, onComplete](bool ret, int16_t code) {
         owner->OnAuthLinkOpened(ret, code, onComplete);
     });
@@ -141,8 +137,8 @@ void AuthConnector::SetCrashLog(ManagedString* value) {
 
 // Coroutine frames are collected without destruction: native values with destructors never live
 // across a yield here.
-Orvex::ManagedCoroutine AuthConnector::Connect(ManagedDelegate* onComplete) {
-    co_yield NewWaitForEndOfFrame();
+Orvex::ManagedCoroutine AuthConnector::Connect(OnComplete* onComplete) {
+    co_yield WaitForEndOfFrame();
     if (IsConnected()) {
         Report(onComplete, true, kSuccess);
         co_return;
@@ -151,20 +147,20 @@ Orvex::ManagedCoroutine AuthConnector::Connect(ManagedDelegate* onComplete) {
         co_yield opening;
 }
 
-void AuthConnector::SetRegisterNickName(ManagedString* nickName, ManagedDelegate* onComplete) {
+void AuthConnector::SetRegisterNickName(ManagedString* nickName, OnComplete* onComplete) {
     registerMode = VERIFIRED_NICKNAME;
     registerNickName = nickName;
     StartCoroutine(ConnectAuth(ip, port, onComplete).ToManagedObject());
 }
 
-void AuthConnector::SetRegisterPlayer(ManagedDelegate* onComplete) {
+void AuthConnector::SetRegisterPlayer(OnComplete* onComplete) {
     registerMode = REGISTER_PLAYER_INFO;
     StartCoroutine(ConnectAuth(ip, port, onComplete).ToManagedObject());
 }
 
 Orvex::ManagedCoroutine AuthConnector::ConnectAuth(ManagedString* address, int32_t linkPort,
-                                                   ManagedDelegate* onComplete) {
-    co_yield NewWaitForEndOfFrame();
+                                                   OnComplete* onComplete) {
+    co_yield WaitForEndOfFrame();
     if (connector != nullptr && connector->GetConnected()) {
         Certify(onComplete);
         co_return;
@@ -178,7 +174,7 @@ Orvex::ManagedCoroutine AuthConnector::ConnectAuth(ManagedString* address, int32
         co_yield running;
 }
 
-void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, ManagedDelegate* onComplete) {
+void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, OnComplete* onComplete) {
     if (ret && code == kSuccess) {
         const uint64_t value = Common::Def::BRASK_AUTH_CRYPTO_KEY();
         Tovrel::Wave::Link::Key key{};
@@ -194,21 +190,21 @@ void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, ManagedDelegate* on
     RankData::CountNetworkError(reported, "", "");
 }
 
-void AuthConnector::Certify(ManagedDelegate* onComplete) {
+void AuthConnector::Certify(OnComplete* onComplete) {
     Orvex::ManagedCoroutine exchange = registerMode == VERIFIRED_NICKNAME ? RegisterNickNameAuth(onComplete)
                                        : registerMode == REGISTER_PLAYER_INFO ? RegisterPlayerAuth(onComplete)
                                                                               : CertificationAuth(onComplete);
     StartCoroutine(exchange.ToManagedObject());
 }
 
-Orvex::ManagedCoroutine AuthConnector::RegisterNickNameAuth(ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine AuthConnector::RegisterNickNameAuth(OnComplete* onComplete) {
     const bool ret = SendExchange(static_cast<int32_t>(Kind::kNickname));
     if (Orvex::CoroutineLayout* wait = StartWait())
         co_yield wait;
     Complete(onComplete, ret);
 }
 
-Orvex::ManagedCoroutine AuthConnector::RegisterPlayerAuth(ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine AuthConnector::RegisterPlayerAuth(OnComplete* onComplete) {
     const bool ret = SendExchange(static_cast<int32_t>(Kind::kRegister));
     if (Orvex::CoroutineLayout* wait = StartWait())
         co_yield wait;
@@ -217,7 +213,7 @@ Orvex::ManagedCoroutine AuthConnector::RegisterPlayerAuth(ManagedDelegate* onCom
     Complete(onComplete, ret);
 }
 
-Orvex::ManagedCoroutine AuthConnector::CertificationAuth(ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine AuthConnector::CertificationAuth(OnComplete* onComplete) {
     const bool ret = SendExchange(static_cast<int32_t>(Kind::kLogin));
     if (Orvex::CoroutineLayout* wait = StartWait())
         co_yield wait;
@@ -243,30 +239,26 @@ bool AuthConnector::SendExchange(int32_t kind) {
 
 Orvex::CoroutineLayout* AuthConnector::StartWait() {
     TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
-    return Tovrel::Components::StartCoroutineByName(*this, "WaitForComplete", TIMEOUT);
+    return Game::StartCoroutine<&AuthConnector::WaitForComplete>(*this, TIMEOUT);
 }
 
-void AuthConnector::Complete(ManagedDelegate* onComplete, bool ret) {
+void AuthConnector::Complete(OnComplete* onComplete, bool ret) {
     Report(onComplete, ret, Exchange().serverResult);
 }
 
 Orvex::ManagedCoroutine AuthConnector::WaitForComplete(float remainTime) {
-    remainTime -= kPollMilliseconds;
-    if (!Exchange().IsPending())
-        co_return;
-    if (remainTime > 0.0f) {
-        co_yield Tovrel::Components::NewWaitForSeconds(kPollSeconds);
-    } else if (Exchange().ClaimTimeOut(m_Ticket)) {
-        // The link that would have answered is replaced; its late answer finds the ticket taken.
-        (IsAlive(GetInstance()) ? GetInstance() : this)->Disconnect();
-        co_return;
-    } else {
+    if (Orvex::ManagedObject* polling =
+            WaitForCoroutine(Script(), Poll(Until<&IsAnswered<AuthConnector>>(this), PollTimeOut(remainTime))))
+        co_yield polling;
+    while (Exchange().IsPending()) {
+        if (Exchange().ClaimTimeOut(m_Ticket)) {
+            // The link that would have answered is replaced; its late answer finds the ticket taken.
+            (IsAlive(GetInstance()) ? GetInstance() : this)->Disconnect();
+            co_return;
+        }
         // The answer claimed the exchange first and is being taken: look again next frame.
         co_yield nullptr;
     }
-    if (Orvex::CoroutineLayout* next =
-            Tovrel::Components::StartCoroutineByName(*this, "WaitForComplete", remainTime))
-        co_yield next;
 }
 
 bool AuthConnector::IsConnected() {

@@ -11,7 +11,6 @@
 #include <string>
 
 namespace Orvex {
-struct ManagedDelegate;
 struct ManagedString;
 } // namespace Orvex
 
@@ -20,6 +19,8 @@ struct Connector;
 }
 
 namespace Game {
+
+struct OnComplete;
 
 class AuthExchange;
 
@@ -67,16 +68,16 @@ struct AuthConnector : PersistentSingleton<AuthConnector> {
     void SetCountryCode(Orvex::ManagedString* value);
     void SetCrashLog(Orvex::ManagedString* value);
 
-    Orvex::ManagedCoroutine Connect(Orvex::ManagedDelegate* onComplete);
-    void SetRegisterNickName(Orvex::ManagedString* nickName, Orvex::ManagedDelegate* onComplete);
-    void SetRegisterPlayer(Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine Connect(OnComplete* onComplete);
+    void SetRegisterNickName(Orvex::ManagedString* nickName, OnComplete* onComplete);
+    void SetRegisterPlayer(OnComplete* onComplete);
     Orvex::ManagedCoroutine ConnectAuth(Orvex::ManagedString* address, int32_t linkPort,
-                                        Orvex::ManagedDelegate* onComplete);
-    void Certify(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine RegisterNickNameAuth(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine RegisterPlayerAuth(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine CertificationAuth(Orvex::ManagedDelegate* onComplete);
-    // Tests before it sleeps: with no time left it times out at its first look.
+                                        OnComplete* onComplete);
+    void Certify(OnComplete* onComplete);
+    Orvex::ManagedCoroutine RegisterNickNameAuth(OnComplete* onComplete);
+    Orvex::ManagedCoroutine RegisterPlayerAuth(OnComplete* onComplete);
+    Orvex::ManagedCoroutine CertificationAuth(OnComplete* onComplete);
+    // Polls from at once: with no time left it times out at its first look.
     Orvex::ManagedCoroutine WaitForComplete(float remainTime);
     bool IsConnected();
     void Disconnect();
@@ -87,7 +88,7 @@ struct AuthConnector : PersistentSingleton<AuthConnector> {
     void ReleaseSelf();
 
     // The link opening's completion, with the caller's OnComplete its delegate holds.
-    void OnAuthLinkOpened(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
+    void OnAuthLinkOpened(bool ret, int16_t code, OnComplete* onComplete);
     // The answer handlers' side; the lobby connector reads the login values from it.
     AuthExchange& Exchange();
 
@@ -96,7 +97,7 @@ private:
     // nothing sent) when the link is gone.
     bool SendExchange(int32_t kind);
     Orvex::CoroutineLayout* StartWait();
-    void Complete(Orvex::ManagedDelegate* onComplete, bool ret);
+    void Complete(OnComplete* onComplete, bool ret);
 };
 
 } // namespace Game

@@ -1,5 +1,6 @@
 #include "Assets/net/Components/Connector.h"
 
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Components/ConnectorEvents.h"
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
@@ -19,9 +20,6 @@ namespace {
 
 using Network::TCP::TCPConnectorState;
 
-constexpr float kPollMilliseconds = 100.0f;
-constexpr float kPollSeconds = 0.1f;
-
 Orvex::GameObjectLayout* GameObjectOf(Orvex::ScriptBehaviourLayout& behaviour) {
     // A behaviour is a component: the same wrapper layout.
     return static_cast<Orvex::ComponentLayout&>(static_cast<Orvex::EngineObjectLayout&>(behaviour))
@@ -32,13 +30,17 @@ void DestroyComponent(Orvex::EngineObjectLayout* component) {
     OrvexEngine::Object::Destroy(OrvexEngine::Object(component));
 }
 
-Orvex::ManagedDelegate* NewRelay(Connector& owner, Orvex::ManagedDelegate* result) {
+Network::TCP::ErrorCodeCallback* NewRelay(Connector& owner, ConnectResult* result) {
     return Game::MakeDelegate<Network::TCP::ErrorCodeCallback>(
         [owner = &owner, result](int16_t code) { owner->OnConnectCode(code, result); });
 }
 
-void Report(Orvex::ManagedDelegate* result, bool connected, int16_t code) {
-    Game::InvokeIfSet(static_cast<const ConnectResult*>(result), connected, code);
+bool LinkOpened(Connector& connector) {
+    return connector.Events().IsOpened();
+}
+
+void Report(const ConnectResult* result, bool connected, int16_t code) {
+    Game::InvokeIfSet(result, connected, code);
 }
 
 } // namespace
@@ -63,7 +65,7 @@ void Connector::OnDestroy() {
 }
 
 Orvex::ManagedCoroutine Connector::Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
-                                           Orvex::ManagedDelegate* result) {
+                                           ConnectResult* result) {
     Events().ClearOpened();
     if (connector_ == nullptr)
         co_return;
@@ -74,12 +76,10 @@ Orvex::ManagedCoroutine Connector::Connect(Orvex::ManagedString* ipAddress, int3
 }
 
 Orvex::ManagedCoroutine Connector::WaitForConnect(float remainTime) {
-    remainTime -= kPollMilliseconds;
-    if (Events().IsOpened() || remainTime <= 0.0f)
-        co_return;
-    co_yield Components::NewWaitForSeconds(kPollSeconds);
-    if (Orvex::CoroutineLayout* next = Components::StartCoroutineByName(*this, "WaitForConnect", remainTime))
-        co_yield next;
+    if (Orvex::ManagedObject* polling =
+            Game::WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
+                                   Game::Poll(Game::Until<&LinkOpened>(this), Components::PollTimeOut(remainTime))))
+        co_yield polling;
 }
 
 bool Connector::GetConnected() {
@@ -107,7 +107,7 @@ void Connector::RemoveDispatcher(uint32_t key) {
     Events().GetPacketHandler().RemoveDispatcher(key);
 }
 
-void Connector::OnConnectCode(int16_t code, Orvex::ManagedDelegate* result) {
+void Connector::OnConnectCode(int16_t code, ConnectResult* result) {
     if (code == TCPConnectorState::kNetworkDisabled) {
         Close();
         Report(result, false, code);

@@ -9,7 +9,6 @@
 #include <memory>
 
 namespace Orvex {
-struct ManagedDelegate;
 struct ManagedString;
 } // namespace Orvex
 
@@ -21,6 +20,7 @@ namespace Tovrel::Wave {
 
 class ConnectorEvents;
 class Link;
+struct ConnectResult;
 
 // The script component that owns one connection to a game server: connects through the TCP
 // connector on its game object, keeps the message link of the open connection and routes its
@@ -34,7 +34,7 @@ struct Connector : Orvex::ScriptBehaviourLayout {
     void Awake();
     void OnDestroy();
     Orvex::ManagedCoroutine Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
-                                    Orvex::ManagedDelegate* result);
+                                    ConnectResult* result);
     Orvex::ManagedCoroutine WaitForConnect(float remainTime);
     bool GetConnected();
     void Close();
@@ -44,7 +44,7 @@ struct Connector : Orvex::ScriptBehaviourLayout {
     bool AddDispatcher(uint32_t key, DispatchFunction func);
     void RemoveDispatcher(uint32_t key);
     // The TCP connector's code, through the callback of the Connect it answers.
-    void OnConnectCode(int16_t code, Orvex::ManagedDelegate* result);
+    void OnConnectCode(int16_t code, ConnectResult* result);
 
     ConnectorEvents& Events();
 };

@@ -1,6 +1,7 @@
 // Assets/net/Components/LobbyConnector.cpp
 #include "Assets/net/Components/LobbyConnector.h"
 
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
@@ -34,25 +35,18 @@ namespace {
 using namespace brask::protocol;
 using namespace Tovrel::Components;
 using Kind = LobbyExchange::Kind;
-using Orvex::ManagedDelegate;
 using Orvex::ManagedString;
 
 constexpr const char* kConstTableVersion = "game_const_table_ver";
 
-enum class Step { kAuthLoggedIn, kAuthLoggedInForUnregister, kLobbyLoggedInForUnregister, kLobbyLinkOpened };
+using Step = void (LobbyConnector::*)(bool, int16_t, OnComplete*);
 
-// Each step's completion calls its member with the caller's OnComplete; the link opening's is a
+// A step's completion calls its member with the caller's OnComplete; the link opening's is a
 // ConnectResult, the others are OnComplete.
-ManagedDelegate* NewStep(LobbyConnector& owner, ManagedDelegate* onComplete, Step step) {
-    using Member = void (LobbyConnector::*)(bool, int16_t, ManagedDelegate*);
-    constexpr Member kMembers[] = {
-        &LobbyConnector::OnAuthLoggedIn, &LobbyConnector::OnAuthLoggedInForUnregister,
-        &LobbyConnector::OnLobbyLoggedInForUnregister, &LobbyConnector::OnLobbyLinkOpened};
-    const auto call = [owner = &owner, onComplete, member = kMembers[static_cast<int>(step)]](
-                          bool ret, int16_t code) { (owner->*member)(ret, code, onComplete); };
-    if (step == Step::kLobbyLinkOpened)
-        return MakeDelegate<Tovrel::Wave::ConnectResult>(call);
-    return MakeDelegate<OnComplete>(call);
+template <class D>
+D* NewStep(LobbyConnector& owner, OnComplete* onComplete, Step step) {
+    return MakeDelegate<D>(
+        [owner = &owner, onComplete, step](bool ret, int16_t code) { (owner->*step)(ret, code, onComplete); });
 }
 
 int32_t ConstTableVersion() {
@@ -102,19 +96,19 @@ std::shared_ptr<gc_ls_player_unregister_req> UnregisterRequest(const AuthExchang
 
 // Coroutine frames are collected without destruction: native values with destructors never live
 // across a yield here.
-Orvex::ManagedCoroutine LobbyConnector::Connect(ManagedDelegate* onComplete) {
-    co_yield NewWaitForEndOfFrame();
+Orvex::ManagedCoroutine LobbyConnector::Connect(OnComplete* onComplete) {
+    co_yield WaitForEndOfFrame();
     if (IsConnected()) {
         Report(onComplete, true, kSuccess);
         co_return;
     }
     if (AuthConnector* auth = AuthConnector::GetInstance())
         auth->Disconnect();
-    if (Orvex::CoroutineLayout* login = StartAuthLogin(NewStep(*this, onComplete, Step::kAuthLoggedIn)))
+    if (Orvex::CoroutineLayout* login = StartAuthLogin(NewStep<OnComplete>(*this, onComplete, &LobbyConnector::OnAuthLoggedIn)))
         co_yield login;
 }
 
-Orvex::CoroutineLayout* LobbyConnector::StartAuthLogin(ManagedDelegate* step) {
+Orvex::CoroutineLayout* LobbyConnector::StartAuthLogin(OnComplete* step) {
     AuthConnector* auth = AuthConnector::GetInstance();
     if (auth == nullptr) {
         // No authentication connector to log in through: as a link that cannot open.
@@ -124,7 +118,7 @@ Orvex::CoroutineLayout* LobbyConnector::StartAuthLogin(ManagedDelegate* step) {
     return StartCoroutine(auth->Connect(step).ToManagedObject());
 }
 
-Orvex::CoroutineLayout* LobbyConnector::StartLobbyLogin(ManagedDelegate* onComplete) {
+Orvex::CoroutineLayout* LobbyConnector::StartLobbyLogin(OnComplete* onComplete) {
     const AuthExchange* auth = AuthValues();
     const std::string address = auth != nullptr ? auth->lobbyIp.value_or("") : "";
     ManagedString* ip = Orvex::ManagedStringFromUTF8(address.data(), address.size());
@@ -132,7 +126,7 @@ Orvex::CoroutineLayout* LobbyConnector::StartLobbyLogin(ManagedDelegate* onCompl
         ConnectLobby(ip, auth != nullptr ? auth->lobbyPort : 0, onComplete).ToManagedObject());
 }
 
-void LobbyConnector::OnAuthLoggedIn(bool ret, int16_t code, ManagedDelegate* onComplete) {
+void LobbyConnector::OnAuthLoggedIn(bool ret, int16_t code, OnComplete* onComplete) {
     if (ret && code == kSuccess)
         StartLobbyLogin(onComplete);
     else
@@ -140,7 +134,7 @@ void LobbyConnector::OnAuthLoggedIn(bool ret, int16_t code, ManagedDelegate* onC
 }
 
 Orvex::ManagedCoroutine LobbyConnector::ConnectLobby(ManagedString* ip, int32_t port,
-                                                     ManagedDelegate* onComplete) {
+                                                     OnComplete* onComplete) {
     if (connector != nullptr && connector->GetConnected()) {
         Certify(onComplete);
         co_return;
@@ -151,13 +145,13 @@ Orvex::ManagedCoroutine LobbyConnector::ConnectLobby(ManagedString* ip, int32_t 
     }
     Orvex::ManagedObject* opening =
         connector
-            ->Connect(ip, port, Common::Def::TIME_OUT, NewStep(*this, onComplete, Step::kLobbyLinkOpened))
+            ->Connect(ip, port, Common::Def::TIME_OUT, NewStep<Tovrel::Wave::ConnectResult>(*this, onComplete, &LobbyConnector::OnLobbyLinkOpened))
             .ToManagedObject();
     if (Orvex::CoroutineLayout* running = StartCoroutine(opening))
         co_yield running;
 }
 
-void LobbyConnector::OnLobbyLinkOpened(bool ret, int16_t code, ManagedDelegate* onComplete) {
+void LobbyConnector::OnLobbyLinkOpened(bool ret, int16_t code, OnComplete* onComplete) {
     if (ret && code == kSuccess) {
         const uint64_t value = Common::Def::BRASK_LOBBY_CRYPTO_SEED();
         Tovrel::Wave::Link::Key key{};
@@ -171,11 +165,11 @@ void LobbyConnector::OnLobbyLinkOpened(bool ret, int16_t code, ManagedDelegate* 
     Report(onComplete, ret, code == kConnectTimedOut ? kLobbyConnectTimeout : code);
 }
 
-void LobbyConnector::Certify(ManagedDelegate* onComplete) {
+void LobbyConnector::Certify(OnComplete* onComplete) {
     StartCoroutine(CertificationLobby(onComplete).ToManagedObject());
 }
 
-Orvex::ManagedCoroutine LobbyConnector::CertificationLobby(ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine LobbyConnector::CertificationLobby(OnComplete* onComplete) {
     if (!CanExchange(connector)) {
         Report(onComplete, false, kNetworkDisabled);
         co_return;
@@ -186,32 +180,32 @@ Orvex::ManagedCoroutine LobbyConnector::CertificationLobby(ManagedDelegate* onCo
     Report(onComplete, ret, Exchange().serverResult);
 }
 
-Orvex::ManagedCoroutine LobbyConnector::Unregister(ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine LobbyConnector::Unregister(OnComplete* onComplete) {
     if (IsConnected()) {
         if (Orvex::CoroutineLayout* running = StartCoroutine(UnregisterLobby(onComplete).ToManagedObject()))
             co_yield running;
         co_return;
     }
     if (Orvex::CoroutineLayout* login =
-            StartAuthLogin(NewStep(*this, onComplete, Step::kAuthLoggedInForUnregister)))
+            StartAuthLogin(NewStep<OnComplete>(*this, onComplete, &LobbyConnector::OnAuthLoggedInForUnregister)))
         co_yield login;
 }
 
-void LobbyConnector::OnAuthLoggedInForUnregister(bool ret, int16_t code, ManagedDelegate* onComplete) {
+void LobbyConnector::OnAuthLoggedInForUnregister(bool ret, int16_t code, OnComplete* onComplete) {
     if (ret && code == kSuccess)
-        StartLobbyLogin(NewStep(*this, onComplete, Step::kLobbyLoggedInForUnregister));
+        StartLobbyLogin(NewStep<OnComplete>(*this, onComplete, &LobbyConnector::OnLobbyLoggedInForUnregister));
     else
         Report(onComplete, ret, code);
 }
 
-void LobbyConnector::OnLobbyLoggedInForUnregister(bool ret, int16_t code, ManagedDelegate* onComplete) {
+void LobbyConnector::OnLobbyLoggedInForUnregister(bool ret, int16_t code, OnComplete* onComplete) {
     if (ret && code == kSuccess)
         StartCoroutine(UnregisterLobby(onComplete).ToManagedObject());
     else
         Report(onComplete, ret, code);
 }
 
-Orvex::ManagedCoroutine LobbyConnector::UnregisterLobby(ManagedDelegate* onComplete) {
+Orvex::ManagedCoroutine LobbyConnector::UnregisterLobby(OnComplete* onComplete) {
     if (!CanExchange(connector)) {
         Report(onComplete, false, kNetworkDisabled);
         co_return;
@@ -248,16 +242,11 @@ bool LobbyConnector::SendExchange(int32_t kind) {
 
 Orvex::CoroutineLayout* LobbyConnector::StartWait() {
     TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
-    return StartCoroutineByName(*this, "WaitForComplete", TIMEOUT);
+    return Game::StartCoroutine<&LobbyConnector::WaitForComplete>(*this, TIMEOUT);
 }
 
 Orvex::ManagedCoroutine LobbyConnector::WaitForComplete(float remainTime) {
-    remainTime -= kLobbyPollMilliseconds;
-    co_yield NewWaitForSeconds(kLobbyPollSeconds);
-    if (LobbyLinkWaitEnded(*this, remainTime))
-        co_return;
-    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
-        co_yield next;
+    return LobbyLinkWaitOf(this, remainTime);
 }
 
 bool LobbyConnector::IsConnected() {

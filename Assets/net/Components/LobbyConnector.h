@@ -10,7 +10,6 @@
 #include <memory>
 
 namespace Orvex {
-struct ManagedDelegate;
 struct ManagedString;
 } // namespace Orvex
 
@@ -19,6 +18,8 @@ struct Connector;
 }
 
 namespace Game {
+
+struct OnComplete;
 
 class LobbyExchange;
 
@@ -45,14 +46,14 @@ struct LobbyConnector : PersistentSingleton<LobbyConnector> {
     // Native, created on first use; the answer handlers hold it too.
     NativeHandle<LobbyExchange> m_Exchange;
 
-    Orvex::ManagedCoroutine Connect(Orvex::ManagedDelegate* onComplete);
+    Orvex::ManagedCoroutine Connect(OnComplete* onComplete);
     Orvex::ManagedCoroutine ConnectLobby(Orvex::ManagedString* ip, int32_t port,
-                                         Orvex::ManagedDelegate* onComplete);
-    void Certify(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine CertificationLobby(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine Unregister(Orvex::ManagedDelegate* onComplete);
-    Orvex::ManagedCoroutine UnregisterLobby(Orvex::ManagedDelegate* onComplete);
-    // Sleeps a poll before it tests.
+                                         OnComplete* onComplete);
+    void Certify(OnComplete* onComplete);
+    Orvex::ManagedCoroutine CertificationLobby(OnComplete* onComplete);
+    Orvex::ManagedCoroutine Unregister(OnComplete* onComplete);
+    Orvex::ManagedCoroutine UnregisterLobby(OnComplete* onComplete);
+    // Sleeps a poll before it looks, then polls until the answer is in or the time is used up.
     Orvex::ManagedCoroutine WaitForComplete(float remainTime);
     bool IsConnected();
     void Disconnect();
@@ -63,10 +64,10 @@ struct LobbyConnector : PersistentSingleton<LobbyConnector> {
     void ReleaseSelf();
 
     // The steps' completions, with the caller's OnComplete their delegates hold.
-    void OnAuthLoggedIn(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
-    void OnAuthLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
-    void OnLobbyLoggedInForUnregister(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
-    void OnLobbyLinkOpened(bool ret, int16_t code, Orvex::ManagedDelegate* onComplete);
+    void OnAuthLoggedIn(bool ret, int16_t code, OnComplete* onComplete);
+    void OnAuthLoggedInForUnregister(bool ret, int16_t code, OnComplete* onComplete);
+    void OnLobbyLoggedInForUnregister(bool ret, int16_t code, OnComplete* onComplete);
+    void OnLobbyLinkOpened(bool ret, int16_t code, OnComplete* onComplete);
     // The answer handlers' side: the last result and the lobby session id.
     LobbyExchange& Exchange();
 
@@ -77,8 +78,8 @@ private:
     Orvex::CoroutineLayout* StartWait();
     // Starts the authentication connector's login with the step as its completion; false when
     // there is no authentication connector.
-    Orvex::CoroutineLayout* StartAuthLogin(Orvex::ManagedDelegate* step);
-    Orvex::CoroutineLayout* StartLobbyLogin(Orvex::ManagedDelegate* onComplete);
+    Orvex::CoroutineLayout* StartAuthLogin(OnComplete* step);
+    Orvex::CoroutineLayout* StartLobbyLogin(OnComplete* onComplete);
 };
 
 } // namespace Game

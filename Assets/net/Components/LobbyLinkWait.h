@@ -2,25 +2,24 @@
 #pragma once
 // The answer wait that the lobby connector and the lobby sender share for their exchanges on the
 // lobby link; included by those two only.
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/NetScriptSupport.h"
 
 namespace Game {
 
-inline constexpr float kLobbyPollMilliseconds = 100.0f;
-inline constexpr float kLobbyPollSeconds = 0.1f;
-
-// After each poll of an owner's WaitForComplete: whether the wait is over, with the answer in, or
-// with the time left used up and the owner's ticket (its Exchange() and m_Ticket) claimed by the
-// time-out, both links that would have answered then replaced, so a late answer finds the ticket
-// taken. Not a coroutine itself: clang cannot emit a coroutine template instantiated under
-// coverage instrumentation ("Cannot represent a difference across sections").
+// Once an owner's poll has ended: whether the wait is over, with the answer in, or with the
+// owner's ticket (its Exchange() and m_Ticket) claimed by the time-out, both links that would have
+// answered then replaced, so a late answer finds the ticket taken. False when the answer claimed
+// the ticket first and is being taken: look again a poll later. Not a coroutine itself: clang
+// cannot emit a coroutine template instantiated under coverage instrumentation ("Cannot represent
+// a difference across sections").
 template <class Owner>
-bool LobbyLinkWaitEnded(Owner& owner, float remainTime) {
+bool LobbyLinkWaitEnded(Owner& owner) {
     if (!owner.Exchange().IsPending())
         return true;
-    // Time left, or the answer claimed the ticket first and is being taken: look again.
-    if (remainTime > 0.0f || !owner.Exchange().ClaimTimeOut(owner.m_Ticket))
+    if (!owner.Exchange().ClaimTimeOut(owner.m_Ticket))
         return false;
     if (AuthConnector* auth = AuthConnector::GetInstance())
         auth->Disconnect();
@@ -28,6 +27,17 @@ bool LobbyLinkWaitEnded(Owner& owner, float remainTime) {
         lobby->Disconnect();
     owner.Exchange().Release();
     return true;
+}
+
+// An owner's WaitForComplete: it sleeps a poll before it first looks, polls until answered holds or
+// the milliseconds pass, then looks a poll apart until ended (LobbyLinkWaitEnded) holds.
+Orvex::ManagedCoroutine LobbyLinkWait(Orvex::ScriptBehaviourLayout* owner, PollCondition answered,
+                                      PollCondition ended, int64_t timeoutMilliseconds);
+
+template <class Owner>
+Orvex::ManagedCoroutine LobbyLinkWaitOf(Owner* owner, float remainTime) {
+    return LobbyLinkWait(owner, Until<&Tovrel::Components::IsAnswered<Owner>>(owner),
+                         Until<&LobbyLinkWaitEnded<Owner>>(owner), Tovrel::Components::PollTimeOut(remainTime));
 }
 
 } // namespace Game

@@ -64,18 +64,12 @@ bool InternetReachable() {
 }
 
 // Asks the event; an unbound one reads false.
-bool Ask(const ManagedDelegate* event) {
-    if (event == nullptr)
-        return false;
-    Orvex::ManagedObject* exception = nullptr;
-    Orvex::ManagedObject* boxed = event->Invoke(nullptr, &exception);
-    if (exception != nullptr)
-        Orvex::RaiseManagedException(static_cast<Orvex::ManagedException*>(exception));
-    return boxed != nullptr && *static_cast<const bool*>(Orvex::ManagedObjectGetData(boxed));
+bool Ask(const IsDisabled* event) {
+    return event != nullptr && event->Invoke();
 }
 
 // The event without the last run of the value's handlers, as an event's remove accessor leaves it.
-ManagedDelegate* Without(ManagedDelegate* event, ManagedDelegate* value) {
+ManagedDelegate* Without(ManagedDelegate* event, const ManagedDelegate* value) {
     if (event == nullptr || value == nullptr)
         return event;
     const int32_t total = event->GetInvocationCount();
@@ -97,14 +91,20 @@ ManagedDelegate* Without(ManagedDelegate* event, ManagedDelegate* value) {
     return event;
 }
 
-void Add(ManagedDelegate*& event, ManagedDelegate* value) {
+template <class Event>
+void Add(Event*& event, Event* value) {
     // A handler of another delegate class combines to nothing; the event keeps its handlers.
     if (ManagedDelegate* combined = ManagedDelegate::Combine(event, value))
-        event = combined;
+        event = static_cast<Event*>(combined);
 }
 
-ManagedDelegate* NewConnectRelay(LobbySender& owner, Request* msg, uint32_t ansTypeId, Function* func,
-                                 ManagedDelegate* onComplete) {
+template <class Event>
+void Remove(Event*& event, const Event* value) {
+    event = static_cast<Event*>(Without(event, value));
+}
+
+OnComplete* NewConnectRelay(LobbySender& owner, Request* msg, uint32_t ansTypeId, Function* func,
+                            OnComplete* onComplete) {
     return MakeDelegate<OnComplete>(
         [owner = &owner, msg, ansTypeId, func, onComplete](bool ret, int16_t code) {
             owner->OnLobbyConnected(ret, code, msg, ansTypeId, func, onComplete);
@@ -133,20 +133,20 @@ Tovrel::Wave::DispatchFunction AnswerHandler(std::shared_ptr<LobbySenderExchange
 
 } // namespace
 
-void LobbySender::Send(Request* msg, uint32_t ansTypeId, Function* func, ManagedDelegate* onComplete) {
+void LobbySender::Send(Request* msg, uint32_t ansTypeId, Function* func, OnComplete* onComplete) {
     StartCoroutine(ConnectionCheck(msg, ansTypeId, func, onComplete).ToManagedObject());
 }
 
 // Coroutine frames are collected without destruction: native values with destructors never live
 // across a yield here.
 Orvex::ManagedCoroutine LobbySender::ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
-                                                     ManagedDelegate* onComplete) {
+                                                     OnComplete* onComplete) {
     co_yield WaitForFixedUpdate();
-    co_yield NewWaitForEndOfFrame();
+    co_yield WaitForEndOfFrame();
     const bool isErrorPopupOn = Ask(isDisabled);
     if (Exchange().IsPending() || isBusy || isErrorPopupOn) {
         // Not queued: every waiting check tries again on its own.
-        co_yield NewWaitForSeconds(kLobbyPollSeconds);
+        co_yield WaitForSeconds(kPollIntervalSeconds);
         StartCoroutine(ConnectionCheck(msg, ansTypeId, func, onComplete).ToManagedObject());
         co_return;
     }
@@ -168,7 +168,7 @@ Orvex::ManagedCoroutine LobbySender::ConnectionCheck(Request* msg, uint32_t ansT
 }
 
 void LobbySender::OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
-                                   ManagedDelegate* onComplete) {
+                                   OnComplete* onComplete) {
     if (ret && code == kSuccess) {
         StartCoroutine(SendToLobbyServer(msg, ansTypeId, func, onComplete).ToManagedObject());
         return;
@@ -180,7 +180,7 @@ void LobbySender::OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_
 }
 
 bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
-                                      ManagedDelegate* onComplete) {
+                                      OnComplete* onComplete) {
     if (showRetryPopup != nullptr && code == kNetworkDisabled) {
         RankData::CountNetworkError(code, "", "");
         RaiseRetry(InternetReachable() ? "ERROR_NETWORK_UNSTABLE" : "ERROR_NETWORK_DISABLED", msg, ansTypeId,
@@ -200,25 +200,25 @@ bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTy
         return true;
     }
     if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
-        InvokeIfSet(static_cast<const ShowMissMatchPopup*>(showMissMatchPopup));
+        InvokeIfSet(showMissMatchPopup);
         return true;
     }
     return false;
 }
 
 Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t ansTypeId, Function* func,
-                                                       ManagedDelegate* onComplete) {
+                                                       OnComplete* onComplete) {
     const bool ret = Dispatch(msg, func);
     TIMEOUT = static_cast<float>(Common::Def::TIME_OUT);
-    co_yield NewWaitForSeconds(kLobbyPollSeconds);
-    StopCoroutine(Orvex::ManagedStringFromUTF8("WaitForComplete"));
-    if (Orvex::CoroutineLayout* wait = StartCoroutineByName(*this, "WaitForComplete", TIMEOUT))
+    co_yield WaitForSeconds(kPollIntervalSeconds);
+    Game::StopCoroutine<&LobbySender::WaitForComplete>(*this);
+    if (Orvex::CoroutineLayout* wait = Game::StartCoroutine<&LobbySender::WaitForComplete>(*this, TIMEOUT))
         co_yield wait;
     if (Tovrel::Wave::Connector* connector = LobbyLink())
         connector->RemoveDispatcher(kAnswerId);
     const int16_t result = Exchange().serverResult;
     if (!RaiseResult(result, msg, ansTypeId, func, onComplete)) {
-        InvokeIfSet(static_cast<const SetDisableScreen*>(setDisableScreen), false);
+        InvokeIfSet(setDisableScreen, false);
         Report(onComplete, ret, result);
     }
     // A raised pop-up keeps the request open for the retry offer: no callback.
@@ -226,14 +226,14 @@ Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t an
 }
 
 bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
-                              ManagedDelegate* onComplete) {
+                              OnComplete* onComplete) {
     if (showRetryPopup != nullptr && code == LobbySenderExchange::kRequestTimeout) {
         RankData::CountNetworkError(code, "", "");
         RaiseRetry("ERROR_TIMEOUT", msg, ansTypeId, func, onComplete);
         return true;
     }
     if (showMissMatchPopup != nullptr && code == kMismatchServerData) {
-        InvokeIfSet(static_cast<const ShowMissMatchPopup*>(showMissMatchPopup));
+        InvokeIfSet(showMissMatchPopup);
         return true;
     }
     if (showSystemErrorPopup != nullptr && code == kSystemError) {
@@ -253,33 +253,26 @@ bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Fu
 }
 
 void LobbySender::RaiseRetry(const char* key, Request* msg, uint32_t ansTypeId, Function* func,
-                             ManagedDelegate* onComplete) {
-    InvokeIfSet(static_cast<const ShowRetryPopup*>(showRetryPopup), msg, ansTypeId, func, onComplete,
-                Orvex::ManagedStringFromUTF8(key));
+                             OnComplete* onComplete) {
+    InvokeIfSet(showRetryPopup, msg, ansTypeId, func, onComplete, Orvex::ManagedStringFromUTF8(key));
 }
 
 void LobbySender::RaiseSystemError(const char* key, bool needTerminate) {
-    InvokeIfSet(static_cast<const ShowSystemErrorPopup*>(showSystemErrorPopup),
-                Orvex::ManagedStringFromUTF8(key), needTerminate);
+    InvokeIfSet(showSystemErrorPopup, Orvex::ManagedStringFromUTF8(key), needTerminate);
 }
 
 bool LobbySender::Dispatch(Request* msg, Function* func) {
     Tovrel::Wave::Connector* connector = LobbyLink();
-    if (connector == nullptr || func == nullptr || func->m_Function == nullptr)
+    if (connector == nullptr || func == nullptr || func->Get() == nullptr)
         return false;
     connector->AddDispatcher(kAnswerId, AnswerHandler(m_Exchange.Share(), connector->m_Events.Share(),
-                                                      m_Ticket, *func->m_Function));
+                                                      m_Ticket, *func->Get()));
     const std::shared_ptr<Tovrel::Wave::Link> link = connector->GetLink();
     return link != nullptr && msg != nullptr && msg->Get() != nullptr && link->Send(msg->Get());
 }
 
 Orvex::ManagedCoroutine LobbySender::WaitForComplete(float remainTime) {
-    remainTime -= kLobbyPollMilliseconds;
-    co_yield NewWaitForSeconds(kLobbyPollSeconds);
-    if (LobbyLinkWaitEnded(*this, remainTime))
-        co_return;
-    if (Orvex::CoroutineLayout* next = StartCoroutineByName(*this, "WaitForComplete", remainTime))
-        co_yield next;
+    return LobbyLinkWaitOf(this, remainTime);
 }
 
 void LobbySender::OnReceived(uint32_t, int16_t code) {
@@ -313,35 +306,35 @@ void LobbySender::ReleaseSelf() {
     Orvex::ManagedHeap::Collect();
 }
 
-void LobbySender::add_showSystemErrorPopup(ManagedDelegate* value) {
+void LobbySender::add_showSystemErrorPopup(ShowSystemErrorPopup* value) {
     Add(showSystemErrorPopup, value);
 }
-void LobbySender::remove_showSystemErrorPopup(ManagedDelegate* value) {
-    showSystemErrorPopup = Without(showSystemErrorPopup, value);
+void LobbySender::remove_showSystemErrorPopup(ShowSystemErrorPopup* value) {
+    Remove(showSystemErrorPopup, value);
 }
-void LobbySender::add_showMissMatchPopup(ManagedDelegate* value) {
+void LobbySender::add_showMissMatchPopup(ShowMissMatchPopup* value) {
     Add(showMissMatchPopup, value);
 }
-void LobbySender::remove_showMissMatchPopup(ManagedDelegate* value) {
-    showMissMatchPopup = Without(showMissMatchPopup, value);
+void LobbySender::remove_showMissMatchPopup(ShowMissMatchPopup* value) {
+    Remove(showMissMatchPopup, value);
 }
-void LobbySender::add_showRetryPopup(ManagedDelegate* value) {
+void LobbySender::add_showRetryPopup(ShowRetryPopup* value) {
     Add(showRetryPopup, value);
 }
-void LobbySender::remove_showRetryPopup(ManagedDelegate* value) {
-    showRetryPopup = Without(showRetryPopup, value);
+void LobbySender::remove_showRetryPopup(ShowRetryPopup* value) {
+    Remove(showRetryPopup, value);
 }
-void LobbySender::add_setDisableScreen(ManagedDelegate* value) {
+void LobbySender::add_setDisableScreen(SetDisableScreen* value) {
     Add(setDisableScreen, value);
 }
-void LobbySender::remove_setDisableScreen(ManagedDelegate* value) {
-    setDisableScreen = Without(setDisableScreen, value);
+void LobbySender::remove_setDisableScreen(SetDisableScreen* value) {
+    Remove(setDisableScreen, value);
 }
-void LobbySender::add_isDisabled(ManagedDelegate* value) {
+void LobbySender::add_isDisabled(IsDisabled* value) {
     Add(isDisabled, value);
 }
-void LobbySender::remove_isDisabled(ManagedDelegate* value) {
-    isDisabled = Without(isDisabled, value);
+void LobbySender::remove_isDisabled(IsDisabled* value) {
+    Remove(isDisabled, value);
 }
 
 LobbySenderExchange& LobbySender::Exchange() {

@@ -2,6 +2,7 @@
 #pragma once
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "OrvexEngine/BehaviourClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -9,15 +10,6 @@
 #include <cstdint>
 #include <memory>
 
-namespace Orvex {
-struct ManagedDelegate;
-struct ManagedString;
-} // namespace Orvex
-
-namespace Tovrel::Wave {
-struct DispatchFunctionHandle;
-struct RecordHandle;
-} // namespace Tovrel::Wave
 
 namespace Game {
 
@@ -44,43 +36,43 @@ struct LobbySender : PersistentSingleton<LobbySender> {
     // A request has been accepted and its send has not ended.
     bool isBusy;
     float TIMEOUT;
-    Orvex::ManagedDelegate* showSystemErrorPopup;
-    Orvex::ManagedDelegate* showMissMatchPopup;
-    Orvex::ManagedDelegate* showRetryPopup;
-    Orvex::ManagedDelegate* setDisableScreen;
-    Orvex::ManagedDelegate* isDisabled;
+    ShowSystemErrorPopup* showSystemErrorPopup;
+    ShowMissMatchPopup* showMissMatchPopup;
+    ShowRetryPopup* showRetryPopup;
+    SetDisableScreen* setDisableScreen;
+    IsDisabled* isDisabled;
     // The request in flight.
     uint32_t m_Ticket;
     // Native, created on first use; the answer handlers hold it too.
     NativeHandle<LobbySenderExchange> m_Exchange;
 
-    void Send(Request* msg, uint32_t ansTypeId, Function* func, Orvex::ManagedDelegate* onComplete);
+    void Send(Request* msg, uint32_t ansTypeId, Function* func, OnComplete* onComplete);
     Orvex::ManagedCoroutine ConnectionCheck(Request* msg, uint32_t ansTypeId, Function* func,
-                                            Orvex::ManagedDelegate* onComplete);
+                                            OnComplete* onComplete);
     Orvex::ManagedCoroutine SendToLobbyServer(Request* msg, uint32_t ansTypeId, Function* func,
-                                              Orvex::ManagedDelegate* onComplete);
-    // Sleeps a poll before it tests.
+                                              OnComplete* onComplete);
+    // Sleeps a poll before it looks, then polls until the answer is in or the time is used up.
     Orvex::ManagedCoroutine WaitForComplete(float remainTime);
     // Socket thread: the answer's code, then pendingReq cleared.
     void OnReceived(uint32_t ansTypeId, int16_t code);
     // The lobby connect's completion, with the request's four values its delegate holds.
     void OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
-                          Orvex::ManagedDelegate* onComplete);
+                          OnComplete* onComplete);
 
     void Awake();
     void OnDestroy();
     void ReleaseSelf();
 
-    void add_showSystemErrorPopup(Orvex::ManagedDelegate* value);
-    void remove_showSystemErrorPopup(Orvex::ManagedDelegate* value);
-    void add_showMissMatchPopup(Orvex::ManagedDelegate* value);
-    void remove_showMissMatchPopup(Orvex::ManagedDelegate* value);
-    void add_showRetryPopup(Orvex::ManagedDelegate* value);
-    void remove_showRetryPopup(Orvex::ManagedDelegate* value);
-    void add_setDisableScreen(Orvex::ManagedDelegate* value);
-    void remove_setDisableScreen(Orvex::ManagedDelegate* value);
-    void add_isDisabled(Orvex::ManagedDelegate* value);
-    void remove_isDisabled(Orvex::ManagedDelegate* value);
+    void add_showSystemErrorPopup(ShowSystemErrorPopup* value);
+    void remove_showSystemErrorPopup(ShowSystemErrorPopup* value);
+    void add_showMissMatchPopup(ShowMissMatchPopup* value);
+    void remove_showMissMatchPopup(ShowMissMatchPopup* value);
+    void add_showRetryPopup(ShowRetryPopup* value);
+    void remove_showRetryPopup(ShowRetryPopup* value);
+    void add_setDisableScreen(SetDisableScreen* value);
+    void remove_setDisableScreen(SetDisableScreen* value);
+    void add_isDisabled(IsDisabled* value);
+    void remove_isDisabled(IsDisabled* value);
 
     // The answer handler's side: pendingReq and serverResult.
     LobbySenderExchange& Exchange();
@@ -88,12 +80,12 @@ struct LobbySender : PersistentSingleton<LobbySender> {
 private:
     // The first rule of the lobby connect's failure that applies; false when none raised an event.
     bool RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
-                             Orvex::ManagedDelegate* onComplete);
+                             OnComplete* onComplete);
     // The first rule of the answer's result that applies; false when none raised an event.
     bool RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
-                     Orvex::ManagedDelegate* onComplete);
+                     OnComplete* onComplete);
     void RaiseRetry(const char* key, Request* msg, uint32_t ansTypeId, Function* func,
-                    Orvex::ManagedDelegate* onComplete);
+                    OnComplete* onComplete);
     void RaiseSystemError(const char* key, bool needTerminate);
     // Registers the answer handler under the request's ticket and frames the request; false when
     // the link is gone.

@@ -16,8 +16,10 @@ bool LobbySenderExchange::ClaimTimeOut(uint32_t ticket) {
 
 bool LobbySenderExchange::RunPass(uint32_t ticket, const std::function<void()>& take) {
     const std::lock_guard<std::mutex> pass(m_PassLock);
-    if (!Claim(ticket))
+    if (!Claim(ticket)) {
+        m_RefusedAnswers.fetch_add(1, std::memory_order_acq_rel);
         return false;
+    }
     m_Answered = false;
     try {
         take();

@@ -2,6 +2,7 @@
 #pragma once
 #include "Assets/net/Components/PendingAnswer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -25,6 +26,9 @@ public:
     // Inside a pass: the code, then pendingReq released.
     void Answer(int16_t code);
     std::mutex& PassLock() { return m_PassLock; }
+    // The answers that found their ticket taken (by the time-out, a release or a later request)
+    // and wrote nothing: what a wait for a late answer watches.
+    int32_t GetRefusedAnswers() const { return m_RefusedAnswers.load(std::memory_order_acquire); }
 
     // Written by the claimer before the release.
     int16_t serverResult = -1;
@@ -32,6 +36,7 @@ public:
 private:
     std::mutex m_PassLock;
     bool m_Answered = false;
+    std::atomic<int32_t> m_RefusedAnswers{0};
 };
 
 } // namespace Game

@@ -19,10 +19,15 @@ struct ConnectResult : Game::Delegate<void(bool, int16_t)> {};
 namespace Game {
 struct OnComplete : Delegate<void(bool, int16_t)> {};
 
+// A completion that may be unset, as a script's "onComplete?.Invoke(ret, code)".
+inline void Report(const OnComplete* onComplete, bool ret, int16_t code) {
+    InvokeIfSet(onComplete, ret, code);
+}
+
 // The lobby sender's events, which the game's screens subscribe to.
 struct ShowRetryPopup
     : Delegate<void(Tovrel::Wave::RecordHandle*, uint32_t, Tovrel::Wave::DispatchFunctionHandle*,
-                    Orvex::ManagedDelegate*, Orvex::ManagedString*)> {};
+                    OnComplete*, Orvex::ManagedString*)> {};
 struct SetDisableScreen : Delegate<void(bool)> {};
 struct IsDisabled : Delegate<bool()> {};
 struct ShowMissMatchPopup : Delegate<void()> {};

@@ -1,34 +1,13 @@
 #include "Assets/net/Components/NetScriptSupport.h"
 
 #include "Assets/kit/Waits.h"
-#include "Assets/net/Components/NetDelegates.h"
 #include "OrvexEngine/Api/GameObject.h"
-#include "OrvexEngine/Api/ScriptBehaviour.h"
-#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedDelegate.h"
-#include "Platform/ManagedRuntime/ManagedException.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
+
+#include <cmath>
 
 namespace Tovrel::Components {
 
 using namespace Orvex;
-
-ManagedObject* NewWaitForSeconds(float seconds) {
-    return OrvexEngine::WaitForSeconds(seconds);
-}
-
-CoroutineLayout* StartCoroutineByName(ScriptBehaviourLayout& behaviour, const char* name, float argument) {
-    return OrvexEngine::ScriptBehaviour(&behaviour)
-        .StartCoroutine(name, ManagedHeap::Box(GetCoreClass(kCoreSingle), &argument));
-}
-
-void Report(const ManagedDelegate* onComplete, bool ret, int16_t code) {
-    Game::InvokeIfSet(static_cast<const Game::OnComplete*>(onComplete), ret, code);
-}
-
-ManagedObject* NewWaitForEndOfFrame() {
-    return Game::WaitForEndOfFrame();
-}
 
 GameObjectLayout* GameObjectOf(EngineObjectLayout& component) {
     return static_cast<GameObjectLayout*>(
@@ -45,6 +24,11 @@ bool IsAlive(EngineObjectLayout* object) {
 
 void KeepAcrossLoads(EngineObjectLayout* object) {
     OrvexEngine::Object::DontDestroyOnLoad(OrvexEngine::Object(object));
+}
+
+int64_t PollTimeOut(float remainMilliseconds) {
+    const float left = remainMilliseconds - Game::kPollIntervalSeconds * 1000.0f;
+    return left > 0.0f ? static_cast<int64_t>(std::ceil(left)) : 0;
 }
 
 } // namespace Tovrel::Components

@@ -1,29 +1,15 @@
 // Assets/net/Components/NetScriptSupport.h
 #pragma once
-// What the connector components ask of the engine, through the typed engine API and the kit: the
-// timed and end-of-frame waits, coroutines started by name, engine object equality and lifetime,
-// and their completions.
+// What the connector components ask of the engine, through the typed engine API and the kit:
+// engine object equality and lifetime, and the time-out their polls take.
 #include <cstdint>
 
 namespace Orvex {
-struct CoroutineLayout;
 struct EngineObjectLayout;
 struct GameObjectLayout;
-struct ManagedDelegate;
-struct ManagedObject;
-struct ScriptBehaviourLayout;
 } // namespace Orvex
 
 namespace Tovrel::Components {
-
-// A WaitForSeconds of the time.
-Orvex::ManagedObject* NewWaitForSeconds(float seconds);
-// The coroutine of that name with one float argument; null when it ended in its first step.
-Orvex::CoroutineLayout* StartCoroutineByName(Orvex::ScriptBehaviourLayout& behaviour, const char* name,
-                                             float argument);
-// A completion (OnComplete) with (sent, result code).
-void Report(const Orvex::ManagedDelegate* onComplete, bool ret, int16_t code);
-Orvex::ManagedObject* NewWaitForEndOfFrame();
 
 // The game object of a component.
 Orvex::GameObjectLayout* GameObjectOf(Orvex::EngineObjectLayout& component);
@@ -31,5 +17,15 @@ void Destroy(Orvex::EngineObjectLayout* object);
 // Engine object equality: a destroyed component compares equal to null.
 bool IsAlive(Orvex::EngineObjectLayout* object);
 void KeepAcrossLoads(Orvex::EngineObjectLayout* object);
+
+// The waits count one poll off their time before they first look, as the scripts they come from
+// do: the milliseconds of game time their poll may take, never negative.
+int64_t PollTimeOut(float remainMilliseconds);
+
+// Whether an owner's exchange (its Exchange()) has its answer or its time-out: a poll's condition.
+template <class Owner>
+bool IsAnswered(Owner& owner) {
+    return !owner.Exchange().IsPending();
+}
 
 } // namespace Tovrel::Components

@@ -3,14 +3,12 @@
 
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/net/Components/LobbySenderScripts.h"
-#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetSenderValues.h"
 #include "Assets/net/Components/WrappedAnswer.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/net/Wave/IObjectBase.h"
-#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 
 #include <cxxabi.h>
@@ -18,14 +16,12 @@
 namespace Game {
 namespace {
 
-Orvex::ManagedDelegate* NewCompletion(std::shared_ptr<NetSenderCore> core) {
-    const LobbySenderClasses& classes = GetLobbySenderClasses();
-    auto* relay = static_cast<NetSenderRelay*>(Orvex::ManagedHeap::NewObject(classes.netSenderRelay));
-    if (relay == nullptr)
-        return nullptr;
-    relay->m_Core = new std::shared_ptr<NetSenderCore>(std::move(core));
-    return Orvex::ManagedDelegate::New(Tovrel::Components::GetNetClasses().onComplete, relay,
-                                       classes.relayOnRequestCompleted);
+// The pair's completion keeps it: the pair lives while the sender or a retry offer holds the
+// completion, and goes with its finalizer.
+OnComplete* NewCompletion(std::shared_ptr<NetSenderCore> core) {
+    return MakeDelegate<OnComplete>(std::move(core), [](NetSenderCore& pair, bool ret, int16_t code) {
+        pair.OnRequestCompleted(ret, code);
+    });
 }
 
 // True when the whole answer came out of the wrapper.
@@ -87,16 +83,6 @@ void NetSenderCore::ReleaseSelf() {
     ans.reset();
     callBack = nullptr;
     Orvex::ManagedHeap::Collect();
-}
-
-void NetSenderRelay::OnRequestCompleted(bool ret, int16_t code) {
-    if (m_Core != nullptr)
-        (*m_Core)->OnRequestCompleted(ret, code);
-}
-
-void NetSenderRelay::Finalize() {
-    delete m_Core;
-    m_Core = nullptr;
 }
 
 } // namespace Game

@@ -1,7 +1,5 @@
 // Assets/net/Components/NetSenderCore.h
 #pragma once
-#include "Platform/ManagedRuntime/ManagedObject.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,14 +48,6 @@ private:
     std::shared_ptr<Tovrel::Wave::IObjectBase> req;
     std::shared_ptr<Tovrel::Wave::IObjectBase> ans;
     CallBack callBack;
-};
-
-// The target of a request pair's completion: holds the pair until it is finalized.
-struct NetSenderRelay : Orvex::ManagedObject {
-    std::shared_ptr<NetSenderCore>* m_Core;
-
-    void OnRequestCompleted(bool ret, int16_t code);
-    void Finalize();
 };
 
 } // namespace Game

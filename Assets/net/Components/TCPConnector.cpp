@@ -1,5 +1,6 @@
 #include "Assets/net/Components/TCPConnector.h"
 
+#include "Assets/kit/Waits.h"
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/TCPConnectorState.h"
@@ -9,11 +10,9 @@ namespace Tovrel::Network::TCP {
 
 namespace {
 
-constexpr float kPollMilliseconds = 100.0f;
-constexpr float kPollSeconds = 0.1f;
-
-void Report(Orvex::ManagedDelegate* errorCode, int16_t code) {
-    Game::InvokeIfSet(static_cast<const ErrorCodeCallback*>(errorCode), code);
+// Connected, or failed before the time ran out.
+bool ConnectEnded(TCPConnector& connector) {
+    return connector.State().IsConnected() || connector.State().GetErrorCode() != TCPConnectorState::kSuccess;
 }
 
 } // namespace
@@ -21,31 +20,30 @@ void Report(Orvex::ManagedDelegate* errorCode, int16_t code) {
 // Coroutine frames are collected without destruction: native values live in the state, never
 // across a yield here.
 Orvex::ManagedCoroutine TCPConnector::Connect(Orvex::ManagedString* ipAddress, int32_t port, int32_t timeout,
-                                              Orvex::ManagedDelegate* errorCode) {
+                                              ErrorCodeCallback* errorCode) {
     if (!State().BeginConnect(Orvex::ManagedStringToUTF8(ipAddress), port)) {
-        Report(errorCode, TCPConnectorState::kNetworkDisabled);
+        Game::InvokeIfSet(errorCode, TCPConnectorState::kNetworkDisabled);
         co_return;
     }
     if (Orvex::CoroutineLayout* wait =
-            Components::StartCoroutineByName(*this, "WaitForConnect", static_cast<float>(timeout)))
+            Game::StartCoroutine<&TCPConnector::WaitForConnect>(*this, static_cast<float>(timeout)))
         co_yield wait;
-    Report(errorCode, State().Finish());
+    Game::InvokeIfSet(errorCode, State().Finish());
 }
 
+// Ends on the connection or its failure; with the time used up the attempt has timed out, even if
+// it connected at that last look.
 Orvex::ManagedCoroutine TCPConnector::WaitForConnect(float remainTime) {
-    remainTime -= kPollMilliseconds;
-    TCPConnectorState& state = State();
-    if (!state.IsConnected() && remainTime > 0.0f) {
-        if (state.GetErrorCode() != TCPConnectorState::kSuccess)
-            co_return;
-        co_yield Components::NewWaitForSeconds(kPollSeconds);
-        if (Orvex::CoroutineLayout* next =
-                Components::StartCoroutineByName(*this, "WaitForConnect", remainTime))
-            co_yield next;
+    const int64_t timeout = Components::PollTimeOut(remainTime);
+    const int64_t start = Game::FrameTimeMilliseconds();
+    if (Orvex::ManagedObject* polling = Game::WaitForCoroutine(OrvexEngine::ScriptBehaviour(this),
+                                                               Game::Poll(Game::Until<&ConnectEnded>(this), timeout)))
+        co_yield polling;
+    const bool timeLeft = Game::FrameTimeMilliseconds() - start < timeout;
+    if (!State().IsConnected() && timeLeft)
         co_return;
-    }
-    if (!state.IsConnected() || remainTime <= 0.0f)
-        state.SetTimedOut();
+    if (!State().IsConnected() || !timeLeft)
+        State().SetTimedOut();
 }
 
 void TCPConnector::Close() {
@@ -58,14 +56,11 @@ bool TCPConnector::GetConnected() {
 
 void TCPConnector::OnDestroy() {
     Close();
-    delete m_State;
-    m_State = nullptr;
+    m_State.Release();
 }
 
 TCPConnectorState& TCPConnector::State() {
-    if (m_State == nullptr)
-        m_State = new TCPConnectorState();
-    return *m_State;
+    return m_State.Get();
 }
 
 } // namespace Tovrel::Network::TCP

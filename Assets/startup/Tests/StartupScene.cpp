@@ -120,12 +120,14 @@ WWWDownloader& StartupScene::Downloader() const {
     return *reinterpret_cast<WWWDownloader*>(m_Scripts.at(1)->GetInstance());
 }
 
-ManagedDelegate* StartupScene::NewDownloadProbe() const {
-    return ManagedDelegate::New(GetStartupClasses().onDownloadComplete, nullptr, g_RecordText);
+OnDownloadComplete* StartupScene::NewDownloadProbe() const {
+    return static_cast<OnDownloadComplete*>(
+        ManagedDelegate::New(ManagedTypeArgument<OnDownloadComplete>::s_Class, nullptr, g_RecordText));
 }
 
-ManagedDelegate* StartupScene::NewLanguageProbe() const {
-    return ManagedDelegate::New(GetStartupClasses().onLanguageComplete, nullptr, g_RecordDone);
+OnLanguageComplete* StartupScene::NewLanguageProbe() const {
+    return static_cast<OnLanguageComplete*>(
+        ManagedDelegate::New(ManagedTypeArgument<OnLanguageComplete>::s_Class, nullptr, g_RecordDone));
 }
 
 void StartupScene::RunFrame() {

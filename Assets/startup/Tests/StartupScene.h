@@ -17,6 +17,9 @@ struct ManagedDelegate;
 
 namespace Game {
 
+struct OnDownloadComplete;
+struct OnLanguageComplete;
+
 struct AuthConnector;
 struct WWWDownloader;
 
@@ -36,8 +39,8 @@ public:
 
     WWWDownloader& Downloader() const;
     AuthConnector& Auth() const;
-    Orvex::ManagedDelegate* NewDownloadProbe() const;
-    Orvex::ManagedDelegate* NewLanguageProbe() const;
+    OnDownloadComplete* NewDownloadProbe() const;
+    OnLanguageComplete* NewLanguageProbe() const;
     void RunFrame();
 
 private:

@@ -111,7 +111,7 @@ protected:
     }
 
     AuthConnector& Auth() const { return *static_cast<AuthConnector*>(m_Scene.Instance()); }
-    ManagedDelegate* OnComplete() const { return m_Scene.NewResultCallback("", "OnComplete"); }
+    Game::OnComplete* OnComplete() const { return m_Scene.NewResultCallback<Game::OnComplete>(); }
     // The one completion of what was started, and the game time it took; then the frames in which the
     // coroutines that reported it wind down.
     std::chrono::milliseconds Complete() {

@@ -2,6 +2,7 @@
 
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -13,7 +14,6 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/WorldPlaying.h"
@@ -49,11 +49,6 @@ using Tovrel::Wave::Connector;
 ConnectorScene::Reported g_Reported;
 Connector* g_Connector = nullptr;
 const ManagedMethod* g_Record = nullptr;
-double g_Now = 1000.0;
-
-double ReadSteppedClock() {
-    return g_Now;
-}
 
 struct ConnectProbe : ManagedObject {
     static void Record(bool connected, int16_t code) {
@@ -82,14 +77,6 @@ ManagedClass* NetClass(const char* nameSpace, const char* name) {
 void RegisterConnectorSceneImages() {
     Tovrel::Components::RegisterNetScripts();
     ManagedRuntime::GetDomain()->RegisterImage("ConnectProbe", "ConnectProbe.dll", &DefineProbeImage);
-}
-
-ConnectorScene::SteppedClock::SteppedClock() {
-    SetMonotonicClockSource(&ReadSteppedClock);
-}
-
-ConnectorScene::SteppedClock::~SteppedClock() {
-    SetMonotonicClockSource(nullptr);
 }
 
 ConnectorScene::ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes, double frameSeconds)
@@ -141,12 +128,12 @@ void* ConnectorScene::Instance(size_t index) const {
     return m_Scripts.at(index)->GetInstance();
 }
 
-ManagedDelegate* ConnectorScene::NewResultCallback(const char* nameSpace, const char* delegateName) const {
-    return ManagedDelegate::New(NetClass(nameSpace, delegateName), nullptr, g_Record);
+ManagedDelegate* ConnectorScene::NewResultCallbackOf(ManagedClass* delegateClass) const {
+    return ManagedDelegate::New(delegateClass, nullptr, g_Record);
 }
 
 void ConnectorScene::StartConnect(uint16_t port, int32_t timeout) {
-    ManagedDelegate* result = NewResultCallback("Tovrel.Wave", "ConnectResult");
+    auto* result = NewResultCallback<Tovrel::Wave::ConnectResult>();
     ManagedObject* routine =
         Component().Connect(ManagedStringFromUTF8("127.0.0.1"), port, timeout, result).ToManagedObject();
     Component().StartCoroutine(routine);
@@ -168,7 +155,7 @@ std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
 }
 
 void ConnectorScene::RunFrame() {
-    g_Now += m_FrameSeconds;
+    m_Clock.Step(m_FrameSeconds);
     m_Frame.GetTime().Update();
     // Starts the components added since the last frame.
     GetBehaviourManager()->Update();
@@ -178,7 +165,7 @@ void ConnectorScene::RunFrame() {
 }
 
 double ConnectorScene::Now() const {
-    return g_Now;
+    return m_Clock.GetSeconds();
 }
 
 const ConnectorScene::Reported& ConnectorScene::GetReported() const {

@@ -2,8 +2,10 @@
 #pragma once
 // A game object with one of the net assembly's script components (a Connector unless another is
 // named), run frame by frame by the engine's script steps under real delayed calls, and the result
-// its completion reported; for the tests and the benchmark. Its game clock moves on by one step a
-// frame, whatever the real time, so the polls of a wait are counted, never timed.
+// its completion reported; for the tests and the benchmark. The kit's stepped game clock moves on by
+// one step a frame, whatever the real time, so the polls of a wait are counted, never timed.
+#include "Assets/kit/GameClock.h"
+#include "Assets/net/Components/NetDelegates.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 
@@ -19,6 +21,7 @@ struct Connector;
 namespace Orvex {
 
 class GameObject;
+class ManagedClass;
 class ScriptBehaviour;
 struct ManagedDelegate;
 
@@ -57,7 +60,11 @@ public:
     // The first script component's own layout, or that of the one at the index.
     void* Instance(size_t index = 0) const;
     // A completion of the net assembly's delegate class that records what it receives.
-    Orvex::ManagedDelegate* NewResultCallback(const char* nameSpace, const char* delegateName) const;
+    template <class D>
+    D* NewResultCallback() const {
+        return static_cast<D*>(NewResultCallbackOf(Orvex::ManagedTypeArgument<D>::s_Class));
+    }
+    Orvex::ManagedDelegate* NewResultCallbackOf(Orvex::ManagedClass* delegateClass) const;
     // Starts Connect to the loopback port as a script does: the component's coroutine, run by it.
     void StartConnect(uint16_t port, int32_t timeout);
     // Frames until the result arrived or a generous limit of game time passed; the game time from
@@ -74,12 +81,7 @@ public:
 
 private:
     // Installed before the time manager first reads the clock, removed after it is gone.
-    struct SteppedClock {
-        SteppedClock();
-        ~SteppedClock();
-    };
-
-    SteppedClock m_Clock;
+    Game::SteppedClock m_Clock;
     double m_FrameSeconds;
     ScriptAssemblyManager m_Manager;
     FrameManagers m_Frame;

@@ -70,7 +70,7 @@ protected:
 
     AuthConnector& Auth() const { return *static_cast<AuthConnector*>(m_Scene.Instance(0)); }
     LobbyConnector& Lobby() const { return *static_cast<LobbyConnector*>(m_Scene.Instance(1)); }
-    ManagedDelegate* OnComplete() const { return m_Scene.NewResultCallback("", "OnComplete"); }
+    Game::OnComplete* OnComplete() const { return m_Scene.NewResultCallback<Game::OnComplete>(); }
     std::chrono::milliseconds Run(ManagedCoroutine routine) {
         m_Scene.ClearReported();
         m_Scene.StartClock();

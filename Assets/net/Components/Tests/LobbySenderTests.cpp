@@ -9,7 +9,6 @@
 #include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/LobbySenderExchange.h"
-#include "Assets/net/Components/LobbySenderScripts.h"
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/net/Components/NetScripts.h"
@@ -104,12 +103,12 @@ struct Retry {
     Tovrel::Wave::RecordHandle* msg = nullptr;
     uint32_t ansTypeId = 0;
     Tovrel::Wave::DispatchFunctionHandle* func = nullptr;
-    ManagedDelegate* onComplete = nullptr;
+    Game::OnComplete* onComplete = nullptr;
 } g_Retry;
 
 struct SenderProbe : ManagedObject {
     static void OnRetry(Tovrel::Wave::RecordHandle* msg, uint32_t ansTypeId,
-                        Tovrel::Wave::DispatchFunctionHandle* func, ManagedDelegate* onComplete,
+                        Tovrel::Wave::DispatchFunctionHandle* func, Game::OnComplete* onComplete,
                         ManagedString* key) {
         g_Retry = {msg, ansTypeId, func, onComplete};
         g_Log.push_back("retry:" + ManagedStringToUTF8(key));
@@ -136,7 +135,6 @@ struct ProbeMethods {
 } g_Probe;
 
 void DefineSenderProbe(ManagedImage& image) {
-    const Game::LobbySenderClasses& classes = Game::GetLobbySenderClasses();
     const auto type = [](ManagedCoreClass core) { return GetCoreClass(core)->GetType(); };
     ManagedClass* probe =
         image.DefineClass<SenderProbe>("Probe", "SenderProbe", GetCoreClass(kCoreObject), kManagedTypePublic);
@@ -144,8 +142,9 @@ void DefineSenderProbe(ManagedImage& image) {
     const ManagedType* none = type(kCoreVoid);
     g_Probe.retry = DefineManagedMethod<&SenderProbe::OnRetry>(
         *probe, "OnRetry", kStatic, none,
-        {classes.recordHandle->GetType(), type(kCoreUInt32), classes.dispatchFunction->GetType(),
-         Tovrel::Components::GetNetClasses().onComplete->GetType(), type(kCoreString)});
+        {Game::ManagedTypeFor<Tovrel::Wave::RecordHandle*>(), type(kCoreUInt32),
+         Game::ManagedTypeFor<Tovrel::Wave::DispatchFunctionHandle*>(), Game::ManagedTypeFor<Game::OnComplete*>(),
+         type(kCoreString)});
     g_Probe.disable = DefineManagedMethod<&SenderProbe::OnDisableScreen>(*probe, "OnDisableScreen", kStatic,
                                                                          none, {type(kCoreBoolean)});
     g_Probe.disableToo = DefineManagedMethod<&SenderProbe::OnDisableScreenToo>(
@@ -156,6 +155,12 @@ void DefineSenderProbe(ManagedImage& image) {
         DefineManagedMethod<&SenderProbe::OnMissMatch>(*probe, "OnMissMatch", kStatic, none, {});
     g_Probe.systemError = DefineManagedMethod<&SenderProbe::OnSystemError>(
         *probe, "OnSystemError", kStatic, none, {type(kCoreString), type(kCoreBoolean)});
+}
+
+// A handler of the event class that calls the probe's static method.
+template <class Event>
+Event* Handler(const ManagedMethod* method) {
+    return static_cast<Event*>(ManagedDelegate::New(ManagedTypeArgument<Event>::s_Class, nullptr, method));
 }
 
 // Once, after the scene environment is up: the probe's image, and the device's reachability, which
@@ -214,16 +219,13 @@ protected:
 
     // One handler on each event, as the request-error handler binds them.
     void Bind() {
-        const Game::LobbySenderClasses& classes = Game::GetLobbySenderClasses();
-        m_SystemError = ManagedDelegate::New(classes.showSystemErrorPopup, nullptr, g_Probe.systemError);
+        m_SystemError = Handler<Game::ShowSystemErrorPopup>(g_Probe.systemError);
         Sender().add_showSystemErrorPopup(m_SystemError);
-        Sender().add_showMissMatchPopup(
-            ManagedDelegate::New(classes.showMissMatchPopup, nullptr, g_Probe.missMatch));
-        m_RetryPopup = ManagedDelegate::New(classes.showRetryPopup, nullptr, g_Probe.retry);
+        Sender().add_showMissMatchPopup(Handler<Game::ShowMissMatchPopup>(g_Probe.missMatch));
+        m_RetryPopup = Handler<Game::ShowRetryPopup>(g_Probe.retry);
         Sender().add_showRetryPopup(m_RetryPopup);
-        Sender().add_setDisableScreen(
-            ManagedDelegate::New(classes.setDisableScreen, nullptr, g_Probe.disable));
-        Sender().add_isDisabled(ManagedDelegate::New(classes.isDisabled, nullptr, g_Probe.isDisabled));
+        Sender().add_setDisableScreen(Handler<Game::SetDisableScreen>(g_Probe.disable));
+        Sender().add_isDisabled(Handler<Game::IsDisabled>(g_Probe.isDisabled));
     }
 
     void Step() {
@@ -270,8 +272,8 @@ protected:
     }
 
     ConnectorScene m_Scene;
-    ManagedDelegate* m_SystemError = nullptr;
-    ManagedDelegate* m_RetryPopup = nullptr;
+    Game::ShowSystemErrorPopup* m_SystemError = nullptr;
+    Game::ShowRetryPopup* m_RetryPopup = nullptr;
 };
 
 TEST_F(LobbySenderTest, PlayerInformationReachesItsCallbackOnTheMainThread) {
@@ -573,14 +575,13 @@ TEST_F(LobbySenderTest, AReleasedSenderIsNeverCalled) {
     Outcome outcome;
     SendPlayerInfo(outcome);
     ASSERT_TRUE(RunUntil([&] { return m_Lobby->GetRequests().size() == 3; }));
+    // The released sender's side, which its answer handler still holds.
+    const std::shared_ptr<Game::LobbySenderExchange> released = Sender().m_Exchange.Share();
     Sender().ReleaseSelf();
     auto* next = Tovrel::Components::GameObjectOf(Sender())->AddComponent<LobbySender>();
     ASSERT_EQ(LobbySender::GetInstance(), next);
-    // The answer's delay and more, in real time.
-    for (int i = 0; i < 60; ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(RunUntil([&] { return released->GetRefusedAnswers() == 1; })) << "the answer came";
+    RunFrames(2);
     EXPECT_EQ(next->Exchange().serverResult, -1);
     EXPECT_FALSE(next->Exchange().IsPending());
     EXPECT_EQ(outcome.calls, 0);
@@ -600,10 +601,8 @@ TEST_F(LobbySenderTest, AnAnswerAfterTheTimeOutWritesNothing) {
     // The wait's time-out claims it; the link stays open, so the answer still arrives meanwhile.
     Game::LobbySenderExchange& exchange = Sender().Exchange();
     ASSERT_TRUE(exchange.ClaimTimeOut(Sender().m_Ticket));
-    for (int i = 0; i < 60; ++i) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(RunUntil([&] { return exchange.GetRefusedAnswers() == 1; })) << "the answer came";
+    RunFrames(2);
     EXPECT_EQ(outcome.calls, 0);
     exchange.Release();
     ASSERT_TRUE(RunUntil([&] { return outcome.calls == 1; }));
@@ -645,9 +644,8 @@ TEST_F(LobbySenderTest, ALateAnswerAfterTheRetryResentThePairWritesNothing) {
 
 // An event's handlers are a list: added in turn, the last of equal ones removed first.
 TEST_F(LobbySenderTest, EventsCombineAndRemoveHandlers) {
-    const Game::LobbySenderClasses& classes = Game::GetLobbySenderClasses();
-    ManagedDelegate* first = ManagedDelegate::New(classes.setDisableScreen, nullptr, g_Probe.disable);
-    ManagedDelegate* second = ManagedDelegate::New(classes.setDisableScreen, nullptr, g_Probe.disableToo);
+    auto* first = Handler<Game::SetDisableScreen>(g_Probe.disable);
+    auto* second = Handler<Game::SetDisableScreen>(g_Probe.disableToo);
     LobbySender& sender = Sender();
     sender.remove_setDisableScreen(sender.setDisableScreen);
     ASSERT_EQ(sender.setDisableScreen, nullptr);
@@ -663,7 +661,7 @@ TEST_F(LobbySenderTest, EventsCombineAndRemoveHandlers) {
     sender.remove_setDisableScreen(first);
     EXPECT_EQ(raise(), Log({"disable:1", "disable too:1"}));
     sender.remove_setDisableScreen(
-        ManagedDelegate::New(classes.setDisableScreen, nullptr, g_Probe.disableToo));
+        Handler<Game::SetDisableScreen>(g_Probe.disableToo));
     EXPECT_EQ(raise(), Log({"disable:1"}));
     sender.remove_setDisableScreen(first);
     EXPECT_EQ(sender.setDisableScreen, nullptr);
