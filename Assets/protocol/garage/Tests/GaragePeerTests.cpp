@@ -93,7 +93,7 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
     EXPECT_EQ(m_Peer.GetCoin(), 1500 - 300 - 50 - 10 + 70 - 80 - 90 + 40);
 
     gc_ls_player_car_tune_ans tuned;
-    EXPECT_EQ(Exchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 10, {}, m_Owned, Held()), tuned), 23101)
+    EXPECT_EQ(Exchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 10, {}, m_Owned, Held()), tuned), 20002)
         << "the car was broken up";
 }
 
@@ -135,7 +135,7 @@ TEST_F(GaragePeer, RefusesWhatTheHeldStateDoesNotCover) {
         const std::optional<std::vector<uint8_t>> body =
             m_Peer.AnswerBody(Orvex::GarageAnswers::RequestId(c.kind), Bytes(*c.request));
         ASSERT_TRUE(body.has_value()) << c.fault;
-        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 23101) << c.fault;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 20002) << c.fault;
         EXPECT_EQ(m_Peer.GetRequests().back().fault, c.fault);
     }
     EXPECT_EQ(m_Peer.GetCoin(), 1500);
