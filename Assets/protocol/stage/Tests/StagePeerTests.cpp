@@ -1,7 +1,7 @@
 // Assets/protocol/stage/Tests/StagePeerTests.cpp
-#include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/AccountClasses.h"
 #include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/stage/StageRequests.h"
 #include "Tools/GameServer/StageAnswers.h"
@@ -20,25 +20,8 @@ namespace stage_peer_tests {
 using Kind = Orvex::StageAnswers::Kind;
 using Record = std::shared_ptr<Tovrel::Wave::IObjectBase>;
 
-std::vector<uint8_t> Bytes(const Tovrel::Wave::IObjectBase& record) {
-    Tovrel::Network::MemStream stream;
-    EXPECT_TRUE(record.Serialize(stream));
-    return stream.ToArray();
-}
+const auto Bytes = RecordBody;
 
-// The peer's answer to the request, read by the generated answer class, which must take every byte.
-int16_t Exchange(Orvex::StageAnswers& peer, Kind kind, const Tovrel::Wave::IObjectBase& request,
-                 Tovrel::Wave::IObjectBase& answer) {
-    const std::optional<std::vector<uint8_t>> body = peer.AnswerBody(Orvex::StageAnswers::RequestId(kind), Bytes(request));
-    if (!body)
-        return 0;
-    std::vector<uint8_t> bytes = *body;
-    Tovrel::Network::MemStream stream(bytes.data(), static_cast<int32_t>(bytes.size()), false);
-    EXPECT_TRUE(answer.Deserialize(stream));
-    EXPECT_EQ(stream.GetPosition(), static_cast<int64_t>(bytes.size())) << "the answer is read to its end";
-    EXPECT_EQ(answer.Size(), static_cast<int32_t>(bytes.size()));
-    return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
-}
 
 const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
 
@@ -59,7 +42,7 @@ protected:
     // Starts race 2 of stage 4 and answers the server key the start issued.
     int32_t StartStageRace() {
         gc_ls_player_stage_race_start_ans started;
-        EXPECT_EQ(Exchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(m_Gasoline), kHeld),
+        EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(m_Gasoline), kHeld),
                            started),
                   1);
         m_Gasoline = m_Peer.GetCarGasoline(1011);
@@ -107,7 +90,7 @@ TEST_F(StagePeer, AnswersEveryPairOfTheFamily) {
          std::make_shared<gc_ls_player_mission_race_world_rank_ans>()},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Exchange(m_Peer, c.kind, *c.request(), *c.answer), 1) << static_cast<int>(c.kind);
+        EXPECT_EQ(PeerExchange(m_Peer, c.kind, *c.request(), *c.answer), 1) << static_cast<int>(c.kind);
         if (auto* start = dynamic_cast<gc_ls_player_stage_race_start_ans*>(c.answer.get()))
             key = start->GetAnswerInfo()->GetPropTable(732);
         if (auto* start = dynamic_cast<gc_ls_player_mission_race_start_ans*>(c.answer.get()))
@@ -120,7 +103,7 @@ TEST_F(StagePeer, AnswersEveryPairOfTheFamily) {
 
 TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
     gc_ls_player_stage_race_start_ans started;
-    ASSERT_EQ(Exchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(), kHeld), started), 1);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(), kHeld), started), 1);
     EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{12, 7}));
     EXPECT_EQ(started.GetMoneyInfo()->GetPropTable(315), 1500);
     std::shared_ptr<player_car_info> car;
@@ -129,7 +112,7 @@ TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
 
     gc_ls_player_stage_race_finish_ans finished;
     const int32_t key = started.GetAnswerInfo()->GetPropTable(732);
-    ASSERT_EQ(Exchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), finished), 1);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), finished), 1);
     EXPECT_EQ(finished.GetAnswerInfo()->GetPropTable(606), 1);
     EXPECT_EQ(finished.GetStageCurTableInfo()->GetPropTable(605), 4);
     std::shared_ptr<player_stage_current_info> race;
@@ -143,7 +126,7 @@ TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
 TEST_F(StagePeer, RefusesAStageRaceWithoutFuel) {
     m_Peer.SetCar(1011, 5, 0);
     gc_ls_player_stage_race_start_ans answer;
-    EXPECT_EQ(Exchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(0), kHeld), answer),
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(0), kHeld), answer),
               23101);
     EXPECT_EQ(answer.GetMoneyInfo()->GetPropTable(315), 1500) << "the money record goes with the refusal";
     EXPECT_EQ(answer.GetAnswerInfo()->GetPropTable(732), 0) << "no race key";
@@ -199,24 +182,24 @@ TEST_F(StagePeer, RefusesWhatTheHeldPlayerAndTheRaceStartedDoNotCover) {
     EXPECT_EQ(m_Peer.GetCarGasoline(1011), 39) << "no refused start took fuel";
 
     gc_ls_player_stage_race_finish_ans finished;
-    EXPECT_EQ(Exchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), finished), 1)
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), finished), 1)
         << "the race started still finishes";
     gc_ls_player_stage_race_finish_ans again;
-    EXPECT_EQ(Exchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), again),
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), again),
               20002)
         << "once";
 }
 
 TEST_F(StagePeer, StartUpTablesGetTheirCannedAnswersOrTheTestsOwn) {
     gc_ls_game_stage_reward_table_ans rewards;
-    ASSERT_EQ(Exchange(m_Peer, Kind::kStageRewardTable, *StageRequests::StageRewardTable(), rewards), 1);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRewardTable, *StageRequests::StageRewardTable(), rewards), 1);
     EXPECT_EQ(rewards.GetStageRewardInfo()->GetStageRewardTable().Count(), 0u);
 
     // Pool entry 70000: track 12.
     m_Peer.SetAnswer(Kind::kTrackPool, {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x70, 0x11, 0x01, 0x00,
                                         0x01, 0x00, 0x00, 0x00, 0x34, 0x01, 0x0C, 0x00, 0x00, 0x00});
     gc_ls_game_track_pool_ans pool;
-    ASSERT_EQ(Exchange(m_Peer, Kind::kTrackPool, *StageRequests::TrackPool(), pool), 1);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kTrackPool, *StageRequests::TrackPool(), pool), 1);
     std::shared_ptr<game_track_pool_info> entry;
     ASSERT_TRUE(pool.GetTrackPoolTableInfo()->GetTrackTable(70000, entry));
     EXPECT_EQ(entry->GetPropTable(308), 12);
