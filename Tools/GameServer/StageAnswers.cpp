@@ -75,21 +75,8 @@ const Shape kShapes[] = {
     {0x041F1E91u, Kind::kMissionRaceWorldRank, Layout::kPlayer, {kMissionNo, kCompressing}, {}, "RR"},
 };
 
-const Shape* ShapeOf(uint32_t id) {
-    for (const Shape& shape : kShapes) {
-        if (shape.id == id)
-            return &shape;
-    }
-    return nullptr;
-}
-
-const Shape& ShapeOf(Kind kind) {
-    for (const Shape& shape : kShapes) {
-        if (shape.kind == kind)
-            return shape;
-    }
-    return kShapes[0];
-}
+const Shape* ShapeOf(uint32_t id) { return ShapeWithId(kShapes, id); }
+const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
 
 bool IsStart(Kind kind) { return kind == Kind::kStageRaceStart || kind == Kind::kMissionRaceStart; }
 bool IsFinish(Kind kind) { return kind == Kind::kStageRaceFinish || kind == Kind::kMissionRaceFinish; }
@@ -117,21 +104,8 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, StageAnswers::Request&
     return reader.AtEnd();
 }
 
-int32_t ValueOf(const Properties& properties, int16_t key) {
-    for (const auto& [name, value] : properties) {
-        if (name == key)
-            return value;
-    }
-    return 0;
-}
-
-bool Has(const Properties& properties, int16_t key) {
-    for (const auto& entry : properties) {
-        if (entry.first == key)
-            return true;
-    }
-    return false;
-}
+int32_t ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
+bool Has(const Properties& properties, int16_t key) { return PropertyOf(properties, key).has_value(); }
 
 } // namespace
 
