@@ -48,21 +48,8 @@ const Shape kShapes[] = {
     {0x0FCF5251u, Kind::kCarCollection, {kCompressing}, {}, false, "B"},
 };
 
-const Shape* ShapeOf(uint32_t id) {
-    for (const Shape& shape : kShapes) {
-        if (shape.id == id)
-            return &shape;
-    }
-    return nullptr;
-}
-
-const Shape& ShapeOf(Kind kind) {
-    for (const Shape& shape : kShapes) {
-        if (shape.kind == kind)
-            return shape;
-    }
-    return kShapes[0];
-}
+const Shape* ShapeOf(uint32_t id) { return ShapeWithId(kShapes, id); }
+const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
 
 bool ReadCards(BodyReader& reader, std::vector<std::pair<int16_t, Properties>>& cards) {
     uint32_t count = 0;
@@ -83,13 +70,7 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, GarageAnswers::Request
            ReadProperties(reader, request.money) && reader.AtEnd();
 }
 
-std::optional<int32_t> ValueOf(const Properties& properties, int16_t key) {
-    for (const auto& [name, value] : properties) {
-        if (name == key)
-            return value;
-    }
-    return std::nullopt;
-}
+std::optional<int32_t> ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key); }
 
 // The answer's whole layout, every table empty, so the client reads the refusal as it would an answer.
 Bytes Refused(const Shape& shape) {

@@ -14,11 +14,12 @@ namespace Orvex {
 // It keeps the balances, cars and cards a test seeds and takes nothing of the client's on trust:
 // the money record must match the balances held, a cost must be covered by the coin held, and the
 // cars and cards a request names or spends must be held in that count. A refused request is
-// answered with invalid_data_error and recorded with its fault. A test may hand in the body that
-// answers a pair; the others get an answer built from the state held.
+// answered with mismatch_server_data (20002), not with a code the client reads as a lack of fuel,
+// and recorded with its fault. A test may hand in the body that answers a pair; the others get an
+// answer built from the state held.
 class GarageAnswers {
 public:
-    static constexpr int16_t kRefused = 23101;
+    static constexpr int16_t kRefused = 20002;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
     enum class Kind {

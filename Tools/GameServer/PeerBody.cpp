@@ -73,6 +73,14 @@ bool ReadProperties(BodyReader& reader, PeerProperties& properties) {
     return true;
 }
 
+std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key) {
+    for (const auto& [name, value] : properties) {
+        if (name == key)
+            return value;
+    }
+    return std::nullopt;
+}
+
 BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties) {
     writer.Put(static_cast<uint32_t>(properties.size()));
     for (const auto& [key, value] : properties)

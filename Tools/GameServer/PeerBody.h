@@ -2,7 +2,9 @@
 #pragma once
 // The peer's own reading and writing of message bodies: little-endian fields and the two text
 // encodings, built from the byte layout rather than from the client's classes.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +70,28 @@ private:
 using PeerProperties = std::vector<std::pair<int16_t, int32_t>>;
 bool ReadProperties(BodyReader& reader, PeerProperties& properties);
 BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
+
+// A property's value; nullopt when the table lacks the key.
+std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key);
+
+// The entry of a peer's table of request shapes with that request id, null when none has it; and
+// the one of that kind, the first when none has it.
+template <typename Shape, size_t N>
+const Shape* ShapeWithId(const Shape (&shapes)[N], uint32_t id) {
+    for (const Shape& shape : shapes) {
+        if (shape.id == id)
+            return &shape;
+    }
+    return nullptr;
+}
+template <typename Shape, size_t N, typename Kind>
+const Shape& ShapeOfKind(const Shape (&shapes)[N], Kind kind) {
+    for (const Shape& shape : shapes) {
+        if (shape.kind == kind)
+            return shape;
+    }
+    return shapes[0];
+}
 
 // Little-endian UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
 std::string UTF16ToUTF8(const std::string& units);

@@ -2,29 +2,21 @@
 #include "Assets/protocol/garage/GarageRequests.h"
 
 #include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/garage/RequestForm.h"
 #include "Assets/protocol/vocabulary/prop.h"
-
 
 namespace brask::protocol {
 namespace {
 
-using Keys = std::vector<std::pair<int16_t, int32_t>>;
+using Keys = RequestKeys;
 
-// The request with its header keys in order, its money record and compressing last.
 template <typename R>
-std::shared_ptr<R> Build(Keys keys, const PlayerBalances& balances) {
-    auto request = std::make_shared<R>();
-    auto header = std::make_shared<player_request_info>();
-    for (const auto& [key, value] : keys)
-        header->SetPropTable(key, value);
-    request->SetRequestInfo(header);
-    request->SetMoneyInfo(GarageRequests::MoneyRecord(balances));
-    request->GetRequestInfo()->SetPropTable(prop::compressing, 1);
-    return request;
+std::shared_ptr<R> Build(const Keys& keys, const PlayerBalances& balances) {
+    return PlayerRequest<R>(keys, balances);
 }
 
 template <typename R>
-std::shared_ptr<R> BuildWithCards(Keys keys, const CardSelection& cards, const player_card_table_info& owned,
+std::shared_ptr<R> BuildWithCards(const Keys& keys, const CardSelection& cards, const player_card_table_info& owned,
                                   const PlayerBalances& balances) {
     auto request = Build<R>(keys, balances);
     request->SetRawCardTableInfo(GarageRequests::RawCardTable(cards, owned));

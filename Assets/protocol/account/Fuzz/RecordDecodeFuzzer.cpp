@@ -9,6 +9,7 @@
 #include "Assets/protocol/item/ItemClasses.h"
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/sample/SampleClasses.h"
+#include "Assets/protocol/stage/StageClasses.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
 #include <cstddef>
@@ -32,6 +33,8 @@ std::vector<MakeRecord> AllMakers() {
     for (const auto& entry : brask::protocol::league::kClasses)
         makers.push_back(entry.make);
     for (const auto& entry : brask::protocol::cup::kClasses)
+        makers.push_back(entry.make);
+    for (const auto& entry : brask::protocol::stage::kClasses)
         makers.push_back(entry.make);
     for (const auto& entry : brask::protocol::sample::kClasses)
         makers.push_back(entry.make);

@@ -2,12 +2,9 @@
 // statistics levels and 4 caps, 700 cards, 80 crew members of 20 levels, and the level and fuel
 // tables), against a flat little-endian reader that walks the same bytes field by field and sums
 // the values, with no records, maps or streams: the floor of reading those bytes at all.
-#include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/garage/Benchmarks/FlatReader.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -55,40 +52,6 @@ std::vector<uint8_t> EncodedAnswer() {
     return stream.ToArray();
 }
 
-// The baseline: the same layout read with memcpy off a pointer.
-class FlatReader {
-public:
-    explicit FlatReader(const std::vector<uint8_t>& bytes) : m_At(bytes.data()) {}
-    template <typename T>
-    T Take() {
-        T value;
-        std::memcpy(&value, m_At, sizeof(T));
-        m_At += sizeof(T);
-        return value;
-    }
-    int64_t Props() {
-        int64_t sum = 0;
-        for (uint32_t n = Take<uint32_t>(); n > 0; --n) {
-            sum += Take<int16_t>();
-            sum += Take<int32_t>();
-        }
-        return sum;
-    }
-    // A map of records, each read by the given walk after its key.
-    template <typename Walk>
-    int64_t Map(Walk walk) {
-        int64_t sum = 0;
-        for (uint32_t n = Take<uint32_t>(); n > 0; --n) {
-            sum += Take<int16_t>();
-            sum += walk();
-        }
-        return sum;
-    }
-
-private:
-    const uint8_t* m_At;
-};
-
 int64_t WalkFlat(const std::vector<uint8_t>& bytes) {
     FlatReader r(bytes);
     auto props = [&] { return r.Props(); };
@@ -109,31 +72,18 @@ int64_t WalkFlat(const std::vector<uint8_t>& bytes) {
     sum += r.Map(none);                                                      // scouts
     sum += r.Map(props);                                                     // fuel
     sum += r.Map(props);                                                     // car levels
-    sum += r.Map(none);                                                      // stages
-    sum += r.Map(none);                                                      // tracks
+    sum += r.Map(props);                                                     // stages
+    sum += r.Map(props);                                                     // tracks
     sum += r.Map(props);                                                     // player levels
     sum += r.Map(props);                                                     // cards
     return sum;
 }
 
 void BM_ConstTableAnswerDecode(benchmark::State& state) {
-    std::vector<uint8_t> bytes = EncodedAnswer();
-    for (auto _ : state) {
-        gc_ls_game_const_table_ans answer;
-        Tovrel::Network::MemStream stream(bytes.data(), int32_t(bytes.size()), false);
-        benchmark::DoNotOptimize(answer.Deserialize(stream));
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    DecodeEach<gc_ls_game_const_table_ans>(state, EncodedAnswer());
 }
 
-void BM_FlatReaderWalk(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = EncodedAnswer();
-    if (bytes.size() != 0 && WalkFlat(bytes) == 0)
-        state.SkipWithError("the walk read nothing");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WalkFlat(bytes));
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
-}
+void BM_FlatReaderWalk(benchmark::State& state) { WalkEach(state, EncodedAnswer(), WalkFlat); }
 
 BENCHMARK(BM_ConstTableAnswerDecode);
 BENCHMARK(BM_FlatReaderWalk);

@@ -1,7 +1,7 @@
 // Assets/protocol/garage/Tests/GaragePeerTests.cpp
-#include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/GarageRequests.h"
+#include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Tools/GameServer/GarageAnswers.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +18,8 @@ namespace garage_peer_tests {
 using Kind = Orvex::GarageAnswers::Kind;
 using Record = std::shared_ptr<Tovrel::Wave::IObjectBase>;
 
-std::vector<uint8_t> Bytes(const Tovrel::Wave::IObjectBase& record) {
-    Tovrel::Network::MemStream stream;
-    EXPECT_TRUE(record.Serialize(stream));
-    return stream.ToArray();
-}
+const auto Bytes = RecordBody;
 
-// The peer's answer to the request, read by the generated answer class, which must take every byte.
-int16_t Exchange(Orvex::GarageAnswers& peer, Kind kind, const Tovrel::Wave::IObjectBase& request,
-                 Tovrel::Wave::IObjectBase& answer) {
-    const std::optional<std::vector<uint8_t>> body = peer.AnswerBody(Orvex::GarageAnswers::RequestId(kind), Bytes(request));
-    if (!body)
-        return 0;
-    std::vector<uint8_t> bytes = *body;
-    Tovrel::Network::MemStream stream(bytes.data(), static_cast<int32_t>(bytes.size()), false);
-    EXPECT_TRUE(answer.Deserialize(stream));
-    EXPECT_EQ(stream.GetPosition(), static_cast<int64_t>(bytes.size())) << "the answer is read to its end";
-    EXPECT_EQ(answer.Size(), static_cast<int32_t>(bytes.size()));
-    return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
-}
 
 class GaragePeer : public ::testing::Test {
 protected:
@@ -87,19 +70,19 @@ TEST_F(GaragePeer, AnswersEveryPairOfTheGarage) {
          std::make_shared<gc_ls_player_car_split_ans>()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Exchange(m_Peer, c.kind, *c.request(Held()), *c.answer), 1) << static_cast<int>(c.kind);
+        EXPECT_EQ(PeerExchange(m_Peer, c.kind, *c.request(Held()), *c.answer), 1) << static_cast<int>(c.kind);
     for (const Orvex::GarageAnswers::Request& request : m_Peer.GetRequests())
         EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
     EXPECT_EQ(m_Peer.GetCoin(), 1500 - 300 - 50 - 10 + 70 - 80 - 90 + 40);
 
     gc_ls_player_car_tune_ans tuned;
-    EXPECT_EQ(Exchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 10, {}, m_Owned, Held()), tuned), 23101)
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 10, {}, m_Owned, Held()), tuned), 20002)
         << "the car was broken up";
 }
 
 TEST_F(GaragePeer, AnswersWithTheStateItHolds) {
     gc_ls_player_car_tune_ans answer;
-    ASSERT_EQ(Exchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 300, {{2035, 3}}, m_Owned, Held()), answer), 1);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kCarTune, *GarageRequests::CarTune(1011, 300, {{2035, 3}}, m_Owned, Held()), answer), 1);
     EXPECT_EQ(answer.GetMoneyInfo()->GetPropTable(315), 1200);
     std::shared_ptr<player_card_info> card;
     ASSERT_TRUE(answer.GetCardTableInfo()->GetCardTable(2035, card));
@@ -109,7 +92,7 @@ TEST_F(GaragePeer, AnswersWithTheStateItHolds) {
     EXPECT_EQ(car->GetPropTable(324), 5);
 
     gc_ls_player_title_car_set_ans title;
-    ASSERT_EQ(Exchange(m_Peer, Kind::kTitleCarSet, *GarageRequests::TitleCarSet(1011, Held()), title), 1);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kTitleCarSet, *GarageRequests::TitleCarSet(1011, Held()), title), 1);
     EXPECT_EQ(title.GetAnswerInfo()->GetPropTable(555), 1011);
 }
 
@@ -135,7 +118,7 @@ TEST_F(GaragePeer, RefusesWhatTheHeldStateDoesNotCover) {
         const std::optional<std::vector<uint8_t>> body =
             m_Peer.AnswerBody(Orvex::GarageAnswers::RequestId(c.kind), Bytes(*c.request));
         ASSERT_TRUE(body.has_value()) << c.fault;
-        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 23101) << c.fault;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 20002) << c.fault;
         EXPECT_EQ(m_Peer.GetRequests().back().fault, c.fault);
     }
     EXPECT_EQ(m_Peer.GetCoin(), 1500);

@@ -1,0 +1,211 @@
+// Assets/protocol/stage/Tests/StagePeerTests.cpp
+#include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/stage/StageRequests.h"
+#include "Tools/GameServer/StageAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace brask::protocol {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace stage_peer_tests {
+
+using Kind = Orvex::StageAnswers::Kind;
+using Record = std::shared_ptr<Tovrel::Wave::IObjectBase>;
+
+const auto Bytes = RecordBody;
+
+
+const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
+
+RaceEntry OwnCar(int32_t gasoline = 40) { return {1011, 5, gasoline, 0, {12, 7}}; }
+
+RaceResult Finished(int32_t serverKey, int32_t raceNo = 2, float seconds = 83.4567f) {
+    return {1, raceNo, 11, 1011, 5, 3, seconds, 2, serverKey};
+}
+
+class StagePeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        m_Peer.SetCar(1011, 5, 40);
+        m_Peer.SetCurrentStage(4);
+        m_Peer.SetLeastRaceTime(30000);
+    }
+    // Starts race 2 of stage 4 and answers the server key the start issued.
+    int32_t StartStageRace() {
+        gc_ls_player_stage_race_start_ans started;
+        EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(m_Gasoline), kHeld),
+                           started),
+                  1);
+        m_Gasoline = m_Peer.GetCarGasoline(1011);
+        return started.GetAnswerInfo()->GetPropTable(732);
+    }
+
+    Orvex::StageAnswers m_Peer;
+    int32_t m_Gasoline = 40;
+};
+
+TEST_F(StagePeer, AnswersEveryPairOfTheFamily) {
+    const RaceEntry rented = {3021, 12, 0, 77, {3}};
+    struct Case {
+        Kind kind;
+        std::function<Record()> request;
+        Record answer;
+    };
+    int32_t key = 0;
+    const Case cases[] = {
+        {Kind::kTrackPool, [] { return StageRequests::TrackPool(); }, std::make_shared<gc_ls_game_track_pool_ans>()},
+        {Kind::kStageRaceTable, [] { return StageRequests::StageRaceTable(4); },
+         std::make_shared<gc_ls_game_stage_race_table_ans>()},
+        {Kind::kStageRewardTable, [] { return StageRequests::StageRewardTable(); },
+         std::make_shared<gc_ls_game_stage_reward_table_ans>()},
+        {Kind::kDailyMissionReward, [] { return StageRequests::DailyMissionReward(kHeld); },
+         std::make_shared<gc_ls_player_daily_mission_reward_ans>()},
+        {Kind::kStageRaceStart, [] { return StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(), kHeld); },
+         std::make_shared<gc_ls_player_stage_race_start_ans>()},
+        {Kind::kStageRaceFinish, [&] { return StageRequests::StageRaceFinish(4, Finished(key), kHeld); },
+         std::make_shared<gc_ls_player_stage_race_finish_ans>()},
+        {Kind::kStageRaceWorldRank, [] { return StageRequests::StageRaceWorldRank(4, 2, kHeld); },
+         std::make_shared<gc_ls_player_stage_race_world_rank_ans>()},
+        {Kind::kStageRaceReset, [] { return StageRequests::StageRaceReset(4, 2, kHeld); },
+         std::make_shared<gc_ls_player_stage_race_rest_ans>()},
+        {Kind::kStageNewOpen, [] { return StageRequests::StageNewOpen(5, 2, kHeld); },
+         std::make_shared<gc_ls_player_stage_new_open_ans>()},
+        {Kind::kMissionTable, [] { return StageRequests::MissionTable(kHeld); },
+         std::make_shared<gc_ls_player_mission_table_ans>()},
+        {Kind::kMission, [] { return StageRequests::Mission(7, kHeld); }, std::make_shared<gc_ls_player_mission_ans>()},
+        {Kind::kMissionRaceStart, [&] { return StageRequests::MissionRaceStart(7, 1, 11, 2, rented, kHeld); },
+         std::make_shared<gc_ls_player_mission_race_start_ans>()},
+        {Kind::kMissionRaceFinish, [&] { return StageRequests::MissionRaceFinish(7, 2, {0, 1, 11, 3021, 12, 3, 61.5f, 1, key}, kHeld); },
+         std::make_shared<gc_ls_player_mission_race_finish_ans>()},
+        {Kind::kMissionRaceWorldRank, [] { return StageRequests::MissionRaceWorldRank(7, kHeld); },
+         std::make_shared<gc_ls_player_mission_race_world_rank_ans>()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PeerExchange(m_Peer, c.kind, *c.request(), *c.answer), 1) << static_cast<int>(c.kind);
+        if (auto* start = dynamic_cast<gc_ls_player_stage_race_start_ans*>(c.answer.get()))
+            key = start->GetAnswerInfo()->GetPropTable(732);
+        if (auto* start = dynamic_cast<gc_ls_player_mission_race_start_ans*>(c.answer.get()))
+            key = start->GetAnswerInfo()->GetPropTable(732);
+    }
+    for (const Orvex::StageAnswers::Request& request : m_Peer.GetRequests())
+        EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
+    EXPECT_EQ(m_Peer.GetCarGasoline(1011), 39) << "the stage race took its fuel";
+}
+
+TEST_F(StagePeer, AnswersWithTheRaceItStarted) {
+    gc_ls_player_stage_race_start_ans started;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(), kHeld), started), 1);
+    EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{12, 7}));
+    EXPECT_EQ(started.GetMoneyInfo()->GetPropTable(315), 1500);
+    std::shared_ptr<player_car_info> car;
+    ASSERT_TRUE(started.GetCarTableInfo()->GetCarTable(1011, car));
+    EXPECT_EQ(car->GetPropTable(724), 39);
+
+    gc_ls_player_stage_race_finish_ans finished;
+    const int32_t key = started.GetAnswerInfo()->GetPropTable(732);
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), finished), 1);
+    EXPECT_EQ(finished.GetAnswerInfo()->GetPropTable(606), 1);
+    EXPECT_EQ(finished.GetStageCurTableInfo()->GetPropTable(605), 4);
+    std::shared_ptr<player_stage_current_info> race;
+    ASSERT_TRUE(finished.GetStageCurTableInfo()->GetStageCurrentTable(2, race));
+    EXPECT_EQ(race->GetPropTable(606), 1);
+    EXPECT_EQ(m_Peer.GetRequests().back().header[7], (std::pair<int16_t, int32_t>{361, 83456}));
+}
+
+// A stage race start whose car lacks the fuel of a race is answered 23101 with the money record,
+// and recorded; the car keeps its fuel.
+TEST_F(StagePeer, RefusesAStageRaceWithoutFuel) {
+    m_Peer.SetCar(1011, 5, 0);
+    gc_ls_player_stage_race_start_ans answer;
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceStart, *StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(0), kHeld), answer),
+              23101);
+    EXPECT_EQ(answer.GetMoneyInfo()->GetPropTable(315), 1500) << "the money record goes with the refusal";
+    EXPECT_EQ(answer.GetAnswerInfo()->GetPropTable(732), 0) << "no race key";
+    ASSERT_EQ(m_Peer.GetRequests().size(), 1u);
+    EXPECT_EQ(m_Peer.GetRequests()[0].answered, 23101);
+    EXPECT_EQ(m_Peer.GetRequests()[0].fault, "no fuel for the race");
+    EXPECT_EQ(m_Peer.GetCarGasoline(1011), 0);
+}
+
+// The money record, the car, its fuel, the race key and the race time are the client's word:
+// what the held player and the race started do not cover is refused and recorded.
+TEST_F(StagePeer, RefusesWhatTheHeldPlayerAndTheRaceStartedDoNotCover) {
+    PlayerBalances lying = kHeld;
+    lying.coin = 99999;
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::function<Record(int32_t key)> request;
+    };
+    const Case cases[] = {
+        {"money beyond the balances", Kind::kStageRaceStart,
+         [&](int32_t) { return StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(39), lying); }},
+        {"car not held", Kind::kStageRaceStart,
+         [](int32_t) { return StageRequests::StageRaceStart(4, 2, 11, false, {2011, 5, 39, 0, {}}, kHeld); }},
+        {"fuel the car does not hold", Kind::kStageRaceStart,
+         [](int32_t) { return StageRequests::StageRaceStart(4, 2, 11, false, OwnCar(99), kHeld); }},
+        {"a stage not in progress", Kind::kStageRaceStart,
+         [](int32_t) { return StageRequests::StageRaceStart(9, 2, 11, false, OwnCar(39), kHeld); }},
+        {"another race key", Kind::kStageRaceFinish,
+         [](int32_t key) { return StageRequests::StageRaceFinish(4, Finished(key + 1), kHeld); }},
+        {"another race", Kind::kStageRaceFinish,
+         [](int32_t key) { return StageRequests::StageRaceFinish(4, Finished(key, 3), kHeld); }},
+        {"a time shorter than the race allows", Kind::kStageRaceFinish,
+         [](int32_t key) { return StageRequests::StageRaceFinish(4, Finished(key, 2, 12.0f), kHeld); }},
+        {"the saturated time of a clock that ran wrong", Kind::kStageRaceFinish,
+         [](int32_t key) { return StageRequests::StageRaceFinish(4, Finished(key, 2, 1.0e9f), kHeld); }},
+        {"money beyond the balances at the finish", Kind::kStageRaceFinish,
+         [&](int32_t key) { return StageRequests::StageRaceFinish(4, Finished(key), lying); }},
+        {"a mission finish of a stage race", Kind::kMissionRaceFinish,
+         [](int32_t key) { return StageRequests::MissionRaceFinish(4, 2, Finished(key), kHeld); }},
+    };
+    const int32_t key = StartStageRace();
+    for (const Case& c : cases) {
+        const size_t before = m_Peer.GetRequests().size();
+        gc_ls_player_stage_race_finish_ans answer;
+        const std::optional<std::vector<uint8_t>> body =
+            m_Peer.AnswerBody(Orvex::StageAnswers::RequestId(c.kind), Bytes(*c.request(key)));
+        ASSERT_TRUE(body) << c.what;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 20002) << c.what;
+        ASSERT_EQ(m_Peer.GetRequests().size(), before + 1) << c.what;
+        EXPECT_NE(m_Peer.GetRequests().back().fault, "") << c.what;
+    }
+    EXPECT_EQ(m_Peer.GetCarGasoline(1011), 39) << "no refused start took fuel";
+
+    gc_ls_player_stage_race_finish_ans finished;
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), finished), 1)
+        << "the race started still finishes";
+    gc_ls_player_stage_race_finish_ans again;
+    EXPECT_EQ(PeerExchange(m_Peer, Kind::kStageRaceFinish, *StageRequests::StageRaceFinish(4, Finished(key), kHeld), again),
+              20002)
+        << "once";
+}
+
+TEST_F(StagePeer, StartUpTablesGetTheirCannedAnswersOrTheTestsOwn) {
+    gc_ls_game_stage_reward_table_ans rewards;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kStageRewardTable, *StageRequests::StageRewardTable(), rewards), 1);
+    EXPECT_EQ(rewards.GetStageRewardInfo()->GetStageRewardTable().Count(), 0u);
+
+    // Pool entry 70000: track 12.
+    m_Peer.SetAnswer(Kind::kTrackPool, {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x70, 0x11, 0x01, 0x00,
+                                        0x01, 0x00, 0x00, 0x00, 0x34, 0x01, 0x0C, 0x00, 0x00, 0x00});
+    gc_ls_game_track_pool_ans pool;
+    ASSERT_EQ(PeerExchange(m_Peer, Kind::kTrackPool, *StageRequests::TrackPool(), pool), 1);
+    std::shared_ptr<game_track_pool_info> entry;
+    ASSERT_TRUE(pool.GetTrackPoolTableInfo()->GetTrackTable(70000, entry));
+    EXPECT_EQ(entry->GetPropTable(308), 12);
+    ASSERT_EQ(m_Peer.GetRequests().size(), 2u);
+    EXPECT_EQ(m_Peer.GetRequests()[1].header, (Orvex::StageAnswers::Properties{{5, 1}}));
+}
+
+} // namespace stage_peer_tests
+} // namespace brask::protocol
