@@ -290,13 +290,19 @@ struct QuadField {
     }
 };
 
+void CullAndRender(Camera& camera) {
+    CullResults results;
+    camera.Cull(results);
+    camera.Render(results, Camera::kRenderSetTarget);
+}
+
+// The first render joins the renderers to the scene and grows the loop's storage; at 100,000 quads it
+// costs over ten renders and would be the only one timed, so it runs before the timing starts.
 void BM_CameraCullAndForwardRender(benchmark::State& state) {
     QuadField field(state.range(0));
-    for (auto _ : state) {
-        CullResults results;
-        field.camera->Cull(results);
-        field.camera->Render(results, Camera::kRenderSetTarget);
-    }
+    CullAndRender(*field.camera);
+    for (auto _ : state)
+        CullAndRender(*field.camera);
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_CameraCullAndForwardRender)->Arg(1000)->Arg(10000)->Arg(100000);
@@ -304,14 +310,18 @@ BENCHMARK(BM_CameraCullAndForwardRender)->Arg(1000)->Arg(10000)->Arg(100000);
 void BM_SameDrawsIssuedDirectly(benchmark::State& state) {
     QuadField field(state.range(0));
     GfxDevice& device = GetGfxDevice();
-    for (auto _ : state) {
+    const auto drawAll = [&] {
         const VertexChannelBindings* channels = field.material->SetPassWithShader(0, field.shader, 0);
         for (auto& renderer : field.renderers) {
             const TransformInfo& info = renderer->GetUpdatedTransformInfo();
             device.SetWorldMatrixAndType(info.worldMatrix, info.transformType);
             renderer->Render(0, *channels);
         }
-    }
+    };
+    // Untimed like the camera's first render, so both sides time the same warm frames.
+    drawAll();
+    for (auto _ : state)
+        drawAll();
     SetPerItemCounter(state, "per_object", state.range(0));
 }
 BENCHMARK(BM_SameDrawsIssuedDirectly)->Arg(1000)->Arg(10000)->Arg(100000);

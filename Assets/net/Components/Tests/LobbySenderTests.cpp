@@ -17,6 +17,7 @@
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
 #include "Assets/net/Components/Tests/LoopbackPort.h"
+#include "Assets/net/Components/WrappedAnswer.h"
 #include "Assets/protocol/account/game_answer_info.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/account/game_request_info.h"
@@ -520,16 +521,18 @@ TEST_F(LobbySenderTest, UndecodableAnswersEndAtOnceWith10025) {
     }
 }
 
-// A player information whose car table holds four million empty records: a few kilobytes on the
-// wire, hundreds of megabytes decoded. It is refused as undecodable, and the link stays up for the
-// next answer.
+// A player information whose car table holds twice the default budget of empty records (a key and
+// an empty property table, 6 bytes each): a few kilobytes compressed, 12 MB inflated, within the
+// inflate cap and the bytes its count claims, so only the element budget refuses it. It is refused as
+// undecodable, and the link stays up for the next answer.
 TEST_F(LobbySenderTest, AnAnswerPastItsElementBudgetEndsWith10025AndTheNextArrives) {
-    constexpr uint32_t kCars = 4000000;
+    constexpr uint32_t kCars = 2 * uint32_t(Game::kDefaultAnswerElementBudget);
+    constexpr size_t kEmptyCarBytes = 2 + 4;
     std::vector<uint8_t> cars = {0x01, 0x00};
     cars.resize(cars.size() + 4 * 4, 0x00);
     for (int shift = 0; shift < 32; shift += 8)
         cars.push_back(static_cast<uint8_t>(kCars >> shift));
-    cars.resize(cars.size() + size_t(kCars) * 2 + 6 * 4, 0x00);
+    cars.resize(cars.size() + size_t(kCars) * kEmptyCarBytes + 6 * 4, 0x00);
     LogIn();
     Sender().remove_showRetryPopup(m_RetryPopup);
     LobbyListener::Scripted flood;
