@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Application.h
 #pragma once
 // OrvexEngine.Application for compiled game code: quitting, levels, paths and the platform.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/ApplicationMembers.h"
@@ -59,3 +60,11 @@ public:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Application,
+    Method<"Quit">(&Application::Quit), Getter<"get_loadedLevelName">(&Application::loadedLevelName),
+    Method<"LoadLevel">(&Application::LoadLevel), Getter<"get_isPlaying">(&Application::isPlaying),
+    Getter<"get_dataPath">(&Application::dataPath),
+    Getter<"get_persistentDataPath">(&Application::persistentDataPath), Method<"OpenURL">(&Application::OpenURL),
+    Getter<"get_targetFrameRate">(&Application::targetFrameRate),
+    Setter<"set_targetFrameRate">(&Application::targetFrameRate))

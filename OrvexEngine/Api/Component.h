@@ -3,6 +3,7 @@
 // OrvexEngine.Component for compiled game code: its game object and transform, the component
 // queries by generic type argument (an engine façade class or a game layout) and the messages
 // forwarded to its game object.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/ComponentMembers.h"
 
@@ -64,3 +65,10 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Component,
+    Getter<"get_gameObject">(&Component::gameObject), Getter<"get_transform">(&Component::transform),
+    DeclaredInstance<"GetComponent", Component(SystemType) const>(),
+    DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>(),
+    Getter<"get_tag">(&Component::tag), Method<"CompareTag">(&Component::CompareTag),
+    Method<"SendMessage">(&Component::SendMessage))

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Debug.h
 #pragma once
 // OrvexEngine.Debug for compiled game code: messages formatted as one composite-format argument.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/DebugMembers.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
@@ -50,3 +51,13 @@ public:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Debug,
+    Method<"Log">(&Debug::Log),
+    Method<"LogWarning">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogWarning)),
+    Method<"LogWarning">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogWarning)),
+    Method<"LogError">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogError)),
+    Method<"LogError">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogError)),
+    Getter<"get_isDebugBuild">(&Debug::isDebugBuild),
+    Getter<"get_developerConsoleVisible">(&Debug::developerConsoleVisible),
+    Setter<"set_developerConsoleVisible">(&Debug::developerConsoleVisible))

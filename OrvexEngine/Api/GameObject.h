@@ -3,6 +3,7 @@
 // OrvexEngine.GameObject for compiled game code: the search by scene path, its transform, active
 // state and tag, messages, and the component queries by generic type argument (an engine façade
 // class or a game layout).
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/GameObjectMembers.h"
 
@@ -88,3 +89,15 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(GameObject,
+    Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
+    Getter<"get_activeSelf">(&GameObject::activeSelf),
+    Getter<"get_activeInHierarchy">(&GameObject::activeInHierarchy),
+    Method<"SetActive">(&GameObject::SetActive), Getter<"get_tag">(&GameObject::tag),
+    Method<"CompareTag">(&GameObject::CompareTag),
+    Method<"SendMessage">(Pick<void(String) const>(&GameObject::SendMessage)),
+    Method<"SendMessage">(Pick<void(String, Orvex::ManagedObject*) const>(&GameObject::SendMessage)),
+    DeclaredInstance<"GetComponent", Component(SystemType) const>(),
+    DeclaredInstance<"AddComponent", Component(SystemType) const>(),
+    DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>())

@@ -3,6 +3,7 @@
 // OrvexEngine.Object for compiled game code: a handle on the wrapper with the engine's meaning of
 // null and equality, its name, destruction and the search by type. Each member calls the body the
 // engine assembly registers for the method, so results and exceptions are the script call's.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/ObjectMembers.h"
@@ -103,3 +104,13 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Object,
+    Declared<"op_Implicit", bool(Object)>(), Declared<"op_Equality", bool(Object, Object)>(),
+    Declared<"op_Inequality", bool(Object, Object)>(),
+    Getter<"get_name">(&Object::name), Setter<"set_name">(&Object::name),
+    Method<"GetInstanceID">(&Object::GetInstanceID), Method<"ToString">(&Object::ToString),
+    Method<"Equals">(&Object::Equals), Method<"GetHashCode">(&Object::GetHashCode),
+    Method<"Destroy">(&Object::Destroy).Defaulting(1), Method<"DestroyImmediate">(&Object::DestroyImmediate),
+    Method<"DontDestroyOnLoad">(&Object::DontDestroyOnLoad), Method<"Instantiate">(&Object::Instantiate),
+    Declared<"FindObjectOfType", Object(SystemType)>())

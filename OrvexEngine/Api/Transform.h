@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Transform.h
 #pragma once
 // OrvexEngine.Transform for compiled game code: pose, turning, parenting and children.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/Vector3.h"
 #include "OrvexEngine/Interop/TransformMembers.h"
@@ -96,3 +97,19 @@ private:
 };
 
 } // namespace OrvexEngine
+
+namespace OrvexEngine {
+template <> inline constexpr const char* kManagedName<Space> = "OrvexEngine.Space";
+} // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Transform,
+    Getter<"get_position">(&Transform::position), Setter<"set_position">(&Transform::position),
+    Getter<"get_localPosition">(&Transform::localPosition), Setter<"set_localPosition">(&Transform::localPosition),
+    Getter<"get_rotation">(&Transform::rotation), Setter<"set_rotation">(&Transform::rotation),
+    Getter<"get_localRotation">(&Transform::localRotation), Setter<"set_localRotation">(&Transform::localRotation),
+    Getter<"get_eulerAngles">(&Transform::eulerAngles), Getter<"get_localScale">(&Transform::localScale),
+    Setter<"set_localScale">(&Transform::localScale),
+    Method<"Rotate">(Pick<void(Vector3) const>(&Transform::Rotate)),
+    Method<"Rotate">(Pick<void(Vector3, Space) const>(&Transform::Rotate)),
+    Getter<"get_childCount">(&Transform::childCount), Method<"GetChild">(&Transform::GetChild),
+    Method<"Find">(&Transform::Find))
