@@ -30,28 +30,50 @@ inline constexpr const char* kManagedName = nullptr;
 // Any array class: the façade answers arrays untyped.
 inline constexpr const char* kAnyArray = "[]";
 
-template <> inline constexpr const char* kManagedName<void> = "System.Void";
-template <> inline constexpr const char* kManagedName<bool> = "System.Boolean";
-template <> inline constexpr const char* kManagedName<uint8_t> = "System.Byte";
-template <> inline constexpr const char* kManagedName<int32_t> = "System.Int32";
-template <> inline constexpr const char* kManagedName<uint32_t> = "System.UInt32";
-template <> inline constexpr const char* kManagedName<int64_t> = "System.Int64";
-template <> inline constexpr const char* kManagedName<float> = "System.Single";
-template <> inline constexpr const char* kManagedName<double> = "System.Double";
-template <> inline constexpr const char* kManagedName<String> = "System.String";
-template <> inline constexpr const char* kManagedName<Orvex::ManagedString*> = "System.String";
-template <> inline constexpr const char* kManagedName<Orvex::ManagedObject*> = "System.Object";
-template <> inline constexpr const char* kManagedName<Orvex::ManagedArray*> = kAnyArray;
-template <> inline constexpr const char* kManagedName<SystemType> = "System.Type";
-template <> inline constexpr const char* kManagedName<Orvex::Vector2Layout> = "OrvexEngine.Vector2";
-template <> inline constexpr const char* kManagedName<Orvex::Vector3Layout> = "OrvexEngine.Vector3";
-template <> inline constexpr const char* kManagedName<Orvex::Vector4Layout> = "OrvexEngine.Vector4";
-template <> inline constexpr const char* kManagedName<Orvex::QuaternionLayout> = "OrvexEngine.Quaternion";
-template <> inline constexpr const char* kManagedName<Orvex::RectLayout> = "OrvexEngine.Rect";
-template <> inline constexpr const char* kManagedName<Orvex::Matrix4x4Layout> = "OrvexEngine.Matrix4x4";
-template <> inline constexpr const char* kManagedName<Orvex::BoundsLayout> = "OrvexEngine.Bounds";
-template <> inline constexpr const char* kManagedName<Orvex::ColorLayout> = "OrvexEngine.Color";
-template <> inline constexpr const char* kManagedName<Orvex::Color32Layout> = "OrvexEngine.Color32";
+template <>
+inline constexpr const char* kManagedName<void> = "System.Void";
+template <>
+inline constexpr const char* kManagedName<bool> = "System.Boolean";
+template <>
+inline constexpr const char* kManagedName<uint8_t> = "System.Byte";
+template <>
+inline constexpr const char* kManagedName<int32_t> = "System.Int32";
+template <>
+inline constexpr const char* kManagedName<uint32_t> = "System.UInt32";
+template <>
+inline constexpr const char* kManagedName<int64_t> = "System.Int64";
+template <>
+inline constexpr const char* kManagedName<float> = "System.Single";
+template <>
+inline constexpr const char* kManagedName<double> = "System.Double";
+template <>
+inline constexpr const char* kManagedName<String> = "System.String";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedString*> = "System.String";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedObject*> = "System.Object";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedArray*> = kAnyArray;
+template <>
+inline constexpr const char* kManagedName<SystemType> = "System.Type";
+template <>
+inline constexpr const char* kManagedName<Orvex::Vector2Layout> = "OrvexEngine.Vector2";
+template <>
+inline constexpr const char* kManagedName<Orvex::Vector3Layout> = "OrvexEngine.Vector3";
+template <>
+inline constexpr const char* kManagedName<Orvex::Vector4Layout> = "OrvexEngine.Vector4";
+template <>
+inline constexpr const char* kManagedName<Orvex::QuaternionLayout> = "OrvexEngine.Quaternion";
+template <>
+inline constexpr const char* kManagedName<Orvex::RectLayout> = "OrvexEngine.Rect";
+template <>
+inline constexpr const char* kManagedName<Orvex::Matrix4x4Layout> = "OrvexEngine.Matrix4x4";
+template <>
+inline constexpr const char* kManagedName<Orvex::BoundsLayout> = "OrvexEngine.Bounds";
+template <>
+inline constexpr const char* kManagedName<Orvex::ColorLayout> = "OrvexEngine.Color";
+template <>
+inline constexpr const char* kManagedName<Orvex::Color32Layout> = "OrvexEngine.Color32";
 
 template <typename T>
 std::string ManagedNameOf() {
@@ -120,7 +142,7 @@ constexpr ApiMember Declared() {
     return Method<Name>(static_cast<Signature*>(nullptr));
 }
 template <FixedName Name, typename Signature, typename Class = SystemType>
-    requires std::is_function_v<Signature>
+requires std::is_function_v<Signature>
 constexpr ApiMember DeclaredInstance() {
     return Method<Name>(static_cast<Signature Class::*>(nullptr));
 }
@@ -139,10 +161,10 @@ const std::vector<const ApiClassMembers*>& RegisteredApiClasses();
 } // namespace OrvexEngine
 
 #ifdef ORVEX_API_CHECK
-#define ORVEX_API_MEMBERS(Class, ...)                                                                    \
-    namespace OrvexEngine {                                                                               \
-    inline const ApiClassMembers k##Class##ApiMembers{Class::kClassName, {__VA_ARGS__}};                  \
-    inline const bool k##Class##ApiRegistered = RegisterApiClass(k##Class##ApiMembers);                   \
+#define ORVEX_API_MEMBERS(Class, ...)                                                                        \
+    namespace OrvexEngine {                                                                                  \
+    inline const ApiClassMembers k##Class##ApiMembers{Class::kClassName, {__VA_ARGS__}};                     \
+    inline const bool k##Class##ApiRegistered = RegisterApiClass(k##Class##ApiMembers);                      \
     }
 #else
 #define ORVEX_API_MEMBERS(Class, ...)

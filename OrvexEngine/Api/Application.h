@@ -61,10 +61,12 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Application,
-    Method<"Quit">(&Application::Quit), Getter<"get_loadedLevelName">(&Application::loadedLevelName),
-    Method<"LoadLevel">(&Application::LoadLevel), Getter<"get_isPlaying">(&Application::isPlaying),
-    Getter<"get_dataPath">(&Application::dataPath),
-    Getter<"get_persistentDataPath">(&Application::persistentDataPath), Method<"OpenURL">(&Application::OpenURL),
-    Getter<"get_targetFrameRate">(&Application::targetFrameRate),
-    Setter<"set_targetFrameRate">(&Application::targetFrameRate))
+ORVEX_API_MEMBERS(Application, Method<"Quit">(&Application::Quit),
+                  Getter<"get_loadedLevelName">(&Application::loadedLevelName),
+                  Method<"LoadLevel">(&Application::LoadLevel),
+                  Getter<"get_isPlaying">(&Application::isPlaying),
+                  Getter<"get_dataPath">(&Application::dataPath),
+                  Getter<"get_persistentDataPath">(&Application::persistentDataPath),
+                  Method<"OpenURL">(&Application::OpenURL),
+                  Getter<"get_targetFrameRate">(&Application::targetFrameRate),
+                  Setter<"set_targetFrameRate">(&Application::targetFrameRate))

@@ -37,6 +37,6 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Behaviour,
-    Getter<"get_enabled">(&Behaviour::enabled), Setter<"set_enabled">(&Behaviour::enabled),
-    Getter<"get_isActiveAndEnabled">(&Behaviour::isActiveAndEnabled))
+ORVEX_API_MEMBERS(Behaviour, Getter<"get_enabled">(&Behaviour::enabled),
+                  Setter<"set_enabled">(&Behaviour::enabled),
+                  Getter<"get_isActiveAndEnabled">(&Behaviour::isActiveAndEnabled))

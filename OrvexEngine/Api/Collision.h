@@ -47,6 +47,6 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Collision,
-    Getter<"get_gameObject">(&Collision::gameObject), Getter<"get_relativeVelocity">(&Collision::relativeVelocity),
-    Getter<"get_contacts">(&Collision::contacts))
+ORVEX_API_MEMBERS(Collision, Getter<"get_gameObject">(&Collision::gameObject),
+                  Getter<"get_relativeVelocity">(&Collision::relativeVelocity),
+                  Getter<"get_contacts">(&Collision::contacts))

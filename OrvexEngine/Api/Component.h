@@ -66,9 +66,9 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Component,
-    Getter<"get_gameObject">(&Component::gameObject), Getter<"get_transform">(&Component::transform),
-    DeclaredInstance<"GetComponent", Component(SystemType) const>(),
-    DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>(),
-    Getter<"get_tag">(&Component::tag), Method<"CompareTag">(&Component::CompareTag),
-    Method<"SendMessage">(&Component::SendMessage))
+ORVEX_API_MEMBERS(Component, Getter<"get_gameObject">(&Component::gameObject),
+                  Getter<"get_transform">(&Component::transform),
+                  DeclaredInstance<"GetComponent", Component(SystemType) const>(),
+                  DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>(),
+                  Getter<"get_tag">(&Component::tag), Method<"CompareTag">(&Component::CompareTag),
+                  Method<"SendMessage">(&Component::SendMessage))

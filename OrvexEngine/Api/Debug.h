@@ -52,12 +52,11 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Debug,
-    Method<"Log">(&Debug::Log),
-    Method<"LogWarning">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogWarning)),
-    Method<"LogWarning">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogWarning)),
-    Method<"LogError">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogError)),
-    Method<"LogError">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogError)),
-    Getter<"get_isDebugBuild">(&Debug::isDebugBuild),
-    Getter<"get_developerConsoleVisible">(&Debug::developerConsoleVisible),
-    Setter<"set_developerConsoleVisible">(&Debug::developerConsoleVisible))
+ORVEX_API_MEMBERS(Debug, Method<"Log">(&Debug::Log),
+                  Method<"LogWarning">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogWarning)),
+                  Method<"LogWarning">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogWarning)),
+                  Method<"LogError">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogError)),
+                  Method<"LogError">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogError)),
+                  Getter<"get_isDebugBuild">(&Debug::isDebugBuild),
+                  Getter<"get_developerConsoleVisible">(&Debug::developerConsoleVisible),
+                  Setter<"set_developerConsoleVisible">(&Debug::developerConsoleVisible))

@@ -90,8 +90,8 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(GameObject,
-    Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
+ORVEX_API_MEMBERS(
+    GameObject, Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
     Getter<"get_activeSelf">(&GameObject::activeSelf),
     Getter<"get_activeInHierarchy">(&GameObject::activeInHierarchy),
     Method<"SetActive">(&GameObject::SetActive), Getter<"get_tag">(&GameObject::tag),

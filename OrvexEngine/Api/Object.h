@@ -105,12 +105,14 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Object,
-    Declared<"op_Implicit", bool(Object)>(), Declared<"op_Equality", bool(Object, Object)>(),
-    Declared<"op_Inequality", bool(Object, Object)>(),
-    Getter<"get_name">(&Object::name), Setter<"set_name">(&Object::name),
-    Method<"GetInstanceID">(&Object::GetInstanceID), Method<"ToString">(&Object::ToString),
-    Method<"Equals">(&Object::Equals), Method<"GetHashCode">(&Object::GetHashCode),
-    Method<"Destroy">(&Object::Destroy).Defaulting(1), Method<"DestroyImmediate">(&Object::DestroyImmediate),
-    Method<"DontDestroyOnLoad">(&Object::DontDestroyOnLoad), Method<"Instantiate">(&Object::Instantiate),
-    Declared<"FindObjectOfType", Object(SystemType)>())
+ORVEX_API_MEMBERS(Object, Declared<"op_Implicit", bool(Object)>(),
+                  Declared<"op_Equality", bool(Object, Object)>(),
+                  Declared<"op_Inequality", bool(Object, Object)>(), Getter<"get_name">(&Object::name),
+                  Setter<"set_name">(&Object::name), Method<"GetInstanceID">(&Object::GetInstanceID),
+                  Method<"ToString">(&Object::ToString), Method<"Equals">(&Object::Equals),
+                  Method<"GetHashCode">(&Object::GetHashCode),
+                  Method<"Destroy">(&Object::Destroy).Defaulting(1),
+                  Method<"DestroyImmediate">(&Object::DestroyImmediate),
+                  Method<"DontDestroyOnLoad">(&Object::DontDestroyOnLoad),
+                  Method<"Instantiate">(&Object::Instantiate),
+                  Declared<"FindObjectOfType", Object(SystemType)>())

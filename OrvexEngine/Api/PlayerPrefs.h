@@ -56,11 +56,11 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(PlayerPrefs,
-    Method<"SetInt">(&PlayerPrefs::SetInt), Method<"SetFloat">(&PlayerPrefs::SetFloat),
-    Method<"SetString">(&PlayerPrefs::SetString), Method<"GetInt">(&PlayerPrefs::GetInt).Defaulting(1),
-    Method<"GetFloat">(&PlayerPrefs::GetFloat).Defaulting(1),
-    Method<"GetString">(Pick<Orvex::ManagedString*(String)>(&PlayerPrefs::GetString)),
-    Method<"GetString">(Pick<Orvex::ManagedString*(String, String)>(&PlayerPrefs::GetString)),
-    Method<"HasKey">(&PlayerPrefs::HasKey), Method<"DeleteKey">(&PlayerPrefs::DeleteKey),
-    Method<"Save">(&PlayerPrefs::Save))
+ORVEX_API_MEMBERS(PlayerPrefs, Method<"SetInt">(&PlayerPrefs::SetInt),
+                  Method<"SetFloat">(&PlayerPrefs::SetFloat), Method<"SetString">(&PlayerPrefs::SetString),
+                  Method<"GetInt">(&PlayerPrefs::GetInt).Defaulting(1),
+                  Method<"GetFloat">(&PlayerPrefs::GetFloat).Defaulting(1),
+                  Method<"GetString">(Pick<Orvex::ManagedString*(String)>(&PlayerPrefs::GetString)),
+                  Method<"GetString">(Pick<Orvex::ManagedString*(String, String)>(&PlayerPrefs::GetString)),
+                  Method<"HasKey">(&PlayerPrefs::HasKey), Method<"DeleteKey">(&PlayerPrefs::DeleteKey),
+                  Method<"Save">(&PlayerPrefs::Save))

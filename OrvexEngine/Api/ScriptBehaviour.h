@@ -65,14 +65,16 @@ private:
 } // namespace OrvexEngine
 
 namespace OrvexEngine {
-template <> inline constexpr const char* kManagedName<Orvex::CoroutineLayout*> = "OrvexEngine.Coroutine";
+template <>
+inline constexpr const char* kManagedName<Orvex::CoroutineLayout*> = "OrvexEngine.Coroutine";
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(ScriptBehaviour,
+ORVEX_API_MEMBERS(
+    ScriptBehaviour,
     Method<"StartCoroutine">(Pick<Orvex::CoroutineLayout*(String) const>(&ScriptBehaviour::StartCoroutine)),
     Method<"StartCoroutine">(
         Pick<Orvex::CoroutineLayout*(String, Orvex::ManagedObject*) const>(&ScriptBehaviour::StartCoroutine)),
     Method<"StopCoroutine">(&ScriptBehaviour::StopCoroutine),
-    Method<"StopAllCoroutines">(&ScriptBehaviour::StopAllCoroutines), Method<"Invoke">(&ScriptBehaviour::Invoke),
-    Method<"InvokeRepeating">(&ScriptBehaviour::InvokeRepeating),
+    Method<"StopAllCoroutines">(&ScriptBehaviour::StopAllCoroutines),
+    Method<"Invoke">(&ScriptBehaviour::Invoke), Method<"InvokeRepeating">(&ScriptBehaviour::InvokeRepeating),
     Method<"CancelInvoke">(&ScriptBehaviour::CancelInvoke), Method<"print">(&ScriptBehaviour::print))

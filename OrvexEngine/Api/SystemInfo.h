@@ -28,7 +28,6 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(SystemInfo,
-    Getter<"get_deviceUniqueIdentifier">(&SystemInfo::deviceUniqueIdentifier),
-    Getter<"get_deviceModel">(&SystemInfo::deviceModel),
-    Getter<"get_operatingSystem">(&SystemInfo::operatingSystem))
+ORVEX_API_MEMBERS(SystemInfo, Getter<"get_deviceUniqueIdentifier">(&SystemInfo::deviceUniqueIdentifier),
+                  Getter<"get_deviceModel">(&SystemInfo::deviceModel),
+                  Getter<"get_operatingSystem">(&SystemInfo::operatingSystem))

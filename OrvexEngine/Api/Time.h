@@ -55,10 +55,11 @@ public:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Time,
-    Getter<"get_time">(&Time::time), Getter<"get_deltaTime">(&Time::deltaTime),
-    Getter<"get_smoothDeltaTime">(&Time::smoothDeltaTime), Getter<"get_fixedDeltaTime">(&Time::fixedDeltaTime),
-    Getter<"get_unscaledTime">(&Time::unscaledTime), Getter<"get_unscaledDeltaTime">(&Time::unscaledDeltaTime),
-    Getter<"get_timeScale">(&Time::timeScale), Setter<"set_timeScale">(&Time::timeScale),
-    Getter<"get_frameCount">(&Time::frameCount),
-    Getter<"get_realtimeSinceStartup">(&Time::realtimeSinceStartup))
+ORVEX_API_MEMBERS(Time, Getter<"get_time">(&Time::time), Getter<"get_deltaTime">(&Time::deltaTime),
+                  Getter<"get_smoothDeltaTime">(&Time::smoothDeltaTime),
+                  Getter<"get_fixedDeltaTime">(&Time::fixedDeltaTime),
+                  Getter<"get_unscaledTime">(&Time::unscaledTime),
+                  Getter<"get_unscaledDeltaTime">(&Time::unscaledDeltaTime),
+                  Getter<"get_timeScale">(&Time::timeScale), Setter<"set_timeScale">(&Time::timeScale),
+                  Getter<"get_frameCount">(&Time::frameCount),
+                  Getter<"get_realtimeSinceStartup">(&Time::realtimeSinceStartup))

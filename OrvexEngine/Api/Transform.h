@@ -99,17 +99,21 @@ private:
 } // namespace OrvexEngine
 
 namespace OrvexEngine {
-template <> inline constexpr const char* kManagedName<Space> = "OrvexEngine.Space";
+template <>
+inline constexpr const char* kManagedName<Space> = "OrvexEngine.Space";
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Transform,
-    Getter<"get_position">(&Transform::position), Setter<"set_position">(&Transform::position),
-    Getter<"get_localPosition">(&Transform::localPosition), Setter<"set_localPosition">(&Transform::localPosition),
-    Getter<"get_rotation">(&Transform::rotation), Setter<"set_rotation">(&Transform::rotation),
-    Getter<"get_localRotation">(&Transform::localRotation), Setter<"set_localRotation">(&Transform::localRotation),
-    Getter<"get_eulerAngles">(&Transform::eulerAngles), Getter<"get_localScale">(&Transform::localScale),
-    Setter<"set_localScale">(&Transform::localScale),
-    Method<"Rotate">(Pick<void(Vector3) const>(&Transform::Rotate)),
-    Method<"Rotate">(Pick<void(Vector3, Space) const>(&Transform::Rotate)),
-    Getter<"get_childCount">(&Transform::childCount), Method<"GetChild">(&Transform::GetChild),
-    Method<"Find">(&Transform::Find))
+ORVEX_API_MEMBERS(Transform, Getter<"get_position">(&Transform::position),
+                  Setter<"set_position">(&Transform::position),
+                  Getter<"get_localPosition">(&Transform::localPosition),
+                  Setter<"set_localPosition">(&Transform::localPosition),
+                  Getter<"get_rotation">(&Transform::rotation), Setter<"set_rotation">(&Transform::rotation),
+                  Getter<"get_localRotation">(&Transform::localRotation),
+                  Setter<"set_localRotation">(&Transform::localRotation),
+                  Getter<"get_eulerAngles">(&Transform::eulerAngles),
+                  Getter<"get_localScale">(&Transform::localScale),
+                  Setter<"set_localScale">(&Transform::localScale),
+                  Method<"Rotate">(Pick<void(Vector3) const>(&Transform::Rotate)),
+                  Method<"Rotate">(Pick<void(Vector3, Space) const>(&Transform::Rotate)),
+                  Getter<"get_childCount">(&Transform::childCount), Method<"GetChild">(&Transform::GetChild),
+                  Method<"Find">(&Transform::Find))

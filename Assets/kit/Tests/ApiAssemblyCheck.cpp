@@ -111,7 +111,8 @@ std::vector<std::string> MismatchedApiMembers(const ApiClassMembers& facade) {
         const std::vector<std::string> types = Describe(member);
         const size_t parameters = types.size() - 1;
         // Each parameter count the member's defaults reach must be a method of its own.
-        for (size_t count = parameters - static_cast<size_t>(member.defaulted); count <= parameters; ++count) {
+        for (size_t count = parameters - static_cast<size_t>(member.defaulted); count <= parameters;
+             ++count) {
             bool found = false;
             for (const ManagedMethod* method : klass->GetMethods()) {
                 if (IsPublic(*method) && method->GetParamCount() == static_cast<int32_t>(count) &&
@@ -119,9 +120,9 @@ std::vector<std::string> MismatchedApiMembers(const ApiClassMembers& facade) {
                     found = true;
             }
             if (!found)
-                mismatches.push_back(std::string(facade.className) + ": " + (member.isStatic ? "static " : "") +
-                                     types[0] + " " + Signature(member.name, types, count) +
-                                     " is not a public method of the assembly");
+                mismatches.push_back(
+                    std::string(facade.className) + ": " + (member.isStatic ? "static " : "") + types[0] +
+                    " " + Signature(member.name, types, count) + " is not a public method of the assembly");
         }
     }
     return mismatches;

@@ -15,6 +15,7 @@ std::vector<std::string> MismatchedApiMembers(const OrvexEngine::ApiClassMembers
 
 // One line a public method of the assembly no registered façade member covers, as
 // "Class::Method(Parameters)".
-std::vector<std::string> MethodsMissingFromApi(const std::vector<const OrvexEngine::ApiClassMembers*>& facades);
+std::vector<std::string>
+MethodsMissingFromApi(const std::vector<const OrvexEngine::ApiClassMembers*>& facades);
 
 } // namespace Game::KitTests
