@@ -55,7 +55,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "GradientAlphaKey",
     "GradientColorKey",
     "ISerializationCallbackReceiver",
-    "Input",
+
     "Internal.DefaultValueAttribute",
     "Internal.ExcludeFromDocsAttribute",
     "LogCallback",
@@ -111,7 +111,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "TextAreaAttribute",
     "TextAsset",
     "TooltipAttribute",
-    "Touch",
+
     "TouchScreenKeyboard",
     "TrackedReference",
     "Transform/Enumerator",
