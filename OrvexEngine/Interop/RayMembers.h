@@ -4,6 +4,7 @@
 // compiled game code calls directly.
 #include "OrvexEngine/Interop/BoundsCalls.h"
 #include "OrvexEngine/VectorClasses.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
