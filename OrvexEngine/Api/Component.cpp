@@ -1,10 +1,27 @@
 // OrvexEngine/Api/Component.cpp
 #include "OrvexEngine/Api/Component.h"
 
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
+#include <string_view>
+
 namespace OrvexEngine {
+namespace {
+
+// The row of the shortcut table for that property.
+consteval size_t ShortcutRow(std::string_view property) {
+    for (size_t row = 0; row < Orvex::kComponentShortcutCount; ++row) {
+        if (Orvex::kComponentShortcuts[row].property == property)
+            return row;
+    }
+    throw "no such shortcut";
+}
+
+} // namespace
 
 GameObject Component::gameObject() const {
     return GameObject(Queries().GetGameObject());
@@ -12,6 +29,18 @@ GameObject Component::gameObject() const {
 
 Transform Component::transform() const {
     return Transform(Members().GetShortcut<Orvex::kTransformShortcut>());
+}
+
+Rigidbody Component::rigidbody() const {
+    return Rigidbody(Members().GetShortcut<ShortcutRow("rigidbody")>());
+}
+
+Camera Component::camera() const {
+    return Camera(static_cast<Orvex::CameraLayout*>(Members().GetShortcut<ShortcutRow("camera")>()));
+}
+
+Collider Component::collider() const {
+    return Collider(Members().GetShortcut<ShortcutRow("collider")>());
 }
 
 // Through the game object, which must exist, as the script call's.

@@ -9,7 +9,10 @@
 
 namespace OrvexEngine {
 
+class Camera;
+class Collider;
 class GameObject;
+class Rigidbody;
 class Transform;
 
 class Component : public Object {
@@ -26,6 +29,10 @@ public:
 
     GameObject gameObject() const;
     Transform transform() const;
+    // The shortcuts to the game object's components of classes the façade has; null without one.
+    Rigidbody rigidbody() const;
+    Camera camera() const;
+    Collider collider() const;
 
     template <typename T>
     auto GetComponent() const {

@@ -74,7 +74,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "PlayerPrefsException",
     "PropertyAttribute",
     "Quaternion",
-    "Random",
+   
     "RangeAttribute",
 
     "RaycastHit2D",

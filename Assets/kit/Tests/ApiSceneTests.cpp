@@ -154,6 +154,8 @@ std::string FacadeScript(ApiScene& scene) {
     body.AddForce(0.0f, 1.0f, 0.0f, ForceMode::VelocityChange);
     scene.Step();
     report += Format("velocity", body.velocity());
+    const Collider box(static_cast<Orvex::EngineObjectLayout*>(scene.Box()));
+    report += Format("shortcut", box.rigidbody() == box.attachedRigidbody() ? 1.0f : 0.0f);
 
     RaycastHit hit;
     const bool struck = Physics::Raycast(Vector3{0.0f, 5.0f, 0.0f}, Vector3{0.0f, -1.0f, 0.0f}, hit);
@@ -232,6 +234,11 @@ std::string InvokedScript(ApiScene& scene) {
            {&x, &y, &z, &velocityChange});
     scene.Step();
     report += Format("velocity", Unboxed<Vector3Layout>(Invoke("Rigidbody", body, "get_velocity", {}, {})));
+    ManagedObject* shortcut = Invoke("Component", scene.Box(), "get_rigidbody", {}, {});
+    ManagedObject* attached = Invoke("Collider", scene.Box(), "get_attachedRigidbody", {}, {});
+    report +=
+        Format("shortcut",
+               Flag(Invoke("Object", nullptr, "op_Equality", {"Object", "Object"}, {shortcut, attached})));
 
     Orvex::RaycastHitLayout hit{};
     Vector3Layout above{0.0f, 5.0f, 0.0f}, down{0.0f, -1.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
@@ -301,9 +308,9 @@ TEST(ApiScene, AScriptOnTheFacadeReportsWhatTheSameCallsByInvokeReport) {
     EXPECT_EQ(facade, invoked);
     // The scene did what the script asked of it: one step moved the box up by 0.02.
     for (const char* line :
-         {"velocity 1 1 0\n", "struck 1 0 0\n", "distance 4.48 0 0\n", "own body 1 0 0\n", "ray 1 0 0\n",
-          "ray hits 1 0 0\n", "miss 0 0 0\n", "space 1 0 0\n", "touches 1 0 0\n", "taps 2 0 0\n",
-          "laps 3 0 0\n", "best none\n", "log: lap done\n"})
+         {"velocity 1 1 0\n", "shortcut 1 0 0\n", "struck 1 0 0\n", "distance 4.48 0 0\n", "own body 1 0 0\n",
+          "ray 1 0 0\n", "ray hits 1 0 0\n", "miss 0 0 0\n", "space 1 0 0\n", "touches 1 0 0\n",
+          "taps 2 0 0\n", "laps 3 0 0\n", "best none\n", "log: lap done\n"})
         EXPECT_NE(facade.find(line), std::string::npos) << line << " in\n" << facade;
 }
 
