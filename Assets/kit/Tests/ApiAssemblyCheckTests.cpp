@@ -39,7 +39,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "ContactPoint",
     "ContextMenu",
     "ControllerColliderHit",
-    "Debug",
+
     "DisallowMultipleComponent",
     "Display",
     "DisplaysUpdatedDelegate",
@@ -74,7 +74,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "PlayerPrefsException",
     "PropertyAttribute",
     "Quaternion",
-   
+
     "RangeAttribute",
 
     "RaycastHit2D",
