@@ -43,6 +43,27 @@ Collider Component::collider() const {
     return Collider(Members().GetShortcut<ShortcutRow("collider")>());
 }
 
+Component Component::light() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
+}
+
+Component Component::animation() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("animation")>()));
+}
+
+Component Component::renderer() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("renderer")>()));
+}
+
+Component Component::audio() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("audio")>()));
+}
+
+Component Component::networkView() const {
+    return Component(
+        static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("networkView")>()));
+}
+
 // Through the game object, which must exist, as the script call's.
 Orvex::ManagedArray* Component::ComponentsInChildren(Orvex::ManagedObject* type, Orvex::ManagedClass* klass,
                                                      bool includeInactive) const {
