@@ -7,21 +7,7 @@
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
-#include <string_view>
-
 namespace OrvexEngine {
-namespace {
-
-// The row of the shortcut table for that property.
-consteval size_t ShortcutRow(std::string_view property) {
-    for (size_t row = 0; row < Orvex::kComponentShortcutCount; ++row) {
-        if (Orvex::kComponentShortcuts[row].property == property)
-            return row;
-    }
-    throw "no such shortcut";
-}
-
-} // namespace
 
 GameObject Component::gameObject() const {
     return GameObject(Queries().GetGameObject());

@@ -7,6 +7,9 @@
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/ComponentMembers.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace OrvexEngine {
 
 class Camera;
@@ -14,6 +17,15 @@ class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
+
+// The row of the shortcut table (rigidbody, camera, ...) for that property.
+consteval size_t ShortcutRow(std::string_view property) {
+    for (size_t row = 0; row < Orvex::kComponentShortcutCount; ++row) {
+        if (Orvex::kComponentShortcuts[row].property == property)
+            return row;
+    }
+    throw "no such shortcut";
+}
 
 // OrvexEngine.SendMessageOptions.
 enum class SendMessageOptions : int32_t {
