@@ -118,7 +118,8 @@ private:
 
 ORVEX_API_MEMBERS(
     Component, Getter<"get_gameObject">(&Component::gameObject),
-    Getter<"get_transform">(&Component::transform),
+    Getter<"get_transform">(&Component::transform), Getter<"get_rigidbody">(&Component::rigidbody),
+    Getter<"get_camera">(&Component::camera), Getter<"get_collider">(&Component::collider),
     DeclaredInstance<"GetComponent", Component(SystemType) const>(),
     DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>(),
     Getter<"get_tag">(&Component::tag), Method<"CompareTag">(&Component::CompareTag),
