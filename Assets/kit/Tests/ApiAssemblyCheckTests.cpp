@@ -1,6 +1,7 @@
 // Assets/kit/Tests/ApiAssemblyCheckTests.cpp
 // The typed engine API and the engine assembly never drift apart: every façade member is the
 // assembly's method as the façade types it, and every public method of the assembly has its member.
+// Defined before any façade header, which is why this program is not built in unity batches.
 #define ORVEX_API_CHECK
 #include "OrvexEngine/Api/AllApiHeaders.h"
 
