@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -312,6 +313,36 @@ TEST(ApiScene, AScriptOnTheFacadeReportsWhatTheSameCallsByInvokeReport) {
           "ray 1 0 0\n", "ray hits 1 0 0\n", "miss 0 0 0\n", "space 1 0 0\n", "touches 1 0 0\n",
           "taps 2 0 0\n", "laps 3 0 0\n", "best none\n", "log: lap done\n"})
         EXPECT_NE(facade.find(line), std::string::npos) << line << " in\n" << facade;
+}
+
+// The class of the managed exception the façade call raised, or "none".
+template <typename Call>
+std::string RaisedBy(Call call) {
+    try {
+        call();
+    } catch (...) {
+        ManagedObject* exception = nullptr;
+        Orvex::StoreCaughtException(&exception);
+        return exception != nullptr ? exception->m_Class->GetName() : "null";
+    }
+    return "none";
+}
+
+// A body that throws on a bad argument throws the script call's exception through the façade too.
+TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
+    ApiScene scene;
+    for (int32_t code : {570, -1}) {
+        const Orvex::ManagedMethod* getKey = OrvexEngine::FindEngineMethod("Input", "GetKey", 1);
+        ASSERT_NE(getKey, nullptr);
+        void* arguments[] = {&code};
+        ManagedObject* exception = nullptr;
+        getKey->Invoke(nullptr, arguments, &exception);
+        ASSERT_NE(exception, nullptr) << code;
+        EXPECT_STREQ(exception->m_Class->GetName(), "OrvexException") << code;
+        EXPECT_EQ(RaisedBy([code] { OrvexEngine::Input::GetKey(static_cast<OrvexEngine::KeyCode>(code)); }),
+                  exception->m_Class->GetName())
+            << code;
+    }
 }
 
 } // namespace
