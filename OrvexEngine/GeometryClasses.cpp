@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/BoundsCalls.h"
+#include "OrvexEngine/Interop/RayMembers.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/ValueComponents.h"
 #include "OrvexEngine/VectorClasses.h"
@@ -24,12 +25,7 @@ using namespace EngineAssemblyDefinition;
 using namespace ValueComponents;
 using namespace Vector3Math;
 
-// Two texts put into a composite one.
-ManagedString* FormatTexts(const char* composite, ManagedString* first, ManagedString* second) {
-    ManagedObject* texts[] = {first, second};
-    const std::string text = FormatComposite(composite, texts);
-    return ManagedStringFromUTF8(text.data(), text.size());
-}
+using GeometryText::FormatTexts;
 
 RectLayout MinMaxRect(float left, float top, float right, float bottom) {
     return {left, top, right - left, bottom - top};
@@ -165,20 +161,6 @@ struct BoundsMembers : BoundsLayout {
     ManagedString* ToStringWithFormat(ManagedString* format) {
         return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center, format),
                            Vector3Math::ToString(extents, format));
-    }
-};
-
-struct RayMembers : RayLayout {
-    void Construct(Vector3Layout origin, Vector3Layout direction) {
-        m_Origin = origin;
-        m_Direction = Normalize(direction);
-    }
-    Vector3Layout GetOrigin() { return m_Origin; }
-    Vector3Layout GetDirection() { return m_Direction; }
-    Vector3Layout GetPoint(float distance) { return Add(m_Origin, Multiply(m_Direction, distance)); }
-    ManagedString* ToString() {
-        return FormatTexts("Origin: {0}, Dir: {1}", Vector3Math::ToString(m_Origin),
-                           Vector3Math::ToString(m_Direction));
     }
 };
 

@@ -1,14 +1,13 @@
 #include "OrvexEngine/InputClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/InputCalls.h"
+#include "OrvexEngine/Interop/InputMembers.h"
 
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 
@@ -17,6 +16,7 @@ namespace Orvex {
 namespace {
 
 using namespace EngineAssemblyDefinition;
+using I = InputMembers;
 
 // The classes whose values the wrappers box; set once while the image is built.
 struct BoxedClasses {
@@ -32,141 +32,47 @@ ManagedObject* Box(ManagedClass* klass, const Value& value) {
     return ManagedHeap::Box(klass, &value);
 }
 
-// The wrappers: each finds its internal call by the full text on its first call.
-
-bool GetKey(int32_t key) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetKeyInt(System.Int32)");
-    return binding.Get<InputCalls::GetKeyInt>()(key);
-}
-
-bool GetKeyDown(int32_t key) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetKeyDownInt(System.Int32)");
-    return binding.Get<InputCalls::GetKeyDownInt>()(key);
-}
-
-bool GetKeyUp(int32_t key) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetKeyUpInt(System.Int32)");
-    return binding.Get<InputCalls::GetKeyUpInt>()(key);
-}
-
-float GetAxis(ManagedString* name) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetAxis(System.String)");
-    return binding.Get<InputCalls::GetAxis>()(name);
-}
-
-float GetAxisRaw(ManagedString* name) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetAxisRaw(System.String)");
-    return binding.Get<InputCalls::GetAxisRaw>()(name);
-}
-
-bool GetButtonDown(ManagedString* name) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetButtonDown(System.String)");
-    return binding.Get<InputCalls::GetButtonDown>()(name);
-}
-
-bool GetMouseButton(int32_t button) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetMouseButton(System.Int32)");
-    return binding.Get<InputCalls::GetMouseButton>()(button);
-}
-
-bool GetMouseButtonDown(int32_t button) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetMouseButtonDown(System.Int32)");
-    return binding.Get<InputCalls::GetMouseButtonDown>()(button);
-}
-
-bool GetMouseButtonUp(int32_t button) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetMouseButtonUp(System.Int32)");
-    return binding.Get<InputCalls::GetMouseButtonUp>()(button);
-}
+// The boxing wrappers of the members whose value results cross boxed.
 
 ManagedObject* GetMousePosition(void*, void**) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_mousePosition()");
-    return Box(g_Boxed.vector3, binding.Get<InputCalls::get_mousePosition>()());
+    return Box(g_Boxed.vector3, I::GetMousePosition());
 }
 
 ManagedObject* GetMouseScrollDelta(void*, void**) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_mouseScrollDelta()");
-    return Box(g_Boxed.vector2, binding.Get<InputCalls::get_mouseScrollDelta>()());
-}
-
-ManagedString* GetInputString() {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_inputString()");
-    return binding.Get<InputCalls::get_inputString>()();
-}
-
-int32_t GetTouchCount() {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_touchCount()");
-    return binding.Get<InputCalls::get_touchCount>()();
-}
-
-TouchLayout ReadTouch(int32_t index) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::GetTouch(System.Int32)");
-    TouchLayout touch{};
-    binding.Get<InputCalls::GetTouch>()(&touch, index);
-    return touch;
+    return Box(g_Boxed.vector2, I::GetMouseScrollDelta());
 }
 
 ManagedObject* GetTouch(void*, void** arguments) {
-    return Box(g_Boxed.touch, ReadTouch(*static_cast<int32_t*>(arguments[0])));
+    return Box(g_Boxed.touch, I::ReadTouch(*static_cast<int32_t*>(arguments[0])));
 }
 
 ManagedArray* GetTouches() {
-    const int32_t count = GetTouchCount();
-    ManagedArray* touches = ManagedHeap::NewArray(g_Boxed.touch, count);
-    for (int32_t i = 0; i < count; ++i)
-        *static_cast<TouchLayout*>(
-            ManagedArrayElementAddress(touches, static_cast<size_t>(i), sizeof(TouchLayout))) = ReadTouch(i);
-    return touches;
-}
-
-void SetIMECompositionMode(int32_t mode) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Input::set_imeCompositionMode(OrvexEngine.IMECompositionMode)");
-    binding.Get<InputCalls::set_imeCompositionMode>()(mode);
-}
-
-ManagedString* GetCompositionString() {
-    static ManagedInternalCallBinding binding("OrvexEngine.Input::get_compositionString()");
-    return binding.Get<InputCalls::get_compositionString>()();
-}
-
-void SetCompositionCursorPos(Vector2Layout position) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Input::INTERNAL_set_compositionCursorPos(OrvexEngine.Vector2&)");
-    binding.Get<InputCalls::INTERNAL_set_compositionCursorPos>()(&position);
-}
-
-bool GetMousePresent() {
-    return false;
-}
-
-bool GetTouchSupported() {
-    return true;
+    return I::GetTouches(g_Boxed.touch);
 }
 
 // Touch properties: the target is the value's address.
-const TouchLayout& TouchAt(void* target) {
-    return *static_cast<const TouchLayout*>(target);
+const TouchMembers& TouchAt(void* target) {
+    return *static_cast<const TouchMembers*>(target);
 }
 
 ManagedObject* GetFingerId(void* target, void**) {
-    return ManagedResultFrom<int32_t>(TouchAt(target).m_FingerId);
+    return ManagedResultFrom<int32_t>(TouchAt(target).GetFingerId());
 }
 
 ManagedObject* GetPosition(void* target, void**) {
-    return Box(g_Boxed.vector2, TouchAt(target).m_Position);
+    return Box(g_Boxed.vector2, TouchAt(target).GetPosition());
 }
 
 ManagedObject* GetDeltaPosition(void* target, void**) {
-    return Box(g_Boxed.vector2, TouchAt(target).m_PositionDelta);
+    return Box(g_Boxed.vector2, TouchAt(target).GetDeltaPosition());
 }
 
 ManagedObject* GetTapCount(void* target, void**) {
-    return ManagedResultFrom<int32_t>(TouchAt(target).m_TapCount);
+    return ManagedResultFrom<int32_t>(TouchAt(target).GetTapCount());
 }
 
 ManagedObject* GetPhase(void* target, void**) {
-    return Box(g_Boxed.touchPhase, TouchAt(target).m_Phase);
+    return Box(g_Boxed.touchPhase, TouchAt(target).GetPhase());
 }
 
 ManagedClass* DefineInt32Enum(ManagedImage& image, const char* name) {
@@ -197,9 +103,9 @@ void DefineTouch(ManagedImage& image) {
 
 void DefineKeyMembers(ManagedClass& input, const ManagedType* keyCode) {
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
-    DefineManagedMethod<&GetKey>(input, "GetKey", kStaticMethod, boolean, {keyCode});
-    DefineManagedMethod<&GetKeyDown>(input, "GetKeyDown", kStaticMethod, boolean, {keyCode});
-    DefineManagedMethod<&GetKeyUp>(input, "GetKeyUp", kStaticMethod, boolean, {keyCode});
+    DefineManagedMethod<&I::GetKey>(input, "GetKey", kStaticMethod, boolean, {keyCode});
+    DefineManagedMethod<&I::GetKeyDown>(input, "GetKeyDown", kStaticMethod, boolean, {keyCode});
+    DefineManagedMethod<&I::GetKeyUp>(input, "GetKeyUp", kStaticMethod, boolean, {keyCode});
 }
 
 void DefineAxisAndMouseMembers(ManagedClass& input) {
@@ -207,34 +113,35 @@ void DefineAxisAndMouseMembers(ManagedClass& input) {
     const ManagedType* single = GetCoreType(kCoreSingle);
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* string = GetCoreType(kCoreString);
-    DefineManagedMethod<&GetAxis>(input, "GetAxis", kStaticMethod, single, {string});
-    DefineManagedMethod<&GetAxisRaw>(input, "GetAxisRaw", kStaticMethod, single, {string});
-    DefineManagedMethod<&GetButtonDown>(input, "GetButtonDown", kStaticMethod, boolean, {string});
-    DefineManagedMethod<&GetMouseButton>(input, "GetMouseButton", kStaticMethod, boolean, {integer});
-    DefineManagedMethod<&GetMouseButtonDown>(input, "GetMouseButtonDown", kStaticMethod, boolean, {integer});
-    DefineManagedMethod<&GetMouseButtonUp>(input, "GetMouseButtonUp", kStaticMethod, boolean, {integer});
+    DefineManagedMethod<&I::GetAxis>(input, "GetAxis", kStaticMethod, single, {string});
+    DefineManagedMethod<&I::GetAxisRaw>(input, "GetAxisRaw", kStaticMethod, single, {string});
+    DefineManagedMethod<&I::GetButtonDown>(input, "GetButtonDown", kStaticMethod, boolean, {string});
+    DefineManagedMethod<&I::GetMouseButton>(input, "GetMouseButton", kStaticMethod, boolean, {integer});
+    DefineManagedMethod<&I::GetMouseButtonDown>(input, "GetMouseButtonDown", kStaticMethod, boolean,
+                                                {integer});
+    DefineManagedMethod<&I::GetMouseButtonUp>(input, "GetMouseButtonUp", kStaticMethod, boolean, {integer});
     input.AddMethod("get_mousePosition", kStaticMethod, g_Boxed.vector3->GetType(), &GetMousePosition, {});
     input.AddMethod("get_mouseScrollDelta", kStaticMethod, g_Boxed.vector2->GetType(), &GetMouseScrollDelta,
                     {});
-    DefineManagedMethod<&GetInputString>(input, "get_inputString", kStaticMethod, string, {});
-    DefineManagedMethod<&GetMousePresent>(input, "get_mousePresent", kStaticMethod, boolean, {});
+    DefineManagedMethod<&I::GetInputString>(input, "get_inputString", kStaticMethod, string, {});
+    DefineManagedMethod<&I::GetMousePresent>(input, "get_mousePresent", kStaticMethod, boolean, {});
 }
 
 void DefineTouchAndCompositionMembers(ManagedClass& input, const ManagedType* compositionMode) {
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* none = GetCoreType(kCoreVoid);
-    DefineManagedMethod<&GetTouchCount>(input, "get_touchCount", kStaticMethod, integer, {});
+    DefineManagedMethod<&I::GetTouchCount>(input, "get_touchCount", kStaticMethod, integer, {});
     input.AddMethod("GetTouch", kStaticMethod, g_Boxed.touch->GetType(), &GetTouch, {integer});
     DefineManagedMethod<&GetTouches>(input, "get_touches", kStaticMethod,
                                      g_Boxed.touch->GetArrayClass(1)->GetType(), {});
-    DefineManagedMethod<&GetTouchSupported>(input, "get_touchSupported", kStaticMethod,
-                                            GetCoreType(kCoreBoolean), {});
-    DefineManagedMethod<&SetIMECompositionMode>(input, "set_imeCompositionMode", kStaticMethod, none,
-                                                {compositionMode});
-    DefineManagedMethod<&GetCompositionString>(input, "get_compositionString", kStaticMethod, string, {});
-    DefineManagedMethod<&SetCompositionCursorPos>(input, "set_compositionCursorPos", kStaticMethod, none,
-                                                  {g_Boxed.vector2->GetType()});
+    DefineManagedMethod<&I::GetTouchSupported>(input, "get_touchSupported", kStaticMethod,
+                                               GetCoreType(kCoreBoolean), {});
+    DefineManagedMethod<&I::SetIMECompositionMode>(input, "set_imeCompositionMode", kStaticMethod, none,
+                                                   {compositionMode});
+    DefineManagedMethod<&I::GetCompositionString>(input, "get_compositionString", kStaticMethod, string, {});
+    DefineManagedMethod<&I::SetCompositionCursorPos>(input, "set_compositionCursorPos", kStaticMethod, none,
+                                                     {g_Boxed.vector2->GetType()});
 }
 
 } // namespace

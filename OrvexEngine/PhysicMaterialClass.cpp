@@ -2,9 +2,8 @@
 #include "OrvexEngine/PhysicMaterialClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/PhysicMaterialCalls.h"
+#include "OrvexEngine/Interop/PhysicMaterialMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 #include <cstdint>
@@ -16,57 +15,10 @@ namespace PhysicMaterialDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-using C = PhysicMaterialCalls;
-
 // The enumeration's named values, as the program's data the collector scans anyway.
-int32_t g_CombineValues[] = {0, 2, 1, 3};
+int32_t g_CombineValues[] = {PhysicMaterialMembers::kAverage, PhysicMaterialMembers::kMinimum,
+                             PhysicMaterialMembers::kMultiply, PhysicMaterialMembers::kMaximum};
 constexpr const char* kCombineNames[] = {"Average", "Minimum", "Multiply", "Maximum"};
-
-struct PhysicMaterialMembers : EngineObjectLayout {
-    float GetDynamicFriction() {
-        static ManagedInternalCallBinding binding("OrvexEngine.PhysicMaterial::get_dynamicFriction()");
-        return binding.Get<C::get_dynamicFriction>()(this);
-    }
-    void SetDynamicFriction(float value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_dynamicFriction(System.Single)");
-        binding.Get<C::set_dynamicFriction>()(this, value);
-    }
-    void SetStaticFriction(float value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_staticFriction(System.Single)");
-        binding.Get<C::set_staticFriction>()(this, value);
-    }
-    void SetBounciness(float value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_bounciness(System.Single)");
-        binding.Get<C::set_bounciness>()(this, value);
-    }
-    float GetDynamicFriction2() {
-        static ManagedInternalCallBinding binding("OrvexEngine.PhysicMaterial::get_dynamicFriction2()");
-        return binding.Get<C::get_dynamicFriction2>()(this);
-    }
-    void SetDynamicFriction2(float value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_dynamicFriction2(System.Single)");
-        binding.Get<C::set_dynamicFriction2>()(this, value);
-    }
-    void SetStaticFriction2(float value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_staticFriction2(System.Single)");
-        binding.Get<C::set_staticFriction2>()(this, value);
-    }
-    void SetFrictionCombine(int32_t mode) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_frictionCombine(OrvexEngine.PhysicMaterialCombine)");
-        binding.Get<C::set_frictionCombine>()(this, mode);
-    }
-    void SetBounceCombine(int32_t mode) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.PhysicMaterial::set_bounceCombine(OrvexEngine.PhysicMaterialCombine)");
-        binding.Get<C::set_bounceCombine>()(this, mode);
-    }
-};
 
 ManagedClass* DefineCombine(ManagedImage& image) {
     ManagedClass* combine =

@@ -1,14 +1,10 @@
 // OrvexEngine/PhysicsClass.cpp
 #include "OrvexEngine/PhysicsClass.h"
 
-#include "OrvexEngine/ColliderClasses.h"
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/BoundsCalls.h"
-#include "OrvexEngine/Interop/PhysicsCalls.h"
-#include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/Interop/PhysicsMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 #include <cstdint>
@@ -19,58 +15,8 @@ namespace PhysicsDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-// Every layer but 2, "Ignore Raycast"; the program's data, as the collector scans it anyway.
-int32_t g_DefaultRaycastLayers = ~(1 << 2);
-
-struct RaycastHitMembers : RaycastHitLayout {
-    Vector3Layout GetPoint() { return m_Point; }
-    Vector3Layout GetNormal() { return m_Normal; }
-    float GetDistance() { return m_Distance; }
-    EngineObjectLayout* GetCollider() { return m_Collider; }
-    // A destroyed collider has no body, and asking it would raise.
-    EngineObjectLayout* GetRigidbody() {
-        return ObjectComparison::EqualsNull(m_Collider) ? nullptr : ColliderAttachedRigidbody(m_Collider);
-    }
-};
-
-void SetGravity(Vector3Layout value) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Physics::INTERNAL_set_gravity(OrvexEngine.Vector3&)");
-    binding.Get<PhysicsCalls::INTERNAL_set_gravity>()(&value);
-}
-
-bool Internal_RaycastTest(Vector3Layout origin, Vector3Layout direction, float distance, int32_t layerMask) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Physics::INTERNAL_CALL_Internal_RaycastTest(OrvexEngine.Vector3&,OrvexEngine.Vector3&,"
-        "System.Single,System.Int32)");
-    return binding.Get<PhysicsCalls::INTERNAL_CALL_Internal_RaycastTest>()(&origin, &direction, distance,
-                                                                           layerMask);
-}
-
-// The record is the caller's own, written in place.
-bool Internal_Raycast(Vector3Layout origin, Vector3Layout direction, RaycastHitLayout& hitInfo,
-                      float distance, int32_t layerMask) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Physics::INTERNAL_CALL_Internal_Raycast(OrvexEngine.Vector3&,OrvexEngine.Vector3&,"
-        "OrvexEngine.RaycastHit&,System.Single,System.Int32)");
-    return binding.Get<PhysicsCalls::INTERNAL_CALL_Internal_Raycast>()(&origin, &direction, &hitInfo,
-                                                                       distance, layerMask);
-}
-
-bool RaycastRay(RayLayout ray, RaycastHitLayout& hitInfo, float distance, int32_t layerMask) {
-    return Internal_Raycast(ray.m_Origin, ray.m_Direction, hitInfo, distance, layerMask);
-}
-
-ManagedArray* RaycastAll(Vector3Layout origin, Vector3Layout direction, float distance, int32_t layerMask) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Physics::INTERNAL_CALL_RaycastAll(OrvexEngine.Vector3&,OrvexEngine.Vector3&,"
-        "System.Single,System.Int32)");
-    return binding.Get<PhysicsCalls::INTERNAL_CALL_RaycastAll>()(&origin, &direction, distance, layerMask);
-}
-
-ManagedArray* RaycastAllRay(RayLayout ray, float distance, int32_t layerMask) {
-    return RaycastAll(ray.m_Origin, ray.m_Direction, distance, layerMask);
-}
+// The program's data, as the collector scans it anyway.
+int32_t g_DefaultRaycastLayers = PhysicsMembers::kDefaultRaycastLayers;
 
 ManagedClass* DefineRaycastHit(ManagedImage& image, const ManagedType* vector3) {
     using H = RaycastHitLayout;
@@ -94,24 +40,27 @@ ManagedClass* DefineRaycastHit(ManagedImage& image, const ManagedType* vector3) 
 
 void DefineRaycasts(ManagedImage& image, ManagedClass& physics, const ManagedType* vector3,
                     const ManagedType* hit) {
+    using P = PhysicsMembers;
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* single = GetCoreType(kCoreSingle);
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* ray = image.FindClass(kNamespace, "Ray")->GetType();
     const ManagedType* hits = hit->m_Class->GetArrayClass(1)->GetType();
-    DefineManagedMethod<&Internal_RaycastTest>(physics, "Raycast", kStaticMethod, boolean,
-                                               {vector3, vector3, single, integer});
+    DefineManagedMethod<&P::Internal_RaycastTest>(physics, "Raycast", kStaticMethod, boolean,
+                                                  {vector3, vector3, single, integer});
     // An out record is the caller's own value, passed by its address like any value.
-    DefineManagedMethod<&Internal_Raycast>(physics, "Raycast", kStaticMethod, boolean,
-                                           {vector3, vector3, hit, single, integer});
-    DefineManagedMethod<&RaycastRay>(physics, "Raycast", kStaticMethod, boolean, {ray, hit, single, integer});
-    DefineManagedMethod<&RaycastAllRay>(physics, "RaycastAll", kStaticMethod, hits, {ray, single, integer});
-    DefineManagedMethod<&RaycastAll>(physics, "RaycastAll", kStaticMethod, hits,
-                                     {vector3, vector3, single, integer});
-    DefineManagedMethod<&Internal_Raycast>(physics, "Internal_Raycast", kPrivateStatic, boolean,
-                                           {vector3, vector3, hit, single, integer});
-    DefineManagedMethod<&Internal_RaycastTest>(physics, "Internal_RaycastTest", kPrivateStatic, boolean,
-                                               {vector3, vector3, single, integer});
+    DefineManagedMethod<&P::Internal_Raycast>(physics, "Raycast", kStaticMethod, boolean,
+                                              {vector3, vector3, hit, single, integer});
+    DefineManagedMethod<&P::RaycastRay>(physics, "Raycast", kStaticMethod, boolean,
+                                        {ray, hit, single, integer});
+    DefineManagedMethod<&P::RaycastAllRay>(physics, "RaycastAll", kStaticMethod, hits,
+                                           {ray, single, integer});
+    DefineManagedMethod<&P::RaycastAll>(physics, "RaycastAll", kStaticMethod, hits,
+                                        {vector3, vector3, single, integer});
+    DefineManagedMethod<&P::Internal_Raycast>(physics, "Internal_Raycast", kPrivateStatic, boolean,
+                                              {vector3, vector3, hit, single, integer});
+    DefineManagedMethod<&P::Internal_RaycastTest>(physics, "Internal_RaycastTest", kPrivateStatic, boolean,
+                                                  {vector3, vector3, single, integer});
 }
 
 } // namespace PhysicsDefinition
@@ -125,8 +74,8 @@ void DefinePhysicsClass(ManagedImage& image) {
                                         kPublicClass | kManagedTypeSealed | kManagedTypeAbstract);
     physics->AddStaticField("DefaultRaycastLayers", &g_DefaultRaycastLayers, GetCoreType(kCoreInt32),
                             kManagedFieldPublic | kManagedFieldStatic | kManagedFieldLiteral);
-    DefineManagedMethod<&SetGravity>(*physics, "set_gravity", kStaticProperty, GetCoreType(kCoreVoid),
-                                     {vector3});
+    DefineManagedMethod<&PhysicsMembers::SetGravity>(*physics, "set_gravity", kStaticProperty,
+                                                     GetCoreType(kCoreVoid), {vector3});
     DefineRaycasts(image, *physics, vector3, hit);
 }
 

@@ -2,9 +2,8 @@
 #include "OrvexEngine/RigidbodyClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/RigidbodyCalls.h"
+#include "OrvexEngine/Interop/RigidbodyMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 #include <cstdint>
@@ -16,71 +15,10 @@ namespace RigidbodyDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr int32_t kForce = 0;
-
 // The enumeration's named values, as the program's data the collector scans anyway.
-int32_t g_ForceModeValues[] = {kForce, 5, 1, 2};
+int32_t g_ForceModeValues[] = {RigidbodyMembers::kForce, RigidbodyMembers::kAcceleration,
+                               RigidbodyMembers::kImpulse, RigidbodyMembers::kVelocityChange};
 constexpr const char* kForceModeNames[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
-
-struct RigidbodyMembers : EngineObjectLayout {
-    Vector3Layout GetVelocity() {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Rigidbody::INTERNAL_get_velocity(OrvexEngine.Vector3&)");
-        Vector3Layout value{};
-        binding.Get<RigidbodyCalls::INTERNAL_get_velocity>()(this, &value);
-        return value;
-    }
-    void SetVelocity(Vector3Layout value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Rigidbody::INTERNAL_set_velocity(OrvexEngine.Vector3&)");
-        binding.Get<RigidbodyCalls::INTERNAL_set_velocity>()(this, &value);
-    }
-    void SetDrag(float value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::set_drag(System.Single)");
-        binding.Get<RigidbodyCalls::set_drag>()(this, value);
-    }
-    void SetAngularDrag(float value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::set_angularDrag(System.Single)");
-        binding.Get<RigidbodyCalls::set_angularDrag>()(this, value);
-    }
-    void SetMass(float value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::set_mass(System.Single)");
-        binding.Get<RigidbodyCalls::set_mass>()(this, value);
-    }
-    void SetUseGravity(bool value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::set_useGravity(System.Boolean)");
-        binding.Get<RigidbodyCalls::set_useGravity>()(this, value);
-    }
-    bool GetIsKinematic() {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::get_isKinematic()");
-        return binding.Get<RigidbodyCalls::get_isKinematic>()(this);
-    }
-    void SetIsKinematic(bool value) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::set_isKinematic(System.Boolean)");
-        binding.Get<RigidbodyCalls::set_isKinematic>()(this, value);
-    }
-    // The body crosses as the call's first argument, so the native side checks it like any other.
-    void AddForceInMode(Vector3Layout force, int32_t mode) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Rigidbody::INTERNAL_CALL_AddForce(OrvexEngine.Rigidbody,OrvexEngine.Vector3&,"
-            "OrvexEngine.ForceMode)");
-        binding.Get<RigidbodyCalls::INTERNAL_CALL_AddForce>()(this, &force, mode);
-    }
-    void AddForce(Vector3Layout force) { AddForceInMode(force, kForce); }
-    void AddForceXYZ(float x, float y, float z) { AddForceInMode({x, y, z}, kForce); }
-    void AddForceXYZInMode(float x, float y, float z, int32_t mode) { AddForceInMode({x, y, z}, mode); }
-    void AddRelativeForce(Vector3Layout force) {
-        static ManagedInternalCallBinding binding("OrvexEngine.Rigidbody::INTERNAL_CALL_AddRelativeForce("
-                                                  "OrvexEngine.Rigidbody,OrvexEngine.Vector3&,"
-                                                  "OrvexEngine.ForceMode)");
-        binding.Get<RigidbodyCalls::INTERNAL_CALL_AddRelativeForce>()(this, &force, kForce);
-    }
-    void SetCenterOfMass(Vector3Layout value) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.Rigidbody::INTERNAL_set_centerOfMass(OrvexEngine.Vector3&)");
-        binding.Get<RigidbodyCalls::INTERNAL_set_centerOfMass>()(this, &value);
-    }
-};
 
 ManagedClass* DefineForceMode(ManagedImage& image) {
     ManagedClass* mode = image.DefineEnum(kNamespace, "ForceMode", GetCoreClass(kCoreInt32), kPublicClass);

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Behaviour.h
 #pragma once
 // OrvexEngine.Behaviour for compiled game code: the enabled flag.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Interop/BehaviourMembers.h"
 
@@ -35,3 +36,7 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Behaviour, Getter<"get_enabled">(&Behaviour::enabled),
+                  Setter<"set_enabled">(&Behaviour::enabled),
+                  Getter<"get_isActiveAndEnabled">(&Behaviour::isActiveAndEnabled))

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Collision.h
 #pragma once
 // OrvexEngine.Collision for compiled game code: what a collision message carries.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Vector3.h"
 #include "OrvexEngine/Interop/CollisionMembers.h"
@@ -45,3 +46,7 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Collision, Getter<"get_gameObject">(&Collision::gameObject),
+                  Getter<"get_relativeVelocity">(&Collision::relativeVelocity),
+                  Getter<"get_contacts">(&Collision::contacts))

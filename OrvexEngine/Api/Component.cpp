@@ -1,7 +1,10 @@
 // OrvexEngine/Api/Component.cpp
 #include "OrvexEngine/Api/Component.h"
 
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
 namespace OrvexEngine {
@@ -12,6 +15,39 @@ GameObject Component::gameObject() const {
 
 Transform Component::transform() const {
     return Transform(Members().GetShortcut<Orvex::kTransformShortcut>());
+}
+
+Rigidbody Component::rigidbody() const {
+    return Rigidbody(Members().GetShortcut<ShortcutRow("rigidbody")>());
+}
+
+Camera Component::camera() const {
+    return Camera(static_cast<Orvex::CameraLayout*>(Members().GetShortcut<ShortcutRow("camera")>()));
+}
+
+Collider Component::collider() const {
+    return Collider(Members().GetShortcut<ShortcutRow("collider")>());
+}
+
+Component Component::light() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
+}
+
+Component Component::animation() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("animation")>()));
+}
+
+Component Component::renderer() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("renderer")>()));
+}
+
+Component Component::audio() const {
+    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("audio")>()));
+}
+
+Component Component::networkView() const {
+    return Component(
+        static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("networkView")>()));
 }
 
 // Through the game object, which must exist, as the script call's.

@@ -3,13 +3,37 @@
 // OrvexEngine.Component for compiled game code: its game object and transform, the component
 // queries by generic type argument (an engine façade class or a game layout) and the messages
 // forwarded to its game object.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/ComponentMembers.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace OrvexEngine {
 
+class Camera;
+class Collider;
 class GameObject;
+class Rigidbody;
 class Transform;
+
+// The row of the shortcut table (rigidbody, camera, ...) for that property.
+consteval size_t ShortcutRow(std::string_view property) {
+    for (size_t row = 0; row < Orvex::kComponentShortcutCount; ++row) {
+        if (Orvex::kComponentShortcuts[row].property == property)
+            return row;
+    }
+    throw "no such shortcut";
+}
+
+// OrvexEngine.SendMessageOptions.
+enum class SendMessageOptions : int32_t {
+    RequireReceiver = Orvex::kRequireReceiver,
+    DontRequireReceiver = Orvex::kDontRequireReceiver,
+};
+template <>
+inline constexpr const char* kManagedName<SendMessageOptions> = "OrvexEngine.SendMessageOptions";
 
 class Component : public Object {
 public:
@@ -25,6 +49,16 @@ public:
 
     GameObject gameObject() const;
     Transform transform() const;
+    // The shortcuts to the game object's components of classes the façade has; null without one.
+    Rigidbody rigidbody() const;
+    Camera camera() const;
+    Collider collider() const;
+    // Shortcuts to classes the façade does not have yet, as plain components.
+    Component light() const;
+    Component animation() const;
+    Component renderer() const;
+    Component audio() const;
+    Component networkView() const;
 
     template <typename T>
     auto GetComponent() const {
@@ -51,9 +85,26 @@ public:
         EngineFrame<"Component", "CompareTag", 1> frame;
         return Members().CompareTag(tag);
     }
+    void tag(String value) const {
+        EngineFrame<"Component", "set_tag", 1> frame;
+        Members().SetTag(value);
+    }
     void SendMessage(String methodName) const {
         EngineFrame<"Component", "SendMessage", 1> frame;
         Members().SendMessage(methodName);
+    }
+    void SendMessage(String methodName, Orvex::ManagedObject* value, SendMessageOptions options) const {
+        EngineFrame<"Component", "SendMessage", 3> frame;
+        Members().SendMessageWithOptions(methodName, value, static_cast<int32_t>(options));
+    }
+    void BroadcastMessage(String methodName, Orvex::ManagedObject* parameter,
+                          SendMessageOptions options) const {
+        EngineFrame<"Component", "BroadcastMessage", 3> frame;
+        Members().BroadcastMessageWithOptions(methodName, parameter, static_cast<int32_t>(options));
+    }
+    void BroadcastMessage(String methodName, SendMessageOptions options) const {
+        EngineFrame<"Component", "BroadcastMessage", 2> frame;
+        Members().BroadcastMessage(methodName, static_cast<int32_t>(options));
     }
 
 private:
@@ -64,3 +115,20 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(
+    Component, Getter<"get_gameObject">(&Component::gameObject),
+    Getter<"get_transform">(&Component::transform), Getter<"get_rigidbody">(&Component::rigidbody),
+    Getter<"get_camera">(&Component::camera), Getter<"get_collider">(&Component::collider),
+    DeclaredInstance<"GetComponent", Component(SystemType) const>(),
+    DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>(),
+    Getter<"get_tag">(&Component::tag), Method<"CompareTag">(&Component::CompareTag),
+    Method<"SendMessage">(Pick<void(String) const>(&Component::SendMessage)),
+    Method<"SendMessage">(
+        Pick<void(String, Orvex::ManagedObject*, SendMessageOptions) const>(&Component::SendMessage)),
+    Method<"BroadcastMessage">(
+        Pick<void(String, Orvex::ManagedObject*, SendMessageOptions) const>(&Component::BroadcastMessage)),
+    Method<"BroadcastMessage">(Pick<void(String, SendMessageOptions) const>(&Component::BroadcastMessage)),
+    Setter<"set_tag">(&Component::tag), Getter<"get_light">(&Component::light),
+    Getter<"get_animation">(&Component::animation), Getter<"get_renderer">(&Component::renderer),
+    Getter<"get_audio">(&Component::audio), Getter<"get_networkView">(&Component::networkView))

@@ -1,8 +1,10 @@
 // OrvexEngine/Api/Debug.h
 #pragma once
 // OrvexEngine.Debug for compiled game code: messages formatted as one composite-format argument.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/DebugMembers.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 
 namespace OrvexEngine {
@@ -31,9 +33,13 @@ public:
         EngineFrame<"Debug", "LogError", 2> frame;
         Orvex::DebugMembers::LogErrorWithContext(message, context.GetLayout());
     }
-    static void LogException(Orvex::ManagedObject* exception) {
+    static void LogException(Orvex::ManagedException* exception) {
         EngineFrame<"Debug", "LogException", 1> frame;
         Orvex::DebugMembers::LogException(exception);
+    }
+    static void LogException(Orvex::ManagedException* exception, Object context) {
+        EngineFrame<"Debug", "LogException", 2> frame;
+        Orvex::DebugMembers::LogExceptionWithContext(exception, context.GetLayout());
     }
     static bool isDebugBuild() {
         EngineFrame<"Debug", "get_isDebugBuild", 0> frame;
@@ -49,4 +55,18 @@ public:
     }
 };
 
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedException*> = "System.Exception";
+
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Debug, Method<"Log">(&Debug::Log),
+                  Method<"LogWarning">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogWarning)),
+                  Method<"LogWarning">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogWarning)),
+                  Method<"LogError">(Pick<void(Orvex::ManagedObject*)>(&Debug::LogError)),
+                  Method<"LogError">(Pick<void(Orvex::ManagedObject*, Object)>(&Debug::LogError)),
+                  Method<"LogException">(Pick<void(Orvex::ManagedException*)>(&Debug::LogException)),
+                  Method<"LogException">(Pick<void(Orvex::ManagedException*, Object)>(&Debug::LogException)),
+                  Getter<"get_isDebugBuild">(&Debug::isDebugBuild),
+                  Getter<"get_developerConsoleVisible">(&Debug::developerConsoleVisible),
+                  Setter<"set_developerConsoleVisible">(&Debug::developerConsoleVisible))

@@ -1,12 +1,46 @@
 // OrvexEngine/Api/GameObject.cpp
 #include "OrvexEngine/Api/GameObject.h"
 
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
 namespace OrvexEngine {
+namespace {
+
+Component AsComponent(Orvex::EngineObjectLayout* component) {
+    return Component(static_cast<Orvex::ComponentLayout*>(component));
+}
+
+} // namespace
 
 Transform GameObject::transform() const {
     return Transform(Members().GetShortcut<Orvex::kTransformShortcut>());
+}
+
+Rigidbody GameObject::rigidbody() const {
+    return Rigidbody(Members().GetShortcut<ShortcutRow("rigidbody")>());
+}
+
+Camera GameObject::camera() const {
+    return Camera(static_cast<Orvex::CameraLayout*>(Members().GetShortcut<ShortcutRow("camera")>()));
+}
+
+Collider GameObject::collider() const {
+    return Collider(Members().GetShortcut<ShortcutRow("collider")>());
+}
+
+Component GameObject::light() const {
+    return AsComponent(Members().GetShortcut<ShortcutRow("light")>());
+}
+
+Component GameObject::renderer() const {
+    return AsComponent(Members().GetShortcut<ShortcutRow("renderer")>());
+}
+
+Component GameObject::particleEmitter() const {
+    return AsComponent(Members().GetShortcut<ShortcutRow("particleEmitter")>());
 }
 
 } // namespace OrvexEngine

@@ -3,11 +3,16 @@
 // OrvexEngine.GameObject for compiled game code: the search by scene path, its transform, active
 // state and tag, messages, and the component queries by generic type argument (an engine façade
 // class or a game layout).
+#include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/GameObjectMembers.h"
 
 namespace OrvexEngine {
 
+class Camera;
+class Collider;
+class Rigidbody;
 class Transform;
 
 class GameObject : public Object {
@@ -29,6 +34,59 @@ public:
     }
 
     Transform transform() const;
+    // The shortcuts to its components; classes the façade does not have yet answer plain components.
+    Rigidbody rigidbody() const;
+    Camera camera() const;
+    Collider collider() const;
+    Component light() const;
+    Component renderer() const;
+    Component particleEmitter() const;
+    GameObject gameObject() const {
+        EngineFrame<"GameObject", "get_gameObject", 0> frame;
+        return GameObject(static_cast<Orvex::GameObjectLayout*>(Members().GetGameObject()));
+    }
+
+    // Null when no active game object has that tag; an undefined tag raises.
+    static GameObject FindGameObjectWithTag(String tag) {
+        EngineFrame<"GameObject", "FindGameObjectWithTag", 1> frame;
+        return GameObject(
+            static_cast<Orvex::GameObjectLayout*>(Orvex::GameObjectMembers::FindGameObjectWithTag(tag)));
+    }
+    static GameObject FindWithTag(String tag) {
+        EngineFrame<"GameObject", "FindWithTag", 1> frame;
+        return GameObject(
+            static_cast<Orvex::GameObjectLayout*>(Orvex::GameObjectMembers::FindGameObjectWithTag(tag)));
+    }
+    // An array of GameObject.
+    static Orvex::ManagedArray* FindGameObjectsWithTag(String tag) {
+        EngineFrame<"GameObject", "FindGameObjectsWithTag", 1> frame;
+        return Orvex::GameObjectMembers::FindGameObjectsWithTag(tag);
+    }
+
+    int32_t layer() const {
+        EngineFrame<"GameObject", "get_layer", 0> frame;
+        return Members().GetLayer();
+    }
+    void layer(int32_t value) const {
+        EngineFrame<"GameObject", "set_layer", 1> frame;
+        Members().SetLayer(value);
+    }
+    void isStatic(bool value) const {
+        EngineFrame<"GameObject", "set_isStatic", 1> frame;
+        Members().SetIsStatic(value);
+    }
+    void tag(String value) const {
+        EngineFrame<"GameObject", "set_tag", 1> frame;
+        Members().SetTag(value);
+    }
+    void SendMessage(String methodName, Orvex::ManagedObject* value, SendMessageOptions options) const {
+        EngineFrame<"GameObject", "SendMessage", 3> frame;
+        Members().SendMessageWithOptions(methodName, value, static_cast<int32_t>(options));
+    }
+    void SendMessage(String methodName, SendMessageOptions options) const {
+        EngineFrame<"GameObject", "SendMessage", 2> frame;
+        Members().SendMessageOptionsOnly(methodName, static_cast<int32_t>(options));
+    }
     bool activeSelf() const {
         EngineFrame<"GameObject", "get_activeSelf", 0> frame;
         return Members().GetActiveSelf();
@@ -88,3 +146,28 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(
+    GameObject, Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
+    Getter<"get_activeSelf">(&GameObject::activeSelf),
+    Getter<"get_activeInHierarchy">(&GameObject::activeInHierarchy),
+    Method<"SetActive">(&GameObject::SetActive), Getter<"get_tag">(&GameObject::tag),
+    Method<"CompareTag">(&GameObject::CompareTag),
+    Method<"SendMessage">(Pick<void(String) const>(&GameObject::SendMessage)),
+    Method<"SendMessage">(Pick<void(String, Orvex::ManagedObject*) const>(&GameObject::SendMessage)),
+    Method<"SendMessage">(
+        Pick<void(String, Orvex::ManagedObject*, SendMessageOptions) const>(&GameObject::SendMessage)),
+    Method<"SendMessage">(Pick<void(String, SendMessageOptions) const>(&GameObject::SendMessage)),
+    Getter<"get_rigidbody">(&GameObject::rigidbody), Getter<"get_camera">(&GameObject::camera),
+    Getter<"get_collider">(&GameObject::collider), Getter<"get_light">(&GameObject::light),
+    Getter<"get_renderer">(&GameObject::renderer),
+    Getter<"get_particleEmitter">(&GameObject::particleEmitter),
+    Getter<"get_gameObject">(&GameObject::gameObject),
+    Method<"FindGameObjectWithTag">(&GameObject::FindGameObjectWithTag),
+    Method<"FindWithTag">(&GameObject::FindWithTag),
+    Method<"FindGameObjectsWithTag">(&GameObject::FindGameObjectsWithTag),
+    Getter<"get_layer">(&GameObject::layer), Setter<"set_layer">(&GameObject::layer),
+    Setter<"set_isStatic">(&GameObject::isStatic), Setter<"set_tag">(&GameObject::tag),
+    DeclaredInstance<"GetComponent", Component(SystemType) const>(),
+    DeclaredInstance<"AddComponent", Component(SystemType) const>(),
+    DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>())

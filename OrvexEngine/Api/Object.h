@@ -3,6 +3,7 @@
 // OrvexEngine.Object for compiled game code: a handle on the wrapper with the engine's meaning of
 // null and equality, its name, destruction and the search by type. Each member calls the body the
 // engine assembly registers for the method, so results and exceptions are the script call's.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/ObjectMembers.h"
@@ -64,6 +65,10 @@ public:
         EngineFrame<"Object", "DestroyImmediate", 1> frame;
         Orvex::ObjectMembers::DestroyImmediate(obj.m_Layout);
     }
+    static void DestroyImmediate(Object obj, bool allowDestroyingAssets) {
+        EngineFrame<"Object", "DestroyImmediate", 2> frame;
+        Orvex::ObjectMembers::DestroyImmediateAllowing(obj.m_Layout, allowDestroyingAssets ? 1 : 0);
+    }
     static void DontDestroyOnLoad(Object target) {
         EngineFrame<"Object", "DontDestroyOnLoad", 1> frame;
         Orvex::ObjectMembers::DontDestroyOnLoad(target.m_Layout);
@@ -71,6 +76,17 @@ public:
     static Object Instantiate(Object original) {
         EngineFrame<"Object", "Instantiate", 1> frame;
         return Object(Orvex::ObjectMembers::Instantiate(original.m_Layout));
+    }
+    static Object Instantiate(Object original, Orvex::Vector3Layout position,
+                              Orvex::QuaternionLayout rotation) {
+        EngineFrame<"Object", "Instantiate", 3> frame;
+        return Object(Orvex::ObjectMembers::InstantiateAt(original.m_Layout, position, rotation));
+    }
+    // An array of T: every loaded object of that class.
+    template <typename T>
+    static Orvex::ManagedArray* FindObjectsOfType() {
+        EngineFrame<"Object", "FindObjectsOfType", 1> frame;
+        return Orvex::ObjectMembers::FindObjectsOfType(TypeOf<T>());
     }
     template <typename T>
     static auto FindObjectOfType() {
@@ -103,3 +119,19 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Object, Declared<"op_Implicit", bool(Object)>(),
+                  Declared<"op_Equality", bool(Object, Object)>(),
+                  Declared<"op_Inequality", bool(Object, Object)>(), Getter<"get_name">(&Object::name),
+                  Setter<"set_name">(&Object::name), Method<"GetInstanceID">(&Object::GetInstanceID),
+                  Method<"ToString">(&Object::ToString), Method<"Equals">(&Object::Equals),
+                  Method<"GetHashCode">(&Object::GetHashCode),
+                  Method<"Destroy">(&Object::Destroy).Defaulting(1),
+                  Method<"DestroyImmediate">(Pick<void(Object)>(&Object::DestroyImmediate)),
+                  Method<"DestroyImmediate">(Pick<void(Object, bool)>(&Object::DestroyImmediate)),
+                  Method<"DontDestroyOnLoad">(&Object::DontDestroyOnLoad),
+                  Method<"Instantiate">(Pick<Object(Object)>(&Object::Instantiate)),
+                  Method<"Instantiate">(Pick<Object(Object, Orvex::Vector3Layout, Orvex::QuaternionLayout)>(
+                      &Object::Instantiate)),
+                  Declared<"FindObjectsOfType", Orvex::ManagedArray*(SystemType)>(),
+                  Declared<"FindObjectOfType", Object(SystemType)>())

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/PlayerPrefs.h
 #pragma once
 // OrvexEngine.PlayerPrefs for compiled game code; a refused store raises PlayerPrefsException.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/PlayerPrefsMembers.h"
@@ -54,3 +55,12 @@ public:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(PlayerPrefs, Method<"SetInt">(&PlayerPrefs::SetInt),
+                  Method<"SetFloat">(&PlayerPrefs::SetFloat), Method<"SetString">(&PlayerPrefs::SetString),
+                  Method<"GetInt">(&PlayerPrefs::GetInt).Defaulting(1),
+                  Method<"GetFloat">(&PlayerPrefs::GetFloat).Defaulting(1),
+                  Method<"GetString">(Pick<Orvex::ManagedString*(String)>(&PlayerPrefs::GetString)),
+                  Method<"GetString">(Pick<Orvex::ManagedString*(String, String)>(&PlayerPrefs::GetString)),
+                  Method<"HasKey">(&PlayerPrefs::HasKey), Method<"DeleteKey">(&PlayerPrefs::DeleteKey),
+                  Method<"Save">(&PlayerPrefs::Save))

@@ -1,6 +1,7 @@
 // OrvexEngine/Api/ScriptBehaviour.h
 #pragma once
 // OrvexEngine.ScriptBehaviour for compiled game code: coroutines, delayed calls by name and print.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
@@ -66,3 +67,18 @@ private:
 };
 
 } // namespace OrvexEngine
+
+namespace OrvexEngine {
+template <>
+inline constexpr const char* kManagedName<Orvex::CoroutineLayout*> = "OrvexEngine.Coroutine";
+} // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(
+    ScriptBehaviour,
+    Method<"StartCoroutine">(Pick<Orvex::CoroutineLayout*(String) const>(&ScriptBehaviour::StartCoroutine)),
+    Method<"StartCoroutine">(
+        Pick<Orvex::CoroutineLayout*(String, Orvex::ManagedObject*) const>(&ScriptBehaviour::StartCoroutine)),
+    Method<"StopCoroutine">(&ScriptBehaviour::StopCoroutine),
+    Method<"StopAllCoroutines">(&ScriptBehaviour::StopAllCoroutines),
+    Method<"Invoke">(&ScriptBehaviour::Invoke), Method<"InvokeRepeating">(&ScriptBehaviour::InvokeRepeating),
+    Method<"CancelInvoke">(&ScriptBehaviour::CancelInvoke), Method<"print">(&ScriptBehaviour::print))

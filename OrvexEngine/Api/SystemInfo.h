@@ -1,6 +1,7 @@
 // OrvexEngine/Api/SystemInfo.h
 #pragma once
 // OrvexEngine.SystemInfo for compiled game code: the device's identity and system.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/SystemInfoMembers.h"
@@ -26,3 +27,7 @@ public:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(SystemInfo, Getter<"get_deviceUniqueIdentifier">(&SystemInfo::deviceUniqueIdentifier),
+                  Getter<"get_deviceModel">(&SystemInfo::deviceModel),
+                  Getter<"get_operatingSystem">(&SystemInfo::operatingSystem))

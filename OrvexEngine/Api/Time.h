@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Time.h
 #pragma once
 // OrvexEngine.Time for compiled game code: the game clock the time manager keeps.
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Interop/TimeMembers.h"
 
@@ -53,3 +54,12 @@ public:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Time, Getter<"get_time">(&Time::time), Getter<"get_deltaTime">(&Time::deltaTime),
+                  Getter<"get_smoothDeltaTime">(&Time::smoothDeltaTime),
+                  Getter<"get_fixedDeltaTime">(&Time::fixedDeltaTime),
+                  Getter<"get_unscaledTime">(&Time::unscaledTime),
+                  Getter<"get_unscaledDeltaTime">(&Time::unscaledDeltaTime),
+                  Getter<"get_timeScale">(&Time::timeScale), Setter<"set_timeScale">(&Time::timeScale),
+                  Getter<"get_frameCount">(&Time::frameCount),
+                  Getter<"get_realtimeSinceStartup">(&Time::realtimeSinceStartup))

@@ -1,0 +1,195 @@
+// Assets/kit/Tests/ApiAssemblyCheckTests.cpp
+// The typed engine API and the engine assembly never drift apart: every façade member is the
+// assembly's method as the façade types it, and every public method of the assembly has its member.
+// Defined before any façade header, which is why this program is not built in unity batches.
+#define ORVEX_API_CHECK
+#include "OrvexEngine/Api/AllApiHeaders.h"
+
+#include "Assets/kit/Tests/ApiAssemblyCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace Game::KitTests {
+namespace {
+
+using namespace OrvexEngine;
+
+// Classes of the assembly whose members the façade does not offer yet; each leaves the list with
+// the change that writes its façade.
+const std::set<std::string> kClassesWithoutFacade = {
+    "AddComponentMenu",
+    "Application",
+    "AssemblyIsEditorAssembly",
+    "AssetBundle",
+    "AssetBundleCreateRequest",
+    "AssetBundleRequest",
+    "AsyncOperation",
+    "AttributeHelperEngine",
+    "Bounds",
+
+    "Camera",
+    "Collider2D",
+
+    "Color32",
+    "Color",
+    "Component",
+    "ContactPoint",
+    "ContextMenu",
+    "ControllerColliderHit",
+
+    "DisallowMultipleComponent",
+    "Display",
+    "DisplaysUpdatedDelegate",
+    "Event",
+    "ExecuteInEditMode",
+    "Font",
+    "GUI",
+    "GUILayer",
+    "GUITexture",
+    "GUIUtility",
+    "GameObject",
+    "Gradient",
+    "GradientAlphaKey",
+    "GradientColorKey",
+    "ISerializationCallbackReceiver",
+
+    "Internal.DefaultValueAttribute",
+    "Internal.ExcludeFromDocsAttribute",
+    "LogCallback",
+    "Mathf",
+    "Matrix4x4",
+    "MultilineAttribute",
+    "NotConvertedAttribute",
+    "NotRenamedAttribute",
+    "Object",
+    "OrvexEngineInternal.TypeInferenceRuleAttribute",
+    "OrvexException",
+
+    "Physics2D",
+
+    "Plane",
+    "PlayerPrefsException",
+    "PropertyAttribute",
+    "Quaternion",
+
+    "RangeAttribute",
+
+    "RaycastHit2D",
+
+    "Rect",
+    "RequireComponent",
+    "ResourceRequest",
+    "Resources",
+
+    "ScriptBehaviour",
+    "ScriptableObject",
+    "SelectionBaseAttribute",
+    "SendMouseEvents",
+    "Serialization.FormerlySerializedAsAttribute",
+    "SetupCoroutine",
+    "SliderState",
+    "SocialPlatforms.AchievementDescriptionsCallback",
+    "SocialPlatforms.AchievementsCallback",
+    "SocialPlatforms.BooleanCallback",
+    "SocialPlatforms.GameCenter.GameCenterPlatform",
+    "SocialPlatforms.GameCenter.GcLeaderboard",
+    "SocialPlatforms.Impl.Achievement",
+    "SocialPlatforms.Impl.AchievementDescription",
+    "SocialPlatforms.Impl.Leaderboard",
+    "SocialPlatforms.Impl.LocalUser",
+    "SocialPlatforms.Impl.Score",
+    "SocialPlatforms.Impl.UserProfile",
+    "SocialPlatforms.Range",
+    "SocialPlatforms.ScoresCallback",
+    "SocialPlatforms.UserProfilesCallback",
+    "SpaceAttribute",
+    "StackTraceUtility",
+    "System.DateTime",
+    "TextAreaAttribute",
+    "TextAsset",
+    "TooltipAttribute",
+
+    "TouchScreenKeyboard",
+    "TrackedReference",
+    "Transform/Enumerator",
+    "Transform",
+    "Vector2",
+    "Vector3",
+    "Vector4",
+    "WaitForEndOfFrame",
+    "WaitForFixedUpdate",
+    "WaitForSeconds",
+    "WrapperlessIcall",
+    "WritableAttribute",
+    "YieldInstruction",
+};
+
+std::string ClassOf(const std::string& method) {
+    return method.substr(0, method.find("::"));
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(ApiAssemblyCheck, EveryFacadeMemberIsAnAssemblyMethodOfTheSameSignature) {
+    ASSERT_FALSE(RegisteredApiClasses().empty());
+    for (const ApiClassMembers* facade : RegisteredApiClasses())
+        EXPECT_EQ(Lines(MismatchedApiMembers(*facade)), "") << facade->className;
+}
+
+TEST(ApiAssemblyCheck, EveryPublicAssemblyMethodHasAFacadeMember) {
+    std::vector<std::string> missing;
+    std::set<std::string> pendingWithGaps;
+    for (const std::string& method : MethodsMissingFromApi(RegisteredApiClasses())) {
+        const std::string klass = ClassOf(method);
+        if (kClassesWithoutFacade.contains(klass))
+            pendingWithGaps.insert(klass);
+        else
+            missing.push_back(method);
+    }
+    EXPECT_EQ(Lines(missing), "");
+    for (const std::string& klass : kClassesWithoutFacade)
+        EXPECT_TRUE(pendingWithGaps.contains(klass)) << klass << " is covered now: take it off the list";
+}
+
+// A façade member the assembly lacks, by each part of the signature it gets wrong.
+struct Planted {
+    static float Single() { return 0.0f; }
+    static void TakesInt(int32_t) {}
+    static void TakesSingle(float) {}
+    float InstanceSingle() const { return 0.0f; }
+};
+
+TEST(ApiAssemblyCheck, APlantedMemberTheAssemblyLacksFailsTheCheck) {
+    struct Case {
+        const char* what;
+        ApiMember member;
+    };
+    const Case cases[] = {
+        {"a missing method", Getter<"get_neverDefined">(&Planted::Single)},
+        {"an instance member of a static method", Getter<"get_time">(&Planted::InstanceSingle)},
+        {"another parameter type", Setter<"set_timeScale">(&Planted::TakesInt)},
+        {"another result", Method<"get_frameCount">(&Planted::Single)},
+        {"a default the assembly has no overload for",
+         Setter<"set_timeScale">(&Planted::TakesSingle).Defaulting(1)},
+    };
+    for (const Case& c : cases) {
+        const ApiClassMembers planted{"Time", {c.member}};
+        EXPECT_EQ(MismatchedApiMembers(planted).size(), 1u) << c.what;
+        const std::vector<const ApiClassMembers*> facades = {&planted};
+        const std::vector<std::string> missing = MethodsMissingFromApi(facades);
+        EXPECT_NE(std::find(missing.begin(), missing.end(), "Time::get_time()"), missing.end()) << c.what;
+    }
+    EXPECT_EQ(MismatchedApiMembers(ApiClassMembers{"NoSuchClass", {}}).size(), 1u);
+}
+
+} // namespace
+} // namespace Game::KitTests

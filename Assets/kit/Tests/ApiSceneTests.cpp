@@ -1,0 +1,349 @@
+// Assets/kit/Tests/ApiSceneTests.cpp
+// A scene script written only against the typed engine API: it pushes a body, casts rays, reads
+// keys and a touch, keeps preferences and logs. The same script made of calls by
+// ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/PlayerPrefs.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Dynamics/PhysicsModuleState.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/TouchInput.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::KitTests {
+namespace {
+
+using Orvex::ManagedObject;
+using Orvex::Vector2Layout;
+using Orvex::Vector3Layout;
+
+constexpr int32_t kSpace = 32;
+
+class FixedScreen : public Orvex::ScreenManager {
+public:
+    int32_t GetWidth() const override { return 640; }
+    int32_t GetHeight() const override { return 960; }
+};
+
+struct HeldFinger final : Orvex::PlatformTouch {
+    const void* GetIdentity() const override { return this; }
+    int32_t GetPhase() const override { return Orvex::kTouchBegan; }
+    const void* GetView() const override { return nullptr; }
+    Orvex::TouchLocation Locate(const void*) const override { return {{120, 300}, {120, 300}, {320, 480}}; }
+    int32_t GetTapCount() const override { return 2; }
+    double GetTimestamp() const override { return 1.0; }
+};
+
+// Physics with 0.02 s steps, a body with a unit box collider at the origin, the space key held,
+// one finger down and preferences in a file of the scene's own.
+class ApiScene {
+public:
+    ApiScene()
+        : m_Scripting(Orvex::kMemManager, Orvex::kCreateObjectDefault),
+          m_Physics(std::make_unique<Orvex::PhysicsManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)),
+          m_Time(std::make_unique<Orvex::TimeManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)),
+          m_Store(m_Folder.Path("prefs.plist")) {
+        Orvex::ScriptAssemblyManager::AssemblyNameList names;
+        names.emplace_back("OrvexEngine.dll");
+        m_Scripting.SetAssemblyNames(names);
+        Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
+        m_Scripting.OnLoaded(0);
+        Orvex::InitializePhysics();
+        m_Time->SetFixedDeltaTime(0.02f);
+        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
+        Orvex::SetManagerInContext(Orvex::kTimeManagerSlot, m_Time.get());
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
+        Orvex::SetScreenManager(&m_Screen);
+        Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(&m_Store);
+        const char* const components[] = {"Transform", "Rigidbody", "BoxCollider", nullptr};
+        m_Car = Orvex::CreateGameObjectWithComponents("Car", components);
+        m_Body = Wrapper(m_Car->QueryComponentExactType(Orvex::Rigidbody::kClassID));
+        m_Box = Wrapper(m_Car->QueryComponentExactType(Orvex::BoxCollider::kClassID));
+        m_Input.SetKeyState(kSpace, true);
+        Orvex::GetTouchInput().Initialize();
+        const Orvex::PlatformTouch* touches[] = {&m_Finger};
+        Orvex::GetTouchInput().ProcessTouchEvents(touches, touches);
+        Orvex::GetTouchInput().UpdateTouchesForFrame();
+    }
+    ~ApiScene() {
+        Orvex::GetTouchInput().Initialize();
+        Orvex::DestroyObjectHighLevel(m_Car, true);
+        Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(nullptr);
+        Orvex::SetScreenManager(nullptr);
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
+        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
+        Orvex::SetManagerInContext(Orvex::kTimeManagerSlot, nullptr);
+        Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
+        m_Physics.reset();
+        Orvex::CleanupPhysics();
+    }
+    ApiScene(const ApiScene&) = delete;
+    ApiScene& operator=(const ApiScene&) = delete;
+
+    ManagedObject* Body() const { return m_Body; }
+    ManagedObject* Box() const { return m_Box; }
+    void Step() { m_Physics->Simulate(); }
+
+private:
+    static ManagedObject* Wrapper(Orvex::Object* object) {
+        return reinterpret_cast<ManagedObject*>(Orvex::GetOrCreateScriptingObject(object));
+    }
+
+    Orvex::ScriptAssemblyManager m_Scripting;
+    std::unique_ptr<Orvex::PhysicsManager> m_Physics;
+    std::unique_ptr<Orvex::TimeManager> m_Time;
+    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
+    FixedScreen m_Screen;
+    HeldFinger m_Finger;
+    Orvex::TemporaryFolder m_Folder;
+    Orvex::PlayerPrefsStore m_Store;
+    Orvex::GameObject* m_Car = nullptr;
+    ManagedObject* m_Body = nullptr;
+    ManagedObject* m_Box = nullptr;
+};
+
+std::string Format(const char* label, Vector3Layout v) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%s %.6g %.6g %.6g\n", label, v.x, v.y, v.z);
+    return text;
+}
+
+std::string Format(const char* label, Vector2Layout v) {
+    return Format(label, Vector3Layout{v.x, v.y, 0.0f});
+}
+
+std::string Format(const char* label, float value) {
+    return Format(label, Vector3Layout{value, 0.0f, 0.0f});
+}
+
+// The script as game code writes it.
+std::string FacadeScript(ApiScene& scene) {
+    using namespace OrvexEngine;
+    std::string report;
+    Rigidbody body(static_cast<Orvex::EngineObjectLayout*>(scene.Body()));
+    body.mass(2.0f);
+    body.useGravity(false);
+    body.AddForce(Vector3{2.0f, 0.0f, 0.0f}, ForceMode::Impulse);
+    body.AddForce(0.0f, 1.0f, 0.0f, ForceMode::VelocityChange);
+    scene.Step();
+    report += Format("velocity", body.velocity());
+    const Collider box(static_cast<Orvex::EngineObjectLayout*>(scene.Box()));
+    report += Format("shortcut", box.rigidbody() == box.attachedRigidbody() ? 1.0f : 0.0f);
+
+    RaycastHit hit;
+    const bool struck = Physics::Raycast(Vector3{0.0f, 5.0f, 0.0f}, Vector3{0.0f, -1.0f, 0.0f}, hit);
+    report += Format("struck", struck ? 1.0f : 0.0f);
+    report += Format("distance", hit.distance());
+    report += Format("point", hit.point());
+    report += Format("own body", hit.rigidbody() == body ? 1.0f : 0.0f);
+    const Ray ray(Vector3{-5.0f, 0.0f, 0.0f}, Vector3{3.0f, 0.0f, 0.0f});
+    report += Format("ray", ray.direction());
+    report += Format("ray hits", Physics::Raycast(ray, hit) ? 1.0f : 0.0f);
+    report += Format("all", static_cast<float>(Orvex::ManagedArrayGetLength(Physics::RaycastAll(ray))));
+    report +=
+        Format("miss", Physics::Raycast(Vector3{0.0f, 5.0f, 0.0f}, Vector3{0.0f, 1.0f, 0.0f}) ? 1.0f : 0.0f);
+
+    report += Format("space", Input::GetKey(KeyCode::Space) ? 1.0f : 0.0f);
+    report += Format("space down", Input::GetKeyDown(KeyCode::Space) ? 1.0f : 0.0f);
+    report += Format("touches", static_cast<float>(Input::touchCount()));
+    const Touch touch = Input::GetTouch(0);
+    report += Format("touch", touch.position());
+    report += Format("taps", static_cast<float>(touch.tapCount()));
+    report += Format("phase", static_cast<float>(touch.phase()));
+
+    PlayerPrefs::SetInt("laps", 3);
+    report += Format("laps", static_cast<float>(PlayerPrefs::GetInt("laps")));
+    report += "best " + ToUTF8(PlayerPrefs::GetString("best", "none")) + "\n";
+    Debug::Log(Orvex::ManagedStringFromUTF8("lap done"));
+    return report;
+}
+
+// The member of the class whose parameters are of the classes named, invoked as the runtime
+// invokes a script's call.
+ManagedObject* Invoke(const char* className, void* target, const char* name,
+                      std::initializer_list<const char*> parameters, std::vector<void*> arguments) {
+    const Orvex::ManagedClass* klass = OrvexEngine::FindEngineClass(className);
+    for (const Orvex::ManagedMethod* method : klass->GetMethods()) {
+        if (std::string(method->GetName()) != name ||
+            method->GetParamCount() != static_cast<int32_t>(parameters.size()))
+            continue;
+        int32_t index = 0;
+        bool matches = true;
+        for (const char* parameter : parameters)
+            matches = matches && std::string(method->GetParamType(index++)->m_Class->GetName()) == parameter;
+        if (!matches)
+            continue;
+        ManagedObject* exception = nullptr;
+        ManagedObject* result = method->Invoke(target, arguments.data(), &exception);
+        EXPECT_EQ(exception, nullptr) << className << "." << name;
+        return result;
+    }
+    ADD_FAILURE() << "no " << className << "." << name;
+    return nullptr;
+}
+
+template <typename Value>
+Value Unboxed(ManagedObject* boxed) {
+    return boxed != nullptr ? *static_cast<Value*>(Orvex::ManagedObjectGetData(boxed)) : Value{};
+}
+
+float Flag(ManagedObject* boxed) {
+    return Unboxed<bool>(boxed) ? 1.0f : 0.0f;
+}
+
+// The same script, each call by member name through ManagedMethod::Invoke.
+std::string InvokedScript(ApiScene& scene) {
+    std::string report;
+    ManagedObject* body = scene.Body();
+    float mass = 2.0f;
+    bool gravity = false;
+    Invoke("Rigidbody", body, "set_mass", {"Single"}, {&mass});
+    Invoke("Rigidbody", body, "set_useGravity", {"Boolean"}, {&gravity});
+    Vector3Layout push{2.0f, 0.0f, 0.0f};
+    int32_t impulse = 1, velocityChange = 2;
+    Invoke("Rigidbody", body, "AddForce", {"Vector3", "ForceMode"}, {&push, &impulse});
+    float x = 0.0f, y = 1.0f, z = 0.0f;
+    Invoke("Rigidbody", body, "AddForce", {"Single", "Single", "Single", "ForceMode"},
+           {&x, &y, &z, &velocityChange});
+    scene.Step();
+    report += Format("velocity", Unboxed<Vector3Layout>(Invoke("Rigidbody", body, "get_velocity", {}, {})));
+    ManagedObject* shortcut = Invoke("Component", scene.Box(), "get_rigidbody", {}, {});
+    ManagedObject* attached = Invoke("Collider", scene.Box(), "get_attachedRigidbody", {}, {});
+    report +=
+        Format("shortcut",
+               Flag(Invoke("Object", nullptr, "op_Equality", {"Object", "Object"}, {shortcut, attached})));
+
+    Orvex::RaycastHitLayout hit{};
+    Vector3Layout above{0.0f, 5.0f, 0.0f}, down{0.0f, -1.0f, 0.0f}, up{0.0f, 1.0f, 0.0f};
+    float infinity = OrvexEngine::Physics::kInfinity;
+    int32_t layers = OrvexEngine::Physics::kDefaultRaycastLayers;
+    report += Format("struck", Flag(Invoke("Physics", nullptr, "Raycast",
+                                           {"Vector3", "Vector3", "RaycastHit", "Single", "Int32"},
+                                           {&above, &down, &hit, &infinity, &layers})));
+    report += Format("distance", Unboxed<float>(Invoke("RaycastHit", &hit, "get_distance", {}, {})));
+    report += Format("point", Unboxed<Vector3Layout>(Invoke("RaycastHit", &hit, "get_point", {}, {})));
+    ManagedObject* hitBody = Invoke("RaycastHit", &hit, "get_rigidbody", {}, {});
+    report += Format("own body",
+                     Flag(Invoke("Object", nullptr, "op_Equality", {"Object", "Object"}, {hitBody, body})));
+    Orvex::RayLayout ray{};
+    Vector3Layout origin{-5.0f, 0.0f, 0.0f}, direction{3.0f, 0.0f, 0.0f};
+    Invoke("Ray", &ray, ".ctor", {"Vector3", "Vector3"}, {&origin, &direction});
+    report += Format("ray", Unboxed<Vector3Layout>(Invoke("Ray", &ray, "get_direction", {}, {})));
+    report += Format("ray hits",
+                     Flag(Invoke("Physics", nullptr, "Raycast", {"Ray", "RaycastHit", "Single", "Int32"},
+                                 {&ray, &hit, &infinity, &layers})));
+    auto* all = reinterpret_cast<Orvex::ManagedArray*>(
+        Invoke("Physics", nullptr, "RaycastAll", {"Ray", "Single", "Int32"}, {&ray, &infinity, &layers}));
+    report += Format("all", static_cast<float>(Orvex::ManagedArrayGetLength(all)));
+    report +=
+        Format("miss", Flag(Invoke("Physics", nullptr, "Raycast", {"Vector3", "Vector3", "Single", "Int32"},
+                                   {&above, &up, &infinity, &layers})));
+
+    int32_t space = kSpace;
+    report += Format("space", Flag(Invoke("Input", nullptr, "GetKey", {"KeyCode"}, {&space})));
+    report += Format("space down", Flag(Invoke("Input", nullptr, "GetKeyDown", {"KeyCode"}, {&space})));
+    report += Format(
+        "touches", static_cast<float>(Unboxed<int32_t>(Invoke("Input", nullptr, "get_touchCount", {}, {}))));
+    int32_t first = 0;
+    auto touch = Unboxed<Orvex::TouchLayout>(Invoke("Input", nullptr, "GetTouch", {"Int32"}, {&first}));
+    report += Format("touch", Unboxed<Vector2Layout>(Invoke("Touch", &touch, "get_position", {}, {})));
+    report +=
+        Format("taps", static_cast<float>(Unboxed<int32_t>(Invoke("Touch", &touch, "get_tapCount", {}, {}))));
+    report +=
+        Format("phase", static_cast<float>(Unboxed<int32_t>(Invoke("Touch", &touch, "get_phase", {}, {}))));
+
+    int32_t three = 3;
+    Invoke("PlayerPrefs", nullptr, "SetInt", {"String", "Int32"},
+           {Orvex::ManagedStringFromUTF8("laps"), &three});
+    report += Format("laps",
+                     static_cast<float>(Unboxed<int32_t>(Invoke("PlayerPrefs", nullptr, "GetInt", {"String"},
+                                                                {Orvex::ManagedStringFromUTF8("laps")}))));
+    ManagedObject* best =
+        Invoke("PlayerPrefs", nullptr, "GetString", {"String", "String"},
+               {Orvex::ManagedStringFromUTF8("best"), Orvex::ManagedStringFromUTF8("none")});
+    report += "best " + Orvex::ManagedStringToUTF8(reinterpret_cast<Orvex::ManagedString*>(best)) + "\n";
+    Invoke("Debug", nullptr, "Log", {"Object"}, {Orvex::ManagedStringFromUTF8("lap done")});
+    return report;
+}
+
+// The script's report and what it logged.
+template <typename Script>
+std::string RunInScene(Script script) {
+    ApiScene scene;
+    Orvex::ConsoleCapture console;
+    std::string report = script(scene);
+    return report + "log: " + console.GetText().substr(0, console.GetText().find('\n')) + "\n";
+}
+
+TEST(ApiScene, AScriptOnTheFacadeReportsWhatTheSameCallsByInvokeReport) {
+    const std::string facade = RunInScene(&FacadeScript);
+    const std::string invoked = RunInScene(&InvokedScript);
+    EXPECT_EQ(facade, invoked);
+    // The scene did what the script asked of it: one step moved the box up by 0.02.
+    for (const char* line :
+         {"velocity 1 1 0\n", "shortcut 1 0 0\n", "struck 1 0 0\n", "distance 4.48 0 0\n", "own body 1 0 0\n",
+          "ray 1 0 0\n", "ray hits 1 0 0\n", "miss 0 0 0\n", "space 1 0 0\n", "touches 1 0 0\n",
+          "taps 2 0 0\n", "laps 3 0 0\n", "best none\n", "log: lap done\n"})
+        EXPECT_NE(facade.find(line), std::string::npos) << line << " in\n" << facade;
+}
+
+// The class of the managed exception the façade call raised, or "none".
+template <typename Call>
+std::string RaisedBy(Call call) {
+    try {
+        call();
+    } catch (...) {
+        ManagedObject* exception = nullptr;
+        Orvex::StoreCaughtException(&exception);
+        return exception != nullptr ? exception->m_Class->GetName() : "null";
+    }
+    return "none";
+}
+
+// A body that throws on a bad argument throws the script call's exception through the façade too.
+TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
+    ApiScene scene;
+    for (int32_t code : {570, -1}) {
+        const Orvex::ManagedMethod* getKey = OrvexEngine::FindEngineMethod("Input", "GetKey", 1);
+        ASSERT_NE(getKey, nullptr);
+        void* arguments[] = {&code};
+        ManagedObject* exception = nullptr;
+        getKey->Invoke(nullptr, arguments, &exception);
+        ASSERT_NE(exception, nullptr) << code;
+        EXPECT_STREQ(exception->m_Class->GetName(), "OrvexException") << code;
+        EXPECT_EQ(RaisedBy([code] { OrvexEngine::Input::GetKey(static_cast<OrvexEngine::KeyCode>(code)); }),
+                  exception->m_Class->GetName())
+            << code;
+    }
+}
+
+} // namespace
+} // namespace Game::KitTests

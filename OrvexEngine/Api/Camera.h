@@ -1,0 +1,75 @@
+// OrvexEngine/Api/Camera.h
+#pragma once
+// OrvexEngine.Camera for compiled game code: the cameras of the scene, their view and the rays
+// through their screen points. The render target joins with the texture classes' façade.
+#include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/CameraClass.h"
+
+namespace OrvexEngine {
+
+class Camera : public Behaviour {
+public:
+    using Layout = Orvex::CameraLayout;
+    static constexpr const char* kClassName = "Camera";
+    // The handle an invoker passes for a reference argument of this class.
+    static Camera FromManagedReference(Orvex::ManagedObject* object) {
+        return Camera(static_cast<Layout*>(object));
+    }
+
+    using Behaviour::Behaviour;
+    explicit Camera(Orvex::CameraLayout* layout) : Behaviour(static_cast<Orvex::ComponentLayout*>(layout)) {}
+
+    static int32_t allCamerasCount() {
+        EngineFrame<"Camera", "get_allCamerasCount", 0> frame;
+        return Orvex::CameraLayout::GetAllCamerasCount();
+    }
+    // Fills an array of Camera; raises when it is too short for every camera.
+    static int32_t GetAllCameras(Orvex::ManagedArray* cameras) {
+        EngineFrame<"Camera", "GetAllCameras", 1> frame;
+        return Orvex::CameraLayout::GetAllCameras(cameras);
+    }
+    Orvex::RectLayout pixelRect() const {
+        EngineFrame<"Camera", "get_pixelRect", 0> frame;
+        return Members().GetPixelRect();
+    }
+    int32_t eventMask() const {
+        EngineFrame<"Camera", "get_eventMask", 0> frame;
+        return Members().GetEventMask();
+    }
+    int32_t cullingMask() const {
+        EngineFrame<"Camera", "get_cullingMask", 0> frame;
+        return Members().GetCullingMask();
+    }
+    int32_t clearFlags() const {
+        EngineFrame<"Camera", "get_clearFlags", 0> frame;
+        return Members().GetClearFlags();
+    }
+    float nearClipPlane() const {
+        EngineFrame<"Camera", "get_nearClipPlane", 0> frame;
+        return Members().GetNearClipPlane();
+    }
+    float farClipPlane() const {
+        EngineFrame<"Camera", "get_farClipPlane", 0> frame;
+        return Members().GetFarClipPlane();
+    }
+    Ray ScreenPointToRay(Vector3 position) const {
+        EngineFrame<"Camera", "ScreenPointToRay", 1> frame;
+        return Ray(Members().ScreenPointToRay(position));
+    }
+
+private:
+    Orvex::CameraLayout& Members() const { return MembersAs<Orvex::CameraLayout>(); }
+};
+
+} // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount),
+                  Method<"GetAllCameras">(&Camera::GetAllCameras),
+                  Getter<"get_pixelRect">(&Camera::pixelRect), Getter<"get_eventMask">(&Camera::eventMask),
+                  Getter<"get_cullingMask">(&Camera::cullingMask),
+                  Getter<"get_clearFlags">(&Camera::clearFlags),
+                  Getter<"get_nearClipPlane">(&Camera::nearClipPlane),
+                  Getter<"get_farClipPlane">(&Camera::farClipPlane),
+                  Method<"ScreenPointToRay">(&Camera::ScreenPointToRay))
