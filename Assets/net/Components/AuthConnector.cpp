@@ -2,7 +2,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
@@ -29,6 +29,7 @@
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 namespace Game {
@@ -191,7 +192,7 @@ void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, ManagedDelegate* on
     }
     const int16_t reported = code == kConnectTimedOut ? kAuthConnectTimeout : code;
     Report(onComplete, ret, reported);
-    RankData::CountNetworkError(reported, "", "");
+    Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(reported, "", "");
 }
 
 void AuthConnector::Certify(ManagedDelegate* onComplete) {
