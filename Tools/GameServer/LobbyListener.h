@@ -1,5 +1,6 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
+#include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
@@ -68,6 +69,7 @@ public:
     // The answers to the game-table, notice, polling, achievement, invitation and store-code requests.
     TableAnswers& Tables() { return m_Tables; }
     GarageAnswers& Garage() { return m_Garage; }
+    DataAnswers& Data() { return m_Data; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -78,6 +80,7 @@ private:
     IssuedCheck m_Issued;
     TableAnswers m_Tables;
     GarageAnswers m_Garage;
+    DataAnswers m_Data;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;
