@@ -2,6 +2,7 @@
 #include "Assets/data/DataManager.h"
 
 #include "Assets/data/DataDoors.h"
+#include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "OrvexEngine/Api/Application.h"
@@ -14,6 +15,14 @@ DataStore* DataManager::GetStore() {
     return manager != nullptr ? &manager->Store() : nullptr;
 }
 
+PlayerDataManager* DataManager::GetPlayerManager() const {
+    return static_cast<PlayerDataManager*>(playerManager);
+}
+
+MissionDataManager* DataManager::GetMissionManager() const {
+    return static_cast<MissionDataManager*>(missionManager);
+}
+
 void DataManager::Awake() {
     if (!ClaimInstance())
         return;
@@ -21,6 +30,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::OnAwake() {
+    missionManager = MissionDataManager::GetInstance();
     playerManager = PlayerDataManager::GetInstance();
     DataStore& store = Store();
     store.achieveManager = &Orvex::GetModuleInterface<IAchieveDataManager>();

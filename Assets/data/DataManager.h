@@ -8,10 +8,13 @@
 
 namespace Game {
 
+struct MissionDataManager;
 struct PlayerDataManager;
 
 struct DataManager : PersistentSingleton<DataManager> {
-    PlayerDataManager* playerManager;
+    // The plain managers it links, held as objects: their classes refer back to this one.
+    Orvex::ManagedObject* playerManager;
+    Orvex::ManagedObject* missionManager;
     NativeHandle<DataStore> m_Store;
 
     // The live store's component, or null before any has woken; never makes one.
@@ -20,6 +23,8 @@ struct DataManager : PersistentSingleton<DataManager> {
     static DataStore* GetStore();
 
     DataStore& Store() { return m_Store.Get(); }
+    PlayerDataManager* GetPlayerManager() const;
+    MissionDataManager* GetMissionManager() const;
 
     void Awake();
     void OnAwake();

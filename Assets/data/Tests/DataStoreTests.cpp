@@ -7,6 +7,7 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/RecordReading.h"
@@ -145,6 +146,7 @@ protected:
         PlayerDataManager::ReleaseInstance();
         StageManager::ReleaseInstance();
         BatteryManager::ReleaseInstance();
+        MissionDataManager::ReleaseInstance();
         RankData::get_instance()->InitLocalClasses();
         Common::Util::SetClock(nullptr);
         Common::Util::timeGap = 0;
@@ -190,7 +192,8 @@ TEST_F(DataStoreTest, OneStoreLivesAndADuplicateRemovesItself) {
     DataManager* first = DataManager::get_instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(DataStore::constFileDirectory, Orvex::GetPersistentDataPath() + "/");
-    EXPECT_NE(first->playerManager, nullptr);
+    EXPECT_EQ(first->GetPlayerManager(), PlayerDataManager::get_instance());
+    EXPECT_EQ(first->GetMissionManager(), MissionDataManager::get_instance());
     EXPECT_EQ(PlayerDataManager::get_instance()->store, first);
     EXPECT_EQ(PlayerDataManager::get_instance()->playerClanValue, -1);
     first->Store().playerStar(7);
@@ -439,6 +442,28 @@ TEST_F(DataStoreTest, EnergyComesBackByWholePeriods) {
     store.playerBatteryTime(static_cast<int32_t>(kNow - 1500));
     EXPECT_EQ(battery.GetRemainTimeString(), "error");
     EXPECT_EQ(battery.get_remainCnt(), 1);
+}
+
+// The second loader reports 0: a refresh raises only errorResult, with 0.
+TEST_F(DataStoreTest, AMissionRefreshEndsInErrorResultZero) {
+    static std::vector<std::string> s_Raised;
+    s_Raised.clear();
+    MissionDataManager& missions = *MissionDataManager::get_instance();
+    EXPECT_EQ(missions.store, DataManager::get_instance());
+    auto* success = MakeDelegate<RefreshMissionDataSuccess>([] { s_Raised.push_back("success"); });
+    auto* error = MakeDelegate<ErrorResult>([](int32_t code) { s_Raised.push_back("error:" + std::to_string(code)); });
+    auto* again = MakeDelegate<ErrorResult>([](int32_t code) { s_Raised.push_back("again:" + std::to_string(code)); });
+    missions.add_refreshMissionDataSuccess(success);
+    missions.add_errorResult(error);
+    missions.add_errorResult(again);
+    missions.RefreshMissionGameDataInfo();
+    EXPECT_EQ(s_Raised, (std::vector<std::string>{"error:0", "again:0"}));
+    missions.remove_errorResult(error);
+    missions.RefreshMissionGameDataInfo();
+    EXPECT_EQ(s_Raised.back(), "again:0");
+    EXPECT_EQ(s_Raised.size(), 3u);
+    EXPECT_EQ(missions.GetMissionRaceAp(3), -1);
+    EXPECT_EQ(missions.GetMissionCompleteCount(), 0);
 }
 
 // A race row with race_complete, as the stage family's record reads.
