@@ -27,6 +27,8 @@
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_ans.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
+#include "Assets/protocol/account/player_stage_info.h"
+#include "Assets/protocol/account/player_stage_table_info.h"
 #include "Assets/protocol/garage/game_card_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
@@ -47,6 +49,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -442,6 +446,58 @@ TEST_F(DataStoreTest, EnergyComesBackByWholePeriods) {
     store.playerBatteryTime(static_cast<int32_t>(kNow - 1500));
     EXPECT_EQ(battery.GetRemainTimeString(), "error");
     EXPECT_EQ(battery.get_remainCnt(), 1);
+}
+
+// The device's clock reads local time; the server time of a money answer makes the energy text the
+// same in any zone.
+TEST_F(DataStoreTest, EnergyFollowsTheServerClockInAnotherZone) {
+    const char* const zone = std::getenv("TZ");
+    const std::string previous = zone != nullptr ? zone : "";
+    setenv("TZ", "KST-9", 1);
+    tzset();
+    DataStore& store = Store();
+    auto config = std::make_shared<game_config_info>();
+    config->SetPropTable(20078, 600);
+    config->SetPropTable(20079, 5);
+    store.gameConfigInfo = config;
+    ValueMap money;
+    money.Set(622, static_cast<int32_t>(kNow));
+    money.Set(626, 2);
+    money.Set(627, static_cast<int32_t>(kNow - 1500));
+    store.UpdatePlayerMoneyInfo(money);
+    const std::string text = BatteryManager::get_instance()->GetRemainTimeString();
+    const int64_t gap = Common::Util::timeGap;
+    if (zone != nullptr)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(gap, -9 * 3600) << "the local clock runs nine hours ahead";
+    EXPECT_EQ(text, "05:00");
+    EXPECT_EQ(store.playerBattery(), 4);
+}
+
+// Merged stages replace theirs and go last; the others keep their entries.
+TEST_F(DataStoreTest, AStageTableMergeReplacesOnlyTheStagesItNames) {
+    StageState& stages = *StageManager::GetState();
+    player_stage_table_info first;
+    auto two = std::make_shared<player_stage_info>();
+    for (int16_t stage : {1, 2, 3})
+        first.SetStageTable(stage, stage == 2 ? two : std::make_shared<player_stage_info>());
+    stages.UpdatePlayerStageTable(first);
+    player_stage_table_info update;
+    auto three = std::make_shared<player_stage_info>();
+    update.SetStageTable(3, three);
+    stages.UpdatePlayerStageTable(update);
+    std::vector<int16_t> order;
+    for (const auto& [stage, entry] : stages.m_player_stage_table->GetStageTable())
+        order.push_back(stage);
+    EXPECT_EQ(order, (std::vector<int16_t>{1, 2, 3}));
+    std::shared_ptr<player_stage_info> kept;
+    ASSERT_TRUE(stages.m_player_stage_table->GetStageTable(3, kept));
+    EXPECT_NE(kept, three) << "a copy is kept";
+    ASSERT_TRUE(stages.m_player_stage_table->GetStageTable(2, kept));
+    EXPECT_NE(kept, nullptr);
 }
 
 // The second loader reports 0: a refresh raises only errorResult, with 0.

@@ -242,6 +242,24 @@ TEST_F(RankDataTest, ASaveThatFailsLeavesTheOldFileWhole) {
     EXPECT_EQ(Read("CupPointOldData.mv"), old);
 }
 
+// The rank lists look entries up by player and add or remove the very entry, not an equal one.
+TEST_F(RankDataTest, RankListsWorkOnTheVeryEntry) {
+    LeagueRankData list;
+    auto entry = std::make_shared<LeagueRankValue>(LeagueRankValue{42, 3, 10});
+    EXPECT_TRUE(list.Add(entry));
+    EXPECT_FALSE(list.Add(entry));
+    EXPECT_TRUE(list.Add(std::make_shared<LeagueRankValue>(*entry))) << "an equal entry is another entry";
+    std::shared_ptr<LeagueRankValue> found;
+    ASSERT_TRUE(list.TryGetValue(42, found));
+    EXPECT_EQ(found, entry) << "the first in list order";
+    std::shared_ptr<LeagueRankValue> untouched = entry;
+    EXPECT_FALSE(list.TryGetValue(7, untouched));
+    EXPECT_EQ(untouched, entry);
+    EXPECT_TRUE(list.Remove(entry));
+    EXPECT_FALSE(list.Remove(entry));
+    EXPECT_EQ(list.rankTable.size(), 1u);
+}
+
 TEST_F(RankDataTest, DeletingAllFilesGivesANewStoreOfDefaults) {
     RankData& store = *RankData::get_instance();
     store.SetRecentLeagueNo(3);
