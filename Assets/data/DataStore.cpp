@@ -35,7 +35,6 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace Game {
 namespace {
@@ -69,11 +68,19 @@ void Upsert(Map& target, const Map& values) {
     }
 }
 
+// Every byte up to the end, in steps: a read that comes up short is read on, never taken as all.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    constexpr std::streamsize kStep = 1 << 20;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    while (file) {
+        const size_t at = bytes.size();
+        bytes.resize(at + static_cast<size_t>(kStep));
+        file.read(bytes.data() + at, kStep);
+        bytes.resize(at + static_cast<size_t>(file.gcount()));
+    }
     if (file.bad())
         return std::nullopt;
     return bytes;
