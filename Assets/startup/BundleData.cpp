@@ -4,7 +4,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/ServerInfoReader.h"
@@ -18,6 +18,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,7 +144,7 @@ bool BundleData::TakeAnswer(const std::string& text) {
     g_State.dict = Reader::Parse(text);
     if (TakeValues()) {
         SetAuthIP();
-        RankData::ClearNetworkError();
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().ClearNetworkError();
         return true;
     }
     const std::optional<std::string> emergency = GetEmergencyMessage();

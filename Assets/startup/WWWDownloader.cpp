@@ -4,7 +4,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/NetScriptSupport.h"
 #include "Assets/startup/AssetBundleCalls.h"
 #include "Assets/startup/BundleData.h"
@@ -183,7 +183,7 @@ std::optional<std::string> WWWDownloader::LoadServerString(const std::string& ve
     request.exchangeTimeoutMs = serverTimeoutMs;
     request.maxBodyBytes = BodyCap();
     request.localAddressChooser = chooser;
-    if (!RankData::NetworkError().empty()) {
+    if (!Orvex::GetModuleInterface<Game::INetworkErrorCounter>().NetworkError().empty()) {
         const std::string report = NetworkErrorReport();
         request.method = "POST";
         request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
@@ -206,7 +206,7 @@ std::optional<std::string> WWWDownloader::LoadServerString(const std::string& ve
 
 std::string WWWDownloader::NetworkErrorReport() {
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
-    for (const auto& [code, details] : RankData::NetworkError()) {
+    for (const auto& [code, details] : Orvex::GetModuleInterface<Game::INetworkErrorCounter>().NetworkError()) {
         nlohmann::ordered_json counts = nlohmann::ordered_json::object();
         for (const auto& [detail, count] : details)
             counts[detail] = count;

@@ -171,6 +171,14 @@ std::optional<std::string> FormatReal(double value, std::string_view format, int
 }
 
 std::optional<std::string> FormatWhole(bool negative, uint64_t magnitude, std::string_view format) {
+    // A custom format of zero placeholders alone ("00"): at least that many digits.
+    if (!format.empty() && format.find_first_not_of('0') == std::string_view::npos) {
+        const std::string digits = std::to_string(magnitude);
+        std::string text = negative && magnitude != 0 ? "-" : "";
+        if (digits.size() < format.size())
+            text.append(format.size() - digits.size(), '0');
+        return text.append(digits);
+    }
     const std::optional<StandardFormat> parsed = ParseFormat(format);
     if (!parsed)
         return std::nullopt;

@@ -1,5 +1,6 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
+#include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
@@ -70,6 +71,7 @@ public:
     TableAnswers& Tables() { return m_Tables; }
     GarageAnswers& Garage() { return m_Garage; }
     StageAnswers& Stage() { return m_Stage; }
+    DataAnswers& Data() { return m_Data; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -81,6 +83,7 @@ private:
     TableAnswers m_Tables;
     GarageAnswers m_Garage;
     StageAnswers m_Stage;
+    DataAnswers m_Data;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

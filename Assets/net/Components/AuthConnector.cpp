@@ -3,7 +3,7 @@
 
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
@@ -29,6 +29,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/UTF8Conversion.h"
 
 namespace Game {
@@ -187,7 +188,7 @@ void AuthConnector::OnAuthLinkOpened(bool ret, int16_t code, OnComplete* onCompl
     }
     const int16_t reported = code == kConnectTimedOut ? kAuthConnectTimeout : code;
     Report(onComplete, ret, reported);
-    RankData::CountNetworkError(reported, "", "");
+    Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(reported, "", "");
 }
 
 void AuthConnector::Certify(OnComplete* onComplete) {

@@ -3,7 +3,7 @@
 
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/ConnectorEvents.h"
 #include "Assets/net/Components/LobbyConnector.h"
@@ -23,6 +23,7 @@
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <initializer_list>
 
@@ -182,7 +183,7 @@ void LobbySender::OnLobbyConnected(bool ret, int16_t code, Request* msg, uint32_
 bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
                                       OnComplete* onComplete) {
     if (showRetryPopup != nullptr && code == kNetworkDisabled) {
-        RankData::CountNetworkError(code, "", "");
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(code, "", "");
         RaiseRetry(InternetReachable() ? "ERROR_NETWORK_UNSTABLE" : "ERROR_NETWORK_DISABLED", msg, ansTypeId,
                    func, onComplete);
         return true;
@@ -195,7 +196,7 @@ bool LobbySender::RaiseConnectFailure(int16_t code, Request* msg, uint32_t ansTy
                            : IsOneOf(code, {10013, 10023})             ? "ERROR_DESERIALIZE_FAIL"
                                                                        : nullptr;
     if (showRetryPopup != nullptr && retryKey != nullptr) {
-        RankData::CountNetworkError(code, "", "");
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(code, "", "");
         RaiseRetry(retryKey, msg, ansTypeId, func, onComplete);
         return true;
     }
@@ -228,7 +229,7 @@ Orvex::ManagedCoroutine LobbySender::SendToLobbyServer(Request* msg, uint32_t an
 bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Function* func,
                               OnComplete* onComplete) {
     if (showRetryPopup != nullptr && code == LobbySenderExchange::kRequestTimeout) {
-        RankData::CountNetworkError(code, "", "");
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(code, "", "");
         RaiseRetry("ERROR_TIMEOUT", msg, ansTypeId, func, onComplete);
         return true;
     }
@@ -241,7 +242,7 @@ bool LobbySender::RaiseResult(int16_t code, Request* msg, uint32_t ansTypeId, Fu
         return true;
     }
     if (showRetryPopup != nullptr && code == LobbySenderExchange::kRequestUndecodable) {
-        RankData::CountNetworkError(code, "", "");
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(code, "", "");
         RaiseRetry("ERROR_DESERIALIZE_FAIL", msg, ansTypeId, func, onComplete);
         return true;
     }

@@ -39,6 +39,33 @@ TEST(InsertionOrderedMap, KeepsFirstInsertionOrderAndReplacesInPlace) {
     }
 }
 
+// A removed key leaves the others in their order, and stored again it goes last, in small and
+// indexed maps alike.
+TEST(InsertionOrderedMap, RemovedKeyStoredAgainGoesLast) {
+    for (int size : {3, 40}) {
+        InsertionOrderedMap<int16_t, int32_t> map;
+        for (int i = 0; i < size; ++i)
+            map.Set(static_cast<int16_t>(i), i);
+        EXPECT_TRUE(map.Remove(1)) << size;
+        EXPECT_FALSE(map.Remove(1)) << size;
+        EXPECT_EQ(map.Find(int16_t(1)), nullptr) << size;
+        EXPECT_EQ(*map.Find(int16_t(size - 1)), size - 1) << size;
+        map.Set(1, 100);
+        std::vector<int16_t> seen;
+        for (const auto& [key, value] : map)
+            seen.push_back(key);
+        std::vector<int16_t> expected;
+        for (int i = 0; i < size; ++i) {
+            if (i != 1)
+                expected.push_back(static_cast<int16_t>(i));
+        }
+        expected.push_back(1);
+        EXPECT_EQ(seen, expected) << size;
+        *map.Find(int16_t(2)) = 7;
+        EXPECT_EQ(*map.Find(int16_t(2)), 7) << size;
+    }
+}
+
 // A decoded run stores as Set would one entry at a time: keys held before or read twice keep their
 // first place and the later value, keys that share a slot of the small table stay apart, and a
 // failing read keeps only the entries stored before it.

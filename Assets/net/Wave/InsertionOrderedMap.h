@@ -70,6 +70,22 @@ public:
         const size_t place = PlaceOf(key);
         return place < m_Entries.size() ? &m_Entries[place].second : nullptr;
     }
+    V* Find(const K& key) {
+        const size_t place = PlaceOf(key);
+        return place < m_Entries.size() ? &m_Entries[place].second : nullptr;
+    }
+    // The later entries keep their order; false when the key is absent.
+    bool Remove(const K& key) {
+        const size_t place = PlaceOf(key);
+        if (place == m_Entries.size())
+            return false;
+        m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(place));
+        if (!m_Index.empty()) {
+            m_Index.clear();
+            BuildIndex();
+        }
+        return true;
+    }
     void Clear() {
         m_Entries.clear();
         m_Index.clear();

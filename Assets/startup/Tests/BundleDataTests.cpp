@@ -3,7 +3,7 @@
 // the web downloader on a game object run by real frames.
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/Tests/StartupScene.h"
@@ -14,6 +14,7 @@
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 #include "Tools/AssetHost/AssetHost.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
     BundleDataTest() {
         GameSettings::Install({{BundleData::kEndpointSetting, m_Host.GetURL("")}});
         BundleData::Reset();
-        RankData::ClearNetworkError();
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().ClearNetworkError();
         WWWDownloader::serverTimeoutMs = 2000;
         AuthConnector::platformNo = 11;
         AuthConnector::languageCode = 15301;
@@ -63,7 +64,7 @@ protected:
     }
     ~BundleDataTest() override {
         GameSettings::Clear();
-        RankData::ClearNetworkError();
+        Orvex::GetModuleInterface<Game::INetworkErrorCounter>().ClearNetworkError();
         Def::SetTimeOut(0);
     }
 
@@ -115,8 +116,8 @@ TEST_F(BundleDataTest, QueryValuesArePercentEncoded) {
 }
 
 TEST_F(BundleDataTest, ErrorReportIsPostedUntilAnAnswerIsFullyTaken) {
-    RankData::CountNetworkError(10031, "u", "e");
-    RankData::CountNetworkError(10031, "u", "e");
+    Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(10031, "u", "e");
+    Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(10031, "u", "e");
     Answer(R"({"emergency":{"message":"closed"}})");
     ASSERT_TRUE(BundleData::CheckAssetBundles());
     Answer(FullAnswer());
@@ -132,7 +133,7 @@ TEST_F(BundleDataTest, ErrorReportIsPostedUntilAnAnswerIsFullyTaken) {
     EXPECT_EQ(requests[2].method, "GET") << "cleared by the fully taken answer";
     EXPECT_EQ(requests[2].body, "");
 
-    RankData::CountNetworkError(10040, "u", "e");
+    Orvex::GetModuleInterface<Game::INetworkErrorCounter>().CountNetworkError(10040, "u", "e");
     EXPECT_EQ(WWWDownloader::NetworkErrorReport(), R"({"10040":{"":1}})");
 }
 

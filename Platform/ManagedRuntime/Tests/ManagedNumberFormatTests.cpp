@@ -81,6 +81,12 @@ TEST(ManagedNumberFormat, DoublesAndIntegers) {
     EXPECT_EQ(FormatIntegerInvariant(1234567, "n0"), "1,234,567");
     EXPECT_EQ(FormatIntegerInvariant(INT64_MIN, "D"), "-9223372036854775808");
     EXPECT_EQ(FormatUnsignedInvariant(255, "F1"), "255.0");
+    // Zero placeholders: at least that many digits, the sign before them.
+    EXPECT_EQ(FormatIntegerInvariant(4, "00"), "04");
+    EXPECT_EQ(FormatIntegerInvariant(123, "00"), "123");
+    EXPECT_EQ(FormatIntegerInvariant(-7, "000"), "-007");
+    EXPECT_EQ(FormatIntegerInvariant(0, "00"), "00");
+    EXPECT_EQ(FormatUnsignedInvariant(5, "0"), "5");
 }
 
 TEST(ManagedNumberFormat, RefusesUnknownFormats) {

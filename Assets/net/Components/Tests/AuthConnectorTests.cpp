@@ -4,7 +4,7 @@
 // exchanges' answer handling on hand-made answers.
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"

@@ -3,7 +3,7 @@
 // against the loopback authentication and lobby listeners; and its exchange's answer handling.
 #include "Assets/net/Common/CryptoManager.h"
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/Connector.h"

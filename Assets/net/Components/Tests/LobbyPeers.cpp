@@ -3,7 +3,7 @@
 
 #include "Assets/net/Common/Def.h"
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"

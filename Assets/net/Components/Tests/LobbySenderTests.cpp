@@ -3,7 +3,7 @@
 // game clock, sending request pairs against the loopback authentication and lobby listeners, with
 // its five events bound to a recording handler as the request-error handler binds them.
 #include "Assets/net/Common/Def.h"
-#include "Assets/net/Common/RankData.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Connector.h"
 #include "Assets/net/Components/LobbyConnector.h"

@@ -1,7 +1,5 @@
-// Assets/net/Common/RankData.cpp
-#include "Assets/net/Common/RankData.h"
-
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+// Assets/net/Common/NetworkErrorCounter.cpp
+#include "Assets/net/Common/NetworkErrorCounter.h"
 
 #include <map>
 #include <mutex>
@@ -53,18 +51,6 @@ void INetworkErrorCounter::ClearNetworkError() {
 void INetworkErrorCounter::Reset() {
     std::lock_guard<std::mutex> lock(g_Mutex);
     g_Table.clear();
-}
-
-void RankData::CountNetworkError(int16_t code, const std::string& url, const std::string& errorStr) {
-    Orvex::GetModuleInterface<INetworkErrorCounter>().CountNetworkError(code, url, errorStr);
-}
-
-NetworkErrorTable RankData::NetworkError() {
-    return Orvex::GetModuleInterface<INetworkErrorCounter>().NetworkError();
-}
-
-void RankData::ClearNetworkError() {
-    Orvex::GetModuleInterface<INetworkErrorCounter>().ClearNetworkError();
 }
 
 } // namespace Game

@@ -1,4 +1,4 @@
-// Assets/net/Common/RankData.h
+// Assets/net/Common/NetworkErrorCounter.h
 #pragma once
 #include <cstdint>
 #include <map>
@@ -25,17 +25,6 @@ public:
     // Once the report has been delivered.
     virtual void ClearNetworkError();
     virtual void Reset();
-};
-
-// The client data store's entry for the link's error counting.
-class RankData {
-public:
-    // The folder of the client record files; the data store sets it at start-up.
-    inline static std::string m_path;
-
-    static void CountNetworkError(int16_t code, const std::string& url, const std::string& errorStr);
-    static NetworkErrorTable NetworkError();
-    static void ClearNetworkError();
 };
 
 } // namespace Game

@@ -1,8 +1,8 @@
-// Assets/net/Common/Tests/SampleRecordFile.h
+// Assets/data/Tests/SampleRecordFile.h
 #pragma once
 // A record of the kinds the data store's record files hold, made with values a file may replace:
 // a number, a text, a collection and a nested object.
-#include "Assets/net/Common/GameDataFormatter.h"
+#include "Assets/data/GameDataFormatter.h"
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ struct SampleGhost {
     int32_t lap = 1;
 };
 
-inline void from_json(const nlohmann::json& object, SampleGhost& ghost) {
+inline void from_json(const nlohmann::ordered_json& object, SampleGhost& ghost) {
     GameDataFormatter::ReadProperty(object, "data", ghost.data);
     GameDataFormatter::ReadProperty(object, "lap", ghost.lap);
 }
@@ -26,7 +26,7 @@ struct SampleRecordFile {
     SampleGhost ghost;
 };
 
-inline void from_json(const nlohmann::json& object, SampleRecordFile& record) {
+inline void from_json(const nlohmann::ordered_json& object, SampleRecordFile& record) {
     GameDataFormatter::ReadProperty(object, "count", record.count);
     GameDataFormatter::ReadProperty(object, "name", record.name);
     GameDataFormatter::ReadProperty(object, "laps", record.laps);

@@ -1,0 +1,119 @@
+// Assets/data/GameDataFormatter.cpp
+#include "Assets/data/GameDataFormatter.h"
+
+#include "Assets/data/RankData.h"
+#include "Assets/net/Common/BoundedJson.h"
+#include "Assets/net/Logging/Log.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using Tovrel::Logging::Log;
+
+// Files are read in steps of this size, so no allocation follows a length the file claims.
+constexpr std::streamsize kStepBytes = 64 * 1024;
+
+std::atomic<int64_t> g_MaxFileBytes{GameDataFormatter::kDefaultMaxFileBytes};
+
+std::string PathOf(const std::string& fileName) {
+    return RankData::m_path + "/" + fileName;
+}
+
+// The whole file, or nothing when it cannot be read or grows past the limit.
+std::optional<std::string> ReadText(const std::string& path, GameDataFormatter::ReadOutcome& outcome) {
+    outcome = GameDataFormatter::ReadOutcome::kUnreadable;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("GameDataFormatter: a record file cannot be opened: " + path);
+        return std::nullopt;
+    }
+    const int64_t limit = g_MaxFileBytes.load();
+    std::vector<char> step(kStepBytes);
+    std::string text;
+    while (file) {
+        file.read(step.data(), kStepBytes);
+        const std::streamsize got = file.gcount();
+        if (static_cast<int64_t>(text.size()) + got > limit) {
+            Log::Error("GameDataFormatter: a record file above " + std::to_string(limit) + " bytes is refused: " + path);
+            outcome = GameDataFormatter::ReadOutcome::kTooLarge;
+            return std::nullopt;
+        }
+        text.append(step.data(), static_cast<size_t>(got));
+    }
+    if (file.bad()) {
+        Log::Error("GameDataFormatter: a record file cannot be read: " + path);
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+int64_t GameDataFormatter::GetMaxFileBytes() { return g_MaxFileBytes.load(); }
+
+void GameDataFormatter::SetMaxFileBytes(int64_t bytes) { g_MaxFileBytes.store(bytes); }
+
+std::optional<nlohmann::ordered_json> GameDataFormatter::ReadObject(const std::string& fileName,
+                                                                    ReadOutcome& outcome) {
+    const std::string path = PathOf(fileName);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        outcome = ReadOutcome::kMissing;
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = ReadText(path, outcome);
+    if (!text)
+        return std::nullopt;
+    nlohmann::ordered_json object = BoundedJson::ParseOrdered(*text, "GameDataFormatter");
+    if (object.is_discarded() || !object.is_object()) {
+        Log::Error("GameDataFormatter: a record file holds no JSON object: " + path);
+        outcome = ReadOutcome::kUnreadable;
+        return std::nullopt;
+    }
+    outcome = ReadOutcome::kRead;
+    return object;
+}
+
+void GameDataFormatter::ReportUnfit(const std::string& fileName) {
+    Log::Error("GameDataFormatter: a record file does not fit its record: " + PathOf(fileName));
+}
+
+void GameDataFormatter::ReportUnconvertible(const std::string& fileName, const char* reason) {
+    Log::Error("GameDataFormatter: a record cannot be written as JSON, its file is kept: " + PathOf(fileName) +
+               " (" + reason + ")");
+}
+
+bool GameDataFormatter::WriteText(const std::string& fileName, const std::string& text) {
+    return WriteFileAtomically(PathOf(fileName), text);
+}
+
+bool GameDataFormatter::WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string temporary = TemporaryName(path);
+    bool written = false;
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (file) {
+            file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            file.flush();
+            written = file.good();
+        }
+    }
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(temporary, path, error);
+        written = !error;
+    }
+    if (!written) {
+        Log::Error("GameDataFormatter: a file cannot be written, the old one is kept: " + path);
+        if (std::filesystem::is_regular_file(temporary, error))
+            std::filesystem::remove(temporary, error);
+    }
+    return written;
+}
+
+} // namespace Game

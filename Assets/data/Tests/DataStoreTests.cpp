@@ -1,0 +1,575 @@
+// Assets/data/Tests/DataStoreTests.cpp
+// The store component beside the two connectors and the lobby sender, on a stepped game clock,
+// against the loopback authentication and lobby listeners: the store's values and upserts, its
+// requests with their headers and money snapshot, the constant-table cache, the table loaders, and
+// the player, energy and stage managers reading it.
+#include "Assets/data/BatteryManager.h"
+#include "Assets/data/DataDoors.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/data/MissionDataManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/data/RecordReading.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/LobbySender.h"
+#include "Assets/net/Components/Tests/ConnectorScene.h"
+#include "Assets/net/Components/Tests/LobbyPeers.h"
+#include "Assets/net/Logging/Log.h"
+#include "Assets/net/Network/MemStream.h"
+#include "Assets/protocol/account/game_answer_info.h"
+#include "Assets/protocol/account/game_config_info.h"
+#include "Assets/protocol/account/game_player_level_info.h"
+#include "Assets/protocol/account/game_player_level_table_info.h"
+#include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
+#include "Assets/protocol/account/gc_ls_player_tutorial_skip_ans.h"
+#include "Assets/protocol/account/player_answer_info.h"
+#include "Assets/protocol/account/player_money_info.h"
+#include "Assets/protocol/account/player_stage_info.h"
+#include "Assets/protocol/account/player_stage_table_info.h"
+#include "Assets/protocol/garage/game_card_info.h"
+#include "Assets/protocol/garage/game_card_table_info.h"
+#include "Assets/protocol/garage/player_car_info.h"
+#include "Assets/protocol/garage/player_car_table_info.h"
+#include "OrvexEngine/Api/PlayerPrefs.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Tools/GameServer/PeerBody.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <thread>
+
+namespace Game {
+namespace {
+
+using namespace brask::protocol;
+using Bytes = std::vector<uint8_t>;
+
+class DataSceneEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        Orvex::RegisterConnectorSceneImages();
+        RegisterDataScripts();
+    }
+};
+testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
+testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new DataSceneEnvironment);
+
+constexpr int64_t kNow = 1700000000;
+int64_t FixedClock() { return kNow; }
+
+// What the callbacks received, in order.
+struct Calls {
+    std::vector<int32_t> results;
+    ResultCallback Record() {
+        return [this](int32_t result) { results.push_back(result); };
+    }
+};
+
+// Texts are their key and the number format put after it.
+class KeyTexts : public ILocalization {
+public:
+    std::string Localize(const std::string& key) override { return key + " {0}"; }
+};
+
+Orvex::GameObject* AddStoreObject(const char* name) {
+    const char* const engineComponents[] = {"Transform", nullptr};
+    Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
+    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kDataAssemblyName);
+    Orvex::ManagedClass* klass = image->FindClass(kDataNamespace, "DataManager");
+    EXPECT_NE(klass, nullptr);
+    auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
+        Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
+    object->AttachComponent(*script);
+    object->Activate();
+    return object;
+}
+
+// The constant table of these cards, with the crew jobs' opening levels.
+std::shared_ptr<gc_ls_game_const_table_ans> ConstTable(std::initializer_list<int16_t> cards) {
+    auto table = std::make_shared<gc_ls_game_const_table_ans>();
+    table->SetResult(1);
+    for (int16_t card : cards)
+        table->GetCardTableInfo()->SetCardTable(card, std::make_shared<game_card_info>());
+    table->GetAnswerInfo()->SetPropTable(20008, 5);
+    table->GetAnswerInfo()->SetPropTable(20009, 10);
+    table->GetAnswerInfo()->SetPropTable(20010, 15);
+    return table;
+}
+
+Bytes Encode(const Tovrel::Wave::IObjectBase& record) {
+    Tovrel::Network::MemStream stream(record.Size());
+    record.Serialize(stream);
+    return Bytes(stream.GetBuffer(), stream.GetBuffer() + stream.Length());
+}
+
+class DataStoreTest : public testing::Test, protected Orvex::LobbyPeers {
+protected:
+    DataStoreTest()
+        : LobbyPeers(20000),
+          m_Scene(std::vector<std::pair<const char*, const char*>>{
+                      {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}},
+                  0.01) {
+        Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
+        Common::Util::SetClock(&FixedClock);
+        Common::Util::timeGap = 0;
+        Aim(*static_cast<AuthConnector*>(m_Scene.Instance(0)));
+        m_Store = AddStoreObject("Store");
+        Step();
+        RankData::m_path = m_Folder.Path("records");
+        std::filesystem::create_directories(RankData::m_path);
+        Tovrel::Logging::Log::AddError([this](std::string_view message, auto) { m_Errors.emplace_back(message); });
+    }
+    ~DataStoreTest() override {
+        Tovrel::Logging::Log::RemoveAll();
+        Orvex::InstallModuleInterface<ILocalization>(nullptr);
+        for (Orvex::GameObject* object : {m_Store, m_Duplicate}) {
+            if (object != nullptr && Orvex::PPtr<Orvex::GameObject>::Resolve(object->GetInstanceID()) != nullptr)
+                Orvex::DestroyObjectHighLevel(object, true);
+        }
+        DataManager::ClearInstance();
+        PlayerDataManager::ReleaseInstance();
+        StageManager::ReleaseInstance();
+        BatteryManager::ReleaseInstance();
+        MissionDataManager::ReleaseInstance();
+        RankData::get_instance()->InitLocalClasses();
+        Common::Util::SetClock(nullptr);
+        Common::Util::timeGap = 0;
+        Orvex::SetApplicationHomeOverride("");
+    }
+
+    DataStore& Store() { return *DataManager::GetStore(); }
+    void Step() {
+        m_Scene.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bool RunUntil(const std::function<bool()>& done, int frames = 4000) {
+        for (int frame = 0; frame < frames && !done(); ++frame)
+            Step();
+        return done();
+    }
+    // The constant-table requests the peer has answered.
+    size_t ConstTableRequests() {
+        size_t count = 0;
+        for (const Orvex::TableAnswers::Request& request : m_Lobby->Tables().GetRequests())
+            count += request.kind == Orvex::TableAnswers::Kind::kConstTable;
+        return count;
+    }
+    std::string ReadCache() {
+        std::ifstream file(Store().ConstFilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    // Configuration, then the constant table, each to its callback.
+    void StartUp(Calls& calls) {
+        Store().RequestGameConfigData(calls.Record());
+        ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+        Store().RequestGameConstData(calls.Record());
+        ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 2; }));
+    }
+
+    Orvex::ConnectorScene m_Scene;
+    Orvex::GameObject* m_Store = nullptr;
+    Orvex::GameObject* m_Duplicate = nullptr;
+    std::vector<std::string> m_Errors;
+};
+
+TEST_F(DataStoreTest, OneStoreLivesAndADuplicateRemovesItself) {
+    DataManager* first = DataManager::get_instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(DataStore::constFileDirectory, Orvex::GetPersistentDataPath() + "/");
+    EXPECT_EQ(first->GetPlayerManager(), PlayerDataManager::get_instance());
+    EXPECT_EQ(first->GetMissionManager(), MissionDataManager::get_instance());
+    EXPECT_EQ(PlayerDataManager::get_instance()->store, first);
+    EXPECT_EQ(PlayerDataManager::get_instance()->playerClanValue, -1);
+    first->Store().playerStar(7);
+    m_Duplicate = AddStoreObject("Later");
+    Step();
+    Step();
+    EXPECT_EQ(DataManager::get_instance(), first);
+    EXPECT_EQ(Store().playerStar(), 7);
+}
+
+// Named keys are removed and added again, 622 sets the time gap, the others stay as they were.
+TEST_F(DataStoreTest, AMoneyAnswerChangesOnlyTheKeysItNames) {
+    DataStore& store = Store();
+    store.UpdatePlayerMoneyInfo([] { ValueMap m; m.Set(314, 1); m.Set(315, 2); m.Set(730, 3); return m; }());
+    ValueMap answer;
+    answer.Set(314, 50);
+    answer.Set(622, static_cast<int32_t>(kNow + 90));
+    store.UpdatePlayerMoneyInfo(answer);
+    EXPECT_EQ(store.playerStar(), 50);
+    EXPECT_EQ(store.playerCoin(), 2);
+    EXPECT_EQ(store.playerClover(), 3);
+    EXPECT_EQ(Common::Util::timeGap, 90);
+    std::vector<int16_t> order;
+    for (const auto& [key, value] : store.moneyInfoDic)
+        order.push_back(key);
+    EXPECT_EQ(order, (std::vector<int16_t>{315, 730, 314, 622}));
+    store.playerCoupon(9);
+    EXPECT_EQ(store.playerGachaPoint(), 9) << "the coupon is the gacha points' entry";
+
+    auto car = std::make_shared<player_car_info>();
+    OrderedMap<int16_t, std::shared_ptr<player_car_info>> cars;
+    cars.Set(1011, car);
+    store.UpdatePlayerCarInfoDic(cars);
+    EXPECT_EQ(*store.playerCarDictionary.Find(1011), car) << "kept uncopied";
+}
+
+// Energy is read every frame: a value never sent reads 0 and is logged once.
+TEST_F(DataStoreTest, AValueNeverSentReadsZeroLoggedOnce) {
+    EXPECT_EQ(Store().playerBattery(), 0);
+    EXPECT_EQ(Store().playerBattery(), 0);
+    EXPECT_EQ(Store().playerBatteryTime(), 0);
+    ASSERT_EQ(m_Errors.size(), 2u);
+    EXPECT_NE(m_Errors[0].find("626"), std::string::npos);
+    EXPECT_NE(m_Errors[1].find("627"), std::string::npos);
+}
+
+TEST_F(DataStoreTest, FirstStartFetchesTheConstantTableAndTheNextReadsItsFile) {
+    auto table = ConstTable({1011});
+    const Bytes encoded = Encode(*table);
+    m_Lobby->Tables().SetConstTable(31, encoded);
+    Calls calls;
+    StartUp(calls);
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(ConstTableRequests(), 1u);
+    EXPECT_EQ(ReadCache(), std::string(encoded.begin(), encoded.end()));
+    EXPECT_EQ(OrvexEngine::PlayerPrefs::GetInt(DataStore::kConstTableVersionPref, 0), 31);
+    ASSERT_NE(Store().gameConstTable, nullptr);
+    EXPECT_EQ(Store().gameConstTable->GetCardTableInfo()->GetCardTable().Count(), 1u);
+
+    // The next start: nothing sent, called back before returning.
+    Store().gameConstTable = nullptr;
+    Calls again;
+    Store().RequestGameConstData(again.Record());
+    EXPECT_EQ(again.results, std::vector<int32_t>{1});
+    EXPECT_EQ(ConstTableRequests(), 1u);
+    ASSERT_NE(Store().gameConstTable, nullptr);
+
+    // One flipped byte fails the sum: fetched again, and the damaged table never adopted though it
+    // decodes (the byte is the low byte of the answer information's first value).
+    std::string damaged = ReadCache();
+    ASSERT_EQ(damaged[8], 5);
+    damaged[8] ^= 0x01;
+    std::ofstream(Store().ConstFilePath(), std::ios::binary | std::ios::trunc) << damaged;
+    Store().gameConstTable = nullptr;
+    EXPECT_FALSE(Store().VerifyGameConstData());
+    EXPECT_EQ(Store().gameConstTable, nullptr);
+    EXPECT_FALSE(Store().LoadLocalConstTable());
+    EXPECT_EQ(Store().gameConstTable, nullptr);
+    Calls refetch;
+    Store().RequestGameConstData(refetch.Record());
+    ASSERT_TRUE(RunUntil([&] { return refetch.results.size() == 1; }));
+    EXPECT_EQ(ConstTableRequests(), 2u);
+    EXPECT_EQ(ReadCache(), std::string(encoded.begin(), encoded.end()));
+
+    // A new version fetches again though the file's sum matches.
+    m_Lobby->Tables().SetConstTable(32, encoded);
+    Calls newer;
+    StartUp(newer);
+    EXPECT_EQ(ConstTableRequests(), 3u);
+    EXPECT_EQ(OrvexEngine::PlayerPrefs::GetInt(DataStore::kConstTableVersionPref, 0), 32);
+}
+
+// A cache file cut short decodes into nothing the store adopts; the loader answers false.
+TEST_F(DataStoreTest, ACutCacheFileIsNeverAdopted) {
+    const Bytes encoded = Encode(*ConstTable({1011, 1021}));
+    m_Lobby->Tables().SetConstTable(1, Bytes(encoded.begin(), encoded.end() - 3));
+    Calls calls;
+    Store().RequestGameConfigData(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+    std::ofstream(Store().ConstFilePath(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size() - 3));
+    EXPECT_FALSE(Store().VerifyGameConstData());
+    EXPECT_FALSE(Store().LoadLocalConstTable());
+    EXPECT_EQ(Store().gameConstTable, nullptr);
+}
+
+TEST_F(DataStoreTest, TheChecksumSumsSignedBytes) {
+    const uint8_t bytes[] = {0x01, 0xFF, 0x80};
+    EXPECT_EQ(DataStore::ByteSum(bytes), -128);
+    EXPECT_EQ(DataStore::ByteSum({}), 0);
+    EXPECT_EQ(DataStore::get_checksum(m_Folder.Path("none")), std::nullopt);
+}
+
+TEST_F(DataStoreTest, LoadersFillTheTablesOutOfTheConstantTable) {
+    DataStore& store = Store();
+    Calls calls;
+    store.RequestCardTableData(calls.Record());
+    EXPECT_EQ(calls.results, std::vector<int32_t>{0}) << "no table yet: no success";
+    store.gameConstTable = ConstTable({1011, 1012, 1015, 1021, 1001, 991});
+    store.RequestCardTableData(calls.Record());
+    store.RequestGameCrewLevelTable(calls.Record());
+    store.RequestTrackTableData(calls.Record());
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{0, 1, 1, 1}));
+    EXPECT_EQ(store.allCarList, (std::vector<int16_t>{1011, 1021, 1001}));
+    EXPECT_EQ(*store.buildableCarDictionary.Find(1011), (std::vector<int32_t>{1012, 1015}));
+    EXPECT_TRUE(store.buildableCarDictionary.Find(1021)->empty());
+    EXPECT_EQ(store.gameCrewOpenLvTable, (std::vector<int32_t>{0, 5, 10, 15}));
+    EXPECT_EQ(store.stageRaceTrackTable.Count(), 41u);
+    EXPECT_EQ(*store.stageRaceTrackTable.Find(9), (std::vector<int16_t>{1000, 923, 935}));
+    // No stage progress: only stage 0's tracks count as seen.
+    EXPECT_FALSE(RankData::get_instance()->GetMissionIsNewTrackTable(914));
+    EXPECT_EQ(RankData::get_instance()->missionIsNewTrack->trackTable.Count(), 2u);
+}
+
+TEST_F(DataStoreTest, TheTutorialSkipSendsItsHeaderAndSnapshotAndAppliesItsAnswer) {
+    DataStore& store = Store();
+    store.tutorial = 4;
+    ValueMap money;
+    for (const auto& [key, value] : {std::pair<int16_t, int32_t>{314, 10}, {315, 20}, {725, 30}, {321, 40}, {320, 50},
+                                     {730, 60}, {626, 3}})
+        money.Set(key, value);
+    store.UpdatePlayerMoneyInfo(money);
+    Calls calls;
+    store.RequestTutorialSkip(calls.Record());
+    // The snapshot holds the values at build time.
+    store.playerStar(999);
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    EXPECT_EQ(store.tutorial, 5);
+    // Built by the peer's own writer, from the byte layout.
+    Orvex::BodyWriter writer;
+    Orvex::PutProperties(writer, {{761, 4}, {5, 1}});
+    Orvex::PutProperties(writer, {{314, 10}, {315, 20}, {725, 30}, {321, 40}, {320, 50}, {730, 60}});
+    const Bytes expected = writer.Take();
+    const std::vector<Orvex::PeerFrame> frames = LobbyFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().body, expected);
+
+    // A refusal changes nothing and still calls back once.
+    auto refused = std::make_shared<gc_ls_player_tutorial_skip_ans>();
+    refused->SetResult(23101);
+    refused->GetAnswerInfo()->SetPropTable(761, 77);
+    m_Lobby->Data().SetAnswer(Encode(*refused));
+    store.RequestTutorialSkip(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 2; }));
+    EXPECT_EQ(calls.results.back(), 23101);
+    EXPECT_EQ(store.tutorial, 5);
+
+    // An answer that is not the answer class's bytes cannot be decoded.
+    m_Lobby->Data().SetAnswer(Bytes{0x01});
+    store.RequestTutorialSkip(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 3; }));
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 23101, 10025}));
+    EXPECT_EQ(store.tutorial, 5);
+}
+
+// Two requests of one frame go out in order, each answered to its own callback.
+TEST_F(DataStoreTest, TwoRequestsOfAFrameGoOutInOrder) {
+    Store().tutorial = 1;
+    std::vector<std::string> order;
+    Store().RequestTutorialSkip([&](int32_t result) { order.push_back("skip:" + std::to_string(result)); });
+    Store().RequestGameConfigData([&](int32_t result) { order.push_back("config:" + std::to_string(result)); });
+    ASSERT_TRUE(RunUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"skip:1", "config:1"}));
+    const std::vector<Orvex::PeerFrame> frames = LobbyFrames();
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[frames.size() - 2].id, Orvex::DataAnswers::kTutorialSkipRequestId);
+    EXPECT_EQ(Store().Config(801), 1);
+}
+
+TEST_F(DataStoreTest, ThePlayerManagerReadsTheStore) {
+    DataStore& store = Store();
+    auto levels = std::make_shared<game_player_level_table_info>();
+    for (const auto& [level, start] : {std::pair<int16_t, int32_t>{1, 100}, {2, 300}, {3, 600}}) {
+        auto info = std::make_shared<game_player_level_info>();
+        info->SetPropTable(312, start);
+        levels->SetLevelTable(level, info);
+    }
+    store.gamePlayerLevelInfo = levels;
+    store.playerLv(1);
+    store.playerExp(150);
+    PlayerDataManager& player = *PlayerDataManager::get_instance();
+    EXPECT_FLOAT_EQ(player.GetPlayerExpSlider(), 0.25f);
+    store.playerLv(3);
+    EXPECT_FLOAT_EQ(player.GetPlayerExpSlider(), 1.0f);
+    store.playerLv(7);
+    EXPECT_FLOAT_EQ(player.GetPlayerExpSlider(), 0.0f) << "a level the table lacks";
+    for (const auto& [kind, count] : {std::pair<int16_t, int32_t>{1, 0}, {2, 3}, {3, 5}})
+        store.gachaTicketInfoDic.Set(kind, count);
+    EXPECT_EQ(player.GetPlayerCouponCount(), 3);
+    store.playerCoin(10);
+    player.AddPlayerCoin(-50);
+    EXPECT_EQ(player.GetPlayerCoin(), -40);
+    std::vector<int16_t> keys;
+    const std::shared_ptr<player_money_info> snapshot = player.Get_player_money_info();
+    for (const auto& [key, value] : snapshot->GetPropTable())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int16_t>{314, 315, 725, 321, 320, 730}));
+}
+
+TEST_F(DataStoreTest, EnergyComesBackByWholePeriods) {
+    DataStore& store = Store();
+    auto config = std::make_shared<game_config_info>();
+    config->SetPropTable(20078, 600);
+    config->SetPropTable(20079, 5);
+    store.gameConfigInfo = config;
+    store.playerBattery(2);
+    store.playerBatteryTime(static_cast<int32_t>(kNow - 1500));
+    BatteryManager& battery = *BatteryManager::get_instance();
+    EXPECT_EQ(battery.GetRemainTimeString(), "05:00");
+    EXPECT_EQ(battery.get_remainCnt(), 4);
+    EXPECT_EQ(battery.get_m_chargedTime(), kNow - 300);
+    store.playerBatteryTime(static_cast<int32_t>(kNow - 1800));
+    EXPECT_EQ(battery.GetRemainTimeString(), "-10:00") << "one charge fits, the time moves one period only";
+    EXPECT_EQ(battery.get_remainCnt(), 5);
+    EXPECT_EQ(battery.get_m_chargedTime(), kNow - 1200);
+    EXPECT_EQ(battery.GetRemainTimeString(), "");
+    store.playerBattery(1);
+    store.playerBatteryTime(static_cast<int32_t>(kNow + 700));
+    EXPECT_EQ(battery.GetRemainTimeString(), "error2");
+    store.playerBatteryTime(0);
+    EXPECT_EQ(battery.GetRemainTimeString(), "error");
+    // A period of 0 counts nothing rather than dividing by it.
+    config->SetPropTable(20078, 0);
+    store.playerBatteryTime(static_cast<int32_t>(kNow - 1500));
+    EXPECT_EQ(battery.GetRemainTimeString(), "error");
+    EXPECT_EQ(battery.get_remainCnt(), 1);
+}
+
+// The device's clock reads local time; the server time of a money answer makes the energy text the
+// same in any zone.
+TEST_F(DataStoreTest, EnergyFollowsTheServerClockInAnotherZone) {
+    const char* const zone = std::getenv("TZ");
+    const std::string previous = zone != nullptr ? zone : "";
+    setenv("TZ", "KST-9", 1);
+    tzset();
+    DataStore& store = Store();
+    auto config = std::make_shared<game_config_info>();
+    config->SetPropTable(20078, 600);
+    config->SetPropTable(20079, 5);
+    store.gameConfigInfo = config;
+    ValueMap money;
+    money.Set(622, static_cast<int32_t>(kNow));
+    money.Set(626, 2);
+    money.Set(627, static_cast<int32_t>(kNow - 1500));
+    store.UpdatePlayerMoneyInfo(money);
+    const std::string text = BatteryManager::get_instance()->GetRemainTimeString();
+    const int64_t gap = Common::Util::timeGap;
+    if (zone != nullptr)
+        setenv("TZ", previous.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(gap, -9 * 3600) << "the local clock runs nine hours ahead";
+    EXPECT_EQ(text, "05:00");
+    EXPECT_EQ(store.playerBattery(), 4);
+}
+
+// Merged stages replace theirs and go last; the others keep their entries.
+TEST_F(DataStoreTest, AStageTableMergeReplacesOnlyTheStagesItNames) {
+    StageState& stages = *StageManager::GetState();
+    player_stage_table_info first;
+    auto two = std::make_shared<player_stage_info>();
+    for (int16_t stage : {1, 2, 3})
+        first.SetStageTable(stage, stage == 2 ? two : std::make_shared<player_stage_info>());
+    stages.UpdatePlayerStageTable(first);
+    player_stage_table_info update;
+    auto three = std::make_shared<player_stage_info>();
+    update.SetStageTable(3, three);
+    stages.UpdatePlayerStageTable(update);
+    std::vector<int16_t> order;
+    for (const auto& [stage, entry] : stages.m_player_stage_table->GetStageTable())
+        order.push_back(stage);
+    EXPECT_EQ(order, (std::vector<int16_t>{1, 2, 3}));
+    std::shared_ptr<player_stage_info> kept;
+    ASSERT_TRUE(stages.m_player_stage_table->GetStageTable(3, kept));
+    EXPECT_NE(kept, three) << "a copy is kept";
+    ASSERT_TRUE(stages.m_player_stage_table->GetStageTable(2, kept));
+    EXPECT_NE(kept, nullptr);
+}
+
+// The second loader reports 0: a refresh raises only errorResult, with 0.
+TEST_F(DataStoreTest, AMissionRefreshEndsInErrorResultZero) {
+    static std::vector<std::string> s_Raised;
+    s_Raised.clear();
+    MissionDataManager& missions = *MissionDataManager::get_instance();
+    EXPECT_EQ(missions.store, DataManager::get_instance());
+    auto* success = MakeDelegate<RefreshMissionDataSuccess>([] { s_Raised.push_back("success"); });
+    auto* error = MakeDelegate<ErrorResult>([](int32_t code) { s_Raised.push_back("error:" + std::to_string(code)); });
+    auto* again = MakeDelegate<ErrorResult>([](int32_t code) { s_Raised.push_back("again:" + std::to_string(code)); });
+    missions.add_refreshMissionDataSuccess(success);
+    missions.add_errorResult(error);
+    missions.add_errorResult(again);
+    missions.RefreshMissionGameDataInfo();
+    EXPECT_EQ(s_Raised, (std::vector<std::string>{"error:0", "again:0"}));
+    missions.remove_errorResult(error);
+    missions.RefreshMissionGameDataInfo();
+    EXPECT_EQ(s_Raised.back(), "again:0");
+    EXPECT_EQ(s_Raised.size(), 3u);
+    EXPECT_EQ(missions.GetMissionRaceAp(3), -1);
+    EXPECT_EQ(missions.GetMissionCompleteCount(), 0);
+}
+
+// A race row with race_complete, as the stage family's record reads.
+struct RaceRow {
+    int32_t complete = 0;
+    int32_t GetPropTable(int16_t key) const { return key == 606 ? complete : 0; }
+};
+
+TEST_F(DataStoreTest, TheResettableRaceIsTheHighestCompleteOneButTheLast) {
+    struct Case { std::vector<std::pair<int16_t, int32_t>> races; int32_t expected; };
+    const Case cases[] = {
+        {{{1, 1}, {2, 1}, {3, 0}}, 2},
+        {{{1, 1}, {2, 1}, {3, 1}}, 0},
+        {{{1, 0}, {2, 0}, {3, 0}}, 0},
+        {{{1, 0}, {2, 1}, {3, 0}}, 2},
+        // Race 2 is missing and counts as not complete.
+        {{{1, 1}, {3, 0}, {4, 0}}, 1},
+        {{{2, 1}, {3, 1}}, 0},
+    };
+    for (const Case& c : cases) {
+        OrderedMap<int16_t, std::shared_ptr<RaceRow>> races;
+        for (const auto& [number, complete] : c.races)
+            races.Set(number, std::make_shared<RaceRow>(RaceRow{complete}));
+        EXPECT_EQ(LastResettableRace(races), c.expected) << c.races.size() << " races, first " << c.races[0].first;
+    }
+}
+
+TEST_F(DataStoreTest, StageTexts) {
+    KeyTexts texts;
+    Orvex::InstallModuleInterface<ILocalization>(&texts);
+    StageState& stages = *StageManager::GetState();
+    for (const auto& [stage, text] : {std::pair<int32_t, const char*>{501, "Bonus"}, {504, "Bonus"}, {500, "500"},
+                                      {505, "505"}}) {
+        stages.m_stageNo = stage;
+        EXPECT_EQ(stages.get_stageNoString(), text) << stage;
+    }
+    EXPECT_EQ(StageManager::GetDifficultString(0), "");
+    EXPECT_EQ(StageManager::GetDifficultString(7), "");
+    EXPECT_EQ(StageManager::GetDifficultString(3), "SUI_TITLE_D3 {0}");
+    EXPECT_EQ(StageManager::GetMissionModeSubject(5, 2, 3), "MODE_ELIMINATION_OR_TIME_ATTACK 3");
+    EXPECT_EQ(StageManager::GetMissionModeSubject(4, 2, 3), "MODE_BOSS 2");
+    EXPECT_EQ(StageManager::GetMissionModeSubject(1, 2, 3), "MODE_NORMAL 2");
+    Calls calls;
+    stages.RequestStage(calls.Record());
+    EXPECT_EQ(calls.results, std::vector<int32_t>{0}) << "no constant table";
+    Store().gameConstTable = ConstTable({});
+    stages.RequestStage(calls.Record());
+    EXPECT_EQ(calls.results.back(), 1);
+    EXPECT_EQ(stages.m_stage_table, Store().gameConstTable->GetStageTableInfo());
+}
+
+} // namespace
+} // namespace Game
