@@ -14,6 +14,7 @@ namespace Orvex {
 // Each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(Texture2D)
+ORVEX_DECLARE_CLASS(Cubemap)
 ORVEX_DECLARE_CLASS(RenderTexture)
 ORVEX_DECLARE_CLASS(Camera)
 ORVEX_DECLARE_CLASS(Flare)
@@ -70,6 +71,7 @@ namespace {
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
     RegisterTexture2DClassCallbacks();
+    RegisterCubemapClassCallbacks();
     RegisterRenderTextureClassCallbacks();
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();
