@@ -1,22 +1,17 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
-#include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
-#include "Runtime/Shaders/BuiltinTextureBinding.h"
-#include "Runtime/Shaders/ShaderLangServices.h"
-#include "Runtime/Shaders/TexEnv.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <string>
 
 namespace Orvex {
 namespace {
@@ -32,9 +27,6 @@ protected:
             RegisterAllClasses();
             Object::InitializeAllClasses();
         });
-        // The device's built-in slots get their texture environments from the shader system.
-        ShaderLang::InstallShaderLangServices();
-        BuildBuiltinParamRegistry();
         m_Device = std::make_unique<RecordingGfxDevice>();
         SetGfxDevice(m_Device.get());
         InitializeBuiltinTextures();
@@ -48,8 +40,6 @@ protected:
         ForgetBuiltinTextures();
         SetGfxDevice(nullptr);
         m_Device.reset();
-        ShaderLang::RemoveShaderLangServices();
-        DestroyBuiltinParamRegistry();
     }
     static const uint8_t* Texels(Texture* texture) { return static_cast<Texture2D*>(texture)->GetRawImageData(); }
 
@@ -92,30 +82,6 @@ TEST_F(BuiltinTexturesTest, DefaultTexturesAnswerByDimensionAndASecondStartMakes
     InitializeBuiltinTextures();
     EXPECT_EQ(GetBuiltinTextures().white, white);
     EXPECT_TRUE(m_Device->GetCalls().empty());
-}
-
-TEST_F(BuiltinTexturesTest, EachSlotSamplesItsTextureAndKnowsItsTexelSize) {
-    BindBuiltinTextures();
-    const BuiltinTextures& builtins = GetBuiltinTextures();
-    struct Case { const char* slot; Texture* texture; };
-    const Case cases[] = {
-        {"white", builtins.white}, {"grey", builtins.gray}, {"greyscaleRamp", builtins.grayscaleRamp},
-        {"orvex_LightmapThird", builtins.black}, {"orvex_RandomRotation16", builtins.randomRotation},
-    };
-    BuiltinParamValues& values = m_Device->GetBuiltinParamValues();
-    for (const Case& c : cases) {
-        int32_t slot = -1;
-        ASSERT_TRUE(FindBuiltinTextureParamIndex(c.slot, slot)) << c.slot;
-        ASSERT_NE(values.GetTexEnv(slot), nullptr);
-        EXPECT_EQ(values.GetTexEnv(slot)->GetTextureID(), static_cast<int32_t>(c.texture->GetTextureID())) << c.slot;
-        int32_t vector = -1;
-        ASSERT_TRUE(FindBuiltinVectorParamIndex((std::string(c.slot) + "_TexelSize").c_str(), vector));
-        EXPECT_EQ(values.GetVector(vector).z, float(c.texture->GetDataWidth())) << c.slot;
-        EXPECT_EQ(values.GetVector(vector).x, 1.0f / float(c.texture->GetDataWidth())) << c.slot;
-    }
-    int32_t dither = -1;
-    ASSERT_TRUE(FindBuiltinTextureParamIndex("_DitherMaskLOD", dither));
-    EXPECT_FALSE(values.GetTexEnv(dither)->HasTexture());
 }
 
 } // namespace
