@@ -13,6 +13,8 @@ namespace Orvex {
 
 // Each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Texture)
+ORVEX_DECLARE_CLASS(Texture2D)
+ORVEX_DECLARE_CLASS(Cubemap)
 ORVEX_DECLARE_CLASS(RenderTexture)
 ORVEX_DECLARE_CLASS(Camera)
 ORVEX_DECLARE_CLASS(Flare)
@@ -68,6 +70,8 @@ namespace {
 
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
+    RegisterTexture2DClassCallbacks();
+    RegisterCubemapClassCallbacks();
     RegisterRenderTextureClassCallbacks();
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();

@@ -19,7 +19,11 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Threads/Thread.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
+#include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Platform/Device/PlatformServices.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
@@ -106,6 +110,12 @@ public:
         Thread::SetMainThreadID();
         InstallDebugInternalCalls();
         InstallGameCenterInternalCalls();
+        // Player photos are script-made textures.
+        InstallTextureInternalCalls();
+        RegisterTextureClassCallbacks();
+        RegisterTexture2DClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
         StartScriptingRuntime();
         RegisterEngineAssembly();
         ManagedRuntime::GetDomain()->RegisterImage("GameCenterTests", "GameCenterTests.dll", &DefineProbe);
@@ -117,6 +127,10 @@ public:
     }
     void TearDown() override {
         GameService::Disable();
+        DynamicArray<int32_t> textures;
+        Object::FindAllObjectIDsOfType(Texture::kClassID, &textures, false);
+        for (int32_t id : textures)
+            DestroySingleObject(ResolvePPtr(id));
         SetLogEntryHook(nullptr);
         SetScriptingManagerHooks({});
         RemoveScriptingRuntimeHooks();
