@@ -115,6 +115,9 @@ HubServer::HubServer(double accessLifetimeSeconds)
             matched.push_back(Json{{"hash_phone_number", hash}});
         return Reply(kSuccess, matched);
     };
+    m_AccountPaths["/account/idp/v1/friend"] = [this](const std::string& userId, const Json& parameters) {
+        return Reply(kSuccess, HubUsersAmong(userId, parameters));
+    };
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);
         return true;
@@ -174,6 +177,26 @@ Json HubServer::SendMessage(const std::string& userId, const Json& parameters) {
         message[field] = Text(parameters, field);
     m_Social.Deliver({userId, *receiver, pushIds, message});
     return Reply(kSuccess);
+}
+
+// The "local_id" of every sent record whose "user_id" is a hub user's phone hash.
+Json HubServer::HubUsersAmong(const std::string& userId, const Json& parameters) {
+    Json localIds = Json::array();
+    const auto social = parameters.find("social_info");
+    if (social == parameters.end() || !social->is_array())
+        return localIds;
+    for (const Json& network : *social) {
+        const auto users = network.is_object() ? network.find("user") : network.end();
+        if (!network.is_object() || users == network.end() || !users->is_array())
+            continue;
+        for (const Json& record : *users) {
+            if (!record.is_object() || Text(record, "user_id").empty())
+                continue;
+            if (!m_Social.MatchPhoneHashes(userId, {Text(record, "user_id")}).empty())
+                localIds.push_back(Text(record, "local_id"));
+        }
+    }
+    return localIds;
 }
 
 Json HubServer::Profiles(const std::vector<std::string>& userIds) const {

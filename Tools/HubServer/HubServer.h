@@ -51,6 +51,7 @@ private:
     Json PushIdList(const Json& parameters);
     Json SendMessage(const std::string& userId, const Json& parameters);
     Json Profiles(const std::vector<std::string>& userIds) const;
+    Json HubUsersAmong(const std::string& userId, const Json& parameters);
 
     std::map<std::string, AccountHandler> m_AccountPaths;
     HubAccounts m_Accounts;

@@ -3,15 +3,11 @@
 #include "MirvenHub/MVAuth/MVLocalUser.h"
 
 #include "MirvenHub/Common/MVProperties.h"
-#include "MirvenHub/Common/MirvenSettings.h"
-#include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/MVAuth/Tests/HubTestSession.h"
 #include "MirvenHub/Request/MVLinkMessageRequest.h"
 #include "MirvenHub/analytics/MVStatistics.h"
-#include "Platform/Keychain/Keychain.h"
 #include "Runtime/Platform/Preferences/UserDefaultsStore.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
-#include "Runtime/Testing/TemporaryFolder.h"
-#include "Tools/HubServer/HubServer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +20,8 @@ using Json = nlohmann::ordered_json;
 
 testing::Environment* const g_LocalUserEnvironment = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
-class MVLocalUserTest : public testing::Test {
+class MVLocalUserTest : public HubTestSession {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_Hub.IsRunning());
-        Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub.GetCertificatePEM());
-        MirvenSettings::Settings().Install({{MirvenSettings::kApiBaseUrl, m_Hub.GetURL("")},
-                                            {MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
-        MVProperties::setStore(&m_Defaults);
-        m_User = m_Hub.Accounts().AddAccount(Json{{"nick_name", "pip"}});
-        m_Friend = m_Hub.Accounts().AddAccount(Json{{"nick_name", "bo"}});
-        const Orvex::HubTokenPair pair = *m_Hub.Accounts().IssueTokens(m_User);
-        m_Keychain.Set("hub", "access_token", pair.accessToken);
-        m_Keychain.Set("hub", "refresh_token", pair.refreshToken);
-        m_Auth = std::make_unique<MVAuth>(m_Keychain, m_Defaults);
-        MVAuth::setSharedAuth(m_Auth.get());
-    }
-    void TearDown() override {
-        m_Auth.reset();
-        MVProperties::setStore(nullptr);
-        MirvenSettings::Settings().Clear();
-    }
-    size_t CountRequests(const std::string& path) const {
-        size_t count = 0;
-        for (const Orvex::AssetHostRequest& request : m_Hub.GetRequests())
-            count += request.target.substr(0, request.target.find('?')) == path ? 1 : 0;
-        return count;
-    }
     std::pair<bool, MirvenError::Ptr> Push(const std::string& target) {
         std::promise<std::pair<bool, MirvenError::Ptr>> done;
         MVLocalUser::localUser().sendPushMessageWithRequest(
@@ -59,14 +30,6 @@ protected:
             });
         return done.get_future().get();
     }
-
-    Orvex::TemporaryFolder m_Folder;
-    Orvex::HubServer m_Hub;
-    Orvex::Keychain m_Keychain{m_Folder.Path("keychain")};
-    Orvex::UserDefaultsStore m_Defaults{m_Folder.Path("defaults.plist")};
-    std::unique_ptr<MVAuth> m_Auth;
-    std::string m_User;
-    std::string m_Friend;
 };
 
 TEST_F(MVLocalUserTest, APushToATargetWithoutIdsEndsBeforeSending) {
