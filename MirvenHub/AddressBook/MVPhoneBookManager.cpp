@@ -39,8 +39,7 @@ MVPhoneBookManager& MVPhoneBookManager::currentPhoneBook() {
 
 void MVPhoneBookManager::updatePhoneBookWithHandler(Handler handler) {
     MirvenLog::log("updatePhoneBookWithHandler");
-    std::lock_guard<std::mutex> lock(m_ThreadsMutex);
-    m_Reads.emplace_back([this, handler = std::move(handler)] {
+    m_Reads.Run([this, handler = std::move(handler)] {
         switch (AddressBook::GetAuthorizationStatus()) {
         case AddressBook::AuthorizationStatus::NotDetermined:
             MirvenLog::log("updatePhoneBookWithHandler  kABAuthorizationStatusNotDetermined");
@@ -68,13 +67,7 @@ void MVPhoneBookManager::updatePhoneBookWithHandler(Handler handler) {
 }
 
 void MVPhoneBookManager::waitForReads() {
-    std::vector<std::thread> reads;
-    {
-        std::lock_guard<std::mutex> lock(m_ThreadsMutex);
-        reads.swap(m_Reads);
-    }
-    for (std::thread& read : reads)
-        read.join();
+    m_Reads.WaitForAll();
 }
 
 void MVPhoneBookManager::updateContactList(Handler handler) {

@@ -1,12 +1,13 @@
 // MirvenHub/AddressBook/MVPhoneBookManager.h
 #pragma once
+#include "MirvenHub/Common/BackgroundTasks.h"
+
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Mirven {
@@ -47,8 +48,7 @@ private:
     // Serialises whole reads, so one read's handler runs before the next read stores its own.
     std::mutex m_ReadMutex;
     Handler m_UpdatePhoneBookHandler;
-    std::mutex m_ThreadsMutex;
-    std::vector<std::thread> m_Reads;
+    BackgroundTasks m_Reads;
 };
 
 } // namespace Mirven

@@ -45,18 +45,7 @@ MVAuth::MVAuth(Orvex::Keychain& keychain, Orvex::UserDefaultsStore& defaults)
     : m_Keychain(keychain), m_Defaults(defaults) {}
 
 MVAuth::~MVAuth() {
-    // A completion may send a follow-up request, so the list is drained until none is left.
-    for (;;) {
-        std::vector<std::thread> requests;
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            requests.swap(m_Requests);
-        }
-        if (requests.empty())
-            break;
-        for (std::thread& request : requests)
-            request.join();
-    }
+    m_Requests.WaitForAll();
     if (g_SharedAuth.load() == this)
         setSharedAuth(nullptr);
 }
@@ -134,8 +123,7 @@ void MVAuth::sendAPIRequestWithMethod(const std::string& method, const std::map<
         Send(method, header, url, parameters, post, isFileReuqest, completionHandler);
         return;
     }
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Requests.emplace_back([=, this] { Send(method, header, url, parameters, post, isFileReuqest, completionHandler); });
+    m_Requests.Run([=, this] { Send(method, header, url, parameters, post, isFileReuqest, completionHandler); });
 }
 
 void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode, const std::string& channel,

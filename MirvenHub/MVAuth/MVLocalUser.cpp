@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace Mirven {
 namespace {
@@ -267,22 +268,11 @@ void MVLocalUser::didFinishFriendRequest(const std::optional<Json>& friends, Mir
 }
 
 void MVLocalUser::Background(std::function<void()> work) {
-    std::lock_guard<std::mutex> lock(m_BackgroundMutex);
-    m_Background.emplace_back(std::move(work));
+    m_Background.Run(std::move(work));
 }
 
 void MVLocalUser::waitForBackgroundWork() {
-    for (;;) {
-        std::vector<std::thread> work;
-        {
-            std::lock_guard<std::mutex> lock(m_BackgroundMutex);
-            work.swap(m_Background);
-        }
-        if (work.empty())
-            return;
-        for (std::thread& thread : work)
-            thread.join();
-    }
+    m_Background.WaitForAll();
 }
 
 void MVLocalUser::RefreshContactList(ListCompletion handler) {

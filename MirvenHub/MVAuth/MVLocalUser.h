@@ -1,5 +1,6 @@
 // MirvenHub/MVAuth/MVLocalUser.h
 #pragma once
+#include "MirvenHub/Common/BackgroundTasks.h"
 #include "MirvenHub/Common/MirvenError.h"
 #include "MirvenHub/MVAuth/MVFriendResponeInfo.h"
 
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Mirven {
@@ -92,8 +92,7 @@ private:
     std::shared_ptr<MVFriendResponeInfo> m_FriendResponseInfo;
     Completion m_FriendsCompletionHandler;
     double m_ContactCheckDelaySeconds = 10.0;
-    std::mutex m_BackgroundMutex;
-    std::vector<std::thread> m_Background;
+    BackgroundTasks m_Background;
 };
 
 } // namespace Mirven
