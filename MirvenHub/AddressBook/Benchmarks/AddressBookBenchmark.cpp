@@ -18,7 +18,13 @@
 
 namespace {
 
+// The sanitized build runs each case once to find faults, not to time it: there a tenth of the
+// contacts keeps the per-call inserts (one file sync each) from dominating the test run.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kContacts = 500;
+#else
 constexpr int kContacts = 5000;
+#endif
 
 // A folder of the run's own below the system's temporary folder.
 struct Folder {
