@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libmimalloc-dev libeigen3-dev libglm-dev
-    libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev
+    libsparsehash-dev zlib1g-dev libtbb-dev uuid-dev libgc-dev libplist-dev libsqlite3-dev
     libegl-dev libgles-dev libgl1-mesa-dri libsdl2-dev libx11-dev xvfb libcurl4-openssl-dev
     libpng-dev libssl-dev liblzma-dev libmicrohttpd-dev libbullet-dev libasio-dev
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base

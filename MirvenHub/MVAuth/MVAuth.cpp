@@ -1,6 +1,7 @@
 // MirvenHub/MVAuth/MVAuth.cpp
 #include "MirvenHub/MVAuth/MVAuth.h"
 
+#include "MirvenHub/Common/HubAnswer.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/Request/MirvenURLConnection.h"
@@ -18,7 +19,6 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kKeychainService = "hub";
 constexpr const char* kAccessAccount = "access_token";
 constexpr const char* kRefreshAccount = "refresh_token";
-constexpr int kSuccess = 1000;
 
 // Paths that sign in or need no session carry no access token.
 constexpr const char* kPathsWithoutToken[] = {
@@ -39,30 +39,13 @@ bool TakesToken(const std::string& path, const std::optional<Json>& parameters) 
     return true;
 }
 
-// The hub's own refusal: its "result" text as the domain and its "error" as the code.
-MirvenError::Ptr HubError(const Json& answer) {
-    const auto error = answer.find("error");
-    if (error == answer.end() || !error->is_number_integer() || error->get<int64_t>() == kSuccess)
-        return nullptr;
-    const auto result = answer.find("result");
-    const std::string domain =
-        result == answer.end() ? std::string() : (result->is_string() ? result->get<std::string>() : result->dump());
-    return std::make_shared<MirvenError>(domain, static_cast<long>(error->get<int64_t>()), domain);
-}
-
 } // namespace
 
 MVAuth::MVAuth(Orvex::Keychain& keychain, Orvex::UserDefaultsStore& defaults)
     : m_Keychain(keychain), m_Defaults(defaults) {}
 
 MVAuth::~MVAuth() {
-    std::vector<std::thread> requests;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        requests.swap(m_Requests);
-    }
-    for (std::thread& request : requests)
-        request.join();
+    m_Requests.WaitForAll();
     if (g_SharedAuth.load() == this)
         setSharedAuth(nullptr);
 }
@@ -140,8 +123,7 @@ void MVAuth::sendAPIRequestWithMethod(const std::string& method, const std::map<
         Send(method, header, url, parameters, post, isFileReuqest, completionHandler);
         return;
     }
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Requests.emplace_back([=, this] { Send(method, header, url, parameters, post, isFileReuqest, completionHandler); });
+    m_Requests.Run([=, this] { Send(method, header, url, parameters, post, isFileReuqest, completionHandler); });
 }
 
 void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode, const std::string& channel,
@@ -172,7 +154,7 @@ void MVAuth::Send(const std::string& method, const std::map<std::string, std::st
     if (!answer)
         completionHandler(std::nullopt, error);
     else
-        completionHandler(answer, answer->is_object() ? HubError(*answer) : nullptr);
+        completionHandler(answer, HubAnswer::IsRefusal(*answer) ? HubAnswer::Refusal(*answer) : nullptr);
 }
 
 } // namespace Mirven

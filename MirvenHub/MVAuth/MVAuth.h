@@ -1,5 +1,6 @@
 // MirvenHub/MVAuth/MVAuth.h
 #pragma once
+#include "MirvenHub/Common/BackgroundTasks.h"
 #include "MirvenHub/Common/MirvenError.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
 
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Orvex {
@@ -48,8 +48,8 @@ public:
 
     // Adds the access token (except on the sign-in and registration paths), sends base address +
     // path through the hub sender, and completes with (answer, nil), (answer, the hub's error) or
-    // (nil, the sender's error). Asynchronous calls run on a thread of their own, joined when the
-    // instance goes.
+    // (nil, the sender's error). Asynchronous calls run in the background; the instance waits for
+    // them when it goes.
     void sendAPIRequestWithMethod(const std::string& method, const std::map<std::string, std::string>& header,
                                   const std::string& url, const std::optional<nlohmann::ordered_json>& parameters,
                                   bool post, bool isHandleAsync, bool isFileReuqest, Completion completionHandler);
@@ -72,7 +72,8 @@ private:
     std::optional<std::string> m_AccessToken;
     std::optional<std::string> m_RefreshToken;
     std::optional<std::string> m_ApiDomain;
-    std::vector<std::thread> m_Requests;
+    // Last, so that it waits for the running requests before the fields they use go.
+    BackgroundTasks m_Requests;
 };
 
 } // namespace Mirven

@@ -2,10 +2,13 @@
 #pragma once
 #include "Tools/AssetHost/AssetHost.h"
 #include "Tools/HubServer/HubAccounts.h"
+#include "Tools/HubServer/HubSocial.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ public:
     static constexpr int kTokenExpired = 3401;
     static constexpr int kTokenUnknown = 3402;
     static constexpr int kRefreshRefused = 3403;
+    // A push to ids that are unknown or not all of one account.
+    static constexpr int kPushRefused = 3404;
     static constexpr int kBadRequest = 9001;
 
     explicit HubServer(double accessLifetimeSeconds = 3600.0);
@@ -32,14 +37,25 @@ public:
     std::string GetURL(const std::string& path) const { return m_Host.GetURL(path); }
     const std::string& GetCertificatePEM() const { return m_Host.GetCertificatePEM(); }
     HubAccounts& Accounts() { return m_Accounts; }
+    HubSocial& Social() { return m_Social; }
     std::vector<AssetHostRequest> GetRequests() const { return m_Host.GetRequests(); }
 
 private:
-    AssetHostBehaviour Handle(const AssetHostRequest& request);
-    nlohmann::ordered_json Refresh(const nlohmann::ordered_json& parameters);
-    nlohmann::ordered_json UserInfo(const nlohmann::ordered_json& parameters);
+    using Json = nlohmann::ordered_json;
+    // Answers for the account the request's access token names.
+    using AccountHandler = std::function<Json(const std::string& userId, const Json& parameters)>;
 
+    AssetHostBehaviour Handle(const AssetHostRequest& request);
+    Json Refresh(const Json& parameters);
+    Json Authenticated(const Json& parameters, const AccountHandler& handler);
+    Json PushIdList(const Json& parameters);
+    Json SendMessage(const std::string& userId, const Json& parameters);
+    Json Profiles(const std::vector<std::string>& userIds) const;
+    Json HubUsersAmong(const std::string& userId, const Json& parameters);
+
+    std::map<std::string, AccountHandler> m_AccountPaths;
     HubAccounts m_Accounts;
+    HubSocial m_Social;
     AssetHost m_Host;
 };
 

@@ -1,5 +1,6 @@
 // Platform/Keychain/Tests/KeychainTests.cpp
 #include "Platform/Keychain/Keychain.h"
+#include "Platform/Keychain/KeychainUUIDStore.h"
 
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -48,6 +49,27 @@ TEST(Keychain, TellsAMissingItemFromAFailure) {
     EXPECT_EQ(broken.Get("hub", "access", secret), Keychain::Status::Failed);
     EXPECT_EQ(broken.Set("hub", "access", "A"), Keychain::Status::Failed);
     EXPECT_EQ(ReadTestFile(folder.Path("broken")), "{ not json") << "a file it cannot read is left alone";
+}
+
+TEST(KeychainUUIDStore, MakesOneUUIDAndKeepsItAcrossRestarts) {
+    TemporaryFolder folder;
+    Keychain keychain(folder.Path("keychain"));
+    KeychainUUIDStore store(keychain);
+    const std::optional<std::string> first = store.UUID();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size(), 36u);
+    EXPECT_EQ(first->find_first_of("abcdef"), std::string::npos) << "upper-case text";
+    EXPECT_EQ(store.UUID(), first);
+    KeychainUUIDStore restarted(keychain);
+    EXPECT_EQ(restarted.UUID(), first);
+}
+
+TEST(KeychainUUIDStore, AFailingKeychainGivesNothing) {
+    TemporaryFolder folder;
+    WriteTestFile(folder.Path("broken"), "{ not json");
+    Keychain broken(folder.Path("broken"));
+    KeychainUUIDStore store(broken);
+    EXPECT_EQ(store.UUID(), std::nullopt);
 }
 
 } // namespace

@@ -19,4 +19,10 @@ std::string UUIDToString(const uint8_t (&bytes)[kUUIDByteCount]) {
     return BytesToHexString(wordsMostSignificantFirst, kUUIDByteCount);
 }
 
+std::string UUIDToCanonicalString(const uint8_t (&bytes)[kUUIDByteCount]) {
+    char text[37];
+    uuid_unparse_upper(bytes, text);
+    return text;
+}
+
 } // namespace Orvex

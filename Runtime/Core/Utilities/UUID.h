@@ -13,5 +13,7 @@ void CreateUUID(uint8_t (&out)[kUUIDByteCount]);
 // 32 lower-case hex digits: the bytes read as four little-endian 32-bit words, each printed most
 // significant digit first.
 std::string UUIDToString(const uint8_t (&bytes)[kUUIDByteCount]);
+// The 36-character form, upper-case, bytes in order: "E621E1F8-C36C-495A-93FC-0C247A3E6E5F".
+std::string UUIDToCanonicalString(const uint8_t (&bytes)[kUUIDByteCount]);
 
 } // namespace Orvex

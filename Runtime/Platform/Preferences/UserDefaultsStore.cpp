@@ -31,6 +31,8 @@ PropertyValue PropertyFromValue(const UserDefaultsStore::Value& value) {
         return PropertyValue(value.real);
     case UserDefaultsStore::Value::Kind::Text:
         return PropertyValue(value.text);
+    case UserDefaultsStore::Value::Kind::Property:
+        return value.property;
     }
     return PropertyValue();
 }
@@ -46,6 +48,8 @@ bool ValueFromProperty(const PropertyValue& property, UserDefaultsStore::Value& 
         out = UserDefaultsStore::Value::Real(*real, 'd');
     else if (const std::string* text = property.AsString())
         out = UserDefaultsStore::Value::Text(*text);
+    else if (property.AsData() || property.AsArray() || property.AsDictionary())
+        out = UserDefaultsStore::Value::Property(property);
     else
         return false;
     return true;
@@ -129,6 +133,14 @@ UserDefaultsStore::Value UserDefaultsStore::Value::Text(std::string value) {
     return result;
 }
 
+UserDefaultsStore::Value UserDefaultsStore::Value::Property(PropertyValue value) {
+    Value result;
+    result.kind = Kind::Property;
+    result.typeCode = '\0';
+    result.property = std::move(value);
+    return result;
+}
+
 UserDefaultsStore::UserDefaultsStore(std::string path) : m_Path(std::move(path)) {}
 
 bool UserDefaultsStore::Load() {
@@ -187,6 +199,15 @@ bool UserDefaultsStore::HasValue(const std::string& key) const {
 void UserDefaultsStore::RemoveValue(const std::string& key) {
     const std::lock_guard<std::mutex> lock(m_Mutex);
     m_Values.erase(key);
+}
+
+std::vector<std::string> UserDefaultsStore::Keys() const {
+    const std::lock_guard<std::mutex> lock(m_Mutex);
+    std::vector<std::string> keys;
+    keys.reserve(m_Values.size());
+    for (const auto& entry : m_Values)
+        keys.push_back(entry.first);
+    return keys;
 }
 
 } // namespace Orvex

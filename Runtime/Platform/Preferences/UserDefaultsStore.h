@@ -1,10 +1,13 @@
 // Runtime/Platform/Preferences/UserDefaultsStore.h
 #pragma once
+#include "Platform/AppFramework/PropertyValue.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 
@@ -13,18 +16,23 @@ namespace Orvex {
 class UserDefaultsStore {
 public:
     // A number keeps the type code of its encoding ("c" for a boolean, "q", "i", ... for integers,
-    // "f" or "d" for reals); a text has none.
+    // "f" or "d" for reals); a text has none. Bytes, arrays and dictionaries are property values;
+    // a date is a real of seconds since 1970.
     struct Value {
-        enum class Kind : uint8_t { Integer, Real, Text };
+        enum class Kind : uint8_t { Integer, Real, Text, Property };
         Kind kind = Kind::Integer;
         char typeCode = 'q';
         int64_t integer = 0;
         double real = 0.0;
         std::string text;
+        PropertyValue property;
 
         static Value Integer(int64_t value, char typeCode);
         static Value Real(double value, char typeCode);
         static Value Text(std::string value);
+        static Value Boolean(bool value) { return Integer(value ? 1 : 0, 'c'); }
+        // Bytes, an array or a dictionary; a text, number or flag inside it keeps its type.
+        static Value Property(PropertyValue value);
     };
 
     explicit UserDefaultsStore(std::string path);
@@ -42,6 +50,8 @@ public:
     bool GetValue(const std::string& key, Value& out) const;
     bool HasValue(const std::string& key) const;
     void RemoveValue(const std::string& key);
+    // Every key, in sorted order.
+    std::vector<std::string> Keys() const;
 
     const std::string& GetPath() const { return m_Path; }
 

@@ -136,7 +136,10 @@ TEST_F(PlayerPrefsStoreTest, ReadsAStoreFileWrittenByHand) {
     EXPECT_EQ(prefs->GetInt("wide", 0), 1);
     EXPECT_EQ(prefs->GetFloat("ratio", 0.0f), 0.125f);
     EXPECT_EQ(prefs->GetString("title", ""), "caf\xC3\xA9 & more");
-    EXPECT_FALSE(prefs->HasKey("blob"));
+    // Bytes are kept for the store's other users; the player preferences read them as absent.
+    EXPECT_TRUE(prefs->HasKey("blob"));
+    EXPECT_EQ(prefs->GetString("blob", "none"), "none");
+    EXPECT_EQ(prefs->GetInt("blob", 7), 7);
 }
 
 TEST_F(PlayerPrefsStoreTest, UnreadableFileLeavesAnEmptyStoreAndIsLogged) {

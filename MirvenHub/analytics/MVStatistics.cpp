@@ -1,0 +1,50 @@
+// MirvenHub/analytics/MVStatistics.cpp
+#include "MirvenHub/analytics/MVStatistics.h"
+
+#include "MirvenHub/Common/MVDeviceUtils.h"
+#include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MirvenClock.h"
+
+#include <cmath>
+
+namespace Mirven {
+
+MVStatistics& MVStatistics::statistics() {
+    static MVStatistics* const shared = new MVStatistics();
+    return *shared;
+}
+
+void MVStatistics::sendStatisticsCode(const std::string& code, const std::string& codeValue) {
+    sendStatisticsCode(code, codeValue, std::nullopt, std::nullopt);
+}
+
+void MVStatistics::sendStatisticsCode(const std::string& code, const std::string& codeValue,
+                                      const std::optional<std::string>& logConnectValue,
+                                      const std::optional<Json>& param) {
+    Json entry{{"code", code},
+               {"code_value", codeValue},
+               {"client_id", MVProperties::sharedProperties().textForKey("clientId").value_or("")},
+               {"time", static_cast<int64_t>(std::llround(MirvenClock::Now() * 1000.0))},
+               {"os", MVDeviceUtils::os()},
+               {"device_model", MVDeviceUtils::deviceModel()},
+               {"language", MVDeviceUtils::language()},
+               {"country", MVDeviceUtils::country()}};
+    if (logConnectValue)
+        entry["log_connect_value"] = *logConnectValue;
+    if (param)
+        entry["param"] = *param;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Entries.push_back(std::move(entry));
+}
+
+std::vector<MVStatistics::Json> MVStatistics::pendingEntries() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Entries;
+}
+
+void MVStatistics::clearPendingEntries() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Entries.clear();
+}
+
+} // namespace Mirven
