@@ -14,6 +14,8 @@ namespace Orvex {
 // Each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(RenderTexture)
+ORVEX_DECLARE_CLASS(SparseTexture)
+ORVEX_DECLARE_CLASS(Texture3D)
 ORVEX_DECLARE_CLASS(Camera)
 ORVEX_DECLARE_CLASS(Flare)
 ORVEX_DECLARE_CLASS(Light)
@@ -69,6 +71,8 @@ namespace {
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
     RegisterRenderTextureClassCallbacks();
+    RegisterTexture3DClassCallbacks();
+    RegisterSparseTextureClassCallbacks();
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();
     RegisterLightClassCallbacks();
