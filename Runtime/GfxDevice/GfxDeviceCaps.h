@@ -56,6 +56,10 @@ struct GfxDeviceCapsValues {
     bool hasBlendLogicOps = false;
     bool has3DTextures = true;
     bool allowsGrabPass = true;
+    // Non-power-of-two textures: 0 none, 1 restricted (no mip chain), 2 full; restricted support
+    // may leave out the compressed formats.
+    int32_t npotTextures = 1;
+    bool npotExcludesCompressed = false;
     // 0 none, 1 restricted, 2 full.
     int32_t npotRenderTextures = 1;
     // Set by the device after creation where lighting can be deferred to a light pre-pass.

@@ -69,6 +69,7 @@ public:
     // Handed to the device with every 2D upload; 6 selects the padded path.
     int32_t GetUsageMode() const { return m_UsageMode; }
     void SetUsageMode(int32_t mode);
+    void SetUsageModeNoApply(int32_t mode) { m_UsageMode = mode; }
     // 1 when the texels are sRGB-encoded; the device sees it only in linear colour space.
     int32_t GetStoredColorSpace() const { return m_ColorSpace; }
     void SetStoredColorSpace(int32_t colorSpace);

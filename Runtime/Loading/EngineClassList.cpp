@@ -13,6 +13,8 @@ namespace Orvex {
 
 // Each class's own source defines its wrapper.
 ORVEX_DECLARE_CLASS(Texture)
+ORVEX_DECLARE_CLASS(Texture2D)
+ORVEX_DECLARE_CLASS(Cubemap)
 ORVEX_DECLARE_CLASS(RenderTexture)
 ORVEX_DECLARE_CLASS(SparseTexture)
 ORVEX_DECLARE_CLASS(Texture3D)
@@ -70,6 +72,8 @@ namespace {
 
 void RegisterEngineCoreClasses() {
     RegisterTextureClassCallbacks();
+    RegisterTexture2DClassCallbacks();
+    RegisterCubemapClassCallbacks();
     RegisterRenderTextureClassCallbacks();
     RegisterTexture3DClassCallbacks();
     RegisterSparseTextureClassCallbacks();

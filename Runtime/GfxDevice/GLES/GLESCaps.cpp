@@ -120,6 +120,7 @@ void InitTextureCaps(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps
     glesCaps.hasRenderTextures = true;
     glesCaps.npotSupport = has("GL_OES_texture_npot") || has("GL_ARB_texture_non_power_of_two") ? 2 : 1;
     caps.npotRenderTextures = glesCaps.npotSupport;
+    caps.npotTextures = glesCaps.npotSupport;
     glesCaps.hasBGRATextures = has("GL_APPLE_texture_format_BGRA8888") ||
                                has("GL_EXT_texture_format_BGRA8888") || has("GL_IMG_texture_format_BGRA8888");
     glesCaps.bgraUploadsAsRGBA = has("GL_APPLE_texture_format_BGRA8888") &&
@@ -331,6 +332,7 @@ void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& en
     InitTextureLimits(source, caps, glesCaps);
     caps.hasBlendMinMax = true;
     caps.npotRenderTextures = 2;
+    caps.npotTextures = 2;
     caps.hasDepthTextures = true;
     caps.hasVertexHalfFloat = true;
     caps.hasSRGBReadWrite = false;
