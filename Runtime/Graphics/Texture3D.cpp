@@ -28,7 +28,7 @@ constexpr uint8_t kFreshFill = 0xCD;
 constexpr size_t kDataAlignment = 32;
 
 // 0 counts as a power of two; negative edges are not.
-bool IsPowerOfTwoEdge(int32_t edge) {
+bool IsVolumeEdgePowerOfTwo(int32_t edge) {
     const auto bits = static_cast<uint32_t>(edge);
     return edge >= 0 && (bits & (bits - 1)) == 0;
 }
@@ -48,7 +48,7 @@ int64_t CalculateVolumeSize(int32_t width, int32_t height, int32_t depth, int32_
 
 // The refusal of a volume's description, or null when it can be made; its bytes come out.
 const char* CheckVolume(int32_t width, int32_t height, int32_t depth, int32_t format, bool mipMap, int64_t& bytes) {
-    if (!IsPowerOfTwoEdge(width) || !IsPowerOfTwoEdge(height) || !IsPowerOfTwoEdge(depth))
+    if (!IsVolumeEdgePowerOfTwo(width) || !IsVolumeEdgePowerOfTwo(height) || !IsVolumeEdgePowerOfTwo(depth))
         return "Texture3D has non-power of two size";
     if (format > kLastVolumeFormat || !IsValidTextureFormat(format))
         return "Invalid texture format for Texture3D";
