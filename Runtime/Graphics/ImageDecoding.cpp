@@ -27,7 +27,8 @@ namespace {
 // A view the decoder may write rows of `width` pixels of `format` into, `height` of them.
 bool ViewFits(const Images::ImageView& view, int32_t width, int32_t height, int32_t format) {
     return view.GetData() != nullptr && view.GetWidth() == width && view.GetHeight() == height &&
-           view.GetFormat() == format && int64_t{view.GetRowBytes()} >= int64_t{width} * GetBytesPerPixel(format);
+           view.GetFormat() == format &&
+           int64_t{view.GetRowBytes()} >= int64_t{width} * GetBytesPerPixel(format);
 }
 
 class ImageBufferTarget : public ImageDecodeTarget {
@@ -107,7 +108,8 @@ bool RunJPEGDecoder(JPEGDecoder& decoder, const void* data, size_t size, ImageDe
     const JDIMENSION height = decompressor.output_height;
     const int components = decompressor.output_components;
     const size_t stride = size_t{width} * static_cast<size_t>(components);
-    if ((components != 3 && components != 1) || width == 0 || height == 0 || stride / width != size_t(components)) {
+    if ((components != 3 && components != 1) || width == 0 || height == 0 ||
+        stride / width != size_t(components)) {
         jpeg_destroy_decompress(&decompressor);
         return false;
     }
@@ -119,7 +121,7 @@ bool RunJPEGDecoder(JPEGDecoder& decoder, const void* data, size_t size, ImageDe
         return false;
     }
     JSAMPARRAY scanline = (*decompressor.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decompressor),
-                                                           JPOOL_IMAGE, static_cast<JDIMENSION>(stride), 1);
+                                                            JPOOL_IMAGE, static_cast<JDIMENSION>(stride), 1);
     while (decompressor.output_scanline < height) {
         const auto row = static_cast<int32_t>(height - 1 - decompressor.output_scanline);
         if (jpeg_read_scanlines(&decompressor, scanline, 1) != 1)
@@ -185,7 +187,8 @@ bool DecodeJPEG(const void* data, size_t size, ImageDecodeTarget& target) {
 }
 
 bool DecodePNG(const void* data, size_t size, ImageDecodeTarget& target) {
-    if (data == nullptr || size < kPNGSignatureBytes || png_sig_cmp(static_cast<png_const_bytep>(data), 0, 8) != 0)
+    if (data == nullptr || size < kPNGSignatureBytes ||
+        png_sig_cmp(static_cast<png_const_bytep>(data), 0, 8) != 0)
         return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePNGWarning);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;

@@ -47,23 +47,25 @@ int64_t CalculateVolumeSize(int32_t width, int32_t height, int32_t depth, int32_
 }
 
 // The refusal of a volume's description, or null when it can be made; its bytes come out.
-const char* CheckVolume(int32_t width, int32_t height, int32_t depth, int32_t format, bool mipMap, int64_t& bytes) {
+const char* CheckVolume(int32_t width, int32_t height, int32_t depth, int32_t format, bool mipMap,
+                        int64_t& bytes) {
     if (!IsVolumeEdgePowerOfTwo(width) || !IsVolumeEdgePowerOfTwo(height) || !IsVolumeEdgePowerOfTwo(depth))
         return "Texture3D has non-power of two size";
     if (format > kLastVolumeFormat || !IsValidTextureFormat(format))
         return "Invalid texture format for Texture3D";
     bytes = CalculateVolumeSize(width, height, depth, format, mipMap);
     // The size is a stored 32-bit field: a larger chain is out of range as well.
-    if (width > Texture3D::kMaxEdge || height > Texture3D::kMaxEdge || depth > Texture3D::kMaxEdge || bytes > INT32_MAX)
+    if (width > Texture3D::kMaxEdge || height > Texture3D::kMaxEdge || depth > Texture3D::kMaxEdge ||
+        bytes > INT32_MAX)
         return "Texture3D has out of range width / height / depth";
     return nullptr;
 }
 
 // With a pixel's worth of spare bytes behind the data; null when memory runs out.
 uint8_t* AllocateVolumeData(int64_t bytes, int32_t format) {
-    return static_cast<uint8_t*>(AllocateWithLabel(static_cast<size_t>(bytes + GetBytesPerPixel(format)),
-                                                   kDataAlignment, kMemTexture, kAllocateOptionReturnNullIfOutOfMemory,
-                                                   __FILE__, __LINE__));
+    return static_cast<uint8_t*>(
+        AllocateWithLabel(static_cast<size_t>(bytes + GetBytesPerPixel(format)), kDataAlignment, kMemTexture,
+                          kAllocateOptionReturnNullIfOutOfMemory, __FILE__, __LINE__));
 }
 
 } // namespace
@@ -139,8 +141,8 @@ bool Texture3D::UploadTexture(bool forceCreate) {
     if (GetTextureID() == 0)
         SetTextureID(static_cast<uint32_t>(GfxDevice::CreateTextureID()));
     const uint32_t uploadFlags = forceCreate || !m_Uploaded ? 1 : 0;
-    GetGfxDevice().UploadTexture3D(static_cast<TextureID>(GetTextureID()), m_Data, m_DataSize, m_Width, m_Height,
-                                   m_Depth, m_Format, CountMipmaps(), uploadFlags);
+    GetGfxDevice().UploadTexture3D(static_cast<TextureID>(GetTextureID()), m_Data, m_DataSize, m_Width,
+                                   m_Height, m_Depth, m_Format, CountMipmaps(), uploadFlags);
     ApplySettings();
     m_Uploaded = true;
     return true;

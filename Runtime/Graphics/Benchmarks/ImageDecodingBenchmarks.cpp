@@ -74,7 +74,8 @@ const DynamicArray<char>& BenchmarkPNG() {
     static DynamicArray<char> bytes;
     if (bytes.empty()) {
         std::vector<uint8_t> pixels = MakePicturePixels(4);
-        const Images::ImageView picture(kPictureEdge, kPictureEdge, kPictureEdge * 4, kTexFormatRGBA32, pixels.data());
+        const Images::ImageView picture(kPictureEdge, kPictureEdge, kPictureEdge * 4, kTexFormatRGBA32,
+                                        pixels.data());
         EncodeImageToPNG(picture, bytes);
     }
     return bytes;

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImageBuffer image;
     if (DecodePNGIntoImage(image, data, size)) {
         const bool sane = image.GetData() != nullptr && image.GetFormat() == FixedTarget::kPNGFormat &&
-                          image.GetWidth() <= kMaxDecodedImageEdge && image.GetHeight() <= kMaxDecodedImageEdge;
+                          image.GetWidth() <= kMaxDecodedImageEdge &&
+                          image.GetHeight() <= kMaxDecodedImageEdge;
         if (!sane)
             std::abort();
     }

@@ -24,10 +24,12 @@ const uint8_t* DecodedPixel(const ImageBuffer& image, int32_t x, int32_t y) {
     return image.GetRow(y) + x * GetBytesPerPixel(image.GetFormat());
 }
 
-void ExpectChannelsNear(const uint8_t* pixel, std::initializer_list<int> expected, int tolerance, const char* what) {
+void ExpectChannelsNear(const uint8_t* pixel, std::initializer_list<int> expected, int tolerance,
+                        const char* what) {
     int i = 0;
     for (int value : expected) {
-        EXPECT_LE(std::abs(pixel[i] - value), tolerance) << what << " channel " << i << " is " << int(pixel[i]);
+        EXPECT_LE(std::abs(pixel[i] - value), tolerance)
+            << what << " channel " << i << " is " << int(pixel[i]);
         ++i;
     }
 }
@@ -211,7 +213,8 @@ TEST(PNGDecoding, RefusesShortBrokenOrOversizedData) {
         const void* data;
         size_t size;
     };
-    const uint8_t garbage[32] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    const uint8_t garbage[32] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     const Case cases[] = {
         {"seven signature bytes", Fixtures::kPalettedPng, 7},
         {"null", nullptr, 100},

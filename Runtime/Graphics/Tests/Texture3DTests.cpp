@@ -1,7 +1,7 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/ImageBuffer.h"
 #include "Runtime/Graphics/SparseTexture.h"
 #include "Runtime/Graphics/Texture3D.h"
@@ -71,7 +71,8 @@ TEST_F(VolumeTextureTest, InitTextureChecksEdgesAndFormatAndSizesTheChain) {
         {4, 4, 4, kTexFormatDXT1, false, 0, "Invalid texture format for Texture3D"},
         {4, 4, 4, 0, false, 0, "Invalid texture format for Texture3D"},
         // 16 GiB of float texels do not fit the stored 32-bit size.
-        {1024, 1024, 1024, kTexFormatRGBAFloat, false, 0, "Texture3D has out of range width / height / depth"},
+        {1024, 1024, 1024, kTexFormatRGBAFloat, false, 0,
+         "Texture3D has out of range width / height / depth"},
     };
     for (const Case& c : cases) {
         Texture3D* texture = Make<Texture3D>();
@@ -159,9 +160,12 @@ TEST_F(VolumeTextureTest, StoredFormRoundTripsAndALyingRecordReadsEmpty) {
         {"a compressed format", kFormatOffset, kTexFormatDXT1, 0, "Invalid texture format for Texture3D"},
         {"a depth of 3", kDepthOffset, 3, 0, "Texture3D has non-power of two size"},
         {"no slices", kDepthOffset, 0, 0, "Texture3D has out of range width / height / depth"},
-        {"a depth beyond its bytes", kDepthOffset, 4, 0, "Texture3D's stored data does not match its size and format"},
-        {"a shorter length", kLengthOffset, 24, 0, "Texture3D's stored data does not match its size and format"},
-        {"cut inside the pixels", 0, 0, kDataOffset + 20, "Texture3D's stored data does not match its size and format"},
+        {"a depth beyond its bytes", kDepthOffset, 4, 0,
+         "Texture3D's stored data does not match its size and format"},
+        {"a shorter length", kLengthOffset, 24, 0,
+         "Texture3D's stored data does not match its size and format"},
+        {"cut inside the pixels", 0, 0, kDataOffset + 20,
+         "Texture3D's stored data does not match its size and format"},
     };
     for (const Case& c : cases) {
         DynamicArray<uint8_t> lying;
