@@ -31,7 +31,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Graphics/Texture.h"
-#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/Graphics/TextureModule.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Platform/Device/PlatformQueries.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
@@ -82,8 +82,9 @@ void InstallPlayerServices() {
     ShaderLang::InstallShaderLangServices();
     ShaderLang::ShaderLanguageServices::Install(true);
     Texture::ConnectQualitySettings();
-    // Formats the GPU cannot take are converted by the texture area's blitter before upload.
-    TextureImageServices::Install();
+    // Formats the GPU cannot take are converted by the texture area's blitter before upload; texture
+    // environments without a texture bind the built-in default of their dimension.
+    InstallTextureModule();
     // The scripts' preferences, kept from run to run in the application's library folder.
     static PlayerPrefsStore preferences(
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));

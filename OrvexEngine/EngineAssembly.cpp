@@ -16,6 +16,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUITextureClass.h"
+#include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/GeometryClasses.h"
@@ -153,6 +154,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineCameraMembers(image);
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
+    DefineTextureClasses(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);

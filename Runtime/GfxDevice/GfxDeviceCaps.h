@@ -59,6 +59,8 @@ struct GfxDeviceCapsValues {
     // Non-power-of-two textures: 0 none, 1 restricted (no mip chain), 2 full; restricted support
     // may leave out the compressed formats.
     int32_t npotTextures = 1;
+    // The 16-bit single-channel texture format (code 9) uploads as it is; OpenGL ES converts it.
+    bool hasAlphaLum16Textures = false;
     bool npotExcludesCompressed = false;
     // 0 none, 1 restricted, 2 full.
     int32_t npotRenderTextures = 1;

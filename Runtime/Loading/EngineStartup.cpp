@@ -8,6 +8,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
@@ -24,6 +25,7 @@
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/RendererLocalBounds.h"
+#include "Runtime/Shaders/BuiltinTextureBinding.h"
 #include "Runtime/Shaders/ShaderServices.h"
 
 #include <string>
@@ -118,6 +120,10 @@ bool InitializeEngineGraphics() {
     StartJobScheduler();
     ShaderServices& shaders = GetModuleInterface<ShaderServices>();
     shaders.CreateShaderGlobals();
+    if (IsGfxDevicePresent()) {
+        InitializeBuiltinTextures();
+        BindBuiltinTextures();
+    }
     FinalizeMessageHandlers();
     InitializeBuiltinResources();
     shaders.LoadErrorShader();
@@ -130,6 +136,7 @@ void CleanupEngine() {
     if (IsGfxDevicePresent())
         GetGfxDevice().WaitForGpu();
     CleanupAllObjects();
+    ForgetBuiltinTextures();
     // The kept objects are gone: their list gives its block back while the allocators still take it.
     GetLoadedLevelState().keepAcrossLoads.clear();
     Object::CleanupAllClasses();

@@ -1,6 +1,7 @@
 #include "Runtime/Loading/PreloadLevelOperation.h"
 
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Loading/AssetBundleRecord.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/ObjectModel/GameManager.h"
@@ -161,6 +162,7 @@ void PreloadLevelOperation::Perform() {
 }
 
 void PreloadLevelOperation::FinishOnMainThread() {
+    Texture2D::UploadPendingTextures();
     if (m_Mode != kAssetBundleAsset && g_LevelActivation != nullptr)
         g_LevelActivation(m_Mode, m_BuildIndex, m_LevelPath, m_AwakeQueue);
     m_PreloadIDs.clear();

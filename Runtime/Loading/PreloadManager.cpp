@@ -3,6 +3,7 @@
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Loading/PreloadManagerOperation.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 
@@ -140,6 +141,8 @@ PreloadManagerOperation* PreloadManager::SelectNextOperation() {
 
 void PreloadManager::UpdateOnMainThread(bool force) {
     StartThreadIfWorkQueued();
+    // Textures the loading thread read go up first, so their awake at integration finds them uploaded.
+    Texture2D::UploadPendingTextures();
     if (PersistentManager* persistent = GetPersistentManagerPtr())
         persistent->IntegrateLoadedObjects(GetIntegrationBudgetSeconds(m_Thread.GetPriority()));
     FinishAwaitingOperation(force);

@@ -6,8 +6,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
-#include "Runtime/GfxDevice/GfxImageServices.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/TextureModule.h"
 #include "Runtime/IMGUI/AuthorizationDialogServices.h"
 #include "Runtime/IMGUI/GUILayer.h"
 #include "Runtime/IMGUI/GUIServices.h"
@@ -31,10 +30,6 @@ const ModuleDoor kAnimationDoors[] = {
 };
 const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
 const ModuleDoor kPhysics2DDoors[] = {{"IPhysics2D", &IsModuleInterfaceInstalled<IPhysics2D>}};
-const ModuleDoor kTextureDoors[] = {
-    {"TextureServices", &IsModuleInterfaceInstalled<TextureServices>},
-    {"GfxImageServices", &IsModuleInterfaceInstalled<GfxImageServices>},
-};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
 const ModuleDoor kParticleDoors[] = {{"ParticleServices", &IsModuleInterfaceInstalled<ParticleServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
@@ -44,7 +39,6 @@ const ModuleAreaDoors kUnbuiltAreas[] = {
     {"animation", false, kAnimationDoors},
     {"terrain", false, kTerrainDoors},
     {"2D physics", false, kPhysics2DDoors},
-    {"textures", false, kTextureDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
     {"particles", false, kParticleDoors},
     {"canvases", false, kCanvasDoors},
@@ -66,7 +60,7 @@ const ModuleAreaDoors& GetEngineStartupDoors() {
 void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
                                             &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
-                                            &ScriptBehaviour::GetDoors()};
+                                            &ScriptBehaviour::GetDoors(), &GetTextureDoors()};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

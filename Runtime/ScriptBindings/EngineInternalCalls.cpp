@@ -15,6 +15,7 @@
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
+#include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -73,6 +74,7 @@ void InstallEngineInternalCalls() {
     InstallCameraInternalCalls();
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallTextureInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

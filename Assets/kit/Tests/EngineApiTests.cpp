@@ -6,6 +6,7 @@
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -57,6 +58,20 @@ TEST(EngineApi, FindsByPathAndTurnsAsTheScriptCallDoes) {
     const Quaternion theirs = twin.rotation();
     EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0);
     EXPECT_NE(ours.w, 1.0f);
+}
+
+TEST(EngineApi, MadeTexturesTakePixelsAndRefuseASizeOutOfRange) {
+    KitScene scene;
+    Texture2D texture = Texture2D::New(4, 2, TextureFormat::RGBA32, false, true);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture.width(), 4);
+    EXPECT_EQ(texture.height(), 2);
+    texture.wrapMode(TextureWrapMode::Clamp);
+    texture.SetPixel(3, 1, Orvex::ColorLayout{0, 0, 1, 1});
+    EXPECT_EQ(texture.GetPixelBilinear(0.99f, 0.99f).b, 1.0f);
+    Orvex::ConsoleCapture console;
+    EXPECT_EQ(RaisedBy([] { Texture2D::New(10001, 4); }), "OrvexException");
+    Object::DestroyImmediate(texture);
 }
 
 TEST(EngineApi, ANullReceiverRaisesTheScriptsNullReference) {

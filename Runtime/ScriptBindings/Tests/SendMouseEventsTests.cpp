@@ -105,12 +105,12 @@ public:
     }
 };
 
-testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(
-    new GUIElementEnvironment, {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp"});
-testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(
-    new EngineSceneEnvironment, {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp"});
-testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(
-    new ScriptImageEnvironment, {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp"});
+// The files whose tests need the engine's classes over the managed runtime.
+const std::initializer_list<const char*> kScriptedFiles = {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp",
+                                                           "TextureBindingsTests.cpp"};
+testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(new GUIElementEnvironment, kScriptedFiles);
+testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(new EngineSceneEnvironment, kScriptedFiles);
+testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(new ScriptImageEnvironment, kScriptedFiles);
 
 using Heard = std::vector<std::string>;
 

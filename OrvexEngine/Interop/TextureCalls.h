@@ -1,0 +1,26 @@
+// OrvexEngine/Interop/TextureCalls.h
+#pragma once
+// The function types of OrvexEngine.Texture's and OrvexEngine.Texture2D's internal calls, shared by
+// the script side and the native bodies.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+struct TextureCalls {
+    using Internal_GetWidth = int32_t(EngineObjectLayout* texture);
+    using Internal_GetHeight = int32_t(EngineObjectLayout* texture);
+    using set_wrapMode = void(EngineObjectLayout* self, int32_t wrapMode);
+};
+
+struct Texture2DCalls {
+    using Internal_Create = void(EngineObjectLayout* self, int32_t width, int32_t height, int32_t format, bool mipmap,
+                                 bool linear, intptr_t nativeTexture);
+    using get_whiteTexture = EngineObjectLayout*();
+    using INTERNAL_CALL_SetPixel = void(EngineObjectLayout* self, int32_t x, int32_t y, const ColorLayout* color);
+    using GetPixelBilinear = ColorLayout(EngineObjectLayout* self, float u, float v);
+    using Apply = void(EngineObjectLayout* self, bool updateMipmaps, bool makeNoLongerReadable);
+};
+
+} // namespace Orvex

@@ -1,0 +1,12 @@
+// Runtime/Graphics/TextureModule.h
+#pragma once
+// The textures area's install entry: the image services the device back ends convert with, and the
+// texture services the shaders and the player loop reach textures by.
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
+
+namespace Orvex {
+
+void InstallTextureModule();
+const ModuleAreaDoors& GetTextureDoors();
+
+} // namespace Orvex

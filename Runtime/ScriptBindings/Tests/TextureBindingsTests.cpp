@@ -1,0 +1,112 @@
+// Scripts make textures with OrvexEngine.Texture2D's constructors and paint and read them across the
+// internal-call frame. The program's environment (the engine's classes over the managed runtime) is
+// the one SendMouseEventsTests.cpp installs.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/Meshes/Tests/LogCounter.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+class TextureBindingsTest : public testing::Test {
+protected:
+    TextureBindingsTest() : m_Scripting(kMemManager, kCreateObjectDefault) {
+        ScriptAssemblyManager::AssemblyNameList names;
+        names.emplace_back("OrvexEngine.dll");
+        m_Scripting.SetAssemblyNames(names);
+        SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
+        m_Scripting.OnLoaded(0);
+        m_Class = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Texture2D");
+    }
+    ~TextureBindingsTest() override {
+        for (ManagedObject* wrapper : m_Wrappers)
+            if (Object* texture = ScriptingObjectToObject(reinterpret_cast<ScriptingObject*>(wrapper), 28))
+                DestroyObjectHighLevel(texture, true);
+        SetManagerInContext(kScriptingManagerSlot, nullptr);
+    }
+    // A new wrapper constructed as `new Texture2D(...)` is.
+    ScriptResult Construct(ManagedObject*& wrapper, std::initializer_list<void*> arguments) {
+        wrapper = ManagedHeap::NewObject(m_Class);
+        m_Wrappers.push_back(wrapper);
+        return CallMember(*m_Class, wrapper, ".ctor", arguments);
+    }
+    static Texture2D* Native(ManagedObject* wrapper) {
+        return static_cast<Texture2D*>(ScriptingObjectToObject(reinterpret_cast<ScriptingObject*>(wrapper), 28));
+    }
+
+    ScriptAssemblyManager m_Scripting;
+    ManagedClass* m_Class = nullptr;
+    std::vector<ManagedObject*> m_Wrappers;
+};
+
+TEST_F(TextureBindingsTest, ANewTextureIsAReadableMipMappedARGB32SRGBTexture) {
+    ManagedObject* wrapper = nullptr;
+    int32_t width = 64, height = 32;
+    ASSERT_EQ(Construct(wrapper, {&width, &height}).exception, nullptr);
+    Texture2D* texture = Native(wrapper);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetTextureFormat(), 5);
+    EXPECT_TRUE(texture->HasMipMaps());
+    EXPECT_TRUE(texture->IsReadable());
+    EXPECT_EQ(texture->GetStoredColorSpace(), 1);
+    EXPECT_EQ(CallMember(*m_Class, wrapper, "get_width", {}).As<int32_t>(), 64);
+    EXPECT_EQ(CallMember(*m_Class, wrapper, "get_height", {}).As<int32_t>(), 32);
+    const ScriptResult set = CallMember(*m_Class, wrapper, "set_width", {&width});
+    EXPECT_EQ(set.ExceptionMessage(), "not implemented");
+}
+
+TEST_F(TextureBindingsTest, AnOutOfRangeSizeLogsAndRaisesLeavingTheWrapperUnbound) {
+    ManagedObject* wrapper = nullptr;
+    int32_t width = 10001, height = 4;
+    ConsoleCapture console;
+    const ScriptResult result = Construct(wrapper, {&width, &height});
+    EXPECT_EQ(result.ExceptionClass(), "OrvexException");
+    EXPECT_EQ(result.ExceptionMessage(), "Failed to create texture because of invalid parameters.");
+    EXPECT_EQ(CountOf(console, "Texture has out of range width / height"), 1);
+    EXPECT_EQ(Native(wrapper), nullptr);
+}
+
+TEST_F(TextureBindingsTest, PixelsWrittenReadBackUntilTheTextureIsMadeUnreadable) {
+    ManagedObject* wrapper = nullptr;
+    int32_t width = 4, height = 4, format = 4;
+    bool mipmap = false, linear = true;
+    ASSERT_EQ(Construct(wrapper, {&width, &height, &format, &mipmap, &linear}).exception, nullptr);
+    EXPECT_EQ(Native(wrapper)->GetStoredColorSpace(), 0);
+    int32_t clamp = 1;
+    ASSERT_EQ(CallMember(*m_Class, wrapper, "set_wrapMode", {&clamp}).exception, nullptr);
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) {
+            ColorLayout red{1, 0, 0, 1};
+            ASSERT_EQ(CallMember(*m_Class, wrapper, "SetPixel", {&x, &y, &red}).exception, nullptr);
+        }
+    float u = 0.5f, v = 0.5f;
+    const ColorLayout read = CallMember(*m_Class, wrapper, "GetPixelBilinear", {&u, &v}).As<ColorLayout>();
+    EXPECT_EQ(read.r, 1.0f);
+    EXPECT_EQ(read.g, 0.0f);
+    bool update = false, unreadable = true;
+    ASSERT_EQ(CallMember(*m_Class, wrapper, "Apply", {&update, &unreadable}).exception, nullptr);
+    int32_t x = 0;
+    ColorLayout red{1, 0, 0, 1};
+    const ScriptResult refused = CallMember(*m_Class, wrapper, "SetPixel", {&x, &x, &red});
+    EXPECT_EQ(refused.ExceptionClass(), "OrvexException");
+    EXPECT_EQ(refused.ExceptionMessage().rfind("Texture '' is not readable", 0), 0u) << refused.ExceptionMessage();
+}
+
+} // namespace
+} // namespace Orvex

@@ -1,0 +1,112 @@
+// Runtime/ScriptBindings/TextureBindings.cpp
+#include "Runtime/ScriptBindings/TextureBindings.h"
+
+#include "OrvexEngine/Interop/TextureCalls.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
+#include "Runtime/ScriptBindings/ScriptMadeObjects.h"
+
+namespace Orvex {
+namespace {
+
+using ScriptBindingConversions::WrapperOf;
+
+Texture& RequireTexture(EngineObjectLayout* self) {
+    return *static_cast<Texture*>(SelfCheck<Texture::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+}
+
+Texture2D& RequireTexture2D(EngineObjectLayout* self) {
+    return *static_cast<Texture2D*>(SelfCheck<Texture2D::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+}
+
+// Scripts may touch the pixels of a readable texture only; the check runs before anything is read.
+Texture2D& RequireReadableTexture2D(EngineObjectLayout* self) {
+    Texture2D& texture = RequireTexture2D(self);
+    if (!texture.IsReadable())
+        RaiseOrvexException("Texture '%s' is not readable, the texture memory can not be accessed from scripts. You "
+                            "can make the texture readable in the Texture Import Settings.",
+                            texture.GetName());
+    return texture;
+}
+
+int32_t Texture_Internal_GetWidth(EngineObjectLayout* texture) {
+    return RequireTexture(texture).GetDataWidth();
+}
+
+int32_t Texture_Internal_GetHeight(EngineObjectLayout* texture) {
+    return RequireTexture(texture).GetDataHeight();
+}
+
+void Texture_set_wrapMode(EngineObjectLayout* self, int32_t wrapMode) {
+    RequireTexture(self).SetWrapMode(wrapMode);
+}
+
+struct CreateArguments {
+    int32_t width, height, format;
+    bool mipmap, linear;
+    intptr_t nativeTexture;
+};
+
+bool InitScriptTexture(Object& object, void* context) {
+    const auto& arguments = *static_cast<const CreateArguments*>(context);
+    auto& texture = static_cast<Texture2D&>(object);
+    if (!texture.InitTexture(arguments.width, arguments.height, arguments.format,
+                             arguments.mipmap ? uint32_t(Texture2D::kMipChainFlag) : 0u, 1, arguments.nativeTexture))
+        return false;
+    texture.SetStoredColorSpace(arguments.linear ? 0 : 1);
+    return true;
+}
+
+void Texture2D_Internal_Create(EngineObjectLayout* self, int32_t width, int32_t height, int32_t format, bool mipmap,
+                               bool linear, intptr_t nativeTexture) {
+    CreateArguments arguments{width, height, format, mipmap, linear, nativeTexture};
+    if (CreateObjectForScriptWrapper(AsScripting(self), Texture2D::kClassID, kMemTexture, &InitScriptTexture,
+                                     &arguments) == nullptr)
+        RaiseOrvexException("Failed to create texture because of invalid parameters.");
+}
+
+EngineObjectLayout* Texture2D_get_whiteTexture() {
+    return WrapperOf(GetBuiltinTextures().white);
+}
+
+void Texture2D_INTERNAL_CALL_SetPixel(EngineObjectLayout* self, int32_t x, int32_t y, const ColorLayout* color) {
+    RequireReadableTexture2D(self).SetPixel(0, x, y, ColorRGBAf(color->r, color->g, color->b, color->a));
+}
+
+ColorLayout Texture2D_GetPixelBilinear(EngineObjectLayout* self, float u, float v) {
+    const ColorRGBAf colour = RequireReadableTexture2D(self).GetPixelBilinear(0, u, v);
+    return {colour.r, colour.g, colour.b, colour.a};
+}
+
+void Texture2D_Apply(EngineObjectLayout* self, bool updateMipmaps, bool makeNoLongerReadable) {
+    RequireReadableTexture2D(self).Apply(updateMipmaps, makeNoLongerReadable);
+}
+
+void RegisterTexture2DInternalCalls() {
+    using C = Texture2DCalls;
+    RegisterInternalCall<C::Internal_Create>("OrvexEngine.Texture2D::Internal_Create", &Texture2D_Internal_Create);
+    RegisterInternalCall<C::get_whiteTexture>("OrvexEngine.Texture2D::get_whiteTexture", &Texture2D_get_whiteTexture);
+    RegisterInternalCall<C::INTERNAL_CALL_SetPixel>("OrvexEngine.Texture2D::INTERNAL_CALL_SetPixel",
+                                                    &Texture2D_INTERNAL_CALL_SetPixel);
+    RegisterInternalCall<C::GetPixelBilinear>("OrvexEngine.Texture2D::GetPixelBilinear", &Texture2D_GetPixelBilinear);
+    RegisterInternalCall<C::Apply>("OrvexEngine.Texture2D::Apply", &Texture2D_Apply);
+}
+
+} // namespace
+
+void RegisterTextureInternalCalls() {
+    using C = TextureCalls;
+    RegisterInternalCall<C::Internal_GetWidth>("OrvexEngine.Texture::Internal_GetWidth", &Texture_Internal_GetWidth);
+    RegisterInternalCall<C::Internal_GetHeight>("OrvexEngine.Texture::Internal_GetHeight", &Texture_Internal_GetHeight);
+    RegisterInternalCall<C::set_wrapMode>("OrvexEngine.Texture::set_wrapMode", &Texture_set_wrapMode);
+}
+
+void InstallTextureInternalCalls() {
+    SetInternalCallClassRegistration("Texture", &RegisterTextureInternalCalls);
+    SetInternalCallClassRegistration("Texture2D", &RegisterTexture2DInternalCalls);
+}
+
+} // namespace Orvex
