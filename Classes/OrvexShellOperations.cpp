@@ -22,6 +22,7 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
 #include "Runtime/Camera/CameraShaderServices.h"
+#include "Runtime/Camera/MeshDrawing.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
@@ -122,6 +123,7 @@ const ModuleAreaDoors& OrvexShellOperations::GetDoors() {
         {"GfxDeviceSetupHooks", &IsModuleInterfaceInstalled<GfxDeviceSetupHooks>},
         {"CameraDisplays", &IsModuleInterfaceInstalled<CameraDisplays>},
         {"ShaderCameraServices", &IsModuleInterfaceInstalled<ShaderLang::ShaderCameraServices>},
+        {"ViewportClearServices", &IsModuleInterfaceInstalled<ViewportClearServices>},
         {"KeyboardOnScreenServices", &IsModuleInterfaceInstalled<KeyboardOnScreenServices>},
         {"DisplayBindingServices", &IsModuleInterfaceInstalled<DisplayBindingServices>},
         {"TouchMainView", &IsModuleInterfaceInstalled<TouchMainView>},
@@ -140,6 +142,7 @@ bool OrvexShellOperations::InitializeGfxDevice() {
     static ShellCameraDisplays cameraDisplays;
     InstallModuleInterface<CameraDisplays>(&cameraDisplays);
     InstallModuleInterface<ShaderLang::ShaderCameraServices>(&GetCameraShaderServices());
+    InstallModuleInterface<ViewportClearServices>(&GetCameraViewportClear());
     return Orvex::InitializeGfxDevice();
 }
 

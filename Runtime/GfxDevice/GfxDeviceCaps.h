@@ -75,6 +75,8 @@ struct GfxDeviceCapsValues {
     bool hasMultisampledRenderToTexture = false;
     // Vertex channels may be half floats; meshes with stream compression keep compact layouts.
     bool hasVertexHalfFloat = false;
+    // Whether Clear honours a viewport smaller than the target; where not, such clears draw a quad.
+    bool hasNonFullscreenClear = true;
 };
 
 // The process's one capability record, filled by the device back end when it is created.

@@ -395,7 +395,76 @@ void CopyRows(const Bitmap& destination, const Bitmap& source) {
         std::memcpy(RowAt(destination, y), RowAt(source, y), bytes);
 }
 
+// Two 16-bit pixels in one 32-bit word: each of the converter's field moves keeps a field inside its
+// own half, so with every mask doubled one move converts both pixels at once, bit for bit as the
+// pixel-by-pixel rule does.
+struct PixelPairConverter {
+    FieldMove color[3];
+    uint32_t colorMask[3] = {};
+    FieldMove alpha;
+    uint32_t alphaMultiplier = 1;
+    uint32_t alphaShift = 0;
+    uint32_t alphaMask = 0;
+    uint32_t opaqueAlpha = 0;
+
+    static uint32_t Doubled(uint32_t mask) { return mask | mask << 16; }
+    static FieldMove Doubled(const FieldMove& move) { return {Doubled(move.mask), move.left, move.right}; }
+
+    explicit PixelPairConverter(const PixelConverter& single)
+        : alpha(Doubled(single.alpha)), alphaMultiplier(single.alphaMultiplier), alphaShift(single.alphaShift),
+          alphaMask(Doubled(single.alphaMask)), opaqueAlpha(Doubled(single.opaqueAlpha)) {
+        for (int32_t i = 0; i < 3; ++i) {
+            color[i] = Doubled(single.color[i]);
+            colorMask[i] = Doubled(single.colorMask[i]);
+        }
+    }
+
+    uint32_t Convert(uint32_t pair) const {
+        return ((alpha.Apply(pair) * alphaMultiplier) << alphaShift & alphaMask) | opaqueAlpha |
+               (color[0].Apply(pair) & colorMask[0]) | (color[1].Apply(pair) & colorMask[1]) |
+               (color[2].Apply(pair) & colorMask[2]);
+    }
+};
+
+bool IsSixteenBitLayout(StandardLayout layout) {
+    return layout == kLayoutRGB565 || layout == kLayoutARGB1555 || layout == kLayoutARGB4444;
+}
+
+// Conversions among RGB565, ARGB1555 and ARGB4444 a word at a time where both rows share their
+// 4-byte alignment: a leading pixel brings both to a word boundary, a trailing one ends an odd count.
+void ConvertSixteenBitRows(const Bitmap& destination, const Bitmap& source) {
+    const PixelConverter single(destination.format, source.format);
+    const PixelPairConverter pairs(single);
+    const int32_t height = std::min(destination.height, source.height);
+    const int32_t width = std::min(destination.width, source.width);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* from = RowAt(source, y);
+        uint8_t* to = RowAt(destination, y);
+        int32_t left = width;
+        const bool aligned = (reinterpret_cast<uintptr_t>(from) & 3) == (reinterpret_cast<uintptr_t>(to) & 3);
+        if (aligned && (reinterpret_cast<uintptr_t>(from) & 3) != 0 && left > 0) {
+            WritePixel<2>(to, single.Convert<false>(ReadPixel<2>(from)));
+            from += 2;
+            to += 2;
+            --left;
+        }
+        for (; aligned && left >= 2; left -= 2, from += 4, to += 4) {
+            uint32_t pair = 0;
+            std::memcpy(&pair, from, 4);
+            pair = pairs.Convert(pair);
+            std::memcpy(to, &pair, 4);
+        }
+        for (; left > 0; --left, from += 2, to += 2)
+            WritePixel<2>(to, single.Convert<false>(ReadPixel<2>(from)));
+    }
+}
+
 void ConvertRows(const Bitmap& destination, const Bitmap& source) {
+    if (IsSixteenBitLayout(FindStandardLayout(destination.format)) &&
+        IsSixteenBitLayout(FindStandardLayout(source.format))) {
+        ConvertSixteenBitRows(destination, source);
+        return;
+    }
     RowBlitter blitter{PixelConverter(destination.format, source.format), BilinearSampler(source.format), 0};
     const RowFunction function = ChooseConvertRow(source.format.GetBytesPerPixel(), destination.format.GetBytesPerPixel(),
                                                   false, destination.format.IsGray());

@@ -2,8 +2,6 @@
 #pragma once
 #include "Runtime/Graphics/ImageView.h"
 
-#include <string>
-
 namespace Orvex {
 
 // An image that owns its pixels, in any format the CPU can address: rows of width x bytes per
@@ -37,9 +35,5 @@ private:
 // Converts the image in place when the format differs; alpha is dropped or made opaque. Only the
 // format changes: a different size is refused with false, as is a format the CPU cannot address.
 bool ReformatImage(ImageBuffer& image, int32_t width, int32_t height, int32_t format);
-
-// Encodes an RGB24 or RGBA32 image as PNG in memory, top row first, and writes the bytes through
-// the file layer; false for an empty image or another format.
-bool SaveImageToPNGFile(const ImageBuffer& image, const std::string& path);
 
 } // namespace Orvex

@@ -16,6 +16,8 @@ ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(Texture2D)
 ORVEX_DECLARE_CLASS(Cubemap)
 ORVEX_DECLARE_CLASS(RenderTexture)
+ORVEX_DECLARE_CLASS(SparseTexture)
+ORVEX_DECLARE_CLASS(Texture3D)
 ORVEX_DECLARE_CLASS(Camera)
 ORVEX_DECLARE_CLASS(Flare)
 ORVEX_DECLARE_CLASS(Light)
@@ -73,6 +75,8 @@ void RegisterEngineCoreClasses() {
     RegisterTexture2DClassCallbacks();
     RegisterCubemapClassCallbacks();
     RegisterRenderTextureClassCallbacks();
+    RegisterTexture3DClassCallbacks();
+    RegisterSparseTextureClassCallbacks();
     RegisterCameraClassCallbacks();
     RegisterFlareClassCallbacks();
     RegisterLightClassCallbacks();

@@ -80,6 +80,46 @@ TEST(BlitBitmap, ConvertsChannelByChannelWithoutReplicatingColour) {
         EXPECT_EQ(ConvertOne(c.to, c.from, c.pixel), c.expected) << std::hex << c.pixel;
 }
 
+TEST(BlitBitmap, SixteenBitConversionsByWordsMatchThePixelByPixelRule) {
+    const PixelFormat layouts[3] = {
+        MakePixelFormat(16, 0xF800, 0x07E0, 0x001F, 0, kPixelInteger),
+        MakePixelFormat(16, 0x7C00, 0x03E0, 0x001F, 0x8000, kPixelInteger),
+        MakePixelFormat(16, 0x0F00, 0x00F0, 0x000F, 0xF000, kPixelInteger),
+    };
+    constexpr int32_t kWidth = 9;
+    constexpr int32_t kRowPixels = kWidth + 1;
+    std::vector<uint16_t> source(kRowPixels * 2 + 1);
+    uint32_t state = 99;
+    for (uint16_t& pixel : source) {
+        state = state * 1664525u + 1013904223u;
+        pixel = static_cast<uint16_t>(state >> 16);
+    }
+    auto bitmap = [](int32_t width, const PixelFormat& format, uint16_t* pixels) {
+        return Bitmap{width, width == 1 ? 1 : 2, kRowPixels * 2, format, reinterpret_cast<uint8_t*>(pixels)};
+    };
+    for (const PixelFormat& from : layouts)
+        for (const PixelFormat& to : layouts) {
+            if (PixelFormatsEqual(from, to))
+                continue;
+            // Rows starting on a word or half a word in, alike and apart.
+            for (int32_t fromShift : {0, 1})
+                for (int32_t toShift : {0, 1}) {
+                    std::vector<uint16_t> words(kRowPixels * 2 + 1, 0);
+                    BlitBitmap(bitmap(kWidth, to, words.data() + toShift), bitmap(kWidth, from, source.data() + fromShift),
+                               kBlitCopy);
+                    for (int32_t y = 0; y < 2; ++y)
+                        for (int32_t x = 0; x < kWidth; ++x) {
+                            const size_t at = size_t(y) * kRowPixels + size_t(x);
+                            uint16_t expected = 0;
+                            BlitBitmap(bitmap(1, to, &expected), bitmap(1, from, source.data() + fromShift + at),
+                                       kBlitCopy);
+                            ASSERT_EQ(words[toShift + at], expected) << from.redMask << " to " << to.redMask << " at "
+                                                                     << x << "," << y << " shifts " << fromShift << toShift;
+                        }
+                }
+        }
+}
+
 TEST(BlitBitmap, ScalesByNearestAndBilinearSteps) {
     // Red ramps of 8-bit channels: sample positions show in the results.
     const PixelFormat rgba32 = TextureImageServices::GetBlitterFormat(kTexFormatRGBA32);

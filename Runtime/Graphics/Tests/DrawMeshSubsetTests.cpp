@@ -10,12 +10,7 @@ namespace {
 
 TEST(DrawMeshSubset, TheSubMeshIndexIsClampedToTheLast) {
     MeshTestDevice device;
-    MeshHandle mesh = MakeMesh();
-    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
-    mesh->SetSubMeshCount(3);
-    mesh->SetIndices(0, {0, 1, 2}, kPrimitiveTriangles);
-    mesh->SetIndices(1, {1, 2}, kPrimitiveLines);
-    mesh->SetIndices(2, {1, 3, 2, 0}, kPrimitiveTriangleStrip);
+    MeshHandle mesh = MakeMeshOfThreeSubMeshes();
     VertexChannelBindings channels;
     channels.sourceMask = 1;
     for (uint32_t index : {0u, 7u, uint32_t(-1)})

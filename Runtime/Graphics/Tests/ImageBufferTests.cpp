@@ -1,6 +1,7 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/BlitBitmap.h"
 #include "Runtime/Graphics/ImageBuffer.h"
+#include "Runtime/Graphics/ImageEncoding.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(ImageBuffer, SavesRGBWithTheBottomRowLast) {
     ASSERT_TRUE(ReformatImage(image, 2, 3, kTexFormatRGB24));
     EXPECT_EQ(image.GetRowBytes(), 6);
     TemporaryFolder folder;
-    ASSERT_TRUE(SaveImageToPNGFile(image, folder.Path("shot.png")));
+    ASSERT_TRUE(EncodeImageToPNGFile(image, folder.Path("shot.png")));
 
     const DecodedPNG decoded = DecodePNG(folder.Path("shot.png"));
     ASSERT_TRUE(decoded.read);
@@ -76,9 +77,9 @@ TEST(ImageBuffer, ReformatRefusesAnotherSizeOrAnUnknownFormat) {
     EXPECT_EQ(image.GetRow(1)[7], 255);
     EXPECT_EQ(ImageBuffer(2, 2, kTexFormatDXT1).GetData(), nullptr);
     TemporaryFolder folder;
-    EXPECT_FALSE(SaveImageToPNGFile(ImageBuffer(0, 0, kTexFormatRGB24), folder.Path("empty.png")));
-    // A buffer of a format the encoder does not write is refused, not written as RGB.
-    EXPECT_FALSE(SaveImageToPNGFile(ImageBuffer(2, 2, kTexFormatARGB32), folder.Path("argb.png")));
+    EXPECT_FALSE(EncodeImageToPNGFile(ImageBuffer(0, 0, kTexFormatRGB24), folder.Path("empty.png")));
+    // A format without CPU pixels has no buffer to encode.
+    EXPECT_FALSE(EncodeImageToPNGFile(ImageBuffer(2, 2, kTexFormatDXT1), folder.Path("dxt.png")));
 }
 
 using Images::ImageView;

@@ -20,6 +20,16 @@ MeshHandle MakeMesh() {
     return MeshHandle(static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault)));
 }
 
+MeshHandle MakeMeshOfThreeSubMeshes() {
+    MeshHandle mesh = MakeMesh();
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    mesh->SetSubMeshCount(3);
+    mesh->SetIndices(0, {0, 1, 2}, kPrimitiveTriangles);
+    mesh->SetIndices(1, {1, 2}, kPrimitiveLines);
+    mesh->SetIndices(2, {1, 3, 2, 0}, kPrimitiveTriangleStrip);
+    return mesh;
+}
+
 void MeshRecordingVBO::UpdateVertexData(const VertexBufferData& data) {
     RecordingVBO::UpdateVertexData(data);
     m_LastVertices = data;

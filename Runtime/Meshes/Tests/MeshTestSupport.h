@@ -23,6 +23,8 @@ using MeshHandle = std::unique_ptr<Mesh, MeshDeleter>;
 
 // Registers the classes once.
 MeshHandle MakeMesh();
+// Four vertices drawn by three sub-meshes: a triangle, a line and a four-index strip.
+MeshHandle MakeMeshOfThreeSubMeshes();
 
 // A buffer that keeps the indices and counts the uploads it was given.
 class MeshRecordingVBO : public RecordingVBO {

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/ImageBuffer.h"
+#include "Runtime/Graphics/ImageEncoding.h"
 
 namespace Orvex {
 
@@ -26,7 +27,7 @@ void* ScreenshotStore::StoreScreenshotJob(void* userData) {
     auto* store = static_cast<ScreenshotStore*>(userData);
     std::unique_ptr<ImageBuffer> image = std::move(store->m_Image);
     const bool stored = ReformatImage(*image, image->GetWidth(), image->GetHeight(), kTexFormatRGB24) &&
-                        SaveImageToPNGFile(*image, store->m_Path);
+                        EncodeImageToPNGFile(*image, store->m_Path);
     if (!stored)
         ReportError(0, "Failed to store screen shot");
     return nullptr;

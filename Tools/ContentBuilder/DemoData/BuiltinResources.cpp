@@ -23,6 +23,65 @@ struct BuiltinShader {
     const char* text;
 };
 
+// The quad clear's shader: pass n writes colour, depth and stencil as the clear mask n's bits 0, 1
+// and 2 say, so the quad it draws at the far plane clears what the mask names.
+const char* const kClearShaderSource = "Shader \"Hidden/Internal-Clear\" {\n"
+                                       "    SubShader {\n"
+                                       // Pass 0: nothing.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask 0\n"
+                                       "            ZWrite Off\n"
+                                       "        }\n"
+                                       // Pass 1: colour.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask RGBA\n"
+                                       "            ZWrite Off\n"
+                                       "        }\n"
+                                       // Pass 2: depth.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask 0\n"
+                                       "            ZWrite On\n"
+                                       "        }\n"
+                                       // Pass 3: colour, depth.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask RGBA\n"
+                                       "            ZWrite On\n"
+                                       "        }\n"
+                                       // Pass 4: stencil.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask 0\n"
+                                       "            ZWrite Off\n"
+                                       "            Stencil { Ref 0 Comp Always Pass Replace }\n"
+                                       "        }\n"
+                                       // Pass 5: colour, stencil.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask RGBA\n"
+                                       "            ZWrite Off\n"
+                                       "            Stencil { Ref 0 Comp Always Pass Replace }\n"
+                                       "        }\n"
+                                       // Pass 6: depth, stencil.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask 0\n"
+                                       "            ZWrite On\n"
+                                       "            Stencil { Ref 0 Comp Always Pass Replace }\n"
+                                       "        }\n"
+                                       // Pass 7: colour, depth, stencil.
+                                       "        Pass {\n"
+                                       "            ZTest Always Cull Off\n"
+                                       "            ColorMask RGBA\n"
+                                       "            ZWrite On\n"
+                                       "            Stencil { Ref 0 Comp Always Pass Replace }\n"
+                                       "        }\n"
+                                       "    }\n"
+                                       "}\n";
+
 const BuiltinShader kShaders[] = {
     {17, "Internal-ErrorShader",
      "Shader \"Hidden/InternalErrorShader\" {\n"
@@ -32,14 +91,7 @@ const BuiltinShader kShaders[] = {
      "        }\n"
      "    }\n"
      "}\n"},
-    {68, "Internal-Clear",
-     "Shader \"Hidden/Internal-Clear\" {\n"
-     "    SubShader {\n"
-     "        Pass {\n"
-     "            ZTest Always Cull Off ZWrite Off\n"
-     "        }\n"
-     "    }\n"
-     "}\n"},
+    {68, "Internal-Clear", kClearShaderSource},
     {9002, "Internal-GUITexture", kGUITextureShaderSource},
 };
 
