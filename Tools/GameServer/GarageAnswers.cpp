@@ -19,7 +19,6 @@ constexpr int16_t kCardCount = 651;
 constexpr int16_t kRawCardNo = 652;
 constexpr int16_t kCarLevel = 324;
 constexpr size_t kCoin = 1;
-const Keys kMoneyKeys = {314, 315, 725, 321, 320, 730};
 
 struct Shape {
     uint32_t id;

@@ -89,6 +89,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *stage);
         if (const std::optional<std::vector<uint8_t>> data = m_Data.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *data);
+        if (const std::optional<std::vector<uint8_t>> items = m_Items.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *items);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
@@ -72,6 +73,7 @@ public:
     GarageAnswers& Garage() { return m_Garage; }
     StageAnswers& Stage() { return m_Stage; }
     DataAnswers& Data() { return m_Data; }
+    ItemAnswers& Items() { return m_Items; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -84,6 +86,7 @@ private:
     GarageAnswers m_Garage;
     StageAnswers m_Stage;
     DataAnswers m_Data;
+    ItemAnswers m_Items;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

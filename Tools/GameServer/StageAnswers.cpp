@@ -31,7 +31,6 @@ constexpr int16_t kCarGasoline = 724;
 constexpr int16_t kServerKey = 732;
 constexpr int16_t kDailyMissionReward = 753;
 constexpr int32_t kClientVersion = 80;
-const Keys kMoneyKeys = {314, 315, 725, 321, 320, 730};
 
 enum class Layout { kGame, kPlayer, kRaceStart };
 

@@ -1,5 +1,5 @@
 // Assets/net/Components/Tests/FamilyPairTests.cpp
-// The garage's and the stage family's request pairs as the managers fill them, sent through the
+// The garage's, the stage and the item family's request pairs as the managers fill them, sent through the
 // lobby sender on a game object against the loopback lobby listener, whose own frame layer reads
 // the requests from their bytes and answers from the player a test seeds.
 #include "Assets/net/Components/AuthConnector.h"
@@ -11,6 +11,8 @@
 #include "Assets/protocol/account/AccountClasses.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/GarageRequests.h"
+#include "Assets/protocol/item/ItemClasses.h"
+#include "Assets/protocol/item/ItemRequests.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/stage/StageRequests.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
@@ -280,6 +282,37 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
     EXPECT_EQ(requests[6].answered, StageAnswers::kInsufficientBattery) << "the start without fuel is recorded";
     for (size_t i = 0; i < requests.size(); ++i)
         EXPECT_EQ(requests[i].fault, i == 6 ? "no fuel for the race" : "") << i;
+}
+
+TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
+    ItemAnswers& items = m_Lobby->Items();
+    items.SetBalances({3, 1500, 20, 0, 2, 9});
+    items.SetGacha(2, {315, 500, 3, {2451}});
+    items.SetProduct(4, 730, 50);
+    using K = ItemAnswers::Kind;
+    const PlayerBalances afterDraw = {3, 1000, 20, 0, 2, 9};
+    const StorePurchase purchase{4, u"gem_10", u"sig", u"receipt-1"};
+    RunCases({
+        {"gacha draw", ItemAnswers::RequestId(K::kGachaRun),
+         PairOf<gc_ls_player_gacha_run_req, gc_ls_player_gacha_run_ans>(
+             [] { return ItemRequests::GachaRun(2, 0, 40, 1, false, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(1001)); }),
+         1, 2451},
+        {"gacha draw past the coins", ItemAnswers::RequestId(K::kGachaRun),
+         PairOf<gc_ls_player_gacha_run_req, gc_ls_player_gacha_run_ans>(
+             [=] { return ItemRequests::GachaRun(2, 0, 40, 3, false, afterDraw); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(315)); }),
+         ItemAnswers::kMismatch, 1000},
+        {"store hand-over", ItemAnswers::RequestId(K::kShopProductBuy),
+         PairOf<gc_ls_player_shop_product_buy_req, gc_ls_player_shop_product_buy_ans>(
+             [=] { return ItemRequests::ShopProductBuy(purchase, 2, afterDraw); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(730)); }),
+         1, 59},
+    });
+    const std::vector<ItemAnswers::Request> requests = items.GetRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].fault, "refused");
+    EXPECT_EQ(requests[2].fault, "");
 }
 
 } // namespace

@@ -37,4 +37,6 @@ std::string WireHex::Utf16(const std::string& text) {
 
 std::string WireHex::Cut(const std::string& hex, size_t bytes) { return hex.substr(0, bytes * 3 - 1); }
 
+std::string WireHex::Zeros(int bytes) { return Join(std::vector<std::string>(static_cast<size_t>(bytes), "00")); }
+
 } // namespace brask::protocol

@@ -3,6 +3,7 @@
 // Expected bodies built as hex text from their parts, worked apart from the records' own writer, so
 // the families' byte fixtures read as their layouts do.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,16 @@ public:
     static std::string Utf16(const std::string& text);
     // The first bytes of a body.
     static std::string Cut(const std::string& hex, size_t bytes);
+    // That many zero bytes.
+    static std::string Zeros(int bytes);
+    // A record of property table with those entries, in their order.
+    template <typename R>
+    static std::shared_ptr<R> Filled(const Props& props) {
+        auto record = std::make_shared<R>();
+        for (const auto& [key, value] : props)
+            record->SetPropTable(key, value);
+        return record;
+    }
 };
 
 } // namespace brask::protocol

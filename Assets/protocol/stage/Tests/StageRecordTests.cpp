@@ -25,16 +25,9 @@ const auto PropHex = WireHex::PropHex;
 
 template <typename R>
 std::shared_ptr<R> Filled(const Props& props) {
-    auto record = std::make_shared<R>();
-    for (const auto& [key, value] : props)
-        record->SetPropTable(key, value);
-    return record;
+    return WireHex::Filled<R>(props);
 }
-
-std::string Zeros(int bytes) {
-    std::vector<std::string> parts(static_cast<size_t>(bytes), "00");
-    return Join(parts);
-}
+const auto Zeros = WireHex::Zeros;
 
 // Mission 7: today_count 2, race 1 with race_complete 1 and achieve_no 3.
 std::shared_ptr<player_mission_progress_table_info> MissionProgress() {
