@@ -7,8 +7,6 @@ namespace Orvex {
 namespace {
 
 constexpr int16_t kTutorial = 761;
-// The balances a player request's money record carries, in the client's order.
-const std::vector<int16_t> kMoneyKeys = {314, 315, 725, 321, 320, 730};
 
 int32_t TutorialOf(const DataAnswers::Properties& properties, int16_t key) {
     for (const auto& [name, value] : properties) {
