@@ -14,9 +14,6 @@
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/account/game_request_info.h"
 #include "Assets/protocol/account/game_scout_table_info.h"
-#include "Assets/protocol/account/game_stage_info.h"
-#include "Assets/protocol/account/game_stage_table_info.h"
-#include "Assets/protocol/account/game_track_table_info.h"
 #include "Assets/protocol/account/gc_ls_game_config_ans.h"
 #include "Assets/protocol/account/gc_ls_game_config_req.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
@@ -24,13 +21,16 @@
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_ans.h"
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
-#include "Assets/protocol/account/player_stage_table_info.h"
-#include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
+#include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_table_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/stage/game_stage_info.h"
+#include "Assets/protocol/stage/game_stage_table_info.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
+#include "Assets/protocol/stage/player_stage_table_info.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -325,8 +325,9 @@ void DataStore::ReStoreMissionIsNewTrackTable() {
             if (stage > 500)
                 continue;
             std::shared_ptr<game_stage_info> info;
-            const int32_t kind = stages->m_stage_table != nullptr && stages->m_stage_table->GetStageTable(stage, info)
-                                     ? PropertyOf(*info, kStageKind)
+            const int32_t kind = stages->m_stage_table != nullptr && stages->m_stage_table->GetStageTable(stage, info) &&
+                                             info != nullptr
+                                     ? info->GetPropTable(kStageKind)
                                      : 0;
             if (kind != 2 && stage > highest)
                 highest = stage;

@@ -27,12 +27,16 @@
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_ans.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
-#include "Assets/protocol/account/player_stage_info.h"
-#include "Assets/protocol/account/player_stage_table_info.h"
 #include "Assets/protocol/garage/game_card_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/stage/game_stage_info.h"
+#include "Assets/protocol/stage/game_stage_table_info.h"
+#include "Assets/protocol/stage/player_stage_current_info.h"
+#include "Assets/protocol/stage/player_stage_current_table_info.h"
+#include "Assets/protocol/stage/player_stage_info.h"
+#include "Assets/protocol/stage/player_stage_table_info.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -522,12 +526,7 @@ TEST_F(DataStoreTest, AMissionRefreshEndsInErrorResultZero) {
     EXPECT_EQ(missions.GetMissionCompleteCount(), 0);
 }
 
-// A race row with race_complete, as the stage family's record reads.
-struct RaceRow {
-    int32_t complete = 0;
-    int32_t GetPropTable(int16_t key) const { return key == 606 ? complete : 0; }
-};
-
+// race_complete (606) of the real current-stage records decides the race a reset clears.
 TEST_F(DataStoreTest, TheResettableRaceIsTheHighestCompleteOneButTheLast) {
     struct Case { std::vector<std::pair<int16_t, int32_t>> races; int32_t expected; };
     const Case cases[] = {
@@ -539,12 +538,40 @@ TEST_F(DataStoreTest, TheResettableRaceIsTheHighestCompleteOneButTheLast) {
         {{{1, 1}, {3, 0}, {4, 0}}, 1},
         {{{2, 1}, {3, 1}}, 0},
     };
+    StageState& stages = *StageManager::GetState();
     for (const Case& c : cases) {
-        OrderedMap<int16_t, std::shared_ptr<RaceRow>> races;
-        for (const auto& [number, complete] : c.races)
-            races.Set(number, std::make_shared<RaceRow>(RaceRow{complete}));
-        EXPECT_EQ(LastResettableRace(races), c.expected) << c.races.size() << " races, first " << c.races[0].first;
+        player_stage_current_table_info current;
+        for (const auto& [number, complete] : c.races) {
+            auto race = std::make_shared<player_stage_current_info>();
+            race->SetPropTable(606, complete);
+            current.SetStageCurrentTable(number, race);
+        }
+        stages.UpdatePlayerStageCurrentTable(current);
+        EXPECT_EQ(stages.m_curLastRankedRaceNo, c.expected) << c.races.size() << " races, first " << c.races[0].first;
     }
+}
+
+// A stage of kind 2 (603) in the stage table does not raise the highest stage whose tracks count
+// as seen.
+TEST_F(DataStoreTest, SeenTracksStopBeforeAStageOfKindTwo) {
+    DataStore& store = Store();
+    StageState& stages = *StageManager::GetState();
+    store.gameConstTable = ConstTable({});
+    auto kindTwo = std::make_shared<game_stage_info>();
+    kindTwo->SetPropTable(603, 2);
+    store.gameConstTable->GetStageTableInfo()->SetStageTable(4, kindTwo);
+    store.gameConstTable->GetStageTableInfo()->SetStageTable(3, std::make_shared<game_stage_info>());
+    Calls calls;
+    stages.RequestStage(calls.Record());
+    stages.m_player_stage_table = std::make_shared<player_stage_table_info>();
+    for (int16_t stage : {1, 3, 4, 501})
+        stages.m_player_stage_table->SetStageTable(stage, std::make_shared<player_stage_info>());
+    store.RequestTrackTableData(calls.Record());
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1}));
+    // Stages 0 to 3: 914, 917, 932, 934; stage 4's 930 and 990 stay unseen.
+    EXPECT_EQ(RankData::get_instance()->missionIsNewTrack->trackTable.Count(), 4u);
+    EXPECT_FALSE(RankData::get_instance()->GetMissionIsNewTrackTable(934));
+    EXPECT_EQ(RankData::get_instance()->missionIsNewTrack->trackTable.Find("930"), nullptr);
 }
 
 TEST_F(DataStoreTest, StageTexts) {
