@@ -29,7 +29,10 @@
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/stage/game_stage_info.h"
 #include "Assets/protocol/stage/game_stage_table_info.h"
+#include "Assets/protocol/stage/game_track_pool_table_info.h"
 #include "Assets/protocol/stage/game_track_table_info.h"
+#include "Assets/protocol/stage/gc_ls_game_track_pool_ans.h"
+#include "Assets/protocol/stage/gc_ls_game_track_pool_req.h"
 #include "Assets/protocol/stage/player_stage_table_info.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -168,6 +171,14 @@ void DataStore::RequestGameConstData(ResultCallback callback) {
     }
     RequestClosure<gc_ls_game_const_table_req, gc_ls_game_const_table_ans>::SendGameTable(
         [this](const std::shared_ptr<gc_ls_game_const_table_ans>& ans) { OnConstTable(ans); }, std::move(callback));
+}
+
+void DataStore::RequestTrackPoolData(ResultCallback callback) {
+    RequestClosure<gc_ls_game_track_pool_req, gc_ls_game_track_pool_ans>::SendGameTable(
+        [this](const std::shared_ptr<gc_ls_game_track_pool_ans>& ans) {
+            trackPoolTable = std::make_shared<game_track_pool_table_info>(*ans->GetTrackPoolTableInfo());
+        },
+        std::move(callback));
 }
 
 // The file first, atomically; the table kept is the file's bytes decoded again, an independent

@@ -744,5 +744,32 @@ TEST_F(StageRequestTest, TableAndRankingRequestsKeepTheirAnswers) {
     EXPECT_EQ(stages.get_specialMissionRaceConTable(), nullptr);
 }
 
+// The track pool is always fetched: header 5 = 1 alone, and the store keeps its table.
+TEST_F(StageRequestTest, TheTrackPoolIsFetchedAndKept) {
+    gc_ls_game_track_pool_ans pool;
+    auto track = std::make_shared<game_track_pool_info>();
+    track->SetPropTable(701, 4);
+    pool.GetTrackPoolTableInfo()->SetTrackTable(914, track);
+    Hand(Kind::kTrackPool, pool);
+    Calls calls;
+    Store().RequestTrackPoolData(calls.Record());
+    const Orvex::StageAnswers::Request sent = Answered(calls, 1);
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    EXPECT_EQ(sent.kind, Kind::kTrackPool);
+    EXPECT_EQ(sent.header, (Properties{{5, 1}}));
+    EXPECT_TRUE(sent.money.empty());
+    ASSERT_NE(Store().trackPoolTable, nullptr);
+    std::shared_ptr<game_track_pool_info> kept;
+    ASSERT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
+    EXPECT_EQ(kept->GetPropTable(701), 4);
+
+    // An answer that cannot be decoded keeps the table held.
+    m_Lobby->Stage().SetAnswer(Kind::kTrackPool, Bytes{0x01});
+    Store().RequestTrackPoolData(calls.Record());
+    Answered(calls, 2);
+    EXPECT_EQ(calls.results.back(), 10025);
+    EXPECT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
+}
+
 } // namespace
 } // namespace Game
