@@ -24,7 +24,10 @@ class game_car_table_info;
 class game_config_info;
 class game_crew_level_table_info;
 class game_crew_table_info;
+class game_mission_info;
+class game_mission_race_info;
 class game_player_level_table_info;
+class game_race_position_table_info;
 class game_scout_table_info;
 class game_track_pool_table_info;
 class game_track_table_info;
@@ -173,6 +176,10 @@ public:
     std::string playerNickName;
     std::shared_ptr<brask::protocol::gc_ls_game_const_table_ans> gameConstTable;
     std::shared_ptr<brask::protocol::game_track_pool_table_info> trackPoolTable;
+    // The current mission: no loader of the store fills these (the mission loaders deliver nothing).
+    std::shared_ptr<brask::protocol::game_mission_info> missionInfo;
+    OrderedMap<int16_t, std::shared_ptr<brask::protocol::game_race_position_table_info>> missionPositionInfoDic;
+    OrderedMap<int16_t, std::shared_ptr<brask::protocol::game_mission_race_info>> missionRaceInfoDic;
 
 private:
     int32_t Value(const ValueMap& map, int16_t key) const;

@@ -771,5 +771,38 @@ TEST_F(StageRequestTest, TheTrackPoolIsFetchedAndKept) {
     EXPECT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
 }
 
+// The mission record's end time (359) decides the refresh and the remaining-time text; without a
+// record the mission reads as ended.
+TEST_F(DataStoreTest, TheMissionsEndDecidesItsRefreshAndItsText) {
+    KeyTexts texts;
+    Orvex::InstallModuleInterface<ILocalization>(&texts);
+    MissionDataManager& missions = *MissionDataManager::get_instance();
+    EXPECT_EQ(missions.get_missionNo(), 0);
+    EXPECT_TRUE(missions.IsRefreshMissionData());
+    EXPECT_EQ(missions.GetMissionRemainTime(1), "LABEL_SHORT_REMAIN_NONE {0}");
+    Store().missionInfo = std::make_shared<game_mission_info>();
+    Store().missionInfo->SetPropTable(305, 12);
+    EXPECT_EQ(missions.get_missionNo(), 12);
+    struct Case { int64_t left; bool refresh; const char* day; const char* remain; };
+    const Case cases[] = {
+        {86400 + 3 * 3600, false, "DAY 1", "REMAIN_DAY 1"},
+        {3 * 3600 + 59, false, "HOUR 3", "REMAIN_HOUR 3"},
+        {150, false, "MIN 2", "REMAIN_MIN 2"},
+        {90, true, "MIN 1", "REMAIN_MIN 1"},
+        {59, true, "LABEL_SHORT_REMAIN_NONE {0}", "LABEL_SHORT_REMAIN_NONE {0}"},
+        {-600, true, "LABEL_SHORT_REMAIN_NONE {0}", "LABEL_SHORT_REMAIN_NONE {0}"},
+    };
+    for (const Case& c : cases) {
+        Store().missionInfo->SetPropTable(359, static_cast<int32_t>(kNow + c.left));
+        EXPECT_EQ(missions.IsRefreshMissionData(), c.refresh) << c.left;
+        EXPECT_EQ(missions.GetMissionRemainTime(1), c.day) << c.left;
+        EXPECT_EQ(missions.GetMissionRemainTime(0), c.remain) << c.left;
+    }
+    auto race = std::make_shared<game_mission_race_info>();
+    Store().missionRaceInfoDic.Set(3, race);
+    EXPECT_EQ(missions.GetMissionRaceInfo(3), race);
+    EXPECT_EQ(missions.GetMissionRaceInfo(4), nullptr);
+}
+
 } // namespace
 } // namespace Game
