@@ -4,7 +4,6 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/GameDataFormatter.h"
 #include "Assets/data/RankData.h"
-#include "Assets/data/RecordReading.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"

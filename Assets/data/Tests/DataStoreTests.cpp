@@ -10,7 +10,6 @@
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
-#include "Assets/data/RecordReading.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
