@@ -2,6 +2,7 @@
 #pragma once
 // What the data store calls of areas not built yet, each a door of the module-interface registry
 // whose default answers the least the store needs.
+#include <cstdint>
 #include <string>
 
 namespace Game {
@@ -29,6 +30,8 @@ public:
 // Localization.Localize as the store's managers call it.
 struct Localization {
     static std::string Localize(const std::string& key);
+    // The localized text with the number in its first place.
+    static std::string LocalizeWithNumber(const std::string& key, int32_t value);
 };
 
 } // namespace Game

@@ -4,7 +4,6 @@
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/GameDataFormatter.h"
 #include "Assets/data/RankData.h"
-#include "Assets/data/RecordReading.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"
@@ -14,9 +13,6 @@
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/account/game_request_info.h"
 #include "Assets/protocol/account/game_scout_table_info.h"
-#include "Assets/protocol/account/game_stage_info.h"
-#include "Assets/protocol/account/game_stage_table_info.h"
-#include "Assets/protocol/account/game_track_table_info.h"
 #include "Assets/protocol/account/gc_ls_game_config_ans.h"
 #include "Assets/protocol/account/gc_ls_game_config_req.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
@@ -24,13 +20,19 @@
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_ans.h"
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
-#include "Assets/protocol/account/player_stage_table_info.h"
-#include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
+#include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_table_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/stage/game_stage_info.h"
+#include "Assets/protocol/stage/game_stage_table_info.h"
+#include "Assets/protocol/stage/game_track_pool_table_info.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
+#include "Assets/protocol/stage/gc_ls_game_track_pool_ans.h"
+#include "Assets/protocol/stage/gc_ls_game_track_pool_req.h"
+#include "Assets/protocol/stage/player_stage_table_info.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -168,6 +170,14 @@ void DataStore::RequestGameConstData(ResultCallback callback) {
     }
     RequestClosure<gc_ls_game_const_table_req, gc_ls_game_const_table_ans>::SendGameTable(
         [this](const std::shared_ptr<gc_ls_game_const_table_ans>& ans) { OnConstTable(ans); }, std::move(callback));
+}
+
+void DataStore::RequestTrackPoolData(ResultCallback callback) {
+    RequestClosure<gc_ls_game_track_pool_req, gc_ls_game_track_pool_ans>::SendGameTable(
+        [this](const std::shared_ptr<gc_ls_game_track_pool_ans>& ans) {
+            trackPoolTable = std::make_shared<game_track_pool_table_info>(*ans->GetTrackPoolTableInfo());
+        },
+        std::move(callback));
 }
 
 // The file first, atomically; the table kept is the file's bytes decoded again, an independent
@@ -325,8 +335,9 @@ void DataStore::ReStoreMissionIsNewTrackTable() {
             if (stage > 500)
                 continue;
             std::shared_ptr<game_stage_info> info;
-            const int32_t kind = stages->m_stage_table != nullptr && stages->m_stage_table->GetStageTable(stage, info)
-                                     ? PropertyOf(*info, kStageKind)
+            const int32_t kind = stages->m_stage_table != nullptr && stages->m_stage_table->GetStageTable(stage, info) &&
+                                             info != nullptr
+                                     ? info->GetPropTable(kStageKind)
                                      : 0;
             if (kind != 2 && stage > highest)
                 highest = stage;

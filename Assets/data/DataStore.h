@@ -24,8 +24,12 @@ class game_car_table_info;
 class game_config_info;
 class game_crew_level_table_info;
 class game_crew_table_info;
+class game_mission_info;
+class game_mission_race_info;
 class game_player_level_table_info;
+class game_race_position_table_info;
 class game_scout_table_info;
+class game_track_pool_table_info;
 class game_track_table_info;
 class gc_ls_game_const_table_ans;
 class player_car_info;
@@ -112,6 +116,7 @@ public:
     void RequestGameConfigData(ResultCallback callback);
     // Calls back 1 before it returns, sending nothing, while the cache file is valid.
     void RequestGameConstData(ResultCallback callback);
+    void RequestTrackPoolData(ResultCallback callback);
     void RequestTutorialSkip(ResultCallback callback);
     // Loaders out of the constant table; each calls back before it returns.
     void RequestGamePlayerLevelData(ResultCallback callback);
@@ -170,6 +175,11 @@ public:
     int32_t tutorialGacha = 0;
     std::string playerNickName;
     std::shared_ptr<brask::protocol::gc_ls_game_const_table_ans> gameConstTable;
+    std::shared_ptr<brask::protocol::game_track_pool_table_info> trackPoolTable;
+    // The current mission: no loader of the store fills these (the mission loaders deliver nothing).
+    std::shared_ptr<brask::protocol::game_mission_info> missionInfo;
+    OrderedMap<int16_t, std::shared_ptr<brask::protocol::game_race_position_table_info>> missionPositionInfoDic;
+    OrderedMap<int16_t, std::shared_ptr<brask::protocol::game_mission_race_info>> missionRaceInfoDic;
 
 private:
     int32_t Value(const ValueMap& map, int16_t key) const;

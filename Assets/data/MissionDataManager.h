@@ -7,6 +7,12 @@
 #include "Assets/kit/PersistentSingleton.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+namespace brask::protocol {
+class game_mission_race_info;
+} // namespace brask::protocol
 
 namespace Game {
 
@@ -32,6 +38,15 @@ struct MissionDataManager : Singleton<MissionDataManager> {
     // Both steps complete within the call.
     void RefreshMissionGameDataInfo();
     void RefreshMissionTableDataInfo();
+    // mission_no (305) of the store's missionInfo; 0 without one.
+    int32_t get_missionNo() const;
+    // Fewer than 2 whole minutes to the mission's end (359, server time), or past it.
+    bool IsRefreshMissionData() const;
+    // The remaining days, else hours, else minutes in the localized "DAY"/"HOUR"/"MIN" texts (mode
+    // 1) or their "REMAIN_*" forms; "LABEL_SHORT_REMAIN_NONE" under a minute.
+    std::string GetMissionRemainTime(int32_t mode) const;
+    // The store's mission race of this key; null when absent.
+    std::shared_ptr<brask::protocol::game_mission_race_info> GetMissionRaceInfo(int16_t key) const;
     // Asks the race table and ignores the answer.
     int32_t GetMissionRaceAp(int16_t) { return -1; }
     int32_t GetMissionCompleteCount() { return 0; }

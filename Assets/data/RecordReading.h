@@ -1,18 +1,9 @@
 // Assets/data/RecordReading.h
 #pragma once
-// Readings of protocol records whose property tables their families add: a record class without
-// one yet reads 0, so the store's readings stand before and after the family's schema lands.
+// Readings of the stage records shared by the store and the stage manager.
 #include <cstdint>
 
 namespace Game {
-
-template <typename Record>
-int32_t PropertyOf(const Record& record, int16_t key) {
-    if constexpr (requires { record.GetPropTable(key); })
-        return record.GetPropTable(key);
-    else
-        return 0;
-}
 
 // The race a stage's reset clears: the highest complete race of 1 to n (race_complete, 606, at
 // least 1), 0 when none is or the last is. A race number missing from the table is not complete.
@@ -23,7 +14,7 @@ int32_t LastResettableRace(const Races& races) {
     int32_t last = 0;
     for (int32_t race = 1; race <= count; ++race) {
         const auto* entry = races.Find(static_cast<int16_t>(race));
-        if (entry != nullptr && *entry != nullptr && PropertyOf(**entry, kRaceComplete) >= 1)
+        if (entry != nullptr && *entry != nullptr && (*entry)->GetPropTable(kRaceComplete) >= 1)
             last = race;
         if (last == count)
             last = 0;

@@ -5,26 +5,37 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/RecordReading.h"
 #include "Assets/net/Logging/Log.h"
-#include "Assets/protocol/account/game_stage_table_info.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
-#include "Assets/protocol/account/player_stage_current_info.h"
-#include "Assets/protocol/account/player_stage_current_table_info.h"
-#include "Assets/protocol/account/player_stage_info.h"
-#include "Assets/protocol/account/player_stage_table_info.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
-#include "Platform/ManagedRuntime/ManagedStringFormat.h"
+#include "Assets/protocol/cup/game_each_race_condition_table_info.h"
+#include "Assets/protocol/cup/game_each_race_position_table_info.h"
+#include "Assets/protocol/league/player_world_rank_table_info.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
 
 namespace Game {
 namespace {
 
 using namespace brask::protocol;
+using brask::prop;
 
-// The localized text with the number in its first place.
-std::string FormatWithNumber(const std::string& key, int32_t value) {
-    Orvex::ManagedObject* const arguments[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &value)};
-    return Orvex::FormatComposite(Localization::Localize(key), arguments);
+// The manager's own copy of an answer's record.
+template <typename Record>
+std::shared_ptr<Record> CopyOf(const std::shared_ptr<Record>& record) {
+    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
 }
+
+// Both ranking answers fill the same two fields.
+template <typename reqT, typename ansT>
+void RequestWorldRanking(StageState& state, HeaderProperties properties, ResultCallback OnComplete) {
+    RequestClosure<reqT, ansT>::SendOnOwnHeader(
+        properties, true,
+        [&state](const std::shared_ptr<ansT>& ans) {
+            state.m_playerStageRaceWorldRankInfo = CopyOf(ans->GetTopRankTableInfo());
+            state.m_playerStageRaceSurroundWorldRankInfo = CopyOf(ans->GetSurroundRankTableInfo());
+        },
+        std::move(OnComplete));
+}
+
 
 } // namespace
 
@@ -42,6 +53,69 @@ void StageState::RequestStage(ResultCallback OnComplete) {
     }
     m_stage_table = store->gameConstTable->GetStageTableInfo();
     OnComplete(kResultSuccess);
+}
+
+void StageState::RequestStageReward(ResultCallback OnComplete) {
+    RequestClosure<gc_ls_game_stage_reward_table_req, gc_ls_game_stage_reward_table_ans>::SendOnOwnHeader(
+        {}, false,
+        [this](const std::shared_ptr<gc_ls_game_stage_reward_table_ans>& ans) {
+            m_stage_reward_table = CopyOf(ans->GetStageRewardInfo());
+        },
+        std::move(OnComplete));
+}
+
+void StageState::RequestPlayerStageOpen(int32_t stage_no, int32_t stage_type, ResultCallback OnComplete) {
+    RequestClosure<gc_ls_player_stage_new_open_req, gc_ls_player_stage_new_open_ans>::SendOnOwnHeader(
+        {{prop::stage_no, stage_no}, {prop::stage_type, stage_type}}, true,
+        [this, stage_no](const std::shared_ptr<gc_ls_player_stage_new_open_ans>& ans) {
+            m_player_stage_table.reset();
+            m_player_stage_current_table.reset();
+            m_player_stage_table = CopyOf(ans->GetStageTableInfo());
+            UpdatePlayerStageCurrentTable(*ans->GetStageCurTableInfo());
+            m_stageNo = stage_no;
+        },
+        std::move(OnComplete));
+}
+
+void StageState::RequestStageInfo(int32_t stage_no, ResultCallback OnComplete) {
+    RequestClosure<gc_ls_game_stage_race_table_req, gc_ls_game_stage_race_table_ans>::SendOnOwnHeader(
+        {{prop::stage_no, stage_no}}, false,
+        [this](const std::shared_ptr<gc_ls_game_stage_race_table_ans>& ans) {
+            m_raceTable = CopyOf(ans->GetRaceTableInfo());
+            m_racePosTable = CopyOf(ans->GetRacePositionTable());
+            m_raceConTable = CopyOf(ans->GetRaceConditionTable());
+        },
+        std::move(OnComplete));
+}
+
+void StageState::RequestStageRaceWorldRanking(int32_t stage_no, int32_t race_no, ResultCallback OnComplete) {
+    RequestWorldRanking<gc_ls_player_stage_race_world_rank_req, gc_ls_player_stage_race_world_rank_ans>(
+        *this, {{prop::stage_no, stage_no}, {prop::race_no, race_no}}, std::move(OnComplete));
+}
+
+void StageState::RequestSPMissionRaceWorldRanking(int32_t stage_no, ResultCallback OnComplete) {
+    RequestWorldRanking<gc_ls_player_mission_race_world_rank_req, gc_ls_player_mission_race_world_rank_ans>(
+        *this, {{prop::mission_no, stage_no}}, std::move(OnComplete));
+}
+
+void StageState::RequestSpecialMissionTableInfo(ResultCallback OnComplete) {
+    RequestClosure<gc_ls_player_mission_table_req, gc_ls_player_mission_table_ans>::SendOnOwnHeader(
+        {}, true,
+        [this](const std::shared_ptr<gc_ls_player_mission_table_ans>& ans) {
+            m_specialMissionTable = CopyOf(ans->GetMissionTableInfo());
+            m_specialMissionProgressTable = CopyOf(ans->GetProgressTableInfo());
+        },
+        std::move(OnComplete));
+}
+
+void StageState::RequestRaceReset(ResultCallback OnComplete) {
+    RequestClosure<gc_ls_player_stage_race_rest_req, gc_ls_player_stage_race_rest_ans>::SendOnOwnHeader(
+        {{prop::stage_no, m_stageNo}, {prop::race_no, m_curLastRankedRaceNo}}, true,
+        [this](const std::shared_ptr<gc_ls_player_stage_race_rest_ans>& ans) {
+            UpdatePlayerStageCurrentTable(*ans->GetStageCurTableInfo());
+            UpdatePlayerStageTable(*ans->GetStageTableInfo());
+        },
+        std::move(OnComplete));
 }
 
 void StageState::UpdatePlayerStageCurrentTable(const player_stage_current_table_info& currentTable) {
@@ -66,6 +140,32 @@ void StageState::UpdatePlayerStageTable(const player_stage_table_info& stageTabl
     m_player_stage_table = std::move(merged);
 }
 
+namespace {
+
+std::shared_ptr<game_mission_info> SelectedMission(const StageState& state) {
+    std::shared_ptr<game_mission_info> mission;
+    if (state.m_specialMissionTable != nullptr)
+        state.m_specialMissionTable->GetMissionTable(static_cast<int16_t>(state.m_selectedSpecialMissionNo), mission);
+    return mission;
+}
+
+} // namespace
+
+int32_t StageState::get_selectedSpecialMissionDifficultyNo() const {
+    const std::shared_ptr<game_mission_info> mission = SelectedMission(*this);
+    return mission != nullptr ? mission->GetPropTable(prop::difficulty_no) : 0;
+}
+
+std::shared_ptr<game_each_race_position_table_info> StageState::get_specialMissionRacePosTable() const {
+    const std::shared_ptr<game_mission_info> mission = SelectedMission(*this);
+    return mission != nullptr ? mission->GetRacePositionTable() : nullptr;
+}
+
+std::shared_ptr<game_each_race_condition_table_info> StageState::get_specialMissionRaceConTable() const {
+    const std::shared_ptr<game_mission_info> mission = SelectedMission(*this);
+    return mission != nullptr ? mission->GetRaceConditionTable() : nullptr;
+}
+
 std::string StageState::get_stageNoString() const {
     if (m_stageNo >= 501 && m_stageNo <= 504)
         return "Bonus";
@@ -74,10 +174,10 @@ std::string StageState::get_stageNoString() const {
 
 std::string StageManager::GetMissionModeSubject(int32_t raceModeNo, int32_t rank, int32_t lap) {
     if (raceModeNo == 2 || raceModeNo == 3 || raceModeNo == 5)
-        return FormatWithNumber("MODE_ELIMINATION_OR_TIME_ATTACK", lap);
+        return Localization::LocalizeWithNumber("MODE_ELIMINATION_OR_TIME_ATTACK", lap);
     if (raceModeNo == 4)
-        return FormatWithNumber("MODE_BOSS", rank);
-    return FormatWithNumber("MODE_NORMAL", rank);
+        return Localization::LocalizeWithNumber("MODE_BOSS", rank);
+    return Localization::LocalizeWithNumber("MODE_NORMAL", rank);
 }
 
 std::string StageManager::GetDifficultString(int32_t diff) {

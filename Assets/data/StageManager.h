@@ -11,11 +11,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brask::protocol {
+class game_each_race_condition_table_info;
+class game_each_race_position_table_info;
+class game_mission_table_info;
+class game_stage_race_table_info;
+class game_stage_reward_table_info;
 class game_stage_table_info;
+class player_car_table_info;
+class player_card_table_info;
+class player_mission_progress_table_info;
 class player_stage_current_table_info;
 class player_stage_table_info;
+class player_world_rank_table_info;
 } // namespace brask::protocol
 
 namespace Game {
@@ -23,9 +33,19 @@ namespace Game {
 enum class MissionEnlargeState : int32_t { None = 0, Area1 = 1, Area2 = 2, Area3 = 3, Area4 = 4 };
 
 struct StageState {
+    std::shared_ptr<brask::protocol::player_car_table_info> m_stageRewardCarTableInfo;
+    std::shared_ptr<brask::protocol::player_card_table_info> m_stageRewardCardTableInfo;
+    std::shared_ptr<brask::protocol::game_stage_race_table_info> m_raceTable;
+    std::shared_ptr<brask::protocol::game_each_race_position_table_info> m_racePosTable;
+    std::shared_ptr<brask::protocol::game_each_race_condition_table_info> m_raceConTable;
     std::shared_ptr<brask::protocol::game_stage_table_info> m_stage_table;
+    std::shared_ptr<brask::protocol::game_stage_reward_table_info> m_stage_reward_table;
     std::shared_ptr<brask::protocol::player_stage_table_info> m_player_stage_table;
     std::shared_ptr<brask::protocol::player_stage_current_table_info> m_player_stage_current_table;
+    std::shared_ptr<brask::protocol::player_world_rank_table_info> m_playerStageRaceWorldRankInfo;
+    std::shared_ptr<brask::protocol::player_world_rank_table_info> m_playerStageRaceSurroundWorldRankInfo;
+    std::shared_ptr<brask::protocol::game_mission_table_info> m_specialMissionTable;
+    std::shared_ptr<brask::protocol::player_mission_progress_table_info> m_specialMissionProgressTable;
     int32_t clanMissionNo = 0;
     int32_t clanMissionKey = 0;
     bool isSpecialMission = false;
@@ -48,12 +68,27 @@ struct StageState {
 
     // Sends nothing: the stage table of the cached constant table, then 1 before it returns.
     void RequestStage(ResultCallback OnComplete);
+    // The requests below keep copies of their answer's records, never the answer's own objects; a
+    // result other than 1 leaves the state as it was.
+    void RequestStageReward(ResultCallback OnComplete);
+    void RequestPlayerStageOpen(int32_t stage_no, int32_t stage_type, ResultCallback OnComplete);
+    void RequestStageInfo(int32_t stage_no, ResultCallback OnComplete);
+    void RequestStageRaceWorldRanking(int32_t stage_no, int32_t race_no, ResultCallback OnComplete);
+    void RequestSPMissionRaceWorldRanking(int32_t stage_no, ResultCallback OnComplete);
+    void RequestSpecialMissionTableInfo(ResultCallback OnComplete);
+    // Resets m_curLastRankedRaceNo of m_stageNo.
+    void RequestRaceReset(ResultCallback OnComplete);
     // Replaces the current stage's progress; the race to reset is the highest complete one, 0 when
     // none is or the last is. A race number missing from the table counts as not complete.
     void UpdatePlayerStageCurrentTable(const brask::protocol::player_stage_current_table_info& currentTable);
     // Stages named replace theirs; the others keep their entries.
     void UpdatePlayerStageTable(const brask::protocol::player_stage_table_info& stageTable);
     std::string get_stageNoString() const;
+    // difficulty_no (201) of the selected special mission; 0 when the table does not hold it.
+    int32_t get_selectedSpecialMissionDifficultyNo() const;
+    // The selected special mission's start grids and race conditions; null when not held.
+    std::shared_ptr<brask::protocol::game_each_race_position_table_info> get_specialMissionRacePosTable() const;
+    std::shared_ptr<brask::protocol::game_each_race_condition_table_info> get_specialMissionRaceConTable() const;
 };
 
 struct StageManager : Singleton<StageManager> {

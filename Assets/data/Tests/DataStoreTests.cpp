@@ -10,7 +10,6 @@
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
-#include "Assets/data/RecordReading.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -27,12 +26,11 @@
 #include "Assets/protocol/account/gc_ls_player_tutorial_skip_ans.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
-#include "Assets/protocol/account/player_stage_info.h"
-#include "Assets/protocol/account/player_stage_table_info.h"
 #include "Assets/protocol/garage/game_card_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/stage/StageClasses.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -46,6 +44,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/StageAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -522,12 +521,7 @@ TEST_F(DataStoreTest, AMissionRefreshEndsInErrorResultZero) {
     EXPECT_EQ(missions.GetMissionCompleteCount(), 0);
 }
 
-// A race row with race_complete, as the stage family's record reads.
-struct RaceRow {
-    int32_t complete = 0;
-    int32_t GetPropTable(int16_t key) const { return key == 606 ? complete : 0; }
-};
-
+// race_complete (606) of the real current-stage records decides the race a reset clears.
 TEST_F(DataStoreTest, TheResettableRaceIsTheHighestCompleteOneButTheLast) {
     struct Case { std::vector<std::pair<int16_t, int32_t>> races; int32_t expected; };
     const Case cases[] = {
@@ -539,12 +533,40 @@ TEST_F(DataStoreTest, TheResettableRaceIsTheHighestCompleteOneButTheLast) {
         {{{1, 1}, {3, 0}, {4, 0}}, 1},
         {{{2, 1}, {3, 1}}, 0},
     };
+    StageState& stages = *StageManager::GetState();
     for (const Case& c : cases) {
-        OrderedMap<int16_t, std::shared_ptr<RaceRow>> races;
-        for (const auto& [number, complete] : c.races)
-            races.Set(number, std::make_shared<RaceRow>(RaceRow{complete}));
-        EXPECT_EQ(LastResettableRace(races), c.expected) << c.races.size() << " races, first " << c.races[0].first;
+        player_stage_current_table_info current;
+        for (const auto& [number, complete] : c.races) {
+            auto race = std::make_shared<player_stage_current_info>();
+            race->SetPropTable(606, complete);
+            current.SetStageCurrentTable(number, race);
+        }
+        stages.UpdatePlayerStageCurrentTable(current);
+        EXPECT_EQ(stages.m_curLastRankedRaceNo, c.expected) << c.races.size() << " races, first " << c.races[0].first;
     }
+}
+
+// A stage of kind 2 (603) in the stage table does not raise the highest stage whose tracks count
+// as seen.
+TEST_F(DataStoreTest, SeenTracksStopBeforeAStageOfKindTwo) {
+    DataStore& store = Store();
+    StageState& stages = *StageManager::GetState();
+    store.gameConstTable = ConstTable({});
+    auto kindTwo = std::make_shared<game_stage_info>();
+    kindTwo->SetPropTable(603, 2);
+    store.gameConstTable->GetStageTableInfo()->SetStageTable(4, kindTwo);
+    store.gameConstTable->GetStageTableInfo()->SetStageTable(3, std::make_shared<game_stage_info>());
+    Calls calls;
+    stages.RequestStage(calls.Record());
+    stages.m_player_stage_table = std::make_shared<player_stage_table_info>();
+    for (int16_t stage : {1, 3, 4, 501})
+        stages.m_player_stage_table->SetStageTable(stage, std::make_shared<player_stage_info>());
+    store.RequestTrackTableData(calls.Record());
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1}));
+    // Stages 0 to 3: 914, 917, 932, 934; stage 4's 930 and 990 stay unseen.
+    EXPECT_EQ(RankData::get_instance()->missionIsNewTrack->trackTable.Count(), 4u);
+    EXPECT_FALSE(RankData::get_instance()->GetMissionIsNewTrackTable(934));
+    EXPECT_EQ(RankData::get_instance()->missionIsNewTrack->trackTable.Find("930"), nullptr);
 }
 
 TEST_F(DataStoreTest, StageTexts) {
@@ -569,6 +591,216 @@ TEST_F(DataStoreTest, StageTexts) {
     stages.RequestStage(calls.Record());
     EXPECT_EQ(calls.results.back(), 1);
     EXPECT_EQ(stages.m_stage_table, Store().gameConstTable->GetStageTableInfo());
+}
+
+// The balances the store and the peer both hold, in the money record's order.
+constexpr std::pair<int16_t, int32_t> kHeldMoney[] = {{314, 3}, {315, 1500}, {725, 20}, {321, 0}, {320, 2}, {730, 9}};
+
+class StageRequestTest : public DataStoreTest {
+protected:
+    using Kind = Orvex::StageAnswers::Kind;
+    using Properties = Orvex::StageAnswers::Properties;
+
+    StageRequestTest() {
+        ValueMap money;
+        for (const auto& [key, value] : kHeldMoney)
+            money.Set(key, value);
+        Store().UpdatePlayerMoneyInfo(money);
+        m_Lobby->Stage().SetBalances({3, 1500, 20, 0, 2, 9});
+    }
+    StageState& Stages() { return *StageManager::GetState(); }
+    // Runs until the callback has been called once more and returns the peer's record of the request.
+    Orvex::StageAnswers::Request Answered(Calls& calls, size_t count) {
+        EXPECT_TRUE(RunUntil([&] { return calls.results.size() == count; }));
+        const auto requests = m_Lobby->Stage().GetRequests();
+        return requests.empty() ? Orvex::StageAnswers::Request{} : requests.back();
+    }
+    // The peer answers the next request of this kind, once it passes the peer's checks, with this
+    // record as a success.
+    template <typename Answer>
+    void Hand(Kind kind, Answer& answer) {
+        answer.SetResult(1);
+        m_Lobby->Stage().SetAnswer(kind, Encode(answer));
+    }
+    static Properties Money() { return Properties(std::begin(kHeldMoney), std::end(kHeldMoney)); }
+    static std::shared_ptr<player_stage_current_table_info> Races(std::initializer_list<int32_t> complete) {
+        auto table = std::make_shared<player_stage_current_table_info>();
+        int16_t race = 1;
+        for (int32_t value : complete) {
+            auto entry = std::make_shared<player_stage_current_info>();
+            entry->SetPropTable(606, value);
+            table->SetStageCurrentTable(race++, entry);
+        }
+        return table;
+    }
+};
+
+// Opening a stage sends 601, 603 and 5 with the money record; the answer replaces both progress
+// tables, and a reset sends the race it clears and merges the stage table it gets back.
+TEST_F(StageRequestTest, OpeningAndResettingAStageFollowThePeer) {
+    StageState& stages = Stages();
+    Calls calls;
+    stages.RequestPlayerStageOpen(7, 1, calls.Record());
+    Orvex::StageAnswers::Request sent = Answered(calls, 1);
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    EXPECT_EQ(sent.kind, Kind::kStageNewOpen);
+    EXPECT_EQ(sent.header, (Properties{{601, 7}, {603, 1}, {5, 1}}));
+    EXPECT_EQ(sent.money, Money());
+    EXPECT_EQ(stages.m_stageNo, 7);
+    ASSERT_NE(stages.m_player_stage_current_table, nullptr);
+    EXPECT_EQ(stages.m_player_stage_current_table->GetPropTable(605), 7) << "the peer's current stage";
+
+    // The peer's player does not hold these balances: nothing changes, the code reaches the caller.
+    const auto keptTable = stages.m_player_stage_table;
+    const auto keptCurrent = stages.m_player_stage_current_table;
+    m_Lobby->Stage().SetBalances({4, 1500, 20, 0, 2, 9});
+    stages.RequestPlayerStageOpen(8, 0, calls.Record());
+    Answered(calls, 2);
+    EXPECT_EQ(calls.results.back(), Orvex::StageAnswers::kMismatch);
+    EXPECT_EQ(stages.m_stageNo, 7);
+    EXPECT_EQ(stages.m_player_stage_table, keptTable);
+    EXPECT_EQ(stages.m_player_stage_current_table, keptCurrent);
+    m_Lobby->Stage().SetBalances({3, 1500, 20, 0, 2, 9});
+
+    stages.m_player_stage_table = std::make_shared<player_stage_table_info>();
+    for (int16_t stage : {6, 7})
+        stages.m_player_stage_table->SetStageTable(stage, std::make_shared<player_stage_info>());
+    stages.UpdatePlayerStageCurrentTable(*Races({1, 1, 0}));
+    ASSERT_EQ(stages.m_curLastRankedRaceNo, 2);
+    gc_ls_player_stage_race_rest_ans reset;
+    reset.SetStageCurTableInfo(Races({1, 0, 0}));
+    auto seven = std::make_shared<player_stage_info>();
+    seven->SetPropTable(605, 11);
+    reset.GetStageTableInfo()->SetStageTable(7, seven);
+    Hand(Kind::kStageRaceReset, reset);
+    stages.RequestRaceReset(calls.Record());
+    sent = Answered(calls, 3);
+    EXPECT_EQ(calls.results.back(), 1);
+    EXPECT_EQ(sent.header, (Properties{{601, 7}, {307, 2}, {5, 1}}));
+    EXPECT_EQ(sent.money, Money());
+    EXPECT_EQ(stages.m_curLastRankedRaceNo, 1);
+    std::shared_ptr<player_stage_info> merged;
+    ASSERT_TRUE(stages.m_player_stage_table->GetStageTable(7, merged));
+    EXPECT_EQ(merged->GetPropTable(605), 11);
+    EXPECT_TRUE(stages.m_player_stage_table->GetStageTable(6, merged)) << "a stage not named keeps its entry";
+}
+
+// The table and ranking requests send their keys in order, with money only on the player's pairs,
+// and keep their answers' records.
+TEST_F(StageRequestTest, TableAndRankingRequestsKeepTheirAnswers) {
+    StageState& stages = Stages();
+    Calls calls;
+    gc_ls_game_stage_reward_table_ans rewards;
+    rewards.GetStageRewardInfo()->SetStageRewardTable(5, std::make_shared<game_item_info>());
+    Hand(Kind::kStageRewardTable, rewards);
+    stages.RequestStageReward(calls.Record());
+    Orvex::StageAnswers::Request sent = Answered(calls, 1);
+    EXPECT_EQ(sent.header, (Properties{{5, 1}}));
+    EXPECT_TRUE(sent.money.empty());
+    ASSERT_NE(stages.m_stage_reward_table, nullptr);
+    EXPECT_EQ(stages.m_stage_reward_table->GetStageRewardTable().Count(), 1u);
+
+    gc_ls_game_stage_race_table_ans races;
+    races.GetRaceTableInfo()->SetStageRaceTable(2, std::make_shared<game_stage_race_info>());
+    Hand(Kind::kStageRaceTable, races);
+    stages.RequestStageInfo(9, calls.Record());
+    sent = Answered(calls, 2);
+    EXPECT_EQ(sent.header, (Properties{{601, 9}, {5, 1}}));
+    ASSERT_NE(stages.m_raceTable, nullptr);
+    EXPECT_EQ(stages.m_raceTable->GetStageRaceTable().Count(), 1u);
+    EXPECT_NE(stages.m_racePosTable, nullptr);
+    EXPECT_NE(stages.m_raceConTable, nullptr);
+
+    stages.RequestStageRaceWorldRanking(9, 3, calls.Record());
+    sent = Answered(calls, 3);
+    EXPECT_EQ(sent.header, (Properties{{601, 9}, {307, 3}, {5, 1}}));
+    EXPECT_EQ(sent.money, Money());
+    EXPECT_NE(stages.m_playerStageRaceWorldRankInfo, nullptr);
+    stages.m_playerStageRaceWorldRankInfo.reset();
+    stages.RequestSPMissionRaceWorldRanking(12, calls.Record());
+    sent = Answered(calls, 4);
+    EXPECT_EQ(sent.kind, Kind::kMissionRaceWorldRank);
+    EXPECT_EQ(sent.header, (Properties{{305, 12}, {5, 1}}));
+    EXPECT_NE(stages.m_playerStageRaceWorldRankInfo, nullptr);
+    EXPECT_NE(stages.m_playerStageRaceSurroundWorldRankInfo, nullptr);
+
+    gc_ls_player_mission_table_ans missions;
+    auto twelve = std::make_shared<game_mission_info>();
+    twelve->SetPropTable(201, 3);
+    missions.GetMissionTableInfo()->SetMissionTable(12, twelve);
+    Hand(Kind::kMissionTable, missions);
+    stages.RequestSpecialMissionTableInfo(calls.Record());
+    sent = Answered(calls, 5);
+    EXPECT_EQ(sent.header, (Properties{{5, 1}}));
+    EXPECT_EQ(sent.money, Money());
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1, 1, 1, 1}));
+    EXPECT_NE(stages.m_specialMissionProgressTable, nullptr);
+    stages.m_selectedSpecialMissionNo = 12;
+    EXPECT_EQ(stages.get_selectedSpecialMissionDifficultyNo(), 3);
+    EXPECT_NE(stages.get_specialMissionRacePosTable(), nullptr);
+    stages.m_selectedSpecialMissionNo = 13;
+    EXPECT_EQ(stages.get_selectedSpecialMissionDifficultyNo(), 0);
+    EXPECT_EQ(stages.get_specialMissionRaceConTable(), nullptr);
+}
+
+// The track pool is always fetched: header 5 = 1 alone, and the store keeps its table.
+TEST_F(StageRequestTest, TheTrackPoolIsFetchedAndKept) {
+    gc_ls_game_track_pool_ans pool;
+    auto track = std::make_shared<game_track_pool_info>();
+    track->SetPropTable(701, 4);
+    pool.GetTrackPoolTableInfo()->SetTrackTable(914, track);
+    Hand(Kind::kTrackPool, pool);
+    Calls calls;
+    Store().RequestTrackPoolData(calls.Record());
+    const Orvex::StageAnswers::Request sent = Answered(calls, 1);
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    EXPECT_EQ(sent.kind, Kind::kTrackPool);
+    EXPECT_EQ(sent.header, (Properties{{5, 1}}));
+    EXPECT_TRUE(sent.money.empty());
+    ASSERT_NE(Store().trackPoolTable, nullptr);
+    std::shared_ptr<game_track_pool_info> kept;
+    ASSERT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
+    EXPECT_EQ(kept->GetPropTable(701), 4);
+
+    // An answer that cannot be decoded keeps the table held.
+    m_Lobby->Stage().SetAnswer(Kind::kTrackPool, Bytes{0x01});
+    Store().RequestTrackPoolData(calls.Record());
+    Answered(calls, 2);
+    EXPECT_EQ(calls.results.back(), 10025);
+    EXPECT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
+}
+
+// The mission record's end time (359) decides the refresh and the remaining-time text; without a
+// record the mission reads as ended.
+TEST_F(DataStoreTest, TheMissionsEndDecidesItsRefreshAndItsText) {
+    KeyTexts texts;
+    Orvex::InstallModuleInterface<ILocalization>(&texts);
+    MissionDataManager& missions = *MissionDataManager::get_instance();
+    EXPECT_EQ(missions.get_missionNo(), 0);
+    EXPECT_TRUE(missions.IsRefreshMissionData());
+    EXPECT_EQ(missions.GetMissionRemainTime(1), "LABEL_SHORT_REMAIN_NONE {0}");
+    Store().missionInfo = std::make_shared<game_mission_info>();
+    Store().missionInfo->SetPropTable(305, 12);
+    EXPECT_EQ(missions.get_missionNo(), 12);
+    struct Case { int64_t left; bool refresh; const char* day; const char* remain; };
+    const Case cases[] = {
+        {86400 + 3 * 3600, false, "DAY 1", "REMAIN_DAY 1"},
+        {3 * 3600 + 59, false, "HOUR 3", "REMAIN_HOUR 3"},
+        {150, false, "MIN 2", "REMAIN_MIN 2"},
+        {90, true, "MIN 1", "REMAIN_MIN 1"},
+        {59, true, "LABEL_SHORT_REMAIN_NONE {0}", "LABEL_SHORT_REMAIN_NONE {0}"},
+        {-600, true, "LABEL_SHORT_REMAIN_NONE {0}", "LABEL_SHORT_REMAIN_NONE {0}"},
+    };
+    for (const Case& c : cases) {
+        Store().missionInfo->SetPropTable(359, static_cast<int32_t>(kNow + c.left));
+        EXPECT_EQ(missions.IsRefreshMissionData(), c.refresh) << c.left;
+        EXPECT_EQ(missions.GetMissionRemainTime(1), c.day) << c.left;
+        EXPECT_EQ(missions.GetMissionRemainTime(0), c.remain) << c.left;
+    }
+    auto race = std::make_shared<game_mission_race_info>();
+    Store().missionRaceInfoDic.Set(3, race);
+    EXPECT_EQ(missions.GetMissionRaceInfo(3), race);
+    EXPECT_EQ(missions.GetMissionRaceInfo(4), nullptr);
 }
 
 } // namespace
