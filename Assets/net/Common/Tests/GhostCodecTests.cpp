@@ -98,5 +98,15 @@ TEST(GhostCodec, RefusesAGhostThatIsNotWhatItStates) {
     }
 }
 
+// A ghost that truly holds more than the cap is refused even when it states its length honestly.
+TEST(GhostCodec, RefusesAGhostPastTheCap) {
+    const int32_t cap = GhostCodec::kMaxSampleBytes;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(GhostCodec::Unpack(WithLength(cap, ByTheBzip2Program(std::vector<uint8_t>(cap))), back));
+    EXPECT_EQ(back.size(), static_cast<size_t>(cap));
+    EXPECT_FALSE(GhostCodec::Unpack(WithLength(cap + 1LL, ByTheBzip2Program(std::vector<uint8_t>(cap + 1))), back));
+    EXPECT_TRUE(GhostCodec::Pack(std::vector<uint8_t>(cap + 1)).empty());
+}
+
 } // namespace
 } // namespace Game::Common
