@@ -87,6 +87,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *garage);
         if (const std::optional<std::vector<uint8_t>> stage = m_Stage.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *stage);
+        if (const std::optional<std::vector<uint8_t>> clan = m_Clan.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *clan);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

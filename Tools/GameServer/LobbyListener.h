@@ -2,6 +2,7 @@
 #pragma once
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
+#include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
@@ -70,6 +71,7 @@ public:
     TableAnswers& Tables() { return m_Tables; }
     GarageAnswers& Garage() { return m_Garage; }
     StageAnswers& Stage() { return m_Stage; }
+    ClanAnswers& Clan() { return m_Clan; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -81,6 +83,7 @@ private:
     TableAnswers m_Tables;
     GarageAnswers m_Garage;
     StageAnswers m_Stage;
+    ClanAnswers m_Clan;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;
