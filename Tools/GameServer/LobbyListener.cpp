@@ -91,6 +91,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *data);
         if (const std::optional<std::vector<uint8_t>> items = m_Items.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *items);
+        if (const std::optional<std::vector<uint8_t>> clan = m_Clan.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *clan);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

@@ -1,5 +1,6 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
+#include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
@@ -74,6 +75,7 @@ public:
     StageAnswers& Stage() { return m_Stage; }
     DataAnswers& Data() { return m_Data; }
     ItemAnswers& Items() { return m_Items; }
+    ClanAnswers& Clan() { return m_Clan; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -87,6 +89,7 @@ private:
     StageAnswers m_Stage;
     DataAnswers m_Data;
     ItemAnswers m_Items;
+    ClanAnswers m_Clan;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

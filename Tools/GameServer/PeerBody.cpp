@@ -73,6 +73,19 @@ bool ReadProperties(BodyReader& reader, PeerProperties& properties) {
     return true;
 }
 
+bool ReadInt16List(BodyReader& reader, std::vector<int16_t>& values) {
+    uint32_t count = 0;
+    if (!reader.Read(count))
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        int16_t value = 0;
+        if (!reader.Read(value))
+            return false;
+        values.push_back(value);
+    }
+    return true;
+}
+
 std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key) {
     for (const auto& [name, value] : properties) {
         if (name == key)

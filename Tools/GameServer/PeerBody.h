@@ -71,6 +71,8 @@ private:
 // A property table: a uint32 count, then an int16 key and an int32 value per entry.
 using PeerProperties = std::vector<std::pair<int16_t, int32_t>>;
 bool ReadProperties(BodyReader& reader, PeerProperties& properties);
+// A list of int16: a uint32 count, then each value.
+bool ReadInt16List(BodyReader& reader, std::vector<int16_t>& values);
 BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
 
 // A property's value; nullopt when the table lacks the key.

@@ -88,16 +88,7 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, StageAnswers::Request&
     if (shape.layout != Layout::kGame && !ReadProperties(reader, request.money))
         return false;
     if (shape.layout == Layout::kRaceStart) {
-        uint32_t count = 0;
-        if (!reader.Read(count) || count > body.size() / 2)
-            return false;
-        for (uint32_t i = 0; i < count; ++i) {
-            int16_t item = 0;
-            if (!reader.Read(item))
-                return false;
-            request.gameItems.push_back(item);
-        }
-        if (!reader.Read(request.rentPlayerNo))
+        if (!ReadInt16List(reader, request.gameItems) || !reader.Read(request.rentPlayerNo))
             return false;
     }
     return reader.AtEnd();

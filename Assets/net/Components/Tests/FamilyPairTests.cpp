@@ -9,6 +9,8 @@
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
 #include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/clan/ClanRequests.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/GarageRequests.h"
 #include "Assets/protocol/item/ItemClasses.h"
@@ -313,6 +315,40 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].fault, "refused");
     EXPECT_EQ(requests[2].fault, "");
+TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
+    ClanAnswers& clan = m_Lobby->Clan();
+    clan.SetLeastRaceTime(30000);
+    auto key = std::make_shared<int32_t>(0);
+    const auto keep = [key](const auto& ans) {
+        *key = ans.GetAnswerInfo()->GetPropTable(732);
+        return static_cast<int64_t>(ans.GetGhostTableInfo()->GetGhostInfo().size());
+    };
+    const auto finished = [key](float seconds) {
+        return ClanMatchRaceResult{1, 6, 2201, 77, 2, 1011, 7, 3, seconds, *key};
+    };
+    using K = ClanAnswers::Kind;
+    RunCases({
+        {"expulsion by a plain member", ClanAnswers::RequestId(K::kEditClanMember),
+         PairOf<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
+             [] { return ClanRequests::EditClanMember(-1, true, 5, kHeld); }),
+         ClanAnswers::kMismatch, 0},
+        {"defence race start", ClanAnswers::RequestId(K::kDefenceRaceStart),
+         PairOf<gc_ls_player_clan_match_defence_race_start_req, gc_ls_player_clan_match_defence_race_start_ans>(
+             [] { return std::make_shared<gc_ls_player_clan_match_defence_race_start_req>(); }, keep),
+         1, 0},
+        {"defence finish too fast", ClanAnswers::RequestId(K::kDefenceRaceFinish),
+         PairOf<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
+             [=] { return ClanRequests::DefenceRaceFinish(finished(10.0f), kHeld); }),
+         ClanAnswers::kMismatch, 0},
+        {"defence finish", ClanAnswers::RequestId(K::kDefenceRaceFinish),
+         PairOf<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
+             [=] { return ClanRequests::DefenceRaceFinish(finished(45.0f), kHeld); }),
+         1, 0},
+    });
+    const auto requests = clan.GetRequests();
+    ASSERT_EQ(requests.size(), 4u);
+    for (size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i].fault.empty(), i == 1 || i == 3) << i;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace brask::protocol {
@@ -28,6 +29,19 @@ public:
         for (uint32_t n = Take<uint32_t>(); n > 0; --n) {
             sum += Take<int16_t>();
             sum += Take<int32_t>();
+        }
+        return sum;
+    }
+    // A text table: each key, then its UTF-16 code units copied out as a decoder must.
+    int64_t Texts() {
+        int64_t sum = 0;
+        for (uint32_t n = Take<uint32_t>(); n > 0; --n) {
+            sum += Take<int16_t>();
+            const uint32_t units = Take<uint32_t>();
+            std::u16string text(units, u'\0');
+            std::memcpy(text.data(), m_At, units * 2u);
+            m_At += units * 2u;
+            sum += text.size();
         }
         return sum;
     }
