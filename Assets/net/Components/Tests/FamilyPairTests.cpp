@@ -1,5 +1,5 @@
 // Assets/net/Components/Tests/FamilyPairTests.cpp
-// The garage's, the stage and the item family's request pairs as the managers fill them, sent through the
+// The garage's, the stage, item and clan families' request pairs as the managers fill them, sent through the
 // lobby sender on a game object against the loopback lobby listener, whose own frame layer reads
 // the requests from their bytes and answers from the player a test seeds.
 #include "Assets/net/Components/AuthConnector.h"
@@ -315,6 +315,8 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].fault, "refused");
     EXPECT_EQ(requests[2].fault, "");
+}
+
 TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
     ClanAnswers& clan = m_Lobby->Clan();
     clan.SetLeastRaceTime(30000);
