@@ -78,7 +78,8 @@ ORVEX_API_MEMBERS(
     Method<"StartCoroutine">(Pick<Orvex::CoroutineLayout*(String) const>(&ScriptBehaviour::StartCoroutine)),
     Method<"StartCoroutine">(
         Pick<Orvex::CoroutineLayout*(String, Orvex::ManagedObject*) const>(&ScriptBehaviour::StartCoroutine)),
-    Method<"StopCoroutine">(&ScriptBehaviour::StopCoroutine),
+    Method<"StopCoroutine">(Pick<void(Orvex::CoroutineLayout*) const>(&ScriptBehaviour::StopCoroutine)),
+    Method<"StopCoroutine">(Pick<void(String) const>(&ScriptBehaviour::StopCoroutine)),
     Method<"StopAllCoroutines">(&ScriptBehaviour::StopAllCoroutines),
     Method<"Invoke">(&ScriptBehaviour::Invoke), Method<"InvokeRepeating">(&ScriptBehaviour::InvokeRepeating),
     Method<"CancelInvoke">(&ScriptBehaviour::CancelInvoke), Method<"print">(&ScriptBehaviour::print))

@@ -60,7 +60,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Internal.DefaultValueAttribute",
     "Internal.ExcludeFromDocsAttribute",
     "LogCallback",
-    "Mathf",
     "Matrix4x4",
     "MultilineAttribute",
     "NotConvertedAttribute",

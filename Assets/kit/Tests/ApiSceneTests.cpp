@@ -4,6 +4,7 @@
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
@@ -343,6 +344,15 @@ TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
                   exception->m_Class->GetName())
             << code;
     }
+    const Orvex::ManagedMethod* min = OrvexEngine::FindEngineMethod("Mathf", "Min", 1);
+    ASSERT_NE(min, nullptr);
+    Orvex::ManagedArray* none = nullptr;
+    void* arguments[] = {none};
+    ManagedObject* exception = nullptr;
+    min->Invoke(nullptr, arguments, &exception);
+    ASSERT_NE(exception, nullptr);
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::Mathf::Min(static_cast<Orvex::ManagedArray*>(nullptr)); }),
+              exception->m_Class->GetName());
 }
 
 } // namespace
