@@ -37,7 +37,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Color32",
     "Color",
     "Component",
-    "ContactPoint",
     "ContextMenu",
     "ControllerColliderHit",
 
