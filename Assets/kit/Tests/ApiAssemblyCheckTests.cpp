@@ -34,8 +34,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Camera",
     "Collider2D",
 
-    "Color32",
-    "Color",
     "Component",
     "ContextMenu",
     "ControllerColliderHit",

@@ -2,6 +2,7 @@
 // A scene script written only against the typed engine API: it pushes a body, casts rays, reads
 // keys and a touch, keeps preferences and logs. The same script made of calls by
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -353,6 +355,23 @@ TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
     ASSERT_NE(exception, nullptr);
     EXPECT_EQ(RaisedBy([] { OrvexEngine::Mathf::Min(static_cast<Orvex::ManagedArray*>(nullptr)); }),
               exception->m_Class->GetName());
+}
+
+// The value types' façades run the bodies the assembly registers, so they round and format alike.
+TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
+    ApiScene scene;
+    const OrvexEngine::Color32 bytes(OrvexEngine::Color(0.999f, std::nanf(""), 1.2f, -0.1f));
+    EXPECT_EQ(std::vector<int>({bytes.r, bytes.g, bytes.b, bytes.a}), std::vector<int>({254, 0, 255, 0}));
+    const OrvexEngine::Color back = OrvexEngine::Color32(255, 0, 128, 255);
+    EXPECT_EQ(back.b, 128.0f / 255.0f);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(OrvexEngine::Color32(255, 0, 128, 255).ToString()),
+              "RGBA(255, 0, 128, 255)");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8((OrvexEngine::Color::yellow() * 0.5f).ToString()),
+              "RGBA(0.500, 0.461, 0.008, 0.500)");
+    EXPECT_TRUE(OrvexEngine::Color::gray() !=
+                OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.4f));
+    EXPECT_FALSE(OrvexEngine::Color::gray() !=
+                 OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.5f));
 }
 
 } // namespace
