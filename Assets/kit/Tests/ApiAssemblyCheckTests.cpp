@@ -82,7 +82,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Resources",
 
     "ScriptBehaviour",
-    "ScriptableObject",
     "SelectionBaseAttribute",
     "SendMouseEvents",
     "Serialization.FormerlySerializedAsAttribute",
@@ -106,7 +105,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "StackTraceUtility",
     "System.DateTime",
     "TextAreaAttribute",
-    "TextAsset",
     "TooltipAttribute",
 
     "TouchScreenKeyboard",

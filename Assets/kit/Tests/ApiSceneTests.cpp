@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/ScriptableObject.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -372,6 +373,20 @@ TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
                 OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.4f));
     EXPECT_FALSE(OrvexEngine::Color::gray() !=
                  OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.5f));
+}
+
+// A name no script class has makes nothing, through the façade as through the script call.
+TEST(ApiScene, CreatingAnUnknownScriptableObjectMakesNothing) {
+    ApiScene scene;
+    const Orvex::ManagedMethod* create =
+        OrvexEngine::FindEngineMethod("ScriptableObject", "CreateInstance", 1);
+    ASSERT_NE(create, nullptr);
+    ASSERT_STREQ(create->GetParamType(0)->m_Class->GetName(), "String");
+    ManagedObject* exception = nullptr;
+    void* arguments[] = {Orvex::ManagedStringFromUTF8("NoSuchClass")};
+    EXPECT_EQ(create->Invoke(nullptr, arguments, &exception), nullptr);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_FALSE(OrvexEngine::ScriptableObject::CreateInstance("NoSuchClass"));
 }
 
 } // namespace
