@@ -24,7 +24,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "AddComponentMenu",
     "Application",
     "AssemblyIsEditorAssembly",
-    "AsyncOperation",
     "AttributeHelperEngine",
     "Bounds",
 
@@ -75,8 +74,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "Rect",
     "RequireComponent",
-    "ResourceRequest",
-    "Resources",
 
     "ScriptBehaviour",
     "SelectionBaseAttribute",

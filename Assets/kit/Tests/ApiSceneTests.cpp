@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -387,6 +388,22 @@ TEST(ApiScene, CreatingAnUnknownScriptableObjectMakesNothing) {
     EXPECT_EQ(create->Invoke(nullptr, arguments, &exception), nullptr);
     EXPECT_EQ(exception, nullptr);
     EXPECT_FALSE(OrvexEngine::ScriptableObject::CreateInstance("NoSuchClass"));
+}
+
+// A path the player holds no asset at loads nothing, with and without a type.
+TEST(ApiScene, LoadingAMissingResourceFindsNothing) {
+    ApiScene scene;
+    const Orvex::ManagedMethod* load = OrvexEngine::FindEngineMethod("Resources", "Load", 1);
+    ASSERT_NE(load, nullptr);
+    ManagedObject* exception = nullptr;
+    void* arguments[] = {Orvex::ManagedStringFromUTF8("no/such/asset")};
+    EXPECT_EQ(load->Invoke(nullptr, arguments, &exception), nullptr);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_FALSE(OrvexEngine::Resources::Load("no/such/asset"));
+    EXPECT_FALSE(OrvexEngine::Resources::Load<OrvexEngine::TextAsset>("no/such/asset"));
+    Orvex::ManagedArray* all = OrvexEngine::Resources::LoadAll<OrvexEngine::TextAsset>("no/such");
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(Orvex::ManagedArrayGetLength(all), 0);
 }
 
 } // namespace
