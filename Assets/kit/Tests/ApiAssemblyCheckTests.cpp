@@ -22,7 +22,6 @@ using namespace OrvexEngine;
 // the change that writes its façade.
 const std::set<std::string> kClassesWithoutFacade = {
     "AddComponentMenu",
-    "Application",
     "AssemblyIsEditorAssembly",
     "AttributeHelperEngine",
     "Bounds",
