@@ -2,6 +2,7 @@
 #pragma once
 // OrvexEngine.WaitForSeconds for compiled game code: a new instance, yielded from a coroutine as
 // it stands ("co_yield WaitForSeconds(0.1f)").
+#include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
 #include "OrvexEngine/Interop/WaitForSecondsMembers.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(WaitForSeconds, DeclaredInstance<".ctor", void(float) const, WaitForSeconds>())

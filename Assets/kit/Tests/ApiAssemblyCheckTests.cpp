@@ -109,7 +109,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Vector4",
     "WaitForEndOfFrame",
     "WaitForFixedUpdate",
-    "WaitForSeconds",
     "WrapperlessIcall",
     "WritableAttribute",
     "YieldInstruction",
