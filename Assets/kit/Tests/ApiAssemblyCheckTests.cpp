@@ -107,11 +107,8 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Vector2",
     "Vector3",
     "Vector4",
-    "WaitForEndOfFrame",
-    "WaitForFixedUpdate",
     "WrapperlessIcall",
     "WritableAttribute",
-    "YieldInstruction",
 };
 
 std::string ClassOf(const std::string& method) {

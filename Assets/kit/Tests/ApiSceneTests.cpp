@@ -10,6 +10,7 @@
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -41,6 +42,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::KitTests {
@@ -404,6 +406,20 @@ TEST(ApiScene, LoadingAMissingResourceFindsNothing) {
     Orvex::ManagedArray* all = OrvexEngine::Resources::LoadAll<OrvexEngine::TextAsset>("no/such");
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(Orvex::ManagedArrayGetLength(all), 0);
+}
+
+TEST(ApiScene, YieldInstructionsAreObjectsOfTheirEngineClasses) {
+    ApiScene scene;
+    const std::vector<std::pair<ManagedObject*, std::string>> made = {
+        {OrvexEngine::WaitForSeconds(0.5f), "WaitForSeconds"},
+        {OrvexEngine::WaitForFixedUpdate(), "WaitForFixedUpdate"},
+        {OrvexEngine::WaitForEndOfFrame(), "WaitForEndOfFrame"},
+        {OrvexEngine::YieldInstruction(), "YieldInstruction"},
+    };
+    for (const auto& [object, name] : made) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->m_Class->GetName(), name);
+    }
 }
 
 } // namespace
