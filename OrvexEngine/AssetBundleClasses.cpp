@@ -2,10 +2,8 @@
 #include "OrvexEngine/AssetBundleClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/AssetBundleCalls.h"
-#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedException.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+#include "OrvexEngine/Interop/AssetBundleMembers.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 namespace Orvex {
@@ -16,59 +14,16 @@ using namespace EngineAssemblyDefinition;
 
 constexpr uint32_t kAssemblyMethod = kManagedMethodAssembly | kManagedMethodHideBySignature;
 
-ManagedClass* g_ObjectClass = nullptr;
-
-struct AssetBundleMembers : EngineObjectLayout {
-    // AssetBundle.Load and AssetBundleRequest.asset share the call's one slot.
-    EngineObjectLayout* Load(ManagedString* name, ManagedObject* type) {
-        static ManagedInternalCallBinding binding("OrvexEngine.AssetBundle::Load(System.String,System.Type)");
-        return binding.Get<AssetBundleCalls::Load>()(this, name, type);
-    }
-    EngineObjectLayout* LoadAnyObject(ManagedString* name) {
-        return Load(name, GetCoreSystemType(g_ObjectClass));
-    }
-    AssetBundleRequestLayout* LoadAsync(ManagedString* name, ManagedObject* type) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.AssetBundle::LoadAsync(System.String,System.Type)");
-        return binding.Get<AssetBundleCalls::LoadAsync>()(this, name, type);
-    }
-    void Unload(bool unloadAllLoadedObjects) {
-        static ManagedInternalCallBinding binding("OrvexEngine.AssetBundle::Unload(System.Boolean)");
-        binding.Get<AssetBundleCalls::Unload>()(this, unloadAllLoadedObjects);
-    }
-};
-
 // The base constructors set nothing: a request made by a script has no native operation.
 struct RequestMembers : AsyncOperationLayout {
     void Construct() {}
 };
 
-struct AssetBundleRequestMembers : AssetBundleRequestLayout {
-    // A request made by a script has no bundle; calling through it is the script's null dereference.
-    EngineObjectLayout* GetAsset() {
-        if (m_AssetBundle == nullptr)
-            RaiseManagedException(ManagedException::NewCore(
-                kCoreNullReferenceException, "Object reference not set to an instance of an object"));
-        return static_cast<AssetBundleMembers*>(m_AssetBundle)->Load(m_Path, m_Type);
-    }
-};
-
-struct AssetBundleCreateRequestMembers : AsyncOperationLayout {
-    EngineObjectLayout* GetAssetBundle() {
-        static ManagedInternalCallBinding binding("OrvexEngine.AssetBundleCreateRequest::get_assetBundle()");
-        return binding.Get<AssetBundleCreateRequestCalls::get_assetBundle>()(this);
-    }
-    void DisableCompatibilityChecks() {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.AssetBundleCreateRequest::DisableCompatibilityChecks()");
-        binding.Get<AssetBundleCreateRequestCalls::DisableCompatibilityChecks>()(this);
-    }
-};
-
 ManagedClass* DefineAssetBundle(ManagedImage& image) {
     using B = AssetBundleMembers;
-    ManagedClass* bundle = DefineClass<EngineObjectLayout>(image, "AssetBundle", g_ObjectClass);
-    const ManagedType* object = g_ObjectClass->GetType();
+    ManagedClass* bundle =
+        DefineClass<EngineObjectLayout>(image, "AssetBundle", AssetBundleMembers::s_ObjectClass);
+    const ManagedType* object = AssetBundleMembers::s_ObjectClass->GetType();
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* type = GetCoreType(kCoreType);
     DefineManagedMethod<&B::LoadAnyObject>(*bundle, "Load", kPublicMethod, object, {string});
@@ -86,8 +41,8 @@ void DefineRequests(ManagedImage& image, ManagedClass& bundle, ManagedClass& ope
     request->AddField("m_Path", &R::m_Path, GetCoreType(kCoreString), kManagedFieldPrivate);
     request->AddField("m_Type", &R::m_Type, GetCoreType(kCoreType), kManagedFieldPrivate);
     DefineManagedMethod<&RequestMembers::Construct>(*request, ".ctor", kConstructor, none, {});
-    DefineManagedMethod<&AssetBundleRequestMembers::GetAsset>(*request, "get_asset", kProperty,
-                                                              g_ObjectClass->GetType(), {});
+    DefineManagedMethod<&AssetBundleRequestMembers::GetAsset>(
+        *request, "get_asset", kProperty, AssetBundleMembers::s_ObjectClass->GetType(), {});
     DefineManagedMethod<&AssetBundleMembers::LoadAsync>(bundle, "LoadAsync", kPublicMethod,
                                                         request->GetType(),
                                                         {GetCoreType(kCoreString), GetCoreType(kCoreType)});
@@ -105,7 +60,7 @@ void DefineRequests(ManagedImage& image, ManagedClass& bundle, ManagedClass& ope
 
 void DefineAssetBundleClasses(ManagedImage& image) {
     using namespace AssetBundleDefinition;
-    g_ObjectClass = image.FindClass(kNamespace, "Object");
+    AssetBundleMembers::s_ObjectClass = image.FindClass(kNamespace, "Object");
     ManagedClass* bundle = DefineAssetBundle(image);
     DefineRequests(image, *bundle, *image.FindClass(kNamespace, "AsyncOperation"));
 }

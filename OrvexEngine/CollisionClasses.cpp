@@ -15,10 +15,6 @@ namespace CollisionDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-struct ContactPointMembers : ContactPointLayout {
-    Vector3Layout GetPoint() { return m_Point; }
-};
-
 ManagedClass* DefineContactPoint(ManagedImage& image, const ManagedType* vector3,
                                  const ManagedType* collider) {
     using P = ContactPointLayout;

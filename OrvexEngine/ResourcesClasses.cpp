@@ -2,7 +2,7 @@
 #include "OrvexEngine/ResourcesClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/ResourcesCalls.h"
+#include "OrvexEngine/Interop/ResourcesMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -50,85 +50,29 @@ constexpr uint32_t kStaticClass = kPublicClass | kManagedTypeAbstract | kManaged
 constexpr uint32_t kPrivateMethod = kManagedMethodPrivate | kManagedMethodHideBySignature;
 constexpr uint32_t kFinalizer = kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature;
 
-ManagedClass* g_ObjectClass = nullptr;
+using M = ResourcesMembers;
 
 // The untyped loads, not their generic forms, as the method table takes them.
 constexpr EngineObjectLayout* (*Load)(ManagedString*, ManagedObject*) = &ResourcesQueries::Load;
 constexpr ManagedArray* (*LoadAll)(ManagedString*, ManagedObject*) = &ResourcesQueries::LoadAll;
 
-EngineObjectLayout* LoadAnyObject(ManagedString* path) {
-    return Load(path, GetCoreSystemType(g_ObjectClass));
-}
-
-ManagedArray* FindObjectsOfTypeAll(ManagedObject* type) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Resources::FindObjectsOfTypeAll(System.Type)");
-    return binding.Get<ResourcesCalls::FindObjectsOfTypeAll>()(type);
-}
-
-EngineObjectLayout* GetBuiltinResource(ManagedObject* type, ManagedString* path) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Resources::GetBuiltinResource(System.Type,System.String)");
-    return binding.Get<ResourcesCalls::GetBuiltinResource>()(type, path);
-}
-
-void UnloadAsset(EngineObjectLayout* assetToUnload) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Resources::UnloadAsset(OrvexEngine.Object)");
-    binding.Get<ResourcesCalls::UnloadAsset>()(assetToUnload);
-}
-
-AsyncOperationLayout* UnloadUnusedAssets() {
-    static ManagedInternalCallBinding binding("OrvexEngine.Resources::UnloadUnusedAssets()");
-    return binding.Get<ResourcesCalls::UnloadUnusedAssets>()();
-}
-
-struct AsyncOperationMembers : AsyncOperationLayout {
-    // The base constructors set nothing: an operation made by a script has no native operation.
-    void Construct() {}
-    bool GetIsDone() {
-        static ManagedInternalCallBinding binding("OrvexEngine.AsyncOperation::get_isDone()");
-        return binding.Get<AsyncOperationCalls::get_isDone>()(this);
-    }
-    float GetProgress() {
-        static ManagedInternalCallBinding binding("OrvexEngine.AsyncOperation::get_progress()");
-        return binding.Get<AsyncOperationCalls::get_progress>()(this);
-    }
-    void InternalDestroy() {
-        static ManagedInternalCallBinding binding("OrvexEngine.AsyncOperation::InternalDestroy()");
-        binding.Get<AsyncOperationCalls::InternalDestroy>()(this);
-    }
-    // An operation a script made holds nothing to release, and a finalizer has no caller to raise
-    // into. The root finalizer runs even when the release throws.
-    void Finalize() {
-        struct RootFinalizer {
-            ManagedObject* self;
-            ~RootFinalizer() { GetCoreObjectFinalize()->Invoke(self, nullptr, nullptr); }
-        } root{this};
-        if (m_Ptr != nullptr)
-            InternalDestroy();
-    }
-};
-
-struct ResourceRequestMembers : ResourceRequestLayout {
-    EngineObjectLayout* GetAsset() { return Load(m_Path, m_Type); }
-};
-
 void DefineResources(ManagedImage& image) {
     ManagedClass* resources = DefineClass(image, "Resources", GetCoreClass(kCoreObject), kStaticClass);
-    const ManagedType* object = g_ObjectClass->GetType();
-    const ManagedType* objects = g_ObjectClass->GetArrayClass(1)->GetType();
+    const ManagedType* object = M::s_ObjectClass->GetType();
+    const ManagedType* objects = M::s_ObjectClass->GetArrayClass(1)->GetType();
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* type = GetCoreType(kCoreType);
-    DefineManagedMethod<&LoadAnyObject>(*resources, "Load", kStaticMethod, object, {string});
+    DefineManagedMethod<&M::LoadAnyObject>(*resources, "Load", kStaticMethod, object, {string});
     DefineManagedMethod<Load>(*resources, "Load", kStaticMethod, object, {string, type});
     DefineManagedMethod<LoadAll>(*resources, "LoadAll", kStaticMethod, objects, {string, type});
-    DefineManagedMethod<&FindObjectsOfTypeAll>(*resources, "FindObjectsOfTypeAll", kStaticMethod, objects,
-                                               {type});
-    DefineManagedMethod<&GetBuiltinResource>(*resources, "GetBuiltinResource", kStaticMethod, object,
-                                             {type, string});
-    DefineManagedMethod<&UnloadAsset>(*resources, "UnloadAsset", kStaticMethod, GetCoreType(kCoreVoid),
-                                      {object});
-    DefineManagedMethod<&UnloadUnusedAssets>(*resources, "UnloadUnusedAssets", kStaticMethod,
-                                             image.FindClass(kNamespace, "AsyncOperation")->GetType(), {});
+    DefineManagedMethod<&M::FindObjectsOfTypeAll>(*resources, "FindObjectsOfTypeAll", kStaticMethod, objects,
+                                                  {type});
+    DefineManagedMethod<&M::GetBuiltinResource>(*resources, "GetBuiltinResource", kStaticMethod, object,
+                                                {type, string});
+    DefineManagedMethod<&M::UnloadAsset>(*resources, "UnloadAsset", kStaticMethod, GetCoreType(kCoreVoid),
+                                         {object});
+    DefineManagedMethod<&M::UnloadUnusedAssets>(*resources, "UnloadUnusedAssets", kStaticMethod,
+                                                image.FindClass(kNamespace, "AsyncOperation")->GetType(), {});
 }
 
 void DefineAsyncOperationMembers(ManagedClass& operation) {
@@ -150,7 +94,7 @@ void DefineResourceRequest(ManagedImage& image, ManagedClass& operation) {
     DefineManagedMethod<&AsyncOperationMembers::Construct>(*request, ".ctor", kConstructor,
                                                            GetCoreType(kCoreVoid), {});
     DefineManagedMethod<&ResourceRequestMembers::GetAsset>(*request, "get_asset", kProperty,
-                                                           g_ObjectClass->GetType(), {});
+                                                           M::s_ObjectClass->GetType(), {});
 }
 
 } // namespace ResourcesDefinition
@@ -158,7 +102,7 @@ void DefineResourceRequest(ManagedImage& image, ManagedClass& operation) {
 
 void DefineResourcesClasses(ManagedImage& image) {
     using namespace ResourcesDefinition;
-    g_ObjectClass = image.FindClass(kNamespace, "Object");
+    M::s_ObjectClass = image.FindClass(kNamespace, "Object");
     DefineResources(image);
     ManagedClass* operation = image.FindClass(kNamespace, "AsyncOperation");
     DefineAsyncOperationMembers(*operation);

@@ -3,6 +3,7 @@
 // OrvexEngine.Application for compiled game code: quitting, levels, paths and the platform.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Interop/ApplicationMembers.h"
 
@@ -44,6 +45,11 @@ public:
     static void LoadLevel(String name) {
         EngineFrame<"Application", "LoadLevel", 1> frame;
         Orvex::ApplicationMembers::LoadLevel(name);
+    }
+    // Loads in the background, replacing the scene when done.
+    static AsyncOperation LoadLevelAsync(String levelName) {
+        EngineFrame<"Application", "LoadLevelAsync", 1> frame;
+        return AsyncOperation(Orvex::ApplicationMembers::LoadLevelAsync(levelName));
     }
     static bool isPlaying() {
         EngineFrame<"Application", "get_isPlaying", 0> frame;
@@ -89,6 +95,7 @@ public:
 ORVEX_API_MEMBERS(Application, Method<"Quit">(&Application::Quit),
                   Getter<"get_loadedLevelName">(&Application::loadedLevelName),
                   Method<"LoadLevel">(&Application::LoadLevel),
+                  Method<"LoadLevelAsync">(&Application::LoadLevelAsync),
                   Getter<"get_isPlaying">(&Application::isPlaying),
                   Getter<"get_isEditor">(&Application::isEditor),
                   Getter<"get_platform">(&Application::platform),

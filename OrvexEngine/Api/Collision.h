@@ -1,12 +1,30 @@
 // OrvexEngine/Api/Collision.h
 #pragma once
-// OrvexEngine.Collision for compiled game code: what a collision message carries.
+// OrvexEngine.ContactPoint and Collision for compiled game code: what a collision message carries.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Vector3.h"
 #include "OrvexEngine/Interop/CollisionMembers.h"
 
 namespace OrvexEngine {
+
+// One contact as the engine lays it out, so an element of Collision's contacts reads as one.
+class ContactPoint : public Orvex::ContactPointLayout {
+public:
+    static constexpr const char* kClassName = "ContactPoint";
+
+    ContactPoint() = default;
+    explicit ContactPoint(const Orvex::ContactPointLayout& layout) : Orvex::ContactPointLayout(layout) {}
+
+    Vector3 point() const { return Members().GetPoint(); }
+
+private:
+    Orvex::ContactPointMembers& Members() const {
+        return static_cast<Orvex::ContactPointMembers&>(
+            const_cast<Orvex::ContactPointLayout&>(static_cast<const Orvex::ContactPointLayout&>(*this)));
+    }
+};
+static_assert(sizeof(ContactPoint) == sizeof(Orvex::ContactPointLayout));
 
 class Collision {
 public:
@@ -47,6 +65,7 @@ private:
 
 } // namespace OrvexEngine
 
+ORVEX_API_MEMBERS(ContactPoint, Getter<"get_point">(&ContactPoint::point))
 ORVEX_API_MEMBERS(Collision, Getter<"get_gameObject">(&Collision::gameObject),
                   Getter<"get_relativeVelocity">(&Collision::relativeVelocity),
                   Getter<"get_contacts">(&Collision::contacts))

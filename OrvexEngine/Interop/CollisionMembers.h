@@ -1,7 +1,7 @@
 // OrvexEngine/Interop/CollisionMembers.h
 #pragma once
-// The bodies of OrvexEngine.Collision's methods: what the engine assembly registers for each, and
-// what compiled game code calls directly.
+// The bodies of OrvexEngine.ContactPoint's and Collision's methods: what the engine assembly registers for
+// each, and what compiled game code calls directly.
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/Interop/CollisionLayouts.h"
 #include "OrvexEngine/ObjectClass.h"
@@ -9,6 +9,11 @@
 #include "Platform/ManagedRuntime/ManagedException.h"
 
 namespace Orvex {
+
+// Runs on the value's address.
+struct ContactPointMembers : ContactPointLayout {
+    Vector3Layout GetPoint() { return m_Point; }
+};
 
 struct CollisionMembers : CollisionLayout {
     // Component.gameObject of the component; a null reference is the script's null dereference.

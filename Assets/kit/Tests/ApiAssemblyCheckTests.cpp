@@ -22,22 +22,14 @@ using namespace OrvexEngine;
 // the change that writes its façade.
 const std::set<std::string> kClassesWithoutFacade = {
     "AddComponentMenu",
-    "Application",
     "AssemblyIsEditorAssembly",
-    "AssetBundle",
-    "AssetBundleCreateRequest",
-    "AssetBundleRequest",
-    "AsyncOperation",
     "AttributeHelperEngine",
     "Bounds",
 
     "Camera",
     "Collider2D",
 
-    "Color32",
-    "Color",
     "Component",
-    "ContactPoint",
     "ContextMenu",
     "ControllerColliderHit",
 
@@ -60,7 +52,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Internal.DefaultValueAttribute",
     "Internal.ExcludeFromDocsAttribute",
     "LogCallback",
-    "Mathf",
     "Matrix4x4",
     "MultilineAttribute",
     "NotConvertedAttribute",
@@ -82,11 +73,8 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "Rect",
     "RequireComponent",
-    "ResourceRequest",
-    "Resources",
 
     "ScriptBehaviour",
-    "ScriptableObject",
     "SelectionBaseAttribute",
     "SendMouseEvents",
     "Serialization.FormerlySerializedAsAttribute",
@@ -110,7 +98,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "StackTraceUtility",
     "System.DateTime",
     "TextAreaAttribute",
-    "TextAsset",
     "TooltipAttribute",
 
     "TouchScreenKeyboard",
@@ -120,12 +107,8 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Vector2",
     "Vector3",
     "Vector4",
-    "WaitForEndOfFrame",
-    "WaitForFixedUpdate",
-    "WaitForSeconds",
     "WrapperlessIcall",
     "WritableAttribute",
-    "YieldInstruction",
 };
 
 std::string ClassOf(const std::string& method) {

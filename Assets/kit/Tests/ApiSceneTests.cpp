@@ -2,10 +2,15 @@
 // A scene script written only against the typed engine API: it pushes a body, casts rays, reads
 // keys and a touch, keeps preferences and logs. The same script made of calls by
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/Resources.h"
+#include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -32,10 +37,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::KitTests {
@@ -342,6 +349,76 @@ TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
         EXPECT_EQ(RaisedBy([code] { OrvexEngine::Input::GetKey(static_cast<OrvexEngine::KeyCode>(code)); }),
                   exception->m_Class->GetName())
             << code;
+    }
+    const Orvex::ManagedMethod* min = OrvexEngine::FindEngineMethod("Mathf", "Min", 1);
+    ASSERT_NE(min, nullptr);
+    Orvex::ManagedArray* none = nullptr;
+    void* arguments[] = {none};
+    ManagedObject* exception = nullptr;
+    min->Invoke(nullptr, arguments, &exception);
+    ASSERT_NE(exception, nullptr);
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::Mathf::Min(static_cast<Orvex::ManagedArray*>(nullptr)); }),
+              exception->m_Class->GetName());
+}
+
+// The value types' façades run the bodies the assembly registers, so they round and format alike.
+TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
+    ApiScene scene;
+    const OrvexEngine::Color32 bytes(OrvexEngine::Color(0.999f, std::nanf(""), 1.2f, -0.1f));
+    EXPECT_EQ(std::vector<int>({bytes.r, bytes.g, bytes.b, bytes.a}), std::vector<int>({254, 0, 255, 0}));
+    const OrvexEngine::Color back = OrvexEngine::Color32(255, 0, 128, 255);
+    EXPECT_EQ(back.b, 128.0f / 255.0f);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(OrvexEngine::Color32(255, 0, 128, 255).ToString()),
+              "RGBA(255, 0, 128, 255)");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8((OrvexEngine::Color::yellow() * 0.5f).ToString()),
+              "RGBA(0.500, 0.461, 0.008, 0.500)");
+    EXPECT_TRUE(OrvexEngine::Color::gray() !=
+                OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.4f));
+    EXPECT_FALSE(OrvexEngine::Color::gray() !=
+                 OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.5f));
+}
+
+// A name no script class has makes nothing, through the façade as through the script call.
+TEST(ApiScene, CreatingAnUnknownScriptableObjectMakesNothing) {
+    ApiScene scene;
+    const Orvex::ManagedMethod* create =
+        OrvexEngine::FindEngineMethod("ScriptableObject", "CreateInstance", 1);
+    ASSERT_NE(create, nullptr);
+    ASSERT_STREQ(create->GetParamType(0)->m_Class->GetName(), "String");
+    ManagedObject* exception = nullptr;
+    void* arguments[] = {Orvex::ManagedStringFromUTF8("NoSuchClass")};
+    EXPECT_EQ(create->Invoke(nullptr, arguments, &exception), nullptr);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_FALSE(OrvexEngine::ScriptableObject::CreateInstance("NoSuchClass"));
+}
+
+// A path the player holds no asset at loads nothing, with and without a type.
+TEST(ApiScene, LoadingAMissingResourceFindsNothing) {
+    ApiScene scene;
+    const Orvex::ManagedMethod* load = OrvexEngine::FindEngineMethod("Resources", "Load", 1);
+    ASSERT_NE(load, nullptr);
+    ManagedObject* exception = nullptr;
+    void* arguments[] = {Orvex::ManagedStringFromUTF8("no/such/asset")};
+    EXPECT_EQ(load->Invoke(nullptr, arguments, &exception), nullptr);
+    EXPECT_EQ(exception, nullptr);
+    EXPECT_FALSE(OrvexEngine::Resources::Load("no/such/asset"));
+    EXPECT_FALSE(OrvexEngine::Resources::Load<OrvexEngine::TextAsset>("no/such/asset"));
+    Orvex::ManagedArray* all = OrvexEngine::Resources::LoadAll<OrvexEngine::TextAsset>("no/such");
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(Orvex::ManagedArrayGetLength(all), 0);
+}
+
+TEST(ApiScene, YieldInstructionsAreObjectsOfTheirEngineClasses) {
+    ApiScene scene;
+    const std::vector<std::pair<ManagedObject*, std::string>> made = {
+        {OrvexEngine::WaitForSeconds(0.5f), "WaitForSeconds"},
+        {OrvexEngine::WaitForFixedUpdate(), "WaitForFixedUpdate"},
+        {OrvexEngine::WaitForEndOfFrame(), "WaitForEndOfFrame"},
+        {OrvexEngine::YieldInstruction(), "YieldInstruction"},
+    };
+    for (const auto& [object, name] : made) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->m_Class->GetName(), name);
     }
 }
 
