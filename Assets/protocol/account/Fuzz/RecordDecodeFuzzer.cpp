@@ -1,9 +1,10 @@
-// Feeds arbitrary bodies to the record decoders of every protocol family: the first byte picks a class, the rest is the
-// body, read through a fixed view as a received frame's body is. A decode may fail but never
+// Feeds arbitrary bodies to the record decoders of every protocol family: the first two bytes pick a class (a
+// little-endian index, as the families hold more than 256 classes), the rest is the body, read through a fixed view as a received frame's body is. A decode may fail but never
 // fault, hang or reserve what the bytes cannot back; a record that decodes must encode again to
 // exactly Size() bytes.
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/clan/ClanClasses.h"
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/item/ItemClasses.h"
@@ -36,6 +37,8 @@ std::vector<MakeRecord> AllMakers() {
         makers.push_back(entry.make);
     for (const auto& entry : brask::protocol::stage::kClasses)
         makers.push_back(entry.make);
+    for (const auto& entry : brask::protocol::clan::kClasses)
+        makers.push_back(entry.make);
     for (const auto& entry : brask::protocol::sample::kClasses)
         makers.push_back(entry.make);
     return makers;
@@ -50,11 +53,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<MakeRecord> makers = AllMakers();
-    if (size == 0 || size > (1u << 20))
+    if (size < 2 || size > (1u << 20))
         return 0;
-    std::shared_ptr<Tovrel::Wave::IObjectBase> record = makers[data[0] % makers.size()]();
+    const size_t index = size_t(data[0]) | size_t(data[1]) << 8;
+    std::shared_ptr<Tovrel::Wave::IObjectBase> record = makers[index % makers.size()]();
     // A copy with one byte to spare, so that an empty body still has an array.
-    std::vector<uint8_t> body(data + 1, data + size);
+    std::vector<uint8_t> body(data + 2, data + size);
     const auto length = static_cast<int32_t>(body.size());
     body.push_back(0);
     Tovrel::Network::MemStream input(body.data(), length + 1, 0, length, false);
