@@ -95,10 +95,19 @@ void InitGLES2EntryPointsAndCaps(const GLESCapsSource& source, GLESExtensionEntr
     glesCaps.useHighpFragmentPrecision = glesCaps.gpuIsTegra || glesCaps.gpuIsAdreno;
 }
 
+// What both devices answer alike: the 16-bit single-channel format is converted before upload,
+// restricted NPOT support takes compressed formats, and a clear honours the scissored viewport.
+void InitSharedUploadAndClearCaps(GfxDeviceCaps& caps) {
+    caps.hasAlphaLum16Textures = false;
+    caps.npotExcludesCompressed = false;
+    caps.hasNonFullscreenClear = true;
+}
+
 // The limits both devices read the same way.
 void InitTextureLimits(const GLESCapsSource& source, GfxDeviceCaps& caps, GLESCaps& glesCaps) {
     caps.shaderLevel = 30;
     caps.maxLights = 4;
+    InitSharedUploadAndClearCaps(caps);
     glesCaps.hasAnisoFilter = HasGLExtension(source.extensions, "GL_EXT_texture_filter_anisotropic");
     caps.maxAnisoLevel = glesCaps.hasAnisoFilter ? QueryInteger(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, 1) : 1;
     const int32_t units = std::clamp(QueryInteger(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, 32), 1, 32);

@@ -730,8 +730,9 @@ public:
         maxTextureSize, maxCubeMapSize, maxRenderTextureSize, maxRenderTargets, hasFixedFunction,            \
         commonFlags, supportsRenderTextureFormat, laterFlags, hasSRGBReadWrite, maxVaryingVectors,           \
         maxVectorParameters, hasBlendColorFactors, hasSeparateAlphaBlend, hasBlendSubtract, hasBlendMinMax,  \
-        hasBlendLogicOps, has3DTextures, allowsGrabPass, npotRenderTextures, hasLightPrePass,                \
-        hasDepthTextures, hasMultisampling, hasMultisampledRenderToTexture, hasVertexHalfFloat
+        hasBlendLogicOps, has3DTextures, allowsGrabPass, npotTextures, hasAlphaLum16Textures,                \
+        npotExcludesCompressed, npotRenderTextures, hasLightPrePass, hasDepthTextures, hasMultisampling,     \
+        hasMultisampledRenderToTexture, hasVertexHalfFloat, hasNonFullscreenClear
 #define ORVEX_CAPS_TEXT_FIELDS rendererString, vendorString, versionDetail, versionString, driverVersionString
 #define ORVEX_CAPS_TEXT(...) #__VA_ARGS__
 #define ORVEX_CAPS_NAMES(...) ORVEX_CAPS_TEXT(__VA_ARGS__)
