@@ -154,11 +154,13 @@ TEST_F(HubSendingTest, TransportFaultsBecomeTheirErrors) {
     faulty.SetBehaviour("/text", Orvex::AssetHostBehaviour::Answer(200, "<html>"));
     faulty.SetBehaviour("/large", Orvex::AssetHostBehaviour::Answer(200, "[" + std::string(4000, ' ') + "]"));
     faulty.SetBehaviour("/empty", Orvex::AssetHostBehaviour::Answer(200, ""));
+    // Held far past the time-out, which is long enough that the other requests, with their TLS
+    // handshakes under the sanitizers on a loaded machine, never reach it.
     Orvex::AssetHostBehaviour late = Orvex::AssetHostBehaviour::Answer(200, "{}");
     late.delaySeconds = 30.0;
     faulty.SetBehaviour("/late", late);
     Trust(faulty.GetCertificatePEM(),
-          {{MirvenSettings::kAnswerCapBytes, "1024"}, {MirvenSettings::kRequestTimeoutSeconds, "1"}});
+          {{MirvenSettings::kAnswerCapBytes, "1024"}, {MirvenSettings::kRequestTimeoutSeconds, "5"}});
     struct Case { std::string url; long code; };
     const Case cases[] = {
         {faulty.GetURL("/text"), 5},
