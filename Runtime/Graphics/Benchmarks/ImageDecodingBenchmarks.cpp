@@ -70,14 +70,18 @@ const std::vector<uint8_t>& BenchmarkJPEG() {
     return bytes;
 }
 
-const DynamicArray<char>& BenchmarkPNG() {
-    static DynamicArray<char> bytes;
-    if (bytes.empty()) {
-        std::vector<uint8_t> pixels = MakePicturePixels(4);
-        const Images::ImageView picture(kPictureEdge, kPictureEdge, kPictureEdge * 4, kTexFormatRGBA32,
-                                        pixels.data());
-        EncodeImageToPNG(picture, bytes);
-    }
+// Copied out of the engine's array, which must be freed while the engine's memory is up: a static
+// one outlives the benchmark main's shutdown and its block is never returned.
+std::vector<uint8_t> EncodeBenchmarkPNG() {
+    std::vector<uint8_t> pixels = MakePicturePixels(4);
+    const Images::ImageView picture(kPictureEdge, kPictureEdge, kPictureEdge * 4, kTexFormatRGBA32, pixels.data());
+    DynamicArray<char> encoded;
+    EncodeImageToPNG(picture, encoded);
+    return std::vector<uint8_t>(encoded.data(), encoded.data() + encoded.size());
+}
+
+const std::vector<uint8_t>& BenchmarkPNG() {
+    static const std::vector<uint8_t> bytes = EncodeBenchmarkPNG();
     return bytes;
 }
 
@@ -116,7 +120,7 @@ void BM_LibjpegScanlineLoop(benchmark::State& state) {
 BENCHMARK(BM_LibjpegScanlineLoop)->Unit(benchmark::kMillisecond);
 
 void BM_DecodePNGIntoImage(benchmark::State& state) {
-    const DynamicArray<char>& png = BenchmarkPNG();
+    const std::vector<uint8_t>& png = BenchmarkPNG();
     ImageBuffer image;
     for (auto _ : state) {
         if (!DecodePNGIntoImage(image, png.data(), png.size()))
@@ -127,7 +131,7 @@ void BM_DecodePNGIntoImage(benchmark::State& state) {
 BENCHMARK(BM_DecodePNGIntoImage)->Unit(benchmark::kMillisecond);
 
 void BM_LibpngImageFinishRead(benchmark::State& state) {
-    const DynamicArray<char>& png = BenchmarkPNG();
+    const std::vector<uint8_t>& png = BenchmarkPNG();
     std::vector<uint8_t> pixels(size_t{kPictureEdge} * kPictureEdge * 4);
     for (auto _ : state) {
         png_image image{};
