@@ -30,6 +30,7 @@
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -43,6 +44,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/StageAnswers.h"
 
@@ -768,6 +770,43 @@ TEST_F(StageRequestTest, TheTrackPoolIsFetchedAndKept) {
     Answered(calls, 2);
     EXPECT_EQ(calls.results.back(), 10025);
     EXPECT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
+}
+
+// The gacha table is fetched with header 5 = 1 alone and kept as the peer lists it; the gacha
+// manager's list then replaces it, in its own order, with its own records.
+TEST_F(DataStoreTest, TheGachaTableIsFetchedAndAListReplacesIt) {
+    m_Lobby->Items().SetGacha(2, {315, 500, 3, {2451, 2452}});
+    m_Lobby->Items().SetGacha(1, {320, 1, 0, {1011}});
+    Calls calls;
+    Store().RequestGachaTableData(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    const auto requests = m_Lobby->Items().GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, Orvex::ItemAnswers::Kind::kGachaTable);
+    EXPECT_EQ(requests[0].header, (Orvex::ItemAnswers::Properties{{5, 1}}));
+    EXPECT_TRUE(requests[0].money.empty());
+    std::vector<int16_t> numbers;
+    for (const auto& [gachaNo, gacha] : Store().gachaTableDictionary)
+        numbers.push_back(gachaNo);
+    EXPECT_EQ(numbers, (std::vector<int16_t>{1, 2}));
+    const std::shared_ptr<game_gacha_info>* two = Store().gachaTableDictionary.Find(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ((*two)->GetPropTable(512), 315);
+    EXPECT_EQ((*two)->GetPropTable(513), 500);
+    EXPECT_EQ((*two)->GetCardList(), (std::vector<int16_t>{2451, 2452}));
+
+    GachaTable list;
+    auto four = std::make_shared<game_gacha_info>();
+    auto three = std::make_shared<game_gacha_info>();
+    list.Set(4, four);
+    list.Set(3, three);
+    Store().UpdateGachaList(list);
+    numbers.clear();
+    for (const auto& [gachaNo, gacha] : Store().gachaTableDictionary)
+        numbers.push_back(gachaNo);
+    EXPECT_EQ(numbers, (std::vector<int16_t>{4, 3})) << "the list's order, nothing of the old table";
+    EXPECT_EQ(*Store().gachaTableDictionary.Find(4), four);
 }
 
 // The mission record's end time (359) decides the refresh and the remaining-time text; without a
