@@ -44,6 +44,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Tools/GameServer/ClanAnswers.h"
 #include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/StageAnswers.h"
@@ -807,6 +808,38 @@ TEST_F(DataStoreTest, TheGachaTableIsFetchedAndAListReplacesIt) {
         numbers.push_back(gachaNo);
     EXPECT_EQ(numbers, (std::vector<int16_t>{4, 3})) << "the list's order, nothing of the old table";
     EXPECT_EQ(*Store().gachaTableDictionary.Find(4), four);
+}
+
+// Making a clan mission sends its key (618), then 5, with the money record; the answer's 619 becomes
+// the mission number and the key is spent. A key the peer does not offer changes nothing.
+TEST_F(StageRequestTest, AClanMissionIsMadeUnderItsOfferedKeyOnce) {
+    StageState& stages = Stages();
+    stages.clanMissionKey = 4711;
+    m_Lobby->Clan().OfferClanMission(4711, 36);
+    Calls calls;
+    stages.RequestMakeClanMission(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    auto requests = m_Lobby->Clan().GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, Orvex::ClanAnswers::Kind::kMakeClanMission);
+    EXPECT_EQ(requests[0].header, (Properties{{618, 4711}, {5, 1}}));
+    EXPECT_EQ(requests[0].money, Money());
+    EXPECT_EQ(requests[0].missionKeyField, 0) << "the key travels in the header";
+    EXPECT_EQ(stages.clanMissionNo, 36);
+    EXPECT_EQ(stages.clanMissionKey, 0);
+
+    // The offer is spent: the same key again is refused and leaves both fields as they were.
+    stages.clanMissionKey = 4711;
+    stages.clanMissionNo = 5;
+    stages.RequestMakeClanMission(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 2; }));
+    EXPECT_EQ(calls.results.back(), Orvex::ClanAnswers::kMismatch);
+    requests = m_Lobby->Clan().GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].fault, "no clan mission is offered under this key");
+    EXPECT_EQ(stages.clanMissionNo, 5);
+    EXPECT_EQ(stages.clanMissionKey, 4711);
 }
 
 // The mission record's end time (359) decides the refresh and the remaining-time text; without a
