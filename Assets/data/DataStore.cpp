@@ -26,6 +26,9 @@
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/protocol/item/game_gacha_table_info.h"
+#include "Assets/protocol/item/gc_ls_game_gacha_table_ans.h"
+#include "Assets/protocol/item/gc_ls_game_gacha_table_req.h"
 #include "Assets/protocol/stage/game_stage_info.h"
 #include "Assets/protocol/stage/game_stage_table_info.h"
 #include "Assets/protocol/stage/game_track_pool_table_info.h"
@@ -178,6 +181,20 @@ void DataStore::RequestTrackPoolData(ResultCallback callback) {
             trackPoolTable = std::make_shared<game_track_pool_table_info>(*ans->GetTrackPoolTableInfo());
         },
         std::move(callback));
+}
+
+void DataStore::RequestGachaTableData(ResultCallback callback) {
+    RequestClosure<gc_ls_game_gacha_table_req, gc_ls_game_gacha_table_ans>::SendGameTable(
+        [this](const std::shared_ptr<gc_ls_game_gacha_table_ans>& ans) {
+            gachaTableDictionary = ans->GetGachaTableInfo()->GetGachaTable();
+        },
+        std::move(callback));
+}
+
+void DataStore::UpdateGachaList(const GachaTable& list) {
+    gachaTableDictionary.Clear();
+    for (const auto& [gachaNo, gacha] : list)
+        gachaTableDictionary.Set(gachaNo, gacha);
 }
 
 // The file first, atomically; the table kept is the file's bytes decoded again, an independent

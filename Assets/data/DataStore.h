@@ -24,6 +24,7 @@ class game_car_table_info;
 class game_config_info;
 class game_crew_level_table_info;
 class game_crew_table_info;
+class game_gacha_info;
 class game_mission_info;
 class game_mission_race_info;
 class game_player_level_table_info;
@@ -45,6 +46,7 @@ class IAchieveDataManager;
 template <typename K, typename V>
 using OrderedMap = Tovrel::Wave::InsertionOrderedMap<K, V>;
 using ValueMap = OrderedMap<int16_t, int32_t>;
+using GachaTable = OrderedMap<int16_t, std::shared_ptr<brask::protocol::game_gacha_info>>;
 
 class DataStore {
 public:
@@ -117,6 +119,8 @@ public:
     // Calls back 1 before it returns, sending nothing, while the cache file is valid.
     void RequestGameConstData(ResultCallback callback);
     void RequestTrackPoolData(ResultCallback callback);
+    // The gacha table is always fetched; the store keeps the answer's own records.
+    void RequestGachaTableData(ResultCallback callback);
     void RequestTutorialSkip(ResultCallback callback);
     // Loaders out of the constant table; each calls back before it returns.
     void RequestGamePlayerLevelData(ResultCallback callback);
@@ -143,6 +147,8 @@ public:
     void SetStageRaceTrackTable();
     void ReStoreMissionIsNewTrackTable();
     void InitMakeCarTable();
+    // The gacha manager's new list, in its order, in place of the table held.
+    void UpdateGachaList(const GachaTable& list);
     std::string ConstFilePath() const { return constFileDirectory + constFileName; }
 
     // The fields, in their declaration order.
@@ -164,6 +170,7 @@ public:
     std::shared_ptr<brask::protocol::game_card_table_info> gameCardDictionary;
     OrderedMap<int16_t, std::shared_ptr<brask::protocol::player_car_info>> playerCarDictionary;
     OrderedMap<int16_t, std::shared_ptr<brask::protocol::player_card_info>> playerCardDictionary;
+    GachaTable gachaTableDictionary;
     std::shared_ptr<brask::protocol::game_car_table_info> carTableDic;
     std::shared_ptr<brask::protocol::game_car_common_info> carCommonInfo;
     std::shared_ptr<brask::protocol::game_car_level_table_info> carLevelTableDic;

@@ -6,6 +6,9 @@
 #include "Assets/data/RecordReading.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
+#include "Assets/protocol/account/player_answer_info.h"
+#include "Assets/protocol/clan/gc_ls_player_make_clan_mission_ans.h"
+#include "Assets/protocol/clan/gc_ls_player_make_clan_mission_req.h"
 #include "Assets/protocol/cup/game_each_race_condition_table_info.h"
 #include "Assets/protocol/cup/game_each_race_position_table_info.h"
 #include "Assets/protocol/league/player_world_rank_table_info.h"
@@ -104,6 +107,16 @@ void StageState::RequestSpecialMissionTableInfo(ResultCallback OnComplete) {
         [this](const std::shared_ptr<gc_ls_player_mission_table_ans>& ans) {
             m_specialMissionTable = CopyOf(ans->GetMissionTableInfo());
             m_specialMissionProgressTable = CopyOf(ans->GetProgressTableInfo());
+        },
+        std::move(OnComplete));
+}
+
+void StageState::RequestMakeClanMission(ResultCallback OnComplete) {
+    RequestClosure<gc_ls_player_make_clan_mission_req, gc_ls_player_make_clan_mission_ans>::SendOnOwnHeader(
+        {{prop::clan_mission_key, clanMissionKey}}, true,
+        [this](const std::shared_ptr<gc_ls_player_make_clan_mission_ans>& ans) {
+            clanMissionNo = ans->GetAnswerInfo()->GetPropTable(prop::clan_mission_no);
+            clanMissionKey = 0;
         },
         std::move(OnComplete));
 }

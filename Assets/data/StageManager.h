@@ -76,6 +76,9 @@ struct StageState {
     void RequestStageRaceWorldRanking(int32_t stage_no, int32_t race_no, ResultCallback OnComplete);
     void RequestSPMissionRaceWorldRanking(int32_t stage_no, ResultCallback OnComplete);
     void RequestSpecialMissionTableInfo(ResultCallback OnComplete);
+    // Makes the clan mission offered under clanMissionKey: clanMissionNo becomes the answer's
+    // clan_mission_no (619) and the key is spent.
+    void RequestMakeClanMission(ResultCallback OnComplete);
     // Resets m_curLastRankedRaceNo of m_stageNo.
     void RequestRaceReset(ResultCallback OnComplete);
     // Replaces the current stage's progress; the race to reset is the highest complete one, 0 when

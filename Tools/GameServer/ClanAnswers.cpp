@@ -13,6 +13,8 @@ constexpr int16_t kClanAuthority = 15110;
 constexpr int16_t kClanForcedFire = 15115;
 constexpr int16_t kRaceTime = 361;
 constexpr int16_t kServerKey = 732;
+constexpr int16_t kClanMissionKey = 618;
+constexpr int16_t kClanMissionNo = 619;
 
 // The family's ids follow from their full names by the records' hash, so the peer names its
 // messages as the client does without its classes.
@@ -27,18 +29,21 @@ const char* NameOf(Kind kind) {
     case Kind::kRecordRaceFinish: return "gc_ls_player_clan_match_record_race_finish_req";
     case Kind::kAttackRaceFinish: return "gc_ls_player_clan_match_attack_race_finish_req";
     case Kind::kDefenceRaceFinish: return "gc_ls_player_clan_match_defence_race_finish_req";
+    case Kind::kMakeClanMission: return "gc_ls_player_make_clan_mission_req";
     }
     return "";
 }
 
 constexpr Kind kKinds[] = {Kind::kEditClanMember,   Kind::kRecordRaceStart,  Kind::kAttackRaceStart,
                            Kind::kDefenceRaceStart, Kind::kRecordRaceFinish, Kind::kAttackRaceFinish,
-                           Kind::kDefenceRaceFinish};
+                           Kind::kDefenceRaceFinish, Kind::kMakeClanMission};
 
 bool IsStart(Kind kind) {
     return kind == Kind::kRecordRaceStart || kind == Kind::kAttackRaceStart || kind == Kind::kDefenceRaceStart;
 }
-bool IsFinish(Kind kind) { return kind != Kind::kEditClanMember && !IsStart(kind); }
+bool IsFinish(Kind kind) {
+    return kind != Kind::kEditClanMember && kind != Kind::kMakeClanMission && !IsStart(kind);
+}
 Kind StartOf(Kind finish) {
     return finish == Kind::kRecordRaceFinish   ? Kind::kRecordRaceStart
            : finish == Kind::kAttackRaceFinish ? Kind::kAttackRaceStart
@@ -66,6 +71,8 @@ bool ReadGhost(BodyReader& reader, Bytes& ghost) {
 
 bool DecodeRequest(const Bytes& body, ClanAnswers::Request& request) {
     BodyReader reader(body);
+    if (request.kind == Kind::kMakeClanMission && !reader.Read(request.missionKeyField))
+        return false;
     if (!ReadProperties(reader, request.header))
         return false;
     if (request.kind == Kind::kEditClanMember && !reader.Read(request.playerNo))
@@ -89,6 +96,11 @@ void ClanAnswers::Seed(int32_t& field, int32_t value) {
     field = value;
 }
 
+void ClanAnswers::OfferClanMission(int32_t key, int32_t missionNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Offer = std::make_pair(key, missionNo);
+}
+
 std::vector<ClanAnswers::Request> ClanAnswers::GetRequests() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Requests;
@@ -98,6 +110,15 @@ std::string ClanAnswers::Check(const Request& request) const {
     if (request.kind == Kind::kEditClanMember) {
         const bool edits = PropertyOf(request.header, kClanAuthority) || PropertyOf(request.header, kClanForcedFire);
         return edits && m_Authority > 1 ? "the sender may not edit members" : "";
+    }
+    if (request.kind == Kind::kMakeClanMission) {
+        if (KeysOf(request.header) != std::vector<int16_t>{kClanMissionKey, kCompressing})
+            return "header out of order";
+        if (KeysOf(request.money) != kMoneyKeys)
+            return "money record out of order";
+        return m_Offer && PropertyOf(request.header, kClanMissionKey) == m_Offer->first
+                   ? ""
+                   : "no clan mission is offered under this key";
     }
     if (!IsFinish(request.kind))
         return "";
@@ -129,11 +150,14 @@ std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const s
         answerInfo.emplace_back(kServerKey, m_Started->serverKey);
     } else if (request.answered == kSuccess && IsFinish(request.kind)) {
         m_Started.reset();
+    } else if (request.answered == kSuccess && request.kind == Kind::kMakeClanMission) {
+        answerInfo.emplace_back(kClanMissionNo, m_Offer->second);
+        m_Offer.reset();
     }
     BodyWriter writer;
     writer.Put(request.answered);
     PutProperties(writer, answerInfo);
-    if (request.kind != Kind::kEditClanMember)
+    if (request.kind != Kind::kEditClanMember && request.kind != Kind::kMakeClanMission)
         PutProperties(writer, request.money);
     // A start's cars, ghost (both tables and its bytes), level statistics and items, all empty.
     if (IsStart(request.kind))

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -14,7 +15,8 @@ namespace Orvex {
 // their byte layout. The peer holds what the client only assumes: a member edit needs the sender's
 // seeded authority (0 master or 1 sub-master), and a race finishes only with the server key its start
 // issued, in the start's mode, with a race time no shorter than the seeded least. A refusal is
-// mismatch_server_data (20002). Every request is recorded with its fault.
+// mismatch_server_data (20002). A clan mission is made only under the key a test seeds as offered, and
+// only once. Every request is recorded with its fault.
 class ClanAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
@@ -22,13 +24,16 @@ public:
     enum class Kind {
         kEditClanMember,
         kRecordRaceStart, kAttackRaceStart, kDefenceRaceStart,
-        kRecordRaceFinish, kAttackRaceFinish, kDefenceRaceFinish
+        kRecordRaceFinish, kAttackRaceFinish, kDefenceRaceFinish,
+        kMakeClanMission
     };
     struct Request {
         Kind kind = Kind::kEditClanMember;
         PeerProperties header;
         PeerProperties money;
         int64_t playerNo = 0;
+        // The make request's own key field, ahead of its header.
+        int32_t missionKeyField = 0;
         std::vector<int16_t> gameItems;
         std::vector<uint8_t> ghost;
         std::string fault;
@@ -39,6 +44,8 @@ public:
     void SetAuthority(int32_t authority) { Seed(m_Authority, authority); }
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
     void SetLeastRaceTime(int32_t milliseconds) { Seed(m_LeastRaceTime, milliseconds); }
+    // The clan mission a finished race offered under this clan_mission_key; none unless set.
+    void OfferClanMission(int32_t key, int32_t missionNo);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
@@ -59,6 +66,8 @@ private:
     int32_t m_LeastRaceTime = 1;
     int32_t m_NextServerKey = 9001;
     std::optional<Started> m_Started;
+    // clan_mission_key and the clan_mission_no it makes.
+    std::optional<std::pair<int32_t, int32_t>> m_Offer;
     std::vector<Request> m_Requests;
 };
 

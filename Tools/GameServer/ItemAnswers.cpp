@@ -18,6 +18,8 @@ constexpr int16_t kGachaCount = 162;
 constexpr int16_t kGachaPoolNo = 219;
 constexpr int16_t kCardNo = 302;
 constexpr int16_t kProductNo = 511;
+constexpr int16_t kCostNo = 512;
+constexpr int16_t kCostCount = 513;
 constexpr int16_t kStoreCode = 521;
 constexpr int16_t kSignature = 522;
 constexpr int16_t kReceipt = 523;
@@ -41,6 +43,7 @@ struct Shape {
 const Shape kShapes[] = {
     {0x02CBD6F1u, Kind::kGachaRun, {kGachaNo, kGachaTutorial, kGachaPoolNo, kGachaCount, kWithClover, kCompressing}, {}},
     {0x06151111u, Kind::kShopProductBuy, {kProductNo, kPlatformNo, kCompressing}, {kPlatformNo, kCompressing}},
+    {0x060CC081u, Kind::kGachaTable, {kCompressing}, {}},
 };
 
 int32_t ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
@@ -128,7 +131,9 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
     request.kind = shape->kind;
     std::vector<std::pair<int16_t, std::string>> texts;
     BodyReader reader(body);
-    bool decoded = ReadProperties(reader, request.header) && ReadProperties(reader, request.money);
+    // The gacha table is a game request: a header and no money record.
+    bool decoded = ReadProperties(reader, request.header) &&
+                   (shape->kind == Kind::kGachaTable || ReadProperties(reader, request.money));
     if (decoded && shape->kind == Kind::kShopProductBuy)
         decoded = ReadTexts(reader, texts);
     decoded = decoded && reader.AtEnd();
@@ -143,6 +148,8 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
         request.fault = "undecodable body";
     else if (keys != shape->keys && keys != shape->otherKeys)
         request.fault = "header out of order";
+    else if (shape->kind == Kind::kGachaTable)
+        result = kSuccess;
     else if (KeysOf(request.money) != kMoneyKeys)
         request.fault = "money record out of order";
     else if (shape->kind == Kind::kGachaRun)
@@ -155,6 +162,8 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
         request.fault = "refused";
     request.answered = result;
     m_Requests.push_back(request);
+    if (shape->kind == Kind::kGachaTable)
+        return GachaTable(result);
 
     Properties money;
     for (size_t i = 0; i < kMoneyKeys.size(); ++i)
@@ -209,6 +218,29 @@ int16_t ItemAnswers::Credit(const Request& request, const std::string& receipt, 
     Balance(product->second.first) += product->second.second;
     answer.emplace_back(kBuyStatus, 1);
     return kSuccess;
+}
+
+// Result, an empty answer header, the gachas in number order (price, then no grades, the cards and
+// no texts), and an empty player header; a refusal lists none.
+std::vector<uint8_t> ItemAnswers::GachaTable(int16_t result) const {
+    BodyWriter writer;
+    writer.Put<int16_t>(result);
+    PutProperties(writer, {});
+    const std::map<int32_t, Gacha> none;
+    const std::map<int32_t, Gacha>& listed = result == kSuccess ? m_Gachas : none;
+    writer.Put<uint32_t>(static_cast<uint32_t>(listed.size()));
+    for (const auto& [gachaNo, gacha] : listed) {
+        writer.Put<int16_t>(static_cast<int16_t>(gachaNo));
+        PutProperties(writer,
+                      {{kCostNo, gacha.costKey}, {kCostCount, gacha.costCount}, {kWithClover, gacha.cloverCount}});
+        writer.Put<uint32_t>(0);
+        writer.Put<uint32_t>(static_cast<uint32_t>(gacha.cards.size()));
+        for (int16_t card : gacha.cards)
+            writer.Put<int16_t>(card);
+        writer.Put<uint32_t>(0);
+    }
+    PutProperties(writer, {});
+    return writer.Take();
 }
 
 } // namespace Orvex

@@ -17,14 +17,15 @@ namespace Orvex {
 // balance does not cover with mismatch_server_data (20002); it credits a hand-over's product once
 // per transaction and refuses the same receipt again with billing_verifier_rejected (22502).
 // Receipts and signatures are kept only as a digest of the transaction, and the record of each
-// request holds its text keys, never their values.
+// request holds its text keys, never their values. The gacha table it answers lists the seeded
+// gachas with their prices and cards.
 class ItemAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
     static constexpr int16_t kBillingRejected = 22502;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
 
-    enum class Kind { kGachaRun, kShopProductBuy };
+    enum class Kind { kGachaRun, kShopProductBuy, kGachaTable };
     struct Request {
         Kind kind = Kind::kGachaRun;
         Properties header;
@@ -61,6 +62,7 @@ public:
 private:
     int16_t Draw(const Request& request, Properties& answer, std::vector<int16_t>& cards);
     int16_t Credit(const Request& request, const std::string& receipt, Properties& answer);
+    std::vector<uint8_t> GachaTable(int16_t result) const;
     int32_t& Balance(int16_t key);
 
     std::mutex m_Mutex;

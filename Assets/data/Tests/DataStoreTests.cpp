@@ -30,6 +30,7 @@
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
+#include "Assets/protocol/item/game_gacha_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -43,6 +44,8 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/PeerBody.h"
 #include "Tools/GameServer/StageAnswers.h"
 
@@ -768,6 +771,75 @@ TEST_F(StageRequestTest, TheTrackPoolIsFetchedAndKept) {
     Answered(calls, 2);
     EXPECT_EQ(calls.results.back(), 10025);
     EXPECT_TRUE(Store().trackPoolTable->GetTrackTable(914, kept));
+}
+
+// The gacha table is fetched with header 5 = 1 alone and kept as the peer lists it; the gacha
+// manager's list then replaces it, in its own order, with its own records.
+TEST_F(DataStoreTest, TheGachaTableIsFetchedAndAListReplacesIt) {
+    m_Lobby->Items().SetGacha(2, {315, 500, 3, {2451, 2452}});
+    m_Lobby->Items().SetGacha(1, {320, 1, 0, {1011}});
+    Calls calls;
+    Store().RequestGachaTableData(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    const auto requests = m_Lobby->Items().GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, Orvex::ItemAnswers::Kind::kGachaTable);
+    EXPECT_EQ(requests[0].header, (Orvex::ItemAnswers::Properties{{5, 1}}));
+    EXPECT_TRUE(requests[0].money.empty());
+    std::vector<int16_t> numbers;
+    for (const auto& [gachaNo, gacha] : Store().gachaTableDictionary)
+        numbers.push_back(gachaNo);
+    EXPECT_EQ(numbers, (std::vector<int16_t>{1, 2}));
+    const std::shared_ptr<game_gacha_info>* two = Store().gachaTableDictionary.Find(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ((*two)->GetPropTable(512), 315);
+    EXPECT_EQ((*two)->GetPropTable(513), 500);
+    EXPECT_EQ((*two)->GetCardList(), (std::vector<int16_t>{2451, 2452}));
+
+    GachaTable list;
+    auto four = std::make_shared<game_gacha_info>();
+    auto three = std::make_shared<game_gacha_info>();
+    list.Set(4, four);
+    list.Set(3, three);
+    Store().UpdateGachaList(list);
+    numbers.clear();
+    for (const auto& [gachaNo, gacha] : Store().gachaTableDictionary)
+        numbers.push_back(gachaNo);
+    EXPECT_EQ(numbers, (std::vector<int16_t>{4, 3})) << "the list's order, nothing of the old table";
+    EXPECT_EQ(*Store().gachaTableDictionary.Find(4), four);
+}
+
+// Making a clan mission sends its key (618), then 5, with the money record; the answer's 619 becomes
+// the mission number and the key is spent. A key the peer does not offer changes nothing.
+TEST_F(StageRequestTest, AClanMissionIsMadeUnderItsOfferedKeyOnce) {
+    StageState& stages = Stages();
+    stages.clanMissionKey = 4711;
+    m_Lobby->Clan().OfferClanMission(4711, 36);
+    Calls calls;
+    stages.RequestMakeClanMission(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
+    EXPECT_EQ(calls.results, std::vector<int32_t>{1});
+    auto requests = m_Lobby->Clan().GetRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, Orvex::ClanAnswers::Kind::kMakeClanMission);
+    EXPECT_EQ(requests[0].header, (Properties{{618, 4711}, {5, 1}}));
+    EXPECT_EQ(requests[0].money, Money());
+    EXPECT_EQ(requests[0].missionKeyField, 0) << "the key travels in the header";
+    EXPECT_EQ(stages.clanMissionNo, 36);
+    EXPECT_EQ(stages.clanMissionKey, 0);
+
+    // The offer is spent: the same key again is refused and leaves both fields as they were.
+    stages.clanMissionKey = 4711;
+    stages.clanMissionNo = 5;
+    stages.RequestMakeClanMission(calls.Record());
+    ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 2; }));
+    EXPECT_EQ(calls.results.back(), Orvex::ClanAnswers::kMismatch);
+    requests = m_Lobby->Clan().GetRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].fault, "no clan mission is offered under this key");
+    EXPECT_EQ(stages.clanMissionNo, 5);
+    EXPECT_EQ(stages.clanMissionKey, 4711);
 }
 
 // The mission record's end time (359) decides the refresh and the remaining-time text; without a
