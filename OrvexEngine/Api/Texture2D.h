@@ -9,6 +9,8 @@ namespace OrvexEngine {
 
 // OrvexEngine.TextureFormat, the formats a game makes textures in.
 enum class TextureFormat : int32_t { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGB565 = 7 };
+template <>
+inline constexpr const char* kManagedName<TextureFormat> = "OrvexEngine.TextureFormat";
 
 class Texture2D : public Texture {
 public:
@@ -46,9 +48,13 @@ public:
         EngineFrame<"Texture2D", "GetPixelBilinear", 2> frame;
         return Members().GetPixelBilinear(u, v);
     }
-    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false) const {
+    void Apply(bool updateMipmaps, bool makeNoLongerReadable) const {
         EngineFrame<"Texture2D", "Apply", 2> frame;
         Members().Apply(updateMipmaps, makeNoLongerReadable);
+    }
+    void Apply() const {
+        EngineFrame<"Texture2D", "Apply", 0> frame;
+        Members().Apply(true, false);
     }
 
 private:
@@ -59,3 +65,11 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(
+    Texture2D, DeclaredInstance<".ctor", void(int32_t, int32_t) const, Texture2D>(),
+    DeclaredInstance<".ctor", void(int32_t, int32_t, TextureFormat, bool, bool) const, Texture2D>(),
+    Getter<"get_whiteTexture">(&Texture2D::whiteTexture), Method<"SetPixel">(&Texture2D::SetPixel),
+    Method<"GetPixelBilinear">(&Texture2D::GetPixelBilinear),
+    Method<"Apply">(Pick<void(bool, bool) const>(&Texture2D::Apply)),
+    Method<"Apply">(Pick<void() const>(&Texture2D::Apply)))
