@@ -4,6 +4,7 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/Texture3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr uint32_t kBuiltinHideFlags = 13;
 constexpr int32_t kWrapClamp = 1;
+constexpr int32_t kFilterPoint = 0;
 
 bool g_Created = false;
 
@@ -86,6 +88,19 @@ void AttenuationAlphaLum16(uint8_t* texel, int32_t x, int32_t, int32_t, int32_t)
     std::memcpy(texel, &value, 2);
 }
 
+void DefaultVolume(uint8_t* texel, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+    std::memset(texel, 128, 4);
+}
+
+// Slice z below 8 covers the texels whose threshold is under z; slice 15 - z is its inverse, so
+// slice 0 is empty and slice 15 full.
+void DitherMask(uint8_t* texel, int32_t x, int32_t y, int32_t z, int32_t, int32_t, int32_t) {
+    static constexpr uint8_t kThresholds[16] = {0, 9, 3, 9, 9, 4, 9, 7, 2, 9, 1, 9, 9, 6, 9, 5};
+    const bool lower = z < 8;
+    const bool covered = kThresholds[y * 4 + x] < (lower ? z : 15 - z);
+    texel[0] = covered == lower ? 255 : 0;
+}
+
 void Clamp(Texture2D* texture) {
     texture->GetSettings().m_WrapMode = kWrapClamp;
     texture->ApplySettings();
@@ -120,6 +135,27 @@ Texture2D* CreateGeneratedTexture2D(int32_t width, int32_t height, int32_t forma
     texture->GetSettings().m_Aniso = 0;
     FillTexels(*texture, width, height, generator, 1);
     texture->Apply(mipmaps, false);
+    return texture;
+}
+
+Texture3D* CreateGeneratedTexture3D(int32_t width, int32_t height, int32_t depth, int32_t format,
+                                    VolumeTexelGenerator generator) {
+    if (!GetGfxDeviceCaps().has3DTextures)
+        return nullptr;
+    Texture3D* texture = NewTexture3DObject(Texture2D::kAwakeFromCode, kMemTexture);
+    if (texture == nullptr)
+        return nullptr;
+    texture->SetHideFlags(kBuiltinHideFlags);
+    if (!texture->InitTexture(width, height, depth, format, false))
+        return texture;
+    texture->GetSettings().m_Aniso = 0;
+    const int32_t step = GetBytesPerPixel(format);
+    uint8_t* texel = texture->GetImageData();
+    for (int32_t z = 0; z < depth; ++z)
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x, texel += step)
+                generator(texel, x, y, z, width, height, depth);
+    texture->Apply(false);
     return texture;
 }
 
@@ -159,13 +195,24 @@ void InitializeBuiltinTextures() {
     Clamp(halo);
     builtins.haloFalloff = halo;
     const bool wide = GetGfxDeviceCaps().hasAlphaLum16Textures;
-    Texture2D* attenuation = CreateGeneratedTexture2D(1024, 1, wide ? kTexFormatAlphaLum16 : kTexFormatAlpha8,
-                                                      wide ? &AttenuationAlphaLum16 : &AttenuationAlpha8, false);
+    Texture2D* attenuation =
+        CreateGeneratedTexture2D(1024, 1, wide ? kTexFormatAlphaLum16 : kTexFormatAlpha8,
+                                 wide ? &AttenuationAlphaLum16 : &AttenuationAlpha8, false);
     Clamp(attenuation);
     builtins.attenuation = attenuation;
-    Texture2D* default2D = CreateGeneratedTexture2D(16, 16, kTexFormatRGBA32, &Fill<128, 128, 128, 128>, false);
+    Texture2D* default2D =
+        CreateGeneratedTexture2D(16, 16, kTexFormatRGBA32, &Fill<128, 128, 128, 128>, false);
+    Texture3D* default3D = CreateGeneratedTexture3D(1, 1, 1, kTexFormatRGBA32, &DefaultVolume);
     Cubemap* defaultCube = CreateGeneratedCubemap(1, kTexFormatRGBA32, &Fill<128, 128, 128, 128>);
+    Texture3D* dither = CreateGeneratedTexture3D(4, 4, 16, kTexFormatAlpha8, &DitherMask);
+    if (dither != nullptr) {
+        dither->GetSettings().m_FilterMode = kFilterPoint;
+        dither->ApplySettings();
+    }
+    builtins.ditherMask = dither;
     builtins.defaultTextureIDs[2] = static_cast<int32_t>(default2D->GetTextureID());
+    builtins.defaultTextureIDs[3] =
+        default3D != nullptr ? static_cast<int32_t>(default3D->GetTextureID()) : 0;
     builtins.defaultTextureIDs[4] = static_cast<int32_t>(defaultCube->GetTextureID());
     builtins.defaultTextureIDs[5] = builtins.defaultTextureIDs[2];
 }

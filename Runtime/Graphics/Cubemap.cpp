@@ -22,12 +22,7 @@ bool IsPowerOfTwoFace(int32_t edge) {
 } // namespace
 
 Cubemap* NewCubemapObject(int32_t awakeMode, MemLabelId label) {
-    auto* cube = static_cast<Cubemap*>(Object::Produce(Cubemap::kClassID, 0, label, kCreateObjectDefault));
-    if (cube == nullptr)
-        return nullptr;
-    cube->Reset();
-    cube->OnLoaded(awakeMode);
-    return cube;
+    return ProduceTextureObject<Cubemap>(awakeMode, label);
 }
 
 Cubemap::Cubemap(MemLabelId label, ObjectCreationMode mode) : Texture2D(label, mode), m_SourceTextures(kFaceCount) {}

@@ -110,6 +110,18 @@ private:
     std::vector<TextureUser*> m_Users;
 };
 
+// A new texture of the class with a fresh instance ID, reset, then awakened in the mode.
+template <class TextureClass>
+TextureClass* ProduceTextureObject(int32_t awakeMode, MemLabelId label) {
+    auto* texture =
+        static_cast<TextureClass*>(Object::Produce(TextureClass::kClassID, 0, label, kCreateObjectDefault));
+    if (texture == nullptr)
+        return nullptr;
+    texture->Reset();
+    texture->OnLoaded(awakeMode);
+    return texture;
+}
+
 ORVEX_DECLARE_CLASS(Texture)
 
 } // namespace Orvex

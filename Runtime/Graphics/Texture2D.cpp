@@ -94,12 +94,7 @@ bool IsNPOTTextureAllowed(bool hasMipMap) {
 }
 
 Texture2D* NewTexture2DObject(int32_t awakeMode, MemLabelId label) {
-    auto* texture = static_cast<Texture2D*>(Object::Produce(Texture2D::kClassID, 0, label, kCreateObjectDefault));
-    if (texture == nullptr)
-        return nullptr;
-    texture->Reset();
-    texture->OnLoaded(awakeMode);
-    return texture;
+    return ProduceTextureObject<Texture2D>(awakeMode, label);
 }
 
 Texture2D::Texture2D(MemLabelId label, ObjectCreationMode mode) : Texture(label, mode) {

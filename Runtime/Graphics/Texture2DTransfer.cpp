@@ -8,8 +8,11 @@
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
+#include "Runtime/ObjectModel/Serialize/CachedReader.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+
+#include <cstring>
 
 namespace Orvex {
 
@@ -66,7 +69,17 @@ void Texture2D::ReadTexture2D(BinaryTransferReader& transfer) {
     transfer.Transfer(colorSpace, "m_ColorSpace");
     SetStoredColorSpaceNoApply(colorSpace);
     int32_t length = 0;
-    transfer.TransferTypeless(&length, "image data");
+    // Pixels kept in the file's resource image leave only their offset in the record, so their
+    // length is checked against the image, not against the bytes left here.
+    CachedReader& cache = transfer.GetCachedReader();
+    const bool inResourceImage = cache.HasActiveResourceImage();
+    uint32_t imageOffset = 0;
+    if (inResourceImage) {
+        cache.ReadValue(length);
+        cache.ReadValue(imageOffset);
+    } else {
+        transfer.TransferTypeless(&length, "image data");
+    }
 
     const bool edgesFit = m_Width >= 0 && m_Width <= kMaxEdge && m_Height >= 0 && m_Height <= kMaxEdge;
     const bool formatValid = IsValidTextureFormat(m_TextureFormat);
@@ -78,7 +91,8 @@ void Texture2D::ReadTexture2D(BinaryTransferReader& transfer) {
                        m_CompleteImageSize == expectedImageSize &&
                        int64_t(length) == int64_t(m_CompleteImageSize) * m_ImageCount;
     if (!sound) {
-        transfer.TransferTypelessData(length, nullptr);
+        if (!inResourceImage)
+            transfer.TransferTypelessData(length, nullptr);
         ReportError(0, "The texture's stored size, format or image data do not agree; it is left empty",
                     GetInstanceID());
         m_Width = m_Height = m_CompleteImageSize = m_ImageCount = 0;
@@ -89,15 +103,26 @@ void Texture2D::ReadTexture2D(BinaryTransferReader& transfer) {
             GetMemoryLabel() == kMemTextureCache ? kMemTextureCache : kMemTexture,
             size_t(length) + (IsCompressedTextureFormat(m_TextureFormat) ? 0 : size_t(GetBytesPerPixel(m_TextureFormat))),
             32));
-        transfer.TransferTypelessData(length, m_ImageData);
+        bool read = true;
+        if (inResourceImage) {
+            // Null, reported, unless the whole range lies within the resource image.
+            const uint8_t* pixels = cache.FetchResourceImageData(imageOffset, size_t(length));
+            read = pixels != nullptr && m_ImageData != nullptr;
+            if (read)
+                std::memcpy(m_ImageData, pixels, size_t(length));
+        } else {
+            transfer.TransferTypelessData(length, m_ImageData);
+        }
         // A window that ended inside the pixels leaves them partly unread.
-        if (transfer.HasFailed()) {
+        if (!read || transfer.HasFailed()) {
             FreeImageData();
             m_CompleteImageSize = 0;
             ReportError(0, "The texture's stored size, format or image data do not agree; it is left empty",
                         GetInstanceID());
         }
     }
+    if (inResourceImage)
+        cache.SetActiveResourceImage(-1);
     m_TextureDimension = kDimension2D;
     UpdateDerivedSizes();
 }

@@ -135,6 +135,10 @@ bool Texture3D::InitTexture(int32_t width, int32_t height, int32_t depth, int32_
     return true;
 }
 
+Texture3D* NewTexture3DObject(int32_t awakeMode, MemLabelId label) {
+    return ProduceTextureObject<Texture3D>(awakeMode, label);
+}
+
 bool Texture3D::UploadTexture(bool forceCreate) {
     if (!GetGfxDeviceCaps().has3DTextures)
         return false;

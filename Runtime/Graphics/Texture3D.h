@@ -77,6 +77,9 @@ private:
     bool m_Uploaded = false;
 };
 
+// A new volume texture with a fresh instance ID, reset and awakened in the mode.
+Texture3D* NewTexture3DObject(int32_t awakeMode, MemLabelId label);
+
 ORVEX_DECLARE_CLASS(Texture3D)
 
 } // namespace Orvex

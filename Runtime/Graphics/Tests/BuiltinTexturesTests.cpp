@@ -1,17 +1,21 @@
 #include "Runtime/Graphics/BuiltinTextures.h"
 
 #include "Runtime/Core/Memory/DynamicArray.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -24,6 +28,7 @@ protected:
             RegisterTextureClassCallbacks();
             RegisterTexture2DClassCallbacks();
             RegisterCubemapClassCallbacks();
+            RegisterTexture3DClassCallbacks();
             RegisterAllClasses();
             Object::InitializeAllClasses();
         });
@@ -32,16 +37,22 @@ protected:
         InitializeBuiltinTextures();
     }
     void TearDown() override {
-        // The module keeps its textures for the program's life; engine clean-up destroys every object.
+        ForgetTextures();
+        GetGfxDeviceCaps().has3DTextures = true;
+        SetGfxDevice(nullptr);
+        m_Device.reset();
+    }
+    // The module keeps its textures for the program's life; engine clean-up destroys every object.
+    static void ForgetTextures() {
         DynamicArray<int32_t> textures;
         Object::FindAllObjectIDsOfType(Texture::kClassID, &textures, false);
         for (int32_t id : textures)
             DestroySingleObject(ResolvePPtr(id));
         ForgetBuiltinTextures();
-        SetGfxDevice(nullptr);
-        m_Device.reset();
     }
-    static const uint8_t* Texels(Texture* texture) { return static_cast<Texture2D*>(texture)->GetRawImageData(); }
+    static const uint8_t* Texels(Texture* texture) {
+        return static_cast<Texture2D*>(texture)->GetRawImageData();
+    }
 
     std::unique_ptr<RecordingGfxDevice> m_Device;
 };
@@ -73,7 +84,8 @@ TEST_F(BuiltinTexturesTest, LookupTexturesHoldTheirExactTexels) {
 TEST_F(BuiltinTexturesTest, DefaultTexturesAnswerByDimensionAndASecondStartMakesNothing) {
     const BuiltinTextures& builtins = GetBuiltinTextures();
     EXPECT_EQ(GetDefaultTextureIDForDimension(0), 0);
-    EXPECT_EQ(GetDefaultTextureIDForDimension(3), 0) << "no volume textures are built";
+    EXPECT_NE(GetDefaultTextureIDForDimension(3), 0);
+    EXPECT_NE(GetDefaultTextureIDForDimension(3), GetDefaultTextureIDForDimension(2));
     EXPECT_NE(GetDefaultTextureIDForDimension(2), 0);
     EXPECT_EQ(GetDefaultTextureIDForDimension(5), GetDefaultTextureIDForDimension(2));
     EXPECT_NE(GetDefaultTextureIDForDimension(4), GetDefaultTextureIDForDimension(2));
@@ -82,6 +94,58 @@ TEST_F(BuiltinTexturesTest, DefaultTexturesAnswerByDimensionAndASecondStartMakes
     InitializeBuiltinTextures();
     EXPECT_EQ(GetBuiltinTextures().white, white);
     EXPECT_TRUE(m_Device->GetCalls().empty());
+}
+
+TEST_F(BuiltinTexturesTest, VolumesHoldTheDitherSlicesAndTheGreyDefault) {
+    auto* dither = static_cast<Texture3D*>(GetBuiltinTextures().ditherMask);
+    ASSERT_NE(dither, nullptr);
+    ASSERT_EQ(dither->GetFormat(), kTexFormatAlpha8);
+    ASSERT_EQ(dither->GetDataSize(), 4 * 4 * 16);
+    EXPECT_EQ(dither->GetSettings().m_FilterMode, 0);
+    EXPECT_EQ(dither->GetSettings().m_Aniso, 0);
+    EXPECT_EQ(dither->GetHideFlags(), 13u);
+    EXPECT_FALSE(dither->HasMipMaps());
+    EXPECT_TRUE(dither->IsUploaded());
+    const uint8_t* slices = dither->GetImageData();
+    const auto slice = [slices](int32_t z) {
+        return std::vector<uint8_t>(slices + z * 16, slices + z * 16 + 16);
+    };
+    EXPECT_EQ(slice(0), std::vector<uint8_t>(16, 0));
+    EXPECT_EQ(slice(15), std::vector<uint8_t>(16, 255));
+    // Slice 3 covers the thresholds 0, 1 and 2 (texels 0, 10 and 8); slice 12 is its inverse.
+    std::vector<uint8_t> three(16, 0);
+    three[0] = three[8] = three[10] = 255;
+    EXPECT_EQ(slice(3), three);
+    std::vector<uint8_t> twelve(16, 255);
+    twelve[0] = twelve[8] = twelve[10] = 0;
+    EXPECT_EQ(slice(12), twelve);
+    // Slice 7 leaves the texels of thresholds 7 and 9 empty; slice 8 fills only those.
+    EXPECT_EQ(std::count(slices + 7 * 16, slices + 8 * 16, 0), 9);
+    EXPECT_EQ(std::count(slices + 8 * 16, slices + 9 * 16, 255), 9);
+
+    Texture3D* volume = nullptr;
+    DynamicArray<int32_t> volumes;
+    Object::FindAllObjectIDsOfType(Texture3D::kClassID, &volumes, false);
+    for (int32_t id : volumes)
+        if (static_cast<Texture3D*>(ResolvePPtr(id)) != dither)
+            volume = static_cast<Texture3D*>(ResolvePPtr(id));
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(static_cast<int32_t>(volume->GetTextureID()), GetDefaultTextureIDForDimension(3));
+    EXPECT_EQ(volume->GetDepth(), 1);
+    EXPECT_EQ(std::vector<uint8_t>(volume->GetImageData(), volume->GetImageData() + 4),
+              std::vector<uint8_t>(4, 128));
+}
+
+TEST_F(BuiltinTexturesTest, WithoutVolumeTexturesNeitherVolumeIsMade) {
+    ForgetTextures();
+    GetGfxDeviceCaps().has3DTextures = false;
+    InitializeBuiltinTextures();
+    EXPECT_EQ(GetBuiltinTextures().ditherMask, nullptr);
+    EXPECT_EQ(GetDefaultTextureIDForDimension(3), 0);
+    DynamicArray<int32_t> volumes;
+    Object::FindAllObjectIDsOfType(Texture3D::kClassID, &volumes, false);
+    EXPECT_EQ(volumes.size(), 0u);
+    EXPECT_NE(GetDefaultTextureIDForDimension(4), 0);
 }
 
 } // namespace

@@ -9,11 +9,16 @@
 #include "Runtime/Meshes/Tests/LogCounter.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Object.h"
+#include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
+#include "Runtime/ObjectModel/Serialize/MemoryCacheReader.h"
+#include "Runtime/ObjectModel/Serialize/ResourceImage.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -298,6 +303,55 @@ TEST_F(Texture2DTest, ATruncatedOrLyingRecordLoadsEmptyWithOneError) {
         m_Device.ClearCalls();
         read->UploadTexture(false);
         EXPECT_TRUE(Uploads().empty()) << c.what;
+    }
+}
+
+TEST_F(Texture2DTest, PixelsInTheResourceImageAreReadFromItOnlyWithinItsBounds) {
+    TemporaryFolder folder;
+    const std::string path = folder.Path("pixels.resource");
+    {
+        std::vector<uint8_t> file(24, 0x77);
+        for (uint8_t i = 0; i < 16; ++i)
+            file[4 + i] = static_cast<uint8_t>(3 * i);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 24);
+    }
+    ResourceImage image(path.c_str(), false);
+    ResourceImageGroup group;
+    group.images[0] = &image;
+    // The record keeps the length, then the pixels' offset in the image in place of the pixels.
+    const auto record = [](uint32_t offset) {
+        std::vector<uint8_t> bytes = TwoByTwoRecord();
+        bytes.resize(kLengthAt + 4);
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(offset >> (8 * i)));
+        return bytes;
+    };
+    const auto read = [&group](Texture2D& texture, const std::vector<uint8_t>& bytes) {
+        DynamicArray<uint8_t> array;
+        ToArray(bytes, array);
+        MemoryCacheReader source(array);
+        BinaryTransferReader reader(0);
+        reader.GetCachedReader().Begin(source, 0, array.size());
+        reader.GetCachedReader().SetResourceImages(group);
+        reader.GetCachedReader().SetActiveResourceImage(0);
+        texture.TransferRead(reader);
+        EXPECT_FALSE(reader.GetCachedReader().HasActiveResourceImage());
+        return reader.GetCachedReader().End();
+    };
+    Texture2D* texture = Make();
+    EXPECT_EQ(read(*texture, record(4)), kLengthAt + 8) << "nothing inline after the offset";
+    ASSERT_NE(texture->GetRawImageData(), nullptr);
+    EXPECT_EQ(texture->GetDataWidth(), 2);
+    EXPECT_EQ(texture->GetRawImageData()[0], 0);
+    EXPECT_EQ(texture->GetRawImageData()[15], 45);
+
+    for (uint32_t offset : {9u, 24u, 0xFFFFFFF8u}) {
+        Texture2D* outside = Make();
+        ConsoleCapture console;
+        read(*outside, record(offset));
+        EXPECT_EQ(outside->GetRawImageData(), nullptr) << offset;
+        EXPECT_EQ(CountOf(console, "out of range"), 1) << offset;
+        EXPECT_EQ(CountOf(console, "it is left empty"), 1) << offset;
     }
 }
 

@@ -2,21 +2,52 @@
 #include "Runtime/Platform/GameCenter/GameCenterClient.h"
 
 #include "Platform/GameServices/GameService.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/LoadImageIntoTexture.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ObjectModel/ScriptingObjectInterface.h"
 #include "Runtime/Platform/GameCenter/GameCenterCallbackQueue.h"
 #include "Runtime/Platform/GameCenter/GameCenterScriptCalls.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
 namespace Orvex {
 namespace {
 
-// The texture wrapper the scripts receive. The engine's 2D texture and PNG decoding into it belong
-// to the textures area; until it exists the wrapper carries no native texture.
-ScriptingObject* NewTextureWrapper() {
-    return ScriptingObjectNew(ScriptingGetEngineClass("Texture2D", false));
+constexpr int32_t kPlaceholderImageEdge = 76;
+
+// The wrapper of a new ARGB32 texture of one image without mips, filled from the PNG only when the
+// texture takes the size; the scripts get a texture in every case.
+ScriptingObject* NewUserImage(int32_t width, int32_t height, const std::vector<uint8_t>* png) {
+    ScriptingObject* wrapper = ScriptingObjectNew(ScriptingGetEngineClass("Texture2D", false));
+    if (wrapper == nullptr)
+        return nullptr;
+    Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemTexture);
+    if (texture == nullptr)
+        return wrapper;
+    if (texture->InitTexture(width, height, kTexFormatARGB32, 0, 1) && png != nullptr)
+        LoadImageIntoTexture(*texture, png->data(), png->size(), false, false);
+    return BindScriptingObject(wrapper, texture);
+}
+
+// The picture's size from a PNG header; 0 x 0 for anything else, which the decode then replaces.
+void PNGHeaderSize(const std::vector<uint8_t>& png, int32_t& width, int32_t& height) {
+    static constexpr uint8_t kHeader[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                          0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    width = height = 0;
+    if (png.size() < sizeof(kHeader) + 8 || !std::equal(kHeader, kHeader + sizeof(kHeader), png.begin()))
+        return;
+    const auto edge = [&png](size_t at) {
+        const uint32_t value = uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 |
+                               uint32_t(png[at + 2]) << 8 | uint32_t(png[at + 3]);
+        return value <= uint32_t(Texture2D::kMaxEdge) ? int32_t(value) : 0;
+    };
+    width = edge(sizeof(kHeader));
+    height = edge(sizeof(kHeader) + 4);
 }
 
 // Made on the main thread when delivered, so the record's strings are never made on a worker.
@@ -169,7 +200,7 @@ GameCenterClient& GetGameCenterClient() {
 }
 
 ScriptingObject* CreatePlaceholderUserImage() {
-    return NewTextureWrapper();
+    return NewUserImage(kPlaceholderImageEdge, kPlaceholderImageEdge, nullptr);
 }
 
 ScriptingObject* TextureFromPhotoResult(const std::vector<uint8_t>& png, bool error) {
@@ -178,8 +209,10 @@ ScriptingObject* TextureFromPhotoResult(const std::vector<uint8_t>& png, bool er
     return TextureFromImage(png);
 }
 
-ScriptingObject* TextureFromImage(const std::vector<uint8_t>&) {
-    return NewTextureWrapper();
+ScriptingObject* TextureFromImage(const std::vector<uint8_t>& png) {
+    int32_t width = 0, height = 0;
+    PNGHeaderSize(png, width, height);
+    return NewUserImage(width, height, &png);
 }
 
 void TriggerUsersCallback(int32_t condition) {

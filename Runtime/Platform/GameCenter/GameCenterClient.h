@@ -52,7 +52,8 @@ GameCenterClient& GetGameCenterClient();
 ScriptingObject* CreatePlaceholderUserImage();
 // The texture of a photo load's result: a placeholder when it failed.
 ScriptingObject* TextureFromPhotoResult(const std::vector<uint8_t>& png, bool error);
-// A texture holding a PNG image.
+// A texture of the PNG's header size decoded from it (a player photo or an achievement image);
+// data that does not decode shows the decoder's placeholder.
 ScriptingObject* TextureFromImage(const std::vector<uint8_t>& png);
 
 // Queues the final call of a players load: friends (condition 1) or players.

@@ -11,8 +11,13 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Tests/EncodedImageFixtures.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Platform/GameCenter/GameCenterAchievements.h"
 #include "Runtime/Platform/GameCenter/GameCenterCallbackQueue.h"
+#include "Runtime/Platform/GameCenter/GameCenterClient.h"
 #include "Runtime/Platform/GameCenter/GameCenterScriptCalls.h"
 #include "Runtime/ScriptBindings/Tests/GameCenterTestEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
@@ -20,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -120,6 +126,33 @@ TEST_F(GameCenterBridge, AuthenticationArrivesLaterWithTheNewImageThenAnswersAtO
 
     CallMember(*PlatformClass(), m_Platform, "Authenticate", {nullptr, ProbeCallback("BooleanCallback")});
     EXPECT_EQ(GetProbe().bools, (std::vector<int>{1, 1}));
+}
+
+TEST_F(GameCenterBridge, ThePlayersPhotoHoldsItsPNGsPixelsAndThePlaceholderIsBlank76) {
+    const std::string path = EnableGameService(kLocal, {"ann.png"});
+    const std::string folder = path.substr(0, path.rfind('/'));
+    std::ofstream(folder + "/ann.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(EncodedImageFixtures::kPalettedPng),
+               sizeof(EncodedImageFixtures::kPalettedPng));
+    auto* placeholder =
+        static_cast<Texture2D*>(ScriptingObjectToObject(CreatePlaceholderUserImage(), Texture2D::kClassID));
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->GetDataWidth(), 76);
+    EXPECT_EQ(placeholder->GetDataHeight(), 76);
+    EXPECT_EQ(placeholder->GetTextureFormat(), kTexFormatARGB32);
+    EXPECT_FALSE(placeholder->HasMipMaps());
+
+    Authenticate();
+    auto* photo = static_cast<Texture2D*>(ScriptingObjectToObject(
+        reinterpret_cast<ScriptingObject*>(LocalUser()->m_Image), Texture2D::kClassID));
+    ASSERT_NE(photo, nullptr);
+    ASSERT_EQ(photo->GetDataWidth(), 2);
+    ASSERT_EQ(photo->GetDataHeight(), 2);
+    EXPECT_EQ(photo->GetTextureFormat(), kTexFormatARGB32);
+    EXPECT_TRUE(photo->IsReadable());
+    // The fixture's top right pixel, alpha first, on the top row, which is stored last.
+    const uint8_t* topRight = photo->GetRawImageData() + (1 * 2 + 1) * 4;
+    EXPECT_EQ(std::vector<uint8_t>(topRight, topRight + 4), (std::vector<uint8_t>{128, 0, 255, 0}));
 }
 
 TEST_F(GameCenterBridge, OverlappingPlayerLoadsEachEndAfterTheirOwnLastPhoto) {

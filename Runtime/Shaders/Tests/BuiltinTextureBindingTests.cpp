@@ -4,10 +4,12 @@
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/GfxDevice/BuiltinShaderParamNames.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/Cubemap.h"
 #include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/Texture3D.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Shaders/TexEnv.h"
@@ -29,6 +31,7 @@ protected:
             RegisterTextureClassCallbacks();
             RegisterTexture2DClassCallbacks();
             RegisterCubemapClassCallbacks();
+            RegisterTexture3DClassCallbacks();
             RegisterAllClasses();
             Object::InitializeAllClasses();
         });
@@ -40,15 +43,20 @@ protected:
         InitializeBuiltinTextures();
     }
     void TearDown() override {
+        ForgetTextures();
+        GetGfxDeviceCaps().has3DTextures = true;
+        SetGfxDevice(nullptr);
+        m_Device.reset();
+        ShaderLang::RemoveShaderLangServices();
+        DestroyBuiltinParamRegistry();
+    }
+
+    static void ForgetTextures() {
         DynamicArray<int32_t> textures;
         Object::FindAllObjectIDsOfType(Texture::kClassID, &textures, false);
         for (int32_t id : textures)
             DestroySingleObject(ResolvePPtr(id));
         ForgetBuiltinTextures();
-        SetGfxDevice(nullptr);
-        m_Device.reset();
-        ShaderLang::RemoveShaderLangServices();
-        DestroyBuiltinParamRegistry();
     }
 
     std::unique_ptr<RecordingGfxDevice> m_Device;
@@ -57,25 +65,41 @@ protected:
 TEST_F(BuiltinTextureBindingTest, EachSlotSamplesItsTextureAndKnowsItsTexelSize) {
     BindBuiltinTextures();
     const BuiltinTextures& builtins = GetBuiltinTextures();
-    struct Case { const char* slot; Texture* texture; };
+    struct Case {
+        const char* slot;
+        Texture* texture;
+    };
     const Case cases[] = {
-        {"white", builtins.white}, {"grey", builtins.gray}, {"greyscaleRamp", builtins.grayscaleRamp},
-        {"orvex_LightmapThird", builtins.black}, {"orvex_RandomRotation16", builtins.randomRotation},
+        {"white", builtins.white},
+        {"grey", builtins.gray},
+        {"greyscaleRamp", builtins.grayscaleRamp},
+        {"orvex_LightmapThird", builtins.black},
+        {"orvex_RandomRotation16", builtins.randomRotation},
+        {"_DitherMaskLOD", builtins.ditherMask},
     };
     BuiltinParamValues& values = m_Device->GetBuiltinParamValues();
     for (const Case& c : cases) {
         int32_t slot = -1;
         ASSERT_TRUE(FindBuiltinTextureParamIndex(c.slot, slot)) << c.slot;
         ASSERT_NE(values.GetTexEnv(slot), nullptr);
-        EXPECT_EQ(values.GetTexEnv(slot)->GetTextureID(), static_cast<int32_t>(c.texture->GetTextureID())) << c.slot;
+        EXPECT_EQ(values.GetTexEnv(slot)->GetTextureID(), static_cast<int32_t>(c.texture->GetTextureID()))
+            << c.slot;
         int32_t vector = -1;
         ASSERT_TRUE(FindBuiltinVectorParamIndex((std::string(c.slot) + "_TexelSize").c_str(), vector));
         EXPECT_EQ(values.GetVector(vector).z, float(c.texture->GetDataWidth())) << c.slot;
         EXPECT_EQ(values.GetVector(vector).x, 1.0f / float(c.texture->GetDataWidth())) << c.slot;
     }
+}
+
+TEST_F(BuiltinTextureBindingTest, WithoutVolumeTexturesTheDitherSlotHasNoTexture) {
+    ForgetTextures();
+    GetGfxDeviceCaps().has3DTextures = false;
+    InitializeBuiltinTextures();
+    BindBuiltinTextures();
     int32_t dither = -1;
     ASSERT_TRUE(FindBuiltinTextureParamIndex("_DitherMaskLOD", dither));
-    EXPECT_FALSE(values.GetTexEnv(dither)->HasTexture());
+    ASSERT_NE(m_Device->GetBuiltinParamValues().GetTexEnv(dither), nullptr);
+    EXPECT_FALSE(m_Device->GetBuiltinParamValues().GetTexEnv(dither)->HasTexture());
 }
 
 } // namespace
