@@ -2,6 +2,8 @@
 
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/ApplicationFolders.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -53,7 +56,6 @@ constexpr const char* kQuadShader = "Shader \"Demo/Orange\" {\n"
 constexpr float kQuadHalfHeight = 0.5f;
 constexpr float kQuadInner = 0.1f;
 constexpr float kQuadOuter = 0.9f;
-constexpr int32_t kFormatRGBA32 = 4;
 constexpr int32_t kTexture2D = 2;
 // A binding's flags: a 2D texture with its identity matrix.
 constexpr uint16_t kIdentity2DBinding = kTexture2D | 0x100;
@@ -128,7 +130,9 @@ RegisterRuntimeInitializeAndCleanup s_ProgramCleanup(nullptr, &ReleaseLiveLoopPr
 
 } // namespace
 
-DemoRenderLoop::DemoRenderLoop() {
+DemoRenderLoop::DemoRenderLoop() : DemoRenderLoop(AppendPathName(GetDataPath(), DemoPicture::kFileName)) {}
+
+DemoRenderLoop::DemoRenderLoop(std::string picturePath) : m_Picture(std::move(picturePath)) {
     s_LiveLoop = this;
 }
 
@@ -206,7 +210,7 @@ void DemoRenderLoop::DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo) {
     UseNoProgram(*threadable);
     SetFixedFunctionLook(device);
     GfxTextureBinding binding;
-    binding.textureID = TextureFor(device);
+    binding.textureID = m_Picture.TextureIDFor(device);
     binding.flags = kIdentity2DBinding;
     binding.matrix.SetIdentity();
     const ColorRGBAf constant(0.0f, 0.0f, 0.0f, 0.0f);
@@ -238,24 +242,11 @@ void DemoRenderLoop::DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo) {
     device.DeleteTextureCombiners(combiners);
 }
 
-int32_t DemoRenderLoop::TextureFor(GfxDevice& device) {
-    if (m_TextureDevice == &device)
-        return m_Texture;
-    // A 2 x 2 checker of a warm and a cool colour, sampled nearest.
-    const uint8_t texels[16] = {255, 204, 102, 255, 102, 153, 255, 255,
-                                102, 153, 255, 255, 255, 204, 102, 255};
-    m_Texture = GfxDevice::CreateTextureID();
-    device.UploadTexture2D(m_Texture, kTexture2D, texels, sizeof(texels), 2, 2, kFormatRGBA32, 1, 0, 0, 0, 0);
-    device.SetTextureParams(m_Texture, kTexture2D, 0, 1, 1, false, 0);
-    m_TextureDevice = &device;
-    return m_Texture;
-}
-
 void DemoRenderLoop::ReleaseProgram() {
     m_Scene.Release();
     m_Shader.reset();
     m_ShaderDevice = nullptr;
-    m_TextureDevice = nullptr;
+    m_Picture.Release();
 }
 
 ShaderLang::Pass* DemoRenderLoop::PassFor(GfxDevice& device) {

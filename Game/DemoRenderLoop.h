@@ -1,10 +1,12 @@
 // Game/DemoRenderLoop.h
 #pragma once
+#include "Game/DemoPicture.h"
 #include "Game/DemoScene.h"
 #include "Runtime/Camera/RenderLoopServices.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace ShaderLang {
 class Pass;
@@ -20,11 +22,14 @@ class GfxDevice;
 // that follows the mouse, so a finger or the mouse moving over the window shows at once, then, on
 // devices with a dynamic vertex buffer, draws an orange quad on the left through the pass of a shader
 // built from shader-language text and,
-// where the device has texture combiners, a lit, textured, fogged quad on the right through the
-// device's fixed-function state; above them its scene's camera draws two squares lit by its lights.
+// where the device has texture combiners, the demo's picture on a lit, fogged quad on the right
+// through the device's fixed-function state; above them its scene's camera draws two squares lit by
+// its lights.
 class DemoRenderLoop : public RenderLoopServices {
 public:
+    // The picture is the data folder's unless a file is named.
     DemoRenderLoop();
+    explicit DemoRenderLoop(std::string picturePath);
     ~DemoRenderLoop() override;
 
     void RenderCameras() override;
@@ -33,7 +38,7 @@ public:
     void UpdateAllRenderers() override;
     void RenderOffscreenCameras() override;
     void RetargetCamerasToBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
-    // Lets the quad's shader go, and forgets the texture; the next frame makes them again.
+    // Lets the quad's shader and the picture go; the next frame makes them again.
     void ReleaseProgram();
 
 protected:
@@ -43,16 +48,13 @@ protected:
 private:
     void DrawQuad(GfxDevice& device);
     void DrawFixedFunctionQuad(GfxDevice& device, DynamicVBO& vbo);
-    // The quad's texture, uploaded once per device.
-    int32_t TextureFor(GfxDevice& device);
     // The quad shader's first pass, built for this device on first need; null where no sub-shader
     // runs on it.
     ShaderLang::Pass* PassFor(GfxDevice& device);
 
     GfxDevice* m_ShaderDevice = nullptr;
-    GfxDevice* m_TextureDevice = nullptr;
-    int32_t m_Texture = 0;
     std::unique_ptr<ShaderLang::RuntimeShader> m_Shader;
+    DemoPicture m_Picture;
     DemoScene m_Scene;
 };
 

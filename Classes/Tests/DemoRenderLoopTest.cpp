@@ -2,7 +2,10 @@
 
 #include "Classes/Orvex/GLESDeviceContext.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/Graphics/TextureModule.h"
+#include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 
 #include <vector>
@@ -18,9 +21,16 @@ void DemoRenderLoopTest::SetUpBackBuffer(int32_t size) {
     SetUpMainBackBuffer(size);
 }
 
+void DemoRenderLoopTest::SetUpPicture() {
+    RegisterTextureClasses();
+    InstallTextureModule();
+}
+
 void DemoRenderLoopTest::TearDown() {
     // The shader's passes let their device objects go through the device that made them.
     m_Loop.ReleaseProgram();
+    InstallModuleInterface<GfxImageServices>(nullptr);
+    InstallModuleInterface<TextureServices>(nullptr);
     TearDownMainBackBuffer();
     SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
     GLESTestEnvironment::TearDown();

@@ -30,12 +30,17 @@ protected:
 
     // A square back buffer of the size.
     void SetUpBackBuffer(int32_t size = kBackBufferSize);
+    // The picture's texture class, and its conversion for the device as the player's textures area
+    // installs it; without them the right quad is drawn untextured. Not for tests that register the
+    // camera tests' stand-in textures.
+    void SetUpPicture();
     void TearDown() override;
 
     // The device's read-back of its current target.
     DemoPixel ReadBack(int32_t x, int32_t y);
 
-    DemoRenderLoop m_Loop;
+    // The picture the content builder writes into the program's data.
+    DemoRenderLoop m_Loop{ORVEX_DEMO_PICTURE};
     int32_t m_Size = kBackBufferSize;
 };
 

@@ -27,6 +27,7 @@ namespace {
 TEST_F(DemoRenderLoopTest, EachFrameDrawsTheQuadOverTheClearColourIntoTheBackBuffer) {
     SetUpWithAPI(apiOpenGLES2);
     SetUpBackBuffer();
+    SetUpPicture();
     for (int frame = 0; frame < 2; ++frame) {
         m_Loop.RenderCameras();
         ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 2), kQuad, "left quad");
@@ -37,6 +38,29 @@ TEST_F(DemoRenderLoopTest, EachFrameDrawsTheQuadOverTheClearColourIntoTheBackBuf
         ExpectDemoPixelNear(ReadBack(kBackBufferSize - 1, kBackBufferSize / 2), kClear, "outside right");
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The right quad's panels are the texels of the picture the content builder writes, decoded from its
+// PNG file into a texture: warm at the lower left, cool above it. Without the file the decoder's
+// red-on-white placeholder shows there instead.
+TEST_F(DemoRenderLoopTest, TheRightQuadShowsTheDataFoldersPictureDecodedIntoATexture) {
+    SetUpWithAPI(apiOpenGLES2);
+    SetUpBackBuffer();
+    SetUpPicture();
+    constexpr int32_t kLeftColumn = 10;
+    constexpr int32_t kLowerRow = 6;
+    constexpr int32_t kUpperRow = 10;
+    m_Loop.RenderCameras();
+    const DemoPixel warm = ReadBack(kLeftColumn, kLowerRow);
+    const DemoPixel cool = ReadBack(kLeftColumn, kUpperRow);
+    EXPECT_GT(warm[0], warm[2]);
+    EXPECT_GT(cool[2], cool[0]);
+
+    DemoRenderLoop withoutPicture("/nonexistent/DemoPicture.png");
+    withoutPicture.RenderCameras();
+    const DemoPixel placeholder = ReadBack(kLeftColumn, kUpperRow);
+    EXPECT_GE(placeholder[0], placeholder[2]);
+    withoutPicture.ReleaseProgram();
 }
 
 // Shader text through the shader language's build into a run-time shader, whose first pass makes

@@ -5,12 +5,26 @@
 #include "Classes/RenderingApiSelection.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <mutex>
+
 namespace Orvex {
+
+void GLESTestEnvironment::RegisterTextureClasses() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterTextureClassCallbacks();
+        RegisterTexture2DClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+    });
+}
 
 void GLESTestEnvironment::SetUpWithAPI(int32_t api) {
     SetManagerInContext(kPlayerSettingsSlot, &m_Settings);

@@ -19,6 +19,8 @@ class GLESTestEnvironment : public testing::Test {
 protected:
     void SetUpWithAPI(int32_t api);
     void TearDown() override;
+    // The texture classes, registered once for every test of the program that makes textures.
+    static void RegisterTextureClasses();
 
     EglContext* GetMainContext() const { return m_MainContext.get(); }
     GfxDeviceGLES& GetDevice() const { return *m_Device; }

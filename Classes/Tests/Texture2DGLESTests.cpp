@@ -6,14 +6,12 @@
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
-#include <mutex>
 
 namespace Orvex {
 namespace {
@@ -23,13 +21,7 @@ using Pixel = std::array<uint8_t, 4>;
 class Texture2DGLES : public GLESTestEnvironment {
 protected:
     void SetUp() override {
-        static std::once_flag once;
-        std::call_once(once, [] {
-            RegisterTextureClassCallbacks();
-            RegisterTexture2DClassCallbacks();
-            RegisterAllClasses();
-            Object::InitializeAllClasses();
-        });
+        RegisterTextureClasses();
         SetUpWithAPI(apiOpenGLES2);
         m_SavedNPOT = GetGfxDeviceCaps().npotTextures;
     }

@@ -1,5 +1,6 @@
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
 
+#include "Game/DemoPicture.h"
 #include "Game/DemoScripts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
@@ -9,6 +10,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/Graphics/ImageEncoding.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -233,6 +235,20 @@ bool WriteInfoPlist(const std::string& path) {
     return written;
 }
 
+// The picture the demo shows on its fixed-function quad: a 2 x 2 checker of a warm and a cool colour,
+// the warm one at the lower left.
+bool WriteDemoPicture(const std::string& path) {
+    constexpr int32_t kEdge = 2;
+    constexpr int32_t kFormatRGBA32 = 4;
+    uint8_t texels[kEdge * kEdge * 4] = {255, 204, 102, 255, 102, 153, 255, 255,
+                                         102, 153, 255, 255, 255, 204, 102, 255};
+    if (!EncodeImageToPNGFile(Images::ImageView(kEdge, kEdge, kEdge * 4, kFormatRGBA32, texels), path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The global managers and the first level.
 bool WriteMainData(const std::string& path, DemoSession session) {
     DemoContent content;
@@ -282,7 +298,8 @@ bool WriteDemoData(const std::string& bundleFolder, DemoSession session) {
     }
     // The built-in resources end the shader system, after the level's shader is gone.
     const bool mainDataWritten = WriteMainData(AppendPathName(dataFolder, "mainData"), session);
-    return WriteBuiltinResources(dataFolder) && mainDataWritten;
+    return WriteBuiltinResources(dataFolder) && mainDataWritten &&
+           WriteDemoPicture(AppendPathName(dataFolder, DemoPicture::kFileName));
 }
 
 } // namespace Orvex

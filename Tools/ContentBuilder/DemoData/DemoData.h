@@ -12,8 +12,8 @@ enum class DemoSession { QuitsAfterTenSeconds, Endless };
 // global managers and the first level (a spinner, a countdown, a turner and a session, each a game
 // object with its script component, the flag "/Track/Flag" the turner turns, a box that drops
 // onto a floor and a car that drops onto a ramp, each with the collision reporter on it, and three
-// cubes drawn by mesh renderers through their camera), and the empty "Data/Managed" folder of the
-// script assemblies. The engine's classes, the managed runtime and the game's scripts must be up.
+// cubes drawn by mesh renderers through their camera), the picture "Data/DemoPicture.png" and the
+// empty "Data/Managed" folder of the script assemblies. The engine's classes, the managed runtime and the game's scripts must be up.
 // False, with a line, on failure.
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSession::QuitsAfterTenSeconds);
 
