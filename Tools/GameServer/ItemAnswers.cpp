@@ -17,18 +17,40 @@ constexpr int16_t kGachaNo = 161;
 constexpr int16_t kGachaCount = 162;
 constexpr int16_t kGachaPoolNo = 219;
 constexpr int16_t kCardNo = 302;
+constexpr int16_t kItemNo = 309;
+constexpr int16_t kTrophy = 314;
+constexpr int16_t kCoin = 315;
+constexpr int16_t kGachaPoint = 320;
+constexpr int16_t kClanBadge = 321;
+constexpr int16_t kCostTrophy = 365;
+constexpr int16_t kCostCoin = 366;
+constexpr int16_t kCostClanBadge = 369;
+constexpr int16_t kItemCount = 390;
+constexpr int16_t kGameModeNo = 480;
+constexpr int16_t kFirstGameMode = 490;
+constexpr int16_t kLastGameMode = 498;
 constexpr int16_t kProductNo = 511;
 constexpr int16_t kCostNo = 512;
 constexpr int16_t kCostCount = 513;
+constexpr int16_t kBuyNo = 514;
 constexpr int16_t kStoreCode = 521;
 constexpr int16_t kSignature = 522;
 constexpr int16_t kReceipt = 523;
 constexpr int16_t kBuyStatus = 524;
 constexpr int16_t kCardCount = 651;
-constexpr int16_t kWithClover = 731;
+constexpr int16_t kScoutNo = 683;
+constexpr int16_t kCrewLevel = 685;
+constexpr int16_t kScoutCount = 693;
+constexpr int16_t kBonusItemNo = 694;
+constexpr int16_t kBonusItemCount = 695;
 constexpr int16_t kClover = 730;
+constexpr int16_t kWithClover = 731;
+constexpr int16_t kSlotCount = 733;
 constexpr int16_t kLuckyPoint = 747;
 constexpr int16_t kGachaTutorial = 763;
+constexpr int16_t kOpenLevel = 841;
+constexpr int16_t kGainCard = 842;
+constexpr int16_t kIndexNo = 843;
 constexpr int16_t kFirstCardKey = 1001;
 // A draw of more cards than the sequence's keys can name is refused.
 constexpr int32_t kMostCards = 8998;
@@ -38,15 +60,36 @@ struct Shape {
     Kind kind;
     Keys keys;
     Keys otherKeys;
+    // A game request carries no money record.
+    bool game;
+    // What follows the result of a refusal: an Empty table or the Money held, per field.
+    const char* refused;
 };
 
 const Shape kShapes[] = {
-    {0x02CBD6F1u, Kind::kGachaRun, {kGachaNo, kGachaTutorial, kGachaPoolNo, kGachaCount, kWithClover, kCompressing}, {}},
-    {0x06151111u, Kind::kShopProductBuy, {kProductNo, kPlatformNo, kCompressing}, {kPlatformNo, kCompressing}},
-    {0x060CC081u, Kind::kGachaTable, {kCompressing}, {}},
+    {0x02CBD6F1u, Kind::kGachaRun, {kGachaNo, kGachaTutorial, kGachaPoolNo, kGachaCount, kWithClover, kCompressing}, {},
+     false, "EME"},
+    {0x06151111u, Kind::kShopProductBuy, {kProductNo, kPlatformNo, kCompressing}, {kPlatformNo, kCompressing}, false,
+     "EME"},
+    {0x060CC081u, Kind::kGachaTable, {kCompressing}, {}, true, "EEE"},
+    {0x0B2A07A1u, Kind::kShop, {kBuyNo, kPlatformNo, kCompressing}, {}, true, "EE"},
+    {0x0656FBC1u, Kind::kScoutRun,
+     {kScoutNo, kCostNo, kCostCount, kScoutCount, kBonusItemNo, kBonusItemCount, kCompressing}, {}, false, "EMEEE"},
+    {0x0AD10DA1u, Kind::kBadgeGachaRun, {kCostClanBadge, kClanBadge, kCompressing}, {}, false, "EME"},
+    {0x0DC8DEA1u, Kind::kPlayerItem, {kGameModeNo, kCompressing}, {}, false, "EE"},
+    {0x0A9DC151u, Kind::kBuyItemSlot, {kCostTrophy, kTrophy, kSlotCount, kCompressing}, {}, false, "EM"},
+    {0x05580B11u, Kind::kCoinShop, {kCompressing}, {}, false, "EE"},
+    {0x017034C1u, Kind::kBuyCoinShopCard, {kIndexNo, kCardNo, kCostCoin, kCompressing}, {}, false, "EMEE"},
+    {0x03288FE1u, Kind::kSpecialShop, {kProductNo, kPlatformNo, kCompressing}, {}, false, "EE"},
 };
 
 int32_t ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
+
+bool IsExchangeTicket(int16_t key) {
+    return (key >= 16013 && key <= 16016) || (key >= 16024 && key <= 16026) || (key >= 16034 && key <= 16036);
+}
+
+bool IsEvolveItem(int16_t key) { return key >= 22611 && key <= 22615; }
 
 // The hand-over's texts: a count, then per entry a key and a UTF-8 text.
 bool ReadTexts(BodyReader& reader, std::vector<std::pair<int16_t, std::string>>& texts) {
@@ -63,19 +106,35 @@ bool ReadTexts(BodyReader& reader, std::vector<std::pair<int16_t, std::string>>&
     return true;
 }
 
-BodyWriter& PutCards(BodyWriter& writer, const std::vector<int16_t>& cards) {
-    std::map<int16_t, int32_t> counts;
-    std::vector<int16_t> order;
-    for (int16_t card : cards) {
-        if (counts[card]++ == 0)
-            order.push_back(card);
-    }
-    writer.Put<uint32_t>(static_cast<uint32_t>(order.size()));
-    for (int16_t card : order) {
-        writer.Put<int16_t>(card);
-        PutProperties(writer, {{kCardCount, counts[card]}});
+// A text table of UTF-16 texts: a count, then per entry a key, a unit count and the units.
+BodyWriter& PutTexts16(BodyWriter& writer, const ItemAnswers::Texts& texts) {
+    writer.Put<uint32_t>(static_cast<uint32_t>(texts.size()));
+    for (const auto& [key, text] : texts) {
+        writer.Put<int16_t>(key).Put<int32_t>(static_cast<int32_t>(text.size()));
+        for (char16_t unit : text)
+            writer.Put<uint16_t>(static_cast<uint16_t>(unit));
     }
     return writer;
+}
+
+// A table of records that are property tables alone: cards, crew, offers, race items.
+template <typename Entries>
+BodyWriter& PutRecords(BodyWriter& writer, const Entries& entries) {
+    writer.Put<uint32_t>(static_cast<uint32_t>(entries.size()));
+    for (const auto& [key, properties] : entries) {
+        writer.Put<int16_t>(key);
+        PutProperties(writer, properties);
+    }
+    return writer;
+}
+
+void Refused(BodyWriter& writer, const char* fields, const Properties& money) {
+    for (const char* field = fields; *field != '\0'; ++field) {
+        if (*field == 'M')
+            PutProperties(writer, money);
+        else
+            writer.Put<uint32_t>(0);
+    }
 }
 
 } // namespace
@@ -96,6 +155,53 @@ void ItemAnswers::SetProduct(int16_t productNo, int16_t moneyKey, int32_t amount
     m_Products[productNo] = {moneyKey, amount};
 }
 
+void ItemAnswers::SetShopProduct(int32_t category, int16_t productNo, Properties properties, Texts texts) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ShopProducts[category].push_back({productNo, {std::move(properties), std::move(texts)}});
+}
+
+void ItemAnswers::SetScout(int16_t scoutNo, Scout scout) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Scouts[scoutNo] = std::move(scout);
+}
+
+void ItemAnswers::SetCrewLevel(int16_t crewNo, int32_t level) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Crew[crewNo] = level;
+}
+
+void ItemAnswers::SetBadgeGacha(int32_t price, std::vector<Prize> prizes) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_BadgePrice = price;
+    m_Prizes = std::move(prizes);
+}
+
+void ItemAnswers::SetRaceItems(int32_t gameMode, std::vector<std::pair<int16_t, Properties>> items) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RaceItems[gameMode] = std::move(items);
+}
+
+void ItemAnswers::SetItemSlots(int32_t count, int32_t price) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Slots = count;
+    m_SlotPrice = price;
+}
+
+void ItemAnswers::SetCoinShopOffer(int16_t index, Properties offer) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CoinShop[index] = std::move(offer);
+}
+
+void ItemAnswers::SetLevel(int32_t level) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Level = level;
+}
+
+void ItemAnswers::SetPack(int16_t packType, int16_t productNo, std::u16string storeCode) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Packs[packType] = {productNo, std::move(storeCode)};
+}
+
 void ItemAnswers::SetSeed(uint32_t seed) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Seed = seed;
@@ -113,14 +219,42 @@ std::vector<int32_t> ItemAnswers::GetBalances() {
     return m_Balances;
 }
 
-int32_t& ItemAnswers::Balance(int16_t key) {
+int32_t ItemAnswers::GetHolding(int16_t key) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return Holding(key);
+}
+
+int32_t ItemAnswers::GetCrewLevel(int16_t crewNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Crew.find(crewNo);
+    return found == m_Crew.end() ? 0 : found->second;
+}
+
+std::map<int16_t, ItemAnswers::Properties> ItemAnswers::GetCoinShop() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_CoinShop;
+}
+
+int32_t& ItemAnswers::Holding(int16_t key) {
     for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
         if (kMoneyKeys[i] == key)
             return m_Balances[i];
     }
-    static int32_t none = 0;
-    none = 0;
-    return none;
+    return m_Held[key];
+}
+
+ItemAnswers::Properties ItemAnswers::Money() const {
+    Properties money;
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i)
+        money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+    return money;
+}
+
+bool ItemAnswers::MoneyHeld(const Request& request) const { return request.money == Money(); }
+
+size_t ItemAnswers::Pick(size_t count) {
+    m_Seed = m_Seed * 1103515245u + 12345u;
+    return (m_Seed >> 16) % count;
 }
 
 std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
@@ -131,9 +265,7 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
     request.kind = shape->kind;
     std::vector<std::pair<int16_t, std::string>> texts;
     BodyReader reader(body);
-    // The gacha table is a game request: a header and no money record.
-    bool decoded = ReadProperties(reader, request.header) &&
-                   (shape->kind == Kind::kGachaTable || ReadProperties(reader, request.money));
+    bool decoded = ReadProperties(reader, request.header) && (shape->game || ReadProperties(reader, request.money));
     if (decoded && shape->kind == Kind::kShopProductBuy)
         decoded = ReadTexts(reader, texts);
     decoded = decoded && reader.AtEnd();
@@ -141,106 +273,263 @@ std::optional<std::vector<uint8_t>> ItemAnswers::AnswerBody(uint32_t id, const s
 
     std::lock_guard<std::mutex> lock(m_Mutex);
     int16_t result = kMismatch;
-    Properties answer;
-    std::vector<int16_t> cards;
+    BodyWriter tail;
     const Keys keys = KeysOf(request.header);
     if (!decoded)
         request.fault = "undecodable body";
     else if (keys != shape->keys && keys != shape->otherKeys)
         request.fault = "header out of order";
-    else if (shape->kind == Kind::kGachaTable)
-        result = kSuccess;
-    else if (KeysOf(request.money) != kMoneyKeys)
+    else if (!shape->game && KeysOf(request.money) != kMoneyKeys)
         request.fault = "money record out of order";
-    else if (shape->kind == Kind::kGachaRun)
-        result = Draw(request, answer, cards);
-    else if (request.textKeys != Keys{kReceipt, kSignature, kStoreCode})
+    else if (shape->kind == Kind::kShopProductBuy && request.textKeys != Keys{kReceipt, kSignature, kStoreCode})
         request.fault = "texts out of order";
     else
-        result = Credit(request, texts[0].second, answer);
+        result = Answer(request, texts.empty() ? std::string() : texts[0].second, tail);
     if (result != kSuccess && request.fault.empty())
         request.fault = "refused";
     request.answered = result;
     m_Requests.push_back(request);
-    if (shape->kind == Kind::kGachaTable)
-        return GachaTable(result);
 
-    Properties money;
-    for (size_t i = 0; i < kMoneyKeys.size(); ++i)
-        money.emplace_back(kMoneyKeys[i], m_Balances[i]);
     BodyWriter writer;
     writer.Put<int16_t>(result);
-    PutProperties(writer, answer);
-    PutProperties(writer, money);
-    PutCards(writer, cards);
-    return writer.Take();
+    std::vector<uint8_t> answer = writer.Take();
+    if (result != kSuccess) {
+        BodyWriter refused;
+        Refused(refused, shape->refused, Money());
+        tail = std::move(refused);
+    }
+    const std::vector<uint8_t> rest = tail.Take();
+    answer.insert(answer.end(), rest.begin(), rest.end());
+    return answer;
 }
 
-int16_t ItemAnswers::Draw(const Request& request, Properties& answer, std::vector<int16_t>& cards) {
+int16_t ItemAnswers::Answer(const Request& request, const std::string& receipt, BodyWriter& tail) {
+    switch (request.kind) {
+    case Kind::kGachaRun: return Draw(request, tail);
+    case Kind::kShopProductBuy: return Credit(request, receipt, tail);
+    case Kind::kGachaTable: GachaTable(tail); return kSuccess;
+    case Kind::kShop: ShopTable(request, tail); return kSuccess;
+    case Kind::kScoutRun: return ScoutRun(request, tail);
+    case Kind::kBadgeGachaRun: return BadgeDraw(request, tail);
+    case Kind::kPlayerItem: return RaceItems(request, tail);
+    case Kind::kBuyItemSlot: return BuySlot(request, tail);
+    case Kind::kCoinShop: CoinShop(tail); return kSuccess;
+    case Kind::kBuyCoinShopCard: return BuyCoinShopCard(request, tail);
+    case Kind::kSpecialShop: return SpecialShop(request, tail);
+    }
+    return kMismatch;
+}
+
+int16_t ItemAnswers::Draw(const Request& request, BodyWriter& tail) {
     const int32_t gachaNo = ValueOf(request.header, kGachaNo);
     const auto found = m_Gachas.find(gachaNo);
     const int32_t count = ValueOf(request.header, kGachaCount);
-    if (found == m_Gachas.end() || found->second.cards.empty() || count < 1 || count > kMostCards) {
+    if (found == m_Gachas.end() || found->second.cards.empty() || count < 1 || count > kMostCards ||
+        !MoneyHeld(request))
         return kMismatch;
-    }
-    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
-        if (ValueOf(request.money, kMoneyKeys[i]) != m_Balances[i])
-            return kMismatch;
-    }
     const Gacha& gacha = found->second;
     const bool clover = ValueOf(request.header, kWithClover) != 0;
     const int16_t costKey = clover ? kClover : gacha.costKey;
     const int64_t price = static_cast<int64_t>(clover ? gacha.cloverCount : gacha.costCount) * count;
-    int32_t& balance = Balance(costKey);
+    int32_t& balance = Holding(costKey);
     if (balance < price)
         return kMismatch;
     balance -= static_cast<int32_t>(price);
+    Properties answer;
+    std::map<int16_t, Properties> cards;
+    int16_t first = 0;
     for (int32_t i = 0; i < count; ++i) {
-        m_Seed = m_Seed * 1103515245u + 12345u;
-        const int16_t card = gacha.cards[(m_Seed >> 16) % gacha.cards.size()];
-        cards.push_back(card);
+        const int16_t card = gacha.cards[Pick(gacha.cards.size())];
+        first = i == 0 ? card : first;
+        cards[card] = {{kCardCount, ++Holding(card)}};
         answer.emplace_back(static_cast<int16_t>(kFirstCardKey + i), card);
     }
     int32_t& lucky = m_LuckyPoints[gachaNo];
     lucky += count;
-    answer.emplace_back(kCardNo, cards.front());
+    answer.emplace_back(kCardNo, first);
     answer.emplace_back(kLuckyPoint, lucky);
+    PutProperties(tail, answer);
+    PutProperties(tail, Money());
+    PutRecords(tail, cards);
     return kSuccess;
 }
 
-int16_t ItemAnswers::Credit(const Request& request, const std::string& receipt, Properties& answer) {
+int16_t ItemAnswers::Credit(const Request& request, const std::string& receipt, BodyWriter& tail) {
     const auto product = m_Products.find(static_cast<int16_t>(ValueOf(request.header, kProductNo)));
     if (product == m_Products.end())
         return kMismatch;
     // Only a digest of the transaction is kept, never the receipt itself.
     if (!m_Transactions.insert(std::hash<std::string>{}(receipt)).second)
         return kBillingRejected;
-    Balance(product->second.first) += product->second.second;
-    answer.emplace_back(kBuyStatus, 1);
+    Holding(product->second.first) += product->second.second;
+    PutProperties(tail, {{kBuyStatus, 1}});
+    PutProperties(tail, Money());
+    tail.Put<uint32_t>(0);
     return kSuccess;
 }
 
-// Result, an empty answer header, the gachas in number order (price, then no grades, the cards and
-// no texts), and an empty player header; a refusal lists none.
-std::vector<uint8_t> ItemAnswers::GachaTable(int16_t result) const {
-    BodyWriter writer;
-    writer.Put<int16_t>(result);
-    PutProperties(writer, {});
-    const std::map<int32_t, Gacha> none;
-    const std::map<int32_t, Gacha>& listed = result == kSuccess ? m_Gachas : none;
-    writer.Put<uint32_t>(static_cast<uint32_t>(listed.size()));
-    for (const auto& [gachaNo, gacha] : listed) {
-        writer.Put<int16_t>(static_cast<int16_t>(gachaNo));
-        PutProperties(writer,
-                      {{kCostNo, gacha.costKey}, {kCostCount, gacha.costCount}, {kWithClover, gacha.cloverCount}});
-        writer.Put<uint32_t>(0);
-        writer.Put<uint32_t>(static_cast<uint32_t>(gacha.cards.size()));
+// An empty answer header, the gachas in number order (price, then no grades, the cards and no
+// texts), and an empty player header.
+void ItemAnswers::GachaTable(BodyWriter& tail) const {
+    PutProperties(tail, {});
+    tail.Put<uint32_t>(static_cast<uint32_t>(m_Gachas.size()));
+    for (const auto& [gachaNo, gacha] : m_Gachas) {
+        tail.Put<int16_t>(static_cast<int16_t>(gachaNo));
+        PutProperties(tail, {{kCostNo, gacha.costKey}, {kCostCount, gacha.costCount}, {kWithClover, gacha.cloverCount}});
+        tail.Put<uint32_t>(0);
+        tail.Put<uint32_t>(static_cast<uint32_t>(gacha.cards.size()));
         for (int16_t card : gacha.cards)
-            writer.Put<int16_t>(card);
-        writer.Put<uint32_t>(0);
+            tail.Put<int16_t>(card);
+        tail.Put<uint32_t>(0);
     }
-    PutProperties(writer, {});
-    return writer.Take();
+    PutProperties(tail, {});
+}
+
+// The asked category's products in the order seeded, each its properties and its UTF-16 texts; a
+// category none was seeded in lists none.
+void ItemAnswers::ShopTable(const Request& request, BodyWriter& tail) const {
+    PutProperties(tail, {});
+    const auto found = m_ShopProducts.find(ValueOf(request.header, kBuyNo));
+    if (found == m_ShopProducts.end()) {
+        tail.Put<uint32_t>(0);
+        return;
+    }
+    tail.Put<uint32_t>(static_cast<uint32_t>(found->second.size()));
+    for (const auto& [productNo, product] : found->second) {
+        tail.Put<int16_t>(productNo);
+        PutProperties(tail, product.first);
+        PutTexts16(tail, product.second);
+    }
+}
+
+// The scout kind is the peer's own: its price, count and bonus stand whatever the request copied
+// from the client's table. A crew member drawn again raises the held one's level and is listed as
+// absorbed.
+int16_t ItemAnswers::ScoutRun(const Request& request, BodyWriter& tail) {
+    const int16_t scoutNo = static_cast<int16_t>(ValueOf(request.header, kScoutNo));
+    const auto found = m_Scouts.find(scoutNo);
+    if (found == m_Scouts.end() || found->second.crew.empty() || found->second.count < 1 || !MoneyHeld(request))
+        return kMismatch;
+    const Scout& scout = found->second;
+    int32_t& balance = Holding(scout.costKey);
+    if (balance < scout.costCount)
+        return kMismatch;
+    balance -= scout.costCount;
+    std::map<int16_t, Properties> crew;
+    std::map<int16_t, Properties> absorbed;
+    for (int32_t i = 0; i < scout.count; ++i) {
+        const int16_t drawn = scout.crew[Pick(scout.crew.size())];
+        int32_t& level = m_Crew[drawn];
+        if (level > 0)
+            absorbed[drawn] = {{kCrewLevel, 1}};
+        crew[drawn] = {{kCrewLevel, ++level}};
+    }
+    if (scout.bonusKey != 0)
+        Holding(scout.bonusKey) += scout.bonusCount;
+    PutProperties(tail, {{kScoutNo, scoutNo}, {kBonusItemNo, scout.bonusKey}, {kBonusItemCount, scout.bonusCount}});
+    PutProperties(tail, Money());
+    PutRecords(tail, crew);
+    PutRecords(tail, absorbed);
+    PutProperties(tail, {});
+    return kSuccess;
+}
+
+// The prize is drawn from the seeded ones and paid into the holding its key names. The money record
+// lists only what changed (the clan badges and a money or evolve prize), as the client reads every
+// coin, gacha-point or evolve entry there as the prize.
+int16_t ItemAnswers::BadgeDraw(const Request& request, BodyWriter& tail) {
+    if (m_Prizes.empty() || !MoneyHeld(request))
+        return kMismatch;
+    int32_t& badges = Holding(kClanBadge);
+    if (badges < m_BadgePrice)
+        return kMismatch;
+    badges -= m_BadgePrice;
+    const Prize& prize = m_Prizes[Pick(m_Prizes.size())];
+    const int32_t held = Holding(prize.key) += prize.count;
+    Properties answer;
+    Properties money = {{kClanBadge, badges}};
+    std::map<int16_t, Properties> cards;
+    if (IsExchangeTicket(prize.key))
+        answer = {{kItemNo, prize.key}, {kItemCount, prize.count}};
+    else if (prize.key == kCoin || prize.key == kGachaPoint || IsEvolveItem(prize.key))
+        money.emplace_back(prize.key, held);
+    else
+        cards[prize.key] = {{kCardCount, held}};
+    PutProperties(tail, answer);
+    PutProperties(tail, money);
+    PutRecords(tail, cards);
+    return kSuccess;
+}
+
+// A practice or wireless race is sent as the stage mode, so a mode outside 490 to 498 is refused.
+int16_t ItemAnswers::RaceItems(const Request& request, BodyWriter& tail) const {
+    const int32_t mode = ValueOf(request.header, kGameModeNo);
+    if (mode < kFirstGameMode || mode > kLastGameMode)
+        return kMismatch;
+    PutProperties(tail, {{kSlotCount, m_Slots}});
+    const auto found = m_RaceItems.find(mode);
+    if (found == m_RaceItems.end())
+        tail.Put<uint32_t>(0);
+    else
+        PutRecords(tail, found->second);
+    return kSuccess;
+}
+
+// The slot count sent must be the one held, and the price is the peer's, not cost_trophy.
+int16_t ItemAnswers::BuySlot(const Request& request, BodyWriter& tail) {
+    int32_t& stars = Holding(kTrophy);
+    if (ValueOf(request.header, kSlotCount) != m_Slots || !MoneyHeld(request) || stars < m_SlotPrice)
+        return kMismatch;
+    stars -= m_SlotPrice;
+    ++m_Slots;
+    PutProperties(tail, {{kSlotCount, m_Slots}});
+    PutProperties(tail, Money());
+    return kSuccess;
+}
+
+void ItemAnswers::CoinShop(BodyWriter& tail) const {
+    PutProperties(tail, {});
+    PutRecords(tail, m_CoinShop);
+}
+
+// The offer must be open at the held level, not yet gained and for the card named; its own cost_coin
+// is charged.
+int16_t ItemAnswers::BuyCoinShopCard(const Request& request, BodyWriter& tail) {
+    const auto found = m_CoinShop.find(static_cast<int16_t>(ValueOf(request.header, kIndexNo)));
+    if (found == m_CoinShop.end() || !MoneyHeld(request))
+        return kMismatch;
+    Properties& offer = found->second;
+    const int16_t card = static_cast<int16_t>(ValueOf(offer, kCardNo));
+    const int32_t cost = ValueOf(offer, kCostCoin);
+    int32_t& coin = Holding(kCoin);
+    if (card != ValueOf(request.header, kCardNo) || ValueOf(offer, kGainCard) != 0 ||
+        ValueOf(offer, kOpenLevel) > m_Level || coin < cost)
+        return kMismatch;
+    coin -= cost;
+    bool marked = false;
+    for (auto& [key, value] : offer) {
+        if (key == kGainCard) {
+            value = 1;
+            marked = true;
+        }
+    }
+    if (!marked)
+        offer.emplace_back(kGainCard, 1);
+    const int32_t held = ++Holding(card);
+    PutProperties(tail, {{kCardNo, card}});
+    PutProperties(tail, Money());
+    PutRecords(tail, m_CoinShop);
+    PutRecords(tail, std::map<int16_t, Properties>{{card, {{kCardCount, held}}}});
+    return kSuccess;
+}
+
+int16_t ItemAnswers::SpecialShop(const Request& request, BodyWriter& tail) const {
+    const auto found = m_Packs.find(static_cast<int16_t>(ValueOf(request.header, kProductNo)));
+    if (found == m_Packs.end())
+        return kMismatch;
+    PutProperties(tail, {{kProductNo, found->second.first}});
+    PutTexts16(tail, {{kStoreCode, found->second.second}});
+    return kSuccess;
 }
 
 } // namespace Orvex

@@ -11,21 +11,30 @@
 
 namespace Orvex {
 
-// The lobby's answers to the item family's gacha draw and store purchase hand-over, read and
-// written from their byte layout. The peer holds the rules the client only assumes: it draws the
-// cards itself from the gacha a test seeds and charges the seeded balance, refusing a draw the
-// balance does not cover with mismatch_server_data (20002); it credits a hand-over's product once
-// per transaction and refuses the same receipt again with billing_verifier_rejected (22502).
+class BodyWriter;
+
+// The lobby's answers to the item family's eleven pairs, read and written from their byte layout:
+// the gacha and shop tables, the gacha, scout and badge draws, the store purchase hand-over, the
+// race items and item slots, the card coin shop and the special shop. The peer holds the rules the
+// client only assumes: it draws cards, crew and badge prizes itself from what a test seeds, and
+// every price it charges comes from its own tables, never from the request; a paying request whose
+// money record differs from the balances held, or whose price the held balance does not cover, is
+// refused with mismatch_server_data (20002) and charges nothing. It credits a hand-over's product
+// once per transaction and refuses the same receipt again with billing_verifier_rejected (22502).
 // Receipts and signatures are kept only as a digest of the transaction, and the record of each
-// request holds its text keys, never their values. The gacha table it answers lists the seeded
-// gachas with their prices and cards.
+// request holds its text keys, never their values. Every table starts empty, the player at level
+// 1 with one item slot priced 10 stars.
 class ItemAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
     static constexpr int16_t kBillingRejected = 22502;
     using Properties = std::vector<std::pair<int16_t, int32_t>>;
+    using Texts = std::vector<std::pair<int16_t, std::u16string>>;
 
-    enum class Kind { kGachaRun, kShopProductBuy, kGachaTable };
+    enum class Kind {
+        kGachaRun, kShopProductBuy, kGachaTable, kShop, kScoutRun, kBadgeGachaRun,
+        kPlayerItem, kBuyItemSlot, kCoinShop, kBuyCoinShopCard, kSpecialShop
+    };
     struct Request {
         Kind kind = Kind::kGachaRun;
         Properties header;
@@ -42,12 +51,42 @@ public:
         int32_t cloverCount = 0;
         std::vector<int16_t> cards;
     };
+    // One scout kind, found by its scout_no: its price for the whole scout, the crew members it
+    // brings, drawn from `crew`, and the bonus it pays.
+    struct Scout {
+        int16_t costKey = 314;
+        int32_t costCount = 0;
+        int32_t count = 1;
+        int16_t bonusKey = 0;
+        int32_t bonusCount = 0;
+        std::vector<int16_t> crew;
+    };
+    // A badge draw's prize: an exchange ticket, a money or evolve item key, or else a card.
+    struct Prize {
+        int16_t key = 0;
+        int32_t count = 0;
+    };
 
     // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
     void SetBalances(std::vector<int32_t> balances);
     void SetGacha(int32_t gachaNo, Gacha gacha);
     // What a store product credits: a money key and an amount.
     void SetProduct(int16_t productNo, int16_t moneyKey, int32_t amount);
+    // A product the shop table of that category lists.
+    void SetShopProduct(int32_t category, int16_t productNo, Properties properties, Texts texts);
+    void SetScout(int16_t scoutNo, Scout scout);
+    void SetCrewLevel(int16_t crewNo, int32_t level);
+    // The badge draw's price in clan badges and the prizes it draws from.
+    void SetBadgeGacha(int32_t price, std::vector<Prize> prizes);
+    // The race items offered in a game mode (490 to 498), by item index.
+    void SetRaceItems(int32_t gameMode, std::vector<std::pair<int16_t, Properties>> items);
+    // The player's item slots and the star price of one more.
+    void SetItemSlots(int32_t count, int32_t price);
+    // A coin shop offer: open_lv, gain_card, card_no and cost_coin among its keys.
+    void SetCoinShopOffer(int16_t index, Properties offer);
+    void SetLevel(int32_t level);
+    // The store product behind a pack offer.
+    void SetPack(int16_t packType, int16_t productNo, std::u16string storeCode);
     // The draws' pick is repeatable from a seed.
     void SetSeed(uint32_t seed);
 
@@ -56,20 +95,54 @@ public:
 
     std::vector<Request> GetRequests();
     std::vector<int32_t> GetBalances();
+    // What the player holds of a card, an exchange ticket or an evolve item.
+    int32_t GetHolding(int16_t key);
+    int32_t GetCrewLevel(int16_t crewNo);
+    std::map<int16_t, Properties> GetCoinShop();
 
     static uint32_t RequestId(Kind kind);
 
 private:
-    int16_t Draw(const Request& request, Properties& answer, std::vector<int16_t>& cards);
-    int16_t Credit(const Request& request, const std::string& receipt, Properties& answer);
-    std::vector<uint8_t> GachaTable(int16_t result) const;
-    int32_t& Balance(int16_t key);
+    // Each writes what follows the result code of a granted answer and returns the result; a
+    // refusal writes nothing and changes nothing.
+    int16_t Answer(const Request& request, const std::string& receipt, BodyWriter& tail);
+    int16_t Draw(const Request& request, BodyWriter& tail);
+    int16_t Credit(const Request& request, const std::string& receipt, BodyWriter& tail);
+    void GachaTable(BodyWriter& tail) const;
+    void ShopTable(const Request& request, BodyWriter& tail) const;
+    int16_t ScoutRun(const Request& request, BodyWriter& tail);
+    int16_t BadgeDraw(const Request& request, BodyWriter& tail);
+    int16_t RaceItems(const Request& request, BodyWriter& tail) const;
+    int16_t BuySlot(const Request& request, BodyWriter& tail);
+    void CoinShop(BodyWriter& tail) const;
+    int16_t BuyCoinShopCard(const Request& request, BodyWriter& tail);
+    int16_t SpecialShop(const Request& request, BodyWriter& tail) const;
+    // Whether the request's money record is the one held.
+    bool MoneyHeld(const Request& request) const;
+    // A repeatable pick below `count`.
+    size_t Pick(size_t count);
+    // A money balance, or else the holding of that key.
+    int32_t& Holding(int16_t key);
+    Properties Money() const;
 
     std::mutex m_Mutex;
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     std::map<int32_t, Gacha> m_Gachas;
     std::map<int32_t, int32_t> m_LuckyPoints;
     std::map<int16_t, std::pair<int16_t, int32_t>> m_Products;
+    std::map<int32_t, std::vector<std::pair<int16_t, std::pair<Properties, Texts>>>> m_ShopProducts;
+    std::map<int16_t, Scout> m_Scouts;
+    std::map<int16_t, int32_t> m_Crew;
+    int32_t m_BadgePrice = 0;
+    std::vector<Prize> m_Prizes;
+    std::map<int32_t, std::vector<std::pair<int16_t, Properties>>> m_RaceItems;
+    int32_t m_Slots = 1;
+    int32_t m_SlotPrice = 10;
+    std::map<int16_t, Properties> m_CoinShop;
+    int32_t m_Level = 1;
+    std::map<int16_t, std::pair<int16_t, std::u16string>> m_Packs;
+    // Cards, exchange tickets and evolve items the player holds.
+    std::map<int16_t, int32_t> m_Held;
     std::set<size_t> m_Transactions;
     uint32_t m_Seed = 1;
     std::vector<Request> m_Requests;

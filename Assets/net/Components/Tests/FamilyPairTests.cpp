@@ -15,6 +15,7 @@
 #include "Assets/protocol/garage/GarageRequests.h"
 #include "Assets/protocol/item/ItemClasses.h"
 #include "Assets/protocol/item/ItemRequests.h"
+#include "Assets/protocol/item/ItemRules.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/stage/StageRequests.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
@@ -288,16 +289,43 @@ TEST_F(FamilyPairTest, StagePairsRoundTripThroughTheSender) {
 
 TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     ItemAnswers& items = m_Lobby->Items();
-    items.SetBalances({3, 1500, 20, 0, 2, 9});
+    items.SetBalances({30, 1500, 20, 8, 2, 9});
     items.SetGacha(2, {315, 500, 3, {2451}});
     items.SetProduct(4, 730, 50);
-    using K = ItemAnswers::Kind;
-    const PlayerBalances afterDraw = {3, 1000, 20, 0, 2, 9};
+    items.SetShopProduct(3, 4, {{513, 120}}, {{521, u"gem_10"}});
+    items.SetScout(3, {314, 20, 1, 0, 0, {13401}});
+    items.SetBadgeGacha(4, {{315, 500}});
+    items.SetRaceItems(490, {{1, {{514, 22601}, {513, 10}}}});
+    items.SetItemSlots(1, 10);
+    items.SetCoinShopOffer(1, {{841, 1}, {842, 0}, {302, 2452}, {366, 300}});
+    items.SetPack(3, 41, u"pack_3");
+    auto scouts = std::make_shared<game_scout_table_info>();
+    auto scout = std::make_shared<game_scout_info>();
+    scout->SetPropTable(683, 3);
+    scouts->SetScoutTable(10901, scout);
+    // The balances the client holds before each request, as the data store would keep them.
+    const PlayerBalances start = {30, 1500, 20, 8, 2, 9};
+    const PlayerBalances afterDraw = {30, 1000, 20, 8, 2, 9};
+    const PlayerBalances afterHandOver = {30, 1000, 20, 8, 2, 59};
+    const PlayerBalances afterScout = {10, 1000, 20, 8, 2, 59};
+    const PlayerBalances afterBadge = {10, 1500, 20, 4, 2, 59};
+    const PlayerBalances afterSlot = {0, 1500, 20, 4, 2, 59};
     const StorePurchase purchase{4, u"gem_10", u"sig", u"receipt-1"};
+    using K = ItemAnswers::Kind;
     RunCases({
+        {"gacha table", ItemAnswers::RequestId(K::kGachaTable),
+         PairOf<gc_ls_game_gacha_table_req, gc_ls_game_gacha_table_ans>(
+             [] { return ItemRequests::GachaTable(); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetGachaTableInfo()->GetGachaTable().Count()); }),
+         1, 1},
+        {"shop table", ItemAnswers::RequestId(K::kShop),
+         PairOf<gc_ls_game_shop_req, gc_ls_game_shop_ans>(
+             [] { return ItemRequests::Shop(3, 2); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetProductTableInfo()->GetInfoTable().Count()); }),
+         1, 1},
         {"gacha draw", ItemAnswers::RequestId(K::kGachaRun),
          PairOf<gc_ls_player_gacha_run_req, gc_ls_player_gacha_run_ans>(
-             [] { return ItemRequests::GachaRun(2, 0, 40, 1, false, kHeld); },
+             [=] { return ItemRequests::GachaRun(2, 0, 40, 1, false, start); },
              [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(1001)); }),
          1, 2451},
         {"gacha draw past the coins", ItemAnswers::RequestId(K::kGachaRun),
@@ -310,11 +338,52 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
              [=] { return ItemRequests::ShopProductBuy(purchase, 2, afterDraw); },
              [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(730)); }),
          1, 59},
+        {"scout", ItemAnswers::RequestId(K::kScoutRun),
+         PairOf<gc_ls_player_scout_run_req, gc_ls_player_scout_run_ans>(
+             [=] { return ItemRequests::ScoutRun(*scouts, 10901, afterHandOver); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(314)); }),
+         1, 10},
+        {"badge draw", ItemAnswers::RequestId(K::kBadgeGachaRun),
+         PairOf<gc_ls_player_badge_gacha_run_req, gc_ls_player_badge_gacha_run_ans>(
+             [=] { return ItemRequests::BadgeGachaRun(4, 8, afterScout); },
+             [](const auto& ans) { return static_cast<int64_t>(ItemRules::ReadBadgePrize(ans).count); }),
+         1, 1500},
+        {"race items", ItemAnswers::RequestId(K::kPlayerItem),
+         PairOf<gc_ls_player_item_req, gc_ls_player_item_ans>(
+             [=] { return ItemRequests::PlayerItems(ItemRequests::kRacePractice, afterBadge); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetItemTableInfo()->GetItemTable().Count()); }),
+         1, 1},
+        {"item slot", ItemAnswers::RequestId(K::kBuyItemSlot),
+         PairOf<gc_ls_player_buy_item_slot_req, gc_ls_player_buy_item_slot_ans>(
+             [=] { return ItemRequests::BuyItemSlot(10, 10, 1, afterBadge); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(733)); }),
+         1, 2},
+        {"coin shop", ItemAnswers::RequestId(K::kCoinShop),
+         PairOf<gc_ls_player_coin_shop_item_req, gc_ls_player_coin_shop_item_ans>(
+             [=] { return ItemRequests::CoinShop(afterSlot); },
+             [](const auto& ans) {
+                 return static_cast<int64_t>(ans.GetCoinShopTableInfo()->GetCoinShopTable().Count());
+             }),
+         1, 1},
+        {"coin-shop card", ItemAnswers::RequestId(K::kBuyCoinShopCard),
+         PairOf<gc_ls_player_buy_coin_shop_card_req, gc_ls_player_buy_coin_shop_card_ans>(
+             [=] { return ItemRequests::BuyCoinShopCard(1, 2452, 300, afterSlot); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(315)); }),
+         1, 1200},
+        {"special shop", ItemAnswers::RequestId(K::kSpecialShop),
+         PairOf<gc_ls_player_special_shop_req, gc_ls_player_special_shop_ans>(
+             [=] { return ItemRequests::SpecialShop(3, 2, afterSlot); },
+             [](const auto& ans) {
+                 return ans.GetTextTable(521) == u"pack_3" ? int64_t{ans.GetAnswerInfo()->GetPropTable(511)} : -1;
+             }),
+         1, 41},
     });
     const std::vector<ItemAnswers::Request> requests = items.GetRequests();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[1].fault, "refused");
-    EXPECT_EQ(requests[2].fault, "");
+    ASSERT_EQ(requests.size(), 12u);
+    for (size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i].fault, i == 3 ? "refused" : "") << i;
+    EXPECT_EQ(items.GetCrewLevel(13401), 1);
+    EXPECT_EQ(items.GetHolding(2452), 1);
 }
 
 TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
