@@ -213,6 +213,41 @@ TEST(ClanPeer, AnswersEveryPairFromItsTables) {
     EXPECT_EQ(requests[14].fault, "the server key is not the start's");
 }
 
+// The peer reads each request by its own layout: a body cut short, one with bytes over, and the
+// text table where another request has it are all refused and recorded.
+TEST(ClanPeer, ReadsEachRequestByItsOwnLayout) {
+    Peer peer;
+    Seed(peer);
+    std::vector<uint8_t> accept = RecordBody(*ClanRequests::JoinClanAccept(1, 0x100000007LL, false, kBalances));
+    std::vector<uint8_t> over = accept;
+    over.push_back(0);
+    accept.pop_back();
+    // The make-clan request's fields, money before texts, under the recommend request's id, which
+    // reads its texts first.
+    const std::vector<uint8_t> misplaced = RecordBody(*ClanRequests::MakeClan(u"NEW", 0, 1, 1, 10, kBalances));
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::vector<uint8_t> body;
+    };
+    const Case cases[] = {
+        {"cut short", Kind::kJoinClanAccept, accept},
+        {"bytes over", Kind::kJoinClanAccept, over},
+        {"texts out of place", Kind::kRecommendClan, misplaced},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::vector<uint8_t>> answer = peer.AnswerBody(Peer::RequestId(c.kind), c.body);
+        ASSERT_TRUE(answer.has_value()) << c.what;
+        EXPECT_EQ((*answer)[0] | (*answer)[1] << 8, Peer::kMismatch) << c.what;
+    }
+    const auto requests = peer.GetRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (const auto& request : requests)
+        EXPECT_NE(request.fault, "");
+    EXPECT_EQ(peer.GetList(List::kJoinRequests).size(), 1u) << "nothing was decided";
+    EXPECT_FALSE(peer.AnswerBody(0x12345678u, accept).has_value()) << "another family's message";
+}
+
 // The peer decides roles itself, recording each refusal.
 TEST(ClanPeer, RolesDecideEditsInvitationsAndJoinDecisions) {
     Peer peer;
