@@ -3,46 +3,171 @@
 
 #include "Assets/net/Wave/ElfHash.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Orvex {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
 using Kind = ClanAnswers::Kind;
+using Entry = ClanAnswers::Entry;
+using List = ClanAnswers::List;
+using Record = ClanAnswers::Record;
+using Texts = ClanAnswers::Texts;
 
-constexpr int16_t kClanAuthority = 15110;
-constexpr int16_t kClanForcedFire = 15115;
+constexpr int16_t kControllerType = 3;
+constexpr int16_t kCarNo = 303;
+constexpr int16_t kMissionNo = 305;
+constexpr int16_t kCoin = 315;
+constexpr int16_t kClanBadge = 321;
+constexpr int16_t kCarLevel = 324;
+constexpr int16_t kRaceLap = 360;
 constexpr int16_t kRaceTime = 361;
-constexpr int16_t kServerKey = 732;
+constexpr int16_t kLastRaceTime = 362;
+constexpr int16_t kRacePosition = 363;
+constexpr int16_t kCostCoin = 366;
+constexpr int16_t kRewardBadge = 374;
+constexpr int16_t kScrollPage = 380;
+constexpr int16_t kScrollMore = 381;
+constexpr int16_t kNickname = 403;
+constexpr int16_t kTrackUniqNo = 411;
+constexpr int16_t kUniqNo = 412;
+constexpr int16_t kTitleCarNo = 555;
+constexpr int16_t kAchieveCompleted = 563;
+constexpr int16_t kIndex = 564;
+constexpr int16_t kMessageNo = 571;
+constexpr int16_t kMessageReply = 580;
+constexpr int16_t kRaceComplete = 606;
 constexpr int16_t kClanMissionKey = 618;
 constexpr int16_t kClanMissionNo = 619;
+constexpr int16_t kCarGasoline = 724;
+constexpr int16_t kServerKey = 732;
+constexpr int16_t kClanNo = 15100;
+constexpr int16_t kClanPublic = 15102;
+constexpr int16_t kClanAggresive = 15103;
+constexpr int16_t kClanLimitLevel = 15106;
+constexpr int16_t kClanName = 15107;
+constexpr int16_t kClanWelcome = 15109;
+constexpr int16_t kClanAuthority = 15110;
+constexpr int16_t kClanForcedFire = 15115;
+constexpr int16_t kClanMatchSeason = 15124;
+constexpr int16_t kClanMatchResult = 15125;
+constexpr int16_t kVisitedMatchSeason = 15134;
+constexpr int16_t kMemberListVisitTime = 15136;
+constexpr int16_t kJoinRequest = 15138;
+constexpr int16_t kJoinRequestCancel = 15139;
+constexpr int16_t kClanBreakupInSec = 15142;
+constexpr int16_t kJoinRequestDeny = 15144;
+constexpr int16_t kMissionLoseCount = 15152;
 
-// The family's ids follow from their full names by the records' hash, so the peer names its
-// messages as the client does without its classes.
-uint32_t IdOf(const std::string& name) { return Tovrel::Wave::ElfHash("brask.protocol." + name); }
+// The name of a founding is another clan's.
+constexpr int16_t kNameTaken = 23501;
+// How long a master's break-up order runs before the clan goes.
+constexpr int32_t kBreakUpSeconds = 86400;
 
-const char* NameOf(Kind kind) {
-    switch (kind) {
-    case Kind::kEditClanMember: return "gc_ls_player_edit_clan_member_req";
-    case Kind::kRecordRaceStart: return "gc_ls_player_clan_match_record_race_start_req";
-    case Kind::kAttackRaceStart: return "gc_ls_player_clan_match_attack_race_start_req";
-    case Kind::kDefenceRaceStart: return "gc_ls_player_clan_match_defence_race_start_req";
-    case Kind::kRecordRaceFinish: return "gc_ls_player_clan_match_record_race_finish_req";
-    case Kind::kAttackRaceFinish: return "gc_ls_player_clan_match_attack_race_finish_req";
-    case Kind::kDefenceRaceFinish: return "gc_ls_player_clan_match_defence_race_finish_req";
-    case Kind::kMakeClanMission: return "gc_ls_player_make_clan_mission_req";
+// What an answer writes after its result and header, field by field.
+enum class Field {
+    kClanInfo, kOwnClan, kEnemyClan, kMoney, kMatchResult, kLatestMatchResult, kClans, kTexts,
+    kMembers, kJoinRequests, kRentCars, kRecords, kMatchRace, kAttacks, kDefences, kOwnOdds, kEnemyOdds,
+    kCars, kGhost, kLevelStat, kItems, kGrid, kAvailable, kDisabled, kMission, kHistory
+};
+
+struct Shape {
+    Kind kind;
+    const char* name;
+    // The request's fields after nothing or the Key field: Header, Money, Texts, Player number,
+    // Items, Ghost table.
+    const char* layout;
+    // The header keys a request may hold, in the server's order, compressing after them; and those
+    // it must.
+    Keys order;
+    Keys required;
+    std::vector<Field> answer;
+};
+
+using F = Field;
+const Keys kRecordFinish = {kControllerType, kClanMatchSeason, kTrackUniqNo, kCarNo, kCarLevel,
+                            kRaceLap, kRaceTime, kServerKey};
+const Keys kEntryFinish = {kControllerType, kClanMatchSeason, kTrackUniqNo, kUniqNo, kCarNo, kCarLevel,
+                           kRaceLap, kRaceTime, kIndex, kServerKey};
+const Keys kMissionFinish = {kControllerType, kMissionNo, kCarNo, kCarLevel, kRaceLap, kRaceTime, kServerKey,
+                             kMissionLoseCount};
+const std::vector<Field> kStartAnswer = {F::kMoney, F::kCars, F::kGhost, F::kLevelStat, F::kItems};
+
+const Shape kShapes[] = {
+    {Kind::kPlayerClan, "gc_ls_player_clan_req", "HM", {kVisitedMatchSeason, kMemberListVisitTime},
+     {kVisitedMatchSeason}, {F::kClanInfo, F::kMoney, F::kEnemyClan, F::kMatchResult, F::kLatestMatchResult}},
+    {Kind::kRecommendClan, "gc_ls_player_recommend_clan_req", "HTM", {}, {}, {F::kClans}},
+    {Kind::kMakeClan, "gc_ls_player_make_clan_req", "HMT", {kCostCoin, kClanPublic, kClanAggresive, kClanLimitLevel},
+     {kCostCoin, kClanPublic, kClanAggresive, kClanLimitLevel}, {F::kMoney}},
+    {Kind::kClanRankList, "gc_ls_player_clan_rank_list_req", "HMT", {kScrollPage}, {kScrollPage}, {F::kClans}},
+    {Kind::kEditClan, "gc_ls_player_edit_clan_req", "HMT", {kClanPublic, kClanLimitLevel, kClanAggresive,
+     kClanForcedFire}, {}, {F::kTexts}},
+    {Kind::kClanMemberList, "gc_ls_player_clan_member_list_req", "HM", {}, {}, {F::kMembers, F::kJoinRequests}},
+    {Kind::kEditClanMember, "gc_ls_player_edit_clan_member_req", "HPM", {kClanAuthority, kClanForcedFire}, {}, {}},
+    {Kind::kJoinClan, "gc_ls_player_join_clan_req", "HM", {kJoinRequestCancel, kClanNo},
+     {kJoinRequestCancel, kClanNo}, {F::kClans}},
+    {Kind::kClanInvite, "gc_ls_player_clan_invite_req", "HMT", {}, {}, {}},
+    {Kind::kClanInviteMessage, "gc_ls_player_clan_invite_message_req", "HM", {kMessageNo}, {kMessageNo},
+     {F::kClanInfo}},
+    {Kind::kClanInviteReply, "gc_ls_player_clan_invite_reply_req", "HM", {kMessageNo, kMessageReply},
+     {kMessageNo, kMessageReply}, {}},
+    {Kind::kRequestedJoinClan, "gc_ls_player_requested_join_clan_req", "HTM", {}, {}, {F::kClans}},
+    {Kind::kJoinClanAccept, "gc_ls_player_join_clan_accept_req", "HMP", {kJoinRequestDeny, kClanNo},
+     {kJoinRequestDeny, kClanNo}, {F::kMembers, F::kJoinRequests}},
+    {Kind::kRentCarTable, "gc_ls_player_rent_car_table_req", "HM", {}, {}, {F::kRentCars}},
+    {Kind::kMatchRecord, "gc_ls_player_clan_match_record_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
+     {F::kRecords, F::kMatchRace}},
+    {Kind::kAttackMatch, "gc_ls_player_clan_attack_match_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
+     {F::kOwnClan, F::kEnemyClan, F::kAttacks}},
+    {Kind::kDefenceMatch, "gc_ls_player_clan_defence_match_req", "HM", {kClanMatchSeason}, {kClanMatchSeason},
+     {F::kOwnClan, F::kEnemyClan, F::kMatchRace, F::kDefences}},
+    {Kind::kClanMatch, "gc_ls_player_clan_match_req", "HM", {kClanMatchSeason, kClanMatchResult},
+     {kClanMatchSeason, kClanMatchResult}, {F::kOwnClan, F::kEnemyClan, F::kOwnOdds, F::kEnemyOdds}},
+    {Kind::kRecordRaceStart, "gc_ls_player_clan_match_record_race_start_req", "HMI",
+     {kCarGasoline, kClanMatchSeason, kCarNo, kTrackUniqNo}, {kCarGasoline, kClanMatchSeason, kCarNo, kTrackUniqNo},
+     kStartAnswer},
+    {Kind::kAttackRaceStart, "gc_ls_player_clan_match_attack_race_start_req", "HMI",
+     {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo}, {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo},
+     kStartAnswer},
+    {Kind::kDefenceRaceStart, "gc_ls_player_clan_match_defence_race_start_req", "HMI",
+     {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo}, {kCarGasoline, kClanMatchSeason, kCarNo, kUniqNo},
+     kStartAnswer},
+    {Kind::kRecordRaceFinish, "gc_ls_player_clan_match_record_race_finish_req", "HMG", kRecordFinish, kRecordFinish,
+     {F::kMoney}},
+    {Kind::kAttackRaceFinish, "gc_ls_player_clan_match_attack_race_finish_req", "HMG", kEntryFinish, kEntryFinish,
+     {F::kMoney}},
+    {Kind::kDefenceRaceFinish, "gc_ls_player_clan_match_defence_race_finish_req", "HM", kEntryFinish, kEntryFinish,
+     {F::kMoney}},
+    {Kind::kMakeClanMission, "gc_ls_player_make_clan_mission_req", "KHM", {kClanMissionKey}, {kClanMissionKey}, {}},
+    {Kind::kClanMissionTable, "gc_ls_player_clan_mission_table_req", "HM", {}, {}, {F::kAvailable, F::kDisabled}},
+    {Kind::kClanMission, "gc_ls_player_clan_mission_req", "HM", {kMissionNo}, {kMissionNo},
+     {F::kMission, F::kHistory}},
+    {Kind::kClanMissionRaceStart, "gc_ls_player_clan_mission_race_start_req", "HMIP",
+     {kCarGasoline, kMissionNo, kCarNo, kCarLevel, kMissionLoseCount}, {kMissionNo, kCarNo, kCarLevel,
+     kMissionLoseCount}, {F::kMoney, F::kCars, F::kGrid, F::kLevelStat, F::kItems}},
+    {Kind::kClanMissionRaceFinish, "gc_ls_player_clan_mission_race_finish_req", "HM", kMissionFinish,
+     kMissionFinish, {F::kMoney}},
+    {Kind::kClanMissionObtainReward, "gc_ls_player_clan_mission_obtain_reward_req", "HM", {kMissionNo},
+     {kMissionNo}, {F::kMoney}},
+};
+
+const Shape* ShapeOf(uint32_t id) {
+    for (const Shape& shape : kShapes) {
+        if (ClanAnswers::RequestId(shape.kind) == id)
+            return &shape;
     }
-    return "";
+    return nullptr;
 }
+const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
 
-constexpr Kind kKinds[] = {Kind::kEditClanMember,   Kind::kRecordRaceStart,  Kind::kAttackRaceStart,
-                           Kind::kDefenceRaceStart, Kind::kRecordRaceFinish, Kind::kAttackRaceFinish,
-                           Kind::kDefenceRaceFinish, Kind::kMakeClanMission};
-
-bool IsStart(Kind kind) {
+bool IsMatchStart(Kind kind) {
     return kind == Kind::kRecordRaceStart || kind == Kind::kAttackRaceStart || kind == Kind::kDefenceRaceStart;
 }
-bool IsFinish(Kind kind) {
-    return kind != Kind::kEditClanMember && kind != Kind::kMakeClanMission && !IsStart(kind);
+bool IsMatchFinish(Kind kind) {
+    return kind == Kind::kRecordRaceFinish || kind == Kind::kAttackRaceFinish || kind == Kind::kDefenceRaceFinish;
 }
 Kind StartOf(Kind finish) {
     return finish == Kind::kRecordRaceFinish   ? Kind::kRecordRaceStart
@@ -50,50 +175,218 @@ Kind StartOf(Kind finish) {
                                                : Kind::kDefenceRaceStart;
 }
 
-bool ReadGhost(BodyReader& reader, Bytes& ghost) {
-    PeerProperties properties;
-    uint32_t texts = 0;
-    if (!ReadProperties(reader, properties) || !reader.Read(texts))
-        return false;
-    for (uint32_t i = 0; i < texts; ++i) {
-        int16_t key = 0;
-        std::string text;
-        if (!reader.Read(key) || !ReadText(reader, true, text))
-            return false;
+int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
+bool Has(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).has_value(); }
+void Put(PeerProperties& properties, int16_t key, int32_t value) {
+    for (auto& entry : properties) {
+        if (entry.first == key) {
+            entry.second = value;
+            return;
+        }
     }
+    properties.emplace_back(key, value);
+}
+
+std::optional<std::u16string> TextOf(const Texts& texts, int16_t key) {
+    for (const auto& [name, text] : texts) {
+        if (name == key)
+            return text;
+    }
+    return std::nullopt;
+}
+void PutText(Texts& texts, int16_t key, const std::u16string& text) {
+    for (auto& entry : texts) {
+        if (entry.first == key) {
+            entry.second = text;
+            return;
+        }
+    }
+    texts.emplace_back(key, text);
+}
+
+// A UTF-16 text table, kept as its units so that lone surrogates stay as sent.
+bool ReadTexts(BodyReader& reader, Texts& texts) {
     uint32_t count = 0;
-    std::string bytes;
-    if (!reader.Read(count) || !reader.Take(count, bytes))
+    if (!reader.Read(count))
         return false;
-    ghost.assign(bytes.begin(), bytes.end());
+    for (uint32_t i = 0; i < count; ++i) {
+        int16_t key = 0;
+        int32_t units = 0;
+        std::string bytes;
+        if (!reader.Read(key) || !reader.Read(units) || units < 0 ||
+            !reader.Take(static_cast<size_t>(units) * 2, bytes))
+            return false;
+        std::u16string text;
+        for (size_t at = 0; at + 1 < bytes.size(); at += 2)
+            text += static_cast<char16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+        texts.emplace_back(key, std::move(text));
+    }
     return true;
 }
 
-bool DecodeRequest(const Bytes& body, ClanAnswers::Request& request) {
+bool DecodeRequest(const Bytes& body, const Shape& shape, ClanAnswers::Request& request) {
     BodyReader reader(body);
-    if (request.kind == Kind::kMakeClanMission && !reader.Read(request.missionKeyField))
-        return false;
-    if (!ReadProperties(reader, request.header))
-        return false;
-    if (request.kind == Kind::kEditClanMember && !reader.Read(request.playerNo))
-        return false;
-    if (!ReadProperties(reader, request.money))
-        return false;
-    if (IsStart(request.kind) && !ReadInt16List(reader, request.gameItems))
-        return false;
-    if ((request.kind == Kind::kRecordRaceFinish || request.kind == Kind::kAttackRaceFinish) &&
-        !ReadGhost(reader, request.ghost))
-        return false;
+    for (const char* field = shape.layout; *field != '\0'; ++field) {
+        bool read = false;
+        switch (*field) {
+        case 'K': read = reader.Read(request.missionKeyField); break;
+        case 'H': read = ReadProperties(reader, request.header); break;
+        case 'M': read = ReadProperties(reader, request.money); break;
+        case 'T': read = ReadTexts(reader, request.texts); break;
+        case 'P': read = reader.Read(request.playerNo); break;
+        case 'I': read = ReadInt16List(reader, request.gameItems); break;
+        case 'G': {
+            Texts ghostTexts;
+            uint32_t count = 0;
+            std::string bytes;
+            read = ReadProperties(reader, request.ghostHeader) && ReadTexts(reader, ghostTexts) &&
+                   reader.Read(count) && reader.Take(count, bytes);
+            request.ghost.assign(bytes.begin(), bytes.end());
+            break;
+        }
+        default: break;
+        }
+        if (!read)
+            return false;
+    }
     return reader.AtEnd();
+}
+
+// The keys in the shape's order, each at most once, every required one there, compressing last.
+bool HeaderInOrder(const Shape& shape, const PeerProperties& header) {
+    const Keys keys = KeysOf(header);
+    if (keys.empty() || keys.back() != kCompressing)
+        return false;
+    size_t at = 0;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        while (at < shape.order.size() && shape.order[at] != keys[i])
+            ++at;
+        if (at == shape.order.size())
+            return false;
+        ++at;
+    }
+    return std::all_of(shape.required.begin(), shape.required.end(),
+                       [&](int16_t key) { return Has(header, key); });
+}
+
+void PutTexts(BodyWriter& writer, const Texts& texts) {
+    writer.Put(static_cast<uint32_t>(texts.size()));
+    for (const auto& [key, text] : texts) {
+        writer.Put(key).Put(static_cast<int32_t>(text.size()));
+        for (char16_t unit : text)
+            writer.Put(static_cast<uint16_t>(unit));
+    }
+}
+
+// A record in the layout of its place: Properties, player Number, Texts, Race properties, an empty
+// Condition table.
+void PutEntry(BodyWriter& writer, const Entry& entry, const char* layout) {
+    for (const char* field = layout; *field != '\0'; ++field) {
+        switch (*field) {
+        case 'P': PutProperties(writer, entry.properties); break;
+        case 'N': writer.Put(entry.playerNo); break;
+        case 'T': PutTexts(writer, entry.texts); break;
+        case 'R': PutProperties(writer, entry.race); break;
+        case 'C': writer.Put(uint32_t{0}); break;
+        default: break;
+        }
+    }
+}
+
+void PutEntries(BodyWriter& writer, const std::vector<Entry>& entries, const char* layout) {
+    writer.Put(static_cast<uint32_t>(entries.size()));
+    for (const Entry& entry : entries)
+        PutEntry(writer, entry, layout);
+}
+
+// The clans whose name holds the searched text; all of them without one.
+std::vector<Entry> Found(const std::vector<Entry>& clans, const std::optional<std::u16string>& name) {
+    std::vector<Entry> found;
+    for (const Entry& clan : clans) {
+        if (!name || TextOf(clan.texts, kClanName).value_or(u"").find(*name) != std::u16string::npos)
+            found.push_back(clan);
+    }
+    return found;
+}
+
+Entry* FindIn(std::vector<Entry>& entries, int16_t key, int32_t value) {
+    for (Entry& entry : entries) {
+        if (ValueOf(entry.properties, key) == value)
+            return &entry;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-uint32_t ClanAnswers::RequestId(Kind kind) { return IdOf(NameOf(kind)); }
+ClanAnswers::Outcome ClanAnswers::Refuse(std::string fault) { return {kMismatch, std::move(fault)}; }
 
-void ClanAnswers::Seed(int32_t& field, int32_t value) {
+uint32_t ClanAnswers::RequestId(Kind kind) {
+    // The family's ids follow from their full names by the records' hash, so the peer names its
+    // messages as the client does without its classes.
+    return Tovrel::Wave::ElfHash(std::string("brask.protocol.") + ShapeOf(kind).name);
+}
+
+void ClanAnswers::SetAuthority(int32_t authority) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    field = value;
+    m_Authority = authority;
+}
+
+void ClanAnswers::SetClan(Entry clan) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!Has(clan.properties, kClanNo))
+        clan.properties.emplace_back(kClanNo, 1);
+    m_Clan = std::move(clan);
+}
+
+void ClanAnswers::SetNoClan() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Clan.reset();
+}
+
+void ClanAnswers::SetList(List list, std::vector<Entry> entries) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Lists[list] = std::move(entries);
+}
+
+void ClanAnswers::SetRecord(Record record, Entry entry) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Records[record] = std::move(entry);
+}
+
+void ClanAnswers::SetAnswerKeys(Kind kind, PeerProperties keys) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_AnswerKeys[kind] = std::move(keys);
+}
+
+void ClanAnswers::SetSeason(int32_t season) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Season = season;
+}
+
+void ClanAnswers::SetClanMakeCost(int32_t coin) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_MakeCost = coin;
+}
+
+void ClanAnswers::SetPageSize(int32_t clans) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PageSize = std::max(clans, 1);
+}
+
+void ClanAnswers::SetMemberListVisitTime(int32_t time) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_VisitTime = time;
+}
+
+void ClanAnswers::SetInvitation(int32_t messageNo, int32_t clanNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Invitations[messageNo] = clanNo;
+}
+
+void ClanAnswers::SetLeastRaceTime(int32_t milliseconds) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_LeastRaceTime = milliseconds;
 }
 
 void ClanAnswers::OfferClanMission(int32_t key, int32_t missionNo) {
@@ -106,64 +399,498 @@ std::vector<ClanAnswers::Request> ClanAnswers::GetRequests() {
     return m_Requests;
 }
 
-std::string ClanAnswers::Check(const Request& request) const {
-    if (request.kind == Kind::kEditClanMember) {
-        const bool edits = PropertyOf(request.header, kClanAuthority) || PropertyOf(request.header, kClanForcedFire);
-        return edits && m_Authority > 1 ? "the sender may not edit members" : "";
-    }
-    if (request.kind == Kind::kMakeClanMission) {
-        if (KeysOf(request.header) != std::vector<int16_t>{kClanMissionKey, kCompressing})
-            return "header out of order";
-        if (KeysOf(request.money) != kMoneyKeys)
-            return "money record out of order";
-        return m_Offer && PropertyOf(request.header, kClanMissionKey) == m_Offer->first
-                   ? ""
-                   : "no clan mission is offered under this key";
-    }
-    if (!IsFinish(request.kind))
-        return "";
-    if (!m_Started || m_Started->mode != StartOf(request.kind))
-        return "no race of this mode was started";
-    if (PropertyOf(request.header, kServerKey).value_or(0) != m_Started->serverKey)
-        return "the server key is not the start's";
-    if (PropertyOf(request.header, kRaceTime).value_or(0) < m_LeastRaceTime)
-        return "the race time is shorter than the race allows";
-    return "";
+std::optional<ClanAnswers::Entry> ClanAnswers::GetClan() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Clan;
+}
+
+std::vector<ClanAnswers::Entry> ClanAnswers::GetList(List list) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return ListOf(list);
+}
+
+int32_t ClanAnswers::GetAuthority() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Authority;
+}
+
+ClanAnswers::Entry* ClanAnswers::FindClan(int32_t clanNo) { return FindIn(ListOf(List::kClans), kClanNo, clanNo); }
+
+void ClanAnswers::Join(const Entry& clan) {
+    m_Clan = clan;
+    m_Authority = 3;
+    m_BreakUpPending = false;
 }
 
 std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
-    const Kind* kind = nullptr;
-    for (const Kind& k : kKinds)
-        if (RequestId(k) == id)
-            kind = &k;
-    if (kind == nullptr)
+    const Shape* shape = ShapeOf(id);
+    if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
     Request request;
-    request.kind = *kind;
-    request.fault = DecodeRequest(body, request) ? Check(request) : "the body does not hold its layout";
-    request.answered = request.fault.empty() ? kSuccess : kMismatch;
-
-    PeerProperties answerInfo;
-    if (request.answered == kSuccess && IsStart(request.kind)) {
-        m_Started = Started{request.kind, m_NextServerKey++};
-        answerInfo.emplace_back(kServerKey, m_Started->serverKey);
-    } else if (request.answered == kSuccess && IsFinish(request.kind)) {
-        m_Started.reset();
-    } else if (request.answered == kSuccess && request.kind == Kind::kMakeClanMission) {
-        answerInfo.emplace_back(kClanMissionNo, m_Offer->second);
-        m_Offer.reset();
-    }
-    BodyWriter writer;
-    writer.Put(request.answered);
-    PutProperties(writer, answerInfo);
-    if (request.kind != Kind::kEditClanMember && request.kind != Kind::kMakeClanMission)
-        PutProperties(writer, request.money);
-    // A start's cars, ghost (both tables and its bytes), level statistics and items, all empty.
-    if (IsStart(request.kind))
-        for (int empty = 0; empty < 6; ++empty)
-            writer.Put(uint32_t{0});
+    request.kind = shape->kind;
+    Reply reply;
+    Outcome outcome;
+    if (!DecodeRequest(body, *shape, request))
+        outcome = Refuse("the body does not hold its layout");
+    else if (!HeaderInOrder(*shape, request.header))
+        outcome = Refuse("header out of order");
+    else if (KeysOf(request.money) != kMoneyKeys)
+        outcome = Refuse("money record out of order");
+    else
+        outcome = Check(request, reply);
+    request.fault = outcome.fault;
+    request.answered = outcome.result;
     m_Requests.push_back(request);
+    return Build(request, outcome.result, reply);
+}
+
+ClanAnswers::Outcome ClanAnswers::Check(const Request& request, Reply& reply) {
+    reply.money = request.money;
+    switch (request.kind) {
+    case Kind::kPlayerClan:
+    case Kind::kRecommendClan:
+    case Kind::kMakeClan:
+    case Kind::kClanRankList:
+    case Kind::kEditClan:
+        return CheckClan(request, reply);
+    case Kind::kClanMemberList:
+    case Kind::kEditClanMember:
+    case Kind::kJoinClan:
+    case Kind::kClanInvite:
+    case Kind::kClanInviteMessage:
+    case Kind::kClanInviteReply:
+    case Kind::kRequestedJoinClan:
+    case Kind::kJoinClanAccept:
+    case Kind::kRentCarTable:
+        return CheckMembership(request, reply);
+    case Kind::kMakeClanMission:
+    case Kind::kClanMissionTable:
+    case Kind::kClanMission:
+    case Kind::kClanMissionRaceStart:
+    case Kind::kClanMissionRaceFinish:
+    case Kind::kClanMissionObtainReward:
+        return CheckMission(request, reply);
+    default:
+        return CheckMatch(request, reply);
+    }
+}
+
+ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply) {
+    const PeerProperties& header = request.header;
+    const std::optional<std::u16string> name = TextOf(request.texts, kClanName);
+    switch (request.kind) {
+    case Kind::kPlayerClan:
+        if (!m_Clan)
+            return {kNoClan, "the player belongs to no clan"};
+        reply.clan = *m_Clan;
+        Put(reply.clan.properties, kClanAuthority, m_Authority);
+        reply.keys = {{kClanMatchSeason, m_Season}};
+        if (m_BreakUpPending)
+            reply.keys.emplace_back(kClanBreakupInSec, kBreakUpSeconds);
+        return {};
+    case Kind::kRecommendClan:
+        reply.clans = Found(ListOf(List::kClans), name);
+        return {};
+    case Kind::kMakeClan: {
+        if (m_Clan)
+            return {kInAClan, "the player is in a clan already"};
+        if (!name || name->empty())
+            return Refuse("the clan has no name");
+        const std::vector<Entry>& clans = ListOf(List::kClans);
+        if (std::any_of(clans.begin(), clans.end(),
+                        [&](const Entry& clan) { return TextOf(clan.texts, kClanName) == name; }))
+            return {kNameTaken, "a clan has that name"};
+        const int32_t cost = ValueOf(header, kCostCoin);
+        if (cost != m_MakeCost)
+            return Refuse("the cost is not the server's");
+        if (ValueOf(request.money, kCoin) < cost)
+            return Refuse("too few coins for the cost");
+        Entry clan;
+        clan.properties = {{kClanNo, m_NextClanNo++},
+                           {kClanPublic, ValueOf(header, kClanPublic)},
+                           {kClanAggresive, ValueOf(header, kClanAggresive)},
+                           {kClanLimitLevel, ValueOf(header, kClanLimitLevel)}};
+        clan.texts = {{kClanName, *name}};
+        ListOf(List::kClans).push_back(clan);
+        Join(clan);
+        m_Authority = 0;
+        Put(reply.money, kCoin, ValueOf(request.money, kCoin) - cost);
+        return {};
+    }
+    case Kind::kClanRankList: {
+        const int32_t page = ValueOf(header, kScrollPage);
+        if (page < 1)
+            return Refuse("pages count from 1");
+        const std::vector<Entry> found = Found(ListOf(List::kClans), name);
+        const size_t size = static_cast<size_t>(m_PageSize);
+        const size_t first = static_cast<size_t>(page - 1) * size;
+        for (size_t i = first; i < found.size() && i < first + size; ++i)
+            reply.clans.push_back(found[i]);
+        reply.keys = {{kScrollPage, page}, {kScrollMore, found.size() > first + size ? 1 : 0}};
+        return {};
+    }
+    default:
+        break;
+    }
+    // The clan's settings: the master and sub-master change them; the master orders or cancels a
+    // break-up; anyone else asking for the forced fire leaves.
+    if (!m_Clan)
+        return {kNoClan, "the player belongs to no clan"};
+    const std::optional<int32_t> fire = PropertyOf(header, kClanForcedFire);
+    const std::optional<std::u16string> welcome = TextOf(request.texts, kClanWelcome);
+    const bool settings = Has(header, kClanPublic) || Has(header, kClanLimitLevel) ||
+                          Has(header, kClanAggresive) || welcome.has_value();
+    if (settings && m_Authority > 1)
+        return Refuse("the sender may not change the clan");
+    if (fire && *fire != 0 && *fire != 1)
+        return Refuse("no such forced fire");
+    if (fire == 0 && (m_Authority != 0 || !m_BreakUpPending))
+        return Refuse("no break-up of the sender's to cancel");
+    for (int16_t key : {kClanPublic, kClanLimitLevel, kClanAggresive}) {
+        if (const std::optional<int32_t> value = PropertyOf(header, key))
+            Put(m_Clan->properties, key, *value);
+    }
+    if (welcome)
+        PutText(m_Clan->texts, kClanWelcome, *welcome);
+    if (fire)
+        m_BreakUpPending = *fire == 1 && m_Authority == 0;
+    for (int16_t key : {kClanPublic, kClanLimitLevel, kClanAggresive})
+        reply.keys.emplace_back(key, ValueOf(m_Clan->properties, key));
+    reply.keys.emplace_back(kClanBreakupInSec, m_BreakUpPending ? kBreakUpSeconds : 0);
+    if (const std::optional<std::u16string> now = TextOf(m_Clan->texts, kClanWelcome))
+        reply.texts = {{kClanWelcome, *now}};
+    if (fire == 1 && m_Authority != 0) {
+        m_Clan.reset();
+        m_Authority = 3;
+    }
+    return {};
+}
+
+ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply& reply) {
+    const PeerProperties& header = request.header;
+    switch (request.kind) {
+    case Kind::kJoinClan: {
+        const int32_t cancel = ValueOf(header, kJoinRequestCancel);
+        Entry* clan = FindClan(ValueOf(header, kClanNo));
+        if ((cancel != 0 && cancel != 1) || clan == nullptr)
+            return Refuse("no such clan to join");
+        const bool asked = ValueOf(clan->properties, kJoinRequest) == 1;
+        if (cancel == 1 && !asked)
+            return Refuse("no join request to withdraw");
+        if (cancel == 0 && m_Clan)
+            return {kInAClan, "the player is in a clan already"};
+        if (cancel == 0 && asked)
+            return Refuse("the clan was asked already");
+        // A public clan takes the player at once; a private one notes the request.
+        if (cancel == 0 && ValueOf(clan->properties, kClanPublic) == 1)
+            Join(*clan);
+        else
+            Put(clan->properties, kJoinRequest, cancel == 1 ? 0 : 1);
+        reply.clans = ListOf(List::kClans);
+        return {};
+    }
+    case Kind::kClanInviteMessage: {
+        const auto invitation = m_Invitations.find(ValueOf(header, kMessageNo));
+        const Entry* clan = invitation != m_Invitations.end() ? FindClan(invitation->second) : nullptr;
+        if (clan == nullptr)
+            return {kNoInvitation, "no such invitation"};
+        reply.clan = *clan;
+        return {};
+    }
+    case Kind::kClanInviteReply: {
+        const int32_t answer = ValueOf(header, kMessageReply);
+        const auto invitation = m_Invitations.find(ValueOf(header, kMessageNo));
+        if (answer != 0 && answer != 1)
+            return Refuse("no such reply");
+        if (invitation == m_Invitations.end())
+            return {kNoInvitation, "no such invitation"};
+        if (answer == 0) {
+            const Entry* clan = FindClan(invitation->second);
+            if (m_Clan)
+                return {kInAClan, "the player is in a clan already"};
+            if (clan == nullptr)
+                return {kNoInvitation, "the inviting clan is gone"};
+            Join(*clan);
+        }
+        m_Invitations.erase(invitation);
+        return {};
+    }
+    case Kind::kRequestedJoinClan:
+        for (const Entry& clan : ListOf(List::kClans)) {
+            if (ValueOf(clan.properties, kJoinRequest) == 1)
+                reply.clans.push_back(clan);
+        }
+        return {};
+    default:
+        break;
+    }
+    if (!m_Clan)
+        return {kNoClan, "the player belongs to no clan"};
+    std::vector<Entry>& members = ListOf(List::kMembers);
+    if (request.kind == Kind::kEditClanMember) {
+        const std::optional<int32_t> authority = PropertyOf(header, kClanAuthority);
+        const std::optional<int32_t> fire = PropertyOf(header, kClanForcedFire);
+        if (!authority && !fire)
+            return Refuse("nothing to change");
+        if (m_Authority > 1)
+            return Refuse("the sender may not edit members");
+        const auto member = std::find_if(members.begin(), members.end(),
+                                         [&](const Entry& entry) { return entry.playerNo == request.playerNo; });
+        if (member == members.end())
+            return Refuse("no such member");
+        if (Has(member->properties, kClanAuthority) && ValueOf(member->properties, kClanAuthority) <= m_Authority)
+            return Refuse("the member is not below the sender");
+        if ((fire && *fire != 1) || (authority && (*authority < 0 || *authority > 3)))
+            return Refuse("no such change");
+        if (authority == 0 && m_Authority != 0)
+            return Refuse("only the master hands the master's role on");
+        if (fire) {
+            members.erase(member);
+            return {};
+        }
+        Put(member->properties, kClanAuthority, *authority);
+        // Handing the master's role on leaves the sender a plain member.
+        if (*authority == 0) {
+            m_Authority = 3;
+            reply.keys = {{kClanAuthority, 3}};
+        }
+        return {};
+    }
+    if (request.kind == Kind::kClanInvite) {
+        if (m_Authority > 1)
+            return Refuse("the sender may not invite");
+        if (TextOf(request.texts, kNickname).value_or(u"").empty())
+            return Refuse("no one to invite");
+        return {};
+    }
+    if (request.kind == Kind::kJoinClanAccept) {
+        const int32_t deny = ValueOf(header, kJoinRequestDeny);
+        if (m_Authority > 1)
+            return Refuse("the sender may not decide on join requests");
+        if (ValueOf(header, kClanNo) != ValueOf(m_Clan->properties, kClanNo))
+            return Refuse("not the sender's clan");
+        if (deny != 0 && deny != 1)
+            return Refuse("no such decision");
+        std::vector<Entry>& asking = ListOf(List::kJoinRequests);
+        const auto applicant = std::find_if(asking.begin(), asking.end(),
+                                            [&](const Entry& entry) { return entry.playerNo == request.playerNo; });
+        if (applicant == asking.end())
+            return {kNoJoinRequest, "no join request of that player"};
+        if (deny == 0) {
+            Entry member = *applicant;
+            Put(member.properties, kClanAuthority, 3);
+            members.push_back(member);
+        }
+        asking.erase(applicant);
+    }
+    if ((request.kind == Kind::kJoinClanAccept || request.kind == Kind::kClanMemberList) && m_VisitTime > 0)
+        reply.keys = {{kMemberListVisitTime, m_VisitTime}};
+    return {};
+}
+
+ClanAnswers::Outcome ClanAnswers::CheckMatch(const Request& request, Reply& reply) {
+    const PeerProperties& header = request.header;
+    if (!m_Clan)
+        return {kNoClan, "the player belongs to no clan"};
+    const int32_t season = ValueOf(header, kClanMatchSeason);
+    if (request.kind == Kind::kClanMatch) {
+        if (season < 1 || season > m_Season)
+            return Refuse("no match of that season");
+        reply.keys = {{kClanMatchResult, ValueOf(header, kClanMatchResult)}};
+        return {};
+    }
+    if (season != m_Season)
+        return Refuse("not the season in progress");
+    const bool attack = request.kind == Kind::kAttackRaceStart || request.kind == Kind::kAttackRaceFinish;
+    std::vector<Entry>& entries = ListOf(attack ? List::kAttacks : List::kDefences);
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        return ValueOf(e.properties, kUniqNo) == ValueOf(header, kUniqNo);
+    });
+    const bool record = request.kind == Kind::kRecordRaceStart || request.kind == Kind::kRecordRaceFinish;
+    if (IsMatchStart(request.kind)) {
+        if (record && ValueOf(header, kTrackUniqNo) != ValueOf(m_Records[Record::kMatchRace].properties, kTrackUniqNo))
+            return Refuse("not the record race's track");
+        if (!record && entry == entries.end())
+            return Refuse("no such entry to race");
+        // The player's car, and the ghost's when it has one.
+        const int32_t grid = ValueOf(m_Records[Record::kGhost].properties, kCarNo) >= 1 ? 2 : 1;
+        m_Started = Started{request.kind, m_NextServerKey++, header, grid};
+        reply.keys = {{kServerKey, m_Started->serverKey}};
+        return {};
+    }
+    if (!IsMatchFinish(request.kind))
+        return {};
+    if (!m_Started || m_Started->mode != StartOf(request.kind))
+        return Refuse("no race of this mode was started");
+    if (ValueOf(header, kServerKey) != m_Started->serverKey)
+        return Refuse("the server key is not the start's");
+    const PeerProperties& start = m_Started->header;
+    const int16_t raceKey = record ? kTrackUniqNo : kUniqNo;
+    if (ValueOf(header, kCarNo) != ValueOf(start, kCarNo) || ValueOf(header, raceKey) != ValueOf(start, raceKey))
+        return Refuse("not the race the start opened");
+    if (!record && (entry == entries.end() || ValueOf(header, kIndex) != entry - entries.begin()))
+        return Refuse("the entry is not at that place in its list");
+    // A time below the least the race allows, or the saturated one of a clock that ran wrong.
+    const int32_t time = ValueOf(header, kRaceTime);
+    if (time < m_LeastRaceTime || time == INT32_MAX)
+        return Refuse("the race time is shorter than the race allows");
+    const int32_t place = ValueOf(request.ghostHeader, kRacePosition);
+    if (attack && (place < 1 || place > m_Started->grid))
+        return Refuse("the place is not on the start's grid");
+    m_Started.reset();
+    if (record) {
+        m_RecordTime = m_RecordTime == 0 ? time : std::min(m_RecordTime, time);
+        reply.keys = {{kLastRaceTime, m_RecordTime}};
+    } else {
+        reply.keys = {{kClanMatchResult, time < ValueOf(entry->properties, kRaceTime) ? 1 : 2}};
+    }
+    return {};
+}
+
+ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& reply) {
+    const PeerProperties& header = request.header;
+    if (!m_Clan)
+        return {kNoClan, "the player belongs to no clan"};
+    const int32_t missionNo = ValueOf(header, kMissionNo);
+    Entry* open = FindIn(ListOf(List::kAvailableMissions), kMissionNo, missionNo);
+    Entry* mission = open != nullptr ? open : FindIn(ListOf(List::kDisabledMissions), kMissionNo, missionNo);
+    switch (request.kind) {
+    case Kind::kMakeClanMission:
+        if (!m_Offer || ValueOf(header, kClanMissionKey) != m_Offer->first)
+            return Refuse("no clan mission is offered under this key");
+        reply.keys = {{kClanMissionNo, m_Offer->second}};
+        m_Offer.reset();
+        return {};
+    case Kind::kClanMission:
+        if (mission == nullptr)
+            return Refuse("no such mission");
+        m_LoseCount = ValueOf(m_AnswerKeys[Kind::kClanMission], kMissionLoseCount);
+        return {};
+    case Kind::kClanMissionRaceStart: {
+        if (open == nullptr)
+            return {kMissionEnded, "the mission is not open"};
+        if (ValueOf(header, kMissionLoseCount) != m_LoseCount)
+            return Refuse("the lose count is not the detail's");
+        const bool own = request.playerNo == 0;
+        if (own != Has(header, kCarGasoline))
+            return Refuse("car_gasoline goes with an own car only");
+        if (!own) {
+            const std::vector<Entry>& cars = ListOf(List::kRentCars);
+            const auto car = std::find_if(cars.begin(), cars.end(),
+                                          [&](const Entry& e) { return e.playerNo == request.playerNo; });
+            if (car == cars.end() || ValueOf(car->properties, kTitleCarNo) != ValueOf(header, kCarNo) ||
+                ValueOf(car->properties, kCarLevel) != ValueOf(header, kCarLevel))
+                return Refuse("no such car to rent");
+        }
+        const int32_t grid = std::max(1, static_cast<int32_t>(ListOf(List::kStartGrid).size()));
+        m_Started = Started{request.kind, m_NextServerKey++, header, grid};
+        reply.keys = {{kServerKey, m_Started->serverKey}};
+        return {};
+    }
+    case Kind::kClanMissionRaceFinish: {
+        if (!m_Started || m_Started->mode != Kind::kClanMissionRaceStart)
+            return Refuse("no race of this mode was started");
+        if (ValueOf(header, kServerKey) != m_Started->serverKey)
+            return Refuse("the server key is not the start's");
+        for (int16_t key : {kMissionNo, kCarNo, kCarLevel}) {
+            if (ValueOf(header, key) != ValueOf(m_Started->header, key))
+                return Refuse("not the race the start opened");
+        }
+        if (ValueOf(header, kMissionLoseCount) != m_LoseCount)
+            return Refuse("the lose count is not the detail's");
+        const int32_t time = ValueOf(header, kRaceTime);
+        if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) < 0)
+            return Refuse("the race time is shorter than the race allows");
+        m_Started.reset();
+        const int32_t goal = ValueOf(m_Records[Record::kMission].race, kRaceTime);
+        reply.keys = {{kRaceComplete, goal > 0 && time <= goal ? 1 : 0}};
+        return {};
+    }
+    case Kind::kClanMissionObtainReward: {
+        if (mission == nullptr || ValueOf(mission->properties, kAchieveCompleted) != 1)
+            return Refuse("no reward open on that mission");
+        Put(mission->properties, kAchieveCompleted, 2);
+        const int32_t badges = ValueOf(mission->properties, kRewardBadge);
+        reply.keys = {{kRewardBadge, badges}};
+        Put(reply.money, kClanBadge, ValueOf(request.money, kClanBadge) + badges);
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<uint8_t> ClanAnswers::Build(const Request& request, int16_t result, const Reply& reply) {
+    const bool done = result == kSuccess;
+    BodyWriter writer;
+    writer.Put(result);
+    PeerProperties keys = done ? reply.keys : PeerProperties{};
+    for (const auto& [key, value] : m_AnswerKeys[request.kind])
+        Put(keys, key, value);
+    PutProperties(writer, keys);
+    const Entry none;
+    const std::vector<Entry> empty;
+    const auto list = [&](List which) -> const std::vector<Entry>& { return done ? ListOf(which) : empty; };
+    const auto record = [&](Record which) -> const Entry& { return done ? m_Records[which] : none; };
+    for (const Field field : ShapeOf(request.kind).answer) {
+        switch (field) {
+        case Field::kClanInfo: PutEntry(writer, done ? reply.clan : none, "PT"); break;
+        case Field::kOwnClan: PutEntry(writer, done && m_Clan ? *m_Clan : none, "PT"); break;
+        case Field::kEnemyClan: PutEntry(writer, record(Record::kEnemyClan), "PT"); break;
+        case Field::kMoney: PutProperties(writer, done ? reply.money : PeerProperties{}); break;
+        case Field::kMatchResult:
+        case Field::kLatestMatchResult: {
+            // A result stands with both clans; an unseeded one is only its three empty records.
+            const Entry& outcome = record(field == Field::kMatchResult ? Record::kMatchResult
+                                                                       : Record::kLatestMatchResult);
+            const bool held = !outcome.properties.empty();
+            PutEntry(writer, outcome, "P");
+            PutEntry(writer, held && m_Clan ? *m_Clan : none, "PT");
+            PutEntry(writer, held ? m_Records[Record::kEnemyClan] : none, "PT");
+            break;
+        }
+        case Field::kClans: PutEntries(writer, done ? reply.clans : empty, "PT"); break;
+        case Field::kTexts: PutTexts(writer, done ? reply.texts : Texts{}); break;
+        case Field::kMembers: PutEntries(writer, list(List::kMembers), "PNT"); break;
+        case Field::kJoinRequests: PutEntries(writer, list(List::kJoinRequests), "PNT"); break;
+        case Field::kRentCars:
+            writer.Put(static_cast<uint32_t>(list(List::kRentCars).size()));
+            for (const Entry& car : list(List::kRentCars))
+                PutEntry(writer.Put(car.playerNo), car, "PT");
+            break;
+        case Field::kRecords: PutEntries(writer, list(List::kMatchRecords), "PNT"); break;
+        case Field::kMatchRace: PutEntry(writer, record(Record::kMatchRace), "P"); break;
+        case Field::kAttacks: PutEntries(writer, list(List::kAttacks), "PNTR"); break;
+        case Field::kDefences: PutEntries(writer, list(List::kDefences), "PNT"); break;
+        case Field::kOwnOdds: PutEntries(writer, list(List::kOwnOdds), "PNT"); break;
+        case Field::kEnemyOdds: PutEntries(writer, list(List::kEnemyOdds), "PNT"); break;
+        case Field::kCars:
+        case Field::kLevelStat: writer.Put(uint32_t{0}); break;
+        case Field::kGhost: {
+            const Entry& ghost = record(Record::kGhost);
+            PutEntry(writer, ghost, "PT");
+            writer.PutBytes(ghost.bytes);
+            break;
+        }
+        case Field::kItems:
+            writer.Put(static_cast<uint32_t>(done ? request.gameItems.size() : 0));
+            for (size_t i = 0; done && i < request.gameItems.size(); ++i)
+                writer.Put(request.gameItems[i]);
+            break;
+        case Field::kGrid: {
+            const std::vector<Entry>& rows = list(List::kStartGrid);
+            writer.Put(static_cast<uint32_t>(rows.size()));
+            for (size_t row = 0; row < rows.size(); ++row)
+                PutEntry(writer.Put(static_cast<int16_t>(row + 1)), rows[row], "P");
+            break;
+        }
+        case Field::kAvailable: PutEntries(writer, list(List::kAvailableMissions), "PNT"); break;
+        case Field::kDisabled: PutEntries(writer, list(List::kDisabledMissions), "PNT"); break;
+        case Field::kMission: PutEntry(writer, record(Record::kMission), "PTRC"); break;
+        case Field::kHistory: PutEntries(writer, list(List::kMissionHistory), "PTN"); break;
+        }
+    }
     return writer.Take();
 }
 

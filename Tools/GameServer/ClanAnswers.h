@@ -3,6 +3,7 @@
 #include "Tools/GameServer/PeerBody.h"
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,45 +12,128 @@
 
 namespace Orvex {
 
-// The lobby's answers to the clan family's member edits and clan match races, read and written from
-// their byte layout. The peer holds what the client only assumes: a member edit needs the sender's
-// seeded authority (0 master or 1 sub-master), and a race finishes only with the server key its start
-// issued, in the start's mode, with a race time no shorter than the seeded least. A refusal is
-// mismatch_server_data (20002). A clan mission is made only under the key a test seeds as offered, and
-// only once. Every request is recorded with its fault.
+// The lobby's answers to the clan, clan match and clan mission requests, read and written from their
+// byte layout, from tables a test seeds (every table empty, the player in clan 1 as a plain member,
+// unless seeded). The peer holds what the client only assumes: the sender's role (0 master,
+// 1 sub-master, 3 a plain member) decides settings edits, member edits, invitations and join
+// decisions; a clan match request names the current season; a race starts only on the entry, track
+// or mission it names and finishes only with its start's server key, mode, entry, car, a place on
+// its grid and a time no shorter than the seeded least; a mission run echoes the lose count its
+// detail gave; a clan mission is made once, under the key a test offered. Refusals are
+// mismatch_server_data (20002) unless a code of the family's own fits. Every request is recorded
+// with its fault.
 class ClanAnswers {
 public:
     static constexpr int16_t kMismatch = 20002;
+    // The player belongs to no clan.
+    static constexpr int16_t kNoClan = 23510;
+    // The player is in a clan already.
+    static constexpr int16_t kInAClan = 23503;
+    // The invitation is gone.
+    static constexpr int16_t kNoInvitation = 23505;
+    // The applicant's join request no longer stands.
+    static constexpr int16_t kNoJoinRequest = 23523;
+    // The mission is not open.
+    static constexpr int16_t kMissionEnded = 23601;
 
     enum class Kind {
-        kEditClanMember,
+        kPlayerClan, kRecommendClan, kMakeClan, kClanRankList, kEditClan,
+        kClanMemberList, kEditClanMember, kJoinClan,
+        kClanInvite, kClanInviteMessage, kClanInviteReply, kRequestedJoinClan, kJoinClanAccept,
+        kRentCarTable,
+        kMatchRecord, kAttackMatch, kDefenceMatch, kClanMatch,
         kRecordRaceStart, kAttackRaceStart, kDefenceRaceStart,
         kRecordRaceFinish, kAttackRaceFinish, kDefenceRaceFinish,
-        kMakeClanMission
+        kMakeClanMission, kClanMissionTable, kClanMission, kClanMissionRaceStart, kClanMissionRaceFinish,
+        kClanMissionObtainReward
     };
+    using Texts = std::vector<std::pair<int16_t, std::u16string>>;
     struct Request {
-        Kind kind = Kind::kEditClanMember;
+        Kind kind = Kind::kPlayerClan;
         PeerProperties header;
         PeerProperties money;
+        Texts texts;
+        // The member edited, the applicant decided on, or the lender of a rented car.
         int64_t playerNo = 0;
         // The make request's own key field, ahead of its header.
         int32_t missionKeyField = 0;
         std::vector<int16_t> gameItems;
+        // A finish's run: its ghost table's properties and bytes.
+        PeerProperties ghostHeader;
         std::vector<uint8_t> ghost;
         std::string fault;
         int16_t answered = 0;
     };
 
+    // One record the peer writes in whatever layout its place has: a clan, a member, a list entry,
+    // a race definition or a ghost. `race` is an attack entry's race or a mission's race; `bytes`
+    // a ghost's data.
+    struct Entry {
+        PeerProperties properties;
+        int64_t playerNo = 0;
+        Texts texts;
+        PeerProperties race;
+        std::vector<uint8_t> bytes;
+    };
+    enum class List {
+        // Clans to find and join, each with clan_no (15100) and clan_name (15107).
+        kClans,
+        kMembers, kJoinRequests,
+        // Lent cars, keyed by playerNo, with title_car_no (555) and car_lv (324).
+        kRentCars,
+        kMatchRecords,
+        // Entries with uniq_no (412) and race_time (361), the time to beat.
+        kAttacks, kDefences,
+        kOwnOdds, kEnemyOdds,
+        // Missions by mission_no (305); achieve_completed (563) 1 has its reward open.
+        kAvailableMissions, kDisabledMissions,
+        kMissionHistory,
+        // The mission start grid's rows, numbered from 1.
+        kStartGrid
+    };
+    enum class Record {
+        kEnemyClan, kMatchResult, kLatestMatchResult,
+        // The record race, whose track_uniq_no (411) the record start names; also the revenge race.
+        kMatchRace,
+        // The mission detail; its race's race_time (361) is the goal time.
+        kMission,
+        // The ghost every match race start hands out; car_no (303) of 1 or more is a car on the grid.
+        kGhost
+    };
+
     // The sender's clan_authority; 3, a plain member, unless set.
-    void SetAuthority(int32_t authority) { Seed(m_Authority, authority); }
+    void SetAuthority(int32_t authority);
+    // The player's clan, which gets its clan_no (15100) if it lacks one; SetNoClan leaves the player
+    // without one.
+    void SetClan(Entry clan);
+    void SetNoClan();
+    void SetList(List list, std::vector<Entry> entries);
+    void SetRecord(Record record, Entry entry);
+    // Keys added to every answer of a kind, whatever its result (a join's waiting time, a season's
+    // status, a reward's target).
+    void SetAnswerKeys(Kind kind, PeerProperties keys);
+    // The clan match season in progress; 1 unless set.
+    void SetSeason(int32_t season);
+    // The coin cost of founding a clan; 0 unless set.
+    void SetClanMakeCost(int32_t coin);
+    // Clans on a ranking page; 20 unless set.
+    void SetPageSize(int32_t clans);
+    // The member-list visit time the member-list and join-decision answers give; none unless set.
+    void SetMemberListVisitTime(int32_t time);
+    // An invitation in the player's mailbox from a clan of the kClans list.
+    void SetInvitation(int32_t messageNo, int32_t clanNo);
     // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
-    void SetLeastRaceTime(int32_t milliseconds) { Seed(m_LeastRaceTime, milliseconds); }
+    void SetLeastRaceTime(int32_t milliseconds);
     // The clan mission a finished race offered under this clan_mission_key; none unless set.
     void OfferClanMission(int32_t key, int32_t missionNo);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
     std::vector<Request> GetRequests();
+    // The player's clan as the peer now holds it; none without one.
+    std::optional<Entry> GetClan();
+    std::vector<Entry> GetList(List list);
+    int32_t GetAuthority();
 
     static uint32_t RequestId(Kind kind);
 
@@ -57,15 +141,53 @@ private:
     struct Started {
         Kind mode = Kind::kRecordRaceStart;
         int32_t serverKey = 0;
+        PeerProperties header;
+        int32_t grid = 1;
     };
-    void Seed(int32_t& field, int32_t value);
-    std::string Check(const Request& request) const;
+    // What an answer carries besides the tables held: the clans it lists and its own keys.
+    struct Reply {
+        PeerProperties keys;
+        std::vector<Entry> clans;
+        Entry clan;
+        Texts texts;
+        PeerProperties money;
+    };
+    struct Outcome {
+        int16_t result = 1;
+        std::string fault;
+    };
+
+    static Outcome Refuse(std::string fault);
+    Outcome Check(const Request& request, Reply& reply);
+    Outcome CheckClan(const Request& request, Reply& reply);
+    Outcome CheckMembership(const Request& request, Reply& reply);
+    Outcome CheckMatch(const Request& request, Reply& reply);
+    Outcome CheckMission(const Request& request, Reply& reply);
+    std::vector<Entry>& ListOf(List list) { return m_Lists[list]; }
+    Entry* FindClan(int32_t clanNo);
+    void Join(const Entry& clan);
+    std::vector<uint8_t> Build(const Request& request, int16_t result, const Reply& reply);
 
     std::mutex m_Mutex;
     int32_t m_Authority = 3;
+    // Clan 1 (clan_no 15100) unless seeded.
+    std::optional<Entry> m_Clan = Entry{{{15100, 1}}, 0, {}, {}, {}};
+    std::map<List, std::vector<Entry>> m_Lists;
+    std::map<Record, Entry> m_Records;
+    std::map<Kind, PeerProperties> m_AnswerKeys;
+    std::map<int32_t, int32_t> m_Invitations;
+    int32_t m_Season = 1;
+    int32_t m_MakeCost = 0;
+    int32_t m_PageSize = 20;
+    int32_t m_VisitTime = 0;
+    int32_t m_NextClanNo = 5001;
+    bool m_BreakUpPending = false;
     int32_t m_LeastRaceTime = 1;
     int32_t m_NextServerKey = 9001;
+    int32_t m_RecordTime = 0;
     std::optional<Started> m_Started;
+    // The lose count the last mission detail gave, which the mission's runs echo.
+    int32_t m_LoseCount = 0;
     // clan_mission_key and the clan_mission_no it makes.
     std::optional<std::pair<int32_t, int32_t>> m_Offer;
     std::vector<Request> m_Requests;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace Game::Common {
 namespace {
 
@@ -31,17 +33,22 @@ std::vector<uint8_t> WithLength(int64_t length, const std::vector<uint8_t>& stre
 
 // The samples as Debian's bzip2 program compresses them.
 std::vector<uint8_t> ByTheBzip2Program(const std::vector<uint8_t>& samples) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "ghost-codec";
+    // One folder per run: other test runs on the machine share the temporary folder.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("ghost-codec-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path raw = folder / "samples";
     const std::filesystem::path packed = folder / "samples.bz2";
     std::ofstream(raw, std::ios::binary).write(reinterpret_cast<const char*>(samples.data()),
                                                static_cast<std::streamsize>(samples.size()));
     const std::string command = "bzip2 -c '" + raw.string() + "' > '" + packed.string() + "'";
-    if (std::system(command.c_str()) != 0)
-        return {};
-    std::ifstream in(packed, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> stream;
+    if (std::system(command.c_str()) == 0) {
+        std::ifstream in(packed, std::ios::binary);
+        stream.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove_all(folder);
+    return stream;
 }
 
 TEST(GhostCodec, PacksAndUnpacksARun) {

@@ -11,6 +11,7 @@
 #include "Assets/protocol/account/AccountClasses.h"
 #include "Assets/protocol/clan/ClanClasses.h"
 #include "Assets/protocol/clan/ClanRequests.h"
+#include "Assets/protocol/clan/Tests/ClanPeerSeed.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/GarageRequests.h"
 #include "Assets/protocol/item/ItemClasses.h"
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -386,40 +388,191 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
     EXPECT_EQ(items.GetHolding(2452), 1);
 }
 
+// Every pair the client sends, over the seeded clan: the peer decides roles, and refuses a plain
+// member's expulsion and a finish faster than its race allows, recording each.
 TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
     ClanAnswers& clan = m_Lobby->Clan();
+    brask::protocol::clan_peer_seed::SeedClanPeer(clan);
     clan.SetLeastRaceTime(30000);
+    clan.SetAuthority(3);
+    clan.OfferClanMission(4711, 36);
+    clan.SetInvitation(88, 3);
+    clan.SetClanMakeCost(500);
     auto key = std::make_shared<int32_t>(0);
     const auto keep = [key](const auto& ans) {
         *key = ans.GetAnswerInfo()->GetPropTable(732);
-        return static_cast<int64_t>(ans.GetGhostTableInfo()->GetGhostInfo().size());
+        return static_cast<int64_t>(ans.GetGameItems().size());
     };
-    const auto finished = [key](float seconds) {
-        return ClanMatchRaceResult{1, 6, 2201, 77, 2, 1011, 7, 3, seconds, *key};
+    const auto finished = [key](float seconds, int32_t uniqueNo, int32_t index) {
+        return ClanMatchRaceResult{1, 6, 2201, uniqueNo, index, 1011, 7, 3, seconds, *key};
     };
+    const auto answerKey = [](int16_t name) {
+        return [name](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(name)); };
+    };
+    const RaceEntry own = {1011, 7, 40, 0, {22602}};
+    const RaceEntry rented = {3021, 12, 0, 0x180000000LL, {}};
+    const ClanSettings held = {0, 0, 10, u""};
     using K = ClanAnswers::Kind;
     RunCases({
         {"expulsion by a plain member", ClanAnswers::RequestId(K::kEditClanMember),
          PairOf<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
-             [] { return ClanRequests::EditClanMember(-1, true, 5, kHeld); }),
+             [] { return ClanRequests::EditClanMember(-1, true, 0x100000002LL, kHeld); }),
          ClanAnswers::kMismatch, 0},
+    });
+    clan.SetAuthority(0);
+    bool isJoin = false;
+    RunCases({
+        {"player clan", ClanAnswers::RequestId(K::kPlayerClan),
+         PairOf<gc_ls_player_clan_req, gc_ls_player_clan_ans>(
+             [] { return ClanRequests::PlayerClan(5, 900, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetEnemyClanInfo()->GetPropTable(15100)); }),
+         1, 9},
+        {"clans found", ClanAnswers::RequestId(K::kRecommendClan),
+         PairOf<gc_ls_player_recommend_clan_req, gc_ls_player_recommend_clan_ans>(
+             [] { return ClanRequests::RecommendClan(u"BRAV", kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetListInfo()->GetClanList().size()); }),
+         1, 2},
+        {"ranking", ClanAnswers::RequestId(K::kClanRankList),
+         PairOf<gc_ls_player_clan_rank_list_req, gc_ls_player_clan_rank_list_ans>(
+             [] { return ClanRequests::ClanRankList(1, std::nullopt, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetListInfo()->GetClanList().size()); }),
+         1, 3},
+        {"settings", ClanAnswers::RequestId(K::kEditClan),
+         PairOf<gc_ls_player_edit_clan_req, gc_ls_player_edit_clan_ans>(
+             [=] { return ClanRequests::EditClan(held, {1, 0, 10, u"hi"}, 0, false, false, kHeld); },
+             answerKey(15102)),
+         1, 1},
+        {"members", ClanAnswers::RequestId(K::kClanMemberList),
+         PairOf<gc_ls_player_clan_member_list_req, gc_ls_player_clan_member_list_ans>(
+             [] { return ClanRequests::ClanMemberList(kHeld); },
+             [](const auto& ans) { return ans.GetListInfo()->GetClanMemberList().at(0)->GetPlayerNo(); }),
+         1, 0x100000002LL},
+        {"expulsion by the master", ClanAnswers::RequestId(K::kEditClanMember),
+         PairOf<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
+             [] { return ClanRequests::EditClanMember(-1, true, 0x100000002LL, kHeld); }),
+         1, 0},
+        {"invitation", ClanAnswers::RequestId(K::kClanInvite),
+         PairOf<gc_ls_player_clan_invite_req, gc_ls_player_clan_invite_ans>(
+             [] { return ClanRequests::ClanInvite(u"jo", kHeld); }),
+         1, 0},
+        {"join accepted", ClanAnswers::RequestId(K::kJoinClanAccept),
+         PairOf<gc_ls_player_join_clan_accept_req, gc_ls_player_join_clan_accept_ans>(
+             [] { return ClanRequests::JoinClanAccept(1, 0x100000007LL, false, kHeld); },
+             [](const auto& ans) { return ans.GetListInfo()->GetClanMemberList().at(0)->GetPlayerNo(); }),
+         1, 0x100000007LL},
+        {"rent cars", ClanAnswers::RequestId(K::kRentCarTable),
+         PairOf<gc_ls_player_rent_car_table_req, gc_ls_player_rent_car_table_ans>(
+             [] { return ClanRequests::RentCarTable(kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ClanRules::RentalsLeft(ans)); }),
+         1, 2},
+        {"match record", ClanAnswers::RequestId(K::kMatchRecord),
+         PairOf<gc_ls_player_clan_match_record_req, gc_ls_player_clan_match_record_ans>(
+             [] { return ClanRequests::ClanMatchRecord(6, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetRaceInfo()->GetPropTable(411)); }),
+         1, 2201},
+        {"attack list", ClanAnswers::RequestId(K::kAttackMatch),
+         PairOf<gc_ls_player_clan_attack_match_req, gc_ls_player_clan_attack_match_ans>(
+             [] { return ClanRequests::ClanAttackMatch(6, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetInfoList()->GetInfoList().size()); }),
+         1, 3},
+        {"defence list", ClanAnswers::RequestId(K::kDefenceMatch),
+         PairOf<gc_ls_player_clan_defence_match_req, gc_ls_player_clan_defence_match_ans>(
+             [] { return ClanRequests::ClanDefenceMatch(6, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetInfoList()->GetInfoList().size()); }),
+         1, 1},
+        {"match detail", ClanAnswers::RequestId(K::kClanMatch),
+         PairOf<gc_ls_player_clan_match_req, gc_ls_player_clan_match_ans>(
+             [] { return ClanRequests::ClanMatch(5, 2, kHeld); }, answerKey(15125)),
+         1, 2},
+        {"record race start", ClanAnswers::RequestId(K::kRecordRaceStart),
+         PairOf<gc_ls_player_clan_match_record_race_start_req, gc_ls_player_clan_match_record_race_start_ans>(
+             [=] { return ClanRequests::RecordRaceStart(6, 2201, own, kHeld); }, keep),
+         1, 1},
+        {"record race finish", ClanAnswers::RequestId(K::kRecordRaceFinish),
+         PairOf<gc_ls_player_clan_match_record_race_finish_req, gc_ls_player_clan_match_record_race_finish_ans>(
+             [=] { return ClanRequests::RecordRaceFinish(finished(45.0f, 0, 0), {1, 2, 3}, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ClanRules::RecordTime(ans)); }),
+         1, 45000},
+        {"attack race start", ClanAnswers::RequestId(K::kAttackRaceStart),
+         PairOf<gc_ls_player_clan_match_attack_race_start_req, gc_ls_player_clan_match_attack_race_start_ans>(
+             [=] { return ClanRequests::AttackRaceStart(6, 77, own, kHeld); }, keep),
+         1, 1},
+        {"attack finish too fast", ClanAnswers::RequestId(K::kAttackRaceFinish),
+         PairOf<gc_ls_player_clan_match_attack_race_finish_req, gc_ls_player_clan_match_attack_race_finish_ans>(
+             [=] { return ClanRequests::AttackRaceFinish(finished(10.0f, 77, 2), {4}, 1, kHeld); }),
+         ClanAnswers::kMismatch, 0},
+        {"attack finish", ClanAnswers::RequestId(K::kAttackRaceFinish),
+         PairOf<gc_ls_player_clan_match_attack_race_finish_req, gc_ls_player_clan_match_attack_race_finish_ans>(
+             [=] { return ClanRequests::AttackRaceFinish(finished(45.0f, 77, 2), {4}, 1, kHeld); },
+             answerKey(15125)),
+         1, 1},
         {"defence race start", ClanAnswers::RequestId(K::kDefenceRaceStart),
          PairOf<gc_ls_player_clan_match_defence_race_start_req, gc_ls_player_clan_match_defence_race_start_ans>(
-             [] { return std::make_shared<gc_ls_player_clan_match_defence_race_start_req>(); }, keep),
-         1, 0},
-        {"defence finish too fast", ClanAnswers::RequestId(K::kDefenceRaceFinish),
-         PairOf<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
-             [=] { return ClanRequests::DefenceRaceFinish(finished(10.0f), kHeld); }),
-         ClanAnswers::kMismatch, 0},
+             [=] { return ClanRequests::DefenceRaceStart(6, 78, own, kHeld); }, keep),
+         1, 1},
         {"defence finish", ClanAnswers::RequestId(K::kDefenceRaceFinish),
          PairOf<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
-             [=] { return ClanRequests::DefenceRaceFinish(finished(45.0f), kHeld); }),
+             [=] { return ClanRequests::DefenceRaceFinish(finished(45.0f, 78, 0), kHeld); }, answerKey(15125)),
+         1, 2},
+        {"clan mission made", ClanAnswers::RequestId(K::kMakeClanMission),
+         PairOf<gc_ls_player_make_clan_mission_req, gc_ls_player_make_clan_mission_ans>(
+             [] { return ClanRequests::MakeClanMission(4711, kHeld); }, answerKey(619)),
+         1, 36},
+        {"mission table", ClanAnswers::RequestId(K::kClanMissionTable),
+         PairOf<gc_ls_player_clan_mission_table_req, gc_ls_player_clan_mission_table_ans>(
+             [] { return ClanRequests::ClanMissionTable(kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetAvailableListInfo()->GetListInfo().size()); }),
+         1, 1},
+        {"mission detail", ClanAnswers::RequestId(K::kClanMission),
+         PairOf<gc_ls_player_clan_mission_req, gc_ls_player_clan_mission_ans>(
+             [] { return ClanRequests::ClanMission(41, kHeld); }, answerKey(15152)),
+         1, 2},
+        {"mission start in a lent car", ClanAnswers::RequestId(K::kClanMissionRaceStart),
+         PairOf<gc_ls_player_clan_mission_race_start_req, gc_ls_player_clan_mission_race_start_ans>(
+             [=] { return ClanRequests::ClanMissionRaceStart(41, 2, rented, kHeld); }, keep),
          1, 0},
+        {"mission finish", ClanAnswers::RequestId(K::kClanMissionRaceFinish),
+         PairOf<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(
+             [=] { return ClanRequests::ClanMissionRaceFinish(41, 2, {1, 0, 0, 3021, 12, 3, 83.4567f, 0, *key}, kHeld); },
+             answerKey(606)),
+         1, 1},
+        {"mission reward", ClanAnswers::RequestId(K::kClanMissionObtainReward),
+         PairOf<gc_ls_player_clan_mission_obtain_reward_req, gc_ls_player_clan_mission_obtain_reward_ans>(
+             [] { return ClanRequests::ClanMissionObtainReward(41, kHeld); }, answerKey(374)),
+         1, 5},
+        {"invitation's clan", ClanAnswers::RequestId(K::kClanInviteMessage),
+         PairOf<gc_ls_player_clan_invite_message_req, gc_ls_player_clan_invite_message_ans>(
+             [] { return ClanRequests::ClanInviteMessage(88, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetClanInfo()->GetPropTable(15100)); }),
+         1, 3},
+        {"invitation refused", ClanAnswers::RequestId(K::kClanInviteReply),
+         PairOf<gc_ls_player_clan_invite_reply_req, gc_ls_player_clan_invite_reply_ans>(
+             [] { return ClanRequests::ClanInviteReply(88, true, kHeld); }),
+         1, 0},
+        {"joining while in a clan", ClanAnswers::RequestId(K::kJoinClan),
+         PairOf<gc_ls_player_join_clan_req, gc_ls_player_join_clan_ans>(
+             [&] { return ClanRequests::JoinClan(2, 0, isJoin, kHeld); }),
+         ClanAnswers::kInAClan, 0},
+        {"break-up", ClanAnswers::RequestId(K::kEditClan),
+         PairOf<gc_ls_player_edit_clan_req, gc_ls_player_edit_clan_ans>(
+             [=] { return ClanRequests::EditClan(held, held, 0, false, true, kHeld); }, answerKey(15142)),
+         1, 86400},
+    });
+    clan.SetNoClan();
+    RunCases({
+        {"founding", ClanAnswers::RequestId(K::kMakeClan),
+         PairOf<gc_ls_player_make_clan_req, gc_ls_player_make_clan_ans>(
+             [] { return ClanRequests::MakeClan(u"NEW", 500, 1, 1, 10, kHeld); },
+             [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(315)); }),
+         1, 1000},
     });
     const auto requests = clan.GetRequests();
-    ASSERT_EQ(requests.size(), 4u);
+    ASSERT_EQ(requests.size(), 32u);
+    EXPECT_EQ(requests[0].fault, "the sender may not edit members");
+    EXPECT_EQ(requests[17].fault, "the race time is shorter than the race allows");
+    EXPECT_EQ(requests[29].answered, ClanAnswers::kInAClan);
     for (size_t i = 0; i < requests.size(); ++i)
-        EXPECT_EQ(requests[i].fault.empty(), i == 1 || i == 3) << i;
+        EXPECT_EQ(requests[i].fault.empty(), i != 0 && i != 17 && i != 29) << i << ": " << requests[i].fault;
 }
 
 } // namespace
