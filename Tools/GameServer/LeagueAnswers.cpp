@@ -261,8 +261,9 @@ std::string LeagueAnswers::CheckFinish(const Request& request) const {
     if (open == m_Open.end())
         return "no race was started under this server key";
     const Started& started = open->second;
-    const Race& race = m_Races.at(started.raceNo);
-    if (ValueOf(header, kRaceNo) != started.raceNo || ValueOf(header, kTrackUniqNo) != race.trackUniqueNo)
+    const auto race = m_Races.find(started.raceNo);
+    if (race == m_Races.end() || ValueOf(header, kRaceNo) != started.raceNo ||
+        ValueOf(header, kTrackUniqNo) != race->second.trackUniqueNo)
         return "another race than the one started under this key";
     const auto car = m_Cars.find(started.carNo);
     if (ValueOf(header, kCarNo) != started.carNo || car == m_Cars.end() ||
@@ -270,7 +271,7 @@ std::string LeagueAnswers::CheckFinish(const Request& request) const {
         return "another car than the one raced";
     // A time below the least the race allows, or the saturated one of a clock that ran wrong.
     const int32_t time = ValueOf(header, kRaceTime);
-    if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) != race.laps)
+    if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) != race->second.laps)
         return "a time or laps the race does not allow";
     const int32_t cars = 1 + m_Opponents;
     const int32_t position = ValueOf(header, kRacePosition);
