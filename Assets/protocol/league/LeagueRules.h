@@ -2,6 +2,8 @@
 #pragma once
 // What the league records mean to the screens, the race set-up and the league manager: one
 // reading of each key, for every caller.
+#include "Assets/protocol/vocabulary/prop.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,7 +41,7 @@ public:
     static int64_t PlayerNumber(int32_t high, int32_t low);
     template <typename Row>
     static int64_t PlayerNumberOf(const Row& row) {
-        return PlayerNumber(row.GetPropTable(213), row.GetPropTable(212));
+        return PlayerNumber(row.GetPropTable(prop::player_no_high), row.GetPropTable(prop::player_no_low));
     }
 
     // The key of the season reward row whose range_begin to range_end holds the rank, in the
