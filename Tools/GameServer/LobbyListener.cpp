@@ -93,6 +93,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *items);
         if (const std::optional<std::vector<uint8_t>> clan = m_Clan.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *clan);
+        if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *league);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

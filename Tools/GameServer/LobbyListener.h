@@ -5,6 +5,7 @@
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/ItemAnswers.h"
+#include "Tools/GameServer/LeagueAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
@@ -76,6 +77,7 @@ public:
     DataAnswers& Data() { return m_Data; }
     ItemAnswers& Items() { return m_Items; }
     ClanAnswers& Clan() { return m_Clan; }
+    LeagueAnswers& League() { return m_League; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -90,6 +92,7 @@ private:
     DataAnswers m_Data;
     ItemAnswers m_Items;
     ClanAnswers m_Clan;
+    LeagueAnswers m_League;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

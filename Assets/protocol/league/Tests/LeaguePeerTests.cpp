@@ -1,0 +1,240 @@
+// Assets/protocol/league/Tests/LeaguePeerTests.cpp
+#include "Assets/net/Common/GhostCodec.h"
+#include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Assets/protocol/league/LeagueClasses.h"
+#include "Assets/protocol/league/LeagueRequests.h"
+#include "Assets/protocol/league/LeagueRules.h"
+#include "Tools/GameServer/LeagueAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace brask::protocol {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace league_peer_tests {
+
+using Kind = Orvex::LeagueAnswers::Kind;
+using Record = std::shared_ptr<Tovrel::Wave::IObjectBase>;
+
+const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
+const LeagueState kLeague = {1, 1, 7};
+constexpr int64_t kPlayerNo = 0x1FFFFFFFFLL;
+
+RaceEntry Car() { return {1011, 5, 40, 0, {3, 7}}; }
+RaceResult Finished(int32_t serverKey, int32_t raceNo = 2, float seconds = 83.4567f, int32_t position = 2) {
+    return {1, raceNo, 0, 1011, 5, 3, seconds, position, serverKey};
+}
+
+class LeaguePeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        m_Peer.SetCar(1011, 5, 40);
+        m_Peer.SetCar(2011, 8, 40);
+        m_Peer.SetPlayer(kPlayerNo, 5);
+        m_Peer.SetLeastRaceTime(30000);
+    }
+    int16_t Exchange(Kind kind, const Record& request, Tovrel::Wave::IObjectBase& answer) {
+        return PeerExchange(m_Peer, kind, *request, answer);
+    }
+    // Starts a race and answers the server key the start issued.
+    int32_t Start(int32_t raceNo, RaceEntry entry = Car()) {
+        gc_ls_player_league_race_start_ans started;
+        EXPECT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, raceNo, entry, kHeld), started), 1);
+        return started.GetAnswerInfo()->GetPropTable(732);
+    }
+    Record Finish(const RaceResult& result, int32_t track = 2202, int32_t startPlace = 3) {
+        return LeagueRequests::RaceFinish(kLeague, track, result, {1, 2}, startPlace, kHeld);
+    }
+
+    Orvex::LeagueAnswers m_Peer;
+};
+
+TEST_F(LeaguePeer, NamesItsMessagesAsTheClientDoes) {
+    EXPECT_EQ(Orvex::LeagueAnswers::RequestId(Kind::kRaceFinish), gc_ls_player_league_race_finish_req::kMessageId);
+    EXPECT_EQ(Orvex::LeagueAnswers::RequestId(Kind::kLeague), gc_ls_game_league_req::kMessageId);
+    EXPECT_EQ(Orvex::LeagueAnswers::RequestId(Kind::kSummaryV2),
+              gc_ls_player_league_race_rank_summary_v2_req::kMessageId);
+}
+
+TEST_F(LeaguePeer, AnswersEveryPairOfTheFamily) {
+    int32_t key = 0;
+    struct Case {
+        Kind kind;
+        std::function<Record()> request;
+        Record answer;
+    };
+    // The first summary and the race world rank have no form: they go as the second summary and the
+    // world rank would.
+    const auto second = LeagueRequests::LobbySummary(kLeague, kHeld);
+    const auto summary = std::make_shared<gc_ls_player_league_race_rank_summary_req>();
+    summary->SetRequestInfo(second->GetRequestInfo());
+    summary->SetMoneyInfo(second->GetMoneyInfo());
+    const Case cases[] = {
+        {Kind::kLeague, [] { return LeagueRequests::League(kLeague); }, std::make_shared<gc_ls_game_league_ans>()},
+        {Kind::kLeagueRewardTable, [] { return LeagueRequests::LeagueRewardTable(); },
+         std::make_shared<gc_ls_game_league_reward_table_ans>()},
+        {Kind::kSeasonRankTable, [] { return LeagueRequests::SeasonRankTable(); },
+         std::make_shared<gc_ls_game_league_season_rank_table_ans>()},
+        {Kind::kSummary, [&] { return summary; }, std::make_shared<gc_ls_player_league_race_rank_summary_ans>()},
+        {Kind::kSummaryV2, [] { return LeagueRequests::ScreenSummary(kLeague, kHeld); },
+         std::make_shared<gc_ls_player_league_race_rank_summary_v2_ans>()},
+        {Kind::kWorldRank, [] { return LeagueRequests::WorldRank(kLeague, kHeld); },
+         std::make_shared<gc_ls_player_league_world_rank_ans>()},
+        {Kind::kAllRaceRank, [] { return LeagueRequests::AllRaceRank(kLeague, kHeld); },
+         std::make_shared<gc_ls_player_league_all_race_rank_ans>()},
+        {Kind::kRaceStart, [] { return LeagueRequests::RaceStart(kLeague, 2, Car(), kHeld); },
+         std::make_shared<gc_ls_player_league_race_start_ans>()},
+        {Kind::kRaceFinish, [&] { return Finish(Finished(key)); }, std::make_shared<gc_ls_player_league_race_finish_ans>()},
+        {Kind::kHistorySummary, [] { return LeagueRequests::HistorySummary(kLeague, kHeld); },
+         std::make_shared<gc_ls_player_league_history_summary_ans>()},
+        {Kind::kHistoryRank, [] { return LeagueRequests::HistoryRank(5, 2, kHeld); },
+         std::make_shared<gc_ls_player_league_history_rank_ans>()},
+        {Kind::kRaceWorldRank,
+         [] {
+             const auto world = LeagueRequests::WorldRank(kLeague, kHeld);
+             auto request = std::make_shared<gc_ls_player_league_race_world_rank_req>();
+             request->SetRequestInfo(world->GetRequestInfo());
+             request->SetMoneyInfo(world->GetMoneyInfo());
+             return request;
+         },
+         std::make_shared<gc_ls_player_league_race_world_rank_ans>()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Exchange(c.kind, c.request(), *c.answer), 1) << static_cast<int>(c.kind);
+        if (auto* start = dynamic_cast<gc_ls_player_league_race_start_ans*>(c.answer.get()))
+            key = start->GetAnswerInfo()->GetPropTable(732);
+    }
+    const auto requests = m_Peer.GetRequests();
+    ASSERT_EQ(requests.size(), std::size(cases));
+    for (const auto& request : requests)
+        EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
+    EXPECT_TRUE(m_Peer.GetOpenRaces().empty()) << "the race finished is no longer kept";
+
+    const auto& league = *static_cast<gc_ls_game_league_ans&>(*cases[0].answer).GetLeagueInfo();
+    EXPECT_EQ(league.GetPropTable(306), 7);
+    EXPECT_EQ(league.GetRaceTableInfo()->GetRaceTable().Count(), 3u);
+    const auto& summaryAnswer = static_cast<gc_ls_player_league_race_rank_summary_v2_ans&>(*cases[4].answer);
+    EXPECT_EQ(summaryAnswer.GetAnswerInfo()->GetPropTable(794), 1);
+}
+
+TEST_F(LeaguePeer, StartsARaceWithItsGridGhostAndItems) {
+    const std::vector<uint8_t> samples(400, 3);
+    m_Peer.SetGhost(Game::Common::GhostCodec::Pack(samples));
+    gc_ls_player_league_race_start_ans started;
+    ASSERT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 2, Car(), kHeld), started), 1);
+    EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{3, 7}));
+    EXPECT_EQ(started.GetMoneyInfo()->GetPropTable(315), 1500);
+    EXPECT_EQ(LeagueRules::StartGhost(started), samples);
+    const auto& grid = started.GetPositionTableInfo()->GetPositionTable();
+    ASSERT_EQ(grid.Count(), 6u);
+    EXPECT_EQ(LeagueRules::PlayerNumberOf(*grid.begin()->second), kPlayerNo) << "the player's own car on the grid";
+
+    gc_ls_player_league_race_finish_ans finished;
+    const int32_t key = started.GetAnswerInfo()->GetPropTable(732);
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(key)), finished), 1);
+    EXPECT_FALSE(LeagueRules::ReadRaceFinish(finished).hadRecord) << "the first run of the race";
+    const auto request = m_Peer.GetRequests().back();
+    EXPECT_EQ(Orvex::PropertyOf(request.header, 361), 83456);
+    EXPECT_EQ(request.ghost, (std::vector<uint8_t>{1, 2}));
+
+    gc_ls_player_league_race_finish_ans again;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(Start(2), 2, 90.0f)), again), 1);
+    EXPECT_EQ(LeagueRules::ReadRaceFinish(again).earlierRecord, 83456) << "the best time of the race before";
+}
+
+// The peer keeps every race it started under its key; what the race started does not cover is
+// refused and recorded, and leaves the race open.
+TEST_F(LeaguePeer, RefusesAFinishTheRaceStartedDoesNotCover) {
+    const int32_t first = Start(1);
+    const int32_t second = Start(2, {2011, 8, 40, 0, {}});
+    ASSERT_NE(first, second);
+    EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{first, second}));
+    PlayerBalances lying = kHeld;
+    lying.coin = 99999;
+    struct Case {
+        const char* what;
+        Kind kind;
+        Record request;
+    };
+    const Case cases[] = {
+        {"another race's server key", Kind::kRaceFinish, Finish(Finished(second, 1), 2201)},
+        {"a key no start issued", Kind::kRaceFinish, Finish(Finished(first + 100, 1), 2201)},
+        {"another track", Kind::kRaceFinish, Finish(Finished(first, 1), 2203)},
+        {"a car the player did not race", Kind::kRaceFinish, Finish({1, 1, 0, 2011, 8, 3, 83.0f, 2, first}, 2201)},
+        {"laps the race does not have", Kind::kRaceFinish, Finish({1, 1, 0, 1011, 5, 4, 83.0f, 2, first}, 2201)},
+        {"a time shorter than the race allows", Kind::kRaceFinish, Finish(Finished(first, 1, 12.0f), 2201)},
+        {"the saturated time of a clock that ran wrong", Kind::kRaceFinish, Finish(Finished(first, 1, 1.0e9f), 2201)},
+        {"a place past the grid", Kind::kRaceFinish, Finish(Finished(first, 1, 83.0f, 7), 2201)},
+        {"a start place past the grid", Kind::kRaceFinish, Finish(Finished(first, 1), 2201, 0)},
+        {"money beyond the balances", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), {}, 1, lying)},
+        {"another league", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish({1, 1, 8}, 2201, Finished(first, 1), {}, 1, kHeld)},
+        {"no league_no in the league proper", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish({1, 2, 7}, 2201, Finished(first, 1), {}, 1, kHeld)},
+        {"a race the league does not have", Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 9, Car(), kHeld)},
+        {"fuel the car does not hold", Kind::kRaceStart,
+         LeagueRequests::RaceStart(kLeague, 1, {1011, 5, 99, 0, {}}, kHeld)},
+    };
+    for (const Case& c : cases) {
+        const size_t before = m_Peer.GetRequests().size();
+        const std::optional<std::vector<uint8_t>> body =
+            m_Peer.AnswerBody(Orvex::LeagueAnswers::RequestId(c.kind), RecordBody(*c.request));
+        ASSERT_TRUE(body) << c.what;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 20002) << c.what;
+        ASSERT_EQ(m_Peer.GetRequests().size(), before + 1) << c.what;
+        EXPECT_NE(m_Peer.GetRequests().back().fault, "") << c.what;
+    }
+    EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{first, second})) << "no refusal closed a race";
+
+    gc_ls_player_league_race_finish_ans finished;
+    EXPECT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(first, 1), 2201), finished), 1) << "the first race finishes";
+    gc_ls_player_league_race_finish_ans again;
+    EXPECT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(first, 1), 2201), again), 20002) << "once";
+    EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{second}));
+}
+
+// Once the league has ended, the pairs that report it answer 23203 with the new league_progress;
+// the others still answer.
+TEST_F(LeaguePeer, AnEndedLeagueAnswersExpiredLeague) {
+    const int32_t key = Start(2);
+    m_Peer.EndLeague(2);
+    gc_ls_player_league_race_finish_ans finished;
+    EXPECT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(key)), finished), 23203);
+    EXPECT_EQ(LeagueRules::EndedLeagueProgress(finished.GetResult(), *finished.GetAnswerInfo()),
+              std::optional<int32_t>(2));
+    gc_ls_player_league_race_start_ans started;
+    EXPECT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 1, Car(), kHeld), started), 23203);
+    EXPECT_EQ(started.GetAnswerInfo()->GetPropTable(732), 0) << "no race starts";
+    gc_ls_player_league_race_rank_summary_v2_ans summary;
+    EXPECT_EQ(Exchange(Kind::kSummaryV2, LeagueRequests::LobbySummary(kLeague, kHeld), summary), 23203);
+    gc_ls_player_league_world_rank_ans world;
+    EXPECT_EQ(Exchange(Kind::kWorldRank, LeagueRequests::WorldRank(kLeague, kHeld), world), 1);
+    EXPECT_EQ(m_Peer.GetRequests().back().answered, 1);
+    EXPECT_EQ(m_Peer.GetRequests()[1].answered, 23203) << "recorded";
+}
+
+TEST_F(LeaguePeer, AmateurLeagueRequestsCarryNoLeagueNumber) {
+    m_Peer.SetLeague(2, 7);
+    const LeagueState amateur = {1, 2, 7};
+    gc_ls_game_league_ans tables;
+    ASSERT_EQ(Exchange(Kind::kLeague, LeagueRequests::League(amateur), tables), 1);
+    EXPECT_EQ(tables.GetAmateurLeagueInfo()->GetRaceTableInfo()->GetRaceTable().Count(), 3u);
+    gc_ls_player_league_race_rank_summary_v2_ans summary;
+    EXPECT_EQ(Exchange(Kind::kSummaryV2, LeagueRequests::LobbySummary(amateur, kHeld), summary), 1);
+    gc_ls_player_league_race_start_ans refused;
+    EXPECT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 1, Car(), kHeld), refused), 20002)
+        << "league_no outside the league proper";
+    gc_ls_player_league_race_start_ans started;
+    EXPECT_EQ(Exchange(Kind::kRaceStart, LeagueRequests::RaceStart(amateur, 1, Car(), kHeld), started), 1);
+}
+
+} // namespace league_peer_tests
+} // namespace brask::protocol

@@ -1,0 +1,439 @@
+// Tools/GameServer/LeagueAnswers.cpp
+#include "Tools/GameServer/LeagueAnswers.h"
+
+#include "Assets/net/Wave/ElfHash.h"
+
+#include <climits>
+#include <utility>
+
+namespace Orvex {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
+using Kind = LeagueAnswers::Kind;
+
+constexpr int16_t kControllerType = 3;
+constexpr int16_t kPlayerNoLow = 212;
+constexpr int16_t kPlayerNoHigh = 213;
+constexpr int16_t kCarNo = 303;
+constexpr int16_t kLeagueNo = 306;
+constexpr int16_t kRaceNo = 307;
+constexpr int16_t kCarLevel = 324;
+constexpr int16_t kLap = 357;
+constexpr int16_t kRaceLap = 360;
+constexpr int16_t kRaceTime = 361;
+constexpr int16_t kLastRaceTime = 362;
+constexpr int16_t kRacePosition = 363;
+constexpr int16_t kClassNo = 396;
+constexpr int16_t kGroupNo = 400;
+constexpr int16_t kChangeRankCondition = 409;
+constexpr int16_t kTrackUniqNo = 411;
+constexpr int16_t kCarGasoline = 724;
+constexpr int16_t kServerKey = 732;
+constexpr int16_t kLeagueType = 793;
+constexpr int16_t kLeagueProgress = 794;
+constexpr int16_t kLeagueReqType = 799;
+
+enum class Layout { kGame, kPlayer, kRaceStart, kRaceFinish };
+
+struct Shape {
+    const char* name;
+    Kind kind;
+    Layout layout;
+    // The header keys the client may set, in its order: in the league proper, and otherwise.
+    std::vector<Keys> inLeague;
+    std::vector<Keys> outside;
+    // Whether the pair answers 23203 once the league has ended.
+    bool reportsEnd;
+    // What follows the result and header: the League and Amateur league definitions, Money, the
+    // Car raced, the start Grid, the gHost, the Items echoed, the race ranking the finish made
+    // (K), the limited offer (X), world Rankings, reWard tables, and T for one empty table.
+    const char* fields;
+};
+
+const Keys kCompressingOnly = {kCompressing};
+const Keys kLeagueNoOnly = {kLeagueNo, kCompressing};
+const Keys kStartKeys = {kLeagueNo, kRaceNo, kCarNo, kCarGasoline, kCompressing};
+const Keys kFinishKeys = {kControllerType, kLeagueNo, kRaceNo, kTrackUniqNo, kCarNo, kCarLevel, kRaceLap,
+                          kRaceTime, kRacePosition, kServerKey, kCompressing};
+
+Keys Without(Keys keys, int16_t key) {
+    std::erase(keys, key);
+    return keys;
+}
+
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes = {
+        {"gc_ls_game_league_req", Kind::kLeague, Layout::kGame, {kCompressingOnly}, {kCompressingOnly}, false, "LA"},
+        {"gc_ls_game_league_reward_table_req", Kind::kLeagueRewardTable, Layout::kGame, {kCompressingOnly},
+         {kCompressingOnly}, false, "T"},
+        {"gc_ls_game_league_season_rank_table_req", Kind::kSeasonRankTable, Layout::kGame, {kCompressingOnly},
+         {kCompressingOnly}, false, "T"},
+        {"gc_ls_player_league_race_rank_summary_req", Kind::kSummary, Layout::kPlayer,
+         {kLeagueNoOnly, {kLeagueReqType, kLeagueNo, kCompressing}},
+         {{kLeagueType, kCompressing}, {kLeagueReqType, kLeagueType, kCompressing}}, true, "TTTTTMTWWLA"},
+        {"gc_ls_player_league_race_rank_summary_v2_req", Kind::kSummaryV2, Layout::kPlayer,
+         {kLeagueNoOnly, {kLeagueReqType, kLeagueNo, kCompressing}},
+         {{kLeagueType, kCompressing}, {kLeagueReqType, kLeagueType, kCompressing}}, true, "TTTTTMTWWLARR"},
+        {"gc_ls_player_league_world_rank_req", Kind::kWorldRank, Layout::kPlayer, {kLeagueNoOnly}, {kLeagueNoOnly},
+         false, "RR"},
+        {"gc_ls_player_league_all_race_rank_req", Kind::kAllRaceRank, Layout::kPlayer, {kLeagueNoOnly},
+         {kLeagueNoOnly}, false, "T"},
+        {"gc_ls_player_league_race_start_req", Kind::kRaceStart, Layout::kRaceStart, {kStartKeys},
+         {Without(kStartKeys, kLeagueNo)}, true, "MCGTHTI"},
+        {"gc_ls_player_league_race_finish_req", Kind::kRaceFinish, Layout::kRaceFinish, {kFinishKeys},
+         {Without(kFinishKeys, kLeagueNo)}, true, "TMCKTX"},
+        {"gc_ls_player_league_history_summary_req", Kind::kHistorySummary, Layout::kPlayer, {kLeagueNoOnly},
+         {kLeagueNoOnly}, true, "T"},
+        {"gc_ls_player_league_history_rank_req", Kind::kHistoryRank, Layout::kPlayer,
+         {{kLeagueNo, kClassNo, kCompressing}}, {{kLeagueNo, kClassNo, kCompressing}}, false, "T"},
+        // No client sends it; any header that ends with compressing passes.
+        {"gc_ls_player_league_race_world_rank_req", Kind::kRaceWorldRank, Layout::kPlayer, {}, {}, false, "RR"},
+    };
+    return shapes;
+}
+
+// The family's ids follow from their full names by the records' hash, so the peer names its
+// messages as the client does without its classes.
+uint32_t IdOf(const Shape& shape) { return Tovrel::Wave::ElfHash(std::string("brask.protocol.") + shape.name); }
+
+const Shape* ShapeOf(uint32_t id) {
+    for (const Shape& shape : Shapes()) {
+        if (IdOf(shape) == id)
+            return &shape;
+    }
+    return nullptr;
+}
+
+const Shape& ShapeOf(Kind kind) {
+    for (const Shape& shape : Shapes()) {
+        if (shape.kind == kind)
+            return shape;
+    }
+    return Shapes().front();
+}
+
+// A ghost record: its properties, its texts (read and dropped), then its counted bytes.
+bool ReadGhost(BodyReader& reader, LeagueAnswers::Request& request) {
+    uint32_t texts = 0;
+    if (!ReadProperties(reader, request.ghostProperties) || !reader.Read(texts))
+        return false;
+    for (uint32_t i = 0; i < texts; ++i) {
+        int16_t key = 0;
+        std::string text;
+        if (!reader.Read(key) || !ReadText(reader, true, text))
+            return false;
+    }
+    uint32_t count = 0;
+    std::string bytes;
+    if (!reader.Read(count) || !reader.Take(count, bytes))
+        return false;
+    request.ghost.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool DecodeRequest(const Bytes& body, const Shape& shape, LeagueAnswers::Request& request) {
+    BodyReader reader(body);
+    if (!ReadProperties(reader, request.header))
+        return false;
+    if (shape.layout != Layout::kGame && !ReadProperties(reader, request.money))
+        return false;
+    if (shape.layout == Layout::kRaceStart && !ReadInt16List(reader, request.gameItems))
+        return false;
+    if (shape.layout == Layout::kRaceFinish && !ReadGhost(reader, request))
+        return false;
+    return reader.AtEnd();
+}
+
+int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
+
+// Records of that many tables, all empty: the ghost's and the limited offer's three, say.
+void PutEmptyTables(BodyWriter& writer, int tables) {
+    for (int table = 0; table < tables; ++table)
+        writer.Put(uint32_t{0});
+}
+
+} // namespace
+
+LeagueAnswers::LeagueAnswers() : m_Races{{1, {2201, 3}}, {2, {2202, 3}}, {3, {2203, 3}}} {}
+
+uint32_t LeagueAnswers::RequestId(Kind kind) { return IdOf(ShapeOf(kind)); }
+
+void LeagueAnswers::SetLeague(int32_t progress, int32_t leagueNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Progress = progress;
+    m_LeagueNo = leagueNo;
+}
+
+void LeagueAnswers::SetRaces(std::map<int16_t, Race> races) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Races = std::move(races);
+}
+
+void LeagueAnswers::SetBalances(std::vector<int32_t> balances) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    balances.resize(kMoneyKeys.size());
+    m_Balances = std::move(balances);
+}
+
+void LeagueAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cars[carNo] = {level, gasoline};
+}
+
+void LeagueAnswers::SetPlayer(int64_t playerNo, int32_t opponents) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_PlayerNo = playerNo;
+    m_Opponents = opponents;
+}
+
+void LeagueAnswers::SetLeastRaceTime(int32_t milliseconds) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_LeastRaceTime = milliseconds;
+}
+
+void LeagueAnswers::SetGhost(std::vector<uint8_t> packed) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Ghost = std::move(packed);
+}
+
+void LeagueAnswers::EndLeague(int32_t newProgress) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_EndedProgress = newProgress;
+}
+
+void LeagueAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Answers[kind] = std::move(body);
+}
+
+std::vector<LeagueAnswers::Request> LeagueAnswers::GetRequests() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests;
+}
+
+std::vector<int32_t> LeagueAnswers::GetOpenRaces() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::vector<int32_t> keys;
+    for (const auto& entry : m_Open)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+std::string LeagueAnswers::Check(const Request& request) const {
+    const Shape& shape = ShapeOf(request.kind);
+    const Keys keys = KeysOf(request.header);
+    const std::vector<Keys>& allowed = m_Progress == 1 ? shape.inLeague : shape.outside;
+    bool ordered = false;
+    for (const Keys& form : allowed)
+        ordered = ordered || keys == form;
+    if (request.kind == Kind::kRaceWorldRank)
+        ordered = !keys.empty() && keys.back() == kCompressing;
+    if (!ordered)
+        return "header out of order";
+    if (shape.layout != Layout::kGame) {
+        if (KeysOf(request.money) != kMoneyKeys)
+            return "money record out of order";
+        for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
+            if (request.money[i].second != m_Balances[i])
+                return "the money record differs from the balances held";
+        }
+    }
+    if (request.kind != Kind::kHistoryRank && PropertyOf(request.header, kLeagueNo) &&
+        ValueOf(request.header, kLeagueNo) != m_LeagueNo)
+        return "another league than the one held";
+    if (request.kind == Kind::kRaceStart) {
+        if (m_Races.count(static_cast<int16_t>(ValueOf(request.header, kRaceNo))) == 0)
+            return "no such race in the league";
+        const auto car = m_Cars.find(static_cast<int16_t>(ValueOf(request.header, kCarNo)));
+        if (car == m_Cars.end() || car->second.gasoline != ValueOf(request.header, kCarGasoline))
+            return "a car or fuel the player does not hold";
+    }
+    if (request.kind == Kind::kRaceFinish)
+        return CheckFinish(request);
+    return "";
+}
+
+std::string LeagueAnswers::CheckFinish(const Request& request) const {
+    const PeerProperties& header = request.header;
+    const auto open = m_Open.find(ValueOf(header, kServerKey));
+    if (open == m_Open.end())
+        return "no race was started under this server key";
+    const Started& started = open->second;
+    const auto race = m_Races.find(started.raceNo);
+    if (race == m_Races.end() || ValueOf(header, kRaceNo) != started.raceNo ||
+        ValueOf(header, kTrackUniqNo) != race->second.trackUniqueNo)
+        return "another race than the one started under this key";
+    const auto car = m_Cars.find(started.carNo);
+    if (ValueOf(header, kCarNo) != started.carNo || car == m_Cars.end() ||
+        ValueOf(header, kCarLevel) != car->second.level)
+        return "another car than the one raced";
+    // A time below the least the race allows, or the saturated one of a clock that ran wrong.
+    const int32_t time = ValueOf(header, kRaceTime);
+    if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) != race->second.laps)
+        return "a time or laps the race does not allow";
+    const int32_t cars = 1 + m_Opponents;
+    const int32_t position = ValueOf(header, kRacePosition);
+    const int32_t startPlace = ValueOf(request.ghostProperties, kRacePosition);
+    if (position < 1 || position > cars || startPlace < 1 || startPlace > cars)
+        return "a place the race's grid does not have";
+    return "";
+}
+
+std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
+    const Shape* shape = ShapeOf(id);
+    if (shape == nullptr)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Request request;
+    request.kind = shape->kind;
+    request.fault = DecodeRequest(body, *shape, request) ? Check(request) : "the body does not hold its layout";
+    if (!request.fault.empty())
+        request.answered = kMismatch;
+    else if (m_EndedProgress && shape->reportsEnd)
+        request.answered = kExpiredLeague;
+    else
+        request.answered = kSuccess;
+
+    int32_t serverKey = 0;
+    if (request.answered == kSuccess && request.kind == Kind::kRaceStart) {
+        serverKey = m_NextServerKey++;
+        m_Open[serverKey] = {static_cast<int16_t>(ValueOf(request.header, kRaceNo)),
+                             static_cast<int16_t>(ValueOf(request.header, kCarNo))};
+    }
+    std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
+    if (request.answered == kSuccess && request.kind == Kind::kRaceFinish) {
+        const int16_t raceNo = static_cast<int16_t>(ValueOf(request.header, kRaceNo));
+        const int32_t time = ValueOf(request.header, kRaceTime);
+        const auto best = m_BestTimes.find(raceNo);
+        if (best == m_BestTimes.end() || time < best->second)
+            m_BestTimes[raceNo] = time;
+        m_Open.erase(ValueOf(request.header, kServerKey));
+    }
+    m_Requests.push_back(request);
+    if (request.answered == kSuccess) {
+        const auto handed = m_Answers.find(request.kind);
+        if (handed != m_Answers.end())
+            return handed->second;
+    }
+    return answer;
+}
+
+std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {
+    const bool success = result == kSuccess;
+    const PeerProperties& asked = request.header;
+    BodyWriter writer;
+    writer.Put(result);
+    PeerProperties header;
+    if (result == kExpiredLeague)
+        header.emplace_back(kLeagueProgress, *m_EndedProgress);
+    if (success && (request.kind == Kind::kSummary || request.kind == Kind::kSummaryV2))
+        header = {{kLeagueProgress, m_Progress}, {kGroupNo, 1}, {kClassNo, 1}};
+    if (success && request.kind == Kind::kRaceStart)
+        header.emplace_back(kServerKey, serverKey);
+    const int16_t raceNo = static_cast<int16_t>(ValueOf(asked, kRaceNo));
+    if (success && request.kind == Kind::kRaceFinish) {
+        const auto best = m_BestTimes.find(raceNo);
+        header = {{kLastRaceTime, best != m_BestTimes.end() ? best->second : 0},
+                  {kChangeRankCondition, 0},
+                  {kTrackUniqNo, ValueOf(asked, kTrackUniqNo)}};
+    }
+    PutProperties(writer, header);
+
+    const int16_t carNo = static_cast<int16_t>(ValueOf(asked, kCarNo));
+    const auto putLeague = [&](bool amateur) {
+        PeerProperties properties;
+        if (success && !amateur)
+            properties.emplace_back(kLeagueNo, m_LeagueNo);
+        PutProperties(writer, properties);
+        const bool races = success && (m_Progress == 2) == amateur;
+        writer.Put(static_cast<uint32_t>(races ? m_Races.size() : 0));
+        for (auto race = m_Races.begin(); races && race != m_Races.end(); ++race)
+            PutProperties(writer.Put(race->first),
+                          {{kTrackUniqNo, race->second.trackUniqueNo}, {kLap, race->second.laps}});
+        PutEmptyTables(writer, amateur ? 2 : 3);
+    };
+    for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {
+        switch (*field) {
+        case 'L':
+            putLeague(false);
+            break;
+        case 'A':
+            putLeague(true);
+            break;
+        case 'M': {
+            PeerProperties money;
+            for (size_t i = 0; success && i < kMoneyKeys.size(); ++i)
+                money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+            PutProperties(writer, money);
+            break;
+        }
+        case 'C': {
+            const auto car = m_Cars.find(carNo);
+            if (!success || car == m_Cars.end()) {
+                writer.Put(uint32_t{0});
+                break;
+            }
+            writer.Put(uint32_t{1}).Put(carNo);
+            PutProperties(writer, {{kCarLevel, car->second.level}, {kCarGasoline, car->second.gasoline}});
+            break;
+        }
+        case 'G': {
+            // The player's own car first, then the others; no texts.
+            const int32_t cars = success ? 1 + m_Opponents : 0;
+            writer.Put(static_cast<uint32_t>(cars));
+            for (int32_t place = 0; place < cars; ++place) {
+                const int64_t owner = place == 0 ? m_PlayerNo : 100 + place;
+                writer.Put(static_cast<int16_t>(place));
+                PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(owner >> 32)},
+                                       {kPlayerNoLow, static_cast<int32_t>(owner & 0xFFFFFFFF)},
+                                       {kCarNo, place == 0 ? carNo : 1011},
+                                       {kCarLevel, 1}});
+                writer.Put(uint32_t{0});
+            }
+            break;
+        }
+        case 'H':
+            if (!success || m_Ghost.empty()) {
+                PutEmptyTables(writer, 3);
+                break;
+            }
+            PutProperties(writer, {{kCarNo, 1011}});
+            writer.Put(uint32_t{0}).PutBytes(m_Ghost);
+            break;
+        case 'I':
+            writer.Put(static_cast<uint32_t>(success ? request.gameItems.size() : 0));
+            for (size_t i = 0; success && i < request.gameItems.size(); ++i)
+                writer.Put(request.gameItems[i]);
+            break;
+        case 'K':
+            // The player's row of the race ranking, at the place it finished.
+            if (!success) {
+                writer.Put(uint32_t{0});
+                break;
+            }
+            writer.Put(uint32_t{1}).Put(static_cast<int16_t>(ValueOf(asked, kRacePosition)));
+            PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(m_PlayerNo >> 32)},
+                                   {kPlayerNoLow, static_cast<int32_t>(m_PlayerNo & 0xFFFFFFFF)},
+                                   {kRaceTime, ValueOf(asked, kRaceTime)}});
+            writer.Put(uint32_t{0});
+            break;
+        case 'X':  // properties, texts, items
+            PutEmptyTables(writer, 3);
+            break;
+        case 'R':  // the player's rank, then no rows
+            PutEmptyTables(writer, 2);
+            break;
+        case 'W':  // items, achievements
+            PutEmptyTables(writer, 2);
+            break;
+        default:
+            PutEmptyTables(writer, 1);
+            break;
+        }
+    }
+    return writer.Take();
+}
+
+} // namespace Orvex
