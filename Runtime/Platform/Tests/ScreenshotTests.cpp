@@ -6,9 +6,12 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/Graphics/AnisotropyLimits.h"
+#include "Runtime/Graphics/Texture.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
 #include "Runtime/Testing/ConsoleCapture.h"
+#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +23,44 @@
 #include <vector>
 
 namespace Orvex {
+
+// A texture that is never uploaded, with or without mip maps.
+template <int32_t kID, bool kMipMaps>
+class BiasTexture : public Texture {
+public:
+    static constexpr int32_t kClassID = kID;
+    using Texture::Texture;
+    int32_t GetClassID() const override { return kClassID; }
+    int32_t GetDimension() const override { return kDimension2D; }
+    int32_t GetDataWidth() const override { return 4; }
+    int32_t GetDataHeight() const override { return 4; }
+    bool HasMipMaps() const override { return kMipMaps; }
+    void UploadToGfxDevice() override {}
+    void UnloadFromGfxDevice() override {}
+};
+
+using MippedTexture = BiasTexture<233, true>;
+using UnmippedTexture = BiasTexture<235, false>;
+ORVEX_DECLARE_CLASS(MippedTexture)
+ORVEX_DECLARE_CLASS(UnmippedTexture)
+ORVEX_IMPLEMENT_CLASS(MippedTexture, MippedTexture::kClassID, Texture::kClassID)
+ORVEX_IMPLEMENT_CLASS(UnmippedTexture, UnmippedTexture::kClassID, Texture::kClassID)
+
 namespace {
+
+class TextureClassEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        RegisterTextureClassCallbacks();
+        RegisterMippedTextureClassCallbacks();
+        RegisterUnmippedTextureClassCallbacks();
+        RegisterAllClasses();
+        Object::InitializeAllClasses();
+    }
+};
+
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new TextureClassEnvironment, {"ScreenshotTests.cpp"});
 
 constexpr int32_t kWidth = 8;
 constexpr int32_t kHeight = 6;
@@ -45,6 +85,7 @@ public:
     struct Render {
         std::map<int32_t, Matrix4x4f> projections;
         int32_t minAniso, maxAniso;
+        std::vector<float> mipBiases;
     };
 
     void RenderCameras() override {
@@ -52,6 +93,8 @@ public:
         for (const auto& [id, camera] : cameras)
             render.projections[id] = camera.current;
         GetUserAnisotropyLimits(render.minAniso, render.maxAniso);
+        for (const Texture* texture : watchedTextures)
+            render.mipBiases.push_back(texture->GetMipBias());
         renders.push_back(render);
         const Pixel color = RenderColor(static_cast<int>(renders.size()));
         const ColorRGBAf clear{color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1.0f};
@@ -90,6 +133,7 @@ public:
 
     std::map<int32_t, Camera> cameras;
     std::vector<Render> renders;
+    std::vector<const Texture*> watchedTextures;
 };
 
 class CountingGUI : public GUIServices {
@@ -210,6 +254,28 @@ TEST_F(ScreenshotTest, FactorThreeRendersNineInterleavedTilesWithSubPixelOffsets
         EXPECT_EQ(camera.restoredViewport, (Rectf{0.0f, 0.0f, 1.0f, 0.5f})) << id;
     }
     SetUserAnisotropyLimits(1, 16);
+}
+
+TEST_F(ScreenshotTest, SuperSizingSamplesFinerMipsOfTexturesWithMipsOnlyAndRestoresTheirBias) {
+    auto* mipped = static_cast<Texture*>(
+        Object::Produce(MippedTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    auto* unmipped = static_cast<Texture*>(
+        Object::Produce(UnmippedTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    mipped->SetMipBias(0.25f);
+    unmipped->SetMipBias(0.5f);
+    m_RenderLoop.watchedTextures = {mipped, unmipped};
+
+    // Factor 4 samples 1 + log2(4) = 3 levels finer while its tiles render.
+    ASSERT_TRUE(RequestScreenshot(m_Folder.Path("big.png"), 4));
+    ASSERT_NE(CaptureAndStore("big.png"), nullptr);
+    ASSERT_EQ(m_RenderLoop.renders.size(), 16u);
+    for (const TileRenderLoop::Render& render : m_RenderLoop.renders)
+        EXPECT_EQ(render.mipBiases, (std::vector<float>{-2.75f, 0.5f}));
+    EXPECT_EQ(mipped->GetMipBias(), 0.25f);
+    EXPECT_EQ(unmipped->GetMipBias(), 0.5f);
+
+    DestroySingleObject(mipped);
+    DestroySingleObject(unmipped);
 }
 
 TEST_F(ScreenshotTest, AFailedDeviceCaptureIsLoggedAndWritesNothing) {
