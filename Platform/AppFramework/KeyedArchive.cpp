@@ -6,6 +6,7 @@
 
 #include <plist/plist.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -148,8 +149,8 @@ private:
         case PLIST_STRING: {
             uint64_t length = 0;
             const char* text = plist_get_string_ptr(object, &length);
-            if (text == nullptr)
-                return Refuse("a text cannot be read");
+            if (text == nullptr || std::memchr(text, '\0', static_cast<size_t>(length)) != nullptr)
+                return Refuse("a text that cannot be read or holds a NUL");
             return ArchiveValue(std::string(text, static_cast<size_t>(length)));
         }
         case PLIST_DICT:
@@ -167,6 +168,8 @@ private:
                 return Refuse("a date without its time");
             double seconds = 0.0;
             plist_get_real_val(time, &seconds);
+            if (!std::isfinite(seconds))
+                return Refuse("a date that is no time");
             return ArchiveValue(ArchiveValue::Date{seconds});
         }
         if (name != kDictionaryClass && name != kMutableDictionaryClass)

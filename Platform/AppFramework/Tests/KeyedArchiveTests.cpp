@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -138,6 +139,13 @@ TEST(KeyedArchive, RefusesAnythingButASoundArchiveOfItsTypes) {
          })},
         {"a date without time", Binary([](plist_t o) {
              plist_t date = plist_new_dict();
+             plist_dict_set_item(date, "$class", plist_new_uid(2));
+             plist_array_append_item(o, date);
+             plist_array_append_item(o, ClassNamed("NSDate"));
+         })},
+        {"a date that is no time", Binary([](plist_t o) {
+             plist_t date = plist_new_dict();
+             plist_dict_set_item(date, "NS.time", plist_new_real(std::nan("")));
              plist_dict_set_item(date, "$class", plist_new_uid(2));
              plist_array_append_item(o, date);
              plist_array_append_item(o, ClassNamed("NSDate"));
