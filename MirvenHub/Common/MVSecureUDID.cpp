@@ -271,7 +271,8 @@ std::string MVSecureUDID::mvUDIDForDomain(const std::string& domain, const std::
         return kDefaultIdentifier;
     std::lock_guard<std::mutex> lock(g_SlotsMutex);
     const std::string identifier = UDIDLocked(*owner);
-    MirvenLog::registerSecret(identifier);
+    if (identifier != kDefaultIdentifier)
+        MirvenLog::registerSecret(identifier);
     return identifier;
 }
 
