@@ -4,6 +4,7 @@
 #include "MirvenHub/Common/MirvenString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace Mirven {
@@ -32,8 +33,18 @@ int SymbolValue(const char* alphabet, unsigned char c) {
     return Table(alphabet)[c];
 }
 
+// Eight bytes at a time: any high bit in the word is a byte outside ASCII.
 bool IsAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    uint64_t high = 0;
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof(word));
+        high |= word;
+    }
+    for (; at < text.size(); ++at)
+        high |= static_cast<unsigned char>(text[at]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 // Each group of up to three bytes as two to four symbols; the padding fills a short group to four.
