@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 namespace Mirven {
 namespace {
@@ -77,7 +78,13 @@ void MVPhoneBookManager::updateContactList(Handler handler) {
     MirvenLog::log("updatePhoneBook start");
     const std::vector<AddressBook::Person> people = AddressBook::CopyArrayOfAllPeople();
     const bool korea = MVDeviceUtils::country() == "KR";
-    Json contacts = Json::object();
+    // The ordered object looks keys up one by one and the hash list would be searched whole for
+    // each contact; the entries are gathered with their own index and moved in at once instead.
+    Json::object_t entries;
+    std::vector<Json::object_t::value_type>& list = entries;
+    list.reserve(people.size());
+    std::unordered_map<std::string, size_t> entryAt;
+    entryAt.reserve(people.size());
     Json hashes = Json::array();
     for (const AddressBook::Person& person : people) {
         const std::string name = person.lastName.value_or("") + person.firstName.value_or("");
@@ -96,8 +103,6 @@ void MVPhoneBookManager::updateContactList(Handler handler) {
         std::string key;
         if (!number.empty()) {
             key = MVDeviceUtils::getMD5Hash(number);
-            if (std::find(hashes.begin(), hashes.end(), key) == hashes.end())
-                hashes.push_back(key);
         } else {
             // The time alone collides for contacts read within one microsecond: the record id
             // keeps each its own entry.
@@ -105,8 +110,18 @@ void MVPhoneBookManager::updateContactList(Handler handler) {
             std::snprintf(stamp, sizeof(stamp), "%f", MirvenClock::Now());
             key = MVDeviceUtils::getMD5Hash(std::string(stamp) + "_" + std::to_string(person.recordId));
         }
-        contacts[key] = Json{{"phone_number", number}, {"name", name}, {"email", Joined(person.emails)}};
+        Json contact{{"phone_number", number}, {"name", name}, {"email", Joined(person.emails)}};
+        const auto [at, fresh] = entryAt.try_emplace(key, list.size());
+        if (!fresh) {
+            list[at->second].second = std::move(contact);
+            continue;
+        }
+        if (!number.empty())
+            hashes.push_back(key);
+        list.emplace_back(key, std::move(contact));
     }
+    Json contacts = Json::object();
+    contacts.get_ref<Json::object_t&>() = std::move(entries);
     setPhoneBookData(contacts);
     setHashPhoneNumberArray(hashes);
     MirvenLog::log("updatePhoneBook end");

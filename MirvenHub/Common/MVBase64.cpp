@@ -4,6 +4,7 @@
 #include "MirvenHub/Common/MirvenString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace Mirven {
@@ -32,8 +33,18 @@ int SymbolValue(const char* alphabet, unsigned char c) {
     return Table(alphabet)[c];
 }
 
+// Eight bytes at a time: any high bit in the word is a byte outside ASCII.
 bool IsAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    uint64_t high = 0;
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof(word));
+        high |= word;
+    }
+    for (; at < text.size(); ++at)
+        high |= static_cast<unsigned char>(text[at]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
 // Each group of up to three bytes as two to four symbols; the padding fills a short group to four.
@@ -63,14 +74,19 @@ std::string Encode(const MVBase64::Bytes& data, const char* alphabet, bool pad) 
 }
 
 // Adds the n-th symbol's six bits: a symbol starts a byte, completes one and starts the next, or
-// completes one, by its place in its group of four.
-void AddSymbol(MVBase64::Bytes& out, uint8_t& pending, size_t n, int value) {
+// completes one, by its place in its group of four. The output is sized for the whole text first
+// (three bytes a group of four, and one group's worth over), so writes need no capacity checks.
+void AddSymbol(uint8_t*& out, uint8_t& pending, size_t n, int value) {
     switch (n % 4) {
     case 0: pending = static_cast<uint8_t>(value << 2); break;
-    case 1: out.push_back(static_cast<uint8_t>(pending | (value >> 4))); pending = static_cast<uint8_t>(value << 4); break;
-    case 2: out.push_back(static_cast<uint8_t>(pending | (value >> 2))); pending = static_cast<uint8_t>(value << 6); break;
-    default: out.push_back(static_cast<uint8_t>(pending | value)); break;
+    case 1: *out++ = static_cast<uint8_t>(pending | (value >> 4)); pending = static_cast<uint8_t>(value << 4); break;
+    case 2: *out++ = static_cast<uint8_t>(pending | (value >> 2)); pending = static_cast<uint8_t>(value << 6); break;
+    default: *out++ = static_cast<uint8_t>(pending | value); break;
     }
+}
+
+size_t DecodedBound(const std::string& text) {
+    return text.size() / 4 * 3 + 3;
 }
 
 bool IsStandardWhitespace(char c) {
@@ -99,8 +115,8 @@ std::optional<std::string> MVBase64::encodeWithString(const std::string& text, i
 std::optional<MVBase64::Bytes> MVBase64::decodeWithString(const std::optional<std::string>& text) {
     if (!text || !IsAscii(*text))
         return std::nullopt;
-    Bytes out;
-    out.reserve(text->size() / 4 * 3 + 3);
+    Bytes decoded(DecodedBound(*text));
+    uint8_t* out = decoded.data();
     uint8_t pending = 0;
     size_t n = 0;
     const int8_t* values = Table(kStandard);
@@ -112,9 +128,10 @@ std::optional<MVBase64::Bytes> MVBase64::decodeWithString(const std::optional<st
                 break;
             const int group = values[symbols[at]] << 18 | values[symbols[at + 1]] << 12 |
                               values[symbols[at + 2]] << 6 | values[symbols[at + 3]];
-            out.push_back(static_cast<uint8_t>(group >> 16));
-            out.push_back(static_cast<uint8_t>(group >> 8));
-            out.push_back(static_cast<uint8_t>(group));
+            out[0] = static_cast<uint8_t>(group >> 16);
+            out[1] = static_cast<uint8_t>(group >> 8);
+            out[2] = static_cast<uint8_t>(group);
+            out += 3;
             at += 4;
         }
         if (at >= text->size())
@@ -133,7 +150,8 @@ std::optional<MVBase64::Bytes> MVBase64::decodeWithString(const std::optional<st
             return std::nullopt;
         AddSymbol(out, pending, n++, value);
     }
-    return out;
+    decoded.resize(static_cast<size_t>(out - decoded.data()));
+    return decoded;
 }
 
 std::optional<std::string> MVBase64::base64DecodeString(const std::optional<std::string>& text) {
@@ -157,8 +175,8 @@ std::optional<MVBase64::Bytes> MVBase64::decodeWithSafeURLEncodedString(const st
         return Bytes();
     if (!IsAscii(*text))
         return std::nullopt;
-    Bytes out;
-    out.reserve(text->size() / 4 * 3 + 3);
+    Bytes decoded(DecodedBound(*text));
+    uint8_t* out = decoded.data();
     uint8_t pending = 0;
     size_t n = 0;
     for (char c : *text) {
@@ -172,7 +190,8 @@ std::optional<MVBase64::Bytes> MVBase64::decodeWithSafeURLEncodedString(const st
     // A group of one symbol carries no whole byte.
     if (n % 4 == 1)
         return std::nullopt;
-    return out;
+    decoded.resize(static_cast<size_t>(out - decoded.data()));
+    return decoded;
 }
 
 } // namespace Mirven

@@ -2,6 +2,8 @@
 #include "MirvenHub/Common/MVDeviceUtils.h"
 
 #include "MirvenHub/Common/MVProperties.h"
+#include "MirvenHub/Common/MVSecureUDID.h"
+#include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "Platform/AdKit/AdvertisingIdentifier.h"
 #include "Platform/AppFramework/CellularProvider.h"
@@ -205,9 +207,9 @@ std::string MVDeviceUtils::deviceId() {
 }
 
 std::string MVDeviceUtils::oldUniqueId() {
-    // Systems before 7.0 took the pasteboard-kept secure identifier, which is not kept here: every
-    // system takes the advertising identifier.
-    const std::string base = Orvex::AdvertisingIdentifier::Identifier();
+    const std::string base =
+        AtLeastVersion7() ? Orvex::AdvertisingIdentifier::Identifier()
+                          : "ios_" + MVSecureUDID::mvUDIDForDomain(MirvenSettings::SdkDomain(), MirvenSettings::SecureUDIDKey());
     const std::string hashed = getMD5Hash(Joined(base, hashPhoneNumber()));
     MirvenLog::registerSecret(hashed);
     return hashed;

@@ -31,4 +31,17 @@ double MirvenSettings::RequestTimeoutSeconds(double fixed) {
     return seconds && *seconds > 0 ? static_cast<double>(*seconds) : fixed;
 }
 
+std::string MirvenSettings::SdkDomain() {
+    return Settings().Get(kSdkDomain);
+}
+
+std::string MirvenSettings::SecureUDIDKey() {
+    return Settings().Get(kSecureUDIDKey);
+}
+
+std::string MirvenSettings::SecureUDIDSlotPrefix() {
+    const std::string prefix = Settings().Get(kSecureUDIDSlotPrefix);
+    return prefix.empty() ? kDefaultSecureUDIDSlotPrefix : prefix;
+}
+
 } // namespace Mirven

@@ -8,7 +8,8 @@
 namespace Mirven {
 
 // The hub SDK's settings, read from the private settings file: the hub API's base address, the
-// certificate the SDK trusts beside the system's roots, and the bounds on what the hub may send.
+// certificate the SDK trusts beside the system's roots, the bounds on what the hub may send, and
+// what the secure device identifier is kept under.
 class MirvenSettings {
 public:
     static constexpr const char* kApiBaseUrl = "hub_api_base_url";
@@ -18,7 +19,14 @@ public:
     // Replaces the fixed request time-outs when set (the tests' way to reach one quickly).
     static constexpr const char* kRequestTimeoutSeconds = "hub_request_timeout_seconds";
 
+    // The secure device identifier's domain (the SDK's reverse-domain name) and its key string.
+    static constexpr const char* kSdkDomain = "hub_sdk_domain";
+    static constexpr const char* kSecureUDIDKey = "hub_secure_udid_key";
+    // The names of its 64 pasteboard slots begin with this.
+    static constexpr const char* kSecureUDIDSlotPrefix = "hub_secure_udid_slot_prefix";
+
     static constexpr uint64_t kDefaultAnswerCapBytes = 16u << 20;
+    static constexpr const char* kDefaultSecureUDIDSlotPrefix = "com.mirven.hub.secureudid.";
 
     static Orvex::SettingsFile& Settings();
 
@@ -27,6 +35,10 @@ public:
     static std::string TrustAnchorsPEM();
     static uint64_t AnswerCapBytes();
     static double RequestTimeoutSeconds(double fixed);
+    // Empty when not set.
+    static std::string SdkDomain();
+    static std::string SecureUDIDKey();
+    static std::string SecureUDIDSlotPrefix();
 };
 
 } // namespace Mirven

@@ -1,15 +1,11 @@
 // Platform/Keychain/Keychain.cpp
 #include "Platform/Keychain/Keychain.h"
 
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -21,17 +17,6 @@ constexpr std::streamoff kMaxFileBytes = 1 << 20;
 
 std::string ItemKey(const std::string& service, const std::string& account) {
     return nlohmann::json::array({service, account}).dump();
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t step = ::write(fd, text.data() + written, text.size() - written);
-        if (step <= 0)
-            return false;
-        written += static_cast<size_t>(step);
-    }
-    return ::fsync(fd) == 0;
 }
 
 } // namespace
@@ -63,17 +48,8 @@ bool Keychain::Read(Items& items) const {
 }
 
 bool Keychain::Write(const Items& items) const {
-    const std::string temporary = m_Path + ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        ReportErrorFormat(0, "Keychain: cannot write %s", temporary.c_str());
-        return false;
-    }
-    const bool written = WriteAll(fd, nlohmann::json(items).dump());
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), m_Path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    const std::string text = nlohmann::json(items).dump();
+    if (!WritePrivateFileAtomically(text.data(), text.size(), m_Path)) {
         ReportErrorFormat(0, "Keychain: cannot write %s", m_Path.c_str());
         return false;
     }

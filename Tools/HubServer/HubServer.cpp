@@ -118,6 +118,9 @@ HubServer::HubServer(double accessLifetimeSeconds)
     m_AccountPaths["/account/idp/v1/friend"] = [this](const std::string& userId, const Json& parameters) {
         return Reply(kSuccess, HubUsersAmong(userId, parameters));
     };
+    m_AccountPaths["/account/idp/v1/reward/code"] = [this](const std::string& userId, const Json& parameters) {
+        return Reward(userId, parameters);
+    };
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);
         return true;
@@ -197,6 +200,17 @@ Json HubServer::HubUsersAmong(const std::string& userId, const Json& parameters)
         }
     }
     return localIds;
+}
+
+Json HubServer::Reward(const std::string& userId, const Json& parameters) {
+    std::string inviter;
+    switch (m_Social.CreditInvitation(userId, Text(parameters, "recommend_code"), inviter)) {
+    case HubSocial::Reward::Credited: return Reply(kSuccess, Json{{"fr_user_id", inviter}});
+    case HubSocial::Reward::UnknownCode: return Reply(kRewardCodeUnknown);
+    case HubSocial::Reward::OwnCode: return Reply(kRewardOwnCode);
+    case HubSocial::Reward::AlreadyCredited: return Reply(kRewardAlreadyCredited, Json{{"fr_user_id", inviter}});
+    }
+    return Reply(kBadRequest);
 }
 
 Json HubServer::Profiles(const std::vector<std::string>& userIds) const {

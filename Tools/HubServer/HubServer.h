@@ -28,6 +28,11 @@ public:
     // A push to ids that are unknown or not all of one account.
     static constexpr int kPushRefused = 3404;
     static constexpr int kBadRequest = 9001;
+    // Answers of a reward query: no account has the recommend code, it is the asker's own, or the
+    // asker was credited to an inviter before (named in the result's "fr_user_id").
+    static constexpr int kRewardCodeUnknown = 5500;
+    static constexpr int kRewardOwnCode = 5501;
+    static constexpr int kRewardAlreadyCredited = 5502;
 
     explicit HubServer(double accessLifetimeSeconds = 3600.0);
 
@@ -52,6 +57,7 @@ private:
     Json SendMessage(const std::string& userId, const Json& parameters);
     Json Profiles(const std::vector<std::string>& userIds) const;
     Json HubUsersAmong(const std::string& userId, const Json& parameters);
+    Json Reward(const std::string& userId, const Json& parameters);
 
     std::map<std::string, AccountHandler> m_AccountPaths;
     HubAccounts m_Accounts;

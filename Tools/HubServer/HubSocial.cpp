@@ -92,4 +92,26 @@ nlohmann::ordered_json HubSocial::TestUsers(const std::string& list) const {
     return found == m_TestUsers.end() ? nlohmann::ordered_json::array() : found->second;
 }
 
+void HubSocial::AddRecommendCode(const std::string& userId, const std::string& code) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RecommendCodeOwners[code] = userId;
+}
+
+HubSocial::Reward HubSocial::CreditInvitation(const std::string& inviteeId, const std::string& code,
+                                              std::string& inviterId) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (const auto earlier = m_Inviters.find(inviteeId); earlier != m_Inviters.end()) {
+        inviterId = earlier->second;
+        return Reward::AlreadyCredited;
+    }
+    const auto owner = m_RecommendCodeOwners.find(code);
+    if (owner == m_RecommendCodeOwners.end())
+        return Reward::UnknownCode;
+    if (owner->second == inviteeId)
+        return Reward::OwnCode;
+    inviterId = owner->second;
+    m_Inviters[inviteeId] = inviterId;
+    return Reward::Credited;
+}
+
 } // namespace Orvex

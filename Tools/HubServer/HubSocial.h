@@ -12,8 +12,8 @@
 namespace Orvex {
 
 // What the hub knows between its accounts: each account's push ids, game friends and phone hash,
-// the app friends its contact search found, the test users it lists, and every push message it
-// delivered. Safe to use from the server's connection threads.
+// the app friends its contact search found, the test users it lists, every push message it
+// delivered, and the recommend codes that credit an inviter with the accounts they brought. Safe to use from the server's connection threads.
 class HubSocial {
 public:
     struct Delivery {
@@ -41,6 +41,13 @@ public:
     std::vector<std::string> MatchPhoneHashes(const std::string& userId, const std::vector<std::string>& hashes);
     std::vector<std::string> AppFriends(const std::string& userId) const;
 
+    // An account is credited to one inviter, once, and never to itself.
+    enum class Reward { Credited, UnknownCode, OwnCode, AlreadyCredited };
+    void AddRecommendCode(const std::string& userId, const std::string& code);
+    // The inviter is the code's owner when credited, the account's earlier inviter when it was
+    // credited before.
+    Reward CreditInvitation(const std::string& inviteeId, const std::string& code, std::string& inviterId);
+
     void AddTestUser(const std::string& list, nlohmann::ordered_json user);
     nlohmann::ordered_json TestUsers(const std::string& list) const;
 
@@ -52,6 +59,9 @@ private:
     std::map<std::string, std::string> m_PhoneHashOwners;
     std::map<std::string, std::set<std::string>> m_AppFriends;
     std::map<std::string, nlohmann::ordered_json> m_TestUsers;
+    std::map<std::string, std::string> m_RecommendCodeOwners;
+    // Invitee to the inviter it was credited to.
+    std::map<std::string, std::string> m_Inviters;
 };
 
 } // namespace Orvex

@@ -52,6 +52,9 @@ TEST(MVBase64, StrictDecoderSkipsWhitespaceAndRefusesStrayCharacters) {
         {"YW-j", std::nullopt},
         {"YW\vJj", std::nullopt},
         {"YW\xC3\xA9Jj", std::nullopt},
+        // A byte past ASCII inside the first eight and after them.
+        {"YW\xC3\xA9JjYWJjYWJj", std::nullopt},
+        {"YWJjYWJjYWJj\xC3\xA9", std::nullopt},
         {std::nullopt, std::nullopt},
         {"", ""},
     };

@@ -160,7 +160,13 @@ TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
         EXPECT_EQ(outcome.error->code(), 902);
     }
     EXPECT_TRUE(m_Hub.GetRequests().empty());
-    auth.queryUserForReward(std::string("R-42"), "kakao", nullptr);
+    const std::string inviter = m_Hub.Accounts().AddAccount(Json::object());
+    m_Hub.Social().AddRecommendCode(inviter, "R-42");
+    Outcome credited;
+    auth.queryUserForReward(std::string("R-42"), "kakao", Record(credited));
+    ASSERT_TRUE(credited.answer);
+    EXPECT_EQ(credited.error, nullptr);
+    EXPECT_EQ((*credited.answer)["result"]["fr_user_id"], inviter);
     const Orvex::AssetHostRequest sent = m_Hub.GetRequests().back();
     EXPECT_EQ(sent.target, "/account/idp/v1/reward/code");
     EXPECT_EQ(sent.GetHeader("x-profile"), "v1n");
@@ -168,6 +174,10 @@ TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
     EXPECT_EQ(body["recommend_code"], "R-42");
     EXPECT_EQ(body["channel"], "kakao");
     EXPECT_EQ(body["access_token"], auth.getAccessToken());
+    Outcome again;
+    auth.queryUserForReward(std::string("R-42"), "kakao", Record(again));
+    ASSERT_NE(again.error, nullptr);
+    EXPECT_EQ(again.error->code(), Orvex::HubServer::kRewardAlreadyCredited);
 }
 
 TEST_F(MVAuthTest, PositiveCreationIsTheStoredFlag) {

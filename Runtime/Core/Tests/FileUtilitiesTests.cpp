@@ -164,6 +164,22 @@ TEST_F(FileUtilities, WriteBytesFailsWhenTheDataDoesNotArrive) {
                                      EngineErrorText("Closing file /dev/full", 313));
 }
 
+TEST_F(FileUtilities, PrivateFilesReplaceTheOldOneWholeAndLeaveNoTemporaryBehind) {
+    const std::string path = m_Folder.Path("slot");
+    WriteTestFile(path, "old contents anyone could read");
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    EXPECT_TRUE(WritePrivateFileAtomically("new", 3, path));
+    EXPECT_EQ(ReadTestFile(path), "new");
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_FALSE(WritePrivateFileAtomically("x", 1, m_Folder.Path("missing/slot")));
+    std::vector<DirectoryEntry> entries;
+    ASSERT_TRUE(ListDirectory(m_Folder.Path(), entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "slot");
+}
+
 TEST_F(FileUtilities, PathTypesFollowLinks) {
     WriteTestFile(m_Folder.Path("file"), "x");
     MakeFolder(m_Folder.Path("folder"));

@@ -191,6 +191,34 @@ bool WriteBytesToFile(const void* data, size_t length, const std::string& path) 
     return written && closed;
 }
 
+bool WritePrivateFileAtomically(const void* data, size_t length, const std::string& path) {
+    std::string resolved;
+    if (!ResolvePath(path, resolved))
+        return false;
+    // mkstemp makes the file 0600 under a name no other writer picks.
+    std::string temporary = resolved + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const char* bytes = static_cast<const char*>(data);
+    size_t written = 0;
+    while (written < length) {
+        const ssize_t step = ::write(fd, bytes + written, length - written);
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            break;
+        written += static_cast<size_t>(step);
+    }
+    const bool synced = written == length && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed || ::rename(temporary.c_str(), resolved.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool IsRegularFile(const std::string& path) {
     struct stat status;
     return ReadStatus(path, true, status) && S_ISREG(status.st_mode);

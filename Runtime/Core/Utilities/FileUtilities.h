@@ -32,6 +32,10 @@ bool ReadFileToString(std::string& out, const std::string& path);
 bool ReadFromFile(const std::string& path, void* buffer, size_t length);
 // Creates or truncates the file; true only when every byte reached it.
 bool WriteBytesToFile(const void* data, size_t length, const std::string& path);
+// A file only its owner may use, written to a temporary file of its own beside it, synced and
+// renamed into place: readers, in this process or another, see the old bytes or the new ones whole,
+// and a failed write leaves the old ones.
+bool WritePrivateFileAtomically(const void* data, size_t length, const std::string& path);
 
 bool IsRegularFile(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -113,6 +113,29 @@ TEST_F(HubServerTest, RefusesASpentRefreshTokenAndAnotherAccountsAccessToken) {
     EXPECT_EQ(Refresh({"", ""})["error"], HubServer::kRefreshRefused);
 }
 
+TEST_F(HubServerTest, ARecommendCodeCreditsItsOwnerOnceAndNeverTheAskerItself) {
+    const std::string inviter = m_Server.Accounts().AddAccount(Json::object());
+    const std::string invitee = m_Server.Accounts().AddAccount(Json::object());
+    const std::string other = m_Server.Accounts().AddAccount(Json::object());
+    m_Server.Social().AddRecommendCode(inviter, "R-INVITER");
+    m_Server.Social().AddRecommendCode(other, "R-OTHER");
+    const auto ask = [&](const std::string& userId, const std::string& code) {
+        const std::string body = Json{{"recommend_code", code},
+                                      {"channel", "mh_kakao"},
+                                      {"access_token", m_Server.Accounts().IssueTokens(userId)->accessToken}}
+                                     .dump();
+        return Fetch("/account/idp/v1/reward/code", &body).json();
+    };
+    EXPECT_EQ(ask(invitee, "R-NOBODY"), (Json{{"error", HubServer::kRewardCodeUnknown}}));
+    EXPECT_EQ(ask(inviter, "R-INVITER"), (Json{{"error", HubServer::kRewardOwnCode}}));
+    EXPECT_EQ(ask(invitee, "R-INVITER"), (Json{{"error", 1000}, {"result", {{"fr_user_id", inviter}}}}));
+    EXPECT_EQ(ask(invitee, "R-OTHER"),
+              (Json{{"error", HubServer::kRewardAlreadyCredited}, {"result", {{"fr_user_id", inviter}}}}))
+        << "a second code names the first inviter";
+    const std::string unsigned_ = Json{{"recommend_code", "R-INVITER"}}.dump();
+    EXPECT_EQ(Fetch("/account/idp/v1/reward/code", &unsigned_).json()["error"], HubServer::kTokenUnknown);
+}
+
 TEST_F(HubServerTest, KeepsEveryRequestAndAnswersUnknownPathsAndBadBodies) {
     const Fetched missing = Fetch("/no/such/path?x=1");
     EXPECT_EQ(missing.status, 404);
