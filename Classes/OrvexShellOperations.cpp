@@ -21,6 +21,7 @@
 #include "Platform/AppFramework/Bundle.h"
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Platform/AppFramework/View.h"
+#include "Runtime/Camera/CameraRenderTextureServices.h"
 #include "Runtime/Camera/CameraShaderServices.h"
 #include "Runtime/Camera/MeshDrawing.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
@@ -143,6 +144,7 @@ bool OrvexShellOperations::InitializeGfxDevice() {
     InstallModuleInterface<CameraDisplays>(&cameraDisplays);
     InstallModuleInterface<ShaderLang::ShaderCameraServices>(&GetCameraShaderServices());
     InstallModuleInterface<ViewportClearServices>(&GetCameraViewportClear());
+    InstallModuleInterface<RenderTextureCameraServices>(&GetCameraRenderTextureServices());
     return Orvex::InitializeGfxDevice();
 }
 

@@ -77,6 +77,15 @@ struct GfxDeviceCapsValues {
     bool hasVertexHalfFloat = false;
     // Whether Clear honours a viewport smaller than the target; where not, such clears draw a quad.
     bool hasNonFullscreenClear = true;
+    // What render textures may be: any at all, cube and volume targets, mip chains (and whether
+    // cube or volume targets are kept from them), and filtered half-float and depth formats.
+    bool hasRenderTextures = true;
+    bool hasRenderToCubemap = true;
+    bool hasRenderTo3D = false;
+    bool hasRenderTargetMipmaps = false;
+    bool noCubeRenderTargetMipmaps = false;
+    bool noVolumeRenderTargetMipmaps = false;
+    bool hasHalfAndDepthFiltering = true;
 };
 
 // The process's one capability record, filled by the device back end when it is created.

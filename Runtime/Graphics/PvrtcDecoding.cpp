@@ -89,10 +89,6 @@ bool IsPvrtcFormat(int32_t format) {
     return format >= kFormatPVRTC_RGB2 && format <= kFormatPVRTC_RGBA4;
 }
 
-bool IsPowerOfTwo(int32_t value) {
-    return value > 0 && (value & (value - 1)) == 0;
-}
-
 uint32_t TwiddleBlockRow(uint32_t rows, uint32_t columns, uint32_t row) {
     const uint32_t bits = InterleavedBits(rows, columns);
     const uint32_t high = rows >= columns ? (row >> bits) << (2 * bits) : 0;

@@ -3,6 +3,9 @@
 // The PVRTC pieces of the software block decoder: the twiddled (Morton-order) index of a block, the
 // two base colours of a block, and the bilinear upscaling of four blocks' colours to one pixel; and
 // the entry through which a texture's pixel reads decode one mip level.
+// PVRTC edges must be powers of two: the decoder wraps its block window by masking with the sides less one.
+#include "Runtime/Core/Math/PowerOfTwo.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -15,8 +18,6 @@ constexpr int32_t kFormatPVRTC_RGB4 = 32;
 constexpr int32_t kFormatPVRTC_RGBA4 = 33;
 
 bool IsPvrtcFormat(int32_t format);
-// PVRTC edges must be: the decoder wraps its block window by masking with the sides less one.
-bool IsPowerOfTwo(int32_t value);
 
 // The two parts of a block's index in a grid of `rows` x `columns` blocks; the index is their sum.
 uint32_t TwiddleBlockRow(uint32_t rows, uint32_t columns, uint32_t row);

@@ -13,6 +13,7 @@
 namespace Orvex {
 
 class BinaryTransferReader;
+struct Rectf;
 namespace Images {
 class ImageView;
 }
@@ -77,6 +78,10 @@ public:
     // Regenerates levels 1 and up of every image on the CPU.
     virtual void RebuildMipMap();
     bool Resize(int32_t width, int32_t height, int32_t format, bool hasMipMap);
+    // Packs the textures (nulls allowed, repeats packed once) into this texture as an atlas of at
+    // most maxAtlasSize, giving each its rectangle; finish rebuilds the mips and uploads the atlas.
+    bool PackTextures(int32_t maxAtlasSize, int32_t count, Texture2D* const* textures, Rectf* rects,
+                      int32_t padding, bool finish, bool makeNoLongerReadable);
     void Apply(bool updateMipmaps, bool makeNoLongerReadable);
 
     // Level mipLevel of image imageIndex; false without pixels or for a compressed format.

@@ -1,5 +1,7 @@
 #include "Runtime/Meshes/TriangleStrips.h"
 
+#include "Runtime/Meshes/TriangleStripBuilder.h"
+
 namespace Orvex {
 
 namespace {
@@ -34,11 +36,33 @@ uint16_t* StripToTriangleList(const uint16_t* strip, size_t count, uint16_t* out
     return output;
 }
 
-void AppendStripAsTriangles(const uint16_t* strip, size_t count, std::vector<uint32_t>& output) {
-    output.reserve(output.size() + 3 * CountTrianglesInStrip(strip, count));
+uint32_t* StripToTriangleList32(const uint16_t* strip, size_t count, uint32_t* output) {
     ForEachStripTriangle(strip, count, [&](uint16_t a, uint16_t b, uint16_t c) {
-        output.insert(output.end(), {a, b, c});
+        *output++ = a;
+        *output++ = b;
+        *output++ = c;
     });
+    return output;
+}
+
+void AppendStripAsTriangles(const uint16_t* strip, size_t count, std::vector<uint32_t>& output) {
+    const size_t first = output.size();
+    output.resize(first + 3 * CountTrianglesInStrip(strip, count));
+    StripToTriangleList32(strip, count, output.data() + first);
+}
+
+bool ConvertTrianglesToStrip(const uint32_t* indices, size_t count, std::vector<uint32_t>& strip) {
+    strip.clear();
+    if (count == 0)
+        return false;
+    TriangleStripBuilder builder;
+    TriangleStripBuilder::Output result;
+    if (!builder.Init({static_cast<uint32_t>(count / 3), indices, nullptr}) || !builder.Compute(result) ||
+        result.stripCount != 1)
+        return false;
+    strip.assign(result.stripIndices, result.stripIndices + result.stripLengths[0]);
+    strip.shrink_to_fit();
+    return true;
 }
 
 } // namespace Orvex

@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Shaders/PassProgram.h"
 #include "Runtime/Shaders/PropertySheet.h"
@@ -120,10 +121,11 @@ public:
     void LoadErrorShader() override { Shader::GetErrorShader(); }
 };
 
-// The device's reload after a lost context re-parses every shader and uploads every texture
-// again; the render textures' reload keeps its default.
+// The device's reload after a lost context releases every render texture (made again at its next
+// use), re-parses every shader and uploads every texture again.
 class ShaderReloadUpcalls : public GfxDeviceUpcalls {
 public:
+    void ReloadAllRenderTextures() override { RenderTexture::ReleaseAll(); }
     void ReloadAllShaders() override { Shader::RecreateAll(); }
     void ReloadAllTextures() override { Texture::ReloadAll(true, true); }
 };

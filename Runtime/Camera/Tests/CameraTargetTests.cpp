@@ -79,6 +79,8 @@ protected:
         m_Device = std::make_unique<TargetSurfaceDevice>();
         SetGfxDevice(m_Device.get());
         m_SavedCaps = GetGfxDeviceCaps();
+        // Render textures are made in the device's one always-renderable 32-bit format.
+        GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
         m_SavedEntries = GetRenderLoopEntries();
         InstallModuleInterface<TextureServices>(&m_Textures);
         s_PreparedFilters.clear();
@@ -362,12 +364,13 @@ TEST_F(CameraTargets, RenderTextureSurfacesTakeTheSampleCountTheDeviceCanDraw) {
         const std::string samples = std::to_string(c.surfaceSamples);
         const std::string dimension = std::to_string(c.dimension);
         std::vector<std::string> expected;
+        // Colour surfaces regenerate their mips after rendering (flag 128).
         expected.push_back("CreateRenderColorSurface(" + (c.colorOverTexture ? id : "0") + size + samples +
-                           " 1 " + dimension + " 0 0)");
+                           " 1 " + dimension + " 0 128)");
         if (!c.colorOverTexture)
-            expected.push_back("CreateRenderColorSurface(" + id + size + "1 1 " + dimension + " 0 0)");
+            expected.push_back("CreateRenderColorSurface(" + id + size + "1 1 " + dimension + " 0 128)");
         expected.push_back("CreateRenderDepthSurface(0" + size + samples + " " + dimension + " 2 0)");
-        EXPECT_EQ(m_Device->GetCalls(), expected) << c.multisampling << c.renderToTexture << " " << c.samples;
+        EXPECT_EQ(CallsStartingWith("CreateRender"), expected) << c.multisampling << c.renderToTexture << " " << c.samples;
         EXPECT_EQ(texture.GetAntiAliasing(), c.samples);
     }
 }

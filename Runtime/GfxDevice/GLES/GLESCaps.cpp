@@ -101,6 +101,15 @@ void InitSharedUploadAndClearCaps(GfxDeviceCaps& caps) {
     caps.hasAlphaLum16Textures = false;
     caps.npotExcludesCompressed = false;
     caps.hasNonFullscreenClear = true;
+    // Framebuffer textures, cube faces included, of power-of-two edges regenerate their mip chain;
+    // no volume texture is a target.
+    caps.hasRenderTextures = true;
+    caps.hasRenderToCubemap = true;
+    caps.hasRenderTo3D = false;
+    caps.hasRenderTargetMipmaps = true;
+    caps.noCubeRenderTargetMipmaps = false;
+    caps.noVolumeRenderTargetMipmaps = false;
+    caps.hasHalfAndDepthFiltering = false;
 }
 
 // The limits both devices read the same way.
@@ -175,6 +184,7 @@ void InitDepthAndBufferCaps(const GLESCapsSource& source, const GLESExtensionEnt
     glesCaps.hasDiscardFramebuffer =
         has("GL_EXT_discard_framebuffer") && entries.discardFramebuffer != nullptr;
     glesCaps.hasHalfFloatLinearFilter = has("GL_OES_texture_half_float_linear");
+    caps.hasHalfAndDepthFiltering = glesCaps.hasHalfFloatLinearFilter;
 }
 
 // What the devices themselves draw: fixed-function passes only where they generate programs for
