@@ -25,6 +25,7 @@
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/Physics2DClass.h"
 #include "OrvexEngine/PhysicsClass.h"
@@ -155,6 +156,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineMeshClass(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);
