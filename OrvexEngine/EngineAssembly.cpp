@@ -25,6 +25,7 @@
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/LightClass.h"
 #include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/Physics2DClass.h"
@@ -157,6 +158,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
     DefineMeshClass(image);
+    DefineLightClass(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);

@@ -17,6 +17,7 @@
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
+#include "Runtime/ScriptBindings/LightBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -77,6 +78,7 @@ void InstallEngineInternalCalls() {
     InstallGUITextureInternalCalls();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
+    InstallLightInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

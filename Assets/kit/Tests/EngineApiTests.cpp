@@ -6,11 +6,13 @@
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -135,6 +137,30 @@ TEST(EngineApi, GenericQueriesTakeEngineAndGameClasses) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(ScriptBehaviour(counter).GetComponent<Holder>(), added);
     EXPECT_EQ(Orvex::ManagedArrayGetLength(ScriptBehaviour(counter).GetComponentsInChildren<Counter>()), 1);
+}
+
+TEST(EngineApi, LightsClampWhatTheyStore) {
+    KitScene scene;
+    scene.AddObject("Lamp", {"Counter"});
+    Light light = GameObject::Find("Lamp").AddComponent<Light>();
+    ASSERT_TRUE(light);
+    auto& native = *static_cast<Orvex::Light*>(light.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    struct Case {
+        float given, intensity, spotAngle, range;
+    };
+    const Case cases[] = {{9, 8, 9, 9}, {-1, 0, 1, 0}, {200, 8, 179, 200}, {0, 0, 1, 0}, {2.5f, 2.5f, 2.5f, 2.5f}};
+    for (const Case& c : cases) {
+        light.intensity(c.given);
+        light.spotAngle(c.given);
+        light.range(c.given);
+        EXPECT_EQ(native.GetIntensity(), c.intensity) << c.given;
+        EXPECT_EQ(native.GetSpotAngle(), c.spotAngle) << c.given;
+        EXPECT_EQ(light.range(), c.range) << c.given;
+    }
+    light.color(Orvex::ColorLayout{1, 0.5f, 0, 1});
+    EXPECT_EQ(light.color().g, 0.5f);
+    light.shadows(LightShadows::Soft);
+    EXPECT_EQ(native.GetShadows().m_Type, 2);
 }
 
 } // namespace
