@@ -11,6 +11,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -208,6 +209,34 @@ TEST(UIScreen, OnLocalizeReReadsALabelsTextFromTheInstalledTable) {
     Localization::Install({});
     UILocalize::LocalizeAll();
     EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "garage") << "a missing text shows its key";
+}
+
+TEST(UIScreen, ToolsAddChildrenSwitchWholeBranchesAndDetachWhatTheyDestroy) {
+    UIScreen screen;
+    const OrvexEngine::GameObject panel = ScriptBehaviour(screen.m_Panel).gameObject();
+    UISprite* sprite = screen.AddSprite(nullptr, 50, 50, 0);
+    const OrvexEngine::GameObject prefab = ScriptBehaviour(sprite).gameObject();
+    const OrvexEngine::GameObject child = UITools::AddChild(panel, prefab);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(panel.transform().childCount(), 1);
+    EXPECT_EQ(child.transform().localPosition().x, 0);
+    EXPECT_EQ(UITools::AddMissingComponent<UISprite>(prefab), sprite);
+    UILocalize* added = UITools::AddMissingComponent<UILocalize>(child);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(UITools::AddMissingComponent<UILocalize>(child), added);
+    const OrvexEngine::GameObject grandchild = UITools::AddChild(child, prefab);
+    grandchild.SetActive(false);
+    UITools::SetActive(panel, true);
+    EXPECT_TRUE(grandchild.activeSelf());
+    UITools::SetActive(panel, false);
+    EXPECT_FALSE(child.activeSelf());
+    UITools::SetActive(panel, true);
+
+    UITools::Destroy(child);
+    EXPECT_EQ(panel.transform().childCount(), 0) << "detached in the frame it is destroyed";
+    EXPECT_TRUE(child);
+    screen.m_Scene.RunFrame();
+    EXPECT_FALSE(child);
 }
 
 } // namespace
