@@ -3,7 +3,6 @@
 
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UILabel.h"
-#include "Assets/ui/UIMeshWriter.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -67,36 +66,35 @@ void UIPanel::Refill() {
         clip = UIRect::FromCenter(clipRange.x, clipRange.y, clipRange.z, clipRange.w);
     UIPanelState& state = m_State.Get();
     state.fill.Fill(std::move(entries), GetFinalAlpha(), clip);
-    std::vector<std::pair<int32_t, OrvexEngine::Mesh>> meshes;
+    std::vector<UIPanelMesh> meshes;
     for (const UIDrawBatch& batch : state.fill.GetBatches()) {
         auto kept = std::find_if(state.meshes.begin(), state.meshes.end(),
-                                 [&](const auto& entry) { return entry.first == batch.material; });
-        OrvexEngine::Mesh mesh = kept != state.meshes.end() ? kept->second : OrvexEngine::Mesh();
-        if (kept != state.meshes.end())
+                                 [&](const UIPanelMesh& entry) { return entry.key == batch.material; });
+        if (kept != state.meshes.end()) {
+            meshes.push_back(std::move(*kept));
             state.meshes.erase(kept);
-        if (!mesh) {
-            mesh = OrvexEngine::Mesh::New();
-            mesh.MarkDynamic();
+        } else {
+            meshes.push_back({batch.material, OrvexEngine::Mesh::New(), {}});
+            meshes.back().mesh.MarkDynamic();
         }
-        UIMeshWriter::Write(batch.quads, mesh);
-        meshes.emplace_back(batch.material, mesh);
+        meshes.back().writer.Write(batch.quads, meshes.back().mesh);
     }
-    for (const auto& unused : state.meshes)
-        OrvexEngine::Object::DestroyImmediate(unused.second);
+    for (const UIPanelMesh& unused : state.meshes)
+        OrvexEngine::Object::DestroyImmediate(unused.mesh);
     state.meshes = std::move(meshes);
 }
 
 OrvexEngine::Mesh UIPanel::GetMesh(int32_t key) {
-    for (const auto& entry : m_State.Get().meshes)
-        if (entry.first == key)
-            return entry.second;
+    for (const UIPanelMesh& entry : m_State.Get().meshes)
+        if (entry.key == key)
+            return entry.mesh;
     return {};
 }
 
 void UIPanel::OnDestroy() {
     if (m_State.IsMade())
-        for (const auto& entry : m_State.Get().meshes)
-            OrvexEngine::Object::DestroyImmediate(entry.second);
+        for (const UIPanelMesh& entry : m_State.Get().meshes)
+            OrvexEngine::Object::DestroyImmediate(entry.mesh);
     m_State.Release();
 }
 

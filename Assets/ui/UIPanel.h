@@ -5,20 +5,26 @@
 // clip region when clipping is on, and fills one dynamic mesh a texture with them. The meshes are
 // its own: it releases them at once when it no longer draws them.
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/ui/UIMeshWriter.h"
 #include "Assets/ui/UIPanelFill.h"
 #include "OrvexEngine/Api/Mesh.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace Game {
 
+struct UIPanelMesh {
+    int32_t key;
+    OrvexEngine::Mesh mesh;
+    UIMeshWriter writer;
+};
+
 struct UIPanelState {
     UIPanelFill fill;
-    // By batch key, in the order the last refill drew them.
-    std::vector<std::pair<int32_t, OrvexEngine::Mesh>> meshes;
+    // In the order the last refill drew them.
+    std::vector<UIPanelMesh> meshes;
 };
 
 struct UIPanel : Orvex::ScriptBehaviourLayout {

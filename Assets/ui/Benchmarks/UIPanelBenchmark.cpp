@@ -93,8 +93,9 @@ void BM_MeshSetters(benchmark::State& state) {
     const UIQuadBuffer quads = PanelQuads();
     OrvexEngine::Mesh mesh = OrvexEngine::Mesh::New();
     mesh.MarkDynamic();
+    UIMeshWriter writer;
     for (auto _ : state)
-        UIMeshWriter::Write(quads, mesh);
+        writer.Write(quads, mesh);
     state.counters["vertices"] = static_cast<double>(mesh.vertexCount());
     OrvexEngine::Object::DestroyImmediate(mesh);
 }
