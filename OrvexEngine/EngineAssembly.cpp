@@ -25,6 +25,7 @@
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/AnimationCurveClass.h"
 #include "OrvexEngine/LightClass.h"
 #include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
@@ -151,6 +152,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineAssetBundleClasses(image);
     DefineAttributeClasses(image);
     DefineSerializationClasses(image);
+    DefineAnimationCurveMembers(image);
     DefineUtilityClasses(image);
     DeclareTableClasses(image);
     DefineCameraMembers(image);

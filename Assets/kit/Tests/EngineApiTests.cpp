@@ -3,6 +3,7 @@
 // same null checks and exceptions, virtual members by the object's own class.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -161,6 +162,27 @@ TEST(EngineApi, LightsClampWhatTheyStore) {
     EXPECT_EQ(light.color().g, 0.5f);
     light.shadows(LightShadows::Soft);
     EXPECT_EQ(native.GetShadows().m_Type, 2);
+}
+
+TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
+    KitScene scene;
+    auto* keys = static_cast<Orvex::ManagedArray*>(Orvex::ManagedHeap::NewArray(ManagedClassOf<Keyframe>(), 3));
+    auto* key = static_cast<Keyframe*>(Orvex::ManagedArrayElementAddress(keys, 0, sizeof(Keyframe)));
+    key[0] = Keyframe(2, 20, 0, 0);
+    key[1] = Keyframe(0, 0, 0, 0);
+    key[2] = Keyframe(1, 10, 0, 0);
+    const AnimationCurve curve = AnimationCurve::New(keys);
+    EXPECT_EQ(curve.Evaluate(0), 0.0f);
+    EXPECT_EQ(curve.Evaluate(1), 10.0f);
+    EXPECT_EQ(curve.Evaluate(2), 20.0f);
+    EXPECT_EQ(curve.Evaluate(5), 20.0f) << "held after the last key";
+    const AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 1);
+    EXPECT_EQ(line.Evaluate(1), 0.5f);
+    EXPECT_EQ(line.Evaluate(-1), 0.0f);
+    EXPECT_EQ(RaisedBy([] { AnimationCurve(static_cast<Orvex::AnimationCurveLayout*>(
+                                 Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())))
+                                 .Evaluate(0); }),
+              "NullReferenceException");
 }
 
 } // namespace
