@@ -1,6 +1,6 @@
 // OrvexEngine/Interop/MeshCalls.h
 #pragma once
-// The function types of OrvexEngine.Mesh's internal calls, shared by the script side and the
+// The function types of OrvexEngine.Mesh's and OrvexEngine.MeshFilter's internal calls, shared by the script side and the
 // native bodies. Arrays cross in place; a null array counts as an empty one.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
@@ -18,6 +18,11 @@ struct MeshCalls {
     using RecalculateBounds = void(EngineObjectLayout* self);
     using get_vertexCount = int32_t(EngineObjectLayout* self);
     using MarkDynamic = void(EngineObjectLayout* self);
+};
+
+struct MeshFilterCalls {
+    using get_mesh = EngineObjectLayout*(EngineObjectLayout* self);
+    using set_mesh = void(EngineObjectLayout* self, EngineObjectLayout* mesh);
 };
 
 } // namespace Orvex

@@ -15,12 +15,16 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/Meshes/VertexData.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 #include "Runtime/ScriptBindings/ScriptMadeObjects.h"
 
 #include <vector>
 
 namespace Orvex {
 namespace {
+
+using ScriptBindingConversions::WrapperOf;
 
 Mesh& RequireMesh(EngineObjectLayout* self) {
     return *static_cast<Mesh*>(SelfCheck<Mesh::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
@@ -133,6 +137,31 @@ void Mesh_MarkDynamic(EngineObjectLayout* self) {
         mesh.MarkDynamic();
 }
 
+MeshFilter& RequireMeshFilter(EngineObjectLayout* self) {
+    return *static_cast<MeshFilter*>(SelfCheck<MeshFilter::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+}
+
+EngineObjectLayout* MeshFilter_get_mesh(EngineObjectLayout* self) {
+    return WrapperOf(RequireMeshFilter(self).GetInstantiatedMesh());
+}
+
+void MeshFilter_set_mesh(EngineObjectLayout* self, EngineObjectLayout* mesh) {
+    MeshFilter& filter = RequireMeshFilter(self);
+    auto* given = static_cast<Mesh*>(SelfCheck<Mesh::kClassID, SelfCheckFailure::kGiveNull>(AsScripting(mesh)));
+    filter.SetSharedMesh(PPtr<Mesh>(given != nullptr ? given->GetInstanceID() : 0));
+}
+
+EngineObjectLayout* MeshFilter_get_sharedMesh(EngineObjectLayout* self) {
+    return WrapperOf(PPtr<Mesh>::Resolve(RequireMeshFilter(self).GetSharedMesh().GetInstanceID()));
+}
+
+void RegisterMeshFilterInternalCalls() {
+    using C = MeshFilterCalls;
+    RegisterInternalCall<C::get_mesh>("OrvexEngine.MeshFilter::get_mesh", &MeshFilter_get_mesh);
+    RegisterInternalCall<C::set_mesh>("OrvexEngine.MeshFilter::set_mesh", &MeshFilter_set_mesh);
+    RegisterInternalCall<C::get_mesh>("OrvexEngine.MeshFilter::get_sharedMesh", &MeshFilter_get_sharedMesh);
+}
+
 } // namespace
 
 void RegisterMeshInternalCalls() {
@@ -153,6 +182,7 @@ void RegisterMeshInternalCalls() {
 
 void InstallMeshInternalCalls() {
     SetInternalCallClassRegistration("Mesh", &RegisterMeshInternalCalls);
+    SetInternalCallClassRegistration("MeshFilter", &RegisterMeshFilterInternalCalls);
 }
 
 } // namespace Orvex

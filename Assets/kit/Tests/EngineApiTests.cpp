@@ -8,11 +8,14 @@
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/MeshFilter.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -183,6 +186,27 @@ TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
                                  Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())))
                                  .Evaluate(0); }),
               "NullReferenceException");
+}
+
+TEST(EngineApi, AFiltersMeshIsItsOwnCopyMadeOnce) {
+    KitScene scene;
+    scene.AddObject("Road", {"Counter"});
+    const MeshFilter filter = GameObject::Find("Road").AddComponent<MeshFilter>();
+    ASSERT_TRUE(filter);
+    const Mesh shared = Mesh::New();
+    shared.name("Track");
+    auto* vertices = Orvex::ManagedHeap::NewArray(ManagedClassFor<Orvex::Vector3Layout>(), 3);
+    shared.vertices(vertices);
+    filter.mesh(shared);
+    EXPECT_EQ(filter.sharedMesh(), shared);
+    const Mesh own = filter.mesh();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(own.name()), "Track Instance");
+    EXPECT_EQ(own.vertexCount(), 3);
+    EXPECT_EQ(filter.mesh(), own) << "made once";
+    EXPECT_EQ(filter.sharedMesh(), own);
+    Object::DestroyImmediate(own);
+    Object::DestroyImmediate(shared);
 }
 
 } // namespace
