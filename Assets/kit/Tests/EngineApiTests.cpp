@@ -15,6 +15,7 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
@@ -152,7 +153,8 @@ TEST(EngineApi, LightsClampWhatTheyStore) {
     struct Case {
         float given, intensity, spotAngle, range;
     };
-    const Case cases[] = {{9, 8, 9, 9}, {-1, 0, 1, 0}, {200, 8, 179, 200}, {0, 0, 1, 0}, {2.5f, 2.5f, 2.5f, 2.5f}};
+    const Case cases[] = {
+        {9, 8, 9, 9}, {-1, 0, 1, 0}, {200, 8, 179, 200}, {0, 0, 1, 0}, {2.5f, 2.5f, 2.5f, 2.5f}};
     for (const Case& c : cases) {
         light.intensity(c.given);
         light.spotAngle(c.given);
@@ -169,7 +171,8 @@ TEST(EngineApi, LightsClampWhatTheyStore) {
 
 TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
     KitScene scene;
-    auto* keys = static_cast<Orvex::ManagedArray*>(Orvex::ManagedHeap::NewArray(ManagedClassOf<Keyframe>(), 3));
+    auto* keys =
+        static_cast<Orvex::ManagedArray*>(Orvex::ManagedHeap::NewArray(ManagedClassOf<Keyframe>(), 3));
     auto* key = static_cast<Keyframe*>(Orvex::ManagedArrayElementAddress(keys, 0, sizeof(Keyframe)));
     key[0] = Keyframe(2, 20, 0, 0);
     key[1] = Keyframe(0, 0, 0, 0);
@@ -182,9 +185,21 @@ TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
     const AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 1);
     EXPECT_EQ(line.Evaluate(1), 0.5f);
     EXPECT_EQ(line.Evaluate(-1), 0.0f);
-    EXPECT_EQ(RaisedBy([] { AnimationCurve(static_cast<Orvex::AnimationCurveLayout*>(
-                                 Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())))
-                                 .Evaluate(0); }),
+    // Each owns its engine curve until its finalizer releases it.
+    const Orvex::ManagedMethod* finalize = ManagedClassOf<AnimationCurve>()->FindMethod("Finalize", 0, 0);
+    ASSERT_NE(finalize, nullptr);
+    for (Orvex::ManagedObject* owner :
+         {static_cast<Orvex::ManagedObject*>(curve), static_cast<Orvex::ManagedObject*>(line)}) {
+        Orvex::ManagedObject* exception = nullptr;
+        finalize->Invoke(owner, nullptr, &exception);
+        EXPECT_EQ(exception, nullptr);
+        EXPECT_EQ(static_cast<Orvex::NativePointerLayout*>(owner)->m_Ptr, nullptr);
+    }
+    EXPECT_EQ(RaisedBy([] {
+                  AnimationCurve(static_cast<Orvex::AnimationCurveLayout*>(
+                                     Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())))
+                      .Evaluate(0);
+              }),
               "NullReferenceException");
 }
 
