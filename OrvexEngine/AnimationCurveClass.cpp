@@ -73,14 +73,14 @@ void DefineAnimationCurveMembers(ManagedImage& image) {
     g_Curve = image.FindClass(kNamespace, "AnimationCurve");
     const ManagedType* keys = g_Keyframe->GetArrayClass(1)->GetType();
     constexpr uint32_t kPrivate = kManagedMethodPrivate | kManagedMethodHideBySignature;
-    DefineManagedMethod<static_cast<void (C::*)(ManagedArray*)>(&C::Construct)>(*g_Curve, ".ctor", kConstructor,
-                                                                                none, {keys});
+    DefineManagedMethod<static_cast<void (C::*)(ManagedArray*)>(&C::Construct)>(*g_Curve, ".ctor",
+                                                                                kConstructor, none, {keys});
     DefineManagedMethod<static_cast<void (C::*)()>(&C::Construct)>(*g_Curve, ".ctor", kConstructor, none, {});
     DefineManagedMethod<&C::Init>(*g_Curve, "Init", kPrivate, none, {keys});
     DefineManagedMethod<&C::Cleanup>(*g_Curve, "Cleanup", kPrivate, none, {});
-    DefineManagedMethod<&C::Finalize>(*g_Curve, "Finalize",
-                                      kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature,
-                                      none, {})
+    DefineManagedMethod<&C::Finalize>(
+        *g_Curve, "Finalize", kManagedMethodFamily | kManagedMethodVirtual | kManagedMethodHideBySignature,
+        none, {})
         ->SetOverridden(GetCoreObjectFinalize());
     DefineManagedMethod<&C::Evaluate>(*g_Curve, "Evaluate", kPublicMethod, single, {single});
     DefineManagedMethod<&C::Linear>(*g_Curve, "Linear", kStaticMethod, g_Curve->GetType(),

@@ -60,7 +60,8 @@ int32_t g_ShadowValues[] = {0, 1, 2};
 void DefineLightClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using L = LightLayout;
-    ManagedClass* shadows = image.DefineEnum(kNamespace, "LightShadows", GetCoreClass(kCoreInt32), kPublicClass);
+    ManagedClass* shadows =
+        image.DefineEnum(kNamespace, "LightShadows", GetCoreClass(kCoreInt32), kPublicClass);
     const char* shadowNames[] = {"None", "Hard", "Soft"};
     for (size_t index = 0; index < std::size(g_ShadowValues); ++index)
         shadows->AddStaticField(shadowNames[index], &g_ShadowValues[index], shadows->GetType(),

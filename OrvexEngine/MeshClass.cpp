@@ -74,7 +74,8 @@ void MeshLayout::MarkDynamic() {
 void DefineMeshClass(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using M = MeshLayout;
-    ManagedClass& mesh = *DefineClass<EngineObjectLayout>(image, "Mesh", image.FindClass(kNamespace, "Object"));
+    ManagedClass& mesh =
+        *DefineClass<EngineObjectLayout>(image, "Mesh", image.FindClass(kNamespace, "Object"));
     const ManagedType* none = GetCoreType(kCoreVoid);
     const ManagedType* boolean = GetCoreType(kCoreBoolean);
     const ManagedType* int32 = GetCoreType(kCoreInt32);
@@ -85,7 +86,8 @@ void DefineMeshClass(ManagedImage& image) {
     const ManagedType* vector3s = arrayOf("Vector3");
     DefineManagedMethod<&M::Construct>(mesh, ".ctor", kConstructor, none, {});
     DefineManagedMethod<&M::Internal_Create>(mesh, "Internal_Create", kPrivateStatic, none, {mesh.GetType()});
-    DefineManagedMethod<static_cast<void (M::*)(bool)>(&M::Clear)>(mesh, "Clear", kPublicMethod, none, {boolean});
+    DefineManagedMethod<static_cast<void (M::*)(bool)>(&M::Clear)>(mesh, "Clear", kPublicMethod, none,
+                                                                   {boolean});
     DefineManagedMethod<static_cast<void (M::*)()>(&M::Clear)>(mesh, "Clear", kPublicMethod, none, {});
     DefineManagedMethod<&M::SetVertices>(mesh, "set_vertices", kProperty, none, {vector3s});
     DefineManagedMethod<&M::SetNormals>(mesh, "set_normals", kProperty, none, {vector3s});

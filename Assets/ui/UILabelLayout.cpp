@@ -45,8 +45,9 @@ bool UILabelLayout::TryLay(UIGlyphSource& source, std::u16string_view text, cons
             continue;
         }
         if (glyph.maxX > glyph.minX && glyph.maxY > glyph.minY)
-            m_Quads.AddQuad({penX + glyph.minX, baseline + glyph.minY, penX + glyph.maxX, baseline + glyph.maxY},
-                            {glyph.uvMinX, glyph.uvMinY, glyph.uvMaxX, glyph.uvMaxY}, each.color);
+            m_Quads.AddQuad(
+                {penX + glyph.minX, baseline + glyph.minY, penX + glyph.maxX, baseline + glyph.maxY},
+                {glyph.uvMinX, glyph.uvMinY, glyph.uvMaxX, glyph.uvMaxY}, each.color);
         penX += glyph.advance;
     }
     m_DrawnWidth = std::max(widest, penX);

@@ -63,11 +63,13 @@ void Walk(std::u16string_view text, Orvex::Color32Layout base, bool markup, Emit
 
 } // namespace
 
-std::vector<UIColoredCharacter> UIMarkup::Parse(std::u16string_view text, Orvex::Color32Layout base, bool markup) {
+std::vector<UIColoredCharacter> UIMarkup::Parse(std::u16string_view text, Orvex::Color32Layout base,
+                                                bool markup) {
     std::vector<UIColoredCharacter> characters;
     characters.reserve(text.size());
-    Walk(text, base, markup,
-         [&](char16_t character, Orvex::Color32Layout color) { characters.push_back({character, color}); });
+    Walk(text, base, markup, [&](char16_t character, Orvex::Color32Layout color) {
+        characters.push_back({character, color});
+    });
     return characters;
 }
 

@@ -18,7 +18,8 @@ struct UIColoredCharacter {
 class UIMarkup {
 public:
     // The characters to draw, each with its colour; tags take the base colour's alpha.
-    static std::vector<UIColoredCharacter> Parse(std::u16string_view text, Orvex::Color32Layout base, bool markup);
+    static std::vector<UIColoredCharacter> Parse(std::u16string_view text, Orvex::Color32Layout base,
+                                                 bool markup);
     // The text without its tags, as the font is asked for it.
     static std::u16string StripTags(std::u16string_view text, bool markup);
 };

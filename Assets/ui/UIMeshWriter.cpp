@@ -28,7 +28,8 @@ void UIMeshWriter::Write(const UIQuadBuffer& quads, OrvexEngine::Mesh mesh) {
     mesh.colors32(Refill(m_Colors, quads.GetColors()));
     // Indices depend on the quad count alone: an array of the right length already holds them.
     ArrayOf<int32_t>* triangles = m_Triangles.Get();
-    if (triangles == nullptr || Orvex::ManagedArrayGetLength(triangles) != static_cast<int32_t>(quads.QuadCount() * 6))
+    if (triangles == nullptr ||
+        Orvex::ManagedArrayGetLength(triangles) != static_cast<int32_t>(quads.QuadCount() * 6))
         triangles = Refill(m_Triangles, quads.MakeTriangles());
     mesh.triangles(triangles);
     mesh.RecalculateBounds();

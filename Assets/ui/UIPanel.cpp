@@ -27,7 +27,8 @@ UIPanel* PanelOf(Transform transform) {
 template <typename Widget>
 void Gather(UIPanel& panel, std::vector<UIDrawEntry>& entries) {
     const OrvexEngine::ScriptBehaviour self(&panel);
-    auto* widgets = static_cast<ArrayOf<Widget*>*>(self.gameObject().template GetComponentsInChildren<Widget>());
+    auto* widgets =
+        static_cast<ArrayOf<Widget*>*>(self.gameObject().template GetComponentsInChildren<Widget>());
     const OrvexEngine::Vector3 origin = self.transform().position();
     for (Widget* widget : *widgets) {
         const OrvexEngine::ScriptBehaviour script(widget);

@@ -16,7 +16,8 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
     for (const UIDrawEntry& entry : entries) {
         if (entry.quads == nullptr)
             continue;
-        BatchOf(entry.material).quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut);
+        BatchOf(entry.material)
+            .quads.Append(*entry.quads, entry.offsetX, entry.offsetY, entry.alpha * alpha, cut);
         if (std::find(order.begin(), order.end(), entry.material) == order.end())
             order.push_back(entry.material);
     }
@@ -24,7 +25,8 @@ void UIPanelFill::Fill(std::vector<UIDrawEntry> entries, float alpha, const std:
         return std::find(order.begin(), order.end(), batch.material) == order.end();
     });
     std::sort(m_Batches.begin(), m_Batches.end(), [&](const UIDrawBatch& a, const UIDrawBatch& b) {
-        return std::find(order.begin(), order.end(), a.material) < std::find(order.begin(), order.end(), b.material);
+        return std::find(order.begin(), order.end(), a.material) <
+               std::find(order.begin(), order.end(), b.material);
     });
 }
 

@@ -5,7 +5,8 @@
 
 namespace Game {
 
-void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color, const UIRect* clip) {
+void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
+                           const UIRect* clip) {
     UIRect drawn = rect;
     UIRect mapped = uv;
     if (clip != nullptr) {
@@ -29,7 +30,8 @@ void UIQuadBuffer::AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32L
         m_Colors.push_back(color);
 }
 
-void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip) {
+void UIQuadBuffer::Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha,
+                          const UIRect* clip) {
     for (size_t quad = 0; quad < other.QuadCount(); ++quad) {
         const size_t first = quad * 4;
         const Orvex::Vector3Layout& low = other.m_Positions[first];

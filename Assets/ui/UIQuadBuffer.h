@@ -13,7 +13,8 @@ namespace Game {
 class UIQuadBuffer {
 public:
     // Cut to the clip; a quad wholly outside it adds nothing. Texture coordinates follow the cut.
-    void AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color, const UIRect* clip = nullptr);
+    void AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
+                 const UIRect* clip = nullptr);
     // Appends the other's quads, offset and scaled in alpha; cut to the clip.
     void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip);
     void Clear();

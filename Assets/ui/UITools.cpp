@@ -9,7 +9,8 @@ using OrvexEngine::GameObject;
 using OrvexEngine::Transform;
 
 GameObject UITools::AddChild(GameObject parent, GameObject prefab) {
-    const GameObject child(static_cast<Orvex::GameObjectLayout*>(OrvexEngine::Object::Instantiate(prefab).GetLayout()));
+    const GameObject child(
+        static_cast<Orvex::GameObjectLayout*>(OrvexEngine::Object::Instantiate(prefab).GetLayout()));
     if (!child || !parent)
         return child;
     const Transform transform = child.transform();

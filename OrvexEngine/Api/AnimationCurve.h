@@ -26,7 +26,8 @@ public:
 
     // "new AnimationCurve(keys)" over a Keyframe[]: keys out of time order are sorted.
     static AnimationCurve New(Orvex::ManagedArray* keys) {
-        AnimationCurve curve(static_cast<Layout*>(Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())));
+        AnimationCurve curve(
+            static_cast<Layout*>(Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())));
         EngineFrame<"AnimationCurve", ".ctor", 1> frame;
         curve.m_Layout->Construct(keys);
         return curve;
@@ -49,6 +50,7 @@ private:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(Keyframe, DeclaredInstance<".ctor", void(float, float, float, float) const, Keyframe>())
-ORVEX_API_MEMBERS(AnimationCurve, DeclaredInstance<".ctor", void(Orvex::ManagedArray*) const, AnimationCurve>(),
+ORVEX_API_MEMBERS(AnimationCurve,
+                  DeclaredInstance<".ctor", void(Orvex::ManagedArray*) const, AnimationCurve>(),
                   DeclaredInstance<".ctor", void() const, AnimationCurve>(),
                   Method<"Linear">(&AnimationCurve::Linear), Method<"Evaluate">(&AnimationCurve::Evaluate))

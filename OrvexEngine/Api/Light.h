@@ -17,7 +17,9 @@ class Light : public Behaviour {
 public:
     using Layout = Orvex::ComponentLayout;
     static constexpr const char* kClassName = "Light";
-    static Light FromManagedReference(Orvex::ManagedObject* object) { return Light(static_cast<Layout*>(object)); }
+    static Light FromManagedReference(Orvex::ManagedObject* object) {
+        return Light(static_cast<Layout*>(object));
+    }
 
     using Behaviour::Behaviour;
 

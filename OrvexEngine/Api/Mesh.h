@@ -13,7 +13,9 @@ class Mesh : public Object {
 public:
     using Layout = Orvex::EngineObjectLayout;
     static constexpr const char* kClassName = "Mesh";
-    static Mesh FromManagedReference(Orvex::ManagedObject* object) { return Mesh(static_cast<Layout*>(object)); }
+    static Mesh FromManagedReference(Orvex::ManagedObject* object) {
+        return Mesh(static_cast<Layout*>(object));
+    }
 
     using Object::Object;
 
@@ -90,6 +92,8 @@ ORVEX_API_MEMBERS(Mesh, DeclaredInstance<".ctor", void() const, Mesh>(),
                   Method<"Clear">(Pick<void(bool) const>(&Mesh::Clear)),
                   Method<"Clear">(Pick<void() const>(&Mesh::Clear)), Setter<"set_vertices">(&Mesh::vertices),
                   Setter<"set_normals">(&Mesh::normals), Setter<"set_tangents">(&Mesh::tangents),
-                  Getter<"get_uv">(&Mesh::uv), Setter<"set_uv">(&Mesh::uv), Setter<"set_colors32">(&Mesh::colors32),
-                  Method<"RecalculateBounds">(&Mesh::RecalculateBounds), Setter<"set_triangles">(&Mesh::triangles),
-                  Getter<"get_vertexCount">(&Mesh::vertexCount), Method<"MarkDynamic">(&Mesh::MarkDynamic))
+                  Getter<"get_uv">(&Mesh::uv), Setter<"set_uv">(&Mesh::uv),
+                  Setter<"set_colors32">(&Mesh::colors32),
+                  Method<"RecalculateBounds">(&Mesh::RecalculateBounds),
+                  Setter<"set_triangles">(&Mesh::triangles), Getter<"get_vertexCount">(&Mesh::vertexCount),
+                  Method<"MarkDynamic">(&Mesh::MarkDynamic))

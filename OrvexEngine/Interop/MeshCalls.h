@@ -1,7 +1,7 @@
 // OrvexEngine/Interop/MeshCalls.h
 #pragma once
-// The function types of OrvexEngine.Mesh's and OrvexEngine.MeshFilter's internal calls, shared by the script side and the
-// native bodies. Arrays cross in place; a null array counts as an empty one.
+// The function types of OrvexEngine.Mesh's and OrvexEngine.MeshFilter's internal calls, shared by the script
+// side and the native bodies. Arrays cross in place; a null array counts as an empty one.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 #include <cstdint>

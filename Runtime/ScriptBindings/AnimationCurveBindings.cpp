@@ -20,7 +20,8 @@ void AnimationCurve_Init(NativePointerLayout* self, ManagedArray* keys) {
     self->m_Ptr = curve;
     if (keys == nullptr)
         return;
-    const auto* given = static_cast<const KeyframeLayout*>(ManagedArrayElementAddress(keys, 0, sizeof(KeyframeLayout)));
+    const auto* given =
+        static_cast<const KeyframeLayout*>(ManagedArrayElementAddress(keys, 0, sizeof(KeyframeLayout)));
     std::vector<KeyframeLayout> sorted(given, given + ManagedArrayGetLength(keys));
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const KeyframeLayout& a, const KeyframeLayout& b) { return a.m_Time < b.m_Time; });

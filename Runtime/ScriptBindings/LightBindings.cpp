@@ -47,8 +47,10 @@ void Light_set_spotAngle(EngineObjectLayout* self, float value) {
 
 void RegisterLightInternalCalls() {
     using C = LightCalls;
-    RegisterInternalCall<C::INTERNAL_get_color>("OrvexEngine.Light::INTERNAL_get_color", &Light_INTERNAL_get_color);
-    RegisterInternalCall<C::INTERNAL_set_color>("OrvexEngine.Light::INTERNAL_set_color", &Light_INTERNAL_set_color);
+    RegisterInternalCall<C::INTERNAL_get_color>("OrvexEngine.Light::INTERNAL_get_color",
+                                                &Light_INTERNAL_get_color);
+    RegisterInternalCall<C::INTERNAL_set_color>("OrvexEngine.Light::INTERNAL_set_color",
+                                                &Light_INTERNAL_set_color);
     RegisterInternalCall<C::set_intensity>("OrvexEngine.Light::set_intensity", &Light_set_intensity);
     RegisterInternalCall<C::set_shadows>("OrvexEngine.Light::set_shadows", &Light_set_shadows);
     RegisterInternalCall<C::get_range>("OrvexEngine.Light::get_range", &Light_get_range);

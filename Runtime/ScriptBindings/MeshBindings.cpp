@@ -43,7 +43,8 @@ Mesh* ReadableMesh(EngineObjectLayout* self, const char* refused) {
 template <typename Element>
 const Element* ElementsOf(ManagedArray* array, size_t& count) {
     count = array != nullptr ? static_cast<size_t>(ManagedArrayGetLength(array)) : 0;
-    return count != 0 ? static_cast<const Element*>(ManagedArrayElementAddress(array, 0, sizeof(Element))) : nullptr;
+    return count != 0 ? static_cast<const Element*>(ManagedArrayElementAddress(array, 0, sizeof(Element)))
+                      : nullptr;
 }
 
 void Mesh_Internal_Create(EngineObjectLayout* mono) {
@@ -138,7 +139,8 @@ void Mesh_MarkDynamic(EngineObjectLayout* self) {
 }
 
 MeshFilter& RequireMeshFilter(EngineObjectLayout* self) {
-    return *static_cast<MeshFilter*>(SelfCheck<MeshFilter::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+    return *static_cast<MeshFilter*>(
+        SelfCheck<MeshFilter::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
 }
 
 EngineObjectLayout* MeshFilter_get_mesh(EngineObjectLayout* self) {
@@ -147,7 +149,8 @@ EngineObjectLayout* MeshFilter_get_mesh(EngineObjectLayout* self) {
 
 void MeshFilter_set_mesh(EngineObjectLayout* self, EngineObjectLayout* mesh) {
     MeshFilter& filter = RequireMeshFilter(self);
-    auto* given = static_cast<Mesh*>(SelfCheck<Mesh::kClassID, SelfCheckFailure::kGiveNull>(AsScripting(mesh)));
+    auto* given =
+        static_cast<Mesh*>(SelfCheck<Mesh::kClassID, SelfCheckFailure::kGiveNull>(AsScripting(mesh)));
     filter.SetSharedMesh(PPtr<Mesh>(given != nullptr ? given->GetInstanceID() : 0));
 }
 
@@ -174,7 +177,8 @@ void RegisterMeshInternalCalls() {
     RegisterInternalCall<C::get_uv>("OrvexEngine.Mesh::get_uv", &Mesh_get_uv);
     RegisterInternalCall<C::SetArray>("OrvexEngine.Mesh::set_uv", &Mesh_set_uv);
     RegisterInternalCall<C::SetArray>("OrvexEngine.Mesh::set_colors32", &Mesh_set_colors32);
-    RegisterInternalCall<C::RecalculateBounds>("OrvexEngine.Mesh::RecalculateBounds", &Mesh_RecalculateBounds);
+    RegisterInternalCall<C::RecalculateBounds>("OrvexEngine.Mesh::RecalculateBounds",
+                                               &Mesh_RecalculateBounds);
     RegisterInternalCall<C::SetArray>("OrvexEngine.Mesh::set_triangles", &Mesh_set_triangles);
     RegisterInternalCall<C::get_vertexCount>("OrvexEngine.Mesh::get_vertexCount", &Mesh_get_vertexCount);
     RegisterInternalCall<C::MarkDynamic>("OrvexEngine.Mesh::MarkDynamic", &Mesh_MarkDynamic);

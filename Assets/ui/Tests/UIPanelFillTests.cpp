@@ -31,7 +31,8 @@ TEST(UIPanelFill, OrdersByDepthBatchesByMaterialAndFadesByThePanelsAlpha) {
     const UIQuadBuffer quad = UnitQuad();
     UIPanelFill fill;
     // Given out of depth order: material 7 at depths 3 and 1, material 9 at depth 2.
-    fill.Fill({{7, 3, &quad, 30, 0, 1}, {9, 2, &quad, 20, 0, 1}, {7, 1, &quad, 10, 0, 0.5f}}, 0.25f, std::nullopt);
+    fill.Fill({{7, 3, &quad, 30, 0, 1}, {9, 2, &quad, 20, 0, 1}, {7, 1, &quad, 10, 0, 0.5f}}, 0.25f,
+              std::nullopt);
     const auto& batches = fill.GetBatches();
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].material, 7);

@@ -53,7 +53,8 @@ public:
         m_Panel->alpha = 1;
         m_Atlas = reinterpret_cast<UIAtlas*>(m_Scene.AddObject("Atlas", {"UIAtlas"}));
         m_Atlas->texture = OrvexEngine::Texture2D::New(64, 32);
-        auto* sprite = static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
+        auto* sprite =
+            static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
         sprite->name = OrvexEngine::String("button");
         sprite->x = 16;
         sprite->y = 0;
@@ -70,7 +71,8 @@ public:
 
     // A component of the first class on a new object under the parent (or at the root), at (x, y).
     template <typename Layout>
-    Layout* Add(const char* name, std::initializer_list<const char*> classes, void* parent, float x, float y) {
+    Layout* Add(const char* name, std::initializer_list<const char*> classes, void* parent, float x,
+                float y) {
         auto* layout = m_Scene.AddObject(name, classes);
         const OrvexEngine::Transform transform = ScriptBehaviour(layout).transform();
         if (parent != nullptr)

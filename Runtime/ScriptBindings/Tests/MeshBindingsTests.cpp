@@ -49,7 +49,8 @@ protected:
         return CallMember(*m_Class, m_Wrapper, name, arguments);
     }
     ManagedArray* Vertices(size_t count) {
-        ManagedArray* array = ManagedHeap::NewArray(m_Image->FindClass("OrvexEngine", "Vector3"), int32_t(count));
+        ManagedArray* array =
+            ManagedHeap::NewArray(m_Image->FindClass("OrvexEngine", "Vector3"), int32_t(count));
         for (size_t index = 0; index < count; ++index)
             *static_cast<Vector3Layout*>(ManagedArrayElementAddress(array, index, sizeof(Vector3Layout))) = {
                 float(index % 2), float(index / 2), 0};
@@ -97,7 +98,8 @@ TEST_F(MeshBindingsTest, TexCoordsReadBackInVertexOrder) {
     ASSERT_EQ(Call("set_uv", {uv}).exception, nullptr);
     auto* read = reinterpret_cast<ManagedArray*>(Call("get_uv", {}).value);
     ASSERT_EQ(ManagedArrayGetLength(read), 2);
-    const auto* values = static_cast<const Vector2Layout*>(ManagedArrayElementAddress(read, 0, sizeof(Vector2Layout)));
+    const auto* values =
+        static_cast<const Vector2Layout*>(ManagedArrayElementAddress(read, 0, sizeof(Vector2Layout)));
     EXPECT_EQ(values[1].x, 1.0f);
     EXPECT_EQ(values[1].y, 0.75f);
 }
@@ -110,7 +112,8 @@ TEST_F(MeshBindingsTest, AcceptsUpTo65535VerticesAndRefusesMore) {
     ManagedArray* tooMany = Vertices(65536);
     Call("set_vertices", {tooMany});
     EXPECT_EQ(Call("get_vertexCount", {}).As<int32_t>(), 65535);
-    EXPECT_EQ(CountOf(console, "Mesh.vertices is too large. A mesh may not have more than 65000 vertices."), 1);
+    EXPECT_EQ(CountOf(console, "Mesh.vertices is too large. A mesh may not have more than 65000 vertices."),
+              1);
 }
 
 TEST_F(MeshBindingsTest, ARefusedTrianglesSetStillLeavesOneSubMeshWithTheFirstsIndices) {
