@@ -18,7 +18,7 @@ ManagedObject* EmptyCallback(void*, void**) {
 
 // Their fields come with their parts.
 constexpr const char* kValueTypes[] = {
-    "Resolution",    "Particle",         "CharacterInfo",    "Keyframe",          "BoneWeight",
+    "Resolution",    "Particle",         "CharacterInfo",    "BoneWeight",
     "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
     "AnimationInfo", "SkeletonBone",     "HumanBone",        "UIVertex",          "UICharInfo",
     "UILineInfo",

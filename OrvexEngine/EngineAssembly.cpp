@@ -25,6 +25,10 @@
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/AnimationCurveClass.h"
+#include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/MeshClass.h"
+#include "OrvexEngine/MeshFilterClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/Physics2DClass.h"
 #include "OrvexEngine/PhysicsClass.h"
@@ -149,12 +153,16 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineAssetBundleClasses(image);
     DefineAttributeClasses(image);
     DefineSerializationClasses(image);
+    DefineAnimationCurveMembers(image);
     DefineUtilityClasses(image);
     DeclareTableClasses(image);
     DefineCameraMembers(image);
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineMeshClass(image);
+    DefineMeshFilterClass(image);
+    DefineLightClass(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);

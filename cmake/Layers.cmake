@@ -58,6 +58,8 @@ orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
 orvex_layer(Assets/kit                    USES OrvexEngine/Api Runtime/ScriptBindings)
 orvex_layer(Game                          USES Runtime/PlayerLoop Assets/kit)
+# The widget UI kit, above the game-scripting kit and below every screen.
+orvex_layer(Assets/ui                     USES Assets/kit)
 orvex_layer(Assets/net                    USES OrvexEngine/Api Runtime/Core)
 orvex_layer(Assets/protocol/vocabulary    USES Assets/net)
 orvex_layer(Assets/protocol                USES Assets/net Assets/protocol/vocabulary)

@@ -4,6 +4,7 @@
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
@@ -29,8 +30,8 @@ Collider Component::collider() const {
     return Collider(Members().GetShortcut<ShortcutRow("collider")>());
 }
 
-Component Component::light() const {
-    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
+Light Component::light() const {
+    return Light(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
 }
 
 Component Component::animation() const {

@@ -14,6 +14,7 @@ namespace OrvexEngine {
 
 class Camera;
 class Collider;
+class Light;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -54,7 +55,7 @@ public:
     Camera camera() const;
     Collider collider() const;
     // Shortcuts to classes the façade does not have yet, as plain components.
-    Component light() const;
+    Light light() const;
     Component animation() const;
     Component renderer() const;
     Component audio() const;

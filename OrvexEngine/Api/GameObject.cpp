@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
@@ -31,8 +32,8 @@ Collider GameObject::collider() const {
     return Collider(Members().GetShortcut<ShortcutRow("collider")>());
 }
 
-Component GameObject::light() const {
-    return AsComponent(Members().GetShortcut<ShortcutRow("light")>());
+Light GameObject::light() const {
+    return Light(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
 }
 
 Component GameObject::renderer() const {

@@ -12,6 +12,7 @@ namespace OrvexEngine {
 
 class Camera;
 class Collider;
+class Light;
 class Rigidbody;
 class Transform;
 
@@ -38,7 +39,7 @@ public:
     Rigidbody rigidbody() const;
     Camera camera() const;
     Collider collider() const;
-    Component light() const;
+    Light light() const;
     Component renderer() const;
     Component particleEmitter() const;
     GameObject gameObject() const {

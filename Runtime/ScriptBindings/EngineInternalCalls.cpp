@@ -16,6 +16,9 @@
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
+#include "Runtime/ScriptBindings/MeshBindings.h"
+#include "Runtime/ScriptBindings/LightBindings.h"
+#include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
 #include "Runtime/ScriptBindings/GradientBindings.h"
@@ -75,6 +78,9 @@ void InstallEngineInternalCalls() {
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
     InstallTextureInternalCalls();
+    InstallMeshInternalCalls();
+    InstallLightInternalCalls();
+    InstallAnimationCurveInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

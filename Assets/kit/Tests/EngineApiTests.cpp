@@ -3,14 +3,21 @@
 // same null checks and exceptions, virtual members by the object's own class.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/MeshFilter.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -135,6 +142,86 @@ TEST(EngineApi, GenericQueriesTakeEngineAndGameClasses) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(ScriptBehaviour(counter).GetComponent<Holder>(), added);
     EXPECT_EQ(Orvex::ManagedArrayGetLength(ScriptBehaviour(counter).GetComponentsInChildren<Counter>()), 1);
+}
+
+TEST(EngineApi, LightsClampWhatTheyStore) {
+    KitScene scene;
+    scene.AddObject("Lamp", {"Counter"});
+    Light light = GameObject::Find("Lamp").AddComponent<Light>();
+    ASSERT_TRUE(light);
+    auto& native = *static_cast<Orvex::Light*>(light.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    struct Case {
+        float given, intensity, spotAngle, range;
+    };
+    const Case cases[] = {
+        {9, 8, 9, 9}, {-1, 0, 1, 0}, {200, 8, 179, 200}, {0, 0, 1, 0}, {2.5f, 2.5f, 2.5f, 2.5f}};
+    for (const Case& c : cases) {
+        light.intensity(c.given);
+        light.spotAngle(c.given);
+        light.range(c.given);
+        EXPECT_EQ(native.GetIntensity(), c.intensity) << c.given;
+        EXPECT_EQ(native.GetSpotAngle(), c.spotAngle) << c.given;
+        EXPECT_EQ(light.range(), c.range) << c.given;
+    }
+    light.color(Orvex::ColorLayout{1, 0.5f, 0, 1});
+    EXPECT_EQ(light.color().g, 0.5f);
+    light.shadows(LightShadows::Soft);
+    EXPECT_EQ(native.GetShadows().m_Type, 2);
+}
+
+TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
+    KitScene scene;
+    auto* keys =
+        static_cast<Orvex::ManagedArray*>(Orvex::ManagedHeap::NewArray(ManagedClassOf<Keyframe>(), 3));
+    auto* key = static_cast<Keyframe*>(Orvex::ManagedArrayElementAddress(keys, 0, sizeof(Keyframe)));
+    key[0] = Keyframe(2, 20, 0, 0);
+    key[1] = Keyframe(0, 0, 0, 0);
+    key[2] = Keyframe(1, 10, 0, 0);
+    const AnimationCurve curve = AnimationCurve::New(keys);
+    EXPECT_EQ(curve.Evaluate(0), 0.0f);
+    EXPECT_EQ(curve.Evaluate(1), 10.0f);
+    EXPECT_EQ(curve.Evaluate(2), 20.0f);
+    EXPECT_EQ(curve.Evaluate(5), 20.0f) << "held after the last key";
+    const AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 1);
+    EXPECT_EQ(line.Evaluate(1), 0.5f);
+    EXPECT_EQ(line.Evaluate(-1), 0.0f);
+    // Each owns its engine curve until its finalizer releases it.
+    const Orvex::ManagedMethod* finalize = ManagedClassOf<AnimationCurve>()->FindMethod("Finalize", 0, 0);
+    ASSERT_NE(finalize, nullptr);
+    for (Orvex::ManagedObject* owner :
+         {static_cast<Orvex::ManagedObject*>(curve), static_cast<Orvex::ManagedObject*>(line)}) {
+        Orvex::ManagedObject* exception = nullptr;
+        finalize->Invoke(owner, nullptr, &exception);
+        EXPECT_EQ(exception, nullptr);
+        EXPECT_EQ(static_cast<Orvex::NativePointerLayout*>(owner)->m_Ptr, nullptr);
+    }
+    EXPECT_EQ(RaisedBy([] {
+                  AnimationCurve(static_cast<Orvex::AnimationCurveLayout*>(
+                                     Orvex::ManagedHeap::NewObject(ManagedClassOf<AnimationCurve>())))
+                      .Evaluate(0);
+              }),
+              "NullReferenceException");
+}
+
+TEST(EngineApi, AFiltersMeshIsItsOwnCopyMadeOnce) {
+    KitScene scene;
+    scene.AddObject("Road", {"Counter"});
+    const MeshFilter filter = GameObject::Find("Road").AddComponent<MeshFilter>();
+    ASSERT_TRUE(filter);
+    const Mesh shared = Mesh::New();
+    shared.name("Track");
+    auto* vertices = Orvex::ManagedHeap::NewArray(ManagedClassFor<Orvex::Vector3Layout>(), 3);
+    shared.vertices(vertices);
+    filter.mesh(shared);
+    EXPECT_EQ(filter.sharedMesh(), shared);
+    const Mesh own = filter.mesh();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(own.name()), "Track Instance");
+    EXPECT_EQ(own.vertexCount(), 3);
+    EXPECT_EQ(filter.mesh(), own) << "made once";
+    EXPECT_EQ(filter.sharedMesh(), own);
+    Object::DestroyImmediate(own);
+    Object::DestroyImmediate(shared);
 }
 
 } // namespace

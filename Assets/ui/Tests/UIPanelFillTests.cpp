@@ -1,0 +1,67 @@
+// Assets/ui/Tests/UIPanelFillTests.cpp
+#include "Assets/ui/UIPanelFill.h"
+#include "Assets/ui/UISpriteRect.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::UITests {
+namespace {
+
+constexpr Orvex::Color32Layout kWhite{255, 255, 255, 255};
+
+UIQuadBuffer UnitQuad() {
+    UIQuadBuffer quads;
+    quads.AddQuad({0, 0, 10, 10}, {0, 0, 1, 1}, kWhite);
+    return quads;
+}
+
+TEST(UIQuadBuffer, CutsQuadsToTheClipAndDropsThoseOutside) {
+    const UIRect clip = UIRect::FromCenter(0, 0, 20, 20);
+    UIQuadBuffer quads;
+    quads.AddQuad({5, -5, 15, 5}, {0, 0, 1, 1}, kWhite, &clip);
+    quads.AddQuad({11, 11, 20, 20}, {0, 0, 1, 1}, kWhite, &clip);
+    ASSERT_EQ(quads.QuadCount(), 1u);
+    EXPECT_EQ(quads.GetPositions()[2].x, 10);
+    EXPECT_EQ(quads.GetUVs()[2].x, 0.5f) << "the cut half keeps the texture's left half";
+    EXPECT_EQ(quads.GetUVs()[0].x, 0);
+    EXPECT_EQ(quads.MakeTriangles(), (std::vector<int32_t>{0, 1, 2, 2, 3, 0}));
+}
+
+TEST(UIPanelFill, OrdersByDepthBatchesByMaterialAndFadesByThePanelsAlpha) {
+    const UIQuadBuffer quad = UnitQuad();
+    UIPanelFill fill;
+    // Given out of depth order: material 7 at depths 3 and 1, material 9 at depth 2.
+    fill.Fill({{7, 3, &quad, 30, 0, 1}, {9, 2, &quad, 20, 0, 1}, {7, 1, &quad, 10, 0, 0.5f}}, 0.25f,
+              std::nullopt);
+    const auto& batches = fill.GetBatches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].material, 7);
+    EXPECT_EQ(batches[1].material, 9);
+    ASSERT_EQ(batches[0].quads.QuadCount(), 2u);
+    EXPECT_EQ(batches[0].quads.GetPositions()[0].x, 10) << "depth 1 first";
+    EXPECT_EQ(batches[0].quads.GetPositions()[4].x, 30);
+    EXPECT_EQ(batches[0].quads.GetColors()[0].a, 32) << "255 x 0.5 x 0.25";
+    EXPECT_EQ(batches[0].quads.GetColors()[4].a, 64) << "255 x 0.25";
+}
+
+TEST(UIPanelFill, AWidgetOutsideTheClipAddsNoQuadAndARefillForgetsTheLast) {
+    const UIQuadBuffer quad = UnitQuad();
+    UIPanelFill fill;
+    fill.Fill({{1, 0, &quad, 0, 0, 1}, {1, 1, &quad, 100, 0, 1}}, 1, UIRect::FromCenter(0, 0, 40, 40));
+    ASSERT_EQ(fill.GetBatches().size(), 1u);
+    EXPECT_EQ(fill.GetBatches()[0].quads.QuadCount(), 1u);
+    fill.Fill({{2, 0, &quad, 0, 0, 1}}, 1, std::nullopt);
+    ASSERT_EQ(fill.GetBatches().size(), 1u);
+    EXPECT_EQ(fill.GetBatches()[0].material, 2);
+}
+
+TEST(UISpriteRect, MapsTexelRectanglesFromTheTopToTextureCoordinates) {
+    const UIRect uv = UISpriteRect{16, 0, 32, 8}.UVIn(64, 32);
+    EXPECT_EQ(uv.minX, 0.25f);
+    EXPECT_EQ(uv.maxX, 0.75f);
+    EXPECT_EQ(uv.minY, 0.75f);
+    EXPECT_EQ(uv.maxY, 1.0f);
+}
+
+} // namespace
+} // namespace Game::UITests

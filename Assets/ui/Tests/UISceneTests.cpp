@@ -1,0 +1,245 @@
+// Assets/ui/Tests/UISceneTests.cpp
+// Screens built of widget components on engine game objects: panels fill their dynamic meshes
+// from atlas sprites and labels, fade and clip them, and labels take localised texts.
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UILocalize.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace Game::UITests {
+namespace {
+
+using OrvexEngine::ScriptBehaviour;
+
+void DefineUITestClasses(Orvex::ManagedImage& image) {
+    DefineUIClasses(image, kKitTestNamespace);
+}
+
+class UIEnvironment : public Orvex::EngineSceneEnvironment {
+public:
+    void SetUp() override {
+        EngineSceneEnvironment::SetUp();
+        RegisterKitTestImages(&DefineUITestClasses);
+    }
+};
+
+testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new UIEnvironment);
+
+constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
+
+// A screen: a panel at the origin, an atlas of a 64 x 32 texture with one sprite, and the font.
+class UIScreen {
+public:
+    UIScreen() {
+        UIGlyphSource::Install(&m_Font);
+        m_Panel = Add<UIPanel>("Panel", {"UIPanel"}, nullptr, 0, 0);
+        m_Panel->alpha = 1;
+        m_Atlas = reinterpret_cast<UIAtlas*>(m_Scene.AddObject("Atlas", {"UIAtlas"}));
+        m_Atlas->texture = OrvexEngine::Texture2D::New(64, 32);
+        auto* sprite =
+            static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
+        sprite->name = OrvexEngine::String("button");
+        sprite->x = 16;
+        sprite->y = 0;
+        sprite->width = 32;
+        sprite->height = 8;
+        m_Atlas->sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
+            Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), 1));
+        *m_Atlas->sprites->begin() = sprite;
+    }
+    ~UIScreen() {
+        UIGlyphSource::Install(nullptr);
+        OrvexEngine::Object::DestroyImmediate(m_Atlas->texture);
+    }
+
+    // A component of the first class on a new object under the parent (or at the root), at (x, y).
+    template <typename Layout>
+    Layout* Add(const char* name, std::initializer_list<const char*> classes, void* parent, float x,
+                float y) {
+        auto* layout = m_Scene.AddObject(name, classes);
+        const OrvexEngine::Transform transform = ScriptBehaviour(layout).transform();
+        if (parent != nullptr)
+            transform.parent(ScriptBehaviour(static_cast<Orvex::ScriptBehaviourLayout*>(parent)).transform());
+        transform.position({x, y, 0});
+        return reinterpret_cast<Layout*>(layout);
+    }
+    UISprite* AddSprite(void* parent, float x, float y, int32_t depth) {
+        UISprite* sprite = Add<UISprite>("Sprite", {"UISprite"}, parent, x, y);
+        sprite->color = kWhite;
+        sprite->depth = depth;
+        sprite->atlas = m_Atlas;
+        sprite->spriteName = OrvexEngine::String("button");
+        sprite->MakePixelPerfect();
+        return sprite;
+    }
+    UILabel* AddLabel(void* parent, const char* text, bool markup) {
+        UILabel* label = Add<UILabel>("Label", {"UILabel", "UILocalize"}, parent, 0, 0);
+        label->color = kWhite;
+        label->width = 100;
+        label->height = 20;
+        label->fontSize = 16;
+        label->markup = markup;
+        label->text = OrvexEngine::String(text);
+        return label;
+    }
+    int32_t AtlasID() const { return m_Atlas->texture.GetInstanceID(); }
+
+    KitScene m_Scene;
+    GridGlyphSource m_Font;
+    UIPanel* m_Panel = nullptr;
+    UIAtlas* m_Atlas = nullptr;
+};
+
+const UIDrawBatch* BatchOf(UIPanel& panel, int32_t key) {
+    for (const UIDrawBatch& batch : panel.GetBatches())
+        if (batch.material == key)
+            return &batch;
+    return nullptr;
+}
+
+TEST(UIScreen, APanelFillsOneMeshForTheAtlasAndOneForTheFont) {
+    UIScreen screen;
+    UISprite* sprite = screen.AddSprite(screen.m_Panel, 10, 5, 0);
+    EXPECT_EQ(sprite->width, 32) << "pixel-perfect to the sprite's texels";
+    EXPECT_EQ(sprite->height, 8);
+    screen.AddLabel(screen.m_Panel, "[ffbc00]3[-][ffffff]wins[-]", true);
+    screen.m_Panel->Refill();
+
+    OrvexEngine::Mesh atlasMesh = screen.m_Panel->GetMesh(screen.AtlasID());
+    ASSERT_TRUE(atlasMesh);
+    EXPECT_EQ(atlasMesh.vertexCount(), 4);
+    auto* uv = static_cast<ArrayOf<Orvex::Vector2Layout>*>(atlasMesh.uv());
+    ASSERT_EQ(Orvex::ManagedArrayGetLength(uv), 4);
+    EXPECT_EQ(uv->begin()[0].x, 0.25f);
+    EXPECT_EQ(uv->begin()[0].y, 0.75f);
+    const UIDrawBatch* sprites = BatchOf(*screen.m_Panel, screen.AtlasID());
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(sprites->quads.GetPositions()[0].x, 10 - 16) << "placed at the sprite's offset in the panel";
+
+    const UIDrawBatch* glyphs = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID);
+    ASSERT_NE(glyphs, nullptr);
+    ASSERT_EQ(glyphs->quads.QuadCount(), 5u);
+    EXPECT_EQ(glyphs->quads.GetColors()[0].b, 0) << "3 in (255, 188, 0)";
+    EXPECT_EQ(glyphs->quads.GetColors()[0].g, 188);
+    EXPECT_EQ(glyphs->quads.GetColors()[4].b, 255) << "wins in white";
+    EXPECT_EQ(screen.m_Panel->GetMesh(GridGlyphSource::kTextureID).vertexCount(), 20);
+}
+
+TEST(UIScreen, PlayerTextWithMarkupOffDrawsItsBrackets) {
+    UIScreen screen;
+    screen.AddLabel(screen.m_Panel, "[ff0000]x", false);
+    screen.m_Panel->Refill();
+    const UIDrawBatch* glyphs = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID);
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_EQ(glyphs->quads.QuadCount(), 9u);
+    EXPECT_EQ(glyphs->quads.GetColors()[32].g, 255) << "the x stays white";
+}
+
+TEST(UIScreen, NestedPanelsMultiplyAlphaAndClipTheirOwnWidgets) {
+    UIScreen screen;
+    screen.m_Panel->alpha = 0.5f;
+    UIPanel* inner = screen.Add<UIPanel>("Inner", {"UIPanel"}, screen.m_Panel, 0, 0);
+    inner->alpha = 0.5f;
+    inner->clipping = true;
+    inner->clipRange = {0, 0, 100, 100};
+    screen.AddSprite(inner, 0, 0, 0);
+    screen.AddSprite(inner, 200, 0, 1);
+    screen.m_Panel->Refill();
+    inner->Refill();
+    EXPECT_EQ(BatchOf(*screen.m_Panel, screen.AtlasID()), nullptr) << "the inner panel draws its own widgets";
+    const UIDrawBatch* drawn = BatchOf(*inner, screen.AtlasID());
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->quads.QuadCount(), 1u) << "the sprite outside the clip adds no quad";
+    EXPECT_EQ(drawn->quads.GetColors()[0].a, 64) << "255 x 0.5 x 0.5";
+}
+
+TEST(UIScreen, DepthOrdersQuadsWhateverTheOrderOfTheObjects) {
+    UIScreen screen;
+    screen.AddSprite(screen.m_Panel, 1, 0, 5);
+    screen.AddSprite(screen.m_Panel, 2, 0, -1);
+    screen.AddSprite(screen.m_Panel, 3, 0, 2);
+    screen.m_Panel->Refill();
+    const UIDrawBatch* drawn = BatchOf(*screen.m_Panel, screen.AtlasID());
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->quads.QuadCount(), 3u);
+    EXPECT_EQ(drawn->quads.GetPositions()[0].x, 2 - 16);
+    EXPECT_EQ(drawn->quads.GetPositions()[4].x, 3 - 16);
+    EXPECT_EQ(drawn->quads.GetPositions()[8].x, 1 - 16);
+}
+
+TEST(UIScreen, ALabelReLaysItsGlyphsAfterTheFontsAtlasIsRebuilt) {
+    UIScreen screen;
+    screen.AddLabel(screen.m_Panel, "hi", true);
+    screen.m_Panel->Refill();
+    const float before = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID)->quads.GetUVs()[0].y;
+    screen.m_Font.Rebuild();
+    screen.m_Panel->Refill();
+    const float after = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID)->quads.GetUVs()[0].y;
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, static_cast<float>(screen.m_Font.CellOf(u'h') / 16) / 16);
+}
+
+TEST(UIScreen, OnLocalizeReReadsALabelsTextFromTheInstalledTable) {
+    UIScreen screen;
+    UILabel* label = screen.AddLabel(screen.m_Panel, "", true);
+    auto* localize = ScriptBehaviour(label).GetComponent<UILocalize>();
+    ASSERT_NE(localize, nullptr);
+    localize->key = OrvexEngine::String("garage");
+    Localization::Install({{u"garage", u"Garage"}});
+    UILocalize::LocalizeAll();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "Garage");
+    Localization::Install({{u"garage", u"Werkstatt"}});
+    UILocalize::LocalizeAll();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "Werkstatt");
+    Localization::Install({});
+    UILocalize::LocalizeAll();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "garage") << "a missing text shows its key";
+}
+
+TEST(UIScreen, ToolsAddChildrenSwitchWholeBranchesAndDetachWhatTheyDestroy) {
+    UIScreen screen;
+    const OrvexEngine::GameObject panel = ScriptBehaviour(screen.m_Panel).gameObject();
+    UISprite* sprite = screen.AddSprite(nullptr, 50, 50, 0);
+    const OrvexEngine::GameObject prefab = ScriptBehaviour(sprite).gameObject();
+    const OrvexEngine::GameObject child = UITools::AddChild(panel, prefab);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(panel.transform().childCount(), 1);
+    EXPECT_EQ(child.transform().localPosition().x, 0);
+    EXPECT_EQ(UITools::AddMissingComponent<UISprite>(prefab), sprite);
+    UILocalize* added = UITools::AddMissingComponent<UILocalize>(child);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(UITools::AddMissingComponent<UILocalize>(child), added);
+    const OrvexEngine::GameObject grandchild = UITools::AddChild(child, prefab);
+    grandchild.SetActive(false);
+    UITools::SetActive(panel, true);
+    EXPECT_TRUE(grandchild.activeSelf());
+    UITools::SetActive(panel, false);
+    EXPECT_FALSE(child.activeSelf());
+    UITools::SetActive(panel, true);
+
+    UITools::Destroy(child);
+    EXPECT_EQ(panel.transform().childCount(), 0) << "detached in the frame it is destroyed";
+    EXPECT_TRUE(child);
+    screen.m_Scene.RunFrame();
+    EXPECT_FALSE(child);
+}
+
+} // namespace
+} // namespace Game::UITests

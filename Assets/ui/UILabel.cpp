@@ -1,0 +1,41 @@
+// Assets/ui/UILabel.cpp
+#include "Assets/ui/UILabel.h"
+
+#include "Assets/ui/UIGlyphSource.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+
+namespace Game {
+
+int32_t UILabel::Fill() {
+    UIQuadBuffer& quads = Geometry();
+    quads.Clear();
+    UIGlyphSource* source = UIGlyphSource::GetInstalled();
+    if (source == nullptr)
+        return 0;
+    std::u16string_view characters;
+    if (text != nullptr)
+        characters = {reinterpret_cast<const char16_t*>(Orvex::ManagedStringGetChars(text)),
+                      static_cast<size_t>(text->m_Length)};
+    UILabelStyle style;
+    style.fontSize = fontSize;
+    style.fontStyle = fontStyle;
+    style.markup = markup;
+    style.color = GetColor32();
+    UILabelLayout& layout = m_Layout.Get();
+    layout.Lay(*source, characters, style);
+    const UIRect box = GetRect();
+    quads.Append(layout.GetQuads(), box.minX, box.maxY, 1, nullptr);
+    return source->GetTextureID();
+}
+
+void UILabel::OnDestroy() {
+    m_Layout.Release();
+    UIWidget::OnDestroy();
+}
+
+void UILabel::Finalize() {
+    m_Layout.Release();
+    UIWidget::Finalize();
+}
+
+} // namespace Game

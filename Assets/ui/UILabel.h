@@ -1,0 +1,29 @@
+// Assets/ui/UILabel.h
+#pragma once
+// A widget drawing text from the top left of its size, in the installed glyph source's font at its
+// size and style. Colour tags are read only while markup is on: screens turn it off for text
+// players wrote, so a name cannot colour itself.
+#include "Assets/ui/UILabelLayout.h"
+#include "Assets/ui/UIWidget.h"
+
+namespace Game {
+
+struct UILabel : UIWidget {
+    Orvex::ManagedString* text;
+    int32_t fontSize;
+    int32_t fontStyle;
+    bool markup;
+    NativeHandle<UILabelLayout> m_Layout;
+
+    // The size of the text as last laid.
+    float get_drawnWidth() { return m_Layout.Get().GetDrawnWidth(); }
+    float get_drawnHeight() { return m_Layout.Get().GetDrawnHeight(); }
+    // Lays its glyphs again, then its quads; answers the font texture's instance ID, or 0 when no
+    // glyph source is installed.
+    int32_t Fill();
+
+    void OnDestroy();
+    void Finalize();
+};
+
+} // namespace Game

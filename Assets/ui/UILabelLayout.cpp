@@ -1,0 +1,58 @@
+// Assets/ui/UILabelLayout.cpp
+#include "Assets/ui/UILabelLayout.h"
+
+#include "Assets/ui/UIGlyphSource.h"
+#include "Assets/ui/UIMarkup.h"
+
+#include <algorithm>
+
+namespace Game {
+
+void UILabelLayout::Lay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style) {
+    const std::u16string plain = UIMarkup::StripTags(text, style.markup);
+    source.RequestCharactersInTexture(plain, style.fontSize, style.fontStyle);
+    if (!TryLay(source, text, style)) {
+        source.RequestCharactersInTexture(plain, style.fontSize, style.fontStyle);
+        TryLay(source, text, style);
+    }
+    m_LaidAtRebuild = source.GetRebuildCount();
+    m_Laid = true;
+}
+
+bool UILabelLayout::IsStale(const UIGlyphSource& source) const {
+    return !m_Laid || source.GetRebuildCount() != m_LaidAtRebuild;
+}
+
+bool UILabelLayout::TryLay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style) {
+    m_Quads.Clear();
+    const float lineHeight = source.GetLineHeight(style.fontSize);
+    float penX = 0;
+    float baseline = -static_cast<float>(style.fontSize);
+    float widest = 0;
+    int32_t lines = 1;
+    bool complete = true;
+    for (const UIColoredCharacter& each : UIMarkup::Parse(text, style.color, style.markup)) {
+        if (each.character == u'\n') {
+            widest = std::max(widest, penX);
+            penX = 0;
+            baseline -= lineHeight;
+            ++lines;
+            continue;
+        }
+        UIGlyph glyph;
+        if (!source.GetCharacterInfo(each.character, style.fontSize, style.fontStyle, glyph)) {
+            complete = false;
+            continue;
+        }
+        if (glyph.maxX > glyph.minX && glyph.maxY > glyph.minY)
+            m_Quads.AddQuad(
+                {penX + glyph.minX, baseline + glyph.minY, penX + glyph.maxX, baseline + glyph.maxY},
+                {glyph.uvMinX, glyph.uvMinY, glyph.uvMaxX, glyph.uvMaxY}, each.color);
+        penX += glyph.advance;
+    }
+    m_DrawnWidth = std::max(widest, penX);
+    m_DrawnHeight = lineHeight * static_cast<float>(lines);
+    return complete;
+}
+
+} // namespace Game

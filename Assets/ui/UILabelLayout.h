@@ -1,0 +1,46 @@
+// Assets/ui/UILabelLayout.h
+#pragma once
+// A label's quads: its text split into lines at "\n", coloured by its tags when markup is on, each
+// glyph placed from the pen on its line's baseline, in the label's space with its top left corner
+// at the origin. Knows when the font's atlas was rebuilt under it.
+#include "Assets/ui/UIQuadBuffer.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace Game {
+
+class UIGlyphSource;
+
+struct UILabelStyle {
+    int32_t fontSize = 16;
+    int32_t fontStyle = 0;
+    bool markup = true;
+    Orvex::Color32Layout color{255, 255, 255, 255};
+};
+
+class UILabelLayout {
+public:
+    // Requests the text's glyphs at the label's size and style before reading them. A glyph the atlas
+    // lost to a rebuild is requested again, so the text never draws with a gap.
+    void Lay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style);
+    // True once the source's atlas has been rebuilt since the last lay.
+    bool IsStale(const UIGlyphSource& source) const;
+
+    const UIQuadBuffer& GetQuads() const { return m_Quads; }
+    // The widest line and the height of all lines.
+    float GetDrawnWidth() const { return m_DrawnWidth; }
+    float GetDrawnHeight() const { return m_DrawnHeight; }
+
+private:
+    // False when a glyph was missing.
+    bool TryLay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style);
+
+    UIQuadBuffer m_Quads;
+    float m_DrawnWidth = 0;
+    float m_DrawnHeight = 0;
+    uint32_t m_LaidAtRebuild = 0;
+    bool m_Laid = false;
+};
+
+} // namespace Game

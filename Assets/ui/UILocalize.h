@@ -1,0 +1,19 @@
+// Assets/ui/UILocalize.h
+#pragma once
+// Beside a label: sets the label's text to the installed table's text for its key when it starts
+// and whenever "OnLocalize" reaches it, as it does every object under the UI roots when the
+// language changes.
+#include "OrvexEngine/BehaviourClasses.h"
+
+namespace Game {
+
+struct UILocalize : Orvex::ScriptBehaviourLayout {
+    Orvex::ManagedString* key;
+
+    void Start() { OnLocalize(); }
+    void OnLocalize();
+    // Sends "OnLocalize" down from the root of every panel.
+    static void LocalizeAll();
+};
+
+} // namespace Game

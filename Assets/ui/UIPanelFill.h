@@ -1,0 +1,40 @@
+// Assets/ui/UIPanelFill.h
+#pragma once
+// What a panel draws: its widgets' quads ordered by widget depth, moved into the panel's space,
+// faded by the panel's alpha (already multiplied down its parents) and cut to its clip region,
+// gathered into one batch a material, the batches in the order of their deepest-first widget.
+#include "Assets/ui/UIQuadBuffer.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Game {
+
+// A widget's share: its quads in its own space, placed at an offset in the panel's.
+struct UIDrawEntry {
+    int32_t material = 0;
+    int32_t depth = 0;
+    const UIQuadBuffer* quads = nullptr;
+    float offsetX = 0, offsetY = 0;
+    float alpha = 1;
+};
+
+struct UIDrawBatch {
+    int32_t material = 0;
+    UIQuadBuffer quads;
+};
+
+class UIPanelFill {
+public:
+    // Entries of equal depth keep the order they were given in.
+    void Fill(std::vector<UIDrawEntry> entries, float alpha, const std::optional<UIRect>& clip);
+    const std::vector<UIDrawBatch>& GetBatches() const { return m_Batches; }
+
+private:
+    UIDrawBatch& BatchOf(int32_t material);
+
+    std::vector<UIDrawBatch> m_Batches;
+};
+
+} // namespace Game

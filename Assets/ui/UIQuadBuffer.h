@@ -1,0 +1,35 @@
+// Assets/ui/UIQuadBuffer.h
+#pragma once
+// The quads of one draw: positions, texture coordinates and vertex colours, four vertices a quad,
+// with the two triangles of each, as they go into a dynamic mesh.
+#include "Assets/ui/UIRect.h"
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Game {
+
+class UIQuadBuffer {
+public:
+    // Cut to the clip; a quad wholly outside it adds nothing. Texture coordinates follow the cut.
+    void AddQuad(const UIRect& rect, const UIRect& uv, Orvex::Color32Layout color,
+                 const UIRect* clip = nullptr);
+    // Appends the other's quads, offset and scaled in alpha; cut to the clip.
+    void Append(const UIQuadBuffer& other, float offsetX, float offsetY, float alpha, const UIRect* clip);
+    void Clear();
+
+    size_t QuadCount() const { return m_Positions.size() / 4; }
+    const std::vector<Orvex::Vector3Layout>& GetPositions() const { return m_Positions; }
+    const std::vector<Orvex::Vector2Layout>& GetUVs() const { return m_UVs; }
+    const std::vector<Orvex::Color32Layout>& GetColors() const { return m_Colors; }
+    // Two triangles a quad, counter-clockwise from the bottom left.
+    std::vector<int32_t> MakeTriangles() const;
+
+private:
+    std::vector<Orvex::Vector3Layout> m_Positions;
+    std::vector<Orvex::Vector2Layout> m_UVs;
+    std::vector<Orvex::Color32Layout> m_Colors;
+};
+
+} // namespace Game

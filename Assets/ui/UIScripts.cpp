@@ -1,0 +1,89 @@
+// Assets/ui/UIScripts.cpp
+#include "Assets/ui/UIScripts.h"
+
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptClass.h"
+#include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UILocalize.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+namespace Game {
+namespace {
+
+void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
+    DefineClass<UIWidget, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIWidget")
+        .SerializedField<&UIWidget::color>("color")
+        .SerializedField<&UIWidget::depth>("depth")
+        .SerializedField<&UIWidget::width>("width")
+        .SerializedField<&UIWidget::height>("height")
+        .Field<&UIWidget::m_Geometry>("m_Geometry")
+        .Method<&UIWidget::get_alpha>("get_alpha")
+        .Method<&UIWidget::set_alpha>("set_alpha")
+        .Message<&UIWidget::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&UIWidget::Finalize>();
+    DefineClass<UISprite, UIWidget>(image, nameSpace, "UISprite")
+        .SerializedField<&UISprite::atlas>("atlas")
+        .SerializedField<&UISprite::spriteName>("spriteName")
+        .Method<&UISprite::MakePixelPerfect>("MakePixelPerfect");
+    DefineClass<UITexture, UIWidget>(image, nameSpace, "UITexture")
+        .SerializedField<&UITexture::mainTexture>("mainTexture")
+        .Method<&UITexture::MakePixelPerfect>("MakePixelPerfect");
+    DefineClass<UILabel, UIWidget>(image, nameSpace, "UILabel")
+        .SerializedField<&UILabel::text>("text")
+        .SerializedField<&UILabel::fontSize>("fontSize")
+        .SerializedField<&UILabel::fontStyle>("fontStyle")
+        .SerializedField<&UILabel::markup>("markup")
+        .Field<&UILabel::m_Layout>("m_Layout")
+        .Method<&UILabel::get_drawnWidth>("get_drawnWidth")
+        .Method<&UILabel::get_drawnHeight>("get_drawnHeight")
+        .Message<&UILabel::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&UILabel::Finalize>();
+}
+
+} // namespace
+
+void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
+    DefineClass<UIAtlasSprite, Orvex::ManagedObject>(image, nameSpace, "UIAtlasSprite")
+        .SerializedField<&UIAtlasSprite::name>("name")
+        .SerializedField<&UIAtlasSprite::x>("x")
+        .SerializedField<&UIAtlasSprite::y>("y")
+        .SerializedField<&UIAtlasSprite::width>("width")
+        .SerializedField<&UIAtlasSprite::height>("height");
+    DefineClass<UIAtlas, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIAtlas")
+        .SerializedField<&UIAtlas::texture>("texture")
+        .SerializedField<&UIAtlas::sprites>("sprites");
+    DefineWidgets(image, nameSpace);
+    DefineClass<UIPanel, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIPanel")
+        .SerializedField<&UIPanel::depth>("depth")
+        .SerializedField<&UIPanel::alpha>("alpha")
+        .SerializedField<&UIPanel::clipping>("clipping")
+        .SerializedField<&UIPanel::clipRange>("clipRange")
+        .Field<&UIPanel::m_State>("m_State")
+        .Message<&UIPanel::LateUpdate>(Messages::LateUpdate)
+        .Message<&UIPanel::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&UIPanel::Finalize>();
+    DefineClass<UILocalize, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UILocalize")
+        .SerializedField<&UILocalize::key>("key")
+        .Message<&UILocalize::Start>(Messages::Start)
+        .Method<&UILocalize::OnLocalize>("OnLocalize");
+}
+
+namespace {
+
+void DefineUIScripts(Orvex::ManagedImage& image) {
+    DefineUIClasses(image, kUINamespace);
+}
+
+} // namespace
+
+void RegisterUIScripts() {
+    RegisterKitAssembly();
+    Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-UI", kUIAssemblyName, &DefineUIScripts);
+}
+
+} // namespace Game

@@ -1,0 +1,24 @@
+// Assets/ui/UITools.h
+#pragma once
+// What screens do to their objects: add a prefab's instance under a parent, destroy an object so
+// that its parent no longer counts it in the same frame, add a component only when it is missing,
+// and switch an object on or off with all its children.
+#include "OrvexEngine/Api/GameObject.h"
+
+namespace Game {
+
+class UITools {
+public:
+    // The instance sits at the parent's origin, unturned and unscaled, on the parent's layer.
+    static OrvexEngine::GameObject AddChild(OrvexEngine::GameObject parent, OrvexEngine::GameObject prefab);
+    // Detached from its parent at once; gone at the end of the frame.
+    static void Destroy(OrvexEngine::GameObject object);
+    template <typename T>
+    static auto AddMissingComponent(OrvexEngine::GameObject object) {
+        auto found = object.GetComponent<T>();
+        return found ? found : object.AddComponent<T>();
+    }
+    static void SetActive(OrvexEngine::GameObject object, bool active);
+};
+
+} // namespace Game

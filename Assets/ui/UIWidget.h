@@ -1,0 +1,33 @@
+// Assets/ui/UIWidget.h
+#pragma once
+// The base of everything a panel draws: colour (its alpha the widget's), depth within the panel,
+// and a size in pixels around the widget's position. Its quads, in its own space, live in native
+// state that the panel reads when it refills.
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/ui/UIQuadBuffer.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+#include <cstdint>
+
+namespace Game {
+
+struct UIWidget : Orvex::ScriptBehaviourLayout {
+    Orvex::ColorLayout color;
+    int32_t depth;
+    int32_t width;
+    int32_t height;
+    NativeHandle<UIQuadBuffer> m_Geometry;
+
+    float get_alpha() { return color.a; }
+    void set_alpha(float value) { color.a = value; }
+    // The colour as vertex bytes, rounded.
+    Orvex::Color32Layout GetColor32() const;
+    // The widget's rectangle around its position.
+    UIRect GetRect() const;
+    UIQuadBuffer& Geometry() { return m_Geometry.Get(); }
+
+    void OnDestroy() { m_Geometry.Release(); }
+    void Finalize() { m_Geometry.Release(); }
+};
+
+} // namespace Game
