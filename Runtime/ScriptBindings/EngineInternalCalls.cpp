@@ -14,6 +14,7 @@
 #include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
+#include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
@@ -74,6 +75,7 @@ void InstallEngineInternalCalls() {
     InstallCameraInternalCalls();
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallFontServices();
     InstallTextureInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
