@@ -191,8 +191,9 @@ TEST_F(FontAssetTest, DynamicFontStoresNoCharactersAndReloadsWithAnEmptyAtlas) {
 
 TEST_F(FontAssetTest, ReadingNewBytesClosesTheFacesThatPointedIntoTheOldOnes) {
     Font& font = MakeDynamicFont(std::string(kDejaVuFolder) + "/DejaVuSans.ttf", 16);
+    Font& other = MakeDynamicFont(std::string(kDejaVuFolder) + "/DejaVuSans-Bold.ttf", 16);
     DynamicArray<uint8_t> written;
-    ASSERT_TRUE(WriteObjectRecord(font, written));
+    ASSERT_TRUE(WriteObjectRecord(other, written));
     ASSERT_TRUE(ReadObjectRecord(font, written));
     // Before the load reopens the face, a glyph request must not reach the freed bytes.
     GlyphBitmap glyph;
