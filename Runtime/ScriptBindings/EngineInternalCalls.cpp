@@ -14,6 +14,7 @@
 #include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
+#include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
@@ -77,6 +78,7 @@ void InstallEngineInternalCalls() {
     InstallCameraInternalCalls();
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallFontServices();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
     InstallLightInternalCalls();
