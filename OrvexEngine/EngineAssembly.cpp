@@ -41,6 +41,7 @@
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
 #include "OrvexEngine/VectorClasses.h"
+#include "OrvexEngine/WWWClasses.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -155,6 +156,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineWWWClasses(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);

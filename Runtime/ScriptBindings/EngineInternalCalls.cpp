@@ -38,6 +38,7 @@
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
+#include "Runtime/ScriptBindings/WWWBindings.h"
 
 namespace Orvex {
 
@@ -75,6 +76,7 @@ void InstallEngineInternalCalls() {
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
     InstallTextureInternalCalls();
+    InstallWWWInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();
