@@ -2,6 +2,7 @@
 // The game's start-up from the server information to the login, on the real engine's scripts and
 // frames under a stepped game clock: the server information and the start-up bundles come from the
 // asset host on loopback, through the shell's connections and the versioned bundle cache.
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/GameClock.h"
 #include "Assets/net/Common/GameSettings.h"
@@ -12,6 +13,8 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
@@ -393,6 +396,73 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
         EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }, 20));
     else
         EXPECT_EQ(DialogText(), "Network Disconnected.");
+}
+
+// The request-error pop-ups as the screens' area would show them.
+struct RecordedPopups : RequestErrorHandler {
+    void SetDisableScreen(bool show) override { shown.push_back(show ? "blocker on" : "blocker off"); }
+    void ShowLogInRetryPopup(const std::string& message) override { shown.push_back("retry:" + message); }
+    void ShowSystemErrorPopup(const std::string& key, bool needTerminate) override {
+        shown.push_back((needTerminate ? "terminate:" : "system:") + key);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
+    RecordedPopups popups;
+    InstallModuleInterface<RequestErrorHandler>(&popups);
+    StartScene(ServerInfo({}));
+    const bool reachable = GetInternetReachability() != kNotReachable;
+    struct Case {
+        int16_t code;
+        const char* popup;
+        GameManagerState state;
+    };
+    const Case cases[] = {
+        {21001, "terminate:ERROR_UNDER_MAINTENANCE", GameManagerState::Init},
+        {21002, "terminate:ERROR_CLIENT_VERSION_MISMATCH", GameManagerState::Init},
+        {21004, "terminate:ERROR_BLOCKED_PLAYER", GameManagerState::Init},
+        {20001, "terminate:", GameManagerState::Init},
+        {10013, "retry:ERROR_DESERIALIZE_FAIL", GameManagerState::LoginFail},
+        {10023, "retry:ERROR_DESERIALIZE_FAIL", GameManagerState::LoginFail},
+        {10021, "retry:ERROR_LOG_IN_RETRY", GameManagerState::LoginFail},
+        {10002, reachable ? "retry:ERROR_NETWORK_UNSTABLE" : "retry:ERROR_NETWORK_DISABLED", GameManagerState::LoginFail},
+        {1, "blocker off", GameManagerState::LoginSuccess},
+    };
+    for (const Case& c : cases) {
+        popups.shown.clear();
+        m_Game->SetHubState(GameManagerState::Init);
+        m_Game->OnLoginAnswer(true, c.code);
+        EXPECT_EQ(popups.shown, std::vector<std::string>{c.popup}) << c.code;
+        EXPECT_EQ(State(), c.state) << c.code;
+    }
+
+    popups.shown.clear();
+    GameManager::isReAgreeMirvenHub = false;
+    m_Game->OnLoginAnswer(true, 21005);
+    EXPECT_TRUE(popups.shown.empty()) << "an invalid hub token starts the hub again, silently";
+    EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
+    EXPECT_TRUE(MirvenHubPlugin::IsInitialized());
+    EXPECT_EQ(MirvenHubPlugin::GetInitializedStoreType(), "APPLE");
+    EXPECT_EQ(MirvenHubPlugin::GetInitializedVersion(), "1.6.5");
+
+    popups.shown.clear();
+    m_Game->OnLoginAnswer(true, 21003);
+    EXPECT_EQ(popups.shown, std::vector<std::string>{"blocker off"});
+    const std::vector<PartytrackPlugIn::Activity> nickname = {PartytrackPlugIn::FIRST_INPUT_NICKNAME};
+    EXPECT_EQ(PartytrackPlugIn::SentEvents(), nickname);
+    InstallModuleInterface<RequestErrorHandler>(nullptr);
+}
+
+TEST_F(StartupRoad, AStoreListFailureAsksForARetryUnlessTheListWasSkipped) {
+    StartScene(ServerInfo({}));
+    m_Game->LoadStoreItemDataFail(5);
+    EXPECT_EQ(State(), GameManagerState::LoadStoreItemFail);
+    EXPECT_EQ(DialogText(), "Failed To Load Item.\nError code : 5");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Retry");
+    EXPECT_EQ(m_Dialog->m_Type, InitialDialogController::OneButton);
+    m_Game->LoadStoreItemDataFail(951);
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "MainMenu");
 }
 
 } // namespace
