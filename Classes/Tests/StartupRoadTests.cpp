@@ -19,8 +19,10 @@
 #include "Assets/startup/WWWDownloader.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/WWW.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -396,6 +398,43 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
         EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }, 20));
     else
         EXPECT_EQ(DialogText(), "Network Disconnected.");
+}
+
+TEST_F(StartupRoad, AScriptsRequestIsPolledUntilDoneAndRefusesUseOnceDisposed) {
+    StartScene(ServerInfo({{"a.orvex3d", false}}));
+    const std::string text = "plain text";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("plain.txt")));
+    const OrvexEngine::WWW plain = OrvexEngine::WWW::New(m_Host.GetURL("/plain.txt"));
+    ASSERT_TRUE(RunUntil([&] { return plain.isDone(); }, 400));
+    EXPECT_EQ(plain.error(), nullptr);
+    EXPECT_FLOAT_EQ(plain.progress(), 1.0f);
+    const std::vector<AssetHostRequest> requests = m_Host.GetRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().GetHeader("X-Orvex-Version"), "4.6.5f1");
+    plain.Dispose();
+    plain.Dispose();
+    std::string raised = "none";
+    try {
+        plain.isDone();
+    } catch (...) {
+        ManagedObject* exception = nullptr;
+        StoreCaughtException(&exception);
+        raised = exception != nullptr ? ManagedStringToUTF8(static_cast<ManagedException*>(exception)->GetMessage())
+                                      : "null";
+    }
+    EXPECT_EQ(raised, "WWW class has already been disposed.");
+
+    const std::string url = m_Host.GetURL("/a.orvex3d");
+    EXPECT_FALSE(OrvexEngine::Caching::IsVersionCached(url, 7));
+    const OrvexEngine::WWW cached = OrvexEngine::WWW::LoadFromCacheOrDownload(url, 7, 0);
+    ASSERT_TRUE(RunUntil([&] { return cached.isDone(); }, 400));
+    ASSERT_TRUE(cached.assetBundle());
+    EXPECT_FALSE(cached.texture()) << "a cached request hands out only its bundle";
+    cached.assetBundle().Unload(true);
+    cached.Dispose();
+    EXPECT_TRUE(OrvexEngine::Caching::IsVersionCached(url, 7));
+    EXPECT_TRUE(OrvexEngine::Caching::CleanCache());
+    EXPECT_FALSE(OrvexEngine::Caching::IsVersionCached(url, 7));
 }
 
 // The request-error pop-ups as the screens' area would show them.
