@@ -48,6 +48,7 @@
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/TextAsset.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/EngineCoroutineWaits.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/FrameManagers.h"
 #include "Runtime/Testing/TemporaryFolder.h"
@@ -245,6 +246,7 @@ protected:
     ShellWWWConnectionServices m_Services{&m_Loop};
     AssetHost m_Host{m_Served.Path()};
     SteppedClock m_Clock;
+    EngineCoroutineWaits m_Waits;
     ScriptAssemblyManager m_Manager;
     FrameManagers m_Frame;
     std::vector<GameObject*> m_Objects;
@@ -398,6 +400,26 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
         EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }, 20));
     else
         EXPECT_EQ(DialogText(), "Network Disconnected.");
+}
+
+bool g_RequestWaitedFor = false;
+
+Orvex::ManagedCoroutine WaitForRequest(OrvexEngine::WWW request) {
+    co_yield request.ToManagedObject();
+    g_RequestWaitedFor = request.isDone();
+}
+
+TEST_F(StartupRoad, ACoroutineYieldingARequestResumesOnceItIsDone) {
+    InstallModuleInterface<CoroutineWaitServices>(&m_Waits);
+    StartScene(ServerInfo({}));
+    const std::string text = "plain text";
+    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("plain.txt")));
+    g_RequestWaitedFor = false;
+    const OrvexEngine::WWW request = OrvexEngine::WWW::New(m_Host.GetURL("/plain.txt"));
+    m_Game->Script().StartCoroutine(WaitForRequest(request).ToManagedObject());
+    EXPECT_TRUE(RunUntil([&] { return g_RequestWaitedFor; }, 400));
+    request.Dispose();
+    InstallModuleInterface<CoroutineWaitServices>(nullptr);
 }
 
 TEST_F(StartupRoad, AScriptsRequestIsPolledUntilDoneAndRefusesUseOnceDisposed) {
