@@ -4,12 +4,15 @@
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
+#include "Assets/startup/AssetBundleCalls.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/BundleList.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/WWW.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -69,9 +72,26 @@ std::string FileNameOf(Orvex::ManagedString* bundleName) {
 
 } // namespace
 
+// The language download's door to the manager of the moment.
+class ManagerBundleCalls : public AssetBundleCalls {
+public:
+    bool IsLocalLoad() const override {
+        const AssetBundleManager* manager = AssetBundleManager::GetInstance();
+        return manager != nullptr && manager->LocalLoad;
+    }
+    Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString* bundleName, Orvex::ManagedString* language,
+                                             Orvex::ManagedDelegate* onLoaded) override {
+        return RequiredObject(AssetBundleManager::GetInstance())
+            .LoadLanguageText(bundleName, language, static_cast<OnDownloadComplete*>(onLoaded));
+    }
+};
+
+ManagerBundleCalls g_BundleCalls;
+
 void AssetBundleManager::Awake() {
     if (!ClaimInstance())
         return;
+    Orvex::InstallModuleInterface<AssetBundleCalls>(&g_BundleCalls);
     m_State.Get();
     LocalLoad = false;
     mRetryDelay = kFirstRetryDelaySeconds;
@@ -81,7 +101,8 @@ void AssetBundleManager::OnDestroy() {
     if (m_State.IsMade())
         UnloadAll();
     m_State.Release();
-    ReleaseInstance();
+    if (ReleaseInstance() && Orvex::FindModuleInterface<AssetBundleCalls>() == &g_BundleCalls)
+        Orvex::InstallModuleInterface<AssetBundleCalls>(nullptr);
 }
 
 std::string AssetBundleManager::GetUrl(const std::string& fileName) {
@@ -107,9 +128,9 @@ std::optional<uint32_t> AssetBundleManager::GetCrc(const std::string& fileName) 
 }
 
 bool AssetBundleManager::SaveAssetBundleRef(const std::string& url, int32_t version,
-                                            Orvex::EngineObjectLayout* bundle) {
+                                            OrvexEngine::AssetBundle bundle) {
     AssetBundleRef ref;
-    ref.assetBundle.Reset(OrvexEngine::AssetBundle(bundle));
+    ref.assetBundle.Reset(bundle);
     ref.version = version;
     ref.url = url;
     return m_State.Share()->dictAssetBundleRefs.try_emplace(KeyOf(url, version), std::move(ref)).second;
@@ -129,7 +150,7 @@ Orvex::ManagedCoroutine AssetBundleManager::GetAssetBundle(Orvex::ManagedString*
     const std::string key = KeyOf(GetUrl(FileNameOf(bundleName)), version);
     const auto& refs = m_State.Share()->dictAssetBundleRefs;
     if (const auto found = refs.find(key); found != refs.end()) {
-        InvokeIfSet(result, found->second.assetBundle.Get().GetLayout());
+        InvokeIfSet(result, found->second.assetBundle.Get());
         co_return;
     }
     co_yield WaitForCoroutine(Script(), ReloadAssetBundle(bundleName, version, result));
@@ -145,7 +166,7 @@ Orvex::ManagedCoroutine AssetBundleManager::ReloadAssetBundle(Orvex::ManagedStri
         co_return;
     const std::optional<uint32_t> crc = GetCrc(fileName);
     if (!crc) {
-        InvokeIfSet(result, static_cast<Orvex::EngineObjectLayout*>(nullptr));
+        InvokeIfSet(result, OrvexEngine::AssetBundle());
         CountNetworkError(kLoaderFetchError, url, Orvex::ManagedStringFromUTF8("not in the bundle list"));
         co_return;
     }
@@ -155,13 +176,13 @@ Orvex::ManagedCoroutine AssetBundleManager::ReloadAssetBundle(Orvex::ManagedStri
         co_yield nullptr;
     }
     if (Orvex::ManagedString* error = fetch.error()) {
-        InvokeIfSet(result, static_cast<Orvex::EngineObjectLayout*>(nullptr));
+        InvokeIfSet(result, OrvexEngine::AssetBundle());
         CountNetworkError(kLoaderFetchError, url, error);
     } else {
         const OrvexEngine::AssetBundle bundle = fetch.assetBundle();
-        InvokeIfSet(result, bundle.GetLayout());
+        InvokeIfSet(result, bundle);
         if (Cacheable(fileName))
-            SaveAssetBundleRef(url, version, bundle.GetLayout());
+            SaveAssetBundleRef(url, version, bundle);
     }
     fetch.Dispose();
     mProgress = 0.0f;
@@ -272,13 +293,46 @@ Orvex::ManagedCoroutine AssetBundleManager::DownloadAssetBundle(Orvex::ManagedSt
     }
     const OrvexEngine::AssetBundle bundle = fetch.assetBundle();
     if (entry.cache)
-        SaveAssetBundleRef(url, entry.version, bundle.GetLayout());
+        SaveAssetBundleRef(url, entry.version, bundle);
     else if (bundle)
         bundle.Unload(false);
     InvokeIfSet(success, true);
     co_yield nullptr;
     fetch.Dispose();
     mProgress = 0.0f;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadLanguageText(Orvex::ManagedString* bundleName,
+                                                             Orvex::ManagedString* fileName,
+                                                             OnDownloadComplete* result) {
+    while (pendingReq)
+        co_yield nullptr;
+    pendingReq = true;
+    ++m_numOfPendingRequest;
+    const std::string file = FileNameOf(bundleName);
+    const int32_t version = GetLastetVersion(file);
+    if (version < 1) {
+        m_numOfPendingRequest = 0;
+        pendingReq = false;
+        co_return;
+    }
+    m_LoadedBundle = OrvexEngine::AssetBundle();
+    co_yield WaitForCoroutine(Script(), GetAssetBundle(bundleName, version,
+                                                       MakeDelegate<OnAssetBundle>(
+                                                           this, &AssetBundleManager::KeepLoadedBundle)));
+    pendingReq = false;
+    --m_numOfPendingRequest;
+    const OrvexEngine::AssetBundle bundle = m_LoadedBundle;
+    if (!bundle) {
+        InvokeIfSet(result, Orvex::ManagedStringFromUTF8(""));
+        co_return;
+    }
+    const OrvexEngine::TextAsset text = bundle.Load<OrvexEngine::TextAsset>(fileName);
+    if (!text)
+        co_return;
+    InvokeIfSet(result, text.text());
+    if (!Cacheable(file))
+        bundle.Unload(false);
 }
 
 void AssetBundleManager::UnloadAll() {

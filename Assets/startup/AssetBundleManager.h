@@ -7,6 +7,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/AssetBundle.h"
 #include "OrvexEngine/ResourcesClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
@@ -22,8 +23,9 @@ struct ManagedString;
 namespace Game {
 
 struct BundleState;
+struct OnDownloadComplete;
 // A bundle fetched or null; a one-bundle download's success.
-struct OnAssetBundle : Delegate<void(Orvex::EngineObjectLayout*)> {};
+struct OnAssetBundle : Delegate<void(OrvexEngine::AssetBundle)> {};
 struct OnBundleDownloaded : Delegate<void(bool)> {};
 
 struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
@@ -41,6 +43,8 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     float mRetryDelay;
     // What the one-bundle download of the start-up reported last.
     bool m_BundleResult;
+    // The bundle a loader's fetch handed back.
+    OrvexEngine::AssetBundle m_LoadedBundle;
     NativeHandle<BundleState> m_State;
 
     static AssetBundleManager* GetInstance() { return PersistentSingleton::GetInstance(); }
@@ -55,7 +59,7 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     // Nothing for a bundle not listed or whose "crc" is no hexadecimal 32-bit number.
     std::optional<uint32_t> GetCrc(const std::string& fileName) const;
     // False when the key is registered already.
-    bool SaveAssetBundleRef(const std::string& url, int32_t version, Orvex::EngineObjectLayout* bundle);
+    bool SaveAssetBundleRef(const std::string& url, int32_t version, OrvexEngine::AssetBundle bundle);
     bool IsRegistered(const std::string& key) const;
     void resetPendingReq();
     float GetProgress() { return mProgress; }
@@ -72,6 +76,12 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     Orvex::ManagedCoroutine UpdateInitialLoadingValue();
 
     void StoreBundleResult(bool result) { m_BundleResult = result; }
+    void KeepLoadedBundle(OrvexEngine::AssetBundle bundle) { m_LoadedBundle = bundle; }
+    // The text asset fileName of the bundle, through the load slot, to onLoaded (an
+    // OnDownloadComplete): the empty text when no bundle came, nothing when the bundle is not listed
+    // or lacks the asset.
+    Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString* bundleName, Orvex::ManagedString* fileName,
+                                             OnDownloadComplete* onLoaded);
     void PendingUserConfirm();
     void StartDownload();
     void UnloadAll();

@@ -60,7 +60,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,9 +73,12 @@
 #include <utility>
 #include <vector>
 
+// As for the connectors' scenes: socket threads, the objects kept across loads and coroutine
+// records that a conservative scan may hold live; and the assets a bundle unloaded without its
+// objects leaves loaded, as a player keeps them until it unloads unused assets.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n"
-           "leak:libLLVM\nleak:libdbus\n";
+           "leak:Orvex::SerializedAssetFile::ReadObject\n";
 }
 
 namespace Game {
@@ -95,13 +100,17 @@ public:
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new StartupRoadEnvironment);
 
-// A bundle of its own name holding one text asset, as a downloadable container.
-std::string Container(const std::string& tag) {
+// A bundle of its own name holding one text asset, as a downloadable container; bundles list their
+// assets by lower-case name, as the content tools write them.
+std::string Container(const std::string& tag, const std::string& assetName = "text",
+                      const std::string& contents = "") {
     auto* text = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    text->SetName("text");
-    text->SetScript(("text of " + tag).c_str());
+    text->SetName(assetName.c_str());
+    text->SetScript(contents.empty() ? ("text of " + tag).c_str() : contents.c_str());
     AssetBundleBuilder builder("CAB-" + tag);
-    builder.AddAsset("text", *text);
+    std::string listed = assetName;
+    std::transform(listed.begin(), listed.end(), listed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    builder.AddAsset(listed, *text);
     const std::string container = builder.WriteContainer(false);
     DestroyObjectHighLevel(text, true);
     return container;
@@ -400,6 +409,21 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
         EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }, 20));
     else
         EXPECT_EQ(DialogText(), "Network Disconnected.");
+}
+
+TEST_F(StartupRoad, TheLanguageTextsComeFromTheirBundleThroughTheLoadSlot) {
+    Json info = ServerInfo({{"a.orvex3d", false}});
+    const std::string texts = Container("StringTable.orvex3d", "English", "TITLE=Pipkar");
+    ASSERT_TRUE(WriteBytesToFile(texts.data(), texts.size(), m_Served.Path("StringTable.orvex3d")));
+    info["bundle_list"]["StringTable.orvex3d"] = {{"ver", 2}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}};
+    info["language_info"] = {{"Language", {"English", "Korean"}}};
+    StartScene(info);
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(BundleData::LanguageFiles().at("English"), "TITLE=Pipkar");
+    EXPECT_FALSE(BundleData::LanguageFiles().contains("Korean")) << "a text the bundle lacks is not stored";
+    EXPECT_FALSE(m_Bundles->pendingReq);
+    EXPECT_EQ(m_Bundles->m_numOfPendingRequest, 0);
 }
 
 bool g_RequestWaitedFor = false;
