@@ -276,7 +276,6 @@ void GameManager::OnLoginAnswer(bool, int16_t code) {
         SetHubState(Step::LoginSuccess);
         ChangeLanguage();
         SetHubLanguageFrom(AuthConnector::languageCode);
-        SetDescription(Text("Login Success."));
         return;
     case kSystemError:
         errors.ShowSystemErrorPopup("", true);
