@@ -361,6 +361,25 @@ TEST_F(StartupRoad, AMalformedListOrNothingToFetchDecidesAtOnce) {
     EXPECT_EQ(RequestsFor("/a.orvex3d"), 0u);
 }
 
+TEST_F(StartupRoad, TheRetryOfTheMissingListPopUpRepeatsTheCheck) {
+    StartScene(ServerInfo({{"a.orvex3d", false}}));
+    // No endpoint: the server information cannot be asked for.
+    Common::GameSettings::Clear();
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(m_Dialog->m_Visible);
+    EXPECT_EQ(DialogText(), "Can not find asset bundle list.");
+    Common::GameSettings::Install({{BundleData::kEndpointSetting, m_Host.GetURL("")}});
+    m_Dialog->OnClick(InitialDialogController::Yes);
+    EXPECT_FALSE(m_Dialog->m_Visible && DialogText() == "Can not find asset bundle list.");
+    if (GetInternetReachability() == kNotReachable) {
+        EXPECT_EQ(DialogText(), "Network Disconnected.") << "without a network the step waits, its state kept";
+        EXPECT_EQ(State(), GameManagerState::CheckAssetBundle);
+        return;
+    }
+    EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(RequestsFor("/a.orvex3d"), 1u);
+}
+
 TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
     struct Case {
         const char* name;
