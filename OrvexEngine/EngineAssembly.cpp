@@ -45,6 +45,7 @@
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
 #include "OrvexEngine/VectorClasses.h"
+#include "OrvexEngine/WWWClasses.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -163,6 +164,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineLightClass(image);
+    DefineWWWClasses(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);

@@ -42,6 +42,7 @@
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
+#include "Runtime/ScriptBindings/WWWBindings.h"
 
 namespace Orvex {
 
@@ -83,6 +84,7 @@ void InstallEngineInternalCalls() {
     InstallMeshInternalCalls();
     InstallLightInternalCalls();
     InstallAnimationCurveInternalCalls();
+    InstallWWWInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

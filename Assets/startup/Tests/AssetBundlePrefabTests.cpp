@@ -1,7 +1,7 @@
-// Assets/net/Components/Tests/AssetBundleManagerTests.cpp
+// Assets/startup/Tests/AssetBundlePrefabTests.cpp
 // Prefab loading on the real engine: the resource manager's built-in resources, the engine's
 // Resources.Load and a result callback of a probe's delegate class.
-#include "Assets/net/Components/AssetBundleManager.h"
+#include "Assets/startup/AssetBundleManager.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
