@@ -1,6 +1,6 @@
 // Tools/GameServer/LeagueAnswers.h
 #pragma once
-#include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/RacePlayer.h"
 
 #include <cstdint>
 #include <map>
@@ -32,13 +32,8 @@ public:
         kRaceStart, kRaceFinish,
         kHistorySummary, kHistoryRank, kRaceWorldRank
     };
-    struct Request {
+    struct Request : RaceRequest {
         Kind kind = Kind::kLeague;
-        PeerProperties header;
-        PeerProperties money;
-        std::vector<int16_t> gameItems;
-        PeerProperties ghostProperties;
-        std::vector<uint8_t> ghost;
         std::string fault;
         int16_t answered = 0;
     };
@@ -77,10 +72,6 @@ public:
     static uint32_t RequestId(Kind kind);
 
 private:
-    struct Car {
-        int32_t level = 0;
-        int32_t gasoline = 0;
-    };
     struct Started {
         int16_t raceNo = 0;
         int16_t carNo = 0;
@@ -94,12 +85,7 @@ private:
     int32_t m_Progress = 1;
     int32_t m_LeagueNo = 7;
     std::map<int16_t, Race> m_Races;
-    std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
-    std::map<int16_t, Car> m_Cars;
-    int64_t m_PlayerNo = 0;
-    int32_t m_Opponents = 5;
-    int32_t m_LeastRaceTime = 1;
-    std::vector<uint8_t> m_Ghost;
+    RacePlayer m_Player;
     std::optional<int32_t> m_EndedProgress;
     int32_t m_NextServerKey = 8001;
     std::map<int32_t, Started> m_Open;

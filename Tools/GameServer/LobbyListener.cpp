@@ -38,14 +38,6 @@ bool Decode(const Bytes& body, LobbyListener::Request& request) {
     return reader.AtEnd();
 }
 
-int32_t ValueOf(const std::vector<std::pair<int16_t, int32_t>>& header, int16_t key) {
-    for (const auto& [name, value] : header) {
-        if (name == key)
-            return value;
-    }
-    return 0;
-}
-
 std::optional<LobbyListener::Kind> KindOf(uint32_t id) {
     switch (id) {
     case LobbyListener::kLoginRequestId: return LobbyListener::Kind::kLogin;
