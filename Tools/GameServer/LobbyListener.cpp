@@ -87,6 +87,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *clan);
         if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *league);
+        if (const std::optional<std::vector<uint8_t>> cups = m_Cups.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *cups);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;
