@@ -192,31 +192,6 @@ void CupAnswers::SetCup(bool expert, int16_t classNo, Cup cup) {
     m_Chances.erase({expert, classNo});
 }
 
-void CupAnswers::SetBalances(std::vector<int32_t> balances) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetBalances(std::move(balances));
-}
-
-void CupAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetCar(carNo, level, gasoline);
-}
-
-void CupAnswers::SetPlayer(int64_t playerNo, int32_t opponents) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetPlayer(playerNo, opponents);
-}
-
-void CupAnswers::SetLeastRaceTime(int32_t milliseconds) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetLeastRaceTime(milliseconds);
-}
-
-void CupAnswers::SetGhost(std::vector<uint8_t> packed) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetGhost(std::move(packed));
-}
-
 void CupAnswers::EndCup() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Ended = true;

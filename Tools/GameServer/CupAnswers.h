@@ -1,10 +1,9 @@
 // Tools/GameServer/CupAnswers.h
 #pragma once
-#include "Tools/GameServer/RacePlayer.h"
+#include "Tools/GameServer/RacePeer.h"
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,7 +21,7 @@ namespace Orvex {
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
 // is mismatch_server_data (20002). Once a test ends the cup, the tables, joins, race starts and
 // finishes and history summaries answer expired_cup (23204). Every request is recorded.
-class CupAnswers {
+class CupAnswers : public RacePeer {
 public:
     static constexpr int16_t kMismatch = 20002;
     static constexpr int16_t kExpiredCup = 23204;
@@ -68,16 +67,6 @@ public:
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
     // cost 100 and grade limit 3, unless set.
     void SetCup(bool expert, int16_t classNo, Cup cup);
-    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
-    void SetBalances(std::vector<int32_t> balances);
-    // A held car with its car_lv (324) and car_gasoline (724).
-    void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
-    // The player number the rows name as the player's own; the other cars of a grid, 5 unless set.
-    void SetPlayer(int64_t playerNo, int32_t opponents);
-    // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
-    void SetLeastRaceTime(int32_t milliseconds);
-    // The ghost bytes a race start brings; none unless set.
-    void SetGhost(std::vector<uint8_t> packed);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();
     // The body that answers a pair in place of the peer's own, when the request passes.
@@ -105,10 +94,8 @@ private:
     int32_t& ChancesOf(const ClassKey& cupClass);
     std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
 
-    std::mutex m_Mutex;
     std::map<ClassKey, Cup> m_Cups;
     std::map<ClassKey, int32_t> m_Chances;
-    RacePlayer m_Player;
     bool m_Ended = false;
     int32_t m_NextServerKey = 9001;
     std::map<int32_t, Started> m_Open;

@@ -124,31 +124,6 @@ void LeagueAnswers::SetRaces(std::map<int16_t, Race> races) {
     m_Races = std::move(races);
 }
 
-void LeagueAnswers::SetBalances(std::vector<int32_t> balances) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetBalances(std::move(balances));
-}
-
-void LeagueAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetCar(carNo, level, gasoline);
-}
-
-void LeagueAnswers::SetPlayer(int64_t playerNo, int32_t opponents) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetPlayer(playerNo, opponents);
-}
-
-void LeagueAnswers::SetLeastRaceTime(int32_t milliseconds) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetLeastRaceTime(milliseconds);
-}
-
-void LeagueAnswers::SetGhost(std::vector<uint8_t> packed) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Player.SetGhost(std::move(packed));
-}
-
 void LeagueAnswers::EndLeague(int32_t newProgress) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_EndedProgress = newProgress;

@@ -1,10 +1,9 @@
 // Tools/GameServer/LeagueAnswers.h
 #pragma once
-#include "Tools/GameServer/RacePlayer.h"
+#include "Tools/GameServer/RacePeer.h"
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@ namespace Orvex {
 // the seeded least and a position on the race's grid. A refusal is mismatch_server_data (20002).
 // Once a test ends the league, the summaries, the race start and finish and the history summary
 // answer expired_league (23203) with the new league_progress. Every request is recorded.
-class LeagueAnswers {
+class LeagueAnswers : public RacePeer {
 public:
     static constexpr int16_t kMismatch = 20002;
     static constexpr int16_t kExpiredLeague = 23203;
@@ -48,16 +47,6 @@ public:
     void SetLeague(int32_t progress, int32_t leagueNo);
     // The league's races by race number; races 1 to 3 on tracks 2201 to 2203, of 3 laps, unless set.
     void SetRaces(std::map<int16_t, Race> races);
-    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
-    void SetBalances(std::vector<int32_t> balances);
-    // A held car with its car_lv (324) and car_gasoline (724).
-    void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
-    // The player number the grid names as the player's own; the other cars of a grid, 5 unless set.
-    void SetPlayer(int64_t playerNo, int32_t opponents);
-    // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
-    void SetLeastRaceTime(int32_t milliseconds);
-    // The ghost bytes a race start brings; none unless set.
-    void SetGhost(std::vector<uint8_t> packed);
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
     // The body that answers a pair in place of the peer's own, when the request passes.
@@ -81,11 +70,9 @@ private:
     std::string CheckFinish(const Request& request) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
 
-    std::mutex m_Mutex;
     int32_t m_Progress = 1;
     int32_t m_LeagueNo = 7;
     std::map<int16_t, Race> m_Races;
-    RacePlayer m_Player;
     std::optional<int32_t> m_EndedProgress;
     int32_t m_NextServerKey = 8001;
     std::map<int32_t, Started> m_Open;
