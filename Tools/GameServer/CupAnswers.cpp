@@ -197,24 +197,6 @@ void CupAnswers::EndCup() {
     m_Ended = true;
 }
 
-void CupAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Answers[kind] = std::move(body);
-}
-
-std::vector<CupAnswers::Request> CupAnswers::GetRequests() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Requests;
-}
-
-std::vector<int32_t> CupAnswers::GetOpenRaces() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    std::vector<int32_t> keys;
-    for (const auto& entry : m_Open)
-        keys.push_back(entry.first);
-    return keys;
-}
-
 CupAnswers::ClassKey CupAnswers::ClassOf(const Request& request) const {
     const ClassKey cupClass{ShapeOf(RequestId(request.kind))->expert,
                             static_cast<int16_t>(ValueOf(request.header, kClassNo))};
@@ -278,7 +260,7 @@ std::string CupAnswers::CheckFinish(const Request& request) const {
     const auto open = m_Open.find(ValueOf(header, kServerKey));
     if (open == m_Open.end())
         return "no race was started under this server key";
-    const Started& started = open->second;
+    const auto& started = open->second;
     const bool expert = request.kind == Kind::kExpertRaceFinish;
     const auto cup = m_Cups.find(started.cupClass);
     if (started.cupClass.first != expert || cup == m_Cups.end() ||
@@ -292,16 +274,9 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
-    Request request;
-    request.kind = shape->kind;
-    request.fault = DecodeRaceRequest(body, shape->layout, request) ? Check(request)
-                                                                    : "the body does not hold its layout";
-    if (!request.fault.empty())
-        request.answered = kMismatch;
-    else if (m_Ended && shape->reportsEnd)
-        request.answered = kExpiredCup;
-    else
-        request.answered = kSuccess;
+    const int16_t ended = m_Ended && shape->reportsEnd ? kExpiredCup : 0;
+    const Request request =
+        Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
 
     int32_t serverKey = 0;
     const ClassKey cupClass = ClassOf(request);
@@ -320,13 +295,7 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
             m_BestTimes[cupClass] = time;
         m_Open.erase(ValueOf(request.header, kServerKey));
     }
-    m_Requests.push_back(request);
-    if (request.answered == kSuccess) {
-        const auto handed = m_Answers.find(request.kind);
-        if (handed != m_Answers.end())
-            return handed->second;
-    }
-    return answer;
+    return Hand(request, std::move(answer));
 }
 
 std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {

@@ -11,6 +11,35 @@
 
 namespace Orvex {
 
+// The cup family's pairs, by the request the client sends.
+enum class CupKind {
+    kCupTable,
+    kExpertTables,
+    kExpertTablesV2,
+    kCupRankSummary,
+    kCupClassRank,
+    kCupJoin,
+    kCupRaceStart,
+    kCupRaceFinish,
+    kCupRaceFinishV2,
+    kCupHistorySummary,
+    kCupHistoryRank,
+    kRankSummary,
+    kExpertClassRank,
+    kExpertJoin,
+    kExpertRaceStart,
+    kExpertRaceFinish,
+    kExpertHistorySummary,
+    kExpertHistoryRank,
+    kRetry
+};
+
+// What the cup peer keeps of an open race: its class, in its mode, and the car the start named.
+struct CupOpenRace {
+    std::pair<bool, int16_t> cupClass;
+    int16_t carNo = 0;
+};
+
 // The lobby's answers to the cup family's nineteen pairs, the cup's and the expert cup's, read and
 // written from their byte layout. The peer holds each mode's classes with their cup, the player's
 // remaining chances per class, balances and cars, which a test seeds or leaves at their defaults.
@@ -21,37 +50,11 @@ namespace Orvex {
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
 // is mismatch_server_data (20002). Once a test ends the cup, the tables, joins, race starts and
 // finishes and history summaries answer expired_cup (23204). Every request is recorded.
-class CupAnswers : public RacePeer {
+class CupAnswers : public RaceAnswers<CupKind, CupOpenRace> {
 public:
-    static constexpr int16_t kMismatch = 20002;
+    using Kind = CupKind;
     static constexpr int16_t kExpiredCup = 23204;
 
-    enum class Kind {
-        kCupTable,
-        kExpertTables,
-        kExpertTablesV2,
-        kCupRankSummary,
-        kCupClassRank,
-        kCupJoin,
-        kCupRaceStart,
-        kCupRaceFinish,
-        kCupRaceFinishV2,
-        kCupHistorySummary,
-        kCupHistoryRank,
-        kRankSummary,
-        kExpertClassRank,
-        kExpertJoin,
-        kExpertRaceStart,
-        kExpertRaceFinish,
-        kExpertHistorySummary,
-        kExpertHistoryRank,
-        kRetry
-    };
-    struct Request : RaceRequest {
-        Kind kind = Kind::kCupTable;
-        std::string fault;
-        int16_t answered = 0;
-    };
     // The one cup a class runs.
     struct Cup {
         int16_t cupNo = 0;
@@ -69,23 +72,14 @@ public:
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();
-    // The body that answers a pair in place of the peer's own, when the request passes.
-    void SetAnswer(Kind kind, std::vector<uint8_t> body);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
-    std::vector<Request> GetRequests();
-    // The server keys of the races started and not yet finished.
-    std::vector<int32_t> GetOpenRaces();
 
     static uint32_t RequestId(Kind kind);
 
 private:
     using ClassKey = std::pair<bool, int16_t>;
-    struct Started {
-        ClassKey cupClass;
-        int16_t carNo = 0;
-    };
 
     // The class a request names, in its mode; a retry's in the cup's when the expert cup lacks it.
     ClassKey ClassOf(const Request& request) const;
@@ -98,11 +92,8 @@ private:
     std::map<ClassKey, int32_t> m_Chances;
     bool m_Ended = false;
     int32_t m_NextServerKey = 9001;
-    std::map<int32_t, Started> m_Open;
     // The best time finished per class, which the next finish reports as the earlier record.
     std::map<ClassKey, int32_t> m_BestTimes;
-    std::map<Kind, std::vector<uint8_t>> m_Answers;
-    std::vector<Request> m_Requests;
 };
 
 } // namespace Orvex

@@ -129,24 +129,6 @@ void LeagueAnswers::EndLeague(int32_t newProgress) {
     m_EndedProgress = newProgress;
 }
 
-void LeagueAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Answers[kind] = std::move(body);
-}
-
-std::vector<LeagueAnswers::Request> LeagueAnswers::GetRequests() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Requests;
-}
-
-std::vector<int32_t> LeagueAnswers::GetOpenRaces() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    std::vector<int32_t> keys;
-    for (const auto& entry : m_Open)
-        keys.push_back(entry.first);
-    return keys;
-}
-
 std::string LeagueAnswers::Check(const Request& request) const {
     const Shape& shape = ShapeOf(request.kind);
     const Keys keys = KeysOf(request.header);
@@ -181,7 +163,7 @@ std::string LeagueAnswers::CheckFinish(const Request& request) const {
     const auto open = m_Open.find(ValueOf(header, kServerKey));
     if (open == m_Open.end())
         return "no race was started under this server key";
-    const Started& started = open->second;
+    const auto& started = open->second;
     const auto race = m_Races.find(started.raceNo);
     if (race == m_Races.end() || ValueOf(header, kRaceNo) != started.raceNo ||
         ValueOf(header, kTrackUniqNo) != race->second.trackUniqueNo)
@@ -194,15 +176,9 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
-    Request request;
-    request.kind = shape->kind;
-    request.fault = DecodeRaceRequest(body, shape->layout, request) ? Check(request) : "the body does not hold its layout";
-    if (!request.fault.empty())
-        request.answered = kMismatch;
-    else if (m_EndedProgress && shape->reportsEnd)
-        request.answered = kExpiredLeague;
-    else
-        request.answered = kSuccess;
+    const int16_t ended = m_EndedProgress && shape->reportsEnd ? kExpiredLeague : 0;
+    const Request request =
+        Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
 
     int32_t serverKey = 0;
     if (request.answered == kSuccess && request.kind == Kind::kRaceStart) {
@@ -219,13 +195,7 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
             m_BestTimes[raceNo] = time;
         m_Open.erase(ValueOf(request.header, kServerKey));
     }
-    m_Requests.push_back(request);
-    if (request.answered == kSuccess) {
-        const auto handed = m_Answers.find(request.kind);
-        if (handed != m_Answers.end())
-            return handed->second;
-    }
-    return answer;
+    return Hand(request, std::move(answer));
 }
 
 std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {

@@ -10,6 +10,20 @@
 
 namespace Orvex {
 
+// The league family's pairs, by the request the client sends.
+enum class LeagueKind {
+    kLeague, kLeagueRewardTable, kSeasonRankTable,
+    kSummary, kSummaryV2, kWorldRank, kAllRaceRank,
+    kRaceStart, kRaceFinish,
+    kHistorySummary, kHistoryRank, kRaceWorldRank
+};
+
+// What the league peer keeps of an open race: its race number and the car the start named.
+struct LeagueOpenRace {
+    int16_t raceNo = 0;
+    int16_t carNo = 0;
+};
+
 // The lobby's answers to the league family's twelve pairs, read and written from their byte layout.
 // The peer holds the player's league (its progress, its league_no and races), balances and cars,
 // which a test seeds or leaves at their defaults. Each request must carry its header keys in the
@@ -20,22 +34,11 @@ namespace Orvex {
 // the seeded least and a position on the race's grid. A refusal is mismatch_server_data (20002).
 // Once a test ends the league, the summaries, the race start and finish and the history summary
 // answer expired_league (23203) with the new league_progress. Every request is recorded.
-class LeagueAnswers : public RacePeer {
+class LeagueAnswers : public RaceAnswers<LeagueKind, LeagueOpenRace> {
 public:
-    static constexpr int16_t kMismatch = 20002;
+    using Kind = LeagueKind;
     static constexpr int16_t kExpiredLeague = 23203;
 
-    enum class Kind {
-        kLeague, kLeagueRewardTable, kSeasonRankTable,
-        kSummary, kSummaryV2, kWorldRank, kAllRaceRank,
-        kRaceStart, kRaceFinish,
-        kHistorySummary, kHistoryRank, kRaceWorldRank
-    };
-    struct Request : RaceRequest {
-        Kind kind = Kind::kLeague;
-        std::string fault;
-        int16_t answered = 0;
-    };
     struct Race {
         int32_t trackUniqueNo = 0;
         int32_t laps = 0;
@@ -49,22 +52,13 @@ public:
     void SetRaces(std::map<int16_t, Race> races);
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
-    // The body that answers a pair in place of the peer's own, when the request passes.
-    void SetAnswer(Kind kind, std::vector<uint8_t> body);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
-    std::vector<Request> GetRequests();
-    // The server keys of the races started and not yet finished.
-    std::vector<int32_t> GetOpenRaces();
 
     static uint32_t RequestId(Kind kind);
 
 private:
-    struct Started {
-        int16_t raceNo = 0;
-        int16_t carNo = 0;
-    };
 
     std::string Check(const Request& request) const;
     std::string CheckFinish(const Request& request) const;
@@ -75,11 +69,8 @@ private:
     std::map<int16_t, Race> m_Races;
     std::optional<int32_t> m_EndedProgress;
     int32_t m_NextServerKey = 8001;
-    std::map<int32_t, Started> m_Open;
     // The best time finished per race, which the next finish reports as the earlier record.
     std::map<int16_t, int32_t> m_BestTimes;
-    std::map<Kind, std::vector<uint8_t>> m_Answers;
-    std::vector<Request> m_Requests;
 };
 
 } // namespace Orvex
