@@ -28,18 +28,6 @@ std::shared_ptr<R> Filled(const Props& props) {
 }
 
 template <typename R>
-RecordBytes::Fixture Fresh(const char* what, int bytes) {
-    return {what, [] { return std::make_shared<R>(); }, Zeros(bytes), bytes};
-}
-
-template <typename R>
-std::shared_ptr<R> Answered(int16_t result) {
-    auto answer = std::make_shared<R>();
-    answer->SetResult(result);
-    return answer;
-}
-
-template <typename R>
 std::shared_ptr<R> Request(const Props& header) {
     auto request = std::make_shared<R>();
     for (const auto& [key, value] : header)
