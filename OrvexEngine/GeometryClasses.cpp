@@ -3,7 +3,9 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/BoundsCalls.h"
+#include "OrvexEngine/Interop/PlaneMembers.h"
 #include "OrvexEngine/Interop/RayMembers.h"
+#include "OrvexEngine/Interop/RectMembers.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/ValueComponents.h"
 #include "OrvexEngine/VectorClasses.h"
@@ -26,56 +28,6 @@ using namespace ValueComponents;
 using namespace Vector3Math;
 
 using GeometryText::FormatTexts;
-
-RectLayout MinMaxRect(float left, float top, float right, float bottom) {
-    return {left, top, right - left, bottom - top};
-}
-// Exact: a NaN field makes the rectangles unequal.
-bool RectEquality(RectLayout lhs, RectLayout rhs) {
-    return lhs.x == rhs.x && lhs.y == rhs.y && lhs.width == rhs.width && lhs.height == rhs.height;
-}
-bool RectInequality(RectLayout lhs, RectLayout rhs) {
-    return !RectEquality(lhs, rhs);
-}
-
-struct RectMembers : RectLayout {
-    void Construct(float left, float top, float newWidth, float newHeight) {
-        x = left, y = top, width = newWidth, height = newHeight;
-    }
-    float GetX() { return x; }
-    void SetX(float value) { x = value; }
-    float GetY() { return y; }
-    void SetY(float value) { y = value; }
-    float GetWidth() { return width; }
-    void SetWidth(float value) { width = value; }
-    float GetHeight() { return height; }
-    void SetHeight(float value) { height = value; }
-    Vector2Layout GetPosition() { return {x, y}; }
-    Vector2Layout GetSize() { return {width, height}; }
-    Vector2Layout GetCenter() { return {x + width * 0.5f, y + height * 0.5f}; }
-    float GetXMax() { return x + width; }
-    float GetYMax() { return y + height; }
-    // The opposite edge stays where it was.
-    void SetXMin(float value) {
-        width = (x + width) - value;
-        x = value;
-    }
-    void SetYMin(float value) {
-        height = (y + height) - value;
-        y = value;
-    }
-    void SetXMax(float value) { width = value - x; }
-    void SetYMax(float value) { height = value - y; }
-    bool Contains(Vector2Layout point) {
-        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
-    }
-    bool Contains3(Vector3Layout point) { return Contains({point.x, point.y}); }
-    bool Equals(ManagedObject* other) { return EqualsBoxed<RectLayout>(*this, other); }
-    int32_t GetHashCode() { return CombineHash({Bits(x), Bits(width), Bits(y), Bits(height)}); }
-    ManagedString* ToString() {
-        return FormatSingles("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", {x, y, width, height});
-    }
-};
 
 bool Internal_Contains(BoundsLayout m, Vector3Layout point) {
     static ManagedInternalCallBinding binding(
@@ -164,29 +116,6 @@ struct BoundsMembers : BoundsLayout {
     }
 };
 
-struct PlaneMembers : PlaneLayout {
-    void Construct(Vector3Layout inNormal, Vector3Layout inPoint) {
-        m_Normal = Normalize(inNormal);
-        m_Distance = -Dot(m_Normal, inPoint);
-    }
-    void ConstructFromPoints(Vector3Layout a, Vector3Layout b, Vector3Layout c) {
-        m_Normal = Normalize(Cross(Subtract(b, a), Subtract(c, a)));
-        m_Distance = -Dot(m_Normal, a);
-    }
-    Vector3Layout GetNormal() { return m_Normal; }
-    float GetDistance() { return m_Distance; }
-    // A hit behind the origin gives a negative enter and false.
-    bool Raycast(RayLayout ray, float& enter) {
-        const float v = Dot(ray.m_Direction, m_Normal);
-        if (Mathf::Approximately(v, 0.0f)) {
-            enter = 0.0f;
-            return false;
-        }
-        enter = (-Dot(ray.m_Origin, m_Normal) - m_Distance) / v;
-        return enter > 0.0f;
-    }
-};
-
 void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedType* vector3) {
     using R = RectMembers;
     const ManagedType* self = rect.GetType();
@@ -199,8 +128,8 @@ void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedTyp
                               kManagedObjectHeaderSize + i * sizeof(float));
     DefineManagedMethod<&R::Construct>(rect, ".ctor", kConstructor, none, {single, single, single, single});
     DefineManagedMethod<&R::Construct>(rect, "Set", kPublicMethod, none, {single, single, single, single});
-    DefineManagedMethod<&MinMaxRect>(rect, "MinMaxRect", kStaticMethod, self,
-                                     {single, single, single, single});
+    DefineManagedMethod<&RectMembers::MinMaxRect>(rect, "MinMaxRect", kStaticMethod, self,
+                                                  {single, single, single, single});
     DefineManagedMethod<&R::GetX>(rect, "get_x", kProperty, single, {});
     DefineManagedMethod<&R::SetX>(rect, "set_x", kProperty, none, {single});
     DefineManagedMethod<&R::GetY>(rect, "get_y", kProperty, single, {});
@@ -222,8 +151,8 @@ void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedTyp
     DefineManagedMethod<&R::SetYMax>(rect, "set_yMax", kProperty, none, {single});
     DefineManagedMethod<&R::Contains>(rect, "Contains", kPublicMethod, boolean, {vector2});
     DefineManagedMethod<&R::Contains3>(rect, "Contains", kPublicMethod, boolean, {vector3});
-    DefineManagedMethod<&RectEquality>(rect, "op_Equality", kOperator, boolean, {self, self});
-    DefineManagedMethod<&RectInequality>(rect, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&RectMembers::Equality>(rect, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&RectMembers::Inequality>(rect, "op_Inequality", kOperator, boolean, {self, self});
     DefineManagedMethod<&R::Equals>(rect, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
     DefineManagedMethod<&R::GetHashCode>(rect, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
     DefineManagedMethod<&R::ToString>(rect, "ToString", kOverride, GetCoreType(kCoreString), {});

@@ -62,7 +62,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "Physics2D",
 
-    "Plane",
     "PlayerPrefsException",
     "PropertyAttribute",
     "Quaternion",
@@ -71,7 +70,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "RaycastHit2D",
 
-    "Rect",
     "RequireComponent",
 
     "ScriptBehaviour",

@@ -7,7 +7,9 @@
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Plane.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
@@ -376,6 +378,46 @@ TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
                 OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.4f));
     EXPECT_FALSE(OrvexEngine::Color::gray() !=
                  OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.5f));
+}
+
+// Moving one edge of a rectangle keeps the opposite one; the lower edges are inside, the upper not.
+TEST(ApiScene, RectanglesMoveEdgesAndContainAsTheScriptCalls) {
+    ApiScene scene;
+    OrvexEngine::Rect rect = OrvexEngine::Rect::MinMaxRect(1, 2, 5, 10);
+    rect.xMin(3);
+    rect.yMax(6);
+    EXPECT_EQ(std::vector<float>({rect.x, rect.y, rect.width, rect.height, rect.xMax()}),
+              std::vector<float>({3, 2, 2, 4, 5}));
+    EXPECT_TRUE(rect.Contains(Vector2Layout{3, 2}));
+    EXPECT_FALSE(rect.Contains(Vector3Layout{5, 3, 0}));
+    EXPECT_TRUE(rect == OrvexEngine::Rect(3, 2, 2, 4));
+    EXPECT_TRUE(rect != OrvexEngine::Rect(3, 2, 2, std::nanf("")));
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(rect.ToString()), "(x:3.00, y:2.00, width:2.00, height:4.00)");
+}
+
+// A ray meets a plane ahead of its origin; one behind it or along the plane misses.
+TEST(ApiScene, RaysMeetPlanesOnlyAheadOfTheirOrigin) {
+    ApiScene scene;
+    const OrvexEngine::Plane ground(Vector3Layout{0, 2, 0}, Vector3Layout{0, 1, 0});
+    EXPECT_EQ(ground.normal().y, 1.0f);
+    EXPECT_EQ(ground.distance(), -1.0f);
+    struct Case {
+        Vector3Layout origin, direction;
+        bool hit;
+        float enter;
+    };
+    const Case cases[] = {
+        {{0, 5, 0}, {0, -2, 0}, true, 4.0f},
+        {{0, 5, 0}, {0, 1, 0}, false, -4.0f},
+        {{0, 5, 0}, {1, 0, 0}, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float enter = 99.0f;
+        EXPECT_EQ(ground.Raycast(OrvexEngine::Ray(c.origin, c.direction), enter), c.hit);
+        EXPECT_EQ(enter, c.enter);
+    }
+    const OrvexEngine::Plane tilted(Vector3Layout{0, 0, 0}, Vector3Layout{1, 0, 0}, Vector3Layout{0, 0, 1});
+    EXPECT_EQ(tilted.normal().y, -1.0f);
 }
 
 // A name no script class has makes nothing, through the façade as through the script call.
