@@ -27,7 +27,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Bounds",
 
     "Camera",
-    "Collider2D",
 
     "Component",
     "ContextMenu",
@@ -60,7 +59,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "OrvexEngineInternal.TypeInferenceRuleAttribute",
     "OrvexException",
 
-    "Physics2D",
 
     "PlayerPrefsException",
     "PropertyAttribute",
@@ -68,7 +66,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "RangeAttribute",
 
-    "RaycastHit2D",
 
     "RequireComponent",
 

@@ -7,6 +7,7 @@
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Physics2D.h"
 #include "OrvexEngine/Api/Plane.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Rect.h"
@@ -418,6 +419,17 @@ TEST(ApiScene, RaysMeetPlanesOnlyAheadOfTheirOrigin) {
     }
     const OrvexEngine::Plane tilted(Vector3Layout{0, 0, 0}, Vector3Layout{1, 0, 0}, Vector3Layout{0, 0, 1});
     EXPECT_EQ(tilted.normal().y, -1.0f);
+}
+
+// The engine has no 2D colliders yet: a 2D ray cast finds nothing, and an empty record names no
+// collider and, without raising, no body.
+TEST(ApiScene, A2DRayCastFindsNothingAndItsEmptyRecordNamesNoBody) {
+    ApiScene scene;
+    const OrvexEngine::Ray ray(Vector3Layout{0, 0, -5}, Vector3Layout{0, 0, 1});
+    EXPECT_EQ(OrvexEngine::Physics2D::GetRayIntersectionNonAlloc(ray, nullptr, 100.0f, -1), 0);
+    const OrvexEngine::RaycastHit2D empty;
+    EXPECT_FALSE(empty.collider());
+    EXPECT_EQ(RaisedBy([&empty] { EXPECT_FALSE(empty.rigidbody()); }), "none");
 }
 
 // A name no script class has makes nothing, through the façade as through the script call.
