@@ -2,20 +2,12 @@
 #include "OrvexEngine/GeometryClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/BoundsCalls.h"
+#include "OrvexEngine/Interop/BoundsMembers.h"
 #include "OrvexEngine/Interop/PlaneMembers.h"
 #include "OrvexEngine/Interop/RayMembers.h"
 #include "OrvexEngine/Interop/RectMembers.h"
-#include "OrvexEngine/MathfClass.h"
-#include "OrvexEngine/ValueComponents.h"
-#include "OrvexEngine/VectorClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Platform/ManagedRuntime/ManagedStringFormat.h"
-
-#include <string>
 
 namespace Orvex {
 
@@ -24,97 +16,6 @@ namespace {
 namespace GeometryDefinition {
 
 using namespace EngineAssemblyDefinition;
-using namespace ValueComponents;
-using namespace Vector3Math;
-
-using GeometryText::FormatTexts;
-
-bool Internal_Contains(BoundsLayout m, Vector3Layout point) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Bounds::INTERNAL_CALL_Internal_Contains(OrvexEngine.Bounds&,OrvexEngine.Vector3&)");
-    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_Contains>()(&m, &point);
-}
-float Internal_SqrDistance(BoundsLayout m, Vector3Layout point) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Bounds::INTERNAL_CALL_Internal_SqrDistance(OrvexEngine.Bounds&,OrvexEngine.Vector3&)");
-    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_SqrDistance>()(&m, &point);
-}
-bool Internal_IntersectRay(RayLayout& ray, BoundsLayout& bounds, float& distance) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Bounds::INTERNAL_CALL_Internal_IntersectRay("
-                                              "OrvexEngine.Ray&,OrvexEngine.Bounds&,System.Single&)");
-    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_IntersectRay>()(&ray, &bounds, &distance);
-}
-
-bool BoundsEquality(BoundsLayout lhs, BoundsLayout rhs) {
-    return Near(lhs.center, rhs.center) && Near(lhs.extents, rhs.extents);
-}
-bool BoundsInequality(BoundsLayout lhs, BoundsLayout rhs) {
-    return !BoundsEquality(lhs, rhs);
-}
-
-struct BoundsMembers : BoundsLayout {
-    void Construct(Vector3Layout newCenter, Vector3Layout size) {
-        center = newCenter;
-        extents = Multiply(size, 0.5f);
-    }
-    Vector3Layout GetCenter() { return center; }
-    void SetCenter(Vector3Layout value) { center = value; }
-    Vector3Layout GetExtents() { return extents; }
-    void SetExtents(Vector3Layout value) { extents = value; }
-    Vector3Layout GetSize() { return Add(extents, extents); }
-    void SetSize(Vector3Layout value) { extents = Multiply(value, 0.5f); }
-    Vector3Layout GetMin() { return Subtract(center, extents); }
-    void SetMin(Vector3Layout value) { SetMinMax(value, GetMax()); }
-    Vector3Layout GetMax() { return Add(center, extents); }
-    void SetMax(Vector3Layout value) { SetMinMax(GetMin(), value); }
-    void SetMinMax(Vector3Layout min, Vector3Layout max) {
-        extents = Multiply(Subtract(max, min), 0.5f);
-        center = Add(min, extents);
-    }
-    void Encapsulate(Vector3Layout point) { SetMinMax(Min(GetMin(), point), Max(GetMax(), point)); }
-    void EncapsulateBounds(BoundsLayout bounds) {
-        Encapsulate(Subtract(bounds.center, bounds.extents));
-        Encapsulate(Add(bounds.center, bounds.extents));
-    }
-    void Expand(float amount) {
-        const float half = amount * 0.5f;
-        extents = {extents.x + half, extents.y + half, extents.z + half};
-    }
-    void ExpandBy(Vector3Layout amount) { extents = Add(extents, Multiply(amount, 0.5f)); }
-    // Touching boxes intersect.
-    bool Intersects(BoundsLayout bounds) {
-        const Vector3Layout min = GetMin(), max = GetMax();
-        const Vector3Layout otherMin = Subtract(bounds.center, bounds.extents);
-        const Vector3Layout otherMax = Add(bounds.center, bounds.extents);
-        return min.x <= otherMax.x && max.x >= otherMin.x && min.y <= otherMax.y && max.y >= otherMin.y &&
-               min.z <= otherMax.z && max.z >= otherMin.z;
-    }
-    bool Contains(Vector3Layout point) { return Internal_Contains(*this, point); }
-    float SqrDistance(Vector3Layout point) { return Internal_SqrDistance(*this, point); }
-    bool IntersectRay(RayLayout ray) {
-        float distance;
-        return IntersectRayDistance(ray, distance);
-    }
-    bool IntersectRayDistance(RayLayout ray, float& distance) {
-        BoundsLayout bounds = *this;
-        return Internal_IntersectRay(ray, bounds, distance);
-    }
-    bool Equals(ManagedObject* other) {
-        if (other == nullptr || other->m_Class != ManagedValueClass<BoundsLayout>::s_Class)
-            return false;
-        const auto& that = *static_cast<const BoundsLayout*>(ManagedObjectGetData(other));
-        return Same(center, that.center) && Same(extents, that.extents);
-    }
-    int32_t GetHashCode() { return CombineHash({Hash(center), Hash(extents)}); }
-    ManagedString* ToString() {
-        return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center),
-                           Vector3Math::ToString(extents));
-    }
-    ManagedString* ToStringWithFormat(ManagedString* format) {
-        return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center, format),
-                           Vector3Math::ToString(extents, format));
-    }
-};
 
 void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedType* vector3) {
     using R = RectMembers;
@@ -197,14 +98,15 @@ void DefineBoundsQueries(ManagedClass& bounds, const ManagedType* vector3, const
     // The distance is the caller's own float.
     DefineManagedMethod<&B::IntersectRayDistance>(bounds, "IntersectRay", kPublicMethod, boolean,
                                                   {ray, single});
-    DefineManagedMethod<&Internal_Contains>(bounds, "Internal_Contains", kPrivateStatic, boolean,
-                                            {self, vector3});
-    DefineManagedMethod<&Internal_SqrDistance>(bounds, "Internal_SqrDistance", kPrivateStatic, single,
-                                               {self, vector3});
-    DefineManagedMethod<&Internal_IntersectRay>(bounds, "Internal_IntersectRay", kPrivateStatic, boolean,
-                                                {ray, self, single});
-    DefineManagedMethod<&BoundsEquality>(bounds, "op_Equality", kOperator, boolean, {self, self});
-    DefineManagedMethod<&BoundsInequality>(bounds, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&BoundsMembers::Internal_Contains>(bounds, "Internal_Contains", kPrivateStatic,
+                                                           boolean, {self, vector3});
+    DefineManagedMethod<&BoundsMembers::Internal_SqrDistance>(bounds, "Internal_SqrDistance", kPrivateStatic,
+                                                              single, {self, vector3});
+    DefineManagedMethod<&BoundsMembers::Internal_IntersectRay>(bounds, "Internal_IntersectRay",
+                                                               kPrivateStatic, boolean, {ray, self, single});
+    DefineManagedMethod<&BoundsMembers::Equality>(bounds, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&BoundsMembers::Inequality>(bounds, "op_Inequality", kOperator, boolean,
+                                                    {self, self});
     DefineManagedMethod<&B::Equals>(bounds, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
     DefineManagedMethod<&B::GetHashCode>(bounds, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
     DefineManagedMethod<&B::ToString>(bounds, "ToString", kOverride, string, {});

@@ -24,7 +24,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "AddComponentMenu",
     "AssemblyIsEditorAssembly",
     "AttributeHelperEngine",
-    "Bounds",
 
     "Camera",
 

@@ -2,6 +2,7 @@
 // A scene script written only against the typed engine API: it pushes a body, casts rays, reads
 // keys and a touch, keeps preferences and logs. The same script made of calls by
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "OrvexEngine/Api/Bounds.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Input.h"
@@ -394,6 +395,27 @@ TEST(ApiScene, RectanglesMoveEdgesAndContainAsTheScriptCalls) {
     EXPECT_TRUE(rect == OrvexEngine::Rect(3, 2, 2, 4));
     EXPECT_TRUE(rect != OrvexEngine::Rect(3, 2, 2, std::nanf("")));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(rect.ToString()), "(x:3.00, y:2.00, width:2.00, height:4.00)");
+}
+
+// A box grows to take in points and boxes; its queries cross to the engine's own calls.
+TEST(ApiScene, BoxesEncapsulateAndAnswerRaysAsTheScriptCalls) {
+    ApiScene scene;
+    OrvexEngine::Bounds box(Vector3Layout{0, 0, 0}, Vector3Layout{2, 2, 2});
+    box.Encapsulate(Vector3Layout{3, 0, 0});
+    box.Encapsulate(OrvexEngine::Bounds(Vector3Layout{0, -2, 0}, Vector3Layout{1, 1, 1}));
+    EXPECT_EQ(std::vector<float>({box.min().x, box.min().y, box.max().x, box.max().y}),
+              std::vector<float>({-1, -2.5f, 3, 1}));
+    EXPECT_TRUE(box.Contains(Vector3Layout{2.5f, 0, 0}));
+    EXPECT_FALSE(box.Contains(Vector3Layout{3.5f, 0, 0}));
+    EXPECT_EQ(box.SqrDistance(Vector3Layout{5, 0, 0}), 4.0f);
+    float distance = 0.0f;
+    EXPECT_TRUE(
+        box.IntersectRay(OrvexEngine::Ray(Vector3Layout{-5, 0, 0}, Vector3Layout{1, 0, 0}), distance));
+    EXPECT_FLOAT_EQ(distance, 4.0f);
+    EXPECT_FALSE(box.IntersectRay(OrvexEngine::Ray(Vector3Layout{-5, 5, 0}, Vector3Layout{1, 0, 0})));
+    EXPECT_TRUE(box == OrvexEngine::Bounds(box.center(), Vector3Layout{4.000001f, 3.5f, 2}));
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(box.ToString()),
+              "Center: (1.0, -0.8, 0.0), Extents: (2.0, 1.8, 1.0)");
 }
 
 // A ray meets a plane ahead of its origin; one behind it or along the plane misses.
