@@ -94,7 +94,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "TextAreaAttribute",
     "TooltipAttribute",
 
-    "TouchScreenKeyboard",
     "TrackedReference",
     "Transform/Enumerator",
     "Transform",

@@ -14,6 +14,7 @@
 #include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/TouchScreenKeyboard.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -452,6 +453,29 @@ TEST(ApiScene, A2DRayCastFindsNothingAndItsEmptyRecordNamesNoBody) {
     const OrvexEngine::RaycastHit2D empty;
     EXPECT_FALSE(empty.collider());
     EXPECT_EQ(RaisedBy([&empty] { EXPECT_FALSE(empty.rigidbody()); }), "none");
+}
+
+// Opening makes a keyboard object of the engine's class; with no keyboard on this screen it reads
+// empty and inactive, and the platform answers through the façade as through the script call.
+TEST(ApiScene, AKeyboardOpenedThroughTheFacadeIsTheEnginesObject) {
+    ApiScene scene;
+    const OrvexEngine::TouchScreenKeyboard keyboard = OrvexEngine::TouchScreenKeyboard::Open(
+        Orvex::ManagedStringFromUTF8("1234"), OrvexEngine::TouchScreenKeyboardType::NumberPad, false, false);
+    ASSERT_TRUE(keyboard);
+    EXPECT_STREQ(keyboard.GetLayout()->m_Class->GetName(), "TouchScreenKeyboard");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(keyboard.text()), "");
+    EXPECT_FALSE(keyboard.active());
+    EXPECT_FALSE(keyboard.done());
+    // What its finaliser does; the test's heap is never collected.
+    keyboard.GetLayout()->Destroy();
+    const Orvex::ManagedMethod* supported =
+        OrvexEngine::FindEngineMethod("TouchScreenKeyboard", "get_isSupported", 0);
+    ASSERT_NE(supported, nullptr);
+    ManagedObject* exception = nullptr;
+    ManagedObject* boxed = supported->Invoke(nullptr, nullptr, &exception);
+    ASSERT_EQ(exception, nullptr);
+    EXPECT_EQ(OrvexEngine::TouchScreenKeyboard::isSupported(),
+              *static_cast<bool*>(Orvex::ManagedObjectGetData(boxed)));
 }
 
 // A name no script class has makes nothing, through the façade as through the script call.
