@@ -32,7 +32,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "ControllerColliderHit",
 
     "DisallowMultipleComponent",
-    "Display",
     "DisplaysUpdatedDelegate",
     "Event",
     "ExecuteInEditMode",

@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/Bounds.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/Display.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
@@ -18,7 +19,9 @@
 #include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -476,6 +479,27 @@ TEST(ApiScene, AKeyboardOpenedThroughTheFacadeIsTheEnginesObject) {
     ASSERT_EQ(exception, nullptr);
     EXPECT_EQ(OrvexEngine::TouchScreenKeyboard::isSupported(),
               *static_cast<bool*>(Orvex::ManagedObjectGetData(boxed)));
+}
+
+// The shell's list of screens becomes one Display each, the first the main one; none leaves none.
+TEST(ApiScene, TheShellsScreensBecomeDisplays) {
+    ApiScene scene;
+    int screens[2];
+    Orvex::ManagedArray* natives = Orvex::ManagedHeap::NewArray(Orvex::GetCoreClass(Orvex::kCoreIntPtr), 2);
+    for (size_t i = 0; i < 2; ++i)
+        *static_cast<void**>(Orvex::ManagedArrayElementAddress(natives, i, sizeof(void*))) = &screens[i];
+    OrvexEngine::Display::RecreateDisplayList(natives);
+    Orvex::ManagedArray* displays = OrvexEngine::Display::displays();
+    ASSERT_EQ(Orvex::ManagedArrayGetLength(displays), 2);
+    for (size_t i = 0; i < 2; ++i) {
+        auto* display = *static_cast<Orvex::DisplayLayout**>(
+            Orvex::ManagedArrayElementAddress(displays, i, Orvex::kManagedReferenceSize));
+        EXPECT_EQ(display->nativeDisplay, &screens[i]);
+        EXPECT_STREQ(display->m_Class->GetName(), "Display");
+    }
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::Display::FireDisplaysUpdated(); }), "none");
+    OrvexEngine::Display::RecreateDisplayList(nullptr);
+    EXPECT_EQ(Orvex::ManagedArrayGetLength(OrvexEngine::Display::displays()), 0);
 }
 
 // A name no script class has makes nothing, through the façade as through the script call.
