@@ -6,6 +6,8 @@
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/Display.h"
+#include "OrvexEngine/Api/GUITexture.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
@@ -16,6 +18,7 @@
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/TouchScreenKeyboard.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -500,6 +503,24 @@ TEST(ApiScene, TheShellsScreensBecomeDisplays) {
     EXPECT_EQ(RaisedBy([] { OrvexEngine::Display::FireDisplaysUpdated(); }), "none");
     OrvexEngine::Display::RecreateDisplayList(nullptr);
     EXPECT_EQ(Orvex::ManagedArrayGetLength(OrvexEngine::Display::displays()), 0);
+}
+
+// Game objects made through the façade are the scene's, with a transform; a null component array
+// raises the script call's exception after the game object is made.
+TEST(ApiScene, GameObjectsMadeThroughTheFacadeJoinTheScene) {
+    ApiScene scene;
+    const OrvexEngine::GameObject made("Made");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(made.name()), "Made");
+    EXPECT_TRUE(made.transform());
+    EXPECT_FALSE(made.guiTexture());
+    EXPECT_TRUE(OrvexEngine::GameObject::Find("Made") == made);
+    const OrvexEngine::GameObject unnamed = OrvexEngine::GameObject::New();
+    EXPECT_TRUE(unnamed.transform());
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::GameObject("Left", nullptr); }), "NullReferenceException");
+    const OrvexEngine::GameObject left = OrvexEngine::GameObject::Find("Left");
+    EXPECT_TRUE(left);
+    for (const OrvexEngine::GameObject& each : {made, unnamed, left})
+        OrvexEngine::Object::DestroyImmediate(each);
 }
 
 // A name no script class has makes nothing, through the façade as through the script call.
