@@ -2,14 +2,14 @@
 #pragma once
 // OrvexEngine.GUITexture for compiled game code: the screen-space picture's texture and colour.
 #include "OrvexEngine/Api/ApiMembers.h"
-#include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Color.h"
+#include "OrvexEngine/Api/GUILayer.h"
 #include "OrvexEngine/Api/Texture.h"
 #include "OrvexEngine/GUITextureClass.h"
 
 namespace OrvexEngine {
 
-class GUITexture : public Behaviour {
+class GUITexture : public GUIElement {
 public:
     using Layout = Orvex::GUITextureLayout;
     static constexpr const char* kClassName = "GUITexture";
@@ -18,9 +18,7 @@ public:
         return GUITexture(static_cast<Layout*>(object));
     }
 
-    using Behaviour::Behaviour;
-    explicit GUITexture(Orvex::EngineObjectLayout* layout)
-        : Behaviour(static_cast<Orvex::ComponentLayout*>(layout)) {}
+    using GUIElement::GUIElement;
 
     // Null when it shows none.
     Texture texture() const {

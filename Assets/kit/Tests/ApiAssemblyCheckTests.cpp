@@ -37,7 +37,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "ExecuteInEditMode",
     "Font",
     "GUI",
-    "GUILayer",
     "GUIUtility",
     "Gradient",
     "GradientAlphaKey",
