@@ -24,26 +24,20 @@ const std::set<std::string> kClassesWithoutFacade = {
     "AddComponentMenu",
     "AssemblyIsEditorAssembly",
     "AttributeHelperEngine",
-    "Bounds",
 
     "Camera",
-    "Collider2D",
 
     "Component",
     "ContextMenu",
     "ControllerColliderHit",
 
     "DisallowMultipleComponent",
-    "Display",
     "DisplaysUpdatedDelegate",
     "Event",
     "ExecuteInEditMode",
     "Font",
     "GUI",
-    "GUILayer",
-    "GUITexture",
     "GUIUtility",
-    "GameObject",
     "Gradient",
     "GradientAlphaKey",
     "GradientColorKey",
@@ -60,18 +54,14 @@ const std::set<std::string> kClassesWithoutFacade = {
     "OrvexEngineInternal.TypeInferenceRuleAttribute",
     "OrvexException",
 
-    "Physics2D",
 
-    "Plane",
     "PlayerPrefsException",
     "PropertyAttribute",
     "Quaternion",
 
     "RangeAttribute",
 
-    "RaycastHit2D",
 
-    "Rect",
     "RequireComponent",
 
     "ScriptBehaviour",
@@ -100,7 +90,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "TextAreaAttribute",
     "TooltipAttribute",
 
-    "TouchScreenKeyboard",
     "TrackedReference",
     "Transform/Enumerator",
     "Transform",
