@@ -36,6 +36,7 @@
 #include "OrvexEngine/SendMouseEventsClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
+#include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
@@ -168,6 +169,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineScreenClasses(image);
     DefineSendMouseEventsClass(image);
 }
 

@@ -34,6 +34,7 @@
 #include "Runtime/ScriptBindings/RigidbodyBindings.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -47,6 +48,7 @@ void InstallEngineInternalCalls() {
     InstallTimeInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
+    InstallScreenInternalCalls();
     InstallCrashReportInternalCalls();
     InstallGameCenterInternalCalls();
     InstallInputInternalCalls();

@@ -73,6 +73,7 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "Rect",
     "RequireComponent",
+    "Resolution",
 
     "ScriptBehaviour",
     "SelectionBaseAttribute",
