@@ -36,6 +36,7 @@
 #include "OrvexEngine/SendMouseEventsClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
+#include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/TimeClasses.h"
@@ -170,6 +171,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
     DefineScreenClasses(image);
+    DefineGLClasses(image);
     DefineSendMouseEventsClass(image);
 }
 

@@ -34,6 +34,7 @@
 #include "Runtime/ScriptBindings/RigidbodyBindings.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/ScriptBindings/GLBindings.h"
 #include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
@@ -49,6 +50,7 @@ void InstallEngineInternalCalls() {
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
     InstallScreenInternalCalls();
+    InstallGLInternalCalls();
     InstallCrashReportInternalCalls();
     InstallGameCenterInternalCalls();
     InstallInputInternalCalls();
