@@ -7,6 +7,8 @@
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -106,6 +108,74 @@ TEST_F(TextureBindingsTest, PixelsWrittenReadBackUntilTheTextureIsMadeUnreadable
     const ScriptResult refused = CallMember(*m_Class, wrapper, "SetPixel", {&x, &x, &red});
     EXPECT_EQ(refused.ExceptionClass(), "OrvexException");
     EXPECT_EQ(refused.ExceptionMessage().rfind("Texture '' is not readable", 0), 0u) << refused.ExceptionMessage();
+}
+
+// Script-made and pooled render textures, over the process's pool.
+class RenderTextureBindingsTest : public TextureBindingsTest {
+protected:
+    RenderTextureBindingsTest() {
+        m_Class = ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "RenderTexture");
+        CreateTemporaryRenderTexturePool();
+    }
+    ~RenderTextureBindingsTest() override {
+        DestroyTemporaryRenderTexturePool();
+        for (ManagedObject* wrapper : m_Wrappers)
+            if (RenderTexture* texture = Native(wrapper))
+                DestroyObjectHighLevel(texture, true);
+    }
+    static RenderTexture* Native(ManagedObject* wrapper) {
+        return static_cast<RenderTexture*>(
+            ScriptingObjectToObject(reinterpret_cast<ScriptingObject*>(wrapper), RenderTexture::kClassID));
+    }
+    ManagedObject* Temporary(int32_t width, int32_t height, int32_t antiAliasing = 1) {
+        int32_t depth = 0, format = 7, readWrite = 0;
+        return CallMember(*m_Class, nullptr, "GetTemporary", {&width, &height, &depth, &format, &readWrite,
+                                                              &antiAliasing})
+            .value;
+    }
+};
+
+TEST_F(RenderTextureBindingsTest, NewTexturesTakeTheSizeAndTheDepthBufferOfTheirBits) {
+    struct Case {
+        int32_t bits;
+        int32_t depthFormat;
+    };
+    for (const Case& c : {Case{24, 2}, Case{16, 1}, Case{0, 0}, Case{32, 2}, Case{8, 1}}) {
+        ManagedObject* wrapper = nullptr;
+        int32_t width = 128, height = 64, bits = c.bits;
+        ASSERT_EQ(Construct(wrapper, {&width, &height, &bits}).exception, nullptr);
+        RenderTexture* texture = Native(wrapper);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->GetDepthFormat(), c.depthFormat) << c.bits;
+        EXPECT_FALSE(texture->IsCreated());
+        EXPECT_EQ(CallMember(*m_Class, wrapper, "get_width", {}).As<int32_t>(), 128);
+        EXPECT_EQ(CallMember(*m_Class, wrapper, "get_height", {}).As<int32_t>(), 64);
+    }
+}
+
+TEST_F(RenderTextureBindingsTest, TemporariesAreReusedOnlyOnceReleased) {
+    ManagedObject* first = Temporary(256, 256);
+    ManagedObject* second = Temporary(256, 256);
+    ASSERT_NE(Native(first), nullptr);
+    ASSERT_NE(Native(second), nullptr);
+    EXPECT_NE(Native(first), Native(second));
+    EXPECT_STREQ(Native(first)->GetName(), "TempBuffer 1");
+    EXPECT_STREQ(Native(second)->GetName(), "TempBuffer 2");
+    ASSERT_EQ(CallMember(*m_Class, nullptr, "ReleaseTemporary", {first}).exception, nullptr);
+    EXPECT_EQ(Native(Temporary(256, 256)), Native(first));
+    EXPECT_EQ(Temporary(256, 256, 3), nullptr);
+}
+
+TEST_F(RenderTextureBindingsTest, ReleasingATextureNotBorrowedLogsAndNullDoesNothing) {
+    ManagedObject* wrapper = nullptr;
+    int32_t width = 32, height = 32, bits = 0;
+    ASSERT_EQ(Construct(wrapper, {&width, &height, &bits}).exception, nullptr);
+    ConsoleCapture console;
+    EXPECT_EQ(CallMember(*m_Class, nullptr, "ReleaseTemporary", {wrapper}).exception, nullptr);
+    EXPECT_EQ(CountOf(console, "Attempting to release RenderTexture that were not gotten as a temp buffer"), 1);
+    EXPECT_EQ(CallMember(*m_Class, nullptr, "ReleaseTemporary", {nullptr}).exception, nullptr);
+    EXPECT_EQ(CountOf(console, "Attempting to release RenderTexture"), 1);
+    EXPECT_NE(Native(wrapper), nullptr);
 }
 
 } // namespace
