@@ -76,6 +76,14 @@ void Texture2DLayout::Apply(bool updateMipmaps, bool makeNoLongerReadable) {
     binding.Get<Texture2DCalls::Apply>()(this, updateMipmaps, makeNoLongerReadable);
 }
 
+ManagedArray* Texture2DLayout::PackTextures(ManagedArray* textures, int32_t padding, int32_t maximumAtlasSize,
+                                            bool makeNoLongerReadable) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Texture2D::PackTextures(OrvexEngine.Texture2D[],System.Int32,System.Int32,System.Boolean)");
+    return binding.Get<Texture2DCalls::PackTextures>()(this, textures, padding, maximumAtlasSize,
+                                                       makeNoLongerReadable);
+}
+
 void RenderTextureLayout::Internal_CreateRenderTexture(EngineObjectLayout* self) {
     static ManagedInternalCallBinding binding(
         "OrvexEngine.RenderTexture::Internal_CreateRenderTexture(OrvexEngine.RenderTexture)");
@@ -290,6 +298,9 @@ void DefineTextureClasses(ManagedImage& image) {
     DefineManagedMethod<static_cast<void (T2::*)(bool, bool)>(&T2::Apply)>(texture2D, "Apply", kPublicMethod, none,
                                                                        {boolean, boolean});
     DefineManagedMethod<static_cast<void (T2::*)()>(&T2::Apply)>(texture2D, "Apply", kPublicMethod, none, {});
+    const ManagedType* rects = image.FindClass(kNamespace, "Rect")->GetArrayClass(1)->GetType();
+    DefineManagedMethod<&T2::PackTextures>(texture2D, "PackTextures", kPublicMethod, rects,
+                                           {texture2D.GetArrayClass(1)->GetType(), int32, int32, boolean});
     DefineRenderTexture(image);
 }
 

@@ -9,6 +9,7 @@
 namespace Orvex {
 
 class ManagedImage;
+struct ManagedArray;
 
 struct TextureLayout : EngineObjectLayout {
     static int32_t Internal_GetWidth(EngineObjectLayout* texture);
@@ -34,6 +35,9 @@ struct Texture2DLayout : TextureLayout {
     ColorLayout GetPixelBilinear(float u, float v);
     void Apply(bool updateMipmaps, bool makeNoLongerReadable);
     void Apply() { Apply(true, false); }
+    // The atlas's rectangle of each texture at its index, or null when the packing failed.
+    ManagedArray* PackTextures(ManagedArray* textures, int32_t padding, int32_t maximumAtlasSize,
+                               bool makeNoLongerReadable);
 };
 
 // A script's render texture: made without surfaces, which its first activation creates; until then its

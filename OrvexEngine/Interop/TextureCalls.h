@@ -8,6 +8,8 @@
 
 namespace Orvex {
 
+struct ManagedArray;
+
 struct TextureCalls {
     using Internal_GetWidth = int32_t(EngineObjectLayout* texture);
     using Internal_GetHeight = int32_t(EngineObjectLayout* texture);
@@ -21,6 +23,8 @@ struct Texture2DCalls {
     using INTERNAL_CALL_SetPixel = void(EngineObjectLayout* self, int32_t x, int32_t y, const ColorLayout* color);
     using GetPixelBilinear = ColorLayout(EngineObjectLayout* self, float u, float v);
     using Apply = void(EngineObjectLayout* self, bool updateMipmaps, bool makeNoLongerReadable);
+    using PackTextures = ManagedArray*(EngineObjectLayout* self, ManagedArray* textures, int32_t padding,
+                                       int32_t maximumAtlasSize, bool makeNoLongerReadable);
 };
 
 struct RenderTextureCalls {

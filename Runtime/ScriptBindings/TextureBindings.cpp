@@ -2,6 +2,11 @@
 #include "Runtime/ScriptBindings/TextureBindings.h"
 
 #include "OrvexEngine/Interop/TextureCalls.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
+#include "Runtime/Core/Math/Rectf.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Graphics/TemporaryRenderTexturePool.h"
@@ -10,6 +15,8 @@
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 #include "Runtime/ScriptBindings/ScriptMadeObjects.h"
+
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -87,6 +94,32 @@ void Texture2D_Apply(EngineObjectLayout* self, bool updateMipmaps, bool makeNoLo
     RequireReadableTexture2D(self).Apply(updateMipmaps, makeNoLongerReadable);
 }
 
+ManagedArray* Texture2D_PackTextures(EngineObjectLayout* self, ManagedArray* textures, int32_t padding,
+                                     int32_t maximumAtlasSize, bool makeNoLongerReadable) {
+    Texture2D& atlas = RequireTexture2D(self);
+    const int32_t count = textures != nullptr ? ManagedArrayGetLength(textures) : 0;
+    std::vector<Texture2D*> packed(size_t(count), nullptr);
+    for (int32_t index = 0; index < count; ++index) {
+        auto* wrapper = *static_cast<ScriptingObject**>(ManagedArrayElementAddress(textures, index, kManagedReferenceSize));
+        auto* texture = static_cast<Texture2D*>(ScriptingObjectToObject(wrapper, Texture2D::kClassID));
+        if (texture != nullptr && !texture->IsReadable()) {
+            ReportError(0, "Texture atlas needs textures to have Readable flag set!");
+            texture = nullptr;
+        }
+        packed[size_t(index)] = texture;
+    }
+    std::vector<Rectf> rects(static_cast<size_t>(count));
+    if (!atlas.PackTextures(maximumAtlasSize, count, packed.data(), rects.data(), padding, true, makeNoLongerReadable))
+        return nullptr;
+    ManagedArray* result = ManagedHeap::NewArray(ManagedValueClass<RectLayout>::s_Class, count);
+    for (int32_t index = 0; index < count; ++index) {
+        const Rectf& rect = rects[size_t(index)];
+        *static_cast<RectLayout*>(ManagedArrayElementAddress(result, index, sizeof(RectLayout))) =
+            RectLayout{rect.x, rect.y, rect.width, rect.height};
+    }
+    return result;
+}
+
 void RegisterTexture2DInternalCalls() {
     using C = Texture2DCalls;
     RegisterInternalCall<C::Internal_Create>("OrvexEngine.Texture2D::Internal_Create", &Texture2D_Internal_Create);
@@ -95,6 +128,7 @@ void RegisterTexture2DInternalCalls() {
                                                     &Texture2D_INTERNAL_CALL_SetPixel);
     RegisterInternalCall<C::GetPixelBilinear>("OrvexEngine.Texture2D::GetPixelBilinear", &Texture2D_GetPixelBilinear);
     RegisterInternalCall<C::Apply>("OrvexEngine.Texture2D::Apply", &Texture2D_Apply);
+    RegisterInternalCall<C::PackTextures>("OrvexEngine.Texture2D::PackTextures", &Texture2D_PackTextures);
 }
 
 RenderTexture& RequireRenderTexture(EngineObjectLayout* self) {

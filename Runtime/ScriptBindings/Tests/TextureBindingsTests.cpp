@@ -2,6 +2,7 @@
 // internal-call frame. The program's environment (the engine's classes over the managed runtime) is
 // the one SendMouseEventsTests.cpp installs.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -108,6 +110,49 @@ TEST_F(TextureBindingsTest, PixelsWrittenReadBackUntilTheTextureIsMadeUnreadable
     const ScriptResult refused = CallMember(*m_Class, wrapper, "SetPixel", {&x, &x, &red});
     EXPECT_EQ(refused.ExceptionClass(), "OrvexException");
     EXPECT_EQ(refused.ExceptionMessage().rfind("Texture '' is not readable", 0), 0u) << refused.ExceptionMessage();
+}
+
+TEST_F(TextureBindingsTest, PackTexturesGivesEachElementItsAtlasRectangle) {
+    ManagedObject* atlas = nullptr;
+    ManagedObject* first = nullptr;
+    ManagedObject* second = nullptr;
+    ManagedObject* unreadable = nullptr;
+    int32_t size = 64, small = 4;
+    ASSERT_EQ(Construct(atlas, {&small, &small}).exception, nullptr);
+    ASSERT_EQ(Construct(first, {&size, &size}).exception, nullptr);
+    ASSERT_EQ(Construct(second, {&size, &size}).exception, nullptr);
+    ASSERT_EQ(Construct(unreadable, {&small, &small}).exception, nullptr);
+    bool update = false, makeUnreadable = true;
+    ASSERT_EQ(CallMember(*m_Class, unreadable, "Apply", {&update, &makeUnreadable}).exception, nullptr);
+
+    ManagedObject* const elements[] = {first, second, first, nullptr, unreadable};
+    ManagedArray* textures = ManagedHeap::NewArray(m_Class, 5);
+    for (int32_t index = 0; index < 5; ++index)
+        *static_cast<ManagedObject**>(ManagedArrayElementAddress(textures, index, kManagedReferenceSize)) =
+            elements[index];
+    int32_t padding = 0, maximum = 2048;
+    bool keepReadable = false;
+    ConsoleCapture console;
+    const ScriptResult packed = CallMember(*m_Class, atlas, "PackTextures", {textures, &padding, &maximum, &keepReadable});
+    ASSERT_EQ(packed.exception, nullptr);
+    EXPECT_EQ(CountOf(console, "Texture atlas needs textures to have Readable flag set!"), 1);
+    auto* rects = reinterpret_cast<ManagedArray*>(packed.value);
+    ASSERT_NE(rects, nullptr);
+    ASSERT_EQ(ManagedArrayGetLength(rects), 5);
+    auto rect = [&](int32_t index) {
+        return *static_cast<RectLayout*>(ManagedArrayElementAddress(rects, index, sizeof(RectLayout)));
+    };
+    EXPECT_EQ(Native(atlas)->GetDataWidth(), 128);
+    EXPECT_EQ(Native(atlas)->GetDataHeight(), 64);
+    EXPECT_EQ(rect(0).width, 0.5f);
+    EXPECT_EQ(rect(0).height, 1.0f);
+    EXPECT_NE(rect(0).x, rect(1).x);
+    const RectLayout once = rect(0), twice = rect(2);
+    EXPECT_EQ(std::memcmp(&once, &twice, sizeof(RectLayout)), 0) << "the same texture twice, packed once";
+    for (int32_t empty : {3, 4}) {
+        EXPECT_EQ(rect(empty).width, 0.0f) << empty;
+        EXPECT_EQ(rect(empty).height, 0.0f) << empty;
+    }
 }
 
 // Script-made and pooled render textures, over the process's pool.
