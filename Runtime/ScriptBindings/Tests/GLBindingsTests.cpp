@@ -1,5 +1,6 @@
 // Scripts draw immediate geometry and save and restore the device matrices through OrvexEngine.GL;
 // a recording device stands for the GPU, which the call order is all that matters of.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -144,6 +145,17 @@ TEST_F(GLBindingsTest, LoadOrthoMapsTheUnitSquareOntoTheViewport) {
     // x = 0 lands on clip -1 and x = 1 on clip +1.
     EXPECT_FLOAT_EQ(projection.Get(0, 0) * 0.0f + projection.Get(0, 3), -1.0f);
     EXPECT_FLOAT_EQ(projection.Get(0, 0) * 1.0f + projection.Get(0, 3), 1.0f);
+}
+
+TEST_F(GLBindingsTest, GizmosAcceptTheirCallsAndDrawNothing) {
+    const ManagedClass* gizmos =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Gizmos");
+    Vector3Layout from{0, 0, 0}, to{1, 2, 3};
+    ColorLayout red{1, 0, 0, 1};
+    EXPECT_EQ(CallMember(*gizmos, nullptr, "DrawLine", {&from, &to}).exception, nullptr);
+    EXPECT_EQ(CallMember(*gizmos, nullptr, "DrawIcon", {&from, nullptr}).exception, nullptr);
+    EXPECT_EQ(CallMember(*gizmos, nullptr, "set_color", {&red}).exception, nullptr);
+    EXPECT_TRUE(m_Device.GetCalls().empty());
 }
 
 } // namespace

@@ -223,5 +223,16 @@ TEST_F(RenderTextureBindingsTest, ReleasingATextureNotBorrowedLogsAndNullDoesNot
     EXPECT_NE(Native(wrapper), nullptr);
 }
 
+TEST_F(RenderTextureBindingsTest, AReleasedActiveTextureLeavesTheBackBufferActive) {
+    ManagedObject* wrapper = nullptr;
+    int32_t width = 32, height = 32, bits = 0, format = 0;
+    ASSERT_EQ(Construct(wrapper, {&width, &height, &bits}).exception, nullptr);
+    EXPECT_EQ(CallMember(*m_Class, wrapper, "set_format", {&format}).exception, nullptr);
+    EXPECT_EQ(Native(wrapper)->GetColorFormat(), 0);
+    EXPECT_EQ(CallMember(*m_Class, wrapper, "MarkRestoreExpected", {}).exception, nullptr);
+    EXPECT_EQ(CallMember(*m_Class, nullptr, "set_active", {nullptr}).exception, nullptr);
+    EXPECT_EQ(RenderTexture::GetActive(), nullptr);
+}
+
 } // namespace
 } // namespace Orvex
