@@ -37,6 +37,7 @@
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Platform/Device/PlatformQueries.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/ScriptBindings/EngineCoroutineWaits.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
@@ -87,6 +88,7 @@ void InstallPlayerServices() {
     ShaderLang::InstallShaderLangServices();
     ShaderLang::ShaderLanguageServices::Install(true);
     Texture::ConnectQualitySettings();
+    ScreenManager::ConnectQualitySettings();
     // Formats the GPU cannot take are converted by the texture area's blitter before upload; texture
     // environments without a texture bind the built-in default of their dimension.
     InstallTextureModule();

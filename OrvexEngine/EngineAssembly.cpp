@@ -40,6 +40,8 @@
 #include "OrvexEngine/SendMouseEventsClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
+#include "OrvexEngine/GLClasses.h"
+#include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
@@ -178,6 +180,8 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineScreenClasses(image);
+    DefineGLClasses(image);
     DefineSendMouseEventsClass(image);
 }
 

@@ -38,6 +38,8 @@
 #include "Runtime/ScriptBindings/RigidbodyBindings.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/ScriptBindings/GLBindings.h"
+#include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -52,6 +54,8 @@ void InstallEngineInternalCalls() {
     InstallTimeInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
+    InstallScreenInternalCalls();
+    InstallGLInternalCalls();
     InstallCrashReportInternalCalls();
     InstallGameCenterInternalCalls();
     InstallInputInternalCalls();

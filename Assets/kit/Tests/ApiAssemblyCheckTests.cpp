@@ -63,6 +63,7 @@ const std::set<std::string> kClassesWithoutFacade = {
 
 
     "RequireComponent",
+    "Resolution",
 
     "ScriptBehaviour",
     "SelectionBaseAttribute",
