@@ -13,16 +13,14 @@ settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 
 # play <case>: one run, which must end with status 0 past the version check.
 play() {
-    if ! timeout 120 "$script" "$build" -batchmode -frames 30 >"$work/out" 2>&1; then
-        echo "FAILED: $1: exit status $?"
+    timeout 120 "$script" "$build" -batchmode -frames 30 >"$work/out" 2>&1
+    local status=$? failure=""
+    if [ "$status" -ne 0 ]; then
+        failure="exit status $status"
     elif ! grep -q '^Status: Complete version check$' "$work/out"; then
-        echo "FAILED: $1: the version check was not reached"
-    else
-        echo "ok: $1"
-        return
+        failure="the version check was not reached"
     fi
-    sed 's/^/    /' "$work/out" | tail -n 20
-    failures=$((failures + 1))
+    verdict "$1" "$failure"
 }
 
 play first
