@@ -1,6 +1,8 @@
 // Assets/hub/MirvenHubPlugin.cpp
 #include "Assets/hub/MirvenHubPlugin.h"
 
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
+
 namespace Game {
 namespace {
 
@@ -17,6 +19,10 @@ DeviceFacts& Facts() {
     return facts;
 }
 
+void Answer(const char* operation, const char* body) {
+    OrvexSendMessage(kHubCallbackObject, operation, body);
+}
+
 } // namespace
 
 // The client id and key are the settings' and go no further until the hub SDK is bridged.
@@ -25,6 +31,20 @@ void MirvenHubPlugin::Initialize(const std::string&, const std::string&, const s
     Facts().initialized = true;
     Facts().storeType = storeType;
     Facts().appVersion = appVersion;
+    Answer("onInitialize", "");
+}
+
+void MirvenHubPlugin::Login() {
+    Answer("onLogin", R"({"result":"request success","statusCode":1000})");
+}
+
+// No hub account here: the local user has no record.
+void MirvenHubPlugin::LocalUser() {
+    Answer("onLocalUser", R"({"statusCode":1000})");
+}
+
+void MirvenHubPlugin::QueryInvitedUserReward() {
+    Answer("onQueryInvitedUserReward", R"({"result":false,"statusCode":1000})");
 }
 
 const std::optional<std::string>& MirvenHubPlugin::GetLanguage() {

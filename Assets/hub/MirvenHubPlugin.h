@@ -1,13 +1,18 @@
 // Assets/hub/MirvenHubPlugin.h
 #pragma once
 // The scripts' side of the hub as the start-up calls it. The bridge to the hub SDK is not in yet:
-// every operation here answers nothing, and the device's language and country are what a test or
-// the program set (none and "KR" at first).
+// the start-up's calls (initialise, login, local user, invited-user reward) answer a local success
+// to "MirvenAPICallbackMgr" through the script message queue, so a frame later; the others answer
+// nothing, and the device's language and country are what a test or the program set (none and
+// "KR" at first).
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace Game {
+
+// The persistent object every hub answer is sent to.
+inline constexpr const char* kHubCallbackObject = "MirvenAPICallbackMgr";
 
 class MirvenHubPlugin {
 public:
@@ -16,7 +21,9 @@ public:
     static void SetEnabled(const std::string& /*key*/, bool /*enabled*/) {}
     static void Initialize(const std::string& clientId, const std::string& secretKey, const std::string& storeType,
                            const std::string& appVersion, bool agreed);
-    static void Login() {}
+    static void Login();
+    static void LocalUser();
+    static void QueryInvitedUserReward();
     static void MirvenStartSession() {}
     static void MirvenStopSession() {}
     static void ModifyNickName(const std::string& /*nickName*/) {}

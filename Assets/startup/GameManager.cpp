@@ -82,6 +82,7 @@ void GameManager::Start() {
     Tovrel::Logging::Log::AddError([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
     Tovrel::Logging::Log::AddInfo([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
     InitGameSetting();
+    InitMirvenHub();
 }
 
 void GameManager::InitGameSetting() {
@@ -122,9 +123,11 @@ void GameManager::ShowNetworkCheckError() {
     ShowDialog("Network Disconnected.", "Retry");
 }
 
+// The title's start button is not drawn yet (no UI kit): the hub login starts as if touched.
 void GameManager::ShowLoginButton() {
     SetDescription(Text(""));
     SetHubState(Step::MirvenHubLogin);
+    StartMirvenHubProcess();
 }
 
 void GameManager::InitMirvenHub() {

@@ -9,6 +9,7 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -142,6 +143,12 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDialog(image);
     DefineBundleManager(image);
     DefineGameManager(image);
+    using H = MirvenAPICallbackMgr;
+    DefineClass<H, Orvex::ScriptBehaviourLayout>(image, "", "MirvenAPICallbackMgr")
+        .Method<&H::onInitialize>("onInitialize")
+        .Method<&H::onLogin>("onLogin")
+        .Method<&H::onLocalUser>("onLocalUser")
+        .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward");
 }
 
 } // namespace

@@ -16,19 +16,15 @@ mkdir -p "$library"
 # run <case> <expected status> <expected line (extended regex)>
 run() {
     timeout 60 "$program" -batchmode -frames 2 >"$work/out" 2>&1
-    local status=$?
+    local status=$? failure=""
     if [ "$status" -ne "$2" ]; then
-        echo "FAILED: $1: exit status $status"
+        failure="exit status $status"
     elif ! grep -Eq -- "$3" "$work/out"; then
-        echo "FAILED: $1: no line matching '$3'"
+        failure="no line matching '$3'"
     elif grep -q "s3cr3t-value" "$work/out"; then
-        echo "FAILED: $1: a value was printed"
-    else
-        echo "ok: $1"
-        return
+        failure="a value was printed"
     fi
-    sed 's/^/    /' "$work/out" | tail -n 20
-    failures=$((failures + 1))
+    verdict "$1" "$failure"
 }
 
 run absent 0 '^Frames: 2, '

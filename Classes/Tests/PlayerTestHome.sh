@@ -6,3 +6,15 @@ export HOME="$work/home" XDG_DATA_HOME="$work/home/share"
 mkdir -p "$HOME"
 unset DISPLAY
 failures=0
+
+# verdict <case> <what failed, or nothing>: reports the case; a failure also shows the run's last
+# lines, from "$work/out", and is counted.
+verdict() {
+    if [ -z "$2" ]; then
+        echo "ok: $1"
+        return
+    fi
+    echo "FAILED: $1: $2"
+    sed 's/^/    /' "$work/out" | tail -n 20
+    failures=$((failures + 1))
+}

@@ -2,6 +2,7 @@
 
 #include "Game/DemoPicture.h"
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
@@ -290,7 +291,8 @@ bool WriteMainData(const std::string& path, DemoSession session) {
 }
 
 // The global managers and the game's first scene, "Initial": the title screen's dialog and download
-// progress below "/UI/Camera/Panel", and the start-up's managers on one game object.
+// progress below "/UI/Camera/Panel", the start-up's managers on one game object and the hub's
+// answers on their own.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kStartupAssemblyName}))
@@ -301,17 +303,18 @@ bool WriteInitialScene(const std::string& path) {
     GameObject* dialog = content.AddGameObject("Dialog", panel);
     GameObject* progress = content.AddGameObject("DownloadProgress", panel);
     GameObject* managers = content.AddGameObject("Managers");
+    GameObject* hubAnswers = content.AddGameObject(Game::kHubCallbackObject);
     const std::pair<GameObject*, const char*> scripts[] = {
         {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
-        {managers, "GameManager"}};
+        {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"}};
     std::vector<ScriptBehaviour*> components;
     for (const auto& [gameObject, className] : scripts) {
         components.push_back(content.AddScript(*gameObject, Game::kStartupAssemblyName, "", className));
         if (components.back() == nullptr)
             return false;
     }
-    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers})
+    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The game against its own loopback servers: the first run writes a private settings file with link
+# keys and the asset host's endpoint, and the title's road passes the server information check; a
+# second run keeps the keys and points the endpoint at the new host.
+#
+#   PlayWithPeersTest.sh <build folder>
+set -uo pipefail
+
+build=$1
+. "$(dirname "$0")/PlayerTestHome.sh"
+script="$(dirname "$0")/../../Tools/play-with-peers.sh"
+settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
+
+# play <case>: one run, which must end with status 0 past the version check.
+play() {
+    timeout 120 "$script" "$build" -batchmode -frames 30 >"$work/out" 2>&1
+    local status=$? failure=""
+    if [ "$status" -ne 0 ]; then
+        failure="exit status $status"
+    elif ! grep -q '^Status: Complete version check$' "$work/out"; then
+        failure="the version check was not reached"
+    fi
+    verdict "$1" "$failure"
+}
+
+play first
+if [ "$(stat -c %a "$settings")" != 600 ]; then
+    echo "FAILED: the settings file is not private"
+    failures=$((failures + 1))
+fi
+keys=$(grep -E '^(auth|lobby)_link_key = 0x[0-9a-f]{16}$' "$settings")
+endpoint=$(grep '^server_info_url = http://127\.0\.0\.1:' "$settings")
+if [ "$(printf '%s\n' "$keys" | wc -l)" != 2 ] || [ -z "$endpoint" ]; then
+    echo "FAILED: the settings file lacks the keys or the endpoint"
+    failures=$((failures + 1))
+fi
+
+play second
+if [ "$(grep -E '^(auth|lobby)_link_key' "$settings")" != "$keys" ]; then
+    echo "FAILED: the second run changed the keys"
+    failures=$((failures + 1))
+fi
+if [ "$(grep -c '^server_info_url' "$settings")" != 1 ]; then
+    echo "FAILED: the endpoint is not written once"
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "all passed"

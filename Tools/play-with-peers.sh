@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Plays the game's data from a build folder against its own servers on loopback: the game-server
+# peer and the asset host serving the server information with the peer's address. The game's
+# settings file in the application's library folder gets fresh link keys on its first run (kept
+# after) and the asset host's address as the server-information endpoint. The peers stop when the
+# program ends, also on Ctrl-C and SIGTERM. The program's exit status is the script's.
+#
+#   Tools/play-with-peers.sh <build folder> [program options...]
+set -euo pipefail
+
+build=$1
+shift
+library="${XDG_DATA_HOME:-$HOME/.local/share}/com.mirven.pipkar/Library"
+settings="$library/game.settings"
+served="$build/Classes/GameServed"
+work=$(mktemp -d)
+pids=()
+stop_peers() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap stop_peers EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# The value of a "name = value" line of the settings file, or nothing.
+setting() {
+    if [ -f "$settings" ]; then
+        sed -n "s/^$1 *= *//p" "$settings" | tail -n 1
+    fi
+}
+new_key() {
+    printf '0x%s' "$(od -An -tx8 -N8 /dev/urandom | tr -d ' \n')"
+}
+# Waits for the first line matching the pattern in a peer's output; the line, or failure when the
+# peer ended first.
+await_line() {
+    local line
+    until line=$(grep -m 1 -E "$2" "$1"); do
+        kill -0 "${pids[-1]}" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    printf '%s\n' "$line"
+}
+
+# Settings written private before any value goes in.
+write_settings() {
+    local keep
+    keep=$(setting_lines_except "$@")
+    (umask 077; printf '%s\n' "$keep" "${@:2}" | sed '/^$/d' >"$settings.new")
+    mv "$settings.new" "$settings"
+}
+setting_lines_except() {
+    if [ -f "$settings" ]; then
+        grep -v -E "^($1) *=" "$settings" || true
+    fi
+}
+
+mkdir -p "$library"
+if [ -f "$settings" ]; then
+    chmod 0600 "$settings"
+fi
+auth_key=$(setting auth_link_key)
+lobby_key=$(setting lobby_link_key)
+if [ -z "$auth_key" ] || [ -z "$lobby_key" ]; then
+    write_settings 'auth_link_key|lobby_link_key' "auth_link_key = $(new_key)" "lobby_link_key = $(new_key)"
+fi
+
+"$build/Tools/GameServer/GameServerPeer" "$settings" >"$work/peer" &
+pids+=($!)
+auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
+
+mkdir -p "$served/api/v1"
+"$build/Tools/AssetHost/AssetHost" "$served" >"$work/host" &
+pids+=($!)
+url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { echo "the asset host did not start" >&2; exit 1; }
+url=${url%/}
+
+cat >"$served/api/v1/ServerInfo" <<INFO
+{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": []},
+ "request_timeout": 5000, "auth_server": {"ip": "127.0.0.1", "port": $auth_port}, "bundle_list": {}}
+INFO
+write_settings 'server_info_url' "server_info_url = $url"
+
+# A background child ignores Ctrl-C, so both stops reach the program as SIGTERM, which it ends on
+# as the application ends; the peers stop after it.
+"$build/Classes/Pipkar" -data "$build/Classes/GameData" "$@" &
+game=$!
+trap 'kill -TERM "$game" 2>/dev/null || true' INT TERM
+status=0
+until wait "$game"; do
+    status=$?
+    kill -0 "$game" 2>/dev/null || break
+done
+exit "$status"
