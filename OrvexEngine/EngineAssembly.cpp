@@ -28,6 +28,7 @@
 #include "OrvexEngine/AnimationCurveClass.h"
 #include "OrvexEngine/LightClass.h"
 #include "OrvexEngine/MeshClass.h"
+#include "OrvexEngine/ShaderClass.h"
 #include "OrvexEngine/MeshFilterClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/Physics2DClass.h"
@@ -160,6 +161,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineShaderClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineLightClass(image);

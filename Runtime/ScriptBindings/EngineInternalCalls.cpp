@@ -17,6 +17,7 @@
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
+#include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
@@ -79,6 +80,7 @@ void InstallEngineInternalCalls() {
     InstallGUITextureInternalCalls();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
+    InstallShaderInternalCalls();
     InstallLightInternalCalls();
     InstallAnimationCurveInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are

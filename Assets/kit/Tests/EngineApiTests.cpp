@@ -9,6 +9,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/MeshFilter.h"
+#include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -167,6 +168,16 @@ TEST(EngineApi, LightsClampWhatTheyStore) {
     EXPECT_EQ(light.color().g, 0.5f);
     light.shadows(LightShadows::Soft);
     EXPECT_EQ(native.GetShadows().m_Type, 2);
+}
+
+TEST(EngineApi, ShaderPropertyNamesKeepOneIDAndUnknownShadersAreNull) {
+    KitScene scene;
+    EXPECT_EQ(Shader::PropertyToID(String(static_cast<Orvex::ManagedString*>(nullptr))), -1);
+    const int32_t color = Shader::PropertyToID("_Color");
+    EXPECT_NE(color, -1);
+    EXPECT_EQ(Shader::PropertyToID("_Color"), color);
+    EXPECT_NE(Shader::PropertyToID("_MainTex"), color);
+    EXPECT_FALSE(Shader::Find("No/Such Shader"));
 }
 
 TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
