@@ -27,6 +27,7 @@
 #include "OrvexEngine/ObjectClass.h"
 #include "OrvexEngine/AnimationCurveClass.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/ShaderClass.h"
 #include "OrvexEngine/MeshFilterClass.h"
@@ -162,6 +163,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
     DefineShaderClass(image);
+    DefineMaterialClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineLightClass(image);

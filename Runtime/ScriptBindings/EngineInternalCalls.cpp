@@ -17,6 +17,7 @@
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
+#include "Runtime/ScriptBindings/MaterialBindings.h"
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
@@ -81,6 +82,7 @@ void InstallEngineInternalCalls() {
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
     InstallShaderInternalCalls();
+    InstallMaterialInternalCalls();
     InstallLightInternalCalls();
     InstallAnimationCurveInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are

@@ -8,6 +8,7 @@
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/MeshFilter.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -19,7 +20,15 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +187,55 @@ TEST(EngineApi, ShaderPropertyNamesKeepOneIDAndUnknownShadersAreNull) {
     EXPECT_EQ(Shader::PropertyToID("_Color"), color);
     EXPECT_NE(Shader::PropertyToID("_MainTex"), color);
     EXPECT_FALSE(Shader::Find("No/Such Shader"));
+}
+
+// A shader named "Lit" of one pass whose defaults hold the colour "_Color".
+Orvex::Shader* MakeOnePassShader() {
+    auto form = std::make_unique<::ShaderLang::RuntimeShader>();
+    form->subShaders.push_back(std::make_unique<::ShaderLang::SubShader>());
+    form->subShaders[0]->AddPass(new ::ShaderLang::Pass(::ShaderLang::kPassNormal));
+    auto* defaults = new ::ShaderLang::PropertySheet();
+    int32_t color = 0;
+    Orvex::FastPropertyName::Init(color, "_Color");
+    defaults->SetVectorXYZW(color, 1, 1, 1, 1);
+    defaults->MarkColorProperty(color);
+    form->SetDefaultProperties(defaults);
+    defaults->Release();
+    auto* shader = static_cast<Orvex::Shader*>(
+        Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
+    shader->SetRuntimeShader(std::move(form), "Lit");
+    return shader;
+}
+
+TEST(EngineApi, MaterialsCheckTheirSourceAndPassesAndKeepTheirValues) {
+    KitScene scene;
+    EXPECT_EQ(RaisedBy([] { Material::New(Shader()); }), "NullReferenceException");
+    EXPECT_EQ(RaisedBy([] { Material::New(Material()); }), "NullReferenceException");
+    Orvex::Shader* native = MakeOnePassShader();
+    const Shader shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(native)));
+    const Material material = Material::New(shader);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material.shader(), shader);
+    material.color(Orvex::ColorLayout{1, 0.5f, 0, 1});
+    EXPECT_EQ(material.GetColor(Shader::PropertyToID("_Color")).g, 0.5f);
+    material.renderQueue(3100);
+    EXPECT_EQ(material.renderQueue(), 3100);
+    const Material copy = Material::New(material);
+    EXPECT_NE(copy, material);
+    EXPECT_EQ(copy.shader(), shader);
+    EXPECT_EQ(copy.GetColor("_Color").g, 0.5f);
+    EXPECT_TRUE(copy.HasProperty("_Color"));
+    EXPECT_FALSE(copy.HasProperty("_Missing"));
+
+    Orvex::ConsoleCapture console;
+    EXPECT_EQ(material.passCount(), 1);
+    EXPECT_FALSE(material.SetPass(1));
+    EXPECT_NE(console.GetText().find("Trying to access pass 1, but material 'Lit' subshader (0) has only 1 valid passes."),
+              std::string::npos)
+        << console.GetText();
+    Object::DestroyImmediate(copy);
+    Object::DestroyImmediate(material);
+    Orvex::DestroySingleObject(native);
 }
 
 TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
