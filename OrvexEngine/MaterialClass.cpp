@@ -165,8 +165,8 @@ void DefineMaterialClass(ManagedImage& image) {
     DefineManagedMethod<&M::SetShader>(material, "set_shader", kProperty, none, {shader});
     DefineManagedMethod<&M::GetMainColor>(material, "get_color", kProperty, color, {});
     DefineManagedMethod<&M::SetMainColor>(material, "set_color", kProperty, none, {color});
-    DefineManagedMethod<static_cast<ColorLayout (M::*)(int32_t)>(&M::GetColor)>(material, "GetColor",
-                                                                               kPublicMethod, color, {int32});
+    DefineManagedMethod<static_cast<ColorLayout (M::*)(int32_t)>(&M::GetColor)>(
+        material, "GetColor", kPublicMethod, color, {int32});
     DefineManagedMethod<static_cast<ColorLayout (M::*)(ManagedString*)>(&M::GetColor)>(
         material, "GetColor", kPublicMethod, color, {string});
     DefineManagedMethod<static_cast<void (M::*)(int32_t, ColorLayout)>(&M::SetColor)>(
@@ -183,13 +183,12 @@ void DefineMaterialClass(ManagedImage& image) {
         material, "SetTexture", kPublicMethod, none, {int32, texture});
     DefineManagedMethod<static_cast<void (M::*)(ManagedString*, EngineObjectLayout*)>(&M::SetTexture)>(
         material, "SetTexture", kPublicMethod, none, {string, texture});
-    DefineManagedMethod<static_cast<void (M::*)(int32_t, float)>(&M::SetFloat)>(material, "SetFloat",
-                                                                               kPublicMethod, none,
-                                                                               {int32, single});
+    DefineManagedMethod<static_cast<void (M::*)(int32_t, float)>(&M::SetFloat)>(
+        material, "SetFloat", kPublicMethod, none, {int32, single});
     DefineManagedMethod<static_cast<void (M::*)(ManagedString*, float)>(&M::SetFloat)>(
         material, "SetFloat", kPublicMethod, none, {string, single});
     DefineManagedMethod<static_cast<bool (M::*)(int32_t)>(&M::HasProperty)>(material, "HasProperty",
-                                                                           kPublicMethod, boolean, {int32});
+                                                                            kPublicMethod, boolean, {int32});
     DefineManagedMethod<static_cast<bool (M::*)(ManagedString*)>(&M::HasProperty)>(
         material, "HasProperty", kPublicMethod, boolean, {string});
     DefineManagedMethod<&M::GetPassCount>(material, "get_passCount", kProperty, int32, {});

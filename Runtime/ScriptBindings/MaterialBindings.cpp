@@ -74,8 +74,9 @@ bool Material_SetPass(EngineObjectLayout* self, int32_t pass) {
     Material& material = RequireMaterial(self);
     const int32_t passCount = material.GetPassCount();
     if (pass < 0 || pass >= passCount) {
-        ReportErrorFormat(0, "Trying to access pass %d, but material '%s' subshader (0) has only %d valid passes.",
-                          pass, material.GetName(), passCount);
+        ReportErrorFormat(
+            0, "Trying to access pass %d, but material '%s' subshader (0) has only %d valid passes.", pass,
+            material.GetName(), passCount);
         return false;
     }
     return material.SetPass(pass, material.GetShader()->GetActiveSubShaderIndex()) != nullptr;
