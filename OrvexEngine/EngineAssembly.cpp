@@ -16,6 +16,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUITextureClass.h"
+#include "OrvexEngine/RendererClass.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
@@ -166,6 +167,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMaterialClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
+    DefineRendererClasses(image);
     DefineLightClass(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);

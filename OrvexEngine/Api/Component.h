@@ -15,6 +15,7 @@ namespace OrvexEngine {
 class Camera;
 class Collider;
 class Light;
+class Renderer;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -57,7 +58,7 @@ public:
     // Shortcuts to classes the façade does not have yet, as plain components.
     Light light() const;
     Component animation() const;
-    Component renderer() const;
+    Renderer renderer() const;
     Component audio() const;
     Component networkView() const;
 

@@ -13,6 +13,7 @@ namespace OrvexEngine {
 class Camera;
 class Collider;
 class Light;
+class Renderer;
 class Rigidbody;
 class Transform;
 
@@ -40,7 +41,7 @@ public:
     Camera camera() const;
     Collider collider() const;
     Light light() const;
-    Component renderer() const;
+    Renderer renderer() const;
     Component particleEmitter() const;
     GameObject gameObject() const {
         EngineFrame<"GameObject", "get_gameObject", 0> frame;

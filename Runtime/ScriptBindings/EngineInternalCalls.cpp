@@ -15,6 +15,7 @@
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
+#include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
 #include "Runtime/ScriptBindings/MaterialBindings.h"
@@ -83,6 +84,7 @@ void InstallEngineInternalCalls() {
     InstallMeshInternalCalls();
     InstallShaderInternalCalls();
     InstallMaterialInternalCalls();
+    InstallRendererInternalCalls();
     InstallLightInternalCalls();
     InstallAnimationCurveInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are

@@ -10,6 +10,7 @@
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/MeshFilter.h"
+#include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
@@ -20,10 +21,10 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
-#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/RuntimeShader.h"
@@ -129,7 +130,8 @@ TEST(EngineApi, VirtualMembersRunTheObjectsOwnClass) {
 TEST(EngineApi, ACallRunsInTheScriptFrameOfTheEngineMethod) {
     // The scene's script manager installs the log's stack traces.
     KitScene scene;
-    const Orvex::ManagedMethod* caller = Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
+    const Orvex::ManagedMethod* caller =
+        Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
     Orvex::ConsoleCapture console;
     {
         Orvex::ManagedScriptFrameStack::Scope script(caller, nullptr, 0);
@@ -230,11 +232,54 @@ TEST(EngineApi, MaterialsCheckTheirSourceAndPassesAndKeepTheirValues) {
     Orvex::ConsoleCapture console;
     EXPECT_EQ(material.passCount(), 1);
     EXPECT_FALSE(material.SetPass(1));
-    EXPECT_NE(console.GetText().find("Trying to access pass 1, but material 'Lit' subshader (0) has only 1 valid passes."),
+    EXPECT_NE(console.GetText().find(
+                  "Trying to access pass 1, but material 'Lit' subshader (0) has only 1 valid passes."),
               std::string::npos)
         << console.GetText();
     Object::DestroyImmediate(copy);
     Object::DestroyImmediate(material);
+    Orvex::DestroySingleObject(native);
+}
+
+TEST(EngineApi, RenderersCopyTheirSharedMaterialOnceOnFirstRead) {
+    KitScene scene;
+    scene.AddObject("Board", {"Counter"});
+    const GameObject board = GameObject::Find("Board");
+    const MeshRenderer renderer = board.AddComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(board.renderer(), renderer);
+    Orvex::Shader* native = MakeOnePassShader();
+    const Material shared =
+        Material::New(Shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(native))));
+    shared.name("Atlas");
+    renderer.material(Material());
+    EXPECT_FALSE(renderer.sharedMaterial());
+    renderer.material(shared);
+    EXPECT_EQ(renderer.sharedMaterial(), shared);
+    const Material own = renderer.material();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(static_cast<Orvex::ManagedString*>(own.name())), "Atlas (Instance)");
+    EXPECT_EQ(renderer.material(), own);
+    EXPECT_EQ(renderer.sharedMaterial(), own);
+
+    auto* pair =
+        static_cast<Orvex::ManagedArray*>(Orvex::ManagedHeap::NewArray(ManagedClassOf<Material>(), 2));
+    *static_cast<Orvex::ManagedObject**>(Orvex::ManagedArrayElementAddress(pair, 0, sizeof(void*))) =
+        shared.GetLayout();
+    renderer.sharedMaterials(pair);
+    Orvex::ManagedArray* copies = renderer.materials();
+    ASSERT_EQ(Orvex::ManagedArrayGetLength(copies), 2);
+    EXPECT_EQ(renderer.sharedMaterial(), Material(*static_cast<Orvex::EngineObjectLayout**>(
+                                             Orvex::ManagedArrayElementAddress(copies, 0, sizeof(void*)))));
+    EXPECT_NE(renderer.sharedMaterial(), shared);
+    for (size_t index = 0; index < 2; ++index)
+        Object::DestroyImmediate(Material(*static_cast<Orvex::EngineObjectLayout**>(
+            Orvex::ManagedArrayElementAddress(copies, index, sizeof(void*)))));
+    renderer.sharedMaterials(nullptr);
+    EXPECT_FALSE(renderer.sharedMaterial());
+    EXPECT_EQ(renderer.sortingOrder(), 0);
+    Object::DestroyImmediate(own);
+    Object::DestroyImmediate(shared);
     Orvex::DestroySingleObject(native);
 }
 
