@@ -112,6 +112,14 @@ void MaterialLayout::SetFloat(ManagedString* propertyName, float value) {
     SetFloat(IDOf(propertyName), value);
 }
 
+void MaterialLayout::SetVector(ManagedString* propertyName, Vector4Layout vector) {
+    SetColor(propertyName, ColorLayout{vector.x, vector.y, vector.z, vector.w});
+}
+
+void MaterialLayout::SetInt(ManagedString* propertyName, int32_t value) {
+    SetFloat(propertyName, static_cast<float>(value));
+}
+
 bool MaterialLayout::HasProperty(int32_t nameID) {
     static ManagedInternalCallBinding binding("OrvexEngine.Material::HasProperty(System.Int32)");
     return binding.Get<MaterialCalls::HasProperty>()(this, nameID);
@@ -139,6 +147,12 @@ int32_t MaterialLayout::GetRenderQueue() {
 void MaterialLayout::SetRenderQueue(int32_t queue) {
     static ManagedInternalCallBinding binding("OrvexEngine.Material::set_renderQueue(System.Int32)");
     binding.Get<MaterialCalls::set_int>()(this, queue);
+}
+
+void MaterialLayout::CopyPropertiesFromMaterial(EngineObjectLayout* source) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Material::CopyPropertiesFromMaterial(OrvexEngine.Material)");
+    binding.Get<MaterialCalls::CopyPropertiesFromMaterial>()(this, source);
 }
 
 void DefineMaterialClass(ManagedImage& image) {
@@ -187,6 +201,9 @@ void DefineMaterialClass(ManagedImage& image) {
         material, "SetFloat", kPublicMethod, none, {int32, single});
     DefineManagedMethod<static_cast<void (M::*)(ManagedString*, float)>(&M::SetFloat)>(
         material, "SetFloat", kPublicMethod, none, {string, single});
+    DefineManagedMethod<&M::SetVector>(material, "SetVector", kPublicMethod, none,
+                                       {string, image.FindClass(kNamespace, "Vector4")->GetType()});
+    DefineManagedMethod<&M::SetInt>(material, "SetInt", kPublicMethod, none, {string, int32});
     DefineManagedMethod<static_cast<bool (M::*)(int32_t)>(&M::HasProperty)>(material, "HasProperty",
                                                                             kPublicMethod, boolean, {int32});
     DefineManagedMethod<static_cast<bool (M::*)(ManagedString*)>(&M::HasProperty)>(
@@ -195,6 +212,8 @@ void DefineMaterialClass(ManagedImage& image) {
     DefineManagedMethod<&M::SetPass>(material, "SetPass", kPublicMethod, boolean, {int32});
     DefineManagedMethod<&M::GetRenderQueue>(material, "get_renderQueue", kProperty, int32, {});
     DefineManagedMethod<&M::SetRenderQueue>(material, "set_renderQueue", kProperty, none, {int32});
+    DefineManagedMethod<&M::CopyPropertiesFromMaterial>(material, "CopyPropertiesFromMaterial", kPublicMethod,
+                                                        none, {self});
 }
 
 } // namespace Orvex

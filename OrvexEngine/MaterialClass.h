@@ -34,6 +34,9 @@ struct MaterialLayout : EngineObjectLayout {
     void SetMainTexture(EngineObjectLayout* texture);
     void SetFloat(int32_t nameID, float value);
     void SetFloat(ManagedString* propertyName, float value);
+    // As a colour, so converted like one in linear colour space.
+    void SetVector(ManagedString* propertyName, Vector4Layout vector);
+    void SetInt(ManagedString* propertyName, int32_t value);
     bool HasProperty(int32_t nameID);
     bool HasProperty(ManagedString* propertyName);
     int32_t GetPassCount();
@@ -42,6 +45,8 @@ struct MaterialLayout : EngineObjectLayout {
     // The custom queue when 0 or more, else the shader's.
     int32_t GetRenderQueue();
     void SetRenderQueue(int32_t queue);
+    // Texture, float and colour properties; a null source logs and changes nothing.
+    void CopyPropertiesFromMaterial(EngineObjectLayout* source);
 };
 
 // After the object hierarchy, the value types and Shader.

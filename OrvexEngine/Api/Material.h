@@ -104,6 +104,15 @@ public:
         EngineFrame<"Material", "SetFloat", 2> frame;
         Members().SetFloat(static_cast<Orvex::ManagedString*>(propertyName), value);
     }
+    // As a colour, so converted like one in linear colour space.
+    void SetVector(String propertyName, Orvex::Vector4Layout vector) const {
+        EngineFrame<"Material", "SetVector", 2> frame;
+        Members().SetVector(static_cast<Orvex::ManagedString*>(propertyName), vector);
+    }
+    void SetInt(String propertyName, int32_t value) const {
+        EngineFrame<"Material", "SetInt", 2> frame;
+        Members().SetInt(static_cast<Orvex::ManagedString*>(propertyName), value);
+    }
     bool HasProperty(int32_t nameID) const {
         EngineFrame<"Material", "HasProperty", 1> frame;
         return Members().HasProperty(nameID);
@@ -128,6 +137,12 @@ public:
     void renderQueue(int32_t value) const {
         EngineFrame<"Material", "set_renderQueue", 1> frame;
         Members().SetRenderQueue(value);
+    }
+
+    // Texture, float and colour properties; a null source logs and changes nothing.
+    void CopyPropertiesFromMaterial(Material source) const {
+        EngineFrame<"Material", "CopyPropertiesFromMaterial", 1> frame;
+        Members().CopyPropertiesFromMaterial(source.GetLayout());
     }
 
 private:
@@ -157,8 +172,10 @@ ORVEX_API_MEMBERS(Material, DeclaredInstance<".ctor", void(Shader) const, Materi
                   Method<"SetTexture">(Pick<void(String, Texture) const>(&Material::SetTexture)),
                   Method<"SetFloat">(Pick<void(int32_t, float) const>(&Material::SetFloat)),
                   Method<"SetFloat">(Pick<void(String, float) const>(&Material::SetFloat)),
+                  Method<"SetVector">(&Material::SetVector), Method<"SetInt">(&Material::SetInt),
                   Method<"HasProperty">(Pick<bool(int32_t) const>(&Material::HasProperty)),
                   Method<"HasProperty">(Pick<bool(String) const>(&Material::HasProperty)),
                   Getter<"get_passCount">(&Material::passCount), Method<"SetPass">(&Material::SetPass),
                   Getter<"get_renderQueue">(Pick<int32_t() const>(&Material::renderQueue)),
-                  Setter<"set_renderQueue">(Pick<void(int32_t) const>(&Material::renderQueue)))
+                  Setter<"set_renderQueue">(Pick<void(int32_t) const>(&Material::renderQueue)),
+                  Method<"CopyPropertiesFromMaterial">(&Material::CopyPropertiesFromMaterial))

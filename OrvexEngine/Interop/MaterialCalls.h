@@ -20,6 +20,7 @@ struct MaterialCalls {
     using get_int = int32_t(EngineObjectLayout* self);
     using set_int = void(EngineObjectLayout* self, int32_t value);
     using SetPass = bool(EngineObjectLayout* self, int32_t pass);
+    using CopyPropertiesFromMaterial = void(EngineObjectLayout* self, EngineObjectLayout* source);
 };
 
 } // namespace Orvex

@@ -92,6 +92,16 @@ void Material_set_renderQueue(EngineObjectLayout* self, int32_t queue) {
         material.SetCustomRenderQueue(queue);
 }
 
+// The argument is checked before the receiver.
+void Material_CopyPropertiesFromMaterial(EngineObjectLayout* self, EngineObjectLayout* source) {
+    Material* from = Checked<Material, SelfCheckFailure::kGiveNull>(source);
+    if (from == nullptr) {
+        ReportError(0, "Trying to copy properties from null material.");
+        return;
+    }
+    RequireMaterial(self).CopyPropertiesFromMaterial(*from);
+}
+
 } // namespace
 
 void RegisterMaterialInternalCalls() {
@@ -113,6 +123,8 @@ void RegisterMaterialInternalCalls() {
     RegisterInternalCall<C::SetPass>("OrvexEngine.Material::SetPass", &Material_SetPass);
     RegisterInternalCall<C::get_int>("OrvexEngine.Material::get_renderQueue", &Material_get_renderQueue);
     RegisterInternalCall<C::set_int>("OrvexEngine.Material::set_renderQueue", &Material_set_renderQueue);
+    RegisterInternalCall<C::CopyPropertiesFromMaterial>("OrvexEngine.Material::CopyPropertiesFromMaterial",
+                                                        &Material_CopyPropertiesFromMaterial);
 }
 
 void InstallMaterialInternalCalls() {

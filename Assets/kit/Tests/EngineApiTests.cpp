@@ -229,7 +229,14 @@ TEST(EngineApi, MaterialsCheckTheirSourceAndPassesAndKeepTheirValues) {
     EXPECT_TRUE(copy.HasProperty("_Color"));
     EXPECT_FALSE(copy.HasProperty("_Missing"));
 
+    copy.SetVector("_Color", Orvex::Vector4Layout{0, 0, 1, 1});
+    material.CopyPropertiesFromMaterial(copy);
+    EXPECT_EQ(material.color().b, 1.0f);
+
     Orvex::ConsoleCapture console;
+    material.CopyPropertiesFromMaterial(Material());
+    EXPECT_NE(console.GetText().find("Trying to copy properties from null material."), std::string::npos);
+    EXPECT_EQ(material.color().b, 1.0f);
     EXPECT_EQ(material.passCount(), 1);
     EXPECT_FALSE(material.SetPass(1));
     EXPECT_NE(console.GetText().find(
