@@ -103,6 +103,26 @@ void MaterialLayout::SetMainTexture(EngineObjectLayout* texture) {
     SetTexture(IDOf(kMainTexture), texture);
 }
 
+void MaterialLayout::SetTextureOffset(ManagedString* propertyName, Vector2Layout offset) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Material::INTERNAL_CALL_SetTextureOffset("
+                                              "OrvexEngine.Material,System.String,OrvexEngine.Vector2&)");
+    binding.Get<MaterialCalls::SetTextureVector>()(this, propertyName, &offset);
+}
+
+void MaterialLayout::SetTextureScale(ManagedString* propertyName, Vector2Layout scale) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Material::INTERNAL_CALL_SetTextureScale("
+                                              "OrvexEngine.Material,System.String,OrvexEngine.Vector2&)");
+    binding.Get<MaterialCalls::SetTextureVector>()(this, propertyName, &scale);
+}
+
+void MaterialLayout::SetMainTextureOffset(Vector2Layout offset) {
+    SetTextureOffset(ManagedStringFromUTF8(kMainTexture), offset);
+}
+
+void MaterialLayout::SetMainTextureScale(Vector2Layout scale) {
+    SetTextureScale(ManagedStringFromUTF8(kMainTexture), scale);
+}
+
 void MaterialLayout::SetFloat(int32_t nameID, float value) {
     static ManagedInternalCallBinding binding("OrvexEngine.Material::SetFloat(System.Int32,System.Single)");
     binding.Get<MaterialCalls::SetFloat>()(this, nameID, value);
@@ -201,6 +221,15 @@ void DefineMaterialClass(ManagedImage& image) {
         material, "SetFloat", kPublicMethod, none, {int32, single});
     DefineManagedMethod<static_cast<void (M::*)(ManagedString*, float)>(&M::SetFloat)>(
         material, "SetFloat", kPublicMethod, none, {string, single});
+    const ManagedType* vector2 = image.FindClass(kNamespace, "Vector2")->GetType();
+    DefineManagedMethod<&M::SetTextureOffset>(material, "SetTextureOffset", kPublicMethod, none,
+                                              {string, vector2});
+    DefineManagedMethod<&M::SetTextureScale>(material, "SetTextureScale", kPublicMethod, none,
+                                             {string, vector2});
+    DefineManagedMethod<&M::SetMainTextureOffset>(material, "set_mainTextureOffset", kProperty, none,
+                                                  {vector2});
+    DefineManagedMethod<&M::SetMainTextureScale>(material, "set_mainTextureScale", kProperty, none,
+                                                 {vector2});
     DefineManagedMethod<&M::SetVector>(material, "SetVector", kPublicMethod, none,
                                        {string, image.FindClass(kNamespace, "Vector4")->GetType()});
     DefineManagedMethod<&M::SetInt>(material, "SetInt", kPublicMethod, none, {string, int32});

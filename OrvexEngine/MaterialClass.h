@@ -32,6 +32,11 @@ struct MaterialLayout : EngineObjectLayout {
     void SetTexture(ManagedString* propertyName, EngineObjectLayout* texture);
     EngineObjectLayout* GetMainTexture();
     void SetMainTexture(EngineObjectLayout* texture);
+    void SetTextureOffset(ManagedString* propertyName, Vector2Layout offset);
+    void SetTextureScale(ManagedString* propertyName, Vector2Layout scale);
+    // Of "_MainTex".
+    void SetMainTextureOffset(Vector2Layout offset);
+    void SetMainTextureScale(Vector2Layout scale);
     void SetFloat(int32_t nameID, float value);
     void SetFloat(ManagedString* propertyName, float value);
     // As a colour, so converted like one in linear colour space.

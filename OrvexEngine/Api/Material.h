@@ -96,6 +96,23 @@ public:
         EngineFrame<"Material", "SetTexture", 2> frame;
         Members().SetTexture(static_cast<Orvex::ManagedString*>(propertyName), value.GetLayout());
     }
+    void SetTextureOffset(String propertyName, Orvex::Vector2Layout offset) const {
+        EngineFrame<"Material", "SetTextureOffset", 2> frame;
+        Members().SetTextureOffset(static_cast<Orvex::ManagedString*>(propertyName), offset);
+    }
+    void SetTextureScale(String propertyName, Orvex::Vector2Layout scale) const {
+        EngineFrame<"Material", "SetTextureScale", 2> frame;
+        Members().SetTextureScale(static_cast<Orvex::ManagedString*>(propertyName), scale);
+    }
+    // Of "_MainTex".
+    void mainTextureOffset(Orvex::Vector2Layout value) const {
+        EngineFrame<"Material", "set_mainTextureOffset", 1> frame;
+        Members().SetMainTextureOffset(value);
+    }
+    void mainTextureScale(Orvex::Vector2Layout value) const {
+        EngineFrame<"Material", "set_mainTextureScale", 1> frame;
+        Members().SetMainTextureScale(value);
+    }
     void SetFloat(int32_t nameID, float value) const {
         EngineFrame<"Material", "SetFloat", 2> frame;
         Members().SetFloat(nameID, value);
@@ -172,6 +189,10 @@ ORVEX_API_MEMBERS(Material, DeclaredInstance<".ctor", void(Shader) const, Materi
                   Method<"SetTexture">(Pick<void(String, Texture) const>(&Material::SetTexture)),
                   Method<"SetFloat">(Pick<void(int32_t, float) const>(&Material::SetFloat)),
                   Method<"SetFloat">(Pick<void(String, float) const>(&Material::SetFloat)),
+                  Method<"SetTextureOffset">(&Material::SetTextureOffset),
+                  Method<"SetTextureScale">(&Material::SetTextureScale),
+                  Setter<"set_mainTextureOffset">(&Material::mainTextureOffset),
+                  Setter<"set_mainTextureScale">(&Material::mainTextureScale),
                   Method<"SetVector">(&Material::SetVector), Method<"SetInt">(&Material::SetInt),
                   Method<"HasProperty">(Pick<bool(int32_t) const>(&Material::HasProperty)),
                   Method<"HasProperty">(Pick<bool(String) const>(&Material::HasProperty)),

@@ -7,6 +7,8 @@
 
 namespace Orvex {
 
+struct ManagedString;
+
 struct MaterialCalls {
     using Internal_Create = void(EngineObjectLayout* self, EngineObjectLayout* from);
     using get_object = EngineObjectLayout*(EngineObjectLayout* self);
@@ -20,6 +22,8 @@ struct MaterialCalls {
     using get_int = int32_t(EngineObjectLayout* self);
     using set_int = void(EngineObjectLayout* self, int32_t value);
     using SetPass = bool(EngineObjectLayout* self, int32_t pass);
+    using SetTextureVector = void(EngineObjectLayout* self, ManagedString* propertyName,
+                                  const Vector2Layout* value);
     using CopyPropertiesFromMaterial = void(EngineObjectLayout* self, EngineObjectLayout* source);
 };
 

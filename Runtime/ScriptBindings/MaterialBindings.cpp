@@ -8,6 +8,7 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
+#include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 
@@ -56,6 +57,16 @@ EngineObjectLayout* Material_GetTexture(EngineObjectLayout* self, int32_t nameID
 
 void Material_SetTexture(EngineObjectLayout* self, int32_t nameID, EngineObjectLayout* texture) {
     RequireMaterial(self).SetTexture(nameID, Checked<Texture, SelfCheckFailure::kGiveNull>(texture));
+}
+
+void Material_INTERNAL_CALL_SetTextureOffset(EngineObjectLayout* self, ManagedString* propertyName,
+                                             const Vector2Layout* offset) {
+    RequireMaterial(self).SetTextureOffset(PropertyIDOfName(propertyName), offset->x, offset->y);
+}
+
+void Material_INTERNAL_CALL_SetTextureScale(EngineObjectLayout* self, ManagedString* propertyName,
+                                            const Vector2Layout* scale) {
+    RequireMaterial(self).SetTextureScale(PropertyIDOfName(propertyName), scale->x, scale->y);
 }
 
 void Material_SetFloat(EngineObjectLayout* self, int32_t nameID, float value) {
@@ -117,6 +128,10 @@ void RegisterMaterialInternalCalls() {
                                                     &Material_INTERNAL_CALL_SetColor);
     RegisterInternalCall<C::GetTexture>("OrvexEngine.Material::GetTexture", &Material_GetTexture);
     RegisterInternalCall<C::SetTexture>("OrvexEngine.Material::SetTexture", &Material_SetTexture);
+    RegisterInternalCall<C::SetTextureVector>("OrvexEngine.Material::INTERNAL_CALL_SetTextureOffset",
+                                              &Material_INTERNAL_CALL_SetTextureOffset);
+    RegisterInternalCall<C::SetTextureVector>("OrvexEngine.Material::INTERNAL_CALL_SetTextureScale",
+                                              &Material_INTERNAL_CALL_SetTextureScale);
     RegisterInternalCall<C::SetFloat>("OrvexEngine.Material::SetFloat", &Material_SetFloat);
     RegisterInternalCall<C::HasProperty>("OrvexEngine.Material::HasProperty", &Material_HasProperty);
     RegisterInternalCall<C::get_int>("OrvexEngine.Material::get_passCount", &Material_get_passCount);

@@ -22,20 +22,20 @@ bool Shader_get_isSupported(EngineObjectLayout* self) {
         ->IsSupported();
 }
 
-int32_t Shader_PropertyToID(ManagedString* name) {
+} // namespace
+
+int32_t PropertyIDOfName(ManagedString* name) {
     int32_t id = FastPropertyName::kNotInitialised;
     if (name != nullptr)
         FastPropertyName::Init(id, ManagedStringToUTF8(name).c_str());
     return id;
 }
 
-} // namespace
-
 void RegisterShaderInternalCalls() {
     using C = ShaderCalls;
     RegisterInternalCall<C::Find>("OrvexEngine.Shader::Find", &Shader_Find);
     RegisterInternalCall<C::get_isSupported>("OrvexEngine.Shader::get_isSupported", &Shader_get_isSupported);
-    RegisterInternalCall<C::PropertyToID>("OrvexEngine.Shader::PropertyToID", &Shader_PropertyToID);
+    RegisterInternalCall<C::PropertyToID>("OrvexEngine.Shader::PropertyToID", &PropertyIDOfName);
 }
 
 void InstallShaderInternalCalls() {

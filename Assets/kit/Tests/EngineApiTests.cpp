@@ -25,11 +25,13 @@
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/SubShader.h"
+#include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +193,7 @@ TEST(EngineApi, ShaderPropertyNamesKeepOneIDAndUnknownShadersAreNull) {
     EXPECT_FALSE(Shader::Find("No/Such Shader"));
 }
 
-// A shader named "Lit" of one pass whose defaults hold the colour "_Color".
+// A shader named "Lit" of one pass whose defaults hold the colour "_Color" and the texture "_MainTex".
 Orvex::Shader* MakeOnePassShader() {
     auto form = std::make_unique<::ShaderLang::RuntimeShader>();
     form->subShaders.push_back(std::make_unique<::ShaderLang::SubShader>());
@@ -201,6 +203,9 @@ Orvex::Shader* MakeOnePassShader() {
     Orvex::FastPropertyName::Init(color, "_Color");
     defaults->SetVectorXYZW(color, 1, 1, 1, 1);
     defaults->MarkColorProperty(color);
+    int32_t mainTexture = 0;
+    Orvex::FastPropertyName::Init(mainTexture, "_MainTex");
+    defaults->AddTexEnv(mainTexture, std::make_unique<Orvex::TexEnv>(2, 0, "white", ""));
     form->SetDefaultProperties(defaults);
     defaults->Release();
     auto* shader = static_cast<Orvex::Shader*>(
@@ -220,6 +225,17 @@ TEST(EngineApi, MaterialsCheckTheirSourceAndPassesAndKeepTheirValues) {
     EXPECT_EQ(material.shader(), shader);
     material.color(Orvex::ColorLayout{1, 0.5f, 0, 1});
     EXPECT_EQ(material.GetColor(Shader::PropertyToID("_Color")).g, 0.5f);
+    material.mainTexture(Texture());
+    EXPECT_FALSE(material.mainTexture());
+    material.mainTextureOffset(Orvex::Vector2Layout{0.25f, 0.5f});
+    material.mainTextureScale(Orvex::Vector2Layout{2, 3});
+    const auto& saved =
+        static_cast<Orvex::Material*>(material.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr)
+            ->GetSavedProperties();
+    const auto mainTexture = saved.texEnvs.find(Shader::PropertyToID("_MainTex"));
+    ASSERT_NE(mainTexture, saved.texEnvs.end());
+    EXPECT_EQ(mainTexture->second.m_Offset.y, 0.5f);
+    EXPECT_EQ(mainTexture->second.m_Scale.x, 2.0f);
     material.renderQueue(3100);
     EXPECT_EQ(material.renderQueue(), 3100);
     const Material copy = Material::New(material);
