@@ -25,11 +25,10 @@ const char* TextOrNull(const std::optional<std::string>& text) {
     return text ? text->c_str() : "null";
 }
 
-// The level's data list the game's own script assemblies only. The server link's joins them, so
-// that its classes are found by name: the connector's, and those of the link components it adds as
-// it starts.
+// The demo's data list the game's own script assemblies only. The server link's (registered as the
+// shell starts) joins them, so that its classes are found by name: the connector's, and those of
+// the link components it adds as it starts.
 ScriptAssemblyManager* ListNetAssembly() {
-    Tovrel::Components::RegisterNetScripts();
     ScriptAssemblyManager* manager = GetScriptAssemblyManager();
     if (manager == nullptr)
         return nullptr;

@@ -1,5 +1,7 @@
 #include "Classes/PlayerShellOperations.h"
 
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -19,6 +21,8 @@ namespace Orvex {
 void PlayerShellOperations::RegisterNativeModules() {
     RegisterEngineAssembly();
     RegisterGameScripts();
+    Tovrel::Components::RegisterNetScripts();
+    Game::RegisterStartupScripts();
 }
 
 void PlayerShellOperations::PrepareFrameRendering() {

@@ -5,10 +5,11 @@
 // object of the asset bundle at the URL in the running level, through the bundle disk cache. With
 // -gameservices the Game Center platform talks to the local game service kept in that file. With
 // -serverInfoUrl it asks that server-information endpoint at the first frame and prints
-// what it answered.
+// what it answered. The game's settings file is read from the library folder when there is one.
 //
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
+#include "Assets/net/Common/GameSettings.h"
 #include "Assets/startup/AssetBundleCalls.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
@@ -30,17 +31,20 @@
 #include "Runtime/Core/Utilities/CommandLine.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
+#include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Graphics/TextureModule.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Platform/Device/PlatformQueries.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/ScriptBindings/EngineCoroutineWaits.h"
 #include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/Web/HardwareReport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,6 +55,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace {
+
+constexpr const char* kGameSettingsFileName = "game.settings";
 
 std::unique_ptr<Orvex::PlayerShellOperations>
 MakeShellOperations(const Orvex::PlayerCommandLine& commandLine) {
@@ -82,6 +88,7 @@ void InstallPlayerServices() {
     ShaderLang::InstallShaderLangServices();
     ShaderLang::ShaderLanguageServices::Install(true);
     Texture::ConnectQualitySettings();
+    ScreenManager::ConnectQualitySettings();
     // Formats the GPU cannot take are converted by the texture area's blitter before upload; texture
     // environments without a texture bind the built-in default of their dimension.
     InstallTextureModule();
@@ -106,6 +113,23 @@ const Orvex::ModuleDoor kBundleManagerDoors[] = {
     {"AssetBundleCalls", &Orvex::IsModuleInterfaceInstalled<Game::AssetBundleCalls>},
 };
 const Orvex::ModuleAreaDoors kBundleManager{"the game's asset-bundle manager", false, kBundleManagerDoors};
+
+// The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
+// by the run command. Without one the game starts with no servers; one that cannot be used ends the
+// run, its error naming the file and line, never a value.
+bool LoadGameSettings() {
+    const std::string path = Orvex::AppendPathName(Orvex::GetLibraryFolder(), kGameSettingsFileName);
+    std::error_code absent;
+    if (!std::filesystem::exists(path, absent))
+        return true;
+    std::string error;
+    if (!Game::Common::GameSettings::Load(path, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return false;
+    }
+    Orvex::PrintfConsole("Settings: %s\n", path.c_str());
+    return true;
+}
 
 } // namespace
 
@@ -142,6 +166,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!LoadGameSettings())
+        return 1;
     SetVerboseConsole(HasOption("verbose"));
     PrintfConsole("Run: %s, data folder: %s\n", IsInteractiveRun() ? "interactive" : "batch mode",
                   GetDataPath().c_str());

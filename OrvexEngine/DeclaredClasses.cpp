@@ -18,10 +18,10 @@ ManagedObject* EmptyCallback(void*, void**) {
 
 // Their fields come with their parts.
 constexpr const char* kValueTypes[] = {
-    "Resolution",    "Particle",         "CharacterInfo",    "BoneWeight",
-    "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
-    "AnimationInfo", "SkeletonBone",     "HumanBone",        "UIVertex",          "UICharInfo",
-    "UILineInfo",
+    "Particle",         "CharacterInfo",    "BoneWeight",        "CacheIndex",
+    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
+    "AnimationInfo",    "SkeletonBone",     "HumanBone",         "UIVertex",
+    "UICharInfo",       "UILineInfo",
 };
 constexpr const char* kPlainClasses[] = {"Event", "TextGenerator", "AnimationEvent", "Application", "GUI"};
 

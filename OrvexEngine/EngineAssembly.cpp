@@ -43,11 +43,14 @@
 #include "OrvexEngine/SendMouseEventsClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
+#include "OrvexEngine/GLClasses.h"
+#include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
 #include "OrvexEngine/VectorClasses.h"
+#include "OrvexEngine/WWWClasses.h"
 
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -169,6 +172,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMeshFilterClass(image);
     DefineRendererClasses(image);
     DefineLightClass(image);
+    DefineWWWClasses(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);
     DefineDateTimeClass(image);
@@ -182,6 +186,8 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineScreenClasses(image);
+    DefineGLClasses(image);
     DefineSendMouseEventsClass(image);
 }
 

@@ -2,18 +2,12 @@
 #include "OrvexEngine/GeometryClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/BoundsCalls.h"
+#include "OrvexEngine/Interop/BoundsMembers.h"
+#include "OrvexEngine/Interop/PlaneMembers.h"
 #include "OrvexEngine/Interop/RayMembers.h"
-#include "OrvexEngine/MathfClass.h"
-#include "OrvexEngine/ValueComponents.h"
-#include "OrvexEngine/VectorClasses.h"
+#include "OrvexEngine/Interop/RectMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Platform/ManagedRuntime/ManagedStringFormat.h"
-
-#include <string>
 
 namespace Orvex {
 
@@ -22,170 +16,6 @@ namespace {
 namespace GeometryDefinition {
 
 using namespace EngineAssemblyDefinition;
-using namespace ValueComponents;
-using namespace Vector3Math;
-
-using GeometryText::FormatTexts;
-
-RectLayout MinMaxRect(float left, float top, float right, float bottom) {
-    return {left, top, right - left, bottom - top};
-}
-// Exact: a NaN field makes the rectangles unequal.
-bool RectEquality(RectLayout lhs, RectLayout rhs) {
-    return lhs.x == rhs.x && lhs.y == rhs.y && lhs.width == rhs.width && lhs.height == rhs.height;
-}
-bool RectInequality(RectLayout lhs, RectLayout rhs) {
-    return !RectEquality(lhs, rhs);
-}
-
-struct RectMembers : RectLayout {
-    void Construct(float left, float top, float newWidth, float newHeight) {
-        x = left, y = top, width = newWidth, height = newHeight;
-    }
-    float GetX() { return x; }
-    void SetX(float value) { x = value; }
-    float GetY() { return y; }
-    void SetY(float value) { y = value; }
-    float GetWidth() { return width; }
-    void SetWidth(float value) { width = value; }
-    float GetHeight() { return height; }
-    void SetHeight(float value) { height = value; }
-    Vector2Layout GetPosition() { return {x, y}; }
-    Vector2Layout GetSize() { return {width, height}; }
-    Vector2Layout GetCenter() { return {x + width * 0.5f, y + height * 0.5f}; }
-    float GetXMax() { return x + width; }
-    float GetYMax() { return y + height; }
-    // The opposite edge stays where it was.
-    void SetXMin(float value) {
-        width = (x + width) - value;
-        x = value;
-    }
-    void SetYMin(float value) {
-        height = (y + height) - value;
-        y = value;
-    }
-    void SetXMax(float value) { width = value - x; }
-    void SetYMax(float value) { height = value - y; }
-    bool Contains(Vector2Layout point) {
-        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
-    }
-    bool Contains3(Vector3Layout point) { return Contains({point.x, point.y}); }
-    bool Equals(ManagedObject* other) { return EqualsBoxed<RectLayout>(*this, other); }
-    int32_t GetHashCode() { return CombineHash({Bits(x), Bits(width), Bits(y), Bits(height)}); }
-    ManagedString* ToString() {
-        return FormatSingles("(x:{0:F2}, y:{1:F2}, width:{2:F2}, height:{3:F2})", {x, y, width, height});
-    }
-};
-
-bool Internal_Contains(BoundsLayout m, Vector3Layout point) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Bounds::INTERNAL_CALL_Internal_Contains(OrvexEngine.Bounds&,OrvexEngine.Vector3&)");
-    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_Contains>()(&m, &point);
-}
-float Internal_SqrDistance(BoundsLayout m, Vector3Layout point) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Bounds::INTERNAL_CALL_Internal_SqrDistance(OrvexEngine.Bounds&,OrvexEngine.Vector3&)");
-    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_SqrDistance>()(&m, &point);
-}
-bool Internal_IntersectRay(RayLayout& ray, BoundsLayout& bounds, float& distance) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Bounds::INTERNAL_CALL_Internal_IntersectRay("
-                                              "OrvexEngine.Ray&,OrvexEngine.Bounds&,System.Single&)");
-    return binding.Get<BoundsCalls::INTERNAL_CALL_Internal_IntersectRay>()(&ray, &bounds, &distance);
-}
-
-bool BoundsEquality(BoundsLayout lhs, BoundsLayout rhs) {
-    return Near(lhs.center, rhs.center) && Near(lhs.extents, rhs.extents);
-}
-bool BoundsInequality(BoundsLayout lhs, BoundsLayout rhs) {
-    return !BoundsEquality(lhs, rhs);
-}
-
-struct BoundsMembers : BoundsLayout {
-    void Construct(Vector3Layout newCenter, Vector3Layout size) {
-        center = newCenter;
-        extents = Multiply(size, 0.5f);
-    }
-    Vector3Layout GetCenter() { return center; }
-    void SetCenter(Vector3Layout value) { center = value; }
-    Vector3Layout GetExtents() { return extents; }
-    void SetExtents(Vector3Layout value) { extents = value; }
-    Vector3Layout GetSize() { return Add(extents, extents); }
-    void SetSize(Vector3Layout value) { extents = Multiply(value, 0.5f); }
-    Vector3Layout GetMin() { return Subtract(center, extents); }
-    void SetMin(Vector3Layout value) { SetMinMax(value, GetMax()); }
-    Vector3Layout GetMax() { return Add(center, extents); }
-    void SetMax(Vector3Layout value) { SetMinMax(GetMin(), value); }
-    void SetMinMax(Vector3Layout min, Vector3Layout max) {
-        extents = Multiply(Subtract(max, min), 0.5f);
-        center = Add(min, extents);
-    }
-    void Encapsulate(Vector3Layout point) { SetMinMax(Min(GetMin(), point), Max(GetMax(), point)); }
-    void EncapsulateBounds(BoundsLayout bounds) {
-        Encapsulate(Subtract(bounds.center, bounds.extents));
-        Encapsulate(Add(bounds.center, bounds.extents));
-    }
-    void Expand(float amount) {
-        const float half = amount * 0.5f;
-        extents = {extents.x + half, extents.y + half, extents.z + half};
-    }
-    void ExpandBy(Vector3Layout amount) { extents = Add(extents, Multiply(amount, 0.5f)); }
-    // Touching boxes intersect.
-    bool Intersects(BoundsLayout bounds) {
-        const Vector3Layout min = GetMin(), max = GetMax();
-        const Vector3Layout otherMin = Subtract(bounds.center, bounds.extents);
-        const Vector3Layout otherMax = Add(bounds.center, bounds.extents);
-        return min.x <= otherMax.x && max.x >= otherMin.x && min.y <= otherMax.y && max.y >= otherMin.y &&
-               min.z <= otherMax.z && max.z >= otherMin.z;
-    }
-    bool Contains(Vector3Layout point) { return Internal_Contains(*this, point); }
-    float SqrDistance(Vector3Layout point) { return Internal_SqrDistance(*this, point); }
-    bool IntersectRay(RayLayout ray) {
-        float distance;
-        return IntersectRayDistance(ray, distance);
-    }
-    bool IntersectRayDistance(RayLayout ray, float& distance) {
-        BoundsLayout bounds = *this;
-        return Internal_IntersectRay(ray, bounds, distance);
-    }
-    bool Equals(ManagedObject* other) {
-        if (other == nullptr || other->m_Class != ManagedValueClass<BoundsLayout>::s_Class)
-            return false;
-        const auto& that = *static_cast<const BoundsLayout*>(ManagedObjectGetData(other));
-        return Same(center, that.center) && Same(extents, that.extents);
-    }
-    int32_t GetHashCode() { return CombineHash({Hash(center), Hash(extents)}); }
-    ManagedString* ToString() {
-        return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center),
-                           Vector3Math::ToString(extents));
-    }
-    ManagedString* ToStringWithFormat(ManagedString* format) {
-        return FormatTexts("Center: {0}, Extents: {1}", Vector3Math::ToString(center, format),
-                           Vector3Math::ToString(extents, format));
-    }
-};
-
-struct PlaneMembers : PlaneLayout {
-    void Construct(Vector3Layout inNormal, Vector3Layout inPoint) {
-        m_Normal = Normalize(inNormal);
-        m_Distance = -Dot(m_Normal, inPoint);
-    }
-    void ConstructFromPoints(Vector3Layout a, Vector3Layout b, Vector3Layout c) {
-        m_Normal = Normalize(Cross(Subtract(b, a), Subtract(c, a)));
-        m_Distance = -Dot(m_Normal, a);
-    }
-    Vector3Layout GetNormal() { return m_Normal; }
-    float GetDistance() { return m_Distance; }
-    // A hit behind the origin gives a negative enter and false.
-    bool Raycast(RayLayout ray, float& enter) {
-        const float v = Dot(ray.m_Direction, m_Normal);
-        if (Mathf::Approximately(v, 0.0f)) {
-            enter = 0.0f;
-            return false;
-        }
-        enter = (-Dot(ray.m_Origin, m_Normal) - m_Distance) / v;
-        return enter > 0.0f;
-    }
-};
 
 void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedType* vector3) {
     using R = RectMembers;
@@ -199,8 +29,8 @@ void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedTyp
                               kManagedObjectHeaderSize + i * sizeof(float));
     DefineManagedMethod<&R::Construct>(rect, ".ctor", kConstructor, none, {single, single, single, single});
     DefineManagedMethod<&R::Construct>(rect, "Set", kPublicMethod, none, {single, single, single, single});
-    DefineManagedMethod<&MinMaxRect>(rect, "MinMaxRect", kStaticMethod, self,
-                                     {single, single, single, single});
+    DefineManagedMethod<&RectMembers::MinMaxRect>(rect, "MinMaxRect", kStaticMethod, self,
+                                                  {single, single, single, single});
     DefineManagedMethod<&R::GetX>(rect, "get_x", kProperty, single, {});
     DefineManagedMethod<&R::SetX>(rect, "set_x", kProperty, none, {single});
     DefineManagedMethod<&R::GetY>(rect, "get_y", kProperty, single, {});
@@ -222,8 +52,8 @@ void DefineRect(ManagedClass& rect, const ManagedType* vector2, const ManagedTyp
     DefineManagedMethod<&R::SetYMax>(rect, "set_yMax", kProperty, none, {single});
     DefineManagedMethod<&R::Contains>(rect, "Contains", kPublicMethod, boolean, {vector2});
     DefineManagedMethod<&R::Contains3>(rect, "Contains", kPublicMethod, boolean, {vector3});
-    DefineManagedMethod<&RectEquality>(rect, "op_Equality", kOperator, boolean, {self, self});
-    DefineManagedMethod<&RectInequality>(rect, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&RectMembers::Equality>(rect, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&RectMembers::Inequality>(rect, "op_Inequality", kOperator, boolean, {self, self});
     DefineManagedMethod<&R::Equals>(rect, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
     DefineManagedMethod<&R::GetHashCode>(rect, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
     DefineManagedMethod<&R::ToString>(rect, "ToString", kOverride, GetCoreType(kCoreString), {});
@@ -268,14 +98,15 @@ void DefineBoundsQueries(ManagedClass& bounds, const ManagedType* vector3, const
     // The distance is the caller's own float.
     DefineManagedMethod<&B::IntersectRayDistance>(bounds, "IntersectRay", kPublicMethod, boolean,
                                                   {ray, single});
-    DefineManagedMethod<&Internal_Contains>(bounds, "Internal_Contains", kPrivateStatic, boolean,
-                                            {self, vector3});
-    DefineManagedMethod<&Internal_SqrDistance>(bounds, "Internal_SqrDistance", kPrivateStatic, single,
-                                               {self, vector3});
-    DefineManagedMethod<&Internal_IntersectRay>(bounds, "Internal_IntersectRay", kPrivateStatic, boolean,
-                                                {ray, self, single});
-    DefineManagedMethod<&BoundsEquality>(bounds, "op_Equality", kOperator, boolean, {self, self});
-    DefineManagedMethod<&BoundsInequality>(bounds, "op_Inequality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&BoundsMembers::Internal_Contains>(bounds, "Internal_Contains", kPrivateStatic,
+                                                           boolean, {self, vector3});
+    DefineManagedMethod<&BoundsMembers::Internal_SqrDistance>(bounds, "Internal_SqrDistance", kPrivateStatic,
+                                                              single, {self, vector3});
+    DefineManagedMethod<&BoundsMembers::Internal_IntersectRay>(bounds, "Internal_IntersectRay",
+                                                               kPrivateStatic, boolean, {ray, self, single});
+    DefineManagedMethod<&BoundsMembers::Equality>(bounds, "op_Equality", kOperator, boolean, {self, self});
+    DefineManagedMethod<&BoundsMembers::Inequality>(bounds, "op_Inequality", kOperator, boolean,
+                                                    {self, self});
     DefineManagedMethod<&B::Equals>(bounds, "Equals", kOverride, boolean, {GetCoreType(kCoreObject)});
     DefineManagedMethod<&B::GetHashCode>(bounds, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
     DefineManagedMethod<&B::ToString>(bounds, "ToString", kOverride, string, {});

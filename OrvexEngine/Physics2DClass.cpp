@@ -2,26 +2,13 @@
 #include "OrvexEngine/Physics2DClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
-#include "OrvexEngine/Interop/Physics2DCalls.h"
+#include "OrvexEngine/Interop/Physics2DMembers.h"
 #include "OrvexEngine/ObjectClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 namespace Orvex {
-namespace {
-
-struct Collider2DMembers : EngineObjectLayout {
-    EngineObjectLayout* GetAttachedRigidbody() { return Collider2DAttachedRigidbody(this); }
-};
-
-struct RaycastHit2DMembers : RaycastHit2DLayout {
-    EngineObjectLayout* GetCollider() { return m_Collider; }
-    EngineObjectLayout* GetRigidbody() { return RaycastHit2DRigidbody(*this); }
-};
-
-} // namespace
-
 EngineObjectLayout* Collider2DAttachedRigidbody(EngineObjectLayout* collider) {
     static ManagedInternalCallBinding binding("OrvexEngine.Collider2D::get_attachedRigidbody()");
     return binding.Get<Collider2DCalls::get_attachedRigidbody>()(collider);

@@ -34,7 +34,8 @@ orvex_layer(Runtime/NavMesh               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Network               USES Runtime/ObjectModel Platform/PeerNetwork)
 orvex_layer(Runtime/Particles             USES Runtime/ObjectModel)
 orvex_layer(Runtime/Animation             USES Runtime/ObjectModel)
-orvex_layer(Runtime/IMGUI                 USES Runtime/Camera)
+orvex_layer(Runtime/Text                  USES Runtime/Camera)
+orvex_layer(Runtime/IMGUI                 USES Runtime/Camera Runtime/Text)
 orvex_layer(Runtime/UI                    USES Runtime/ObjectModel Runtime/Meshes)
 orvex_layer(Runtime/Terrain               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain)
@@ -66,14 +67,16 @@ orvex_layer(Assets/protocol                USES Assets/net Assets/protocol/vocab
 orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets/protocol/vocabulary Assets/kit)
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
-orvex_layer(Assets/startup                USES Assets/net/Components)
+# The scripts' side of the hub, below the game's start-up.
+orvex_layer(Assets/hub                    USES Runtime/Core)
+orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
-orvex_layer(Tools/ContentBuilder/DemoData USES Game Tools/ContentBuilder Tools/ContentBuilder/Meshes)
+orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

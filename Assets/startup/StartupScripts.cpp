@@ -3,7 +3,12 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BundleData.h"
+#include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -13,6 +18,114 @@ namespace {
 
 // The server information has no instances; its class only carries the download's completion.
 struct BundleDataClass : Orvex::ManagedObject {};
+
+constexpr uint32_t kProperty = kScriptMethod | Orvex::kManagedMethodSpecialName;
+constexpr uint32_t kStaticProperty = kProperty | Orvex::kManagedMethodStatic;
+
+void DefineDialog(Orvex::ManagedImage& image) {
+    using D = InitialDialogController;
+    using Show1 = void (D::*)(Orvex::ManagedString*);
+    using Show2 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*);
+    using Show3 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*, Orvex::ManagedString*);
+    DefineClass<D, Orvex::ScriptBehaviourLayout>(image, "", "InitialDialogController")
+        .Field<&D::listener>("listener")
+        .Field<&D::m_Type>("m_Type")
+        .Field<&D::m_Message>("m_Message")
+        .Field<&D::m_Yes>("m_Yes")
+        .Field<&D::m_No>("m_No")
+        .Field<&D::m_Visible>("m_Visible")
+        .Method<static_cast<Show1>(&D::ShowMessage)>("ShowMessage")
+        .Method<static_cast<Show2>(&D::ShowMessage)>("ShowMessage")
+        .Method<static_cast<Show3>(&D::ShowMessage)>("ShowMessage")
+        .Method<&D::TypeConvertTo>("TypeConvertTo")
+        .Method<&D::OnClick>("OnClick")
+        .Method<&D::ClickBackKey>("ClickBackKey")
+        .Method<&D::SetListener>("SetListener");
+    using P = DownloadProgressManager;
+    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, "", "DownloadProgressManager")
+        .Field<&P::m_Current>("m_Current")
+        .Field<&P::m_Total>("m_Total")
+        .Field<&P::m_Progress>("m_Progress")
+        .Field<&P::m_TipsStopped>("m_TipsStopped")
+        .Method<&P::ShowAssetBundleCntProgress>("ShowAssetBundleCntProgress")
+        .Method<&P::ShowInitialLoadingProgress>("ShowInitialLoadingProgress")
+        .Method<&P::StopShowInitialLoadingTips>("StopShowInitialLoadingTips");
+}
+
+void DefineBundleManager(Orvex::ManagedImage& image) {
+    using A = AssetBundleManager;
+    using StartupCheck = Orvex::ManagedCoroutine (A::*)();
+    using OneBundle = Orvex::ManagedCoroutine (A::*)(Orvex::ManagedString*, OnBundleDownloaded*);
+    DefineDelegate<OnAssetBundle>(image, "", "OnAssetBundle");
+    DefineDelegate<OnBundleDownloaded>(image, "", "OnBundleDownloaded");
+    DefineClass<A, Orvex::ScriptBehaviourLayout>(image, "", "AssetBundleManager")
+        .SerializedField<&A::LocalLoad>("LocalLoad")
+        .Field<&A::mProgress>("mProgress")
+        .Field<&A::mTrackLength>("mTrackLength")
+        .Field<&A::m_numOfPendingRequest>("m_numOfPendingRequest")
+        .Field<&A::pendingReq>("pendingReq")
+        .Field<&A::mRetryDelay>("mRetryDelay")
+        .Field<&A::m_BundleResult>("m_BundleResult")
+        .Field<&A::m_LoadedBundle>("m_LoadedBundle")
+        .Field<&A::m_State>("m_State")
+        .Method<&A::GetInstance>("get_instance", kStaticProperty)
+        .Method<&A::GetProgress>("get_progress", kProperty)
+        .Message<&A::Awake>(Messages::Awake)
+        .Message<&A::OnDestroy>(Messages::OnDestroy)
+        .Method<&A::GetAssetBundle>("GetAssetBundle")
+        .Method<&A::ReloadAssetBundle>("ReloadAssetBundle")
+        .Method<static_cast<StartupCheck>(&A::DownloadAssetBundle)>("DownloadAssetBundle")
+        .Method<static_cast<OneBundle>(&A::DownloadAssetBundle)>("DownloadAssetBundle")
+        .Method<&A::StartBundleDownload>("StartBundleDownload")
+        .Method<&A::UpdateInitialLoadingValue>("UpdateInitialLoadingValue")
+        .Method<&A::StoreBundleResult>("StoreBundleResult")
+        .Method<&A::KeepLoadedBundle>("KeepLoadedBundle")
+        .Method<&A::LoadLanguageText>("LoadLanguageText")
+        .Method<&A::PendingUserConfirm>("PendingUserConfirm")
+        .Method<&A::StartDownload>("StartDownload")
+        .Method<&A::UnloadAll>("UnloadAll")
+        .Method<&A::Unload>("Unload")
+        .Method<&A::resetPendingReq>("resetPendingReq");
+}
+
+void DefineGameManager(Orvex::ManagedImage& image) {
+    using G = GameManager;
+    DefineClass<G, Orvex::ScriptBehaviourLayout>(image, "", "GameManager")
+        .SerializedField<&G::isPrioty_1>("isPrioty_1")
+        .SerializedField<&G::prioty_1_last_no>("prioty_1_last_no")
+        .SerializedField<&G::prioty_2_last_no>("prioty_2_last_no")
+        .Field<&G::goCamera>("goCamera")
+        .Field<&G::levelLoaded>("levelLoaded")
+        .Field<&G::state>("state")
+        .SerializedField<&G::dialog>("dialog")
+        .Field<&G::m_Description>("m_Description")
+        .Field<&G::m_DescriptionShown>("m_DescriptionShown")
+        .Field<&G::loginFast>("loginFast")
+        .Field<&G::protocolTestCount>("protocolTestCount")
+        .Field<&G::protocolCompleteCount>("protocolCompleteCount")
+        .Method<&G::GetInstance>("get_instance", kStaticProperty)
+        .Message<&G::Awake>(Messages::Awake)
+        .Message<&G::Start>(Messages::Start)
+        .Method<&G::SetDescription>("SetDescription")
+        .Method<&G::InitMirvenHub>("InitMirvenHub")
+        .Method<&G::StartMirvenHubProcess>("StartMirvenHubProcess")
+        .Method<&G::CheckNetwork>("CheckNetwork")
+        .Method<&G::CheckAssetBundle>("CheckAssetBundle")
+        .Method<&G::OnVersionCheckComplete>("OnVersionCheckComplete")
+        .Method<&G::OnCheckAssetBundleFailed>("OnCheckAssetBundleFailed")
+        .Method<&G::DownLoadAssetBundle>("DownLoadAssetBundle")
+        .Method<&G::ShowDownloadComplete>("ShowDownloadComplete")
+        .Method<&G::OnCheckAssetBundleCompleted>("OnCheckAssetBundleCompleted")
+        .Method<&G::OnLanguageDownloadComplete>("OnLanguageDownloadComplete")
+        .Method<&G::OnLoadAssetTextCompleted>("OnLoadAssetTextCompleted")
+        .Method<&G::LoginFast>("LoginFast")
+        .Method<&G::OnLoginAnswer>("OnLoginAnswer")
+        .Method<&G::LoginRetry>("LoginRetry")
+        .Method<&G::OpenPlayerInfo>("OpenPlayerInfo")
+        .Method<&G::OnTouchYes>("OnTouchYes")
+        .Method<&G::OnTouchNo>("OnTouchNo")
+        .Method<&G::LoadStoreItemDataFail>("LoadStoreItemDataFail");
+}
 
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
@@ -26,6 +139,9 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineClass<BundleDataClass, Orvex::ManagedObject>(image, "", "BundleData",
                                                        Orvex::kManagedTypePublic | Orvex::kManagedTypeSealed)
         .Method<&BundleData::OnLanguageDownloaded>("OnLanguageDownloaded");
+    DefineDialog(image);
+    DefineBundleManager(image);
+    DefineGameManager(image);
 }
 
 } // namespace

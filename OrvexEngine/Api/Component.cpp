@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/GUITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -29,6 +30,10 @@ Camera Component::camera() const {
 
 Collider Component::collider() const {
     return Collider(Members().GetShortcut<ShortcutRow("collider")>());
+}
+
+GUITexture Component::guiTexture() const {
+    return GUITexture(Members().GetShortcut<ShortcutRow("guiTexture")>());
 }
 
 Light Component::light() const {

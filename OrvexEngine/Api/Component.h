@@ -15,6 +15,7 @@ namespace OrvexEngine {
 class Camera;
 class Collider;
 class Light;
+class GUITexture;
 class Renderer;
 class GameObject;
 class Rigidbody;
@@ -57,6 +58,7 @@ public:
     Collider collider() const;
     // Shortcuts to classes the façade does not have yet, as plain components.
     Light light() const;
+    GUITexture guiTexture() const;
     Component animation() const;
     Renderer renderer() const;
     Component audio() const;
@@ -132,5 +134,6 @@ ORVEX_API_MEMBERS(
         Pick<void(String, Orvex::ManagedObject*, SendMessageOptions) const>(&Component::BroadcastMessage)),
     Method<"BroadcastMessage">(Pick<void(String, SendMessageOptions) const>(&Component::BroadcastMessage)),
     Setter<"set_tag">(&Component::tag), Getter<"get_light">(&Component::light),
-    Getter<"get_animation">(&Component::animation), Getter<"get_renderer">(&Component::renderer),
-    Getter<"get_audio">(&Component::audio), Getter<"get_networkView">(&Component::networkView))
+    Getter<"get_guiTexture">(&Component::guiTexture), Getter<"get_animation">(&Component::animation),
+    Getter<"get_renderer">(&Component::renderer), Getter<"get_audio">(&Component::audio),
+    Getter<"get_networkView">(&Component::networkView))

@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/GUITexture.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Rigidbody.h"
@@ -31,6 +32,10 @@ Camera GameObject::camera() const {
 
 Collider GameObject::collider() const {
     return Collider(Members().GetShortcut<ShortcutRow("collider")>());
+}
+
+GUITexture GameObject::guiTexture() const {
+    return GUITexture(Members().GetShortcut<ShortcutRow("guiTexture")>());
 }
 
 Light GameObject::light() const {

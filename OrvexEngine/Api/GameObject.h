@@ -7,12 +7,14 @@
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Interop/GameObjectMembers.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 
 namespace OrvexEngine {
 
 class Camera;
 class Collider;
 class Light;
+class GUITexture;
 class Renderer;
 class Rigidbody;
 class Transform;
@@ -29,6 +31,23 @@ public:
     using Object::Object;
     explicit GameObject(Orvex::GameObjectLayout* layout) : Object(layout) {}
 
+    // A new game object in the scene with a transform: unnamed, named, or with components of an
+    // array of System.Type added in order (a null array raises, leaving the game object behind).
+    static GameObject New() {
+        EngineFrame<"GameObject", ".ctor", 0> frame;
+        Orvex::GameObjectMembers& made = Allocate();
+        made.Construct();
+        return GameObject(static_cast<Orvex::GameObjectLayout*>(made.GetGameObject()));
+    }
+    explicit GameObject(String name) : Object(&Allocate()) {
+        EngineFrame<"GameObject", ".ctor", 1> frame;
+        Members().ConstructNamed(name);
+    }
+    GameObject(String name, Orvex::ManagedArray* components) : Object(&Allocate()) {
+        EngineFrame<"GameObject", ".ctor", 2> frame;
+        Members().ConstructWithComponents(name, components);
+    }
+
     // Null when no active game object has that name or path.
     static GameObject Find(String name) {
         EngineFrame<"GameObject", "Find", 1> frame;
@@ -41,6 +60,7 @@ public:
     Camera camera() const;
     Collider collider() const;
     Light light() const;
+    GUITexture guiTexture() const;
     Renderer renderer() const;
     Component particleEmitter() const;
     GameObject gameObject() const {
@@ -144,13 +164,20 @@ public:
     }
 
 private:
+    static Orvex::GameObjectMembers& Allocate() {
+        return *static_cast<Orvex::GameObjectMembers*>(
+            Orvex::ManagedHeap::NewObject(ManagedClassOf<GameObject>()));
+    }
     Orvex::GameObjectMembers& Members() const { return MembersAs<Orvex::GameObjectMembers>(); }
 };
 
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(
-    GameObject, Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
+    GameObject, DeclaredInstance<".ctor", void() const, GameObject>(),
+    DeclaredInstance<".ctor", void(String) const, GameObject>(),
+    DeclaredInstance<".ctor", void(String, Orvex::ManagedArray*) const, GameObject>(),
+    Method<"Find">(&GameObject::Find), Getter<"get_transform">(&GameObject::transform),
     Getter<"get_activeSelf">(&GameObject::activeSelf),
     Getter<"get_activeInHierarchy">(&GameObject::activeInHierarchy),
     Method<"SetActive">(&GameObject::SetActive), Getter<"get_tag">(&GameObject::tag),
@@ -162,7 +189,7 @@ ORVEX_API_MEMBERS(
     Method<"SendMessage">(Pick<void(String, SendMessageOptions) const>(&GameObject::SendMessage)),
     Getter<"get_rigidbody">(&GameObject::rigidbody), Getter<"get_camera">(&GameObject::camera),
     Getter<"get_collider">(&GameObject::collider), Getter<"get_light">(&GameObject::light),
-    Getter<"get_renderer">(&GameObject::renderer),
+    Getter<"get_guiTexture">(&GameObject::guiTexture), Getter<"get_renderer">(&GameObject::renderer),
     Getter<"get_particleEmitter">(&GameObject::particleEmitter),
     Getter<"get_gameObject">(&GameObject::gameObject),
     Method<"FindGameObjectWithTag">(&GameObject::FindGameObjectWithTag),

@@ -13,6 +13,18 @@
 
 namespace OrvexEngine {
 
+// OrvexEngine.HideFlags: bits combined by value.
+enum class HideFlags : int32_t {
+    None = 0,
+    HideInHierarchy = Orvex::kHideInHierarchy,
+    HideInInspector = Orvex::kHideInInspector,
+    DontSave = Orvex::kDontSave,
+    NotEditable = Orvex::kNotEditable,
+    HideAndDontSave = Orvex::kHideAndDontSave,
+};
+template <>
+inline constexpr const char* kManagedName<HideFlags> = "OrvexEngine.HideFlags";
+
 class Object {
 public:
     using Layout = Orvex::EngineObjectLayout;
@@ -47,6 +59,10 @@ public:
     void name(String value) const {
         EngineFrame<"Object", "set_name", 1> frame;
         Members().SetName(value);
+    }
+    void hideFlags(HideFlags value) const {
+        EngineFrame<"Object", "set_hideFlags", 1> frame;
+        Members().SetHideFlags(static_cast<int32_t>(value));
     }
     int32_t GetInstanceID() const {
         EngineFrame<"Object", "GetInstanceID", 0> frame;
@@ -123,9 +139,9 @@ private:
 ORVEX_API_MEMBERS(Object, Declared<"op_Implicit", bool(Object)>(),
                   Declared<"op_Equality", bool(Object, Object)>(),
                   Declared<"op_Inequality", bool(Object, Object)>(), Getter<"get_name">(&Object::name),
-                  Setter<"set_name">(&Object::name), Method<"GetInstanceID">(&Object::GetInstanceID),
-                  Method<"ToString">(&Object::ToString), Method<"Equals">(&Object::Equals),
-                  Method<"GetHashCode">(&Object::GetHashCode),
+                  Setter<"set_name">(&Object::name), Setter<"set_hideFlags">(&Object::hideFlags),
+                  Method<"GetInstanceID">(&Object::GetInstanceID), Method<"ToString">(&Object::ToString),
+                  Method<"Equals">(&Object::Equals), Method<"GetHashCode">(&Object::GetHashCode),
                   Method<"Destroy">(&Object::Destroy).Defaulting(1),
                   Method<"DestroyImmediate">(Pick<void(Object)>(&Object::DestroyImmediate)),
                   Method<"DestroyImmediate">(Pick<void(Object, bool)>(&Object::DestroyImmediate)),

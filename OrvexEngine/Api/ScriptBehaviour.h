@@ -7,6 +7,14 @@
 
 namespace OrvexEngine {
 
+// A managed System.Collections.IEnumerator: the routine a coroutine steps.
+struct IEnumerator {
+    IEnumerator(Orvex::ManagedObject* routine) : object(routine) {}
+    Orvex::ManagedObject* object;
+};
+template <>
+inline constexpr const char* kManagedName<IEnumerator> = "System.Collections.IEnumerator";
+
 class ScriptBehaviour : public Behaviour {
 public:
     using Layout = Orvex::ScriptBehaviourLayout;
@@ -21,9 +29,13 @@ public:
         : Behaviour(static_cast<Orvex::ComponentLayout*>(static_cast<Orvex::EngineObjectLayout*>(layout))) {}
 
     // Null when the routine ended in its first step or could not start.
-    Orvex::CoroutineLayout* StartCoroutine(Orvex::ManagedObject* routine) const {
+    Orvex::CoroutineLayout* StartCoroutine(IEnumerator routine) const {
         EngineFrame<"ScriptBehaviour", "StartCoroutine", 1> frame;
-        return Members().StartCoroutine(routine);
+        return Members().StartCoroutine(routine.object);
+    }
+    Orvex::CoroutineLayout* StartCoroutine_Auto(IEnumerator routine) const {
+        EngineFrame<"ScriptBehaviour", "StartCoroutine_Auto", 1> frame;
+        return Members().StartCoroutine_Auto(routine.object);
     }
     Orvex::CoroutineLayout* StartCoroutine(String methodName) const {
         EngineFrame<"ScriptBehaviour", "StartCoroutine", 1> frame;
@@ -36,6 +48,11 @@ public:
     void StopCoroutine(Orvex::CoroutineLayout* routine) const {
         EngineFrame<"ScriptBehaviour", "StopCoroutine", 1> frame;
         Members().StopCoroutine(routine);
+    }
+    // The coroutine this behaviour started from that routine.
+    void StopCoroutine(IEnumerator routine) const {
+        EngineFrame<"ScriptBehaviour", "StopCoroutine", 1> frame;
+        Members().StopCoroutine(routine.object);
     }
     void StopCoroutine(String methodName) const {
         EngineFrame<"ScriptBehaviour", "StopCoroutine", 1> frame;
@@ -57,6 +74,10 @@ public:
         EngineFrame<"ScriptBehaviour", "CancelInvoke", 1> frame;
         Members().CancelInvoke(methodName);
     }
+    void useGUILayout(bool value) const {
+        EngineFrame<"ScriptBehaviour", "set_useGUILayout", 1> frame;
+        Members().SetUseGUILayout(value);
+    }
     static void print(Orvex::ManagedObject* message) {
         EngineFrame<"ScriptBehaviour", "print", 1> frame;
         Orvex::ScriptBehaviourLayout::print(message);
@@ -75,11 +96,16 @@ inline constexpr const char* kManagedName<Orvex::CoroutineLayout*> = "OrvexEngin
 
 ORVEX_API_MEMBERS(
     ScriptBehaviour,
+    Method<"StartCoroutine">(
+        Pick<Orvex::CoroutineLayout*(IEnumerator) const>(&ScriptBehaviour::StartCoroutine)),
+    Method<"StartCoroutine_Auto">(&ScriptBehaviour::StartCoroutine_Auto),
     Method<"StartCoroutine">(Pick<Orvex::CoroutineLayout*(String) const>(&ScriptBehaviour::StartCoroutine)),
     Method<"StartCoroutine">(
         Pick<Orvex::CoroutineLayout*(String, Orvex::ManagedObject*) const>(&ScriptBehaviour::StartCoroutine)),
     Method<"StopCoroutine">(Pick<void(Orvex::CoroutineLayout*) const>(&ScriptBehaviour::StopCoroutine)),
     Method<"StopCoroutine">(Pick<void(String) const>(&ScriptBehaviour::StopCoroutine)),
+    Method<"StopCoroutine">(Pick<void(IEnumerator) const>(&ScriptBehaviour::StopCoroutine)),
+    Setter<"set_useGUILayout">(&ScriptBehaviour::useGUILayout),
     Method<"StopAllCoroutines">(&ScriptBehaviour::StopAllCoroutines),
     Method<"Invoke">(&ScriptBehaviour::Invoke), Method<"InvokeRepeating">(&ScriptBehaviour::InvokeRepeating),
     Method<"CancelInvoke">(&ScriptBehaviour::CancelInvoke), Method<"print">(&ScriptBehaviour::print))

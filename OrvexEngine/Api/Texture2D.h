@@ -57,6 +57,13 @@ public:
         Members().Apply(true, false);
     }
 
+    // Rectangles (a Rect array) of the textures in this atlas, in their order; null when packing failed.
+    Orvex::ManagedArray* PackTextures(Orvex::ManagedArray* textures, int32_t padding, int32_t maximumAtlasSize,
+                                      bool makeNoLongerReadable) const {
+        EngineFrame<"Texture2D", "PackTextures", 4> frame;
+        return Members().PackTextures(textures, padding, maximumAtlasSize, makeNoLongerReadable);
+    }
+
 private:
     static Texture2D Allocate() {
         return Texture2D(static_cast<Layout*>(Orvex::ManagedHeap::NewObject(ManagedClassOf<Texture2D>())));
@@ -72,4 +79,4 @@ ORVEX_API_MEMBERS(
     Getter<"get_whiteTexture">(&Texture2D::whiteTexture), Method<"SetPixel">(&Texture2D::SetPixel),
     Method<"GetPixelBilinear">(&Texture2D::GetPixelBilinear),
     Method<"Apply">(Pick<void(bool, bool) const>(&Texture2D::Apply)),
-    Method<"Apply">(Pick<void() const>(&Texture2D::Apply)))
+    Method<"Apply">(Pick<void() const>(&Texture2D::Apply)), Method<"PackTextures">(&Texture2D::PackTextures))

@@ -8,6 +8,8 @@
 
 namespace Orvex {
 
+struct ManagedArray;
+
 struct TextureCalls {
     using Internal_GetWidth = int32_t(EngineObjectLayout* texture);
     using Internal_GetHeight = int32_t(EngineObjectLayout* texture);
@@ -21,6 +23,24 @@ struct Texture2DCalls {
     using INTERNAL_CALL_SetPixel = void(EngineObjectLayout* self, int32_t x, int32_t y, const ColorLayout* color);
     using GetPixelBilinear = ColorLayout(EngineObjectLayout* self, float u, float v);
     using Apply = void(EngineObjectLayout* self, bool updateMipmaps, bool makeNoLongerReadable);
+    using PackTextures = ManagedArray*(EngineObjectLayout* self, ManagedArray* textures, int32_t padding,
+                                       int32_t maximumAtlasSize, bool makeNoLongerReadable);
+};
+
+struct RenderTextureCalls {
+    using Internal_CreateRenderTexture = void(EngineObjectLayout* self);
+    using Internal_GetWidth = int32_t(EngineObjectLayout* self);
+    using Internal_GetHeight = int32_t(EngineObjectLayout* self);
+    using Internal_SetWidth = void(EngineObjectLayout* self, int32_t width);
+    using Internal_SetHeight = void(EngineObjectLayout* self, int32_t height);
+    using set_depth = void(EngineObjectLayout* self, int32_t bits);
+    using set_format = void(EngineObjectLayout* self, int32_t format);
+    using Internal_SetSRGBReadWrite = void(EngineObjectLayout* self, bool sRGB);
+    using GetTemporary = EngineObjectLayout*(int32_t width, int32_t height, int32_t depthBuffer,
+                                             int32_t format, int32_t readWrite, int32_t antiAliasing);
+    using ReleaseTemporary = void(EngineObjectLayout* temporary);
+    using INTERNAL_CALL_MarkRestoreExpected = void(EngineObjectLayout* self);
+    using set_active = void(EngineObjectLayout* texture);
 };
 
 } // namespace Orvex

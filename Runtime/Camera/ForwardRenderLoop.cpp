@@ -290,14 +290,20 @@ inline void ForwardLoop::PrefetchAhead(size_t pass) const {
         return static_cast<size_t>(m_Passes[std::min(pass + ahead, m_Passes.size() - 1)].objectIndex);
     };
     const size_t object = objectAt(kObjectsAhead);
+    // A render object may straddle two lines.
     __builtin_prefetch(&m_List[object]);
+    __builtin_prefetch(reinterpret_cast<const char*>(&m_List[object] + 1) - 1);
     __builtin_prefetch(&m_Records[object]);
     const size_t nodeObject = objectAt(kNodesAhead);
     const auto* node = reinterpret_cast<const char*>(m_List[nodeObject].node);
     for (size_t offset = 0; offset < sizeof(VisibleNode); offset += 64)
         __builtin_prefetch(node + offset);
     __builtin_prefetch(m_LightBlocks.data() + m_Records[nodeObject].lightBlockOffset);
-    __builtin_prefetch(m_List[objectAt(kRenderersAhead)].node->renderer);
+    // The draw reads the renderer's type, transform, lightmap and custom properties: every line of
+    // its base.
+    const auto* renderer = reinterpret_cast<const char*>(m_List[objectAt(kRenderersAhead)].node->renderer);
+    for (size_t offset = 0; renderer != nullptr && offset < sizeof(BaseRenderer); offset += 64)
+        __builtin_prefetch(renderer + offset);
 }
 
 void ForwardLoop::FillState(const ForwardPassEntry& entry, ForwardDrawState& state) const {

@@ -104,6 +104,9 @@ public:
     bool IsReadable() const { return m_IsReadable; }
     void SetIsReadable(bool readable) { m_IsReadable = readable; }
     bool IsLocked() const { return m_Locked; }
+    // A locked texture exists only on the device: it is neither unloaded (unless forced) nor
+    // reloaded from asset data.
+    void SetLocked(bool locked) { m_Locked = locked; }
     bool IsUploaded() const { return m_Uploaded; }
     bool IsUnscaledUploaded() const { return m_UnscaledUploaded; }
     bool IsPowerOfTwo() const { return m_IsPowerOfTwo; }

@@ -6,8 +6,6 @@ namespace Orvex {
 
 namespace {
 
-uint32_t g_FontFrameCounter = 0;
-
 struct GUIScriptsHead : BehaviourListNode {
     GUIScriptsHead() { MakeEmptyHead(); }
 };
@@ -17,14 +15,6 @@ struct GUIScriptsHead : BehaviourListNode {
 BehaviourListNode& GetGUIScripts() {
     static GUIScriptsHead head;
     return head;
-}
-
-uint32_t GetFontFrameCounter() {
-    return g_FontFrameCounter;
-}
-
-void AdvanceFontFrameCounter() {
-    ++g_FontFrameCounter;
 }
 
 } // namespace Orvex

@@ -1,6 +1,7 @@
 // Runtime/IMGUI/GUIServices.h
 #pragma once
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Text/FontFrameCounter.h"
 
 #include <cstdint>
 
@@ -35,9 +36,5 @@ public:
 // DispatchOnGUI, with layout type 0 for those that do not use the GUI layout. The head of a
 // circular list whose nodes' owners are the components.
 BehaviourListNode& GetGUIScripts();
-
-// Dynamic fonts age their glyphs by this counter; the player loop advances it once per frame.
-uint32_t GetFontFrameCounter();
-void AdvanceFontFrameCounter();
 
 } // namespace Orvex

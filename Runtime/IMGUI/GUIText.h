@@ -1,8 +1,7 @@
 // Runtime/IMGUI/GUIText.h
 #pragma once
-// The legacy screen-space text element: its fields, defaults and stored form. Laying out and
-// drawing the text is not built yet: until it is, the element draws nothing and its screen
-// rectangle is empty.
+// The legacy screen-space text element: a string at its transform's viewport position, laid out
+// through the text mesh cache and drawn pixel-correct or scaled with the viewport.
 #include "Runtime/Camera/Rectf.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
 #include "Runtime/IMGUI/GUIElement.h"
@@ -13,6 +12,8 @@
 
 namespace Orvex {
 
+class CachedTextMesh;
+class Font;
 class Material;
 
 class GUIText : public GUIElement {
@@ -38,8 +39,17 @@ public:
     void TransferRemap(RemapPPtrTransfer& transfer) override;
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
-    void RenderGUIElement(const Rectf&) override {}
-    Rectf GetScreenRect(const Rectf&) override { return Rectf{}; }
+    void Reset() override;
+    // Nothing is drawn without text, font or material.
+    void RenderGUIElement(const Rectf& cameraRect) override;
+    // In screen pixels; empty without text or font.
+    Rectf GetScreenRect(const Rectf& cameraRect) override;
+
+    // The element's font and material, else the default font's; either may be null.
+    void GetFontAndMaterial(Font*& font, Material*& material);
+    void SetFont(PPtr<Font> font) { m_Font = font; }
+    // Forgets the default font; it belongs to the built-in resources.
+    static void CleanupClass();
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer);
@@ -50,14 +60,17 @@ public:
     PixelOffset m_PixelOffset;
     float m_LineSpacing = 1.0f;
     float m_TabSize = 4.0f;
-    // The font class is not built yet, so the reference is untyped; it is described as a font's.
-    PPtr<Object> m_Font;
+    PPtr<Font> m_Font;
     PPtr<Material> m_Material;
     int32_t m_FontSize = 0;
     int32_t m_FontStyle = 0;
     ColorRGBA32 m_Color{0xFFFFFFFFu};
     bool m_PixelCorrect = true;
     bool m_RichText = true;
+
+private:
+    // The laid-out text and its origin relative to the element's position; null without text or font.
+    CachedTextMesh* GetTextMesh(Font& font, float& ox, float& oy);
 };
 
 ORVEX_DECLARE_CLASS(GUIText)

@@ -37,6 +37,8 @@ ORVEX_DECLARE_CLASS(GUIElement)
 ORVEX_DECLARE_CLASS(GUILayer)
 ORVEX_DECLARE_CLASS(GUIText)
 ORVEX_DECLARE_CLASS(GUITexture)
+ORVEX_DECLARE_CLASS(Font)
+ORVEX_DECLARE_CLASS(TextMesh)
 ORVEX_DECLARE_CLASS(ScriptMapper)
 ORVEX_DECLARE_CLASS(NetworkManager)
 ORVEX_DECLARE_CLASS(MasterServerInterface)
@@ -96,6 +98,8 @@ void RegisterEngineCoreClasses() {
     RegisterGUILayerClassCallbacks();
     RegisterGUITextClassCallbacks();
     RegisterGUITextureClassCallbacks();
+    RegisterFontClassCallbacks();
+    RegisterTextMeshClassCallbacks();
     RegisterScriptMapperClassCallbacks();
     RegisterNetworkManagerClassCallbacks();
     RegisterMasterServerInterfaceClassCallbacks();

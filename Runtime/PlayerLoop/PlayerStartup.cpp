@@ -9,6 +9,7 @@
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Core/Utilities/StringUtility.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/Platform/Device/DeviceQueries.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Loading/GlobalManagers.h"
 #include "Runtime/Loading/HardwareReportServices.h"
@@ -69,6 +70,7 @@ bool PlayerInitEngineNoGraphics(const char* dataFolder, const char* /*applicatio
                             .usesLightmap = &Renderer::UsesLevelLightmap,
                             .offsetLightmapIndex = &Renderer::OffsetLevelLightmapIndex});
     InstallUserAuthorizationDialog();
+    InstallPlatformFontDirectories();
     DeclareEngineAreaDoors();
     LoadingServices& loading = GetModuleInterface<LoadingServices>();
     loading.CreatePersistentManager();

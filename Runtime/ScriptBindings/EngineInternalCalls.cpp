@@ -14,6 +14,7 @@
 #include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
+#include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
@@ -40,10 +41,13 @@
 #include "Runtime/ScriptBindings/RigidbodyBindings.h"
 #include "Runtime/ScriptBindings/ScriptBehaviourBindings.h"
 #include "Runtime/ScriptBindings/ScriptableObjectBindings.h"
+#include "Runtime/ScriptBindings/GLBindings.h"
+#include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
+#include "Runtime/ScriptBindings/WWWBindings.h"
 
 namespace Orvex {
 
@@ -53,6 +57,8 @@ void InstallEngineInternalCalls() {
     InstallTimeInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
+    InstallScreenInternalCalls();
+    InstallGLInternalCalls();
     InstallCrashReportInternalCalls();
     InstallGameCenterInternalCalls();
     InstallInputInternalCalls();
@@ -80,6 +86,7 @@ void InstallEngineInternalCalls() {
     InstallCameraInternalCalls();
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallFontServices();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
     InstallShaderInternalCalls();
@@ -87,6 +94,7 @@ void InstallEngineInternalCalls() {
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
     InstallAnimationCurveInternalCalls();
+    InstallWWWInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are
     // installed with the calls.
     InstallCollisionScriptBuilder();

@@ -1,8 +1,6 @@
 // Tools/GameServer/ClanAnswers.cpp
 #include "Tools/GameServer/ClanAnswers.h"
 
-#include "Assets/net/Wave/ElfHash.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -175,7 +173,6 @@ Kind StartOf(Kind finish) {
                                                : Kind::kDefenceRaceStart;
 }
 
-int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
 bool Has(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).has_value(); }
 void Put(PeerProperties& properties, int16_t key, int32_t value) {
     for (auto& entry : properties) {
@@ -235,15 +232,7 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, ClanAnswers::Request& 
         case 'T': read = ReadTexts(reader, request.texts); break;
         case 'P': read = reader.Read(request.playerNo); break;
         case 'I': read = ReadInt16List(reader, request.gameItems); break;
-        case 'G': {
-            Texts ghostTexts;
-            uint32_t count = 0;
-            std::string bytes;
-            read = ReadProperties(reader, request.ghostHeader) && ReadTexts(reader, ghostTexts) &&
-                   reader.Read(count) && reader.Take(count, bytes);
-            request.ghost.assign(bytes.begin(), bytes.end());
-            break;
-        }
+        case 'G': read = ReadGhost(reader, request.ghostHeader, request.ghost); break;
         default: break;
         }
         if (!read)
@@ -324,7 +313,7 @@ ClanAnswers::Outcome ClanAnswers::Refuse(std::string fault) { return {kMismatch,
 uint32_t ClanAnswers::RequestId(Kind kind) {
     // The family's ids follow from their full names by the records' hash, so the peer names its
     // messages as the client does without its classes.
-    return Tovrel::Wave::ElfHash(std::string("brask.protocol.") + ShapeOf(kind).name);
+    return MessageIdOf(ShapeOf(kind).name);
 }
 
 void ClanAnswers::SetAuthority(int32_t authority) {

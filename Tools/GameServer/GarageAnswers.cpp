@@ -69,8 +69,6 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, GarageAnswers::Request
            ReadProperties(reader, request.money) && reader.AtEnd();
 }
 
-std::optional<int32_t> ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key); }
-
 // The answer's whole layout, every table empty, so the client reads the refusal as it would an answer.
 Bytes Refused(const Shape& shape) {
     BodyWriter writer;
@@ -138,21 +136,21 @@ std::string GarageAnswers::Refusal(const Request& request) const {
         if (request.money[i].second != m_Balances[i])
             return "money record differs from the balances held";
     }
-    const int32_t cost = ValueOf(request.header, kCostCoin).value_or(0);
+    const int32_t cost = PropertyOf(request.header, kCostCoin).value_or(0);
     if (cost < 0 || cost > m_Balances[kCoin])
         return "cost beyond the coin held";
-    if (ValueOf(request.header, kSellCoin).value_or(0) < 0)
+    if (PropertyOf(request.header, kSellCoin).value_or(0) < 0)
         return "negative sale";
-    const std::optional<int32_t> carNo = ValueOf(request.header, kCarNo);
-    const std::optional<int32_t> titleCarNo = ValueOf(request.header, kTitleCarNo);
+    const std::optional<int32_t> carNo = PropertyOf(request.header, kCarNo);
+    const std::optional<int32_t> titleCarNo = PropertyOf(request.header, kTitleCarNo);
     for (const std::optional<int32_t>& car : {carNo, titleCarNo}) {
         if (car && m_Cars.count(static_cast<int16_t>(*car)) == 0)
             return "car not held";
     }
-    if (const std::optional<int32_t> card = ValueOf(request.header, kRawCardNo); card && CardCount(static_cast<int16_t>(*card)) < 1)
+    if (const std::optional<int32_t> card = PropertyOf(request.header, kRawCardNo); card && CardCount(static_cast<int16_t>(*card)) < 1)
         return "card not held";
     for (const auto& [cardNo, properties] : request.rawCards) {
-        const int32_t spent = ValueOf(properties, kCardCount).value_or(0);
+        const int32_t spent = PropertyOf(properties, kCardCount).value_or(0);
         if (spent < 1 || spent > CardCount(cardNo))
             return "cards beyond those held";
     }
@@ -160,23 +158,23 @@ std::string GarageAnswers::Refusal(const Request& request) const {
 }
 
 void GarageAnswers::Apply(const Request& request) {
-    m_Balances[kCoin] += ValueOf(request.header, kSellCoin).value_or(0) - ValueOf(request.header, kCostCoin).value_or(0);
+    m_Balances[kCoin] += PropertyOf(request.header, kSellCoin).value_or(0) - PropertyOf(request.header, kCostCoin).value_or(0);
     for (const auto& [cardNo, properties] : request.rawCards)
-        m_Cards[cardNo] -= ValueOf(properties, kCardCount).value_or(0);
+        m_Cards[cardNo] -= PropertyOf(properties, kCardCount).value_or(0);
     if (request.kind == Kind::kCarMake) {
-        const auto cardNo = static_cast<int16_t>(ValueOf(request.header, kRawCardNo).value_or(0));
+        const auto cardNo = static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0));
         --m_Cards[cardNo];
         m_Cars.emplace(cardNo, Properties{{kCarLevel, 1}});
     }
     if (request.kind == Kind::kCarSplit)
-        m_Cars.erase(static_cast<int16_t>(ValueOf(request.header, kCarNo).value_or(0)));
+        m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
 }
 
 std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
     BodyWriter writer;
     writer.Put(kSuccess);
     Properties header;
-    if (const std::optional<int32_t> title = ValueOf(request.header, kTitleCarNo))
+    if (const std::optional<int32_t> title = PropertyOf(request.header, kTitleCarNo))
         header.push_back({kTitleCarNo, *title});
     PutProperties(writer, header);
     for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {

@@ -83,8 +83,6 @@ const Shape kShapes[] = {
     {0x03288FE1u, Kind::kSpecialShop, {kProductNo, kPlatformNo, kCompressing}, {}, false, "EE"},
 };
 
-int32_t ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
-
 bool IsExchangeTicket(int16_t key) {
     return (key >= 16013 && key <= 16016) || (key >= 16024 && key <= 16026) || (key >= 16034 && key <= 16036);
 }

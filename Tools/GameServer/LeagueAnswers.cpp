@@ -1,9 +1,6 @@
 // Tools/GameServer/LeagueAnswers.cpp
 #include "Tools/GameServer/LeagueAnswers.h"
 
-#include "Assets/net/Wave/ElfHash.h"
-
-#include <climits>
 #include <utility>
 
 namespace Orvex {
@@ -35,12 +32,10 @@ constexpr int16_t kLeagueType = 793;
 constexpr int16_t kLeagueProgress = 794;
 constexpr int16_t kLeagueReqType = 799;
 
-enum class Layout { kGame, kPlayer, kRaceStart, kRaceFinish };
-
 struct Shape {
     const char* name;
     Kind kind;
-    Layout layout;
+    RaceLayout layout;
     // The header keys the client may set, in its order: in the league proper, and otherwise.
     std::vector<Keys> inLeague;
     std::vector<Keys> outside;
@@ -65,38 +60,36 @@ Keys Without(Keys keys, int16_t key) {
 
 const std::vector<Shape>& Shapes() {
     static const std::vector<Shape> shapes = {
-        {"gc_ls_game_league_req", Kind::kLeague, Layout::kGame, {kCompressingOnly}, {kCompressingOnly}, false, "LA"},
-        {"gc_ls_game_league_reward_table_req", Kind::kLeagueRewardTable, Layout::kGame, {kCompressingOnly},
+        {"gc_ls_game_league_req", Kind::kLeague, RaceLayout::kGame, {kCompressingOnly}, {kCompressingOnly}, false, "LA"},
+        {"gc_ls_game_league_reward_table_req", Kind::kLeagueRewardTable, RaceLayout::kGame, {kCompressingOnly},
          {kCompressingOnly}, false, "T"},
-        {"gc_ls_game_league_season_rank_table_req", Kind::kSeasonRankTable, Layout::kGame, {kCompressingOnly},
+        {"gc_ls_game_league_season_rank_table_req", Kind::kSeasonRankTable, RaceLayout::kGame, {kCompressingOnly},
          {kCompressingOnly}, false, "T"},
-        {"gc_ls_player_league_race_rank_summary_req", Kind::kSummary, Layout::kPlayer,
+        {"gc_ls_player_league_race_rank_summary_req", Kind::kSummary, RaceLayout::kPlayer,
          {kLeagueNoOnly, {kLeagueReqType, kLeagueNo, kCompressing}},
          {{kLeagueType, kCompressing}, {kLeagueReqType, kLeagueType, kCompressing}}, true, "TTTTTMTWWLA"},
-        {"gc_ls_player_league_race_rank_summary_v2_req", Kind::kSummaryV2, Layout::kPlayer,
+        {"gc_ls_player_league_race_rank_summary_v2_req", Kind::kSummaryV2, RaceLayout::kPlayer,
          {kLeagueNoOnly, {kLeagueReqType, kLeagueNo, kCompressing}},
          {{kLeagueType, kCompressing}, {kLeagueReqType, kLeagueType, kCompressing}}, true, "TTTTTMTWWLARR"},
-        {"gc_ls_player_league_world_rank_req", Kind::kWorldRank, Layout::kPlayer, {kLeagueNoOnly}, {kLeagueNoOnly},
+        {"gc_ls_player_league_world_rank_req", Kind::kWorldRank, RaceLayout::kPlayer, {kLeagueNoOnly}, {kLeagueNoOnly},
          false, "RR"},
-        {"gc_ls_player_league_all_race_rank_req", Kind::kAllRaceRank, Layout::kPlayer, {kLeagueNoOnly},
+        {"gc_ls_player_league_all_race_rank_req", Kind::kAllRaceRank, RaceLayout::kPlayer, {kLeagueNoOnly},
          {kLeagueNoOnly}, false, "T"},
-        {"gc_ls_player_league_race_start_req", Kind::kRaceStart, Layout::kRaceStart, {kStartKeys},
+        {"gc_ls_player_league_race_start_req", Kind::kRaceStart, RaceLayout::kRaceStart, {kStartKeys},
          {Without(kStartKeys, kLeagueNo)}, true, "MCGTHTI"},
-        {"gc_ls_player_league_race_finish_req", Kind::kRaceFinish, Layout::kRaceFinish, {kFinishKeys},
+        {"gc_ls_player_league_race_finish_req", Kind::kRaceFinish, RaceLayout::kRaceFinish, {kFinishKeys},
          {Without(kFinishKeys, kLeagueNo)}, true, "TMCKTX"},
-        {"gc_ls_player_league_history_summary_req", Kind::kHistorySummary, Layout::kPlayer, {kLeagueNoOnly},
+        {"gc_ls_player_league_history_summary_req", Kind::kHistorySummary, RaceLayout::kPlayer, {kLeagueNoOnly},
          {kLeagueNoOnly}, true, "T"},
-        {"gc_ls_player_league_history_rank_req", Kind::kHistoryRank, Layout::kPlayer,
+        {"gc_ls_player_league_history_rank_req", Kind::kHistoryRank, RaceLayout::kPlayer,
          {{kLeagueNo, kClassNo, kCompressing}}, {{kLeagueNo, kClassNo, kCompressing}}, false, "T"},
         // No client sends it; any header that ends with compressing passes.
-        {"gc_ls_player_league_race_world_rank_req", Kind::kRaceWorldRank, Layout::kPlayer, {}, {}, false, "RR"},
+        {"gc_ls_player_league_race_world_rank_req", Kind::kRaceWorldRank, RaceLayout::kPlayer, {}, {}, false, "RR"},
     };
     return shapes;
 }
 
-// The family's ids follow from their full names by the records' hash, so the peer names its
-// messages as the client does without its classes.
-uint32_t IdOf(const Shape& shape) { return Tovrel::Wave::ElfHash(std::string("brask.protocol.") + shape.name); }
+uint32_t IdOf(const Shape& shape) { return MessageIdOf(shape.name); }
 
 const Shape* ShapeOf(uint32_t id) {
     for (const Shape& shape : Shapes()) {
@@ -112,46 +105,6 @@ const Shape& ShapeOf(Kind kind) {
             return shape;
     }
     return Shapes().front();
-}
-
-// A ghost record: its properties, its texts (read and dropped), then its counted bytes.
-bool ReadGhost(BodyReader& reader, LeagueAnswers::Request& request) {
-    uint32_t texts = 0;
-    if (!ReadProperties(reader, request.ghostProperties) || !reader.Read(texts))
-        return false;
-    for (uint32_t i = 0; i < texts; ++i) {
-        int16_t key = 0;
-        std::string text;
-        if (!reader.Read(key) || !ReadText(reader, true, text))
-            return false;
-    }
-    uint32_t count = 0;
-    std::string bytes;
-    if (!reader.Read(count) || !reader.Take(count, bytes))
-        return false;
-    request.ghost.assign(bytes.begin(), bytes.end());
-    return true;
-}
-
-bool DecodeRequest(const Bytes& body, const Shape& shape, LeagueAnswers::Request& request) {
-    BodyReader reader(body);
-    if (!ReadProperties(reader, request.header))
-        return false;
-    if (shape.layout != Layout::kGame && !ReadProperties(reader, request.money))
-        return false;
-    if (shape.layout == Layout::kRaceStart && !ReadInt16List(reader, request.gameItems))
-        return false;
-    if (shape.layout == Layout::kRaceFinish && !ReadGhost(reader, request))
-        return false;
-    return reader.AtEnd();
-}
-
-int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
-
-// Records of that many tables, all empty: the ghost's and the limited offer's three, say.
-void PutEmptyTables(BodyWriter& writer, int tables) {
-    for (int table = 0; table < tables; ++table)
-        writer.Put(uint32_t{0});
 }
 
 } // namespace
@@ -171,54 +124,9 @@ void LeagueAnswers::SetRaces(std::map<int16_t, Race> races) {
     m_Races = std::move(races);
 }
 
-void LeagueAnswers::SetBalances(std::vector<int32_t> balances) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    balances.resize(kMoneyKeys.size());
-    m_Balances = std::move(balances);
-}
-
-void LeagueAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Cars[carNo] = {level, gasoline};
-}
-
-void LeagueAnswers::SetPlayer(int64_t playerNo, int32_t opponents) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_PlayerNo = playerNo;
-    m_Opponents = opponents;
-}
-
-void LeagueAnswers::SetLeastRaceTime(int32_t milliseconds) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_LeastRaceTime = milliseconds;
-}
-
-void LeagueAnswers::SetGhost(std::vector<uint8_t> packed) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Ghost = std::move(packed);
-}
-
 void LeagueAnswers::EndLeague(int32_t newProgress) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_EndedProgress = newProgress;
-}
-
-void LeagueAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Answers[kind] = std::move(body);
-}
-
-std::vector<LeagueAnswers::Request> LeagueAnswers::GetRequests() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Requests;
-}
-
-std::vector<int32_t> LeagueAnswers::GetOpenRaces() {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    std::vector<int32_t> keys;
-    for (const auto& entry : m_Open)
-        keys.push_back(entry.first);
-    return keys;
 }
 
 std::string LeagueAnswers::Check(const Request& request) const {
@@ -232,13 +140,9 @@ std::string LeagueAnswers::Check(const Request& request) const {
         ordered = !keys.empty() && keys.back() == kCompressing;
     if (!ordered)
         return "header out of order";
-    if (shape.layout != Layout::kGame) {
-        if (KeysOf(request.money) != kMoneyKeys)
-            return "money record out of order";
-        for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
-            if (request.money[i].second != m_Balances[i])
-                return "the money record differs from the balances held";
-        }
+    if (shape.layout != RaceLayout::kGame) {
+        if (const std::string fault = m_Player.MoneyFault(request.money); !fault.empty())
+            return fault;
     }
     if (request.kind != Kind::kHistoryRank && PropertyOf(request.header, kLeagueNo) &&
         ValueOf(request.header, kLeagueNo) != m_LeagueNo)
@@ -246,9 +150,8 @@ std::string LeagueAnswers::Check(const Request& request) const {
     if (request.kind == Kind::kRaceStart) {
         if (m_Races.count(static_cast<int16_t>(ValueOf(request.header, kRaceNo))) == 0)
             return "no such race in the league";
-        const auto car = m_Cars.find(static_cast<int16_t>(ValueOf(request.header, kCarNo)));
-        if (car == m_Cars.end() || car->second.gasoline != ValueOf(request.header, kCarGasoline))
-            return "a car or fuel the player does not hold";
+        return m_Player.CarFault(static_cast<int16_t>(ValueOf(request.header, kCarNo)),
+                                 ValueOf(request.header, kCarGasoline), nullptr);
     }
     if (request.kind == Kind::kRaceFinish)
         return CheckFinish(request);
@@ -260,25 +163,12 @@ std::string LeagueAnswers::CheckFinish(const Request& request) const {
     const auto open = m_Open.find(ValueOf(header, kServerKey));
     if (open == m_Open.end())
         return "no race was started under this server key";
-    const Started& started = open->second;
+    const auto& started = open->second;
     const auto race = m_Races.find(started.raceNo);
     if (race == m_Races.end() || ValueOf(header, kRaceNo) != started.raceNo ||
         ValueOf(header, kTrackUniqNo) != race->second.trackUniqueNo)
         return "another race than the one started under this key";
-    const auto car = m_Cars.find(started.carNo);
-    if (ValueOf(header, kCarNo) != started.carNo || car == m_Cars.end() ||
-        ValueOf(header, kCarLevel) != car->second.level)
-        return "another car than the one raced";
-    // A time below the least the race allows, or the saturated one of a clock that ran wrong.
-    const int32_t time = ValueOf(header, kRaceTime);
-    if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) != race->second.laps)
-        return "a time or laps the race does not allow";
-    const int32_t cars = 1 + m_Opponents;
-    const int32_t position = ValueOf(header, kRacePosition);
-    const int32_t startPlace = ValueOf(request.ghostProperties, kRacePosition);
-    if (position < 1 || position > cars || startPlace < 1 || startPlace > cars)
-        return "a place the race's grid does not have";
-    return "";
+    return m_Player.FinishFault(request, started.carNo, race->second.laps);
 }
 
 std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
@@ -286,15 +176,9 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
-    Request request;
-    request.kind = shape->kind;
-    request.fault = DecodeRequest(body, *shape, request) ? Check(request) : "the body does not hold its layout";
-    if (!request.fault.empty())
-        request.answered = kMismatch;
-    else if (m_EndedProgress && shape->reportsEnd)
-        request.answered = kExpiredLeague;
-    else
-        request.answered = kSuccess;
+    const int16_t ended = m_EndedProgress && shape->reportsEnd ? kExpiredLeague : 0;
+    const Request request =
+        Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
 
     int32_t serverKey = 0;
     if (request.answered == kSuccess && request.kind == Kind::kRaceStart) {
@@ -311,13 +195,7 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
             m_BestTimes[raceNo] = time;
         m_Open.erase(ValueOf(request.header, kServerKey));
     }
-    m_Requests.push_back(request);
-    if (request.answered == kSuccess) {
-        const auto handed = m_Answers.find(request.kind);
-        if (handed != m_Answers.end())
-            return handed->second;
-    }
-    return answer;
+    return Hand(request, std::move(answer));
 }
 
 std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {
@@ -362,29 +240,18 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         case 'A':
             putLeague(true);
             break;
-        case 'M': {
-            PeerProperties money;
-            for (size_t i = 0; success && i < kMoneyKeys.size(); ++i)
-                money.emplace_back(kMoneyKeys[i], m_Balances[i]);
-            PutProperties(writer, money);
+        case 'M':
+            m_Player.PutMoney(writer, success);
             break;
-        }
-        case 'C': {
-            const auto car = m_Cars.find(carNo);
-            if (!success || car == m_Cars.end()) {
-                writer.Put(uint32_t{0});
-                break;
-            }
-            writer.Put(uint32_t{1}).Put(carNo);
-            PutProperties(writer, {{kCarLevel, car->second.level}, {kCarGasoline, car->second.gasoline}});
+        case 'C':
+            m_Player.PutCar(writer, carNo, success);
             break;
-        }
         case 'G': {
             // The player's own car first, then the others; no texts.
-            const int32_t cars = success ? 1 + m_Opponents : 0;
+            const int32_t cars = success ? m_Player.GridCars() : 0;
             writer.Put(static_cast<uint32_t>(cars));
             for (int32_t place = 0; place < cars; ++place) {
-                const int64_t owner = place == 0 ? m_PlayerNo : 100 + place;
+                const int64_t owner = place == 0 ? m_Player.PlayerNo() : 100 + place;
                 writer.Put(static_cast<int16_t>(place));
                 PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(owner >> 32)},
                                        {kPlayerNoLow, static_cast<int32_t>(owner & 0xFFFFFFFF)},
@@ -395,17 +262,10 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
             break;
         }
         case 'H':
-            if (!success || m_Ghost.empty()) {
-                PutEmptyTables(writer, 3);
-                break;
-            }
-            PutProperties(writer, {{kCarNo, 1011}});
-            writer.Put(uint32_t{0}).PutBytes(m_Ghost);
+            m_Player.PutGhost(writer, success);
             break;
         case 'I':
-            writer.Put(static_cast<uint32_t>(success ? request.gameItems.size() : 0));
-            for (size_t i = 0; success && i < request.gameItems.size(); ++i)
-                writer.Put(request.gameItems[i]);
+            RacePlayer::PutItems(writer, request.gameItems, success);
             break;
         case 'K':
             // The player's row of the race ranking, at the place it finished.
@@ -414,8 +274,8 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
                 break;
             }
             writer.Put(uint32_t{1}).Put(static_cast<int16_t>(ValueOf(asked, kRacePosition)));
-            PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(m_PlayerNo >> 32)},
-                                   {kPlayerNoLow, static_cast<int32_t>(m_PlayerNo & 0xFFFFFFFF)},
+            PutProperties(writer, {{kPlayerNoHigh, static_cast<int32_t>(m_Player.PlayerNo() >> 32)},
+                                   {kPlayerNoLow, static_cast<int32_t>(m_Player.PlayerNo() & 0xFFFFFFFF)},
                                    {kRaceTime, ValueOf(asked, kRaceTime)}});
             writer.Put(uint32_t{0});
             break;

@@ -1,15 +1,28 @@
 // Tools/GameServer/LeagueAnswers.h
 #pragma once
-#include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/RacePeer.h"
 
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Orvex {
+
+// The league family's pairs, by the request the client sends.
+enum class LeagueKind {
+    kLeague, kLeagueRewardTable, kSeasonRankTable,
+    kSummary, kSummaryV2, kWorldRank, kAllRaceRank,
+    kRaceStart, kRaceFinish,
+    kHistorySummary, kHistoryRank, kRaceWorldRank
+};
+
+// What the league peer keeps of an open race: its race number and the car the start named.
+struct LeagueOpenRace {
+    int16_t raceNo = 0;
+    int16_t carNo = 0;
+};
 
 // The lobby's answers to the league family's twelve pairs, read and written from their byte layout.
 // The peer holds the player's league (its progress, its league_no and races), balances and cars,
@@ -21,27 +34,11 @@ namespace Orvex {
 // the seeded least and a position on the race's grid. A refusal is mismatch_server_data (20002).
 // Once a test ends the league, the summaries, the race start and finish and the history summary
 // answer expired_league (23203) with the new league_progress. Every request is recorded.
-class LeagueAnswers {
+class LeagueAnswers : public RaceAnswers<LeagueKind, LeagueOpenRace> {
 public:
-    static constexpr int16_t kMismatch = 20002;
+    using Kind = LeagueKind;
     static constexpr int16_t kExpiredLeague = 23203;
 
-    enum class Kind {
-        kLeague, kLeagueRewardTable, kSeasonRankTable,
-        kSummary, kSummaryV2, kWorldRank, kAllRaceRank,
-        kRaceStart, kRaceFinish,
-        kHistorySummary, kHistoryRank, kRaceWorldRank
-    };
-    struct Request {
-        Kind kind = Kind::kLeague;
-        PeerProperties header;
-        PeerProperties money;
-        std::vector<int16_t> gameItems;
-        PeerProperties ghostProperties;
-        std::vector<uint8_t> ghost;
-        std::string fault;
-        int16_t answered = 0;
-    };
     struct Race {
         int32_t trackUniqueNo = 0;
         int32_t laps = 0;
@@ -53,60 +50,27 @@ public:
     void SetLeague(int32_t progress, int32_t leagueNo);
     // The league's races by race number; races 1 to 3 on tracks 2201 to 2203, of 3 laps, unless set.
     void SetRaces(std::map<int16_t, Race> races);
-    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
-    void SetBalances(std::vector<int32_t> balances);
-    // A held car with its car_lv (324) and car_gasoline (724).
-    void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
-    // The player number the grid names as the player's own; the other cars of a grid, 5 unless set.
-    void SetPlayer(int64_t playerNo, int32_t opponents);
-    // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
-    void SetLeastRaceTime(int32_t milliseconds);
-    // The ghost bytes a race start brings; none unless set.
-    void SetGhost(std::vector<uint8_t> packed);
     // The season is over: the pairs that report it answer 23203 with this league_progress.
     void EndLeague(int32_t newProgress);
-    // The body that answers a pair in place of the peer's own, when the request passes.
-    void SetAnswer(Kind kind, std::vector<uint8_t> body);
 
     // The encoded answer to a request body of this family; nullopt for another message.
     std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
-    std::vector<Request> GetRequests();
-    // The server keys of the races started and not yet finished.
-    std::vector<int32_t> GetOpenRaces();
 
     static uint32_t RequestId(Kind kind);
 
 private:
-    struct Car {
-        int32_t level = 0;
-        int32_t gasoline = 0;
-    };
-    struct Started {
-        int16_t raceNo = 0;
-        int16_t carNo = 0;
-    };
 
     std::string Check(const Request& request) const;
     std::string CheckFinish(const Request& request) const;
     std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
 
-    std::mutex m_Mutex;
     int32_t m_Progress = 1;
     int32_t m_LeagueNo = 7;
     std::map<int16_t, Race> m_Races;
-    std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
-    std::map<int16_t, Car> m_Cars;
-    int64_t m_PlayerNo = 0;
-    int32_t m_Opponents = 5;
-    int32_t m_LeastRaceTime = 1;
-    std::vector<uint8_t> m_Ghost;
     std::optional<int32_t> m_EndedProgress;
     int32_t m_NextServerKey = 8001;
-    std::map<int32_t, Started> m_Open;
     // The best time finished per race, which the next finish reports as the earlier record.
     std::map<int16_t, int32_t> m_BestTimes;
-    std::map<Kind, std::vector<uint8_t>> m_Answers;
-    std::vector<Request> m_Requests;
 };
 
 } // namespace Orvex

@@ -38,14 +38,6 @@ bool Decode(const Bytes& body, LobbyListener::Request& request) {
     return reader.AtEnd();
 }
 
-int32_t ValueOf(const std::vector<std::pair<int16_t, int32_t>>& header, int16_t key) {
-    for (const auto& [name, value] : header) {
-        if (name == key)
-            return value;
-    }
-    return 0;
-}
-
 std::optional<LobbyListener::Kind> KindOf(uint32_t id) {
     switch (id) {
     case LobbyListener::kLoginRequestId: return LobbyListener::Kind::kLogin;
@@ -95,6 +87,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *clan);
         if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *league);
+        if (const std::optional<std::vector<uint8_t>> cups = m_Cups.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *cups);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

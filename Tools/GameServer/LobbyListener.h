@@ -1,6 +1,7 @@
 // Tools/GameServer/LobbyListener.h
 #pragma once
 #include "Tools/GameServer/ClanAnswers.h"
+#include "Tools/GameServer/CupAnswers.h"
 #include "Tools/GameServer/DataAnswers.h"
 #include "Tools/GameServer/GameServer.h"
 #include "Tools/GameServer/GarageAnswers.h"
@@ -78,6 +79,7 @@ public:
     ItemAnswers& Items() { return m_Items; }
     ClanAnswers& Clan() { return m_Clan; }
     LeagueAnswers& League() { return m_League; }
+    CupAnswers& Cups() { return m_Cups; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -93,6 +95,7 @@ private:
     ItemAnswers m_Items;
     ClanAnswers m_Clan;
     LeagueAnswers m_League;
+    CupAnswers m_Cups;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

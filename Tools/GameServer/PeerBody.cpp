@@ -1,6 +1,8 @@
 // Tools/GameServer/PeerBody.cpp
 #include "Tools/GameServer/PeerBody.h"
 
+#include "Assets/net/Wave/ElfHash.h"
+
 namespace Orvex {
 
 bool BodyReader::Take(size_t count, std::string& out) {
@@ -100,5 +102,33 @@ BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties) 
         writer.Put(key).Put(value);
     return writer;
 }
+
+int32_t ValueOf(const PeerProperties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
+
+bool ReadGhost(BodyReader& reader, PeerProperties& properties, std::vector<uint8_t>& bytes) {
+    uint32_t texts = 0;
+    if (!ReadProperties(reader, properties) || !reader.Read(texts))
+        return false;
+    for (uint32_t i = 0; i < texts; ++i) {
+        int16_t key = 0;
+        std::string text;
+        if (!reader.Read(key) || !ReadText(reader, true, text))
+            return false;
+    }
+    uint32_t count = 0;
+    std::string taken;
+    if (!reader.Read(count) || !reader.Take(count, taken))
+        return false;
+    bytes.assign(taken.begin(), taken.end());
+    return true;
+}
+
+BodyWriter& PutEmptyTables(BodyWriter& writer, int tables) {
+    for (int table = 0; table < tables; ++table)
+        writer.Put(uint32_t{0});
+    return writer;
+}
+
+uint32_t MessageIdOf(const std::string& className) { return Tovrel::Wave::ElfHash("brask.protocol." + className); }
 
 } // namespace Orvex

@@ -77,6 +77,16 @@ BodyWriter& PutProperties(BodyWriter& writer, const PeerProperties& properties);
 
 // A property's value; nullopt when the table lacks the key.
 std::optional<int32_t> PropertyOf(const PeerProperties& properties, int16_t key);
+// A property's value, 0 when the table lacks the key.
+int32_t ValueOf(const PeerProperties& properties, int16_t key);
+
+// A ghost record: its properties, its texts (read and dropped), then its counted bytes.
+bool ReadGhost(BodyReader& reader, PeerProperties& properties, std::vector<uint8_t>& bytes);
+// Records of that many tables, all empty: the ghost's and the limited offer's three, say.
+BodyWriter& PutEmptyTables(BodyWriter& writer, int tables);
+// A message's id follows from its full name by the records' hash, so a peer names its messages as
+// the client does without its classes.
+uint32_t MessageIdOf(const std::string& className);
 
 // The entry of a peer's table of request shapes with that request id, null when none has it; and
 // the one of that kind, the first when none has it.

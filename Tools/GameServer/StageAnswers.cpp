@@ -94,7 +94,6 @@ bool DecodeRequest(const Bytes& body, const Shape& shape, StageAnswers::Request&
     return reader.AtEnd();
 }
 
-int32_t ValueOf(const Properties& properties, int16_t key) { return PropertyOf(properties, key).value_or(0); }
 bool Has(const Properties& properties, int16_t key) { return PropertyOf(properties, key).has_value(); }
 
 } // namespace

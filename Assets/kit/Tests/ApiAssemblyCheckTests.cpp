@@ -24,26 +24,20 @@ const std::set<std::string> kClassesWithoutFacade = {
     "AddComponentMenu",
     "AssemblyIsEditorAssembly",
     "AttributeHelperEngine",
-    "Bounds",
 
     "Camera",
-    "Collider2D",
 
     "Component",
     "ContextMenu",
     "ControllerColliderHit",
 
     "DisallowMultipleComponent",
-    "Display",
     "DisplaysUpdatedDelegate",
     "Event",
     "ExecuteInEditMode",
     "Font",
     "GUI",
-    "GUILayer",
-    "GUITexture",
     "GUIUtility",
-    "GameObject",
     "Gradient",
     "GradientAlphaKey",
     "GradientColorKey",
@@ -60,19 +54,16 @@ const std::set<std::string> kClassesWithoutFacade = {
     "OrvexEngineInternal.TypeInferenceRuleAttribute",
     "OrvexException",
 
-    "Physics2D",
 
-    "Plane",
     "PlayerPrefsException",
     "PropertyAttribute",
     "Quaternion",
 
     "RangeAttribute",
 
-    "RaycastHit2D",
 
-    "Rect",
     "RequireComponent",
+    "Resolution",
 
     "ScriptBehaviour",
     "SelectionBaseAttribute",
@@ -100,7 +91,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "TextAreaAttribute",
     "TooltipAttribute",
 
-    "TouchScreenKeyboard",
     "TrackedReference",
     "Transform/Enumerator",
     "Transform",

@@ -2,18 +2,29 @@
 // A scene script written only against the typed engine API: it pushes a body, casts rays, reads
 // keys and a touch, keeps preferences and logs. The same script made of calls by
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "OrvexEngine/Api/Bounds.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/Display.h"
+#include "OrvexEngine/Api/GUITexture.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/Physics2D.h"
+#include "OrvexEngine/Api/Plane.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
+#include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/TouchScreenKeyboard.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -376,6 +387,140 @@ TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
                 OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.4f));
     EXPECT_FALSE(OrvexEngine::Color::gray() !=
                  OrvexEngine::Color::Lerp(OrvexEngine::Color::black(), OrvexEngine::Color::white(), 0.5f));
+}
+
+// Moving one edge of a rectangle keeps the opposite one; the lower edges are inside, the upper not.
+TEST(ApiScene, RectanglesMoveEdgesAndContainAsTheScriptCalls) {
+    ApiScene scene;
+    OrvexEngine::Rect rect = OrvexEngine::Rect::MinMaxRect(1, 2, 5, 10);
+    rect.xMin(3);
+    rect.yMax(6);
+    EXPECT_EQ(std::vector<float>({rect.x, rect.y, rect.width, rect.height, rect.xMax()}),
+              std::vector<float>({3, 2, 2, 4, 5}));
+    EXPECT_TRUE(rect.Contains(Vector2Layout{3, 2}));
+    EXPECT_FALSE(rect.Contains(Vector3Layout{5, 3, 0}));
+    EXPECT_TRUE(rect == OrvexEngine::Rect(3, 2, 2, 4));
+    EXPECT_TRUE(rect != OrvexEngine::Rect(3, 2, 2, std::nanf("")));
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(rect.ToString()), "(x:3.00, y:2.00, width:2.00, height:4.00)");
+}
+
+// A box grows to take in points and boxes; its queries cross to the engine's own calls.
+TEST(ApiScene, BoxesEncapsulateAndAnswerRaysAsTheScriptCalls) {
+    ApiScene scene;
+    OrvexEngine::Bounds box(Vector3Layout{0, 0, 0}, Vector3Layout{2, 2, 2});
+    box.Encapsulate(Vector3Layout{3, 0, 0});
+    box.Encapsulate(OrvexEngine::Bounds(Vector3Layout{0, -2, 0}, Vector3Layout{1, 1, 1}));
+    EXPECT_EQ(std::vector<float>({box.min().x, box.min().y, box.max().x, box.max().y}),
+              std::vector<float>({-1, -2.5f, 3, 1}));
+    EXPECT_TRUE(box.Contains(Vector3Layout{2.5f, 0, 0}));
+    EXPECT_FALSE(box.Contains(Vector3Layout{3.5f, 0, 0}));
+    EXPECT_EQ(box.SqrDistance(Vector3Layout{5, 0, 0}), 4.0f);
+    float distance = 0.0f;
+    EXPECT_TRUE(
+        box.IntersectRay(OrvexEngine::Ray(Vector3Layout{-5, 0, 0}, Vector3Layout{1, 0, 0}), distance));
+    EXPECT_FLOAT_EQ(distance, 4.0f);
+    EXPECT_FALSE(box.IntersectRay(OrvexEngine::Ray(Vector3Layout{-5, 5, 0}, Vector3Layout{1, 0, 0})));
+    EXPECT_TRUE(box == OrvexEngine::Bounds(box.center(), Vector3Layout{4.000001f, 3.5f, 2}));
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(box.ToString()),
+              "Center: (1.0, -0.8, 0.0), Extents: (2.0, 1.8, 1.0)");
+}
+
+// A ray meets a plane ahead of its origin; one behind it or along the plane misses.
+TEST(ApiScene, RaysMeetPlanesOnlyAheadOfTheirOrigin) {
+    ApiScene scene;
+    const OrvexEngine::Plane ground(Vector3Layout{0, 2, 0}, Vector3Layout{0, 1, 0});
+    EXPECT_EQ(ground.normal().y, 1.0f);
+    EXPECT_EQ(ground.distance(), -1.0f);
+    struct Case {
+        Vector3Layout origin, direction;
+        bool hit;
+        float enter;
+    };
+    const Case cases[] = {
+        {{0, 5, 0}, {0, -2, 0}, true, 4.0f},
+        {{0, 5, 0}, {0, 1, 0}, false, -4.0f},
+        {{0, 5, 0}, {1, 0, 0}, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float enter = 99.0f;
+        EXPECT_EQ(ground.Raycast(OrvexEngine::Ray(c.origin, c.direction), enter), c.hit);
+        EXPECT_EQ(enter, c.enter);
+    }
+    const OrvexEngine::Plane tilted(Vector3Layout{0, 0, 0}, Vector3Layout{1, 0, 0}, Vector3Layout{0, 0, 1});
+    EXPECT_EQ(tilted.normal().y, -1.0f);
+}
+
+// The engine has no 2D colliders yet: a 2D ray cast finds nothing, and an empty record names no
+// collider and, without raising, no body.
+TEST(ApiScene, A2DRayCastFindsNothingAndItsEmptyRecordNamesNoBody) {
+    ApiScene scene;
+    const OrvexEngine::Ray ray(Vector3Layout{0, 0, -5}, Vector3Layout{0, 0, 1});
+    EXPECT_EQ(OrvexEngine::Physics2D::GetRayIntersectionNonAlloc(ray, nullptr, 100.0f, -1), 0);
+    const OrvexEngine::RaycastHit2D empty;
+    EXPECT_FALSE(empty.collider());
+    EXPECT_EQ(RaisedBy([&empty] { EXPECT_FALSE(empty.rigidbody()); }), "none");
+}
+
+// Opening makes a keyboard object of the engine's class; with no keyboard on this screen it reads
+// empty and inactive, and the platform answers through the façade as through the script call.
+TEST(ApiScene, AKeyboardOpenedThroughTheFacadeIsTheEnginesObject) {
+    ApiScene scene;
+    const OrvexEngine::TouchScreenKeyboard keyboard = OrvexEngine::TouchScreenKeyboard::Open(
+        Orvex::ManagedStringFromUTF8("1234"), OrvexEngine::TouchScreenKeyboardType::NumberPad, false, false);
+    ASSERT_TRUE(keyboard);
+    EXPECT_STREQ(keyboard.GetLayout()->m_Class->GetName(), "TouchScreenKeyboard");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(keyboard.text()), "");
+    EXPECT_FALSE(keyboard.active());
+    EXPECT_FALSE(keyboard.done());
+    // What its finaliser does; the test's heap is never collected.
+    keyboard.GetLayout()->Destroy();
+    const Orvex::ManagedMethod* supported =
+        OrvexEngine::FindEngineMethod("TouchScreenKeyboard", "get_isSupported", 0);
+    ASSERT_NE(supported, nullptr);
+    ManagedObject* exception = nullptr;
+    ManagedObject* boxed = supported->Invoke(nullptr, nullptr, &exception);
+    ASSERT_EQ(exception, nullptr);
+    EXPECT_EQ(OrvexEngine::TouchScreenKeyboard::isSupported(),
+              *static_cast<bool*>(Orvex::ManagedObjectGetData(boxed)));
+}
+
+// The shell's list of screens becomes one Display each, the first the main one; none leaves none.
+TEST(ApiScene, TheShellsScreensBecomeDisplays) {
+    ApiScene scene;
+    int screens[2];
+    Orvex::ManagedArray* natives = Orvex::ManagedHeap::NewArray(Orvex::GetCoreClass(Orvex::kCoreIntPtr), 2);
+    for (size_t i = 0; i < 2; ++i)
+        *static_cast<void**>(Orvex::ManagedArrayElementAddress(natives, i, sizeof(void*))) = &screens[i];
+    OrvexEngine::Display::RecreateDisplayList(natives);
+    Orvex::ManagedArray* displays = OrvexEngine::Display::displays();
+    ASSERT_EQ(Orvex::ManagedArrayGetLength(displays), 2);
+    for (size_t i = 0; i < 2; ++i) {
+        auto* display = *static_cast<Orvex::DisplayLayout**>(
+            Orvex::ManagedArrayElementAddress(displays, i, Orvex::kManagedReferenceSize));
+        EXPECT_EQ(display->nativeDisplay, &screens[i]);
+        EXPECT_STREQ(display->m_Class->GetName(), "Display");
+    }
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::Display::FireDisplaysUpdated(); }), "none");
+    OrvexEngine::Display::RecreateDisplayList(nullptr);
+    EXPECT_EQ(Orvex::ManagedArrayGetLength(OrvexEngine::Display::displays()), 0);
+}
+
+// Game objects made through the façade are the scene's, with a transform; a null component array
+// raises the script call's exception after the game object is made.
+TEST(ApiScene, GameObjectsMadeThroughTheFacadeJoinTheScene) {
+    ApiScene scene;
+    const OrvexEngine::GameObject made("Made");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(made.name()), "Made");
+    EXPECT_TRUE(made.transform());
+    EXPECT_FALSE(made.guiTexture());
+    EXPECT_TRUE(OrvexEngine::GameObject::Find("Made") == made);
+    const OrvexEngine::GameObject unnamed = OrvexEngine::GameObject::New();
+    EXPECT_TRUE(unnamed.transform());
+    EXPECT_EQ(RaisedBy([] { OrvexEngine::GameObject("Left", nullptr); }), "NullReferenceException");
+    const OrvexEngine::GameObject left = OrvexEngine::GameObject::Find("Left");
+    EXPECT_TRUE(left);
+    for (const OrvexEngine::GameObject& each : {made, unnamed, left})
+        OrvexEngine::Object::DestroyImmediate(each);
 }
 
 // A name no script class has makes nothing, through the façade as through the script call.

@@ -6,10 +6,12 @@
 #include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/GL.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/MeshFilter.h"
+#include "OrvexEngine/Api/RenderTexture.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -92,6 +94,24 @@ TEST(EngineApi, MadeTexturesTakePixelsAndRefuseASizeOutOfRange) {
     Orvex::ConsoleCapture console;
     EXPECT_EQ(RaisedBy([] { Texture2D::New(10001, 4); }), "OrvexException");
     Object::DestroyImmediate(texture);
+}
+
+TEST(EngineApi, GameCodeMakesRenderTexturesAndDrawsImmediately) {
+    KitScene scene;
+    RenderTexture target = RenderTexture::New(128, 64, 24);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target.width(), 128);
+    EXPECT_EQ(target.height(), 64);
+    RenderTexture::active(RenderTexture());
+    GL::PushMatrix();
+    GL::LoadOrtho();
+    GL::Begin(GL::TRIANGLES);
+    GL::TexCoord2(0.0f, 0.0f);
+    GL::Vertex3(0.0f, 0.0f, 0.0f);
+    GL::End();
+    GL::PopMatrix();
+    EXPECT_EQ(RaisedBy([] { GL::Begin(2); }), "OrvexException");
+    Object::DestroyImmediate(target);
 }
 
 TEST(EngineApi, ANullReceiverRaisesTheScriptsNullReference) {

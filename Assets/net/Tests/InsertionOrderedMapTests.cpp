@@ -66,9 +66,9 @@ TEST(InsertionOrderedMap, RemovedKeyStoredAgainGoesLast) {
     }
 }
 
-// A decoded run stores as Set would one entry at a time: keys held before or read twice keep their
-// first place and the later value, keys that share a slot of the small table stay apart, and a
-// failing read keeps only the entries stored before it.
+// A decoded run stores as Set would one entry at a time: keys held before or read twice, in an
+// ascending run or after it, keep their first place and the later value, keys that share a slot of
+// the small table stay apart, and a failing read keeps only the entries stored before it.
 TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
     using Entries = std::vector<std::pair<int16_t, int32_t>>;
     struct Case {
@@ -87,6 +87,11 @@ TEST(InsertionOrderedMap, DecodedRunStoresAsSetWould) {
     const size_t whole = SIZE_MAX;
     const Case cases[] = {
         {"read twice", {}, {{1, 10}, {2, 20}, {1, 11}}, whole, {{1, 11}, {2, 20}}},
+        {"last read twice", {}, {{1, 10}, {2, 20}, {2, 21}}, whole, {{1, 10}, {2, 21}}},
+        {"ascending, then not", {}, {{1, 10}, {5, 50}, {3, 30}, {5, 51}, {1, 11}, {4, 40}}, whole,
+         {{1, 11}, {5, 51}, {3, 30}, {4, 40}}},
+        {"held out of order", {{5, 50}, {1, 10}}, {{5, 51}}, whole, {{5, 51}, {1, 10}}},
+        {"held below the run", {{1, 10}}, {{2, 20}, {1, 11}}, whole, {{1, 11}, {2, 20}}},
         {"held before", {{5, 50}, {-7, 70}}, {{6, 60}, {-7, 71}, {5, 51}}, whole, {{5, 51}, {-7, 71}, {6, 60}}},
         {"one slot", {}, {{0, 1}, {65, 2}, {130, 3}, {65, 4}, {-1, 5}}, whole, {{0, 1}, {65, 4}, {130, 3}, {-1, 5}}},
         {"fails part-way", {{9, 90}}, {{1, 10}, {9, 91}, {2, 20}}, 2, {{9, 91}, {1, 10}}},

@@ -30,8 +30,10 @@ public:
     }
     // Stores `count` entries that `read(key, value)` decodes one after another, as Set would store
     // them, and stops at the first that fails, keeping those stored before it. The entries grow
-    // once for the whole run; a map small enough to go unindexed reads each entry in its place and
-    // finds a key it already holds through a table on the stack instead of a search.
+    // once for the whole run; a map small enough to go unindexed reads each entry in its place.
+    // While the keys arrive in ascending order, as tables mostly are written, a key greater than
+    // the last is new; from the first that is not, keys are found through a table on the stack
+    // instead of a search.
     template <typename Read>
     bool SetEach(size_t count, Read read) {
         if (!m_Index.empty() || m_Entries.size() + count > kIndexedFrom) {
@@ -51,13 +53,26 @@ public:
         m_Entries.resize(size + count);
         Entry* const entries = m_Entries.data();
         KeyPlaceTable<K> places;
-        for (size_t place = 0; place < size; ++place)
-            places.FindOrAdd(entries[place].first, entries, place);
+        // The entries [0, tabled) are in the table; none are while the keys stored ascend.
+        size_t tabled = 0;
+        const auto placeOf = [&](const K& key) {
+            if (tabled == 0 && (size == 0 || entries[size - 1].first < key))
+                return size;
+            for (; tabled < size; ++tabled)
+                places.FindOrAdd(entries[tabled].first, entries, tabled);
+            const size_t place = places.FindOrAdd(key, entries, size);
+            // A new key is in the table already, at the place it is about to take.
+            tabled = place == size ? size + 1 : size;
+            return place;
+        };
+        // Keys held before may be in any order: they all go into the table.
+        if (size != 0)
+            placeOf(entries[size - 1].first);
         for (size_t index = 0; index < count; ++index) {
             Entry& next = entries[size];
             if (!read(next.first, next.second))
                 return false;
-            const size_t place = places.FindOrAdd(next.first, entries, size);
+            const size_t place = placeOf(next.first);
             if (place < size)
                 entries[place].second = std::move(next.second);
             else

@@ -11,10 +11,6 @@
 
 namespace brask::protocol {
 
-int64_t LeagueRules::PlayerNumber(int32_t high, int32_t low) {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32 | static_cast<uint32_t>(low));
-}
-
 std::optional<int16_t> LeagueRules::SeasonRewardRow(const game_league_season_rank_reward_table_info& table,
                                                     int32_t seasonRank) {
     for (const auto& [key, row] : table.GetSeasonRankTable()) {

@@ -2,8 +2,6 @@
 #pragma once
 // What the league records mean to the screens, the race set-up and the league manager: one
 // reading of each key, for every caller.
-#include "Assets/protocol/vocabulary/prop.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,13 +35,6 @@ struct LeagueRaceFinishKeys {
 
 class LeagueRules {
 public:
-    // The 64-bit player number of a row's player_no_high and player_no_low, the low half unsigned.
-    static int64_t PlayerNumber(int32_t high, int32_t low);
-    template <typename Row>
-    static int64_t PlayerNumberOf(const Row& row) {
-        return PlayerNumber(row.GetPropTable(prop::player_no_high), row.GetPropTable(prop::player_no_low));
-    }
-
     // The key of the season reward row whose range_begin to range_end holds the rank, in the
     // table's order; nullopt when none does.
     static std::optional<int16_t> SeasonRewardRow(const game_league_season_rank_reward_table_info& table,

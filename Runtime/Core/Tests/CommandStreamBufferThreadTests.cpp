@@ -1,6 +1,7 @@
 #include "Runtime/Core/Threads/CommandStreamBuffer.h"
 
 #include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Core/Utilities/MonotonicClock.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,36 @@ void RunWriterAndReader(std::function<void()> writer, std::function<void()> read
     readerThread.WaitForExit(false);
 }
 
-void WaitForFlag(const std::atomic<bool>& flag) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!flag.load() && std::chrono::steady_clock::now() < deadline)
-        Thread::Sleep(0.001);
+// A clock that moves only when a test steps it. The stream reads it only on either side of a
+// wait, so its first read says that a side is about to wait, and the wait then counts exactly the
+// step made while it lasts.
+std::atomic<double> g_ClockSeconds{0.0};
+std::atomic<int> g_ClockReads{0};
+
+double ReadSteppedClock() {
+    g_ClockReads.fetch_add(1);
+    return g_ClockSeconds.load();
 }
+
+class SteppedClock {
+public:
+    SteppedClock() {
+        g_ClockSeconds.store(0.0);
+        g_ClockReads.store(0);
+        SetMonotonicClockSource(&ReadSteppedClock);
+    }
+    ~SteppedClock() { SetMonotonicClockSource(nullptr); }
+    SteppedClock(const SteppedClock&) = delete;
+    SteppedClock& operator=(const SteppedClock&) = delete;
+
+    // Once a side has started to wait, moves the clock on.
+    static void StepWhenWaiting(double seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (g_ClockReads.load() == 0 && std::chrono::steady_clock::now() < deadline)
+            Thread::Sleep(0.001);
+        g_ClockSeconds.store(g_ClockSeconds.load() + seconds);
+    }
+};
 
 uint8_t PatternByte(uint32_t item, uint32_t index) {
     return static_cast<uint8_t>(item * 31 + index * 7 + 1);
@@ -133,51 +159,45 @@ TEST_P(CommandStreamRing, ItemsOfMixedSizesAndAlignmentsArriveInOrder) {
 TEST_P(CommandStreamRing, WriterThatFillsTheRingWaitsUntilTheReaderReleasesSpace) {
     RingFixture ring(GetParam(), 1024);
     ASSERT_TRUE(ring.created);
-    std::atomic<bool> ringFull{false};
+    const SteppedClock clock;
     std::vector<uint32_t> received;
 
     RunWriterAndReader(
         [&] {
-            for (uint32_t item = 0; item < 4; ++item) {
+            for (uint32_t item = 0; item < 5; ++item) {
                 std::memset(ring.stream.GetWriteDataPointer(256, 4), int(item), 256);
                 ring.stream.WriteSubmitData();
             }
-            ringFull.store(true);
-            std::memset(ring.stream.GetWriteDataPointer(256, 4), 4, 256);
-            ring.stream.WriteSubmitData();
         },
         [&] {
-            WaitForFlag(ringFull);
-            Thread::Sleep(0.2);
+            SteppedClock::StepWhenWaiting(1.0);
             for (uint32_t item = 0; item < 5; ++item) {
                 received.push_back(*static_cast<const uint8_t*>(ring.stream.GetReadDataPointer(256, 4)));
                 ring.stream.ReadReleaseData();
             }
         });
     EXPECT_EQ(received, (std::vector<uint32_t>{0, 1, 2, 3, 4}));
-    EXPECT_GE(ring.stream.GetWriterWaitTime(), 0.1);
+    EXPECT_EQ(ring.stream.GetWriterWaitTime(), 1.0);
 }
 
 TEST_P(CommandStreamRing, ReaderOfAnEmptyRingWaitsUntilTheWriterSubmits) {
     RingFixture ring(GetParam(), 1024);
     ASSERT_TRUE(ring.created);
-    std::atomic<bool> readerStarted{false};
+    const SteppedClock clock;
     uint32_t value = 0;
 
     RunWriterAndReader(
         [&] {
-            WaitForFlag(readerStarted);
-            Thread::Sleep(0.2);
+            SteppedClock::StepWhenWaiting(1.0);
             ring.stream.WriteValue<uint32_t>(0xA5A5A5A5u);
             ring.stream.WriteSubmitData();
         },
         [&] {
-            readerStarted.store(true);
             value = ring.stream.ReadValue<uint32_t>();
             ring.stream.ReadReleaseData();
         });
     EXPECT_EQ(value, 0xA5A5A5A5u);
-    EXPECT_GE(ring.stream.GetReaderWaitTime(), 0.1);
+    EXPECT_EQ(ring.stream.GetReaderWaitTime(), 1.0);
     EXPECT_EQ(ring.stream.GetWriterWaitTime(), 0.0);
 }
 

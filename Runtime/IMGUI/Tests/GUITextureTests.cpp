@@ -8,6 +8,7 @@
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/IMGUI/DrawGUITexture.h"
 #include "Runtime/IMGUI/GUIText.h"
+#include "Runtime/Text/Font.h"
 #include "Runtime/IMGUI/GUITextureMesh.h"
 #include "Runtime/IMGUI/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -575,7 +576,7 @@ TEST_F(GUITextureTest, RemappingVisitsTheBehaviourThenEachReference) {
     element->SetTexture(&texture);
     auto* text = static_cast<GUIText*>(Object::Produce(GUIText::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
     Own(*text);
-    text->m_Font = PPtr<Object>(7);
+    text->m_Font = PPtr<Font>(7);
     text->m_Material = PPtr<Material>(9);
 
     RecordingIDFunctor functor;
@@ -615,7 +616,7 @@ TEST_F(GUITextureTest, TextElementWritesItsStoredLayoutAndReadsItBack) {
     text->m_PixelOffset = {1.5f, -2.0f};
     text->m_LineSpacing = 1.25f;
     text->m_TabSize = 8.0f;
-    text->m_Font = PPtr<Object>(7);
+    text->m_Font = PPtr<Font>(7);
     text->m_Material = PPtr<Material>(9);
     text->m_FontSize = 24;
     text->m_FontStyle = 3;

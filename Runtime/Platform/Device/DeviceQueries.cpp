@@ -3,11 +3,13 @@
 #include "Platform/AppFramework/DeviceRecord.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <uuid/uuid.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 namespace Orvex {
 
@@ -168,11 +170,51 @@ int32_t GetCaptureAuthorization(int32_t kind) {
     return kind == kCaptureVideo || kind == kCaptureAudio ? 1 : 2;
 }
 
+namespace {
+
+// Appends the folders below folder that hold no folder of their own, in name order.
+void CollectLeafFolders(const std::string& folder, std::vector<std::string>& leaves) {
+    std::set<std::string> entries;
+    CollectDirectoryEntries(folder, entries);
+    bool hasSubfolder = false;
+    for (const std::string& entry : entries)
+        if (IsDirectory(entry)) {
+            hasSubfolder = true;
+            CollectLeafFolders(entry, leaves);
+        }
+    if (!hasSubfolder)
+        leaves.push_back(folder);
+}
+
+} // namespace
+
 const char* const* SystemFontDirectories() {
-    static const char* const kFolders[] = {"/System/Library/Fonts/Cache", "/System/Library/Fonts/AppFonts",
-                                           "/System/Library/Fonts/Core", "/System/Library/Fonts/Extra",
-                                           nullptr};
-    return kFolders;
+    static const std::vector<std::string> folders = [] {
+        std::vector<std::string> leaves;
+        if (IsDirectory(kSystemFontRoot))
+            CollectLeafFolders(kSystemFontRoot, leaves);
+        return leaves;
+    }();
+    static const std::vector<const char*> list = [] {
+        std::vector<const char*> pointers;
+        for (const std::string& folder : folders)
+            pointers.push_back(folder.c_str());
+        pointers.push_back(nullptr);
+        return pointers;
+    }();
+    return list.data();
+}
+
+std::vector<std::string> PlatformFontDirectories::GetFontDirectories() {
+    std::vector<std::string> folders;
+    for (const char* const* folder = SystemFontDirectories(); *folder != nullptr; ++folder)
+        folders.emplace_back(*folder);
+    return folders;
+}
+
+void InstallPlatformFontDirectories() {
+    static PlatformFontDirectories s_Folders;
+    InstallModuleInterface<FontDirectoryServices>(&s_Folders);
 }
 
 } // namespace Orvex

@@ -1,8 +1,11 @@
 // Runtime/Platform/Device/DeviceQueries.h
 #pragma once
+#include "Runtime/Text/FontDirectoryServices.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvex {
 
@@ -30,8 +33,18 @@ enum CaptureKind : int32_t { kCaptureVideo = 1, kCaptureAudio = 2 };
 // permission for the camera or the microphone, so both are authorized; another kind is denied.
 int32_t GetCaptureAuthorization(int32_t kind);
 
-// The folders the font engine scans for system fonts, ending with null.
+// The operating system's font tree; its leaf folders hold the font files.
+inline constexpr const char* kSystemFontRoot = "/usr/share/fonts";
+// The folders the font engine scans for system fonts, ending with null: the leaf folders of the
+// system's font tree, found once.
 const char* const* SystemFontDirectories();
+
+// The font folders fonts search, over SystemFontDirectories.
+class PlatformFontDirectories : public FontDirectoryServices {
+public:
+    std::vector<std::string> GetFontDirectories() override;
+};
+void InstallPlatformFontDirectories();
 
 // The tables behind the generation code and the density.
 int32_t DeviceGenerationFromModel(const char* model);

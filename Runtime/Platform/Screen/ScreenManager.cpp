@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/Platform/Screen/LowerResBlitTexture.h"
 #include "Runtime/Platform/Screen/ScreenRotation.h"
@@ -41,6 +42,19 @@ void ScreenManager::RequestResolution(int32_t width, int32_t height, int32_t ful
     m_RequestedHeight = height;
     m_RequestedFullscreen = fullscreen;
     m_RequestedRefreshRate = refreshRate;
+}
+
+void ScreenManager::ReapplyResolution() {
+    if (m_RequestedWidth != kNoRequest && m_RequestedHeight != kNoRequest) {
+        RequestResolution(m_RequestedWidth, m_RequestedHeight, m_RequestedFullscreen, m_RequestedRefreshRate);
+        return;
+    }
+    const Resolution current = GetCurrentResolution();
+    RequestResolution(current.width, current.height, IsFullscreen() ? 1 : 0, current.refreshRate);
+}
+
+void ScreenManager::ConnectQualitySettings() {
+    QualitySettings::GetTargets().reapplyScreenMode = [] { GetScreenManager().ReapplyResolution(); };
 }
 
 bool ScreenManager::ApplyPendingRequests() {

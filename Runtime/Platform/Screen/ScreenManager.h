@@ -75,6 +75,12 @@ public:
     // Then asks the shell to rotate to the device's orientation when it allows that now.
     virtual void SetIsOrientationEnabled(uint32_t orientationBit, bool enabled);
 
+    // Requests the pending resolution again, or the current one when none is pending, so that changed
+    // quality values take effect.
+    void ReapplyResolution();
+    // Makes quality settings that changed call ReapplyResolution on the installed screen.
+    static void ConnectQualitySettings();
+
     // Without permission the cursor is also unlocked.
     void SetAllowCursorLock(bool allow);
     bool GetAllowCursorLock() const { return m_AllowCursorLock; }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -84,14 +86,13 @@ TEST(CaptureAuthorization, CameraAndMicrophoneAreAuthorizedOtherKindsDenied) {
         EXPECT_EQ(GetCaptureAuthorization(c[0]), c[1]) << c[0];
 }
 
-TEST(SystemFonts, FontFoldersAreTheFourSystemFolders) {
+TEST(SystemFonts, FontFoldersAreTheLeafFoldersOfTheSystemFontTree) {
     std::vector<std::string> folders;
     for (const char* const* folder = GetFontDirectories(); *folder != nullptr; ++folder)
         folders.push_back(*folder);
-    const std::vector<std::string> expected = {"/System/Library/Fonts/Cache",
-                                               "/System/Library/Fonts/AppFonts", "/System/Library/Fonts/Core",
-                                               "/System/Library/Fonts/Extra"};
-    EXPECT_EQ(folders, expected);
+    EXPECT_NE(std::find(folders.begin(), folders.end(), "/usr/share/fonts/truetype/dejavu"), folders.end());
+    EXPECT_EQ(std::find(folders.begin(), folders.end(), "/usr/share/fonts/truetype"), folders.end())
+        << "a folder holding folders is not listed";
 }
 
 TEST(SystemFonts, TableKeepsOneRecordPerFileAndFaceInNameOrder) {

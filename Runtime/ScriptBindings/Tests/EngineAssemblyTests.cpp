@@ -55,9 +55,9 @@ TEST_F(EngineAssemblyTest, FillsTheCommonTableWithoutAMissingEntry) {
     // terrain or banner classes, whose entries are optional.
     for (ScriptingClass* klass : {common.camera, common.resolution, common.textGenerator, common.gcScoreData,
                                   common.hideInInspector, common.assetBundleRequest, common.display,
-                                  common.collider, common.collision, common.raycastHit})
+                                  common.collider, common.collision, common.raycastHit, common.www})
         EXPECT_NE(klass, nullptr);
-    for (ScriptingClass* klass : {common.rpc, common.terrain, common.adBannerView, common.www})
+    for (ScriptingClass* klass : {common.rpc, common.terrain, common.adBannerView})
         EXPECT_EQ(klass, nullptr);
     EXPECT_EQ(common.fireBannerWasClicked, nullptr);
     ASSERT_NE(common.event, nullptr);

@@ -1,11 +1,14 @@
 // The content builder program: writes the demo game's bundle data, with -assetbundle the demo's
 // asset bundle container, with -cubes a level file of the demo level's cubes alone, or with
-// -shadertexts the shader texts it stores, one file each.
+// -shadertexts the shader texts it stores, one file each, or with -game the game's own data folder.
 //
 //   OrvexBuildDemoData <bundle folder>
+//   OrvexBuildDemoData -game <data folder>
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
 //   OrvexBuildDemoData -shadertexts <folder>
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
@@ -24,10 +27,12 @@ int main(int argc, char** argv) {
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
     const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
+    const bool game = argc == 3 && std::strcmp(argv[1], "-game") == 0;
     if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
         return WriteShaderTexts(argv[2]) ? 0 : 1;
-    if (argc != 2 && !assetBundle && !cubes && !endless) {
-        PrintfConsole("usage: %s <bundle folder> | -endless <bundle folder> | -assetbundle <container file> | "
+    if (argc != 2 && !assetBundle && !cubes && !endless && !game) {
+        PrintfConsole("usage: %s <bundle folder> | -endless <bundle folder> | -game <data folder> | "
+                      "-assetbundle <container file> | "
                       "-cubes <level file> | -shadertexts <folder>\n",
                       argv[0]);
         return 2;
@@ -36,17 +41,22 @@ int main(int argc, char** argv) {
     StartScriptingRuntime();
     RegisterEngineAssembly();
     RegisterGameScripts();
+    Tovrel::Components::RegisterNetScripts();
+    Game::RegisterStartupScripts();
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 
     const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
                          : cubes     ? WriteCubesLevel(argv[2])
                          : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
+                         : game      ? WriteGameData(argv[2])
                                      : WriteDemoData(argv[1]);
     CleanupEngine();
     RuntimeCleanup();
     if (written && assetBundle)
         PrintfConsole("Demo asset bundle written to %s\n", argv[2]);
+    else if (written && game)
+        PrintfConsole("Game data written to %s\n", argv[2]);
     else if (written && cubes)
         PrintfConsole("Demo cubes written to %s\n", argv[2]);
     else if (written)

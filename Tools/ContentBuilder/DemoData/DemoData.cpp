@@ -1,6 +1,8 @@
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
 
 #include "Game/DemoPicture.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
@@ -31,7 +33,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -62,7 +66,8 @@ public:
             SetManagerInContext(slot, nullptr);
     }
 
-    bool AddGlobalManagers() {
+    // The script assemblies listed are the engine's and those given.
+    bool AddGlobalManagers(std::initializer_list<const char*> assemblies = {kGameAssemblyName}) {
         for (int32_t slot = 0; slot < kGlobalManagerCount; ++slot) {
             const int32_t classID = GetManagerContext().m_ManagerClassIDs[slot];
             Object* manager = Object::Produce(classID, 0, kMemManager, kCreateObjectDefault);
@@ -82,7 +87,8 @@ public:
             static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
         ScriptAssemblyManager::AssemblyNameList names;
         names.emplace_back("OrvexEngine.dll");
-        names.emplace_back(kGameAssemblyName);
+        for (const char* assembly : assemblies)
+            names.emplace_back(assembly);
         scripting->SetAssemblyNames(names);
         scripting->OnLoaded(kCreateObjectDefault);
         return true;
@@ -93,29 +99,46 @@ public:
     const std::vector<Object*>& GetObjects() const { return m_Objects; }
 
     // A game object with its transform and one script component of the game's class, with the
-    // named 32-bit field of its script set when one is given; stored as its script, itself, the
-    // transform and the component. Null on failure.
+    // named 32-bit field of its script set when one is given. Null on failure.
     GameObject* AddScriptedGameObject(const char* className, const char* fieldName = nullptr,
                                       int32_t value = 0) {
+        GameObject* gameObject = AddGameObject(className);
+        ScriptBehaviour* component = AddScript(*gameObject, kGameAssemblyName, kGameNamespace, className);
+        if (component == nullptr || (fieldName != nullptr && !SetScriptField(*component, fieldName, value)))
+            return nullptr;
+        gameObject->SetActive(true);
+        return gameObject;
+    }
+
+    // A game object of that name with its transform, under the parent when one is given; inactive,
+    // so that no script it is given wakes before it is written.
+    GameObject* AddGameObject(const char* name, GameObject* parent = nullptr) {
+        Transform* transform = nullptr;
+        GameObject* gameObject = NewGameObject(name, transform);
+        if (parent != nullptr)
+            transform->SetParent(parent->GetTransformComponent());
+        m_Objects.insert(m_Objects.end(), {gameObject, transform});
+        return gameObject;
+    }
+
+    // One script component of the class on the game object, stored as its script and the component.
+    // Null, with a line, when the assembly lacks the class.
+    ScriptBehaviour* AddScript(GameObject& gameObject, const char* assembly, const char* nameSpace,
+                               const char* className) {
         auto* scripting =
             static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
-        ScriptingClass* klass = scripting->FindClass(kGameAssemblyName, kGameNamespace, className);
+        ScriptingClass* klass = scripting->FindClass(assembly, nameSpace, className);
         if (klass == nullptr) {
-            PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, className);
+            PrintfConsole("The script %s.%s of %s is missing\n", nameSpace, className, assembly);
             return nullptr;
         }
-        Transform* transform = nullptr;
-        GameObject* gameObject = NewGameObject(className, transform);
         ScriptAsset* script = ScriptAsset::CreateForClass(klass);
         auto* component = static_cast<ScriptBehaviour*>(
             Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         component->SetScript(PPtr<ScriptAsset>(script->GetInstanceID()), nullptr);
-        gameObject->AttachComponent(*component);
-        if (fieldName != nullptr && !SetScriptField(*component, fieldName, value))
-            return nullptr;
-        gameObject->SetActive(true);
-        m_Objects.insert(m_Objects.end(), {script, gameObject, transform, component});
-        return gameObject;
+        gameObject.AttachComponent(*component);
+        m_Objects.insert(m_Objects.end(), {script, component});
+        return component;
     }
 
     // Written after every other object, whenever it is added.
@@ -266,7 +289,55 @@ bool WriteMainData(const std::string& path, DemoSession session) {
     return true;
 }
 
+// The global managers and the game's first scene, "Initial": the title screen's dialog and download
+// progress below "/UI/Camera/Panel", and the start-up's managers on one game object.
+bool WriteInitialScene(const std::string& path) {
+    DemoContent content;
+    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kStartupAssemblyName}))
+        return false;
+    GameObject* ui = content.AddGameObject("UI");
+    GameObject* camera = content.AddGameObject("Camera", ui);
+    GameObject* panel = content.AddGameObject("Panel", camera);
+    GameObject* dialog = content.AddGameObject("Dialog", panel);
+    GameObject* progress = content.AddGameObject("DownloadProgress", panel);
+    GameObject* managers = content.AddGameObject("Managers");
+    const std::pair<GameObject*, const char*> scripts[] = {
+        {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
+        {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
+        {managers, "GameManager"}};
+    std::vector<ScriptBehaviour*> components;
+    for (const auto& [gameObject, className] : scripts) {
+        components.push_back(content.AddScript(*gameObject, Game::kStartupAssemblyName, "", className));
+        if (components.back() == nullptr)
+            return false;
+    }
+    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers})
+        gameObject->SetActive(true);
+    // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
+    // fails is switched off, which the scene must not keep.
+    for (ScriptBehaviour* component : components)
+        component->SetEnabled(true);
+    if (!content.Write(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool WriteGameData(const std::string& dataFolder) {
+    if (!CreateDirectoryIfMissing(dataFolder) || !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
+        PrintfConsole("The data folder %s cannot be made\n", dataFolder.c_str());
+        return false;
+    }
+    if (!WriteInfoPlist(AppendPathName(dataFolder, "Info.plist"))) {
+        PrintfConsole("The game's Info.plist cannot be written\n");
+        return false;
+    }
+    const bool mainDataWritten = WriteInitialScene(AppendPathName(dataFolder, "mainData"));
+    return WriteBuiltinResources(dataFolder) && mainDataWritten;
+}
 
 bool WriteDemoAssetBundle(const std::string& path) {
     // The managers give the game's scripts; only the bundle's own objects are written.

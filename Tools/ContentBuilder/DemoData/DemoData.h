@@ -17,6 +17,13 @@ enum class DemoSession { QuitsAfterTenSeconds, Endless };
 // False, with a line, on failure.
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSession::QuitsAfterTenSeconds);
 
+// Writes the game's data folder: its Info.plist, "mainData" with the global managers and the first
+// scene, "Initial" (the title screen's dialog and download progress, the asset-bundle manager, the
+// web downloader and the game manager, each a script of the start-up's assembly), the built-in
+// resources and the empty "Managed" folder. The same needs as WriteDemoData, with the server link's
+// and the start-up's scripts registered too. False, with a line, on failure.
+bool WriteGameData(const std::string& dataFolder);
+
 // Writes a compressed container at the path holding the asset bundle "CAB-countdown": a countdown of
 // five steps, a game object with its transform and script component, listed as "countdown". The
 // same needs as WriteDemoData, with the bundle class registered before the engine's classes.

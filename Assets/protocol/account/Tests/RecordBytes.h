@@ -3,6 +3,7 @@
 // The protocol records' tests' view of a record as hex text: its encoding, checked against its
 // Size(), a decode from hex, and the check of one byte fixture.
 #include "Assets/net/Wave/IObjectBase.h"
+#include "Assets/protocol/account/Tests/WireHex.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,5 +29,11 @@ public:
     // class reads them back to the same bytes.
     static void ExpectFixtures(const std::vector<Fixture>& fixtures);
 };
+
+// A fixture of a fresh record of that class, which encodes to that many zero bytes.
+template <typename R>
+RecordBytes::Fixture Fresh(const char* what, int bytes) {
+    return {what, [] { return std::make_shared<R>(); }, WireHex::Zeros(bytes), bytes};
+}
 
 } // namespace brask::protocol

@@ -2,6 +2,7 @@
 #include "Assets/net/Tests/NetTestSupport.h"
 #include "Assets/protocol/account/AccountClasses.h"
 #include "Assets/protocol/account/Tests/RecordBytes.h"
+#include "Assets/protocol/cup/game_cup_no_table_info.h"
 
 #include <gtest/gtest.h>
 

@@ -36,4 +36,12 @@ public:
     }
 };
 
+// An answer record with only its result set.
+template <typename R>
+std::shared_ptr<R> Answered(int16_t result) {
+    auto answer = std::make_shared<R>();
+    answer->SetResult(result);
+    return answer;
+}
+
 } // namespace brask::protocol

@@ -25,18 +25,6 @@ std::string Zeros(int bytes) {
     return Join(parts);
 }
 
-template <typename R>
-RecordBytes::Fixture Fresh(const char* what, int bytes) {
-    return {what, [] { return std::make_shared<R>(); }, Zeros(bytes), bytes};
-}
-
-template <typename R>
-std::shared_ptr<R> Answer(int16_t result) {
-    auto answer = std::make_shared<R>();
-    answer->SetResult(result);
-    return answer;
-}
-
 TEST(ClanRecords, EncodeByteForByteWithTheirSize) {
     RecordBytes::ExpectFixtures({
         {"clan named abc",
@@ -109,7 +97,7 @@ TEST(ClanRecords, EncodeByteForByteWithTheirSize) {
              return request;
          },
          Join({Zeros(8), Le(9, 8)}), 16},
-        {"player-clan answer: money fourth", [] { return Answer<gc_ls_player_clan_ans>(1); },
+        {"player-clan answer: money fourth", [] { return Answered<gc_ls_player_clan_ans>(1); },
          Join({"01 00", Zeros(4 + 8 + 4 + 8 + 20 + 20)}), 66},
         Fresh<gc_ls_player_clan_match_record_race_start_ans>("record race start answer", 34),
         Fresh<gc_ls_player_clan_match_defence_race_finish_req>("defence finish: header and money", 8),
@@ -148,7 +136,7 @@ TEST(ClanRecords, CutShortReadsFail) {
     clan_match_attack_list_info list;
     EXPECT_FALSE(RecordBytes::Decode(list, Cut(Join({"02 00 00 00", entry, entry}), 4 + 26 + 20)));
 
-    const std::string whole = RecordBytes::Encode(*Answer<gc_ls_player_clan_member_list_ans>(1));
+    const std::string whole = RecordBytes::Encode(*Answered<gc_ls_player_clan_member_list_ans>(1));
     for (size_t cut : {size_t{2}, size_t{6}, size_t{9}, size_t{13}}) {
         gc_ls_player_clan_member_list_ans answer;
         EXPECT_FALSE(RecordBytes::Decode(answer, Cut(whole, cut))) << cut;

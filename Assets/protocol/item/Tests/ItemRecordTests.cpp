@@ -25,11 +25,6 @@ std::shared_ptr<R> Filled(const Props& props) {
 }
 const auto Zeros = WireHex::Zeros;
 
-template <typename R>
-RecordBytes::Fixture Fresh(const char* what, int bytes) {
-    return {what, [] { return std::make_shared<R>(); }, Zeros(bytes), bytes};
-}
-
 const Props kScoutKind = {{683, 10901}, {512, 315}, {513, 500}, {693, 1}, {694, 16024}, {695, 2}};
 
 TEST(ItemRecords, EncodeByteForByteWithTheirSize) {

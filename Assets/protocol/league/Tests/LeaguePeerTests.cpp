@@ -1,6 +1,7 @@
 // Assets/protocol/league/Tests/LeaguePeerTests.cpp
 #include "Assets/net/Common/GhostCodec.h"
 #include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/account/PlayerNumber.h"
 #include "Assets/protocol/garage/GarageClasses.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/league/LeagueClasses.h"
@@ -134,7 +135,7 @@ TEST_F(LeaguePeer, StartsARaceWithItsGridGhostAndItems) {
     EXPECT_EQ(LeagueRules::StartGhost(started), samples);
     const auto& grid = started.GetPositionTableInfo()->GetPositionTable();
     ASSERT_EQ(grid.Count(), 6u);
-    EXPECT_EQ(LeagueRules::PlayerNumberOf(*grid.begin()->second), kPlayerNo) << "the player's own car on the grid";
+    EXPECT_EQ(PlayerNumber::OfRow(*grid.begin()->second), kPlayerNo) << "the player's own car on the grid";
 
     gc_ls_player_league_race_finish_ans finished;
     const int32_t key = started.GetAnswerInfo()->GetPropTable(732);

@@ -29,18 +29,6 @@ std::shared_ptr<R> Filled(const Props& props) {
     return WireHex::Filled<R>(props);
 }
 
-template <typename R>
-RecordBytes::Fixture Fresh(const char* what, int bytes) {
-    return {what, [] { return std::make_shared<R>(); }, Zeros(bytes), bytes};
-}
-
-template <typename R>
-std::shared_ptr<R> Answered(int16_t result) {
-    auto answer = std::make_shared<R>();
-    answer->SetResult(result);
-    return answer;
-}
-
 std::shared_ptr<player_world_rank_table_info> Ranking(int32_t playerRank) {
     auto ranking = std::make_shared<player_world_rank_table_info>();
     ranking->SetPlayerRank(playerRank);

@@ -1,6 +1,7 @@
 // Assets/protocol/league/Tests/LeagueRequestTests.cpp
 #include "Assets/net/Common/GhostCodec.h"
 #include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/account/PlayerNumber.h"
 #include "Assets/protocol/account/Tests/RecordBytes.h"
 #include "Assets/protocol/item/game_item_info.h"
 #include "Assets/protocol/league/LeagueClasses.h"
@@ -109,14 +110,14 @@ TEST(LeagueRequests, FormsCarryTheirValues) {
     EXPECT_EQ(finish->GetGhostTableInfo()->GetPropTable(363), 3) << "the start place, from 1";
 }
 
-TEST(LeagueRules, PlayerNumbersJoinBothHalvesWithTheLowOneUnsigned) {
-    EXPECT_EQ(LeagueRules::PlayerNumber(1, -1), 8589934591LL);
-    EXPECT_EQ(LeagueRules::PlayerNumber(0, -2147483647 - 1), 2147483648LL);
-    EXPECT_EQ(LeagueRules::PlayerNumber(-1, -1), -1);
+TEST(PlayerNumber, JoinsBothHalvesWithTheLowOneUnsigned) {
+    EXPECT_EQ(PlayerNumber::Of(1, -1), 8589934591LL);
+    EXPECT_EQ(PlayerNumber::Of(0, -2147483647 - 1), 2147483648LL);
+    EXPECT_EQ(PlayerNumber::Of(-1, -1), -1);
     player_league_race_rank_info row;
     row.SetPropTable(213, 2);
     row.SetPropTable(212, 5);
-    EXPECT_EQ(LeagueRules::PlayerNumberOf(row), (int64_t{2} << 32) + 5);
+    EXPECT_EQ(PlayerNumber::OfRow(row), (int64_t{2} << 32) + 5);
 }
 
 TEST(LeagueRules, CarGradesAndClassRatingMarkers) {

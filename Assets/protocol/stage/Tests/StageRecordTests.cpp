@@ -55,11 +55,6 @@ std::shared_ptr<R> RaceStart(std::vector<int16_t> items, int64_t rentPlayerNo) {
     return request;
 }
 
-template <typename R>
-RecordBytes::Fixture Fresh(const char* what, int bytes) {
-    return {what, [] { return std::make_shared<R>(); }, Zeros(bytes), bytes};
-}
-
 TEST(StageRecords, EncodeByteForByteWithTheirSize) {
     RecordBytes::ExpectFixtures({
         Fresh<game_stage_info>("empty property table", 4),

@@ -1,0 +1,283 @@
+// Assets/protocol/cup/Tests/CupPeerTests.cpp
+#include "Assets/net/Common/GhostCodec.h"
+#include "Assets/protocol/account/AccountClasses.h"
+#include "Assets/protocol/account/PlayerNumber.h"
+#include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/cup/CupRequests.h"
+#include "Assets/protocol/cup/CupRules.h"
+#include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Tools/GameServer/CupAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace brask::protocol {
+// Named apart from its neighbours' helpers, which share its unity source.
+namespace cup_peer_tests {
+
+using Kind = Orvex::CupAnswers::Kind;
+using Record = std::shared_ptr<Tovrel::Wave::IObjectBase>;
+
+const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
+constexpr int64_t kPlayerNo = 0x1FFFFFFFFLL;
+
+RaceEntry Car() {
+    return {1011, 5, 40, 0, {22602, 22604}};
+}
+RaceResult Finished(int32_t serverKey, float seconds = 83.4567f, int32_t position = 2) {
+    return {1, 0, 0, 1011, 5, 3, seconds, position, serverKey};
+}
+
+// The same content under another class of the pair's body.
+template <typename To, typename From>
+std::shared_ptr<To> Recast(const std::shared_ptr<From>& from) {
+    auto to = std::make_shared<To>();
+    to->SetRequestInfo(from->GetRequestInfo());
+    if constexpr (requires { to->SetMoneyInfo(from->GetMoneyInfo()); })
+        to->SetMoneyInfo(from->GetMoneyInfo());
+    return to;
+}
+
+class CupPeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        m_Peer.SetCar(1011, 5, 40);
+        m_Peer.SetCar(2011, 8, 40);
+        m_Peer.SetPlayer(kPlayerNo, 5);
+        m_Peer.SetLeastRaceTime(30000);
+        EXPECT_EQ(Exchange(Kind::kExpertTablesV2, CupRequests::Tables(), m_Tables), 1);
+    }
+    int16_t Exchange(Kind kind, const Record& request, Tovrel::Wave::IObjectBase& answer) {
+        return PeerExchange(m_Peer, kind, *request, answer);
+    }
+    const game_cup_class_table_info& Cups() const { return *m_Tables.GetClassTableInfo(); }
+    const game_expert_cup_class_table_info& ExpertCups() const { return *m_Tables.GetExpertClassTableInfo(); }
+    // Starts a race of either mode in the class and answers the server key the start issued.
+    int32_t Start(int32_t classNo, bool expert = false, int32_t chances = 3) {
+        gc_ls_player_cup_race_start_ans started;
+        const Record request =
+            expert ? Record(CupRequests::ExpertRaceStart(ExpertCups(), classNo, Car(), chances, kHeld))
+                   : Record(CupRequests::RaceStart(Cups(), classNo, Car(), chances, false, kHeld));
+        EXPECT_EQ(Exchange(expert ? Kind::kExpertRaceStart : Kind::kCupRaceStart, request, started), 1);
+        return started.GetAnswerInfo()->GetPropTable(732);
+    }
+    Record Finish(const RaceResult& result, CupRace race = {1, 7}, int32_t startPlace = 3) {
+        return CupRequests::RaceFinish(race, result, {1, 2}, startPlace, kHeld);
+    }
+
+    Orvex::CupAnswers m_Peer;
+    gc_ls_game_expert_cup_v2_ans m_Tables;
+};
+
+TEST_F(CupPeer, NamesItsMessagesAsTheClientDoes) {
+    EXPECT_EQ(Orvex::CupAnswers::RequestId(Kind::kCupRaceFinish),
+              gc_ls_player_cup_race_finish_req::kMessageId);
+    EXPECT_EQ(Orvex::CupAnswers::RequestId(Kind::kCupRaceFinishV2),
+              gc_ls_player_cup_race_finish_v2_req::kMessageId);
+    EXPECT_EQ(Orvex::CupAnswers::RequestId(Kind::kRetry), gc_ls_player_expert_cup_retry_req::kMessageId);
+    EXPECT_EQ(Orvex::CupAnswers::RequestId(Kind::kCupTable), gc_ls_game_cup_req::kMessageId);
+}
+
+TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
+    int32_t cupKey = 0;
+    int32_t expertKey = 0;
+    struct Case {
+        Kind kind;
+        std::function<Record()> request;
+        Record answer;
+    };
+    const auto history = std::make_shared<gc_ls_player_cup_history_rank_summary_ans>();
+    const auto expertHistory = std::make_shared<gc_ls_player_expert_cup_history_rank_summary_ans>();
+    // The pairs no client sends go as their neighbours' forms would.
+    const Case cases[] = {
+        {Kind::kCupTable, [] { return Recast<gc_ls_game_cup_req>(CupRequests::Tables()); },
+         std::make_shared<gc_ls_game_cup_ans>()},
+        {Kind::kExpertTables, [] { return Recast<gc_ls_game_expert_cup_req>(CupRequests::Tables()); },
+         std::make_shared<gc_ls_game_expert_cup_ans>()},
+        {Kind::kExpertTablesV2, [] { return CupRequests::Tables(); },
+         std::make_shared<gc_ls_game_expert_cup_v2_ans>()},
+        {Kind::kRankSummary, [] { return CupRequests::RankSummary(kHeld); },
+         std::make_shared<gc_ls_player_expert_cup_rank_summary_ans>()},
+        {Kind::kCupRankSummary,
+         [] { return Recast<gc_ls_player_cup_rank_summary_req>(CupRequests::RankSummary(kHeld)); },
+         std::make_shared<gc_ls_player_cup_rank_summary_ans>()},
+        {Kind::kCupClassRank, [&] { return CupRequests::ClassRank(Cups(), 1, kHeld); },
+         std::make_shared<gc_ls_player_cup_class_rank_ans>()},
+        {Kind::kCupJoin, [&] { return CupRequests::Join(Cups(), 1, kHeld); },
+         std::make_shared<gc_ls_player_cup_join_ans>()},
+        {Kind::kCupRaceStart, [&] { return CupRequests::RaceStart(Cups(), 1, Car(), 3, true, kHeld); },
+         std::make_shared<gc_ls_player_cup_race_start_ans>()},
+        {Kind::kCupRaceFinishV2, [&] { return Finish(Finished(cupKey)); },
+         std::make_shared<gc_ls_player_cup_race_finish_v2_ans>()},
+        {Kind::kCupHistorySummary, [] { return CupRequests::HistoryRankSummary(kHeld); }, history},
+        {Kind::kCupHistoryRank,
+         [&] { return CupRequests::HistoryRank(*history->GetHistorySummaryTable(), 2, kHeld); },
+         std::make_shared<gc_ls_player_cup_history_rank_ans>()},
+        {Kind::kExpertClassRank, [&] { return CupRequests::ExpertClassRank(ExpertCups(), 2, kHeld); },
+         std::make_shared<gc_ls_player_expert_cup_class_rank_ans>()},
+        {Kind::kExpertJoin, [&] { return CupRequests::ExpertJoin(ExpertCups(), 2, kHeld); },
+         std::make_shared<gc_ls_player_expert_cup_join_ans>()},
+        {Kind::kExpertRaceStart,
+         [&] { return CupRequests::ExpertRaceStart(ExpertCups(), 2, Car(), 3, kHeld); },
+         std::make_shared<gc_ls_player_expert_cup_race_start_ans>()},
+        {Kind::kExpertRaceFinish,
+         [&] {
+             return CupRequests::ExpertRaceFinish({2, 8}, Finished(expertKey), {1, 2}, 3, kHeld);
+         },
+         std::make_shared<gc_ls_player_expert_cup_race_finish_ans>()},
+        {Kind::kExpertHistorySummary, [] { return CupRequests::ExpertHistoryRankSummary(kHeld); },
+         expertHistory},
+        {Kind::kExpertHistoryRank,
+         [&] { return CupRequests::ExpertHistoryRank(*expertHistory->GetHistorySummaryTable(), 1, kHeld); },
+         std::make_shared<gc_ls_player_expert_cup_history_rank_ans>()},
+        {Kind::kRetry, [] { return CupRequests::Retry(2, 8, 22611, 1, kHeld); },
+         std::make_shared<gc_ls_player_expert_cup_retry_ans>()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Exchange(c.kind, c.request(), *c.answer), 1) << static_cast<int>(c.kind);
+        if (auto* start = dynamic_cast<gc_ls_player_cup_race_start_ans*>(c.answer.get()))
+            cupKey = start->GetAnswerInfo()->GetPropTable(732);
+        if (auto* start = dynamic_cast<gc_ls_player_expert_cup_race_start_ans*>(c.answer.get()))
+            expertKey = start->GetAnswerInfo()->GetPropTable(732);
+    }
+    const auto requests = m_Peer.GetRequests();
+    ASSERT_EQ(requests.size(), std::size(cases) + 1);
+    for (const auto& request : requests)
+        EXPECT_EQ(request.fault, "") << static_cast<int>(request.kind);
+    EXPECT_TRUE(m_Peer.GetOpenRaces().empty()) << "the races finished are no longer kept";
+
+    EXPECT_EQ(CupRules::LastCup(*CupRules::ClassOf(Cups(), 2)).cupNo, 8);
+    EXPECT_EQ(CupRules::PointLevel(*m_Tables.GetCupSeasonInfo(), 60, 0), 2)
+        << "the peer's season of three levels";
+    const auto& summary = static_cast<gc_ls_player_expert_cup_rank_summary_ans&>(*cases[3].answer);
+    EXPECT_EQ(summary.GetAnswerInfo()->GetPropTable(862), 60);
+    EXPECT_EQ(CupRules::RemainChances(*summary.GetExpertRankSummaryTable(), kPlayerNo),
+              (std::map<int16_t, int32_t>{{1, 3}, {2, 3}}));
+    const auto& started = static_cast<gc_ls_player_cup_race_start_ans&>(*cases[7].answer);
+    EXPECT_EQ(started.GetAnswerInfo()->GetPropTable(533), 2) << "the start spent a chance";
+    EXPECT_EQ(started.GetGameItems(), (std::vector<int16_t>{22602, 22604}));
+    ASSERT_EQ(started.GetPositionTableInfo()->GetPositionTable().Count(), 6u);
+    EXPECT_EQ(PlayerNumber::OfRow(*started.GetPositionTableInfo()->GetPositionTable().begin()->second),
+              kPlayerNo);
+    EXPECT_EQ(static_cast<gc_ls_player_expert_cup_retry_ans&>(*cases[std::size(cases) - 1].answer)
+                  .GetAnswerInfo()
+                  ->GetPropTable(533),
+              3)
+        << "the retry gives the class its chances again";
+}
+
+// The two finishes share one body: the peer routes them by id, each to its own answer.
+TEST_F(CupPeer, BothFinishVersionsReachTheirOwnHandlers) {
+    const std::vector<uint8_t> samples(300, 4);
+    m_Peer.SetGhost(Game::Common::GhostCodec::Pack(samples));
+    const int32_t first = Start(1);
+    const int32_t second = Start(1, false, 2);
+    const auto v2 = std::static_pointer_cast<gc_ls_player_cup_race_finish_v2_req>(Finish(Finished(first)));
+    const auto other = std::static_pointer_cast<gc_ls_player_cup_race_finish_v2_req>(Finish(Finished(second)));
+    auto v1 = Recast<gc_ls_player_cup_race_finish_req>(other);
+    v1->SetGhostTableInfo(other->GetGhostTableInfo());
+    gc_ls_player_cup_race_finish_ans oldAnswer;
+    ASSERT_EQ(Exchange(Kind::kCupRaceFinish, v1, oldAnswer), 1);
+    gc_ls_player_cup_race_finish_v2_ans newAnswer;
+    v2->GetRequestInfo()->SetPropTable(361, 90000);
+    ASSERT_EQ(Exchange(Kind::kCupRaceFinishV2, v2, newAnswer), 1);
+    const auto requests = m_Peer.GetRequests();
+    EXPECT_EQ(requests[requests.size() - 2].kind, Kind::kCupRaceFinish);
+    EXPECT_EQ(requests.back().kind, Kind::kCupRaceFinishV2);
+    EXPECT_EQ(requests.back().ghost, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(newAnswer.GetLevelInfo()->GetPropTable(313), 1) << "only the second brings the level";
+    EXPECT_EQ(newAnswer.GetAnswerInfo()->GetPropTable(362), 83456) << "the class's best time before";
+    EXPECT_EQ(oldAnswer.GetRankTable()->GetRankTable().Count(), 1u);
+}
+
+// The peer keeps every race it started under its key; what the race started does not cover is
+// refused and recorded, and leaves the race open.
+TEST_F(CupPeer, RefusesWhatTheRaceOrTheClassDoesNotCover) {
+    const int32_t first = Start(1);
+    const int32_t expert = Start(2, true);
+    PlayerBalances lying = kHeld;
+    lying.coin = 99999;
+    auto dearer = std::make_shared<game_cup_class_table_info>();
+    auto cupClass = std::make_shared<game_cup_class_info>();
+    auto cup = std::make_shared<game_cup_info>();
+    cup->SetPropTable(539, 50);
+    cup->SetPropTable(543, 3);
+    cupClass->SetCupTable(7, cup);
+    dearer->SetClassTable(1, cupClass);
+    struct Case {
+        const char* what;
+        Kind kind;
+        Record request;
+    };
+    const Case cases[] = {
+        {"another race's server key", Kind::kCupRaceFinishV2, Finish(Finished(expert))},
+        {"a key no start issued", Kind::kCupRaceFinishV2, Finish(Finished(first + 100))},
+        {"a cup race finished as an expert one", Kind::kExpertRaceFinish,
+         CupRequests::ExpertRaceFinish({1, 7}, Finished(first), {}, 3, kHeld)},
+        {"another cup", Kind::kCupRaceFinishV2, Finish(Finished(first), {1, 8})},
+        {"a car the player did not race", Kind::kCupRaceFinishV2,
+         Finish({1, 0, 0, 2011, 8, 3, 83.0f, 2, first})},
+        {"laps the cup does not have", Kind::kCupRaceFinishV2,
+         Finish({1, 0, 0, 1011, 5, 4, 83.0f, 2, first})},
+        {"a time shorter than the race allows", Kind::kCupRaceFinishV2, Finish(Finished(first, 12.0f))},
+        {"the saturated time of a clock that ran wrong", Kind::kCupRaceFinishV2,
+         Finish(Finished(first, 1.0e9f))},
+        {"a place past the grid", Kind::kCupRaceFinishV2, Finish(Finished(first, 83.0f, 7))},
+        {"a start place past the grid", Kind::kCupRaceFinishV2, Finish(Finished(first), {1, 7}, 0)},
+        {"money beyond the balances", Kind::kCupRaceFinishV2,
+         CupRequests::RaceFinish({1, 7}, Finished(first), {}, 1, lying)},
+        {"chances the class does not hold", Kind::kCupRaceStart,
+         CupRequests::RaceStart(Cups(), 1, Car(), 3, false, kHeld)},
+        {"fuel the car does not hold", Kind::kCupRaceStart,
+         CupRequests::RaceStart(Cups(), 1, {1011, 5, 99, 0, {}}, 2, false, kHeld)},
+        {"a cost the cup does not ask", Kind::kCupJoin, CupRequests::Join(*dearer, 1, kHeld)},
+        {"a class the peer does not run", Kind::kRetry, CupRequests::Retry(4, 7, 22611, 1, kHeld)},
+        {"a header out of order", Kind::kCupClassRank, CupRequests::Join(Cups(), 1, kHeld)},
+    };
+    for (const Case& c : cases) {
+        const size_t before = m_Peer.GetRequests().size();
+        const std::optional<std::vector<uint8_t>> body =
+            m_Peer.AnswerBody(Orvex::CupAnswers::RequestId(c.kind), RecordBody(*c.request));
+        ASSERT_TRUE(body) << c.what;
+        EXPECT_EQ((*body)[0] | ((*body)[1] << 8), 20002) << c.what;
+        ASSERT_EQ(m_Peer.GetRequests().size(), before + 1) << c.what;
+        EXPECT_NE(m_Peer.GetRequests().back().fault, "") << c.what;
+    }
+    EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{first, expert})) << "no refusal closed a race";
+
+    gc_ls_player_cup_race_finish_v2_ans finished;
+    EXPECT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(first)), finished), 1)
+        << "the cup race finishes";
+    gc_ls_player_cup_race_finish_v2_ans again;
+    EXPECT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(first)), again), 20002) << "once";
+    EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{expert}));
+}
+
+// Once the cups have ended, the pairs that report it answer 23204; the others still answer.
+TEST_F(CupPeer, AnEndedCupAnswersExpiredCup) {
+    const int32_t key = Start(1);
+    m_Peer.EndCup();
+    gc_ls_player_cup_race_finish_v2_ans finished;
+    EXPECT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(key)), finished), 23204);
+    gc_ls_game_expert_cup_v2_ans tables;
+    EXPECT_EQ(Exchange(Kind::kExpertTablesV2, CupRequests::Tables(), tables), 23204);
+    EXPECT_TRUE(tables.GetClassTableInfo()->GetClassTable().Count() == 0) << "no tables once ended";
+    EXPECT_EQ(CupRules::ResultPopup(CupAnswer::kTables, tables.GetResult())->text,
+              "CUI_POPUP_INVALID_CUP_NO");
+    gc_ls_player_expert_cup_race_start_ans started;
+    EXPECT_EQ(Exchange(Kind::kExpertRaceStart, CupRequests::ExpertRaceStart(ExpertCups(), 1, Car(), 3, kHeld),
+                       started),
+              23204);
+    EXPECT_EQ(started.GetAnswerInfo()->GetPropTable(732), 0) << "no race starts";
+    gc_ls_player_cup_class_rank_ans ranking;
+    EXPECT_EQ(Exchange(Kind::kCupClassRank, CupRequests::ClassRank(Cups(), 1, kHeld), ranking), 1);
+    EXPECT_EQ(m_Peer.GetRequests()[2].answered, 23204) << "recorded";
+}
+
+} // namespace cup_peer_tests
+} // namespace brask::protocol

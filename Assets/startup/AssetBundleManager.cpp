@@ -1,0 +1,370 @@
+// Assets/startup/AssetBundleManager.cpp
+#include "Assets/startup/AssetBundleManager.h"
+
+#include "Assets/kit/ManagedRef.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Common/NetworkErrorCounter.h"
+#include "Assets/startup/AssetBundleCalls.h"
+#include "Assets/startup/BundleData.h"
+#include "Assets/startup/BundleList.h"
+#include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/StartupScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/WWW.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game {
+
+// A registered bundle: loaded, and kept so until it is unloaded.
+struct AssetBundleRef {
+    ManagedRef<OrvexEngine::AssetBundle> assetBundle;
+    int32_t version = 0;
+    std::string url;
+};
+
+struct BundleState {
+    // Known once the start-up check has read a well-formed list.
+    std::optional<BundleList> bundleVersionList;
+    std::vector<std::string> progressList;
+    std::map<std::string, AssetBundleRef> dictAssetBundleRefs;
+};
+
+namespace {
+
+constexpr int16_t kStartupFetchError = 10031;
+constexpr int16_t kLoaderFetchError = 10032;
+constexpr const char* kBundleListMissing = "Can not find asset bundle list.";
+
+GameManager& Manager() {
+    return RequiredObject(GameManager::GetInstance());
+}
+
+DownloadProgressManager& ProgressScreen() {
+    const OrvexEngine::GameObject screen = OrvexEngine::GameObject::Find(AssetBundleManager::kProgressPath);
+    return RequiredObject(screen ? screen.GetComponent<DownloadProgressManager>() : nullptr);
+}
+
+void CountNetworkError(int16_t code, const std::string& url, Orvex::ManagedString* error) {
+    Orvex::GetModuleInterface<INetworkErrorCounter>().CountNetworkError(code, url,
+                                                                        Orvex::ManagedStringToUTF8(error));
+}
+
+std::string KeyOf(const std::string& url, int32_t version) {
+    return url + std::to_string(version);
+}
+
+std::string FileNameOf(Orvex::ManagedString* bundleName) {
+    return (bundleName != nullptr ? Orvex::ManagedStringToUTF8(bundleName) : std::string()) +
+           AssetBundleManager::kBundleSuffix;
+}
+
+} // namespace
+
+// The language download's door to the manager of the moment.
+class ManagerBundleCalls : public AssetBundleCalls {
+public:
+    bool IsLocalLoad() const override {
+        const AssetBundleManager* manager = AssetBundleManager::GetInstance();
+        return manager != nullptr && manager->LocalLoad;
+    }
+    Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString* bundleName, Orvex::ManagedString* language,
+                                             Orvex::ManagedDelegate* onLoaded) override {
+        return RequiredObject(AssetBundleManager::GetInstance())
+            .LoadLanguageText(bundleName, language, static_cast<OnDownloadComplete*>(onLoaded));
+    }
+};
+
+ManagerBundleCalls g_BundleCalls;
+
+void AssetBundleManager::Awake() {
+    if (!ClaimInstance())
+        return;
+    Orvex::InstallModuleInterface<AssetBundleCalls>(&g_BundleCalls);
+    m_State.Get();
+    LocalLoad = false;
+    mRetryDelay = kFirstRetryDelaySeconds;
+}
+
+void AssetBundleManager::OnDestroy() {
+    if (m_State.IsMade())
+        UnloadAll();
+    m_State.Release();
+    if (ReleaseInstance() && Orvex::FindModuleInterface<AssetBundleCalls>() == &g_BundleCalls)
+        Orvex::InstallModuleInterface<AssetBundleCalls>(nullptr);
+}
+
+std::string AssetBundleManager::GetUrl(const std::string& fileName) {
+    return BundleData::AssetUrl().value_or(std::string()) + fileName;
+}
+
+int32_t AssetBundleManager::GetLastetVersion(const std::string& fileName) const {
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    const BundleEntry* entry = list && !fileName.empty() ? list->Find(fileName) : nullptr;
+    return entry != nullptr ? entry->version : 0;
+}
+
+bool AssetBundleManager::Cacheable(const std::string& fileName) const {
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    const BundleEntry* entry = list ? list->Find(fileName) : nullptr;
+    return entry != nullptr && entry->cache;
+}
+
+std::optional<uint32_t> AssetBundleManager::GetCrc(const std::string& fileName) const {
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    const BundleEntry* entry = list ? list->Find(fileName) : nullptr;
+    return entry != nullptr ? std::optional<uint32_t>(entry->crc) : std::nullopt;
+}
+
+bool AssetBundleManager::SaveAssetBundleRef(const std::string& url, int32_t version,
+                                            OrvexEngine::AssetBundle bundle) {
+    AssetBundleRef ref;
+    ref.assetBundle.Reset(bundle);
+    ref.version = version;
+    ref.url = url;
+    return m_State.Share()->dictAssetBundleRefs.try_emplace(KeyOf(url, version), std::move(ref)).second;
+}
+
+bool AssetBundleManager::IsRegistered(const std::string& key) const {
+    return m_State.Share()->dictAssetBundleRefs.contains(key);
+}
+
+void AssetBundleManager::resetPendingReq() {
+    m_numOfPendingRequest = 0;
+    pendingReq = false;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::GetAssetBundle(Orvex::ManagedString* bundleName, int32_t version,
+                                                           OnAssetBundle* result) {
+    const std::string key = KeyOf(GetUrl(FileNameOf(bundleName)), version);
+    const auto& refs = m_State.Share()->dictAssetBundleRefs;
+    if (const auto found = refs.find(key); found != refs.end()) {
+        InvokeIfSet(result, found->second.assetBundle.Get());
+        co_return;
+    }
+    co_yield WaitForCoroutine(Script(), ReloadAssetBundle(bundleName, version, result));
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::ReloadAssetBundle(Orvex::ManagedString* bundleName, int32_t version,
+                                                              OnAssetBundle* result) {
+    mTrackLength = 0;
+    const std::string fileName = FileNameOf(bundleName);
+    const std::string url = GetUrl(fileName);
+    co_yield nullptr;
+    if (IsRegistered(KeyOf(url, version)))
+        co_return;
+    const std::optional<uint32_t> crc = GetCrc(fileName);
+    if (!crc) {
+        InvokeIfSet(result, OrvexEngine::AssetBundle());
+        CountNetworkError(kLoaderFetchError, url, Orvex::ManagedStringFromUTF8("not in the bundle list"));
+        co_return;
+    }
+    const OrvexEngine::WWW fetch = OrvexEngine::WWW::LoadFromCacheOrDownload(url, version, *crc);
+    while (!fetch.isDone()) {
+        mProgress = fetch.progress();
+        co_yield nullptr;
+    }
+    if (Orvex::ManagedString* error = fetch.error()) {
+        InvokeIfSet(result, OrvexEngine::AssetBundle());
+        CountNetworkError(kLoaderFetchError, url, error);
+    } else {
+        const OrvexEngine::AssetBundle bundle = fetch.assetBundle();
+        InvokeIfSet(result, bundle);
+        if (Cacheable(fileName))
+            SaveAssetBundleRef(url, version, bundle);
+    }
+    fetch.Dispose();
+    mProgress = 0.0f;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::DownloadAssetBundle() {
+    UnloadAll();
+    const std::shared_ptr<BundleState> held = m_State.Share();
+    BundleState& state = *held;
+    state.progressList.clear();
+    state.bundleVersionList = BundleList::Read(BundleData::GetBundleList());
+    if (LocalLoad) {
+        Manager().OnCheckAssetBundleCompleted();
+        co_return;
+    }
+    if (!state.bundleVersionList) {
+        Manager().OnCheckAssetBundleFailed(Orvex::ManagedStringFromUTF8(kBundleListMissing));
+        co_return;
+    }
+    for (const BundleEntry& entry : state.bundleVersionList->Entries()) {
+        if (!entry.initDownload)
+            continue;
+        const std::string url = GetUrl(entry.fileName);
+        if (!OrvexEngine::Caching::IsVersionCached(url, entry.version)) {
+            state.progressList.push_back(entry.fileName);
+        } else if (entry.cache) {
+            Manager().SetDescription(Orvex::ManagedStringFromUTF8("loading resources..."));
+            co_yield WaitForCoroutine(
+                Script(), DownloadAssetBundle(Orvex::ManagedStringFromUTF8(entry.fileName.c_str()), nullptr));
+        }
+    }
+    if (!state.progressList.empty())
+        PendingUserConfirm();
+    else
+        Manager().OnCheckAssetBundleCompleted();
+}
+
+void AssetBundleManager::PendingUserConfirm() {
+    if (!m_State.Share()->progressList.empty())
+        StartDownload();
+}
+
+void AssetBundleManager::StartDownload() {
+    Game::StartCoroutine<&AssetBundleManager::StartBundleDownload>(*this, int32_t(0));
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::StartBundleDownload(int32_t startIndex) {
+    const std::vector<std::string> progressList = m_State.Share()->progressList;
+    const int32_t length = int32_t(progressList.size());
+    for (int32_t i = startIndex; i < length; ++i) {
+        mProgress = 0.0f;
+        m_BundleResult = false;
+        Manager().ShowDownloadList();
+        ProgressScreen().ShowAssetBundleCntProgress(i + 1, length);
+        Game::StartCoroutine<&AssetBundleManager::UpdateInitialLoadingValue>(*this);
+        co_yield WaitForCoroutine(Script(),
+                                  DownloadAssetBundle(Orvex::ManagedStringFromUTF8(progressList[size_t(i)].c_str()),
+                                                      MakeDelegate<OnBundleDownloaded>(
+                                                          this, &AssetBundleManager::StoreBundleResult)));
+        if (!m_BundleResult) {
+            // The host is given time before the same bundle is asked for again.
+            const float delay = mRetryDelay;
+            mRetryDelay = std::min(mRetryDelay * 2.0f, kMaximumRetryDelaySeconds);
+            co_yield WaitForSeconds(delay);
+            Game::StartCoroutine<&AssetBundleManager::StartBundleDownload>(*this, i);
+            co_return;
+        }
+        mRetryDelay = kFirstRetryDelaySeconds;
+        if (i == length - 1) {
+            Game::StopCoroutine<&AssetBundleManager::UpdateInitialLoadingValue>(*this);
+            ProgressScreen().ShowInitialLoadingProgress(1.0f);
+            ProgressScreen().StopShowInitialLoadingTips();
+            Manager().ShowDownloadComplete();
+        }
+        co_yield WaitForEndOfFrame();
+    }
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::UpdateInitialLoadingValue() {
+    for (;;) {
+        co_yield WaitForEndOfFrame();
+        ProgressScreen().ShowInitialLoadingProgress(mProgress);
+    }
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::DownloadAssetBundle(Orvex::ManagedString* fileName,
+                                                                OnBundleDownloaded* success) {
+    while (!OrvexEngine::Caching::ready())
+        co_yield nullptr;
+    const std::string name = Orvex::ManagedStringToUTF8(fileName);
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    const BundleEntry& entry = RequiredObject(list ? list->Find(name) : nullptr);
+    const std::string url = GetUrl(name);
+    if (IsRegistered(KeyOf(url, entry.version))) {
+        InvokeIfSet(success, true);
+        co_return;
+    }
+    const OrvexEngine::WWW fetch = OrvexEngine::WWW::LoadFromCacheOrDownload(url, entry.version, entry.crc);
+    while (!fetch.isDone()) {
+        mProgress = fetch.progress();
+        co_yield nullptr;
+    }
+    if (Orvex::ManagedString* error = fetch.error()) {
+        CountNetworkError(kStartupFetchError, url, error);
+        fetch.Dispose();
+        InvokeIfSet(success, false);
+        co_return;
+    }
+    const OrvexEngine::AssetBundle bundle = fetch.assetBundle();
+    if (entry.cache)
+        SaveAssetBundleRef(url, entry.version, bundle);
+    else if (bundle)
+        bundle.Unload(false);
+    InvokeIfSet(success, true);
+    co_yield nullptr;
+    fetch.Dispose();
+    mProgress = 0.0f;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadLanguageText(Orvex::ManagedString* bundleName,
+                                                             Orvex::ManagedString* fileName,
+                                                             OnDownloadComplete* result) {
+    while (pendingReq)
+        co_yield nullptr;
+    pendingReq = true;
+    ++m_numOfPendingRequest;
+    const std::string file = FileNameOf(bundleName);
+    const int32_t version = GetLastetVersion(file);
+    if (version < 1) {
+        m_numOfPendingRequest = 0;
+        pendingReq = false;
+        co_return;
+    }
+    m_LoadedBundle = OrvexEngine::AssetBundle();
+    co_yield WaitForCoroutine(Script(), GetAssetBundle(bundleName, version,
+                                                       MakeDelegate<OnAssetBundle>(
+                                                           this, &AssetBundleManager::KeepLoadedBundle)));
+    pendingReq = false;
+    --m_numOfPendingRequest;
+    const OrvexEngine::AssetBundle bundle = m_LoadedBundle;
+    if (!bundle) {
+        InvokeIfSet(result, Orvex::ManagedStringFromUTF8(""));
+        co_return;
+    }
+    const OrvexEngine::TextAsset text = bundle.Load<OrvexEngine::TextAsset>(fileName);
+    if (!text)
+        co_return;
+    InvokeIfSet(result, text.text());
+    if (!Cacheable(file))
+        bundle.Unload(false);
+}
+
+void AssetBundleManager::UnloadAll() {
+    auto& refs = m_State.Share()->dictAssetBundleRefs;
+    for (auto& [key, ref] : refs) {
+        if (const OrvexEngine::AssetBundle bundle = ref.assetBundle.Get())
+            bundle.Unload(true);
+        ref.assetBundle.Reset();
+    }
+    refs.clear();
+}
+
+void AssetBundleManager::Unload(Orvex::ManagedString* bundleName, bool unloadAllLoadedObjects) {
+    const std::string fileName = FileNameOf(bundleName);
+    auto& refs = m_State.Share()->dictAssetBundleRefs;
+    const auto found = refs.find(KeyOf(GetUrl(fileName), GetLastetVersion(fileName)));
+    if (found == refs.end())
+        return;
+    if (const OrvexEngine::AssetBundle bundle = found->second.assetBundle.Get())
+        bundle.Unload(unloadAllLoadedObjects);
+    refs.erase(found);
+}
+
+Orvex::ManagedString* AssetBundleManager::PrefabPath(Orvex::ManagedString* bundleName,
+                                                     Orvex::ManagedString* assetName) {
+    std::string path = "prefabs/";
+    if (bundleName != nullptr)
+        path += Orvex::ManagedStringToUTF8(bundleName);
+    path += '/';
+    if (assetName != nullptr)
+        path += Orvex::ManagedStringToUTF8(assetName);
+    return Orvex::ManagedStringFromUTF8(path.data(), path.size());
+}
+
+} // namespace Game

@@ -1,0 +1,106 @@
+// Assets/startup/AssetBundleManager.h
+#pragma once
+// The one holder of the game's downloadable content, kept across scene loads: the server's bundle
+// list, the start-up download of the bundles marked for it, one after another through the engine's
+// versioned cache, and the bundles kept loaded for reuse under their reference key (URL and
+// version). Screens' prefabs come from the built-in resources, where a bundle only names a folder.
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/AssetBundle.h"
+#include "OrvexEngine/ResourcesClasses.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Orvex {
+struct ManagedDelegate;
+struct ManagedString;
+} // namespace Orvex
+
+namespace Game {
+
+struct BundleState;
+struct OnDownloadComplete;
+// A bundle fetched or null; a one-bundle download's success.
+struct OnAssetBundle : Delegate<void(OrvexEngine::AssetBundle)> {};
+struct OnBundleDownloaded : Delegate<void(bool)> {};
+
+struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
+    static constexpr const char* kBundleSuffix = ".orvex3d";
+    static constexpr const char* kProgressPath = "/UI/Camera/Panel/DownloadProgress";
+    // A failed start-up fetch waits this long before its retry, doubling each time up to the cap.
+    static constexpr float kFirstRetryDelaySeconds = 1.0f;
+    static constexpr float kMaximumRetryDelaySeconds = 30.0f;
+
+    bool LocalLoad;
+    float mProgress;
+    int64_t mTrackLength;
+    int32_t m_numOfPendingRequest;
+    bool pendingReq;
+    float mRetryDelay;
+    // What the one-bundle download of the start-up reported last.
+    bool m_BundleResult;
+    // The bundle a loader's fetch handed back.
+    OrvexEngine::AssetBundle m_LoadedBundle;
+    NativeHandle<BundleState> m_State;
+
+    static AssetBundleManager* GetInstance() { return PersistentSingleton::GetInstance(); }
+    void Awake();
+    void OnDestroy();
+
+    // BundleData's asset location directly followed by the file name.
+    static std::string GetUrl(const std::string& fileName);
+    // 0 without a list, for an empty name or one not listed.
+    int32_t GetLastetVersion(const std::string& fileName) const;
+    bool Cacheable(const std::string& fileName) const;
+    // Nothing for a bundle not listed or whose "crc" is no hexadecimal 32-bit number.
+    std::optional<uint32_t> GetCrc(const std::string& fileName) const;
+    // False when the key is registered already.
+    bool SaveAssetBundleRef(const std::string& url, int32_t version, OrvexEngine::AssetBundle bundle);
+    bool IsRegistered(const std::string& key) const;
+    void resetPendingReq();
+    float GetProgress() { return mProgress; }
+
+    // The bundle at that version (name without the suffix), registered or loaded through the cache.
+    Orvex::ManagedCoroutine GetAssetBundle(Orvex::ManagedString* bundleName, int32_t version, OnAssetBundle* result);
+    Orvex::ManagedCoroutine ReloadAssetBundle(Orvex::ManagedString* bundleName, int32_t version,
+                                              OnAssetBundle* result);
+    // The start-up check: every bundle marked for start-up that the cache lacks is downloaded.
+    Orvex::ManagedCoroutine DownloadAssetBundle();
+    // One listed bundle, by file name; a bundle registered already counts as done.
+    Orvex::ManagedCoroutine DownloadAssetBundle(Orvex::ManagedString* fileName, OnBundleDownloaded* success);
+    Orvex::ManagedCoroutine StartBundleDownload(int32_t startIndex);
+    Orvex::ManagedCoroutine UpdateInitialLoadingValue();
+
+    void StoreBundleResult(bool result) { m_BundleResult = result; }
+    void KeepLoadedBundle(OrvexEngine::AssetBundle bundle) { m_LoadedBundle = bundle; }
+    // The text asset fileName of the bundle, through the load slot, to onLoaded (an
+    // OnDownloadComplete): the empty text when no bundle came, nothing when the bundle is not listed
+    // or lacks the asset.
+    Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString* bundleName, Orvex::ManagedString* fileName,
+                                             OnDownloadComplete* onLoaded);
+    void PendingUserConfirm();
+    void StartDownload();
+    void UnloadAll();
+    void Unload(Orvex::ManagedString* bundleName, bool unloadAllLoadedObjects);
+
+    // A coroutine that, in its first step, loads the T at "prefabs/<bundleName>/<assetName>" and
+    // hands it to result, null when there is none; it waits for nothing.
+    template <typename T>
+    static Orvex::ManagedCoroutine LoadPrefab(Orvex::ManagedString* bundleName,
+                                              Orvex::ManagedString* assetName,
+                                              Orvex::ManagedDelegate* result) {
+        T* prefab = Orvex::ResourcesQueries::Load<T>(PrefabPath(bundleName, assetName));
+        Game::InvokeIfSet(static_cast<const Delegate<void(T*)>*>(result), prefab);
+        co_return;
+    }
+
+    // "prefabs/" + bundleName + "/" + assetName, a null name counting as empty.
+    static Orvex::ManagedString* PrefabPath(Orvex::ManagedString* bundleName,
+                                            Orvex::ManagedString* assetName);
+};
+
+} // namespace Game

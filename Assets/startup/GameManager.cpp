@@ -1,0 +1,472 @@
+// Assets/startup/GameManager.cpp
+#include "Assets/startup/GameManager.h"
+
+#include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/NetDelegates.h"
+#include "Assets/net/Logging/Log.h"
+#include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/BundleData.h"
+#include "Assets/startup/IABManager.h"
+#include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/LocalizationDoor.h"
+#include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/TransitionManager.h"
+#include "Assets/startup/UpdateNotice.h"
+#include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Assets/net/Common/GameSettings.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Platform/Device/PlatformShims.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unordered_map>
+
+namespace Game {
+namespace {
+
+using Step = GameManagerState;
+
+constexpr const char* kCameraPath = "/UI/Camera";
+constexpr const char* kDialogPath = "Panel/Dialog";
+constexpr const char* kMainMenu = "MainMenu";
+
+// Login answers the start-up tells apart.
+constexpr int16_t kLoginSuccess = 1;
+constexpr int16_t kSystemError = 20001;
+constexpr int16_t kUnderMaintenance = 21001;
+constexpr int16_t kVersionMismatch = 21002;
+constexpr int16_t kPlayerNotFound = 21003;
+constexpr int16_t kPlayerBlocked = 21004;
+constexpr int16_t kInvalidHubToken = 21005;
+constexpr int16_t kNetworkDisabled = 10002;
+constexpr int16_t kAuthUnreadable = 10013;
+constexpr int16_t kLobbyUnreadable = 10023;
+
+bool HasNetwork() {
+    return OrvexEngine::Application::internetReachability() != OrvexEngine::NotReachable;
+}
+
+// The status line's and the dialog's texts are the game's own English.
+Orvex::ManagedString* Text(const char* text) {
+    return Orvex::ManagedStringFromUTF8(text);
+}
+
+} // namespace
+
+void GameManager::Awake() {
+    if (!ClaimInstance())
+        return;
+    isPrioty_1 = true;
+    loginFast = true;
+}
+
+void GameManager::Start() {
+    if (GetInstance() != this)
+        return;
+    SetHubState(Step::Init);
+    goCamera = OrvexEngine::GameObject::Find(kCameraPath);
+    // The network library's traces are dropped.
+    Tovrel::Logging::Log::AddDebug([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
+    Tovrel::Logging::Log::AddError([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
+    Tovrel::Logging::Log::AddInfo([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
+    InitGameSetting();
+}
+
+void GameManager::InitGameSetting() {
+    const OrvexEngine::Transform found = goCamera ? goCamera.transform().Find(kDialogPath) : OrvexEngine::Transform();
+    dialog = found ? found.gameObject().GetComponent<InitialDialogController>() : nullptr;
+    if (dialog != nullptr)
+        dialog->SetListener(OrvexEngine::ScriptBehaviour(this));
+    SetDescription(Text(""));
+}
+
+void GameManager::SetDescription(Orvex::ManagedString* text) {
+    const bool shown = text != nullptr && text->m_Length > 0;
+    m_DescriptionShown = shown;
+    if (!shown)
+        return;
+    m_Description = text;
+    OrvexEngine::Debug::Log(Orvex::ManagedStringFromUTF8(("Status: " + Orvex::ManagedStringToUTF8(text)).c_str()));
+}
+
+void GameManager::ShowDialog(const char* message, const char* yes, const char* no) {
+    InitialDialogController& shown = RequiredObject(dialog);
+    OrvexEngine::ScriptBehaviour(&shown).gameObject().SetActive(true);
+    if (no != nullptr)
+        shown.ShowMessage(Text(message), Text(yes), Text(no));
+    else
+        shown.ShowMessage(Text(message), Text(yes));
+}
+
+void GameManager::CheckNetwork() {
+    SetHubState(Step::CheckNetwork);
+    if (HasNetwork())
+        ShowLoginButton();
+    else
+        ShowNetworkCheckError();
+}
+
+void GameManager::ShowNetworkCheckError() {
+    ShowDialog("Network Disconnected.", "Retry");
+}
+
+void GameManager::ShowLoginButton() {
+    SetDescription(Text(""));
+    SetHubState(Step::MirvenHubLogin);
+}
+
+void GameManager::InitMirvenHub() {
+    AuthConnector::playerID = 0;
+    MirvenHubPlugin::SetSystemPopupListener();
+    MirvenHubPlugin::SetDebugMode(false);
+    MirvenHubPlugin::SetEnabled("timelinechat", true);
+    // The game's identity at the hub is the settings file's, never logged.
+    MirvenHubPlugin::Initialize(Common::GameSettings::Get(Common::GameSettings::kHubClientId),
+                                Common::GameSettings::Get(Common::GameSettings::kHubSecretKey), kStoreType,
+                                kAppVersion, true);
+}
+
+void GameManager::StartMirvenHubProcess() {
+    SetDescription(Text("loading..."));
+    IABManager& store = Orvex::GetModuleInterface<IABManager>();
+    if (!store.IsInitialed())
+        store.MarkInitialed();
+    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_MIRVEN_LOGIN_START);
+    MirvenHubPlugin::Login();
+}
+
+// The hub's language follows the game's where the hub has one of its own.
+void GameManager::SetHubLanguageFrom(int32_t languageCode) {
+    static const std::map<int32_t, const char*> languages = {
+        {15303, "ja"}, {15302, "ko"}, {15305, "fr"}, {15306, "de"}, {15307, "it"}, {15308, "es"}};
+    if (const auto found = languages.find(languageCode); found != languages.end())
+        MirvenHubPlugin::SetLanguage(found->second);
+}
+
+Orvex::ManagedCoroutine GameManager::OpenPlayerInfo() {
+    Orvex::ReportError(0, "The first-run nickname registration is not built yet");
+    co_return;
+}
+
+void GameManager::CheckAssetBundle() {
+    SetHubState(Step::CheckAssetBundle);
+    SetDescription(Text("loading text resource..."));
+    AuthConnector::languageCode = LanguageCodeOf(MirvenHubPlugin::GetLanguage().value_or(""));
+    if (BundleData::CheckAssetBundles())
+        OnVersionCheckComplete();
+    else
+        OnCheckAssetBundleFailed(Text("Can not find asset bundle list."));
+}
+
+void GameManager::OnVersionCheckComplete() {
+    SetDescription(Text("Complete version check"));
+    if (const std::optional<std::string> emergency = BundleData::GetEmergencyMessage()) {
+        SetHubState(Step::ServerEmergency);
+        ShowDialog(emergency->c_str(), "OK");
+        return;
+    }
+    const BundleData::Json* update = BundleData::GetUpdateInfo();
+    if (update == nullptr) {
+        DownLoadAssetBundle();
+        return;
+    }
+    const std::optional<UpdateNotice> notice = UpdateNotice::Read(*update);
+    if (!notice) {
+        // A notice of the wrong shape counts as no server information, so the player can retry.
+        OnCheckAssetBundleFailed(Text("Can not find asset bundle list."));
+        return;
+    }
+    if (notice->essential) {
+        SetHubState(Step::ClientUpdateForce);
+        ShowDialog(notice->message.c_str(), "OK");
+    } else if (notice->version < kOfferedUpdateVersion) {
+        DownLoadAssetBundle();
+    } else {
+        SetHubState(Step::ClientUpdateOrCancel);
+        ShowDialog(notice->message.c_str(), "OK", "Cancel");
+    }
+}
+
+void GameManager::OnCheckAssetBundleFailed(Orvex::ManagedString* error) {
+    SetHubState(Step::CheckAssetBundle);
+    ShowDialog(Orvex::ManagedStringToUTF8(error).c_str(), "retry");
+}
+
+void GameManager::DownLoadAssetBundle() {
+    AssetBundleManager& bundles = RequiredObject(AssetBundleManager::GetInstance());
+    Script().StartCoroutine(bundles.DownloadAssetBundle().ToManagedObject());
+}
+
+void GameManager::ShowStorageLoadList(Orvex::ManagedString*) {
+    SetDescription(Text("loading resources..."));
+}
+
+void GameManager::ShowDownloadList() {
+    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_CDN_DOWNLOAD_START);
+    SetDescription(Text("loading graphic data..."));
+}
+
+void GameManager::ShowDownloadComplete() {
+    SetDescription(Text("now loading..."));
+    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_CDN_DOWNLOAD_END);
+    OnCheckAssetBundleCompleted();
+}
+
+void GameManager::OnCheckAssetBundleCompleted() {
+    Script().StopAllCoroutines();
+    isShowStarterPack = true;
+    BundleData::GetLanguageFile(MakeDelegate<OnLanguageComplete>(this, &GameManager::OnLanguageDownloadComplete));
+}
+
+void GameManager::OnAssetBundleLoadError(Orvex::ManagedString* bundle, Orvex::ManagedString* asset) {
+    SetHubState(Step::CheckAssetBundle);
+    const std::string text = "Resource Load Error " + Orvex::ManagedStringToUTF8(bundle) + " " +
+                             Orvex::ManagedStringToUTF8(asset);
+    ShowDialog(text.c_str(), "retry");
+}
+
+void GameManager::OnLanguageDownloadComplete() {
+    Script().StopAllCoroutines();
+    SetHubState(Step::PassValidation);
+    ChangeLanguage();
+    Orvex::GetModuleInterface<LocalizationDoor>().InitLoadTextAsset(BundleData::LanguageFiles());
+}
+
+void GameManager::OnLoadAssetTextCompleted() {
+    Script().StopAllCoroutines();
+    Login();
+}
+
+void GameManager::ChangeLanguage() {
+    Orvex::GetModuleInterface<LocalizationDoor>().SetCurrentLanguage(LanguageNameOf(AuthConnector::languageCode));
+}
+
+void GameManager::Login() {
+    Game::StartCoroutine<&GameManager::LoginFast>(*this);
+}
+
+Orvex::ManagedCoroutine GameManager::LoginFast() {
+    loginFast = true;
+    LobbyConnector& lobby = RequiredObject(LobbyConnector::GetInstance());
+    if (lobby.IsConnected()) {
+        SetHubState(Step::LoginSuccess);
+        co_return;
+    }
+    co_yield WaitForCoroutine(lobby.Script(),
+                              lobby.Connect(MakeDelegate<OnComplete>(this, &GameManager::OnLoginAnswer)));
+}
+
+void GameManager::OnLoginAnswer(bool, int16_t code) {
+    RequestErrorHandler& errors = Orvex::GetModuleInterface<RequestErrorHandler>();
+    switch (code) {
+    case kLoginSuccess:
+        errors.SetDisableScreen(false);
+        SetHubState(Step::LoginSuccess);
+        ChangeLanguage();
+        SetHubLanguageFrom(AuthConnector::languageCode);
+        return;
+    case kSystemError:
+        errors.ShowSystemErrorPopup("", true);
+        return;
+    case kUnderMaintenance:
+        errors.ShowSystemErrorPopup("ERROR_UNDER_MAINTENANCE", true);
+        return;
+    case kVersionMismatch:
+        errors.ShowSystemErrorPopup("ERROR_CLIENT_VERSION_MISMATCH", true);
+        return;
+    case kPlayerBlocked:
+        errors.ShowSystemErrorPopup("ERROR_BLOCKED_PLAYER", true);
+        return;
+    case kPlayerNotFound:
+        errors.SetDisableScreen(false);
+        SetDescription(Text(""));
+        AuthConnector::languageCode = LanguageCodeOf(MirvenHubPlugin::GetLanguage().value_or(""));
+        PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_INPUT_NICKNAME);
+        Game::StartCoroutine<&GameManager::OpenPlayerInfo>(*this);
+        return;
+    case kInvalidHubToken:
+        isReAgreeMirvenHub = true;
+        InitMirvenHub();
+        return;
+    default:
+        break;
+    }
+    SetHubState(Step::LoginFail);
+    const char* key = "ERROR_LOG_IN_RETRY";
+    if (code == kAuthUnreadable || code == kLobbyUnreadable)
+        key = "ERROR_DESERIALIZE_FAIL";
+    else if (code == kNetworkDisabled)
+        key = HasNetwork() ? "ERROR_NETWORK_UNSTABLE" : "ERROR_NETWORK_DISABLED";
+    errors.ShowLogInRetryPopup(Orvex::GetModuleInterface<LocalizationDoor>().Localize(key));
+}
+
+void GameManager::LoginRetry() {
+    Game::StartCoroutine<&GameManager::LoginFast>(*this);
+}
+
+void GameManager::OnTouchYes() {
+    if (dialog != nullptr)
+        OrvexEngine::ScriptBehaviour(dialog).gameObject().SetActive(false);
+    if (!HasNetwork()) {
+        ShowNetworkCheckError();
+        return;
+    }
+    switch (GetHubState()) {
+    case Step::CheckNetwork:
+        CheckNetwork();
+        return;
+    case Step::MirvenHubLogin:
+        StartMirvenHubProcess();
+        return;
+    case Step::CheckAssetBundle:
+    case Step::LogoutSuccess:
+        CheckAssetBundle();
+        return;
+    case Step::GoTestBed:
+        return;
+    case Step::LoginFail:
+        LoginRetry();
+        return;
+    case Step::GameDataReceiveComplete:
+        if (Orvex::GetModuleInterface<IABManager>().IsSkipItemCheck())
+            TransitionToMainMenu();
+        else
+            Orvex::GetModuleInterface<IABManager>().InitStoreItemList();
+        return;
+    case Step::ServerEmergency:
+        MirvenHubPlugin::MirvenStopSession();
+        OrvexEngine::Application::Quit();
+        return;
+    case Step::ClientUpdateForce:
+    case Step::ClientUpdateOrCancel:
+        OpenInstallPage();
+        return;
+    default:
+        return;
+    }
+}
+
+void GameManager::OnTouchNo() {
+    if (!HasNetwork()) {
+        ShowNetworkCheckError();
+        return;
+    }
+    switch (GetHubState()) {
+    case Step::CheckNetwork:
+        ShowNetworkCheckError();
+        return;
+    case Step::CheckAssetBundle:
+        CheckAssetBundle();
+        return;
+    case Step::GoTestBed:
+        Login();
+        return;
+    case Step::ClientUpdateOrCancel:
+        DownLoadAssetBundle();
+        return;
+    default:
+        return;
+    }
+}
+
+// Only a web page opens; the game quits either way, as the update asks.
+void GameManager::OpenInstallPage() {
+    const BundleData::Json* update = BundleData::GetUpdateInfo();
+    const std::optional<UpdateNotice> notice = update != nullptr ? UpdateNotice::Read(*update) : std::nullopt;
+    if (!notice)
+        return;
+    if (notice->installUrl.starts_with("https://") || notice->installUrl.starts_with("http://"))
+        Orvex::OpenURLInSystem(notice->installUrl);
+    else
+        Orvex::ReportError(0, "Update notice: its install address is no web page; nothing is opened");
+    MirvenHubPlugin::MirvenStopSession();
+    OrvexEngine::Application::Quit();
+}
+
+void GameManager::LoadStoreItemDataFail(int64_t errorCode) {
+    if (errorCode == IABManager::kSkipped) {
+        TransitionToMainMenu();
+        return;
+    }
+    SetHubState(Step::LoadStoreItemFail);
+    const std::string text = "Failed To Load Item.\nError code : " + std::to_string(errorCode);
+    ShowDialog(text.c_str(), "Retry");
+}
+
+void GameManager::TransitionToMainMenu() {
+    TransitionManager::RecordSceneChange(kMainMenu);
+    OrvexEngine::Application::LoadLevel(kMainMenu);
+}
+
+int32_t GameManager::LanguageCodeOf(const std::string& hubLanguage) {
+    static const std::unordered_map<std::string, int32_t> codes = {
+        {"fr", 15305}, {"de", 15306}, {"it", 15307},     {"es", 15308},     {"ko", 15302},
+        {"ja", 15303}, {"zh-Hans", 15304}, {"zh-rcn", 15304}, {"zh-ttw", 15309}, {"zh-Hant", 15309},
+    };
+    const auto found = codes.find(hubLanguage);
+    return found != codes.end() ? found->second : 15301;
+}
+
+const char* GameManager::LanguageNameOf(int32_t languageCode) {
+    static const char* const names[] = {"English", "Korean",  "Japanese", "Chinese", "French",
+                                        "German",  "Italian", "Spanish",  "Chinese2"};
+    const int32_t index = languageCode - 15301;
+    return index >= 0 && index < int32_t(std::size(names)) ? names[index] : "English";
+}
+
+const std::map<int16_t, std::vector<std::string>>& GameManager::CountryGroups() {
+    static const std::map<int16_t, std::vector<std::string>> groups = {
+        {1, {"AD", "VA", "RU", "UA", "BY", "MD", "AL", "GE", "AM", "TR", "SM", "MK", "LI", "CA", "US", "MX", "BB",
+             "AG", "GD", "KN", "LC", "VC", "BS", "DM", "CU", "DO", "HT", "TT", "AZ", "BT", "IN", "PK", "AF", "LK",
+             "MM", "LB", "JO", "SY", "IQ", "KW", "SA", "YE", "OM", "AE", "BH", "QA", "MN", "NP", "IR", "UZ", "TJ",
+             "KG", "TM", "JP", "KR", "VN", "HK", "MO", "KH", "LA", "CN", "TW", "BD", "MV", "MY", "AU", "ID", "TL",
+             "PH", "TH", "SG", "BN", "NZ", "NR", "PG", "TO", "SB", "VU", "FJ", "KI", "WS", "FM", "MH", "PW", "TV",
+             "NU", "EG", "DZ", "MA", "TN", "LY", "GM", "SN", "MR", "ML", "GN", "CI", "BF", "NE", "TG", "BJ", "MU",
+             "LR", "SL", "GH", "NG", "TD", "CF", "CM", "CV", "ST", "GQ", "GA", "CG", "CD", "AO", "GW", "SC", "SD",
+             "RW", "ET", "SO", "DJ", "KE", "TZ", "UG", "BI", "MZ", "ZM", "MG", "ZW", "NA", "MW", "LS", "BW", "SZ",
+             "KM", "ZA", "ER", "SS", "BZ", "GT", "SV", "HN", "NI", "CR", "PA", "PE", "AR", "BR", "CO", "VE", "BO",
+             "GY", "EC", "PY", "SR", "UY", "MC", "JM", "KZ", "XK", "IL", "CL"}},
+        {2, {"GR", "NL", "BE", "FR", "ES", "HU", "BA", "HR", "RS", "IT", "RO", "CH", "CZ", "SK", "AT", "GB",
+             "DK", "SE", "NO", "FI", "LT", "LV", "EE", "PL", "DE", "PT", "GI", "LU", "IE", "IS", "MT", "CY",
+             "BG", "FO", "ME", "PR", "VG", "BM", "AN", "AW", "AI", "TC", "AS", "PF", "CK", "RE", "SI"}},
+    };
+    return groups;
+}
+
+void GameManager::SetCountryGroup(const std::string& countryCode) {
+    for (const auto& [group, codes] : CountryGroups()) {
+        if (std::find(codes.begin(), codes.end(), countryCode) != codes.end()) {
+            mirvenCountryGroup = group;
+            return;
+        }
+    }
+}
+
+void GameManager::InitializeStaticValue() {
+    mRaceMode = RACE_NONE;
+    mPurchasePathMode = PATH_NONE;
+    mDefaultPath = DEFAULT_PATH_NONE;
+    selectCar = 0;
+    for (bool* flag : {&isShowEventPopup, &isGarageMode, &isIgnoreNoBuildCar, &isGoPurchaseParts, &isGoGarage,
+                       &isRaceRetry, &isPlayMission, &needMissionAnimation, &needSpecialMissionAnimation,
+                       &isPlayLeague, &isPlayChallenge, &isPlaySpecialMission, &isPlayClanMission,
+                       &isPlayClanMatchRecord, &isPlayClanMatchAttack, &isPlayClanMatchDefence,
+                       &goToSpecialMissionMain, &goClanner, &isMissionBack, &isLeagueBack, &slowHardware,
+                       &isReAgreeMirvenHub})
+        *flag = false;
+    tutorialIndex = 0;
+}
+
+} // namespace Game

@@ -1,0 +1,47 @@
+// Assets/startup/InitialDialogController.cpp
+#include "Assets/startup/InitialDialogController.h"
+
+#include "Assets/startup/GameManager.h"
+
+namespace Game {
+
+void InitialDialogController::ShowMessage(Orvex::ManagedString* message) {
+    TypeConvertTo(None);
+    m_Message = message;
+    m_Yes = nullptr;
+    m_No = nullptr;
+    m_Visible = true;
+}
+
+void InitialDialogController::ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes) {
+    TypeConvertTo(OneButton);
+    m_Message = message;
+    m_Yes = yes;
+    m_No = nullptr;
+    m_Visible = true;
+}
+
+void InitialDialogController::ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes,
+                                          Orvex::ManagedString* no) {
+    TypeConvertTo(TwoButton);
+    m_Message = message;
+    m_Yes = yes;
+    m_No = no;
+    m_Visible = true;
+}
+
+// A press on a closing dialog does nothing.
+void InitialDialogController::OnClick(int32_t type) {
+    if (!m_Visible)
+        return;
+    m_Visible = false;
+    if (!listener)
+        return;
+    auto* manager = static_cast<GameManager*>(listener.GetLayout());
+    if (type == No)
+        manager->OnTouchNo();
+    else
+        manager->OnTouchYes();
+}
+
+} // namespace Game

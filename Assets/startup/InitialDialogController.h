@@ -1,0 +1,39 @@
+// Assets/startup/InitialDialogController.h
+#pragma once
+// The title screen's pop-up dialog: a message with no, one or two buttons, whose "Yes" and "No"
+// (and the back key, which counts as "Yes") go to its one listener, the game manager. It keeps its
+// texts and kind for the UI kit's widgets, which draw them once the kit is in.
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+#include <cstdint>
+
+namespace Orvex {
+struct ManagedString;
+} // namespace Orvex
+
+namespace Game {
+
+struct InitialDialogController : Orvex::ScriptBehaviourLayout {
+    enum DialogType : int32_t { TwoButton = 0, OneButton = 1, None = 2 };
+    enum ButtonEventType : int32_t { No = 0, Yes = 1 };
+
+    // The game manager, which the download progress screen may replace by its own.
+    OrvexEngine::ScriptBehaviour listener;
+    int32_t m_Type;
+    Orvex::ManagedString* m_Message;
+    Orvex::ManagedString* m_Yes;
+    Orvex::ManagedString* m_No;
+    // The message area and its background show.
+    bool m_Visible;
+
+    void TypeConvertTo(int32_t type) { m_Type = type; }
+    void ShowMessage(Orvex::ManagedString* message);
+    void ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes);
+    void ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes, Orvex::ManagedString* no);
+    void OnClick(int32_t type);
+    void ClickBackKey() { OnClick(Yes); }
+    void SetListener(OrvexEngine::ScriptBehaviour l) { listener = l; }
+};
+
+} // namespace Game

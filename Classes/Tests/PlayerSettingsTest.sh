@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The main program reads the game's settings file from its library folder: a private one is read and
+# the game runs on, one that others may read ends the run with status 1, naming the file but never a
+# value, and without one the game runs as before.
+#
+#   PlayerSettingsTest.sh <program>
+set -uo pipefail
+
+program=$1
+. "$(dirname "$0")/PlayerTestHome.sh"
+
+library="$XDG_DATA_HOME/com.mirven.pipkar/Library"
+settings="$library/game.settings"
+mkdir -p "$library"
+
+# run <case> <expected status> <expected line (extended regex)>
+run() {
+    timeout 60 "$program" -batchmode -frames 2 >"$work/out" 2>&1
+    local status=$?
+    if [ "$status" -ne "$2" ]; then
+        echo "FAILED: $1: exit status $status"
+    elif ! grep -Eq -- "$3" "$work/out"; then
+        echo "FAILED: $1: no line matching '$3'"
+    elif grep -q "s3cr3t-value" "$work/out"; then
+        echo "FAILED: $1: a value was printed"
+    else
+        echo "ok: $1"
+        return
+    fi
+    sed 's/^/    /' "$work/out" | tail -n 20
+    failures=$((failures + 1))
+}
+
+run absent 0 '^Frames: 2, '
+
+printf 'hub_secret_key = s3cr3t-value\n' >"$settings"
+chmod 0600 "$settings"
+run private 0 "^Settings: $settings\$"
+
+chmod 0644 "$settings"
+run shared 1 "^error: .*game\.settings"
+
+printf 'hub_secret_key s3cr3t-value\n' >"$settings"
+chmod 0600 "$settings"
+run malformed 1 "^error: .*game\.settings"
+
+[ "$failures" -eq 0 ] && echo "all passed"

@@ -1,0 +1,91 @@
+// OrvexEngine/Api/Physics2D.h
+#pragma once
+// OrvexEngine.Physics2D for compiled game code: a 3D ray cast against the 2D colliders, with the
+// RaycastHit2D records it fills and the Collider2D and Rigidbody2D they name.
+#include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Interop/Physics2DMembers.h"
+
+namespace OrvexEngine {
+
+class Rigidbody2D : public Component {
+public:
+    using Layout = Orvex::EngineObjectLayout;
+    static constexpr const char* kClassName = "Rigidbody2D";
+    // The handle an invoker passes for a reference argument of this class.
+    static Rigidbody2D FromManagedReference(Orvex::ManagedObject* object) {
+        return Rigidbody2D(static_cast<Layout*>(object));
+    }
+
+    using Component::Component;
+    explicit Rigidbody2D(Orvex::EngineObjectLayout* layout)
+        : Component(static_cast<Orvex::ComponentLayout*>(layout)) {}
+};
+
+class Collider2D : public Behaviour {
+public:
+    using Layout = Orvex::EngineObjectLayout;
+    static constexpr const char* kClassName = "Collider2D";
+    // The handle an invoker passes for a reference argument of this class.
+    static Collider2D FromManagedReference(Orvex::ManagedObject* object) {
+        return Collider2D(static_cast<Layout*>(object));
+    }
+
+    using Behaviour::Behaviour;
+    explicit Collider2D(Orvex::EngineObjectLayout* layout)
+        : Behaviour(static_cast<Orvex::ComponentLayout*>(layout)) {}
+
+    // Null for a collider without a body.
+    Rigidbody2D attachedRigidbody() const {
+        EngineFrame<"Collider2D", "get_attachedRigidbody", 0> frame;
+        return Rigidbody2D(MembersAs<Orvex::Collider2DMembers>().GetAttachedRigidbody());
+    }
+};
+
+// OrvexEngine.RaycastHit2D: filled in by a 2D ray cast, laid out as the engine writes it.
+class RaycastHit2D {
+public:
+    static constexpr const char* kClassName = "RaycastHit2D";
+
+    RaycastHit2D() = default;
+    explicit RaycastHit2D(const Orvex::RaycastHit2DLayout& value) {
+        static_cast<Orvex::RaycastHit2DLayout&>(m_Value) = value;
+    }
+
+    const Orvex::RaycastHit2DLayout& GetLayout() const { return m_Value; }
+    // Null when nothing was hit.
+    Collider2D collider() const {
+        EngineFrame<"RaycastHit2D", "get_collider", 0> frame;
+        return Collider2D(m_Value.GetCollider());
+    }
+    // Null without a live collider or without its body.
+    Rigidbody2D rigidbody() const {
+        EngineFrame<"RaycastHit2D", "get_rigidbody", 0> frame;
+        return Rigidbody2D(m_Value.GetRigidbody());
+    }
+
+private:
+    mutable Orvex::RaycastHit2DMembers m_Value{};
+};
+static_assert(sizeof(RaycastHit2D) == sizeof(Orvex::RaycastHit2DLayout));
+
+class Physics2D {
+public:
+    static constexpr const char* kClassName = "Physics2D";
+
+    // Writes the hits into an array of RaycastHit2D from its start; answers how many, at most its length.
+    static int32_t GetRayIntersectionNonAlloc(Ray ray, Orvex::ManagedArray* results, float distance,
+                                              int32_t layerMask) {
+        EngineFrame<"Physics2D", "GetRayIntersectionNonAlloc", 4> frame;
+        return Orvex::Physics2DQueries::GetRayIntersectionNonAlloc(ray.GetLayout(), results, distance,
+                                                                   layerMask);
+    }
+};
+
+} // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(Collider2D, Getter<"get_attachedRigidbody">(&Collider2D::attachedRigidbody))
+ORVEX_API_MEMBERS(RaycastHit2D, Getter<"get_collider">(&RaycastHit2D::collider),
+                  Getter<"get_rigidbody">(&RaycastHit2D::rigidbody))
+ORVEX_API_MEMBERS(Physics2D, Method<"GetRayIntersectionNonAlloc">(&Physics2D::GetRayIntersectionNonAlloc))

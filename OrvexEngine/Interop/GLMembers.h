@@ -1,0 +1,61 @@
+// OrvexEngine/Interop/GLMembers.h
+#pragma once
+// The bodies of OrvexEngine.GL's and OrvexEngine.Gizmos' methods: what the engine assembly registers
+// for each, and what compiled game code calls directly.
+#include "OrvexEngine/Interop/GLCalls.h"
+#include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
+
+namespace Orvex {
+
+struct GLMembers {
+    static void Vertex3(float x, float y, float z) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.GL::Vertex3(System.Single,System.Single,System.Single)");
+        binding.Get<GLCalls::Vertex3>()(x, y, z);
+    }
+    static void TexCoord2(float x, float y) {
+        static ManagedInternalCallBinding binding("OrvexEngine.GL::TexCoord2(System.Single,System.Single)");
+        binding.Get<GLCalls::TexCoord2>()(x, y);
+    }
+    // Lines 1, triangles 4, a triangle strip 5, quads 7; any other mode raises.
+    static void Begin(int32_t mode) {
+        static ManagedInternalCallBinding binding("OrvexEngine.GL::Begin(System.Int32)");
+        binding.Get<GLCalls::Begin>()(mode);
+    }
+    static void End() {
+        static ManagedInternalCallBinding binding("OrvexEngine.GL::End()");
+        binding.Get<GLCalls::End>()();
+    }
+    static void LoadOrtho() {
+        static ManagedInternalCallBinding binding("OrvexEngine.GL::LoadOrtho()");
+        binding.Get<GLCalls::LoadOrtho>()();
+    }
+    static void PushMatrix() {
+        static ManagedInternalCallBinding binding("OrvexEngine.GL::PushMatrix()");
+        binding.Get<GLCalls::PushMatrix>()();
+    }
+    static void PopMatrix() {
+        static ManagedInternalCallBinding binding("OrvexEngine.GL::PopMatrix()");
+        binding.Get<GLCalls::PopMatrix>()();
+    }
+};
+
+struct GizmosMembers {
+    static void DrawLine(Vector3Layout from, Vector3Layout to) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Gizmos::INTERNAL_CALL_DrawLine(OrvexEngine.Vector3&,OrvexEngine.Vector3&)");
+        binding.Get<GizmosCalls::INTERNAL_CALL_DrawLine>()(&from, &to);
+    }
+    static void DrawIcon(Vector3Layout center, ManagedString* name) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Gizmos::INTERNAL_CALL_DrawIcon(OrvexEngine.Vector3&,System.String,System.Boolean)");
+        binding.Get<GizmosCalls::INTERNAL_CALL_DrawIcon>()(&center, name, true);
+    }
+    static void SetColor(ColorLayout value) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Gizmos::INTERNAL_set_color(OrvexEngine.Color&)");
+        binding.Get<GizmosCalls::INTERNAL_set_color>()(&value);
+    }
+};
+
+} // namespace Orvex

@@ -1,0 +1,13 @@
+// OrvexEngine/WWWClasses.h
+// OrvexEngine.WWW, a web request or cached bundle download started by its constructor and polled
+// until done, and the static OrvexEngine.Caching that asks the bundle cache.
+#pragma once
+
+namespace Orvex {
+
+class ManagedImage;
+
+// After Texture2D and AssetBundle, which its members answer.
+void DefineWWWClasses(ManagedImage& image);
+
+} // namespace Orvex

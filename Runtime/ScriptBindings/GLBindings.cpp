@@ -1,0 +1,90 @@
+// Runtime/ScriptBindings/GLBindings.cpp
+#include "Runtime/ScriptBindings/GLBindings.h"
+
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/GfxDevice/MatrixStack.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+
+namespace Orvex {
+namespace {
+
+void Gizmos_INTERNAL_CALL_DrawLine(const Vector3Layout*, const Vector3Layout*) {}
+void Gizmos_INTERNAL_CALL_DrawIcon(const Vector3Layout*, ManagedString*, bool) {}
+void Gizmos_INTERNAL_set_color(const ColorLayout*) {}
+
+} // namespace
+
+void GL_Vertex3(float x, float y, float z) {
+    GetGfxDevice().ImmediateVertex(x, y, z);
+}
+
+void GL_TexCoord2(float x, float y) {
+    GetGfxDevice().ImmediateTexCoordAll(x, y, 0.0f);
+}
+
+void GL_Begin(int32_t mode) {
+    GfxPrimitiveType primitive;
+    switch (mode) {
+    case 1:
+        primitive = kPrimitiveLines;
+        break;
+    case 4:
+        primitive = kPrimitiveTriangles;
+        break;
+    case 5:
+        primitive = kPrimitiveTriangleStrip;
+        break;
+    case 7:
+        primitive = kPrimitiveQuads;
+        break;
+    default:
+        RaiseOrvexException("%s", "Invalid mode for GL.Begin");
+    }
+    GetGfxDevice().ImmediateBegin(primitive);
+}
+
+void GL_End() {
+    GetGfxDevice().ImmediateEnd();
+}
+
+void GL_LoadOrtho() {
+    LoadFullViewportOrtho(GetGfxDevice(), -1.0f, 100.0f);
+}
+
+void GL_PushMatrix() {
+    PushDeviceMatrices();
+}
+
+void GL_PopMatrix() {
+    PopDeviceMatrices();
+}
+
+void RegisterGLInternalCalls() {
+    using C = GLCalls;
+    RegisterInternalCall<C::Vertex3>("OrvexEngine.GL::Vertex3", &GL_Vertex3);
+    RegisterInternalCall<C::TexCoord2>("OrvexEngine.GL::TexCoord2", &GL_TexCoord2);
+    RegisterInternalCall<C::Begin>("OrvexEngine.GL::Begin", &GL_Begin);
+    RegisterInternalCall<C::End>("OrvexEngine.GL::End", &GL_End);
+    RegisterInternalCall<C::LoadOrtho>("OrvexEngine.GL::LoadOrtho", &GL_LoadOrtho);
+    RegisterInternalCall<C::PushMatrix>("OrvexEngine.GL::PushMatrix", &GL_PushMatrix);
+    RegisterInternalCall<C::PopMatrix>("OrvexEngine.GL::PopMatrix", &GL_PopMatrix);
+}
+
+void RegisterGizmosInternalCalls() {
+    using C = GizmosCalls;
+    RegisterInternalCall<C::INTERNAL_CALL_DrawLine>("OrvexEngine.Gizmos::INTERNAL_CALL_DrawLine",
+                                                    &Gizmos_INTERNAL_CALL_DrawLine);
+    RegisterInternalCall<C::INTERNAL_CALL_DrawIcon>("OrvexEngine.Gizmos::INTERNAL_CALL_DrawIcon",
+                                                    &Gizmos_INTERNAL_CALL_DrawIcon);
+    RegisterInternalCall<C::INTERNAL_set_color>("OrvexEngine.Gizmos::INTERNAL_set_color",
+                                                &Gizmos_INTERNAL_set_color);
+}
+
+void InstallGLInternalCalls() {
+    SetInternalCallClassRegistration("GL", &RegisterGLInternalCalls);
+    SetInternalCallClassRegistration("Gizmos", &RegisterGizmosInternalCalls);
+}
+
+} // namespace Orvex

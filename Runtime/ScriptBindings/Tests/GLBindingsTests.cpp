@@ -1,0 +1,162 @@
+// Scripts draw immediate geometry and save and restore the device matrices through OrvexEngine.GL;
+// a recording device stands for the GPU, which the call order is all that matters of.
+#include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Meshes/Tests/LogCounter.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Testing/FileEnvironments.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+testing::Environment* const g_Environment =
+    FileEnvironments::Add(new EngineSceneEnvironment, {"GLBindingsTests.cpp"});
+
+class GLBindingsTest : public testing::Test {
+protected:
+    // The engine assembly loaded as the player loads it, so that the engine's exceptions are found.
+    GLBindingsTest() : m_Scripting(kMemManager, kCreateObjectDefault) {
+        ScriptAssemblyManager::AssemblyNameList names;
+        names.emplace_back("OrvexEngine.dll");
+        m_Scripting.SetAssemblyNames(names);
+        SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
+        m_Scripting.OnLoaded(0);
+        SetGfxDevice(&m_Device);
+        m_Device.ClearCalls();
+    }
+    ~GLBindingsTest() override {
+        SetGfxDevice(nullptr);
+        SetManagerInContext(kScriptingManagerSlot, nullptr);
+    }
+
+    static ScriptResult GL(const char* member, std::initializer_list<void*> arguments = {}) {
+        const ManagedClass* gl =
+            ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "GL");
+        return CallMember(*gl, nullptr, member, arguments);
+    }
+    static Matrix4x4f Translation(float x) {
+        Matrix4x4f matrix;
+        matrix.SetIdentity();
+        matrix.Get(0, 3) = x;
+        return matrix;
+    }
+
+    ScriptAssemblyManager m_Scripting;
+    RecordingGfxDevice m_Device;
+};
+
+TEST_F(GLBindingsTest, ATriangleGoesToTheDeviceBetweenBeginAndEnd) {
+    int32_t mode = 4;
+    GL("Begin", {&mode});
+    float u = 0.5f, v = 1.0f;
+    GL("TexCoord2", {&u, &v});
+    for (float x : {0.0f, 1.0f, 2.0f}) {
+        float y = 3.0f, z = 4.0f;
+        GL("Vertex3", {&x, &y, &z});
+    }
+    GL("End");
+    EXPECT_EQ(m_Device.GetCalls(), (std::vector<std::string>{
+                                       "ImmediateBegin(0)",
+                                       "ImmediateTexCoordAll(0.5 1 0)",
+                                       "ImmediateVertex(0.000000 3.000000 4.000000)",
+                                       "ImmediateVertex(1.000000 3.000000 4.000000)",
+                                       "ImmediateVertex(2.000000 3.000000 4.000000)",
+                                       "ImmediateEnd",
+                                   }));
+}
+
+TEST_F(GLBindingsTest, BeginMapsTheFourModesAndRaisesOnAnyOther) {
+    struct Case {
+        int32_t mode;
+        const char* started;
+    };
+    const Case cases[] = {{1, "ImmediateBegin(3)"},
+                          {4, "ImmediateBegin(0)"},
+                          {5, "ImmediateBegin(1)"},
+                          {7, "ImmediateBegin(2)"},
+                          {0, nullptr},
+                          {2, nullptr},
+                          {3, nullptr},
+                          {6, nullptr},
+                          {-1, nullptr}};
+    for (const Case& c : cases) {
+        m_Device.ClearCalls();
+        int32_t mode = c.mode;
+        const ScriptResult result = GL("Begin", {&mode});
+        if (c.started != nullptr) {
+            EXPECT_EQ(result.exception, nullptr) << c.mode;
+            EXPECT_EQ(m_Device.GetCalls(), std::vector<std::string>{c.started}) << c.mode;
+        } else {
+            EXPECT_EQ(result.ExceptionClass(), "OrvexException") << c.mode;
+            EXPECT_EQ(result.ExceptionMessage(), "Invalid mode for GL.Begin") << c.mode;
+            EXPECT_TRUE(m_Device.GetCalls().empty()) << c.mode;
+        }
+    }
+}
+
+TEST_F(GLBindingsTest, PopRestoresThePushedMatricesAndOverflowAndUnderflowOnlyLog) {
+    m_Device.SetProjectionMatrix(Translation(1.0f));
+    GL("PushMatrix");
+    m_Device.SetProjectionMatrix(Translation(2.0f));
+    m_Device.SetViewMatrix(Translation(3.0f));
+    GL("PopMatrix");
+    EXPECT_EQ(m_Device.GetProjectionMatrix().Get(0, 3), 1.0f);
+    EXPECT_EQ(m_Device.GetViewMatrix().Get(0, 3), 0.0f);
+
+    {
+        ConsoleCapture console;
+        for (int push = 0; push < 15; ++push)
+            GL("PushMatrix");
+        EXPECT_EQ(CountOf(console, "Matrix stack full depth reached"), 0);
+        GL("PushMatrix");
+        EXPECT_EQ(CountOf(console, "Matrix stack full depth reached"), 3);
+        for (int pop = 0; pop < 15; ++pop)
+            GL("PopMatrix");
+        EXPECT_EQ(CountOf(console, "Matrix stack empty"), 0);
+    }
+
+    // With no push outstanding the pop logs once a stack and sets the matrices from the bottom slot:
+    // the latest push made at depth 1, here the projection of translation 1.
+    m_Device.SetProjectionMatrix(Translation(5.0f));
+    ConsoleCapture console;
+    const ScriptResult result = GL("PopMatrix");
+    EXPECT_EQ(result.exception, nullptr);
+    EXPECT_EQ(CountOf(console, "Matrix stack empty"), 3);
+    EXPECT_EQ(m_Device.GetProjectionMatrix().Get(0, 3), 1.0f);
+}
+
+TEST_F(GLBindingsTest, LoadOrthoMapsTheUnitSquareOntoTheViewport) {
+    m_Device.SetViewMatrix(Translation(3.0f));
+    GL("LoadOrtho");
+    EXPECT_EQ(m_Device.GetViewMatrix().Get(0, 3), 0.0f);
+    const Matrix4x4f& projection = m_Device.GetProjectionMatrix();
+    // x = 0 lands on clip -1 and x = 1 on clip +1.
+    EXPECT_FLOAT_EQ(projection.Get(0, 0) * 0.0f + projection.Get(0, 3), -1.0f);
+    EXPECT_FLOAT_EQ(projection.Get(0, 0) * 1.0f + projection.Get(0, 3), 1.0f);
+}
+
+TEST_F(GLBindingsTest, GizmosAcceptTheirCallsAndDrawNothing) {
+    const ManagedClass* gizmos =
+        ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Gizmos");
+    Vector3Layout from{0, 0, 0}, to{1, 2, 3};
+    ColorLayout red{1, 0, 0, 1};
+    EXPECT_EQ(CallMember(*gizmos, nullptr, "DrawLine", {&from, &to}).exception, nullptr);
+    EXPECT_EQ(CallMember(*gizmos, nullptr, "DrawIcon", {&from, nullptr}).exception, nullptr);
+    EXPECT_EQ(CallMember(*gizmos, nullptr, "set_color", {&red}).exception, nullptr);
+    EXPECT_TRUE(m_Device.GetCalls().empty());
+}
+
+} // namespace
+} // namespace Orvex

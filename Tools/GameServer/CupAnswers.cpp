@@ -1,0 +1,433 @@
+// Tools/GameServer/CupAnswers.cpp
+#include "Tools/GameServer/CupAnswers.h"
+
+#include <utility>
+
+namespace Orvex {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
+using Kind = CupAnswers::Kind;
+
+constexpr int16_t kControllerType = 3;
+constexpr int16_t kPlayerNoLow = 212;
+constexpr int16_t kPlayerNoHigh = 213;
+constexpr int16_t kCarNo = 303;
+constexpr int16_t kItemNo = 309;
+constexpr int16_t kCarLevel = 324;
+constexpr int16_t kLap = 357;
+constexpr int16_t kCloseTime = 359;
+constexpr int16_t kRaceLap = 360;
+constexpr int16_t kRaceTime = 361;
+constexpr int16_t kLastRaceTime = 362;
+constexpr int16_t kRacePosition = 363;
+constexpr int16_t kItemCount = 390;
+constexpr int16_t kClassNo = 396;
+constexpr int16_t kNickname = 403;
+constexpr int16_t kChangeRankCondition = 409;
+constexpr int16_t kRaceRank = 434;
+constexpr int16_t kCupNo = 531;
+constexpr int16_t kRemainChance = 533;
+constexpr int16_t kCupCost = 539;
+constexpr int16_t kCarGradeLimit = 543;
+constexpr int16_t kLevelLimit = 545;
+constexpr int16_t kAutoPlay = 628;
+constexpr int16_t kCarGasoline = 724;
+constexpr int16_t kServerKey = 732;
+constexpr int16_t kRetryItemNo = 848;
+constexpr int16_t kRetryItemCount = 849;
+constexpr int16_t kPoint = 862;
+
+// What the request asks of the class it names: nothing, the class alone, its cup, its cup's cost
+// and grade limit as well, or one of its past cups.
+enum class Names { kNothing, kCup, kCupCost, kPastCup };
+
+struct Shape {
+    const char* name;
+    Kind kind;
+    RaceLayout layout;
+    bool expert;
+    // The header keys the client sets, in its order; empty for a pair no client sends, for which
+    // any header ending with compressing passes.
+    Keys keys;
+    Names names;
+    bool reportsEnd;
+    // What follows the result and header: cUp classes, Expert classes, the Season, the rank
+    // summaries of the cuP and of the expert cup (Q), a class ranKing, Money, the Car raced, the
+    // start Grid, the gHost, the Items echoed, the Level record, the limited offer (X), the past
+    // cups (Y), and T for one empty table.
+    const char* fields;
+};
+
+const Keys kCompressingOnly = {kCompressing};
+const Keys kClassCup = {kClassNo, kCupNo, kCompressing};
+const Keys kJoin = {kClassNo, kCupNo, kCupCost, kCarGradeLimit, kCompressing};
+const Keys kExpertStart = {kCarGasoline, kClassNo,       kCupNo,        kCarNo,
+                           kCarLevel,    kCarGradeLimit, kRemainChance, kCompressing};
+const Keys kStart = {kCarGasoline,   kClassNo,      kCupNo,    kCarNo,      kCarLevel,
+                     kCarGradeLimit, kRemainChance, kAutoPlay, kCompressing};
+const Keys kFinish = {kControllerType, kClassNo,  kCupNo,        kCarNo,     kCarLevel,
+                      kRaceLap,        kRaceTime, kRacePosition, kServerKey, kCompressing};
+const Keys kRetry = {kClassNo, kCupNo, kRetryItemNo, kRetryItemCount, kCompressing};
+
+const Shape kShapes[] = {
+    {"gc_ls_game_cup_req", Kind::kCupTable, RaceLayout::kGame, false, {}, Names::kNothing, true, "U"},
+    {"gc_ls_game_expert_cup_req",
+     Kind::kExpertTables,
+     RaceLayout::kGame,
+     false,
+     {},
+     Names::kNothing,
+     true,
+     "UE"},
+    {"gc_ls_game_expert_cup_v2_req", Kind::kExpertTablesV2, RaceLayout::kGame, false, kCompressingOnly,
+     Names::kNothing, true, "UES"},
+    {"gc_ls_player_cup_rank_summary_req",
+     Kind::kCupRankSummary,
+     RaceLayout::kPlayer,
+     false,
+     {},
+     Names::kNothing,
+     false,
+     "P"},
+    {"gc_ls_player_cup_class_rank_req", Kind::kCupClassRank, RaceLayout::kPlayer, false, kClassCup,
+     Names::kCup, false, "K"},
+    {"gc_ls_player_cup_join_req", Kind::kCupJoin, RaceLayout::kPlayer, false, kJoin, Names::kCupCost, true,
+     "M"},
+    {"gc_ls_player_cup_race_start_req", Kind::kCupRaceStart, RaceLayout::kRaceStart, false, kStart,
+     Names::kCup, true, "MCGKHTI"},
+    {"gc_ls_player_cup_race_finish_req", Kind::kCupRaceFinish, RaceLayout::kRaceFinish, false, kFinish,
+     Names::kNothing, true, "MKX"},
+    {"gc_ls_player_cup_race_finish_v2_req", Kind::kCupRaceFinishV2, RaceLayout::kRaceFinish, false, kFinish,
+     Names::kNothing, true, "LMCKX"},
+    {"gc_ls_player_cup_history_rank_summary_req", Kind::kCupHistorySummary, RaceLayout::kPlayer, false,
+     kCompressingOnly, Names::kNothing, true, "Y"},
+    {"gc_ls_player_cup_history_rank_req", Kind::kCupHistoryRank, RaceLayout::kPlayer, false, kClassCup,
+     Names::kPastCup, false, "K"},
+    {"gc_ls_player_expert_cup_rank_summary_req", Kind::kRankSummary, RaceLayout::kPlayer, false,
+     kCompressingOnly, Names::kNothing, false, "PQ"},
+    {"gc_ls_player_expert_cup_class_rank_req", Kind::kExpertClassRank, RaceLayout::kPlayer, true, kClassCup,
+     Names::kCup, false, "K"},
+    {"gc_ls_player_expert_cup_join_req", Kind::kExpertJoin, RaceLayout::kPlayer, true, kJoin, Names::kCupCost,
+     true, "M"},
+    {"gc_ls_player_expert_cup_race_start_req", Kind::kExpertRaceStart, RaceLayout::kRaceStart, true,
+     kExpertStart, Names::kCup, true, "MCGKHTI"},
+    {"gc_ls_player_expert_cup_race_finish_req", Kind::kExpertRaceFinish, RaceLayout::kRaceFinish, true,
+     kFinish, Names::kNothing, true, "LMCKX"},
+    {"gc_ls_player_expert_cup_history_rank_summary_req", Kind::kExpertHistorySummary, RaceLayout::kPlayer,
+     true, kCompressingOnly, Names::kNothing, true, "Y"},
+    {"gc_ls_player_expert_cup_history_rank_req", Kind::kExpertHistoryRank, RaceLayout::kPlayer, true,
+     kClassCup, Names::kPastCup, false, "K"},
+    // Either mode's retry; the class is looked up in the expert cup's, then the cup's.
+    {"gc_ls_player_expert_cup_retry_req", Kind::kRetry, RaceLayout::kPlayer, true, kRetry, Names::kCup, false,
+     "M"},
+};
+
+struct IdShape {
+    uint32_t id;
+    const Shape* shape;
+};
+
+const std::vector<IdShape>& Ids() {
+    static const std::vector<IdShape> ids = [] {
+        std::vector<IdShape> all;
+        for (const Shape& shape : kShapes)
+            all.push_back({MessageIdOf(shape.name), &shape});
+        return all;
+    }();
+    return ids;
+}
+
+const Shape* ShapeOf(uint32_t id) {
+    for (const IdShape& entry : Ids()) {
+        if (entry.id == id)
+            return entry.shape;
+    }
+    return nullptr;
+}
+
+bool IsFinish(Kind kind) {
+    return kind == Kind::kCupRaceFinish || kind == Kind::kCupRaceFinishV2 || kind == Kind::kExpertRaceFinish;
+}
+
+PeerProperties OwnerOf(int64_t playerNo) {
+    return {{kPlayerNoHigh, static_cast<int32_t>(playerNo >> 32)},
+            {kPlayerNoLow, static_cast<int32_t>(playerNo & 0xFFFFFFFF)}};
+}
+
+PeerProperties With(PeerProperties properties, const PeerProperties& more) {
+    properties.insert(properties.end(), more.begin(), more.end());
+    return properties;
+}
+
+// A row of properties and a nickname, as the grids and rankings hold them.
+void PutRow(BodyWriter& writer, int16_t key, const PeerProperties& properties, const std::string& nickname) {
+    PutProperties(writer.Put(key), properties);
+    writer.Put(uint32_t{1}).Put(kNickname).Put(static_cast<uint32_t>(nickname.size()));
+    for (char c : nickname)
+        writer.Put(static_cast<int16_t>(c));
+}
+
+} // namespace
+
+CupAnswers::CupAnswers() {
+    for (bool expert : {false, true}) {
+        m_Cups[{expert, 1}] = {7, 100, 3, 3, 3, 1};
+        m_Cups[{expert, 2}] = {8, 100, 3, 3, 3, 10};
+    }
+}
+
+uint32_t CupAnswers::RequestId(Kind kind) {
+    for (const Shape& shape : kShapes) {
+        if (shape.kind == kind)
+            return MessageIdOf(shape.name);
+    }
+    return 0;
+}
+
+void CupAnswers::SetCup(bool expert, int16_t classNo, Cup cup) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cups[{expert, classNo}] = cup;
+    m_Chances.erase({expert, classNo});
+}
+
+void CupAnswers::EndCup() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Ended = true;
+}
+
+CupAnswers::ClassKey CupAnswers::ClassOf(const Request& request) const {
+    const ClassKey cupClass{ShapeOf(RequestId(request.kind))->expert,
+                            static_cast<int16_t>(ValueOf(request.header, kClassNo))};
+    if (request.kind == Kind::kRetry && m_Cups.count(cupClass) == 0)
+        return {false, cupClass.second};
+    return cupClass;
+}
+
+int32_t& CupAnswers::ChancesOf(const ClassKey& cupClass) {
+    const auto held = m_Chances.find(cupClass);
+    if (held != m_Chances.end())
+        return held->second;
+    return m_Chances[cupClass] = m_Cups.at(cupClass).chance;
+}
+
+std::string CupAnswers::Check(const Request& request) {
+    const Shape& shape = *ShapeOf(RequestId(request.kind));
+    const Keys keys = KeysOf(request.header);
+    if (shape.keys.empty() ? keys.empty() || keys.back() != kCompressing : keys != shape.keys)
+        return "header out of order";
+    if (shape.layout != RaceLayout::kGame) {
+        if (const std::string fault = m_Player.MoneyFault(request.money); !fault.empty())
+            return fault;
+    }
+    if (IsFinish(request.kind))
+        return CheckFinish(request);
+    if (shape.names == Names::kNothing)
+        return "";
+    const ClassKey cupClass = ClassOf(request);
+    const auto cup = m_Cups.find(cupClass);
+    if (cup == m_Cups.end())
+        return "no such class";
+    const int32_t cupNo = ValueOf(request.header, kCupNo);
+    if (shape.names == Names::kPastCup)
+        return cupNo == cup->second.cupNo - 1 ? "" : "no such past cup in the class";
+    if (cupNo != cup->second.cupNo)
+        return "another cup than the class runs";
+    if (shape.names == Names::kCupCost && (ValueOf(request.header, kCupCost) != cup->second.cost ||
+                                           ValueOf(request.header, kCarGradeLimit) != cup->second.gradeLimit))
+        return "another cost or grade limit than the cup's";
+    if (request.kind == Kind::kRetry &&
+        (ValueOf(request.header, kRetryItemNo) <= 0 || ValueOf(request.header, kRetryItemCount) <= 0))
+        return "no retry item";
+    if (shape.layout == RaceLayout::kRaceStart) {
+        const int32_t level = ValueOf(request.header, kCarLevel);
+        if (const std::string fault = m_Player.CarFault(static_cast<int16_t>(ValueOf(request.header, kCarNo)),
+                                                        ValueOf(request.header, kCarGasoline), &level);
+            !fault.empty())
+            return fault;
+        if (ValueOf(request.header, kCarGradeLimit) != cup->second.gradeLimit)
+            return "another cost or grade limit than the cup's";
+        const int32_t chances = ChancesOf(cupClass);
+        if (chances <= 0 || ValueOf(request.header, kRemainChance) != chances)
+            return "no chance left, or other chances than the class's";
+    }
+    return "";
+}
+
+std::string CupAnswers::CheckFinish(const Request& request) const {
+    const PeerProperties& header = request.header;
+    const auto open = m_Open.find(ValueOf(header, kServerKey));
+    if (open == m_Open.end())
+        return "no race was started under this server key";
+    const auto& started = open->second;
+    const bool expert = request.kind == Kind::kExpertRaceFinish;
+    const auto cup = m_Cups.find(started.cupClass);
+    if (started.cupClass.first != expert || cup == m_Cups.end() ||
+        ValueOf(header, kClassNo) != started.cupClass.second || ValueOf(header, kCupNo) != cup->second.cupNo)
+        return "another race than the one started under this key";
+    return m_Player.FinishFault(request, started.carNo, cup->second.laps);
+}
+
+std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
+    const Shape* shape = ShapeOf(id);
+    if (shape == nullptr)
+        return std::nullopt;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const int16_t ended = m_Ended && shape->reportsEnd ? kExpiredCup : 0;
+    const Request request =
+        Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
+
+    int32_t serverKey = 0;
+    const ClassKey cupClass = ClassOf(request);
+    if (request.answered == kSuccess && shape->layout == RaceLayout::kRaceStart) {
+        serverKey = m_NextServerKey++;
+        --ChancesOf(cupClass);
+        m_Open[serverKey] = {cupClass, static_cast<int16_t>(ValueOf(request.header, kCarNo))};
+    }
+    if (request.answered == kSuccess && request.kind == Kind::kRetry)
+        ChancesOf(cupClass) = m_Cups.at(cupClass).chance;
+    std::vector<uint8_t> answer = Build(request, request.answered, serverKey);
+    if (request.answered == kSuccess && IsFinish(request.kind)) {
+        const int32_t time = ValueOf(request.header, kRaceTime);
+        const auto best = m_BestTimes.find(cupClass);
+        if (best == m_BestTimes.end() || time < best->second)
+            m_BestTimes[cupClass] = time;
+        m_Open.erase(ValueOf(request.header, kServerKey));
+    }
+    return Hand(request, std::move(answer));
+}
+
+std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {
+    const bool success = result == kSuccess;
+    const Shape& shape = *ShapeOf(RequestId(request.kind));
+    const PeerProperties& asked = request.header;
+    const ClassKey cupClass = ClassOf(request);
+    const int32_t chances = m_Cups.count(cupClass) != 0 ? ChancesOf(cupClass) : 0;
+    BodyWriter writer;
+    writer.Put(result);
+    PeerProperties header;
+    if (success && (request.kind == Kind::kCupJoin || request.kind == Kind::kExpertJoin ||
+                    request.kind == Kind::kRetry || shape.layout == RaceLayout::kRaceStart))
+        header.emplace_back(kRemainChance, chances);
+    if (success && shape.layout == RaceLayout::kRaceStart)
+        header.emplace_back(kServerKey, serverKey);
+    if (success && request.kind == Kind::kRankSummary)
+        header = {{kClassNo, 1}, {kPoint, 60}};
+    if (success && IsFinish(request.kind)) {
+        const auto best = m_BestTimes.find(cupClass);
+        header = {{kLastRaceTime, best != m_BestTimes.end() ? best->second : 0}, {kChangeRankCondition, 0}};
+    }
+    PutProperties(writer, header);
+
+    const int16_t carNo = static_cast<int16_t>(ValueOf(asked, kCarNo));
+    // Each class of a mode with its one cup; the summaries' and past cups' rows likewise.
+    const auto putClasses = [&](bool expert, const auto& putOne) {
+        uint32_t count = 0;
+        for (const auto& entry : m_Cups)
+            count += success && entry.first.first == expert ? 1 : 0;
+        writer.Put(count);
+        for (const auto& [key, cup] : m_Cups) {
+            if (success && key.first == expert)
+                putOne(key, cup);
+        }
+    };
+    const auto putOwnRank = [&](bool expert) {
+        putClasses(expert, [&](const ClassKey& key, const Cup& cup) {
+            const auto chance = m_Chances.find(key);
+            writer.Put(key.second).Put(uint32_t{1}).Put(int16_t{1});
+            PutProperties(writer,
+                          With(OwnerOf(m_Player.PlayerNo()),
+                               {{kRemainChance, chance != m_Chances.end() ? chance->second : cup.chance},
+                                {kRaceRank, 1},
+                                {kRaceTime, 0}}));
+        });
+    };
+    for (const char* field = shape.fields; *field != '\0'; ++field) {
+        switch (*field) {
+        case 'U':
+        case 'E':
+            putClasses(*field == 'E', [&](const ClassKey& key, const Cup& cup) {
+                writer.Put(key.second).Put(uint32_t{1}).Put(cup.cupNo);
+                PutProperties(writer, {{kLevelLimit, cup.levelLimit},
+                                       {kCarGradeLimit, cup.gradeLimit},
+                                       {kCupCost, cup.cost},
+                                       {kLap, cup.laps}});
+            });
+            break;
+        case 'S':
+            // A season closing at 2000000000 of three levels at 50, 100 and 150 points.
+            PutProperties(writer, success ? PeerProperties{{kCloseTime, 2000000000}} : PeerProperties{});
+            writer.Put(static_cast<uint32_t>(success ? 3 : 0));
+            for (int16_t level = 1; success && level <= 3; ++level)
+                PutProperties(writer.Put(level),
+                              {{kPoint, 50 * level}, {kItemNo, 700 + level}, {kItemCount, level}});
+            PutEmptyTables(writer, 1);
+            break;
+        case 'P':
+        case 'Q':
+            putOwnRank(*field == 'Q');
+            break;
+        case 'Y':
+            // One past cup per class, the cup before the one it runs.
+            putClasses(shape.expert, [&](const ClassKey& key, const Cup& cup) {
+                PutProperties(writer.Put(key.second), {{kClassNo, key.second},
+                                                       {kCupNo, cup.cupNo - 1},
+                                                       {kRaceRank, 3},
+                                                       {kRaceTime, 61000},
+                                                       {kCloseTime, 1900000000}});
+            });
+            break;
+        case 'K': {
+            // The player's row at the place it finished, or first.
+            if (!success) {
+                writer.Put(uint32_t{0});
+                break;
+            }
+            const int32_t place = IsFinish(request.kind) ? ValueOf(asked, kRacePosition) : 1;
+            writer.Put(uint32_t{1});
+            PutRow(
+                writer, static_cast<int16_t>(place),
+                With(OwnerOf(m_Player.PlayerNo()), {{kCarNo, carNo}, {kRaceTime, ValueOf(asked, kRaceTime)}}),
+                "me");
+            break;
+        }
+        case 'M':
+            m_Player.PutMoney(writer, success);
+            break;
+        case 'C':
+            m_Player.PutCar(writer, carNo, success);
+            break;
+        case 'L':
+            PutProperties(writer, success ? PeerProperties{{313, 1}, {312, 0}} : PeerProperties{});
+            break;
+        case 'G': {
+            // The player's own car first, then the others.
+            const int32_t cars = success ? m_Player.GridCars() : 0;
+            writer.Put(static_cast<uint32_t>(cars));
+            for (int32_t place = 0; place < cars; ++place) {
+                const int64_t owner = place == 0 ? m_Player.PlayerNo() : 100 + place;
+                PutRow(writer, static_cast<int16_t>(place),
+                       With(OwnerOf(owner), {{kCarNo, place == 0 ? carNo : 1011}, {kCarLevel, 1}}),
+                       place == 0 ? "me" : "rival");
+            }
+            break;
+        }
+        case 'H':
+            m_Player.PutGhost(writer, success);
+            break;
+        case 'I':
+            RacePlayer::PutItems(writer, request.gameItems, success);
+            break;
+        case 'X': // properties, texts, items
+            PutEmptyTables(writer, 3);
+            break;
+        default:
+            PutEmptyTables(writer, 1);
+            break;
+        }
+    }
+    return writer.Take();
+}
+
+} // namespace Orvex

@@ -1,0 +1,99 @@
+// Tools/GameServer/CupAnswers.h
+#pragma once
+#include "Tools/GameServer/RacePeer.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+// The cup family's pairs, by the request the client sends.
+enum class CupKind {
+    kCupTable,
+    kExpertTables,
+    kExpertTablesV2,
+    kCupRankSummary,
+    kCupClassRank,
+    kCupJoin,
+    kCupRaceStart,
+    kCupRaceFinish,
+    kCupRaceFinishV2,
+    kCupHistorySummary,
+    kCupHistoryRank,
+    kRankSummary,
+    kExpertClassRank,
+    kExpertJoin,
+    kExpertRaceStart,
+    kExpertRaceFinish,
+    kExpertHistorySummary,
+    kExpertHistoryRank,
+    kRetry
+};
+
+// What the cup peer keeps of an open race: its class, in its mode, and the car the start named.
+struct CupOpenRace {
+    std::pair<bool, int16_t> cupClass;
+    int16_t carNo = 0;
+};
+
+// The lobby's answers to the cup family's nineteen pairs, the cup's and the expert cup's, read and
+// written from their byte layout. The peer holds each mode's classes with their cup, the player's
+// remaining chances per class, balances and cars, which a test seeds or leaves at their defaults.
+// Each request must carry its header keys in the client's order, the class's own cup with its cost
+// and grade limit, and the money record of the balances held. A race start spends a chance and
+// opens a race under a server key of its own, which the peer keeps; a finish of that mode closes
+// only a race it keeps, with that key, class and cup, the car the start named at its held level,
+// the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
+// is mismatch_server_data (20002). Once a test ends the cup, the tables, joins, race starts and
+// finishes and history summaries answer expired_cup (23204). Every request is recorded.
+class CupAnswers : public RaceAnswers<CupKind, CupOpenRace> {
+public:
+    using Kind = CupKind;
+    static constexpr int16_t kExpiredCup = 23204;
+
+    // The one cup a class runs.
+    struct Cup {
+        int16_t cupNo = 0;
+        int32_t cost = 0;
+        int32_t gradeLimit = 0;
+        int32_t laps = 0;
+        int32_t chance = 0;
+        int32_t levelLimit = 0;
+    };
+
+    CupAnswers();
+
+    // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
+    // cost 100 and grade limit 3, unless set.
+    void SetCup(bool expert, int16_t classNo, Cup cup);
+    // The cups are over: the pairs that report it answer 23204.
+    void EndCup();
+
+    // The encoded answer to a request body of this family; nullopt for another message.
+    std::optional<std::vector<uint8_t>> AnswerBody(uint32_t id, const std::vector<uint8_t>& body);
+
+    static uint32_t RequestId(Kind kind);
+
+private:
+    using ClassKey = std::pair<bool, int16_t>;
+
+    // The class a request names, in its mode; a retry's in the cup's when the expert cup lacks it.
+    ClassKey ClassOf(const Request& request) const;
+    std::string Check(const Request& request);
+    std::string CheckFinish(const Request& request) const;
+    int32_t& ChancesOf(const ClassKey& cupClass);
+    std::vector<uint8_t> Build(const Request& request, int16_t result, int32_t serverKey);
+
+    std::map<ClassKey, Cup> m_Cups;
+    std::map<ClassKey, int32_t> m_Chances;
+    bool m_Ended = false;
+    int32_t m_NextServerKey = 9001;
+    // The best time finished per class, which the next finish reports as the earlier record.
+    std::map<ClassKey, int32_t> m_BestTimes;
+};
+
+} // namespace Orvex

@@ -1,0 +1,33 @@
+// Tools/GameServer/RacePeer.cpp
+#include "Tools/GameServer/RacePeer.h"
+
+#include <utility>
+
+namespace Orvex {
+
+void RacePeer::SetBalances(std::vector<int32_t> balances) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Player.SetBalances(std::move(balances));
+}
+
+void RacePeer::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Player.SetCar(carNo, level, gasoline);
+}
+
+void RacePeer::SetPlayer(int64_t playerNo, int32_t opponents) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Player.SetPlayer(playerNo, opponents);
+}
+
+void RacePeer::SetLeastRaceTime(int32_t milliseconds) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Player.SetLeastRaceTime(milliseconds);
+}
+
+void RacePeer::SetGhost(std::vector<uint8_t> packed) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Player.SetGhost(std::move(packed));
+}
+
+} // namespace Orvex

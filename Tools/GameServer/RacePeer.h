@@ -1,0 +1,108 @@
+// Tools/GameServer/RacePeer.h
+#pragma once
+// The base of a race family's answers: the player it holds, behind the lock its answers take, and
+// the setters through which a test seeds that player; and, per family, the requests it received,
+// the bodies a test hands in place of its own answers and the races it keeps open.
+#include "Tools/GameServer/PeerBody.h"
+#include "Tools/GameServer/RacePlayer.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Orvex {
+
+class RacePeer {
+public:
+    static constexpr int16_t kMismatch = 20002;
+
+    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
+    void SetBalances(std::vector<int32_t> balances);
+    // A held car with its car_lv (324) and car_gasoline (724).
+    void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
+    // The player number the rows name as the player's own; the other cars of a grid, 5 unless set.
+    void SetPlayer(int64_t playerNo, int32_t opponents);
+    // The shortest race time, in milliseconds, that a finish may report; 1 unless set.
+    void SetLeastRaceTime(int32_t milliseconds);
+    // The ghost bytes a race start brings; none unless set.
+    void SetGhost(std::vector<uint8_t> packed);
+
+protected:
+    std::mutex m_Mutex;
+    RacePlayer m_Player;
+};
+
+// A family's request as received: its kind, the fault found ("" when it passed) and the result
+// answered.
+template <typename Kind>
+struct RaceRecord : RaceRequest {
+    Kind kind{};
+    std::string fault;
+    int16_t answered = 0;
+};
+
+// Started is what a family keeps of an open race under its server key.
+template <typename Kind, typename Started>
+class RaceAnswers : public RacePeer {
+public:
+    using Request = RaceRecord<Kind>;
+
+    // The body that answers a pair in place of the peer's own, when the request passes.
+    void SetAnswer(Kind kind, std::vector<uint8_t> body) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Answers[kind] = std::move(body);
+    }
+    std::vector<Request> GetRequests() {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_Requests;
+    }
+    // The server keys of the races started and not yet finished.
+    std::vector<int32_t> GetOpenRaces() {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::vector<int32_t> keys;
+        for (const auto& entry : m_Open)
+            keys.push_back(entry.first);
+        return keys;
+    }
+
+protected:
+    // Reads a body of this layout, with m_Mutex held: kMismatch with the fault that check (or the
+    // layout) finds, else ended (the result that reports the end; 0 for none), else kSuccess.
+    template <typename Check>
+    Request Receive(Kind kind, RaceLayout layout, const std::vector<uint8_t>& body, int16_t ended,
+                    Check check) {
+        Request request;
+        request.kind = kind;
+        request.fault = DecodeRaceRequest(body, layout, request) ? check(request)
+                                                                 : "the body does not hold its layout";
+        if (!request.fault.empty())
+            request.answered = kMismatch;
+        else if (ended != 0)
+            request.answered = ended;
+        else
+            request.answered = Orvex::kSuccess;
+        return request;
+    }
+    // Records the request and answers it: with the body a test handed for its kind when it passed,
+    // else with the peer's own.
+    std::vector<uint8_t> Hand(const Request& request, std::vector<uint8_t> answer) {
+        m_Requests.push_back(request);
+        if (request.answered == Orvex::kSuccess) {
+            const auto handed = m_Answers.find(request.kind);
+            if (handed != m_Answers.end())
+                return handed->second;
+        }
+        return answer;
+    }
+
+    std::map<int32_t, Started> m_Open;
+
+private:
+    std::map<Kind, std::vector<uint8_t>> m_Answers;
+    std::vector<Request> m_Requests;
+};
+
+} // namespace Orvex

@@ -1,0 +1,121 @@
+// Tools/GameServer/RacePlayer.cpp
+#include "Tools/GameServer/RacePlayer.h"
+
+#include <climits>
+#include <utility>
+
+namespace Orvex {
+namespace {
+
+constexpr int16_t kCarNo = 303;
+constexpr int16_t kCarLevel = 324;
+constexpr int16_t kRaceLap = 360;
+constexpr int16_t kRaceTime = 361;
+constexpr int16_t kRacePosition = 363;
+constexpr int16_t kCarGasoline = 724;
+
+} // namespace
+
+bool DecodeRaceRequest(const std::vector<uint8_t>& body, RaceLayout layout, RaceRequest& request) {
+    BodyReader reader(body);
+    if (!ReadProperties(reader, request.header))
+        return false;
+    if (layout != RaceLayout::kGame && !ReadProperties(reader, request.money))
+        return false;
+    if (layout == RaceLayout::kRaceStart && !ReadInt16List(reader, request.gameItems))
+        return false;
+    if (layout == RaceLayout::kRaceFinish && !ReadGhost(reader, request.ghostProperties, request.ghost))
+        return false;
+    return reader.AtEnd();
+}
+
+void RacePlayer::SetBalances(std::vector<int32_t> balances) {
+    balances.resize(kMoneyKeys.size());
+    m_Balances = std::move(balances);
+}
+
+void RacePlayer::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
+    m_Cars[carNo] = {level, gasoline};
+}
+
+void RacePlayer::SetPlayer(int64_t playerNo, int32_t opponents) {
+    m_PlayerNo = playerNo;
+    m_Opponents = opponents;
+}
+
+void RacePlayer::SetLeastRaceTime(int32_t milliseconds) {
+    m_LeastRaceTime = milliseconds;
+}
+
+void RacePlayer::SetGhost(std::vector<uint8_t> packed) {
+    m_Ghost = std::move(packed);
+}
+
+std::string RacePlayer::MoneyFault(const PeerProperties& money) const {
+    if (KeysOf(money) != kMoneyKeys)
+        return "money record out of order";
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
+        if (money[i].second != m_Balances[i])
+            return "the money record differs from the balances held";
+    }
+    return "";
+}
+
+std::string RacePlayer::CarFault(int16_t carNo, int32_t gasoline, const int32_t* level) const {
+    const auto car = m_Cars.find(carNo);
+    if (car == m_Cars.end() || car->second.gasoline != gasoline ||
+        (level != nullptr && *level != car->second.level))
+        return "a car, level or fuel the player does not hold";
+    return "";
+}
+
+std::string RacePlayer::FinishFault(const RaceRequest& request, int16_t startedCar, int32_t laps) const {
+    const PeerProperties& header = request.header;
+    const auto car = m_Cars.find(startedCar);
+    if (ValueOf(header, kCarNo) != startedCar || car == m_Cars.end() ||
+        ValueOf(header, kCarLevel) != car->second.level)
+        return "another car than the one raced";
+    // A time below the least the race allows, or the saturated one of a clock that ran wrong.
+    const int32_t time = ValueOf(header, kRaceTime);
+    if (time < m_LeastRaceTime || time == INT32_MAX || ValueOf(header, kRaceLap) != laps)
+        return "a time or laps the race does not allow";
+    const int32_t position = ValueOf(header, kRacePosition);
+    const int32_t startPlace = ValueOf(request.ghostProperties, kRacePosition);
+    if (position < 1 || position > GridCars() || startPlace < 1 || startPlace > GridCars())
+        return "a place the race's grid does not have";
+    return "";
+}
+
+void RacePlayer::PutMoney(BodyWriter& writer, bool success) const {
+    PeerProperties money;
+    for (size_t i = 0; success && i < kMoneyKeys.size(); ++i)
+        money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+    PutProperties(writer, money);
+}
+
+void RacePlayer::PutCar(BodyWriter& writer, int16_t carNo, bool success) const {
+    const auto car = m_Cars.find(carNo);
+    if (!success || car == m_Cars.end()) {
+        writer.Put(uint32_t{0});
+        return;
+    }
+    writer.Put(uint32_t{1}).Put(carNo);
+    PutProperties(writer, {{kCarLevel, car->second.level}, {kCarGasoline, car->second.gasoline}});
+}
+
+void RacePlayer::PutGhost(BodyWriter& writer, bool success) const {
+    if (!success || m_Ghost.empty()) {
+        PutEmptyTables(writer, 3);
+        return;
+    }
+    PutProperties(writer, {{kCarNo, 1011}});
+    writer.Put(uint32_t{0}).PutBytes(m_Ghost);
+}
+
+void RacePlayer::PutItems(BodyWriter& writer, const std::vector<int16_t>& items, bool success) {
+    writer.Put(static_cast<uint32_t>(success ? items.size() : 0));
+    for (size_t i = 0; success && i < items.size(); ++i)
+        writer.Put(items[i]);
+}
+
+} // namespace Orvex

@@ -1,0 +1,75 @@
+// Tools/GameServer/RacePlayer.h
+#pragma once
+// What the race families' peers share: the player they hold (balances, cars, player number, the
+// race's grid, the least time a race allows and the ghost a start brings), the requests of their
+// pairs read from their bytes, and the checks and records of a race start and finish.
+#include "Tools/GameServer/PeerBody.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+// A request's body: the game-table requests hold a header alone, the player requests a money
+// record after it, a race start its items and a race finish its ghost.
+enum class RaceLayout { kGame, kPlayer, kRaceStart, kRaceFinish };
+
+struct RaceRequest {
+    PeerProperties header;
+    PeerProperties money;
+    std::vector<int16_t> gameItems;
+    PeerProperties ghostProperties;
+    std::vector<uint8_t> ghost;
+};
+
+// False unless the body holds exactly its layout.
+bool DecodeRaceRequest(const std::vector<uint8_t>& body, RaceLayout layout, RaceRequest& request);
+
+class RacePlayer {
+public:
+    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order.
+    void SetBalances(std::vector<int32_t> balances);
+    // A held car with its car_lv (324) and car_gasoline (724).
+    void SetCar(int16_t carNo, int32_t level, int32_t gasoline);
+    // The player number the rows name as the player's own; the other cars of a grid.
+    void SetPlayer(int64_t playerNo, int32_t opponents);
+    // The shortest race time, in milliseconds, that a finish may report.
+    void SetLeastRaceTime(int32_t milliseconds);
+    // The ghost bytes a race start brings; none when empty.
+    void SetGhost(std::vector<uint8_t> packed);
+
+    int64_t PlayerNo() const { return m_PlayerNo; }
+    // The cars on a race's grid: the player's and the others.
+    int32_t GridCars() const { return 1 + m_Opponents; }
+
+    // Empty when the money record holds the balances held in their order; the fault otherwise.
+    std::string MoneyFault(const PeerProperties& money) const;
+    // Empty when the player holds the car with that fuel, and at that level when one is named.
+    std::string CarFault(int16_t carNo, int32_t gasoline, const int32_t* level) const;
+    // Empty when a finish names the car the start did at its held level, the race's laps, a time
+    // no shorter than the least and places on the grid.
+    std::string FinishFault(const RaceRequest& request, int16_t startedCar, int32_t laps) const;
+
+    void PutMoney(BodyWriter& writer, bool success) const;
+    // The raced car's record under its number; none when refused or not held.
+    void PutCar(BodyWriter& writer, int16_t carNo, bool success) const;
+    void PutGhost(BodyWriter& writer, bool success) const;
+    static void PutItems(BodyWriter& writer, const std::vector<int16_t>& items, bool success);
+
+private:
+    struct Car {
+        int32_t level = 0;
+        int32_t gasoline = 0;
+    };
+
+    std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
+    std::map<int16_t, Car> m_Cars;
+    int64_t m_PlayerNo = 0;
+    int32_t m_Opponents = 5;
+    int32_t m_LeastRaceTime = 1;
+    std::vector<uint8_t> m_Ghost;
+};
+
+} // namespace Orvex
