@@ -16,6 +16,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUITextureClass.h"
+#include "OrvexEngine/RendererClass.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
@@ -27,7 +28,9 @@
 #include "OrvexEngine/ObjectClass.h"
 #include "OrvexEngine/AnimationCurveClass.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MeshClass.h"
+#include "OrvexEngine/ShaderClass.h"
 #include "OrvexEngine/MeshFilterClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/Physics2DClass.h"
@@ -163,8 +166,11 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineShaderClass(image);
+    DefineMaterialClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
+    DefineRendererClasses(image);
     DefineLightClass(image);
     DefineWWWClasses(image);
     DefinePhysics2DClass(image);

@@ -6,6 +6,7 @@
 #include "OrvexEngine/Api/GUITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
@@ -43,8 +44,8 @@ Component Component::animation() const {
     return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("animation")>()));
 }
 
-Component Component::renderer() const {
-    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("renderer")>()));
+Renderer Component::renderer() const {
+    return Renderer(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("renderer")>()));
 }
 
 Component Component::audio() const {

@@ -16,6 +16,7 @@ class Camera;
 class Collider;
 class Light;
 class GUITexture;
+class Renderer;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -59,7 +60,7 @@ public:
     Light light() const;
     GUITexture guiTexture() const;
     Component animation() const;
-    Component renderer() const;
+    Renderer renderer() const;
     Component audio() const;
     Component networkView() const;
 

@@ -3,8 +3,9 @@
 
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
-#include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/GUITexture.h"
+#include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
@@ -41,8 +42,8 @@ Light GameObject::light() const {
     return Light(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("light")>()));
 }
 
-Component GameObject::renderer() const {
-    return AsComponent(Members().GetShortcut<ShortcutRow("renderer")>());
+Renderer GameObject::renderer() const {
+    return Renderer(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("renderer")>()));
 }
 
 Component GameObject::particleEmitter() const {

@@ -15,6 +15,7 @@ class Camera;
 class Collider;
 class Light;
 class GUITexture;
+class Renderer;
 class Rigidbody;
 class Transform;
 
@@ -60,7 +61,7 @@ public:
     Collider collider() const;
     Light light() const;
     GUITexture guiTexture() const;
-    Component renderer() const;
+    Renderer renderer() const;
     Component particleEmitter() const;
     GameObject gameObject() const {
         EngineFrame<"GameObject", "get_gameObject", 0> frame;

@@ -16,8 +16,11 @@
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
+#include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
+#include "Runtime/ScriptBindings/MaterialBindings.h"
+#include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
@@ -86,6 +89,9 @@ void InstallEngineInternalCalls() {
     InstallFontServices();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
+    InstallShaderInternalCalls();
+    InstallMaterialInternalCalls();
+    InstallRendererInternalCalls();
     InstallLightInternalCalls();
     InstallAnimationCurveInternalCalls();
     InstallWWWInternalCalls();

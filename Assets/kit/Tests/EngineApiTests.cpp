@@ -9,8 +9,11 @@
 #include "OrvexEngine/Api/GL.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/MeshFilter.h"
 #include "OrvexEngine/Api/RenderTexture.h"
+#include "OrvexEngine/Api/Renderer.h"
+#include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -20,7 +23,17 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/PropertySheet.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/SubShader.h"
+#include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +152,8 @@ TEST(EngineApi, VirtualMembersRunTheObjectsOwnClass) {
 TEST(EngineApi, ACallRunsInTheScriptFrameOfTheEngineMethod) {
     // The scene's script manager installs the log's stack traces.
     KitScene scene;
-    const Orvex::ManagedMethod* caller = Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
+    const Orvex::ManagedMethod* caller =
+        Orvex::ManagedTypeArgument<Counter>::s_Class->FindMethod("Bump", 0, 0);
     Orvex::ConsoleCapture console;
     {
         Orvex::ManagedScriptFrameStack::Scope script(caller, nullptr, 0);
@@ -187,6 +201,129 @@ TEST(EngineApi, LightsClampWhatTheyStore) {
     EXPECT_EQ(light.color().g, 0.5f);
     light.shadows(LightShadows::Soft);
     EXPECT_EQ(native.GetShadows().m_Type, 2);
+}
+
+TEST(EngineApi, ShaderPropertyNamesKeepOneIDAndUnknownShadersAreNull) {
+    KitScene scene;
+    EXPECT_EQ(Shader::PropertyToID(String(static_cast<Orvex::ManagedString*>(nullptr))), -1);
+    const int32_t color = Shader::PropertyToID("_Color");
+    EXPECT_NE(color, -1);
+    EXPECT_EQ(Shader::PropertyToID("_Color"), color);
+    EXPECT_NE(Shader::PropertyToID("_MainTex"), color);
+    EXPECT_FALSE(Shader::Find("No/Such Shader"));
+}
+
+// A shader named "Lit" of one pass whose defaults hold the colour "_Color" and the texture "_MainTex".
+Orvex::Shader* MakeOnePassShader() {
+    auto form = std::make_unique<::ShaderLang::RuntimeShader>();
+    form->subShaders.push_back(std::make_unique<::ShaderLang::SubShader>());
+    form->subShaders[0]->AddPass(new ::ShaderLang::Pass(::ShaderLang::kPassNormal));
+    auto* defaults = new ::ShaderLang::PropertySheet();
+    int32_t color = 0;
+    Orvex::FastPropertyName::Init(color, "_Color");
+    defaults->SetVectorXYZW(color, 1, 1, 1, 1);
+    defaults->MarkColorProperty(color);
+    int32_t mainTexture = 0;
+    Orvex::FastPropertyName::Init(mainTexture, "_MainTex");
+    defaults->AddTexEnv(mainTexture, std::make_unique<Orvex::TexEnv>(2, 0, "white", ""));
+    form->SetDefaultProperties(defaults);
+    defaults->Release();
+    auto* shader = static_cast<Orvex::Shader*>(
+        Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
+    shader->SetRuntimeShader(std::move(form), "Lit");
+    return shader;
+}
+
+TEST(EngineApi, MaterialsCheckTheirSourceAndPassesAndKeepTheirValues) {
+    KitScene scene;
+    EXPECT_EQ(RaisedBy([] { Material::New(Shader()); }), "NullReferenceException");
+    EXPECT_EQ(RaisedBy([] { Material::New(Material()); }), "NullReferenceException");
+    Orvex::Shader* native = MakeOnePassShader();
+    const Shader shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(native)));
+    const Material material = Material::New(shader);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material.shader(), shader);
+    material.color(Orvex::ColorLayout{1, 0.5f, 0, 1});
+    EXPECT_EQ(material.GetColor(Shader::PropertyToID("_Color")).g, 0.5f);
+    material.mainTexture(Texture());
+    EXPECT_FALSE(material.mainTexture());
+    material.mainTextureOffset(Orvex::Vector2Layout{0.25f, 0.5f});
+    material.mainTextureScale(Orvex::Vector2Layout{2, 3});
+    const auto& saved =
+        static_cast<Orvex::Material*>(material.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr)
+            ->GetSavedProperties();
+    const auto mainTexture = saved.texEnvs.find(Shader::PropertyToID("_MainTex"));
+    ASSERT_NE(mainTexture, saved.texEnvs.end());
+    EXPECT_EQ(mainTexture->second.m_Offset.y, 0.5f);
+    EXPECT_EQ(mainTexture->second.m_Scale.x, 2.0f);
+    material.renderQueue(3100);
+    EXPECT_EQ(material.renderQueue(), 3100);
+    const Material copy = Material::New(material);
+    EXPECT_NE(copy, material);
+    EXPECT_EQ(copy.shader(), shader);
+    EXPECT_EQ(copy.GetColor("_Color").g, 0.5f);
+    EXPECT_TRUE(copy.HasProperty("_Color"));
+    EXPECT_FALSE(copy.HasProperty("_Missing"));
+
+    copy.SetVector("_Color", Orvex::Vector4Layout{0, 0, 1, 1});
+    material.CopyPropertiesFromMaterial(copy);
+    EXPECT_EQ(material.color().b, 1.0f);
+
+    Orvex::ConsoleCapture console;
+    material.CopyPropertiesFromMaterial(Material());
+    EXPECT_NE(console.GetText().find("Trying to copy properties from null material."), std::string::npos);
+    EXPECT_EQ(material.color().b, 1.0f);
+    EXPECT_EQ(material.passCount(), 1);
+    EXPECT_FALSE(material.SetPass(1));
+    EXPECT_NE(console.GetText().find(
+                  "Trying to access pass 1, but material 'Lit' subshader (0) has only 1 valid passes."),
+              std::string::npos)
+        << console.GetText();
+    Object::DestroyImmediate(copy);
+    Object::DestroyImmediate(material);
+    Orvex::DestroySingleObject(native);
+}
+
+TEST(EngineApi, RenderersCopyTheirSharedMaterialOnceOnFirstRead) {
+    KitScene scene;
+    scene.AddObject("Board", {"Counter"});
+    const GameObject board = GameObject::Find("Board");
+    const MeshRenderer renderer = board.AddComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    EXPECT_EQ(board.renderer(), renderer);
+    Orvex::Shader* native = MakeOnePassShader();
+    const Material shared =
+        Material::New(Shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(native))));
+    shared.name("Atlas");
+    renderer.material(Material());
+    EXPECT_FALSE(renderer.sharedMaterial());
+    renderer.material(shared);
+    EXPECT_EQ(renderer.sharedMaterial(), shared);
+    const Material own = renderer.material();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(static_cast<Orvex::ManagedString*>(own.name())), "Atlas (Instance)");
+    EXPECT_EQ(renderer.material(), own);
+    EXPECT_EQ(renderer.sharedMaterial(), own);
+
+    auto* pair =
+        static_cast<Orvex::ManagedArray*>(Orvex::ManagedHeap::NewArray(ManagedClassOf<Material>(), 2));
+    *static_cast<Orvex::ManagedObject**>(Orvex::ManagedArrayElementAddress(pair, 0, sizeof(void*))) =
+        shared.GetLayout();
+    renderer.sharedMaterials(pair);
+    Orvex::ManagedArray* copies = renderer.materials();
+    ASSERT_EQ(Orvex::ManagedArrayGetLength(copies), 2);
+    EXPECT_EQ(renderer.sharedMaterial(), Material(*static_cast<Orvex::EngineObjectLayout**>(
+                                             Orvex::ManagedArrayElementAddress(copies, 0, sizeof(void*)))));
+    EXPECT_NE(renderer.sharedMaterial(), shared);
+    for (size_t index = 0; index < 2; ++index)
+        Object::DestroyImmediate(Material(*static_cast<Orvex::EngineObjectLayout**>(
+            Orvex::ManagedArrayElementAddress(copies, index, sizeof(void*)))));
+    renderer.sharedMaterials(nullptr);
+    EXPECT_FALSE(renderer.sharedMaterial());
+    EXPECT_EQ(renderer.sortingOrder(), 0);
+    Object::DestroyImmediate(own);
+    Object::DestroyImmediate(shared);
+    Orvex::DestroySingleObject(native);
 }
 
 TEST(EngineApi, CurvesEvaluateTheirKeysSortedByTime) {
