@@ -154,6 +154,14 @@ std::chrono::milliseconds ConnectorScene::RunUntilReported(int limitMs) {
     return std::chrono::milliseconds(std::llround(took * 1000.0));
 }
 
+bool ConnectorScene::RunFramesUntil(const std::function<bool()>& done, int frames) {
+    for (int frame = 0; frame < frames && !done(); ++frame) {
+        RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
 void ConnectorScene::RunFrame() {
     m_Clock.Step(m_FrameSeconds);
     m_Frame.GetTime().Update();

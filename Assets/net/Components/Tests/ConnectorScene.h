@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     // From now, for completions started other than by StartConnect.
     void StartClock();
     void RunFrame();
+    // Frames, each followed by a millisecond's yield to the peers' threads, until done holds or
+    // the frame limit passes; whether done holds.
+    bool RunFramesUntil(const std::function<bool()>& done, int frames = 4000);
     // The clock's seconds, which every frame moves on by one step.
     double Now() const;
     const Reported& GetReported() const;

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,15 +70,8 @@ protected:
     }
 
     LobbySender& Sender() const { return *static_cast<LobbySender*>(m_Scene.Instance(2)); }
-    void Step() {
-        m_Scene.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 4000) {
-        for (int frame = 0; frame < frames && !done(); ++frame)
-            Step();
-        return done();
-    }
+    void Step() { m_Scene.RunFramesUntil([] { return false; }, 1); }
+    bool RunUntil(const std::function<bool()>& done) { return m_Scene.RunFramesUntil(done); }
     bool RunUntilFree() {
         return RunUntil([this] { return !Sender().isBusy && !Sender().Exchange().IsPending(); });
     }

@@ -229,15 +229,8 @@ protected:
         Sender().add_isDisabled(Handler<Game::IsDisabled>(g_Probe.isDisabled));
     }
 
-    void Step() {
-        m_Scene.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 4000) {
-        for (int frame = 0; frame < frames && !done(); ++frame)
-            Step();
-        return done();
-    }
+    void Step() { m_Scene.RunFramesUntil([] { return false; }, 1); }
+    bool RunUntil(const std::function<bool()>& done) { return m_Scene.RunFramesUntil(done); }
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame)
             Step();
