@@ -30,11 +30,11 @@ public:
     }
 };
 
-// The text share of the GUI services; the immediate-mode GUI completes the rest. The default font
-// is looked up on first need, not at start-up: the built-in resources do not hold it yet.
+// The text share of the GUI services; the immediate-mode GUI completes the rest.
 class TextGUIServices : public GUIServices {
 public:
     void CollectTextMeshes() override { TextMeshCache::Collect(); }
+    void SetupDefaultFont() override { Font::GetDefaultFont(); }
 };
 
 } // namespace

@@ -115,6 +115,11 @@ public:
     void SetTexture(int32_t name, Texture* texture);
     // Null when the name is absent.
     Texture* GetTexture(int32_t name);
+    // Records the texture among the saved properties alone, as an asset writer does where no
+    // shader is parsed; the sheet takes it once the shader is.
+    void SetSavedTexture(int32_t name, const PPtr<Texture>& texture) {
+        m_SavedProperties.texEnvs[name].m_Texture = texture;
+    }
     void SetTextureOffset(int32_t name, float x, float y);
     void SetTextureScale(int32_t name, float x, float y);
     // Component 0 scale x, 1 scale y, 2 offset x, 3 offset y.

@@ -8,6 +8,8 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Text/FontShaderSource.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 
 #include <vector>
@@ -98,13 +100,13 @@ const BuiltinShader kShaders[] = {
 } // namespace
 
 bool WriteBuiltinResources(const std::string& dataFolder) {
-    std::vector<Shader*> shaders;
+    std::vector<Object*> made;
     SerializedFileWriter writer;
-    bool added = true;
+    bool added = AddBuiltinFont(writer, kBuiltinFontFile, made);
     for (const BuiltinShader& entry : kShaders) {
         auto* shader =
             static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        shaders.push_back(shader);
+        made.push_back(shader);
         shader->SetName(entry.name);
         // The text alone is stored: the player parses it on load, against its device.
         shader->TextAsset::SetScript(entry.text);
@@ -112,8 +114,8 @@ bool WriteBuiltinResources(const std::string& dataFolder) {
     }
     const std::string path = AppendPathName(dataFolder, "orvex default resources");
     const bool written = added && writer.WriteToFile(path);
-    for (Shader* shader : shaders)
-        DestroySingleObject(shader);
+    for (auto object = made.rbegin(); object != made.rend(); ++object)
+        DestroySingleObject(*object);
     CleanupShaderSystem();
     if (!written)
         PrintfConsole("%s cannot be written\n", path.c_str());
@@ -131,6 +133,7 @@ bool WriteShaderTexts(const std::string& folder) {
     bool written = writeText(GetForwardLitShaderText(), "ForwardLit");
     for (const BuiltinShader& entry : kShaders)
         written = writeText(entry.text, entry.name) && written;
+    written = writeText(kFontShaderSource, "Font") && written;
     if (!written)
         PrintfConsole("The shader texts cannot be written into %s\n", folder.c_str());
     return written;

@@ -5,8 +5,9 @@
 namespace Orvex {
 
 // Writes the engine's built-in resources file, "orvex default resources", into the data folder: the
-// error, clear and GUI texture shaders as shader-language text under the path IDs the built-in
-// resource table gives them. False, with a line, on failure.
+// error, clear and GUI texture shaders as shader-language text and the built-in font with its
+// texture, material and shader, under the path IDs the built-in resource table gives them. False,
+// with a line, on failure.
 bool WriteBuiltinResources(const std::string& dataFolder);
 
 // Writes the shader-language texts the builder stores (the built-in shaders and the cubes' lit

@@ -1,0 +1,20 @@
+// Tools/ContentBuilder/DemoData/BuiltinFont.h
+#pragma once
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+class Object;
+class SerializedFileWriter;
+
+// The installed sans font file the built-in "Arial.ttf" carries.
+extern const char* const kBuiltinFontFile;
+
+// Adds the built-in "Arial.ttf" to the writer under the built-in resource table's path IDs: a
+// dynamic font of the font file's bytes at size 16, its empty atlas texture and its material over
+// "Font.shader", which is added too. The objects made are appended to made, for the caller to
+// destroy once the file is written. False, with a line, when the font file cannot be read.
+bool AddBuiltinFont(SerializedFileWriter& writer, const std::string& fontFile, std::vector<Object*>& made);
+
+} // namespace Orvex
