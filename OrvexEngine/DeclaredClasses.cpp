@@ -18,7 +18,7 @@ ManagedObject* EmptyCallback(void*, void**) {
 
 // Their fields come with their parts.
 constexpr const char* kValueTypes[] = {
-    "Particle",         "CharacterInfo",    "BoneWeight",        "CacheIndex",
+    "Particle",         "BoneWeight",       "CacheIndex",
     "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
     "AnimationInfo",    "SkeletonBone",     "HumanBone",         "UIVertex",
     "UICharInfo",       "UILineInfo",
@@ -31,7 +31,6 @@ struct Callback {
 };
 
 constexpr Callback kCallbacks[] = {
-    {"Font", "InvokeTextureRebuilt_Internal"},
     {"GUI", "CallWindowDelegate"},
     {"Event", "Internal_MakeMasterEventCurrent"},
 };

@@ -14,6 +14,7 @@
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUITextureClass.h"
 #include "OrvexEngine/RendererClass.h"
@@ -92,7 +93,7 @@ ManagedClass* DefineObjectHierarchy(ManagedImage& image) {
     ManagedClass* texture = DefineClass<EngineObjectLayout>(image, "Texture", object);
     DefineClass<EngineObjectLayout>(image, "Texture2D", texture);
     DefineClass<EngineObjectLayout>(image, "RenderTexture", texture);
-    DefineClass<EngineObjectLayout>(image, "Font", object);
+    DefineClass<FontLayout>(image, "Font", object);
     return DefineClass<ScriptBehaviourLayout>(image, "ScriptBehaviour", behaviour);
 }
 
@@ -168,6 +169,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTextureClasses(image);
     DefineShaderClass(image);
     DefineMaterialClass(image);
+    DefineFontClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineRendererClasses(image);

@@ -37,6 +37,8 @@ inline constexpr const char* kManagedName<bool> = "System.Boolean";
 template <>
 inline constexpr const char* kManagedName<uint8_t> = "System.Byte";
 template <>
+inline constexpr const char* kManagedName<char16_t> = "System.Char";
+template <>
 inline constexpr const char* kManagedName<int32_t> = "System.Int32";
 template <>
 inline constexpr const char* kManagedName<uint32_t> = "System.UInt32";

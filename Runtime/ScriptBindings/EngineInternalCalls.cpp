@@ -14,6 +14,7 @@
 #include "Runtime/ScriptBindings/CrashReportBindings.h"
 #include "Runtime/ScriptBindings/DebugBindings.h"
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
+#include "Runtime/ScriptBindings/FontBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
@@ -87,6 +88,7 @@ void InstallEngineInternalCalls() {
     InstallGUILayerInternalCalls();
     InstallGUITextureInternalCalls();
     InstallFontServices();
+    InstallFontInternalCalls();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
     InstallShaderInternalCalls();

@@ -35,7 +35,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "DisplaysUpdatedDelegate",
     "Event",
     "ExecuteInEditMode",
-    "Font",
+    "Font/FontTextureRebuildCallback",
     "GUI",
     "GUIUtility",
     "Gradient",
