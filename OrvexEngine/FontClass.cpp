@@ -96,8 +96,9 @@ void DefineFontClass(ManagedImage& image) {
     info->AddField("style", &C::style, style->GetType(), kManagedFieldPublic);
     info->AddField("flipped", &C::flipped, boolean, kManagedFieldPublic);
 
-    ManagedClass* callback =
-        DefineClass(image, "Font/FontTextureRebuildCallback", GetCoreClass(kCoreMulticastDelegate));
+    ManagedClass* callback = DefineClass<ManagedDelegate>(image, "Font/FontTextureRebuildCallback",
+                                                          GetCoreClass(kCoreMulticastDelegate),
+                                                          kPublicClass | kManagedTypeSealed);
     callback->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, none, nullptr, {});
 
     ManagedClass& font = *image.FindClass(kNamespace, "Font");

@@ -1,6 +1,7 @@
 // Assets/ui/UILabel.cpp
 #include "Assets/ui/UILabel.h"
 
+#include "Assets/ui/UIFontGlyphSource.h"
 #include "Assets/ui/UIGlyphSource.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 
@@ -9,7 +10,9 @@ namespace Game {
 int32_t UILabel::Fill() {
     UIQuadBuffer& quads = Geometry();
     quads.Clear();
-    UIGlyphSource* source = UIGlyphSource::GetInstalled();
+    UIGlyphSource* source = UIFontGlyphSource::Of(font);
+    if (source == nullptr)
+        source = UIGlyphSource::GetInstalled();
     if (source == nullptr)
         return 0;
     std::u16string_view characters;

@@ -1,15 +1,17 @@
 // Assets/ui/UILabel.h
 #pragma once
-// A widget drawing text from the top left of its size, in the installed glyph source's font at its
-// size and style. Colour tags are read only while markup is on: screens turn it off for text
+// A widget drawing text from the top left of its size, in its dynamic font (or, without one, the
+// installed glyph source's) at its size and style. Colour tags are read only while markup is on: screens turn it off for text
 // players wrote, so a name cannot colour itself.
 #include "Assets/ui/UILabelLayout.h"
 #include "Assets/ui/UIWidget.h"
+#include "OrvexEngine/Api/Font.h"
 
 namespace Game {
 
 struct UILabel : UIWidget {
     Orvex::ManagedString* text;
+    OrvexEngine::Font font;
     int32_t fontSize;
     int32_t fontStyle;
     bool markup;
@@ -18,8 +20,8 @@ struct UILabel : UIWidget {
     // The size of the text as last laid.
     float get_drawnWidth() { return m_Layout.Get().GetDrawnWidth(); }
     float get_drawnHeight() { return m_Layout.Get().GetDrawnHeight(); }
-    // Lays its glyphs again, then its quads; answers the font texture's instance ID, or 0 when no
-    // glyph source is installed.
+    // Lays its glyphs again, then its quads; answers the font texture's instance ID, or 0 without a
+    // font and with no glyph source installed.
     int32_t Fill();
 
     void OnDestroy();

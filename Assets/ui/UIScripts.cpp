@@ -35,6 +35,7 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
         .Method<&UITexture::MakePixelPerfect>("MakePixelPerfect");
     DefineClass<UILabel, UIWidget>(image, nameSpace, "UILabel")
         .SerializedField<&UILabel::text>("text")
+        .SerializedField<&UILabel::font>("font")
         .SerializedField<&UILabel::fontSize>("fontSize")
         .SerializedField<&UILabel::fontStyle>("fontStyle")
         .SerializedField<&UILabel::markup>("markup")
