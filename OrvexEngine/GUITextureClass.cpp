@@ -19,6 +19,13 @@ void GUITextureLayout::SetTexture(EngineObjectLayout* texture) {
     binding.Get<GUITextureCalls::set_texture>()(this, texture);
 }
 
+ColorLayout GUITextureLayout::GetColor() {
+    static ManagedInternalCallBinding binding("OrvexEngine.GUITexture::INTERNAL_get_color(OrvexEngine.Color&)");
+    ColorLayout color{};
+    binding.Get<GUITextureCalls::INTERNAL_get_color>()(this, &color);
+    return color;
+}
+
 void GUITextureLayout::SetColor(ColorLayout color) {
     static ManagedInternalCallBinding binding("OrvexEngine.GUITexture::INTERNAL_set_color(OrvexEngine.Color&)");
     binding.Get<GUITextureCalls::INTERNAL_set_color>()(this, &color);
@@ -34,8 +41,9 @@ void DefineGUITextureClass(ManagedImage& image) {
     const ManagedType* texture = image.FindClass(kNamespace, "Texture")->GetType();
     DefineManagedMethod<&G::GetTexture>(*guiTexture, "get_texture", kProperty, texture, {});
     DefineManagedMethod<&G::SetTexture>(*guiTexture, "set_texture", kProperty, none, {texture});
-    DefineManagedMethod<&G::SetColor>(*guiTexture, "set_color", kProperty, none,
-                                      {image.FindClass(kNamespace, "Color")->GetType()});
+    const ManagedType* color = image.FindClass(kNamespace, "Color")->GetType();
+    DefineManagedMethod<&G::GetColor>(*guiTexture, "get_color", kProperty, color, {});
+    DefineManagedMethod<&G::SetColor>(*guiTexture, "set_color", kProperty, none, {color});
 }
 
 } // namespace Orvex

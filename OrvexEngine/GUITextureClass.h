@@ -12,6 +12,7 @@ class ManagedImage;
 struct GUITextureLayout : ComponentLayout {
     EngineObjectLayout* GetTexture();
     void SetTexture(EngineObjectLayout* texture);
+    ColorLayout GetColor();
     void SetColor(ColorLayout color);
 };
 

@@ -29,6 +29,10 @@ public:
         EngineFrame<"GUITexture", "set_texture", 1> frame;
         Members().SetTexture(value.GetLayout());
     }
+    Color color() const {
+        EngineFrame<"GUITexture", "get_color", 0> frame;
+        return Members().GetColor();
+    }
     void color(Color value) const {
         EngineFrame<"GUITexture", "set_color", 1> frame;
         Members().SetColor(value);
@@ -42,4 +46,5 @@ private:
 
 ORVEX_API_MEMBERS(GUITexture, Getter<"get_texture">(Pick<Texture() const>(&GUITexture::texture)),
                   Setter<"set_texture">(Pick<void(Texture) const>(&GUITexture::texture)),
-                  Setter<"set_color">(&GUITexture::color))
+                  Getter<"get_color">(Pick<Color() const>(&GUITexture::color)),
+                  Setter<"set_color">(Pick<void(Color) const>(&GUITexture::color)))

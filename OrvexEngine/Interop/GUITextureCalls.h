@@ -10,6 +10,7 @@ struct GUITextureCalls {
     // The texture's wrapper, null when there is none.
     using get_texture = EngineObjectLayout*(EngineObjectLayout* self);
     using set_texture = void(EngineObjectLayout* self, EngineObjectLayout* texture);
+    using INTERNAL_get_color = void(EngineObjectLayout* self, ColorLayout* color);
     using INTERNAL_set_color = void(EngineObjectLayout* self, const ColorLayout* color);
 };
 

@@ -26,6 +26,11 @@ void GUITexture_set_texture(EngineObjectLayout* self, EngineObjectLayout* textur
     element.SetTexture(static_cast<Texture*>(ScriptingObjectToObject(AsScripting(texture), Texture::kClassID)));
 }
 
+void GUITexture_INTERNAL_get_color(EngineObjectLayout* self, ColorLayout* color) {
+    const ColorRGBAf& stored = RequireGUITexture(self).GetColor();
+    *color = ColorLayout{stored.r, stored.g, stored.b, stored.a};
+}
+
 void GUITexture_INTERNAL_set_color(EngineObjectLayout* self, const ColorLayout* color) {
     RequireGUITexture(self).SetColor(ColorRGBAf(color->r, color->g, color->b, color->a));
 }
@@ -37,6 +42,8 @@ void RegisterGUITextureInternalCalls() {
                                                        &GUITexture_get_texture);
     RegisterInternalCall<GUITextureCalls::set_texture>("OrvexEngine.GUITexture::set_texture",
                                                        &GUITexture_set_texture);
+    RegisterInternalCall<GUITextureCalls::INTERNAL_get_color>("OrvexEngine.GUITexture::INTERNAL_get_color",
+                                                              &GUITexture_INTERNAL_get_color);
     RegisterInternalCall<GUITextureCalls::INTERNAL_set_color>("OrvexEngine.GUITexture::INTERNAL_set_color",
                                                               &GUITexture_INTERNAL_set_color);
 }

@@ -85,6 +85,17 @@ TEST_F(GUITextureBindingsTest, ColorSetterReachesTheElementsColor) {
     EXPECT_EQ(stored.a, 1.0f);
 }
 
+TEST_F(GUITextureBindingsTest, ColorGetterCopiesTheElementsColor) {
+    m_Element->SetColor(ColorRGBAf(0.5f, 0.125f, 1.0f, 0.25f));
+    const ScriptResult read = Call("get_color", {});
+    ASSERT_EQ(read.exception, nullptr);
+    const auto color = read.As<ColorLayout>();
+    EXPECT_EQ(color.r, 0.5f);
+    EXPECT_EQ(color.g, 0.125f);
+    EXPECT_EQ(color.b, 1.0f);
+    EXPECT_EQ(color.a, 0.25f);
+}
+
 TEST_F(GUITextureBindingsTest, EveryAccessorOfADestroyedElementRaisesNullReference) {
     DestroyObjectHighLevel(m_Element, true);
     ColorLayout color{};
@@ -96,6 +107,7 @@ TEST_F(GUITextureBindingsTest, EveryAccessorOfADestroyedElementRaisesNullReferen
         {"get_texture", {}},
         {"set_texture", {m_TextureWrapper}},
         {"set_color", {&color}},
+        {"get_color", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Call(c.member, c.arguments).ExceptionClass(), "NullReferenceException") << c.member;
