@@ -16,6 +16,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GUILayerClasses.h"
+#include "OrvexEngine/GUITextClass.h"
 #include "OrvexEngine/GUITextureClass.h"
 #include "OrvexEngine/RendererClass.h"
 #include "OrvexEngine/TextureClasses.h"
@@ -170,6 +171,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineShaderClass(image);
     DefineMaterialClass(image);
     DefineFontClass(image);
+    DefineGUITextClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineRendererClasses(image);

@@ -2,6 +2,7 @@
 #include "OrvexEngine/FontClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"

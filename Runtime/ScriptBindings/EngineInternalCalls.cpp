@@ -16,6 +16,7 @@
 #include "Runtime/ScriptBindings/GUILayerBindings.h"
 #include "Runtime/ScriptBindings/FontBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
+#include "Runtime/ScriptBindings/GUITextBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
@@ -86,6 +87,7 @@ void InstallEngineInternalCalls() {
     InstallPhysics2DInternalCalls();
     InstallCameraInternalCalls();
     InstallGUILayerInternalCalls();
+    InstallGUITextInternalCalls();
     InstallGUITextureInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
