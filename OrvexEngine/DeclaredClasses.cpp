@@ -20,10 +20,9 @@ ManagedObject* EmptyCallback(void*, void**) {
 constexpr const char* kValueTypes[] = {
     "Particle",         "BoneWeight",       "CacheIndex",
     "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
-    "AnimationInfo",    "SkeletonBone",     "HumanBone",         "UIVertex",
-    "UICharInfo",       "UILineInfo",
+    "AnimationInfo",    "SkeletonBone",     "HumanBone",
 };
-constexpr const char* kPlainClasses[] = {"Event", "TextGenerator", "AnimationEvent", "Application", "GUI"};
+constexpr const char* kPlainClasses[] = {"Event", "AnimationEvent", "Application", "GUI"};
 
 struct Callback {
     const char* className;

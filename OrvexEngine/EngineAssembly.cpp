@@ -19,6 +19,7 @@
 #include "OrvexEngine/GUITextClass.h"
 #include "OrvexEngine/GUITextureClass.h"
 #include "OrvexEngine/RendererClass.h"
+#include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
@@ -172,6 +173,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMaterialClass(image);
     DefineFontClass(image);
     DefineGUITextClass(image);
+    DefineTextGeneratorClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
     DefineRendererClasses(image);

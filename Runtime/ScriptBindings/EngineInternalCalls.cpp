@@ -19,6 +19,7 @@
 #include "Runtime/ScriptBindings/GUITextBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
+#include "Runtime/ScriptBindings/TextGeneratorBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
 #include "Runtime/ScriptBindings/MaterialBindings.h"
@@ -91,6 +92,7 @@ void InstallEngineInternalCalls() {
     InstallGUITextureInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
+    InstallTextGeneratorInternalCalls();
     InstallTextureInternalCalls();
     InstallMeshInternalCalls();
     InstallShaderInternalCalls();

@@ -108,7 +108,8 @@ public:
 // The files whose tests need the engine's classes over the managed runtime.
 const std::initializer_list<const char*> kScriptedFiles = {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp",
                                                            "TextureBindingsTests.cpp", "MeshBindingsTests.cpp",
-                                                           "FontBindingsTests.cpp", "GUITextBindingsTests.cpp"};
+                                                           "FontBindingsTests.cpp", "GUITextBindingsTests.cpp",
+                                                           "TextGeneratorBindingsTests.cpp"};
 testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(new GUIElementEnvironment, kScriptedFiles);
 testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(new EngineSceneEnvironment, kScriptedFiles);
 testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(new ScriptImageEnvironment, kScriptedFiles);
