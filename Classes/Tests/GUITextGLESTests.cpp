@@ -1,9 +1,11 @@
-// A GUI text element without a font of its own, drawn by the real ES 2.0 device on Mesa in the
-// built-in font the content builder writes into the program's data: the font, its atlas, its
-// material and its shader load from the built-in resources file, and the glyph lands where the
-// element's anchor puts it.
+// A GUI text element and a 3D text without a font of their own, drawn by the real ES 2.0 device on
+// Mesa in the built-in font the content builder writes into the program's data: the font, its
+// atlas, its material and its shader load from the built-in resources file, and the glyph lands
+// where the anchor puts it.
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/Core/Math/Matrix4x4.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/Graphics/DrawMeshSubset.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/IMGUI/GUIText.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -167,6 +170,45 @@ TEST_F(GUITextGLES, AnchoredTextHangsFromItsPositionInTheBuiltinFont) {
         DestroyObjectHighLevel(m_GameObject, true);
         m_GameObject = nullptr;
     }
+}
+
+// The text's mesh drawn with its renderer's material under a view of twice its size about the
+// origin: a lower-right anchor puts the block up and left of the origin, at the screen's middle.
+TEST_F(GUITextGLES, ALowerRightTextMeshEndsAtTheOriginInTheBuiltinFont) {
+    m_GameObject = static_cast<GameObject*>(
+        Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    std::string error;
+    for (int32_t classID : {Transform::kClassID, MeshFilter::kClassID, MeshRenderer::kClassID})
+        ASSERT_NE(m_GameObject->ProduceAndAttachComponent(classID, error), nullptr) << error;
+    auto* text = static_cast<TextMesh*>(m_GameObject->ProduceAndAttachComponent(TextMesh::kClassID, error));
+    ASSERT_NE(text, nullptr) << error;
+    m_GameObject->Activate();
+    text->m_Anchor = 8;
+    text->SetText(kFullBlock);
+    text->ApplyToMesh();
+    Mesh* mesh = text->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    const AABB& bounds = mesh->GetLocalAABB();
+    const Vector3f max = bounds.m_Center + bounds.m_Extent;
+    ASSERT_GT(bounds.m_Extent.x, 0.0f);
+    EXPECT_NEAR(max.x, 0.0f, bounds.m_Extent.x * 0.25f) << "the block ends at the origin";
+    const float half = 4.0f * std::max(bounds.m_Extent.x, bounds.m_Extent.y);
+    Matrix4x4f projection;
+    projection.SetOrtho(-half, half, -half, half, -1.0f, 100.0f);
+    m_Device->SetProjectionMatrix(projection);
+    Matrix4x4f identity;
+    m_Device->SetViewMatrix(identity.SetIdentity());
+    Font* font = Font::GetDefaultFont();
+    ASSERT_NE(font, nullptr);
+    auto* material = PPtr<Material>::Resolve(font->m_DefaultMaterial.GetInstanceID());
+    ASSERT_NE(material, nullptr);
+    const VertexChannelBindings* bindings = material->SetPass(0, 0);
+    ASSERT_NE(bindings, nullptr);
+    DrawMeshSubset(*bindings, *mesh, 0);
+    const Vector3f centre = bounds.m_Center;
+    const auto pixel = [half](float v) { return static_cast<int32_t>((v + half) / (2.0f * half) * kScreen); };
+    EXPECT_TRUE(IsLit(pixel(centre.x), pixel(centre.y))) << "the block's middle";
+    EXPECT_TRUE(IsDark(pixel(-centre.x), pixel(-centre.y))) << "mirrored through the origin";
 }
 
 } // namespace
