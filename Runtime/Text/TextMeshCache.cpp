@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Orvex {
@@ -30,8 +31,48 @@ constexpr uint32_t kCacheMeshHideFlags = 13;
 constexpr int32_t kMeshAwakeFromCode = 4;
 
 std::vector<std::unique_ptr<CachedTextMesh>> g_Entries;
+// Each entry's lookup key, in the entries' order: a lookup scans these words rather than the
+// entries, which it compares in full only where the key matches.
+std::vector<uint64_t> g_Keys;
 int32_t g_LayoutDepth = 0;
 bool g_RefreshPending = false;
+
+// FNV-1a over every setting a lookup compares exactly (not the anchor and alignment, which a lookup
+// may leave open); equal settings give equal keys, zero of either sign alike.
+class LookupKey {
+public:
+    void Add(uint64_t value) {
+        for (int32_t byte = 0; byte < 8; ++byte)
+            m_Hash = (m_Hash ^ ((value >> (8 * byte)) & 0xFF)) * 0x100000001B3ull;
+    }
+    void Add(float value) {
+        uint32_t bits = 0;
+        const float normalized = value == 0.0f ? 0.0f : value;
+        std::memcpy(&bits, &normalized, sizeof bits);
+        Add(static_cast<uint64_t>(bits));
+    }
+    uint64_t Get() const { return m_Hash; }
+
+private:
+    uint64_t m_Hash = 0xCBF29CE484222325ull;
+};
+
+uint64_t KeyOf(const uint16_t* text, int32_t count, int32_t fontID, float wrapWidth, float tabSize,
+               float lineSpacing, bool richText, bool pixelCorrect, ColorRGBA32 color, int32_t fontSize,
+               int32_t fontStyle) {
+    LookupKey key;
+    for (int32_t i = 0; i < count; ++i)
+        key.Add(static_cast<uint64_t>(text[i]));
+    key.Add(static_cast<uint64_t>(static_cast<uint32_t>(fontID)) | (static_cast<uint64_t>(count) << 32));
+    key.Add(wrapWidth);
+    key.Add(tabSize);
+    key.Add(lineSpacing);
+    key.Add(static_cast<uint64_t>(color.GetUInt32()) | (static_cast<uint64_t>(richText) << 32) |
+            (static_cast<uint64_t>(pixelCorrect) << 33));
+    key.Add(static_cast<uint64_t>(static_cast<uint32_t>(fontSize)) |
+            (static_cast<uint64_t>(static_cast<uint32_t>(fontStyle)) << 32));
+    return key.Get();
+}
 
 float SnapIf(bool pixelCorrect, float value) {
     return pixelCorrect ? std::floor(value + 0.5f) : value;
@@ -212,7 +253,12 @@ CachedTextMesh* TextMeshCache::GetTextMesh(const uint16_t* text, int32_t count, 
     count = std::max(count, 0);
     const int32_t fontID = font->GetInstanceID();
     const uint32_t frame = GetFontFrameCounter();
-    for (const std::unique_ptr<CachedTextMesh>& entry : g_Entries) {
+    const uint64_t key = KeyOf(text, count, fontID, wrapWidth, tabSize, lineSpacing, richText, pixelCorrect, color,
+                               fontSize, fontStyle);
+    for (size_t i = 0; i < g_Keys.size(); ++i) {
+        if (g_Keys[i] != key)
+            continue;
+        const std::unique_ptr<CachedTextMesh>& entry = g_Entries[i];
         const CachedTextMesh& e = *entry;
         if (e.m_Dead || e.m_FontID != fontID)
             continue;
@@ -252,6 +298,7 @@ CachedTextMesh* TextMeshCache::GetTextMesh(const uint16_t* text, int32_t count, 
         // Stamped with this frame, so a text measured but not drawn is not rebuilt every frame.
         entry->m_LastUsedFrame = GetFontFrameCounter();
         g_Entries.push_back(std::move(entry));
+        g_Keys.push_back(key);
     }
     return made;
 }
@@ -260,8 +307,10 @@ void TextMeshCache::Collect() {
     const uint32_t frame = GetFontFrameCounter();
     for (size_t i = g_Entries.size(); i-- > 0;) {
         const CachedTextMesh& entry = *g_Entries[i];
-        if (entry.m_Dead || frame - entry.m_LastUsedFrame > kUnusedFramesKept)
+        if (entry.m_Dead || frame - entry.m_LastUsedFrame > kUnusedFramesKept) {
             g_Entries.erase(g_Entries.begin() + static_cast<std::ptrdiff_t>(i));
+            g_Keys.erase(g_Keys.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
 }
 
@@ -271,8 +320,10 @@ void TextMeshCache::Clear() {
 }
 
 void TextMeshCache::Destroy() {
-    while (!g_Entries.empty())
+    while (!g_Entries.empty()) {
         g_Entries.pop_back();
+        g_Keys.pop_back();
+    }
 }
 
 size_t TextMeshCache::GetEntryCount() {
