@@ -291,8 +291,8 @@ bool WriteMainData(const std::string& path, DemoSession session) {
 }
 
 // The global managers and the game's first scene, "Initial": the title screen's dialog and download
-// progress below "/UI/Camera/Panel", the start-up's managers on one game object and the hub's
-// answers on their own.
+// progress below "/UI/Camera/Panel", the start-up's managers on one game object, and the hub's
+// answers and the game-server link's connectors on their own.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kStartupAssemblyName}))
@@ -314,7 +314,16 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers})
+    // The game-server link's two connectors, each with the transport it adds to its own object.
+    GameObject* auth = content.AddGameObject("AuthConnector");
+    GameObject* lobby = content.AddGameObject("LobbyConnector");
+    for (GameObject* gameObject : {auth, lobby}) {
+        components.push_back(
+            content.AddScript(*gameObject, Tovrel::Components::kNetAssemblyName, "", gameObject->GetName()));
+        if (components.back() == nullptr)
+            return false;
+    }
+    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers, auth, lobby})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.
