@@ -10,7 +10,7 @@
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/startup/AssetBundleCalls.h"
+#include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
 #include "Classes/OrvexShellOperations.h"
@@ -109,10 +109,6 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
-const Orvex::ModuleDoor kBundleManagerDoors[] = {
-    {"AssetBundleCalls", &Orvex::IsModuleInterfaceInstalled<Game::AssetBundleCalls>},
-};
-const Orvex::ModuleAreaDoors kBundleManager{"the game's asset-bundle manager", false, kBundleManagerDoors};
 
 // The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
 // by the run command. Without one the game starts with no servers; one that cannot be used ends the
@@ -187,7 +183,9 @@ int main(int argc, char** argv) {
     // Checked once the shell's start-up has run, at the first frame.
     DeclareModuleAreaDoors(kPlayerServices);
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
-    DeclareModuleAreaDoors(kBundleManager);
+    DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
+    DeclareModuleAreaDoors(Game::GetStoreDoors());
+    DeclareModuleAreaDoors(Game::GetLocalizationDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());
