@@ -21,14 +21,17 @@
 #include "Classes/PlayerShellOperations.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
+#include "Game/DemoPicture.h"
 #include "Game/DemoRenderLoop.h"
 #include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -75,8 +78,14 @@ void InstallPlayerServices() {
     InstallModuleInterface<LoadingServices>(&loading);
     static ShellPlatformServices platform;
     InstallModuleInterface<PlatformServices>(&platform);
-    static DemoRenderLoop renderLoop;
-    InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    // The demo's data brings its picture and is drawn by the demo's loop; the game's scenes are
+    // drawn by their own cameras alone.
+    if (IsRegularFile(AppendPathName(GetDataPath(), DemoPicture::kFileName))) {
+        static DemoRenderLoop renderLoop;
+        InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    } else {
+        InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+    }
     static ShellWWWConnectionServices connections;
     InstallModuleInterface<WWWConnectionServices>(&connections);
     static EngineCoroutineWaits coroutineWaits;

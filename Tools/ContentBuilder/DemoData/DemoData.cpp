@@ -9,6 +9,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -290,6 +291,22 @@ bool WriteMainData(const std::string& path, DemoSession session) {
     return true;
 }
 
+// The title screen's camera: orthographic, clearing to black, so that the screen shows the scene's
+// own picture from its first frame.
+bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
+    std::string error;
+    auto* camera = static_cast<Camera*>(gameObject.ProduceAndAttachComponent(Camera::kClassID, error));
+    if (camera == nullptr) {
+        PrintfConsole("The title camera cannot be added: %s\n", error.c_str());
+        return false;
+    }
+    content.AddObject(*camera);
+    camera->SetOrthographic(true);
+    camera->SetClearFlags(Camera::kClearSolidColor);
+    camera->SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    return true;
+}
+
 // The global managers and the game's first scene, "Initial": the title screen's dialog and download
 // progress below "/UI/Camera/Panel", the start-up's managers on one game object, and the hub's
 // answers and the game-server link's connectors on their own.
@@ -299,6 +316,8 @@ bool WriteInitialScene(const std::string& path) {
         return false;
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
+    if (!AddTitleCamera(content, *camera))
+        return false;
     GameObject* panel = content.AddGameObject("Panel", camera);
     GameObject* dialog = content.AddGameObject("Dialog", panel);
     GameObject* progress = content.AddGameObject("DownloadProgress", panel);
