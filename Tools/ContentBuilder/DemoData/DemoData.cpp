@@ -357,15 +357,26 @@ bool WriteInitialScene(const std::string& path) {
 
 } // namespace
 
-bool WriteGameData(const std::string& dataFolder) {
-    if (!CreateDirectoryIfMissing(dataFolder) || !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
+// The bundle's Info.plist and its data folder with the "Managed" folder of the script assemblies;
+// the data folder's path, empty, with a line, on failure.
+std::string MakeBundle(const std::string& bundleFolder) {
+    const std::string dataFolder = AppendPathName(bundleFolder, "Data");
+    if (!CreateDirectoryIfMissing(bundleFolder) || !CreateDirectoryIfMissing(dataFolder) ||
+        !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
         PrintfConsole("The data folder %s cannot be made\n", dataFolder.c_str());
-        return false;
+        return std::string();
     }
-    if (!WriteInfoPlist(AppendPathName(dataFolder, "Info.plist"))) {
-        PrintfConsole("The game's Info.plist cannot be written\n");
-        return false;
+    if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
+        PrintfConsole("The bundle's Info.plist cannot be written\n");
+        return std::string();
     }
+    return dataFolder;
+}
+
+bool WriteGameData(const std::string& bundleFolder) {
+    const std::string dataFolder = MakeBundle(bundleFolder);
+    if (dataFolder.empty())
+        return false;
     const bool mainDataWritten = WriteInitialScene(AppendPathName(dataFolder, "mainData"));
     return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
@@ -388,16 +399,9 @@ bool WriteDemoAssetBundle(const std::string& path) {
 }
 
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session) {
-    const std::string dataFolder = AppendPathName(bundleFolder, "Data");
-    if (!CreateDirectoryIfMissing(bundleFolder) || !CreateDirectoryIfMissing(dataFolder) ||
-        !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
-        PrintfConsole("The data folder %s cannot be made\n", dataFolder.c_str());
+    const std::string dataFolder = MakeBundle(bundleFolder);
+    if (dataFolder.empty())
         return false;
-    }
-    if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
-        PrintfConsole("The bundle's Info.plist cannot be written\n");
-        return false;
-    }
     // The built-in resources end the shader system, after the level's shader is gone.
     const bool mainDataWritten = WriteMainData(AppendPathName(dataFolder, "mainData"), session);
     return WriteBuiltinResources(dataFolder) && mainDataWritten &&
