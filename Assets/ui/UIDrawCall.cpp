@@ -62,8 +62,9 @@ void UIDrawCall::MakeObject(Material source, OrvexEngine::Transform panel) {
     transform.localScale({1, 1, 1});
     const Material material = Material::New(source);
     material.hideFlags(OrvexEngine::HideFlags::HideAndDontSave);
-    object.AddComponent<OrvexEngine::MeshFilter>().mesh(m_Mesh.Get());
     object.AddComponent<OrvexEngine::MeshRenderer>().material(material);
+    // Set once the renderer is there, which the filter hands the mesh to.
+    object.AddComponent<OrvexEngine::MeshFilter>().mesh(m_Mesh.Get());
     m_Object.Reset(object);
     m_Source.Reset(source);
     m_Material.Reset(material);

@@ -21,6 +21,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,9 @@ TEST(UIScreen, APanelFillsOneMeshForTheAtlasAndOneForTheFont) {
     EXPECT_EQ(sprite->width, 32) << "pixel-perfect to the sprite's texels";
     EXPECT_EQ(sprite->height, 8);
     screen.AddLabel(screen.m_Panel, "[ffbc00]3[-][ffffff]wins[-]", true);
+    Orvex::ConsoleCapture console;
     screen.m_Panel->Refill();
+    EXPECT_EQ(console.GetText(), "") << "a refill logs nothing";
 
     OrvexEngine::Mesh atlasMesh = screen.m_Panel->GetMesh(screen.AtlasID());
     ASSERT_TRUE(atlasMesh);
