@@ -12,6 +12,7 @@
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/MeshFilter.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -125,6 +126,26 @@ TEST(UIScreen, EachBatchIsDrawnByAHiddenChildOnThePanelsLayerWithItsOwnQueuedMat
     EXPECT_FALSE(child) << "a batch no longer drawn takes its child with it";
     EXPECT_EQ(panel.transform().childCount(), 2) << "the sprite and the label";
     screen.m_Atlas->spriteMaterial.mainTexture(texture);
+}
+
+TEST(UIScreen, ATextureWidgetDrawsWithItsMaterialOrOneMadeOverItsTexture) {
+    UIScreen screen;
+    UITexture* picture = screen.Add<UITexture>("Picture", {"UITexture"}, screen.m_Panel, 0, 0);
+    picture->mainTexture = screen.AtlasTexture();
+    picture->MakePixelPerfect();
+    EXPECT_EQ(picture->width, 64);
+    EXPECT_EQ(picture->height, 32);
+    screen.m_Panel->Refill();
+    const OrvexEngine::Material made = picture->m_DynamicMaterial;
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made.shader(), screen.m_Shader.GetShader()) << "the kit's shader, a built-in one";
+    EXPECT_EQ(made.mainTexture(), picture->mainTexture);
+    EXPECT_NE(screen.m_Panel->GetDrawCall(made.GetInstanceID()), nullptr);
+
+    picture->material = screen.m_Atlas->spriteMaterial;
+    screen.m_Panel->Refill();
+    EXPECT_NE(screen.m_Panel->GetDrawCall(screen.AtlasID()), nullptr) << "a material of its own";
+    EXPECT_EQ(screen.m_Panel->GetDrawCall(made.GetInstanceID()), nullptr);
 }
 
 TEST(UIScreen, PlayerTextWithMarkupOffDrawsItsBrackets) {
