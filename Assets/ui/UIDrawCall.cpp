@@ -33,8 +33,10 @@ UIDrawCall::UIDrawCall(int32_t key) : m_Key(key), m_Mesh(OrvexEngine::Mesh::New(
 void UIDrawCall::Draw(const UIQuadBuffer& quads, Material source, OrvexEngine::Transform panel,
                       int32_t renderQueue) {
     m_Writer.Write(quads, m_Mesh.Get());
-    if (!source)
+    if (!source) {
+        ReleaseObject(true);
         return;
+    }
     if (m_Source.Get() != source) {
         ReleaseObject(true);
         MakeObject(source, panel);
