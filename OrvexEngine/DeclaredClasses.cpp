@@ -18,10 +18,9 @@ ManagedObject* EmptyCallback(void*, void**) {
 
 // Their fields come with their parts.
 constexpr const char* kValueTypes[] = {
-    "Particle",         "CharacterInfo",    "BoneWeight",        "CacheIndex",
-    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
-    "AnimationInfo",    "SkeletonBone",     "HumanBone",         "UIVertex",
-    "UICharInfo",       "UILineInfo",
+    "CharacterInfo",     "CacheIndex",          "GradientColorKey", "GradientAlphaKey",
+    "AnimatorStateInfo", "AnimatorTransitionInfo", "AnimationInfo", "SkeletonBone",
+    "HumanBone",         "UIVertex",            "UICharInfo",       "UILineInfo",
 };
 constexpr const char* kPlainClasses[] = {"Event", "TextGenerator", "AnimationEvent", "Application", "GUI"};
 

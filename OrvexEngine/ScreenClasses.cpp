@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/ScreenMembers.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
