@@ -5,6 +5,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UILocalize.h"
@@ -30,6 +31,7 @@ using OrvexEngine::ScriptBehaviour;
 
 void DefineUITestClasses(Orvex::ManagedImage& image) {
     DefineUIClasses(image, kKitTestNamespace);
+    DefineControlTestClasses(image);
 }
 
 class UIEnvironment : public Orvex::EngineSceneEnvironment {
