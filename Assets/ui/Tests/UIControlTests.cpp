@@ -153,20 +153,20 @@ public:
     }
 
     template <typename Layout>
-    Layout* Add(const char* name, std::initializer_list<const char*> classes, void* parent, float x, float y,
-                float z = 0) {
+    Layout* Add(const char* name, std::initializer_list<const char*> classes, void* parent, float x,
+                float y) {
         auto* layout = m_Scene.AddObject(name, classes);
         const Transform transform = ScriptBehaviour(layout).transform();
         if (parent != nullptr)
             transform.parent(ScriptBehaviour(static_cast<Orvex::ScriptBehaviourLayout*>(parent)).transform());
-        transform.localPosition({x, y, z});
+        transform.localPosition({x, y, 0});
         return reinterpret_cast<Layout*>(layout);
     }
     // A 100 x 40 sprite with the components, under the parent, with a collider fitted to it.
     template <typename Layout>
     Layout* AddControl(const char* name, std::initializer_list<const char*> classes, void* parent, float x,
-                       float y, int32_t layer = 0, float z = 0) {
-        auto* sprite = Add<UISprite>(name, classes, parent, x, y, z);
+                       float y, int32_t layer = 0) {
+        auto* sprite = Add<UISprite>(name, classes, parent, x, y);
         sprite->width = 100;
         sprite->height = 40;
         sprite->color = {1, 1, 1, 1};
@@ -176,9 +176,9 @@ public:
         return static_cast<Layout*>(static_cast<void*>(object.GetComponent<Layout>()));
     }
     // A button that sends "OnButton" to the receiver.
-    UIButtonMessage* AddButton(const char* name, float x, float y, int32_t layer = 0, float z = 0) {
+    UIButtonMessage* AddButton(const char* name, float x, float y, int32_t layer = 0) {
         auto* message = AddControl<UIButtonMessage>(name, {"UISprite", "UIButton", "UIButtonMessage"},
-                                                    nullptr, x, y, layer, z);
+                                                    nullptr, x, y, layer);
         message->target = ScriptBehaviour(m_Receiver).gameObject();
         message->functionName = OrvexEngine::String("OnButton");
         return message;
@@ -210,8 +210,9 @@ using Heard = std::vector<std::string>;
 
 TEST(UIEventCamera, ATapCallsTheFrontButtonsMessageOnceWithItsObjectAndADisabledButtonGetsNothing) {
     ControlScreen screen;
+    UIButtonMessage* play = screen.AddButton("Play", 0, 0);
     screen.AddButton("Behind", 0, 0);
-    UIButtonMessage* play = screen.AddButton("Play", 0, 0, 0, -1);
+    ScriptBehaviour(play).transform().localPosition({0, 0, -1});
     screen.AddButton("Aside", 200, 0);
     screen.Tap(10, 5);
     EXPECT_EQ(g_Heard, (Heard{"OnButton Play"}));
@@ -377,7 +378,7 @@ TEST(UIGrid, SortedChildrenGoInNameOrderOrTheSubclasssAndADestroyedOneLeavesAtOn
 }
 
 // A vertical list in a 200 x 200 window at the origin: rows of 100 x 40 one under another from the
-// window's top, each dragging the list.
+// window's top, each dragging the list and a button.
 class ScrollList {
 public:
     explicit ScrollList(ControlScreen& screen) : m_Screen(screen) {
@@ -396,7 +397,10 @@ public:
     void AddRows(int count) {
         for (int row = 0; row < count; ++row) {
             const std::string name = "Row" + std::to_string(m_Rows++);
-            m_Screen.AddControl<UISprite>(name.c_str(), {"UISprite", "UIDragScrollView"}, m_Grid, 0, 0);
+            auto* message = m_Screen.AddControl<UIButtonMessage>(
+                name.c_str(), {"UISprite", "UIDragScrollView", "UIButtonMessage"}, m_Grid, 0, 0);
+            message->target = ScriptBehaviour(m_Screen.m_Receiver).gameObject();
+            message->functionName = OrvexEngine::String("OnButton");
         }
         m_Grid->Reposition();
         for (int row = 0; row < ScriptBehaviour(m_Grid).transform().childCount(); ++row)
@@ -449,7 +453,7 @@ TEST(UICenterOnChild, CentresTheWindowOnTheChildAsked) {
     EXPECT_NEAR(list.m_Panel->clipRange.y, seventhY, 1e-2f);
     EXPECT_NEAR(list.PanelY(), -seventhY, 1e-2f);
     screen.Tap(0, 0);
-    EXPECT_EQ(g_Heard, Heard{});
+    EXPECT_EQ(g_Heard, (Heard{"OnButton Row6"})) << "its collider moved with it";
 }
 
 TEST(UITweener, APositionTweenRunsOnTheGameClockAndItsOneShotHandlerOncePerPlay) {

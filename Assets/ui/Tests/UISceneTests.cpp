@@ -18,6 +18,8 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,10 @@ class UIEnvironment : public Orvex::EngineSceneEnvironment {
 public:
     void SetUp() override {
         EngineSceneEnvironment::SetUp();
+        // The classes' own message handlers, as the engine's start-up registers them: colliders
+        // follow the transforms that screens move.
+        Orvex::Object::CallInitializeClassCallbacks();
+        Orvex::FinalizeMessageHandlers();
         RegisterKitTestImages(&DefineUITestClasses);
     }
 };
