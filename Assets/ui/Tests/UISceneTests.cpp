@@ -18,8 +18,8 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Dynamics/Collider.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
-#include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +40,9 @@ class UIEnvironment : public Orvex::EngineSceneEnvironment {
 public:
     void SetUp() override {
         EngineSceneEnvironment::SetUp();
-        // The classes' own message handlers, as the engine's start-up registers them: colliders
+        // The colliders' message handlers, as the engine's start-up registers them, so that they
         // follow the transforms that screens move.
-        Orvex::Object::CallInitializeClassCallbacks();
+        Orvex::Collider::InitializeClass();
         Orvex::FinalizeMessageHandlers();
         RegisterKitTestImages(&DefineUITestClasses);
     }
