@@ -1,6 +1,7 @@
 // Assets/ui/EventDelegate.cpp
 #include "Assets/ui/EventDelegate.h"
 
+#include "Assets/ui/UIList.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -10,47 +11,9 @@
 namespace Game {
 namespace {
 
-using DelegateItemArray = ArrayOf<EventDelegate*>;
-
-EventDelegate::List* NewDelegateList() {
-    auto* list = static_cast<EventDelegate::List*>(
-        Orvex::ManagedHeap::NewObject(ManagedClassFor<EventDelegate::List*>()));
-    list->Construct();
-    return list;
-}
-
-DelegateItemArray* DelegateItems(EventDelegate::List* list) {
-    return static_cast<DelegateItemArray*>(list->m_Items);
-}
-
-void AppendDelegate(EventDelegate::List*& list, EventDelegate* entry) {
-    if (list == nullptr)
-        list = NewDelegateList();
-    DelegateItemArray* items = DelegateItems(list);
-    const int32_t capacity = Orvex::ManagedArrayGetLength(items);
-    if (list->m_Size == capacity) {
-        auto* grown = static_cast<DelegateItemArray*>(
-            Orvex::ManagedHeap::NewArray(ManagedClassFor<EventDelegate*>(), capacity > 0 ? capacity * 2 : 4));
-        for (int32_t index = 0; index < list->m_Size; ++index)
-            grown->begin()[index] = items->begin()[index];
-        list->m_Items = grown;
-        items = grown;
-    }
-    items->begin()[list->m_Size++] = entry;
-    ++list->m_Version;
-}
-
-void RemoveDelegateAt(EventDelegate::List* list, int32_t index) {
-    EventDelegate** items = DelegateItems(list)->begin();
-    for (int32_t at = index; at + 1 < list->m_Size; ++at)
-        items[at] = items[at + 1];
-    items[--list->m_Size] = nullptr;
-    ++list->m_Version;
-}
-
 int32_t IndexOfDelegate(EventDelegate::List* list, const EventDelegate* entry) {
-    for (int32_t index = 0; index < EventDelegate::Count(list); ++index)
-        if (DelegateItems(list)->begin()[index] == entry)
+    for (int32_t index = 0; index < UIList::Count(list); ++index)
+        if (UIList::At(list, index) == entry)
             return index;
     return -1;
 }
@@ -83,14 +46,14 @@ EventDelegate* EventDelegate::Add(List*& list, Callback* callback, bool oneShot)
     if (callback == nullptr)
         return nullptr;
     for (int32_t index = 0; index < Count(list); ++index) {
-        EventDelegate* entry = DelegateItems(list)->begin()[index];
+        EventDelegate* entry = UIList::At(list, index);
         if (entry != nullptr && entry->Holds(callback))
             return entry;
     }
     EventDelegate* entry = NewDelegateEntry();
     entry->m_Callback = callback;
     entry->oneShot = oneShot;
-    AppendDelegate(list, entry);
+    UIList::Add(list, entry);
     return entry;
 }
 
@@ -99,7 +62,7 @@ EventDelegate* EventDelegate::Add(List*& list, OrvexEngine::ScriptBehaviour targ
     if (!target || methodName == nullptr)
         return nullptr;
     for (int32_t index = 0; index < Count(list); ++index) {
-        EventDelegate* entry = DelegateItems(list)->begin()[index];
+        EventDelegate* entry = UIList::At(list, index);
         if (entry != nullptr && entry->m_Callback == nullptr && entry->target == target &&
             Orvex::ManagedStringToUTF8(entry->methodName) == methodName)
             return entry;
@@ -108,21 +71,20 @@ EventDelegate* EventDelegate::Add(List*& list, OrvexEngine::ScriptBehaviour targ
     entry->target = target;
     entry->methodName = Orvex::ManagedStringFromUTF8(methodName);
     entry->oneShot = oneShot;
-    AppendDelegate(list, entry);
+    UIList::Add(list, entry);
     return entry;
 }
 
 void EventDelegate::Set(List*& list, Callback* callback) {
-    while (Count(list) > 0)
-        RemoveDelegateAt(list, list->m_Size - 1);
+    UIList::Clear(list);
     Add(list, callback);
 }
 
 bool EventDelegate::Remove(List* list, Callback* callback) {
     for (int32_t index = 0; index < Count(list); ++index) {
-        EventDelegate* entry = DelegateItems(list)->begin()[index];
+        EventDelegate* entry = UIList::At(list, index);
         if (entry != nullptr && entry->Holds(callback)) {
-            RemoveDelegateAt(list, index);
+            UIList::RemoveAt(list, index);
             return true;
         }
     }
@@ -134,16 +96,16 @@ void EventDelegate::Execute(List* list) {
     if (count == 0)
         return;
     // A managed copy, so that entries a handler takes out stay reachable while the pass runs.
-    auto* snapshot = static_cast<DelegateItemArray*>(
+    auto* snapshot = static_cast<ArrayOf<EventDelegate*>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<EventDelegate*>(), count));
     for (int32_t index = 0; index < count; ++index)
-        snapshot->begin()[index] = DelegateItems(list)->begin()[index];
+        snapshot->begin()[index] = UIList::At(list, index);
     for (EventDelegate* entry : *snapshot) {
         const int32_t index = IndexOfDelegate(list, entry);
         if (index < 0 || entry == nullptr)
             continue;
         if (entry->oneShot)
-            RemoveDelegateAt(list, index);
+            UIList::RemoveAt(list, index);
         entry->Execute();
     }
 }
@@ -164,6 +126,10 @@ void EventDelegate::Execute() {
     method->Invoke(self, nullptr, &exception);
     if (exception != nullptr)
         Orvex::RaiseManagedException(static_cast<Orvex::ManagedException*>(exception));
+}
+
+int32_t EventDelegate::Count(List* list) {
+    return UIList::Count(list);
 }
 
 bool EventDelegate::Holds(const Callback* callback) const {

@@ -29,7 +29,7 @@ struct EventDelegate : Orvex::ManagedObject {
     // Runs the entries in order; a one-shot entry is taken out before it runs, so that a handler
     // may add itself again.
     static void Execute(List* list);
-    static int32_t Count(List* list) { return list != nullptr ? list->m_Size : 0; }
+    static int32_t Count(List* list);
 
     void Execute();
     bool Holds(const Callback* callback) const;

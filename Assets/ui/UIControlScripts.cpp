@@ -2,6 +2,7 @@
 #include "Assets/ui/UIControlScripts.h"
 
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenColor.h"
@@ -17,6 +18,8 @@
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIMessages.h"
+#include "Assets/ui/UIPlaySound.h"
+#include "Assets/ui/UIPopupList.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UITable.h"
@@ -45,6 +48,13 @@ void DefineButtons(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineClass<UIEventTrigger, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIEventTrigger")
         .SerializedField<&UIEventTrigger::onClick>("onClick")
         .Message<&UIEventTrigger::OnClick>(UIMessages::OnClick);
+    DefineClass<UIPlaySound, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIPlaySound")
+        .SerializedField<&UIPlaySound::audioClip>("audioClip")
+        .SerializedField<&UIPlaySound::trigger>("trigger")
+        .SerializedField<&UIPlaySound::volume>("volume")
+        .SerializedField<&UIPlaySound::pitch>("pitch")
+        .Message<&UIPlaySound::OnClick>(UIMessages::OnClick)
+        .Message<&UIPlaySound::OnPress>(UIMessages::OnPress);
 }
 
 void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
@@ -92,6 +102,12 @@ void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
         .Method<&UIInput::set_value>("set_value")
         .Message<&UIInput::OnClick>(UIMessages::OnClick)
         .Message<&UIInput::Update>(Messages::Update);
+    DefineClass<UIPopupList, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIPopupList")
+        .SerializedField<&UIPopupList::items>("items")
+        .SerializedField<&UIPopupList::onChange>("onChange")
+        .Field<&UIPopupList::m_Value>("m_Value")
+        .Method<&UIPopupList::get_value>("get_value")
+        .Method<&UIPopupList::set_value>("set_value");
 }
 
 void DefineLayouts(Orvex::ManagedImage& image, const char* nameSpace) {
@@ -180,6 +196,13 @@ void DefineTweens(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineTween<TweenRotation>(image, nameSpace, "TweenRotation");
     DefineTween<TweenAlpha>(image, nameSpace, "TweenAlpha");
     DefineTween<TweenColor>(image, nameSpace, "TweenColor");
+    DefineClass<ActiveAnimation, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ActiveAnimation")
+        .SerializedField<&ActiveAnimation::onFinished>("onFinished")
+        .Field<&ActiveAnimation::m_Animator>("m_Animator")
+        .Field<&ActiveAnimation::m_DisableCondition>("m_DisableCondition")
+        .Field<&ActiveAnimation::m_Forward>("m_Forward")
+        .Field<&ActiveAnimation::m_Running>("m_Running")
+        .Message<&ActiveAnimation::Update>(Messages::Update);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // through a real orthographic camera and real colliders, tweens run on the stepped game clock.
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -16,8 +17,12 @@
 #include "Assets/ui/UIGrid.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIInputGate.h"
+#include "Assets/ui/UIList.h"
 #include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIPlaySound.h"
+#include "Assets/ui/UIPopupList.h"
 #include "Assets/ui/UIScrollView.h"
+#include "Assets/ui/UISound.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UIToggle.h"
 #include "Assets/ui/UITools.h"
@@ -42,6 +47,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -533,6 +539,107 @@ TEST(UITweener, ASubclassStepGetsTheEasedFactor) {
     ASSERT_EQ(g_Factors.size(), 1u);
     EXPECT_NEAR(g_Factors[0], 1 - std::sin(3.14159265f / 4), 1e-6f);
     EXPECT_EQ(ScriptBehaviour(tween).transform().localPosition().x, 0.0f) << "the base step did not run";
+}
+
+// Records what the kit asks of the audio area.
+class RecordingSoundPlayer : public UISoundPlayer {
+public:
+    void Play(OrvexEngine::Object clip, float volume, float pitch, bool loop) override {
+        char line[96];
+        std::snprintf(line, sizeof line, "play %s %.2f %.2f %d", NameOf(clip).c_str(), volume, pitch,
+                      loop ? 1 : 0);
+        heard.push_back(line);
+    }
+    void Stop(OrvexEngine::Object clip) override { heard.push_back("stop " + NameOf(clip)); }
+    static std::string NameOf(OrvexEngine::Object clip) { return Orvex::ManagedStringToUTF8(clip.name()); }
+
+    Heard heard;
+};
+
+TEST(UISound, AClickSoundsTheClipAtItsVolumeTimesTheKitsAndSilenceIsNotPlayed) {
+    ControlScreen screen;
+    RecordingSoundPlayer player;
+    UISound::Install(&player);
+    auto* sound = screen.AddControl<UIPlaySound>("Button", {"UISprite", "UIPlaySound"}, nullptr, 0, 0);
+    // Any engine object stands for a clip here.
+    sound->audioClip = ScriptBehaviour(screen.m_Receiver).gameObject();
+    sound->volume = 0.5f;
+    sound->pitch = 1;
+    screen.Tap(0, 0);
+    UISound::SetSoundVolume(0.02f);
+    screen.Tap(0, 0);
+    UISound::SetSoundVolume(1);
+    UISound::PlaySound(sound->audioClip, 1, 1.5f, true);
+    UISound::PlaySound(OrvexEngine::Object(), 1, 1, false);
+    UISound::StopSound(sound->audioClip);
+    UISound::Install(nullptr);
+    EXPECT_EQ(player.heard, (Heard{"play Screen 0.50 1.00 0", "play Screen 1.00 1.50 1", "stop Screen"}));
+}
+
+// Plays each clip for two polls and records what it was asked.
+class RecordingAnimationPlayer : public UIAnimationPlayer {
+public:
+    bool Play(OrvexEngine::Component, Orvex::ManagedString* clip, bool forward) override {
+        asked.push_back(Orvex::ManagedStringToUTF8(clip) + (forward ? " forward" : " back"));
+        m_Polls = 2;
+        return true;
+    }
+    bool IsPlaying(OrvexEngine::Component) override { return m_Polls-- > 0; }
+
+    Heard asked;
+
+private:
+    int m_Polls = 0;
+};
+
+TEST(ActiveAnimation, PlaysTheClipOnTheObjectItSwitchesOnAndRunsItsOneShotFinishOncePerPlay) {
+    ControlScreen screen;
+    RecordingAnimationPlayer player;
+    ActiveAnimation::Install(&player);
+    auto* holder = screen.Add<Receiver>("Class", {"Receiver"}, nullptr, 0, 0);
+    const GameObject object = ScriptBehaviour(holder).gameObject();
+    object.SetActive(false);
+    const OrvexEngine::Component animator = ScriptBehaviour(holder);
+    ActiveAnimation* active =
+        ActiveAnimation::Play(animator, "ClassUp", static_cast<int32_t>(UIAnimationDirection::Forward),
+                              static_cast<int32_t>(UIEnableCondition::EnableThenPlay),
+                              static_cast<int32_t>(UIDisableCondition::DoNotDisable));
+    ASSERT_NE(active, nullptr);
+    EXPECT_TRUE(object.activeSelf());
+    int finished = 0;
+    auto* handler = MakeDelegate<EventDelegate::Callback>([&finished] { ++finished; });
+    EventDelegate::Add(active->onFinished, handler, true);
+    screen.m_Scene.RunFrames(2);
+    EXPECT_EQ(finished, 0) << "still playing";
+    screen.m_Scene.RunFrames(3);
+    EXPECT_EQ(finished, 1);
+
+    EventDelegate::Add(active->onFinished, handler, true);
+    ActiveAnimation::Play(animator, "ClassUp", static_cast<int32_t>(UIAnimationDirection::Toggle),
+                          static_cast<int32_t>(UIEnableCondition::DoNothing),
+                          static_cast<int32_t>(UIDisableCondition::DisableAfterReverse));
+    screen.m_Scene.RunFrames(5);
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(object.activeSelf()) << "off after the reverse play";
+    EXPECT_EQ(ActiveAnimation::Play(animator, "ClassUp", 1, 0, 0), nullptr) << "an object left off";
+    ActiveAnimation::Install(nullptr);
+    EXPECT_EQ(player.asked, (Heard{"ClassUp forward", "ClassUp back"}));
+}
+
+TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {
+    ControlScreen screen;
+    auto* popup = screen.Add<UIPopupList>("Language", {"UIPopupList"}, nullptr, 0, 0);
+    popup->AddItem(OrvexEngine::String("English"));
+    popup->AddItem(OrvexEngine::String("Korean"));
+    EventDelegate::Add(popup->onChange, MakeDelegate<EventDelegate::Callback>([] {
+                           g_Heard.push_back(Orvex::ManagedStringToUTF8(UIPopupList::current->get_value()));
+                       }));
+    popup->set_value(OrvexEngine::String("Korean"));
+    popup->set_value(OrvexEngine::String("Korean"));
+    popup->set_value(nullptr);
+    EXPECT_EQ(g_Heard, (Heard{"Korean"}));
+    popup->ClearItems();
+    EXPECT_EQ(UIList::Count(popup->items), 0);
 }
 
 } // namespace
