@@ -19,6 +19,7 @@
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UIMessages.h"
 #include "Assets/ui/UIPlaySound.h"
+#include "Assets/ui/UIPlayTween.h"
 #include "Assets/ui/UIPopupList.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UISlider.h"
@@ -196,6 +197,16 @@ void DefineTweens(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineTween<TweenRotation>(image, nameSpace, "TweenRotation");
     DefineTween<TweenAlpha>(image, nameSpace, "TweenAlpha");
     DefineTween<TweenColor>(image, nameSpace, "TweenColor");
+    DefineClass<UIPlayTween, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIPlayTween")
+        .SerializedField<&UIPlayTween::tweenTarget>("tweenTarget")
+        .SerializedField<&UIPlayTween::tweenGroup>("tweenGroup")
+        .SerializedField<&UIPlayTween::trigger>("trigger")
+        .SerializedField<&UIPlayTween::playDirection>("playDirection")
+        .SerializedField<&UIPlayTween::resetOnPlay>("resetOnPlay")
+        .SerializedField<&UIPlayTween::includeChildren>("includeChildren")
+        .Method<&UIPlayTween::Play>("Play")
+        .Message<&UIPlayTween::OnClick>(UIMessages::OnClick)
+        .Message<&UIPlayTween::OnPress>(UIMessages::OnPress);
     DefineClass<ActiveAnimation, Orvex::ScriptBehaviourLayout>(image, nameSpace, "ActiveAnimation")
         .SerializedField<&ActiveAnimation::onFinished>("onFinished")
         .Field<&ActiveAnimation::m_Animator>("m_Animator")

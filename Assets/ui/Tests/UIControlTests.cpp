@@ -8,6 +8,7 @@
 #include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
+#include "Assets/ui/TweenScale.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIButtonMessage.h"
 #include "Assets/ui/UICamera.h"
@@ -20,6 +21,7 @@
 #include "Assets/ui/UIList.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIPlaySound.h"
+#include "Assets/ui/UIPlayTween.h"
 #include "Assets/ui/UIPopupList.h"
 #include "Assets/ui/UIScrollView.h"
 #include "Assets/ui/UISound.h"
@@ -127,6 +129,8 @@ public:
     }
     ScreenServices(const ScreenServices&) = delete;
     ScreenServices& operator=(const ScreenServices&) = delete;
+
+    Orvex::InputManager& GetInput() { return m_Input; }
 
 private:
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;
@@ -640,6 +644,49 @@ TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {
     EXPECT_EQ(g_Heard, (Heard{"Korean"}));
     popup->ClearItems();
     EXPECT_EQ(UIList::Count(popup->items), 0);
+}
+
+TEST(UIEventCamera, TheMouseOfAFramesInputClicksAsAFingerWould) {
+    constexpr int32_t kMouse0 = 323;
+    ControlScreen screen;
+    screen.AddButton("Play", 0, 0);
+    Orvex::InputManager& input = screen.m_Services.GetInput();
+    const Orvex::Vector2Layout over = ControlScreen::Over(5, 5);
+    input.SetMousePosition(over.x, over.y);
+    screen.m_Scene.RunFrame();
+    input.SetKeyState(kMouse0, true);
+    screen.m_Scene.RunFrame();
+    input.ClearFrameState();
+    screen.m_Scene.RunFrame();
+    EXPECT_EQ(g_Heard, Heard{}) << "held, not yet up";
+    input.SetKeyState(kMouse0, false);
+    screen.m_Scene.RunFrame();
+    EXPECT_EQ(g_Heard, (Heard{"OnButton Play"}));
+}
+
+TEST(UIPlayTween, AClickPlaysTheTargetsTweensOfItsGroupFromTheStart) {
+    ControlScreen screen;
+    auto* play = screen.AddControl<UIPlayTween>("Open", {"UISprite", "UIPlayTween"}, nullptr, 0, 0);
+    auto* grow = screen.Add<TweenScale>("Panel", {"TweenScale", "TweenScale"}, nullptr, 300, 0);
+    ScriptBehaviour(grow).enabled(false);
+    grow->from = {0, 0, 0};
+    grow->to = {2, 2, 2};
+    grow->duration = 0.1f;
+    auto* tweens = static_cast<ArrayOf<TweenScale*>*>(
+        ScriptBehaviour(grow).transform().GetComponentsInChildren<TweenScale>(true));
+    TweenScale* other = tweens->begin()[1];
+    other->tweenGroup = 1;
+    ScriptBehaviour(other).enabled(false);
+    play->tweenTarget = ScriptBehaviour(grow).gameObject();
+    play->playDirection = static_cast<int32_t>(UIAnimationDirection::Forward);
+    play->resetOnPlay = true;
+    screen.m_Scene.RunFrames(3);
+    screen.Tap(0, 0);
+    EXPECT_TRUE(ScriptBehaviour(grow).enabled());
+    EXPECT_FALSE(ScriptBehaviour(other).enabled()) << "another group";
+    EXPECT_EQ(ScriptBehaviour(grow).transform().localScale().x, 0.0f) << "reset to its start";
+    screen.m_Scene.RunFrames(10);
+    EXPECT_EQ(ScriptBehaviour(grow).transform().localScale().x, 2.0f);
 }
 
 } // namespace
