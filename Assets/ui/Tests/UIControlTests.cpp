@@ -44,6 +44,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Platform/Screen/KeyboardOnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +354,50 @@ TEST(UIInput, TheLimitAndTheValidatorKeepWhatTheyAllow) {
     EXPECT_EQ(Orvex::ManagedStringToUTF8(input->get_value()), "abcefghij") << "0 is no limit";
     input->set_value(OrvexEngine::String(""));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "Clan name");
+}
+
+// The device's keyboard, which a headless run has not: it shows what it is given and takes what
+// the test types.
+struct TypedKeyboard : Orvex::KeyboardOnScreenServices {
+    void Show(int32_t, bool, bool, bool, bool, const char* shown, const char*) override {
+        text = shown != nullptr ? shown : "";
+        active = true;
+        done = false;
+        ++shows;
+    }
+    void Hide() override { active = false; }
+    void SetText(const char* typed) override { text = typed; }
+    void GetText(std::string& typed) override { typed = text; }
+    bool IsActive() override { return active; }
+    bool IsDone() override { return done; }
+
+    std::string text;
+    bool active = false;
+    bool done = false;
+    int shows = 0;
+};
+
+TEST(UIInput, AClickOpensTheKeyboardWhoseTextMeetsTheSameRulesAndItsDoneKeySubmits) {
+    ControlScreen screen;
+    TypedKeyboard keyboard;
+    Orvex::InstallModuleInterface<Orvex::KeyboardOnScreenServices>(&keyboard);
+    auto* input = screen.AddControl<UIInput>("Message", {"UISprite", "UIInput"}, nullptr, 0, 0);
+    input->characterLimit = 3;
+    input->set_value(OrvexEngine::String("ab"));
+    int submits = 0;
+    EventDelegate::Add(input->onSubmit, MakeDelegate<EventDelegate::Callback>([&submits] { ++submits; }));
+    screen.Tap(0, 0);
+    EXPECT_EQ(keyboard.shows, 1);
+    EXPECT_EQ(keyboard.text, "ab");
+    keyboard.text = "abcdef";
+    screen.m_Scene.RunFrame();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(input->get_value()), "abc");
+    EXPECT_EQ(keyboard.text, "abc") << "the keyboard shows what the field kept";
+    keyboard.done = true;
+    keyboard.active = false;
+    screen.m_Scene.RunFrames(2);
+    EXPECT_EQ(submits, 1);
+    Orvex::InstallModuleInterface<Orvex::KeyboardOnScreenServices>(nullptr);
 }
 
 std::vector<float> ChildXs(UIGrid* grid, std::initializer_list<UISprite*> children) {
