@@ -19,13 +19,11 @@
 
 #include <gtest/gtest.h>
 
-// A coroutine record and a script keyboard's native half go when the collector finalizes their
-// objects, and the collector scans stacks conservatively: a stale word can keep one of the last
-// frames alive past the scene's collections. Objects kept across loads stay on the loader's list
-// for the process.
+// A coroutine record goes when the collector finalizes its handle, and the collector scans stacks
+// conservatively: a stale word can keep one handle of the last frames alive past the scene's
+// collections. Objects kept across loads stay on the loader's list for the process.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n"
-           "leak:Orvex::TouchScreenKeyboard_TouchScreenKeyboard_InternalConstructorHelper\n";
+    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
 }
 
 namespace Game {

@@ -32,7 +32,9 @@
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
@@ -66,6 +68,16 @@ namespace {
 
 std::vector<std::string> g_Heard;
 std::vector<float> g_Factors;
+
+// Runs the finalizer of an object that owns native state, as the collector would: the tests do not
+// leave it to a collection a stale stack word may hold off.
+void Finalize(Orvex::ManagedObject* owner) {
+    const Orvex::ManagedMethod* finalize = owner->m_Class->FindMethod("Finalize", 0, 0);
+    ASSERT_NE(finalize, nullptr);
+    Orvex::ManagedObject* exception = nullptr;
+    finalize->Invoke(owner, nullptr, &exception);
+    EXPECT_EQ(exception, nullptr);
+}
 
 std::string NameOf(GameObject object) {
     return Orvex::ManagedStringToUTF8(object.name());
@@ -393,10 +405,13 @@ TEST(UIInput, AClickOpensTheKeyboardWhoseTextMeetsTheSameRulesAndItsDoneKeySubmi
     screen.m_Scene.RunFrame();
     EXPECT_EQ(Orvex::ManagedStringToUTF8(input->get_value()), "abc");
     EXPECT_EQ(keyboard.text, "abc") << "the keyboard shows what the field kept";
+    const OrvexEngine::TouchScreenKeyboard opened = input->m_Keyboard;
     keyboard.done = true;
     keyboard.active = false;
     screen.m_Scene.RunFrames(2);
     EXPECT_EQ(submits, 1);
+    EXPECT_FALSE(input->m_Keyboard) << "the field lets its keyboard go";
+    Finalize(opened.GetLayout());
     Orvex::InstallModuleInterface<Orvex::KeyboardOnScreenServices>(nullptr);
 }
 
@@ -578,6 +593,8 @@ TEST(UITweener, TheBounceOutBlinkShowsForTheFirst0696SecondsOfEachSecond) {
         }
         EXPECT_NEAR(shown * kStep, 0.696, 0.003) << "second " << second;
     }
+    ScriptBehaviour(blink).enabled(false);
+    Finalize(blink->animationCurve);
 }
 
 TEST(UITweener, ASubclassStepGetsTheEasedFactor) {
