@@ -4,6 +4,7 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIControlScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UIPanel.h"
@@ -79,6 +80,7 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UILocalize::key>("key")
         .Message<&UILocalize::Start>(Messages::Start)
         .Method<&UILocalize::OnLocalize>("OnLocalize");
+    DefineUIControlClasses(image, nameSpace);
 }
 
 namespace {

@@ -3,11 +3,11 @@
 // unchanged or all laid again, against writing the same quads into one buffer directly; and the
 // panel's batch moved into its mesh through the mesh's script setters, against a memcpy of the same
 // vertex and index bytes.
+#include "Assets/ui/Benchmarks/UIBenchmarkEngine.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UILabelLayout.h"
 #include "Assets/ui/UIMeshWriter.h"
 #include "Assets/ui/UIPanelFill.h"
-#include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +94,7 @@ UIQuadBuffer PanelQuads() {
 }
 
 void BM_MeshSetters(benchmark::State& state) {
-    Orvex::StartBenchmarkEngine();
+    UIBenchmarks::StartUIBenchmarkEngine();
     const UIQuadBuffer quads = PanelQuads();
     OrvexEngine::Mesh mesh = OrvexEngine::Mesh::New();
     mesh.MarkDynamic();

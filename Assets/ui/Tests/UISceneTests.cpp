@@ -5,6 +5,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/Tests/UITestScreen.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
@@ -21,6 +22,8 @@
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Dynamics/Collider.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
@@ -35,12 +38,17 @@ using OrvexEngine::ScriptBehaviour;
 
 void DefineUITestClasses(Orvex::ManagedImage& image) {
     DefineUIClasses(image, kKitTestNamespace);
+    DefineControlTestClasses(image);
 }
 
 class UIEnvironment : public Orvex::EngineSceneEnvironment {
 public:
     void SetUp() override {
         EngineSceneEnvironment::SetUp();
+        // The colliders' message handlers, as the engine's start-up registers them, so that they
+        // follow the transforms that screens move.
+        Orvex::Collider::InitializeClass();
+        Orvex::FinalizeMessageHandlers();
         RegisterKitTestImages(&DefineUITestClasses);
     }
 };
