@@ -12,6 +12,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptHostServices.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerPrefs.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
@@ -158,6 +159,8 @@ bool OrvexIsPaused() {
 
 void OrvexShutdownEngine() {
     PlayerCleanup();
+    // Nothing runs managed code after this: the records the scripts' wrappers hold go back here.
+    GetModuleInterface<ScriptHostServices>().RunAllFinalizersAtExit();
     RuntimeCleanup();
 }
 

@@ -10,7 +10,7 @@
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Assets/net/Common/GameSettings.h"
-#include "Assets/startup/AssetBundleCalls.h"
+#include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
 #include "Classes/OrvexShellOperations.h"
@@ -21,14 +21,17 @@
 #include "Classes/PlayerShellOperations.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
+#include "Game/DemoPicture.h"
 #include "Game/DemoRenderLoop.h"
 #include "Platform/AppFramework/TerminationSignals.h"
 #include "Platform/GameServices/GameService.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Memory/MemoryManager.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/CommandLine.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
@@ -75,8 +78,14 @@ void InstallPlayerServices() {
     InstallModuleInterface<LoadingServices>(&loading);
     static ShellPlatformServices platform;
     InstallModuleInterface<PlatformServices>(&platform);
-    static DemoRenderLoop renderLoop;
-    InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    // The demo's data brings its picture and is drawn by the demo's loop; the game's scenes are
+    // drawn by their own cameras alone.
+    if (IsRegularFile(AppendPathName(GetDataPath(), DemoPicture::kFileName))) {
+        static DemoRenderLoop renderLoop;
+        InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    } else {
+        InstallModuleInterface<RenderLoopServices>(&GetRenderManager());
+    }
     static ShellWWWConnectionServices connections;
     InstallModuleInterface<WWWConnectionServices>(&connections);
     static EngineCoroutineWaits coroutineWaits;
@@ -109,10 +118,6 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
-const Orvex::ModuleDoor kBundleManagerDoors[] = {
-    {"AssetBundleCalls", &Orvex::IsModuleInterfaceInstalled<Game::AssetBundleCalls>},
-};
-const Orvex::ModuleAreaDoors kBundleManager{"the game's asset-bundle manager", false, kBundleManagerDoors};
 
 // The game's settings file in the library folder (the servers' endpoint, link keys, hub values), kept
 // by the run command. Without one the game starts with no servers; one that cannot be used ends the
@@ -187,7 +192,9 @@ int main(int argc, char** argv) {
     // Checked once the shell's start-up has run, at the first frame.
     DeclareModuleAreaDoors(kPlayerServices);
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
-    DeclareModuleAreaDoors(kBundleManager);
+    DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
+    DeclareModuleAreaDoors(Game::GetStoreDoors());
+    DeclareModuleAreaDoors(Game::GetLocalizationDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());

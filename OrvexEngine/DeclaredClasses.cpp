@@ -18,9 +18,8 @@ ManagedObject* EmptyCallback(void*, void**) {
 
 // Their fields come with their parts.
 constexpr const char* kValueTypes[] = {
-    "Particle",         "BoneWeight",       "CacheIndex",
-    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
-    "AnimationInfo",    "SkeletonBone",     "HumanBone",
+    "CacheIndex",        "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
+    "AnimationInfo",     "SkeletonBone",     "HumanBone",
 };
 constexpr const char* kPlainClasses[] = {"Event", "AnimationEvent", "Application", "GUI"};
 

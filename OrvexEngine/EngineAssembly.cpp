@@ -30,7 +30,9 @@
 #include "OrvexEngine/Matrix4x4Class.h"
 #include "OrvexEngine/ObjectClass.h"
 #include "OrvexEngine/AnimationCurveClass.h"
+#include "OrvexEngine/BoneWeightClass.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/ParticleClass.h"
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/ShaderClass.h"
@@ -49,6 +51,7 @@
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
+#include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
@@ -163,6 +166,8 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineAttributeClasses(image);
     DefineSerializationClasses(image);
     DefineAnimationCurveMembers(image);
+    DefineParticleValueType(image);
+    DefineBoneWeightValueType(image);
     DefineUtilityClasses(image);
     DeclareTableClasses(image);
     DefineCameraMembers(image);
@@ -178,6 +183,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMeshFilterClass(image);
     DefineRendererClasses(image);
     DefineLightClass(image);
+    DefineTextMeshClass(image);
     DefineWWWClasses(image);
     DefinePhysics2DClass(image);
     DefineApplicationClasses(image);

@@ -3,6 +3,9 @@
 // What the single-precision value types (vectors, quaternions, colours, rectangles) share on the
 // script side: their components as an array, the tolerant and the exact equality, the hash built
 // from bit patterns, the indexer's check and the text forms.
+#include "OrvexEngine/EngineClassDefinition.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 
@@ -12,6 +15,8 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 namespace Orvex {
 
@@ -124,6 +129,38 @@ ManagedString* FormatSingles(const char* composite, std::initializer_list<float>
 // The composite text ("{0}", "{1}", ...) filled with each number's own ToString(format).
 ManagedString* FormatSinglesEach(const char* composite, std::initializer_list<float> values,
                                  ManagedString* format);
+
+// Properties that read or write a field of the value as it stands, run on the value's address.
+template <typename Layout>
+struct FieldProperties : Layout {
+    template <auto Field>
+    auto Get() {
+        return this->*Field;
+    }
+    template <auto Field>
+    void Set(std::remove_reference_t<decltype(std::declval<Layout&>().*Field)> value) {
+        this->*Field = value;
+    }
+};
+
+template <typename Member>
+struct FieldOwner;
+template <typename Owner, typename Type>
+struct FieldOwner<Type Owner::*> {
+    using type = Owner;
+};
+
+// A private field of a value type and its get_ and set_ properties.
+template <auto Field>
+void DefineFieldProperty(ManagedClass& value, const char* field, const char* getter, const char* setter,
+                         const ManagedType* type) {
+    using Properties = FieldProperties<typename FieldOwner<decltype(Field)>::type>;
+    using namespace EngineAssemblyDefinition;
+    value.AddField(field, Field, type, kManagedFieldPrivate);
+    DefineManagedMethod<&Properties::template Get<Field>>(value, getter, kProperty, type, {});
+    DefineManagedMethod<&Properties::template Set<Field>>(value, setter, kProperty, GetCoreType(kCoreVoid),
+                                                          {type});
+}
 
 } // namespace ValueComponents
 } // namespace Orvex

@@ -87,7 +87,7 @@ write_settings 'server_info_url' "server_info_url = $url"
 
 # A background child ignores Ctrl-C, so both stops reach the program as SIGTERM, which it ends on
 # as the application ends; the peers stop after it.
-"$build/Classes/Pipkar" -data "$build/Classes/GameData" "$@" &
+"$build/Classes/Pipkar" "$@" &
 game=$!
 trap 'kill -TERM "$game" 2>/dev/null || true' INT TERM
 status=0

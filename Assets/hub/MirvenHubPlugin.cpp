@@ -38,9 +38,9 @@ void MirvenHubPlugin::Login() {
     Answer("onLogin", R"({"result":"request success","statusCode":1000})");
 }
 
-// No hub account here: the local user has no record.
+// One local account, the same on every run.
 void MirvenHubPlugin::LocalUser() {
-    Answer("onLocalUser", R"({"statusCode":1000})");
+    Answer("onLocalUser", R"({"result":{"user_id":"1","nick_name":"local"},"statusCode":1000})");
 }
 
 void MirvenHubPlugin::QueryInvitedUserReward() {

@@ -24,6 +24,8 @@ public:
     static void Login();
     static void LocalUser();
     static void QueryInvitedUserReward();
+    // The session's token for the game server; the local hub's is a fixed stand-in.
+    static std::string GetAccessToken() { return "local"; }
     static void MirvenStartSession() {}
     static void MirvenStopSession() {}
     static void ModifyNickName(const std::string& /*nickName*/) {}

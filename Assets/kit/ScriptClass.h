@@ -149,6 +149,14 @@ public:
     ClassDefinition& StaticMethod(const char* name) {
         return Method<Function>(name, kScriptMethod | Orvex::kManagedMethodStatic);
     }
+    // The constructor the engine runs on a new instance before its saved fields are read: the
+    // field initialisers of a class, which a component added from code keeps.
+    template <auto Function>
+    ClassDefinition& Constructor() {
+        constexpr uint32_t kConstructor =
+            kScriptMethod | Orvex::kManagedMethodSpecialName | Orvex::kManagedMethodRuntimeSpecialName;
+        return Method<Function>(".ctor", kConstructor);
+    }
     // Runs when the collector finds the object unreachable, before the root's finalizer.
     template <auto Function>
     ClassDefinition& Finalizer() {

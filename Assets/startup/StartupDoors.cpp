@@ -1,9 +1,13 @@
 // Assets/startup/StartupDoors.cpp
 // The defaults of the doors the start-up declares for the areas above it.
+#include "Assets/startup/StartupDoors.h"
+
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/LocalizationDoor.h"
+#include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Game {
 
@@ -13,6 +17,35 @@ void IABManager::InitStoreItemList() {
 
 void LocalizationDoor::InitLoadTextAsset(const std::map<std::string, std::string>& /*languageFiles*/) {
     RequiredObject(GameManager::GetInstance()).OnLoadAssetTextCompleted();
+}
+
+namespace {
+
+const Orvex::ModuleDoor kRequestErrorDoors[] = {
+    {"RequestErrorHandler", &Orvex::IsModuleInterfaceInstalled<RequestErrorHandler>},
+};
+const Orvex::ModuleDoor kStoreDoors[] = {
+    {"IABManager", &Orvex::IsModuleInterfaceInstalled<IABManager>},
+};
+const Orvex::ModuleDoor kLocalizationDoors[] = {
+    {"LocalizationDoor", &Orvex::IsModuleInterfaceInstalled<LocalizationDoor>},
+};
+
+} // namespace
+
+const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
+    static const Orvex::ModuleAreaDoors area{"the request-error pop-ups", false, kRequestErrorDoors};
+    return area;
+}
+
+const Orvex::ModuleAreaDoors& GetStoreDoors() {
+    static const Orvex::ModuleAreaDoors area{"the store", false, kStoreDoors};
+    return area;
+}
+
+const Orvex::ModuleAreaDoors& GetLocalizationDoors() {
+    static const Orvex::ModuleAreaDoors area{"the game's localization", false, kLocalizationDoors};
+    return area;
 }
 
 } // namespace Game

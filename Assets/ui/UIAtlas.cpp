@@ -20,6 +20,10 @@ bool SameText(const Orvex::ManagedString* a, const Orvex::ManagedString* b) {
 
 } // namespace
 
+OrvexEngine::Texture UIAtlas::GetTexture() const {
+    return spriteMaterial ? spriteMaterial.mainTexture() : OrvexEngine::Texture();
+}
+
 std::optional<UISpriteRect> UIAtlas::GetSprite(const Orvex::ManagedString* spriteName) const {
     if (sprites == nullptr || spriteName == nullptr)
         return std::nullopt;

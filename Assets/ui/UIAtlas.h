@@ -1,10 +1,11 @@
 // Assets/ui/UIAtlas.h
 #pragma once
-// An atlas: one texture holding many sprites, each a named rectangle of texels. The texture is set
-// at run time by whoever loads it (a bundle, a downloaded picture).
+// An atlas: one material whose main texture holds many sprites, each a named rectangle of texels.
+// The texture is set at run time on the material by whoever loads it (a bundle, a downloaded
+// picture); panels draw the atlas's sprites with the material.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/ui/UISpriteRect.h"
-#include "OrvexEngine/Api/Texture2D.h"
+#include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
 #include <optional>
@@ -21,8 +22,11 @@ struct UIAtlasSprite : Orvex::ManagedObject {
 };
 
 struct UIAtlas : Orvex::ScriptBehaviourLayout {
-    OrvexEngine::Texture2D texture;
+    OrvexEngine::Material spriteMaterial;
     ArrayOf<UIAtlasSprite*>* sprites;
+
+    // The material's main texture, or a null one.
+    OrvexEngine::Texture GetTexture() const;
 
     // Empty when the atlas has no sprite of that name.
     std::optional<UISpriteRect> GetSprite(const Orvex::ManagedString* spriteName) const;

@@ -3,6 +3,8 @@
 // Where a label's glyphs come from: a dynamic font asked for the characters of a text at a size and
 // style before their metrics and atlas rectangles are read. The script Font fills it; the kit lays
 // its own quads, lines and colour tags over what it answers.
+#include "OrvexEngine/Api/Material.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -29,6 +31,9 @@ public:
     virtual float GetLineHeight(int32_t size) const = 0;
     // The instance ID of the atlas texture the glyphs' quads sample, which batches them.
     virtual int32_t GetTextureID() const = 0;
+    // The material the glyphs draw with on screen, the font's over its atlas texture; without one
+    // labels are laid but not drawn.
+    virtual OrvexEngine::Material GetMaterial() const { return {}; }
 
     // The source labels draw with until they name their own font; null leaves labels empty.
     static UIGlyphSource* GetInstalled();

@@ -25,10 +25,23 @@ int32_t UILabel::Fill() {
     style.markup = markup;
     style.color = GetColor32();
     UILabelLayout& layout = m_Layout.Get();
-    layout.Lay(*source, characters, style);
+    if (layout.IsStale(*source, characters, style))
+        layout.Lay(*source, characters, style);
     const UIRect box = GetRect();
     quads.Append(layout.GetQuads(), box.minX, box.maxY, 1, nullptr);
     return source->GetTextureID();
+}
+
+void UILabel::Construct() {
+    UIWidget::Construct();
+    const UILabelStyle defaults;
+    fontSize = defaults.fontSize;
+    markup = defaults.markup;
+}
+
+OrvexEngine::Material UILabel::GetDrawMaterial() const {
+    UIGlyphSource* source = UIGlyphSource::GetInstalled();
+    return source != nullptr ? source->GetMaterial() : OrvexEngine::Material();
 }
 
 void UILabel::OnDestroy() {

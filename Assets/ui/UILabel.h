@@ -20,9 +20,14 @@ struct UILabel : UIWidget {
     // The size of the text as last laid.
     float get_drawnWidth() { return m_Layout.Get().GetDrawnWidth(); }
     float get_drawnHeight() { return m_Layout.Get().GetDrawnHeight(); }
-    // Lays its glyphs again, then its quads; answers the font texture's instance ID, or 0 without a
-    // font and with no glyph source installed.
+    // Lays its glyphs again when they are stale (its text, size, style or colour changed, or the
+    // font's atlas was rebuilt), then its quads; answers the font texture's instance ID, or 0
+    // without a font and with no glyph source installed.
     int32_t Fill();
+    // The font's material.
+    OrvexEngine::Material GetDrawMaterial() const;
+    // Field initialisers: white, opaque, with its colour tags read.
+    void Construct();
 
     void OnDestroy();
     void Finalize();

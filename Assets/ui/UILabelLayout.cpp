@@ -8,6 +8,12 @@
 
 namespace Game {
 
+bool UILabelStyle::operator==(const UILabelStyle& other) const {
+    return fontSize == other.fontSize && fontStyle == other.fontStyle && markup == other.markup &&
+           color.r == other.color.r && color.g == other.color.g && color.b == other.color.b &&
+           color.a == other.color.a;
+}
+
 void UILabelLayout::Lay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style) {
     const std::u16string plain = UIMarkup::StripTags(text, style.markup);
     source.RequestCharactersInTexture(plain, style.fontSize, style.fontStyle);
@@ -17,10 +23,18 @@ void UILabelLayout::Lay(UIGlyphSource& source, std::u16string_view text, const U
     }
     m_LaidAtRebuild = source.GetRebuildCount();
     m_Laid = true;
+    m_Text.assign(text);
+    m_Style = style;
+    m_Source = &source;
 }
 
 bool UILabelLayout::IsStale(const UIGlyphSource& source) const {
     return !m_Laid || source.GetRebuildCount() != m_LaidAtRebuild;
+}
+
+bool UILabelLayout::IsStale(const UIGlyphSource& source, std::u16string_view text,
+                            const UILabelStyle& style) const {
+    return IsStale(source) || m_Source != &source || !(m_Style == style) || m_Text != text;
 }
 
 bool UILabelLayout::TryLay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style) {

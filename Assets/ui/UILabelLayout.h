@@ -6,6 +6,7 @@
 #include "Assets/ui/UIQuadBuffer.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Game {
@@ -17,6 +18,8 @@ struct UILabelStyle {
     int32_t fontStyle = 0;
     bool markup = true;
     Orvex::Color32Layout color{255, 255, 255, 255};
+
+    bool operator==(const UILabelStyle& other) const;
 };
 
 class UILabelLayout {
@@ -26,6 +29,8 @@ public:
     void Lay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style);
     // True once the source's atlas has been rebuilt since the last lay.
     bool IsStale(const UIGlyphSource& source) const;
+    // Also true when the text, its style or the source differ from the last lay's.
+    bool IsStale(const UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style) const;
 
     const UIQuadBuffer& GetQuads() const { return m_Quads; }
     // The widest line and the height of all lines.
@@ -37,6 +42,9 @@ private:
     bool TryLay(UIGlyphSource& source, std::u16string_view text, const UILabelStyle& style);
 
     UIQuadBuffer m_Quads;
+    std::u16string m_Text;
+    UILabelStyle m_Style;
+    const UIGlyphSource* m_Source = nullptr;
     float m_DrawnWidth = 0;
     float m_DrawnHeight = 0;
     uint32_t m_LaidAtRebuild = 0;

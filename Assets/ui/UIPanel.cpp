@@ -24,12 +24,25 @@ UIPanel* PanelOf(Transform transform) {
     return nullptr;
 }
 
+// The material each batch key draws with, as its first widget gave it.
+struct BatchMaterial {
+    int32_t key;
+    OrvexEngine::Material material;
+};
+
+OrvexEngine::Material MaterialOf(const std::vector<BatchMaterial>& materials, int32_t key) {
+    for (const BatchMaterial& entry : materials)
+        if (entry.key == key)
+            return entry.material;
+    return {};
+}
+
 template <typename Widget>
-void Gather(UIPanel& panel, std::vector<UIDrawEntry>& entries) {
+void Gather(UIPanel& panel, std::vector<UIDrawEntry>& entries, std::vector<BatchMaterial>& materials) {
     const OrvexEngine::ScriptBehaviour self(&panel);
     auto* widgets =
         static_cast<ArrayOf<Widget*>*>(self.gameObject().template GetComponentsInChildren<Widget>());
-    const OrvexEngine::Vector3 origin = self.transform().position();
+    const Transform space = self.transform();
     for (Widget* widget : *widgets) {
         const OrvexEngine::ScriptBehaviour script(widget);
         if (!script.enabled() || PanelOf(script.transform()) != &panel)
@@ -37,8 +50,10 @@ void Gather(UIPanel& panel, std::vector<UIDrawEntry>& entries) {
         const int32_t key = widget->Fill();
         if (key == 0)
             continue;
-        const OrvexEngine::Vector3 at = script.transform().position();
-        entries.push_back({key, widget->depth, &widget->Geometry(), at.x - origin.x, at.y - origin.y, 1});
+        if (!MaterialOf(materials, key))
+            materials.push_back({key, widget->GetDrawMaterial()});
+        const OrvexEngine::Vector3 at = space.InverseTransformPoint(script.transform().position());
+        entries.push_back({key, widget->depth, &widget->Geometry(), at.x, at.y, 1});
     }
 }
 
@@ -59,43 +74,51 @@ float UIPanel::GetFinalAlpha() {
 
 void UIPanel::Refill() {
     std::vector<UIDrawEntry> entries;
-    Gather<UISprite>(*this, entries);
-    Gather<UITexture>(*this, entries);
-    Gather<UILabel>(*this, entries);
+    std::vector<BatchMaterial> materials;
+    Gather<UISprite>(*this, entries, materials);
+    Gather<UITexture>(*this, entries, materials);
+    Gather<UILabel>(*this, entries, materials);
     std::optional<UIRect> clip;
     if (clipping)
         clip = UIRect::FromCenter(clipRange.x, clipRange.y, clipRange.z, clipRange.w);
     UIPanelState& state = m_State.Get();
     state.fill.Fill(std::move(entries), GetFinalAlpha(), clip);
-    std::vector<UIPanelMesh> meshes;
+    const Transform space = OrvexEngine::ScriptBehaviour(this).transform();
+    std::vector<UIDrawCall> drawCalls;
     for (const UIDrawBatch& batch : state.fill.GetBatches()) {
-        auto kept = std::find_if(state.meshes.begin(), state.meshes.end(),
-                                 [&](const UIPanelMesh& entry) { return entry.key == batch.material; });
-        if (kept != state.meshes.end()) {
-            meshes.push_back(std::move(*kept));
-            state.meshes.erase(kept);
+        auto kept = std::find_if(state.drawCalls.begin(), state.drawCalls.end(),
+                                 [&](const UIDrawCall& call) { return call.GetKey() == batch.material; });
+        if (kept != state.drawCalls.end()) {
+            drawCalls.push_back(std::move(*kept));
+            state.drawCalls.erase(kept);
         } else {
-            meshes.push_back({batch.material, OrvexEngine::Mesh::New(), {}});
-            meshes.back().mesh.MarkDynamic();
+            drawCalls.emplace_back(batch.material);
         }
-        meshes.back().writer.Write(batch.quads, meshes.back().mesh);
+        drawCalls.back().Draw(batch.quads, MaterialOf(materials, batch.material), space,
+                              UIDrawCall::RenderQueueOf(depth, drawCalls.size() - 1));
     }
-    for (const UIPanelMesh& unused : state.meshes)
-        OrvexEngine::Object::DestroyImmediate(unused.mesh);
-    state.meshes = std::move(meshes);
+    for (UIDrawCall& unused : state.drawCalls)
+        unused.Release(true);
+    state.drawCalls = std::move(drawCalls);
+}
+
+const UIDrawCall* UIPanel::GetDrawCall(int32_t key) {
+    for (const UIDrawCall& call : m_State.Get().drawCalls)
+        if (call.GetKey() == key)
+            return &call;
+    return nullptr;
 }
 
 OrvexEngine::Mesh UIPanel::GetMesh(int32_t key) {
-    for (const UIPanelMesh& entry : m_State.Get().meshes)
-        if (entry.key == key)
-            return entry.mesh;
-    return {};
+    const UIDrawCall* call = GetDrawCall(key);
+    return call != nullptr ? call->GetMesh() : OrvexEngine::Mesh();
 }
 
 void UIPanel::OnDestroy() {
+    // The children go with the panel's game object, or at frame end when only the panel goes.
     if (m_State.IsMade())
-        for (const UIPanelMesh& entry : m_State.Get().meshes)
-            OrvexEngine::Object::DestroyImmediate(entry.mesh);
+        for (UIDrawCall& call : m_State.Get().drawCalls)
+            call.Release(false);
     m_State.Release();
 }
 

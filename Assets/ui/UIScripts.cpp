@@ -4,6 +4,7 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/ui/UIAtlas.h"
+#include "Assets/ui/UIControlScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UIPanel.h"
@@ -22,6 +23,7 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIWidget::width>("width")
         .SerializedField<&UIWidget::height>("height")
         .Field<&UIWidget::m_Geometry>("m_Geometry")
+        .Constructor<&UIWidget::Construct>()
         .Method<&UIWidget::get_alpha>("get_alpha")
         .Method<&UIWidget::set_alpha>("set_alpha")
         .Message<&UIWidget::OnDestroy>(Messages::OnDestroy)
@@ -29,10 +31,15 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
     DefineClass<UISprite, UIWidget>(image, nameSpace, "UISprite")
         .SerializedField<&UISprite::atlas>("atlas")
         .SerializedField<&UISprite::spriteName>("spriteName")
+        .Constructor<&UIWidget::Construct>()
         .Method<&UISprite::MakePixelPerfect>("MakePixelPerfect");
     DefineClass<UITexture, UIWidget>(image, nameSpace, "UITexture")
+        .SerializedField<&UITexture::material>("material")
         .SerializedField<&UITexture::mainTexture>("mainTexture")
-        .Method<&UITexture::MakePixelPerfect>("MakePixelPerfect");
+        .Field<&UITexture::m_DynamicMaterial>("m_DynamicMaterial")
+        .Constructor<&UIWidget::Construct>()
+        .Method<&UITexture::MakePixelPerfect>("MakePixelPerfect")
+        .Message<&UITexture::OnDestroy>(Messages::OnDestroy);
     DefineClass<UILabel, UIWidget>(image, nameSpace, "UILabel")
         .SerializedField<&UILabel::text>("text")
         .SerializedField<&UILabel::font>("font")
@@ -40,6 +47,7 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UILabel::fontStyle>("fontStyle")
         .SerializedField<&UILabel::markup>("markup")
         .Field<&UILabel::m_Layout>("m_Layout")
+        .Constructor<&UILabel::Construct>()
         .Method<&UILabel::get_drawnWidth>("get_drawnWidth")
         .Method<&UILabel::get_drawnHeight>("get_drawnHeight")
         .Message<&UILabel::OnDestroy>(Messages::OnDestroy)
@@ -56,7 +64,7 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIAtlasSprite::width>("width")
         .SerializedField<&UIAtlasSprite::height>("height");
     DefineClass<UIAtlas, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIAtlas")
-        .SerializedField<&UIAtlas::texture>("texture")
+        .SerializedField<&UIAtlas::spriteMaterial>("spriteMaterial")
         .SerializedField<&UIAtlas::sprites>("sprites");
     DefineWidgets(image, nameSpace);
     DefineClass<UIPanel, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIPanel")
@@ -65,6 +73,7 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIPanel::clipping>("clipping")
         .SerializedField<&UIPanel::clipRange>("clipRange")
         .Field<&UIPanel::m_State>("m_State")
+        .Constructor<&UIPanel::Construct>()
         .Message<&UIPanel::LateUpdate>(Messages::LateUpdate)
         .Message<&UIPanel::OnDestroy>(Messages::OnDestroy)
         .Finalizer<&UIPanel::Finalize>();
@@ -72,6 +81,7 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UILocalize::key>("key")
         .Message<&UILocalize::Start>(Messages::Start)
         .Method<&UILocalize::OnLocalize>("OnLocalize");
+    DefineUIControlClasses(image, nameSpace);
 }
 
 namespace {

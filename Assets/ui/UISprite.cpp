@@ -19,16 +19,20 @@ void UISprite::MakePixelPerfect() {
 int32_t UISprite::Fill() {
     UIQuadBuffer& quads = Geometry();
     quads.Clear();
-    if (atlas == nullptr || !atlas->texture)
+    if (atlas == nullptr)
         return 0;
-    const std::optional<UISpriteRect> sprite = atlas->GetSprite(spriteName);
+    const OrvexEngine::Texture texture = atlas->GetTexture();
+    const std::optional<UISpriteRect> sprite = texture ? atlas->GetSprite(spriteName) : std::nullopt;
     if (!sprite)
         return 0;
-    const OrvexEngine::Texture2D& texture = atlas->texture;
     quads.AddQuad(GetRect(),
                   sprite->UVIn(static_cast<float>(texture.width()), static_cast<float>(texture.height())),
                   GetColor32());
-    return texture.GetInstanceID();
+    return atlas->spriteMaterial.GetInstanceID();
+}
+
+OrvexEngine::Material UISprite::GetDrawMaterial() const {
+    return atlas != nullptr ? atlas->spriteMaterial : OrvexEngine::Material();
 }
 
 } // namespace Game

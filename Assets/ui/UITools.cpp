@@ -1,6 +1,8 @@
 // Assets/ui/UITools.cpp
 #include "Assets/ui/UITools.h"
 
+#include "Assets/ui/UIWidgetBounds.h"
+#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Transform.h"
 
 namespace Game {
@@ -36,6 +38,18 @@ void UITools::SetActive(GameObject object, bool active) {
     for (int32_t index = 0; index < transform.childCount(); ++index)
         SetActive(transform.GetChild(index).gameObject(), active);
     object.SetActive(active);
+}
+
+void UITools::AddWidgetCollider(GameObject object, bool considerInactive) {
+    if (!object)
+        return;
+    const std::optional<UIRect> bounds =
+        UIWidgetBounds::Calculate(object.transform(), object, considerInactive);
+    if (!bounds)
+        return;
+    const OrvexEngine::BoxCollider box = AddMissingComponent<OrvexEngine::BoxCollider>(object);
+    box.center({(bounds->minX + bounds->maxX) * 0.5f, (bounds->minY + bounds->maxY) * 0.5f, 0});
+    box.size({bounds->Width(), bounds->Height(), 0});
 }
 
 } // namespace Game

@@ -19,6 +19,9 @@ public:
         return found ? found : object.AddComponent<T>();
     }
     static void SetActive(OrvexEngine::GameObject object, bool active);
+    // A box collider (added when missing) over the widgets of the object and its children, in the
+    // object's space; nothing is added when it has no widgets.
+    static void AddWidgetCollider(OrvexEngine::GameObject object, bool considerInactive = false);
 };
 
 } // namespace Game

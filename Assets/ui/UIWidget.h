@@ -18,6 +18,8 @@ struct UIWidget : Orvex::ScriptBehaviourLayout {
     int32_t height;
     NativeHandle<UIQuadBuffer> m_Geometry;
 
+    // Field initialisers: a widget added from code starts white and opaque.
+    void Construct() { color = {1, 1, 1, 1}; }
     float get_alpha() { return color.a; }
     void set_alpha(float value) { color.a = value; }
     // The colour as vertex bytes, rounded.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game against its own loopback servers: the first run writes a private settings file with link
-# keys and the asset host's endpoint, and the title's road passes the server information check; a
-# second run keeps the keys and points the endpoint at the new host.
+# keys and the asset host's endpoint, and the title's road passes the server information check and
+# the game-server login, which the peer answers for a player it does not know yet; a second run
+# keeps the keys and points the endpoint at the new host. Each run ends with status 0, which under
+# the leak checker also means no engine record outlived it.
 #
 #   PlayWithPeersTest.sh <build folder>
 set -uo pipefail
@@ -11,7 +13,7 @@ build=$1
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 
-# play <case>: one run, which must end with status 0 past the version check.
+# play <case>: one run, which must end with status 0 past the login's answer.
 play() {
     timeout 120 "$script" "$build" -batchmode -frames 30 >"$work/out" 2>&1
     local status=$? failure=""
@@ -19,6 +21,8 @@ play() {
         failure="exit status $status"
     elif ! grep -q '^Status: Complete version check$' "$work/out"; then
         failure="the version check was not reached"
+    elif ! grep -q '^The first-run nickname registration is not built yet$' "$work/out"; then
+        failure="the login was not answered"
     fi
     verdict "$1" "$failure"
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The main program places the demo's bundled countdown in its running level twice, under a home of
+# The main program places the demo's bundled countdown in the demo's running level twice, under a home of
 # its own whose bundle cache starts empty: first through a cached request to the asset host, which
 # downloads into the cache, then with the host gone, so that only the cache can give it.
 #
-#   PlayerBundleTest.sh <asset host program> <program> <served folder>
+#   PlayerBundleTest.sh <asset host program> <program> <served folder> <demo data folder>
 set -uo pipefail
 
 host=$1
 program=$2
 served=$3
+demo=$4
 . "$(dirname "$0")/PlayerTestHome.sh"
 
 # expect <name> <output file> <expected line (extended regex)>
@@ -33,7 +34,7 @@ check_run() {
     fi
 }
 
-run=(-batchmode -frames 120 -asset countdown)
+run=(-data "$demo" -batchmode -frames 120 -asset countdown)
 timeout 60 "$host" "$served" -- "$program" "${run[@]}" -bundle @URL@/countdown.orvex3d >"$work/first" 2>&1
 check_run "from the asset host" $? "$work/first"
 url=$(sed -n 's/^Bundle: requesting //p' "$work/first")
@@ -42,10 +43,10 @@ url=$(sed -n 's/^Bundle: requesting //p' "$work/first")
 timeout 60 "$program" "${run[@]}" -bundle "$url" >"$work/second" 2>&1
 check_run "from the cache" $? "$work/second"
 
-timeout 60 "$program" -batchmode -frames 30 -bundle "$url" -asset missing >"$work/missing" 2>&1
+timeout 60 "$program" -data "$demo" -batchmode -frames 30 -bundle "$url" -asset missing >"$work/missing" 2>&1
 expect "a name the bundle lacks" "$work/missing" "^Bundle: no game object 'missing' in $url$"
 
-timeout 30 "$program" -batchmode -frames 3 -bundle "$url" >"$work/alone" 2>&1
+timeout 30 "$program" -data "$demo" -batchmode -frames 3 -bundle "$url" >"$work/alone" 2>&1
 status=$?
 [ "$status" -eq 2 ] || { echo "FAILED: -bundle alone: exit status $status, expected 2"; failures=$((failures + 1)); }
 expect "-bundle alone" "$work/alone" "^error: -bundle and -asset go together$"

@@ -3,13 +3,17 @@
 # flipped byte in the header, in a level's end or in the LZMA header's size, or the file cut short.
 # Each run prints why it failed and ends with status 1; none passes as a plain download.
 #
+# The bundle is placed into the demo's level.
+#
 #   PlayerDamagedContainerTest.sh <asset host program> <program> <container> <bundle container>
+#                                 <demo data folder>
 set -uo pipefail
 
 host=$1
 program=$2
 container=$3
 bundle=$4
+demo=$5
 . "$(dirname "$0")/PlayerTestHome.sh"
 
 # flip <source> <target> <offset>: a copy with the byte at the offset inverted.
@@ -54,7 +58,7 @@ damage "$bundle" "$work/bundle" orvex3d
 for kind in header level lzma short; do
     timeout 60 "$host" "$work/fetch" -- "$program" -batchmode -fetch "@URL@/$kind.orvexweb" >"$work/out" 2>&1
     check "-fetch, damaged $kind" $? "$work/out" "^Fetch: (container )?failed: .+"
-    timeout 60 "$host" "$work/bundle" -- "$program" -batchmode -frames 60 -asset countdown \
+    timeout 60 "$host" "$work/bundle" -- "$program" -data "$demo" -batchmode -frames 60 -asset countdown \
         -bundle "@URL@/$kind.orvex3d" >"$work/out" 2>&1
     check "-bundle, damaged $kind" $? "$work/out" "^Bundle: failed: .+"
 done

@@ -5,11 +5,13 @@
 # end themselves, counted in the preferences, a termination signal, and a clean sanitized run (no
 # sanitizer report).
 #
-#   PlayerProgramTest.sh <program>
+# The runs that play a level play the engine's demo, whose scripts print what is checked.
+#
+#   PlayerProgramTest.sh <program> <demo data folder>
 set -uo pipefail
 
 program=$(realpath "$1")
-bundle=$(dirname "$program")
+demo=$(realpath "$2")
 . "$(dirname "$0")/PlayerTestHome.sh"
 
 fail() {
@@ -42,10 +44,10 @@ check() {
     fi
 }
 
-# A copy of the bundle's data in a folder of the given name.
+# A copy of the demo's data in a folder of the given name.
 copy_data() {
     mkdir -p "$(dirname "$1")"
-    cp -R "$bundle/Data" "$1"
+    cp -R "$demo" "$1"
 }
 
 # Sets the 32-bit field at the offset into the first object's data (the player settings record).
@@ -58,19 +60,19 @@ patch_settings() {
 
 run "help" 0 '^usage: .*\[-frames N\].*\[-data folder\].*\[-help\]' -help
 run "double-dash help" 0 '^usage: ' --help
-run "unknown option" 0 '^warning: unknown option -frame, ignored' -frames 3 -batchmode -frame 5
+run "unknown option" 0 '^warning: unknown option -frame, ignored' -data "$demo" -frames 3 -batchmode -frame 5
 run "data without a value" 2 '^error: -data needs a folder' -data
 run "empty data folder" 2 '^error: -data needs a folder' -data "" -batchmode
 run "frames without a number" 2 '^usage: ' -frames -batchmode
 run "negative frames" 2 "^error: -frames needs a whole number from 0 to 10000000, not '-1'\$" -frames -1
 run "supersize without a screenshot" 2 '^error: -supersize needs -screenshot' -supersize 2 -frames 3 -batchmode
 run "screenshot into a missing folder" 1 "^Screenshot: $work/missing/shot.png was not written\$" \
-    -frames 3 -batchmode -screenshot "$work/missing/shot.png"
+    -data "$demo" -frames 3 -batchmode -screenshot "$work/missing/shot.png"
 run "screenshot too large for the window" 1 '^Screenshot factor 16384 is too large for a ' \
-    -frames 3 -batchmode -screenshot "$work/large.png" -supersize 16384
+    -data "$demo" -frames 3 -batchmode -screenshot "$work/large.png" -supersize 16384
 run "screenshot of a one-frame run" 1 '^Screenshot: .* was not written: the run ends before its first frame is presented$' \
-    -frames 1 -batchmode -screenshot "$work/one.png"
-run "endless game service file" 1 '^error: the game service file /dev/zero is larger than' -gameservices /dev/zero -frames 1 -batchmode
+    -data "$demo" -frames 1 -batchmode -screenshot "$work/one.png"
+run "endless game service file" 1 '^error: the game service file /dev/zero is larger than' -gameservices /dev/zero -data "$demo" -frames 1 -batchmode
 
 copy_data "$work/elsewhere/Other"
 run "data folder not named Data" 0 "data folder: $work/elsewhere/Other\$" -data "$work/elsewhere/Other" -frames 3 -batchmode
@@ -84,31 +86,31 @@ copy_data "$work/corrupt/Data"
 patch_settings "$work/corrupt/Data/mainData" 16 1
 run "settings allowing no rendering API" 1 '^   gfx device intialization failed$' -data "$work/corrupt/Data" -frames 3 -batchmode
 
-run "thirty frames" 0 '^Frames: 30, ' -frames 30 -batchmode
+run "thirty frames" 0 '^Frames: 30, ' -data "$demo" -frames 30 -batchmode
 # The crash reporter keeps its folder under the program's one identifier, as the preferences do.
 [ -d "$XDG_DATA_HOME/com.mirven.pipkar/Library/Caches/CrashReporterData/com.mirven.pipkar" ] ||
     fail "thirty frames: no crash reporter folder under the program's identifier"
 
 # No usable home: the game plays, one line says nothing is kept, and nothing is written anywhere.
 mkdir -p "$work/homeless"
-(cd "$work/homeless" && HOME=relative XDG_DATA_HOME= timeout 30 "$program" -frames 3 -batchmode) >"$work/out" 2>&1
+(cd "$work/homeless" && HOME=relative XDG_DATA_HOME= timeout 30 "$program" -data "$demo" -frames 3 -batchmode) >"$work/out" 2>&1
 check "no home" "$?" 0 '^No application folder: '
 [ -z "$(ls -A "$work/homeless")" ] || fail "no home: files were written into the current folder"
 ! grep -q '^CrashReporter' "$work/out" || fail "no home: the crash reporter still speaks of a folder"
 
 # The scripts end a run of their own: the session counts it in the preferences, waits its seconds and
 # quits with status 0, while the turner turns the flag it found by its path at 36 degrees a second.
-run "scripts quit" 0 '^Session: quitting after 10\.[0-9] s$' -batchmode
+run "scripts quit" 0 '^Session: quitting after 10\.[0-9] s$' -data "$demo" -batchmode
 grep -q '^Turner: found /Track/Flag$' "$work/out" || fail "scripts quit: the turner found no flag"
 grep -Eq '^Turner: turned the flag by 3[5-6][0-9]\.[0-9] degrees$' "$work/out" ||
     fail "scripts quit: the flag did not turn by the frames' time"
 first=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
-run "next run counted" 0 '^Session: run ' -frames 3 -batchmode
+run "next run counted" 0 '^Session: run ' -data "$demo" -frames 3 -batchmode
 second=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
 [ -n "$first" ] && [ "$second" = "$((first + 1))" ] || fail "the run count went from '$first' to '$second'"
 
 # A termination signal once frames run: the application's own ending, status 0.
-"$program" -batchmode >"$work/out" 2>&1 &
+"$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 1 200); do
     grep -q '^Spinner: Start' "$work/out" && break

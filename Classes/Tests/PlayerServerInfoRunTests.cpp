@@ -22,9 +22,10 @@ namespace {
 constexpr char kEndpointPath[] = "/api/v1/ServerInfo";
 constexpr char kShutDownLine[] = "\n-> applicationWillTerminate()\n";
 
-// The program headless with the arguments, its output in the file, its preferences in the home.
+// The program headless on the demo's data with the arguments, its output in the file, its
+// preferences in the home.
 pid_t Launch(std::vector<std::string> arguments, const std::string& home, const std::string& output) {
-    arguments.insert(arguments.begin(), ORVEX_PLAYER_PROGRAM);
+    arguments.insert(arguments.begin(), {ORVEX_PLAYER_PROGRAM, "-data", ORVEX_DEMO_DATA});
     const pid_t program = fork();
     if (program == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -4,11 +4,12 @@
 # an emergency notice alone, an answer whose time-out is no whole number, and a path the host does
 # not serve.
 #
-#   PlayerServerInfoTest.sh <asset host program> <program>
+#   PlayerServerInfoTest.sh <asset host program> <program> <demo data folder>
 set -uo pipefail
 
 host=$1
 program=$2
+demo=$3
 . "$(dirname "$0")/PlayerTestHome.sh"
 
 fail() {
@@ -25,7 +26,7 @@ serve() {
 
 # run <case> <expected line (extended regex)>: the program under the host of that case's folder.
 run() {
-    timeout 60 "$host" "$work/$1" -- "$program" -batchmode -frames 10 -serverInfoUrl @URL@ >"$work/out" 2>&1
+    timeout 60 "$host" "$work/$1" -- "$program" -data "$demo" -batchmode -frames 10 -serverInfoUrl @URL@ >"$work/out" 2>&1
     local status=$?
     if [ "$status" -ne 0 ]; then
         fail "$1: exit status $status"

@@ -2,14 +2,17 @@
 # Sends SIGINT to the main program after each line its start-up prints, one run a line, and checks
 # that every run still ends as the application ends: status 0 and the termination line.
 #
-#   PlayerSignalTest.sh <program>
+# It plays the engine's demo, whose first script ends the start-up's lines.
+#
+#   PlayerSignalTest.sh <program> <demo data folder>
 set -uo pipefail
 
 program=$1
+demo=$2
 . "$(dirname "$0")/PlayerTestHome.sh"
 
 # The start-up's lines, from a run of one frame: everything before the level's first script.
-timeout 30 "$program" -frames 1 -batchmode >"$work/reference" 2>&1
+timeout 30 "$program" -data "$demo" -frames 1 -batchmode >"$work/reference" 2>&1
 lines=$(grep -n -m 1 '^Spinner: Awake' "$work/reference" | cut -d: -f1)
 if [ -z "$lines" ]; then
     echo "FAILED: the reference run printed no start-up"
@@ -35,7 +38,7 @@ ended() {
 for line in $(seq 1 $((lines - 1))); do
     # Emptied here, so that the last run's lines are never taken for this one's.
     : >"$work/out"
-    "$program" -batchmode >"$work/out" 2>&1 &
+    "$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
     pid=$!
     # Polls the output until the line is there; the bound only keeps a broken run from hanging.
     for _ in $(seq 1 1200); do

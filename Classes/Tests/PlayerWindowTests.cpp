@@ -66,7 +66,7 @@ protected:
         setenv("DISPLAY", m_Server.GetName().c_str(), 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
         setenv("HOME", m_Home.Path().c_str(), 1);
-        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, static_cast<char*>(nullptr));
+        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, "-data", ORVEX_DEMO_DATA, static_cast<char*>(nullptr));
         _exit(127);
     }
 

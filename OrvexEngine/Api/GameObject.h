@@ -157,7 +157,7 @@ public:
     // An array of T, empty when nothing is found.
     template <typename T>
     Orvex::ManagedArray* GetComponentsInChildren(bool includeInactive = false) const {
-        EngineFrame<"GameObject", "GetComponentsInChildren", 1> frame;
+        EngineFrame<"GameObject", "GetComponentsInternal", 5> frame;
         return Orvex::GenericQueries::CastToArrayOf(
             Members().GetComponentsInternal(TypeOf<T>(), true, true, includeInactive, false),
             ManagedClassOf<T>());

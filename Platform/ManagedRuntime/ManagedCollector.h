@@ -6,3 +6,5 @@
 #define GC_THREADS
 #define GC_NO_THREAD_REDIRECTS
 #include <gc/gc.h>
+// GC_finalize_all, for the end of the process.
+#include <gc/javaxfc.h>

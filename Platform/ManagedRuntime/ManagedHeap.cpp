@@ -114,6 +114,19 @@ int32_t ManagedHeap::RunPendingFinalizers() {
     return GC_invoke_finalizers();
 }
 
+void ManagedHeap::FinalizeAll() {
+    if (!ManagedRuntime::IsMainThread()) {
+        ReportError(6, "Managed finalizers run on the main thread only");
+        return;
+    }
+    // The call finalizes what is still registered; what a collection already queued waits for
+    // the queue's own run, and finalizers may make more of either.
+    do {
+        GC_finalize_all();
+        GC_invoke_finalizers();
+    } while (GC_should_invoke_finalizers() != 0);
+}
+
 size_t ManagedHeap::GetHeapSize() {
     return GC_get_heap_size();
 }

@@ -32,6 +32,9 @@ public:
     // answers how many ran. On another thread than the runtime's main thread it is reported and
     // runs none.
     static int32_t RunPendingFinalizers();
+    // The end of the process: every object that has a finalizer runs it, reachable or not, so the
+    // native records wrappers hold go back before the leak check. Main thread only, as above.
+    static void FinalizeAll();
     static size_t GetHeapSize();
     // Every byte the collected heap has handed out since start-up, freed or not.
     static size_t GetAllocatedBytes();

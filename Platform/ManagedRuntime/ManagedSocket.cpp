@@ -5,6 +5,7 @@
 
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedThread.h"
+#include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 
 #include <asio.hpp>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -22,22 +24,34 @@ namespace {
 
 constexpr int kCompletionThreadCount = 2;
 
-// The completion threads and their context, for the life of the process once started.
+// The completion threads and their context. The threads stop at the runtime's clean-up, while
+// the engine's memory still takes back what they free, and start again at the next socket made;
+// the context lives as long as the process, since sockets made on it may outlive a clean-up.
 class SocketService {
 public:
-    SocketService() : m_Work(asio::make_work_guard(m_Context)) {
-        for (int i = 0; i < kCompletionThreadCount; ++i)
-            m_Threads.emplace_back([this] { Run(); });
+    ~SocketService() { Stop(); }
+    asio::io_context& GetContext() {
+        if (m_Threads.empty())
+            Start();
+        return m_Context;
     }
-    ~SocketService() {
+    void Stop() {
+        if (m_Threads.empty())
+            return;
         m_Work.reset();
         m_Context.stop();
         for (std::thread& thread : m_Threads)
             thread.join();
+        m_Threads.clear();
     }
-    asio::io_context& GetContext() { return m_Context; }
 
 private:
+    void Start() {
+        m_Context.restart();
+        m_Work.emplace(asio::make_work_guard(m_Context));
+        for (int i = 0; i < kCompletionThreadCount; ++i)
+            m_Threads.emplace_back([this] { Run(); });
+    }
     void Run() {
         // Completions hand managed objects around, so the collector must see these stacks.
         ManagedThread* attached = ManagedRuntime::IsInitialized() ? ManagedThread::Attach() : nullptr;
@@ -56,7 +70,7 @@ private:
     }
 
     asio::io_context m_Context;
-    asio::executor_work_guard<asio::io_context::executor_type> m_Work;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> m_Work;
     std::vector<std::thread> m_Threads;
 };
 
@@ -64,6 +78,12 @@ SocketService& GetSocketService() {
     static SocketService service;
     return service;
 }
+
+void StopSocketService() {
+    GetSocketService().Stop();
+}
+
+const RegisterRuntimeInitializeAndCleanup s_SocketServiceCallbacks(nullptr, &StopSocketService);
 
 ManagedSocket::Error ToError(const std::error_code& code) {
     if (!code || code == asio::error::eof)

@@ -22,6 +22,7 @@ public:
     }
 
     void RunPendingFinalizers() override { ManagedHeap::RunPendingFinalizers(); }
+    void RunAllFinalizersAtExit() override { ManagedHeap::FinalizeAll(); }
 };
 
 ScriptHostFrameServices g_FrameServices;

@@ -23,6 +23,9 @@ public:
     // The main thread's safe point: wrappers the collector found unreachable release their
     // engine records here, never on a collector thread.
     virtual void RunPendingFinalizers() {}
+    // The process ends after the engine's clean-up: every finalizer runs, also of objects still
+    // reachable from static fields, so no engine record a wrapper holds outlives the run.
+    virtual void RunAllFinalizersAtExit() {}
 };
 
 } // namespace Orvex

@@ -47,6 +47,7 @@
 #include "Runtime/ScriptBindings/GLBindings.h"
 #include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
+#include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
 #include "Runtime/ScriptBindings/VectorBindings.h"
@@ -99,6 +100,7 @@ void InstallEngineInternalCalls() {
     InstallMaterialInternalCalls();
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
+    InstallTextMeshInternalCalls();
     InstallAnimationCurveInternalCalls();
     InstallWWWInternalCalls();
     // Collision and controller-hit objects carry no calls of their own; their builders are

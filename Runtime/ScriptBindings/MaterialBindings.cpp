@@ -2,6 +2,7 @@
 #include "Runtime/ScriptBindings/MaterialBindings.h"
 
 #include "OrvexEngine/Interop/MaterialCalls.h"
+#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Managed/InternalCalls.h"
@@ -90,6 +91,8 @@ bool Material_SetPass(EngineObjectLayout* self, int32_t pass) {
             material.GetName(), passCount);
         return false;
     }
+    if (!IsPassAllowedForQualityLevel(pass, material))
+        return false;
     return material.SetPass(pass, material.GetShader()->GetActiveSubShaderIndex()) != nullptr;
 }
 

@@ -288,7 +288,9 @@ bool Shader::ReleaseDeviceResources() {
 
 Shader* Shader::Find(const char* name) {
     const ScriptMapper* mapper = GetScriptMapper();
-    return mapper != nullptr ? mapper->FindShader(name) : nullptr;
+    if (Shader* found = mapper != nullptr ? mapper->FindShader(name) : nullptr)
+        return found;
+    return LoadBuiltinShader(name);
 }
 
 Shader* Shader::GetErrorShader() {

@@ -71,7 +71,8 @@ public:
     void ParseIfNeeded();
     bool ReleaseDeviceResources();
 
-    // The shader of the name in the global script mapper, legacy names included; null when none.
+    // The shader of the name in the global script mapper, legacy names included, else the
+    // built-in shader of that name; null when neither has it.
     static Shader* Find(const char* name);
     // The built-in error shader, loaded on first call; its form becomes the error form.
     static Shader* GetErrorShader();

@@ -2,6 +2,7 @@
 // A scene script written only against the typed engine API: it pushes a body, casts rays, reads
 // keys and a touch, keeps preferences and logs. The same script made of calls by
 // ManagedMethod::Invoke, in a scene built the same way, must write the same report.
+#include "OrvexEngine/Api/BoneWeight.h"
 #include "OrvexEngine/Api/Bounds.h"
 #include "OrvexEngine/Api/Color.h"
 #include "OrvexEngine/Api/Debug.h"
@@ -10,6 +11,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
+#include "OrvexEngine/Api/Particle.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Physics2D.h"
 #include "OrvexEngine/Api/Plane.h"
@@ -17,6 +19,7 @@
 #include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/TextMesh.h"
 #include "OrvexEngine/Api/TouchScreenKeyboard.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/Api/WaitForSeconds.h"
@@ -43,6 +46,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Text/TextMesh.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 
@@ -565,6 +569,67 @@ TEST(ApiScene, YieldInstructionsAreObjectsOfTheirEngineClasses) {
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->m_Class->GetName(), name);
     }
+}
+
+TEST(ApiScene, BoneWeightsEqualExactlyByEqualsAndWithinToleranceByEquality) {
+    ApiScene scene;
+    OrvexEngine::BoneWeight a{};
+    a.m_Weight0 = 0.5f;
+    a.m_Weight1 = 0.5f;
+    a.m_BoneIndex0 = 1;
+    a.m_BoneIndex1 = 2;
+    OrvexEngine::BoneWeight nudged = a;
+    nudged.m_Weight0 += 1e-6f;
+    Orvex::ManagedClass* klass = Orvex::ManagedValueClass<Orvex::BoneWeightLayout>::s_Class;
+    EXPECT_TRUE(Unboxed<bool>(Invoke("BoneWeight", nullptr, "op_Equality", {"BoneWeight", "BoneWeight"},
+                                     {&a, &nudged})));
+    EXPECT_FALSE(Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"},
+                                      {Orvex::ManagedHeap::Box(klass, &nudged)})));
+    EXPECT_TRUE(Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &a)})));
+    EXPECT_FALSE(a.Equals(nullptr));
+    EXPECT_FALSE(a.Equals(Orvex::ManagedStringFromUTF8("a"))) << "another type";
+    OrvexEngine::BoneWeight other = a;
+    other.m_BoneIndex1 = 3;
+    EXPECT_TRUE(a != other);
+
+    EXPECT_EQ(OrvexEngine::BoneWeight{}.GetHashCode(), 0);
+    // 1 ^ (1 << 2) ^ (-8 >> 2) ^ (0x3F800000 << 5, its top bits dropped): 5 ^ 0xFFFFFFFE ^ 0xF0000000.
+    OrvexEngine::BoneWeight hashed{};
+    hashed.m_BoneIndex0 = 1;
+    hashed.m_BoneIndex1 = 1;
+    hashed.m_BoneIndex2 = -8;
+    hashed.m_Weight0 = 1.0f;
+    EXPECT_EQ(Unboxed<int32_t>(Invoke("BoneWeight", &hashed, "GetHashCode", {}, {})), 0x0FFFFFFB);
+}
+
+TEST(ApiScene, ParticlePropertiesReadAndWriteTheirFields) {
+    ApiScene scene;
+    OrvexEngine::Particle particle{};
+    Vector3Layout velocity{1, 2, 3};
+    Orvex::ColorLayout color{0.25f, 0.5f, 0.75f, 1};
+    float energy = 4;
+    Invoke("Particle", &particle, "set_velocity", {"Vector3"}, {&velocity});
+    Invoke("Particle", &particle, "set_color", {"Color"}, {&color});
+    Invoke("Particle", &particle, "set_startEnergy", {"Single"}, {&energy});
+    EXPECT_EQ(particle.m_Velocity.z, 3);
+    EXPECT_EQ(particle.m_Color.g, 0.5f);
+    EXPECT_EQ(particle.m_StartEnergy, 4);
+    EXPECT_EQ(particle.m_Energy, 0) << "its neighbour untouched";
+    particle.m_Size = 7;
+    EXPECT_EQ(Unboxed<float>(Invoke("Particle", &particle, "get_size", {}, {})), 7);
+}
+
+TEST(ApiScene, ATextMeshStoresTheTextItIsGivenAndNullAsEmpty) {
+    ApiScene scene;
+    const OrvexEngine::GameObject sign = OrvexEngine::GameObject::New();
+    const OrvexEngine::TextMesh text = sign.AddComponent<OrvexEngine::TextMesh>();
+    ASSERT_TRUE(text);
+    const auto& native = *static_cast<Orvex::TextMesh*>(text.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    text.text("Lap 2");
+    EXPECT_EQ(native.GetText(), "Lap 2");
+    text.text(OrvexEngine::String(static_cast<Orvex::ManagedString*>(nullptr)));
+    EXPECT_EQ(native.GetText(), "");
+    OrvexEngine::Object::DestroyImmediate(sign);
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
@@ -32,6 +34,7 @@
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/RuntimeShader.h"
 #include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderTags.h"
 #include "Runtime/Shaders/SubShader.h"
 #include "Runtime/Shaders/TexEnv.h"
 #include "Runtime/Testing/ConsoleCapture.h"
@@ -213,11 +216,18 @@ TEST(EngineApi, ShaderPropertyNamesKeepOneIDAndUnknownShadersAreNull) {
     EXPECT_FALSE(Shader::Find("No/Such Shader"));
 }
 
-// A shader named "Lit" of one pass whose defaults hold the colour "_Color" and the texture "_MainTex".
-Orvex::Shader* MakeOnePassShader() {
+// A shader named "Lit" of one pass whose defaults hold the colour "_Color" and the texture "_MainTex";
+// the pass may require the quality level's soft vegetation.
+Orvex::Shader* MakeOnePassShader(bool needsSoftVegetation = false) {
     auto form = std::make_unique<::ShaderLang::RuntimeShader>();
     form->subShaders.push_back(std::make_unique<::ShaderLang::SubShader>());
-    form->subShaders[0]->AddPass(new ::ShaderLang::Pass(::ShaderLang::kPassNormal));
+    auto* pass = new ::ShaderLang::Pass(::ShaderLang::kPassNormal);
+    if (needsSoftVegetation) {
+        pass->GetTags()[::ShaderLang::GetShaderTagID("REQUIREOPTIONS")] =
+            ::ShaderLang::GetShaderTagID("SoftVegetation");
+        pass->UpdateLightMode();
+    }
+    form->subShaders[0]->AddPass(pass);
     auto* defaults = new ::ShaderLang::PropertySheet();
     int32_t color = 0;
     Orvex::FastPropertyName::Init(color, "_Color");
@@ -280,6 +290,25 @@ TEST(EngineApi, MaterialsCheckTheirSourceAndPassesAndKeepTheirValues) {
               std::string::npos)
         << console.GetText();
     Object::DestroyImmediate(copy);
+    Object::DestroyImmediate(material);
+    Orvex::DestroySingleObject(native);
+}
+
+TEST(EngineApi, SetPassAppliesNoPassTheQualityLevelDoesNotAllow) {
+    KitScene scene;
+    Orvex::Shader* native = MakeOnePassShader(true);
+    const Material material =
+        Material::New(Shader(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(native))));
+    Orvex::ConsoleCapture console;
+    EXPECT_FALSE(material.SetPass(0)) << "no quality level, no soft vegetation";
+    EXPECT_EQ(console.GetText(), "") << "refused without an error";
+    auto* quality = static_cast<Orvex::QualitySettings*>(Orvex::Object::Produce(
+        Orvex::QualitySettings::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    quality->Reset();
+    Orvex::SetManagerInContext(Orvex::kQualitySettingsSlot, quality);
+    EXPECT_TRUE(material.SetPass(0)) << "the default level has soft vegetation";
+    Orvex::SetManagerInContext(Orvex::kQualitySettingsSlot, nullptr);
+    Orvex::DestroySingleObject(quality);
     Object::DestroyImmediate(material);
     Orvex::DestroySingleObject(native);
 }

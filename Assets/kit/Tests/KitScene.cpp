@@ -84,8 +84,8 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
                            : reinterpret_cast<Orvex::ScriptBehaviourLayout*>(scripts.front()->GetInstance());
 }
 
-void KitScene::RunFrame() {
-    m_Clock.Step(kFrameSeconds);
+void KitScene::RunFrame(double seconds) {
+    m_Clock.Step(seconds);
     m_Frame.GetTime().Update();
     Orvex::GetBehaviourManager()->Update();
     m_Frame.GetDelayedCalls().Update(Orvex::DelayedCallManager::kRunFixedStep);

@@ -39,7 +39,8 @@ public:
     // A new active game object of that name with components of the test assembly's classes, awoken
     // in this order; answers the first component's layout.
     Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames);
-    void RunFrame();
+    // One frame of that length, below the time manager's largest frame delta.
+    void RunFrame(double seconds = kFrameSeconds);
     void RunFrames(int count);
     SteppedClock& GetClock() { return m_Clock; }
 

@@ -1,12 +1,13 @@
 // Assets/ui/Benchmarks/UIPanelBenchmark.cpp
-// A panel of 1,000 widgets (500 sprites, 500 eight-glyph labels) refilled, its labels laid again,
-// against writing the same quads into one buffer directly; and the panel's batch moved into its
-// mesh through the mesh's script setters, against a memcpy of the same vertex and index bytes.
+// A panel of 1,000 widgets (500 sprites, 500 eight-glyph labels) refilled, with its labels
+// unchanged or all laid again, against writing the same quads into one buffer directly; and the
+// panel's batch moved into its mesh through the mesh's script setters, against a memcpy of the same
+// vertex and index bytes.
+#include "Assets/ui/Benchmarks/UIBenchmarkEngine.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UILabelLayout.h"
 #include "Assets/ui/UIMeshWriter.h"
 #include "Assets/ui/UIPanelFill.h"
-#include "Runtime/ScriptBindings/Benchmarks/BenchmarkEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,8 @@ struct Panel {
 
     Panel() { sprite.AddQuad({-16, -4, 16, 4}, {0.25f, 0.75f, 0.75f, 1}, kWhite); }
 
-    std::vector<UIDrawEntry> Entries() {
+    // As the labels fill: laid again only when stale, unless every one is to be laid again.
+    std::vector<UIDrawEntry> Entries(bool layAgain = false) {
         std::vector<UIDrawEntry> entries;
         for (int index = 0; index < kWidgets; ++index) {
             const float x = static_cast<float>(index % 40) * 20, y = static_cast<float>(index / 40) * 20;
@@ -35,7 +37,8 @@ struct Panel {
                 entries.push_back({1, index % 7, &sprite, x, y, 1});
             } else {
                 UILabelLayout& label = labels[index / 2];
-                label.Lay(font, u"Score 12", style);
+                if (layAgain || label.IsStale(font, u"Score 12", style))
+                    label.Lay(font, u"Score 12", style);
                 entries.push_back({2, index % 7, &label.GetQuads(), x, y, 1});
             }
         }
@@ -43,15 +46,17 @@ struct Panel {
     }
 };
 
+// A refill of an unchanged screen; and one after every label changed, so each is laid again.
 void BM_PanelRefill(benchmark::State& state) {
     Panel panel;
     UIPanelFill fill;
+    const bool layAgain = state.range(0) != 0;
     for (auto _ : state) {
-        fill.Fill(panel.Entries(), 1, std::nullopt);
+        fill.Fill(panel.Entries(layAgain), 1, std::nullopt);
         benchmark::DoNotOptimize(fill.GetBatches().data());
     }
 }
-BENCHMARK(BM_PanelRefill);
+BENCHMARK(BM_PanelRefill)->Arg(0)->Arg(1);
 
 // The baseline: the final quads, already placed, written straight into one buffer.
 void BM_QuadsWrittenDirectly(benchmark::State& state) {
@@ -89,7 +94,7 @@ UIQuadBuffer PanelQuads() {
 }
 
 void BM_MeshSetters(benchmark::State& state) {
-    Orvex::StartBenchmarkEngine();
+    UIBenchmarks::StartUIBenchmarkEngine();
     const UIQuadBuffer quads = PanelQuads();
     OrvexEngine::Mesh mesh = OrvexEngine::Mesh::New();
     mesh.MarkDynamic();

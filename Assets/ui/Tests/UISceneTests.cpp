@@ -5,19 +5,27 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/Tests/UIControlTestClasses.h"
+#include "Assets/ui/Tests/UITestScreen.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UILocalize.h"
 #include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/MeshFilter.h"
+#include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Dynamics/Collider.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,82 +38,24 @@ using OrvexEngine::ScriptBehaviour;
 
 void DefineUITestClasses(Orvex::ManagedImage& image) {
     DefineUIClasses(image, kKitTestNamespace);
+    DefineControlTestClasses(image);
 }
 
 class UIEnvironment : public Orvex::EngineSceneEnvironment {
 public:
     void SetUp() override {
         EngineSceneEnvironment::SetUp();
+        // The colliders' message handlers, as the engine's start-up registers them, so that they
+        // follow the transforms that screens move.
+        Orvex::Collider::InitializeClass();
+        Orvex::FinalizeMessageHandlers();
         RegisterKitTestImages(&DefineUITestClasses);
     }
 };
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new UIEnvironment);
 
-constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
-
-// A screen: a panel at the origin, an atlas of a 64 x 32 texture with one sprite, and the font.
-class UIScreen {
-public:
-    UIScreen() {
-        UIGlyphSource::Install(&m_Font);
-        m_Panel = Add<UIPanel>("Panel", {"UIPanel"}, nullptr, 0, 0);
-        m_Panel->alpha = 1;
-        m_Atlas = reinterpret_cast<UIAtlas*>(m_Scene.AddObject("Atlas", {"UIAtlas"}));
-        m_Atlas->texture = OrvexEngine::Texture2D::New(64, 32);
-        auto* sprite =
-            static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
-        sprite->name = OrvexEngine::String("button");
-        sprite->x = 16;
-        sprite->y = 0;
-        sprite->width = 32;
-        sprite->height = 8;
-        m_Atlas->sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
-            Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), 1));
-        *m_Atlas->sprites->begin() = sprite;
-    }
-    ~UIScreen() {
-        UIGlyphSource::Install(nullptr);
-        OrvexEngine::Object::DestroyImmediate(m_Atlas->texture);
-    }
-
-    // A component of the first class on a new object under the parent (or at the root), at (x, y).
-    template <typename Layout>
-    Layout* Add(const char* name, std::initializer_list<const char*> classes, void* parent, float x,
-                float y) {
-        auto* layout = m_Scene.AddObject(name, classes);
-        const OrvexEngine::Transform transform = ScriptBehaviour(layout).transform();
-        if (parent != nullptr)
-            transform.parent(ScriptBehaviour(static_cast<Orvex::ScriptBehaviourLayout*>(parent)).transform());
-        transform.position({x, y, 0});
-        return reinterpret_cast<Layout*>(layout);
-    }
-    UISprite* AddSprite(void* parent, float x, float y, int32_t depth) {
-        UISprite* sprite = Add<UISprite>("Sprite", {"UISprite"}, parent, x, y);
-        sprite->color = kWhite;
-        sprite->depth = depth;
-        sprite->atlas = m_Atlas;
-        sprite->spriteName = OrvexEngine::String("button");
-        sprite->MakePixelPerfect();
-        return sprite;
-    }
-    UILabel* AddLabel(void* parent, const char* text, bool markup) {
-        UILabel* label = Add<UILabel>("Label", {"UILabel", "UILocalize"}, parent, 0, 0);
-        label->color = kWhite;
-        label->width = 100;
-        label->height = 20;
-        label->fontSize = 16;
-        label->markup = markup;
-        label->text = OrvexEngine::String(text);
-        return label;
-    }
-    int32_t AtlasID() const { return m_Atlas->texture.GetInstanceID(); }
-
-    KitScene m_Scene;
-    GridGlyphSource m_Font;
-    UIPanel* m_Panel = nullptr;
-    UIAtlas* m_Atlas = nullptr;
-};
+using UIScreen = UITestScreen;
 
 const UIDrawBatch* BatchOf(UIPanel& panel, int32_t key) {
     for (const UIDrawBatch& batch : panel.GetBatches())
@@ -120,7 +70,9 @@ TEST(UIScreen, APanelFillsOneMeshForTheAtlasAndOneForTheFont) {
     EXPECT_EQ(sprite->width, 32) << "pixel-perfect to the sprite's texels";
     EXPECT_EQ(sprite->height, 8);
     screen.AddLabel(screen.m_Panel, "[ffbc00]3[-][ffffff]wins[-]", true);
+    Orvex::ConsoleCapture console;
     screen.m_Panel->Refill();
+    EXPECT_EQ(console.GetText(), "") << "a refill logs nothing";
 
     OrvexEngine::Mesh atlasMesh = screen.m_Panel->GetMesh(screen.AtlasID());
     ASSERT_TRUE(atlasMesh);
@@ -132,6 +84,8 @@ TEST(UIScreen, APanelFillsOneMeshForTheAtlasAndOneForTheFont) {
     const UIDrawBatch* sprites = BatchOf(*screen.m_Panel, screen.AtlasID());
     ASSERT_NE(sprites, nullptr);
     EXPECT_EQ(sprites->quads.GetPositions()[0].x, 10 - 16) << "placed at the sprite's offset in the panel";
+    const Orvex::Color32Layout color = sprites->quads.GetColors()[0];
+    EXPECT_EQ(color.r + color.g + color.b + color.a, 4 * 255) << "widgets and panels made in code start white";
 
     const UIDrawBatch* glyphs = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID);
     ASSERT_NE(glyphs, nullptr);
@@ -140,6 +94,66 @@ TEST(UIScreen, APanelFillsOneMeshForTheAtlasAndOneForTheFont) {
     EXPECT_EQ(glyphs->quads.GetColors()[0].g, 188);
     EXPECT_EQ(glyphs->quads.GetColors()[4].b, 255) << "wins in white";
     EXPECT_EQ(screen.m_Panel->GetMesh(GridGlyphSource::kTextureID).vertexCount(), 20);
+}
+
+TEST(UIScreen, EachBatchIsDrawnByAHiddenChildOnThePanelsLayerWithItsOwnQueuedMaterial) {
+    UIScreen screen;
+    const OrvexEngine::GameObject panel = ScriptBehaviour(screen.m_Panel).gameObject();
+    panel.layer(5);
+    UIPanel* front = screen.Add<UIPanel>("Front", {"UIPanel"}, nullptr, 0, 0);
+    front->depth = 2;
+    screen.AddSprite(screen.m_Panel, 0, 0, 0);
+    screen.AddSprite(front, 0, 0, 0);
+    screen.AddLabel(screen.m_Panel, "hi", true);
+    screen.m_Panel->Refill();
+    front->Refill();
+
+    const UIDrawCall* call = screen.m_Panel->GetDrawCall(screen.AtlasID());
+    ASSERT_NE(call, nullptr);
+    const OrvexEngine::GameObject child = call->GetObject();
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child.transform().parent(), panel.transform());
+    EXPECT_EQ(child.layer(), 5);
+    EXPECT_EQ(child.GetComponent<OrvexEngine::MeshFilter>().sharedMesh(), call->GetMesh());
+    const OrvexEngine::Material drawn = child.GetComponent<OrvexEngine::MeshRenderer>().sharedMaterial();
+    EXPECT_EQ(drawn, call->GetMaterial());
+    EXPECT_NE(drawn, screen.m_Atlas->spriteMaterial) << "the panel's own copy";
+    EXPECT_EQ(drawn.mainTexture(), screen.m_Atlas->GetTexture());
+    EXPECT_EQ(drawn.renderQueue(), 3000);
+    EXPECT_EQ(front->GetDrawCall(screen.AtlasID())->GetMaterial().renderQueue(), 3020)
+        << "after every batch of the shallower panel";
+    const UIDrawCall* glyphs = screen.m_Panel->GetDrawCall(GridGlyphSource::kTextureID);
+    ASSERT_NE(glyphs, nullptr);
+    EXPECT_TRUE(glyphs->GetMesh()) << "filled";
+    EXPECT_FALSE(glyphs->GetObject()) << "a font without a material is not drawn";
+
+    const OrvexEngine::Texture texture = screen.m_Atlas->GetTexture();
+    screen.m_Atlas->spriteMaterial.mainTexture(OrvexEngine::Texture());
+    screen.m_Panel->Refill();
+    EXPECT_EQ(screen.m_Panel->GetDrawCall(screen.AtlasID()), nullptr);
+    EXPECT_FALSE(child) << "a batch no longer drawn takes its child with it";
+    EXPECT_EQ(panel.transform().childCount(), 2) << "the sprite and the label";
+    screen.m_Atlas->spriteMaterial.mainTexture(texture);
+}
+
+TEST(UIScreen, ATextureWidgetDrawsWithItsMaterialOrOneMadeOverItsTexture) {
+    UIScreen screen;
+    UITexture* picture = screen.Add<UITexture>("Picture", {"UITexture"}, screen.m_Panel, 0, 0);
+    picture->mainTexture = screen.AtlasTexture();
+    picture->MakePixelPerfect();
+    EXPECT_EQ(picture->width, 64);
+    EXPECT_EQ(picture->height, 32);
+    screen.m_Panel->Refill();
+    const OrvexEngine::Material made = picture->m_DynamicMaterial;
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made.shader(), screen.m_Shader.GetShader()) << "the kit's shader, a built-in one";
+    EXPECT_EQ(made.mainTexture(), picture->mainTexture);
+    EXPECT_NE(screen.m_Panel->GetDrawCall(made.GetInstanceID()), nullptr);
+
+    picture->material = screen.m_Atlas->spriteMaterial;
+    screen.m_Panel->Refill();
+    EXPECT_NE(screen.m_Panel->GetDrawCall(screen.AtlasID()), nullptr) << "a material of its own";
+    EXPECT_EQ(screen.m_Panel->GetDrawCall(made.GetInstanceID()), nullptr);
 }
 
 TEST(UIScreen, PlayerTextWithMarkupOffDrawsItsBrackets) {
@@ -186,7 +200,15 @@ TEST(UIScreen, DepthOrdersQuadsWhateverTheOrderOfTheObjects) {
 
 TEST(UIScreen, ALabelReLaysItsGlyphsAfterTheFontsAtlasIsRebuilt) {
     UIScreen screen;
-    screen.AddLabel(screen.m_Panel, "hi", true);
+    UILabel* label = screen.AddLabel(screen.m_Panel, "hi", true);
+    screen.m_Panel->Refill();
+    const int32_t requests = screen.m_Font.GetRequests();
+    screen.m_Panel->Refill();
+    EXPECT_EQ(screen.m_Font.GetRequests(), requests) << "an unchanged label is not laid again";
+    label->fontSize = 20;
+    screen.m_Panel->Refill();
+    EXPECT_EQ(screen.m_Font.GetRequests(), requests + 1) << "a new size lays it again";
+    label->fontSize = 16;
     screen.m_Panel->Refill();
     const float before = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID)->quads.GetUVs()[0].y;
     screen.m_Font.Rebuild();

@@ -1,6 +1,7 @@
 // Platform/ManagedRuntime/Tests/ManagedHeapTests.cpp
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedCollector.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -132,6 +134,38 @@ __attribute__((noinline)) void StrongHandleKeepsItsObjectUntilFreedScenario() {
     GetManagedGCHandleTable().Free(handle);
     EXPECT_EQ(GetManagedGCHandleTable().GetTarget(handle), nullptr);
     EXPECT_TRUE(CollectUntilFinalized(id));
+}
+
+// The end of the process: an object a collection already queued finalizes, and so does one still
+// held, each when no other object has a finalizer (the first call sees to that).
+__attribute__((noinline)) int FinalizeAllScenario() {
+    ManagedHeap::FinalizeAll();
+    int32_t dropped = 0;
+    GetManagedGCHandleTable().Free(NewTrackedObjectHandle(&dropped));
+    for (int attempt = 0; attempt < 20 && GC_should_invoke_finalizers() == 0; ++attempt) {
+        ClearStackBelow();
+        ManagedHeap::Collect();
+    }
+    if (GC_should_invoke_finalizers() == 0 || WasFinalized(dropped))
+        return 2;
+    ManagedHeap::FinalizeAll();
+    if (!WasFinalized(dropped))
+        return 1;
+    int32_t held = 0;
+    const uint32_t heldHandle = NewTrackedObjectHandle(&held);
+    ManagedHeap::FinalizeAll();
+    return GetTrackedId(heldHandle) == held && WasFinalized(held) ? 0 : 1;
+}
+
+TEST(ManagedHeapDeathTest, FinalizeAllRunsTheQueuedAndTheReachable) {
+    // Finalizing everything would spoil the objects of the tests after it: a process of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ClearStackBelow();
+            std::_Exit(FinalizeAllScenario());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(ManagedHeap, StrongHandleKeepsItsObjectUntilFreed) {

@@ -347,6 +347,20 @@ TEST_F(ShaderAssetTest, NamesFindTheLastOrdinaryShaderAndLegacyNamesTheirCurrent
         EXPECT_EQ(Shader::Find(c.name), c.expected) << c.name;
 }
 
+TEST_F(ShaderAssetTest, ANameTheMapperLacksIsLookedUpAmongTheBuiltInShaders) {
+    const std::vector<Shader*> shaders = ShadersInAscendingIDs(2);
+    BuiltinShaders builtins;
+    builtins.errorShader = shaders[1];
+    InstallModuleInterface<BuiltinShaderServices>(&builtins);
+    UseScriptMapper({{shaders[0], "Internal-ErrorShader.shader"}});
+    EXPECT_EQ(Shader::Find("Internal-ErrorShader.shader"), shaders[0]) << "the mapper's comes first";
+    UseScriptMapper({});
+    EXPECT_EQ(Shader::Find("Internal-ErrorShader.shader"), shaders[1]);
+    EXPECT_EQ(Shader::Find("No/Such Shader"), nullptr);
+    SetManagerInContext(kScriptMapperSlot, nullptr);
+    EXPECT_EQ(Shader::Find("Internal-ErrorShader.shader"), shaders[1]) << "also without a mapper";
+}
+
 TEST_F(ShaderAssetTest, AnInternalShaderIsFoundOnlyWhenNoOrdinaryOneFollows) {
     const std::vector<Shader*> shaders = ShadersInAscendingIDs(2);
     shaders[0]->SetHideFlags(13);

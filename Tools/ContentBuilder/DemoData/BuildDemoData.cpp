@@ -1,9 +1,11 @@
-// The content builder program: writes the demo game's bundle data, with -assetbundle the demo's
-// asset bundle container, with -cubes a level file of the demo level's cubes alone, or with
-// -shadertexts the shader texts it stores, one file each, or with -game the game's own data folder.
+// The content builder program: writes the game's bundle data, with -demo the engine's demo bundle
+// (with -endless one whose level never quits), with -assetbundle the demo's asset bundle container,
+// with -cubes a level file of the demo level's cubes alone, or with -shadertexts the shader texts it
+// stores, one file each.
 //
 //   OrvexBuildDemoData <bundle folder>
-//   OrvexBuildDemoData -game <data folder>
+//   OrvexBuildDemoData -demo <bundle folder>
+//   OrvexBuildDemoData -endless <bundle folder>
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
 //   OrvexBuildDemoData -shadertexts <folder>
@@ -27,11 +29,11 @@ int main(int argc, char** argv) {
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
     const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
-    const bool game = argc == 3 && std::strcmp(argv[1], "-game") == 0;
+    const bool demo = argc == 3 && std::strcmp(argv[1], "-demo") == 0;
     if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
         return WriteShaderTexts(argv[2]) ? 0 : 1;
-    if (argc != 2 && !assetBundle && !cubes && !endless && !game) {
-        PrintfConsole("usage: %s <bundle folder> | -endless <bundle folder> | -game <data folder> | "
+    if (argc != 2 && !assetBundle && !cubes && !endless && !demo) {
+        PrintfConsole("usage: %s <bundle folder> | -demo <bundle folder> | -endless <bundle folder> | "
                       "-assetbundle <container file> | "
                       "-cubes <level file> | -shadertexts <folder>\n",
                       argv[0]);
@@ -49,17 +51,17 @@ int main(int argc, char** argv) {
     const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
                          : cubes     ? WriteCubesLevel(argv[2])
                          : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
-                         : game      ? WriteGameData(argv[2])
-                                     : WriteDemoData(argv[1]);
+                         : demo      ? WriteDemoData(argv[2])
+                                     : WriteGameData(argv[1]);
     CleanupEngine();
     RuntimeCleanup();
     if (written && assetBundle)
         PrintfConsole("Demo asset bundle written to %s\n", argv[2]);
-    else if (written && game)
-        PrintfConsole("Game data written to %s\n", argv[2]);
     else if (written && cubes)
         PrintfConsole("Demo cubes written to %s\n", argv[2]);
+    else if (written && argc == 2)
+        PrintfConsole("Game data written to %s/Data\n", argv[1]);
     else if (written)
-        PrintfConsole("Demo data written to %s/Data\n", argv[argc - 1]);
+        PrintfConsole("Demo data written to %s/Data\n", argv[2]);
     return written ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -290,15 +291,33 @@ bool WriteMainData(const std::string& path, DemoSession session) {
     return true;
 }
 
+// The title screen's camera: orthographic, clearing to black, so that the screen shows the scene's
+// own picture from its first frame.
+bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
+    std::string error;
+    auto* camera = static_cast<Camera*>(gameObject.ProduceAndAttachComponent(Camera::kClassID, error));
+    if (camera == nullptr) {
+        PrintfConsole("The title camera cannot be added: %s\n", error.c_str());
+        return false;
+    }
+    content.AddObject(*camera);
+    camera->SetOrthographic(true);
+    camera->SetClearFlags(Camera::kClearSolidColor);
+    camera->SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    return true;
+}
+
 // The global managers and the game's first scene, "Initial": the title screen's dialog and download
-// progress below "/UI/Camera/Panel", the start-up's managers on one game object and the hub's
-// answers on their own.
+// progress below "/UI/Camera/Panel", the start-up's managers on one game object, and the hub's
+// answers and the game-server link's connectors on their own.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kStartupAssemblyName}))
         return false;
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
+    if (!AddTitleCamera(content, *camera))
+        return false;
     GameObject* panel = content.AddGameObject("Panel", camera);
     GameObject* dialog = content.AddGameObject("Dialog", panel);
     GameObject* progress = content.AddGameObject("DownloadProgress", panel);
@@ -314,7 +333,16 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers})
+    // The game-server link's two connectors, each with the transport it adds to its own object.
+    GameObject* auth = content.AddGameObject("AuthConnector");
+    GameObject* lobby = content.AddGameObject("LobbyConnector");
+    for (GameObject* gameObject : {auth, lobby}) {
+        components.push_back(
+            content.AddScript(*gameObject, Tovrel::Components::kNetAssemblyName, "", gameObject->GetName()));
+        if (components.back() == nullptr)
+            return false;
+    }
+    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers, auth, lobby})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.
@@ -329,15 +357,26 @@ bool WriteInitialScene(const std::string& path) {
 
 } // namespace
 
-bool WriteGameData(const std::string& dataFolder) {
-    if (!CreateDirectoryIfMissing(dataFolder) || !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
+// The bundle's Info.plist and its data folder with the "Managed" folder of the script assemblies;
+// the data folder's path, empty, with a line, on failure.
+std::string MakeBundle(const std::string& bundleFolder) {
+    const std::string dataFolder = AppendPathName(bundleFolder, "Data");
+    if (!CreateDirectoryIfMissing(bundleFolder) || !CreateDirectoryIfMissing(dataFolder) ||
+        !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
         PrintfConsole("The data folder %s cannot be made\n", dataFolder.c_str());
-        return false;
+        return std::string();
     }
-    if (!WriteInfoPlist(AppendPathName(dataFolder, "Info.plist"))) {
-        PrintfConsole("The game's Info.plist cannot be written\n");
-        return false;
+    if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
+        PrintfConsole("The bundle's Info.plist cannot be written\n");
+        return std::string();
     }
+    return dataFolder;
+}
+
+bool WriteGameData(const std::string& bundleFolder) {
+    const std::string dataFolder = MakeBundle(bundleFolder);
+    if (dataFolder.empty())
+        return false;
     const bool mainDataWritten = WriteInitialScene(AppendPathName(dataFolder, "mainData"));
     return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
@@ -360,16 +399,9 @@ bool WriteDemoAssetBundle(const std::string& path) {
 }
 
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session) {
-    const std::string dataFolder = AppendPathName(bundleFolder, "Data");
-    if (!CreateDirectoryIfMissing(bundleFolder) || !CreateDirectoryIfMissing(dataFolder) ||
-        !CreateDirectoryIfMissing(AppendPathName(dataFolder, "Managed"))) {
-        PrintfConsole("The data folder %s cannot be made\n", dataFolder.c_str());
+    const std::string dataFolder = MakeBundle(bundleFolder);
+    if (dataFolder.empty())
         return false;
-    }
-    if (!WriteInfoPlist(AppendPathName(bundleFolder, "Info.plist"))) {
-        PrintfConsole("The bundle's Info.plist cannot be written\n");
-        return false;
-    }
     // The built-in resources end the shader system, after the level's shader is gone.
     const bool mainDataWritten = WriteMainData(AppendPathName(dataFolder, "mainData"), session);
     return WriteBuiltinResources(dataFolder) && mainDataWritten &&

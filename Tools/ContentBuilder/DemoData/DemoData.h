@@ -8,7 +8,7 @@ namespace Orvex {
 // level has no session and runs until the program is ended.
 enum class DemoSession { QuitsAfterTenSeconds, Endless };
 
-// Writes the demo game's data folder into the bundle folder: "Data/mainData" with the project's
+// Writes the demo game's bundle, test data of the engine: its Info.plist and "Data/mainData" with the project's
 // global managers and the first level (a spinner, a countdown, a turner and a session, each a game
 // object with its script component, the flag "/Track/Flag" the turner turns, a box that drops
 // onto a floor and a car that drops onto a ramp, each with the collision reporter on it, and three
@@ -17,12 +17,13 @@ enum class DemoSession { QuitsAfterTenSeconds, Endless };
 // False, with a line, on failure.
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSession::QuitsAfterTenSeconds);
 
-// Writes the game's data folder: its Info.plist, "mainData" with the global managers and the first
-// scene, "Initial" (the title screen's dialog and download progress, the asset-bundle manager, the
-// web downloader and the game manager, each a script of the start-up's assembly), the built-in
-// resources and the empty "Managed" folder. The same needs as WriteDemoData, with the server link's
-// and the start-up's scripts registered too. False, with a line, on failure.
-bool WriteGameData(const std::string& dataFolder);
+// Writes the game's bundle: its Info.plist and its data folder, "Data/mainData" with the global
+// managers and the first scene, "Initial" (the title screen's camera, dialog and download
+// progress, the asset-bundle manager, the web downloader and the game manager, the hub's answers
+// and the game-server connectors, each a script of its assembly), the built-in resources and the
+// empty "Data/Managed" folder. The same needs as WriteDemoData, with the server link's and the
+// start-up's scripts registered too. False, with a line, on failure.
+bool WriteGameData(const std::string& bundleFolder);
 
 // Writes a compressed container at the path holding the asset bundle "CAB-countdown": a countdown of
 // five steps, a game object with its transform and script component, listed as "countdown". The

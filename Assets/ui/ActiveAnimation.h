@@ -1,0 +1,54 @@
+// Assets/ui/ActiveAnimation.h
+#pragma once
+// Plays a clip of an animator by name, forwards or back, and runs its finished list when the clip
+// has stopped, switching the object on first or off afterwards as asked. The animation area
+// installs the player that drives animators; until then no clip plays, and the finished list runs
+// in the next frame.
+#include "Assets/ui/EventDelegate.h"
+#include "OrvexEngine/Api/Component.h"
+#include "OrvexEngine/BehaviourClasses.h"
+
+#include <cstdint>
+
+namespace Game {
+
+class UIAnimationPlayer {
+public:
+    virtual ~UIAnimationPlayer() = default;
+    // Starts the clip from its start (forwards) or its end; false when it cannot play.
+    virtual bool Play(OrvexEngine::Component /*animator*/, Orvex::ManagedString* /*clip*/, bool /*forward*/) {
+        return false;
+    }
+    virtual bool IsPlaying(OrvexEngine::Component /*animator*/) { return false; }
+};
+
+enum class UIAnimationDirection : int32_t { Reverse = -1, Toggle = 0, Forward = 1 };
+enum class UIEnableCondition : int32_t { DoNothing = 0, EnableThenPlay = 1 };
+enum class UIDisableCondition : int32_t {
+    DisableAfterReverse = -1,
+    DoNotDisable = 0,
+    DisableAfterForward = 1
+};
+
+struct ActiveAnimation : Orvex::ScriptBehaviourLayout {
+    EventDelegate::List* onFinished;
+    OrvexEngine::Component m_Animator;
+    int32_t m_DisableCondition;
+    bool m_Forward;
+    bool m_Running;
+
+    // The animator's object's ActiveAnimation (added when missing), playing; null when the object
+    // is off and is not to be switched on.
+    static ActiveAnimation* Play(OrvexEngine::Component animator, const char* clipName, int32_t direction,
+                                 int32_t enableBeforePlay, int32_t disableCondition);
+    // Null puts back the player that plays nothing.
+    static void Install(UIAnimationPlayer* player);
+
+    void Update();
+
+private:
+    static UIAnimationPlayer& Player();
+    static inline UIAnimationPlayer* s_Player = nullptr;
+};
+
+} // namespace Game

@@ -1,0 +1,217 @@
+// Assets/ui/Tests/UIScreenGLESTests.cpp
+// Screens drawn by the real OpenGL ES 2.0 device on Mesa (headless): a UI camera sees the panels'
+// hidden mesh renderers, and a frame read back shows the atlas sprites' texels, the label's
+// glyphs in their tag colours, panels in depth order and their alpha.
+#include "Assets/kit/ManagedRef.h"
+#include "Assets/ui/Tests/UITestScreen.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Camera/RenderManager.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace Game::UITests {
+namespace {
+
+using Orvex::GLESTestPixel;
+using OrvexEngine::ScriptBehaviour;
+
+constexpr int32_t kSize = 64;
+constexpr int32_t kUILayer = 5;
+
+// The atlas's texels: "button" red on its left half and blue on its right, "white" white, and
+// magenta around them, which a quad sampling outside its sprite would show.
+constexpr GLESTestPixel kButtonLeft{200, 40, 40, 255};
+constexpr GLESTestPixel kButtonRight{40, 40, 200, 255};
+constexpr GLESTestPixel kBlack{0, 0, 0, 255};
+
+Orvex::ColorLayout ColorOf(const GLESTestPixel& pixel) {
+    return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
+}
+
+// The grid font over an all-white texture, so that each glyph shows its vertex colour.
+class WhiteGlyphSource : public GridGlyphSource {
+public:
+    OrvexEngine::Material GetMaterial() const override { return m_Material.Get(); }
+    ManagedRef<OrvexEngine::Material> m_Material;
+};
+
+class UIScreenGLES : public Orvex::GLES2ScreenTest {
+protected:
+    void SetUp() override {
+        GLESTestContextTest::SetUp();
+        SetUpScreen(kSize);
+        // The device converts the textures' ARGB texels to what the driver takes through them.
+        Orvex::TextureImageServices::Install();
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kSize, kSize});
+        m_Screen = std::make_unique<UITestScreen>();
+        PaintAtlas();
+        MakeFont();
+        MakeCamera();
+        ScriptBehaviour(m_Screen->m_Panel).gameObject().layer(kUILayer);
+    }
+
+    void TearDown() override {
+        if (m_Camera != nullptr)
+            Orvex::DestroyObjectHighLevel(m_Camera, true);
+        const OrvexEngine::Material font = m_Font.m_Material.Get();
+        m_Font.m_Material.Reset();
+        if (font) {
+            OrvexEngine::Object::DestroyImmediate(font.mainTexture());
+            OrvexEngine::Object::DestroyImmediate(font);
+        }
+        m_Screen.reset();
+        Orvex::GetRenderManager().SetCurrentCamera(nullptr);
+        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
+        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
+        Orvex::InstallModuleInterface<Orvex::GfxImageServices>(nullptr);
+        TearDownScreen();
+    }
+
+    void PaintAtlas() {
+        const OrvexEngine::Texture2D atlas = m_Screen->AtlasTexture();
+        for (int32_t y = 0; y < 32; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                // Rows count from the bottom: "button" is the top 8 rows, "white" the bottom 16.
+                GLESTestPixel texel{255, 0, 255, 255};
+                if (y >= 24 && x >= 16 && x < 48)
+                    texel = x < 32 ? kButtonLeft : kButtonRight;
+                else if (y < 16 && x < 16)
+                    texel = {255, 255, 255, 255};
+                atlas.SetPixel(x, y, ColorOf(texel));
+            }
+        atlas.Apply();
+    }
+
+    void MakeFont() {
+        const OrvexEngine::Texture2D texture = OrvexEngine::Texture2D::New(16, 16);
+        for (int32_t y = 0; y < 16; ++y)
+            for (int32_t x = 0; x < 16; ++x)
+                texture.SetPixel(x, y, {1, 1, 1, 1});
+        texture.Apply();
+        const OrvexEngine::Material material = OrvexEngine::Material::New(m_Screen->m_Shader.GetShader());
+        material.mainTexture(texture);
+        m_Font.m_Material.Reset(material);
+        UIGlyphSource::Install(&m_Font);
+    }
+
+    // Orthographic, a pixel a unit, centred on the origin and seeing the UI layer alone.
+    void MakeCamera() {
+        m_Camera = static_cast<Orvex::GameObject*>(Orvex::Object::Produce(
+            Orvex::GameObject::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+        std::string error;
+        auto* transform = static_cast<Orvex::Transform*>(
+            m_Camera->ProduceAndAttachComponent(Orvex::Transform::kClassID, error));
+        transform->SetPosition(Orvex::Vector3f(0.0f, 0.0f, -10.0f));
+        auto* camera =
+            static_cast<Orvex::Camera*>(m_Camera->ProduceAndAttachComponent(Orvex::Camera::kClassID, error));
+        ASSERT_NE(camera, nullptr) << error;
+        m_Camera->Activate();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(kSize / 2.0f);
+        camera->SetNear(0.1f);
+        camera->SetFar(100.0f);
+        camera->SetCullingMask(1u << kUILayer);
+        camera->SetClearFlags(Orvex::Camera::kClearSolidColor);
+        camera->SetBackgroundColor(Orvex::ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
+    }
+
+    // One frame of the scripts with their late updates, in which the panels refill, then the cameras.
+    void DrawFrame() {
+        m_Screen->m_Scene.RunFrame();
+        Orvex::GetLateBehaviourManager()->Update();
+        Orvex::GetRenderManager().UpdateAllRenderers();
+        Orvex::GetRenderManager().RenderCameras();
+        m_Device->SetRenderTargets(m_BackColor, nullptr);
+    }
+
+    // The pixel of the world point (x, y): the screen's centre is the origin.
+    static void ExpectPixel(int32_t x, int32_t y, const GLESTestPixel& expected, const char* what) {
+        const GLESTestPixel pixel = Orvex::ReadFramebufferPixel(x + kSize / 2, y + kSize / 2);
+        for (size_t channel = 0; channel < 3; ++channel)
+            EXPECT_LE(std::abs(pixel[channel] - expected[channel]), 2)
+                << what << " at (" << x << ", " << y << ") channel " << channel << ": "
+                << static_cast<int>(pixel[channel]) << " for " << static_cast<int>(expected[channel]);
+    }
+
+    UISprite* AddWhite(void* parent, float x, int32_t depth, Orvex::ColorLayout color) {
+        UISprite* sprite = m_Screen->AddSprite(parent, x, 0, depth, "white");
+        sprite->color = color;
+        return sprite;
+    }
+
+    std::unique_ptr<UITestScreen> m_Screen;
+    WhiteGlyphSource m_Font;
+    Orvex::GameObject* m_Camera = nullptr;
+};
+
+TEST_F(UIScreenGLES, AFrameShowsTheAtlasSpritesTexelsAndTheLabelsGlyphsInTheirColours) {
+    // 32 x 8 around (10, 5): x -6 to 26, y 1 to 9.
+    m_Screen->AddSprite(m_Screen->m_Panel, 10, 5, 0);
+    // 100 x 20 around (40, -20): its glyphs, 8 wide, run from x = -10 along the band y -26 to -10.
+    UILabel* label = m_Screen->AddLabel(m_Screen->m_Panel, "[ffbc00]3[-][ffffff]wins[-]", true);
+    ScriptBehaviour(label).transform().position({40, -20, 0});
+    DrawFrame();
+    ExpectPixel(-2, 5, kButtonLeft, "the sprite's left half");
+    ExpectPixel(22, 5, kButtonRight, "the sprite's right half");
+    ExpectPixel(-12, 5, kBlack, "left of the sprite");
+    ExpectPixel(10, 13, kBlack, "above the sprite");
+    ExpectPixel(-6, -18, {255, 188, 0, 255}, "the 3");
+    ExpectPixel(2, -18, {255, 255, 255, 255}, "the w");
+    ExpectPixel(26, -18, {255, 255, 255, 255}, "the s");
+    ExpectPixel(-14, -18, kBlack, "left of the label");
+    EXPECT_EQ(Orvex::GetGLError(), 0u);
+
+    label->markup = false;
+    label->text = OrvexEngine::String("[ff0000]");
+    DrawFrame();
+    ExpectPixel(-6, -18, {255, 255, 255, 255}, "the bracket, in the label's white");
+}
+
+TEST_F(UIScreenGLES, DeeperPanelsAndWidgetsDrawOverShallowerOnesWithTheirAlpha) {
+    UIPanel* back = m_Screen->m_Panel;
+    back->depth = 1;
+    UIPanel* front = m_Screen->Add<UIPanel>("Front", {"UIPanel"}, nullptr, 0, 0);
+    ScriptBehaviour(front).gameObject().layer(kUILayer);
+    front->depth = 2;
+    // Each 16 wide: the front panel's green at x -4 to 12 over the back's red at -8 to 8, and
+    // within the back panel blue at -12 to 4, nearer than its red by widget depth.
+    AddWhite(back, 0, 1, {1, 0, 0, 1});
+    AddWhite(back, -4, 3, {0, 0, 1, 1});
+    AddWhite(front, 4, 0, {0, 1, 0, 1});
+    DrawFrame();
+    ExpectPixel(6, 0, {0, 255, 0, 255}, "the front panel over the back one");
+    ExpectPixel(-6, 0, {0, 0, 255, 255}, "the deeper widget over the shallower");
+    ExpectPixel(-11, 0, {0, 0, 255, 255}, "the blue alone");
+
+    back->depth = 3;
+    DrawFrame();
+    ExpectPixel(6, 0, {255, 0, 0, 255}, "once the back panel is the deeper one");
+
+    // 0.5 under 0.5 blends the front's green at a quarter over black.
+    front->alpha = 0.5f;
+    UIPanel* inner = m_Screen->Add<UIPanel>("Inner", {"UIPanel"}, front, 0, 0);
+    ScriptBehaviour(inner).gameObject().layer(kUILayer);
+    inner->alpha = 0.5f;
+    inner->depth = 4;
+    AddWhite(inner, 20, 0, {0, 1, 0, 1});
+    DrawFrame();
+    ExpectPixel(24, 0, {0, 64, 0, 255}, "a quarter of the green");
+}
+
+} // namespace
+} // namespace Game::UITests

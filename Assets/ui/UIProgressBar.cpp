@@ -1,0 +1,31 @@
+// Assets/ui/UIProgressBar.cpp
+#include "Assets/ui/UIProgressBar.h"
+
+#include "Assets/ui/UIWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game {
+
+void UIProgressBar::set_value(float value) {
+    float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (numberOfSteps > 1)
+        clamped = std::round(clamped * static_cast<float>(numberOfSteps - 1)) /
+                  static_cast<float>(numberOfSteps - 1);
+    if (clamped == m_Value)
+        return;
+    m_Value = clamped;
+    ShowValue();
+    EventDelegate::Execute(onChange);
+}
+
+void UIProgressBar::ShowValue() {
+    if (foregroundWidget == nullptr)
+        return;
+    if (m_FullWidth == 0)
+        m_FullWidth = foregroundWidget->width;
+    foregroundWidget->width = static_cast<int32_t>(std::lround(static_cast<float>(m_FullWidth) * m_Value));
+}
+
+} // namespace Game
