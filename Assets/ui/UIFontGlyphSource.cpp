@@ -76,6 +76,10 @@ int32_t UIFontGlyphSource::GetTextureID() const {
     return texture ? texture.GetInstanceID() : 0;
 }
 
+OrvexEngine::Material UIFontGlyphSource::GetMaterial() const {
+    return m_Font.material();
+}
+
 float UIFontGlyphSource::SizeOf(int32_t size) const {
     return static_cast<float>(size != 0 ? size : m_Font.fontSize());
 }

@@ -1,8 +1,8 @@
 // Assets/ui/UIFontGlyphSource.h
 #pragma once
 // The glyph source of a dynamic font: characters go into the font's texture through the script
-// Font, and each glyph's record becomes the kit's metrics, measured from the baseline. It counts the font's texture rebuilds through the font's callback, into
-// which it combines its own.
+// Font, and each glyph's record becomes the kit's metrics, measured from the baseline. It counts
+// the font's texture rebuilds through the font's callback, into which it combines its own.
 #include "Assets/ui/UIGlyphSource.h"
 #include "OrvexEngine/Api/Font.h"
 
@@ -23,6 +23,8 @@ public:
     float GetLineHeight(int32_t size) const override;
     // The instance ID of the font material's main texture; 0 without one.
     int32_t GetTextureID() const override;
+    // The font's own material.
+    OrvexEngine::Material GetMaterial() const override;
 
     // The source of the font, made on first use and kept until ForgetAll; null for a null or
     // destroyed font.

@@ -40,7 +40,9 @@ void UILabel::Construct() {
 }
 
 OrvexEngine::Material UILabel::GetDrawMaterial() const {
-    UIGlyphSource* source = UIGlyphSource::GetInstalled();
+    UIGlyphSource* source = UIFontGlyphSource::Of(font);
+    if (source == nullptr)
+        source = UIGlyphSource::GetInstalled();
     return source != nullptr ? source->GetMaterial() : OrvexEngine::Material();
 }
 

@@ -1,8 +1,8 @@
 // Assets/ui/UILabel.h
 #pragma once
 // A widget drawing text from the top left of its size, in its dynamic font (or, without one, the
-// installed glyph source's) at its size and style. Colour tags are read only while markup is on: screens turn it off for text
-// players wrote, so a name cannot colour itself.
+// installed glyph source's) at its size and style. Colour tags are read only while markup is on:
+// screens turn it off for text players wrote, so a name cannot colour itself.
 #include "Assets/ui/UILabelLayout.h"
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/Font.h"
@@ -24,7 +24,7 @@ struct UILabel : UIWidget {
     // font's atlas was rebuilt), then its quads; answers the font texture's instance ID, or 0
     // without a font and with no glyph source installed.
     int32_t Fill();
-    // The font's material.
+    // Its font's material, or without one the installed source's.
     OrvexEngine::Material GetDrawMaterial() const;
     // Field initialisers: white, opaque, with its colour tags read.
     void Construct();

@@ -11,6 +11,7 @@
 #include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Shaders/Material.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Text/Font.h"
 
@@ -121,6 +122,12 @@ TEST_F(UIFontGlyphSourceTest, ALabelWithItsFontLaysItsTextWithNoSourceInstalled)
     label->Fill();
     EXPECT_GT(label->get_drawnWidth(), 20.0f);
     EXPECT_EQ(label->Geometry().QuadCount(), 2u);
+    // Its panel draws it with its font's material.
+    auto* material = static_cast<Orvex::Material*>(Orvex::Object::Produce(
+        Orvex::Material::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    m_Native->m_DefaultMaterial = Orvex::PPtr<Orvex::Material>(material->GetInstanceID());
+    EXPECT_EQ(label->GetDrawMaterial().GetInstanceID(), material->GetInstanceID());
+    Orvex::DestroyObjectHighLevel(material, true);
 }
 
 } // namespace
