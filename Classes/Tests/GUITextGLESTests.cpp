@@ -4,6 +4,7 @@
 // where the anchor puts it.
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/Graphics/DrawMeshSubset.h"
 #include "Runtime/Graphics/Texture2D.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 
@@ -44,6 +46,14 @@ namespace {
 constexpr int32_t kScreen = 32;
 // U+2588, a block the whole height of the line: every pixel of its quad is covered.
 constexpr const char* kFullBlock = "\xE2\x96\x88";
+
+// The errors logged since the test began: loading the built-in resources logs none.
+std::vector<std::string> g_Errors;
+
+void RecordError(const char* message, const char*, LogType type) {
+    if (type == LogType::Error)
+        g_Errors.emplace_back(message);
+}
 
 void RegisterGUITextGLESClasses() {
     static std::once_flag once;
@@ -78,6 +88,8 @@ protected:
         ShaderLang::InitializeShaderLang();
         ShaderLang::ShaderLanguageServices::Install(true);
         TextureImageServices::Install();
+        g_Errors.clear();
+        SetLogEntryHook(&RecordError);
         SetPersistentManager(&m_Persistent);
         m_Persistent.SetPathRemap("library/orvex default resources", ORVEX_BUILTIN_RESOURCES);
         InitializeBuiltinResources();
@@ -102,6 +114,7 @@ protected:
             if (shader != nullptr)
                 DestroySingleObject(shader);
         }
+        SetLogEntryHook(nullptr);
         SetPersistentManager(nullptr);
         ShaderLang::ShaderLanguageServices::Install(false);
         ShaderLang::CleanupShaderLang();
@@ -147,6 +160,7 @@ TEST_F(GUITextGLES, TheBuiltinFontIsADynamicFontWithItsAtlasAndMaterial) {
     EXPECT_EQ(material->GetTexture(mainTex), font->GetAtlasTexture());
     ASSERT_NE(material->GetShader(), nullptr);
     EXPECT_TRUE(material->GetShader()->IsSupported());
+    EXPECT_EQ(g_Errors, std::vector<std::string>{});
 }
 
 // Rows count up from the bottom of the screen; the element stands at (16, 16).

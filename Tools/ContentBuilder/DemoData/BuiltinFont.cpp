@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Text/Font.h"
@@ -75,6 +76,12 @@ bool AddBuiltinFont(SerializedFileWriter& writer, const std::string& fontFile, s
     Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
     made.push_back(texture);
     texture->SetName("Font Texture");
+    // One clear texel: a stored image the load accepts; the font sizes its atlas on first use.
+    if (!texture->InitTexture(1, 1, kTexFormatAlpha8, 0, 1) || texture->GetRawImageData() == nullptr) {
+        PrintfConsole("The built-in font's texture cannot be made\n");
+        return false;
+    }
+    texture->GetRawImageData()[0] = 0;
 
     Material* material = Material::CreateMaterial(*shader, 0);
     made.push_back(material);
