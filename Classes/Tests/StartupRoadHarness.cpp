@@ -94,21 +94,18 @@ void TearDownStartupRoadEnvironment() {
 
 std::string StartupBundleContainer(const std::string& tag, const std::string& assetName, const std::string& contents,
                                    size_t payloadBytes) {
-    auto* text = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    text->SetName(assetName.c_str());
-    text->SetScript(contents.empty() ? ("text of " + tag).c_str() : contents.c_str());
+    std::string text = contents.empty() ? "text of " + tag : contents;
+    for (size_t i = 0; text.size() < payloadBytes; ++i)
+        text.push_back(char('a' + (i * 2654435761u >> 13) % 26));
+    auto* asset = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    asset->SetName(assetName.c_str());
+    asset->SetScript(text);
     AssetBundleBuilder builder("CAB-" + tag);
     std::string listed = assetName;
     std::transform(listed.begin(), listed.end(), listed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    builder.AddAsset(listed, *text);
-    if (payloadBytes != 0) {
-        std::string payload(payloadBytes, '\0');
-        for (size_t i = 0; i < payloadBytes; ++i)
-            payload[i] = char((i * 2654435761u) >> 13);
-        builder.AddFile("payload", payload);
-    }
+    builder.AddAsset(listed, *asset);
     const std::string container = builder.WriteContainer(false);
-    DestroyObjectHighLevel(text, true);
+    DestroyObjectHighLevel(asset, true);
     return container;
 }
 

@@ -36,8 +36,8 @@ void SetUpStartupRoadEnvironment();
 void TearDownStartupRoadEnvironment();
 
 // A bundle of its own name holding one text asset, as a downloadable container; bundles list their
-// assets by lower-case name, as the content tools write them. A payload of that many bytes rides
-// along as a further file.
+// assets by lower-case name, as the content tools write them. The text is padded with letters to
+// the payload's size.
 std::string StartupBundleContainer(const std::string& tag, const std::string& assetName = "text",
                                    const std::string& contents = "", size_t payloadBytes = 0);
 
