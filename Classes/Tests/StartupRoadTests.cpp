@@ -275,6 +275,43 @@ TEST_F(StartupRoad, AScriptsRequestIsPolledUntilDoneAndRefusesUseOnceDisposed) {
     EXPECT_FALSE(OrvexEngine::Caching::IsVersionCached(url, 7));
 }
 
+TEST_F(StartupRoad, AFormIsPostedWithItsBodyAndContentType) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    ASSERT_TRUE(WriteServed("post", "answered"));
+    struct Case {
+        bool withFile;
+        const char* contentType;
+    };
+    for (const Case& c : {Case{false, "application/x-www-form-urlencoded"}, Case{true, "multipart/form-data"}}) {
+        const OrvexEngine::WWWForm form = OrvexEngine::WWWForm::New();
+        form.AddField("name", "x y");
+        form.AddField("id", "1");
+        if (c.withFile)
+            form.AddFile("picture", "PNG bytes", "face.png", "image/png");
+        const OrvexEngine::WWW post = OrvexEngine::WWW::New(m_Host.GetURL("/post"), form);
+        ASSERT_TRUE(RunUntil([&] { return post.isDone(); }, 400));
+        EXPECT_EQ(post.error(), nullptr);
+        post.Dispose();
+        const AssetHostRequest sent = m_Host.GetRequests().back();
+        EXPECT_EQ(sent.method, "POST");
+        EXPECT_EQ(sent.GetHeader("X-Orvex-Version"), "4.6.5f1");
+        const std::string contentType = sent.GetHeader("Content-Type");
+        EXPECT_EQ(contentType.rfind(c.contentType, 0), 0u) << contentType;
+        if (!c.withFile) {
+            EXPECT_EQ(sent.body, "name=x+y&id=1");
+            continue;
+        }
+        // The boundary the header names is the one the body is cut by.
+        const size_t quote = contentType.find('"');
+        ASSERT_NE(quote, std::string::npos) << contentType;
+        const std::string boundary = contentType.substr(quote + 1, contentType.size() - quote - 2);
+        EXPECT_EQ(sent.body.rfind("\r\n--" + boundary + "\r\nContent-Type: text/plain; charset=utf-8\r\n", 0), 0u)
+            << sent.body;
+        EXPECT_NE(sent.body.find("name=\"picture\"; filename=\"face.png\"\r\n\r\nPNG bytes"), std::string::npos);
+        EXPECT_EQ(sent.body.substr(sent.body.size() - boundary.size() - 8), "\r\n--" + boundary + "--\r\n");
+    }
+}
+
 // The request-error pop-ups as the screens' area would show them.
 struct RecordedPopups : RequestErrorHandler {
     void SetDisableScreen(bool show) override { shown.push_back(show ? "blocker on" : "blocker off"); }

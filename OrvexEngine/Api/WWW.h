@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/AssetBundle.h"
 #include "OrvexEngine/Api/Texture2D.h"
+#include "OrvexEngine/Api/WWWForm.h"
 #include "OrvexEngine/Interop/WWWMembers.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 
@@ -25,6 +26,24 @@ public:
         EngineFrame<"WWW", ".ctor", 1> frame;
         request.Members().Construct(url);
         return request;
+    }
+    // "new WWW(url, form)": a POST of the form's body with its headers; a null form raises
+    // NullReferenceException before anything is sent.
+    static WWW New(String url, WWWForm form) {
+        WWW request(static_cast<Layout*>(Orvex::ManagedHeap::NewObject(ManagedClassOf<WWW>())));
+        EngineFrame<"WWW", ".ctor", 2> frame;
+        request.Members().ConstructWithForm(url, form.GetLayout());
+        return request;
+    }
+    // URL escapes of the UTF-8 bytes: a blank as '+', lower-case hex digits.
+    static Orvex::ManagedString* EscapeURL(String s) {
+        EngineFrame<"WWW", "EscapeURL", 1> frame;
+        return Orvex::WWWMembers::EscapeURL(s);
+    }
+    // Null, or a text without '%' and '+', comes back as it is.
+    static Orvex::ManagedString* UnEscapeURL(String s) {
+        EngineFrame<"WWW", "UnEscapeURL", 1> frame;
+        return Orvex::WWWMembers::UnEscapeURL(s);
     }
     // From the cache when that version of the URL is there, else downloaded into it; a bundle
     // whose CRC-32 differs from a non-zero crc is refused.
@@ -99,6 +118,8 @@ public:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(WWW, DeclaredInstance<".ctor", void(String) const, WWW>(),
+                  DeclaredInstance<".ctor", void(String, WWWForm) const, WWW>(),
+                  Method<"EscapeURL">(&WWW::EscapeURL), Method<"UnEscapeURL">(&WWW::UnEscapeURL),
                   Method<"LoadFromCacheOrDownload">(&WWW::LoadFromCacheOrDownload),
                   Method<"Dispose">(&WWW::Dispose), Getter<"get_error">(&WWW::error),
                   Getter<"get_isDone">(&WWW::isDone), Getter<"get_progress">(&WWW::progress),
