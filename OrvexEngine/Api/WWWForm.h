@@ -10,9 +10,6 @@
 
 #include <string_view>
 
-template <>
-inline constexpr const char* OrvexEngine::kManagedName<Orvex::ManagedHashtable*> = "System.Collections.Hashtable";
-
 namespace OrvexEngine {
 
 class WWWForm {
