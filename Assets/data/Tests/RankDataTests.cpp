@@ -107,7 +107,7 @@ TEST_F(RankDataTest, CountsNetworkErrorsByCodeAndDetail) {
 // Installed, the store answers the link's and the start-up's counting through the registry.
 TEST_F(RankDataTest, AnswersTheRegistrysNetworkErrorCounter) {
     const Orvex::ModuleAreaDoors& doors = RankData::GetDoors();
-    ASSERT_EQ(doors.doors.size(), 1u);
+    ASSERT_EQ(doors.doors.size(), 2u);
     EXPECT_FALSE(doors.doors[0].isFilled());
     RankData::InstallNetworkErrorCounter();
     EXPECT_TRUE(doors.doors[0].isFilled());
