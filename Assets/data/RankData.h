@@ -11,6 +11,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 struct ModuleAreaDoors;
@@ -180,6 +181,24 @@ public:
     bool SetEnterStamp(int32_t timeIndex);
     bool ResetEnterStamp();
     bool IsShowLeagueClass(int32_t leagueNo);
+
+    // Practice records: the best run and its ghost file per practice track key, loaded on demand.
+    // The operations below but the load need the record loaded and answer false, logged, without
+    // it. A key names files only when it is decimal digits; any other is refused, logged.
+    void LoadPracticeData();
+    void UnloadPracticeData() { practiceData.reset(); }
+    // Writes a ghost file for every entry still holding Base64 text that decodes, skipping (logged)
+    // those that do not, then saves the record; whether the save succeeded.
+    bool ConvertALLGhostDataToFile();
+    // The new ghost replaces the old file in one rename before the record changes; a failed write
+    // keeps the old best run and answers false.
+    bool SavePracticeData(const std::string& key, std::span<const uint8_t> ghost, int32_t raceTime, int32_t carNo,
+                          int32_t carLv, int32_t driverNo);
+    // All 0 when the key has no best run.
+    void LoadRaceData(const std::string& key, int32_t& raceTime, int32_t& carNo, int32_t& carLv,
+                      int32_t& driverNo) const;
+    // Empty when the key has none, and (logged) when its file is missing or not a ghost file.
+    std::vector<uint8_t> LoadGhostData(const std::string& key) const;
 
     // The registry's network-error counter, answered by the store: the link and the start-up count
     // through it once the data area is installed.

@@ -4,6 +4,7 @@
 #include "Assets/data/RankData.h"
 
 #include "Assets/data/GameDataFormatter.h"
+#include "Assets/data/GhostFile.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
@@ -270,6 +271,153 @@ TEST_F(RankDataTest, DeletingAllFilesGivesANewStoreOfDefaults) {
     EXPECT_EQ(fresh.mainMenuButtonNewData->recentLeagueNo, 0);
     EXPECT_TRUE(fresh.clientNetworkError->dicError.Empty());
     EXPECT_EQ(FileCount(), 1u) << "the ghost stays";
+}
+
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(GhostFile, FramesTheBytesAsOneSerializedByteArray) {
+    const Bytes ghost = {0xAA, 0xBB, 0xCC};
+    const Bytes framed = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
+                          0x00, 0x00, 0x00, 0x00, 0x0F, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+                          0x02, 0xAA, 0xBB, 0xCC, 0x0B};
+    EXPECT_EQ(GhostFile::Encode(ghost), framed);
+    EXPECT_EQ(GhostFile::Decode(framed), ghost);
+    const Bytes empty = GhostFile::Encode({});
+    EXPECT_EQ(empty.size(), 28u);
+    EXPECT_EQ(GhostFile::Decode(empty), Bytes{});
+
+    // Each a change of one thing: the end byte, the count, a header byte, a byte more or less.
+    std::vector<Bytes> refused(5, framed);
+    refused[0].back() = 0x0C;
+    refused[1][22] = 0x04;
+    refused[2][9] = 0x02;
+    refused[3].push_back(0x0B);
+    refused[4].erase(refused[4].begin() + 27);
+    refused.push_back(Bytes(framed.begin(), framed.begin() + 27));
+    for (size_t i = 0; i < refused.size(); ++i)
+        EXPECT_EQ(GhostFile::Decode(refused[i]), std::nullopt) << i;
+}
+
+class PracticeRecordTest : public RankDataTest {
+protected:
+    RankData& Loaded() {
+        RankData& store = *RankData::get_instance();
+        store.LoadPracticeData();
+        return store;
+    }
+    Bytes ReadBytes(const std::string& name) const {
+        const std::string text = Read(name);
+        return Bytes(text.begin(), text.end());
+    }
+    struct Run {
+        int32_t raceTime = -1, carNo = -1, carLv = -1, driverNo = -1;
+        bool operator==(const Run&) const = default;
+    };
+    static Run RunOf(const RankData& store, const std::string& key) {
+        Run run;
+        store.LoadRaceData(key, run.raceTime, run.carNo, run.carLv, run.driverNo);
+        return run;
+    }
+};
+
+TEST_F(PracticeRecordTest, ABestRunAndItsGhostAreSavedAndReplaced) {
+    RankData& store = *RankData::get_instance();
+    EXPECT_FALSE(store.SavePracticeData("90111", Bytes{1}, 1, 1, 1, 1)) << "not loaded";
+    EXPECT_EQ(FileCount(), 0u);
+    store.LoadPracticeData();
+    EXPECT_EQ(FileCount(), 0u) << "loading writes nothing";
+    EXPECT_EQ(RunOf(store, "90111"), (Run{0, 0, 0, 0}));
+    EXPECT_TRUE(store.LoadGhostData("90111").empty());
+
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA, 0xBB, 0xCC}, 61000, 1011, 3, 7));
+    EXPECT_EQ(ReadBytes("90111.ghost").size(), 31u);
+    EXPECT_EQ(Read("practiceData.mv"), "{\"ghostData\":{\"90111\":\"90111.ghost\"},\"raceTime\":{\"90111\":61000},"
+                                       "\"carNo\":{\"90111\":1011},\"carLv\":{\"90111\":3},\"driverNo\":{\"90111\":7}}");
+    ASSERT_TRUE(store.SavePracticeData("91220", Bytes{}, 70000, 2105, 1, 0));
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0x01, 0x02}, 59000, 2105, 4, 8));
+    EXPECT_EQ(FileCount(), 3u) << "one ghost a key and the record";
+    EXPECT_EQ(store.LoadGhostData("90111"), (Bytes{0x01, 0x02}));
+    EXPECT_EQ(RunOf(store, "90111"), (Run{59000, 2105, 4, 8}));
+    EXPECT_EQ(store.practiceData->raceTime.Count(), 2u);
+
+    store.UnloadPracticeData();
+    EXPECT_EQ(store.practiceData, nullptr);
+    store.LoadPracticeData();
+    EXPECT_EQ(RunOf(store, "91220"), (Run{70000, 2105, 1, 0}));
+    EXPECT_EQ(store.LoadGhostData("91220"), Bytes{});
+    EXPECT_EQ(ReadBytes("91220.ghost").size(), 28u);
+}
+
+// The new ghost is written whole before the old one goes: a write that fails keeps the old run.
+TEST_F(PracticeRecordTest, AFailedGhostWriteKeepsTheOldBestRun) {
+    RankData& store = Loaded();
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA}, 61000, 1011, 3, 7));
+    std::filesystem::create_directories(File(GameDataFormatter::TemporaryName("90111.ghost")) / "blocked");
+    EXPECT_FALSE(store.SavePracticeData("90111", Bytes{0xBB}, 50000, 2105, 4, 8));
+    EXPECT_EQ(store.LoadGhostData("90111"), Bytes{0xAA});
+    EXPECT_EQ(RunOf(store, "90111"), (Run{61000, 1011, 3, 7}));
+    store.UnloadPracticeData();
+    EXPECT_EQ(RunOf(Loaded(), "90111"), (Run{61000, 1011, 3, 7}));
+}
+
+// A ghost that cannot be read is no ghost: the race gets an empty one and the log a line.
+TEST_F(PracticeRecordTest, AMissingOrBrokenGhostFileReadsEmptyLogged) {
+    RankData& store = Loaded();
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA, 0xBB}, 61000, 1011, 3, 7));
+    ASSERT_TRUE(store.SavePracticeData("90121", Bytes{0xCC}, 62000, 1011, 3, 7));
+    std::string cut = Read("90111.ghost");
+    Write("90111.ghost", cut.substr(0, cut.size() - 1));
+    std::filesystem::remove(File("90121.ghost"));
+    m_Errors.clear();
+    EXPECT_TRUE(store.LoadGhostData("90111").empty());
+    EXPECT_TRUE(store.LoadGhostData("90121").empty());
+    EXPECT_EQ(m_Errors.size(), 2u);
+}
+
+// Keys and values of the record file become file names only in the store's own form.
+TEST_F(PracticeRecordTest, OnlyDecimalKeysAndTheirOwnGhostNamesNameFiles) {
+    Write("practiceData.mv", "{\"ghostData\":{\"../escape\":\"../escape.ghost\",\"90111\":\"../90111.ghost\","
+                             "\"90121\":\"qrvM\",\"x1\":\"qrvM\"},\"raceTime\":{},\"carNo\":{},\"carLv\":{},"
+                             "\"driverNo\":{}}");
+    std::ofstream(std::filesystem::path(RankData::m_path).parent_path() / "90111.ghost", std::ios::binary)
+        << std::string(reinterpret_cast<const char*>(GhostFile::Encode(Bytes{1}).data()), 29);
+    RankData& store = Loaded();
+    m_Errors.clear();
+    EXPECT_TRUE(store.LoadGhostData("../escape").empty());
+    EXPECT_TRUE(store.LoadGhostData("90111").empty()) << "the value is not the key's own ghost name";
+    EXPECT_EQ(m_Errors.size(), 2u);
+    EXPECT_FALSE(store.SavePracticeData("../escape", Bytes{1}, 1, 1, 1, 1));
+    EXPECT_TRUE(store.ConvertALLGhostDataToFile());
+    EXPECT_EQ(*store.practiceData->ghostData.Find("90121"), "90121.ghost");
+    EXPECT_EQ(*store.practiceData->ghostData.Find("x1"), "qrvM") << "skipped, kept";
+    EXPECT_FALSE(std::filesystem::exists(File("x1.ghost")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(RankData::m_path).parent_path() / "escape.ghost"));
+}
+
+// Base64 ghosts become files; one that does not decode is skipped, and the record is still saved.
+TEST_F(PracticeRecordTest, Base64GhostsBecomeFilesAndABadOneIsSkipped) {
+    Write("practiceData.mv", "{\"ghostData\":{\"90111\":\"qrvM\",\"90121\":\"not base64!\",\"90131\":\"\","
+                             "\"90141\":\"90141.ghost\"},\"raceTime\":{\"90111\":61000}}");
+    RankData& store = Loaded();
+    m_Errors.clear();
+    ASSERT_TRUE(store.ConvertALLGhostDataToFile());
+    EXPECT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(ReadBytes("90111.ghost"), GhostFile::Encode(Bytes{0xAA, 0xBB, 0xCC}));
+    EXPECT_EQ(ReadBytes("90111.ghost").size(), 31u);
+    EXPECT_EQ(ReadBytes("90131.ghost").size(), 28u) << "an empty text is an empty ghost";
+    EXPECT_FALSE(std::filesystem::exists(File("90121.ghost"))) << "nothing written for what did not decode";
+    EXPECT_EQ(Read("practiceData.mv"), "{\"ghostData\":{\"90121\":\"not base64!\",\"90141\":\"90141.ghost\","
+                                       "\"90111\":\"90111.ghost\",\"90131\":\"90131.ghost\"},\"raceTime\":"
+                                       "{\"90111\":61000},\"carNo\":{},\"carLv\":{},\"driverNo\":{}}");
+    EXPECT_EQ(store.LoadGhostData("90111"), (Bytes{0xAA, 0xBB, 0xCC}));
+
+    std::filesystem::remove(File("practiceData.mv"));
+    const auto written = std::filesystem::last_write_time(File("90111.ghost"));
+    ASSERT_TRUE(store.ConvertALLGhostDataToFile());
+    EXPECT_TRUE(std::filesystem::exists(File("practiceData.mv"))) << "the record is written again";
+    EXPECT_EQ(std::filesystem::last_write_time(File("90111.ghost")), written);
+    EXPECT_EQ(FileCount(), 3u);
 }
 
 } // namespace
