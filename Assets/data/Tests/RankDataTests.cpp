@@ -5,6 +5,8 @@
 
 #include "Assets/data/GameDataFormatter.h"
 #include "Assets/data/GhostFile.h"
+#include "Assets/protocol/league/player_league_race_rank_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
@@ -418,6 +420,128 @@ TEST_F(PracticeRecordTest, Base64GhostsBecomeFilesAndABadOneIsSkipped) {
     EXPECT_TRUE(std::filesystem::exists(File("practiceData.mv"))) << "the record is written again";
     EXPECT_EQ(std::filesystem::last_write_time(File("90111.ghost")), written);
     EXPECT_EQ(FileCount(), 3u);
+}
+
+
+// Seven new players of one league: the list shows six, the seventh is a newcomer at sixth place.
+TEST_F(RankDataTest, LeagueStandingsCompareWithTheValuesLastShown) {
+    RankData& store = *RankData::get_instance();
+    int32_t lastRank = -1, lastPoint = -1;
+    for (int32_t player = 1; player <= 7; ++player) {
+        store.LeagueRank(3, 2, 1000 + player, player, 100 - player, lastRank, lastPoint);
+        const bool shown = player <= 6;
+        EXPECT_EQ(lastRank, shown ? player : 6) << player;
+        EXPECT_EQ(lastPoint, shown ? 100 - player : 0) << player;
+    }
+    store.LeagueRank(3, 2, 1002, 1, 120, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 2);
+    EXPECT_EQ(lastPoint, 98);
+    store.LeagueRank(3, 2, 1002, 1, 120, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 1);
+    EXPECT_EQ(lastPoint, 120);
+    store.LeagueRank(-1, 2, 1002, 4, 10, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 4);
+    EXPECT_EQ(store.leagueRankData->rankTable.size(), 7u) << "a negative league changes nothing";
+    store.LeagueRank(4, 2, 1002, 5, 10, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 5) << "another league starts a new list";
+    EXPECT_EQ(store.leagueRankData->rankTable.size(), 1u);
+
+    int32_t mainRank = 0, mainPoint = 0;
+    EXPECT_TRUE(store.IsPointChangedForMain(3, 1, 1002, 5));
+    EXPECT_FALSE(store.IsPointChangedForMain(3, 1, 1002, 0));
+    store.LeagueRankForMain(3, 1, 1002, 2, 40, mainRank, mainPoint);
+    EXPECT_EQ(mainPoint, 40);
+    EXPECT_FALSE(store.IsPointChangedForMain(3, 1, 1002, 40));
+    EXPECT_TRUE(store.IsPointChangedForMain(3, 1, 1002, 41));
+    store.AmateurLeagueRankForMain(1002, 7, mainPoint);
+    store.AmateurLeagueRankForMain(1002, 9, mainPoint);
+    EXPECT_EQ(mainPoint, 7);
+    EXPECT_FALSE(store.IsFirstClassShow());
+    EXPECT_TRUE(store.IsFirstClassShow());
+    EXPECT_EQ(FileCount(), 0u) << "the marks stay in memory until a screen saves them";
+}
+
+// Rows ranked 1 to 6, all timed but rank 4.
+brask::protocol::player_league_race_rank_table_info RaceRanks() {
+    brask::protocol::player_league_race_rank_table_info table;
+    for (int16_t rank = 1; rank <= 6; ++rank) {
+        auto row = std::make_shared<brask::protocol::player_league_race_rank_info>();
+        if (rank != 4)
+            row->SetPropTable(361, 60000 + rank);
+        table.SetLeagueRaceRankTable(rank, row);
+    }
+    return table;
+}
+
+TEST(RankChange, LostPlacesCountWhileAnEarlierTimeExistsAndGainsCountTimedRows) {
+    const auto table = RaceRanks();
+    constexpr int32_t t = 61000, s = 62000;
+    struct Case {
+        int32_t currentRank, lastRank, raceTime, lastRaceTime, change;
+    };
+    const Case cases[] = {
+        {3, 5, t, s, 1},       // ranks 4 and 5 passed, of which 4 has no time
+        {5, 3, t, s, -2},      {5, 0, t, s, 0}, {5, 5, t, s, 0},
+        {3, 5, 0, s, 0},       // no time now: no change
+        {3, 5, 3600000, s, 0}, {3, 5, t, 0, 2}, // no earlier time: every timed row below counts
+        {5, 3, t, 7200000, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RankData::GetRankChange(c.currentRank, c.lastRank, c.raceTime, c.lastRaceTime, table), c.change)
+            << c.currentRank << " from " << c.lastRank << " time " << c.raceTime << " / " << c.lastRaceTime;
+}
+
+TEST_F(RankDataTest, ARacesRankChangeIsKeptPerRaceAndPlayer) {
+    RankData& store = *RankData::get_instance();
+    const auto table = RaceRanks();
+    int32_t lastRank = 0;
+    store.LeagueRaceLastRank(3, 2, 1, 77, 3, 61000, table, lastRank);
+    EXPECT_EQ(lastRank, 3);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 77), 2) << "the timed rows below rank 3";
+    store.LeagueRaceLastRank(3, 2, 1, 77, 3, 59000, table, lastRank);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 77), 0);
+    EXPECT_EQ(store.leagueRaceRankData->raceTable.Find("1")->Find("77")->lastRaceTime, 61000)
+        << "the same rank keeps its time";
+    store.LeagueRaceLastRank(3, 2, 1, 77, 5, 63000, table, lastRank);
+    EXPECT_EQ(lastRank, 3);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 77), -2);
+    for (int64_t player = 80; player < 85; ++player)
+        store.LeagueRaceLastRank(3, 2, 1, player, 1, 61000, table, lastRank);
+    store.LeagueRaceLastRank(3, 2, 1, 90, 2, 61000, table, lastRank);
+    EXPECT_EQ(lastRank, 6) << "a newcomer to a race of six";
+    EXPECT_EQ(store.LeagueRaceRankChange(2, 77), 0);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 78), 0);
+    store.LeagueRaceLastRank(3, 3, 1, 77, 4, 61000, table, lastRank);
+    EXPECT_EQ(store.leagueRaceRankData->raceTable.Find("1")->Count(), 1u) << "another class starts afresh";
+
+    store.AmateurLeagueRaceLastRank(1, 77, 2, 61000, table, lastRank);
+    EXPECT_EQ(store.AmateurLeagueRaceRankChange(1, 77), 3);
+    EXPECT_EQ(FileCount(), 0u);
+}
+
+TEST_F(RankDataTest, ACupRankReportsTheLastOfTheSameCupAndRestartsInAnother) {
+    RankData& store = *RankData::get_instance();
+    int32_t lastRank = 0, lastTime = 0;
+    store.CupClassRankData(7, 1, 55, 4, 70000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 4);
+    store.CupClassRankData(7, 1, 55, 2, 65000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 4);
+    EXPECT_EQ(lastTime, 70000);
+    const RankValue* kept = store.cupClassRank->classTable.Find("1")->Find("55");
+    EXPECT_EQ(kept->lastRank, 4);
+    EXPECT_EQ(kept->currentRank, 2);
+    store.CupClassRankData(8, 1, 55, 6, 80000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 6) << "another cup reports no change";
+    EXPECT_EQ(lastTime, 80000);
+    kept = store.cupClassRank->classTable.Find("1")->Find("55");
+    EXPECT_EQ(kept->cupNo, 8);
+    EXPECT_EQ(kept->lastRank, 6);
+    store.CupClassRankData(-1, 1, 56, 3, 1, lastRank, lastTime);
+    EXPECT_EQ(store.cupClassRank->classTable.Find("1")->Count(), 1u);
+    store.ExpertCupClassRankDataInTrack(7, 2, 55, 1, 1, lastRank, lastTime);
+    EXPECT_TRUE(store.cupClassRankInTrack->classTable.Empty());
+    EXPECT_EQ(store.expertCupClassRankInTrack->classTable.Count(), 1u);
+    EXPECT_EQ(FileCount(), 0u);
 }
 
 } // namespace
