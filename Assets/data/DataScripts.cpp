@@ -5,6 +5,7 @@
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/CarShader.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LeagueManager.h"
 #include "Assets/data/MiniMapData.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
@@ -89,6 +90,10 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
     DefineClass<StageManager, Orvex::ManagedObject>(image, kDataNamespace, "StageManager")
         .Field<&StageManager::m_State>("m_State")
         .Finalizer<&StageManager::Finalize>();
+    DefineDelegate<ReloadComplete>(image, kDataNamespace, "ReloadComplete");
+    DefineClass<LeagueManager, Orvex::ManagedObject>(image, kDataNamespace, "LeagueManager")
+        .Field<&LeagueManager::m_State>("m_State")
+        .Finalizer<&LeagueManager::Finalize>();
     DefineRaceSceneScripts(image);
 }
 

@@ -3,6 +3,7 @@
 
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/LeagueManager.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/PracticeManager.h"
@@ -100,6 +101,8 @@ DataStoreTest::~DataStoreTest() {
     StageManager::ReleaseInstance();
     BatteryManager::ReleaseInstance();
     MissionDataManager::ReleaseInstance();
+    LeagueManager::ReleaseInstance();
+    AuthConnector::playerID = 0;
     RankData::get_instance()->InitLocalClasses();
     Common::Util::SetClock(nullptr);
     Common::Util::timeGap = 0;

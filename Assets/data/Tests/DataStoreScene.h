@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,10 @@ public:
     std::string Localize(const std::string& key) override { return key + " {0}"; }
 };
 
+// The six balances, in the money record's order, that the store and the peers' player hold.
+inline constexpr std::pair<int16_t, int32_t> kHeldMoney[] = {{314, 3}, {315, 1500}, {725, 20},
+                                                             {321, 0}, {320, 2},    {730, 9}};
+
 // An active game object with one component of the data assembly's class.
 Orvex::GameObject* AddDataObject(const char* name, const char* className);
 Bytes Encode(const Tovrel::Wave::IObjectBase& record);
@@ -58,6 +64,21 @@ protected:
     std::string ReadCache();
     // Configuration, then the constant table, each to its callback.
     void StartUp(Calls& calls);
+    // The store and the peer's player hold kHeldMoney.
+    template <typename Peer>
+    void HoldMoney(Peer& peer) {
+        ValueMap money;
+        std::vector<int32_t> balances;
+        for (const auto& [key, value] : kHeldMoney) {
+            money.Set(key, value);
+            balances.push_back(value);
+        }
+        Store().UpdatePlayerMoneyInfo(money);
+        peer.SetBalances(balances);
+    }
+    static std::vector<std::pair<int16_t, int32_t>> Money() {
+        return std::vector<std::pair<int16_t, int32_t>>(std::begin(kHeldMoney), std::end(kHeldMoney));
+    }
 
     Orvex::ConnectorScene m_Scene;
     Orvex::GameObject* m_Store = nullptr;

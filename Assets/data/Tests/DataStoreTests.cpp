@@ -481,20 +481,12 @@ TEST_F(DataStoreTest, StageTexts) {
 }
 
 // The balances the store and the peer both hold, in the money record's order.
-constexpr std::pair<int16_t, int32_t> kHeldMoney[] = {{314, 3}, {315, 1500}, {725, 20}, {321, 0}, {320, 2}, {730, 9}};
-
 class StageRequestTest : public DataStoreTest {
 protected:
     using Kind = Orvex::StageAnswers::Kind;
     using Properties = Orvex::StageAnswers::Properties;
 
-    StageRequestTest() {
-        ValueMap money;
-        for (const auto& [key, value] : kHeldMoney)
-            money.Set(key, value);
-        Store().UpdatePlayerMoneyInfo(money);
-        m_Lobby->Stage().SetBalances({3, 1500, 20, 0, 2, 9});
-    }
+    StageRequestTest() { HoldMoney(m_Lobby->Stage()); }
     StageState& Stages() { return *StageManager::GetState(); }
     // Runs until the callback has been called once more and returns the peer's record of the request.
     Orvex::StageAnswers::Request Answered(Calls& calls, size_t count) {
@@ -509,7 +501,6 @@ protected:
         answer.SetResult(1);
         m_Lobby->Stage().SetAnswer(kind, Encode(answer));
     }
-    static Properties Money() { return Properties(std::begin(kHeldMoney), std::end(kHeldMoney)); }
     static std::shared_ptr<player_stage_current_table_info> Races(std::initializer_list<int32_t> complete) {
         auto table = std::make_shared<player_stage_current_table_info>();
         int16_t race = 1;

@@ -109,6 +109,10 @@ std::string Util::RaceTimeToString(int32_t raceTime) {
     return Orvex::FormatComposite("{0:D2}:{1:D2}.{2:D3}", parts);
 }
 
+int64_t Util::GetUniversalTime() {
+    return g_Clock();
+}
+
 int64_t Util::GetCurTime() {
     const time_t now = static_cast<time_t>(g_Clock());
     std::tm local{};

@@ -34,6 +34,8 @@ public:
     static std::string RaceTimeToString(int32_t raceTime);
 
     static int64_t GetCurTime();
+    // The device's universal time.
+    static int64_t GetUniversalTime();
     // A date and time is here its seconds on the zone-less clock; the identity, kept for the callers.
     static int64_t TimestampToDateTime(int64_t t) { return t; }
     static int64_t GetCompensationTime() { return GetCurTime() + timeGap; }
