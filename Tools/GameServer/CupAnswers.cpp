@@ -240,6 +240,10 @@ std::string CupAnswers::Check(const Request& request) {
     if (request.kind == Kind::kRetry &&
         (ValueOf(request.header, kRetryItemNo) <= 0 || ValueOf(request.header, kRetryItemCount) <= 0))
         return "no retry item";
+    // Charged only when the pair is answered: an ended cup refuses its joins without charging.
+    if ((request.kind == Kind::kCupJoin || request.kind == Kind::kExpertJoin || request.kind == Kind::kRetry) &&
+        !(m_Ended && shape.reportsEnd) && !m_Player.SpendCoins(cup->second.cost))
+        return "fewer coins than the cup's cost";
     if (shape.layout == RaceLayout::kRaceStart) {
         const int32_t level = ValueOf(request.header, kCarLevel);
         if (const std::string fault = m_Player.CarFault(static_cast<int16_t>(ValueOf(request.header, kCarNo)),

@@ -44,7 +44,9 @@ struct CupOpenRace {
 // written from their byte layout. The peer holds each mode's classes with their cup, the player's
 // remaining chances per class, balances and cars, which a test seeds or leaves at their defaults.
 // Each request must carry its header keys in the client's order, the class's own cup with its cost
-// and grade limit, and the money record of the balances held. A race start spends a chance and
+// and grade limit, and the money record of the balances held. A join or a retry costs the cup's
+// cost in coins, taken from the balances the peer holds whatever the request says; a retry gives
+// the class its chances back. A race start spends a chance and
 // opens a race under a server key of its own, which the peer keeps; a finish of that mode closes
 // only a race it keeps, with that key, class and cup, the car the start named at its held level,
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
