@@ -4,7 +4,9 @@
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/CarShader.h"
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/MiniMapData.h"
 #include "Assets/data/MissionDataManager.h"
@@ -94,6 +96,17 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
     DefineClass<LeagueManager, Orvex::ManagedObject>(image, kDataNamespace, "LeagueManager")
         .Field<&LeagueManager::m_State>("m_State")
         .Finalizer<&LeagueManager::Finalize>();
+    DefineClass<CupManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "CupManager")
+        .Field<&CupManager::m_State>("m_State")
+        .Message<&CupManager::Awake>(Messages::Awake)
+        .Message<&CupManager::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&CupManager::Finalize>();
+    DefineClass<ExpertCupManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "ExpertCupManager")
+        .SerializedField<&ExpertCupManager::isExpertCup>("isExpertCup")
+        .Field<&ExpertCupManager::m_State>("m_State")
+        .Message<&ExpertCupManager::Awake>(Messages::Awake)
+        .Message<&ExpertCupManager::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&ExpertCupManager::Finalize>();
     DefineRaceSceneScripts(image);
 }
 

@@ -5,6 +5,7 @@
 // row, the world and season rankings, the reward tables and the history; the league requests, the
 // reload coroutines and the remaining-time texts. A plain manager, made on first access; its
 // records live in its native state.
+#include "Assets/data/DataStore.h"
 #include "Assets/data/ReloadSequence.h"
 #include "Assets/data/RequestClosure.h"
 #include "Assets/kit/NativeHandle.h"

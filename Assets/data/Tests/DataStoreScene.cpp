@@ -2,7 +2,9 @@
 #include "Assets/data/Tests/DataStoreScene.h"
 
 #include "Assets/data/BatteryManager.h"
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/LeagueManager.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
@@ -102,6 +104,8 @@ DataStoreTest::~DataStoreTest() {
     BatteryManager::ReleaseInstance();
     MissionDataManager::ReleaseInstance();
     LeagueManager::ReleaseInstance();
+    CupManager::ClearInstance();
+    ExpertCupManager::ClearInstance();
     AuthConnector::playerID = 0;
     RankData::get_instance()->InitLocalClasses();
     Common::Util::SetClock(nullptr);

@@ -7,6 +7,8 @@
 #include "Assets/data/RequestClosure.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Tools/GameServer/LobbyListener.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,14 @@ inline constexpr std::pair<int16_t, int32_t> kHeldMoney[] = {{314, 3}, {315, 150
 // An active game object with one component of the data assembly's class.
 Orvex::GameObject* AddDataObject(const char* name, const char* className);
 Bytes Encode(const Tovrel::Wave::IObjectBase& record);
+
+// The script component of the data assembly on the object.
+template <typename Layout>
+Layout* ComponentOf(Orvex::GameObject* object) {
+    auto* script = static_cast<Orvex::ScriptBehaviour*>(
+        object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+    return script != nullptr ? static_cast<Layout*>(static_cast<void*>(script->GetInstance())) : nullptr;
+}
 
 class DataStoreTest : public testing::Test, protected Orvex::LobbyPeers {
 protected:

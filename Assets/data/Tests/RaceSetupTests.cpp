@@ -41,14 +41,6 @@ public:
     std::shared_ptr<RaceData> raceData() override { return race; }
 };
 
-// The script component of the data assembly on the object.
-template <typename Layout>
-Layout* ComponentOf(Orvex::GameObject* object) {
-    auto* script = static_cast<Orvex::ScriptBehaviour*>(
-        object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
-    return script != nullptr ? static_cast<Layout*>(static_cast<void*>(script->GetInstance())) : nullptr;
-}
-
 OrvexEngine::GameObject Handle(Orvex::GameObject* object) {
     return OrvexEngine::GameObject(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(object)));
 }
