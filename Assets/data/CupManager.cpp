@@ -6,6 +6,7 @@
 #include "Assets/data/RecordReading.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/cup/CupRules.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "OrvexEngine/Api/Object.h"
 
@@ -54,17 +55,8 @@ void CupManagerState::RequestCupRankSummary(ResultCallback OnComplete) {
 }
 
 void CupManagerState::UpdatePointLevel() {
-    if (m_CupSeasonInfo == nullptr || m_CupSeasonInfo->GetPointRewardTableInfo() == nullptr)
-        return;
-    const auto& levels = m_CupSeasonInfo->GetPointRewardTableInfo()->GetPointTable();
-    const int32_t count = static_cast<int32_t>(levels.Count());
-    for (int32_t level = 0; level < count; ++level) {
-        const auto* entry = levels.Find(static_cast<int16_t>(level));
-        if (entry != nullptr && *entry != nullptr && (*entry)->GetPropTable(prop::point) > m_myPoint) {
-            m_myPointLv = level;
-            return;
-        }
-    }
+    if (HasSeason())
+        m_myPointLv = CupRules::PointLevel(*m_CupSeasonInfo, m_myPoint, m_myPointLv);
 }
 
 int32_t CupManagerState::MyOldPoint() const {
@@ -82,20 +74,21 @@ Orvex::ColorLayout CupManagerState::GetClassBgColor(int32_t classNo) {
     return GetClassColor(classNo);
 }
 
-int32_t CupManagerState::PointLevelValue(int32_t lv, int16_t key) const {
-    std::shared_ptr<game_cup_season_reward_info> entry;
-    if (m_CupSeasonInfo == nullptr || m_CupSeasonInfo->GetPointRewardTableInfo() == nullptr ||
-        !m_CupSeasonInfo->GetPointRewardTableInfo()->GetPointTable(static_cast<int16_t>(lv), entry) ||
-        entry == nullptr)
-        return 0;
-    return entry->GetPropTable(key);
+bool CupManagerState::HasSeason() const {
+    return m_CupSeasonInfo != nullptr && m_CupSeasonInfo->GetPointRewardTableInfo() != nullptr &&
+           m_CupSeasonInfo->GetPointClassRankInfo() != nullptr;
+}
+
+int32_t CupManagerState::GetMyPoint(int32_t lv) const {
+    return HasSeason() ? CupRules::LevelPoint(*m_CupSeasonInfo, lv) : 0;
+}
+
+int32_t CupManagerState::GetPointRewardType(int32_t lv) const {
+    return HasSeason() ? CupRules::LevelRewardItem(*m_CupSeasonInfo, lv) : 0;
 }
 
 int32_t CupManagerState::GetCurrentClassRankPoint(int32_t rank) const {
-    if (m_CupSeasonInfo == nullptr || m_CupSeasonInfo->GetPointClassRankInfo() == nullptr)
-        return 0;
-    const auto* ranks = m_CupSeasonInfo->GetPointClassRankInfo()->GetClassTable().Find(static_cast<int16_t>(mSelectClassNo));
-    return ranks != nullptr && *ranks != nullptr ? (*ranks)->GetRankTable(static_cast<int16_t>(rank)) : 0;
+    return HasSeason() ? CupRules::ClassRankPoint(*m_CupSeasonInfo, mSelectClassNo, rank) : 0;
 }
 
 bool CupManagerState::IsPointChanged() const {

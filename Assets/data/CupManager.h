@@ -29,14 +29,15 @@ struct CupManagerState : CupState<OrdinaryCups> {
     // Gold for every class while the expert tab shows.
     static Orvex::ColorLayout GetClassBgColor(int32_t classNo);
     // The season's point level entry: its points and its reward; 0 without it.
-    int32_t GetMyPoint(int32_t lv) const { return PointLevelValue(lv, 862); }
-    int32_t GetPointRewardType(int32_t lv) const { return PointLevelValue(lv, 309); }
+    int32_t GetMyPoint(int32_t lv) const;
+    int32_t GetPointRewardType(int32_t lv) const;
     // The season points of the rank in the selected class; 0 without them.
     int32_t GetCurrentClassRankPoint(int32_t rank) const;
     bool IsPointChanged() const;
 
 private:
-    int32_t PointLevelValue(int32_t lv, int16_t key) const;
+    // A season whose point tables the game-cup answer carried.
+    bool HasSeason() const;
     // The first point level whose points are above the player's; unchanged when none is.
     void UpdatePointLevel();
 };

@@ -9,6 +9,7 @@
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/cup/CupRules.h"
 #include "Assets/protocol/vocabulary/prop.h"
 
 #include <array>
@@ -41,12 +42,6 @@ const ClassLook* LookOf(int32_t classNo) {
     return classNo >= 1 && classNo <= 5 ? &kClasses[classNo - 1] : nullptr;
 }
 
-int64_t PlayerNumberOf(const auto& row) {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(row.GetPropTable(prop::player_no_high)))
-                                << 32) |
-           static_cast<uint32_t>(row.GetPropTable(prop::player_no_low));
-}
-
 void Upsert(Tovrel::Wave::InsertionOrderedMap<int32_t, int32_t>& map, int32_t key, int32_t value) {
     map.Remove(key);
     map.Set(key, value);
@@ -67,18 +62,12 @@ int32_t HeaderValue(const std::shared_ptr<player_answer_info>& header, int16_t k
 template <typename Kind>
 typename CupState<Kind>::SelectedCup CupState<Kind>::SelectedClassCup() const {
     SelectedCup selected;
-    if (m_CupClassInfo == nullptr)
-        return selected;
-    const auto* found = ClassesOf(*m_CupClassInfo).Find(static_cast<int16_t>(mSelectClassNo));
-    if (found == nullptr || *found == nullptr)
+    const auto cupClass = m_CupClassInfo != nullptr ? CupRules::ClassOf(*m_CupClassInfo, mSelectClassNo) : nullptr;
+    if (cupClass == nullptr)
         return selected;
     selected.found = true;
-    for (const auto& [cupNo, cup] : CupsOf(**found)) {
-        ++selected.cups;
-        selected.cupNo = cupNo;
-        selected.cost = cup != nullptr ? cup->GetPropTable(prop::cup_cost) : 0;
-        selected.gradeLimit = cup != nullptr ? cup->GetPropTable(prop::car_grade_limit) : 0;
-    }
+    selected.cups = CupRules::CupCount(*cupClass);
+    selected.cup = CupRules::LastCup(*cupClass);
     return selected;
 }
 
@@ -91,9 +80,9 @@ void CupState<Kind>::RequestCupJoin(ResultCallback OnComplete) {
     }
     RequestClosure<typename Kind::JoinReq, typename Kind::JoinAns>::SendOnOwnHeader(
         {{prop::class_no, mSelectClassNo},
-         {prop::cup_no, cup.cupNo},
-         {prop::cup_cost, cup.cost},
-         {prop::car_grade_limit, cup.gradeLimit}},
+         {prop::cup_no, cup.cup.cupNo},
+         {prop::cup_cost, cup.cup.cupCost},
+         {prop::car_grade_limit, cup.cup.carGradeLimit}},
         true,
         [this](const std::shared_ptr<typename Kind::JoinAns>& ans) {
             const int32_t achievement = HeaderValue(ans->GetAnswerInfo(), prop::google_achieve_no);
@@ -114,7 +103,7 @@ void CupState<Kind>::RequestCupClassRank(TableCallback<typename Kind::ClassRankT
     }
     using Closure = RequestClosure<typename Kind::ClassRankReq, typename Kind::ClassRankAns>;
     Closure::SendOnOwnHeaderEveryResult(
-        {{prop::class_no, mSelectClassNo}, {prop::cup_no, cup.cupNo}}, true,
+        {{prop::class_no, mSelectClassNo}, {prop::cup_no, cup.cup.cupNo}}, true,
         [OnComplete = std::move(OnComplete)](const std::shared_ptr<typename Kind::ClassRankAns>& ans) {
             OnComplete(Closure::ResultOf(*ans), ans->GetRankTable());
         });
@@ -198,14 +187,8 @@ void CupState<Kind>::TakeRankSummary(int32_t classNo, const std::shared_ptr<type
     mCupRankSummaryTable = CopyOf(summary);
     if (mCupRankSummaryTable == nullptr)
         return;
-    for (const auto& [cupClass, ranks] : mCupRankSummaryTable->GetRankSummaryTable()) {
-        if (ranks == nullptr)
-            continue;
-        for (const auto& [entry, row] : ranks->GetRankTable()) {
-            if (row != nullptr && PlayerNumberOf(*row) == AuthConnector::playerID)
-                Upsert(dicRemainChance, cupClass, row->GetPropTable(prop::remain_chance));
-        }
-    }
+    for (const auto& [cupClass, remain] : CupRules::RemainChances(*mCupRankSummaryTable, AuthConnector::playerID))
+        Upsert(dicRemainChance, cupClass, remain);
 }
 
 template <typename Kind>
@@ -305,13 +288,13 @@ std::string CupState<Kind>::GetEnabledCupClassString(int32_t playerLv) const {
 template <typename Kind>
 int32_t CupState<Kind>::GetCarGradeLimit() const {
     const SelectedCup cup = SelectedClassCup();
-    return cup.cups > 0 ? cup.gradeLimit : 1;
+    return cup.cups > 0 ? cup.cup.carGradeLimit : 1;
 }
 
 template <typename Kind>
 int32_t CupState<Kind>::GetClassCost() const {
     const SelectedCup cup = SelectedClassCup();
-    return cup.found ? cup.cost : 0;
+    return cup.cup.cupCost;
 }
 
 template struct CupState<OrdinaryCups>;

@@ -6,6 +6,7 @@
 // colours and checks of the cup screens. The two managers' native state, one instance per kind.
 #include "Assets/data/RequestClosure.h"
 #include "Assets/net/Wave/InsertionOrderedMap.h"
+#include "Assets/protocol/cup/CupRules.h"
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 #include <cstdint>
@@ -139,9 +140,7 @@ private:
     struct SelectedCup {
         bool found = false;
         size_t cups = 0;
-        int32_t cupNo = 0;
-        int32_t cost = 0;
-        int32_t gradeLimit = 0;
+        brask::protocol::CupChoice cup;
     };
     // The selected class's last cup in stored order.
     SelectedCup SelectedClassCup() const;

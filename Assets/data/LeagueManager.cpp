@@ -6,6 +6,7 @@
 #include "Assets/data/RecordReading.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/protocol/account/PlayerNumber.h"
 #include "Assets/protocol/account/player_answer_info.h"
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/garage/player_card_table_info.h"
@@ -237,11 +238,7 @@ void LeagueState::UpdateLeageuRankTable(const player_league_rank_table_info& tab
     for (const auto& [rank, row] : m_league_rank_table->GetLeagueRankTable()) {
         if (row == nullptr)
             continue;
-        const int64_t playerNo = static_cast<int64_t>(static_cast<uint64_t>(
-                                     static_cast<uint32_t>(row->GetPropTable(prop::player_no_high)))
-                                     << 32) |
-                                 static_cast<uint32_t>(row->GetPropTable(prop::player_no_low));
-        if (playerNo != AuthConnector::playerID)
+        if (PlayerNumber::OfRow(*row) != AuthConnector::playerID)
             continue;
         m_classRating = row->GetPropTable(prop::class_rating);
         m_leagueRank = rank;

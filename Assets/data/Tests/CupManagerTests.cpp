@@ -353,6 +353,15 @@ TEST_F(CupTextTest, TextsColoursAndChecksOfTheCupScreens) {
     EXPECT_EQ(cups.GetEnabledCupClassString(10), "CUP_LEVEL_1 {0}");
     EXPECT_EQ(cups.GetEnabledCupClassString(20), "CUP_LEVEL_2 {0}");
     EXPECT_EQ(ExpertCups().GetEnabledCupClassString(5), "CUP_LEVEL_1 {0}");
+    // Three classes opening at levels 1, 10 and 20.
+    auto table = std::make_shared<game_cup_class_table_info>();
+    for (int16_t classNo = 1; classNo <= 3; ++classNo) {
+        auto cupClass = std::make_shared<game_cup_class_info>();
+        cupClass->SetCupTable(7, OrdinaryCup(100, 3, classNo == 1 ? 1 : 10 * (classNo - 1)));
+        table->SetClassTable(classNo, cupClass);
+    }
+    cups.TakeClassTable(table);
+    EXPECT_EQ(cups.GetEnabledCupClassString(10), "CUP_LEVEL_2 {0}");
 
     Store().playerCarDictionary.Set(3011, std::make_shared<player_car_info>());
     EXPECT_TRUE(CupManagerState::IsCarGradeLimitPassed(3));
