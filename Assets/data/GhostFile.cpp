@@ -35,9 +35,10 @@ std::array<uint8_t, GhostFile::kHeaderBytes> Header(uint32_t n) {
 
 std::vector<uint8_t> GhostFile::Encode(std::span<const uint8_t> ghost) {
     const auto header = Header(static_cast<uint32_t>(ghost.size()));
-    std::vector<uint8_t> file(header.begin(), header.end());
-    file.insert(file.end(), ghost.begin(), ghost.end());
-    file.push_back(kEndOfMessage);
+    std::vector<uint8_t> file(kFramingBytes + ghost.size());
+    std::copy(header.begin(), header.end(), file.begin());
+    std::copy(ghost.begin(), ghost.end(), file.begin() + kHeaderBytes);
+    file.back() = kEndOfMessage;
     return file;
 }
 
