@@ -34,6 +34,7 @@ constexpr int16_t kCarGradeLimit = 543;
 constexpr int16_t kLevelLimit = 545;
 constexpr int16_t kAutoPlay = 628;
 constexpr int16_t kCarGasoline = 724;
+constexpr int16_t kServerSideTime = 622;
 constexpr int16_t kServerKey = 732;
 constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
@@ -356,12 +357,14 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                 PutProperties(writer, {{kLevelLimit, cup.levelLimit},
                                        {kCarGradeLimit, cup.gradeLimit},
                                        {kCupCost, cup.cost},
-                                       {kLap, cup.laps}});
+                                       {kLap, cup.laps},
+                                       {kCloseTime, kDefinitionsClose},
+                                       {kServerSideTime, ServerNow()}});
             });
             break;
         case 'S':
             // A season closing at 2000000000 of three levels at 50, 100 and 150 points.
-            PutProperties(writer, success ? PeerProperties{{kCloseTime, 2000000000}} : PeerProperties{});
+            PutProperties(writer, success ? PeerProperties{{kCloseTime, kDefinitionsClose}} : PeerProperties{});
             writer.Put(static_cast<uint32_t>(success ? 3 : 0));
             for (int16_t level = 1; success && level <= 3; ++level)
                 PutProperties(writer.Put(level),

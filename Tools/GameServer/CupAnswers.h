@@ -70,7 +70,8 @@ public:
     CupAnswers();
 
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
-    // cost 100 and grade limit 3, unless set.
+    // cost 100 and grade limit 3, unless set. Every cup closes at 2000000000 and carries the peer's
+    // clock as its server_side_time.
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();

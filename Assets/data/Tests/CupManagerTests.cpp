@@ -13,6 +13,8 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
+#include <ctime>
+
 namespace Game {
 namespace {
 
@@ -306,6 +308,26 @@ TEST_F(CupManagerTest, TheReloadStopsAtAFailingGameCup) {
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2].kind, CupKind::kRankSummary);
     EXPECT_EQ(Cups().mClassNo, 1) << "the peer's summary applied";
+}
+
+// The start-up's loads against the peer's own tables: two classes of each kind, the player's rows.
+TEST_F(CupManagerTest, TheStartUpsLoadsAreAnsweredFromThePeersOwnTables) {
+    CupManagerState& cups = Cups();
+    Calls calls;
+    cups.RequestGameCup(calls.Record());
+    Answered(calls.results, 1);
+    cups.RequestCupRankSummary(calls.Record());
+    Answered(calls.results, 2);
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(cups.dicLimitLv.Count(), 2u);
+    EXPECT_EQ(ExpertCups().dicLimitLv.Count(), 2u);
+    EXPECT_EQ(Entries(cups.dicRemainChance), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(Entries(ExpertCups().dicRemainChance), (std::vector<std::pair<int32_t, int32_t>>{{1, 3}, {2, 3}}));
+    EXPECT_EQ(cups.mClassNo, 1);
+    EXPECT_EQ(cups.m_myPoint, 60);
+    EXPECT_EQ(cups.m_myPointLv, 2) << "the season's level of 100 points";
+    EXPECT_NEAR(static_cast<double>(Common::Util::timeGap), static_cast<double>(std::time(nullptr) - kNow), 30.0)
+        << "the peer's clock against the test's";
 }
 
 class CupTextTest : public CupManagerTest {

@@ -194,6 +194,25 @@ TEST_F(LeagueRequestTest, TheSummaryPlacesThePlayerAndKeepsTheHeldLeague) {
     EXPECT_EQ(league.m_classNo, 2);
 }
 
+// The start-up's loads against the peer's own league, league 7 of the normal league.
+TEST_F(LeagueRequestTest, TheStartUpsLoadsAreAnsweredFromThePeersOwnLeague) {
+    Calls calls;
+    LeagueState& league = League();
+    league.m_leagueProgress = 1;
+    league.RequestGameLeagueData(calls.Record());
+    Answered(calls, 1);
+    ASSERT_NE(league.m_leagueInfo, nullptr);
+    EXPECT_EQ(league.m_leagueInfo->GetPropTable(306), 7);
+    EXPECT_EQ(league.mRemainDateTime, 2000000000);
+    EXPECT_NEAR(static_cast<double>(Common::Util::timeGap), static_cast<double>(std::time(nullptr) - kNow), 30.0)
+        << "the peer's clock against the test's";
+    league.RequestPlayerLeagueRaceRankSummary(calls.Record());
+    const auto sent = Answered(calls, 2);
+    EXPECT_EQ(sent.header, (Properties{{306, 7}, {5, 1}}));
+    EXPECT_EQ(calls.results, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(league.m_leagueProgress, 1);
+}
+
 // In the league screens, moving up from the amateur league takes the new league with its daily
 // rewards, and no reward clears all three reward tables.
 TEST_F(LeagueRequestTest, EnteringTheNormalLeagueInTheLeagueScreensIsMarked) {
