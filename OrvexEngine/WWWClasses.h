@@ -1,6 +1,7 @@
 // OrvexEngine/WWWClasses.h
-// OrvexEngine.WWW, a web request or cached bundle download started by its constructor and polled
-// until done, and the static OrvexEngine.Caching that asks the bundle cache.
+// OrvexEngine.WWW, a web request, form post or cached bundle download started by its constructor and
+// polled until done, with its URL escapers; the form and transcoder it builds on; and the static
+// OrvexEngine.Caching that asks the bundle cache.
 #pragma once
 
 namespace Orvex {

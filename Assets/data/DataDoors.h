@@ -3,9 +3,13 @@
 // What the data store calls of areas not built yet, each a door of the module-interface registry
 // whose default answers the least the store needs.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Game {
+
+class RaceData;
+enum class RaceMode : int32_t;
 
 // The localized texts of the UI kit; until it is installed, a key's text is the key itself.
 class ILocalization {
@@ -25,6 +29,15 @@ class ICrewDataManager {
 public:
     virtual ~ICrewDataManager() = default;
     virtual void setMyCrewNo() {}
+};
+
+// The race manager's current race; until the race area installs it there is no set-up, and every
+// mission mode number is a Normal race.
+class IRaceManager {
+public:
+    virtual ~IRaceManager() = default;
+    virtual std::shared_ptr<RaceData> raceData() { return nullptr; }
+    virtual RaceMode GetRaceMode(int32_t mode);
 };
 
 // Localization.Localize as the store's managers call it.

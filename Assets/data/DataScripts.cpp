@@ -2,10 +2,18 @@
 #include "Assets/data/DataScripts.h"
 
 #include "Assets/data/BatteryManager.h"
+#include "Assets/data/CarPrefabData.h"
+#include "Assets/data/CarShader.h"
+#include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/data/MiniMapData.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/PracticeManager.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/data/UnitAlphaColorChange.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -13,6 +21,51 @@
 
 namespace Game {
 namespace {
+
+constexpr uint32_t kConstructor =
+    kScriptMethod | Orvex::kManagedMethodSpecialName | Orvex::kManagedMethodRuntimeSpecialName;
+
+// The race scenes' setting components and the car prefabs' data, filled by their scenes.
+void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
+    DefineClass<CarPrefabData, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "CarPrefabData")
+        .SerializedField<&CarPrefabData::carName>("carName")
+        .SerializedField<&CarPrefabData::engineSound>("engineSound")
+        .SerializedField<&CarPrefabData::beamLeft>("beamLeft")
+        .SerializedField<&CarPrefabData::beamRight>("beamRight")
+        .SerializedField<&CarPrefabData::steerPivotLeft>("steerPivotLeft")
+        .SerializedField<&CarPrefabData::steerPivotRight>("steerPivotRight")
+        .SerializedField<&CarPrefabData::wheelReerLeft>("wheelReerLeft")
+        .SerializedField<&CarPrefabData::wheelReerRight>("wheelReerRight");
+    DefineClass<CarShader, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "CarShader")
+        .SerializedField<&CarShader::_CustomAmbientLight>("_CustomAmbientLight")
+        .SerializedField<&CarShader::_Shininess>("_Shininess")
+        .SerializedField<&CarShader::_MaximumCrashTime>("_MaximumCrashTime")
+        .Method<&CarShader::Construct>(".ctor", kConstructor)
+        .Message<&CarShader::Start>(Messages::Start)
+        .Message<&CarShader::Update>(Messages::Update);
+    DefineClass<MiniMapData, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "MiniMapData")
+        .SerializedField<&MiniMapData::MarkerMapOrientation>("MarkerMapOrientation")
+        .SerializedField<&MiniMapData::MarkerBasis>("MarkerBasis")
+        .SerializedField<&MiniMapData::MarkerDirectionAngle>("MarkerDirectionAngle")
+        .SerializedField<&MiniMapData::DirectionOffset>("DirectionOffset")
+        .SerializedField<&MiniMapData::DirectionOffsetReverse>("DirectionOffsetReverse")
+        .Message<&MiniMapData::Start>(Messages::Start)
+        .Message<&MiniMapData::Update>(Messages::Update);
+    DefineClass<UnitAlphaColorChange, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "UnitAlphaColorChange")
+        .SerializedField<&UnitAlphaColorChange::mainColor>("mainColor")
+        .Method<&UnitAlphaColorChange::Construct>(".ctor", kConstructor)
+        .Message<&UnitAlphaColorChange::Start>(Messages::Start);
+    DefineClass<PracticeManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "PracticeManager")
+        .SerializedField<&PracticeManager::isBlueToothGame>("isBlueToothGame")
+        .SerializedField<&PracticeManager::trackNo>("trackNo")
+        .SerializedField<&PracticeManager::lapCnt>("lapCnt")
+        .SerializedField<&PracticeManager::weather>("weather")
+        .SerializedField<&PracticeManager::road>("road")
+        .SerializedField<&PracticeManager::obstacle>("obstacle")
+        .SerializedField<&PracticeManager::direction>("direction")
+        .Message<&PracticeManager::Awake>(Messages::Awake)
+        .Message<&PracticeManager::Start>(Messages::Start);
+}
 
 void DefineDataScripts(Orvex::ManagedImage& image) {
     DefineClass<DataManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "DataManager")
@@ -39,6 +92,22 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
     DefineClass<StageManager, Orvex::ManagedObject>(image, kDataNamespace, "StageManager")
         .Field<&StageManager::m_State>("m_State")
         .Finalizer<&StageManager::Finalize>();
+    DefineDelegate<ReloadComplete>(image, kDataNamespace, "ReloadComplete");
+    DefineClass<LeagueManager, Orvex::ManagedObject>(image, kDataNamespace, "LeagueManager")
+        .Field<&LeagueManager::m_State>("m_State")
+        .Finalizer<&LeagueManager::Finalize>();
+    DefineClass<CupManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "CupManager")
+        .Field<&CupManager::m_State>("m_State")
+        .Message<&CupManager::Awake>(Messages::Awake)
+        .Message<&CupManager::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&CupManager::Finalize>();
+    DefineClass<ExpertCupManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "ExpertCupManager")
+        .SerializedField<&ExpertCupManager::isExpertCup>("isExpertCup")
+        .Field<&ExpertCupManager::m_State>("m_State")
+        .Message<&ExpertCupManager::Awake>(Messages::Awake)
+        .Message<&ExpertCupManager::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&ExpertCupManager::Finalize>();
+    DefineRaceSceneScripts(image);
 }
 
 } // namespace

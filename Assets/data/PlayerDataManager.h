@@ -56,7 +56,7 @@ private:
 
 // The achievement hook answers call; it reports nothing yet.
 struct GoogleAchieveManager {
-    static void SendAchievement() {}
+    static void SendAchievement(int32_t) {}
 };
 
 } // namespace Game

@@ -1,6 +1,7 @@
 // Assets/data/RankData.cpp
 #include "Assets/data/RankData.h"
 
+#include "Assets/data/DataDoors.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Logging/Log.h"
@@ -79,7 +80,11 @@ StoreNetworkErrorCounter g_Counter;
 bool IsCounterInstalled() {
     return Orvex::FindModuleInterface<INetworkErrorCounter>() == &g_Counter;
 }
-const Orvex::ModuleDoor kDoors[] = {{"the network-error counter (INetworkErrorCounter)", &IsCounterInstalled}};
+bool IsRaceManagerInstalled() {
+    return Orvex::FindModuleInterface<IRaceManager>() != nullptr;
+}
+const Orvex::ModuleDoor kDoors[] = {{"the network-error counter (INetworkErrorCounter)", &IsCounterInstalled},
+                                    {"the race manager's current race (IRaceManager)", &IsRaceManagerInstalled}};
 const Orvex::ModuleAreaDoors kArea{"the client data store", true, kDoors};
 
 } // namespace

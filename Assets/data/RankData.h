@@ -11,6 +11,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 struct ModuleAreaDoors;
@@ -19,6 +20,7 @@ struct ModuleAreaDoors;
 namespace brask::protocol {
 class game_track_info;
 class player_crew_info;
+class player_league_race_rank_table_info;
 } // namespace brask::protocol
 
 namespace Game {
@@ -180,6 +182,60 @@ public:
     bool SetEnterStamp(int32_t timeIndex);
     bool ResetEnterStamp();
     bool IsShowLeagueClass(int32_t leagueNo);
+
+    // Rank-change marks: the last values a ranking screen showed per player, compared with the
+    // current ones and replaced by them, in memory only; the screens save the records they mean to
+    // keep. A negative league, class or cup reports the current values as the last ones.
+    void LeagueRank(int32_t leagueNo, int32_t classNo, int64_t playerId, int32_t currentRank, int32_t currentPoint,
+                    int32_t& lastRank, int32_t& lastPoint);
+    void AmateurLeagueRank(int64_t playerId, int32_t currentRank, int32_t currentPoint, int32_t& lastRank,
+                           int32_t& lastPoint);
+    void LeagueRankForMain(int32_t leagueNo, int32_t classNo, int64_t playerId, int32_t currentRank,
+                           int32_t currentPoint, int32_t& lastRank, int32_t& lastPoint);
+    void AmateurLeagueRankForMain(int64_t playerId, int32_t currentPoint, int32_t& lastPoint);
+    bool IsPointChangedForMain(int32_t leagueNo, int32_t classNo, int64_t playerId, int32_t currentPoint);
+    // False the first time only.
+    bool IsFirstClassShow();
+    void LeagueRaceLastRank(int32_t leagueNo, int32_t classNo, int16_t raceNo, int64_t playerId, int32_t currentRank,
+                            int32_t raceTime, const brask::protocol::player_league_race_rank_table_info& race_rank_table,
+                            int32_t& lastRank);
+    void AmateurLeagueRaceLastRank(int16_t raceNo, int64_t playerId, int32_t currentRank, int32_t raceTime,
+                                   const brask::protocol::player_league_race_rank_table_info& race_rank_table,
+                                   int32_t& lastRank);
+    // The change stored for the race and player; 0 when either is not.
+    int32_t LeagueRaceRankChange(int16_t raceNo, int64_t playerId) const;
+    int32_t AmateurLeagueRaceRankChange(int16_t raceNo, int64_t playerId) const;
+    // Places gained (negative: lost) from lastRank to currentRank: places lost count as such while
+    // an earlier time exists; gains count the timed rows of the table passed.
+    static int32_t GetRankChange(int32_t currentRank, int32_t lastRank, int32_t raceTime, int32_t lastRaceTime,
+                                 const brask::protocol::player_league_race_rank_table_info& race_rank_table);
+    // A player met in another cup starts afresh.
+    void CupClassRankData(int32_t cupNo, int32_t classNo, int64_t playerId, int32_t currentRank,
+                          int32_t currentRaceTime, int32_t& lastRank, int32_t& lastRaceTime);
+    void CupClassRankDataInTrack(int32_t cupNo, int32_t classNo, int64_t playerId, int32_t currentRank,
+                                 int32_t currentRaceTime, int32_t& lastRank, int32_t& lastRaceTime);
+    void ExpertCupClassRankData(int32_t cupNo, int32_t classNo, int64_t playerId, int32_t currentRank,
+                                int32_t currentRaceTime, int32_t& lastRank, int32_t& lastRaceTime);
+    void ExpertCupClassRankDataInTrack(int32_t cupNo, int32_t classNo, int64_t playerId, int32_t currentRank,
+                                       int32_t currentRaceTime, int32_t& lastRank, int32_t& lastRaceTime);
+
+    // Practice records: the best run and its ghost file per practice track key, loaded on demand.
+    // The operations below but the load need the record loaded and answer false, logged, without
+    // it. A key names files only when it is decimal digits; any other is refused, logged.
+    void LoadPracticeData();
+    void UnloadPracticeData() { practiceData.reset(); }
+    // Writes a ghost file for every entry still holding Base64 text that decodes, skipping (logged)
+    // those that do not, then saves the record; whether the save succeeded.
+    bool ConvertALLGhostDataToFile();
+    // The new ghost replaces the old file in one rename before the record changes; a failed write
+    // keeps the old best run and answers false.
+    bool SavePracticeData(const std::string& key, std::span<const uint8_t> ghost, int32_t raceTime, int32_t carNo,
+                          int32_t carLv, int32_t driverNo);
+    // All 0 when the key has no best run.
+    void LoadRaceData(const std::string& key, int32_t& raceTime, int32_t& carNo, int32_t& carLv,
+                      int32_t& driverNo) const;
+    // Empty when the key has none, and (logged) when its file is missing or not a ghost file.
+    std::vector<uint8_t> LoadGhostData(const std::string& key) const;
 
     // The registry's network-error counter, answered by the store: the link and the start-up count
     // through it once the data area is installed.

@@ -1,9 +1,16 @@
 // Assets/data/RecordReading.h
 #pragma once
-// Readings of the stage records shared by the store and the stage manager.
+// Readings of the protocol records shared by the store and its managers.
 #include <cstdint>
+#include <memory>
 
 namespace Game {
+
+// The manager's own copy of an answer's record; null for none.
+template <typename Record>
+std::shared_ptr<Record> CopyOf(const std::shared_ptr<Record>& record) {
+    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
+}
 
 // The race a stage's reset clears: the highest complete race of 1 to n (race_complete, 606, at
 // least 1), 0 when none is or the last is. A race number missing from the table is not complete.

@@ -53,22 +53,33 @@ public:
     static void SendOnOwnHeader(HeaderProperties properties, bool money, AnswerHandler onSuccess,
                                 ResultCallback callback) {
         NetSender<reqT, ansT> sender;
-        const std::shared_ptr<reqT> req = sender.GetReq();
-        for (const auto& [key, value] : properties)
-            req->GetRequestInfo()->SetPropTable(key, value);
-        if constexpr (requires { req->SetMoneyInfo(PlayerDataManager::MoneySnapshot()); }) {
-            if (money)
-                req->SetMoneyInfo(PlayerDataManager::MoneySnapshot());
-        }
-        req->GetRequestInfo()->SetPropTable(kCompressingKey, 1);
+        FillOwnHeader(*sender.GetReq(), properties, money);
         Send(sender, std::move(onSuccess), std::move(callback));
     }
+    // The same, for answers that change state or reach their caller whatever their result: the
+    // handler takes every answer and calls the caller itself.
+    static void SendOnOwnHeaderEveryResult(HeaderProperties properties, bool money, AnswerHandler onAnswer) {
+        NetSender<reqT, ansT> sender;
+        FillOwnHeader(*sender.GetReq(), properties, money);
+        sender.Send(std::move(onAnswer));
+    }
+    // An answer's result as the callers receive it.
+    static int32_t ResultOf(const ansT& ans) { return static_cast<int16_t>(ans.GetResult()); }
 
 private:
+    static void FillOwnHeader(reqT& req, HeaderProperties properties, bool money) {
+        for (const auto& [key, value] : properties)
+            req.GetRequestInfo()->SetPropTable(key, value);
+        if constexpr (requires { req.SetMoneyInfo(PlayerDataManager::MoneySnapshot()); }) {
+            if (money)
+                req.SetMoneyInfo(PlayerDataManager::MoneySnapshot());
+        }
+        req.GetRequestInfo()->SetPropTable(kCompressingKey, 1);
+    }
     static void Send(NetSender<reqT, ansT>& sender, AnswerHandler onSuccess, ResultCallback callback) {
         sender.Send([onSuccess = std::move(onSuccess), callback = std::move(callback)](
                         const std::shared_ptr<ansT>& ans) {
-            const int32_t result = static_cast<int16_t>(ans->GetResult());
+            const int32_t result = ResultOf(*ans);
             if (result == kResultSuccess && onSuccess)
                 onSuccess(ans);
             callback(result);

@@ -21,12 +21,6 @@ namespace {
 using namespace brask::protocol;
 using brask::prop;
 
-// The manager's own copy of an answer's record.
-template <typename Record>
-std::shared_ptr<Record> CopyOf(const std::shared_ptr<Record>& record) {
-    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
-}
-
 // Both ranking answers fill the same two fields.
 template <typename reqT, typename ansT>
 void RequestWorldRanking(StageState& state, HeaderProperties properties, ResultCallback OnComplete) {

@@ -2,271 +2,49 @@
 // The game's start-up from the server information to the login, on the real engine's scripts and
 // frames under a stepped game clock: the server information and the start-up bundles come from the
 // asset host on loopback, through the shell's connections and the versioned bundle cache.
+#include "Classes/Tests/StartupRoadHarness.h"
+
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
-#include "Assets/kit/GameClock.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
-#include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
-#include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/TransitionManager.h"
-#include "Assets/startup/StartupScripts.h"
-#include "Assets/startup/WWWDownloader.h"
-#include "Classes/Orvex/ShellWWWConnectionServices.h"
-#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/WWW.h"
-#include "Platform/AppFramework/RunLoop.h"
-#include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Runtime/AssetBundles/AssetBundle.h"
-#include "Runtime/AssetBundles/Tests/AssetBundleBuilder.h"
-#include "Runtime/Core/Utilities/ApplicationFolders.h"
-#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Loading/PreloadManager.h"
-#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Platform/Device/Reachability.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
-#include "Runtime/Managed/WorldPlaying.h"
-#include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/ComponentRequirement.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/Managers/TimeManager.h"
-#include "Runtime/ObjectModel/ObjectDestruction.h"
-#include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
-#include "Runtime/ObjectModel/Serialize/PersistentManager.h"
-#include "Runtime/ObjectModel/TextAsset.h"
-#include "Runtime/ObjectModel/Transform.h"
-#include "Runtime/ScriptBindings/EngineCoroutineWaits.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
-#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
-#include "Runtime/Testing/TemporaryFolder.h"
-#include "Runtime/Web/BundleCache.h"
-#include "Runtime/Web/CachingManager.h"
-#include "Runtime/Web/OrvexWebStream.h"
-#include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
+#include <string>
 #include <utility>
 #include <vector>
-
-// As for the connectors' scenes: socket threads, the objects kept across loads and coroutine
-// records that a conservative scan may hold live; and the assets a bundle unloaded without its
-// objects leaves loaded, as a player keeps them until it unloads unused assets.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n"
-           "leak:Orvex::SerializedAssetFile::ReadObject\n";
-}
 
 namespace Game {
 namespace {
 
 using namespace Orvex;
-using Json = nlohmann::ordered_json;
+using Json = StartupRoadHarness::Json;
 
-class StartupRoadEnvironment : public EngineSceneEnvironment {
+class StartupRoadEnvironment : public testing::Environment {
 public:
-    void SetUp() override {
-        // Before the engine's class list, which lists the bundle class without a factory otherwise.
-        RegisterAssetBundleClassUnlessRegistered();
-        EngineSceneEnvironment::SetUp();
-        Tovrel::Components::RegisterNetScripts();
-        RegisterStartupScripts();
-    }
+    void SetUp() override { SetUpStartupRoadEnvironment(); }
+    void TearDown() override { TearDownStartupRoadEnvironment(); }
 };
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new StartupRoadEnvironment);
 
-// A bundle of its own name holding one text asset, as a downloadable container; bundles list their
-// assets by lower-case name, as the content tools write them.
-std::string Container(const std::string& tag, const std::string& assetName = "text",
-                      const std::string& contents = "") {
-    auto* text = static_cast<TextAsset*>(Object::Produce(TextAsset::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    text->SetName(assetName.c_str());
-    text->SetScript(contents.empty() ? ("text of " + tag).c_str() : contents.c_str());
-    AssetBundleBuilder builder("CAB-" + tag);
-    std::string listed = assetName;
-    std::transform(listed.begin(), listed.end(), listed.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    builder.AddAsset(listed, *text);
-    const std::string container = builder.WriteContainer(false);
-    DestroyObjectHighLevel(text, true);
-    return container;
-}
-
-
-class StartupRoad : public testing::Test {
-protected:
-    static constexpr double kFrameSeconds = 0.05;
-
-    StartupRoad() : m_Manager(kMemManager, kCreateObjectDefault) {
-        setenv("no_proxy", "127.0.0.1", 1);
-        SetPersistentManager(&m_Persistent);
-        SetApplicationHomeOverride(m_Home.Path());
-        GetCachingManager().SetCurrentCache("Shared", BundleCache::kUnlimited);
-        while (!GetCachingManager().IsReady())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        InstallModuleInterface<WWWConnectionServices>(&m_Services);
-        GetModuleInterface<INetworkErrorCounter>().Reset();
-        PartytrackPlugIn::Reset();
-        BundleData::Reset();
-        ScriptAssemblyManager::AssemblyNameList names;
-        names.emplace_back("OrvexEngine.dll");
-        names.emplace_back(Tovrel::Components::kNetAssemblyName);
-        names.emplace_back(kStartupAssemblyName);
-        m_Manager.SetAssemblyNames(names);
-        SetManagerInContext(kScriptingManagerSlot, &m_Manager);
-        m_Manager.OnLoaded(0);
-        CreateBehaviourManagers();
-        SetWorldPlaying(true);
-    }
-    ~StartupRoad() override {
-        for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
-            DestroyObjectHighLevel(*it, true);
-        do
-            ManagedHeap::Collect();
-        while (ManagedHeap::RunPendingFinalizers() > 0);
-        SetWorldPlaying(false);
-        for (const PPtr<ScriptAsset>& script : m_Manager.GetScripts())
-            DestroyObjectHighLevel(PPtr<ScriptAsset>::Resolve(script.GetInstanceID()), true);
-        DestroyBehaviourManagers();
-        SetManagerInContext(kScriptingManagerSlot, nullptr);
-        Common::GameSettings::Clear();
-        InstallModuleInterface<WWWConnectionServices>(nullptr);
-        ReleasePreloadManager();
-        GetCachingManager().GetCurrentCache().StopScan();
-        SetApplicationHomeOverride(std::string());
-        SetPersistentManager(nullptr);
-    }
-
-    GameObject* Make(const char* name, GameObject* parent = nullptr) {
-        const char* const components[] = {"Transform", nullptr};
-        GameObject* made = CreateGameObjectWithComponents(name, components);
-        if (parent != nullptr)
-            made->GetTransformComponent()->SetParent(parent->GetTransformComponent());
-        m_Objects.push_back(made);
-        return made;
-    }
-    template <typename T>
-    T* Add(GameObject* gameObject) {
-        const OrvexEngine::GameObject wrapper(
-            reinterpret_cast<GameObjectLayout*>(GetOrCreateScriptingObject(gameObject)));
-        return wrapper.AddComponent<T>();
-    }
-
-    // The title scene as the start-up finds it, with the server information at the host.
-    void StartScene(const Json& serverInfo) {
-        std::filesystem::create_directories(m_Served.Path("api/v1"));
-        const std::string info = serverInfo.dump();
-        ASSERT_TRUE(WriteBytesToFile(info.data(), info.size(), m_Served.Path("api/v1/ServerInfo")));
-        Common::GameSettings::Install({{BundleData::kEndpointSetting, m_Host.GetURL("")}});
-        GameObject* ui = Make("UI");
-        GameObject* camera = Make("Camera", ui);
-        GameObject* panel = Make("Panel", camera);
-        m_Dialog = Add<InitialDialogController>(Make("Dialog", panel));
-        m_Progress = Add<DownloadProgressManager>(Make("DownloadProgress", panel));
-        GameObject* managers = Make("Managers");
-        m_Bundles = Add<AssetBundleManager>(managers);
-        Add<WWWDownloader>(managers);
-        m_Game = Add<GameManager>(managers);
-        RunFrame();
-    }
-
-    // Bundles a.orvex3d, b.orvex3d, ..., each its own; a CRC of 0 asks for no check.
-    Json ServerInfo(const std::vector<std::pair<std::string, bool>>& bundles, int64_t version = 7,
-                    const char* crc = "0") {
-        Json list = Json::object();
-        for (const auto& [name, cache] : bundles) {
-            const std::string container = Container(name);
-            EXPECT_TRUE(WriteBytesToFile(container.data(), container.size(), m_Served.Path(name)));
-            list[name] = {{"ver", version}, {"crc", crc}, {"cache", cache}, {"InitDownload", true},
-                          {"length", 1}};
-        }
-        return {{"asset_url", m_Host.GetURL("/")}, {"server_name", "local"}, {"record_enable", false},
-                {"language_info", {{"Language", Json::array()}}}, {"request_timeout", 5000},
-                {"auth_server", {{"ip", "127.0.0.1"}, {"port", 1}}}, {"bundle_list", list}};
-    }
-
-    void RunFrame() {
-        m_Clock.Step(kFrameSeconds);
-        m_Loop.RunOneTurn(2);
-        UpdateAllWebStreams();
-        GetPreloadManager().UpdateFromPlayerLoop();
-        m_Frame.GetTime().Update();
-        GetBehaviourManager()->Update();
-        m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunFixedStep);
-        m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunAfterUpdate);
-        m_Frame.GetDelayedCalls().Update(DelayedCallManager::kRunEndOfFrame);
-    }
-    // Frames until the condition holds, at most the limit; whether it held.
-    template <typename Condition>
-    bool RunUntil(Condition condition, int frames = 2000) {
-        for (int frame = 0; frame < frames && !condition(); ++frame)
-            RunFrame();
-        return condition();
-    }
-    size_t RequestsFor(const std::string& path) const {
-        size_t count = 0;
-        for (const AssetHostRequest& request : m_Host.GetRequests())
-            count += request.target == path ? 1 : 0;
-        return count;
-    }
-    static std::string NetworkErrors() {
-        std::string text;
-        for (const auto& [code, details] : GetModuleInterface<INetworkErrorCounter>().NetworkError())
-            for (const auto& [detail, count] : details)
-                text += "\n" + code + ": " + detail + " x" + std::to_string(count);
-        return text;
-    }
-    GameManagerState State() const { return m_Game->GetHubState(); }
-    std::string Description() const {
-        return m_Game->m_DescriptionShown ? ManagedStringToUTF8(m_Game->m_Description) : std::string();
-    }
-    std::string DialogText() const { return ManagedStringToUTF8(m_Dialog->m_Message); }
-    // The start-up has passed the downloads: the language texts are in and the login was asked for.
-    bool PassedDownloads() const { return State() == GameManagerState::PassValidation; }
-
-    PathNamePersistentManager m_Persistent;
-    TemporaryFolder m_Home;
-    TemporaryFolder m_Served;
-    RunLoop m_Loop;
-    ShellWWWConnectionServices m_Services{&m_Loop};
-    AssetHost m_Host{m_Served.Path()};
-    SteppedClock m_Clock;
-    EngineCoroutineWaits m_Waits;
-    ScriptAssemblyManager m_Manager;
-    FrameManagers m_Frame;
-    std::vector<GameObject*> m_Objects;
-    InitialDialogController* m_Dialog = nullptr;
-    DownloadProgressManager* m_Progress = nullptr;
-    AssetBundleManager* m_Bundles = nullptr;
-    GameManager* m_Game = nullptr;
-};
+class StartupRoad : public testing::Test, protected StartupRoadHarness {};
 
 TEST_F(StartupRoad, ThreeBundlesReportTheirCountsThenCompletionAndTheLoginIsAskedFor) {
-    StartScene(ServerInfo({{"a.orvex3d", false}, {"b.orvex3d", false}, {"c.orvex3d", false}}));
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}, {"b.orvex3d", false}, {"c.orvex3d", false}})));
     m_Game->CheckAssetBundle();
     std::vector<std::pair<int32_t, int32_t>> counts;
     bool tipsStoppedEarly = false;
@@ -299,7 +77,7 @@ TEST_F(StartupRoad, AFailedBundleIsRetriedFromItsIndexAfterAPauseAndCounted) {
         behaviour = AssetHostBehaviour::Answer(404, "gone");
         return true;
     });
-    StartScene(ServerInfo({{"a.orvex3d", false}, {"b.orvex3d", false}, {"c.orvex3d", false}}));
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}, {"b.orvex3d", false}, {"c.orvex3d", false}})));
     m_Game->CheckAssetBundle();
     ASSERT_TRUE(RunUntil([&] { return RequestsFor("/b.orvex3d") == 1; }));
     ASSERT_TRUE(RunUntil([&] { return GetModuleInterface<INetworkErrorCounter>().GetCount(10031) == 1; }));
@@ -313,7 +91,7 @@ TEST_F(StartupRoad, AFailedBundleIsRetriedFromItsIndexAfterAPauseAndCounted) {
 }
 
 TEST_F(StartupRoad, ABundleWhoseChecksumDiffersIsRefusedAndCounted) {
-    StartScene(ServerInfo({{"a.orvex3d", false}}, 7, "00c0ffee"));
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}}, 7, "00c0ffee")));
     m_Game->CheckAssetBundle();
     ASSERT_TRUE(RunUntil([&] { return GetModuleInterface<INetworkErrorCounter>().GetCount(10031) == 1; }));
     const NetworkErrorTable table = GetModuleInterface<INetworkErrorCounter>().NetworkError();
@@ -325,7 +103,7 @@ TEST_F(StartupRoad, ABundleWhoseChecksumDiffersIsRefusedAndCounted) {
 }
 
 TEST_F(StartupRoad, ASecondCheckFetchesNothingAndLoadsTheCacheableBundleFromTheCache) {
-    StartScene(ServerInfo({{"a.orvex3d", false}, {"b.orvex3d", true}}));
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}, {"b.orvex3d", true}})));
     m_Game->CheckAssetBundle();
     ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
     const std::string cacheableKey = m_Host.GetURL("/b.orvex3d") + "7";
@@ -343,7 +121,7 @@ TEST_F(StartupRoad, ASecondCheckFetchesNothingAndLoadsTheCacheableBundleFromTheC
 TEST_F(StartupRoad, AMalformedListOrNothingToFetchDecidesAtOnce) {
     Json info = ServerInfo({{"a.orvex3d", false}});
     info["bundle_list"]["a.orvex3d"]["crc"] = "not hex";
-    StartScene(info);
+    ASSERT_TRUE(StartScene(info));
     m_Game->CheckAssetBundle();
     ASSERT_TRUE(RunUntil([&] { return m_Dialog->m_Visible; }, 20));
     EXPECT_EQ(DialogText(), "Can not find asset bundle list.");
@@ -353,8 +131,7 @@ TEST_F(StartupRoad, AMalformedListOrNothingToFetchDecidesAtOnce) {
 
     Json none = ServerInfo({{"a.orvex3d", false}});
     none["bundle_list"]["a.orvex3d"]["InitDownload"] = false;
-    const std::string text = none.dump();
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("api/v1/ServerInfo")));
+    ASSERT_TRUE(WriteServed("api/v1/ServerInfo", none.dump()));
     m_Game->CheckAssetBundle();
     ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }, 20));
     EXPECT_EQ(m_Progress->m_Total, 0);
@@ -362,7 +139,7 @@ TEST_F(StartupRoad, AMalformedListOrNothingToFetchDecidesAtOnce) {
 }
 
 TEST_F(StartupRoad, TheRetryOfTheMissingListPopUpRepeatsTheCheck) {
-    StartScene(ServerInfo({{"a.orvex3d", false}}));
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}})));
     // No endpoint: the server information cannot be asked for.
     Common::GameSettings::Clear();
     m_Game->CheckAssetBundle();
@@ -392,7 +169,7 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
     const Json optional81 = {{"message", "Update?"}, {"install_url", "https://x"}, {"ver", 81}, {"essential", false}};
     const Json essential = {{"message", "Must"}, {"install_url", "https://x"}, {"ver", 90}, {"essential", true}};
     const Json malformed = {{"message", "Must"}, {"install_url", "https://x"}, {"ver", "90"}, {"essential", true}};
-    StartScene(ServerInfo({}));
+    ASSERT_TRUE(StartScene(ServerInfo({})));
     const Case cases[] = {
         {"emergency over update", "Down for a while", essential, GameManagerState::ServerEmergency, "Down for a while"},
         {"compulsory", nullptr, essential, GameManagerState::ClientUpdateForce, "Must"},
@@ -405,8 +182,7 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
         if (!c.emergency.is_null())
             info["emergency"] = {{"message", c.emergency}};
         info["update"] = c.update;
-        const std::string text = info.dump();
-        ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("api/v1/ServerInfo")));
+        ASSERT_TRUE(WriteServed("api/v1/ServerInfo", info.dump()));
         m_Dialog->m_Visible = false;
         m_Game->CheckAssetBundle();
         RunUntil([&] { return m_Dialog->m_Visible || PassedDownloads(); }, 20);
@@ -419,8 +195,7 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
     // "Cancel" of the offered update goes on to the downloads; without a network it asks again.
     Json info = ServerInfo({});
     info["update"] = optional81;
-    const std::string text = info.dump();
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("api/v1/ServerInfo")));
+    ASSERT_TRUE(WriteServed("api/v1/ServerInfo", info.dump()));
     m_Game->CheckAssetBundle();
     ASSERT_EQ(State(), GameManagerState::ClientUpdateOrCancel);
     m_Dialog->OnClick(InitialDialogController::No);
@@ -432,11 +207,11 @@ TEST_F(StartupRoad, TheVersionCheckStopsAtAnEmergencyOrAnOfferedUpdate) {
 
 TEST_F(StartupRoad, TheLanguageTextsComeFromTheirBundleThroughTheLoadSlot) {
     Json info = ServerInfo({{"a.orvex3d", false}});
-    const std::string texts = Container("StringTable.orvex3d", "English", "TITLE=Pipkar");
-    ASSERT_TRUE(WriteBytesToFile(texts.data(), texts.size(), m_Served.Path("StringTable.orvex3d")));
+    const std::string texts = StartupBundleContainer("StringTable.orvex3d", "English", "TITLE=Pipkar");
+    ASSERT_TRUE(WriteServed("StringTable.orvex3d", texts));
     info["bundle_list"]["StringTable.orvex3d"] = {{"ver", 2}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}};
     info["language_info"] = {{"Language", {"English", "Korean"}}};
-    StartScene(info);
+    ASSERT_TRUE(StartScene(info));
     m_Game->CheckAssetBundle();
     ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
     EXPECT_EQ(BundleData::LanguageFiles().at("English"), "TITLE=Pipkar");
@@ -454,9 +229,8 @@ Orvex::ManagedCoroutine WaitForRequest(OrvexEngine::WWW request) {
 
 TEST_F(StartupRoad, ACoroutineYieldingARequestResumesOnceItIsDone) {
     InstallModuleInterface<CoroutineWaitServices>(&m_Waits);
-    StartScene(ServerInfo({}));
-    const std::string text = "plain text";
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("plain.txt")));
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    ASSERT_TRUE(WriteServed("plain.txt", "plain text"));
     g_RequestWaitedFor = false;
     const OrvexEngine::WWW request = OrvexEngine::WWW::New(m_Host.GetURL("/plain.txt"));
     m_Game->Script().StartCoroutine(WaitForRequest(request).ToManagedObject());
@@ -466,9 +240,8 @@ TEST_F(StartupRoad, ACoroutineYieldingARequestResumesOnceItIsDone) {
 }
 
 TEST_F(StartupRoad, AScriptsRequestIsPolledUntilDoneAndRefusesUseOnceDisposed) {
-    StartScene(ServerInfo({{"a.orvex3d", false}}));
-    const std::string text = "plain text";
-    ASSERT_TRUE(WriteBytesToFile(text.data(), text.size(), m_Served.Path("plain.txt")));
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}})));
+    ASSERT_TRUE(WriteServed("plain.txt", "plain text"));
     const OrvexEngine::WWW plain = OrvexEngine::WWW::New(m_Host.GetURL("/plain.txt"));
     ASSERT_TRUE(RunUntil([&] { return plain.isDone(); }, 400));
     EXPECT_EQ(plain.error(), nullptr);
@@ -502,6 +275,43 @@ TEST_F(StartupRoad, AScriptsRequestIsPolledUntilDoneAndRefusesUseOnceDisposed) {
     EXPECT_FALSE(OrvexEngine::Caching::IsVersionCached(url, 7));
 }
 
+TEST_F(StartupRoad, AFormIsPostedWithItsBodyAndContentType) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    ASSERT_TRUE(WriteServed("post", "answered"));
+    struct Case {
+        bool withFile;
+        const char* contentType;
+    };
+    for (const Case& c : {Case{false, "application/x-www-form-urlencoded"}, Case{true, "multipart/form-data"}}) {
+        const OrvexEngine::WWWForm form = OrvexEngine::WWWForm::New();
+        form.AddField("name", "x y");
+        form.AddField("id", "1");
+        if (c.withFile)
+            form.AddFile("picture", "PNG bytes", "face.png", "image/png");
+        const OrvexEngine::WWW post = OrvexEngine::WWW::New(m_Host.GetURL("/post"), form);
+        ASSERT_TRUE(RunUntil([&] { return post.isDone(); }, 400));
+        EXPECT_EQ(post.error(), nullptr);
+        post.Dispose();
+        const AssetHostRequest sent = m_Host.GetRequests().back();
+        EXPECT_EQ(sent.method, "POST");
+        EXPECT_EQ(sent.GetHeader("X-Orvex-Version"), "4.6.5f1");
+        const std::string contentType = sent.GetHeader("Content-Type");
+        EXPECT_EQ(contentType.rfind(c.contentType, 0), 0u) << contentType;
+        if (!c.withFile) {
+            EXPECT_EQ(sent.body, "name=x+y&id=1");
+            continue;
+        }
+        // The boundary the header names is the one the body is cut by.
+        const size_t quote = contentType.find('"');
+        ASSERT_NE(quote, std::string::npos) << contentType;
+        const std::string boundary = contentType.substr(quote + 1, contentType.size() - quote - 2);
+        EXPECT_EQ(sent.body.rfind("\r\n--" + boundary + "\r\nContent-Type: text/plain; charset=utf-8\r\n", 0), 0u)
+            << sent.body;
+        EXPECT_NE(sent.body.find("name=\"picture\"; filename=\"face.png\"\r\n\r\nPNG bytes"), std::string::npos);
+        EXPECT_EQ(sent.body.substr(sent.body.size() - boundary.size() - 8), "\r\n--" + boundary + "--\r\n");
+    }
+}
+
 // The request-error pop-ups as the screens' area would show them.
 struct RecordedPopups : RequestErrorHandler {
     void SetDisableScreen(bool show) override { shown.push_back(show ? "blocker on" : "blocker off"); }
@@ -515,7 +325,7 @@ struct RecordedPopups : RequestErrorHandler {
 TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
     RecordedPopups popups;
     InstallModuleInterface<RequestErrorHandler>(&popups);
-    StartScene(ServerInfo({}));
+    ASSERT_TRUE(StartScene(ServerInfo({})));
     const bool reachable = GetInternetReachability() != kNotReachable;
     struct Case {
         int16_t code;
@@ -559,7 +369,7 @@ TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
 }
 
 TEST_F(StartupRoad, AStoreListFailureAsksForARetryUnlessTheListWasSkipped) {
-    StartScene(ServerInfo({}));
+    ASSERT_TRUE(StartScene(ServerInfo({})));
     m_Game->LoadStoreItemDataFail(5);
     EXPECT_EQ(State(), GameManagerState::LoadStoreItemFail);
     EXPECT_EQ(DialogText(), "Failed To Load Item.\nError code : 5");

@@ -16,6 +16,8 @@
 
 namespace Orvex {
 struct ManagedArray;
+struct ManagedEncoding;
+struct ManagedHashtable;
 struct ManagedString;
 } // namespace Orvex
 
@@ -56,6 +58,10 @@ template <>
 inline constexpr const char* kManagedName<Orvex::ManagedObject*> = "System.Object";
 template <>
 inline constexpr const char* kManagedName<Orvex::ManagedArray*> = kAnyArray;
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedEncoding*> = "System.Text.Encoding";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedHashtable*> = "System.Collections.Hashtable";
 template <>
 inline constexpr const char* kManagedName<SystemType> = "System.Type";
 template <>

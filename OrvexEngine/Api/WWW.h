@@ -5,6 +5,8 @@
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/AssetBundle.h"
 #include "OrvexEngine/Api/Texture2D.h"
+#include "OrvexEngine/Api/WWWForm.h"
+#include "OrvexEngine/Api/WWWTranscoder.h"
 #include "OrvexEngine/Interop/WWWMembers.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 
@@ -25,6 +27,33 @@ public:
         EngineFrame<"WWW", ".ctor", 1> frame;
         request.Members().Construct(url);
         return request;
+    }
+    // "new WWW(url, form)": a POST of the form's body with its headers; a null form raises
+    // NullReferenceException before anything is sent.
+    static WWW New(String url, WWWForm form) {
+        WWW request(static_cast<Layout*>(Orvex::ManagedHeap::NewObject(ManagedClassOf<WWW>())));
+        EngineFrame<"WWW", ".ctor", 2> frame;
+        request.Members().ConstructWithForm(url, form.GetLayout());
+        return request;
+    }
+    // URL escapes of the text's bytes in the encoding (UTF-8 when none is named): a blank as '+',
+    // lower-case hex digits. Null for a null text or encoding.
+    static Orvex::ManagedString* EscapeURL(String s) {
+        EngineFrame<"WWW", "EscapeURL", 1> frame;
+        return Orvex::WWWMembers::EscapeURL(s);
+    }
+    static Orvex::ManagedString* EscapeURL(String s, Orvex::ManagedEncoding* e) {
+        EngineFrame<"WWW", "EscapeURL", 2> frame;
+        return Orvex::WWWMembers::EscapeURL(s, e);
+    }
+    // Null, or a text without '%' and '+', comes back as it is.
+    static Orvex::ManagedString* UnEscapeURL(String s) {
+        EngineFrame<"WWW", "UnEscapeURL", 1> frame;
+        return Orvex::WWWMembers::UnEscapeURL(s);
+    }
+    static Orvex::ManagedString* UnEscapeURL(String s, Orvex::ManagedEncoding* e) {
+        EngineFrame<"WWW", "UnEscapeURL", 2> frame;
+        return Orvex::WWWMembers::UnEscapeURL(s, e);
     }
     // From the cache when that version of the URL is there, else downloaded into it; a bundle
     // whose CRC-32 differs from a non-zero crc is refused.
@@ -99,6 +128,11 @@ public:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(WWW, DeclaredInstance<".ctor", void(String) const, WWW>(),
+                  DeclaredInstance<".ctor", void(String, WWWForm) const, WWW>(),
+                  Method<"EscapeURL">(Pick<Orvex::ManagedString*(String)>(&WWW::EscapeURL)),
+                  Method<"EscapeURL">(Pick<Orvex::ManagedString*(String, Orvex::ManagedEncoding*)>(&WWW::EscapeURL)),
+                  Method<"UnEscapeURL">(Pick<Orvex::ManagedString*(String)>(&WWW::UnEscapeURL)),
+                  Method<"UnEscapeURL">(Pick<Orvex::ManagedString*(String, Orvex::ManagedEncoding*)>(&WWW::UnEscapeURL)),
                   Method<"LoadFromCacheOrDownload">(&WWW::LoadFromCacheOrDownload),
                   Method<"Dispose">(&WWW::Dispose), Getter<"get_error">(&WWW::error),
                   Getter<"get_isDone">(&WWW::isDone), Getter<"get_progress">(&WWW::progress),

@@ -8,8 +8,24 @@
 
 namespace Orvex {
 
+struct ManagedEncoding;
+struct ManagedHashtable;
+struct WWWFormLayout;
+
 struct WWWMembers : NativePointerLayout {
     void Construct(ManagedString* url) { InitWWW(url, nullptr, nullptr); }
+    // A POST of the form's body with its headers, read in that order; a null form raises
+    // System.NullReferenceException before anything starts.
+    void ConstructWithForm(ManagedString* url, WWWFormLayout* form);
+    // Null for a null table; a null value raises System.NullReferenceException.
+    static ManagedArray* FlattenedHeadersFrom(ManagedHashtable* headers);
+    // Null for a null text or encoding, the empty text for the empty text.
+    static ManagedString* EscapeURL(ManagedString* s, ManagedEncoding* e);
+    static ManagedString* EscapeURL(ManagedString* s);
+    // The same instance for null or a text with neither '%' nor '+'.
+    static ManagedString* UnEscapeURL(ManagedString* s, ManagedEncoding* e);
+    static ManagedString* UnEscapeURL(ManagedString* s);
+    static ManagedEncoding* GetDefaultEncoding();
     void ConstructCached(ManagedString* url, int32_t version, uint32_t crc) {
         static ManagedInternalCallBinding binding("OrvexEngine.WWW::.ctor(System.String,System.Int32,System.UInt32)");
         binding.Get<WWWCalls::CtorCached>()(this, url, version, crc);

@@ -6,8 +6,10 @@
 #include "Platform/ManagedRuntime/ManagedCoroutineEnumerator.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedEncoding.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedGCHandleTable.h"
+#include "Platform/ManagedRuntime/ManagedHashtable.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedList.h"
@@ -16,6 +18,8 @@
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Threads/Mutex.h"
+
+#include <cstring>
 
 namespace Orvex {
 namespace {
@@ -290,6 +294,8 @@ void DefineCoreLibrary(ManagedImage& image) {
     state.classes[kCoreDisposable] = disposable;
     disposable->AddMethod("Dispose", interfaceMethod, state.classes[kCoreVoid]->GetType(), nullptr, {});
     DefineList(image, state);
+    state.classes[kCoreHashtable] = DefineHashtableClass(image);
+    state.classes[kCoreEncoding] = DefineEncodingClass(image);
     DefineScriptFrame(image, state);
     DefineExceptions(image, state);
     DefineStackTrace(image, state);
@@ -302,6 +308,24 @@ void DefineCoreLibrary(ManagedImage& image) {
 
 void ManagedList::Construct() {
     m_Items = ManagedHeap::NewArray(m_Class->GetGenericArgument(), 0);
+}
+
+void ManagedList::AddReference(ManagedObject* item) {
+    const int32_t capacity = ManagedArrayGetLength(m_Items);
+    if (m_Size == capacity) {
+        ManagedArray* grown = ManagedHeap::NewArray(m_Class->GetGenericArgument(), capacity == 0 ? 4 : capacity * 2);
+        if (m_Size != 0)
+            std::memcpy(ManagedArrayElementAddress(grown, 0, sizeof(void*)),
+                        ManagedArrayElementAddress(m_Items, 0, sizeof(void*)), size_t(m_Size) * sizeof(void*));
+        m_Items = grown;
+    }
+    *static_cast<ManagedObject**>(ManagedArrayElementAddress(m_Items, size_t(m_Size), sizeof(void*))) = item;
+    ++m_Size;
+    ++m_Version;
+}
+
+ManagedObject* ManagedList::ReferenceAt(int32_t index) const {
+    return *static_cast<ManagedObject**>(ManagedArrayElementAddress(m_Items, size_t(index), sizeof(void*)));
 }
 
 void ManagedCoreLibrary::Register(ManagedDomain& domain) {

@@ -56,12 +56,14 @@ enum ManagedCoreClass : int32_t {
     kCoreIOException,
     kCoreUnauthorizedAccessException,
     kCoreKeyNotFoundException,
+    kCoreEncoding,
+    kCoreHashtable,
     kCoreClassCount
 };
 
 // The core class library that every image builds on: the root classes, the primitive value types
 // (which box values), strings, arrays, reflection types, the enumerator and disposable interfaces,
-// the generic list, exceptions with their script frames, delegates and the enumerator of coroutines.
+// the generic list, the hash table, the text encodings, exceptions with their script frames, delegates and the enumerator of coroutines.
 class ManagedCoreLibrary {
 public:
     static constexpr const char* kAssemblyName = "corlib";

@@ -17,6 +17,9 @@ struct ManagedList : ManagedObject {
 
     void Construct();
     int32_t GetCount() { return m_Size; }
+    // For lists of references, filled natively: the item array doubles when full.
+    void AddReference(ManagedObject* item);
+    ManagedObject* ReferenceAt(int32_t index) const;
 };
 
 } // namespace Orvex

@@ -382,8 +382,12 @@ bool AssetHost::ReadFile(const std::string& path, std::string& contents) const {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
+    // In one read of the size the file has: byte-wise reading held large bundles back by a tenth of
+    // a second per request.
     std::ifstream stream(file, std::ios::binary);
-    contents.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    contents.resize(static_cast<size_t>(status.st_size));
+    stream.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<size_t>(stream.gcount()));
     return !stream.bad();
 }
 

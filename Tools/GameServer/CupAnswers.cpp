@@ -34,6 +34,7 @@ constexpr int16_t kCarGradeLimit = 543;
 constexpr int16_t kLevelLimit = 545;
 constexpr int16_t kAutoPlay = 628;
 constexpr int16_t kCarGasoline = 724;
+constexpr int16_t kServerSideTime = 622;
 constexpr int16_t kServerKey = 732;
 constexpr int16_t kRetryItemNo = 848;
 constexpr int16_t kRetryItemCount = 849;
@@ -240,6 +241,10 @@ std::string CupAnswers::Check(const Request& request) {
     if (request.kind == Kind::kRetry &&
         (ValueOf(request.header, kRetryItemNo) <= 0 || ValueOf(request.header, kRetryItemCount) <= 0))
         return "no retry item";
+    // Charged only when the pair is answered: an ended cup refuses its joins without charging.
+    if ((request.kind == Kind::kCupJoin || request.kind == Kind::kExpertJoin || request.kind == Kind::kRetry) &&
+        !(m_Ended && shape.reportsEnd) && !m_Player.SpendCoins(cup->second.cost))
+        return "fewer coins than the cup's cost";
     if (shape.layout == RaceLayout::kRaceStart) {
         const int32_t level = ValueOf(request.header, kCarLevel);
         if (const std::string fault = m_Player.CarFault(static_cast<int16_t>(ValueOf(request.header, kCarNo)),
@@ -352,12 +357,14 @@ std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, i
                 PutProperties(writer, {{kLevelLimit, cup.levelLimit},
                                        {kCarGradeLimit, cup.gradeLimit},
                                        {kCupCost, cup.cost},
-                                       {kLap, cup.laps}});
+                                       {kLap, cup.laps},
+                                       {kCloseTime, kDefinitionsClose},
+                                       {kServerSideTime, ServerNow()}});
             });
             break;
         case 'S':
             // A season closing at 2000000000 of three levels at 50, 100 and 150 points.
-            PutProperties(writer, success ? PeerProperties{{kCloseTime, 2000000000}} : PeerProperties{});
+            PutProperties(writer, success ? PeerProperties{{kCloseTime, kDefinitionsClose}} : PeerProperties{});
             writer.Put(static_cast<uint32_t>(success ? 3 : 0));
             for (int16_t level = 1; success && level <= 3; ++level)
                 PutProperties(writer.Put(level),

@@ -44,7 +44,9 @@ struct CupOpenRace {
 // written from their byte layout. The peer holds each mode's classes with their cup, the player's
 // remaining chances per class, balances and cars, which a test seeds or leaves at their defaults.
 // Each request must carry its header keys in the client's order, the class's own cup with its cost
-// and grade limit, and the money record of the balances held. A race start spends a chance and
+// and grade limit, and the money record of the balances held. A join or a retry costs the cup's
+// cost in coins, taken from the balances the peer holds whatever the request says; a retry gives
+// the class its chances back. A race start spends a chance and
 // opens a race under a server key of its own, which the peer keeps; a finish of that mode closes
 // only a race it keeps, with that key, class and cup, the car the start named at its held level,
 // the cup's laps, a time no shorter than the seeded least and places on the race's grid. A refusal
@@ -68,7 +70,8 @@ public:
     CupAnswers();
 
     // A class's cup in either mode; classes 1 and 2 of each run cups 7 and 8 of 3 laps, 3 chances,
-    // cost 100 and grade limit 3, unless set.
+    // cost 100 and grade limit 3, unless set. Every cup closes at 2000000000 and carries the peer's
+    // clock as its server_side_time.
     void SetCup(bool expert, int16_t classNo, Cup cup);
     // The cups are over: the pairs that report it answer 23204.
     void EndCup();

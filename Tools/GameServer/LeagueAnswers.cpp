@@ -18,6 +18,7 @@ constexpr int16_t kLeagueNo = 306;
 constexpr int16_t kRaceNo = 307;
 constexpr int16_t kCarLevel = 324;
 constexpr int16_t kLap = 357;
+constexpr int16_t kCloseTime = 359;
 constexpr int16_t kRaceLap = 360;
 constexpr int16_t kRaceTime = 361;
 constexpr int16_t kLastRaceTime = 362;
@@ -26,6 +27,7 @@ constexpr int16_t kClassNo = 396;
 constexpr int16_t kGroupNo = 400;
 constexpr int16_t kChangeRankCondition = 409;
 constexpr int16_t kTrackUniqNo = 411;
+constexpr int16_t kServerSideTime = 622;
 constexpr int16_t kCarGasoline = 724;
 constexpr int16_t kServerKey = 732;
 constexpr int16_t kLeagueType = 793;
@@ -224,6 +226,8 @@ std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result
         PeerProperties properties;
         if (success && !amateur)
             properties.emplace_back(kLeagueNo, m_LeagueNo);
+        if (success)
+            properties.insert(properties.end(), {{kCloseTime, kDefinitionsClose}, {kServerSideTime, ServerNow()}});
         PutProperties(writer, properties);
         const bool races = success && (m_Progress == 2) == amateur;
         writer.Put(static_cast<uint32_t>(races ? m_Races.size() : 0));

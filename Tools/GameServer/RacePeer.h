@@ -7,6 +7,7 @@
 #include "Tools/GameServer/RacePlayer.h"
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,6 +32,11 @@ public:
     void SetGhost(std::vector<uint8_t> packed);
 
 protected:
+    // The definitions' server_side_time: the peer's clock in whole seconds since 1970.
+    static int32_t ServerNow() { return static_cast<int32_t>(std::time(nullptr)); }
+    // The close_time of the definitions the peer holds.
+    static constexpr int32_t kDefinitionsClose = 2000000000;
+
     std::mutex m_Mutex;
     RacePlayer m_Player;
 };

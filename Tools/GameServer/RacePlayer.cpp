@@ -86,6 +86,15 @@ std::string RacePlayer::FinishFault(const RaceRequest& request, int16_t startedC
     return "";
 }
 
+bool RacePlayer::SpendCoins(int32_t coins) {
+    // The coin balance, second in the money record.
+    int32_t& held = m_Balances[1];
+    if (coins < 0 || held < coins)
+        return false;
+    held -= coins;
+    return true;
+}
+
 void RacePlayer::PutMoney(BodyWriter& writer, bool success) const {
     PeerProperties money;
     for (size_t i = 0; success && i < kMoneyKeys.size(); ++i)

@@ -52,6 +52,9 @@ public:
     // no shorter than the least and places on the grid.
     std::string FinishFault(const RaceRequest& request, int16_t startedCar, int32_t laps) const;
 
+    // Takes the coins from the balance held; false, nothing taken, when it holds fewer.
+    bool SpendCoins(int32_t coins);
+
     void PutMoney(BodyWriter& writer, bool success) const;
     // The raced car's record under its number; none when refused or not held.
     void PutCar(BodyWriter& writer, int16_t carNo, bool success) const;

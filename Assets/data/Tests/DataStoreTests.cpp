@@ -3,6 +3,8 @@
 // against the loopback authentication and lobby listeners: the store's values and upserts, its
 // requests with their headers and money snapshot, the constant-table cache, the table loaders, and
 // the player, energy and stage managers reading it.
+#include "Assets/data/Tests/DataStoreScene.h"
+
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
@@ -63,48 +65,6 @@ namespace Game {
 namespace {
 
 using namespace brask::protocol;
-using Bytes = std::vector<uint8_t>;
-
-class DataSceneEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Orvex::RegisterConnectorSceneImages();
-        RegisterDataScripts();
-    }
-};
-testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
-testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new DataSceneEnvironment);
-
-constexpr int64_t kNow = 1700000000;
-int64_t FixedClock() { return kNow; }
-
-// What the callbacks received, in order.
-struct Calls {
-    std::vector<int32_t> results;
-    ResultCallback Record() {
-        return [this](int32_t result) { results.push_back(result); };
-    }
-};
-
-// Texts are their key and the number format put after it.
-class KeyTexts : public ILocalization {
-public:
-    std::string Localize(const std::string& key) override { return key + " {0}"; }
-};
-
-Orvex::GameObject* AddStoreObject(const char* name) {
-    const char* const engineComponents[] = {"Transform", nullptr};
-    Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
-    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kDataAssemblyName);
-    Orvex::ManagedClass* klass = image->FindClass(kDataNamespace, "DataManager");
-    EXPECT_NE(klass, nullptr);
-    auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
-        Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-    script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
-    object->AttachComponent(*script);
-    object->Activate();
-    return object;
-}
 
 // The constant table of these cards, with the crew jobs' opening levels.
 std::shared_ptr<gc_ls_game_const_table_ans> ConstTable(std::initializer_list<int16_t> cards) {
@@ -118,82 +78,6 @@ std::shared_ptr<gc_ls_game_const_table_ans> ConstTable(std::initializer_list<int
     return table;
 }
 
-Bytes Encode(const Tovrel::Wave::IObjectBase& record) {
-    Tovrel::Network::MemStream stream(record.Size());
-    record.Serialize(stream);
-    return Bytes(stream.GetBuffer(), stream.GetBuffer() + stream.Length());
-}
-
-class DataStoreTest : public testing::Test, protected Orvex::LobbyPeers {
-protected:
-    DataStoreTest()
-        : LobbyPeers(20000),
-          m_Scene(std::vector<std::pair<const char*, const char*>>{
-                      {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}},
-                  0.01) {
-        Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
-        Common::Util::SetClock(&FixedClock);
-        Common::Util::timeGap = 0;
-        Aim(*static_cast<AuthConnector*>(m_Scene.Instance(0)));
-        m_Store = AddStoreObject("Store");
-        Step();
-        RankData::m_path = m_Folder.Path("records");
-        std::filesystem::create_directories(RankData::m_path);
-        Tovrel::Logging::Log::AddError([this](std::string_view message, auto) { m_Errors.emplace_back(message); });
-    }
-    ~DataStoreTest() override {
-        Tovrel::Logging::Log::RemoveAll();
-        Orvex::InstallModuleInterface<ILocalization>(nullptr);
-        for (Orvex::GameObject* object : {m_Store, m_Duplicate}) {
-            if (object != nullptr && Orvex::PPtr<Orvex::GameObject>::Resolve(object->GetInstanceID()) != nullptr)
-                Orvex::DestroyObjectHighLevel(object, true);
-        }
-        DataManager::ClearInstance();
-        PlayerDataManager::ReleaseInstance();
-        StageManager::ReleaseInstance();
-        BatteryManager::ReleaseInstance();
-        MissionDataManager::ReleaseInstance();
-        RankData::get_instance()->InitLocalClasses();
-        Common::Util::SetClock(nullptr);
-        Common::Util::timeGap = 0;
-        Orvex::SetApplicationHomeOverride("");
-    }
-
-    DataStore& Store() { return *DataManager::GetStore(); }
-    void Step() {
-        m_Scene.RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    bool RunUntil(const std::function<bool()>& done, int frames = 4000) {
-        for (int frame = 0; frame < frames && !done(); ++frame)
-            Step();
-        return done();
-    }
-    // The constant-table requests the peer has answered.
-    size_t ConstTableRequests() {
-        size_t count = 0;
-        for (const Orvex::TableAnswers::Request& request : m_Lobby->Tables().GetRequests())
-            count += request.kind == Orvex::TableAnswers::Kind::kConstTable;
-        return count;
-    }
-    std::string ReadCache() {
-        std::ifstream file(Store().ConstFilePath(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    // Configuration, then the constant table, each to its callback.
-    void StartUp(Calls& calls) {
-        Store().RequestGameConfigData(calls.Record());
-        ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 1; }));
-        Store().RequestGameConstData(calls.Record());
-        ASSERT_TRUE(RunUntil([&] { return calls.results.size() == 2; }));
-    }
-
-    Orvex::ConnectorScene m_Scene;
-    Orvex::GameObject* m_Store = nullptr;
-    Orvex::GameObject* m_Duplicate = nullptr;
-    std::vector<std::string> m_Errors;
-};
-
 TEST_F(DataStoreTest, OneStoreLivesAndADuplicateRemovesItself) {
     DataManager* first = DataManager::get_instance();
     ASSERT_NE(first, nullptr);
@@ -203,7 +87,7 @@ TEST_F(DataStoreTest, OneStoreLivesAndADuplicateRemovesItself) {
     EXPECT_EQ(PlayerDataManager::get_instance()->store, first);
     EXPECT_EQ(PlayerDataManager::get_instance()->playerClanValue, -1);
     first->Store().playerStar(7);
-    m_Duplicate = AddStoreObject("Later");
+    m_Duplicate = AddDataObject("Later", "DataManager");
     Step();
     Step();
     EXPECT_EQ(DataManager::get_instance(), first);
@@ -597,20 +481,12 @@ TEST_F(DataStoreTest, StageTexts) {
 }
 
 // The balances the store and the peer both hold, in the money record's order.
-constexpr std::pair<int16_t, int32_t> kHeldMoney[] = {{314, 3}, {315, 1500}, {725, 20}, {321, 0}, {320, 2}, {730, 9}};
-
 class StageRequestTest : public DataStoreTest {
 protected:
     using Kind = Orvex::StageAnswers::Kind;
     using Properties = Orvex::StageAnswers::Properties;
 
-    StageRequestTest() {
-        ValueMap money;
-        for (const auto& [key, value] : kHeldMoney)
-            money.Set(key, value);
-        Store().UpdatePlayerMoneyInfo(money);
-        m_Lobby->Stage().SetBalances({3, 1500, 20, 0, 2, 9});
-    }
+    StageRequestTest() { HoldMoney(m_Lobby->Stage()); }
     StageState& Stages() { return *StageManager::GetState(); }
     // Runs until the callback has been called once more and returns the peer's record of the request.
     Orvex::StageAnswers::Request Answered(Calls& calls, size_t count) {
@@ -625,7 +501,6 @@ protected:
         answer.SetResult(1);
         m_Lobby->Stage().SetAnswer(kind, Encode(answer));
     }
-    static Properties Money() { return Properties(std::begin(kHeldMoney), std::end(kHeldMoney)); }
     static std::shared_ptr<player_stage_current_table_info> Races(std::initializer_list<int32_t> complete) {
         auto table = std::make_shared<player_stage_current_table_info>();
         int16_t race = 1;

@@ -4,6 +4,9 @@
 #include "Assets/data/RankData.h"
 
 #include "Assets/data/GameDataFormatter.h"
+#include "Assets/data/GhostFile.h"
+#include "Assets/protocol/league/player_league_race_rank_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
@@ -107,7 +110,7 @@ TEST_F(RankDataTest, CountsNetworkErrorsByCodeAndDetail) {
 // Installed, the store answers the link's and the start-up's counting through the registry.
 TEST_F(RankDataTest, AnswersTheRegistrysNetworkErrorCounter) {
     const Orvex::ModuleAreaDoors& doors = RankData::GetDoors();
-    ASSERT_EQ(doors.doors.size(), 1u);
+    ASSERT_EQ(doors.doors.size(), 2u);
     EXPECT_FALSE(doors.doors[0].isFilled());
     RankData::InstallNetworkErrorCounter();
     EXPECT_TRUE(doors.doors[0].isFilled());
@@ -270,6 +273,275 @@ TEST_F(RankDataTest, DeletingAllFilesGivesANewStoreOfDefaults) {
     EXPECT_EQ(fresh.mainMenuButtonNewData->recentLeagueNo, 0);
     EXPECT_TRUE(fresh.clientNetworkError->dicError.Empty());
     EXPECT_EQ(FileCount(), 1u) << "the ghost stays";
+}
+
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(GhostFile, FramesTheBytesAsOneSerializedByteArray) {
+    const Bytes ghost = {0xAA, 0xBB, 0xCC};
+    const Bytes framed = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00,
+                          0x00, 0x00, 0x00, 0x00, 0x0F, 0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+                          0x02, 0xAA, 0xBB, 0xCC, 0x0B};
+    EXPECT_EQ(GhostFile::Encode(ghost), framed);
+    EXPECT_EQ(GhostFile::Decode(framed), ghost);
+    const Bytes empty = GhostFile::Encode({});
+    EXPECT_EQ(empty.size(), 28u);
+    EXPECT_EQ(GhostFile::Decode(empty), Bytes{});
+
+    // Each a change of one thing: the end byte, the count, a header byte, a byte more or less.
+    std::vector<Bytes> refused(5, framed);
+    refused[0].back() = 0x0C;
+    refused[1][22] = 0x04;
+    refused[2][9] = 0x02;
+    refused[3].push_back(0x0B);
+    refused[4].erase(refused[4].begin() + 27);
+    refused.push_back(Bytes(framed.begin(), framed.begin() + 27));
+    for (size_t i = 0; i < refused.size(); ++i)
+        EXPECT_EQ(GhostFile::Decode(refused[i]), std::nullopt) << i;
+}
+
+class PracticeRecordTest : public RankDataTest {
+protected:
+    RankData& Loaded() {
+        RankData& store = *RankData::get_instance();
+        store.LoadPracticeData();
+        return store;
+    }
+    Bytes ReadBytes(const std::string& name) const {
+        const std::string text = Read(name);
+        return Bytes(text.begin(), text.end());
+    }
+    struct Run {
+        int32_t raceTime = -1, carNo = -1, carLv = -1, driverNo = -1;
+        bool operator==(const Run&) const = default;
+    };
+    static Run RunOf(const RankData& store, const std::string& key) {
+        Run run;
+        store.LoadRaceData(key, run.raceTime, run.carNo, run.carLv, run.driverNo);
+        return run;
+    }
+};
+
+TEST_F(PracticeRecordTest, ABestRunAndItsGhostAreSavedAndReplaced) {
+    RankData& store = *RankData::get_instance();
+    EXPECT_FALSE(store.SavePracticeData("90111", Bytes{1}, 1, 1, 1, 1)) << "not loaded";
+    EXPECT_EQ(FileCount(), 0u);
+    store.LoadPracticeData();
+    EXPECT_EQ(FileCount(), 0u) << "loading writes nothing";
+    EXPECT_EQ(RunOf(store, "90111"), (Run{0, 0, 0, 0}));
+    EXPECT_TRUE(store.LoadGhostData("90111").empty());
+
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA, 0xBB, 0xCC}, 61000, 1011, 3, 7));
+    EXPECT_EQ(ReadBytes("90111.ghost").size(), 31u);
+    EXPECT_EQ(Read("practiceData.mv"), "{\"ghostData\":{\"90111\":\"90111.ghost\"},\"raceTime\":{\"90111\":61000},"
+                                       "\"carNo\":{\"90111\":1011},\"carLv\":{\"90111\":3},\"driverNo\":{\"90111\":7}}");
+    ASSERT_TRUE(store.SavePracticeData("91220", Bytes{}, 70000, 2105, 1, 0));
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0x01, 0x02}, 59000, 2105, 4, 8));
+    EXPECT_EQ(FileCount(), 3u) << "one ghost a key and the record";
+    EXPECT_EQ(store.LoadGhostData("90111"), (Bytes{0x01, 0x02}));
+    EXPECT_EQ(RunOf(store, "90111"), (Run{59000, 2105, 4, 8}));
+    EXPECT_EQ(store.practiceData->raceTime.Count(), 2u);
+
+    store.UnloadPracticeData();
+    EXPECT_EQ(store.practiceData, nullptr);
+    store.LoadPracticeData();
+    EXPECT_EQ(RunOf(store, "91220"), (Run{70000, 2105, 1, 0}));
+    EXPECT_EQ(store.LoadGhostData("91220"), Bytes{});
+    EXPECT_EQ(ReadBytes("91220.ghost").size(), 28u);
+}
+
+// The new ghost is written whole before the old one goes: a write that fails keeps the old run.
+TEST_F(PracticeRecordTest, AFailedGhostWriteKeepsTheOldBestRun) {
+    RankData& store = Loaded();
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA}, 61000, 1011, 3, 7));
+    std::filesystem::create_directories(File(GameDataFormatter::TemporaryName("90111.ghost")) / "blocked");
+    EXPECT_FALSE(store.SavePracticeData("90111", Bytes{0xBB}, 50000, 2105, 4, 8));
+    EXPECT_EQ(store.LoadGhostData("90111"), Bytes{0xAA});
+    EXPECT_EQ(RunOf(store, "90111"), (Run{61000, 1011, 3, 7}));
+    store.UnloadPracticeData();
+    EXPECT_EQ(RunOf(Loaded(), "90111"), (Run{61000, 1011, 3, 7}));
+}
+
+// A ghost that cannot be read is no ghost: the race gets an empty one and the log a line.
+TEST_F(PracticeRecordTest, AMissingOrBrokenGhostFileReadsEmptyLogged) {
+    RankData& store = Loaded();
+    ASSERT_TRUE(store.SavePracticeData("90111", Bytes{0xAA, 0xBB}, 61000, 1011, 3, 7));
+    ASSERT_TRUE(store.SavePracticeData("90121", Bytes{0xCC}, 62000, 1011, 3, 7));
+    std::string cut = Read("90111.ghost");
+    Write("90111.ghost", cut.substr(0, cut.size() - 1));
+    std::filesystem::remove(File("90121.ghost"));
+    m_Errors.clear();
+    EXPECT_TRUE(store.LoadGhostData("90111").empty());
+    EXPECT_TRUE(store.LoadGhostData("90121").empty());
+    EXPECT_EQ(m_Errors.size(), 2u);
+}
+
+// Keys and values of the record file become file names only in the store's own form.
+TEST_F(PracticeRecordTest, OnlyDecimalKeysAndTheirOwnGhostNamesNameFiles) {
+    Write("practiceData.mv", "{\"ghostData\":{\"../escape\":\"../escape.ghost\",\"90111\":\"../90111.ghost\","
+                             "\"90121\":\"qrvM\",\"x1\":\"qrvM\"},\"raceTime\":{},\"carNo\":{},\"carLv\":{},"
+                             "\"driverNo\":{}}");
+    std::ofstream(std::filesystem::path(RankData::m_path).parent_path() / "90111.ghost", std::ios::binary)
+        << std::string(reinterpret_cast<const char*>(GhostFile::Encode(Bytes{1}).data()), 29);
+    RankData& store = Loaded();
+    m_Errors.clear();
+    EXPECT_TRUE(store.LoadGhostData("../escape").empty());
+    EXPECT_TRUE(store.LoadGhostData("90111").empty()) << "the value is not the key's own ghost name";
+    EXPECT_EQ(m_Errors.size(), 2u);
+    EXPECT_FALSE(store.SavePracticeData("../escape", Bytes{1}, 1, 1, 1, 1));
+    EXPECT_TRUE(store.ConvertALLGhostDataToFile());
+    EXPECT_EQ(*store.practiceData->ghostData.Find("90121"), "90121.ghost");
+    EXPECT_EQ(*store.practiceData->ghostData.Find("x1"), "qrvM") << "skipped, kept";
+    EXPECT_FALSE(std::filesystem::exists(File("x1.ghost")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(RankData::m_path).parent_path() / "escape.ghost"));
+}
+
+// Base64 ghosts become files; one that does not decode is skipped, and the record is still saved.
+TEST_F(PracticeRecordTest, Base64GhostsBecomeFilesAndABadOneIsSkipped) {
+    Write("practiceData.mv", "{\"ghostData\":{\"90111\":\"qrvM\",\"90121\":\"not base64!\",\"90131\":\"\","
+                             "\"90141\":\"90141.ghost\"},\"raceTime\":{\"90111\":61000}}");
+    RankData& store = Loaded();
+    m_Errors.clear();
+    ASSERT_TRUE(store.ConvertALLGhostDataToFile());
+    EXPECT_EQ(m_Errors.size(), 1u);
+    EXPECT_EQ(ReadBytes("90111.ghost"), GhostFile::Encode(Bytes{0xAA, 0xBB, 0xCC}));
+    EXPECT_EQ(ReadBytes("90111.ghost").size(), 31u);
+    EXPECT_EQ(ReadBytes("90131.ghost").size(), 28u) << "an empty text is an empty ghost";
+    EXPECT_FALSE(std::filesystem::exists(File("90121.ghost"))) << "nothing written for what did not decode";
+    EXPECT_EQ(Read("practiceData.mv"), "{\"ghostData\":{\"90121\":\"not base64!\",\"90141\":\"90141.ghost\","
+                                       "\"90111\":\"90111.ghost\",\"90131\":\"90131.ghost\"},\"raceTime\":"
+                                       "{\"90111\":61000},\"carNo\":{},\"carLv\":{},\"driverNo\":{}}");
+    EXPECT_EQ(store.LoadGhostData("90111"), (Bytes{0xAA, 0xBB, 0xCC}));
+
+    std::filesystem::remove(File("practiceData.mv"));
+    const auto written = std::filesystem::last_write_time(File("90111.ghost"));
+    ASSERT_TRUE(store.ConvertALLGhostDataToFile());
+    EXPECT_TRUE(std::filesystem::exists(File("practiceData.mv"))) << "the record is written again";
+    EXPECT_EQ(std::filesystem::last_write_time(File("90111.ghost")), written);
+    EXPECT_EQ(FileCount(), 3u);
+}
+
+
+// Seven new players of one league: the list shows six, the seventh is a newcomer at sixth place.
+TEST_F(RankDataTest, LeagueStandingsCompareWithTheValuesLastShown) {
+    RankData& store = *RankData::get_instance();
+    int32_t lastRank = -1, lastPoint = -1;
+    for (int32_t player = 1; player <= 7; ++player) {
+        store.LeagueRank(3, 2, 1000 + player, player, 100 - player, lastRank, lastPoint);
+        const bool shown = player <= 6;
+        EXPECT_EQ(lastRank, shown ? player : 6) << player;
+        EXPECT_EQ(lastPoint, shown ? 100 - player : 0) << player;
+    }
+    store.LeagueRank(3, 2, 1002, 1, 120, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 2);
+    EXPECT_EQ(lastPoint, 98);
+    store.LeagueRank(3, 2, 1002, 1, 120, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 1);
+    EXPECT_EQ(lastPoint, 120);
+    store.LeagueRank(-1, 2, 1002, 4, 10, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 4);
+    EXPECT_EQ(store.leagueRankData->rankTable.size(), 7u) << "a negative league changes nothing";
+    store.LeagueRank(4, 2, 1002, 5, 10, lastRank, lastPoint);
+    EXPECT_EQ(lastRank, 5) << "another league starts a new list";
+    EXPECT_EQ(store.leagueRankData->rankTable.size(), 1u);
+
+    int32_t mainRank = 0, mainPoint = 0;
+    EXPECT_TRUE(store.IsPointChangedForMain(3, 1, 1002, 5));
+    EXPECT_FALSE(store.IsPointChangedForMain(3, 1, 1002, 0));
+    store.LeagueRankForMain(3, 1, 1002, 2, 40, mainRank, mainPoint);
+    EXPECT_EQ(mainPoint, 40);
+    EXPECT_FALSE(store.IsPointChangedForMain(3, 1, 1002, 40));
+    EXPECT_TRUE(store.IsPointChangedForMain(3, 1, 1002, 41));
+    store.AmateurLeagueRankForMain(1002, 7, mainPoint);
+    store.AmateurLeagueRankForMain(1002, 9, mainPoint);
+    EXPECT_EQ(mainPoint, 7);
+    EXPECT_FALSE(store.IsFirstClassShow());
+    EXPECT_TRUE(store.IsFirstClassShow());
+    EXPECT_EQ(FileCount(), 0u) << "the marks stay in memory until a screen saves them";
+}
+
+// Rows ranked 1 to 6, all timed but rank 4.
+brask::protocol::player_league_race_rank_table_info RaceRanks() {
+    brask::protocol::player_league_race_rank_table_info table;
+    for (int16_t rank = 1; rank <= 6; ++rank) {
+        auto row = std::make_shared<brask::protocol::player_league_race_rank_info>();
+        if (rank != 4)
+            row->SetPropTable(361, 60000 + rank);
+        table.SetLeagueRaceRankTable(rank, row);
+    }
+    return table;
+}
+
+TEST(RankChange, LostPlacesCountWhileAnEarlierTimeExistsAndGainsCountTimedRows) {
+    const auto table = RaceRanks();
+    constexpr int32_t t = 61000, s = 62000;
+    struct Case {
+        int32_t currentRank, lastRank, raceTime, lastRaceTime, change;
+    };
+    const Case cases[] = {
+        {3, 5, t, s, 1},       // ranks 4 and 5 passed, of which 4 has no time
+        {5, 3, t, s, -2},      {5, 0, t, s, 0}, {5, 5, t, s, 0},
+        {3, 5, 0, s, 0},       // no time now: no change
+        {3, 5, 3600000, s, 0}, {3, 5, t, 0, 2}, // no earlier time: every timed row below counts
+        {5, 3, t, 7200000, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RankData::GetRankChange(c.currentRank, c.lastRank, c.raceTime, c.lastRaceTime, table), c.change)
+            << c.currentRank << " from " << c.lastRank << " time " << c.raceTime << " / " << c.lastRaceTime;
+}
+
+TEST_F(RankDataTest, ARacesRankChangeIsKeptPerRaceAndPlayer) {
+    RankData& store = *RankData::get_instance();
+    const auto table = RaceRanks();
+    int32_t lastRank = 0;
+    store.LeagueRaceLastRank(3, 2, 1, 77, 3, 61000, table, lastRank);
+    EXPECT_EQ(lastRank, 3);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 77), 2) << "the timed rows below rank 3";
+    store.LeagueRaceLastRank(3, 2, 1, 77, 3, 59000, table, lastRank);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 77), 0);
+    EXPECT_EQ(store.leagueRaceRankData->raceTable.Find("1")->Find("77")->lastRaceTime, 61000)
+        << "the same rank keeps its time";
+    store.LeagueRaceLastRank(3, 2, 1, 77, 5, 63000, table, lastRank);
+    EXPECT_EQ(lastRank, 3);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 77), -2);
+    for (int64_t player = 80; player < 85; ++player)
+        store.LeagueRaceLastRank(3, 2, 1, player, 1, 61000, table, lastRank);
+    store.LeagueRaceLastRank(3, 2, 1, 90, 2, 61000, table, lastRank);
+    EXPECT_EQ(lastRank, 6) << "a newcomer to a race of six";
+    EXPECT_EQ(store.LeagueRaceRankChange(2, 77), 0);
+    EXPECT_EQ(store.LeagueRaceRankChange(1, 78), 0);
+    store.LeagueRaceLastRank(3, 3, 1, 77, 4, 61000, table, lastRank);
+    EXPECT_EQ(store.leagueRaceRankData->raceTable.Find("1")->Count(), 1u) << "another class starts afresh";
+
+    store.AmateurLeagueRaceLastRank(1, 77, 2, 61000, table, lastRank);
+    EXPECT_EQ(store.AmateurLeagueRaceRankChange(1, 77), 3);
+    EXPECT_EQ(FileCount(), 0u);
+}
+
+TEST_F(RankDataTest, ACupRankReportsTheLastOfTheSameCupAndRestartsInAnother) {
+    RankData& store = *RankData::get_instance();
+    int32_t lastRank = 0, lastTime = 0;
+    store.CupClassRankData(7, 1, 55, 4, 70000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 4);
+    store.CupClassRankData(7, 1, 55, 2, 65000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 4);
+    EXPECT_EQ(lastTime, 70000);
+    const RankValue* kept = store.cupClassRank->classTable.Find("1")->Find("55");
+    EXPECT_EQ(kept->lastRank, 4);
+    EXPECT_EQ(kept->currentRank, 2);
+    store.CupClassRankData(8, 1, 55, 6, 80000, lastRank, lastTime);
+    EXPECT_EQ(lastRank, 6) << "another cup reports no change";
+    EXPECT_EQ(lastTime, 80000);
+    kept = store.cupClassRank->classTable.Find("1")->Find("55");
+    EXPECT_EQ(kept->cupNo, 8);
+    EXPECT_EQ(kept->lastRank, 6);
+    store.CupClassRankData(-1, 1, 56, 3, 1, lastRank, lastTime);
+    EXPECT_EQ(store.cupClassRank->classTable.Find("1")->Count(), 1u);
+    store.ExpertCupClassRankDataInTrack(7, 2, 55, 1, 1, lastRank, lastTime);
+    EXPECT_TRUE(store.cupClassRankInTrack->classTable.Empty());
+    EXPECT_EQ(store.expertCupClassRankInTrack->classTable.Count(), 1u);
+    EXPECT_EQ(FileCount(), 0u);
 }
 
 } // namespace

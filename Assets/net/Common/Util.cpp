@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -106,6 +107,10 @@ std::string Util::RaceTimeToString(int32_t raceTime) {
     Orvex::ManagedObject* const parts[] = {BoxedInt(raceTime / 60000), BoxedInt(raceTime / 1000 % 60),
                                            BoxedInt(raceTime % 1000)};
     return Orvex::FormatComposite("{0:D2}:{1:D2}.{2:D3}", parts);
+}
+
+int64_t Util::GetUniversalTime() {
+    return g_Clock();
 }
 
 int64_t Util::GetCurTime() {
@@ -224,8 +229,45 @@ int64_t Util::GrandPrixDeadLine(int32_t serverSideTime, int32_t clientSideTime, 
                                 static_cast<uint32_t>(serverSideTime) + static_cast<uint32_t>(clientSideTime) - now);
 }
 
+namespace {
+
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The six bits of a Base64 character; -1 for any other.
+int Base64Value(char c) {
+    const char* found = c != '\0' ? std::strchr(kBase64Alphabet, c) : nullptr;
+    return found != nullptr ? static_cast<int>(found - kBase64Alphabet) : -1;
+}
+
+} // namespace
+
+bool Util::decodingBase64(std::string_view text, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    if (text.size() % 4 != 0)
+        return false;
+    std::vector<uint8_t> decoded;
+    decoded.reserve(text.size() / 4 * 3);
+    for (size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        const size_t padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=') : 0;
+        uint32_t group = 0;
+        for (size_t j = 0; j < 4; ++j) {
+            const int value = j < 4 - padding ? Base64Value(text[i + j]) : 0;
+            if (value < 0)
+                return false;
+            group = group << 6 | static_cast<uint32_t>(value);
+        }
+        decoded.push_back(static_cast<uint8_t>(group >> 16));
+        if (padding < 2)
+            decoded.push_back(static_cast<uint8_t>(group >> 8));
+        if (padding < 1)
+            decoded.push_back(static_cast<uint8_t>(group));
+    }
+    bytes = std::move(decoded);
+    return true;
+}
+
 std::string Util::encodingBase64(std::string_view url) {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     out.reserve((url.size() + 2) / 3 * 4);
     for (size_t i = 0; i < url.size(); i += 3) {
@@ -235,10 +277,10 @@ std::string Util::encodingBase64(std::string_view url) {
             group |= static_cast<uint8_t>(url[i + 1]) << 8;
         if (left > 2)
             group |= static_cast<uint8_t>(url[i + 2]);
-        out += kAlphabet[group >> 18 & 63];
-        out += kAlphabet[group >> 12 & 63];
-        out += left > 1 ? kAlphabet[group >> 6 & 63] : '=';
-        out += left > 2 ? kAlphabet[group & 63] : '=';
+        out += kBase64Alphabet[group >> 18 & 63];
+        out += kBase64Alphabet[group >> 12 & 63];
+        out += left > 1 ? kBase64Alphabet[group >> 6 & 63] : '=';
+        out += left > 2 ? kBase64Alphabet[group & 63] : '=';
     }
     return out;
 }

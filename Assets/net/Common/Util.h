@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tovrel::Network {
 class MemStream;
@@ -33,6 +34,8 @@ public:
     static std::string RaceTimeToString(int32_t raceTime);
 
     static int64_t GetCurTime();
+    // The device's universal time.
+    static int64_t GetUniversalTime();
     // A date and time is here its seconds on the zone-less clock; the identity, kept for the callers.
     static int64_t TimestampToDateTime(int64_t t) { return t; }
     static int64_t GetCompensationTime() { return GetCurTime() + timeGap; }
@@ -64,6 +67,9 @@ public:
                                      int32_t serverSideGrandprixCloseTime);
 
     static std::string encodingBase64(std::string_view url);
+    // The bytes of standard, padded Base64 text; false, bytes left empty, for a length that is no
+    // multiple of 4, a character outside the alphabet (white space included) or misplaced padding.
+    static bool decodingBase64(std::string_view text, std::vector<uint8_t>& bytes);
     // Repeats whole passes until no oldToken is left. An empty oldToken, one that newToken holds, or
     // passes that would not end within a bound leave the text as it was.
     static std::string replaceAll(const std::string& token, std::string_view oldToken, std::string_view newToken);

@@ -34,7 +34,8 @@ public:
 
 testing::Environment* const g_Environment = FileEnvironments::Add(
     new MathScriptingEnvironment, {"MathfBindingsTests.cpp", "VectorClassesTests.cpp",
-                                   "QuaternionClassesTests.cpp", "ColorGeometryTests.cpp"});
+                                   "QuaternionClassesTests.cpp", "ColorGeometryTests.cpp",
+                                   "WWWEscapeTests.cpp"});
 
 } // namespace
 

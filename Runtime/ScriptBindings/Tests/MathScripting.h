@@ -1,6 +1,7 @@
 // Runtime/ScriptBindings/Tests/MathScripting.h
 #pragma once
-// Calls into the real engine assembly as a script makes them, for the math classes' tests.
+// Calls into the real engine assembly as a script makes them, for the math classes' and the web
+// escapers' tests.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"

@@ -78,6 +78,32 @@ TEST(Util, Base64OfTheUTF8Bytes) {
         EXPECT_EQ(Util::encodingBase64(c.text), c.base64) << c.text;
 }
 
+// Expected bytes as coreutils' base64 -d gives them.
+TEST(Util, Base64DecodesStandardPaddedTextOnly) {
+    struct Case {
+        const char* base64;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {{"", {}},
+                          {"Zg==", {'f'}},
+                          {"Zm8=", {'f', 'o'}},
+                          {"Zm9vYg==", {'f', 'o', 'o', 'b'}},
+                          {"qrvM", {0xAA, 0xBB, 0xCC}},
+                          {"AP8QgA==", {0x00, 0xFF, 0x10, 0x80}},
+                          {"w6k/", {0xC3, 0xA9, '?'}}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes{9};
+        EXPECT_TRUE(Util::decodingBase64(c.base64, bytes)) << c.base64;
+        EXPECT_EQ(bytes, c.bytes) << c.base64;
+        EXPECT_EQ(Util::encodingBase64(std::string(c.bytes.begin(), c.bytes.end())), c.base64);
+    }
+    for (const char* refused : {"Zg=", "Zg", "Z===", "=Zg=", "Zg==Zg==", "qr vM", "qr-M", "qrv\n", "qrvM\n"}) {
+        std::vector<uint8_t> bytes{9};
+        EXPECT_FALSE(Util::decodingBase64(refused, bytes)) << refused;
+        EXPECT_TRUE(bytes.empty()) << refused;
+    }
+}
+
 TEST(Util, BuddyHashIsTheMD5OfTheLittleEndianValues) {
     EXPECT_EQ(Util::GetBuddyHash({}), "");
     const int64_t buddies[] = {1, -2};

@@ -20,6 +20,9 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
     cups.SetBalances({3, 1500, 20, 0, 2, 9});
     cups.SetCar(1011, 5, 40);
     cups.SetLeastRaceTime(30000);
+    // Class 1 is free in both modes, so the join and the retry leave the balances each request holds.
+    for (bool expert : {false, true})
+        cups.SetCup(expert, 1, {7, 0, 3, 3, 3, 1});
     // The tables as the cup manager stores them, and the server keys of the races started.
     auto tables = std::make_shared<gc_ls_game_expert_cup_v2_ans>();
     auto keys = std::make_shared<std::vector<int32_t>>();

@@ -140,6 +140,10 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Exchange(c.kind, c.request(), *c.answer), 1) << static_cast<int>(c.kind);
+        if (c.kind == Kind::kCupJoin || c.kind == Kind::kExpertJoin || c.kind == Kind::kRetry) {
+            // Charged the cup's cost; the next requests go with the balances they started with.
+            m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        }
         if (auto* start = dynamic_cast<gc_ls_player_cup_race_start_ans*>(c.answer.get()))
             cupKey = start->GetAnswerInfo()->GetPropTable(732);
         if (auto* start = dynamic_cast<gc_ls_player_expert_cup_race_start_ans*>(c.answer.get()))
@@ -169,6 +173,26 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
                   ->GetPropTable(533),
               3)
         << "the retry gives the class its chances again";
+}
+
+// A join and a retry cost the cup's cost in coins of the balances the peer holds; fewer coins
+// refuse them and charge nothing.
+TEST_F(CupPeer, JoinsAndRetriesAreChargedFromThePeersOwnBalances) {
+    gc_ls_player_cup_join_ans joined;
+    ASSERT_EQ(Exchange(Kind::kCupJoin, CupRequests::Join(Cups(), 1, kHeld), joined), 1);
+    EXPECT_EQ(joined.GetMoneyInfo()->GetPropTable(315), 1400);
+    const PlayerBalances charged = {3, 1400, 20, 0, 2, 9};
+    gc_ls_player_expert_cup_retry_ans retried;
+    ASSERT_EQ(Exchange(Kind::kRetry, CupRequests::Retry(2, 8, 22611, 1, charged), retried), 1);
+    EXPECT_EQ(retried.GetMoneyInfo()->GetPropTable(315), 1300);
+
+    m_Peer.SetBalances({3, 99, 20, 0, 2, 9});
+    gc_ls_player_cup_join_ans refused;
+    EXPECT_EQ(Exchange(Kind::kCupJoin, CupRequests::Join(Cups(), 1, {3, 99, 20, 0, 2, 9}), refused), 20002);
+    EXPECT_EQ(m_Peer.GetRequests().back().fault, "fewer coins than the cup's cost");
+    gc_ls_player_cup_class_rank_ans ranked;
+    EXPECT_EQ(Exchange(Kind::kCupClassRank, CupRequests::ClassRank(Cups(), 1, {3, 99, 20, 0, 2, 9}), ranked), 1)
+        << "nothing was taken";
 }
 
 // The two finishes share one body: the peer routes them by id, each to its own answer.
