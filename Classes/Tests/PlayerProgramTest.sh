@@ -112,7 +112,9 @@ second=$(sed -n 's/^Session: run \([0-9]*\)$/\1/p' "$work/out")
 # A termination signal once frames run: the application's own ending, status 0.
 "$program" -data "$demo" -batchmode >"$work/out" 2>&1 &
 pid=$!
-for _ in $(seq 1 200); do
+# Polls until the level runs; the bound only keeps a broken run from hanging, and a loaded machine
+# may take many seconds to start the sanitized program.
+for _ in $(seq 1 1200); do
     grep -q '^Spinner: Start' "$work/out" && break
     sleep 0.05
 done
