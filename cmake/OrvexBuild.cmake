@@ -195,6 +195,26 @@ function(orvex_add_fuzzer name)
     endif()
 endfunction()
 
+# Compile options for test code only (test, benchmark and fuzz programs, and libraries whose sources
+# all sit in test folders), after the configuration's own. The sanitized presets give it -Og: nearly
+# all of a sanitized compile is code generation, -Og generates a third faster than -O1, and the
+# sanitizers check every access either way. The engine's libraries keep the configuration's -O1.
+set(ORVEX_TEST_CODE_OPTIONS "" CACHE STRING "Compile options added to test code (a list)")
+
+# orvex_apply_test_code_options(): after orvex_check_layer_links has sorted the targets.
+function(orvex_apply_test_code_options)
+    if(NOT ORVEX_TEST_CODE_OPTIONS)
+        return()
+    endif()
+    get_property(targets GLOBAL PROPERTY ORVEX_TEST_CODE_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            target_compile_options(${target} PRIVATE ${ORVEX_TEST_CODE_OPTIONS})
+        endif()
+    endforeach()
+endfunction()
+
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
 # targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run.
 function(orvex_add_checks_target)
