@@ -4,7 +4,12 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# Programs are position-dependent: a position-independent sanitized program applies about a million
+# relocations to its instrumented data at every start (half a short test's time, and CTest starts a
+# process for each test case), and carries them on disk (a fifth of its size).
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
+include(CheckPIESupported)
+check_pie_supported()
 
 # Unity builds compile each target's sources in batches of 8, which cuts the cold build by sharing
 # header parsing, while a one-file change still rebuilds only its own batch.
