@@ -8,30 +8,36 @@ cd "$(dirname "$0")/.."
 Tools/install-dependencies.sh
 
 jobs=$(nproc)
+# Tests spend much of their time waiting on X servers, loopback peers and the programs they start,
+# so twice as many tests as cores keep the cores busy.
+test_jobs=$((2 * jobs))
 # Each window test starts an X server of its own; here a missing Xvfb fails the test rather than
 # skipping it. An inherited display would give the player's batch runs a window.
 export ORVEX_REQUIRE_DISPLAY=1
 unset DISPLAY
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+tsan_log=$(mktemp)
+tsan_build=""
+cleanup() {
+    if [ -n "$tsan_build" ]; then
+        kill -- "-$tsan_build" 2>/dev/null || true
+    fi
+    rm -f "$log" "$tsan_log"
+}
+trap cleanup EXIT
 
-# The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
-# replays too); the ThreadSanitizer build only the programs it runs.
 run_ctest() {
     local preset=$1
-    shift
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs" "$@"
-    if ! ctest --preset "$preset" -j "$jobs" | tee -a "$log"; then
+    if ! ctest --preset "$preset" -j "$test_jobs" | tee -a "$log"; then
         only_checker_crashes "build/$preset" || return 1
         echo "Running again the tests whose leak check crashed:"
-        ctest --preset "$preset" -j "$jobs" --rerun-failed && return 0
+        ctest --preset "$preset" -j "$test_jobs" --rerun-failed && return 0
         only_checker_crashes "build/$preset" || return 1
         # A checker that crashes on a test twice cannot judge its leaks; the test's own checks still
         # must pass.
         echo "The leak checker crashed again; these tests run once more without it:"
         failed_names "build/$preset"
-        ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$jobs" --rerun-failed
+        ASAN_OPTIONS=detect_leaks=0 ctest --preset "$preset" -j "$test_jobs" --rerun-failed
     fi
 }
 
@@ -58,8 +64,21 @@ only_checker_crashes() {
     done <"$failed"
 }
 
+# The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
+# replays too); the ThreadSanitizer build only the programs it runs, and it compiles while the
+# sanitized tests run, in a process group of its own so that a failed run stops it.
+cmake --preset ci >/dev/null
+cmake --build --preset ci -j "$jobs"
+setsid sh -c 'cmake --preset tsan >/dev/null && exec cmake --build --preset tsan -j "$1" --target OrvexChecks' \
+    sh "$jobs" >"$tsan_log" 2>&1 &
+tsan_build=$!
 run_ctest ci
-run_ctest tsan --target OrvexChecks
+status=0
+wait "$tsan_build" || status=$?
+tsan_build=""
+cat "$tsan_log"
+[ "$status" = 0 ] || exit "$status"
+run_ctest tsan
 
 # ctest exits non-zero on any failure, so reaching here means every test passed.
 passed=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log" | awk '{ total += $1 } END { print total + 0 }')

@@ -4,7 +4,12 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+# Programs are position-dependent: a position-independent sanitized program applies about a million
+# relocations to its instrumented data at every start (half a short test's time, and CTest starts a
+# process for each test case), and carries them on disk (a fifth of its size).
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
+include(CheckPIESupported)
+check_pie_supported()
 
 # Unity builds compile each target's sources in batches of 8, which cuts the cold build by sharing
 # header parsing, while a one-file change still rebuilds only its own batch.
@@ -193,6 +198,28 @@ function(orvex_add_fuzzer name)
         add_test(NAME ${name}.Corpus COMMAND ${name} ${folders})
         set_tests_properties(${name}.Corpus PROPERTIES LABELS fuzz TIMEOUT 120)
     endif()
+endfunction()
+
+# Compile options for code that tests run only briefly: test code (test, benchmark and fuzz programs,
+# and libraries whose sources all sit in test folders) and the generated protocol records, after the
+# configuration's own. The sanitized presets give it -Og: nearly all of a sanitized compile is code
+# generation, -Og generates a third faster than -O1, and the sanitizers check every access either
+# way. The engine's other libraries keep the configuration's -O1.
+set(ORVEX_QUICK_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code and generated records (a list)")
+
+# orvex_apply_quick_compile_options(): gives test code the options, once orvex_check_layer_links has
+# sorted the targets.
+function(orvex_apply_quick_compile_options)
+    if(NOT ORVEX_QUICK_COMPILE_OPTIONS)
+        return()
+    endif()
+    get_property(targets GLOBAL PROPERTY ORVEX_TEST_CODE_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            target_compile_options(${target} PRIVATE ${ORVEX_QUICK_COMPILE_OPTIONS})
+        endif()
+    endforeach()
 endfunction()
 
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
