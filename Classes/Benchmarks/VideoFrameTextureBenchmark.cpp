@@ -78,14 +78,24 @@ MovieDisplayEnvironment& MovieEnvironment() {
     return environment;
 }
 
+// The test movie's file, written once for the program and removed when the program ends.
+struct MovieFile {
+    MovieFile()
+        : path((std::filesystem::temp_directory_path() /
+                ("video-frame-benchmark-" + std::to_string(getpid()) + ".ogv"))
+                   .string()),
+          written(WriteTestMovie(path, kMovieWidth, kMovieHeight, 30, 900)) {}
+    ~MovieFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    const std::string path;
+    const bool written;
+};
+
 const std::string& MovieUri() {
-    static const std::string uri = [] {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("video-frame-benchmark-" + std::to_string(getpid()) + ".ogv"))
-                                     .string();
-        const bool written = WriteTestMovie(path, kMovieWidth, kMovieHeight, 30, 900);
-        return written ? FileUri(path) : std::string();
-    }();
+    static const MovieFile file;
+    static const std::string uri = file.written ? FileUri(file.path) : std::string();
     return uri;
 }
 
