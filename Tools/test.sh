@@ -66,11 +66,13 @@ only_checker_crashes() {
 
 # The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
 # replays too); the ThreadSanitizer build only the programs it runs, and it compiles while the
-# sanitized tests run, in a process group of its own so that a failed run stops it.
+# sanitized tests run, in a process group of its own so that a failed run stops it. Beside the
+# tests it takes half the cores (at least one), which keeps the memory of both within a machine's.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+tsan_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'cmake --preset tsan >/dev/null && exec cmake --build --preset tsan -j "$1" --target OrvexChecks' \
-    sh "$jobs" >"$tsan_log" 2>&1 &
+    sh "$tsan_jobs" >"$tsan_log" 2>&1 &
 tsan_build=$!
 run_ctest ci
 status=0
