@@ -67,10 +67,12 @@ only_checker_crashes() {
 # The sanitized build builds everything (the main program, the benchmarks and the fuzz targets'
 # replays too); the ThreadSanitizer build only the programs it runs, and it compiles while the
 # sanitized tests run, in a process group of its own so that a failed run stops it. Beside the
-# tests it takes half the cores (at least one), which keeps the memory of both within a machine's.
+# tests it takes every core of a small machine and half of a larger one, whose many test jobs
+# already hold much of its memory.
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
-tsan_jobs=$(( (jobs + 1) / 2 ))
+tsan_jobs=$jobs
+[ "$jobs" -le 4 ] || tsan_jobs=$(( (jobs + 1) / 2 ))
 setsid sh -c 'cmake --preset tsan >/dev/null && exec cmake --build --preset tsan -j "$1" --target OrvexChecks' \
     sh "$tsan_jobs" >"$tsan_log" 2>&1 &
 tsan_build=$!
