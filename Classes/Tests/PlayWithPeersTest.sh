@@ -21,7 +21,7 @@ play() {
         failure="exit status $status"
     elif ! grep -q '^Status: Complete version check$' "$work/out"; then
         failure="the version check was not reached"
-    elif ! grep -q '^The first-run nickname registration is not built yet$' "$work/out"; then
+    elif ! grep -q '^The nickname panel is not among the built-in resources: the start-up waits here$' "$work/out"; then
         failure="the login was not answered"
     fi
     verdict "$1" "$failure"
