@@ -1,10 +1,6 @@
 // Assets/startup/GameManager.cpp
 #include "Assets/startup/GameManager.h"
 
-#include "Assets/data/DataManager.h"
-#include "Assets/data/PlayerDataManager.h"
-#include "Assets/data/RankData.h"
-#include "Assets/data/StageManager.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/Waits.h"
@@ -19,20 +15,12 @@
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/LocalizationDoor.h"
 #include "Assets/startup/PlayerDataReception.h"
-#include "Assets/startup/PlayerInfoMapping.h"
-#include "Assets/startup/ReceptionDoors.h"
+#include "Assets/startup/PlayerDataRequests.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/RequiredObject.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
-#include "Assets/startup/VUXMirvenHubListener.h"
-#include "Assets/net/Components/NetSender.h"
-#include "Assets/protocol/account/gc_ls_player_info_ans.h"
-#include "Assets/protocol/account/gc_ls_player_info_req.h"
-#include "Assets/protocol/account/player_request_info.h"
-#include "Assets/protocol/garage/player_crew_table_info.h"
-#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Application.h"
@@ -53,7 +41,6 @@
 namespace Game {
 namespace {
 
-using namespace brask::protocol;
 using Step = GameManagerState;
 
 constexpr const char* kCameraPath = "/UI/Camera";
@@ -205,44 +192,6 @@ void GameManager::ReadyPlayerReceiveData() {
     Game::StartCoroutine<&GameManager::StartReceiveData>(*this);
 }
 
-void GameManager::AddReceptionRequests(PlayerDataReception& reception) {
-    DataStore& data = RequiredObject(DataManager::GetStore());
-    StageState& stages = RequiredObject(StageManager::GetState());
-    LeagueRequests& league = Orvex::GetModuleInterface<LeagueRequests>();
-    CupRequests& cups = Orvex::GetModuleInterface<CupRequests>();
-    using Done = PlayerDataReception::Completion;
-    using Store = void (DataStore::*)(ResultCallback);
-    const auto fromStore = [&reception, &data](const char* name, Store request) {
-        reception.Add(name, [store = &data, request](Done done) { (store->*request)(std::move(done)); });
-    };
-    reception.Add("RequestPlayerInfoForMain", [this](Done done) { RequestPlayerInfoForMain(std::move(done)); });
-    fromStore("RequestGameConfigData", &DataStore::RequestGameConfigData);
-    reception.Add("RequestGameCup", [&cups](Done done) { cups.RequestGameCup(std::move(done)); });
-    fromStore("RequestGachaTableData", &DataStore::RequestGachaTableData);
-    reception.Add("RequestGameLeagueData", [&league](Done done) { league.RequestGameLeagueData(std::move(done)); });
-    reception.Add("RequestPlayerLeagueRaceRankSummary",
-                  [&league](Done done) { league.RequestPlayerLeagueRaceRankSummary(std::move(done)); });
-    fromStore("RequestGameConstData", &DataStore::RequestGameConstData);
-    fromStore("RequestGamePlayerLevelData", &DataStore::RequestGamePlayerLevelData);
-    fromStore("RequestCardTableData", &DataStore::RequestCardTableData);
-    fromStore("RequestCarTableData", &DataStore::RequestCarTableData);
-    fromStore("RequestCarLevelTableData", &DataStore::RequestCarLevelTableData);
-    reception.Add("RequestStage", [state = &stages](Done done) { state->RequestStage(std::move(done)); });
-    reception.Add("RequestStageReward", [state = &stages](Done done) { state->RequestStageReward(std::move(done)); });
-    fromStore("RequestTrackTableData", &DataStore::RequestTrackTableData);
-    fromStore("RequestGameCrewLevelTable", &DataStore::RequestGameCrewLevelTable);
-    fromStore("RequestGameCrewTable", &DataStore::RequestGameCrewTable);
-    fromStore("RequestGameScoutTableInfo", &DataStore::RequestGameScoutTableInfo);
-    fromStore("RequestGasolineTableData", &DataStore::RequestGasolineTableData);
-    fromStore("RequestTrackPoolData", &DataStore::RequestTrackPoolData);
-    reception.Add("RequestCoinShopInfo", [](Done done) {
-        Orvex::GetModuleInterface<CoinShopRequests>().RequestCoinShopInfo(std::move(done));
-    });
-    reception.Add("RequestInviteRewardInfo", [](Done done) {
-        Orvex::GetModuleInterface<InviteRewardRequests>().RequestInviteRewardInfo(std::move(done));
-    });
-}
-
 // Coroutine frames are collected without destruction: the reception lives in the manager's native
 // state, and only plain pointers cross the waits.
 Orvex::ManagedCoroutine GameManager::StartReceiveData() {
@@ -254,7 +203,9 @@ Orvex::ManagedCoroutine GameManager::StartReceiveData() {
             if (self->dpm != nullptr)
                 self->dpm->ShowInitialLoadingProgress(progress);
         }});
-    AddReceptionRequests(reception);
+    PlayerDataRequests::AddTo(reception, [self](PlayerDataReception::Completion done) {
+        self->RequestPlayerInfoForMain(std::move(done));
+    });
     const OrvexEngine::GameObject progressObject = OrvexEngine::GameObject::Find(kDownloadProgressPath);
     dpm = RequiredObject(progressObject ? &progressObject : nullptr).GetComponent<DownloadProgressManager>();
     PlayerDataReception* running = &reception;
@@ -281,27 +232,7 @@ Orvex::ManagedCoroutine GameManager::StartReceiveData() {
 }
 
 void GameManager::RequestPlayerInfoForMain(std::function<void(int32_t)> OnComplete) {
-    NetSender<gc_ls_player_info_req, gc_ls_player_info_ans> sender;
-    player_request_info& header = *sender.GetReq()->GetRequestInfo();
-    header.SetPropTable(brask::prop::invited_user, AuthConnector::isInvitedUser ? 1 : 0);
-    header.SetPropTable(brask::prop::compressing, 1);
-    sender.Send([OnComplete = std::move(OnComplete)](const std::shared_ptr<gc_ls_player_info_ans>& ans) {
-        DataStore& data = RequiredObject(DataManager::GetStore());
-        const PlayerInfoMapping::Progress progress =
-            PlayerInfoMapping::Apply(*ans, data, RequiredObject(StageManager::GetState()));
-        Orvex::GetModuleInterface<LeagueRequests>().UpdateLeagueProgress(progress.league);
-        PlayerDataManager& player = RequiredObject(PlayerDataManager::GetInstance());
-        player.game_league_progress = progress.gameLeague;
-        player.game_cup_progress = progress.gameCup;
-        player.game_clan_progress = progress.gameClan;
-        if (PlayerInfoMapping::ShouldRenameHubUser(progress.nickName, mirvenHubNickName))
-            VUXMirvenHubListener::SetMirvenHubNickName(*progress.nickName);
-        std::vector<int16_t> crewKeys;
-        for (const auto& entry : ans->GetCrewTableInfo()->GetCrewTable())
-            crewKeys.push_back(entry.first);
-        RequiredObject(RankData::get_instance()).SetOldPlayerALLCrewInfo(crewKeys);
-        OnComplete(static_cast<int16_t>(ans->GetResult()));
-    });
+    PlayerDataRequests::RequestPlayerInfoForMain(std::move(OnComplete));
 }
 
 void GameManager::CheckAssetBundle() {

@@ -196,8 +196,7 @@ struct GameManager : PersistentSingleton<GameManager> {
 private:
     static void SetHubLanguageFrom(int32_t languageCode);
     void ShowDialog(const char* message, const char* yes, const char* no = nullptr);
-    // The 21 requests of the reception, in their binding order.
-    void AddReceptionRequests(PlayerDataReception& reception);
+
     void OpenInstallPage();
 };
 
