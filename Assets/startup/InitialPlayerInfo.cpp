@@ -10,9 +10,9 @@
 #include "Assets/startup/PlayerInfoAnswers.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/RequiredObject.h"
-#include "Assets/startup/TextInputDoor.h"
 #include "Assets/startup/VUXMirvenHubListener.h"
 #include "OrvexEngine/Api/Material.h"
+#include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Object.h"
@@ -35,6 +35,7 @@ std::u16string TextOf(const std::string& utf8) {
     return TextOf(Orvex::ManagedStringFromUTF8(utf8.c_str()));
 }
 
+
 Orvex::ManagedString* StringOf(const std::u16string& text) {
     return Orvex::ManagedHeap::NewString(reinterpret_cast<const uint16_t*>(text.data()), int32_t(text.size()));
 }
@@ -50,8 +51,7 @@ bool DeviceHasNetwork() {
 } // namespace
 
 void InitialPlayerInfo::Start() {
-    Orvex::GetModuleInterface<TextInputDoor>().SetValidator(
-        inputNickName, [](const std::u16string&, int32_t, char16_t ch) { return NicknameRules::Validate(ch); });
+    RequiredObject(inputNickName).onValidate = MakeDelegate<UIInput::OnValidate>(this, &InitialPlayerInfo::NameValidate);
     InitValue();
     TypeTestNickName();
 }
@@ -70,12 +70,8 @@ void InitialPlayerInfo::TypeTestNickName() {
     const std::string typed = Common::GameSettings::Get(Common::GameSettings::kFirstRunNickName);
     if (typed.empty())
         return;
-    std::u16string kept;
-    for (const char16_t ch : TextOf(typed)) {
-        if (const char16_t passed = NameValidate(nullptr, int32_t(kept.size()), ch))
-            kept.push_back(passed);
-    }
-    RequiredObject(labelNickName).text = StringOf(kept);
+    RequiredObject(inputNickName).Insert(Orvex::ManagedStringFromUTF8(typed.c_str()));
+    RequiredObject(labelNickName).text = inputNickName->get_value();
     SetPlayerNickName();
 }
 

@@ -17,12 +17,13 @@ struct ManagedString;
 
 namespace Game {
 
+struct UIInput;
 struct UILabel;
 
 struct InitialPlayerInfo : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject uiPlayerNickName;
-    // The kit's text input; its validator is NameValidate.
-    OrvexEngine::ScriptBehaviour inputNickName;
+    // Its validator is NameValidate.
+    UIInput* inputNickName;
     UILabel* labelNickNameWarning;
     UILabel* labelNickName;
     bool enabledClick;
@@ -38,8 +39,8 @@ struct InitialPlayerInfo : Orvex::ScriptBehaviourLayout {
     void OnRegisterAnswer(bool sent, int16_t code);
 
 private:
-    // Types the settings' first-run nickname through the validator and confirms it, as a player
-    // would; for runs without a person at the keyboard.
+    // Types the settings' first-run nickname into the input, through its validator, and confirms
+    // it, as a player would; for runs without a person at the keyboard.
     void TypeTestNickName();
     void ShowWarning(const char* key);
     // The retry pop-up of the effect for this panel, or its terminating system error.

@@ -11,6 +11,7 @@
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "OrvexEngine/Api/Material.h"
+#include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/WWWDownloader.h"
