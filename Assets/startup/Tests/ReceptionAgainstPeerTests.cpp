@@ -32,6 +32,17 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/PlayerDataReception.h"
 #include "Assets/startup/PlayerDataRequests.h"
+#include "Assets/startup/InitialPlayerInfo.h"
+#include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/net/Common/GameSettings.h"
+#include "OrvexEngine/Api/Material.h"
+#include "Assets/ui/UIInput.h"
+#include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/Material.h"
+#include "Assets/ui/UILabel.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
@@ -58,6 +69,8 @@ public:
     void SetUp() override {
         Orvex::RegisterConnectorSceneImages();
         RegisterDataScripts();
+        RegisterUIScripts();
+        RegisterStartupScripts();
     }
 };
 testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
@@ -94,18 +107,26 @@ protected:
         Orvex::SetApplicationHomeOverride("");
     }
 
-    // The data store and the cup manager, the two components among the reception's managers.
-    static Orvex::GameObject* AddStoreObject() {
+    // An inactive object with script components of the (assembly, class) pairs; their layouts.
+    static Orvex::GameObject* AddObject(const char* name,
+                                        std::initializer_list<std::pair<const char*, const char*>> classes,
+                                        std::vector<void*>* layouts = nullptr) {
         const char* const engineComponents[] = {"Transform", nullptr};
-        Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags("Store", false, 0, engineComponents);
-        for (const char* className : {"DataManager", "CupManager"}) {
-            Orvex::ManagedClass* klass =
-                Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kDataAssemblyName)->FindClass(kDataNamespace, className);
+        Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
+        for (const auto& [assembly, className] : classes) {
+            Orvex::ManagedClass* klass = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(assembly)->FindClass("", className);
             auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
                 Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
             script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
             object->AttachComponent(*script);
+            if (layouts != nullptr)
+                layouts->push_back(script->GetInstance());
         }
+        return object;
+    }
+    // The data store and the cup manager, the two components among the reception's managers.
+    static Orvex::GameObject* AddStoreObject() {
+        Orvex::GameObject* object = AddObject("Store", {{kDataAssemblyName, "DataManager"}, {kDataAssemblyName, "CupManager"}});
         object->Activate();
         return object;
     }
@@ -192,6 +213,96 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     EXPECT_EQ((*kept)->GetPropTable(316), 4);
     EXPECT_NE(*kept, car) << "the store keeps copies, not the answer's records";
     EXPECT_EQ(MirvenHubPlugin::GetNickName(), "RACER");
+}
+
+// The nickname panel's pop-ups as the screens' area would show them.
+struct RecordedPopups : RequestErrorHandler {
+    std::vector<std::string> shown;
+    void SetDisableScreen(bool show) override { shown.push_back(show ? "blocker on" : "blocker off"); }
+    void ShowSystemErrorPopup(const std::string& key, bool) override { shown.push_back("terminate:" + key); }
+    void ShowInitialPlayerInfoRetryPopup(InitialPlayerInfo*, int32_t type, const std::string& text) override {
+        shown.push_back("retry " + std::to_string(type) + ":" + text);
+    }
+};
+
+class NicknamePanelAgainstPeer : public ReceptionAgainstPeer {
+protected:
+    ~NicknamePanelAgainstPeer() override {
+        Orvex::InstallModuleInterface<RequestErrorHandler>(nullptr);
+        if (m_Panel != nullptr && Orvex::PPtr<Orvex::GameObject>::Resolve(m_Panel->GetInstanceID()) != nullptr)
+            Orvex::DestroyObjectHighLevel(m_Panel, true);
+    }
+    // The panel with its input, whose label shows the nickname, and the hint line; the nickname is
+    // typed as the settings give it once the panel starts.
+    InitialPlayerInfo& OpenPanel(const char* typed) {
+        Orvex::InstallModuleInterface<RequestErrorHandler>(&m_Popups);
+        using Common::GameSettings;
+        GameSettings::Install({{GameSettings::kAuthLinkKey, GameSettings::Get(GameSettings::kAuthLinkKey)},
+                               {GameSettings::kLobbyLinkKey, GameSettings::Get(GameSettings::kLobbyLinkKey)},
+                               {GameSettings::kFirstRunNickName, typed}});
+        std::vector<void*> layouts;
+        m_Panel = AddObject("Panel-PlayerInfo",
+                            {{kStartupAssemblyName, "InitialPlayerInfo"}, {kUIAssemblyName, "UIInput"},
+                             {kUIAssemblyName, "UILabel"}, {kUIAssemblyName, "UILabel"}},
+                            &layouts);
+        auto* panel = static_cast<InitialPlayerInfo*>(layouts[0]);
+        auto* input = static_cast<UIInput*>(layouts[1]);
+        panel->inputNickName = input;
+        panel->labelNickName = static_cast<UILabel*>(layouts[2]);
+        panel->labelNickNameWarning = static_cast<UILabel*>(layouts[3]);
+        input->label = panel->labelNickName;
+        m_Panel->Activate();
+        return *panel;
+    }
+    std::string Warning(InitialPlayerInfo& panel) { return Orvex::ManagedStringToUTF8(panel.labelNickNameWarning->text); }
+    // The authentication requests the peer has answered.
+    bool AwaitRequests(size_t count) {
+        return m_Scene.RunFramesUntil([&] { return m_Auth->GetRequests().size() >= count; });
+    }
+
+    RecordedPopups m_Popups;
+    Orvex::GameObject* m_Panel = nullptr;
+};
+
+TEST_F(NicknamePanelAgainstPeer, ALocalCheckSendsNothingAndKeepsTheConfirmOpen) {
+    InitialPlayerInfo& panel = OpenPanel("a b");
+    m_Scene.RunFrame();
+    EXPECT_EQ(Warning(panel), "ERROR_NICKNAME_SPACE");
+    EXPECT_TRUE(panel.enabledClick);
+    for (int frame = 0; frame < 20; ++frame)
+        m_Scene.RunFrame();
+    EXPECT_TRUE(m_Auth->GetRequests().empty());
+}
+
+TEST_F(NicknamePanelAgainstPeer, TheUpperCaseNicknameIsRegisteredAndAnUnlistedRegistrationCodeOffersARetry) {
+    Orvex::AuthListener::Scripted registration;
+    registration.result = 21099;
+    m_Auth->Script({});
+    m_Auth->Script(registration);
+    InitialPlayerInfo& panel = OpenPanel("racer$");
+    ASSERT_TRUE(AwaitRequests(2));
+    ASSERT_TRUE(m_Scene.RunFramesUntil([&] { return m_Popups.shown.size() >= 2; }));
+    const std::vector<Orvex::AuthListener::Request> requests = m_Auth->GetRequests();
+    EXPECT_EQ(requests[0].kind, Orvex::AuthListener::Kind::kNickname);
+    EXPECT_EQ(requests[0].texts, (std::vector<std::pair<int16_t, std::string>>{{403, "RACER"}}));
+    EXPECT_EQ(requests[1].kind, Orvex::AuthListener::Kind::kRegister);
+    EXPECT_EQ(MirvenHubPlugin::GetNickName(), "RACER");
+    EXPECT_EQ(m_Popups.shown, (std::vector<std::string>{"blocker off", "retry 11:ERROR_DESERIALIZE_FAIL"}));
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(panel.nickNameText), "RACER");
+}
+
+TEST_F(NicknamePanelAgainstPeer, ARefusedNicknameReopensTheInputWithTheOverwriteHint) {
+    Orvex::AuthListener::Scripted refusal;
+    refusal.result = 23003;
+    m_Auth->Script(refusal);
+    InitialPlayerInfo& panel = OpenPanel("taken");
+    ASSERT_TRUE(AwaitRequests(1));
+    ASSERT_TRUE(m_Scene.RunFramesUntil([&] { return panel.enabledClick; }));
+    EXPECT_EQ(Warning(panel), "ERROR_NICKNAME_OVERWRITE");
+    EXPECT_EQ(m_Popups.shown, std::vector<std::string>{"blocker off"});
+    for (int frame = 0; frame < 20; ++frame)
+        m_Scene.RunFrame();
+    EXPECT_EQ(m_Auth->GetRequests().size(), 1u) << "no registration follows a refusal";
 }
 
 } // namespace
