@@ -1,6 +1,7 @@
 // Assets/startup/StartupScripts.cpp
 #include "Assets/startup/StartupScripts.h"
 
+#include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
@@ -13,6 +14,7 @@
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -179,8 +181,11 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
 } // namespace
 
 void RegisterStartupScripts() {
-    // The completions keep their closures in the kit's classes.
+    // The completions keep their closures in the kit's classes; the start-up's classes hold the
+    // widget kit's and the data store's, whose assemblies come first.
     RegisterKitAssembly();
+    RegisterUIScripts();
+    RegisterDataScripts();
     Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-Startup", kStartupAssemblyName,
                                                       &DefineStartupScripts);
 }

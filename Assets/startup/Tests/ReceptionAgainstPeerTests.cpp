@@ -68,8 +68,6 @@ class ReceptionSceneEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         Orvex::RegisterConnectorSceneImages();
-        RegisterDataScripts();
-        RegisterUIScripts();
         RegisterStartupScripts();
     }
 };
