@@ -54,6 +54,10 @@ if [ "$(grep -E '^(auth|lobby)_link_key' "$settings")" != "$keys" ]; then
     echo "FAILED: the second run changed the keys"
     failures=$((failures + 1))
 fi
+if [ "$(grep -c '^first_run_nickname = racer$' "$settings")" != 1 ]; then
+    echo "FAILED: the nickname the settings gave is not kept once"
+    failures=$((failures + 1))
+fi
 if [ "$(grep -c '^server_info_url' "$settings")" != 1 ]; then
     echo "FAILED: the endpoint is not written once"
     failures=$((failures + 1))
