@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
     DeclareModuleAreaDoors(Game::GetLocalizationDoors());
+    DeclareModuleAreaDoors(Game::GetFriendDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());

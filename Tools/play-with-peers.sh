@@ -2,8 +2,9 @@
 # Plays the game's data from a build folder against its own servers on loopback: the game-server
 # peer and the asset host serving the server information with the peer's address. The game's
 # settings file in the application's library folder gets fresh link keys on its first run (kept
-# after) and the asset host's address as the server-information endpoint. The peers stop when the
-# program ends, also on Ctrl-C and SIGTERM. The program's exit status is the script's.
+# after), the nickname a new player's first run types (kept when set), and the asset host's address
+# as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
+# SIGTERM. The program's exit status is the script's.
 #
 #   Tools/play-with-peers.sh <build folder> [program options...]
 set -euo pipefail
@@ -67,6 +68,10 @@ auth_key=$(setting auth_link_key)
 lobby_key=$(setting lobby_link_key)
 if [ -z "$auth_key" ] || [ -z "$lobby_key" ]; then
     write_settings 'auth_link_key|lobby_link_key' "auth_link_key = $(new_key)" "lobby_link_key = $(new_key)"
+fi
+# The nickname panel draws no widgets yet: a new player's nickname is typed from the settings.
+if [ -z "$(setting first_run_nickname)" ]; then
+    write_settings 'first_run_nickname' "first_run_nickname = player"
 fi
 
 "$build/Tools/GameServer/GameServerPeer" "$settings" >"$work/peer" &

@@ -3,6 +3,8 @@
 
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Game {
 namespace {
 
@@ -12,6 +14,7 @@ struct DeviceFacts {
     bool initialized = false;
     std::string storeType;
     std::string appVersion;
+    std::string nickName = "local";
 };
 
 DeviceFacts& Facts() {
@@ -38,9 +41,19 @@ void MirvenHubPlugin::Login() {
     Answer("onLogin", R"({"result":"request success","statusCode":1000})");
 }
 
-// One local account, the same on every run.
+// One local account, the same on every run but for the nickname the game gave it.
 void MirvenHubPlugin::LocalUser() {
-    Answer("onLocalUser", R"({"result":{"user_id":"1","nick_name":"local"},"statusCode":1000})");
+    const std::string body = R"({"result":{"user_id":"1","nick_name":)" + nlohmann::json(Facts().nickName).dump() +
+                             R"(},"statusCode":1000})";
+    Answer("onLocalUser", body.c_str());
+}
+
+void MirvenHubPlugin::ModifyNickName(const std::string& nickName) {
+    Facts().nickName = nickName;
+}
+
+const std::string& MirvenHubPlugin::GetNickName() {
+    return Facts().nickName;
 }
 
 void MirvenHubPlugin::QueryInvitedUserReward() {

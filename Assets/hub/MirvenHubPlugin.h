@@ -28,7 +28,9 @@ public:
     static std::string GetAccessToken() { return "local"; }
     static void MirvenStartSession() {}
     static void MirvenStopSession() {}
-    static void ModifyNickName(const std::string& /*nickName*/) {}
+    static void ModifyNickName(const std::string& nickName);
+    // The local account's hub nickname.
+    static const std::string& GetNickName();
     static void CreateEvent(const std::string& /*category*/, const std::string& /*action*/,
                             const std::string& /*label*/, int64_t /*optionValue*/) {}
 

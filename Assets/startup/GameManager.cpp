@@ -10,14 +10,19 @@
 #include "Assets/net/Logging/Log.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BundleData.h"
+#include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/LocalizationDoor.h"
+#include "Assets/startup/PlayerDataReception.h"
+#include "Assets/startup/PlayerDataRequests.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/RequiredObject.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -41,6 +46,9 @@ using Step = GameManagerState;
 constexpr const char* kCameraPath = "/UI/Camera";
 constexpr const char* kDialogPath = "Panel/Dialog";
 constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kPlayerInfoPrefab = "NewUser/Panel-PlayerInfo";
+constexpr const char* kDownloadProgressPath = "/UI/Camera/Panel/DownloadProgress";
+constexpr float kReceptionPollSeconds = 0.1f;
 
 // Login answers the start-up tells apart.
 constexpr int16_t kLoginSuccess = 1;
@@ -159,8 +167,72 @@ void GameManager::SetHubLanguageFrom(int32_t languageCode) {
 }
 
 Orvex::ManagedCoroutine GameManager::OpenPlayerInfo() {
-    Orvex::ReportError(0, "The first-run nickname registration is not built yet");
-    co_return;
+    const OrvexEngine::GameObject prefab = OrvexEngine::Resources::Load<OrvexEngine::GameObject>(kPlayerInfoPrefab);
+    if (prefab)
+        UITools::AddChild(goCamera, prefab);
+    else
+        Orvex::ReportError(0, "The nickname panel is not among the built-in resources: the start-up waits here");
+    co_yield nullptr;
+}
+
+void GameManager::CompletePlayerInfo() {
+    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_INPUT_NICKNAME_COMPLETE);
+    MirvenHubPlugin::CreateEvent("", "level_up", "user_level", 1);
+    Game::StartCoroutine<&GameManager::LoginFast>(*this);
+}
+
+void GameManager::OnDestroy() {
+    ReleaseInstance();
+    m_Reception.Release();
+}
+
+void GameManager::ReadyPlayerReceiveData() {
+    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_GAMEDATA_DOWNLOAD_START);
+    SetHubState(Step::GameDataReceive);
+    Game::StartCoroutine<&GameManager::StartReceiveData>(*this);
+}
+
+// Coroutine frames are collected without destruction: the reception lives in the manager's native
+// state, and only plain pointers cross the waits.
+Orvex::ManagedCoroutine GameManager::StartReceiveData() {
+    m_Reception.Release();
+    GameManager* self = this;
+    PlayerDataReception& reception = m_Reception.Get(PlayerDataReception::Reports{
+        [self] { self->SetDescription(Text("loading user data...")); },
+        [self](float progress) {
+            if (self->dpm != nullptr)
+                self->dpm->ShowInitialLoadingProgress(progress);
+        }});
+    PlayerDataRequests::AddTo(reception, [self](PlayerDataReception::Completion done) {
+        self->RequestPlayerInfoForMain(std::move(done));
+    });
+    const OrvexEngine::GameObject progressObject = OrvexEngine::GameObject::Find(kDownloadProgressPath);
+    dpm = RequiredObject(progressObject ? &progressObject : nullptr).GetComponent<DownloadProgressManager>();
+    PlayerDataReception* running = &reception;
+    while (!running->IsFinished()) {
+        if (running->Poll())
+            co_yield WaitForEndOfFrame();
+        else
+            co_yield WaitForSeconds(kReceptionPollSeconds);
+    }
+    SetHubState(Step::GameDataReceiveComplete);
+    PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_GAMEDATA_DOWNLOAD_END);
+    if (dpm != nullptr) {
+        dpm->ShowInitialLoadingProgress(1.0f);
+        dpm->StopShowInitialLoadingTips();
+    }
+    OrvexEngine::Debug::Log(Text("The player's data is received"));
+    co_yield WaitForEndOfFrame();
+    co_yield WaitForSeconds(kReceptionPollSeconds);
+    IABManager& store = Orvex::GetModuleInterface<IABManager>();
+    if (store.IsSkipItemCheck())
+        TransitionToMainMenu();
+    else
+        store.InitStoreItemList();
+}
+
+void GameManager::RequestPlayerInfoForMain(std::function<void(int32_t)> OnComplete) {
+    PlayerDataRequests::RequestPlayerInfoForMain(std::move(OnComplete));
 }
 
 void GameManager::CheckAssetBundle() {
@@ -264,7 +336,7 @@ Orvex::ManagedCoroutine GameManager::LoginFast() {
     loginFast = true;
     LobbyConnector& lobby = RequiredObject(LobbyConnector::GetInstance());
     if (lobby.IsConnected()) {
-        SetHubState(Step::LoginSuccess);
+        ReadyPlayerReceiveData();
         co_return;
     }
     co_yield WaitForCoroutine(lobby.Script(),
@@ -279,6 +351,7 @@ void GameManager::OnLoginAnswer(bool, int16_t code) {
         SetHubState(Step::LoginSuccess);
         ChangeLanguage();
         SetHubLanguageFrom(AuthConnector::languageCode);
+        ReadyPlayerReceiveData();
         return;
     case kSystemError:
         errors.ShowSystemErrorPopup("", true);
@@ -338,6 +411,11 @@ void GameManager::OnTouchYes() {
         CheckAssetBundle();
         return;
     case Step::GoTestBed:
+        return;
+    case Step::LoginSuccess:
+    case Step::GameDataReceive:
+    case Step::LoadStoreItemFail:
+        Game::StartCoroutine<&GameManager::StartReceiveData>(*this);
         return;
     case Step::LoginFail:
         LoginRetry();

@@ -5,11 +5,13 @@
 // and language texts to the game-server login, and every failure on that road ends in a pop-up
 // whose "Retry" resumes the step its state names. It also holds the static values the screens
 // leave for each other across scene changes.
+#include "Assets/kit/NativeHandle.h"
 #include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +22,9 @@ struct ManagedString;
 
 namespace Game {
 
+struct DownloadProgressManager;
 struct InitialDialogController;
+class PlayerDataReception;
 
 // The step a "Yes" or "No" of the title screen's dialog resumes.
 enum class GameManagerState : int32_t {
@@ -128,6 +132,9 @@ struct GameManager : PersistentSingleton<GameManager> {
     bool loginFast;
     int32_t protocolTestCount;
     int32_t protocolCompleteCount;
+    // The reception's progress screen and its list of requests, made afresh at each start.
+    DownloadProgressManager* dpm;
+    NativeHandle<PlayerDataReception> m_Reception;
 
     static GameManager* GetInstance() { return PersistentSingleton::GetInstance(); }
     GameManagerState GetHubState() const { return GameManagerState(state); }
@@ -135,6 +142,8 @@ struct GameManager : PersistentSingleton<GameManager> {
 
     void Awake();
     void Start();
+    void OnDestroy();
+    void Finalize() { m_Reception.Release(); }
 
     void SetDescription(Orvex::ManagedString* text);
     void InitGameSetting();
@@ -164,6 +173,11 @@ struct GameManager : PersistentSingleton<GameManager> {
     void OnLoginAnswer(bool sent, int16_t code);
     void LoginRetry();
     Orvex::ManagedCoroutine OpenPlayerInfo();
+    void CompletePlayerInfo();
+
+    void ReadyPlayerReceiveData();
+    Orvex::ManagedCoroutine StartReceiveData();
+    void RequestPlayerInfoForMain(std::function<void(int32_t)> OnComplete);
 
     void OnTouchYes();
     void OnTouchNo();
@@ -182,6 +196,7 @@ struct GameManager : PersistentSingleton<GameManager> {
 private:
     static void SetHubLanguageFrom(int32_t languageCode);
     void ShowDialog(const char* message, const char* yes, const char* no = nullptr);
+
     void OpenInstallPage();
 };
 

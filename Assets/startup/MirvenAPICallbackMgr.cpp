@@ -4,6 +4,7 @@
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/VUXMirvenHubListener.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -34,6 +35,7 @@ void MirvenAPICallbackMgr::onLocalUser(Orvex::ManagedString* msg) {
             if (std::from_chars(id.data(), id.data() + id.size(), playerID).ptr != id.data() + id.size())
                 playerID = 0;
             AuthConnector::playerID = playerID;
+            VUXMirvenHubListener::hubPlayerID = id;
             AuthConnector::mirvenAccessToken = MirvenHubPlugin::GetAccessToken();
         }
         if (user.contains("nick_name") && user["nick_name"].is_string())

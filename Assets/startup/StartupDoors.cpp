@@ -5,6 +5,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/LocalizationDoor.h"
+#include "Assets/startup/ReceptionDoors.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/RequiredObject.h"
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
@@ -26,6 +27,10 @@ const Orvex::ModuleDoor kRequestErrorDoors[] = {
 };
 const Orvex::ModuleDoor kStoreDoors[] = {
     {"IABManager", &Orvex::IsModuleInterfaceInstalled<IABManager>},
+    {"CoinShopRequests", &Orvex::IsModuleInterfaceInstalled<CoinShopRequests>},
+};
+const Orvex::ModuleDoor kFriendDoors[] = {
+    {"InviteRewardRequests", &Orvex::IsModuleInterfaceInstalled<InviteRewardRequests>},
 };
 const Orvex::ModuleDoor kLocalizationDoors[] = {
     {"LocalizationDoor", &Orvex::IsModuleInterfaceInstalled<LocalizationDoor>},
@@ -40,6 +45,11 @@ const Orvex::ModuleAreaDoors& GetRequestErrorDoors() {
 
 const Orvex::ModuleAreaDoors& GetStoreDoors() {
     static const Orvex::ModuleAreaDoors area{"the store", false, kStoreDoors};
+    return area;
+}
+
+const Orvex::ModuleAreaDoors& GetFriendDoors() {
+    static const Orvex::ModuleAreaDoors area{"crew and friends", false, kFriendDoors};
     return area;
 }
 

@@ -1,6 +1,7 @@
 // Assets/startup/StartupScripts.cpp
 #include "Assets/startup/StartupScripts.h"
 
+#include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
@@ -9,6 +10,11 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/InitialPlayerInfo.h"
+#include "OrvexEngine/Api/Material.h"
+#include "Assets/ui/UIInput.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -104,9 +110,13 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Field<&G::loginFast>("loginFast")
         .Field<&G::protocolTestCount>("protocolTestCount")
         .Field<&G::protocolCompleteCount>("protocolCompleteCount")
+        .Field<&G::dpm>("dpm")
+        .Field<&G::m_Reception>("m_Reception")
         .Method<&G::GetInstance>("get_instance", kStaticProperty)
         .Message<&G::Awake>(Messages::Awake)
         .Message<&G::Start>(Messages::Start)
+        .Message<&G::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&G::Finalize>()
         .Method<&G::SetDescription>("SetDescription")
         .Method<&G::InitMirvenHub>("InitMirvenHub")
         .Method<&G::StartMirvenHubProcess>("StartMirvenHubProcess")
@@ -123,6 +133,9 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Method<&G::OnLoginAnswer>("OnLoginAnswer")
         .Method<&G::LoginRetry>("LoginRetry")
         .Method<&G::OpenPlayerInfo>("OpenPlayerInfo")
+        .Method<&G::CompletePlayerInfo>("CompletePlayerInfo")
+        .Method<&G::ReadyPlayerReceiveData>("ReadyPlayerReceiveData")
+        .Method<&G::StartReceiveData>("StartReceiveData")
         .Method<&G::OnTouchYes>("OnTouchYes")
         .Method<&G::OnTouchNo>("OnTouchNo")
         .Method<&G::LoadStoreItemDataFail>("LoadStoreItemDataFail");
@@ -143,6 +156,20 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDialog(image);
     DefineBundleManager(image);
     DefineGameManager(image);
+    using N = InitialPlayerInfo;
+    DefineClass<N, Orvex::ScriptBehaviourLayout>(image, "", "InitialPlayerInfo")
+        .SerializedField<&N::uiPlayerNickName>("uiPlayerNickName")
+        .SerializedField<&N::inputNickName>("inputNickName")
+        .SerializedField<&N::labelNickNameWarning>("labelNickNameWarning")
+        .SerializedField<&N::labelNickName>("labelNickName")
+        .Field<&N::enabledClick>("enabledClick")
+        .Field<&N::nickNameText>("nickNameText")
+        .Message<&N::Start>(Messages::Start)
+        .Method<&N::InitValue>("InitValue")
+        .Method<&N::SetPlayerNickName>("SetPlayerNickName")
+        .Method<&N::SetPlayerRegistor>("SetPlayerRegistor")
+        .Method<&N::OnNickNameAnswer>("OnNickNameAnswer")
+        .Method<&N::OnRegisterAnswer>("OnRegisterAnswer");
     using H = MirvenAPICallbackMgr;
     DefineClass<H, Orvex::ScriptBehaviourLayout>(image, "", "MirvenAPICallbackMgr")
         .Method<&H::onInitialize>("onInitialize")
@@ -154,8 +181,11 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
 } // namespace
 
 void RegisterStartupScripts() {
-    // The completions keep their closures in the kit's classes.
+    // The completions keep their closures in the kit's classes; the start-up's classes hold the
+    // widget kit's and the data store's, whose assemblies come first.
     RegisterKitAssembly();
+    RegisterUIScripts();
+    RegisterDataScripts();
     Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-Startup", kStartupAssemblyName,
                                                       &DefineStartupScripts);
 }

@@ -13,7 +13,8 @@ struct OnLanguageComplete : Delegate<void()> {};
 
 constexpr const char* kStartupAssemblyName = "Assembly-Startup.dll";
 
-// Registers the assembly with the domain, after the kit's; its classes are defined as it registers.
+// Registers the assembly with the domain, after the kit's, the widget kit's and the data store's;
+// its classes are defined as it registers.
 void RegisterStartupScripts();
 
 } // namespace Game

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The game against its own loopback servers: the first run writes a private settings file with link
 # keys and the asset host's endpoint, and the title's road passes the server information check and
-# the game-server login, which the peer answers for a player it does not know yet; a second run
-# keeps the keys and points the endpoint at the new host. Each run ends with status 0, which under
-# the leak checker also means no engine record outlived it.
+# the game-server login, which the peer answers for a player it does not know yet; the settings'
+# first-run nickname is typed into the nickname panel, the nickname and the player are registered,
+# the login is answered for the player now known, and the 21 requests of the player's data are
+# answered; a second run (a fresh peer, which knows no player again) keeps the keys and points the
+# endpoint at the new host. Each run ends with status 0, which under the leak checker also means no
+# engine record outlived it.
 #
 #   PlayWithPeersTest.sh <build folder>
 set -uo pipefail
@@ -13,19 +16,26 @@ build=$1
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 
-# play <case>: one run, which must end with status 0 past the login's answer.
+# play <case>: one run, which must end with status 0 past the player's data.
 play() {
-    timeout 120 "$script" "$build" -batchmode -frames 30 >"$work/out" 2>&1
+    timeout 120 "$script" "$build" -batchmode -frames 900 >"$work/out" 2>&1
     local status=$? failure=""
     if [ "$status" -ne 0 ]; then
         failure="exit status $status"
     elif ! grep -q '^Status: Complete version check$' "$work/out"; then
         failure="the version check was not reached"
-    elif ! grep -q '^The first-run nickname registration is not built yet$' "$work/out"; then
-        failure="the login was not answered"
+    elif ! grep -q '^Tracking event: 31687$' "$work/out"; then
+        failure="the nickname was not registered"
+    elif [ "$(grep -c '^Status: loading user data\.\.\.$' "$work/out")" != 21 ]; then
+        failure="the 21 requests of the player's data were not answered"
+    elif ! grep -q "^The player's data is received$" "$work/out"; then
+        failure="the reception did not end"
     fi
     verdict "$1" "$failure"
 }
+
+mkdir -p "$(dirname "$settings")"
+(umask 077; echo 'first_run_nickname = racer' >"$settings")
 
 play first
 if [ "$(stat -c %a "$settings")" != 600 ]; then
@@ -42,6 +52,10 @@ fi
 play second
 if [ "$(grep -E '^(auth|lobby)_link_key' "$settings")" != "$keys" ]; then
     echo "FAILED: the second run changed the keys"
+    failures=$((failures + 1))
+fi
+if [ "$(grep -c '^first_run_nickname = racer$' "$settings")" != 1 ]; then
+    echo "FAILED: the nickname the settings gave is not kept once"
     failures=$((failures + 1))
 fi
 if [ "$(grep -c '^server_info_url' "$settings")" != 1 ]; then

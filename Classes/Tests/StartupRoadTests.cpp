@@ -341,7 +341,8 @@ TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
         {10023, "retry:ERROR_DESERIALIZE_FAIL", GameManagerState::LoginFail},
         {10021, "retry:ERROR_LOG_IN_RETRY", GameManagerState::LoginFail},
         {10002, reachable ? "retry:ERROR_NETWORK_UNSTABLE" : "retry:ERROR_NETWORK_DISABLED", GameManagerState::LoginFail},
-        {1, "blocker off", GameManagerState::LoginSuccess},
+        // The reception starts at once.
+        {1, "blocker off", GameManagerState::GameDataReceive},
     };
     for (const Case& c : cases) {
         popups.shown.clear();
@@ -363,8 +364,9 @@ TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
     popups.shown.clear();
     m_Game->OnLoginAnswer(true, 21003);
     EXPECT_EQ(popups.shown, std::vector<std::string>{"blocker off"});
-    const std::vector<PartytrackPlugIn::Activity> nickname = {PartytrackPlugIn::FIRST_INPUT_NICKNAME};
-    EXPECT_EQ(PartytrackPlugIn::SentEvents(), nickname);
+    const std::vector<PartytrackPlugIn::Activity> events = {PartytrackPlugIn::FIRST_GAMEDATA_DOWNLOAD_START,
+                                                             PartytrackPlugIn::FIRST_INPUT_NICKNAME};
+    EXPECT_EQ(PartytrackPlugIn::SentEvents(), events);
     InstallModuleInterface<RequestErrorHandler>(nullptr);
 }
 

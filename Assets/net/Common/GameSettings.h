@@ -16,6 +16,8 @@ public:
     static constexpr const char* kHubSecretKey = "hub_secret_key";
     static constexpr const char* kTrackerAppId = "tracker_app_id";
     static constexpr const char* kTrackerAppKey = "tracker_app_key";
+    // The nickname a first run types into the nickname panel when no person types one.
+    static constexpr const char* kFirstRunNickName = "first_run_nickname";
     // The elements one server answer may decode to.
     static constexpr const char* kAnswerElementBudget = "answer_element_budget";
 

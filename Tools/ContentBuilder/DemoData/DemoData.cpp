@@ -3,7 +3,9 @@
 #include "Game/DemoPicture.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/data/DataScripts.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Game/DemoScripts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedField.h"
@@ -15,6 +17,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
 #include "Runtime/Graphics/ImageEncoding.h"
+#include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
@@ -33,10 +36,13 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -49,6 +55,9 @@ constexpr int32_t kCountdownSteps = 3;
 constexpr int32_t kBundleCountdownSteps = 5;
 constexpr const char* kBundleFileName = "CAB-countdown";
 constexpr const char* kBundleAssetName = "countdown";
+// The first level's own assets, read whole as it loads.
+constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
+constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
@@ -64,6 +73,8 @@ public:
         m_Cubes.reset();
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
             DestroySingleObject(*it);
+        if (!m_MadeManagers)
+            return;
         for (int32_t slot = 0; slot < kGlobalManagerCount; ++slot)
             SetManagerInContext(slot, nullptr);
     }
@@ -93,6 +104,7 @@ public:
             names.emplace_back(assembly);
         scripting->SetAssemblyNames(names);
         scripting->OnLoaded(kCreateObjectDefault);
+        m_MadeManagers = true;
         return true;
     }
 
@@ -177,7 +189,32 @@ public:
 
     bool Write(const std::string& path) const {
         SerializedFileWriter writer;
+        for (const auto& [instanceID, file, pathID] : m_Externals) {
+            ExternalReference reference;
+            reference.pathName = file.c_str();
+            if (!writer.AddExternalObject(instanceID, writer.AddExternalFile(reference), pathID))
+                return false;
+        }
         return AddObjectsTo(writer) && writer.WriteToFile(path);
+    }
+
+    // The object, written into the other content's file, as this file refers to it.
+    void AddExternal(const Object& object, const std::string& file, const DemoContent& other) {
+        const auto found = std::find(other.m_Objects.begin(), other.m_Objects.end(), &object);
+        m_Externals.emplace_back(object.GetInstanceID(), file, static_cast<int32_t>(found - other.m_Objects.begin() + 1));
+    }
+
+    // The script's field of that name refers to the engine object the other script stands for.
+    static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, ScriptBehaviour& target) {
+        auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
+        const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
+        void* referenced = target.GetInstance();
+        if (field == nullptr || referenced == nullptr) {
+            PrintfConsole("The script field %s is missing\n", fieldName);
+            return false;
+        }
+        std::memcpy(reinterpret_cast<uint8_t*>(instance) + field->GetOffset(), &referenced, sizeof(referenced));
+        return true;
     }
 
     // Empty when a file cannot be written.
@@ -216,6 +253,9 @@ private:
     }
 
     std::vector<Object*> m_Objects;
+    // Objects of other files this one refers to: the instance ID, the file, the path ID there.
+    std::vector<std::tuple<int32_t, std::string, int32_t>> m_Externals;
+    bool m_MadeManagers = false;
     // Destroyed first, while the managers its bodies and scripts live under are still up.
     std::optional<DropLevel> m_Drop;
     std::optional<RampLevel> m_Ramp;
@@ -310,10 +350,44 @@ bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
 // The global managers and the game's first scene, "Initial": the title screen's dialog and download
 // progress below "/UI/Camera/Panel", the start-up's managers on one game object, and the hub's
 // answers and the game-server link's connectors on their own.
+// The nickname panel as a prefab: its component, the input whose label shows the typed nickname,
+// and the hint line. Its scripts start switched on, so that an instance of it starts at once.
+GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
+    GameObject* root = prefab.AddGameObject("Panel-PlayerInfo");
+    GameObject* nickName = prefab.AddGameObject("NickName", root);
+    GameObject* warning = prefab.AddGameObject("Warning", root);
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kStartupAssemblyName, "", "InitialPlayerInfo");
+    ScriptBehaviour* input = prefab.AddScript(*nickName, Game::kUIAssemblyName, "", "UIInput");
+    ScriptBehaviour* label = prefab.AddScript(*nickName, Game::kUIAssemblyName, "", "UILabel");
+    ScriptBehaviour* hint = prefab.AddScript(*warning, Game::kUIAssemblyName, "", "UILabel");
+    if (panel == nullptr || input == nullptr || label == nullptr || hint == nullptr ||
+        !DemoContent::SetScriptReference(*panel, "inputNickName", *input) ||
+        !DemoContent::SetScriptReference(*panel, "labelNickName", *label) ||
+        !DemoContent::SetScriptReference(*panel, "labelNickNameWarning", *hint) ||
+        !DemoContent::SetScriptReference(*input, "label", *label))
+        return nullptr;
+    for (GameObject* gameObject : {root, nickName, warning})
+        gameObject->SetActive(true);
+    for (ScriptBehaviour* component : {panel, input, label, hint})
+        component->SetEnabled(true);
+    return root;
+}
+
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
-    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kStartupAssemblyName}))
+    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
         return false;
+    // The scene's own assets, which its first load reads whole; the resource manager names the panel.
+    DemoContent assets;
+    GameObject* playerInfo = AddPlayerInfoPrefab(assets);
+    if (playerInfo == nullptr)
+        return false;
+    static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot))
+        ->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
+    // The script mapper lists the panel's scripts too.
+    for (const Object* object : assets.GetObjects())
+        content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
     if (!AddTitleCamera(content, *camera))
@@ -327,29 +401,39 @@ bool WriteInitialScene(const std::string& path) {
         {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
         {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"}};
+    // The data store and the cup manager, which the reception after the login fills.
+    GameObject* data = content.AddGameObject("DataManager");
     std::vector<ScriptBehaviour*> components;
     for (const auto& [gameObject, className] : scripts) {
         components.push_back(content.AddScript(*gameObject, Game::kStartupAssemblyName, "", className));
         if (components.back() == nullptr)
             return false;
     }
-    // The game-server link's two connectors, each with the transport it adds to its own object.
+    for (const char* className : {"DataManager", "CupManager"}) {
+        components.push_back(content.AddScript(*data, Game::kDataAssemblyName, "", className));
+        if (components.back() == nullptr)
+            return false;
+    }
+    // The game-server link's two connectors, each with the transport it adds to its own object, and
+    // the lobby's request sender.
     GameObject* auth = content.AddGameObject("AuthConnector");
     GameObject* lobby = content.AddGameObject("LobbyConnector");
-    for (GameObject* gameObject : {auth, lobby}) {
+    GameObject* sender = content.AddGameObject("LobbySender");
+    for (GameObject* gameObject : {auth, lobby, sender}) {
         components.push_back(
             content.AddScript(*gameObject, Tovrel::Components::kNetAssemblyName, "", gameObject->GetName()));
         if (components.back() == nullptr)
             return false;
     }
-    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers, auth, lobby})
+    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers, data, auth, lobby, sender})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
-    if (!content.Write(path)) {
-        PrintfConsole("%s cannot be written\n", path.c_str());
+    const std::string assetsPath = AppendPathName(DeleteLastPathNameComponent(path), kSharedAssetsFile);
+    if (!content.Write(path) || !assets.Write(assetsPath)) {
+        PrintfConsole("%s or its assets cannot be written\n", path.c_str());
         return false;
     }
     return true;
