@@ -4,9 +4,9 @@
 # the game-server login, which the peer answers for a player it does not know yet; the settings'
 # first-run nickname is typed into the nickname panel, the nickname and the player are registered,
 # the login is answered for the player now known, and the 21 requests of the player's data are
-# answered; a second run (a fresh peer, which knows no player again) keeps the keys and points the
-# endpoint at the new host. Each run ends with status 0, which under the leak checker also means no
-# engine record outlived it.
+# answered, and the main menu loads; a second run (a fresh peer, which knows no player again) keeps
+# the keys and points the endpoint at the new host. Each run ends with status 0, which under the
+# leak checker also means no engine record outlived it.
 #
 #   PlayWithPeersTest.sh <build folder>
 set -uo pipefail
@@ -30,6 +30,9 @@ play() {
         failure="the 21 requests of the player's data were not answered"
     elif ! grep -q "^The player's data is received$" "$work/out"; then
         failure="the reception did not end"
+    elif grep -q "couldn't be loaded because it has not been added to the build" "$work/out" ||
+        ! grep -q '^UnloadTime: ' "$work/out"; then
+        failure="the main menu did not load"
     fi
     verdict "$1" "$failure"
 }

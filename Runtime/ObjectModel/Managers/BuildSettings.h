@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -48,6 +49,8 @@ public:
     // The first level whose name equals the text ignoring ASCII case; -1 when none.
     int32_t GetLevelIndexByName(const char* name) const;
     int32_t GetLevelCount() const { return static_cast<int32_t>(m_LevelFiles.size()); }
+    // The content builder's: the build's levels in build order, each its scene's path.
+    void SetLevels(StringList levels) { m_Levels = std::move(levels); }
     // The stored hash of the class; 0 when the class is not listed.
     uint32_t GetRuntimeClassHash(int32_t classID) const;
 

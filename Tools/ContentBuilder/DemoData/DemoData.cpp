@@ -22,6 +22,7 @@
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -58,6 +59,9 @@ constexpr const char* kBundleAssetName = "countdown";
 // The first level's own assets, read whole as it loads.
 constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
 constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
+// The game's scenes in build order; the second is stored in "level0".
+constexpr const char* kGameScenes[] = {"Assets/Scenes/Initial.orvex", "Assets/Scenes/MainMenu.orvex"};
+constexpr const char* kMainMenuFile = "level0";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
@@ -373,11 +377,25 @@ GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
     return root;
 }
 
+// The main menu, empty but for its camera, which the start-up loads once the player's data is in.
+bool WriteMainMenuScene(const std::string& path) {
+    DemoContent content;
+    if (!AddTitleCamera(content, *content.AddGameObject("Main Camera")) || !content.Write(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName}))
         return false;
+    BuildSettings::StringList levels;
+    for (const char* scene : kGameScenes)
+        levels.emplace_back(scene);
+    static_cast<BuildSettings*>(GetManagerPtrFromContext(kBuildSettingsSlot))->SetLevels(std::move(levels));
     // The scene's own assets, which its first load reads whole; the resource manager names the panel.
     DemoContent assets;
     GameObject* playerInfo = AddPlayerInfoPrefab(assets);
@@ -431,12 +449,13 @@ bool WriteInitialScene(const std::string& path) {
     // fails is switched off, which the scene must not keep.
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
-    const std::string assetsPath = AppendPathName(DeleteLastPathNameComponent(path), kSharedAssetsFile);
-    if (!content.Write(path) || !assets.Write(assetsPath)) {
+    const std::string folder = DeleteLastPathNameComponent(path);
+    if (!content.Write(path) || !assets.Write(AppendPathName(folder, kSharedAssetsFile))) {
         PrintfConsole("%s or its assets cannot be written\n", path.c_str());
         return false;
     }
-    return true;
+    // Written while the managers this scene made still name the script classes.
+    return WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
 }
 
 } // namespace

@@ -20,8 +20,8 @@ bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSe
 // Writes the game's bundle: its Info.plist and its data folder, "Data/mainData" with the global
 // managers and the first scene, "Initial" (the title screen's camera, dialog and download
 // progress, the asset-bundle manager, the web downloader and the game manager, the hub's answers
-// and the game-server connectors, each a script of its assembly), the built-in resources and the
-// empty "Data/Managed" folder. The same needs as WriteDemoData, with the server link's and the
+// and the game-server connectors, each a script of its assembly), the second scene "MainMenu" in
+// "Data/level0" (a camera), the built-in resources and the empty "Data/Managed" folder. The same needs as WriteDemoData, with the server link's and the
 // start-up's scripts registered too. False, with a line, on failure.
 bool WriteGameData(const std::string& bundleFolder);
 
