@@ -1,25 +1,138 @@
 // Assets/ui/Localization.cpp
 #include "Assets/ui/Localization.h"
 
+#include "Assets/ui/UILocalize.h"
+#include "OrvexEngine/Api/PlayerPrefs.h"
+
+#include <array>
 #include <utility>
 
 namespace Game {
 namespace {
 
-std::map<std::u16string, std::u16string, std::less<>>& Table() {
-    static std::map<std::u16string, std::u16string, std::less<>> table;
-    return table;
+constexpr const char* kLanguagePreference = "Language";
+constexpr std::string_view kMobileSuffix = " Mobile";
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+std::string WithLineBreaks(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+            result += '\n';
+            ++at;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
+void StoreLine(std::string_view line, Localization::Dictionary& dictionary) {
+    if (line.starts_with("//"))
+        return;
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos || equals == 0 || equals + 1 == line.size())
+        return;
+    dictionary.insert_or_assign(std::string(Trim(line.substr(0, equals))),
+                                WithLineBreaks(Trim(line.substr(equals + 1))));
 }
 
 } // namespace
 
-void Localization::Install(std::map<std::u16string, std::u16string, std::less<>> table) {
-    Table() = std::move(table);
+Localization& Localization::instance() {
+    static Localization live;
+    return live;
 }
 
-std::u16string Localization::Localize(std::u16string_view key) {
-    const auto found = Table().find(key);
-    return found != Table().end() ? found->second : std::u16string(key);
+std::string Localization::Localize(std::string_view key) {
+    return instance().Get(key);
+}
+
+Localization::Dictionary Localization::Parse(std::string_view text) {
+    Dictionary dictionary;
+    size_t at = 0;
+    while (true) {
+        while (at < text.size() && static_cast<unsigned char>(text[at]) < 32)
+            ++at;
+        if (at == text.size())
+            return dictionary;
+        const size_t end = std::min(text.find_first_of("\n\r", at), text.size());
+        StoreLine(text.substr(at, end - at), dictionary);
+        at = end;
+    }
+}
+
+const std::string* Localization::Lookup(const Dictionary& dictionary, std::string_view key) {
+    // Reused, so a look-up allocates only for a key longer than any before.
+    thread_local std::string mobileKey;
+    mobileKey.assign(key).append(kMobileSuffix);
+    auto found = dictionary.find(std::string_view(mobileKey));
+    if (found == dictionary.end())
+        found = dictionary.find(key);
+    return found != dictionary.end() ? &found->second : nullptr;
+}
+
+std::string Localization::Get(std::string_view key) const {
+    const std::string* text = Lookup(mDictionary, key);
+    return text != nullptr ? *text : std::string(key);
+}
+
+void Localization::set_currentLanguage(const std::optional<std::string>& value) {
+    if (value == mLanguage)
+        return;
+    startingLanguage = value.value_or(std::string());
+    if (!value || value->empty()) {
+        mDictionary.clear();
+        OrvexEngine::PlayerPrefs::DeleteKey(kLanguagePreference);
+    } else if (mStringTableDic.contains(*value)) {
+        Load(*value);
+    } else {
+        OrvexEngine::PlayerPrefs::SetString(kLanguagePreference, value->c_str());
+    }
+}
+
+void Localization::InitLoadTextAsset(std::vector<std::string> languageNames,
+                                     const std::map<std::string, std::string>& languageFiles) {
+    languageList = std::move(languageNames);
+    for (const auto& [language, text] : languageFiles)
+        mStringTableDic.try_emplace(language, text);
+}
+
+void Localization::Load(const std::string& language) {
+    mLanguage = language;
+    if (const std::optional<int32_t> index = IndexOf(language))
+        languageIndex = *index;
+    OrvexEngine::PlayerPrefs::SetString(kLanguagePreference, language.c_str());
+    mDictionary = Parse(mStringTableDic.at(language));
+    Broadcast();
+}
+
+void Localization::Set(const std::string& language, Dictionary dictionary) {
+    mLanguage = language;
+    OrvexEngine::PlayerPrefs::SetString(kLanguagePreference, language.c_str());
+    mDictionary = std::move(dictionary);
+    Broadcast();
+}
+
+std::optional<int32_t> Localization::IndexOf(std::string_view language) {
+    static constexpr std::array<std::string_view, 9> kNames = {
+        "Korean", "English", "Japanese", "Chinese", "French", "German", "Italian", "Spanish", "Chinese2"};
+    for (size_t index = 0; index < kNames.size(); ++index)
+        if (kNames[index] == language)
+            return static_cast<int32_t>(index);
+    return std::nullopt;
+}
+
+void Localization::Broadcast() {
+    UILocalize::LocalizeAll();
 }
 
 } // namespace Game

@@ -8,8 +8,8 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <algorithm>
 #include <string>
@@ -21,11 +21,8 @@ void UILocalize::OnLocalize() {
     UILabel* label = OrvexEngine::ScriptBehaviour(this).GetComponent<UILabel>();
     if (label == nullptr || key == nullptr)
         return;
-    const std::u16string_view keyText(reinterpret_cast<const char16_t*>(Orvex::ManagedStringGetChars(key)),
-                                      static_cast<size_t>(key->m_Length));
-    const std::u16string localized = Localization::Localize(keyText);
-    label->text = Orvex::ManagedHeap::NewString(reinterpret_cast<const uint16_t*>(localized.data()),
-                                                static_cast<int32_t>(localized.size()));
+    const std::string localized = Localization::Localize(Orvex::ManagedStringToUTF8(key));
+    label->text = Orvex::ManagedStringFromUTF8(localized.data(), localized.size());
 }
 
 void UILocalize::LocalizeAll() {

@@ -1,6 +1,6 @@
 // Assets/ui/UILocalize.h
 #pragma once
-// Beside a label: sets the label's text to the installed table's text for its key when it starts
+// Beside a label: sets the label's text to the current language's text for its key when it starts
 // and whenever "OnLocalize" reaches it, as it does every object under the UI roots when the
 // language changes.
 #include "OrvexEngine/BehaviourClasses.h"

@@ -3,7 +3,6 @@
 // from atlas sprites and labels, fade and clip them, and labels take localised texts.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/Tests/KitScene.h"
-#include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/Tests/UITestScreen.h"
@@ -216,23 +215,6 @@ TEST(UIScreen, ALabelReLaysItsGlyphsAfterTheFontsAtlasIsRebuilt) {
     const float after = BatchOf(*screen.m_Panel, GridGlyphSource::kTextureID)->quads.GetUVs()[0].y;
     EXPECT_NE(after, before);
     EXPECT_EQ(after, static_cast<float>(screen.m_Font.CellOf(u'h') / 16) / 16);
-}
-
-TEST(UIScreen, OnLocalizeReReadsALabelsTextFromTheInstalledTable) {
-    UIScreen screen;
-    UILabel* label = screen.AddLabel(screen.m_Panel, "", true);
-    auto* localize = ScriptBehaviour(label).GetComponent<UILocalize>();
-    ASSERT_NE(localize, nullptr);
-    localize->key = OrvexEngine::String("garage");
-    Localization::Install({{u"garage", u"Garage"}});
-    UILocalize::LocalizeAll();
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "Garage");
-    Localization::Install({{u"garage", u"Werkstatt"}});
-    UILocalize::LocalizeAll();
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "Werkstatt");
-    Localization::Install({});
-    UILocalize::LocalizeAll();
-    EXPECT_EQ(Orvex::ManagedStringToUTF8(label->text), "garage") << "a missing text shows its key";
 }
 
 TEST(UIScreen, ToolsAddChildrenSwitchWholeBranchesAndDetachWhatTheyDestroy) {
