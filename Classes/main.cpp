@@ -194,7 +194,6 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(OrvexShellOperations::GetDoors());
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
-    DeclareModuleAreaDoors(Game::GetLocalizationDoors());
     DeclareModuleAreaDoors(Game::GetFriendDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())

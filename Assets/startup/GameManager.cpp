@@ -13,7 +13,6 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/InitialDialogController.h"
-#include "Assets/startup/LocalizationDoor.h"
 #include "Assets/startup/PlayerDataReception.h"
 #include "Assets/startup/PlayerDataRequests.h"
 #include "Assets/startup/RequestErrorHandler.h"
@@ -21,6 +20,7 @@
 #include "Assets/startup/RequiredObject.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Application.h"
@@ -69,6 +69,18 @@ bool HasNetwork() {
 // The status line's and the dialog's texts are the game's own English.
 Orvex::ManagedString* Text(const char* text) {
     return Orvex::ManagedStringFromUTF8(text);
+}
+
+// The language names the server information lists, each as text.
+std::vector<std::string> LanguageList() {
+    std::vector<std::string> names;
+    const BundleData::Json* fontInfo = BundleData::FontInfo();
+    const auto found = fontInfo != nullptr ? fontInfo->find("Language") : BundleData::Json::const_iterator();
+    if (fontInfo == nullptr || found == fontInfo->end() || !found->is_array())
+        return names;
+    for (const BundleData::Json& entry : *found)
+        names.push_back(entry.is_string() ? entry.get<std::string>() : entry.dump());
+    return names;
 }
 
 } // namespace
@@ -316,7 +328,8 @@ void GameManager::OnLanguageDownloadComplete() {
     Script().StopAllCoroutines();
     SetHubState(Step::PassValidation);
     ChangeLanguage();
-    Orvex::GetModuleInterface<LocalizationDoor>().InitLoadTextAsset(BundleData::LanguageFiles());
+    Localization::instance().InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
+    OnLoadAssetTextCompleted();
 }
 
 void GameManager::OnLoadAssetTextCompleted() {
@@ -325,7 +338,7 @@ void GameManager::OnLoadAssetTextCompleted() {
 }
 
 void GameManager::ChangeLanguage() {
-    Orvex::GetModuleInterface<LocalizationDoor>().SetCurrentLanguage(LanguageNameOf(AuthConnector::languageCode));
+    Localization::instance().set_currentLanguage(LanguageNameOf(AuthConnector::languageCode));
 }
 
 void GameManager::Login() {
@@ -385,7 +398,7 @@ void GameManager::OnLoginAnswer(bool, int16_t code) {
         key = "ERROR_DESERIALIZE_FAIL";
     else if (code == kNetworkDisabled)
         key = HasNetwork() ? "ERROR_NETWORK_UNSTABLE" : "ERROR_NETWORK_DISABLED";
-    errors.ShowLogInRetryPopup(Orvex::GetModuleInterface<LocalizationDoor>().Localize(key));
+    errors.ShowLogInRetryPopup(Localization::Localize(key));
 }
 
 void GameManager::LoginRetry() {

@@ -5,7 +5,6 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/startup/GameManager.h"
-#include "Assets/startup/LocalizationDoor.h"
 #include "Assets/startup/NicknameRules.h"
 #include "Assets/startup/PlayerInfoAnswers.h"
 #include "Assets/startup/RequestErrorHandler.h"
@@ -13,6 +12,7 @@
 #include "Assets/startup/VUXMirvenHubListener.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/Object.h"
@@ -41,7 +41,7 @@ Orvex::ManagedString* StringOf(const std::u16string& text) {
 }
 
 Orvex::ManagedString* Localized(const char* key) {
-    return Orvex::ManagedStringFromUTF8(Orvex::GetModuleInterface<LocalizationDoor>().Localize(key).c_str());
+    return Orvex::ManagedStringFromUTF8(Localization::Localize(key).c_str());
 }
 
 bool DeviceHasNetwork() {
@@ -85,7 +85,7 @@ void InitialPlayerInfo::ShowErrorPopup(const PlayerInfoAnswers::Effect& effect) 
         errors.ShowSystemErrorPopup(effect.key, true);
     else
         errors.ShowInitialPlayerInfoRetryPopup(this, effect.errorType,
-                                               Orvex::GetModuleInterface<LocalizationDoor>().Localize(effect.key));
+                                               Localization::Localize(effect.key));
 }
 
 void InitialPlayerInfo::SetPlayerNickName() {

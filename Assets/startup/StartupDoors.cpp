@@ -4,7 +4,6 @@
 
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/IABManager.h"
-#include "Assets/startup/LocalizationDoor.h"
 #include "Assets/startup/ReceptionDoors.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/RequiredObject.h"
@@ -14,10 +13,6 @@ namespace Game {
 
 void IABManager::InitStoreItemList() {
     RequiredObject(GameManager::GetInstance()).LoadStoreItemDataFail(kSkipped);
-}
-
-void LocalizationDoor::InitLoadTextAsset(const std::map<std::string, std::string>& /*languageFiles*/) {
-    RequiredObject(GameManager::GetInstance()).OnLoadAssetTextCompleted();
 }
 
 namespace {
@@ -31,9 +26,6 @@ const Orvex::ModuleDoor kStoreDoors[] = {
 };
 const Orvex::ModuleDoor kFriendDoors[] = {
     {"InviteRewardRequests", &Orvex::IsModuleInterfaceInstalled<InviteRewardRequests>},
-};
-const Orvex::ModuleDoor kLocalizationDoors[] = {
-    {"LocalizationDoor", &Orvex::IsModuleInterfaceInstalled<LocalizationDoor>},
 };
 
 } // namespace
@@ -50,11 +42,6 @@ const Orvex::ModuleAreaDoors& GetStoreDoors() {
 
 const Orvex::ModuleAreaDoors& GetFriendDoors() {
     static const Orvex::ModuleAreaDoors area{"crew and friends", false, kFriendDoors};
-    return area;
-}
-
-const Orvex::ModuleAreaDoors& GetLocalizationDoors() {
-    static const Orvex::ModuleAreaDoors area{"the game's localization", false, kLocalizationDoors};
     return area;
 }
 

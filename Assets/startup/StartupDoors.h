@@ -10,7 +10,6 @@ namespace Game {
 
 const Orvex::ModuleAreaDoors& GetRequestErrorDoors();
 const Orvex::ModuleAreaDoors& GetStoreDoors();
-const Orvex::ModuleAreaDoors& GetLocalizationDoors();
 const Orvex::ModuleAreaDoors& GetFriendDoors();
 
 } // namespace Game
