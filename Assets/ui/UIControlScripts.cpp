@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/LanguageSelection.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenColor.h"
 #include "Assets/ui/TweenPosition.h"
@@ -109,6 +110,10 @@ void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
         .Field<&UIPopupList::m_Value>("m_Value")
         .Method<&UIPopupList::get_value>("get_value")
         .Method<&UIPopupList::set_value>("set_value");
+    DefineClass<LanguageSelection, Orvex::ScriptBehaviourLayout>(image, nameSpace, "LanguageSelection")
+        .Field<&LanguageSelection::mList>("mList")
+        .Message<&LanguageSelection::Start>(Messages::Start)
+        .Method<&LanguageSelection::OnChange>("OnChange");
 }
 
 void DefineLayouts(Orvex::ManagedImage& image, const char* nameSpace) {

@@ -5,6 +5,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
@@ -706,6 +707,36 @@ TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {
     EXPECT_EQ(g_Heard, (Heard{"Korean"}));
     popup->ClearItems();
     EXPECT_EQ(UIList::Count(popup->items), 0);
+}
+
+// The popup offers the listed languages at the current one; a pick switches the language.
+TEST(LanguageSelection, ThePopupListsTheLanguagesAtTheCurrentOneAndAPickSwitches) {
+    ControlScreen screen;
+    Localization& texts = Localization::instance();
+    texts.InitLoadTextAsset({"English", "German"}, {{"English", "A=a"}, {"German", "A=b"}});
+    texts.set_currentLanguage("German");
+    auto* popup = screen.Add<UIPopupList>("Language", {"UIPopupList", "LanguageSelection"}, nullptr, 0, 0);
+    popup->AddItem(OrvexEngine::String("stale"));
+    screen.m_Scene.RunFrame();
+    ASSERT_EQ(UIList::Count(popup->items), 2);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(UIList::At(popup->items, 1)), "German");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(popup->get_value()), "German");
+    popup->set_value(OrvexEngine::String("English"));
+    EXPECT_EQ(texts.currentLanguage(), "English");
+    EXPECT_EQ(Localization::Localize("A"), "a");
+    Localization::instance() = Localization();
+}
+
+TEST(LanguageSelection, AnEmptyLanguageListLeavesTheItemsButAPickStillSwitches) {
+    ControlScreen screen;
+    Localization::instance().InitLoadTextAsset({}, {{"Korean", "A=k"}});
+    auto* popup = screen.Add<UIPopupList>("Language", {"UIPopupList", "LanguageSelection"}, nullptr, 0, 0);
+    popup->AddItem(OrvexEngine::String("Korean"));
+    screen.m_Scene.RunFrame();
+    EXPECT_EQ(UIList::Count(popup->items), 1);
+    popup->set_value(OrvexEngine::String("Korean"));
+    EXPECT_EQ(Localization::Localize("A"), "k");
+    Localization::instance() = Localization();
 }
 
 TEST(UIEventCamera, TheMouseOfAFramesInputClicksAsAFingerWould) {
