@@ -4,6 +4,7 @@
 #include "Assets/ui/UILocalize.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -58,13 +59,17 @@ std::string Localization::Localize(std::string_view key) {
 
 Localization::Dictionary Localization::Parse(std::string_view text) {
     Dictionary dictionary;
+    // One rehash-free fill: lines are at most the line feeds and carriage returns plus one.
+    dictionary.reserve(size_t(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t at = 0;
     while (true) {
         while (at < text.size() && static_cast<unsigned char>(text[at]) < 32)
             ++at;
         if (at == text.size())
             return dictionary;
-        const size_t end = std::min(text.find_first_of("\n\r", at), text.size());
+        size_t end = at;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+            ++end;
         StoreLine(text.substr(at, end - at), dictionary);
         at = end;
     }
