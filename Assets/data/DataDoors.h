@@ -31,6 +31,22 @@ public:
     virtual void setMyCrewNo() {}
 };
 
+// The garage's car and card questions the mailbox and clan answers ask; until the garage area
+// installs its manager no card is an experience or car card, the player holds none, and the effect
+// car is only kept.
+class IGarageDataManager {
+public:
+    virtual ~IGarageDataManager() = default;
+    virtual bool IsExpCard(int32_t) { return false; }
+    virtual bool IsValidCarCard(int32_t) { return false; }
+    virtual int32_t GetCarCardCount(int32_t) { return 0; }
+    virtual int16_t targetEffectCarNo() { return m_TargetEffectCarNo; }
+    virtual void targetEffectCarNo(int16_t carNo) { m_TargetEffectCarNo = carNo; }
+
+private:
+    int16_t m_TargetEffectCarNo = 0;
+};
+
 // The race manager's current race; until the race area installs it there is no set-up, and every
 // mission mode number is a Normal race.
 class IRaceManager {

@@ -8,6 +8,7 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/data/MessageDataManager.h"
 #include "Assets/data/MiniMapData.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
@@ -67,6 +68,22 @@ void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
         .Message<&PracticeManager::Start>(Messages::Start);
 }
 
+// The mailbox manager with its events; the error event is the mission manager's delegate.
+void DefineMailboxScripts(Orvex::ManagedImage& image) {
+    DefineClass<MessageItemInfo, NativeBox>(image, kDataNamespace, "MessageItemInfo", Orvex::kManagedTypeSealed);
+    DefineDelegate<MessageBoxInfoResultSuccess>(image, kDataNamespace, "MessageBoxInfoResultSuccess");
+    DefineDelegate<MessageBoxReadResultSuccess>(image, kDataNamespace, "MessageBoxReadResultSuccess");
+    DefineDelegate<MessageBoxReadAllResultSuccess>(image, kDataNamespace, "MessageBoxReadAllResultSuccess");
+    DefineClass<MessageDataManager, Orvex::ManagedObject>(image, kDataNamespace, "MessageDataManager")
+        .Field<&MessageDataManager::dataMan>("dataMan")
+        .Field<&MessageDataManager::messageBoxInfoResultSuccess>("messageBoxInfoResultSuccess")
+        .Field<&MessageDataManager::messageBoxReadResultSuccess>("messageBoxReadResultSuccess")
+        .Field<&MessageDataManager::messageBoxReadAllResultSuccess>("messageBoxReadAllResultSuccess")
+        .Field<&MessageDataManager::errorResult>("errorResult")
+        .Field<&MessageDataManager::m_State>("m_State")
+        .Finalizer<&MessageDataManager::Finalize>();
+}
+
 void DefineDataScripts(Orvex::ManagedImage& image) {
     DefineClass<DataManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "DataManager")
         .Field<&DataManager::playerManager>("playerManager")
@@ -88,6 +105,7 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Field<&MissionDataManager::store>("store")
         .Field<&MissionDataManager::refreshMissionDataSuccess>("refreshMissionDataSuccess")
         .Field<&MissionDataManager::errorResult>("errorResult");
+    DefineMailboxScripts(image);
     DefineClass<BatteryManager, Orvex::ManagedObject>(image, kDataNamespace, "BatteryManager");
     DefineClass<StageManager, Orvex::ManagedObject>(image, kDataNamespace, "StageManager")
         .Field<&StageManager::m_State>("m_State")

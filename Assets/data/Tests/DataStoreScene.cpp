@@ -6,6 +6,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/data/MessageDataManager.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/PracticeManager.h"
@@ -104,6 +105,7 @@ DataStoreTest::~DataStoreTest() {
     BatteryManager::ReleaseInstance();
     MissionDataManager::ReleaseInstance();
     LeagueManager::ReleaseInstance();
+    MessageDataManager::ReleaseInstance();
     CupManager::ClearInstance();
     ExpertCupManager::ClearInstance();
     AuthConnector::playerID = 0;
