@@ -24,13 +24,6 @@ public:
     virtual ~IAchieveDataManager() = default;
 };
 
-// The crew manager's four slots, reloaded when the store's crew set is replaced.
-class ICrewDataManager {
-public:
-    virtual ~ICrewDataManager() = default;
-    virtual void setMyCrewNo() {}
-};
-
 // The garage's car and card questions the mailbox and clan answers ask; until the garage area
 // installs its manager no card is an experience or car card, the player holds none, and the effect
 // car is only kept.

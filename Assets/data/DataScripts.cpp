@@ -4,6 +4,8 @@
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/CarShader.h"
+#include "Assets/data/ColorManager.h"
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
@@ -52,6 +54,9 @@ void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
         .SerializedField<&MiniMapData::DirectionOffsetReverse>("DirectionOffsetReverse")
         .Message<&MiniMapData::Start>(Messages::Start)
         .Message<&MiniMapData::Update>(Messages::Update);
+    DefineClass<ColorManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "ColorManager")
+        .Message<&ColorManager::Start>(Messages::Start)
+        .Message<&ColorManager::Update>(Messages::Update);
     DefineClass<UnitAlphaColorChange, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "UnitAlphaColorChange")
         .SerializedField<&UnitAlphaColorChange::mainColor>("mainColor")
         .Method<&UnitAlphaColorChange::Construct>(".ctor", kConstructor)
@@ -106,6 +111,19 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Field<&MissionDataManager::refreshMissionDataSuccess>("refreshMissionDataSuccess")
         .Field<&MissionDataManager::errorResult>("errorResult");
     DefineMailboxScripts(image);
+    DefineClass<CrewDataManager, Orvex::ManagedObject>(image, kDataNamespace, "CrewDataManager")
+        .Field<&CrewDataManager::store>("store")
+        .Field<&CrewDataManager::myDriverNo>("myDriverNo")
+        .Field<&CrewDataManager::myMechanicNo>("myMechanicNo")
+        .Field<&CrewDataManager::myEngineerNo>("myEngineerNo")
+        .Field<&CrewDataManager::myManagerNo>("myManagerNo")
+        .Field<&CrewDataManager::changeTargetCrewJob>("changeTargetCrewJob")
+        .Field<&CrewDataManager::scoutType>("scoutType")
+        .Field<&CrewDataManager::scoutBonus>("scoutBonus")
+        .Field<&CrewDataManager::absorbedCrewNo>("absorbedCrewNo")
+        .Field<&CrewDataManager::scoutedCrewNo>("scoutedCrewNo")
+        .Field<&CrewDataManager::m_State>("m_State")
+        .Finalizer<&CrewDataManager::Finalize>();
     DefineClass<BatteryManager, Orvex::ManagedObject>(image, kDataNamespace, "BatteryManager");
     DefineClass<StageManager, Orvex::ManagedObject>(image, kDataNamespace, "StageManager")
         .Field<&StageManager::m_State>("m_State")

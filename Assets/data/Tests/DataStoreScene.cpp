@@ -2,6 +2,7 @@
 #include "Assets/data/Tests/DataStoreScene.h"
 
 #include "Assets/data/BatteryManager.h"
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/ExpertCupManager.h"
@@ -106,6 +107,7 @@ DataStoreTest::~DataStoreTest() {
     MissionDataManager::ReleaseInstance();
     LeagueManager::ReleaseInstance();
     MessageDataManager::ReleaseInstance();
+    CrewDataManager::ReleaseInstance();
     CupManager::ClearInstance();
     ExpertCupManager::ClearInstance();
     AuthConnector::playerID = 0;
