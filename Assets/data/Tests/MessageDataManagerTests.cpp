@@ -148,5 +148,22 @@ TEST_F(MailboxTest, ReadAllAppliesTheOrdinaryRewardsAndRemovedListenersHearNothi
     EXPECT_TRUE(m_Raised.events.empty());
 }
 
+// The peer credits a message once; the standalone mailbox holds three messages.
+TEST_F(MailboxTest, ThePeerRefusesASecondReadAndKeepsADefaultMailbox) {
+    Fetch();
+    Subscribe();
+    Mailbox().RequestMessageRead(10, true);
+    ASSERT_TRUE(RunUntilAnswered(2));
+    m_Raised.events.clear();
+    Mailbox().RequestMessageRead(10, true);
+    ASSERT_TRUE(RunUntilAnswered(3));
+    EXPECT_EQ(m_Raised.events, std::vector<std::string>{"error 20002"});
+    EXPECT_EQ(Store().playerCoin(), 2000) << "credited once";
+
+    Orvex::MailAnswers standalone;
+    standalone.SetDefaultMailbox();
+    EXPECT_EQ(standalone.GetMessageNumbers(), (std::vector<int32_t>{1, 2, 3}));
+}
+
 } // namespace mailbox_tests
 } // namespace Game
