@@ -8,6 +8,8 @@
 #include "Assets/protocol/account/player_money_info.h"
 #include "Assets/protocol/garage/gc_ls_player_crew_sell_ans.h"
 #include "Assets/protocol/garage/gc_ls_player_crew_sell_req.h"
+#include "Assets/protocol/garage/game_crew_level_table_info.h"
+#include "Assets/protocol/garage/game_crew_table_info.h"
 #include "Assets/protocol/garage/player_crew_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
@@ -66,6 +68,35 @@ DataStore* CrewDataManager::Data() const {
     if (store == nullptr)
         Tovrel::Logging::Log::Error("CrewDataManager: made before the data store woke; it holds no store");
     return store != nullptr ? &store->Store() : nullptr;
+}
+
+std::shared_ptr<player_crew_table_info> CrewDataManager::playerCrewInfo() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->playerCrewTableInfo : nullptr;
+}
+std::shared_ptr<player_crew_set_info> CrewDataManager::playerCrewSetInfo() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->playerCrewSetInfo : nullptr;
+}
+std::shared_ptr<player_crew_table_info> CrewDataManager::removedCrewInfo() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->removedCrewInfo : nullptr;
+}
+int32_t CrewDataManager::removedCrewNo() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->removedCrewNo : 0;
+}
+std::shared_ptr<game_crew_table_info> CrewDataManager::gameCrewInfo() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->gameCrewInfo : nullptr;
+}
+std::shared_ptr<game_crew_level_table_info> CrewDataManager::gameCrewLevelInfo() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->gameCrewLevelInfo : nullptr;
+}
+std::vector<int32_t> CrewDataManager::gameCrewOpenLvTable() const {
+    const DataStore* data = Data();
+    return data != nullptr ? data->gameCrewOpenLvTable : std::vector<int32_t>();
 }
 
 bool CrewDataManager::isValidCrewNo(int32_t n) {

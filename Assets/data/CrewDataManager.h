@@ -12,9 +12,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brask::protocol {
+class game_crew_level_table_info;
+class game_crew_table_info;
 class game_scout_info;
+class player_crew_set_info;
 class player_crew_table_info;
 } // namespace brask::protocol
 
@@ -57,6 +61,15 @@ struct CrewDataManager : Singleton<CrewDataManager> {
     void Construct();
     void Finalize() { m_State.Release(); }
     CrewState& State() { return m_State.Get(); }
+
+    // The store's crew records, read only.
+    std::shared_ptr<brask::protocol::player_crew_table_info> playerCrewInfo() const;
+    std::shared_ptr<brask::protocol::player_crew_set_info> playerCrewSetInfo() const;
+    std::shared_ptr<brask::protocol::player_crew_table_info> removedCrewInfo() const;
+    int32_t removedCrewNo() const;
+    std::shared_ptr<brask::protocol::game_crew_table_info> gameCrewInfo() const;
+    std::shared_ptr<brask::protocol::game_crew_level_table_info> gameCrewLevelInfo() const;
+    std::vector<int32_t> gameCrewOpenLvTable() const;
 
     // Crew numbers 1JGNN: job 1 driver to 4 manager, grade 1 to 5, index.
     static int32_t GetCrewJob(int32_t n) { return (n % 10000) / 1000; }

@@ -179,7 +179,7 @@ TEST_F(CrewTest, AScoutReplacesALowerGradeOfTheSameJobAndIndexAndKeepsAHigherOne
         EXPECT_EQ(m_Lobby->Items().GetBalances().at(0), 1) << "the peer's own price of 2 trophies";
         EXPECT_EQ(Store().playerStar(), 1);
         EXPECT_EQ(CrewNumbers(*Store().playerCrewTableInfo), c.after) << c.held;
-        EXPECT_EQ(Store().removedCrewNo, c.removed) << c.held;
+        EXPECT_EQ(Crew().removedCrewNo(), c.removed) << c.held;
         EXPECT_EQ(Crew().scoutedCrewNo, 12305);
         EXPECT_EQ(Crew().absorbedCrewNo, 0);
         EXPECT_EQ(Crew().scoutBonus, 7);
