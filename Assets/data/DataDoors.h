@@ -24,11 +24,20 @@ public:
     virtual ~IAchieveDataManager() = default;
 };
 
-// The crew manager's four slots, reloaded when the store's crew set is replaced.
-class ICrewDataManager {
+// The garage's car and card questions the mailbox and clan answers ask; until the garage area
+// installs its manager no card is an experience or car card, the player holds none, and the effect
+// car is only kept.
+class IGarageDataManager {
 public:
-    virtual ~ICrewDataManager() = default;
-    virtual void setMyCrewNo() {}
+    virtual ~IGarageDataManager() = default;
+    virtual bool IsExpCard(int32_t) { return false; }
+    virtual bool IsValidCarCard(int32_t) { return false; }
+    virtual int32_t GetCarCardCount(int32_t) { return 0; }
+    virtual int16_t targetEffectCarNo() { return m_TargetEffectCarNo; }
+    virtual void targetEffectCarNo(int16_t carNo) { m_TargetEffectCarNo = carNo; }
+
+private:
+    int16_t m_TargetEffectCarNo = 0;
 };
 
 // The race manager's current race; until the race area installs it there is no set-up, and every

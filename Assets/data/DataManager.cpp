@@ -1,6 +1,7 @@
 // Assets/data/DataManager.cpp
 #include "Assets/data/DataManager.h"
 
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
@@ -32,6 +33,8 @@ void DataManager::Awake() {
 void DataManager::OnAwake() {
     missionManager = MissionDataManager::GetInstance();
     playerManager = PlayerDataManager::GetInstance();
+    // Made now, so its slots follow every crew set the store takes.
+    CrewDataManager::GetInstance();
     DataStore& store = Store();
     store.achieveManager = &Orvex::GetModuleInterface<IAchieveDataManager>();
     const std::string folder = OrvexEngine::ToUTF8(OrvexEngine::Application::persistentDataPath());

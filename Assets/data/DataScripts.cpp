@@ -4,10 +4,13 @@
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/CarShader.h"
+#include "Assets/data/ColorManager.h"
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/data/MessageDataManager.h"
 #include "Assets/data/MiniMapData.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
@@ -51,6 +54,9 @@ void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
         .SerializedField<&MiniMapData::DirectionOffsetReverse>("DirectionOffsetReverse")
         .Message<&MiniMapData::Start>(Messages::Start)
         .Message<&MiniMapData::Update>(Messages::Update);
+    DefineClass<ColorManager, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "ColorManager")
+        .Message<&ColorManager::Start>(Messages::Start)
+        .Message<&ColorManager::Update>(Messages::Update);
     DefineClass<UnitAlphaColorChange, Orvex::ScriptBehaviourLayout>(image, kDataNamespace, "UnitAlphaColorChange")
         .SerializedField<&UnitAlphaColorChange::mainColor>("mainColor")
         .Method<&UnitAlphaColorChange::Construct>(".ctor", kConstructor)
@@ -65,6 +71,22 @@ void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
         .SerializedField<&PracticeManager::direction>("direction")
         .Message<&PracticeManager::Awake>(Messages::Awake)
         .Message<&PracticeManager::Start>(Messages::Start);
+}
+
+// The mailbox manager with its events; the error event is the mission manager's delegate.
+void DefineMailboxScripts(Orvex::ManagedImage& image) {
+    DefineClass<MessageItemInfo, NativeBox>(image, kDataNamespace, "MessageItemInfo", Orvex::kManagedTypeSealed);
+    DefineDelegate<MessageBoxInfoResultSuccess>(image, kDataNamespace, "MessageBoxInfoResultSuccess");
+    DefineDelegate<MessageBoxReadResultSuccess>(image, kDataNamespace, "MessageBoxReadResultSuccess");
+    DefineDelegate<MessageBoxReadAllResultSuccess>(image, kDataNamespace, "MessageBoxReadAllResultSuccess");
+    DefineClass<MessageDataManager, Orvex::ManagedObject>(image, kDataNamespace, "MessageDataManager")
+        .Field<&MessageDataManager::dataMan>("dataMan")
+        .Field<&MessageDataManager::messageBoxInfoResultSuccess>("messageBoxInfoResultSuccess")
+        .Field<&MessageDataManager::messageBoxReadResultSuccess>("messageBoxReadResultSuccess")
+        .Field<&MessageDataManager::messageBoxReadAllResultSuccess>("messageBoxReadAllResultSuccess")
+        .Field<&MessageDataManager::errorResult>("errorResult")
+        .Field<&MessageDataManager::m_State>("m_State")
+        .Finalizer<&MessageDataManager::Finalize>();
 }
 
 void DefineDataScripts(Orvex::ManagedImage& image) {
@@ -88,6 +110,20 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Field<&MissionDataManager::store>("store")
         .Field<&MissionDataManager::refreshMissionDataSuccess>("refreshMissionDataSuccess")
         .Field<&MissionDataManager::errorResult>("errorResult");
+    DefineMailboxScripts(image);
+    DefineClass<CrewDataManager, Orvex::ManagedObject>(image, kDataNamespace, "CrewDataManager")
+        .Field<&CrewDataManager::store>("store")
+        .Field<&CrewDataManager::myDriverNo>("myDriverNo")
+        .Field<&CrewDataManager::myMechanicNo>("myMechanicNo")
+        .Field<&CrewDataManager::myEngineerNo>("myEngineerNo")
+        .Field<&CrewDataManager::myManagerNo>("myManagerNo")
+        .Field<&CrewDataManager::changeTargetCrewJob>("changeTargetCrewJob")
+        .Field<&CrewDataManager::scoutType>("scoutType")
+        .Field<&CrewDataManager::scoutBonus>("scoutBonus")
+        .Field<&CrewDataManager::absorbedCrewNo>("absorbedCrewNo")
+        .Field<&CrewDataManager::scoutedCrewNo>("scoutedCrewNo")
+        .Field<&CrewDataManager::m_State>("m_State")
+        .Finalizer<&CrewDataManager::Finalize>();
     DefineClass<BatteryManager, Orvex::ManagedObject>(image, kDataNamespace, "BatteryManager");
     DefineClass<StageManager, Orvex::ManagedObject>(image, kDataNamespace, "StageManager")
         .Field<&StageManager::m_State>("m_State")

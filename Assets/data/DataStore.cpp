@@ -1,6 +1,7 @@
 // Assets/data/DataStore.cpp
 #include "Assets/data/DataStore.h"
 
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/GameDataFormatter.h"
 #include "Assets/data/RankData.h"
@@ -8,6 +9,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/net/Network/MemStream.h"
+#include "Assets/net/Wave/RecordErrors.h"
 #include "Assets/protocol/account/game_answer_info.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
@@ -22,6 +24,8 @@
 #include "Assets/protocol/garage/game_car_table_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
 #include "Assets/protocol/garage/game_crew_level_table_info.h"
+#include "Assets/protocol/garage/gc_ls_player_crew_set_ans.h"
+#include "Assets/protocol/garage/gc_ls_player_crew_set_req.h"
 #include "Assets/protocol/garage/player_car_table_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
@@ -155,7 +159,45 @@ void DataStore::ChangePlayerCrewTable(const player_crew_table_info& table) {
 
 void DataStore::ChangePlayerCrewSetInfo(const player_crew_set_info& set) {
     playerCrewSetInfo = std::make_shared<player_crew_set_info>(set);
-    Orvex::GetModuleInterface<ICrewDataManager>().setMyCrewNo();
+    if (CrewDataManager* crew = CrewDataManager::get_instance())
+        crew->setMyCrewNo();
+}
+
+void DataStore::UpdatePlayerCrewTable(const player_crew_table_info& table) {
+    if (playerCrewTableInfo == nullptr)
+        playerCrewTableInfo = std::make_shared<player_crew_table_info>();
+    for (const auto& [newNo, newCrew] : table.GetCrewTable()) {
+        int32_t replaced = 0;
+        for (const auto& [oldNo, oldCrew] : playerCrewTableInfo->GetCrewTable()) {
+            if (CrewDataManager::GetCrewJob(oldNo) == CrewDataManager::GetCrewJob(newNo) &&
+                CrewDataManager::GetCrewIndex(oldNo) == CrewDataManager::GetCrewIndex(newNo) &&
+                CrewDataManager::GetCrewGrade(oldNo) <= CrewDataManager::GetCrewGrade(newNo)) {
+                removedCrewNo = oldNo;
+                removedCrewInfo = std::make_shared<player_crew_table_info>();
+                removedCrewInfo->SetCrewTable(oldNo, oldCrew);
+                replaced = oldNo;
+            }
+        }
+        if (CrewDataManager::isValidCrewNo(replaced)) {
+            // The record's map has no removal: the table is rebuilt without the replaced entry.
+            auto kept = std::make_shared<player_crew_table_info>();
+            for (const auto& [crewNo, crew] : playerCrewTableInfo->GetCrewTable()) {
+                if (crewNo != replaced)
+                    kept->SetCrewTable(crewNo, crew);
+            }
+            playerCrewTableInfo = std::move(kept);
+        }
+        playerCrewTableInfo->SetCrewTable(newNo, newCrew);
+    }
+}
+
+void DataStore::RequestPlayerCrewSetClientToServer(std::span<const int32_t> slots, ResultCallback callback) {
+    if (slots.size() < 4)
+        Tovrel::Wave::RecordErrors::RaiseIndexOutOfRange();
+    RequestClosure<gc_ls_player_crew_set_req, gc_ls_player_crew_set_ans>::SendPlayer(
+        {{688, slots[0]}, {689, slots[1]}, {690, slots[2]}, {691, slots[3]}},
+        [this](const std::shared_ptr<gc_ls_player_crew_set_ans>& ans) { ChangePlayerCrewSetInfo(*ans->GetCrewSetInfo()); },
+        std::move(callback));
 }
 
 void DataStore::RequestGameConfigData(ResultCallback callback) {

@@ -112,7 +112,14 @@ public:
     void UpdatePlayerCarInfoDic(const OrderedMap<int16_t, std::shared_ptr<brask::protocol::player_car_info>>& cars);
     void UpdatePlayerCardInfoDic(const OrderedMap<int16_t, std::shared_ptr<brask::protocol::player_card_info>>& cards);
     void ChangePlayerCrewTable(const brask::protocol::player_crew_table_info& table);
+    // Replaces the crew set and reloads the crew manager's four slots from it.
     void ChangePlayerCrewSetInfo(const brask::protocol::player_crew_set_info& set);
+    // Each entry in the table's order: a held crew member of the same job and index and no higher
+    // grade is replaced (and becomes removedCrewNo and removedCrewInfo), then the entry is set.
+    void UpdatePlayerCrewTable(const brask::protocol::player_crew_table_info& table);
+    // The four slots, driver to manager, as the crew set; fewer than four raise an index error
+    // before anything is sent.
+    void RequestPlayerCrewSetClientToServer(std::span<const int32_t> slots, ResultCallback callback);
 
     // Requests of the store's area.
     void RequestGameConfigData(ResultCallback callback);
@@ -156,6 +163,8 @@ public:
     IAchieveDataManager* achieveManager = nullptr;
     std::shared_ptr<brask::protocol::player_crew_table_info> playerCrewTableInfo;
     std::shared_ptr<brask::protocol::player_crew_set_info> playerCrewSetInfo;
+    std::shared_ptr<brask::protocol::player_crew_table_info> removedCrewInfo;
+    int32_t removedCrewNo = 0;
     std::shared_ptr<brask::protocol::game_crew_table_info> gameCrewInfo;
     std::shared_ptr<brask::protocol::game_crew_level_table_info> gameCrewLevelInfo;
     std::vector<int32_t> gameCrewOpenLvTable;

@@ -3,6 +3,7 @@
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/Events.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/stage/game_mission_info.h"
@@ -11,33 +12,6 @@
 
 namespace Game {
 namespace {
-
-template <typename D>
-void Add(D*& event, D* value) {
-    if (auto* combined = Orvex::ManagedDelegate::Combine(event, value))
-        event = static_cast<D*>(combined);
-}
-
-// The event without the last pair equal to each of the value's pairs, later ones first.
-template <typename D>
-void Remove(D*& event, D* value) {
-    if (event == nullptr || value == nullptr)
-        return;
-    for (int32_t pair = value->GetInvocationCount() - 1; pair >= 0 && event != nullptr; --pair) {
-        Orvex::ManagedDelegate* rest = nullptr;
-        bool removed = false;
-        for (int32_t i = event->GetInvocationCount() - 1; i >= 0; --i) {
-            const bool same = !removed && event->GetTarget(i) == value->GetTarget(pair) &&
-                              event->GetMethod(i) == value->GetMethod(pair);
-            if (same) {
-                removed = true;
-                continue;
-            }
-            rest = Orvex::ManagedDelegate::Combine(const_cast<Orvex::ManagedDelegate*>(event->GetPair(i)), rest);
-        }
-        event = static_cast<D*>(rest);
-    }
-}
 
 // The mission's end, in seconds since 1970 (server time).
 constexpr int16_t kMissionEndTime = brask::prop::close_time;
@@ -88,13 +62,13 @@ void MissionDataManager::Construct() {
 }
 
 void MissionDataManager::add_refreshMissionDataSuccess(RefreshMissionDataSuccess* value) {
-    Add(refreshMissionDataSuccess, value);
+    AddListener(refreshMissionDataSuccess, value);
 }
 void MissionDataManager::remove_refreshMissionDataSuccess(RefreshMissionDataSuccess* value) {
-    Remove(refreshMissionDataSuccess, value);
+    RemoveListener(refreshMissionDataSuccess, value);
 }
-void MissionDataManager::add_errorResult(ErrorResult* value) { Add(errorResult, value); }
-void MissionDataManager::remove_errorResult(ErrorResult* value) { Remove(errorResult, value); }
+void MissionDataManager::add_errorResult(ErrorResult* value) { AddListener(errorResult, value); }
+void MissionDataManager::remove_errorResult(ErrorResult* value) { RemoveListener(errorResult, value); }
 
 void MissionDataManager::RefreshMissionGameDataInfo() {
     if (store == nullptr) {

@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<AuthListener> auth;
     Orvex::LobbyListener lobby(server, *lobbyKey,
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
+    // A mailbox to read and the two scouts, free while the player starts with no money, with a crew
+    // member already held.
+    lobby.Mail().SetDefaultMailbox();
+    lobby.Items().SetScout(10901, {315, 0, 1, 0, 0, {11101, 12101, 12205, 13101, 14101}});
+    lobby.Items().SetScout(10902, {314, 0, 1, 320, 1, {11301, 12305, 13301, 14301}});
+    lobby.Items().SetCrewLevel(12205, 1);
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");

@@ -196,8 +196,18 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             for (const auto& [cardNo, count] : m_Cards)
                 PutProperties(writer.Put(cardNo), {{kCardCount, count}});
             break;
+        case 'S': {
+            // The crew set sent becomes the player's; a sale leaves it as it was.
+            Properties set;
+            for (const auto& [key, value] : request.header) {
+                if (request.kind == Kind::kCrewSet && key != kCompressing)
+                    set.emplace_back(key, value);
+            }
+            PutProperties(writer, set);
+            break;
+        }
         default:
-            writer.Put(uint32_t{0});  // an empty level, crew table, crew set or brand table
+            writer.Put(uint32_t{0});  // an empty level, crew table or brand table
             break;
         }
     }

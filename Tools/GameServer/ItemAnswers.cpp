@@ -104,17 +104,6 @@ bool ReadTexts(BodyReader& reader, std::vector<std::pair<int16_t, std::string>>&
     return true;
 }
 
-// A text table of UTF-16 texts: a count, then per entry a key, a unit count and the units.
-BodyWriter& PutTexts16(BodyWriter& writer, const ItemAnswers::Texts& texts) {
-    writer.Put<uint32_t>(static_cast<uint32_t>(texts.size()));
-    for (const auto& [key, text] : texts) {
-        writer.Put<int16_t>(key).Put<int32_t>(static_cast<int32_t>(text.size()));
-        for (char16_t unit : text)
-            writer.Put<uint16_t>(static_cast<uint16_t>(unit));
-    }
-    return writer;
-}
-
 // A table of records that are property tables alone: cards, crew, offers, race items.
 template <typename Entries>
 BodyWriter& PutRecords(BodyWriter& writer, const Entries& entries) {

@@ -89,6 +89,8 @@ std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
             return m_Tables.Send(m_Key, *league);
         if (const std::optional<std::vector<uint8_t>> cups = m_Cups.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *cups);
+        if (const std::optional<std::vector<uint8_t>> mail = m_Mail.AnswerBody(frame.id, frame.body))
+            return m_Tables.Send(m_Key, *mail);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
     Request request;

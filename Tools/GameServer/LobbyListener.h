@@ -7,6 +7,7 @@
 #include "Tools/GameServer/GarageAnswers.h"
 #include "Tools/GameServer/ItemAnswers.h"
 #include "Tools/GameServer/LeagueAnswers.h"
+#include "Tools/GameServer/MailAnswers.h"
 #include "Tools/GameServer/StageAnswers.h"
 #include "Tools/GameServer/TableAnswers.h"
 
@@ -80,6 +81,7 @@ public:
     ClanAnswers& Clan() { return m_Clan; }
     LeagueAnswers& League() { return m_League; }
     CupAnswers& Cups() { return m_Cups; }
+    MailAnswers& Mail() { return m_Mail; }
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
@@ -96,6 +98,7 @@ private:
     ClanAnswers m_Clan;
     LeagueAnswers m_League;
     CupAnswers m_Cups;
+    MailAnswers m_Mail;
     uint16_t m_Port = 0;
     std::mutex m_Mutex;
     std::deque<Scripted> m_Scripted;

@@ -131,4 +131,14 @@ BodyWriter& PutEmptyTables(BodyWriter& writer, int tables) {
 
 uint32_t MessageIdOf(const std::string& className) { return Tovrel::Wave::ElfHash("brask.protocol." + className); }
 
+BodyWriter& PutTexts16(BodyWriter& writer, const std::vector<std::pair<int16_t, std::u16string>>& texts) {
+    writer.Put<uint32_t>(static_cast<uint32_t>(texts.size()));
+    for (const auto& [key, text] : texts) {
+        writer.Put<int16_t>(key).Put<int32_t>(static_cast<int32_t>(text.size()));
+        for (char16_t unit : text)
+            writer.Put<uint16_t>(static_cast<uint16_t>(unit));
+    }
+    return writer;
+}
+
 } // namespace Orvex

@@ -107,6 +107,9 @@ const Shape& ShapeOfKind(const Shape (&shapes)[N], Kind kind) {
     return shapes[0];
 }
 
+// A text table of UTF-16 texts: a count, then per entry a key, a unit count and the units.
+BodyWriter& PutTexts16(BodyWriter& writer, const std::vector<std::pair<int16_t, std::u16string>>& texts);
+
 // Little-endian UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
 std::string UTF16ToUTF8(const std::string& units);
 // A counted text, as UTF-8 whatever its encoding on the wire.

@@ -2,10 +2,12 @@
 #include "Assets/data/Tests/DataStoreScene.h"
 
 #include "Assets/data/BatteryManager.h"
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/ExpertCupManager.h"
 #include "Assets/data/LeagueManager.h"
+#include "Assets/data/MessageDataManager.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/PracticeManager.h"
@@ -104,6 +106,8 @@ DataStoreTest::~DataStoreTest() {
     BatteryManager::ReleaseInstance();
     MissionDataManager::ReleaseInstance();
     LeagueManager::ReleaseInstance();
+    MessageDataManager::ReleaseInstance();
+    CrewDataManager::ReleaseInstance();
     CupManager::ClearInstance();
     ExpertCupManager::ClearInstance();
     AuthConnector::playerID = 0;

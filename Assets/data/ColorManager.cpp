@@ -1,0 +1,2 @@
+// Assets/data/ColorManager.cpp
+#include "Assets/data/ColorManager.h"

@@ -1,0 +1,182 @@
+// Tools/GameServer/MailAnswers.cpp
+#include "Tools/GameServer/MailAnswers.h"
+
+#include <algorithm>
+
+namespace Orvex {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Keys = std::vector<int16_t>;
+using Kind = MailAnswers::Kind;
+
+constexpr int16_t kMessageNo = 571;
+constexpr int16_t kMessageCategory = 575;
+constexpr int16_t kCardCount = 651;
+
+struct Shape {
+    const char* name;
+    Kind kind;
+    Keys keys;
+};
+
+const Shape kShapes[] = {
+    {"gc_ls_player_message_box_req", Kind::kMessageBox, {kCompressing}},
+    {"gc_ls_player_message_box_read_req", Kind::kRead, {kMessageNo, kCompressing}},
+    {"gc_ls_player_message_box_all_read_req", Kind::kReadAll, {kCompressing}},
+};
+
+const Shape* ShapeOf(uint32_t id) {
+    for (const Shape& shape : kShapes) {
+        if (MessageIdOf(shape.name) == id)
+            return &shape;
+    }
+    return nullptr;
+}
+
+// The answer's whole layout, every table empty.
+Bytes Refused(Kind kind) {
+    BodyWriter writer;
+    writer.Put(MailAnswers::kRefused).Put(uint32_t{0});
+    const int tables = kind == Kind::kMessageBox ? 1 : 4;
+    return PutEmptyTables(writer, tables).Take();
+}
+
+} // namespace
+
+uint32_t MailAnswers::RequestId(Kind kind) {
+    for (const Shape& shape : kShapes) {
+        if (shape.kind == kind)
+            return MessageIdOf(shape.name);
+    }
+    return 0;
+}
+
+void MailAnswers::SetBalances(std::vector<int32_t> balances) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    balances.resize(kMoneyKeys.size());
+    m_Balances = std::move(balances);
+}
+
+void MailAnswers::SetMessage(int32_t messageNo, Message message) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Messages[messageNo] = std::move(message);
+}
+
+void MailAnswers::SetDefaultMailbox() {
+    SetMessage(1, {1, {{15203, u"Welcome bonus"}}, {{315, 500}}, {}, {}});
+    SetMessage(2, {kExchangeMessage, {{15203, u"Exchange ticket"}}, {}, {{1203, 1}, {1207, 1}}, {}});
+    SetMessage(3, {3, {{15203, u"Notice"}}, {}, {}, {}});
+}
+
+std::optional<std::vector<uint8_t>> MailAnswers::AnswerBody(uint32_t id, const std::vector<uint8_t>& body) {
+    const Shape* shape = ShapeOf(id);
+    if (shape == nullptr)
+        return std::nullopt;
+    Request request;
+    request.kind = shape->kind;
+    BodyReader reader(body);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!ReadProperties(reader, request.header) || !ReadProperties(reader, request.money) || !reader.AtEnd())
+        request.fault = "undecodable body";
+    else if (KeysOf(request.header) != shape->keys)
+        request.fault = "header out of order";
+    else
+        request.fault = Refusal(request);
+    Bytes answer = request.fault.empty() ? Answer(request) : Refused(request.kind);
+    request.answered = static_cast<int16_t>(answer[0] | (answer[1] << 8));
+    m_Requests.push_back(request);
+    return answer;
+}
+
+std::string MailAnswers::Refusal(const Request& request) const {
+    if (KeysOf(request.money) != kMoneyKeys)
+        return "money record out of order";
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i) {
+        if (request.money[i].second != m_Balances[i])
+            return "money record differs from the balances held";
+    }
+    if (request.kind == Kind::kRead && m_Messages.count(ValueOf(request.header, kMessageNo)) == 0)
+        return "no such message";
+    return {};
+}
+
+std::vector<uint8_t> MailAnswers::Answer(const Request& request) {
+    BodyWriter writer;
+    writer.Put(kSuccess).Put(uint32_t{0});
+    if (request.kind == Kind::kMessageBox) {
+        writer.Put(static_cast<uint32_t>(m_Messages.size()));
+        for (const auto& [messageNo, message] : m_Messages) {
+            PutProperties(writer.Put(messageNo), {{kMessageCategory, message.category}});
+            PutTexts16(writer, message.texts);
+        }
+        return writer.Take();
+    }
+    std::vector<int32_t> read;
+    if (request.kind == Kind::kRead) {
+        read.push_back(ValueOf(request.header, kMessageNo));
+    } else {
+        // Exchange messages and clan invitations need the player's choice, so a read of all leaves them.
+        for (const auto& [messageNo, message] : m_Messages) {
+            if (message.category != kExchangeMessage && message.category != kClanInvitation)
+                read.push_back(messageNo);
+        }
+    }
+    Read(read, writer);
+    return writer.Take();
+}
+
+void MailAnswers::Read(const std::vector<int32_t>& messageNos, BodyWriter& writer) {
+    PeerProperties cards;
+    std::map<int16_t, int32_t> items;
+    for (int32_t messageNo : messageNos) {
+        const Message& message = m_Messages.at(messageNo);
+        for (const auto& [key, amount] : message.money) {
+            const auto at = std::find(kMoneyKeys.begin(), kMoneyKeys.end(), key);
+            if (at != kMoneyKeys.end())
+                m_Balances[static_cast<size_t>(at - kMoneyKeys.begin())] += amount;
+        }
+        for (const auto& [cardNo, count] : message.cards) {
+            m_Cards[cardNo] += count;
+            cards.emplace_back(cardNo, m_Cards[cardNo]);
+        }
+        for (const auto& [key, count] : message.items)
+            items[key] += count;
+        m_Messages.erase(messageNo);
+    }
+    PeerProperties money;
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i)
+        money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+    PutProperties(writer, money);
+    writer.Put(uint32_t{0});
+    writer.Put(static_cast<uint32_t>(cards.size()));
+    for (const auto& [cardNo, count] : cards)
+        PutProperties(writer.Put(cardNo), {{kCardCount, count}});
+    PutProperties(writer, PeerProperties(items.begin(), items.end()));
+}
+
+std::vector<MailAnswers::Request> MailAnswers::GetRequests() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Requests;
+}
+
+std::vector<int32_t> MailAnswers::GetBalances() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Balances;
+}
+
+std::vector<int32_t> MailAnswers::GetMessageNumbers() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::vector<int32_t> numbers;
+    for (const auto& [messageNo, message] : m_Messages)
+        numbers.push_back(messageNo);
+    return numbers;
+}
+
+int32_t MailAnswers::GetCardCount(int16_t cardNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto card = m_Cards.find(cardNo);
+    return card != m_Cards.end() ? card->second : 0;
+}
+
+} // namespace Orvex
