@@ -1,6 +1,7 @@
 // Assets/startup/InitialDialogController.cpp
 #include "Assets/startup/InitialDialogController.h"
 
+#include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 
 namespace Game {
@@ -37,6 +38,15 @@ void InitialDialogController::OnClick(int32_t type) {
     m_Visible = false;
     if (!listener)
         return;
+    // The listener is the game manager unless the download progress screen took the dialog.
+    auto* progress = listener.gameObject().GetComponent<DownloadProgressManager>();
+    if (progress == listener.GetLayout()) {
+        if (type == No)
+            progress->OnTouchNo();
+        else
+            progress->OnTouchYes();
+        return;
+    }
     auto* manager = static_cast<GameManager*>(listener.GetLayout());
     if (type == No)
         manager->OnTouchNo();
