@@ -47,8 +47,10 @@ std::string FormatFirst(std::string text, const std::string& argument) {
 
 void SetText(UILabel* label, Orvex::ManagedString* text) { RequiredObject(label).text = text; }
 void SetValue(UISlider* slider, float value) { RequiredObject(slider).set_value(value); }
-void Show(UISlider* slider) { OrvexEngine::ScriptBehaviour(&RequiredObject(slider)).gameObject().SetActive(true); }
-void Show(UILabel* label) { OrvexEngine::ScriptBehaviour(&RequiredObject(label)).gameObject().SetActive(true); }
+template <typename Widget>
+void Show(Widget* widget) {
+    OrvexEngine::ScriptBehaviour(&RequiredObject(widget)).gameObject().SetActive(true);
+}
 
 } // namespace
 

@@ -5,6 +5,17 @@
 #include "Assets/startup/GameManager.h"
 
 namespace Game {
+namespace {
+
+template <typename Listener>
+void Answer(Listener& listener, int32_t type) {
+    if (type == InitialDialogController::No)
+        listener.OnTouchNo();
+    else
+        listener.OnTouchYes();
+}
+
+} // namespace
 
 void InitialDialogController::ShowMessage(Orvex::ManagedString* message) {
     TypeConvertTo(None);
@@ -40,18 +51,10 @@ void InitialDialogController::OnClick(int32_t type) {
         return;
     // The listener is the game manager unless the download progress screen took the dialog.
     auto* progress = listener.gameObject().GetComponent<DownloadProgressManager>();
-    if (progress == listener.GetLayout()) {
-        if (type == No)
-            progress->OnTouchNo();
-        else
-            progress->OnTouchYes();
-        return;
-    }
-    auto* manager = static_cast<GameManager*>(listener.GetLayout());
-    if (type == No)
-        manager->OnTouchNo();
+    if (progress == listener.GetLayout())
+        Answer(*progress, type);
     else
-        manager->OnTouchYes();
+        Answer(*static_cast<GameManager*>(listener.GetLayout()), type);
 }
 
 } // namespace Game
