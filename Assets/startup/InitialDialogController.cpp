@@ -1,9 +1,21 @@
 // Assets/startup/InitialDialogController.cpp
 #include "Assets/startup/InitialDialogController.h"
 
+#include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
 
 namespace Game {
+namespace {
+
+template <typename Listener>
+void Answer(Listener& listener, int32_t type) {
+    if (type == InitialDialogController::No)
+        listener.OnTouchNo();
+    else
+        listener.OnTouchYes();
+}
+
+} // namespace
 
 void InitialDialogController::ShowMessage(Orvex::ManagedString* message) {
     TypeConvertTo(None);
@@ -37,11 +49,12 @@ void InitialDialogController::OnClick(int32_t type) {
     m_Visible = false;
     if (!listener)
         return;
-    auto* manager = static_cast<GameManager*>(listener.GetLayout());
-    if (type == No)
-        manager->OnTouchNo();
+    // The listener is the game manager unless the download progress screen took the dialog.
+    auto* progress = listener.gameObject().GetComponent<DownloadProgressManager>();
+    if (progress == listener.GetLayout())
+        Answer(*progress, type);
     else
-        manager->OnTouchYes();
+        Answer(*static_cast<GameManager*>(listener.GetLayout()), type);
 }
 
 } // namespace Game

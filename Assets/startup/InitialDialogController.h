@@ -1,8 +1,9 @@
 // Assets/startup/InitialDialogController.h
 #pragma once
 // The title screen's pop-up dialog: a message with no, one or two buttons, whose "Yes" and "No"
-// (and the back key, which counts as "Yes") go to its one listener, the game manager. It keeps its
-// texts and kind for the UI kit's widgets, which draw them once the kit is in.
+// (and the back key, which counts as "Yes") go to its one listener, the game manager or the
+// download progress screen. It keeps its texts and kind for the UI kit's widgets, which draw them
+// once the kit is in.
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
@@ -18,7 +19,7 @@ struct InitialDialogController : Orvex::ScriptBehaviourLayout {
     enum DialogType : int32_t { TwoButton = 0, OneButton = 1, None = 2 };
     enum ButtonEventType : int32_t { No = 0, Yes = 1 };
 
-    // The game manager, which the download progress screen may replace by its own.
+    // The game manager, which the download progress screen replaces by itself for good.
     OrvexEngine::ScriptBehaviour listener;
     int32_t m_Type;
     Orvex::ManagedString* m_Message;

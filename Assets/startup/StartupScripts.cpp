@@ -14,6 +14,7 @@
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/WWWDownloader.h"
@@ -29,12 +30,14 @@ struct BundleDataClass : Orvex::ManagedObject {};
 constexpr uint32_t kProperty = kScriptMethod | Orvex::kManagedMethodSpecialName;
 constexpr uint32_t kStaticProperty = kProperty | Orvex::kManagedMethodStatic;
 
-void DefineDialog(Orvex::ManagedImage& image) {
+} // namespace
+
+void DefineDialogClasses(Orvex::ManagedImage& image, const char* nameSpace) {
     using D = InitialDialogController;
     using Show1 = void (D::*)(Orvex::ManagedString*);
     using Show2 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*);
     using Show3 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*, Orvex::ManagedString*);
-    DefineClass<D, Orvex::ScriptBehaviourLayout>(image, "", "InitialDialogController")
+    DefineClass<D, Orvex::ScriptBehaviourLayout>(image, nameSpace, "InitialDialogController")
         .Field<&D::listener>("listener")
         .Field<&D::m_Type>("m_Type")
         .Field<&D::m_Message>("m_Message")
@@ -49,15 +52,50 @@ void DefineDialog(Orvex::ManagedImage& image) {
         .Method<&D::ClickBackKey>("ClickBackKey")
         .Method<&D::SetListener>("SetListener");
     using P = DownloadProgressManager;
-    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, "", "DownloadProgressManager")
+    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DownloadProgressManager")
+        .SerializedField<&P::m_goDownLoadingProgress>("m_goDownLoadingProgress")
+        .SerializedField<&P::m_sldProgressBar>("m_sldProgressBar")
+        .SerializedField<&P::m_sldAssetBundleCntProgress>("m_sldAssetBundleCntProgress")
+        .SerializedField<&P::m_lbAssetCnt>("m_lbAssetCnt")
+        .SerializedField<&P::selfGO>("selfGO")
+        .SerializedField<&P::currentLabel>("currentLabel")
+        .SerializedField<&P::totalLabel>("totalLabel")
+        .SerializedField<&P::currentProgress>("currentProgress")
+        .SerializedField<&P::totalProgress>("totalProgress")
+        .Field<&P::dialog>("dialog")
+        .Field<&P::state>("state")
+        .Field<&P::downloadList>("downloadList")
+        .Field<&P::totalLength>("totalLength")
+        .Field<&P::totalPerGauge>("totalPerGauge")
+        .Field<&P::progressDelta>("progressDelta")
         .Field<&P::m_Current>("m_Current")
         .Field<&P::m_Total>("m_Total")
         .Field<&P::m_Progress>("m_Progress")
         .Field<&P::m_TipsStopped>("m_TipsStopped")
         .Method<&P::ShowAssetBundleCntProgress>("ShowAssetBundleCntProgress")
         .Method<&P::ShowInitialLoadingProgress>("ShowInitialLoadingProgress")
-        .Method<&P::StopShowInitialLoadingTips>("StopShowInitialLoadingTips");
+        .Method<&P::StopShowInitialLoadingTips>("StopShowInitialLoadingTips")
+        .Method<&P::SetCurrentLabel>("SetCurrentLabel")
+        .Method<&P::SetTotalLabel>("SetTotalLabel")
+        .Method<&P::SetCurrentProgress>("SetCurrentProgress")
+        .Method<&P::SetTotalProgress>("SetTotalProgress")
+        .Method<&P::UpdateCurrentProgress>("UpdateCurrentProgress")
+        .Method<&P::SetDownloadList>("SetDownloadList")
+        .Method<&P::ShowNewDatafileMessage>("ShowNewDatafileMessage")
+        .Method<&P::LabelSetFirst>("LabelSetFirst")
+        .Method<&P::UpdateTotalProgress>("UpdateTotalProgress")
+        .Method<&P::DownloadCompleted>("DownloadCompleted")
+        .Method<&P::OnError>("OnError")
+        .Method<&P::OnSelfTimeout>("OnSelfTimeout")
+        .Method<&P::OnTouchYes>("OnTouchYes")
+        .Method<&P::OnTouchNo>("OnTouchNo")
+        .Method<&P::DownloadRetry>("DownloadRetry")
+        .Method<&P::TryAgainListCheck>("TryAgainListCheck")
+        .Method<&P::ShowFakeDownLoaidngProgress>("ShowFakeDownLoaidngProgress")
+        .Method<&P::StopShowFakeDownLoadingTips>("StopShowFakeDownLoadingTips");
 }
+
+namespace {
 
 void DefineBundleManager(Orvex::ManagedImage& image) {
     using A = AssetBundleManager;
@@ -153,7 +191,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineClass<BundleDataClass, Orvex::ManagedObject>(image, "", "BundleData",
                                                        Orvex::kManagedTypePublic | Orvex::kManagedTypeSealed)
         .Method<&BundleData::OnLanguageDownloaded>("OnLanguageDownloaded");
-    DefineDialog(image);
+    DefineDialogClasses(image, "");
     DefineBundleManager(image);
     DefineGameManager(image);
     using N = InitialPlayerInfo;
