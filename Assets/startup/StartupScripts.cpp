@@ -9,6 +9,7 @@
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "OrvexEngine/Api/Material.h"
@@ -141,6 +142,78 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Method<&G::LoadStoreItemDataFail>("LoadStoreItemDataFail");
 }
 
+void DefineGameSettings(Orvex::ManagedImage& image) {
+    using S = GameSettings;
+    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "GameSettings")
+        .Constructor<&S::Construct>()
+        .Field<&S::flip>("flip")
+        .Field<&S::MPH>("MPH")
+        .Field<&S::bgmMute>("bgmMute")
+        .Field<&S::soundMute>("soundMute")
+        .Field<&S::keyboardControl>("keyboardControl")
+        .Field<&S::testBedLaunched>("testBedLaunched")
+        .Field<&S::isDroid>("isDroid")
+        .Field<&S::user_settings_SoundVolume>("user_settings_SoundVolume")
+        .Field<&S::user_settings_MusicVolume>("user_settings_MusicVolume")
+        .Field<&S::TopWheelSensitivity>("TopWheelSensitivity")
+        .Field<&S::TopSliderSensitivity>("TopSliderSensitivity")
+        .Field<&S::TopArrowSensitivity>("TopArrowSensitivity")
+        .Field<&S::BehindWheelSensitivity>("BehindWheelSensitivity")
+        .Field<&S::BehindArrowSensitivity>("BehindArrowSensitivity")
+        .Field<&S::behindWheelSensitivityMin>("behindWheelSensitivityMin")
+        .Field<&S::behindWheelSensitivityMax>("behindWheelSensitivityMax")
+        .Field<&S::user_settings_AudioOn>("user_settings_AudioOn")
+        .Field<&S::user_settings_ControlBreak>("user_settings_ControlBreak")
+        .Field<&S::viewMode>("viewMode")
+        .Field<&S::controlMode>("controlMode")
+        .Field<&S::slowHardware>("slowHardware")
+        .Field<&S::isHDController>("isHDController")
+        .Field<&S::isPaused>("isPaused")
+        .Field<&S::isOpenLoginGuide>("isOpenLoginGuide")
+        .Field<&S::realHeadlights>("realHeadlights")
+        .Field<&S::headlightShadowQuality>("headlightShadowQuality")
+        .Field<&S::globalHeadlightRange>("globalHeadlightRange")
+        .Field<&S::globalHeadlightWidth>("globalHeadlightWidth")
+        .Field<&S::globalHeadlightIntensity>("globalHeadlightIntensity")
+        .Field<&S::globalHeadlightNonPlayerRange>("globalHeadlightNonPlayerRange")
+        .Field<&S::isAutoConnectFB>("isAutoConnectFB")
+        .Field<&S::topWheelSensitivityMin>("topWheelSensitivityMin")
+        .Field<&S::topWheelSensitivityMax>("topWheelSensitivityMax")
+        .Field<&S::topArrowSensitivityMin>("topArrowSensitivityMin")
+        .Field<&S::topArrowSensitivityMax>("topArrowSensitivityMax")
+        .Field<&S::topSliderSensitivityMin>("topSliderSensitivityMin")
+        .Field<&S::topSlidersensitivityMax>("topSlidersensitivityMax")
+        .Field<&S::behindArrowsensitivityMin>("behindArrowsensitivityMin")
+        .Field<&S::behindArrowsensitivityMax>("behindArrowsensitivityMax")
+        .Field<&S::isShowFriendNewBtn>("isShowFriendNewBtn")
+        .Field<&S::isShowTrackDownloadNewBtn>("isShowTrackDownloadNewBtn")
+        .Field<&S::sliderControllerSensitivity>("sliderControllerSensitivity")
+        .Field<&S::sliderControllerSensitivityEdge10>("sliderControllerSensitivityEdge10")
+        .Field<&S::enableEngineSound>("enableEngineSound")
+        .Field<&S::enableParticle>("enableParticle")
+        .Field<&S::enableShadow>("enableShadow")
+        .Field<&S::m_screenWidth>("m_screenWidth")
+        .Field<&S::m_screenHeight>("m_screenHeight")
+        .Field<&S::m_screenAspect>("m_screenAspect")
+        .Field<&S::m_screenPhysicalSize>("m_screenPhysicalSize")
+        .Method<&S::GetInstance>("get_instance", kStaticProperty)
+        .Method<&S::screenWidth>("get_screenWidth", kProperty)
+        .Method<&S::screenHeight>("get_screenHeight", kProperty)
+        .Method<&S::screenAspect>("get_screenAspect", kProperty)
+        .Method<&S::screenPhysicalSize>("get_screenPhysicalSize", kProperty)
+        .Message<&S::Awake>(Messages::Awake)
+        .Message<&S::Start>(Messages::Start)
+        .Message<&S::OnDestroy>(Messages::OnDestroy)
+        .Method<&S::OnAwake>("OnAwake")
+        .Method<&S::OnStart>("OnStart")
+        .Method<&S::Initialise>("Initialise")
+        .Method<&S::GetSoundPlayVol>("GetSoundPlayVol")
+        .Method<&S::GetMusicPlayVol>("GetMusicPlayVol")
+        .Method<&S::SetScreenAspect>("SetScreenAspect")
+        .Method<&S::LoadPrefs>("LoadPrefs")
+        .Method<&S::SavePrefs>("SavePrefs");
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -176,6 +249,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
         .Method<&H::onLogin>("onLogin")
         .Method<&H::onLocalUser>("onLocalUser")
         .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward");
+    DefineGameSettings(image);
 }
 
 } // namespace
