@@ -33,11 +33,14 @@ void RegisterKitTestImages(void (*define)(Orvex::ManagedImage& image)) {
     Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-KitTests", kKitTestAssemblyName, define);
 }
 
-KitScene::KitScene(const char* assemblyName, const char* classNamespace)
+KitScene::KitScene(const char* assemblyName, const char* classNamespace,
+                   std::initializer_list<const char*> usedAssemblies)
     : m_AssemblyName(assemblyName), m_Namespace(classNamespace),
       m_Manager(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
+    for (const char* used : usedAssemblies)
+        names.emplace_back(used);
     names.emplace_back(assemblyName);
     m_Manager.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Manager);

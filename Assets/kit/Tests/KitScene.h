@@ -32,9 +32,10 @@ public:
     static constexpr double kFrameSeconds = 0.02;
 
     // Over the test assembly, or over another registered assembly whose classes AddObject finds in
-    // that namespace.
+    // that namespace, with the assemblies its classes use loaded before it.
     explicit KitScene(const char* assemblyName = kKitTestAssemblyName,
-                      const char* classNamespace = kKitTestNamespace);
+                      const char* classNamespace = kKitTestNamespace,
+                      std::initializer_list<const char*> usedAssemblies = {});
     ~KitScene();
     KitScene(const KitScene&) = delete;
     KitScene& operator=(const KitScene&) = delete;
