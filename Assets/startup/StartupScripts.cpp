@@ -6,6 +6,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
@@ -214,6 +215,19 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .Method<&S::SavePrefs>("SavePrefs");
 }
 
+void DefineSharedBehaviours(Orvex::ManagedImage& image) {
+    using B = BackKeyEventHandler;
+    DefineDelegate<OnBackKeyEvent>(image, "", "OnBackKeyEvent");
+    DefineClass<B, Orvex::ScriptBehaviourLayout>(image, "", "BackKeyEventHandler")
+        .Field<&B::onBackKeyEvent>("onBackKeyEvent")
+        .Method<&B::GetInstance>("get_instance", kStaticProperty)
+        .Message<&B::Awake>(Messages::Awake)
+        .Message<&B::OnDestroy>(Messages::OnDestroy)
+        .Method<&B::add_onBackKeyEvent>("add_onBackKeyEvent", kProperty)
+        .Method<&B::remove_onBackKeyEvent>("remove_onBackKeyEvent", kProperty)
+        .Method<&B::BackKeyEvent>("BackKeyEvent");
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -250,6 +264,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
         .Method<&H::onLocalUser>("onLocalUser")
         .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward");
     DefineGameSettings(image);
+    DefineSharedBehaviours(image);
 }
 
 } // namespace
