@@ -9,6 +9,7 @@
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/EventThrowers.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
@@ -226,6 +227,24 @@ void DefineSharedBehaviours(Orvex::ManagedImage& image) {
         .Method<&B::add_onBackKeyEvent>("add_onBackKeyEvent", kProperty)
         .Method<&B::remove_onBackKeyEvent>("remove_onBackKeyEvent", kProperty)
         .Method<&B::BackKeyEvent>("BackKeyEvent");
+    using T = ButtonEventThrower;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, "", "ButtonEventThrower")
+        .SerializedField<&T::listener>("listener")
+        .SerializedField<&T::repeatable>("repeatable")
+        .SerializedField<&T::repeatDelay>("repeatDelay")
+        .SerializedField<&T::param>("param")
+        .Method<&T::OnClick>("OnClick")
+        .Method<&T::ActiveAgain>("ActiveAgain");
+    using C = CheckEventThrower;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CheckEventThrower")
+        .SerializedField<&C::listener>("listener")
+        .SerializedField<&C::param>("param")
+        .Method<&C::OnClick>("OnClick");
+    using L = SliderEventThrower;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "SliderEventThrower")
+        .SerializedField<&L::listener>("listener")
+        .SerializedField<&L::param>("param")
+        .Method<&L::OnSliderChange>("OnSliderChange");
 }
 
 // The game's own classes have no namespace.
