@@ -10,6 +10,7 @@
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/EventThrowers.h"
+#include "Assets/startup/FadeOut.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
@@ -19,6 +20,8 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
+#include "Assets/startup/RemoveSnow.h"
+#include "Assets/startup/WaveMotion.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -247,6 +250,45 @@ void DefineSharedBehaviours(Orvex::ManagedImage& image) {
         .Method<&L::OnSliderChange>("OnSliderChange");
 }
 
+void DefineSceneBehaviours(Orvex::ManagedImage& image) {
+    using F = FadeOut;
+    DefineClass<F, Orvex::ScriptBehaviourLayout>(image, "", "FadeOut")
+        .Constructor<&F::Construct>()
+        .SerializedField<&F::speed>("speed")
+        .SerializedField<&F::startDelay>("startDelay")
+        .Field<&F::myTex>("myTex")
+        .SerializedField<&F::alpha>("alpha")
+        .Field<&F::ready>("ready")
+        .SerializedField<&F::enableOnDeath>("enableOnDeath")
+        .Message<&F::Start>(Messages::Start)
+        .Message<&F::Update>(Messages::Update)
+        .Method<&F::WaitForStart>("WaitForStart");
+    DefineClass<RemoveSnow, Orvex::ScriptBehaviourLayout>(image, "", "RemoveSnow")
+        .Message<&RemoveSnow::Start>(Messages::Start);
+    using W = WaveMotion;
+    DefineClass<W, Orvex::ScriptBehaviourLayout>(image, "", "WaveMotion")
+        .Constructor<&W::Construct>()
+        .SerializedField<&W::xRange>("xRange")
+        .SerializedField<&W::yRange>("yRange")
+        .SerializedField<&W::zRange>("zRange")
+        .SerializedField<&W::xRotRange>("xRotRange")
+        .SerializedField<&W::yRotRange>("yRotRange")
+        .SerializedField<&W::zRotRange>("zRotRange")
+        .SerializedField<&W::speed>("speed")
+        .SerializedField<&W::timingOffset>("timingOffset")
+        .Field<&W::initialPosX>("initialPosX")
+        .Field<&W::initialPosY>("initialPosY")
+        .Field<&W::initialPosZ>("initialPosZ")
+        .Field<&W::initialRotX>("initialRotX")
+        .Field<&W::initialRotY>("initialRotY")
+        .Field<&W::initialRotZ>("initialRotZ")
+        .Field<&W::amount_lateral>("amount_lateral")
+        .Field<&W::amount_vertical>("amount_vertical")
+        .Field<&W::timer>("timer")
+        .Message<&W::Awake>(Messages::Awake)
+        .Message<&W::Update>(Messages::Update);
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -284,6 +326,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
         .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward");
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
+    DefineSceneBehaviours(image);
 }
 
 } // namespace
