@@ -72,4 +72,30 @@ ManagedDelegate* NewClosureDelegate(ManagedClass* delegateClass, const ManagedMe
     return ManagedDelegate::New(delegateClass, closure, method);
 }
 
+Orvex::ManagedDelegate* CombineHandlers(Orvex::ManagedDelegate* event, Orvex::ManagedDelegate* value) {
+    Orvex::ManagedDelegate* combined = Orvex::ManagedDelegate::Combine(event, value);
+    return combined != nullptr ? combined : event;
+}
+
+Orvex::ManagedDelegate* RemoveHandlers(Orvex::ManagedDelegate* event, const Orvex::ManagedDelegate* value) {
+    if (event == nullptr || value == nullptr)
+        return event;
+    for (int32_t pair = value->GetInvocationCount() - 1; pair >= 0 && event != nullptr; --pair) {
+        Orvex::ManagedDelegate* rest = nullptr;
+        bool removed = false;
+        for (int32_t i = event->GetInvocationCount() - 1; i >= 0; --i) {
+            const bool same = !removed && event->GetTarget(i) == value->GetTarget(pair) &&
+                              event->GetMethod(i) == value->GetMethod(pair);
+            if (same) {
+                removed = true;
+                continue;
+            }
+            rest =
+                Orvex::ManagedDelegate::Combine(const_cast<Orvex::ManagedDelegate*>(event->GetPair(i)), rest);
+        }
+        event = rest;
+    }
+    return event;
+}
+
 } // namespace Game

@@ -70,6 +70,20 @@ void InvokeIfSet(const D* callback, Arguments... arguments) {
         callback->Invoke(arguments...);
 }
 
+// An event's handler list with the value's handlers added after its own, as a script's "event +=".
+Orvex::ManagedDelegate* CombineHandlers(Orvex::ManagedDelegate* event, Orvex::ManagedDelegate* value);
+// The list without the last handler equal to each of the value's, later ones first ("event -=").
+Orvex::ManagedDelegate* RemoveHandlers(Orvex::ManagedDelegate* event, const Orvex::ManagedDelegate* value);
+
+template <typename D>
+void AddHandler(D*& event, D* value) {
+    event = static_cast<D*>(CombineHandlers(event, value));
+}
+template <typename D>
+void RemoveHandler(D*& event, const D* value) {
+    event = static_cast<D*>(RemoveHandlers(event, value));
+}
+
 // The class "Invoke" that a delegate class's invocation calls on a closure made by MakeDelegate.
 Orvex::ManagedClass* DefineDelegateClass(Orvex::ManagedImage& image, const char* nameSpace, const char* name,
                                          const Orvex::ManagedType* result,
@@ -138,15 +152,16 @@ D* MakeDelegate(Callable callable) {
     return MakeDelegateOf<D>(callable, static_cast<const D*>(nullptr));
 }
 
-// A delegate of class D whose closure keeps native state (null for no state): the lambda receives the state before the
-// delegate's arguments. The state lives in a native box the closure references, so it goes when
+// A delegate of class D whose closure keeps native state (null for no state): the lambda receives the state
+// before the delegate's arguments. The state lives in a native box the closure references, so it goes when
 // the collector finalizes the box, once nothing reaches the delegate any more.
 template <typename D, typename T, typename Callable>
 D* MakeDelegate(std::shared_ptr<T> state, Callable callable) {
     NativeBoxOf<T>* box = state != nullptr ? NewNativeBox(std::move(state)) : nullptr;
     if (box == nullptr)
         return nullptr;
-    return MakeDelegate<D>([box, callable](auto... arguments) { return callable(*box->Get(), arguments...); });
+    return MakeDelegate<D>(
+        [box, callable](auto... arguments) { return callable(*box->Get(), arguments...); });
 }
 
 // A delegate of class D that calls the member function on the object, which it keeps alive.

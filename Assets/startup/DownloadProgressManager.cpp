@@ -5,8 +5,8 @@
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
-#include "Assets/startup/LocalizationDoor.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -28,10 +28,6 @@ constexpr float kFakeTick = 0.1f;
 constexpr float kFakeCrawl = 0.00005f;
 constexpr float kFakeFinish = 0.2f;
 constexpr float kCloseWait = 0.5f;
-
-std::string LocalizedText(const char* key) {
-    return Orvex::GetModuleInterface<LocalizationDoor>().Localize(key);
-}
 
 Orvex::ManagedString* Managed(const std::string& text) {
     return Orvex::ManagedStringFromUTF8(text.c_str());
@@ -113,9 +109,9 @@ void DownloadProgressManager::ShowNewDatafileMessage() {
     shown.SetListener(OrvexEngine::ScriptBehaviour(this));
     OrvexEngine::ScriptBehaviour(&shown).gameObject().SetActive(true);
     shown.TypeConvertTo(InitialDialogController::OneButton);
-    shown.ShowMessage(Managed(FormatFirst(LocalizedText("DOWNLOAD_PROGRESS"),
+    shown.ShowMessage(Managed(FormatFirst(Localization::Localize("DOWNLOAD_PROGRESS"),
                                           std::to_string(Orvex::ManagedArrayGetLength(downloadList)))),
-                      Managed(LocalizedText("OK")));
+                      Managed(Localization::Localize("OK")));
     selfGO.SetActive(false);
 }
 
@@ -163,10 +159,11 @@ void DownloadProgressManager::ShowListMessage(Orvex::ManagedString* message) {
 
 void DownloadProgressManager::OnError(Orvex::ManagedString* error) {
     const std::string quoted = "\"" + Orvex::ManagedStringToUTF8(error) + "\"";
-    ShowListMessage(Managed(LocalizedText("ERROR_POPUP_TITLE") + "\n" + quoted + "\n" + LocalizedText("CONFIRM_RETRY")));
+    ShowListMessage(Managed(Localization::Localize("ERROR_POPUP_TITLE") + "\n" + quoted + "\n" +
+                            Localization::Localize("CONFIRM_RETRY")));
 }
 
-void DownloadProgressManager::OnSelfTimeout() { ShowListMessage(Managed(LocalizedText("CHECK_INTERNET"))); }
+void DownloadProgressManager::OnSelfTimeout() { ShowListMessage(Managed(Localization::Localize("CHECK_INTERNET"))); }
 
 void DownloadProgressManager::Answer(bool yes) {
     switch (DownloadListView::OnTouch(DownloadState(state), yes)) {

@@ -6,9 +6,13 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/EventThrowers.h"
+#include "Assets/startup/FadeOut.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "OrvexEngine/Api/Material.h"
@@ -17,6 +21,8 @@
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
+#include "Assets/startup/RemoveSnow.h"
+#include "Assets/startup/WaveMotion.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -179,6 +185,148 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Method<&G::LoadStoreItemDataFail>("LoadStoreItemDataFail");
 }
 
+void DefineGameSettings(Orvex::ManagedImage& image) {
+    using S = GameSettings;
+    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "GameSettings")
+        .Constructor<&S::Construct>()
+        .Field<&S::flip>("flip")
+        .Field<&S::MPH>("MPH")
+        .Field<&S::bgmMute>("bgmMute")
+        .Field<&S::soundMute>("soundMute")
+        .Field<&S::keyboardControl>("keyboardControl")
+        .Field<&S::testBedLaunched>("testBedLaunched")
+        .Field<&S::isDroid>("isDroid")
+        .Field<&S::user_settings_SoundVolume>("user_settings_SoundVolume")
+        .Field<&S::user_settings_MusicVolume>("user_settings_MusicVolume")
+        .Field<&S::TopWheelSensitivity>("TopWheelSensitivity")
+        .Field<&S::TopSliderSensitivity>("TopSliderSensitivity")
+        .Field<&S::TopArrowSensitivity>("TopArrowSensitivity")
+        .Field<&S::BehindWheelSensitivity>("BehindWheelSensitivity")
+        .Field<&S::BehindArrowSensitivity>("BehindArrowSensitivity")
+        .Field<&S::behindWheelSensitivityMin>("behindWheelSensitivityMin")
+        .Field<&S::behindWheelSensitivityMax>("behindWheelSensitivityMax")
+        .Field<&S::user_settings_AudioOn>("user_settings_AudioOn")
+        .Field<&S::user_settings_ControlBreak>("user_settings_ControlBreak")
+        .Field<&S::viewMode>("viewMode")
+        .Field<&S::controlMode>("controlMode")
+        .Field<&S::slowHardware>("slowHardware")
+        .Field<&S::isHDController>("isHDController")
+        .Field<&S::isPaused>("isPaused")
+        .Field<&S::isOpenLoginGuide>("isOpenLoginGuide")
+        .Field<&S::realHeadlights>("realHeadlights")
+        .Field<&S::headlightShadowQuality>("headlightShadowQuality")
+        .Field<&S::globalHeadlightRange>("globalHeadlightRange")
+        .Field<&S::globalHeadlightWidth>("globalHeadlightWidth")
+        .Field<&S::globalHeadlightIntensity>("globalHeadlightIntensity")
+        .Field<&S::globalHeadlightNonPlayerRange>("globalHeadlightNonPlayerRange")
+        .Field<&S::isAutoConnectFB>("isAutoConnectFB")
+        .Field<&S::topWheelSensitivityMin>("topWheelSensitivityMin")
+        .Field<&S::topWheelSensitivityMax>("topWheelSensitivityMax")
+        .Field<&S::topArrowSensitivityMin>("topArrowSensitivityMin")
+        .Field<&S::topArrowSensitivityMax>("topArrowSensitivityMax")
+        .Field<&S::topSliderSensitivityMin>("topSliderSensitivityMin")
+        .Field<&S::topSlidersensitivityMax>("topSlidersensitivityMax")
+        .Field<&S::behindArrowsensitivityMin>("behindArrowsensitivityMin")
+        .Field<&S::behindArrowsensitivityMax>("behindArrowsensitivityMax")
+        .Field<&S::isShowFriendNewBtn>("isShowFriendNewBtn")
+        .Field<&S::isShowTrackDownloadNewBtn>("isShowTrackDownloadNewBtn")
+        .Field<&S::sliderControllerSensitivity>("sliderControllerSensitivity")
+        .Field<&S::sliderControllerSensitivityEdge10>("sliderControllerSensitivityEdge10")
+        .Field<&S::enableEngineSound>("enableEngineSound")
+        .Field<&S::enableParticle>("enableParticle")
+        .Field<&S::enableShadow>("enableShadow")
+        .Field<&S::m_screenWidth>("m_screenWidth")
+        .Field<&S::m_screenHeight>("m_screenHeight")
+        .Field<&S::m_screenAspect>("m_screenAspect")
+        .Field<&S::m_screenPhysicalSize>("m_screenPhysicalSize")
+        .Method<&S::GetInstance>("get_instance", kStaticProperty)
+        .Method<&S::screenWidth>("get_screenWidth", kProperty)
+        .Method<&S::screenHeight>("get_screenHeight", kProperty)
+        .Method<&S::screenAspect>("get_screenAspect", kProperty)
+        .Method<&S::screenPhysicalSize>("get_screenPhysicalSize", kProperty)
+        .Message<&S::Awake>(Messages::Awake)
+        .Message<&S::Start>(Messages::Start)
+        .Message<&S::OnDestroy>(Messages::OnDestroy)
+        .Method<&S::OnAwake>("OnAwake")
+        .Method<&S::OnStart>("OnStart")
+        .Method<&S::Initialise>("Initialise")
+        .Method<&S::GetSoundPlayVol>("GetSoundPlayVol")
+        .Method<&S::GetMusicPlayVol>("GetMusicPlayVol")
+        .Method<&S::SetScreenAspect>("SetScreenAspect")
+        .Method<&S::LoadPrefs>("LoadPrefs")
+        .Method<&S::SavePrefs>("SavePrefs");
+}
+
+void DefineSharedBehaviours(Orvex::ManagedImage& image) {
+    using B = BackKeyEventHandler;
+    DefineDelegate<OnBackKeyEvent>(image, "", "OnBackKeyEvent");
+    DefineClass<B, Orvex::ScriptBehaviourLayout>(image, "", "BackKeyEventHandler")
+        .Field<&B::onBackKeyEvent>("onBackKeyEvent")
+        .Method<&B::GetInstance>("get_instance", kStaticProperty)
+        .Message<&B::Awake>(Messages::Awake)
+        .Message<&B::OnDestroy>(Messages::OnDestroy)
+        .Method<&B::add_onBackKeyEvent>("add_onBackKeyEvent", kProperty)
+        .Method<&B::remove_onBackKeyEvent>("remove_onBackKeyEvent", kProperty)
+        .Method<&B::BackKeyEvent>("BackKeyEvent");
+    using T = ButtonEventThrower;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, "", "ButtonEventThrower")
+        .SerializedField<&T::listener>("listener")
+        .SerializedField<&T::repeatable>("repeatable")
+        .SerializedField<&T::repeatDelay>("repeatDelay")
+        .SerializedField<&T::param>("param")
+        .Method<&T::OnClick>("OnClick")
+        .Method<&T::ActiveAgain>("ActiveAgain");
+    using C = CheckEventThrower;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CheckEventThrower")
+        .SerializedField<&C::listener>("listener")
+        .SerializedField<&C::param>("param")
+        .Method<&C::OnClick>("OnClick");
+    using L = SliderEventThrower;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "SliderEventThrower")
+        .SerializedField<&L::listener>("listener")
+        .SerializedField<&L::param>("param")
+        .Method<&L::OnSliderChange>("OnSliderChange");
+}
+
+void DefineSceneBehaviours(Orvex::ManagedImage& image) {
+    using F = FadeOut;
+    DefineClass<F, Orvex::ScriptBehaviourLayout>(image, "", "FadeOut")
+        .Constructor<&F::Construct>()
+        .SerializedField<&F::speed>("speed")
+        .SerializedField<&F::startDelay>("startDelay")
+        .Field<&F::myTex>("myTex")
+        .SerializedField<&F::alpha>("alpha")
+        .Field<&F::ready>("ready")
+        .SerializedField<&F::enableOnDeath>("enableOnDeath")
+        .Message<&F::Start>(Messages::Start)
+        .Message<&F::Update>(Messages::Update)
+        .Method<&F::WaitForStart>("WaitForStart");
+    DefineClass<RemoveSnow, Orvex::ScriptBehaviourLayout>(image, "", "RemoveSnow")
+        .Message<&RemoveSnow::Start>(Messages::Start);
+    using W = WaveMotion;
+    DefineClass<W, Orvex::ScriptBehaviourLayout>(image, "", "WaveMotion")
+        .Constructor<&W::Construct>()
+        .SerializedField<&W::xRange>("xRange")
+        .SerializedField<&W::yRange>("yRange")
+        .SerializedField<&W::zRange>("zRange")
+        .SerializedField<&W::xRotRange>("xRotRange")
+        .SerializedField<&W::yRotRange>("yRotRange")
+        .SerializedField<&W::zRotRange>("zRotRange")
+        .SerializedField<&W::speed>("speed")
+        .SerializedField<&W::timingOffset>("timingOffset")
+        .Field<&W::initialPosX>("initialPosX")
+        .Field<&W::initialPosY>("initialPosY")
+        .Field<&W::initialPosZ>("initialPosZ")
+        .Field<&W::initialRotX>("initialRotX")
+        .Field<&W::initialRotY>("initialRotY")
+        .Field<&W::initialRotZ>("initialRotZ")
+        .Field<&W::amount_lateral>("amount_lateral")
+        .Field<&W::amount_vertical>("amount_vertical")
+        .Field<&W::timer>("timer")
+        .Message<&W::Awake>(Messages::Awake)
+        .Message<&W::Update>(Messages::Update);
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -214,6 +362,9 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
         .Method<&H::onLogin>("onLogin")
         .Method<&H::onLocalUser>("onLocalUser")
         .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward");
+    DefineGameSettings(image);
+    DefineSharedBehaviours(image);
+    DefineSceneBehaviours(image);
 }
 
 } // namespace

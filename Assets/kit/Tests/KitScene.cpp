@@ -33,10 +33,15 @@ void RegisterKitTestImages(void (*define)(Orvex::ManagedImage& image)) {
     Orvex::ManagedRuntime::GetDomain()->RegisterImage("Assembly-KitTests", kKitTestAssemblyName, define);
 }
 
-KitScene::KitScene() : m_Manager(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
+KitScene::KitScene(const char* assemblyName, const char* classNamespace,
+                   std::initializer_list<const char*> usedAssemblies)
+    : m_AssemblyName(assemblyName), m_Namespace(classNamespace),
+      m_Manager(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
-    names.emplace_back(kKitTestAssemblyName);
+    for (const char* used : usedAssemblies)
+        names.emplace_back(used);
+    names.emplace_back(assemblyName);
     m_Manager.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Manager);
     m_Manager.OnLoaded(0);
@@ -67,10 +72,10 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
     // With a transform, so that scene-path searches find it.
     const char* const engineComponents[] = {"Transform", nullptr};
     Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
-    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kKitTestAssemblyName);
+    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(m_AssemblyName);
     std::vector<Orvex::ScriptBehaviour*> scripts;
     for (const char* className : classNames) {
-        Orvex::ManagedClass* klass = image->FindClass(kKitTestNamespace, className);
+        Orvex::ManagedClass* klass = image->FindClass(m_Namespace, className);
         EXPECT_NE(klass, nullptr) << className;
         auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
             Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));

@@ -31,7 +31,11 @@ class KitScene {
 public:
     static constexpr double kFrameSeconds = 0.02;
 
-    KitScene();
+    // Over the test assembly, or over another registered assembly whose classes AddObject finds in
+    // that namespace, with the assemblies its classes use loaded before it.
+    explicit KitScene(const char* assemblyName = kKitTestAssemblyName,
+                      const char* classNamespace = kKitTestNamespace,
+                      std::initializer_list<const char*> usedAssemblies = {});
     ~KitScene();
     KitScene(const KitScene&) = delete;
     KitScene& operator=(const KitScene&) = delete;
@@ -46,6 +50,8 @@ public:
 
 private:
     SteppedClock m_Clock;
+    const char* m_AssemblyName;
+    const char* m_Namespace;
     Orvex::ScriptAssemblyManager m_Manager;
     Orvex::FrameManagers m_Frame;
     // By instance id: a test may destroy one of them.

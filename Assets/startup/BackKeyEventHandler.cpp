@@ -1,0 +1,44 @@
+// Assets/startup/BackKeyEventHandler.cpp
+#include "Assets/startup/BackKeyEventHandler.h"
+
+#include "Assets/kit/Waits.h"
+#include "Assets/ui/UIPanel.h"
+#include "OrvexEngine/Api/GameObject.h"
+
+namespace Game {
+namespace {
+
+constexpr float kPressDelaySeconds = 0.3f;
+constexpr const char* kLoadingCoverPath = "UI Root/Camera/Panel-Menu_loading";
+// The depth of the loading cover while a screen of the main scene loads.
+constexpr int32_t kLoadingCoverDepth = 500;
+
+int32_t LoadingCoverDepth() {
+    const OrvexEngine::GameObject cover = OrvexEngine::GameObject::Find(kLoadingCoverPath);
+    UIPanel* panel = cover ? cover.GetComponent<UIPanel>() : nullptr;
+    return panel != nullptr ? panel->depth : 0;
+}
+
+} // namespace
+
+void BackKeyEventHandler::Awake() {
+    BackKeyEventHandler* current = GetInstance();
+    if (current != this && OrvexEngine::Object(current)) {
+        OrvexEngine::Object::Destroy(Script());
+        return;
+    }
+    TakeInstance();
+}
+
+void BackKeyEventHandler::OnDestroy() {
+    ReleaseInstance();
+}
+
+Orvex::ManagedCoroutine BackKeyEventHandler::BackKeyEvent() {
+    co_yield WaitForSeconds(kPressDelaySeconds);
+    if (LoadingCoverDepth() != kLoadingCoverDepth)
+        InvokeIfSet(onBackKeyEvent);
+    isEnableBackKey = true;
+}
+
+} // namespace Game

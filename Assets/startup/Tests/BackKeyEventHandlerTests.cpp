@@ -1,0 +1,90 @@
+// The back key's subscription in a scene under the kit's stepped clock: a press reaches the
+// handlers after 0.3 s unless the loading cover is up, and always enables the key again.
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Game {
+namespace {
+
+class BackKeyTest : public testing::Test {
+protected:
+    BackKeyTest()
+        : m_Handler(
+              *reinterpret_cast<BackKeyEventHandler*>(m_Scene.AddObject("Back", {"BackKeyEventHandler"}))) {
+        BackKeyEventHandler::isEnableBackKey = false;
+    }
+    ~BackKeyTest() override { BackKeyEventHandler::ClearInstance(); }
+
+    OnBackKeyEvent* Recorder(char mark) {
+        std::string* calls = &m_Calls;
+        return MakeDelegate<OnBackKeyEvent>([calls, mark] { calls->push_back(mark); });
+    }
+    // The main scene's loading cover at that depth.
+    void Cover(int32_t depth) {
+        OrvexEngine::GameObject root("UI Root");
+        OrvexEngine::GameObject camera("Camera");
+        OrvexEngine::GameObject cover("Panel-Menu_loading");
+        camera.transform().SetParent(root.transform());
+        cover.transform().SetParent(camera.transform());
+        cover.AddComponent<UIPanel>()->depth = depth;
+    }
+    void Press() { StartCoroutine<&BackKeyEventHandler::BackKeyEvent>(m_Handler); }
+
+    KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName}};
+    BackKeyEventHandler& m_Handler;
+    std::string m_Calls;
+};
+
+TEST_F(BackKeyTest, APressCallsEachHandlerOnceInOrderAfterAMoment) {
+    OnBackKeyEvent* removed = Recorder('x');
+    m_Handler.add_onBackKeyEvent(Recorder('a'));
+    m_Handler.add_onBackKeyEvent(removed);
+    m_Handler.add_onBackKeyEvent(Recorder('b'));
+    m_Handler.remove_onBackKeyEvent(removed);
+    Cover(10);
+    Press();
+    m_Scene.RunFrames(14);
+    EXPECT_EQ(m_Calls, "");
+    EXPECT_FALSE(BackKeyEventHandler::isEnableBackKey);
+    m_Scene.RunFrames(2);
+    EXPECT_EQ(m_Calls, "ab");
+    EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
+}
+
+TEST_F(BackKeyTest, UnderTheLoadingCoverNothingIsCalledButTheKeyIsEnabledAgain) {
+    m_Handler.add_onBackKeyEvent(Recorder('a'));
+    Cover(500);
+    Press();
+    m_Scene.RunFrames(20);
+    EXPECT_EQ(m_Calls, "");
+    EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
+}
+
+TEST_F(BackKeyTest, WithoutHandlersAPressOnlyEnablesTheKey) {
+    Press();
+    m_Scene.RunFrames(20);
+    EXPECT_TRUE(BackKeyEventHandler::isEnableBackKey);
+}
+
+TEST_F(BackKeyTest, ALaterHandlerRemovesItselfAndLeavesItsGameObject) {
+    m_Scene.AddObject("Later", {"BackKeyEventHandler"});
+    m_Scene.RunFrames(2);
+    EXPECT_EQ(BackKeyEventHandler::GetInstance(), &m_Handler);
+    const OrvexEngine::GameObject later = OrvexEngine::GameObject::Find("Later");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later.GetComponent<BackKeyEventHandler>(), nullptr);
+}
+
+} // namespace
+} // namespace Game

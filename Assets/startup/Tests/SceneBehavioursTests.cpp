@@ -1,0 +1,78 @@
+// The scenery behaviours frame by frame under the kit's stepped clock.
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/startup/FadeOut.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/startup/WaveMotion.h"
+#include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/GUITexture.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Game {
+namespace {
+
+class SceneBehavioursTest : public testing::Test {
+protected:
+    ~SceneBehavioursTest() override { GameManager::slowHardware = false; }
+
+    KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName}};
+};
+
+TEST_F(SceneBehavioursTest, AWaveSwaysAboutWhereItStartedAQuarterCycleApart) {
+    OrvexEngine::GameObject object("Buoy");
+    object.transform().position({1, 2, 3});
+    auto* wave = object.AddComponent<WaveMotion>();
+    wave->speed = 0.0f;
+    wave->timingOffset = 1.25f;
+    wave->yRotRange = 10.0f;
+    wave->Awake();
+    m_Scene.RunFrame();
+    EXPECT_FLOAT_EQ(wave->timer, 0.25f);
+    const OrvexEngine::Vector3 position = object.transform().position();
+    EXPECT_FLOAT_EQ(position.x, 3.0f);
+    EXPECT_NEAR(position.y, 2.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(position.z, 4.0f);
+
+    // Past a full cycle the timer starts again.
+    wave->speed = 40.0f;
+    m_Scene.RunFrame();
+    EXPECT_NEAR(wave->timer, 0.05f, 1e-5f);
+    EXPECT_NEAR(wave->amount_vertical, std::sin(6.2831855f * 0.3f), 1e-5f);
+}
+
+TEST_F(SceneBehavioursTest, AFadeVanishesAHundredFramesAfterItsDelayAndSwitchesOnItsSuccessor) {
+    OrvexEngine::GameObject next("Next");
+    next.SetActive(false);
+    OrvexEngine::GameObject object("Fade");
+    object.AddComponent<OrvexEngine::GUITexture>();
+    auto* fade = object.AddComponent<FadeOut>();
+    fade->startDelay = 0.1f;
+    fade->enableOnDeath = next;
+    m_Scene.RunFrames(6);
+    ASSERT_TRUE(fade->ready);
+    m_Scene.RunFrames(95);
+    ASSERT_TRUE(OrvexEngine::GameObject::Find("Fade"));
+    EXPECT_LT(object.GetComponent<OrvexEngine::GUITexture>().color().a, 0.1f);
+    EXPECT_FALSE(next.activeSelf());
+    m_Scene.RunFrames(6);
+    EXPECT_FALSE(OrvexEngine::GameObject::Find("Fade"));
+    EXPECT_TRUE(next.activeSelf());
+}
+
+TEST_F(SceneBehavioursTest, SnowGoesOnlyOnSlowHardware) {
+    m_Scene.AddObject("Snow", {"RemoveSnow"});
+    m_Scene.RunFrames(2);
+    EXPECT_TRUE(OrvexEngine::GameObject::Find("Snow"));
+    GameManager::slowHardware = true;
+    m_Scene.AddObject("Slow snow", {"RemoveSnow"});
+    m_Scene.RunFrames(2);
+    EXPECT_FALSE(OrvexEngine::GameObject::Find("Slow snow"));
+}
+
+} // namespace
+} // namespace Game
