@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AuthListener> auth;
     Orvex::LobbyListener lobby(server, *lobbyKey,
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
+    lobby.Clan().SeedStandalone();
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");
