@@ -88,10 +88,22 @@ TEST_F(ClanManagerTest, TheClanAnswerFillsTheClanAndResult23510ClearsOnlyTheMark
     EXPECT_EQ(clan.mMatchOutcome, -1) << "an empty match result";
     EXPECT_EQ(m_Hub.clans, std::vector<int32_t>{12});
 
-    Clan().SetAnswerKeys(Kind::kPlayerClan, {{15114, 9}});
+    EXPECT_EQ(clan.mEnemyClan, nullptr) << "no opponent outside the battle phase";
+
+    // In the battle phase, with a match result: the opponent and the result with both clans.
+    Clan().SetAnswerKeys(Kind::kPlayerClan, {{15114, 9}, {15121, 2}});
+    Clan().SetRecord(Peer::Record::kEnemyClan, {{{15100, 40}}, 0, {}, {}, {}});
+    Clan().SetRecord(Peer::Record::kMatchResult, {{{15125, 2}, {15124, 5}}, 0, {}, {}, {}});
     clan.RequestPlayerClan(calls.Record());
     Answered(calls.results, 2);
     EXPECT_EQ(clan.mClanDailyReward, 5) << "a positive reward is kept";
+    ASSERT_NE(clan.mEnemyClan, nullptr);
+    EXPECT_EQ(clan.mEnemyClan->GetPropTable(15100), 40);
+    EXPECT_EQ(clan.mMatchOutcome, 2);
+    ASSERT_NE(clan.mMatchResultClan2, nullptr);
+    EXPECT_EQ(clan.mMatchResultClan2->GetPropTable(15100), 40);
+    EXPECT_EQ(clan.mLatestMatchOutcome, -1);
+    EXPECT_EQ(clan.mLatestMatchResult, nullptr);
     EXPECT_EQ(m_Hub.clans, (std::vector<int32_t>{12, 12}));
 
     Clan().SetNoClan();
