@@ -4,6 +4,7 @@
 #include "Assets/data/BatteryManager.h"
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/CarShader.h"
+#include "Assets/data/ClanManager.h"
 #include "Assets/data/ColorManager.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
@@ -143,6 +144,9 @@ void DefineDataScripts(Orvex::ManagedImage& image) {
         .Message<&ExpertCupManager::Awake>(Messages::Awake)
         .Message<&ExpertCupManager::OnDestroy>(Messages::OnDestroy)
         .Finalizer<&ExpertCupManager::Finalize>();
+    DefineClass<ClanManager, Orvex::ManagedObject>(image, kDataNamespace, "ClanManager")
+        .Field<&ClanManager::m_State>("m_State")
+        .Finalizer<&ClanManager::Finalize>();
     DefineRaceSceneScripts(image);
 }
 

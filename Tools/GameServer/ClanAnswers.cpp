@@ -321,6 +321,53 @@ void ClanAnswers::SetAuthority(int32_t authority) {
     m_Authority = authority;
 }
 
+void ClanAnswers::SetMaxSubmasters(int32_t count) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_MaxSubmasters = count;
+}
+
+void ClanAnswers::SetBalances(std::vector<int32_t> balances) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    balances.resize(kMoneyKeys.size(), 0);
+    m_Balances = std::move(balances);
+}
+
+std::vector<int32_t> ClanAnswers::GetBalances() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Balances;
+}
+
+void ClanAnswers::SeedStandalone() {
+    const auto clan = [](int32_t clanNo, int32_t isPublic, const char16_t* name) {
+        return Entry{{{kClanNo, clanNo}, {kClanPublic, isPublic}, {kClanLimitLevel, 1}}, 0, {{kClanName, name}}, {}, {}};
+    };
+    const auto player = [](int64_t playerNo, int32_t authority, const char16_t* nickname) {
+        return Entry{{{kClanAuthority, authority}}, playerNo, {{kNickname, nickname}}, {}, {}};
+    };
+    std::vector<Entry> asking;
+    for (int64_t i = 0; i < 13; ++i)
+        asking.push_back(player(7100 + i, 3, u"APPLICANT"));
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Clan.reset();
+    m_Authority = 3;
+    m_Lists[List::kClans] = {clan(1, 1, u"ORVEX RACERS"), clan(2, 0, u"NIGHT DRIFT")};
+    m_Lists[List::kMembers] = {player(7001, 0, u"MASTER"), player(7002, 1, u"SUBMASTER"),
+                               player(7003, 2, u"HIGHCLASS"), player(7004, 3, u"NORMAL")};
+    m_Lists[List::kJoinRequests] = std::move(asking);
+}
+
+int32_t& ClanAnswers::Balance(int16_t key) {
+    const auto at = std::find(kMoneyKeys.begin(), kMoneyKeys.end(), key);
+    return m_Balances[static_cast<size_t>(at - kMoneyKeys.begin())];
+}
+
+PeerProperties ClanAnswers::Money() const {
+    PeerProperties money;
+    for (size_t i = 0; i < kMoneyKeys.size(); ++i)
+        money.emplace_back(kMoneyKeys[i], m_Balances[i]);
+    return money;
+}
+
 void ClanAnswers::SetClan(Entry clan) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     if (!Has(clan.properties, kClanNo))
@@ -435,7 +482,7 @@ std::optional<std::vector<uint8_t>> ClanAnswers::AnswerBody(uint32_t id, const s
 }
 
 ClanAnswers::Outcome ClanAnswers::Check(const Request& request, Reply& reply) {
-    reply.money = request.money;
+    reply.money = Money();
     switch (request.kind) {
     case Kind::kPlayerClan:
     case Kind::kRecommendClan:
@@ -493,7 +540,9 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         const int32_t cost = ValueOf(header, kCostCoin);
         if (cost != m_MakeCost)
             return Refuse("the cost is not the server's");
-        if (ValueOf(request.money, kCoin) < cost)
+        if (request.money != Money())
+            return Refuse("the money record is not the one held");
+        if (Balance(kCoin) < cost)
             return Refuse("too few coins for the cost");
         Entry clan;
         clan.properties = {{kClanNo, m_NextClanNo++},
@@ -504,7 +553,8 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
         ListOf(List::kClans).push_back(clan);
         Join(clan);
         m_Authority = 0;
-        Put(reply.money, kCoin, ValueOf(request.money, kCoin) - cost);
+        Balance(kCoin) -= cost;
+        reply.money = Money();
         return {};
     }
     case Kind::kClanRankList: {
@@ -531,11 +581,13 @@ ClanAnswers::Outcome ClanAnswers::CheckClan(const Request& request, Reply& reply
     const bool settings = Has(header, kClanPublic) || Has(header, kClanLimitLevel) ||
                           Has(header, kClanAggresive) || welcome.has_value();
     if (settings && m_Authority > 1)
-        return Refuse("the sender may not change the clan");
+        return {kInvalidAuthority, "the sender may not change the clan"};
     if (fire && *fire != 0 && *fire != 1)
         return Refuse("no such forced fire");
-    if (fire == 0 && (m_Authority != 0 || !m_BreakUpPending))
-        return Refuse("no break-up of the sender's to cancel");
+    if (fire == 0 && m_Authority != 0)
+        return {kInvalidAuthority, "only the master cancels a break-up"};
+    if (fire == 0 && !m_BreakUpPending)
+        return Refuse("no break-up to cancel");
     for (int16_t key : {kClanPublic, kClanLimitLevel, kClanAggresive}) {
         if (const std::optional<int32_t> value = PropertyOf(header, key))
             Put(m_Clan->properties, key, *value);
@@ -623,17 +675,22 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
         if (!authority && !fire)
             return Refuse("nothing to change");
         if (m_Authority > 1)
-            return Refuse("the sender may not edit members");
+            return {kInvalidAuthority, "the sender may not edit members"};
         const auto member = std::find_if(members.begin(), members.end(),
                                          [&](const Entry& entry) { return entry.playerNo == request.playerNo; });
         if (member == members.end())
             return Refuse("no such member");
         if (Has(member->properties, kClanAuthority) && ValueOf(member->properties, kClanAuthority) <= m_Authority)
-            return Refuse("the member is not below the sender");
+            return {kInvalidAuthority, "the member is not below the sender"};
         if ((fire && *fire != 1) || (authority && (*authority < 0 || *authority > 3)))
             return Refuse("no such change");
         if (authority == 0 && m_Authority != 0)
-            return Refuse("only the master hands the master's role on");
+            return {kInvalidAuthority, "only the master hands the master's role on"};
+        const auto submasters = std::count_if(members.begin(), members.end(), [](const Entry& entry) {
+            return ValueOf(entry.properties, kClanAuthority) == 1;
+        });
+        if (authority == 1 && ValueOf(member->properties, kClanAuthority) != 1 && submasters >= m_MaxSubmasters)
+            return {kAuthorityExceeded, "the clan has its sub-masters"};
         if (fire) {
             members.erase(member);
             return {};
@@ -648,7 +705,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
     }
     if (request.kind == Kind::kClanInvite) {
         if (m_Authority > 1)
-            return Refuse("the sender may not invite");
+            return {kInvalidAuthority, "the sender may not invite"};
         if (TextOf(request.texts, kNickname).value_or(u"").empty())
             return Refuse("no one to invite");
         return {};
@@ -656,7 +713,7 @@ ClanAnswers::Outcome ClanAnswers::CheckMembership(const Request& request, Reply&
     if (request.kind == Kind::kJoinClanAccept) {
         const int32_t deny = ValueOf(header, kJoinRequestDeny);
         if (m_Authority > 1)
-            return Refuse("the sender may not decide on join requests");
+            return {kInvalidAuthority, "the sender may not decide on join requests"};
         if (ValueOf(header, kClanNo) != ValueOf(m_Clan->properties, kClanNo))
             return Refuse("not the sender's clan");
         if (deny != 0 && deny != 1)
@@ -802,7 +859,8 @@ ClanAnswers::Outcome ClanAnswers::CheckMission(const Request& request, Reply& re
         Put(mission->properties, kAchieveCompleted, 2);
         const int32_t badges = ValueOf(mission->properties, kRewardBadge);
         reply.keys = {{kRewardBadge, badges}};
-        Put(reply.money, kClanBadge, ValueOf(request.money, kClanBadge) + badges);
+        Balance(kClanBadge) += badges;
+        reply.money = Money();
         return {};
     }
     default:

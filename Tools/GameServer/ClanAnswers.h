@@ -19,7 +19,11 @@ namespace Orvex {
 // decisions; a clan match request names the current season; a race starts only on the entry, track
 // or mission it names and finishes only with its start's server key, mode, entry, car, a place on
 // its grid and a time no shorter than the seeded least; a mission run echoes the lose count its
-// detail gave; a clan mission is made once, under the key a test offered. Refusals are
+// detail gave; a clan mission is made once, under the key a test offered. A sender without the role
+// is refused invalid_authority (23506), a promotion past the sub-masters a clan may have
+// clan_authority_exceeded (23509), and a player who left or was expelled gets 23510 on every clan
+// request after. Coins and badges are charged and paid from the peer's own money record, never the
+// request's; a founding whose money record is not the one held is refused. Other refusals are
 // mismatch_server_data (20002) unless a code of the family's own fits. Every request is recorded
 // with its fault.
 class ClanAnswers {
@@ -27,6 +31,10 @@ public:
     static constexpr int16_t kMismatch = 20002;
     // The player belongs to no clan.
     static constexpr int16_t kNoClan = 23510;
+    // The sender's role does not allow the change.
+    static constexpr int16_t kInvalidAuthority = 23506;
+    // The clan has as many sub-masters as it may.
+    static constexpr int16_t kAuthorityExceeded = 23509;
     // The player is in a clan already.
     static constexpr int16_t kInAClan = 23503;
     // The invitation is gone.
@@ -103,6 +111,16 @@ public:
 
     // The sender's clan_authority; 3, a plain member, unless set.
     void SetAuthority(int32_t authority);
+    // The sub-masters a clan may have (clan_max_submaster_count); 2 unless set.
+    void SetMaxSubmasters(int32_t count);
+    // The trophy, coin, gasoline_tank, clan_badge, gacha_point and clover balances, in that order;
+    // all 0 unless set.
+    void SetBalances(std::vector<int32_t> balances);
+    std::vector<int32_t> GetBalances();
+    // What the peer holds when it runs as a program: the player in no clan, two clans to find, the
+    // public clan 1 with a member of every role, whom a joining player finds as its members, and
+    // 13 players asking to join it.
+    void SeedStandalone();
     // The player's clan, which gets its clan_no (15100) if it lacks one; SetNoClan leaves the player
     // without one.
     void SetClan(Entry clan);
@@ -165,11 +183,15 @@ private:
     Outcome CheckMission(const Request& request, Reply& reply);
     std::vector<Entry>& ListOf(List list) { return m_Lists[list]; }
     Entry* FindClan(int32_t clanNo);
+    int32_t& Balance(int16_t key);
+    PeerProperties Money() const;
     void Join(const Entry& clan);
     std::vector<uint8_t> Build(const Request& request, int16_t result, const Reply& reply);
 
     std::mutex m_Mutex;
     int32_t m_Authority = 3;
+    int32_t m_MaxSubmasters = 2;
+    std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     // Clan 1 (clan_no 15100) unless seeded.
     std::optional<Entry> m_Clan = Entry{{{15100, 1}}, 0, {}, {}, {}};
     std::map<List, std::vector<Entry>> m_Lists;

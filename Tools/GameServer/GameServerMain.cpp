@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     lobby.Items().SetScout(10901, {315, 0, 1, 0, 0, {11101, 12101, 12205, 13101, 14101}});
     lobby.Items().SetScout(10902, {314, 0, 1, 320, 1, {11301, 12305, 13301, 14301}});
     lobby.Items().SetCrewLevel(12205, 1);
+    lobby.Clan().SeedStandalone();
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");

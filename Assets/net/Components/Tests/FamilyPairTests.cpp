@@ -309,6 +309,7 @@ TEST_F(FamilyPairTest, ItemPairsRoundTripThroughTheSender) {
 TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
     ClanAnswers& clan = m_Lobby->Clan();
     brask::protocol::clan_peer_seed::SeedClanPeer(clan);
+    clan.SetBalances({kHeld.trophy, kHeld.coin, kHeld.gasolineTank, kHeld.clanBadge, kHeld.gachaPoint, kHeld.clover});
     clan.SetLeastRaceTime(30000);
     clan.SetAuthority(3);
     clan.OfferClanMission(4711, 36);
@@ -333,7 +334,7 @@ TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
         {"expulsion by a plain member", ClanAnswers::RequestId(K::kEditClanMember),
          PairOf<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
              [] { return ClanRequests::EditClanMember(-1, true, 0x100000002LL, kHeld); }),
-         ClanAnswers::kMismatch, 0},
+         ClanAnswers::kInvalidAuthority, 0},
     });
     clan.SetAuthority(0);
     bool isJoin = false;
@@ -478,7 +479,12 @@ TEST_F(FamilyPairTest, ClanPairsRoundTripThroughTheSender) {
     RunCases({
         {"founding", ClanAnswers::RequestId(K::kMakeClan),
          PairOf<gc_ls_player_make_clan_req, gc_ls_player_make_clan_ans>(
-             [] { return ClanRequests::MakeClan(u"NEW", 500, 1, 1, 10, kHeld); },
+             [] {
+                 // The balances after the mission reward's badges.
+                 PlayerBalances now = kHeld;
+                 now.clanBadge = 5;
+                 return ClanRequests::MakeClan(u"NEW", 500, 1, 1, 10, now);
+             },
              [](const auto& ans) { return static_cast<int64_t>(ans.GetMoneyInfo()->GetPropTable(315)); }),
          1, 1000},
     });

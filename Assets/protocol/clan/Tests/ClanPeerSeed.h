@@ -27,10 +27,12 @@ inline Entry Props(Orvex::PeerProperties properties) { return {std::move(propert
 // 0x100000002 (high class) and applicant 0x100000007; a car lent by 0x180000000 (3021 at level 12);
 // attack entries 70, 71 and 77 (60 s to beat, third), defence entry 78 (40 s); mission 41 open with
 // its reward of 5 badges, 40 closed; a two-car start grid; the record race on track 2201 and a ghost
-// car 1020 of 64 packed samples.
+// car 1020 of 64 packed samples; the player holds 3 stars, 1,500 coins, 20 tanks, 4 badges, 2 gacha
+// points and 9 clovers.
 inline void SeedClanPeer(Orvex::ClanAnswers& peer) {
     using Kind = Orvex::ClanAnswers::Kind;
     peer.SetAuthority(0);
+    peer.SetBalances({3, 1500, 20, 4, 2, 9});
     peer.SetClan(Clan(1, 0, u"ALPHA"));
     peer.SetSeason(6);
     peer.SetList(List::kClans, {Clan(2, 1, u"BRAVO"), Clan(3, 0, u"CHARLIE"), Clan(4, 0, u"BRAVADO")});

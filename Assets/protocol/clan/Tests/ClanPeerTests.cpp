@@ -248,6 +248,78 @@ TEST(ClanPeer, ReadsEachRequestByItsOwnLayout) {
     EXPECT_FALSE(peer.AnswerBody(0x12345678u, accept).has_value()) << "another family's message";
 }
 
+// A promotion to sub-master past the clan's limit is refused, a move within the roles is not; the
+// founding's coins come off the peer's own balance, whatever the request's record or a lower cost says.
+TEST(ClanPeer, LimitsSubmastersAndChargesItsOwnBalance) {
+    Peer peer;
+    Seed(peer);
+    peer.SetMaxSubmasters(1);
+    peer.SetList(List::kMembers, {clan_peer_seed::Player(31, 1, u"sub"), clan_peer_seed::Player(32, 3, u"kim"),
+                                  clan_peer_seed::Player(33, 3, u"lee")});
+    RunCases({
+        {"a second sub-master", Pair<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
+             peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(1, false, 32, kBalances); }),
+         Peer::kAuthorityExceeded, 0},
+        {"high class", Pair<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
+             peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(2, false, 32, kBalances); }),
+         1, 0},
+    });
+    EXPECT_EQ(peer.GetList(List::kMembers)[1].properties, (Orvex::PeerProperties{{15110, 2}}));
+    EXPECT_EQ(peer.GetList(List::kMembers)[2].properties, (Orvex::PeerProperties{{15110, 3}})) << "unchanged";
+
+    peer.SetNoClan();
+    peer.SetClanMakeCost(500);
+    PlayerBalances richer = kBalances;
+    richer.coin = 99999;
+    RunCases({
+        {"a record of more coins than held", Pair<gc_ls_player_make_clan_req, gc_ls_player_make_clan_ans>(
+             peer, Kind::kMakeClan, [=] { return ClanRequests::MakeClan(u"NEW", 500, 1, 1, 10, richer); }),
+         Peer::kMismatch, 0},
+        {"a cost below the server's", Pair<gc_ls_player_make_clan_req, gc_ls_player_make_clan_ans>(
+             peer, Kind::kMakeClan, [] { return ClanRequests::MakeClan(u"NEW", 1, 1, 1, 10, kBalances); }),
+         Peer::kMismatch, 0},
+        {"founding", Pair<gc_ls_player_make_clan_req, gc_ls_player_make_clan_ans>(
+             peer, Kind::kMakeClan, [] { return ClanRequests::MakeClan(u"NEW", 500, 1, 1, 10, kBalances); },
+             [](const auto& a) { return int64_t{a.GetMoneyInfo()->GetPropTable(315)}; }),
+         1, 1000},
+    });
+    EXPECT_EQ(peer.GetBalances(), (std::vector<int32_t>{3, 1000, 20, 4, 2, 9}));
+}
+
+// Run as a program the peer holds the player in no clan, two clans to find and a public clan with
+// every role, which the player joins at once as a plain member and is then refused as one.
+TEST(ClanPeer, StandaloneClansHoldEveryRole) {
+    Peer peer;
+    peer.SeedStandalone();
+    RunCases({
+        {"no clan yet", Pair<gc_ls_player_clan_req, gc_ls_player_clan_ans>(
+             peer, Kind::kPlayerClan, [] { return ClanRequests::PlayerClan(0, 0, {}); }),
+         Peer::kNoClan, 0},
+        {"two clans", Pair<gc_ls_player_recommend_clan_req, gc_ls_player_recommend_clan_ans>(
+             peer, Kind::kRecommendClan, [] { return ClanRequests::RecommendClan(std::nullopt, {}); },
+             [](const auto& a) { return static_cast<int64_t>(a.GetListInfo()->GetClanList().size()); }),
+         1, 2},
+        {"joined", Pair<gc_ls_player_join_clan_req, gc_ls_player_join_clan_ans>(
+             peer, Kind::kJoinClan, [] {
+                 bool join = false;
+                 return ClanRequests::JoinClan(1, 0, join, {});
+             }),
+         1, 0},
+        {"members of every role", Pair<gc_ls_player_clan_member_list_req, gc_ls_player_clan_member_list_ans>(
+             peer, Kind::kClanMemberList, [] { return ClanRequests::ClanMemberList({}); },
+             [](const auto& a) {
+                 int64_t roles = 0;
+                 for (const auto& member : a.GetListInfo()->GetClanMemberList())
+                     roles = roles * 10 + member->GetPropTable(15110);
+                 return roles * 100 + static_cast<int64_t>(a.GetRequestListInfo()->GetRequestList().size());
+             }),
+         1, 12300 + 13},
+        {"a plain member's expulsion", Pair<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
+             peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(-1, true, 7004, {}); }),
+         Peer::kInvalidAuthority, 0},
+    });
+}
+
 // The peer decides roles itself, recording each refusal.
 TEST(ClanPeer, RolesDecideEditsInvitationsAndJoinDecisions) {
     Peer peer;
@@ -258,16 +330,16 @@ TEST(ClanPeer, RolesDecideEditsInvitationsAndJoinDecisions) {
     RunCases({
         {"settings by a plain member", Pair<gc_ls_player_edit_clan_req, gc_ls_player_edit_clan_ans>(
              peer, Kind::kEditClan, [=] { return ClanRequests::EditClan(held, opened, 3, false, false, kBalances); }),
-         Peer::kMismatch, 0},
+         Peer::kInvalidAuthority, 0},
         {"expulsion by a plain member", Pair<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
              peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(-1, true, 0x100000002LL, kBalances); }),
-         Peer::kMismatch, 0},
+         Peer::kInvalidAuthority, 0},
         {"invitation by a plain member", Pair<gc_ls_player_clan_invite_req, gc_ls_player_clan_invite_ans>(
              peer, Kind::kClanInvite, [] { return ClanRequests::ClanInvite(u"jo", kBalances); }),
-         Peer::kMismatch, 0},
+         Peer::kInvalidAuthority, 0},
         {"acceptance by a plain member", Pair<gc_ls_player_join_clan_accept_req, gc_ls_player_join_clan_accept_ans>(
              peer, Kind::kJoinClanAccept, [] { return ClanRequests::JoinClanAccept(1, 0x100000007LL, false, kBalances); }),
-         Peer::kMismatch, 0},
+         Peer::kInvalidAuthority, 0},
     });
     peer.SetAuthority(1);
     RunCases({
@@ -277,10 +349,10 @@ TEST(ClanPeer, RolesDecideEditsInvitationsAndJoinDecisions) {
          1, 17},
         {"a cancel not the master's", Pair<gc_ls_player_edit_clan_req, gc_ls_player_edit_clan_ans>(
              peer, Kind::kEditClan, [=] { return ClanRequests::EditClan(opened, opened, 0, true, false, kBalances); }),
-         Peer::kMismatch, 0},
+         Peer::kInvalidAuthority, 0},
         {"the master's role by the sub-master", Pair<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
              peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(0, false, 0x100000002LL, kBalances); }),
-         Peer::kMismatch, 0},
+         Peer::kInvalidAuthority, 0},
         {"expulsion of no member", Pair<gc_ls_player_edit_clan_member_req, gc_ls_player_edit_clan_member_ans>(
              peer, Kind::kEditClanMember, [] { return ClanRequests::EditClanMember(-1, true, 0x300000002LL, kBalances); }),
          Peer::kMismatch, 0},

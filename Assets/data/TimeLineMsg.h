@@ -1,4 +1,4 @@
-// Assets/startup/TimeLineMsg.h
+// Assets/data/TimeLineMsg.h
 #pragma once
 // One message of the timeline screens, as the server sends it.
 #include <cstdint>
