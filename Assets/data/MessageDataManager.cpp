@@ -3,7 +3,7 @@
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
-#include "Assets/data/Events.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/gc_ls_player_message_box_all_read_ans.h"
 #include "Assets/protocol/account/gc_ls_player_message_box_all_read_req.h"
@@ -47,25 +47,25 @@ DataStore* MessageDataManager::Data() {
 }
 
 void MessageDataManager::add_messageBoxInfoResultSuccess(MessageBoxInfoResultSuccess* value) {
-    AddListener(messageBoxInfoResultSuccess, value);
+    AddHandler(messageBoxInfoResultSuccess, value);
 }
 void MessageDataManager::remove_messageBoxInfoResultSuccess(MessageBoxInfoResultSuccess* value) {
-    RemoveListener(messageBoxInfoResultSuccess, value);
+    RemoveHandler(messageBoxInfoResultSuccess, value);
 }
 void MessageDataManager::add_messageBoxReadResultSuccess(MessageBoxReadResultSuccess* value) {
-    AddListener(messageBoxReadResultSuccess, value);
+    AddHandler(messageBoxReadResultSuccess, value);
 }
 void MessageDataManager::remove_messageBoxReadResultSuccess(MessageBoxReadResultSuccess* value) {
-    RemoveListener(messageBoxReadResultSuccess, value);
+    RemoveHandler(messageBoxReadResultSuccess, value);
 }
 void MessageDataManager::add_messageBoxReadAllResultSuccess(MessageBoxReadAllResultSuccess* value) {
-    AddListener(messageBoxReadAllResultSuccess, value);
+    AddHandler(messageBoxReadAllResultSuccess, value);
 }
 void MessageDataManager::remove_messageBoxReadAllResultSuccess(MessageBoxReadAllResultSuccess* value) {
-    RemoveListener(messageBoxReadAllResultSuccess, value);
+    RemoveHandler(messageBoxReadAllResultSuccess, value);
 }
-void MessageDataManager::add_errorResult(ErrorResult* value) { AddListener(errorResult, value); }
-void MessageDataManager::remove_errorResult(ErrorResult* value) { RemoveListener(errorResult, value); }
+void MessageDataManager::add_errorResult(ErrorResult* value) { AddHandler(errorResult, value); }
+void MessageDataManager::remove_errorResult(ErrorResult* value) { RemoveHandler(errorResult, value); }
 
 void MessageDataManager::RequestMessageBox() {
     RequestClosure<gc_ls_player_message_box_req, gc_ls_player_message_box_ans>::SendPlayer(

@@ -3,7 +3,7 @@
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
-#include "Assets/data/Events.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/stage/game_mission_info.h"
@@ -62,13 +62,13 @@ void MissionDataManager::Construct() {
 }
 
 void MissionDataManager::add_refreshMissionDataSuccess(RefreshMissionDataSuccess* value) {
-    AddListener(refreshMissionDataSuccess, value);
+    AddHandler(refreshMissionDataSuccess, value);
 }
 void MissionDataManager::remove_refreshMissionDataSuccess(RefreshMissionDataSuccess* value) {
-    RemoveListener(refreshMissionDataSuccess, value);
+    RemoveHandler(refreshMissionDataSuccess, value);
 }
-void MissionDataManager::add_errorResult(ErrorResult* value) { AddListener(errorResult, value); }
-void MissionDataManager::remove_errorResult(ErrorResult* value) { RemoveListener(errorResult, value); }
+void MissionDataManager::add_errorResult(ErrorResult* value) { AddHandler(errorResult, value); }
+void MissionDataManager::remove_errorResult(ErrorResult* value) { RemoveHandler(errorResult, value); }
 
 void MissionDataManager::RefreshMissionGameDataInfo() {
     if (store == nullptr) {
