@@ -7,6 +7,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/TweenScale.h"
@@ -38,10 +39,7 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -54,7 +52,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,39 +114,8 @@ void DefineControlTestClasses(Orvex::ManagedImage& image) {
 
 namespace {
 
-constexpr float kWidth = 640;
-constexpr float kHeight = 480;
 constexpr int32_t kHiddenLayer = 8;
-
-// Physics, input and a 640 x 480 window in the context while the screen lives.
-class ScreenServices {
-public:
-    ScreenServices()
-        : m_Physics(
-              std::make_unique<Orvex::PhysicsManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)) {
-        Orvex::InitializePhysics();
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
-        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kWidth, kHeight});
-    }
-    ~ScreenServices() {
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
-        m_Physics.reset();
-        Orvex::CleanupPhysics();
-    }
-    ScreenServices(const ScreenServices&) = delete;
-    ScreenServices& operator=(const ScreenServices&) = delete;
-
-    Orvex::InputManager& GetInput() { return m_Input; }
-
-private:
-    std::unique_ptr<Orvex::PhysicsManager> m_Physics;
-    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
-};
+constexpr float kHeight = UITouchScreen::kHeight;
 
 Orvex::GameObject& EngineObject(void* layout) {
     const GameObject object =
@@ -207,24 +173,13 @@ public:
         message->functionName = OrvexEngine::String("OnButton");
         return message;
     }
-    // The screen point over a point of the screen's plane.
-    static Orvex::Vector2Layout Over(float x, float y) { return {x + kWidth / 2, y + kHeight / 2}; }
-    void Tap(float x, float y) {
-        m_Camera->ProcessTouch(0, Over(x, y), {0, 0}, TouchPhase::Began);
-        m_Camera->ProcessTouch(0, Over(x, y), {0, 0}, TouchPhase::Ended);
-    }
-    // A finger down at the point, moved by the steps, and up where it ends.
+    static Orvex::Vector2Layout Over(float x, float y) { return UITouchScreen::Over(x, y); }
+    void Tap(float x, float y) { UITouchScreen::Tap(*m_Camera, x, y); }
     void Swipe(float x, float y, std::initializer_list<Orvex::Vector2Layout> steps) {
-        Orvex::Vector2Layout at = Over(x, y);
-        m_Camera->ProcessTouch(0, at, {0, 0}, TouchPhase::Began);
-        for (const Orvex::Vector2Layout step : steps) {
-            at = {at.x + step.x, at.y + step.y};
-            m_Camera->ProcessTouch(0, at, step, TouchPhase::Moved);
-        }
-        m_Camera->ProcessTouch(0, at, {0, 0}, TouchPhase::Ended);
+        UITouchScreen::Swipe(*m_Camera, x, y, steps);
     }
 
-    ScreenServices m_Services;
+    UITouchScreen m_Services;
     KitScene m_Scene;
     UICamera* m_Camera = nullptr;
     Receiver* m_Receiver = nullptr;
