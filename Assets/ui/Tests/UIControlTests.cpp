@@ -468,6 +468,54 @@ TEST(UIScrollView, AListThatFitsStaysAndALongOneDragsAndSpringsBackInside) {
     EXPECT_NEAR(list.PanelY(), 0, 1e-3f);
 }
 
+// Each 0.02 s frame after a release carries 1 - e^-0.18 of what the drag still carries.
+TEST(UIScrollView, AReleasedDragCarriesOnAndSlowsOnTheGameClockWithItsDragEffect) {
+    struct Case {
+        UIScrollDragEffect effect;
+        float drag;
+        float rest;
+    };
+    const Case cases[] = {
+        {UIScrollDragEffect::MomentumAndSpring, 50, 100},
+        {UIScrollDragEffect::Momentum, 50, 100},
+        {UIScrollDragEffect::None, 50, 50},
+        // Carried past the list's end, 200 below its top: sprung back there.
+        {UIScrollDragEffect::MomentumAndSpring, 150, 200},
+        {UIScrollDragEffect::Momentum, 150, 300},
+    };
+    for (const Case& c : cases) {
+        ControlScreen screen;
+        ScrollList list(screen);
+        list.AddRows(10);
+        list.m_View->dragEffect = static_cast<int32_t>(c.effect);
+        // Past the time manager's first frames, where Time does not follow the clock yet.
+        screen.m_Scene.RunFrames(3);
+        screen.Swipe(0, 80, {{0, c.drag / 2}, {0, c.drag / 2}});
+        const float released = list.PanelY();
+        screen.m_Scene.RunFrame();
+        const float first = list.PanelY() - released;
+        screen.m_Scene.RunFrame();
+        const float second = list.PanelY() - released - first;
+        if (c.effect != UIScrollDragEffect::None) {
+            EXPECT_NEAR(first, c.drag * (1 - std::exp(-0.18f)), 1e-2f) << c.rest;
+            EXPECT_LT(second, first) << c.rest;
+        }
+        screen.m_Scene.RunFrames(150);
+        EXPECT_NEAR(list.PanelY(), c.rest, 1e-2f) << c.drag;
+    }
+
+    ControlScreen screen;
+    ScrollList list(screen);
+    list.AddRows(10);
+    screen.m_Scene.RunFrames(3);
+    screen.m_Camera->ProcessTouch(0, ControlScreen::Over(0, 80), {0, 0}, TouchPhase::Began);
+    screen.m_Camera->ProcessTouch(0, ControlScreen::Over(0, 130), {0, 50}, TouchPhase::Moved);
+    screen.m_Scene.RunFrames(50);
+    screen.m_Camera->ProcessTouch(0, ControlScreen::Over(0, 130), {0, 0}, TouchPhase::Ended);
+    screen.m_Scene.RunFrames(50);
+    EXPECT_NEAR(list.PanelY(), 50, 1e-2f) << "a finger held still for a second lets its drag go";
+}
+
 TEST(UICenterOnChild, CentresTheWindowOnTheChildAsked) {
     ControlScreen screen;
     ScrollList list(screen);
