@@ -3,7 +3,6 @@
 // them, each a row of full blocks drawn white over the scene.
 #include "Platform/AppFramework/Image.h"
 #include "Runtime/Testing/TemporaryFolder.h"
-#include "Tools/ContentBuilder/DemoData/TextLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +25,15 @@ using Pixel = std::array<uint8_t, 4>;
 // The demo's window, which the screenshot takes at its own size.
 constexpr int32_t kWidth = 750;
 constexpr int32_t kHeight = 1334;
+// Where the demo level puts its texts: the GUI text hangs from viewport (0.05, 0.95); the 3D text's
+// middle stands 1.7 units above the middle of its camera's view, 5 units before it.
+constexpr float kGUITextX = 0.05f;
+constexpr float kGUITextY = 0.95f;
+constexpr float kTextMeshHeight = 1.7f;
+constexpr float kTextMeshDepth = 5.0f;
 // The demo scene's dark blue background around the texts.
 constexpr Pixel kBackground{0, 0, 128, 255};
-// The 3D text stands kTextMeshHeight above the middle of a 60-degree view at kTextMeshDepth.
+// The text camera's view is 60 degrees high.
 constexpr float kTanHalfFieldOfView = 0.57735027f;
 
 // Runs the program for a few frames with a screenshot of its first; false when it failed.
