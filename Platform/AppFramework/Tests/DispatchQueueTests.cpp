@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -89,10 +91,14 @@ TEST(DispatchQueue, TheMainQueueRunsItsBlocksAsTurnsOfTheMainRunLoop) {
     });
     poster.join();
     EXPECT_TRUE(ran.empty()) << "nothing runs before the loop turns";
+    loop.RunOneTurn(static_cast<int>(kHangGuardSeconds * 1000));
+    EXPECT_NE(std::find(ran.begin(), ran.end(), "async"), ran.end()) << "a block runs at the next turn";
     for (int turn = 0; turn < 1000 && ran.size() < 2; ++turn)
         loop.RunOneTurn(static_cast<int>(kHangGuardSeconds * 1000));
     DispatchQueue::SetMainRunLoop(nullptr);
-    EXPECT_EQ(ran, (std::vector<std::string>{"async", "after"}));
+    // The delayed block may fall due by the first turn on a loaded machine: then the two share it.
+    std::sort(ran.begin(), ran.end());
+    EXPECT_EQ(ran, (std::vector<std::string>{"after", "async"}));
 }
 
 TEST(DispatchSemaphore, CountsSignalsAndGivesUpAfterItsTimeOut) {
