@@ -3,6 +3,8 @@
 // OrvexEngine.Transform for compiled game code: pose, turning, parenting and children.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Component.h"
+#include "OrvexEngine/Api/Matrix4x4.h"
+#include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/Vector3.h"
 #include "OrvexEngine/Interop/TransformMembers.h"
 
@@ -116,11 +118,11 @@ public:
         EngineFrame<"Transform", "get_lossyScale", 0> frame;
         return Members().GetLossyScale();
     }
-    Orvex::Matrix4x4Layout worldToLocalMatrix() const {
+    Matrix4x4 worldToLocalMatrix() const {
         EngineFrame<"Transform", "get_worldToLocalMatrix", 0> frame;
         return Members().GetWorldToLocalMatrix();
     }
-    Orvex::Matrix4x4Layout localToWorldMatrix() const {
+    Matrix4x4 localToWorldMatrix() const {
         EngineFrame<"Transform", "get_localToWorldMatrix", 0> frame;
         return Members().GetLocalToWorldMatrix();
     }

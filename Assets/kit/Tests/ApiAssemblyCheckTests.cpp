@@ -46,7 +46,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Internal.DefaultValueAttribute",
     "Internal.ExcludeFromDocsAttribute",
     "LogCallback",
-    "Matrix4x4",
     "MultilineAttribute",
     "NotConvertedAttribute",
     "NotRenamedAttribute",
@@ -57,7 +56,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "PlayerPrefsException",
     "PropertyAttribute",
-    "Quaternion",
 
     "RangeAttribute",
 
@@ -94,9 +92,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "TrackedReference",
     "Transform/Enumerator",
     "Transform",
-    "Vector2",
-    "Vector3",
-    "Vector4",
     "WrapperlessIcall",
     "WritableAttribute",
 };

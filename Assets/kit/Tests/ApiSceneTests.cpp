@@ -11,6 +11,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
+#include "OrvexEngine/Api/Matrix4x4.h"
 #include "OrvexEngine/Api/Particle.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Physics2D.h"
@@ -427,6 +428,39 @@ TEST(ApiScene, BoxesEncapsulateAndAnswerRaysAsTheScriptCalls) {
     EXPECT_TRUE(box == OrvexEngine::Bounds(box.center(), Vector3Layout{4.000001f, 3.5f, 2}));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(box.ToString()),
               "Center: (1.0, -0.8, 0.0), Extents: (2.0, 1.8, 1.0)");
+}
+
+// Vectors compute on the script side with the tolerant == and the indexer's exception; rotations
+// and matrices cross to the engine's calls; the façade values box as the engine's value types.
+TEST(ApiScene, VectorsRotationsAndMatricesComputeAsTheScriptCalls) {
+    ApiScene scene;
+    using OrvexEngine::Matrix4x4;
+    using OrvexEngine::Quaternion;
+    using OrvexEngine::Vector2;
+    using OrvexEngine::Vector3;
+    const Vector3 a(1, 2, 2);
+    EXPECT_EQ(a.magnitude(), 3.0f);
+    EXPECT_TRUE(a.normalized() == Vector3(1.0f / 3, 2.0f / 3, 2.0f / 3));
+    EXPECT_TRUE(a == a + Vector3(1e-6f, 0, 0));
+    EXPECT_FALSE(a == a + Vector3(1e-4f, 0, 0));
+    EXPECT_EQ(Vector3::Angle(Vector3::right(), Vector3::up()), 90.0f);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8((-a * 0.5f).ToString()), "(-0.5, -1.0, -1.0)");
+    EXPECT_EQ(RaisedBy([&a] { a.Item(3); }), "IndexOutOfRangeException");
+    const Vector3 flat = Vector2(a);
+    EXPECT_EQ(std::vector<float>({flat.x, flat.y, flat.z}), std::vector<float>({1, 2, 0}));
+
+    EXPECT_TRUE(Quaternion::Euler(0, 90, 0) * Vector3::forward() == Vector3::right());
+    const Matrix4x4 placed = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::identity(), Vector3(2, 2, 2));
+    EXPECT_TRUE(placed.MultiplyPoint(Vector3::one()) == Vector3(3, 4, 5));
+    EXPECT_TRUE(placed.inverse().MultiplyPoint(Vector3(3, 4, 5)) == Vector3::one());
+    Matrix4x4 dest = Matrix4x4::identity();
+    EXPECT_FALSE(Matrix4x4::Invert(Matrix4x4::zero(), dest));
+    EXPECT_EQ(RaisedBy([&placed] { placed.GetColumn(4); }), "IndexOutOfRangeException");
+
+    ManagedObject* boxed = Orvex::ManagedResultFrom(Vector3(1, 2, 3));
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->m_Class, OrvexEngine::FindEngineClass("Vector3"));
+    EXPECT_TRUE(a.Equals(Orvex::ManagedResultFrom(a)));
 }
 
 // A ray meets a plane ahead of its origin; one behind it or along the plane misses.
