@@ -29,7 +29,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
     "Component",
     "ContextMenu",
-    "ControllerColliderHit",
 
     "DisallowMultipleComponent",
     "DisplaysUpdatedDelegate",
@@ -38,9 +37,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Font/FontTextureRebuildCallback",
     "GUI",
     "GUIUtility",
-    "Gradient",
-    "GradientAlphaKey",
-    "GradientColorKey",
     "ISerializationCallbackReceiver",
 
     "Internal.DefaultValueAttribute",
