@@ -25,9 +25,7 @@ const std::set<std::string> kClassesWithoutFacade = {
     "AssemblyIsEditorAssembly",
     "AttributeHelperEngine",
 
-    "Camera",
 
-    "Component",
     "ContextMenu",
 
     "DisallowMultipleComponent",
@@ -45,7 +43,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "MultilineAttribute",
     "NotConvertedAttribute",
     "NotRenamedAttribute",
-    "Object",
     "OrvexEngineInternal.TypeInferenceRuleAttribute",
     "OrvexException",
 
@@ -59,7 +56,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "RequireComponent",
     "Resolution",
 
-    "ScriptBehaviour",
     "SelectionBaseAttribute",
     "SendMouseEvents",
     "Serialization.FormerlySerializedAsAttribute",
@@ -86,8 +82,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "TooltipAttribute",
 
     "TrackedReference",
-    "Transform/Enumerator",
-    "Transform",
     "WrapperlessIcall",
     "WritableAttribute",
 };

@@ -29,6 +29,7 @@
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedList.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -558,6 +559,48 @@ TEST(ApiScene, GameObjectsMadeThroughTheFacadeJoinTheScene) {
     const OrvexEngine::GameObject left = OrvexEngine::GameObject::Find("Left");
     EXPECT_TRUE(left);
     for (const OrvexEngine::GameObject& each : {made, unnamed, left})
+        OrvexEngine::Object::DestroyImmediate(each);
+}
+
+// A transform's enumerator is live: a child added during the walk is walked too. The list query
+// leaves only what it found in the list, and a null list raises the script call's exception.
+TEST(ApiScene, ChildrenAreWalkedLiveAndComponentsListed) {
+    ApiScene scene;
+    const OrvexEngine::GameObject parent("Parent");
+    const OrvexEngine::GameObject first("First");
+    const OrvexEngine::GameObject second("Second");
+    first.transform().parent(parent.transform());
+    OrvexEngine::TransformEnumerator children(parent.transform().GetEnumerator());
+    std::vector<std::string> walked;
+    while (children.MoveNext()) {
+        const OrvexEngine::Transform child =
+            OrvexEngine::Transform::FromManagedReference(children.Current());
+        walked.push_back(Orvex::ManagedStringToUTF8(child.gameObject().name()));
+        if (walked.size() == 1)
+            second.transform().parent(parent.transform());
+    }
+    EXPECT_EQ(walked, std::vector<std::string>({"First", "Second"}));
+    children.Reset();
+    EXPECT_TRUE(children.MoveNext());
+
+    Orvex::ManagedClass* listClass = Orvex::GetCoreClass(Orvex::kCoreList)
+                                         ->MakeGenericInstance(OrvexEngine::FindEngineClass("Component"));
+    auto* list = static_cast<Orvex::ManagedList*>(Orvex::ManagedHeap::NewObject(listClass));
+    list->Construct();
+    const OrvexEngine::Component transform = first.transform();
+    transform.GetComponents<OrvexEngine::Component>(list);
+    EXPECT_EQ(list->GetCount(), 1);
+    transform.GetComponents<OrvexEngine::Rigidbody>(list);
+    EXPECT_EQ(list->GetCount(), 0);
+    const Orvex::ManagedMethod* query = OrvexEngine::FindEngineMethod("Component", "GetComponents", 2);
+    ASSERT_NE(query, nullptr);
+    void* arguments[] = {OrvexEngine::TypeOf<OrvexEngine::Component>(), nullptr};
+    ManagedObject* exception = nullptr;
+    query->Invoke(transform.GetLayout(), arguments, &exception);
+    ASSERT_NE(exception, nullptr);
+    EXPECT_EQ(RaisedBy([&transform] { transform.GetComponents<OrvexEngine::Component>(nullptr); }),
+              exception->m_Class->GetName());
+    for (const OrvexEngine::GameObject& each : {first, second, parent})
         OrvexEngine::Object::DestroyImmediate(each);
 }
 
