@@ -23,8 +23,12 @@ struct ManagedString;
 
 namespace OrvexEngine {
 
-// A System.Type argument of a generic member, which the façade takes as its type argument.
-struct SystemType {};
+// A System.Type: the runtime type object a member takes, or that a generic member takes as its
+// type argument.
+struct SystemType {
+    SystemType(Orvex::ManagedObject* type = nullptr) : object(type) {}
+    Orvex::ManagedObject* object;
+};
 // The managed name of a type the façade passes or answers. Enumerations and value types of the
 // façade add their own; a type with no name fails to compile rather than pass the check unseen.
 template <typename T>

@@ -21,46 +21,27 @@ using namespace OrvexEngine;
 // Classes of the assembly whose members the façade does not offer yet; each leaves the list with
 // the change that writes its façade.
 const std::set<std::string> kClassesWithoutFacade = {
-    "AddComponentMenu",
-    "AssemblyIsEditorAssembly",
-    "AttributeHelperEngine",
 
 
-    "ContextMenu",
 
-    "DisallowMultipleComponent",
     "DisplaysUpdatedDelegate",
     "Event",
-    "ExecuteInEditMode",
     "Font/FontTextureRebuildCallback",
     "GUI",
     "GUIUtility",
     "ISerializationCallbackReceiver",
 
-    "Internal.DefaultValueAttribute",
-    "Internal.ExcludeFromDocsAttribute",
     "LogCallback",
-    "MultilineAttribute",
-    "NotConvertedAttribute",
-    "NotRenamedAttribute",
-    "OrvexEngineInternal.TypeInferenceRuleAttribute",
     "OrvexException",
 
 
     "PlayerPrefsException",
-    "PropertyAttribute",
-
-    "RangeAttribute",
 
 
-    "RequireComponent",
+
     "Resolution",
 
-    "SelectionBaseAttribute",
     "SendMouseEvents",
-    "Serialization.FormerlySerializedAsAttribute",
-    "SetupCoroutine",
-    "SliderState",
     "SocialPlatforms.AchievementDescriptionsCallback",
     "SocialPlatforms.AchievementsCallback",
     "SocialPlatforms.BooleanCallback",
@@ -75,15 +56,10 @@ const std::set<std::string> kClassesWithoutFacade = {
     "SocialPlatforms.Range",
     "SocialPlatforms.ScoresCallback",
     "SocialPlatforms.UserProfilesCallback",
-    "SpaceAttribute",
     "StackTraceUtility",
     "System.DateTime",
-    "TextAreaAttribute",
-    "TooltipAttribute",
 
     "TrackedReference",
-    "WrapperlessIcall",
-    "WritableAttribute",
 };
 
 std::string ClassOf(const std::string& method) {
