@@ -17,7 +17,9 @@
 namespace Orvex {
 struct ManagedArray;
 struct ManagedEncoding;
+struct ManagedException;
 struct ManagedHashtable;
+struct ManagedStackTrace;
 struct ManagedString;
 } // namespace Orvex
 
@@ -66,6 +68,10 @@ template <>
 inline constexpr const char* kManagedName<Orvex::ManagedEncoding*> = "System.Text.Encoding";
 template <>
 inline constexpr const char* kManagedName<Orvex::ManagedHashtable*> = "System.Collections.Hashtable";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedException*> = "System.Exception";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedStackTrace*> = "System.Diagnostics.StackTrace";
 template <>
 inline constexpr const char* kManagedName<SystemType> = "System.Type";
 template <>

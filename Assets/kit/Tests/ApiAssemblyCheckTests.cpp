@@ -32,10 +32,8 @@ const std::set<std::string> kClassesWithoutFacade = {
     "ISerializationCallbackReceiver",
 
     "LogCallback",
-    "OrvexException",
 
 
-    "PlayerPrefsException",
 
 
 
@@ -56,10 +54,8 @@ const std::set<std::string> kClassesWithoutFacade = {
     "SocialPlatforms.Range",
     "SocialPlatforms.ScoresCallback",
     "SocialPlatforms.UserProfilesCallback",
-    "StackTraceUtility",
     "System.DateTime",
 
-    "TrackedReference",
 };
 
 std::string ClassOf(const std::string& method) {

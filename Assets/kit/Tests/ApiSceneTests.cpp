@@ -12,6 +12,7 @@
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
 #include "OrvexEngine/Api/Matrix4x4.h"
+#include "OrvexEngine/Api/OrvexException.h"
 #include "OrvexEngine/Api/Particle.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Physics2D.h"
@@ -20,6 +21,7 @@
 #include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/StackTraceUtility.h"
 #include "OrvexEngine/Api/TextMesh.h"
 #include "OrvexEngine/Api/TouchScreenKeyboard.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -48,9 +50,9 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
-#include "Runtime/Text/TextMesh.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
+#include "Runtime/Text/TextMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +380,30 @@ TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
               exception->m_Class->GetName());
 }
 
+// An exception made through the façade describes itself as the engine's texts do, its inner one
+// after "Rethrow as"; what is not an exception or not a name raises as the script call does.
+TEST(ApiScene, ExceptionsDescribeThemselvesAsTheScriptCalls) {
+    ApiScene scene;
+    using OrvexEngine::StackTraceUtility;
+    const OrvexEngine::OrvexException inner("inner");
+    const OrvexEngine::OrvexException outer("outer", inner.ToManagedObject());
+    Orvex::ManagedString* message = nullptr;
+    Orvex::ManagedString* trace = nullptr;
+    StackTraceUtility::ExtractStringFromExceptionInternal(outer.ToManagedObject(), message, trace);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(message), "OrvexException: inner");
+    EXPECT_NE(Orvex::ManagedStringToUTF8(trace).find("Rethrow as OrvexException: outer"), std::string::npos);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(StackTraceUtility::ExtractStringFromException(
+                                             OrvexEngine::OrvexException().ToManagedObject()))
+                  .rfind("OrvexException: A Orvex Runtime error occurred!\n", 0),
+              0u);
+    ManagedObject* notAName = OrvexEngine::OrvexException().ToManagedObject();
+    EXPECT_EQ(RaisedBy([notAName] { StackTraceUtility::IsSystemStacktraceType(notAName); }),
+              "InvalidCastException");
+    EXPECT_EQ(
+        RaisedBy([] { StackTraceUtility::ExtractStringFromException(Orvex::ManagedStringFromUTF8("x")); }),
+        "ArgumentException");
+}
+
 // The value types' façades run the bodies the assembly registers, so they round and format alike.
 TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
     ApiScene scene;
@@ -573,8 +599,7 @@ TEST(ApiScene, ChildrenAreWalkedLiveAndComponentsListed) {
     OrvexEngine::TransformEnumerator children(parent.transform().GetEnumerator());
     std::vector<std::string> walked;
     while (children.MoveNext()) {
-        const OrvexEngine::Transform child =
-            OrvexEngine::Transform::FromManagedReference(children.Current());
+        const OrvexEngine::Transform child = OrvexEngine::Transform::FromManagedReference(children.Current());
         walked.push_back(Orvex::ManagedStringToUTF8(child.gameObject().name()));
         if (walked.size() == 1)
             second.transform().parent(parent.transform());
@@ -583,8 +608,8 @@ TEST(ApiScene, ChildrenAreWalkedLiveAndComponentsListed) {
     children.Reset();
     EXPECT_TRUE(children.MoveNext());
 
-    Orvex::ManagedClass* listClass = Orvex::GetCoreClass(Orvex::kCoreList)
-                                         ->MakeGenericInstance(OrvexEngine::FindEngineClass("Component"));
+    Orvex::ManagedClass* listClass =
+        Orvex::GetCoreClass(Orvex::kCoreList)->MakeGenericInstance(OrvexEngine::FindEngineClass("Component"));
     auto* list = static_cast<Orvex::ManagedList*>(Orvex::ManagedHeap::NewObject(listClass));
     list->Construct();
     const OrvexEngine::Component transform = first.transform();
@@ -658,11 +683,12 @@ TEST(ApiScene, BoneWeightsEqualExactlyByEqualsAndWithinToleranceByEquality) {
     OrvexEngine::BoneWeight nudged = a;
     nudged.m_Weight0 += 1e-6f;
     Orvex::ManagedClass* klass = Orvex::ManagedValueClass<Orvex::BoneWeightLayout>::s_Class;
-    EXPECT_TRUE(Unboxed<bool>(Invoke("BoneWeight", nullptr, "op_Equality", {"BoneWeight", "BoneWeight"},
-                                     {&a, &nudged})));
-    EXPECT_FALSE(Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"},
-                                      {Orvex::ManagedHeap::Box(klass, &nudged)})));
-    EXPECT_TRUE(Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &a)})));
+    EXPECT_TRUE(Unboxed<bool>(
+        Invoke("BoneWeight", nullptr, "op_Equality", {"BoneWeight", "BoneWeight"}, {&a, &nudged})));
+    EXPECT_FALSE(Unboxed<bool>(
+        Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &nudged)})));
+    EXPECT_TRUE(
+        Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &a)})));
     EXPECT_FALSE(a.Equals(nullptr));
     EXPECT_FALSE(a.Equals(Orvex::ManagedStringFromUTF8("a"))) << "another type";
     OrvexEngine::BoneWeight other = a;
@@ -701,7 +727,8 @@ TEST(ApiScene, ATextMeshStoresTheTextItIsGivenAndNullAsEmpty) {
     const OrvexEngine::GameObject sign = OrvexEngine::GameObject::New();
     const OrvexEngine::TextMesh text = sign.AddComponent<OrvexEngine::TextMesh>();
     ASSERT_TRUE(text);
-    const auto& native = *static_cast<Orvex::TextMesh*>(text.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    const auto& native =
+        *static_cast<Orvex::TextMesh*>(text.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
     text.text("Lap 2");
     EXPECT_EQ(native.GetText(), "Lap 2");
     text.text(OrvexEngine::String(static_cast<Orvex::ManagedString*>(nullptr)));
