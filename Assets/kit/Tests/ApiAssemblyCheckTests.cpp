@@ -24,14 +24,11 @@ const std::set<std::string> kClassesWithoutFacade = {
 
 
 
-    "DisplaysUpdatedDelegate",
     "Event",
-    "Font/FontTextureRebuildCallback",
     "GUI",
     "GUIUtility",
     "ISerializationCallbackReceiver",
 
-    "LogCallback",
 
 
 
