@@ -21,22 +21,7 @@ using namespace OrvexEngine;
 // Classes of the assembly whose members the façade does not offer yet; each leaves the list with
 // the change that writes its façade.
 const std::set<std::string> kClassesWithoutFacade = {
-
-
-
-    "Event",
-    "GUI",
-    "GUIUtility",
-    "ISerializationCallbackReceiver",
-
-
-
-
-
-
     "Resolution",
-
-    "SendMouseEvents",
     "SocialPlatforms.AchievementDescriptionsCallback",
     "SocialPlatforms.AchievementsCallback",
     "SocialPlatforms.BooleanCallback",
@@ -51,8 +36,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "SocialPlatforms.Range",
     "SocialPlatforms.ScoresCallback",
     "SocialPlatforms.UserProfilesCallback",
-    "System.DateTime",
-
 };
 
 std::string ClassOf(const std::string& method) {
