@@ -178,12 +178,14 @@ const std::vector<const ApiClassMembers*>& RegisteredApiClasses();
 
 } // namespace OrvexEngine
 
+// ORVEX_API_MEMBERS_OF names the lists by a tag of their own, for a class named with its namespace.
 #ifdef ORVEX_API_CHECK
-#define ORVEX_API_MEMBERS(Class, ...)                                                                        \
+#define ORVEX_API_MEMBERS_OF(Tag, Class, ...)                                                                \
     namespace OrvexEngine {                                                                                  \
-    inline const ApiClassMembers k##Class##ApiMembers{Class::kClassName, {__VA_ARGS__}};                     \
-    inline const bool k##Class##ApiRegistered = RegisterApiClass(k##Class##ApiMembers);                      \
+    inline const ApiClassMembers k##Tag##ApiMembers{Class::kClassName, {__VA_ARGS__}};                       \
+    inline const bool k##Tag##ApiRegistered = RegisterApiClass(k##Tag##ApiMembers);                          \
     }
 #else
-#define ORVEX_API_MEMBERS(Class, ...)
+#define ORVEX_API_MEMBERS_OF(Tag, Class, ...)
 #endif
+#define ORVEX_API_MEMBERS(Class, ...) ORVEX_API_MEMBERS_OF(Class, Class, __VA_ARGS__)

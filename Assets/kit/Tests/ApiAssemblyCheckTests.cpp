@@ -27,13 +27,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "SocialPlatforms.BooleanCallback",
     "SocialPlatforms.GameCenter.GameCenterPlatform",
     "SocialPlatforms.GameCenter.GcLeaderboard",
-    "SocialPlatforms.Impl.Achievement",
-    "SocialPlatforms.Impl.AchievementDescription",
-    "SocialPlatforms.Impl.Leaderboard",
-    "SocialPlatforms.Impl.LocalUser",
-    "SocialPlatforms.Impl.Score",
-    "SocialPlatforms.Impl.UserProfile",
-    "SocialPlatforms.Range",
     "SocialPlatforms.ScoresCallback",
     "SocialPlatforms.UserProfilesCallback",
 };
