@@ -22,13 +22,6 @@ using namespace OrvexEngine;
 // the change that writes its façade.
 const std::set<std::string> kClassesWithoutFacade = {
     "Resolution",
-    "SocialPlatforms.AchievementDescriptionsCallback",
-    "SocialPlatforms.AchievementsCallback",
-    "SocialPlatforms.BooleanCallback",
-    "SocialPlatforms.GameCenter.GameCenterPlatform",
-    "SocialPlatforms.GameCenter.GcLeaderboard",
-    "SocialPlatforms.ScoresCallback",
-    "SocialPlatforms.UserProfilesCallback",
 };
 
 std::string ClassOf(const std::string& method) {
