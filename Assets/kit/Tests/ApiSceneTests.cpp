@@ -20,6 +20,7 @@
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
+#include "OrvexEngine/Api/Score.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/StackTraceUtility.h"
 #include "OrvexEngine/Api/TextMesh.h"
@@ -402,6 +403,32 @@ TEST(ApiScene, ExceptionsDescribeThemselvesAsTheScriptCalls) {
     EXPECT_EQ(
         RaisedBy([] { StackTraceUtility::ExtractStringFromException(Orvex::ManagedStringFromUTF8("x")); }),
         "ArgumentException");
+}
+
+// Social records made through the façade hold what their constructors set and read as the script
+// calls read them; a member of a null record raises the null dereference.
+TEST(ApiScene, SocialRecordsReadAsTheScriptCalls) {
+    ApiScene scene;
+    using namespace OrvexEngine::SocialPlatforms;
+    const Leaderboard board = Leaderboard::New();
+    EXPECT_EQ(OrvexEngine::ToUTF8(board.id()), "Invalid");
+    EXPECT_EQ(std::vector<int32_t>({board.range().from, board.range().count}), std::vector<int32_t>({1, 10}));
+    board.range(Range(5, 20));
+    board.timeScope(TimeScope::Week);
+    EXPECT_EQ(board.range().from, 5);
+    EXPECT_EQ(board.timeScope(), TimeScope::Week);
+    const Score score = Score::New("laps", 42);
+    board.SetLocalUserScore(score.AsIScore());
+    EXPECT_EQ(board.localUserScore().object, score.ToManagedObject());
+    const Orvex::ManagedMethod* toString =
+        OrvexEngine::FindEngineMethod("SocialPlatforms.Impl.Score", "ToString", 0);
+    ASSERT_NE(toString, nullptr);
+    ManagedObject* exception = nullptr;
+    ManagedObject* text = toString->Invoke(score.ToManagedObject(), nullptr, &exception);
+    ASSERT_EQ(exception, nullptr);
+    EXPECT_EQ(OrvexEngine::ToUTF8(score.ToString()),
+              OrvexEngine::ToUTF8(static_cast<Orvex::ManagedString*>(text)));
+    EXPECT_EQ(RaisedBy([] { Score().value(); }), "NullReferenceException");
 }
 
 // The value types' façades run the bodies the assembly registers, so they round and format alike.
