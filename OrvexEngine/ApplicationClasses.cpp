@@ -52,10 +52,11 @@ const ManagedType* DefineEnum(ManagedImage& image, const char* name, std::span<E
     return enumeration->GetType();
 }
 
-// The delegate has no namespace; the runtime invokes it through its Invoke.
+// The delegate has no namespace; the runtime invokes it through its Invoke. Laid out as a delegate,
+// so that its target, method and invocation list are its own.
 const ManagedType* DefineLogCallback(ManagedImage& image, const ManagedType* logType) {
     const ManagedType* string = GetCoreType(kCoreString);
-    ManagedClass* callback = image.DefineClass<ManagedObject>(
+    ManagedClass* callback = image.DefineClass<ManagedDelegate>(
         "", "LogCallback", GetCoreClass(kCoreMulticastDelegate), kPublicClass);
     callback->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, GetCoreType(kCoreVoid), nullptr,
                         {string, string, logType});

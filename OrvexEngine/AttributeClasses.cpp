@@ -2,6 +2,7 @@
 #include "OrvexEngine/AttributeClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/AttributeMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -53,41 +54,6 @@ constexpr const char* kTypeInferenceRuleNames[] = {
     RaiseManagedException(ManagedException::NewCore(kCoreNullReferenceException, ""));
 }
 
-// Each constructor stores its arguments and does nothing else.
-template <typename Value>
-struct OneValue : ManagedObject {
-    Value m_Value;
-    void Construct(Value value) { m_Value = value; }
-};
-
-template <typename Value>
-struct TwoValues : ManagedObject {
-    Value m_First;
-    Value m_Second;
-    void Construct(Value first, Value second) {
-        m_First = first;
-        m_Second = second;
-    }
-};
-
-struct NoValue : ManagedObject {
-    void Construct() {}
-};
-
-struct MenuAttribute : ManagedObject {
-    ManagedString* m_AddComponentMenu;
-    int32_t m_Ordering;
-    void Construct(ManagedString* menuName) { m_AddComponentMenu = menuName; }
-    void ConstructWithOrder(ManagedString* menuName, int32_t order) {
-        m_AddComponentMenu = menuName;
-        m_Ordering = order;
-    }
-};
-
-struct RequireComponentMembers : RequireComponentLayout {
-    void Construct(ManagedObject* requiredComponent) { m_Type0 = requiredComponent; }
-};
-
 bool StringsEqual(ManagedString* left, ManagedString* right) {
     return left->m_Length == right->m_Length &&
            std::memcmp(ManagedStringGetChars(left), ManagedStringGetChars(right),
@@ -117,65 +83,11 @@ int32_t ValueHash(ManagedObject* value) {
     return static_cast<int32_t>(hash);
 }
 
-struct DefaultValueMembers : ManagedObject {
-    ManagedObject* DefaultValue;
-
-    void Construct(ManagedString* value) { DefaultValue = value; }
-    ManagedObject* GetValue() { return DefaultValue; }
-    bool Equals(ManagedObject* other) {
-        if (other == nullptr || !other->m_Class->IsSubclassOf(g_Classes.defaultValue))
-            return false;
-        ManagedObject* otherValue = static_cast<DefaultValueMembers*>(other)->DefaultValue;
-        return DefaultValue == nullptr ? otherValue == nullptr : ValuesEqual(DefaultValue, otherValue);
-    }
-    // Without a value, the attribute's class stands in for the base attribute's hash.
-    int32_t GetHashCode() {
-        return DefaultValue == nullptr ? IdentityHash(m_Class) : ValueHash(DefaultValue);
-    }
-};
-
-struct TypeInferenceRuleMembers : ManagedObject {
-    ManagedString* _rule;
-
-    void ConstructFromRule(int32_t rule) {
-        _rule = rule >= 0 && rule < static_cast<int32_t>(std::size(kTypeInferenceRuleNames))
-                    ? ManagedStringFromUTF8(kTypeInferenceRuleNames[rule])
-                    : nullptr;
-    }
-    void ConstructFromText(ManagedString* rule) { _rule = rule; }
-    ManagedString* ToString() { return _rule; }
-};
-
-struct SliderStateLayout : ManagedObject {
-    float dragStartPos;
-    float dragStartValue;
-    bool isDragging;
-    void Construct() {}
-};
-
 // The classes from the given one up to, not including, ScriptBehaviour.
 template <typename Visit>
 void WalkToScriptBehaviour(const ManagedClass* klass, Visit&& visit) {
     for (; klass != nullptr && klass != g_Classes.scriptBehaviour; klass = klass->GetParent())
         visit(*klass);
-}
-
-ManagedObject* GetParentTypeDisallowingMultipleInclusion(ManagedObject* type) {
-    // The most basic class in the chain that carries the attribute itself.
-    const ManagedClass* found = nullptr;
-    WalkToScriptBehaviour(CoreSystemTypeToClass(type), [&](const ManagedClass& klass) {
-        if (klass.HasAttribute(g_Classes.disallowMultipleComponent))
-            found = &klass;
-    });
-    return found != nullptr ? GetCoreSystemType(const_cast<ManagedClass*>(found)) : nullptr;
-}
-
-bool CheckIsEditorScript(ManagedObject* type) {
-    bool editorScript = false;
-    WalkToScriptBehaviour(CoreSystemTypeToClass(type), [&](const ManagedClass& klass) {
-        editorScript = editorScript || klass.HasAttribute(g_Classes.executeInEditMode);
-    });
-    return editorScript;
 }
 
 std::vector<RequireComponentLayout*> DeclaredRequirements(const ManagedClass& klass) {
@@ -198,31 +110,6 @@ ManagedArray* NewTypeArray(const std::vector<ManagedObject*>& types) {
     return array;
 }
 
-// The types are the classes' reflection objects, which live as long as their classes, so the list
-// needs no collector scan.
-ManagedArray* GetRequiredComponents(ManagedObject* klass) {
-    if (klass == nullptr)
-        return nullptr;
-    bool listed = false;
-    std::vector<ManagedObject*> types;
-    for (const ManagedClass* current = CoreSystemTypeToClass(klass);
-         current != nullptr && current != g_Classes.scriptBehaviour; current = current->GetParent()) {
-        const std::vector<RequireComponentLayout*> requirements = DeclaredRequirements(*current);
-        for (const RequireComponentLayout* requirement : requirements) {
-            // The one attribute directly under ScriptBehaviour answers all three slots, nulls kept;
-            // callers skip them.
-            if (!listed && requirements.size() == 1 && current->GetParent() == g_Classes.scriptBehaviour)
-                return NewTypeArray({requirement->m_Type0, requirement->m_Type1, requirement->m_Type2});
-            listed = true;
-            for (ManagedObject* type : {requirement->m_Type0, requirement->m_Type1, requirement->m_Type2}) {
-                if (type != nullptr)
-                    types.push_back(type);
-            }
-        }
-    }
-    return listed ? NewTypeArray(types) : nullptr;
-}
-
 ManagedObject* InvokeByName(ManagedClass& klass, ManagedObject* target, ManagedString* name, uint32_t flags,
                             ManagedObject* variable) {
     ManagedObject* arguments[] = {variable};
@@ -230,30 +117,18 @@ ManagedObject* InvokeByName(ManagedClass& klass, ManagedObject* target, ManagedS
                                variable != nullptr ? 1 : 0);
 }
 
-ManagedObject* InvokeMember(ManagedObject* behaviour, ManagedString* name, ManagedObject* variable) {
-    if (behaviour == nullptr)
-        RaiseNullReference();
-    return InvokeByName(*behaviour->m_Class, behaviour, name, kInvokeInstanceFlags, variable);
-}
-
-ManagedObject* InvokeStatic(ManagedObject* klass, ManagedString* name, ManagedObject* variable) {
-    ManagedClass* invoked = CoreSystemTypeToClass(klass);
-    if (invoked == nullptr)
-        RaiseNullReference();
-    return InvokeByName(*invoked, nullptr, name, kInvokeStaticFlags, variable);
-}
-
 ManagedClass* DefineAttribute(ManagedImage& image, const char* nameSpace, const char* name) {
     ManagedClass* klass =
-        image.DefineClass<NoValue>(nameSpace, name, GetCoreClass(kCoreAttribute), kPublicClass);
-    DefineManagedMethod<&NoValue::Construct>(*klass, ".ctor", kConstructor, GetCoreType(kCoreVoid), {});
+        image.DefineClass<AttributeMarker>(nameSpace, name, GetCoreClass(kCoreAttribute), kPublicClass);
+    DefineManagedMethod<&AttributeMarker::Construct>(*klass, ".ctor", kConstructor, GetCoreType(kCoreVoid),
+                                                     {});
     return klass;
 }
 
 template <typename Value>
 ManagedClass* DefineOneValue(ManagedImage& image, const char* nameSpace, const char* name, const char* field,
                              ManagedCoreClass type) {
-    using A = OneValue<Value>;
+    using A = AttributeOneValue<Value>;
     ManagedClass* klass = image.DefineClass<A>(nameSpace, name, GetCoreClass(kCoreAttribute), kPublicClass);
     klass->AddField(field, &A::m_Value, GetCoreType(type), kManagedFieldPublic);
     DefineManagedMethod<&A::Construct>(*klass, ".ctor", kConstructor, GetCoreType(kCoreVoid),
@@ -264,7 +139,7 @@ ManagedClass* DefineOneValue(ManagedImage& image, const char* nameSpace, const c
 template <typename Value>
 void DefineTwoValues(ManagedImage& image, const char* name, const char* first, const char* second,
                      ManagedCoreClass type) {
-    using A = TwoValues<Value>;
+    using A = AttributeTwoValues<Value>;
     ManagedClass* klass = DefineClass<A>(image, name, GetCoreClass(kCoreAttribute));
     klass->AddField(first, &A::m_First, GetCoreType(type), kManagedFieldPublic);
     klass->AddField(second, &A::m_Second, GetCoreType(type), kManagedFieldPublic);
@@ -292,14 +167,16 @@ void DefineValueAttributes(ManagedImage& image) {
     DefineTwoValues<float>(image, "RangeAttribute", "min", "max", kCoreSingle);
     DefineTwoValues<int32_t>(image, "TextAreaAttribute", "minLines", "maxLines", kCoreInt32);
 
-    ManagedClass* menu = DefineClass<MenuAttribute>(image, "AddComponentMenu", GetCoreClass(kCoreAttribute));
-    menu->AddField("m_AddComponentMenu", &MenuAttribute::m_AddComponentMenu, GetCoreType(kCoreString),
+    ManagedClass* menu =
+        DefineClass<AddComponentMenuMembers>(image, "AddComponentMenu", GetCoreClass(kCoreAttribute));
+    menu->AddField("m_AddComponentMenu", &AddComponentMenuMembers::m_AddComponentMenu,
+                   GetCoreType(kCoreString), kManagedFieldPrivate);
+    menu->AddField("m_Ordering", &AddComponentMenuMembers::m_Ordering, GetCoreType(kCoreInt32),
                    kManagedFieldPrivate);
-    menu->AddField("m_Ordering", &MenuAttribute::m_Ordering, GetCoreType(kCoreInt32), kManagedFieldPrivate);
     const ManagedType* none = GetCoreType(kCoreVoid);
-    DefineManagedMethod<&MenuAttribute::Construct>(*menu, ".ctor", kConstructor, none,
-                                                   {GetCoreType(kCoreString)});
-    DefineManagedMethod<&MenuAttribute::ConstructWithOrder>(
+    DefineManagedMethod<&AddComponentMenuMembers::Construct>(*menu, ".ctor", kConstructor, none,
+                                                             {GetCoreType(kCoreString)});
+    DefineManagedMethod<&AddComponentMenuMembers::ConstructWithOrder>(
         *menu, ".ctor", kConstructor, none, {GetCoreType(kCoreString), GetCoreType(kCoreInt32)});
 
     ManagedClass* require =
@@ -359,20 +236,105 @@ void DefineHelpers(ManagedImage& image) {
     const ManagedType* string = GetCoreType(kCoreString);
     const ManagedType* type = GetCoreType(kCoreType);
     ManagedClass* attributes = DefineClass(image, "AttributeHelperEngine", GetCoreClass(kCoreObject));
-    DefineManagedMethod<&GetParentTypeDisallowingMultipleInclusion>(
+    DefineManagedMethod<&AttributeHelperEngineMembers::GetParentTypeDisallowingMultipleInclusion>(
         *attributes, "GetParentTypeDisallowingMultipleInclusion", kStaticMethod, type, {type});
-    DefineManagedMethod<&GetRequiredComponents>(*attributes, "GetRequiredComponents", kStaticMethod,
-                                                GetCoreClass(kCoreType)->GetArrayClass(1)->GetType(), {type});
-    DefineManagedMethod<&CheckIsEditorScript>(*attributes, "CheckIsEditorScript", kStaticMethod,
-                                              GetCoreType(kCoreBoolean), {type});
+    DefineManagedMethod<&AttributeHelperEngineMembers::GetRequiredComponents>(
+        *attributes, "GetRequiredComponents", kStaticMethod,
+        GetCoreClass(kCoreType)->GetArrayClass(1)->GetType(), {type});
+    DefineManagedMethod<&AttributeHelperEngineMembers::CheckIsEditorScript>(
+        *attributes, "CheckIsEditorScript", kStaticMethod, GetCoreType(kCoreBoolean), {type});
     ManagedClass* setup = DefineClass(image, "SetupCoroutine", GetCoreClass(kCoreObject));
-    DefineManagedMethod<&InvokeMember>(*setup, "InvokeMember", kStaticMethod, object,
-                                       {object, string, object});
-    DefineManagedMethod<&InvokeStatic>(*setup, "InvokeStatic", kStaticMethod, object, {type, string, object});
+    DefineManagedMethod<&SetupCoroutineMembers::InvokeMember>(*setup, "InvokeMember", kStaticMethod, object,
+                                                              {object, string, object});
+    DefineManagedMethod<&SetupCoroutineMembers::InvokeStatic>(*setup, "InvokeStatic", kStaticMethod, object,
+                                                              {type, string, object});
 }
 
 } // namespace AttributeDefinition
 } // namespace
+
+bool DefaultValueMembers::Equals(ManagedObject* other) {
+    using namespace AttributeDefinition;
+    if (other == nullptr || !other->m_Class->IsSubclassOf(g_Classes.defaultValue))
+        return false;
+    ManagedObject* otherValue = static_cast<DefaultValueMembers*>(other)->DefaultValue;
+    return DefaultValue == nullptr ? otherValue == nullptr : ValuesEqual(DefaultValue, otherValue);
+}
+
+// Without a value, the attribute's class stands in for the base attribute's hash.
+int32_t DefaultValueMembers::GetHashCode() {
+    using namespace AttributeDefinition;
+    return DefaultValue == nullptr ? IdentityHash(m_Class) : ValueHash(DefaultValue);
+}
+
+void TypeInferenceRuleMembers::ConstructFromRule(int32_t rule) {
+    using namespace AttributeDefinition;
+    _rule = rule >= 0 && rule < static_cast<int32_t>(std::size(kTypeInferenceRuleNames))
+                ? ManagedStringFromUTF8(kTypeInferenceRuleNames[rule])
+                : nullptr;
+}
+
+ManagedObject* AttributeHelperEngineMembers::GetParentTypeDisallowingMultipleInclusion(ManagedObject* type) {
+    using namespace AttributeDefinition;
+    const ManagedClass* found = nullptr;
+    WalkToScriptBehaviour(CoreSystemTypeToClass(type), [&](const ManagedClass& klass) {
+        if (klass.HasAttribute(g_Classes.disallowMultipleComponent))
+            found = &klass;
+    });
+    return found != nullptr ? GetCoreSystemType(const_cast<ManagedClass*>(found)) : nullptr;
+}
+
+bool AttributeHelperEngineMembers::CheckIsEditorScript(ManagedObject* type) {
+    using namespace AttributeDefinition;
+    bool editorScript = false;
+    WalkToScriptBehaviour(CoreSystemTypeToClass(type), [&](const ManagedClass& klass) {
+        editorScript = editorScript || klass.HasAttribute(g_Classes.executeInEditMode);
+    });
+    return editorScript;
+}
+
+// The types are the classes' reflection objects, which live as long as their classes, so the list
+// needs no collector scan.
+ManagedArray* AttributeHelperEngineMembers::GetRequiredComponents(ManagedObject* klass) {
+    using namespace AttributeDefinition;
+    if (klass == nullptr)
+        return nullptr;
+    bool listed = false;
+    std::vector<ManagedObject*> types;
+    for (const ManagedClass* current = CoreSystemTypeToClass(klass);
+         current != nullptr && current != g_Classes.scriptBehaviour; current = current->GetParent()) {
+        const std::vector<RequireComponentLayout*> requirements = DeclaredRequirements(*current);
+        for (const RequireComponentLayout* requirement : requirements) {
+            // The one attribute directly under ScriptBehaviour answers all three slots, nulls kept;
+            // callers skip them.
+            if (!listed && requirements.size() == 1 && current->GetParent() == g_Classes.scriptBehaviour)
+                return NewTypeArray({requirement->m_Type0, requirement->m_Type1, requirement->m_Type2});
+            listed = true;
+            for (ManagedObject* type : {requirement->m_Type0, requirement->m_Type1, requirement->m_Type2}) {
+                if (type != nullptr)
+                    types.push_back(type);
+            }
+        }
+    }
+    return listed ? NewTypeArray(types) : nullptr;
+}
+
+ManagedObject* SetupCoroutineMembers::InvokeMember(ManagedObject* behaviour, ManagedString* name,
+                                                   ManagedObject* variable) {
+    using namespace AttributeDefinition;
+    if (behaviour == nullptr)
+        RaiseNullReference();
+    return InvokeByName(*behaviour->m_Class, behaviour, name, kInvokeInstanceFlags, variable);
+}
+
+ManagedObject* SetupCoroutineMembers::InvokeStatic(ManagedObject* klass, ManagedString* name,
+                                                   ManagedObject* variable) {
+    using namespace AttributeDefinition;
+    ManagedClass* invoked = CoreSystemTypeToClass(klass);
+    if (invoked == nullptr)
+        RaiseNullReference();
+    return InvokeByName(*invoked, nullptr, name, kInvokeStaticFlags, variable);
+}
 
 void DefineAttributeClasses(ManagedImage& image) {
     using namespace AttributeDefinition;

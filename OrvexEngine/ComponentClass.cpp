@@ -4,6 +4,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/BehaviourMembers.h"
 #include "OrvexEngine/Interop/ComponentMembers.h"
+#include "OrvexEngine/Interop/TrackedReferenceMembers.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -21,25 +22,6 @@ namespace {
 namespace ComponentDefinition {
 
 using namespace EngineAssemblyDefinition;
-
-ManagedClass* g_TrackedReferenceClass = nullptr;
-
-// Views of one native record compare by its address; a null reference equals a view without one.
-bool TrackedReferenceEquality(NativePointerLayout* x, NativePointerLayout* y) {
-    if (x == nullptr || y == nullptr)
-        return (x != nullptr ? x : y) == nullptr || (x != nullptr ? x : y)->m_Ptr == nullptr;
-    return x->m_Ptr == y->m_Ptr;
-}
-
-struct TrackedReferenceMembers : NativePointerLayout {
-    bool Equals(ManagedObject* other) {
-        auto* view = other != nullptr && other->m_Class->IsSubclassOf(g_TrackedReferenceClass)
-                         ? static_cast<NativePointerLayout*>(other)
-                         : nullptr;
-        return TrackedReferenceEquality(this, view);
-    }
-    int32_t GetHashCode() { return static_cast<int32_t>(reinterpret_cast<uintptr_t>(m_Ptr)); }
-};
 
 template <size_t... Rows>
 void DefineShortcuts(ManagedImage& image, ManagedClass& component, std::index_sequence<Rows...>) {
@@ -111,12 +93,12 @@ void DefineTrackedReference(ManagedImage& image) {
         DefineClass<NativePointerLayout>(image, "TrackedReference", GetCoreClass(kCoreObject));
     tracked->AddField("m_Ptr", &NativePointerLayout::m_Ptr, GetCoreType(kCoreIntPtr), kManagedFieldPrivate);
     const ManagedType* self = tracked->GetType();
-    DefineManagedMethod<&TrackedReferenceEquality>(*tracked, "op_Equality", kOperator,
-                                                   GetCoreType(kCoreBoolean), {self, self});
+    DefineManagedMethod<&T::Equality>(*tracked, "op_Equality", kOperator, GetCoreType(kCoreBoolean),
+                                      {self, self});
     DefineManagedMethod<&T::Equals>(*tracked, "Equals", kOverride, GetCoreType(kCoreBoolean),
                                     {GetCoreType(kCoreObject)});
     DefineManagedMethod<&T::GetHashCode>(*tracked, "GetHashCode", kOverride, GetCoreType(kCoreInt32), {});
-    g_TrackedReferenceClass = tracked;
+    T::s_Class = tracked;
 }
 
 } // namespace ComponentDefinition

@@ -2,6 +2,7 @@
 #include "OrvexEngine/DateTimeClass.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/DateTimeMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -35,15 +36,6 @@ CivilDate CivilFromDays(int64_t days) {
     const int32_t month = static_cast<int32_t>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
     return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
-
-// The value's methods run on its address.
-struct DateTimeMembers {
-    DateTimeLayout value;
-    ManagedString* ToString() {
-        const std::string text = value.ToText();
-        return ManagedStringFromUTF8(text.data(), text.size());
-    }
-};
 
 } // namespace
 

@@ -3,35 +3,23 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 namespace Orvex {
 namespace {
 
 using namespace EngineAssemblyDefinition;
 
-ManagedObject* EmptyCallback(void*, void**) {
-    return nullptr;
-}
-
 // Their fields come with their parts.
 constexpr const char* kValueTypes[] = {
-    "CacheIndex",        "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
-    "AnimationInfo",     "SkeletonBone",     "HumanBone",
+    "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
+    "AnimationInfo", "SkeletonBone",     "HumanBone",
 };
 constexpr const char* kPlainClasses[] = {"Event", "AnimationEvent", "Application", "GUI"};
-
-struct Callback {
-    const char* className;
-    const char* methodName;
-};
-
-constexpr Callback kCallbacks[] = {
-    {"GUI", "CallWindowDelegate"},
-    {"Event", "Internal_MakeMasterEventCurrent"},
-};
 
 void DeclareClasses(ManagedImage& image) {
     for (const char* name : kValueTypes)
@@ -46,9 +34,11 @@ void DeclareClasses(ManagedImage& image) {
 
 void DeclareTableClasses(ManagedImage& image) {
     DeclareClasses(image);
-    for (const Callback& callback : kCallbacks)
-        image.FindClass(kNamespace, callback.className)
-            ->AddMethod(callback.methodName, kStaticMethod, GetCoreType(kCoreVoid), &EmptyCallback, {});
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    DefineManagedMethod<&GUIUtilityMembers::CallWindowDelegate>(
+        *image.FindClass(kNamespace, "GUI"), "CallWindowDelegate", kStaticMethod, none, {});
+    DefineManagedMethod<&GUIUtilityMembers::MakeMasterEventCurrent>(
+        *image.FindClass(kNamespace, "Event"), "Internal_MakeMasterEventCurrent", kStaticMethod, none, {});
 }
 
 } // namespace Orvex

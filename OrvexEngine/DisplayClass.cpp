@@ -3,6 +3,7 @@
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/DisplayMembers.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 
 namespace Orvex {
@@ -39,8 +40,9 @@ void DefineSurfaceMembers(ManagedClass& display, const ManagedType* renderBuffer
 
 void DefineDisplayClass(ManagedImage& image) {
     const ManagedType* none = GetCoreType(kCoreVoid);
+    // Laid out as a delegate, so that its target, method and invocation list are its own.
     ManagedClass* updated =
-        DefineClass(image, "DisplaysUpdatedDelegate", GetCoreClass(kCoreMulticastDelegate));
+        DefineClass<ManagedDelegate>(image, "DisplaysUpdatedDelegate", GetCoreClass(kCoreMulticastDelegate));
     updated->AddMethod("Invoke", kPublicMethod | kManagedMethodVirtual, none, nullptr, {});
     ManagedClass* display = DefineClass<DisplayLayout>(image, "Display", GetCoreClass(kCoreObject));
     display->AddField("nativeDisplay", &DisplayLayout::nativeDisplay, GetCoreType(kCoreIntPtr),

@@ -1,57 +1,58 @@
 // OrvexEngine/EngineAssembly.cpp
 #include "OrvexEngine/EngineAssembly.h"
 
+#include "OrvexEngine/AnimationCurveClass.h"
 #include "OrvexEngine/ApplicationClasses.h"
 #include "OrvexEngine/AssetBundleClasses.h"
 #include "OrvexEngine/AttributeClasses.h"
+#include "OrvexEngine/BoneWeightClass.h"
 #include "OrvexEngine/CameraClass.h"
 #include "OrvexEngine/ColliderClasses.h"
 #include "OrvexEngine/CollisionClasses.h"
-#include "OrvexEngine/ControllerColliderHitClass.h"
 #include "OrvexEngine/ColorClasses.h"
 #include "OrvexEngine/ComponentClass.h"
+#include "OrvexEngine/ControllerColliderHitClass.h"
 #include "OrvexEngine/DateTimeClass.h"
 #include "OrvexEngine/DeclaredClasses.h"
 #include "OrvexEngine/DisplayClass.h"
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/FontClass.h"
+#include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
 #include "OrvexEngine/GUITextClass.h"
 #include "OrvexEngine/GUITextureClass.h"
-#include "OrvexEngine/RendererClass.h"
-#include "OrvexEngine/TextGeneratorClass.h"
-#include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/GeometryClasses.h"
 #include "OrvexEngine/GradientClass.h"
 #include "OrvexEngine/InputClasses.h"
+#include "OrvexEngine/Interop/GUIUtilityMembers.h"
+#include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
-#include "OrvexEngine/ObjectClass.h"
-#include "OrvexEngine/AnimationCurveClass.h"
-#include "OrvexEngine/BoneWeightClass.h"
-#include "OrvexEngine/LightClass.h"
-#include "OrvexEngine/ParticleClass.h"
-#include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MeshClass.h"
-#include "OrvexEngine/ShaderClass.h"
 #include "OrvexEngine/MeshFilterClass.h"
+#include "OrvexEngine/ObjectClass.h"
+#include "OrvexEngine/ParticleClass.h"
 #include "OrvexEngine/PhysicMaterialClass.h"
 #include "OrvexEngine/Physics2DClass.h"
 #include "OrvexEngine/PhysicsClass.h"
 #include "OrvexEngine/QuaternionClass.h"
 #include "OrvexEngine/RandomClass.h"
+#include "OrvexEngine/RendererClass.h"
 #include "OrvexEngine/ResourcesClasses.h"
 #include "OrvexEngine/RigidbodyClass.h"
+#include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/ScriptableObjectClasses.h"
 #include "OrvexEngine/SendMouseEventsClass.h"
+#include "OrvexEngine/ShaderClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
-#include "OrvexEngine/GLClasses.h"
-#include "OrvexEngine/ScreenClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
+#include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
+#include "OrvexEngine/TextureClasses.h"
 #include "OrvexEngine/TimeClasses.h"
 #include "OrvexEngine/TouchScreenKeyboardClass.h"
 #include "OrvexEngine/TransformClass.h"
@@ -130,15 +131,13 @@ void DefineSerializationClasses(ManagedImage& image) {
         DefineNativePointerClass(image, name, kSerializableClass);
 }
 
-void BeginGUI(int32_t, int32_t, int32_t) {}
-void EndGUI(int32_t) {}
-
 void DefineUtilityClasses(ManagedImage& image) {
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* none = GetCoreType(kCoreVoid);
     ManagedClass* gui = DefinePlainClass(image, "GUIUtility");
-    DefineManagedMethod<&BeginGUI>(*gui, "BeginGUI", kStaticMethod, none, {integer, integer, integer});
-    DefineManagedMethod<&EndGUI>(*gui, "EndGUI", kStaticMethod, none, {integer});
+    DefineManagedMethod<&GUIUtilityMembers::BeginGUI>(*gui, "BeginGUI", kStaticMethod, none,
+                                                      {integer, integer, integer});
+    DefineManagedMethod<&GUIUtilityMembers::EndGUI>(*gui, "EndGUI", kStaticMethod, none, {integer});
 }
 
 void DefineEngineAssembly(ManagedImage& image) {

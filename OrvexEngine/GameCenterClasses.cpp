@@ -3,6 +3,7 @@
 
 #include "OrvexEngine/EngineClassDefinition.h"
 #include "OrvexEngine/Interop/GameCenterCalls.h"
+#include "OrvexEngine/Interop/GameCenterMembers.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
@@ -311,61 +312,74 @@ void PopulateLocalUser() {
     m_LocalUser->m_Image = Native::UserImage();
 }
 
-struct GcLeaderboardMembers : GcLeaderboardLayout {
-    void Construct(ManagedObject* board) { m_GenericLeaderboard = board; }
-    bool Contains(ManagedObject* board) { return m_GenericLeaderboard == board; }
-    LeaderboardLayout* Board() { return static_cast<LeaderboardLayout*>(m_GenericLeaderboard); }
-    void SetScores(ManagedArray* scoreDatas) {
-        if (m_GenericLeaderboard != nullptr)
-            Board()->m_Scores = ConvertAll<GcScoreDataLayout, &ToScore>(scoreDatas, Records().score);
-    }
-    void SetLocalScore(GcScoreDataLayout scoreData) {
-        if (m_GenericLeaderboard != nullptr)
-            Board()->m_LocalUserScore = ToScore(scoreData);
-    }
-    void SetMaxRange(uint32_t maxRange) {
-        if (m_GenericLeaderboard != nullptr)
-            Board()->m_MaxRange = maxRange;
-    }
-    void SetTitle(ManagedString* title) {
-        if (m_GenericLeaderboard != nullptr)
-            Board()->m_Title = title;
-    }
-    void LoadScores(ManagedString* category, int32_t from, int32_t count, int32_t userScope,
-                    int32_t timeScope) {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::"
-            "Internal_LoadScores(System.String,System.Int32,System.Int32,"
-            "System.Int32,System.Int32)");
-        binding.Get<GcLeaderboardCalls::Internal_LoadScores>()(this, category, from, count, userScope,
-                                                               timeScope);
-    }
-    void LoadScoresWithUsers(ManagedString* category, int32_t timeScope, ManagedArray* userIDs) {
-        static ManagedInternalCallBinding binding("OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::"
-                                                  "Internal_LoadScoresWithUsers(System.String,System.Int32,"
-                                                  "System.String[])");
-        binding.Get<GcLeaderboardCalls::Internal_LoadScoresWithUsers>()(this, category, timeScope, userIDs);
-    }
-    bool Loading() {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::Loading()");
-        return binding.Get<GcLeaderboardCalls::Loading>()(this);
-    }
-    void Dispose() {
-        static ManagedInternalCallBinding binding(
-            "OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::Dispose()");
-        binding.Get<GcLeaderboardCalls::Dispose>()(this);
-    }
-    // The root finalizer runs after the release, also when the release throws.
-    struct RootFinalizer {
-        ManagedObject* self;
-        ~RootFinalizer() { GetCoreObjectFinalize()->Invoke(self, nullptr, nullptr); }
-    };
-    void Finalize() {
-        RootFinalizer root{this};
-        Dispose();
-    }
-};
+} // namespace
+
+void GcLeaderboardMembers::Construct(ManagedObject* board) {
+    m_GenericLeaderboard = board;
+}
+
+bool GcLeaderboardMembers::Contains(ManagedObject* board) {
+    return m_GenericLeaderboard == board;
+}
+
+LeaderboardLayout* GcLeaderboardMembers::Board() {
+    return static_cast<LeaderboardLayout*>(m_GenericLeaderboard);
+}
+
+void GcLeaderboardMembers::SetScores(ManagedArray* scoreDatas) {
+    if (m_GenericLeaderboard != nullptr)
+        Board()->m_Scores = ConvertAll<GcScoreDataLayout, &ToScore>(scoreDatas, Records().score);
+}
+
+void GcLeaderboardMembers::SetLocalScore(GcScoreDataLayout scoreData) {
+    if (m_GenericLeaderboard != nullptr)
+        Board()->m_LocalUserScore = ToScore(scoreData);
+}
+
+void GcLeaderboardMembers::SetMaxRange(uint32_t maxRange) {
+    if (m_GenericLeaderboard != nullptr)
+        Board()->m_MaxRange = maxRange;
+}
+
+void GcLeaderboardMembers::SetTitle(ManagedString* title) {
+    if (m_GenericLeaderboard != nullptr)
+        Board()->m_Title = title;
+}
+
+void GcLeaderboardMembers::LoadScores(ManagedString* category, int32_t from, int32_t count, int32_t userScope,
+                                      int32_t timeScope) {
+    static ManagedInternalCallBinding binding("OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::"
+                                              "Internal_LoadScores(System.String,System.Int32,System.Int32,"
+                                              "System.Int32,System.Int32)");
+    binding.Get<GcLeaderboardCalls::Internal_LoadScores>()(this, category, from, count, userScope, timeScope);
+}
+
+void GcLeaderboardMembers::LoadScoresWithUsers(ManagedString* category, int32_t timeScope,
+                                               ManagedArray* userIDs) {
+    static ManagedInternalCallBinding binding("OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::"
+                                              "Internal_LoadScoresWithUsers(System.String,System.Int32,"
+                                              "System.String[])");
+    binding.Get<GcLeaderboardCalls::Internal_LoadScoresWithUsers>()(this, category, timeScope, userIDs);
+}
+
+bool GcLeaderboardMembers::Loading() {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::Loading()");
+    return binding.Get<GcLeaderboardCalls::Loading>()(this);
+}
+
+void GcLeaderboardMembers::Dispose() {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.SocialPlatforms.GameCenter.GcLeaderboard::Dispose()");
+    binding.Get<GcLeaderboardCalls::Dispose>()(this);
+}
+
+void GcLeaderboardMembers::Finalize() {
+    RootFinalizer root{this};
+    Dispose();
+}
+
+namespace {
 
 // The request for the board: the one kept for it, replaced by a new one, or appended.
 GcLeaderboardMembers* NewBoardRequest(ManagedObject* genericBoard) {
@@ -392,131 +406,156 @@ ManagedObject* AsLeaderboard(ManagedObject* board) {
     return board != nullptr && board->m_Class == Records().leaderboard ? board : nullptr;
 }
 
-struct PlatformMembers : ManagedObject {
-    void Construct() {}
+} // namespace
 
-    static LocalUserLayout* GetLocalUser() {
-        EnsureStaticState();
-        if (m_LocalUser == nullptr) {
-            m_LocalUser = NewSocialRecord<LocalUserLayout>(Records().localUser);
-            m_LocalUser->Construct();
-        }
-        if (Native::Authenticated() && StringEquals(m_LocalUser->m_ID, "0"))
-            PopulateLocalUser();
-        return m_LocalUser;
-    }
-    static bool VerifyAuthentication() {
-        if (GetLocalUser()->m_Authenticated)
-            return true;
-        Log("Must authenticate first");
-        return false;
-    }
-    // Not authenticated, the callback hears the failure before the operation returns.
-    static bool VerifyOrFail(ManagedObject* callback, ManagedClass* emptyOf) {
-        if (VerifyAuthentication())
-            return true;
-        if (emptyOf == nullptr)
-            CallWithBool(callback, false);
-        else
-            CallWithArray(callback, NewSocialArray(emptyOf, 0));
-        return false;
-    }
+void GameCenterPlatformMembers::Construct() {}
 
-    void Authenticate(ManagedObject*, ManagedObject* callback) {
-        s_AuthenticateCallback = callback;
-        Native::Authenticate();
+LocalUserLayout* GameCenterPlatformMembers::GetLocalUser() {
+    EnsureStaticState();
+    if (m_LocalUser == nullptr) {
+        m_LocalUser = NewSocialRecord<LocalUserLayout>(Records().localUser);
+        m_LocalUser->Construct();
     }
-    void LoadFriends(ManagedObject*, ManagedObject* callback) {
-        s_FriendsCallback = callback;
-        Native::LoadFriends();
-    }
-    LocalUserLayout* LocalUser() { return GetLocalUser(); }
-    void LoadUsers(ManagedArray* userIds, ManagedObject* callback) {
-        if (!VerifyOrFail(callback, Records().userProfile))
-            return;
-        s_UsersCallback = callback;
-        Native::LoadUsers(userIds);
-    }
-    void ReportProgress(ManagedString* id, double progress, ManagedObject* callback) {
-        if (!VerifyOrFail(callback, nullptr))
-            return;
-        s_ProgressCallback = callback;
-        Native::ReportProgress(id, progress);
-    }
-    void LoadAchievementDescriptions(ManagedObject* callback) {
-        if (!VerifyOrFail(callback, Records().achievementDescription))
-            return;
-        s_AchievementDescriptionLoaderCallback = callback;
-        Native::LoadAchievementDescriptions();
-    }
-    void LoadAchievements(ManagedObject* callback) {
-        if (!VerifyOrFail(callback, Records().achievement))
-            return;
-        s_AchievementLoaderCallback = callback;
-        Native::LoadAchievements();
-    }
-    void ReportScore(int64_t score, ManagedString* board, ManagedObject* callback) {
-        if (!VerifyOrFail(callback, nullptr))
-            return;
-        s_ScoreCallback = callback;
-        Native::ReportScore(score, board);
-    }
-    void LoadScores(ManagedString* category, ManagedObject* callback) {
-        if (!VerifyOrFail(callback, Records().score))
-            return;
-        s_ScoreLoaderCallback = callback;
-        Native::LoadScores(category);
-    }
-    void LoadBoardScores(ManagedObject* board, ManagedObject* callback) {
-        if (!VerifyOrFail(callback, nullptr))
-            return;
-        s_LeaderboardCallback = callback;
-        auto* genericBoard = static_cast<LeaderboardLayout*>(AsLeaderboard(board));
-        GcLeaderboardMembers* request = NewBoardRequest(genericBoard);
-        if (genericBoard == nullptr)
-            RaiseManagedException(nullptr);
-        if (RequiredLength(genericBoard->m_UserIDs) > 0)
-            request->LoadScoresWithUsers(genericBoard->m_Id, genericBoard->m_TimeScope,
-                                         genericBoard->m_UserIDs);
-        else
-            request->LoadScores(genericBoard->m_Id, genericBoard->m_Range.from, genericBoard->m_Range.count,
-                                genericBoard->m_UserScope, genericBoard->m_TimeScope);
-    }
-    bool GetLoading(ManagedObject* board) {
-        if (!VerifyAuthentication())
-            return false;
-        ManagedObject* genericBoard = AsLeaderboard(board);
-        const int32_t count = ManagedArrayGetLength(m_GcBoards);
-        for (int32_t index = 0; index < count; ++index) {
-            auto* request = static_cast<GcLeaderboardMembers*>(*Slot(m_GcBoards, index));
-            if (request->Contains(genericBoard))
-                return request->Loading();
-        }
+    if (Native::Authenticated() && StringEquals(m_LocalUser->m_ID, "0"))
+        PopulateLocalUser();
+    return m_LocalUser;
+}
+
+bool GameCenterPlatformMembers::VerifyAuthentication() {
+    if (GetLocalUser()->m_Authenticated)
+        return true;
+    Log("Must authenticate first");
+    return false;
+}
+
+bool GameCenterPlatformMembers::VerifyOrFail(ManagedObject* callback, ManagedClass* emptyOf) {
+    if (VerifyAuthentication())
+        return true;
+    if (emptyOf == nullptr)
+        CallWithBool(callback, false);
+    else
+        CallWithArray(callback, NewSocialArray(emptyOf, 0));
+    return false;
+}
+
+void GameCenterPlatformMembers::Authenticate(ManagedObject*, ManagedObject* callback) {
+    s_AuthenticateCallback = callback;
+    Native::Authenticate();
+}
+
+void GameCenterPlatformMembers::LoadFriends(ManagedObject*, ManagedObject* callback) {
+    s_FriendsCallback = callback;
+    Native::LoadFriends();
+}
+
+LocalUserLayout* GameCenterPlatformMembers::LocalUser() {
+    return GetLocalUser();
+}
+
+void GameCenterPlatformMembers::LoadUsers(ManagedArray* userIds, ManagedObject* callback) {
+    if (!VerifyOrFail(callback, Records().userProfile))
+        return;
+    s_UsersCallback = callback;
+    Native::LoadUsers(userIds);
+}
+
+void GameCenterPlatformMembers::ReportProgress(ManagedString* id, double progress, ManagedObject* callback) {
+    if (!VerifyOrFail(callback, nullptr))
+        return;
+    s_ProgressCallback = callback;
+    Native::ReportProgress(id, progress);
+}
+
+void GameCenterPlatformMembers::LoadAchievementDescriptions(ManagedObject* callback) {
+    if (!VerifyOrFail(callback, Records().achievementDescription))
+        return;
+    s_AchievementDescriptionLoaderCallback = callback;
+    Native::LoadAchievementDescriptions();
+}
+
+void GameCenterPlatformMembers::LoadAchievements(ManagedObject* callback) {
+    if (!VerifyOrFail(callback, Records().achievement))
+        return;
+    s_AchievementLoaderCallback = callback;
+    Native::LoadAchievements();
+}
+
+void GameCenterPlatformMembers::ReportScore(int64_t score, ManagedString* board, ManagedObject* callback) {
+    if (!VerifyOrFail(callback, nullptr))
+        return;
+    s_ScoreCallback = callback;
+    Native::ReportScore(score, board);
+}
+
+void GameCenterPlatformMembers::LoadScores(ManagedString* category, ManagedObject* callback) {
+    if (!VerifyOrFail(callback, Records().score))
+        return;
+    s_ScoreLoaderCallback = callback;
+    Native::LoadScores(category);
+}
+
+void GameCenterPlatformMembers::LoadBoardScores(ManagedObject* board, ManagedObject* callback) {
+    if (!VerifyOrFail(callback, nullptr))
+        return;
+    s_LeaderboardCallback = callback;
+    auto* genericBoard = static_cast<LeaderboardLayout*>(AsLeaderboard(board));
+    GcLeaderboardMembers* request = NewBoardRequest(genericBoard);
+    if (genericBoard == nullptr)
+        RaiseManagedException(nullptr);
+    if (RequiredLength(genericBoard->m_UserIDs) > 0)
+        request->LoadScoresWithUsers(genericBoard->m_Id, genericBoard->m_TimeScope, genericBoard->m_UserIDs);
+    else
+        request->LoadScores(genericBoard->m_Id, genericBoard->m_Range.from, genericBoard->m_Range.count,
+                            genericBoard->m_UserScope, genericBoard->m_TimeScope);
+}
+
+bool GameCenterPlatformMembers::GetLoading(ManagedObject* board) {
+    if (!VerifyAuthentication())
         return false;
+    ManagedObject* genericBoard = AsLeaderboard(board);
+    const int32_t count = ManagedArrayGetLength(m_GcBoards);
+    for (int32_t index = 0; index < count; ++index) {
+        auto* request = static_cast<GcLeaderboardMembers*>(*Slot(m_GcBoards, index));
+        if (request->Contains(genericBoard))
+            return request->Loading();
     }
-    AchievementLayout* CreateAchievement() {
-        auto* achievement = NewSocialRecord<AchievementLayout>(Records().achievement);
-        achievement->Construct();
-        return achievement;
-    }
-    LeaderboardLayout* CreateLeaderboard() {
-        auto* board = NewSocialRecord<LeaderboardLayout>(Records().leaderboard);
-        board->Construct();
-        return board;
-    }
-    void ShowAchievementsUI() { Native::ShowAchievementsUI(); }
-    void ShowLeaderboardUI() { Native::ShowLeaderboardUI(); }
-    static void ShowSpecificLeaderboardUI(ManagedString* leaderboardID, int32_t timeScope) {
-        Native::ShowSpecificLeaderboardUI(leaderboardID, timeScope);
-    }
-    static void ResetAllAchievements(ManagedObject* callback) {
-        s_ResetAchievements = callback;
-        Native::ResetAllAchievements();
-    }
-    static void ShowDefaultAchievementCompletionBanner(bool value) {
-        Native::ShowDefaultAchievementBanner(value);
-    }
-};
+    return false;
+}
+
+AchievementLayout* GameCenterPlatformMembers::CreateAchievement() {
+    auto* achievement = NewSocialRecord<AchievementLayout>(Records().achievement);
+    achievement->Construct();
+    return achievement;
+}
+
+LeaderboardLayout* GameCenterPlatformMembers::CreateLeaderboard() {
+    auto* board = NewSocialRecord<LeaderboardLayout>(Records().leaderboard);
+    board->Construct();
+    return board;
+}
+
+void GameCenterPlatformMembers::ShowAchievementsUI() {
+    Native::ShowAchievementsUI();
+}
+
+void GameCenterPlatformMembers::ShowLeaderboardUI() {
+    Native::ShowLeaderboardUI();
+}
+
+void GameCenterPlatformMembers::ShowSpecificLeaderboardUI(ManagedString* leaderboardID, int32_t timeScope) {
+    Native::ShowSpecificLeaderboardUI(leaderboardID, timeScope);
+}
+
+void GameCenterPlatformMembers::ResetAllAchievements(ManagedObject* callback) {
+    s_ResetAchievements = callback;
+    Native::ResetAllAchievements();
+}
+
+void GameCenterPlatformMembers::ShowDefaultAchievementCompletionBanner(bool value) {
+    Native::ShowDefaultAchievementBanner(value);
+}
+
+namespace {
 
 // What the native side calls, by name.
 struct Wrappers {
@@ -734,7 +773,7 @@ void DefinePlatformStatics(ManagedClass& c, const GameCenterTypes& t, ManagedIma
 }
 
 void DefinePlatformOperations(ManagedClass& c, const GameCenterTypes& t, ManagedImage& image) {
-    using P = PlatformMembers;
+    using P = GameCenterPlatformMembers;
     const ManagedType* user = image.FindClass(kSocialNamespace, "ILocalUser")->GetType();
     const ManagedType* board = image.FindClass(kSocialNamespace, "ILeaderboard")->GetType();
     const ManagedType* b = t.boolCallback;

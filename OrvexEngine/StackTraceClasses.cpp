@@ -2,6 +2,7 @@
 #include "OrvexEngine/StackTraceClasses.h"
 
 #include "OrvexEngine/EngineClassDefinition.h"
+#include "OrvexEngine/Interop/StackTraceMembers.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
@@ -24,8 +25,6 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
-constexpr int32_t kOrvexExceptionHResult = static_cast<int32_t>(0x80004003);
-constexpr const char* kDefaultOrvexExceptionMessage = "A Orvex Runtime error occurred!";
 // The runtime library of the second scripting language; scripts never call into it directly.
 constexpr std::string_view kSystemPrefixes[] = {"OrvexEditor.", "OrvexEngine.", "System.",
                                                 "OrvexScript.Lang.", "OrvexShell.Lang."};
@@ -100,20 +99,6 @@ std::string FormatCallerFrames() {
     return FormatTrace(ManagedStackTrace::Capture(1));
 }
 
-ManagedString* ExtractFormattedStackTrace(ManagedStackTrace* trace) {
-    const std::string text = FormatTrace(trace);
-    return ManagedStringFromUTF8(text.data(), text.size());
-}
-
-void SetProjectFolder(ManagedString* folder) {
-    g_ProjectFolder = folder;
-}
-
-ManagedString* ExtractStackTrace() {
-    const std::string text = FormatCallerFrames();
-    return ManagedStringFromUTF8(text.data(), text.size());
-}
-
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
 }
@@ -134,37 +119,11 @@ void DescribeChain(ManagedException* outer, std::string& message, std::string& t
 }
 
 // (exception, out message, out stack trace): out parameters arrive as the addresses of the slots.
-ManagedObject* ExtractStringFromExceptionInternal(void*, void** arguments) {
-    auto* object = static_cast<ManagedObject*>(arguments[0]);
-    if (object == nullptr)
-        RaiseArgument("ExtractStringFromExceptionInternal called with null exception");
-    if (!ManagedException::IsException(object))
-        RaiseArgument("ExtractStringFromExceptionInternal called with an exceptoin that was not of type "
-                      "System.Exception");
-    std::string message;
-    std::string trace;
-    DescribeChain(static_cast<ManagedException*>(object), message, trace);
-    const std::string stackTrace = trace + "\n" + FormatCallerFrames();
-    *static_cast<ManagedObject**>(arguments[1]) = ManagedStringFromUTF8(message.data(), message.size());
-    *static_cast<ManagedObject**>(arguments[2]) = ManagedStringFromUTF8(stackTrace.data(), stackTrace.size());
+ManagedObject* ExtractStringFromExceptionSlots(void*, void** arguments) {
+    StackTraceUtilityMembers::ExtractStringFromExceptionInternal(static_cast<ManagedObject*>(arguments[0]),
+                                                                 *static_cast<ManagedString**>(arguments[1]),
+                                                                 *static_cast<ManagedString**>(arguments[2]));
     return nullptr;
-}
-
-ManagedString* ExtractStringFromException(ManagedObject* exception) {
-    ManagedObject* message = ManagedStringFromUTF8("");
-    ManagedObject* trace = ManagedStringFromUTF8("");
-    void* arguments[] = {exception, &message, &trace};
-    ExtractStringFromExceptionInternal(nullptr, arguments);
-    const std::string text = ManagedStringToUTF8(static_cast<ManagedString*>(message)) + "\n" +
-                             ManagedStringToUTF8(static_cast<ManagedString*>(trace));
-    return ManagedStringFromUTF8(text.data(), text.size());
-}
-
-bool IsSystemStacktraceType(ManagedObject* name) {
-    if (name != nullptr && name->m_Class != GetCoreClass(kCoreString))
-        RaiseManagedException(
-            ManagedException::NewCore(kCoreInvalidCastException, "Specified cast is not valid."));
-    return IsSystemLine(ManagedStringToUTF8(static_cast<ManagedString*>(name)));
 }
 
 std::string Trim(std::string_view text) {
@@ -225,31 +184,6 @@ void CleanLine(std::string& line, const std::string& projectFolder) {
         line = line.substr(0, in) + " (at " + line.substr(in + 5) + ")";
 }
 
-ManagedString* PostprocessStacktrace(ManagedString* oldString, bool strip) {
-    if (oldString == nullptr)
-        return ManagedStringFromUTF8("");
-    std::string processed;
-    if (!PostprocessStackTraceText(ManagedStringToUTF8(oldString), strip,
-                                   ManagedStringToUTF8(g_ProjectFolder), processed))
-        RaiseArgument("String cannot be of zero length.");
-    return ManagedStringFromUTF8(processed.data(), processed.size());
-}
-
-struct OrvexExceptionMembers : ManagedException {
-    void Construct() {
-        ConstructWithMessage(ManagedStringFromUTF8(kDefaultOrvexExceptionMessage));
-        m_HResult = kOrvexExceptionHResult;
-    }
-    void ConstructWithText(ManagedString* message) {
-        ConstructWithMessage(message);
-        m_HResult = kOrvexExceptionHResult;
-    }
-    void ConstructWithInner(ManagedString* message, ManagedException* inner) {
-        ConstructWithText(message);
-        m_InnerException = inner;
-    }
-};
-
 void DefineStackTraceUtility(ManagedImage& image) {
     const ManagedType* object = GetCoreType(kCoreObject);
     const ManagedType* string = GetCoreType(kCoreString);
@@ -258,18 +192,20 @@ void DefineStackTraceUtility(ManagedImage& image) {
     ManagedClass* trace = DefineClass(image, "StackTraceUtility", GetCoreClass(kCoreObject));
     trace->AddStaticField("projectFolder", &g_ProjectFolder, string,
                           kManagedFieldPrivate | kManagedFieldStatic);
-    DefineManagedMethod<&SetProjectFolder>(*trace, "SetProjectFolder", kStaticMethod, none, {string});
-    DefineManagedMethod<&ExtractStackTrace>(*trace, "ExtractStackTrace", kStaticMethod, string, {});
-    DefineManagedMethod<&ExtractFormattedStackTrace>(*trace, "ExtractFormattedStackTrace", kStaticMethod,
-                                                     string, {GetCoreType(kCoreStackTrace)});
-    DefineManagedMethod<&IsSystemStacktraceType>(*trace, "IsSystemStacktraceType", kStaticMethod, boolean,
-                                                 {object});
-    DefineManagedMethod<&ExtractStringFromException>(*trace, "ExtractStringFromException", kStaticMethod,
-                                                     string, {object});
+    DefineManagedMethod<&StackTraceUtilityMembers::SetProjectFolder>(*trace, "SetProjectFolder",
+                                                                     kStaticMethod, none, {string});
+    DefineManagedMethod<&StackTraceUtilityMembers::ExtractStackTrace>(*trace, "ExtractStackTrace",
+                                                                      kStaticMethod, string, {});
+    DefineManagedMethod<&StackTraceUtilityMembers::ExtractFormattedStackTrace>(
+        *trace, "ExtractFormattedStackTrace", kStaticMethod, string, {GetCoreType(kCoreStackTrace)});
+    DefineManagedMethod<&StackTraceUtilityMembers::IsSystemStacktraceType>(*trace, "IsSystemStacktraceType",
+                                                                           kStaticMethod, boolean, {object});
+    DefineManagedMethod<&StackTraceUtilityMembers::ExtractStringFromException>(
+        *trace, "ExtractStringFromException", kStaticMethod, string, {object});
     trace->AddMethod("ExtractStringFromExceptionInternal", kStaticMethod, none,
-                     &ExtractStringFromExceptionInternal, {object, string, string});
-    DefineManagedMethod<&PostprocessStacktrace>(*trace, "PostprocessStacktrace", kStaticMethod, string,
-                                                {string, boolean});
+                     &ExtractStringFromExceptionSlots, {object, string, string});
+    DefineManagedMethod<&StackTraceUtilityMembers::PostprocessStacktrace>(
+        *trace, "PostprocessStacktrace", kStaticMethod, string, {string, boolean});
 }
 
 void DefineOrvexException(ManagedImage& image) {
@@ -285,6 +221,61 @@ void DefineOrvexException(ManagedImage& image) {
 }
 
 } // namespace
+
+ManagedString* StackTraceUtilityMembers::ExtractFormattedStackTrace(ManagedStackTrace* trace) {
+    const std::string text = FormatTrace(trace);
+    return ManagedStringFromUTF8(text.data(), text.size());
+}
+
+void StackTraceUtilityMembers::SetProjectFolder(ManagedString* folder) {
+    g_ProjectFolder = folder;
+}
+
+ManagedString* StackTraceUtilityMembers::ExtractStackTrace() {
+    const std::string text = FormatCallerFrames();
+    return ManagedStringFromUTF8(text.data(), text.size());
+}
+
+ManagedString* StackTraceUtilityMembers::ExtractStringFromException(ManagedObject* exception) {
+    ManagedString* message = ManagedStringFromUTF8("");
+    ManagedString* trace = ManagedStringFromUTF8("");
+    ExtractStringFromExceptionInternal(exception, message, trace);
+    const std::string text = ManagedStringToUTF8(message) + "\n" + ManagedStringToUTF8(trace);
+    return ManagedStringFromUTF8(text.data(), text.size());
+}
+
+bool StackTraceUtilityMembers::IsSystemStacktraceType(ManagedObject* name) {
+    if (name != nullptr && name->m_Class != GetCoreClass(kCoreString))
+        RaiseManagedException(
+            ManagedException::NewCore(kCoreInvalidCastException, "Specified cast is not valid."));
+    return IsSystemLine(ManagedStringToUTF8(static_cast<ManagedString*>(name)));
+}
+
+ManagedString* StackTraceUtilityMembers::PostprocessStacktrace(ManagedString* oldString, bool strip) {
+    if (oldString == nullptr)
+        return ManagedStringFromUTF8("");
+    std::string processed;
+    if (!PostprocessStackTraceText(ManagedStringToUTF8(oldString), strip,
+                                   ManagedStringToUTF8(g_ProjectFolder), processed))
+        RaiseArgument("String cannot be of zero length.");
+    return ManagedStringFromUTF8(processed.data(), processed.size());
+}
+
+void StackTraceUtilityMembers::ExtractStringFromExceptionInternal(ManagedObject* object,
+                                                                  ManagedString*& message,
+                                                                  ManagedString*& stackTrace) {
+    if (object == nullptr)
+        RaiseArgument("ExtractStringFromExceptionInternal called with null exception");
+    if (!ManagedException::IsException(object))
+        RaiseArgument("ExtractStringFromExceptionInternal called with an exceptoin that was not of type "
+                      "System.Exception");
+    std::string text;
+    std::string trace;
+    DescribeChain(static_cast<ManagedException*>(object), text, trace);
+    const std::string fullTrace = trace + "\n" + FormatCallerFrames();
+    message = ManagedStringFromUTF8(text.data(), text.size());
+    stackTrace = ManagedStringFromUTF8(fullTrace.data(), fullTrace.size());
+}
 
 bool PostprocessStackTraceText(const std::string& trace, bool strip, const std::string& projectFolder,
                                std::string& processed) {

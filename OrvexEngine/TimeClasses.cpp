@@ -18,10 +18,6 @@ namespace TimeDefinition {
 
 using namespace EngineAssemblyDefinition;
 
-struct PlayerPrefsExceptionMembers : ManagedException {
-    void Construct(ManagedString* error) { ConstructWithMessage(error); }
-};
-
 void DefineTimeClass(ManagedImage& image) {
     using T = TimeMembers;
     const ManagedType* single = GetCoreType(kCoreSingle);

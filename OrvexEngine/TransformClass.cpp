@@ -29,34 +29,6 @@ constexpr const char* kSpaceNames[] = {"World", "Self"};
 
 ManagedClass* g_EnumeratorClass = nullptr;
 
-// Transform.Enumerator: live, so children added or removed during a loop change what it sees.
-struct TransformEnumeratorLayout : ManagedObject {
-    EngineObjectLayout* outer;
-    int32_t currentIndex;
-
-    void Construct(EngineObjectLayout* transform) {
-        outer = transform;
-        currentIndex = -1;
-    }
-    bool MoveNext() {
-        const int32_t count = static_cast<TransformMembers*>(outer)->GetChildCount();
-        return ++currentIndex < count;
-    }
-    EngineObjectLayout* GetCurrent() { return static_cast<TransformMembers*>(outer)->GetChild(currentIndex); }
-    void Reset() { currentIndex = -1; }
-};
-
-// The enumerator needs the class defined here, so its member is registered on a layout of its own.
-struct TransformEnumeration : TransformMembers {
-    ManagedObject* GetEnumerator();
-};
-
-ManagedObject* TransformEnumeration::GetEnumerator() {
-    auto* enumerator = static_cast<TransformEnumeratorLayout*>(ManagedHeap::NewObject(g_EnumeratorClass));
-    enumerator->Construct(this);
-    return enumerator;
-}
-
 ManagedClass* DefineSpace(ManagedImage& image) {
     ManagedClass* space = image.DefineEnum(kNamespace, "Space", GetCoreClass(kCoreInt32), kPublicClass);
     for (size_t index = 0; index < std::size(kSpaceNames); ++index)
@@ -171,7 +143,7 @@ void DefineChildren(ManagedClass& transform, const MemberTypes& types) {
     DefineManagedMethod<&T::GetHasChanged>(transform, "get_hasChanged", kProperty, boolean, {});
     DefineManagedMethod<&T::SetHasChanged>(transform, "set_hasChanged", kProperty, none, {boolean});
     DefineManagedMethod<&TransformEnumeration::GetEnumerator>(transform, "GetEnumerator", kPublicMethod,
-                                           GetCoreType(kCoreEnumerator), {});
+                                                              GetCoreType(kCoreEnumerator), {});
 }
 
 // A nested class is named after the class that encloses it.
@@ -200,6 +172,13 @@ void DefineEnumerator(ManagedImage& image, const ManagedType* transform) {
 
 } // namespace TransformDefinition
 } // namespace
+
+ManagedObject* TransformEnumeration::GetEnumerator() {
+    auto* enumerator = static_cast<TransformEnumeratorLayout*>(
+        ManagedHeap::NewObject(TransformDefinition::g_EnumeratorClass));
+    enumerator->Construct(this);
+    return enumerator;
+}
 
 void DefineTransformClass(ManagedImage& image) {
     using namespace TransformDefinition;

@@ -116,6 +116,14 @@ public:
     // Null when the definition was refused.
     Orvex::ManagedClass* GetClass() const { return m_Class; }
 
+    // An attribute object the class carries, such as OrvexEngine::RequireComponent's.
+    template <typename AttributeHandle>
+    ClassDefinition& Attribute(const AttributeHandle& attribute) {
+        if (m_Class != nullptr)
+            m_Class->AddAttributeObject(attribute.ToManagedObject());
+        return *this;
+    }
+
     // A private field, kept out of the saved data.
     template <auto Member>
     ClassDefinition& Field(const char* name) {
@@ -140,8 +148,8 @@ public:
         using Owner = typename MethodSignature<decltype(Function)>::Owner;
         static_assert(std::is_void_v<Owner> || std::is_base_of_v<Owner, Layout>,
                       "the method belongs to another layout");
-        if (m_Class != nullptr &&
-            MethodSignature<decltype(Function)>::template Define<Function>(*m_Class, name, attributes) != nullptr)
+        if (m_Class != nullptr && MethodSignature<decltype(Function)>::template Define<Function>(
+                                      *m_Class, name, attributes) != nullptr)
             g_ScriptMethodName<Function> = name;
         return *this;
     }

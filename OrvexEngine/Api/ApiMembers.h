@@ -17,14 +17,20 @@
 namespace Orvex {
 struct ManagedArray;
 struct ManagedEncoding;
+struct ManagedException;
 struct ManagedHashtable;
+struct ManagedStackTrace;
 struct ManagedString;
 } // namespace Orvex
 
 namespace OrvexEngine {
 
-// A System.Type argument of a generic member, which the façade takes as its type argument.
-struct SystemType {};
+// A System.Type: the runtime type object a member takes, or that a generic member takes as its
+// type argument.
+struct SystemType {
+    SystemType(Orvex::ManagedObject* type = nullptr) : object(type) {}
+    Orvex::ManagedObject* object;
+};
 // The managed name of a type the façade passes or answers. Enumerations and value types of the
 // façade add their own; a type with no name fails to compile rather than pass the check unseen.
 template <typename T>
@@ -62,6 +68,10 @@ template <>
 inline constexpr const char* kManagedName<Orvex::ManagedEncoding*> = "System.Text.Encoding";
 template <>
 inline constexpr const char* kManagedName<Orvex::ManagedHashtable*> = "System.Collections.Hashtable";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedException*> = "System.Exception";
+template <>
+inline constexpr const char* kManagedName<Orvex::ManagedStackTrace*> = "System.Diagnostics.StackTrace";
 template <>
 inline constexpr const char* kManagedName<SystemType> = "System.Type";
 template <>
@@ -168,12 +178,14 @@ const std::vector<const ApiClassMembers*>& RegisteredApiClasses();
 
 } // namespace OrvexEngine
 
+// ORVEX_API_MEMBERS_OF names the lists by a tag of their own, for a class named with its namespace.
 #ifdef ORVEX_API_CHECK
-#define ORVEX_API_MEMBERS(Class, ...)                                                                        \
+#define ORVEX_API_MEMBERS_OF(Tag, Class, ...)                                                                \
     namespace OrvexEngine {                                                                                  \
-    inline const ApiClassMembers k##Class##ApiMembers{Class::kClassName, {__VA_ARGS__}};                     \
-    inline const bool k##Class##ApiRegistered = RegisterApiClass(k##Class##ApiMembers);                      \
+    inline const ApiClassMembers k##Tag##ApiMembers{Class::kClassName, {__VA_ARGS__}};                       \
+    inline const bool k##Tag##ApiRegistered = RegisterApiClass(k##Tag##ApiMembers);                          \
     }
 #else
-#define ORVEX_API_MEMBERS(Class, ...)
+#define ORVEX_API_MEMBERS_OF(Tag, Class, ...)
 #endif
+#define ORVEX_API_MEMBERS(Class, ...) ORVEX_API_MEMBERS_OF(Class, Class, __VA_ARGS__)

@@ -1,10 +1,11 @@
 // OrvexEngine/Api/Camera.h
 #pragma once
-// OrvexEngine.Camera for compiled game code: the cameras of the scene, their view and the rays
-// through their screen points. The render target joins with the texture classes' façade.
+// OrvexEngine.Camera for compiled game code: the cameras of the scene, their view, their render
+// target and the rays through their screen points.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Physics.h"
+#include "OrvexEngine/Api/RenderTexture.h"
 #include "OrvexEngine/CameraClass.h"
 
 namespace OrvexEngine {
@@ -33,6 +34,11 @@ public:
     Orvex::RectLayout pixelRect() const {
         EngineFrame<"Camera", "get_pixelRect", 0> frame;
         return Members().GetPixelRect();
+    }
+    // Null while the camera renders to the screen.
+    RenderTexture targetTexture() const {
+        EngineFrame<"Camera", "get_targetTexture", 0> frame;
+        return RenderTexture(Members().GetTargetTexture());
     }
     int32_t eventMask() const {
         EngineFrame<"Camera", "get_eventMask", 0> frame;
@@ -65,11 +71,10 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount),
-                  Method<"GetAllCameras">(&Camera::GetAllCameras),
-                  Getter<"get_pixelRect">(&Camera::pixelRect), Getter<"get_eventMask">(&Camera::eventMask),
-                  Getter<"get_cullingMask">(&Camera::cullingMask),
-                  Getter<"get_clearFlags">(&Camera::clearFlags),
-                  Getter<"get_nearClipPlane">(&Camera::nearClipPlane),
-                  Getter<"get_farClipPlane">(&Camera::farClipPlane),
-                  Method<"ScreenPointToRay">(&Camera::ScreenPointToRay))
+ORVEX_API_MEMBERS(
+    Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount),
+    Method<"GetAllCameras">(&Camera::GetAllCameras), Getter<"get_pixelRect">(&Camera::pixelRect),
+    Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(&Camera::eventMask),
+    Getter<"get_cullingMask">(&Camera::cullingMask), Getter<"get_clearFlags">(&Camera::clearFlags),
+    Getter<"get_nearClipPlane">(&Camera::nearClipPlane), Getter<"get_farClipPlane">(&Camera::farClipPlane),
+    Method<"ScreenPointToRay">(&Camera::ScreenPointToRay))

@@ -38,6 +38,12 @@ enum class SendMessageOptions : int32_t {
 template <>
 inline constexpr const char* kManagedName<SendMessageOptions> = "OrvexEngine.SendMessageOptions";
 
+// The List<Component> the list queries fill, as the check names it.
+struct ComponentList {};
+template <>
+inline constexpr const char* kManagedName<ComponentList> =
+    "System.Collections.Generic.List`1<OrvexEngine.Component>";
+
 class Component : public Object {
 public:
     using Layout = Orvex::ComponentLayout;
@@ -74,6 +80,12 @@ public:
         EngineFrame<"Component", "GetComponentInChildren", 1> frame;
         return As<T>(Orvex::GenericQueries::CastTo(Queries().GetComponentInChildren(TypeOf<T>()),
                                                    ManagedClassOf<T>()));
+    }
+    // The components of type T added to the end of a List<Component>; a null list raises.
+    template <typename T>
+    void GetComponents(Orvex::ManagedList* results) const {
+        EngineFrame<"Component", "GetComponents", 2> frame;
+        Queries().GetComponents(TypeOf<T>(), results);
     }
     // An array of T.
     template <typename T>
@@ -126,6 +138,7 @@ ORVEX_API_MEMBERS(
     Getter<"get_camera">(&Component::camera), Getter<"get_collider">(&Component::collider),
     DeclaredInstance<"GetComponent", Component(SystemType) const>(),
     DeclaredInstance<"GetComponentInChildren", Component(SystemType) const>(),
+    DeclaredInstance<"GetComponents", void(SystemType, ComponentList) const>(),
     Getter<"get_tag">(&Component::tag), Method<"CompareTag">(&Component::CompareTag),
     Method<"SendMessage">(Pick<void(String) const>(&Component::SendMessage)),
     Method<"SendMessage">(

@@ -55,9 +55,6 @@ public:
     }
 };
 
-template <>
-inline constexpr const char* kManagedName<Orvex::ManagedException*> = "System.Exception";
-
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(Debug, Method<"Log">(&Debug::Log),

@@ -3,12 +3,16 @@
 // OrvexEngine.Display for compiled game code: one connected screen each, its rendering and system
 // sizes, its buffers, and the list the shell hands over on every change.
 #include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/EngineDelegate.h"
 #include "OrvexEngine/Interop/DisplayMembers.h"
 
 namespace OrvexEngine {
 
 template <>
 inline constexpr const char* kManagedName<Orvex::RenderBufferLayout> = "OrvexEngine.RenderBuffer";
+
+// What a handler of a change to the displays is called with: nothing.
+using DisplaysUpdatedDelegate = EngineDelegate<"DisplaysUpdatedDelegate">;
 
 class Display {
 public:
@@ -60,3 +64,4 @@ ORVEX_API_MEMBERS(Display, Method<"RecreateDisplayList">(&Display::RecreateDispl
                   Getter<"get_colorBuffer">(&Display::colorBuffer),
                   Getter<"get_depthBuffer">(&Display::depthBuffer), Method<"Activate">(&Display::Activate),
                   Method<"SetRenderingResolution">(&Display::SetRenderingResolution))
+ORVEX_API_MEMBERS(DisplaysUpdatedDelegate, Method<"Invoke">(&DisplaysUpdatedDelegate::Invoke))

@@ -10,6 +10,9 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <string>
+#include <string_view>
+
 namespace OrvexEngine {
 
 using namespace Orvex;
@@ -40,8 +43,19 @@ Value Unboxed(ManagedObject* boxed) {
 } // namespace
 
 ManagedClass* FindEngineClass(const char* name) {
+    // "SocialPlatforms.Impl.Score" is in OrvexEngine.SocialPlatforms.Impl; a name the engine's
+    // namespace does not hold ("System.DateTime") is looked for as it stands.
+    const std::string_view full(name);
+    const size_t dot = full.rfind('.');
+    const std::string inner =
+        dot == std::string_view::npos ? "OrvexEngine" : "OrvexEngine." + std::string(full.substr(0, dot));
+    const char* shortName = dot == std::string_view::npos ? name : name + dot + 1;
     for (const ManagedImage* image : ManagedRuntime::GetDomain()->GetImages()) {
-        if (ManagedClass* klass = image->FindClass("OrvexEngine", name))
+        if (ManagedClass* klass = image->FindClass(inner.c_str(), shortName))
+            return klass;
+        if (dot == std::string_view::npos)
+            continue;
+        if (ManagedClass* klass = image->FindClass(std::string(full.substr(0, dot)).c_str(), shortName))
             return klass;
     }
     ReportErrorFormat(0, "The engine assembly has no class OrvexEngine.%s", name);

@@ -4,6 +4,7 @@
 // and style and read back as CharacterInfo records, the font's material and names, and the
 // callback the engine fires when the font's texture was rebuilt.
 #include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/EngineDelegate.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/String.h"
@@ -24,9 +25,14 @@ inline constexpr const char* kManagedName<CharacterInfo> = "OrvexEngine.Characte
 
 // OrvexEngine.Font/FontTextureRebuildCallback: no arguments, no result. Game code makes one with
 // the kit's delegates of this class name and combines it into the font's callback.
-struct FontTextureRebuildCallback : Orvex::ManagedDelegate {};
+struct FontTextureRebuildCallback : Orvex::ManagedDelegate {
+    static constexpr const char* kClassName = "Font/FontTextureRebuildCallback";
+
+    void Invoke() const { InvokeEngineDelegate(this); }
+};
 template <>
-inline constexpr const char* kManagedName<FontTextureRebuildCallback*> = "OrvexEngine.Font/FontTextureRebuildCallback";
+inline constexpr const char* kManagedName<FontTextureRebuildCallback*> =
+    "OrvexEngine.Font/FontTextureRebuildCallback";
 
 class Font : public Object {
 public:
@@ -87,10 +93,12 @@ private:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(Font, Method<"RequestCharactersInTexture">(&Font::RequestCharactersInTexture),
-                  Method<"GetCharacterInfo">(&Font::GetCharacterInfo), Method<"HasCharacter">(&Font::HasCharacter),
-                  Getter<"get_material">(&Font::material), Getter<"get_fontNames">(&Font::fontNames),
-                  Getter<"get_dynamic">(&Font::dynamic), Getter<"get_fontSize">(&Font::fontSize),
+                  Method<"GetCharacterInfo">(&Font::GetCharacterInfo),
+                  Method<"HasCharacter">(&Font::HasCharacter), Getter<"get_material">(&Font::material),
+                  Getter<"get_fontNames">(&Font::fontNames), Getter<"get_dynamic">(&Font::dynamic),
+                  Getter<"get_fontSize">(&Font::fontSize),
                   Getter<"get_textureRebuildCallback">(
                       Pick<FontTextureRebuildCallback*() const>(&Font::textureRebuildCallback)),
                   Setter<"set_textureRebuildCallback">(
                       Pick<void(FontTextureRebuildCallback*) const>(&Font::textureRebuildCallback)))
+ORVEX_API_MEMBERS(FontTextureRebuildCallback, Method<"Invoke">(&FontTextureRebuildCallback::Invoke))

@@ -4,6 +4,7 @@
 // being composed.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Vector2.h"
 #include "OrvexEngine/Interop/InputMembers.h"
 
 namespace OrvexEngine {
@@ -40,8 +41,6 @@ template <>
 inline constexpr const char* kManagedName<TouchPhase> = "OrvexEngine.TouchPhase";
 template <>
 inline constexpr const char* kManagedName<IMECompositionMode> = "OrvexEngine.IMECompositionMode";
-
-using Vector2 = Orvex::Vector2Layout;
 
 // OrvexEngine.Touch: one finger as the frame saw it.
 class Touch {

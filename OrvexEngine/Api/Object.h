@@ -98,6 +98,9 @@ public:
         EngineFrame<"Object", "Instantiate", 3> frame;
         return Object(Orvex::ObjectMembers::InstantiateAt(original.m_Layout, position, rotation));
     }
+    // The constructor body a derived class's own runs first on the object this handle holds; it
+    // sets nothing.
+    void Construct() const { Members().Construct(); }
     // An array of T: every loaded object of that class.
     template <typename T>
     static Orvex::ManagedArray* FindObjectsOfType() {
@@ -136,7 +139,7 @@ private:
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Object, Declared<"op_Implicit", bool(Object)>(),
+ORVEX_API_MEMBERS(Object, Method<".ctor">(&Object::Construct), Declared<"op_Implicit", bool(Object)>(),
                   Declared<"op_Equality", bool(Object, Object)>(),
                   Declared<"op_Inequality", bool(Object, Object)>(), Getter<"get_name">(&Object::name),
                   Setter<"set_name">(&Object::name), Setter<"set_hideFlags">(&Object::hideFlags),

@@ -3,6 +3,7 @@
 // OrvexEngine.Rect for compiled game code, laid out as the engine's value so it crosses calls as
 // it is: a corner and a size, its edges moved singly.
 #include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Vector2.h"
 #include "OrvexEngine/Interop/RectMembers.h"
 
 namespace OrvexEngine {
@@ -23,9 +24,9 @@ public:
         Members().Construct(left, top, newWidth, newHeight);
     }
 
-    Orvex::Vector2Layout position() const { return Members().GetPosition(); }
-    Orvex::Vector2Layout size() const { return Members().GetSize(); }
-    Orvex::Vector2Layout center() const { return Members().GetCenter(); }
+    Vector2 position() const { return Members().GetPosition(); }
+    Vector2 size() const { return Members().GetSize(); }
+    Vector2 center() const { return Members().GetCenter(); }
     float xMin() const { return x; }
     float yMin() const { return y; }
     float xMax() const { return Members().GetXMax(); }

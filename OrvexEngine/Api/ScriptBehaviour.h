@@ -3,17 +3,10 @@
 // OrvexEngine.ScriptBehaviour for compiled game code: coroutines, delayed calls by name and print.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
+#include "OrvexEngine/Api/IEnumerator.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
 namespace OrvexEngine {
-
-// A managed System.Collections.IEnumerator: the routine a coroutine steps.
-struct IEnumerator {
-    IEnumerator(Orvex::ManagedObject* routine) : object(routine) {}
-    Orvex::ManagedObject* object;
-};
-template <>
-inline constexpr const char* kManagedName<IEnumerator> = "System.Collections.IEnumerator";
 
 class ScriptBehaviour : public Behaviour {
 public:
@@ -94,8 +87,9 @@ template <>
 inline constexpr const char* kManagedName<Orvex::CoroutineLayout*> = "OrvexEngine.Coroutine";
 } // namespace OrvexEngine
 
+// Its constructor, like every engine base's, is Object's that sets nothing.
 ORVEX_API_MEMBERS(
-    ScriptBehaviour,
+    ScriptBehaviour, Method<".ctor">(&ScriptBehaviour::Construct),
     Method<"StartCoroutine">(
         Pick<Orvex::CoroutineLayout*(IEnumerator) const>(&ScriptBehaviour::StartCoroutine)),
     Method<"StartCoroutine_Auto">(&ScriptBehaviour::StartCoroutine_Auto),

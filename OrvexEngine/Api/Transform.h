@@ -3,6 +3,9 @@
 // OrvexEngine.Transform for compiled game code: pose, turning, parenting and children.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Component.h"
+#include "OrvexEngine/Api/IEnumerator.h"
+#include "OrvexEngine/Api/Matrix4x4.h"
+#include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/Vector3.h"
 #include "OrvexEngine/Interop/TransformMembers.h"
 
@@ -83,6 +86,11 @@ public:
         EngineFrame<"Transform", "get_childCount", 0> frame;
         return Members().GetChildCount();
     }
+    // The children, live: one added or removed during the loop changes what it sees.
+    IEnumerator GetEnumerator() const {
+        EngineFrame<"Transform", "GetEnumerator", 0> frame;
+        return IEnumerator(static_cast<Orvex::TransformEnumeration&>(Members()).GetEnumerator());
+    }
     Transform GetChild(int32_t index) const {
         EngineFrame<"Transform", "GetChild", 1> frame;
         return Transform(Members().GetChild(index));
@@ -116,11 +124,11 @@ public:
         EngineFrame<"Transform", "get_lossyScale", 0> frame;
         return Members().GetLossyScale();
     }
-    Orvex::Matrix4x4Layout worldToLocalMatrix() const {
+    Matrix4x4 worldToLocalMatrix() const {
         EngineFrame<"Transform", "get_worldToLocalMatrix", 0> frame;
         return Members().GetWorldToLocalMatrix();
     }
-    Orvex::Matrix4x4Layout localToWorldMatrix() const {
+    Matrix4x4 localToWorldMatrix() const {
         EngineFrame<"Transform", "get_localToWorldMatrix", 0> frame;
         return Members().GetLocalToWorldMatrix();
     }
@@ -209,6 +217,38 @@ private:
 namespace OrvexEngine {
 template <>
 inline constexpr const char* kManagedName<Space> = "OrvexEngine.Space";
+
+// Transform.Enumerator over the enumerator a transform answers: each child in turn, as an object.
+class TransformEnumerator {
+public:
+    using Layout = Orvex::TransformEnumeratorLayout;
+    static constexpr const char* kClassName = "Transform/Enumerator";
+
+    explicit TransformEnumerator(IEnumerator enumerator)
+        : m_Layout(static_cast<Layout*>(enumerator.object)) {}
+
+    bool MoveNext() const {
+        EngineFrame<"Transform/Enumerator", "MoveNext", 0> frame;
+        return Members().MoveNext();
+    }
+    Orvex::ManagedObject* Current() const {
+        EngineFrame<"Transform/Enumerator", "get_Current", 0> frame;
+        return Members().GetCurrent();
+    }
+    void Reset() const {
+        EngineFrame<"Transform/Enumerator", "Reset", 0> frame;
+        Members().Reset();
+    }
+
+private:
+    Layout& Members() const {
+        Object::RequireReference(m_Layout);
+        return *m_Layout;
+    }
+
+    Layout* m_Layout;
+};
+
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(
@@ -222,7 +262,8 @@ ORVEX_API_MEMBERS(
     Method<"Rotate">(Pick<void(Vector3) const>(&Transform::Rotate)),
     Method<"Rotate">(Pick<void(Vector3, Space) const>(&Transform::Rotate)),
     Getter<"get_childCount">(&Transform::childCount), Method<"GetChild">(&Transform::GetChild),
-    Method<"Find">(&Transform::Find), Getter<"get_localEulerAngles">(&Transform::localEulerAngles),
+    Method<"GetEnumerator">(&Transform::GetEnumerator), Method<"Find">(&Transform::Find),
+    Getter<"get_localEulerAngles">(&Transform::localEulerAngles),
     Setter<"set_localEulerAngles">(&Transform::localEulerAngles), Getter<"get_right">(&Transform::right),
     Getter<"get_up">(&Transform::up), Getter<"get_forward">(&Transform::forward),
     Getter<"get_lossyScale">(&Transform::lossyScale),
@@ -243,3 +284,6 @@ ORVEX_API_MEMBERS(
     Method<"TransformPoint">(Pick<Vector3(float, float, float) const>(&Transform::TransformPoint)),
     Method<"InverseTransformPoint">(&Transform::InverseTransformPoint),
     Method<"SetAsFirstSibling">(&Transform::SetAsFirstSibling), Method<"FindChild">(&Transform::FindChild))
+ORVEX_API_MEMBERS(TransformEnumerator, Method<"MoveNext">(&TransformEnumerator::MoveNext),
+                  Getter<"get_Current">(&TransformEnumerator::Current),
+                  Method<"Reset">(&TransformEnumerator::Reset))

@@ -11,6 +11,10 @@
 
 namespace Orvex {
 
+struct PlayerPrefsExceptionMembers : ManagedException {
+    void Construct(ManagedString* error) { ConstructWithMessage(error); }
+};
+
 struct PlayerPrefsMembers {
     // OrvexEngine.PlayerPrefsException, recorded as the assembly defines it.
     static inline ManagedClass* s_ExceptionClass = nullptr;

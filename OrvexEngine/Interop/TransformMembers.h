@@ -232,4 +232,27 @@ struct TransformMembers : EngineObjectLayout {
     }
 };
 
+// Transform.Enumerator: live, so children added or removed during a loop change what it sees.
+struct TransformEnumeratorLayout : ManagedObject {
+    EngineObjectLayout* outer;
+    int32_t currentIndex;
+
+    void Construct(EngineObjectLayout* transform) {
+        outer = transform;
+        currentIndex = -1;
+    }
+    bool MoveNext() {
+        const int32_t count = static_cast<TransformMembers*>(outer)->GetChildCount();
+        return ++currentIndex < count;
+    }
+    EngineObjectLayout* GetCurrent() { return static_cast<TransformMembers*>(outer)->GetChild(currentIndex); }
+    void Reset() { currentIndex = -1; }
+};
+
+// The enumerator needs the class the assembly defines, so its member is registered on a layout of
+// its own.
+struct TransformEnumeration : TransformMembers {
+    ManagedObject* GetEnumerator();
+};
+
 } // namespace Orvex

@@ -94,7 +94,9 @@ const ManagedClass* EngineClass(const char* name) {
     if (image == nullptr)
         return nullptr;
     for (const ManagedClass* klass : image->GetClasses()) {
-        if (FullName(*klass) == std::string(kEnginePrefix) + name)
+        // A class outside the engine's namespace is named in full.
+        const std::string full = FullName(*klass);
+        if (full == std::string(kEnginePrefix) + name || full == name)
             return klass;
     }
     return nullptr;

@@ -11,6 +11,8 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Mathf.h"
+#include "OrvexEngine/Api/Matrix4x4.h"
+#include "OrvexEngine/Api/OrvexException.h"
 #include "OrvexEngine/Api/Particle.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Physics2D.h"
@@ -18,7 +20,9 @@
 #include "OrvexEngine/Api/PlayerPrefs.h"
 #include "OrvexEngine/Api/Rect.h"
 #include "OrvexEngine/Api/Resources.h"
+#include "OrvexEngine/Api/Score.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
+#include "OrvexEngine/Api/StackTraceUtility.h"
 #include "OrvexEngine/Api/TextMesh.h"
 #include "OrvexEngine/Api/TouchScreenKeyboard.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -28,6 +32,7 @@
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedList.h"
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -46,9 +51,9 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Platform/Preferences/PlayerPrefsStore.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
-#include "Runtime/Text/TextMesh.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
+#include "Runtime/Text/TextMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +381,56 @@ TEST(ApiScene, ABadArgumentRaisesTheScriptCallsException) {
               exception->m_Class->GetName());
 }
 
+// An exception made through the façade describes itself as the engine's texts do, its inner one
+// after "Rethrow as"; what is not an exception or not a name raises as the script call does.
+TEST(ApiScene, ExceptionsDescribeThemselvesAsTheScriptCalls) {
+    ApiScene scene;
+    using OrvexEngine::StackTraceUtility;
+    const OrvexEngine::OrvexException inner("inner");
+    const OrvexEngine::OrvexException outer("outer", inner.ToManagedObject());
+    Orvex::ManagedString* message = nullptr;
+    Orvex::ManagedString* trace = nullptr;
+    StackTraceUtility::ExtractStringFromExceptionInternal(outer.ToManagedObject(), message, trace);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(message), "OrvexException: inner");
+    EXPECT_NE(Orvex::ManagedStringToUTF8(trace).find("Rethrow as OrvexException: outer"), std::string::npos);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(StackTraceUtility::ExtractStringFromException(
+                                             OrvexEngine::OrvexException().ToManagedObject()))
+                  .rfind("OrvexException: A Orvex Runtime error occurred!\n", 0),
+              0u);
+    ManagedObject* notAName = OrvexEngine::OrvexException().ToManagedObject();
+    EXPECT_EQ(RaisedBy([notAName] { StackTraceUtility::IsSystemStacktraceType(notAName); }),
+              "InvalidCastException");
+    EXPECT_EQ(
+        RaisedBy([] { StackTraceUtility::ExtractStringFromException(Orvex::ManagedStringFromUTF8("x")); }),
+        "ArgumentException");
+}
+
+// Social records made through the façade hold what their constructors set and read as the script
+// calls read them; a member of a null record raises the null dereference.
+TEST(ApiScene, SocialRecordsReadAsTheScriptCalls) {
+    ApiScene scene;
+    using namespace OrvexEngine::SocialPlatforms;
+    const Leaderboard board = Leaderboard::New();
+    EXPECT_EQ(OrvexEngine::ToUTF8(board.id()), "Invalid");
+    EXPECT_EQ(std::vector<int32_t>({board.range().from, board.range().count}), std::vector<int32_t>({1, 10}));
+    board.range(Range(5, 20));
+    board.timeScope(TimeScope::Week);
+    EXPECT_EQ(board.range().from, 5);
+    EXPECT_EQ(board.timeScope(), TimeScope::Week);
+    const Score score = Score::New("laps", 42);
+    board.SetLocalUserScore(score.AsIScore());
+    EXPECT_EQ(board.localUserScore().object, score.ToManagedObject());
+    const Orvex::ManagedMethod* toString =
+        OrvexEngine::FindEngineMethod("SocialPlatforms.Impl.Score", "ToString", 0);
+    ASSERT_NE(toString, nullptr);
+    ManagedObject* exception = nullptr;
+    ManagedObject* text = toString->Invoke(score.ToManagedObject(), nullptr, &exception);
+    ASSERT_EQ(exception, nullptr);
+    EXPECT_EQ(OrvexEngine::ToUTF8(score.ToString()),
+              OrvexEngine::ToUTF8(static_cast<Orvex::ManagedString*>(text)));
+    EXPECT_EQ(RaisedBy([] { Score().value(); }), "NullReferenceException");
+}
+
 // The value types' façades run the bodies the assembly registers, so they round and format alike.
 TEST(ApiScene, ColorsConvertAndFormatAsTheScriptCalls) {
     ApiScene scene;
@@ -427,6 +482,39 @@ TEST(ApiScene, BoxesEncapsulateAndAnswerRaysAsTheScriptCalls) {
     EXPECT_TRUE(box == OrvexEngine::Bounds(box.center(), Vector3Layout{4.000001f, 3.5f, 2}));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(box.ToString()),
               "Center: (1.0, -0.8, 0.0), Extents: (2.0, 1.8, 1.0)");
+}
+
+// Vectors compute on the script side with the tolerant == and the indexer's exception; rotations
+// and matrices cross to the engine's calls; the façade values box as the engine's value types.
+TEST(ApiScene, VectorsRotationsAndMatricesComputeAsTheScriptCalls) {
+    ApiScene scene;
+    using OrvexEngine::Matrix4x4;
+    using OrvexEngine::Quaternion;
+    using OrvexEngine::Vector2;
+    using OrvexEngine::Vector3;
+    const Vector3 a(1, 2, 2);
+    EXPECT_EQ(a.magnitude(), 3.0f);
+    EXPECT_TRUE(a.normalized() == Vector3(1.0f / 3, 2.0f / 3, 2.0f / 3));
+    EXPECT_TRUE(a == a + Vector3(1e-6f, 0, 0));
+    EXPECT_FALSE(a == a + Vector3(1e-4f, 0, 0));
+    EXPECT_EQ(Vector3::Angle(Vector3::right(), Vector3::up()), 90.0f);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8((-a * 0.5f).ToString()), "(-0.5, -1.0, -1.0)");
+    EXPECT_EQ(RaisedBy([&a] { a.Item(3); }), "IndexOutOfRangeException");
+    const Vector3 flat = Vector2(a);
+    EXPECT_EQ(std::vector<float>({flat.x, flat.y, flat.z}), std::vector<float>({1, 2, 0}));
+
+    EXPECT_TRUE(Quaternion::Euler(0, 90, 0) * Vector3::forward() == Vector3::right());
+    const Matrix4x4 placed = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::identity(), Vector3(2, 2, 2));
+    EXPECT_TRUE(placed.MultiplyPoint(Vector3::one()) == Vector3(3, 4, 5));
+    EXPECT_TRUE(placed.inverse().MultiplyPoint(Vector3(3, 4, 5)) == Vector3::one());
+    Matrix4x4 dest = Matrix4x4::identity();
+    EXPECT_FALSE(Matrix4x4::Invert(Matrix4x4::zero(), dest));
+    EXPECT_EQ(RaisedBy([&placed] { placed.GetColumn(4); }), "IndexOutOfRangeException");
+
+    ManagedObject* boxed = Orvex::ManagedResultFrom(Vector3(1, 2, 3));
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->m_Class, OrvexEngine::FindEngineClass("Vector3"));
+    EXPECT_TRUE(a.Equals(Orvex::ManagedResultFrom(a)));
 }
 
 // A ray meets a plane ahead of its origin; one behind it or along the plane misses.
@@ -527,6 +615,47 @@ TEST(ApiScene, GameObjectsMadeThroughTheFacadeJoinTheScene) {
         OrvexEngine::Object::DestroyImmediate(each);
 }
 
+// A transform's enumerator is live: a child added during the walk is walked too. The list query
+// leaves only what it found in the list, and a null list raises the script call's exception.
+TEST(ApiScene, ChildrenAreWalkedLiveAndComponentsListed) {
+    ApiScene scene;
+    const OrvexEngine::GameObject parent("Parent");
+    const OrvexEngine::GameObject first("First");
+    const OrvexEngine::GameObject second("Second");
+    first.transform().parent(parent.transform());
+    OrvexEngine::TransformEnumerator children(parent.transform().GetEnumerator());
+    std::vector<std::string> walked;
+    while (children.MoveNext()) {
+        const OrvexEngine::Transform child = OrvexEngine::Transform::FromManagedReference(children.Current());
+        walked.push_back(Orvex::ManagedStringToUTF8(child.gameObject().name()));
+        if (walked.size() == 1)
+            second.transform().parent(parent.transform());
+    }
+    EXPECT_EQ(walked, std::vector<std::string>({"First", "Second"}));
+    children.Reset();
+    EXPECT_TRUE(children.MoveNext());
+
+    Orvex::ManagedClass* listClass =
+        Orvex::GetCoreClass(Orvex::kCoreList)->MakeGenericInstance(OrvexEngine::FindEngineClass("Component"));
+    auto* list = static_cast<Orvex::ManagedList*>(Orvex::ManagedHeap::NewObject(listClass));
+    list->Construct();
+    const OrvexEngine::Component transform = first.transform();
+    transform.GetComponents<OrvexEngine::Component>(list);
+    EXPECT_EQ(list->GetCount(), 1);
+    transform.GetComponents<OrvexEngine::Rigidbody>(list);
+    EXPECT_EQ(list->GetCount(), 0);
+    const Orvex::ManagedMethod* query = OrvexEngine::FindEngineMethod("Component", "GetComponents", 2);
+    ASSERT_NE(query, nullptr);
+    void* arguments[] = {OrvexEngine::TypeOf<OrvexEngine::Component>(), nullptr};
+    ManagedObject* exception = nullptr;
+    query->Invoke(transform.GetLayout(), arguments, &exception);
+    ASSERT_NE(exception, nullptr);
+    EXPECT_EQ(RaisedBy([&transform] { transform.GetComponents<OrvexEngine::Component>(nullptr); }),
+              exception->m_Class->GetName());
+    for (const OrvexEngine::GameObject& each : {first, second, parent})
+        OrvexEngine::Object::DestroyImmediate(each);
+}
+
 // A name no script class has makes nothing, through the façade as through the script call.
 TEST(ApiScene, CreatingAnUnknownScriptableObjectMakesNothing) {
     ApiScene scene;
@@ -581,11 +710,12 @@ TEST(ApiScene, BoneWeightsEqualExactlyByEqualsAndWithinToleranceByEquality) {
     OrvexEngine::BoneWeight nudged = a;
     nudged.m_Weight0 += 1e-6f;
     Orvex::ManagedClass* klass = Orvex::ManagedValueClass<Orvex::BoneWeightLayout>::s_Class;
-    EXPECT_TRUE(Unboxed<bool>(Invoke("BoneWeight", nullptr, "op_Equality", {"BoneWeight", "BoneWeight"},
-                                     {&a, &nudged})));
-    EXPECT_FALSE(Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"},
-                                      {Orvex::ManagedHeap::Box(klass, &nudged)})));
-    EXPECT_TRUE(Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &a)})));
+    EXPECT_TRUE(Unboxed<bool>(
+        Invoke("BoneWeight", nullptr, "op_Equality", {"BoneWeight", "BoneWeight"}, {&a, &nudged})));
+    EXPECT_FALSE(Unboxed<bool>(
+        Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &nudged)})));
+    EXPECT_TRUE(
+        Unboxed<bool>(Invoke("BoneWeight", &a, "Equals", {"Object"}, {Orvex::ManagedHeap::Box(klass, &a)})));
     EXPECT_FALSE(a.Equals(nullptr));
     EXPECT_FALSE(a.Equals(Orvex::ManagedStringFromUTF8("a"))) << "another type";
     OrvexEngine::BoneWeight other = a;
@@ -624,7 +754,8 @@ TEST(ApiScene, ATextMeshStoresTheTextItIsGivenAndNullAsEmpty) {
     const OrvexEngine::GameObject sign = OrvexEngine::GameObject::New();
     const OrvexEngine::TextMesh text = sign.AddComponent<OrvexEngine::TextMesh>();
     ASSERT_TRUE(text);
-    const auto& native = *static_cast<Orvex::TextMesh*>(text.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    const auto& native =
+        *static_cast<Orvex::TextMesh*>(text.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
     text.text("Lap 2");
     EXPECT_EQ(native.GetText(), "Lap 2");
     text.text(OrvexEngine::String(static_cast<Orvex::ManagedString*>(nullptr)));

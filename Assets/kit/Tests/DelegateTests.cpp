@@ -5,6 +5,7 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
+#include "OrvexEngine/Api/Display.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -62,6 +63,41 @@ TEST(Delegate, PassesHandlesAndRaisesTheCallbacksException) {
     fail = true;
     notify->ManagedDelegate::Invoke(arguments, &exception);
     EXPECT_EQ(ExceptionClassOf(exception), "ArgumentException");
+}
+
+// An engine delegate class, as the kit makes delegates of it.
+struct DisplaysUpdated : Delegate<void()> {
+    using Layout = ManagedDelegate;
+    static constexpr const char* kClassName = "DisplaysUpdatedDelegate";
+};
+
+// The façade's delegate types call their targets as a script's call does: an exception of a target
+// raises on into the caller, and a null delegate raises the null dereference.
+TEST(Delegate, AnEngineDelegateTypeCallsItsTargetsThroughTheFacade) {
+    KitScene scene;
+    OrvexEngine::ManagedClassOf<DisplaysUpdated>();
+    int32_t calls = 0;
+    int32_t* counted = &calls;
+    auto* updated = MakeDelegate<DisplaysUpdated>([counted] { ++*counted; });
+    ASSERT_NE(updated, nullptr);
+    OrvexEngine::DisplaysUpdatedDelegate(updated).Invoke();
+    EXPECT_EQ(calls, 1);
+    auto* refusing = MakeDelegate<DisplaysUpdated>(
+        [] { RaiseManagedException(ManagedException::NewCore(kCoreArgumentException, "refused")); });
+    ManagedObject* raised = nullptr;
+    try {
+        OrvexEngine::DisplaysUpdatedDelegate(refusing).Invoke();
+    } catch (...) {
+        StoreCaughtException(&raised);
+    }
+    EXPECT_EQ(ExceptionClassOf(raised), "ArgumentException");
+    raised = nullptr;
+    try {
+        OrvexEngine::DisplaysUpdatedDelegate().Invoke();
+    } catch (...) {
+        StoreCaughtException(&raised);
+    }
+    EXPECT_EQ(ExceptionClassOf(raised), "NullReferenceException");
 }
 
 // Made in a frame of its own, so that no word of the test's frame refers to it.

@@ -4,6 +4,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/kit/Tests/TestScripts.h"
 #include "OrvexEngine/Api/AnimationCurve.h"
+#include "OrvexEngine/Api/AttributeHelperEngine.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Debug.h"
 #include "OrvexEngine/Api/GL.h"
@@ -17,6 +18,7 @@
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -24,9 +26,9 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
-#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Shaders/Material.h"
@@ -179,6 +181,27 @@ TEST(EngineApi, GenericQueriesTakeEngineAndGameClasses) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(ScriptBehaviour(counter).GetComponent<Holder>(), added);
     EXPECT_EQ(Orvex::ManagedArrayGetLength(ScriptBehaviour(counter).GetComponentsInChildren<Counter>()), 1);
+}
+
+// A game class carries its attributes as data: adding it adds the light it requires first, and the
+// engine's helpers answer them.
+TEST(EngineApi, AGameClassCarriesItsAttributes) {
+    KitScene scene;
+    scene.AddObject("Lamp", {"Counter"});
+    GameObject lamp = GameObject::Find("Lamp");
+    EXPECT_FALSE(lamp.GetComponent<Light>());
+    ASSERT_NE(lamp.AddComponent<Lit>(), nullptr);
+    EXPECT_TRUE(lamp.GetComponent<Light>());
+    Orvex::ManagedArray* required = AttributeHelperEngine::GetRequiredComponents(TypeOf<Lit>());
+    ASSERT_NE(required, nullptr);
+    EXPECT_EQ(*static_cast<Orvex::ManagedObject**>(
+                  Orvex::ManagedArrayElementAddress(required, 0, sizeof(Orvex::ManagedObject*))),
+              TypeOf<Light>());
+    EXPECT_EQ(AttributeHelperEngine::GetParentTypeDisallowingMultipleInclusion(TypeOf<Lit>()).object,
+              TypeOf<Lit>());
+    EXPECT_EQ(AttributeHelperEngine::GetParentTypeDisallowingMultipleInclusion(TypeOf<Counter>()).object,
+              nullptr);
+    EXPECT_FALSE(AttributeHelperEngine::CheckIsEditorScript(TypeOf<Lit>()));
 }
 
 TEST(EngineApi, LightsClampWhatTheyStore) {

@@ -3,6 +3,9 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "OrvexEngine/Api/DisallowMultipleComponent.h"
+#include "OrvexEngine/Api/Light.h"
+#include "OrvexEngine/Api/RequireComponent.h"
 
 namespace Game::KitTests {
 
@@ -50,6 +53,9 @@ void DefineKitTestClasses(ManagedImage& image) {
         .Field<&Holder::state>("state")
         .Message<&Holder::OnDestroy>(Messages::OnDestroy)
         .Finalizer<&Holder::Finalize>();
+    DefineClass<Lit, ScriptBehaviourLayout>(image, kKitTestNamespace, "Lit")
+        .Attribute(OrvexEngine::RequireComponent::Of<OrvexEngine::Light>())
+        .Attribute(OrvexEngine::DisallowMultipleComponent());
     DefineClass<Manager, ScriptBehaviourLayout>(image, kKitTestNamespace, "Manager")
         .Field<&Manager::claims>("claims")
         .Message<&Manager::Awake>(Messages::Awake)

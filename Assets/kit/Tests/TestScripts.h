@@ -2,7 +2,7 @@
 #pragma once
 // The kit tests' game classes, declared with the kit in their own assembly: a counter of its
 // messages with a field of every kind, a manager, a poller, a ticker, a holder of a delegate and
-// native state, and a tracked object whose finalizations are counted.
+// native state, a tracked object whose finalizations are counted and a class with attributes.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/NativeHandle.h"
@@ -97,6 +97,9 @@ struct Ticker : Orvex::ScriptBehaviourLayout {
 
     Orvex::ManagedCoroutine Tick(float seconds);
 };
+
+// Needs a light beside it and is held once by a game object, as its attributes say.
+struct Lit : Orvex::ScriptBehaviourLayout {};
 
 void DefineKitTestClasses(Orvex::ManagedImage& image);
 

@@ -1,0 +1,51 @@
+// OrvexEngine/Api/GUIUtility.h
+#pragma once
+// OrvexEngine.GUIUtility, Event and GUI for compiled game code: the immediate-mode GUI's entries the
+// player loop calls around a behaviour's OnGUI. The immediate-mode GUI is not built, so each does
+// nothing.
+#include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Interop/GUIUtilityMembers.h"
+
+namespace OrvexEngine {
+
+class GUIUtility {
+public:
+    static constexpr const char* kClassName = "GUIUtility";
+
+    static void BeginGUI(int32_t skin, int32_t instanceID, int32_t useGUILayout) {
+        EngineFrame<"GUIUtility", "BeginGUI", 3> frame;
+        Orvex::GUIUtilityMembers::BeginGUI(skin, instanceID, useGUILayout);
+    }
+    static void EndGUI(int32_t layoutType) {
+        EngineFrame<"GUIUtility", "EndGUI", 1> frame;
+        Orvex::GUIUtilityMembers::EndGUI(layoutType);
+    }
+};
+
+class Event {
+public:
+    static constexpr const char* kClassName = "Event";
+
+    static void Internal_MakeMasterEventCurrent() {
+        EngineFrame<"Event", "Internal_MakeMasterEventCurrent", 0> frame;
+        Orvex::GUIUtilityMembers::MakeMasterEventCurrent();
+    }
+};
+
+class GUI {
+public:
+    static constexpr const char* kClassName = "GUI";
+
+    static void CallWindowDelegate() {
+        EngineFrame<"GUI", "CallWindowDelegate", 0> frame;
+        Orvex::GUIUtilityMembers::CallWindowDelegate();
+    }
+};
+
+} // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI),
+                  Method<"EndGUI">(&GUIUtility::EndGUI))
+ORVEX_API_MEMBERS(Event, Method<"Internal_MakeMasterEventCurrent">(&Event::Internal_MakeMasterEventCurrent))
+ORVEX_API_MEMBERS(GUI, Method<"CallWindowDelegate">(&GUI::CallWindowDelegate))
