@@ -3,6 +3,7 @@
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/data/MissionDataManager.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -31,8 +32,32 @@ public:
 GarageDoor g_Door;
 
 void DefineGarageScripts(Orvex::ManagedImage& image) {
-    DefineClass<GarageDataManager, Orvex::ManagedObject>(image, kGarageNamespace, "GarageDataManager")
-        .Field<&GarageDataManager::dataMan>("dataMan");
+    using G = GarageDataManager;
+    DefineClass<CardGainDic, NativeBox>(image, kGarageNamespace, "CardGainDic", Orvex::kManagedTypeSealed);
+    DefineDelegate<ChangeTitleCarSuccess>(image, kGarageNamespace, "ChangeTitleCarSuccess");
+    DefineDelegate<OverLimitResultSuccess>(image, kGarageNamespace, "OverLimitResultSuccess");
+    DefineDelegate<BreakResultSuccess>(image, kGarageNamespace, "BreakResultSuccess");
+    DefineDelegate<SellCardSuccess>(image, kGarageNamespace, "SellCardSuccess");
+    DefineDelegate<BuildCardSuccess>(image, kGarageNamespace, "BuildCardSuccess");
+    DefineDelegate<ChargeGasolineSuccess>(image, kGarageNamespace, "ChargeGasolineSuccess");
+    DefineDelegate<TuningResultSuccess>(image, kGarageNamespace, "TuningResultSuccess");
+    DefineDelegate<CompoundResultSuccess>(image, kGarageNamespace, "CompoundResultSuccess");
+    DefineClass<G, Orvex::ManagedObject>(image, kGarageNamespace, "GarageDataManager")
+        .Field<&G::dataMan>("dataMan")
+        .Field<&G::mCollectionCarFromGacha>("mCollectionCarFromGacha")
+        .Field<&G::breakTargetCarNo>("breakTargetCarNo")
+        .Field<&G::mIsUniqueCard>("mIsUniqueCard")
+        .Field<&G::changeTitleCarSuccess>("changeTitleCarSuccess")
+        .Field<&G::overLimitResultSuccess>("overLimitResultSuccess")
+        .Field<&G::breakResultSuccess>("breakResultSuccess")
+        .Field<&G::sellCardSuccess>("sellCardSuccess")
+        .Field<&G::buildCardSuccess>("buildCardSuccess")
+        .Field<&G::chargeGasolineSuccess>("chargeGasolineSuccess")
+        .Field<&G::tuningResultSuccess>("tuningResultSuccess")
+        .Field<&G::compoundResultSuccess>("compoundResultSuccess")
+        .Field<&G::errorResult>("errorResult")
+        .Field<&G::m_State>("m_State")
+        .Finalizer<&G::Finalize>();
 }
 
 } // namespace

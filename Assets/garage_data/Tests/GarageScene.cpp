@@ -3,6 +3,8 @@
 
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_table_info.h"
 #include "Assets/protocol/garage/game_car_table_info.h"
 #include "Assets/protocol/garage/game_card_info.h"
 #include "Assets/protocol/garage/game_card_table_info.h"
@@ -23,12 +25,16 @@ GarageTest::~GarageTest() {
     GarageDataManager::targetEffectCarNo = 0;
 }
 
-void GarageTest::TableCar(int16_t carNo, Properties properties) {
+void GarageTest::TableCar(int16_t carNo, Properties properties, std::initializer_list<int16_t> caps) {
     if (Store().carTableDic == nullptr)
         Store().carTableDic = std::make_shared<game_car_table_info>();
     auto car = std::make_shared<game_car_info>();
     for (const auto& [key, value] : properties)
         car->SetPropTable(key, value);
+    auto limits = std::make_shared<game_car_level_limit_table_info>();
+    for (int16_t cap : caps)
+        limits->SetLevelLimitTable(cap, std::make_shared<game_car_level_limit_info>());
+    car->SetLevelLimitTableInfo(limits);
     Store().carTableDic->SetCarTable(carNo, car);
 }
 
@@ -45,10 +51,21 @@ void GarageTest::HoldCard(int16_t cardNo, int32_t count) {
     Store().playerCardDictionary.Set(cardNo, card);
 }
 
-void GarageTest::HoldCar(int16_t carNo, int32_t level) {
+void GarageTest::HoldCar(int16_t carNo, Properties properties) {
     auto car = std::make_shared<player_car_info>();
-    car->SetPropTable(324, level);
+    for (const auto& [key, value] : properties)
+        car->SetPropTable(key, value);
     Store().playerCarDictionary.Set(carNo, car);
+}
+
+void GarageTest::TableCardBasis(std::initializer_list<std::pair<int16_t, int32_t>> cards) {
+    if (Store().gameCardDictionary == nullptr)
+        Store().gameCardDictionary = std::make_shared<game_card_table_info>();
+    for (const auto& [cardNo, basis] : cards) {
+        auto card = std::make_shared<game_card_info>();
+        card->SetPropTable(322, basis);
+        Store().gameCardDictionary->SetCardTable(cardNo, card);
+    }
 }
 
 } // namespace Game

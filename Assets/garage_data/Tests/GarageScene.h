@@ -19,14 +19,16 @@ protected:
     ~GarageTest() override;
 
     GarageDataManager& Garage() { return *GarageDataManager::get_instance(); }
-    // Car-table records with the given properties.
-    void TableCar(int16_t carNo, Properties properties = {});
+    // Car-table records with the given properties and level caps.
+    void TableCar(int16_t carNo, Properties properties = {}, std::initializer_list<int16_t> caps = {});
     // Card-table records without properties.
     void TableCards(std::initializer_list<int16_t> cardNos);
     // The player's card with its card_count.
     void HoldCard(int16_t cardNo, int32_t count);
-    // The player's car with its car_lv.
-    void HoldCar(int16_t carNo, int32_t level);
+    // The player's car with its properties (324 car_lv, 325 car_max_lv, 323 car_exp).
+    void HoldCar(int16_t carNo, Properties properties);
+    // Card-table records with their card_basis.
+    void TableCardBasis(std::initializer_list<std::pair<int16_t, int32_t>> cards);
 };
 
 } // namespace Game
