@@ -20,6 +20,9 @@ GarageTest::GarageTest() {
 }
 
 GarageTest::~GarageTest() {
+    // The tables go with the test, not whenever the collector finalizes the manager.
+    if (GarageDataManager* manager = GarageDataManager::s_Instance.load())
+        manager->Finalize();
     GarageDataManager::ReleaseInstance();
     GarageDataManager::rentCarLevel = 0;
     GarageDataManager::targetEffectCarNo = 0;
