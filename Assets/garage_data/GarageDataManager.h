@@ -207,6 +207,11 @@ struct GarageDataManager : Singleton<GarageDataManager> {
     // The card lists and the compound odds.
     std::vector<int16_t> GetPlayerCardList(const std::vector<int32_t>& filterList, const std::vector<int32_t>& specList);
     std::vector<int16_t> GetCompoundCardList(int32_t grade);
+    // The same lists and the race-entry order over a store, which the manager's own calls pass.
+    static std::vector<int16_t> PlayerCardList(const DataStore& data, const std::vector<int32_t>& filterList,
+                                               const std::vector<int32_t>& specList);
+    static std::vector<int16_t> CompoundCardList(const DataStore& data, int32_t grade);
+    static std::vector<int16_t> SortByGradeAndLevel(const DataStore& data, const std::vector<int16_t>& list);
     static std::array<int32_t, 2> GetCompoundPercent(int32_t count, int32_t uniqueCount, bool isSameCard, int32_t grade);
     static int32_t GetCompoundPlusPercent(int32_t count, int32_t uniqueCount, bool isSameCard, int32_t grade);
     int32_t GetExpectConsumeGas(int16_t carNo);
@@ -252,6 +257,7 @@ private:
     int32_t OverLimitCount(int16_t carNo, int32_t maxLevel);
     int32_t CardBasis(int16_t cardNo, const char* rule);
     // Whether the car's record has the spec type (1 to 4) or car type (0 to 3).
+    static bool FitsSpec(const DataStore& data, int16_t carNo, const std::vector<int32_t>& specList);
     bool FitsSpec(int16_t carNo, const std::vector<int32_t>& specList);
     bool FitsTrack(int16_t carNo, const std::vector<int32_t>& trackTypeList);
     std::vector<int16_t> OwnedCarList(const std::vector<int32_t>& filterList, const std::vector<int32_t>& specList,

@@ -9,7 +9,9 @@
 #include "Assets/protocol/garage/game_car_gasoline_info.h"
 #include "Assets/protocol/garage/game_car_gasoline_table_info.h"
 #include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_table_info.h"
 #include "Assets/protocol/garage/player_car_collection_info.h"
+#include "Assets/protocol/garage/player_car_info.h"
 #include "Assets/protocol/garage/player_card_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 
@@ -43,8 +45,15 @@ bool IsNextGradeRare(int32_t grade) {
 
 } // namespace
 
+bool GarageDataManager::FitsSpec(const DataStore& data, int16_t carNo, const std::vector<int32_t>& specList) {
+    std::shared_ptr<game_car_info> car;
+    return data.carTableDic != nullptr && data.carTableDic->GetCarTable(carNo, car) &&
+           HasAnyType(car.get(), specList, kSpecKeys, kSpecOnRoad);
+}
+
 bool GarageDataManager::FitsSpec(int16_t carNo, const std::vector<int32_t>& specList) {
-    return HasAnyType(GetGameCarInfo(carNo).get(), specList, kSpecKeys, kSpecOnRoad);
+    const DataStore* data = Data();
+    return data != nullptr && FitsSpec(*data, carNo, specList);
 }
 
 bool GarageDataManager::FitsTrack(int16_t carNo, const std::vector<int32_t>& trackTypeList) {
@@ -82,25 +91,33 @@ std::vector<int16_t> GarageDataManager::GetChallengeAllCarList(const std::vector
 }
 
 std::vector<int16_t> GarageDataManager::AllCarSortList(const std::vector<int16_t>& list) {
+    const DataStore* data = Data();
+    return data != nullptr ? SortByGradeAndLevel(*data, list) : list;
+}
+
+// Each car goes before the first car already placed with a lower grade, or the same grade and a
+// lower level: a stable sort, by grade then level, both descending.
+std::vector<int16_t> GarageDataManager::SortByGradeAndLevel(const DataStore& data, const std::vector<int16_t>& list) {
     struct Keyed {
-        int16_t carNo;
         int32_t grade;
         int32_t level;
+        int16_t carNo;
     };
-    std::vector<Keyed> sorted;
-    sorted.reserve(list.size());
+    std::vector<Keyed> keyed;
+    keyed.reserve(list.size());
     for (int16_t carNo : list) {
-        const Keyed car{carNo, GetCarGrade(carNo), GetCarLevel(carNo)};
-        const auto before = std::find_if(sorted.begin(), sorted.end(), [&](const Keyed& held) {
-            return held.grade < car.grade || (held.grade == car.grade && held.level < car.level);
-        });
-        sorted.insert(before, car);
+        const std::shared_ptr<player_car_info>* car = data.playerCarDictionary.Find(carNo);
+        const int32_t level = car != nullptr && *car != nullptr ? (*car)->GetPropTable(prop::car_lv) : 0;
+        keyed.push_back({GetCarGrade(carNo), level, carNo});
     }
-    std::vector<int16_t> result;
-    result.reserve(sorted.size());
-    for (const Keyed& car : sorted)
-        result.push_back(car.carNo);
-    return result;
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.grade != b.grade ? a.grade > b.grade : a.level > b.level;
+    });
+    std::vector<int16_t> sorted;
+    sorted.reserve(keyed.size());
+    for (const Keyed& car : keyed)
+        sorted.push_back(car.carNo);
+    return sorted;
 }
 
 RentCarTable GarageDataManager::GetRentCarDictionary(const std::vector<int32_t>& filterList,
@@ -133,13 +150,16 @@ bool GarageDataManager::IsMatchingRentCar(int64_t userNo, const std::vector<int3
 
 std::vector<int16_t> GarageDataManager::GetPlayerCardList(const std::vector<int32_t>& filterList,
                                                           const std::vector<int32_t>& specList) {
+    const DataStore* data = Data();
+    return data != nullptr ? PlayerCardList(*data, filterList, specList) : std::vector<int16_t>();
+}
+
+std::vector<int16_t> GarageDataManager::PlayerCardList(const DataStore& data, const std::vector<int32_t>& filterList,
+                                                       const std::vector<int32_t>& specList) {
     std::vector<int16_t> onlyExp;
     std::vector<int16_t> exp;
     std::vector<int16_t> passing;
-    const DataStore* data = Data();
-    if (data == nullptr)
-        return passing;
-    for (const auto& [cardNo, card] : data->playerCardDictionary) {
+    for (const auto& [cardNo, card] : data.playerCardDictionary) {
         const int32_t count = card != nullptr ? card->GetPropTable(prop::card_count) : 0;
         if (cardNo == kOnlyExpCard && count >= 1)
             onlyExp.push_back(cardNo);
@@ -150,25 +170,26 @@ std::vector<int16_t> GarageDataManager::GetPlayerCardList(const std::vector<int3
         }
         if (cardNo % 10 == 8 || cardNo % 10 == 9)
             continue;
-        const int32_t grade = GetCarGrade(cardNo);
         // A grade the filter names twice lists its cards twice.
-        const auto times = std::count(filterList.begin(), filterList.end(), grade);
-        if (times != 0 && FitsSpec(cardNo, specList))
+        const auto times = std::count(filterList.begin(), filterList.end(), GetCarGrade(cardNo));
+        if (times != 0 && FitsSpec(data, cardNo, specList))
             passing.insert(passing.end(), static_cast<size_t>(times), cardNo);
     }
-    std::stable_sort(exp.begin(), exp.end());
-    std::stable_sort(passing.begin(), passing.end());
+    std::sort(exp.begin(), exp.end());
+    std::sort(passing.begin(), passing.end());
     onlyExp.insert(onlyExp.end(), exp.begin(), exp.end());
     onlyExp.insert(onlyExp.end(), passing.begin(), passing.end());
     return onlyExp;
 }
 
 std::vector<int16_t> GarageDataManager::GetCompoundCardList(int32_t grade) {
-    std::vector<int16_t> result;
     const DataStore* data = Data();
-    if (data == nullptr)
-        return result;
-    for (const auto& [cardNo, card] : data->playerCardDictionary) {
+    return data != nullptr ? CompoundCardList(*data, grade) : std::vector<int16_t>();
+}
+
+std::vector<int16_t> GarageDataManager::CompoundCardList(const DataStore& data, int32_t grade) {
+    std::vector<int16_t> result;
+    for (const auto& [cardNo, card] : data.playerCardDictionary) {
         if (cardNo % 10 != 8 && cardNo % 10 != 9 && GetCarGrade(cardNo) == grade)
             result.push_back(cardNo);
     }
