@@ -8,6 +8,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
@@ -30,6 +31,11 @@ public:
 };
 
 GarageDoor g_Door;
+
+bool IsDoorInstalled() {
+    return Orvex::FindModuleInterface<IGarageDataManager>() == &g_Door;
+}
+const Orvex::ModuleDoor kDoors[] = {{"the garage's car and card questions (IGarageDataManager)", &IsDoorInstalled}};
 
 void DefineGarageScripts(Orvex::ManagedImage& image) {
     using G = GarageDataManager;
@@ -70,6 +76,11 @@ void RegisterGarageDataScripts() {
         domain->RegisterImage("Assembly-Garage", kGarageAssemblyName, &DefineGarageScripts);
     }
     Orvex::InstallModuleInterface<IGarageDataManager>(&g_Door);
+}
+
+const Orvex::ModuleAreaDoors& GetGarageDataDoors() {
+    static const Orvex::ModuleAreaDoors area{"the garage data", true, kDoors};
+    return area;
 }
 
 } // namespace Game
