@@ -2,8 +2,8 @@
 // The manager's lookups into the store, the card kinds, the names built from numbers and its events.
 #include "Assets/garage_data/GarageDataManager.h"
 
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/MissionDataManager.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
@@ -15,6 +15,7 @@
 #include "Assets/protocol/garage/player_card_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/Localization.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -297,7 +298,7 @@ std::string GarageDataManager::GetTrackName(int32_t trackNo, int32_t reverse, in
 }
 
 std::string GarageDataManager::GetJokerPartsName(int16_t cardNo) {
-    return IsJokerCard(cardNo) ? Localization::LocalizeWithNumber("LUI_JOKER_PARTS", GetCarGrade(cardNo)) : "";
+    return IsJokerCard(cardNo) ? LocalizeWithNumber("LUI_JOKER_PARTS", GetCarGrade(cardNo)) : "";
 }
 
 std::string GarageDataManager::GetExpPartsName(int16_t cardNo) {

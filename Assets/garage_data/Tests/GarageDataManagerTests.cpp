@@ -96,8 +96,7 @@ TEST_F(GarageTest, NamesAndSpriteNames) {
     for (const auto& [type, sprite] : icons)
         EXPECT_EQ(GarageDataManager::GetCarTypeIconSpriteName(type), sprite) << type;
 
-    KeyTexts texts;
-    Orvex::InstallModuleInterface<ILocalization>(&texts);
+    const KeyTexts texts{"LUI_JOKER_PARTS", "CAR_NAME_1231"};
     EXPECT_EQ(GarageDataManager::GetJokerPartsName(3999), "LUI_JOKER_PARTS 3");
     EXPECT_EQ(GarageDataManager::GetJokerPartsName(3231), "");
     EXPECT_EQ(GarageDataManager::GetCardName(1232), "CAR_NAME_1231 {0}") << "the key comes back localized";
