@@ -1,5 +1,6 @@
 #include "Classes/PlayerShellOperations.h"
 
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
@@ -23,6 +24,7 @@ void PlayerShellOperations::RegisterNativeModules() {
     RegisterGameScripts();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
+    Game::RegisterGarageDataScripts();
 }
 
 void PlayerShellOperations::PrepareFrameRendering() {

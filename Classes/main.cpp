@@ -10,6 +10,7 @@
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Assets/net/Common/GameSettings.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
     DeclareModuleAreaDoors(Game::GetFriendDoors());
+    DeclareModuleAreaDoors(Game::GetGarageDataDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());

@@ -10,10 +10,12 @@ namespace Game {
 class RaceData;
 enum class RaceMode : int32_t;
 
-// The achievement manager the store keeps a reference to; the lobby screens install theirs.
+// The achievement manager the store keeps a reference to; the lobby screens install theirs. Until
+// then an answer's achievement goes nowhere.
 class IAchieveDataManager {
 public:
     virtual ~IAchieveDataManager() = default;
+    virtual void SendAchievement(int32_t) {}
 };
 
 // The garage's car and card questions the mailbox and clan answers ask; until the garage area

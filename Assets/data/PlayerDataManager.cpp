@@ -1,12 +1,14 @@
 // Assets/data/PlayerDataManager.cpp
 #include "Assets/data/PlayerDataManager.h"
 
+#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/PlayerLevelBar.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/account/player_money_info.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 
@@ -78,6 +80,10 @@ std::shared_ptr<brask::protocol::player_money_info> PlayerDataManager::Get_playe
         money->SetPropTable(730, data->playerClover());
     }
     return money;
+}
+
+void GoogleAchieveManager::SendAchievement(int32_t achieveNo) {
+    Orvex::GetModuleInterface<IAchieveDataManager>().SendAchievement(achieveNo);
 }
 
 } // namespace Game

@@ -54,9 +54,9 @@ private:
     DataStore* Data();
 };
 
-// The achievement hook answers call; it reports nothing yet.
+// The achievement hook answers call, reported through the achievement manager's door.
 struct GoogleAchieveManager {
-    static void SendAchievement(int32_t) {}
+    static void SendAchievement(int32_t achieveNo);
 };
 
 } // namespace Game

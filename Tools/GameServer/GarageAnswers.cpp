@@ -17,6 +17,7 @@ constexpr int16_t kSellCoin = 370;
 constexpr int16_t kTitleCarNo = 555;
 constexpr int16_t kCardCount = 651;
 constexpr int16_t kRawCardNo = 652;
+constexpr int16_t kExtTutorial = 762;
 constexpr int16_t kCarLevel = 324;
 constexpr size_t kCoin = 1;
 
@@ -45,7 +46,12 @@ const Shape kShapes[] = {
     {0x0BFE95D1u, Kind::kTitleCarSet, {kTitleCarNo, kCompressing}, {}, false, ""},
     {0x0C07A211u, Kind::kCrewSet, {688, 689, 690, 691, kCompressing}, {}, false, "S"},
     {0x0FCF5251u, Kind::kCarCollection, {kCompressing}, {}, false, "B"},
+    {0x0C3EC501u, Kind::kPingTest, {kCompressing}, {}, false, ""},
+    {0x07E6E1B1u, Kind::kExtTutorialSet, {kExtTutorial, kCompressing}, {}, false, "D"},
 };
+
+// The header keys an answer repeats of its request: the title car set and the tutorial step taken.
+constexpr int16_t kEchoedKeys[] = {kTitleCarNo, kExtTutorial};
 
 const Shape* ShapeOf(uint32_t id) { return ShapeWithId(kShapes, id); }
 const Shape& ShapeOf(Kind kind) { return ShapeOfKind(kShapes, kind); }
@@ -94,6 +100,11 @@ void GarageAnswers::SetCar(int16_t carNo, Properties properties) {
 void GarageAnswers::SetCardCount(int16_t cardNo, int32_t count) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Cards[cardNo] = count;
+}
+
+void GarageAnswers::SetCollection(int16_t category, Properties cars) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Collection[category] = std::move(cars);
 }
 
 void GarageAnswers::SetAnswer(Kind kind, std::vector<uint8_t> body) {
@@ -166,6 +177,9 @@ void GarageAnswers::Apply(const Request& request) {
         --m_Cards[cardNo];
         m_Cars.emplace(cardNo, Properties{{kCarLevel, 1}});
     }
+    // A cap raise spends the card it names.
+    if (request.kind == Kind::kCarLimit)
+        --m_Cards[static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0))];
     if (request.kind == Kind::kCarSplit)
         m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
 }
@@ -174,8 +188,10 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
     BodyWriter writer;
     writer.Put(kSuccess);
     Properties header;
-    if (const std::optional<int32_t> title = PropertyOf(request.header, kTitleCarNo))
-        header.push_back({kTitleCarNo, *title});
+    for (int16_t key : kEchoedKeys) {
+        if (const std::optional<int32_t> value = PropertyOf(request.header, key))
+            header.push_back({key, *value});
+    }
     PutProperties(writer, header);
     for (const char* field = ShapeOf(request.kind).fields; *field != '\0'; ++field) {
         switch (*field) {
@@ -196,6 +212,11 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             for (const auto& [cardNo, count] : m_Cards)
                 PutProperties(writer.Put(cardNo), {{kCardCount, count}});
             break;
+        case 'B':
+            writer.Put(static_cast<uint32_t>(m_Collection.size()));
+            for (const auto& [category, cars] : m_Collection)
+                PutProperties(writer.Put(category), cars);
+            break;
         case 'S': {
             // The crew set sent becomes the player's; a sale leaves it as it was.
             Properties set;
@@ -207,7 +228,7 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             break;
         }
         default:
-            writer.Put(uint32_t{0});  // an empty level, crew table or brand table
+            writer.Put(uint32_t{0});  // an empty level or crew table
             break;
         }
     }
@@ -217,6 +238,11 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
 std::vector<GarageAnswers::Request> GarageAnswers::GetRequests() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Requests;
+}
+
+int32_t GarageAnswers::GetCardCount(int16_t cardNo) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return CardCount(cardNo);
 }
 
 int32_t GarageAnswers::GetCoin() {

@@ -10,7 +10,8 @@
 
 namespace Orvex {
 
-// The lobby's answers to the garage's twelve requests, read and written from their byte layout.
+// The lobby's answers to the garage's twelve requests, the ping test and the extra tutorial step,
+// read and written from their byte layout.
 // It keeps the balances, cars and cards a test seeds and takes nothing of the client's on trust:
 // the money record must match the balances held, a cost must be covered by the coin held, and the
 // cars and cards a request names or spends must be held in that count. A refused request is
@@ -24,7 +25,7 @@ public:
 
     enum class Kind {
         kCarMake, kCarTune, kCarLimit, kCarSplit, kCardSell, kGasolineCharge,
-        kCrewSell, kCardCompound, kCardEvolve, kTitleCarSet, kCrewSet, kCarCollection
+        kCrewSell, kCardCompound, kCardEvolve, kTitleCarSet, kCrewSet, kCarCollection, kPingTest, kExtTutorialSet
     };
     struct Request {
         Kind kind = Kind::kCarMake;
@@ -38,6 +39,8 @@ public:
     void SetBalances(std::vector<int32_t> balances);
     void SetCar(int16_t carNo, Properties properties);
     void SetCardCount(int16_t cardNo, int32_t count);
+    // The collection answer's table of a brand category: car number to collection value.
+    void SetCollection(int16_t category, Properties cars);
     // The body answering every later request of that pair which the state covers.
     void SetAnswer(Kind kind, std::vector<uint8_t> body);
 
@@ -46,6 +49,7 @@ public:
 
     std::vector<Request> GetRequests();
     int32_t GetCoin();
+    int32_t GetCardCount(int16_t cardNo);
 
     // The request id of a pair, its answer's id being that of the answer class.
     static uint32_t RequestId(Kind kind);
@@ -60,6 +64,7 @@ private:
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     std::map<int16_t, Properties> m_Cars;
     std::map<int16_t, int32_t> m_Cards;
+    std::map<int16_t, Properties> m_Collection;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::vector<Request> m_Requests;
 };
