@@ -7,6 +7,7 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/EventThrowers.h"
@@ -22,6 +23,8 @@
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RemoveSnow.h"
+#include "Assets/startup/SplashLoading.h"
+#include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/WaveMotion.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -160,6 +163,9 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Message<&G::Awake>(Messages::Awake)
         .Message<&G::Start>(Messages::Start)
         .Message<&G::OnDestroy>(Messages::OnDestroy)
+        .Message<&G::OnLevelWasLoaded>(Messages::OnLevelWasLoaded)
+        .Message<&G::Update>(Messages::Update)
+        .Method<&G::LevelWasLoaded>("LevelWasLoaded")
         .Finalizer<&G::Finalize>()
         .Method<&G::SetDescription>("SetDescription")
         .Method<&G::InitMirvenHub>("InitMirvenHub")
@@ -327,6 +333,47 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Message<&W::Update>(Messages::Update);
 }
 
+// The splash scene's two drivers and the title screen's build line.
+void DefineSplashScripts(Orvex::ManagedImage& image) {
+    using L = SplashLoading;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "SplashLoading")
+        .Constructor<&L::Construct>()
+        .SerializedField<&L::_logo_2>("_logo_2")
+        .SerializedField<&L::_logo_2_HD>("_logo_2_HD")
+        .SerializedField<&L::_logoTexture>("_logoTexture")
+        .SerializedField<&L::_logoWidth>("_logoWidth")
+        .Field<&L::_logoHeight>("_logoHeight")
+        .Field<&L::_logoRatioW>("_logoRatioW")
+        .Field<&L::_logoRatioH>("_logoRatioH")
+        .Field<&L::_x>("_x")
+        .Field<&L::_y>("_y")
+        .Field<&L::_w>("_w")
+        .Field<&L::_h>("_h")
+        .Field<&L::_once>("_once")
+        .Field<&L::_isHD>("_isHD")
+        .Field<&L::_guiColor>("_guiColor")
+        .Message<&L::Awake>(Messages::Awake)
+        .Message<&L::Update>(Messages::Update)
+        .Method<&L::OnGUI>("OnGUI")
+        .Method<&L::StartShow>("StartShow");
+    using C = SplashSceneController;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "SplashSceneController")
+        .Method<&C::instance>("get_instance", kStaticProperty)
+        .Message<&C::Awake>(Messages::Awake)
+        .Message<&C::Start>(Messages::Start)
+        .Message<&C::OnDestroy>(Messages::OnDestroy)
+        .Method<&C::OnAwake>("OnAwake")
+        .Method<&C::OnStart>("OnStart")
+        .Method<&C::LoadInitialScene>("LoadInitialScene")
+        .Method<&C::DestroySplash>("DestroySplash");
+    using V = BuildVersion;
+    DefineClass<V, Orvex::ScriptBehaviourLayout>(image, "", "BuildVersion")
+        .Field<&V::version>("version")
+        .Message<&V::Start>(Messages::Start)
+        .Method<&V::Version>("get_Version", kProperty)
+        .Method<&V::ShowVersion>("ShowVersion");
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -365,6 +412,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
     DefineSceneBehaviours(image);
+    DefineSplashScripts(image);
 }
 
 } // namespace

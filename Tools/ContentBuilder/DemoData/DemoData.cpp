@@ -59,9 +59,11 @@ constexpr const char* kBundleAssetName = "countdown";
 // The first level's own assets, read whole as it loads.
 constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
 constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
-// The game's scenes in build order; the second is stored in "level0".
-constexpr const char* kGameScenes[] = {"Assets/Scenes/Initial.orvex", "Assets/Scenes/MainMenu.orvex"};
-constexpr const char* kMainMenuFile = "level0";
+// The game's scenes in build order; the first is stored in "mainData", the second in "level0".
+constexpr const char* kGameScenes[] = {"Assets/Scenes/Splash.orvex", "Assets/Scenes/Initial.orvex",
+                                       "Assets/Scenes/MainMenu.orvex"};
+constexpr const char* kInitialFile = "level0";
+constexpr const char* kMainMenuFile = "level1";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
@@ -351,9 +353,6 @@ bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
     return true;
 }
 
-// The global managers and the game's first scene, "Initial": the title screen's dialog and download
-// progress below "/UI/Camera/Panel", the start-up's managers on one game object, and the hub's
-// answers and the game-server link's connectors on their own.
 // The nickname panel as a prefab: its component, the input whose label shows the typed nickname,
 // and the hint line. Its scripts start switched on, so that an instance of it starts at once.
 GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
@@ -387,25 +386,11 @@ bool WriteMainMenuScene(const std::string& path) {
     return true;
 }
 
+// The title scene: the title screen's dialog and download progress below "/UI/Camera/Panel", the
+// start-up's managers on one game object, and the hub's answers and the game-server link's
+// connectors on their own. The global managers, written with the splash, name its scripts.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
-    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
-                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
-        return false;
-    BuildSettings::StringList levels;
-    for (const char* scene : kGameScenes)
-        levels.emplace_back(scene);
-    static_cast<BuildSettings*>(GetManagerPtrFromContext(kBuildSettingsSlot))->SetLevels(std::move(levels));
-    // The scene's own assets, which its first load reads whole; the resource manager names the panel.
-    DemoContent assets;
-    GameObject* playerInfo = AddPlayerInfoPrefab(assets);
-    if (playerInfo == nullptr)
-        return false;
-    static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot))
-        ->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
-    // The script mapper lists the panel's scripts too.
-    for (const Object* object : assets.GetObjects())
-        content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
     if (!AddTitleCamera(content, *camera))
@@ -449,13 +434,53 @@ bool WriteInitialScene(const std::string& path) {
     // fails is switched off, which the scene must not keep.
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
+    if (!content.Write(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The global managers and the game's first scene, "Splash": its camera and the splash picture,
+// whose controller loads "Initial" and stays until the start-up removes it. The nickname panel's
+// prefab is written as the first level's own assets, which its load reads whole, so that the
+// resource manager finds it in every later scene.
+bool WriteSplashScene(const std::string& path) {
+    DemoContent content;
+    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
+        return false;
+    BuildSettings::StringList levels;
+    for (const char* scene : kGameScenes)
+        levels.emplace_back(scene);
+    static_cast<BuildSettings*>(GetManagerPtrFromContext(kBuildSettingsSlot))->SetLevels(std::move(levels));
+    DemoContent assets;
+    GameObject* playerInfo = AddPlayerInfoPrefab(assets);
+    if (playerInfo == nullptr)
+        return false;
+    static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot))
+        ->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
+    // The script mapper lists the panel's scripts too.
+    for (const Object* object : assets.GetObjects())
+        content.AddExternal(*object, kSharedAssetsFile, assets);
+    GameObject* camera = content.AddGameObject("Main Camera");
+    GameObject* splash = content.AddGameObject("Splash");
+    if (!AddTitleCamera(content, *camera))
+        return false;
+    ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
+    if (controller == nullptr)
+        return false;
+    camera->SetActive(true);
+    splash->SetActive(true);
+    controller->SetEnabled(true);
     const std::string folder = DeleteLastPathNameComponent(path);
     if (!content.Write(path) || !assets.Write(AppendPathName(folder, kSharedAssetsFile))) {
         PrintfConsole("%s or its assets cannot be written\n", path.c_str());
         return false;
     }
     // Written while the managers this scene made still name the script classes.
-    return WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
+    return WriteInitialScene(AppendPathName(folder, kInitialFile)) &&
+           WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
 }
 
 } // namespace
@@ -480,7 +505,7 @@ bool WriteGameData(const std::string& bundleFolder) {
     const std::string dataFolder = MakeBundle(bundleFolder);
     if (dataFolder.empty())
         return false;
-    const bool mainDataWritten = WriteInitialScene(AppendPathName(dataFolder, "mainData"));
+    const bool mainDataWritten = WriteSplashScene(AppendPathName(dataFolder, "mainData"));
     return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
 
