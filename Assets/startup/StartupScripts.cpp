@@ -1,6 +1,7 @@
 // Assets/startup/StartupScripts.cpp
 #include "Assets/startup/StartupScripts.h"
 
+#include "Assets/data/CarPrefabData.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
@@ -112,6 +113,11 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
     using OneBundle = Orvex::ManagedCoroutine (A::*)(Orvex::ManagedString*, OnBundleDownloaded*);
     DefineDelegate<OnAssetBundle>(image, "", "OnAssetBundle");
     DefineDelegate<OnBundleDownloaded>(image, "", "OnBundleDownloaded");
+    DefineDelegate<OnTransformLoaded>(image, "", "OnTransformLoaded");
+    DefineDelegate<OnCarPrefabDataLoaded>(image, "", "OnCarPrefabDataLoaded");
+    DefineDelegate<OnTextureLoaded>(image, "", "OnTextureLoaded");
+    DefineDelegate<OnAudioLoaded>(image, "", "OnAudioLoaded");
+    DefineDelegate<OnObjectsLoaded>(image, "", "OnObjectsLoaded");
     DefineClass<A, Orvex::ScriptBehaviourLayout>(image, "", "AssetBundleManager")
         .SerializedField<&A::LocalLoad>("LocalLoad")
         .Field<&A::mProgress>("mProgress")
@@ -135,6 +141,15 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
         .Method<&A::StoreBundleResult>("StoreBundleResult")
         .Method<&A::KeepLoadedBundle>("KeepLoadedBundle")
         .Method<&A::LoadLanguageText>("LoadLanguageText")
+        .Method<&A::LoadCarMeshData>("LoadCarMeshData")
+        .Method<&A::LoadCarMetaData>("LoadCarMetaData")
+        .Method<&A::LoadTexture>("LoadTexture")
+        .Method<&A::LoadAtlasTexture>("LoadAtlasTexture")
+        .Method<&A::LoadAudio>("LoadAudio")
+        .Method<&A::LoadTrack>("LoadTrack")
+        .Method<&A::LoadSoundEffect>("LoadSoundEffect")
+        .Method<&A::LoadGachaTexture>("LoadGachaTexture")
+        .Method<&A::numOfPendingRequest>("get_numOfPendingRequest", kProperty)
         .Method<&A::PendingUserConfirm>("PendingUserConfirm")
         .Method<&A::StartDownload>("StartDownload")
         .Method<&A::UnloadAll>("UnloadAll")
