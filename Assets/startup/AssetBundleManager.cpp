@@ -7,6 +7,7 @@
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/AssetBundleCalls.h"
 #include "Assets/startup/CarAssetPaths.h"
@@ -82,6 +83,7 @@ std::string FileNameOf(Orvex::ManagedString* bundleName) {
 }
 
 constexpr const char* kTrackResourceName = "Track";
+constexpr float kTrackPollSeconds = 0.1f;
 constexpr const char* kTrackDownloadFailKey = "ERROR_TRACK_DOWN_FAIL";
 
 CarAssetPaths::Context CarContext() {
@@ -157,6 +159,7 @@ void AssetBundleManager::Awake() {
     m_State.Get();
     LocalLoad = false;
     mRetryDelay = kFirstRetryDelaySeconds;
+    mTrackRetryDelay = kFirstRetryDelaySeconds;
 }
 
 void AssetBundleManager::OnDestroy() {
@@ -549,6 +552,59 @@ Orvex::ManagedCoroutine AssetBundleManager::LoadGachaTexture(Orvex::ManagedStrin
     InvokeIfSet(result, texture);
     m_State.Share()->gachaBGDic[key].Reset(texture);
     co_yield nullptr;
+}
+
+void AssetBundleManager::GetDownloadableTrack(std::vector<int16_t>& tracks, int64_t& totalLength) const {
+    tracks.clear();
+    totalLength = 0;
+    const DataStore* store = DataManager::GetStore();
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    if (store == nullptr || store->trackTableDic == nullptr || !list)
+        return;
+    for (const auto& [track, info] : store->trackTableDic->GetTrackTable()) {
+        const std::string fileName = std::to_string(track) + kBundleSuffix;
+        const BundleEntry* entry = list->Find(fileName);
+        if (entry == nullptr || OrvexEngine::Caching::IsVersionCached(GetUrl(fileName), entry->version))
+            continue;
+        tracks.push_back(track);
+        totalLength += entry->length;
+    }
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::DownloadTrackList(std::vector<int16_t> tList) {
+    mTrackDownloadCompleteCount = 0;
+    mRequestingStopTrackDownload = false;
+    mTrackRetryDelay = kFirstRetryDelaySeconds;
+    for (size_t i = 0; i < tList.size();) {
+        const std::string fileName = std::to_string(tList[i]) + kBundleSuffix;
+        const OrvexEngine::WWW fetch = OrvexEngine::WWW::LoadFromCacheOrDownload(
+            GetUrl(fileName), GetLastetVersion(fileName), GetCrc(fileName).value_or(0));
+        while (!fetch.isDone()) {
+            if (mRequestingStopTrackDownload) {
+                fetch.Dispose();
+                co_return;
+            }
+            mProgress = fetch.progress();
+            co_yield WaitForSeconds(kTrackPollSeconds);
+        }
+        const bool failed = fetch.error() != nullptr;
+        mProgress = 0.0f;
+        fetch.Dispose();
+        if (!failed) {
+            ++mTrackDownloadCompleteCount;
+            mTrackRetryDelay = kFirstRetryDelaySeconds;
+            ++i;
+            continue;
+        }
+        // The asset host is given time before the same track is asked for again.
+        const float delay = mTrackRetryDelay;
+        mTrackRetryDelay = std::min(mTrackRetryDelay * 2.0f, kMaximumRetryDelaySeconds);
+        for (float waited = 0.0f; waited < delay; waited += kTrackPollSeconds) {
+            if (mRequestingStopTrackDownload)
+                co_return;
+            co_yield WaitForSeconds(kTrackPollSeconds);
+        }
+    }
 }
 
 void AssetBundleManager::UnloadAll() {

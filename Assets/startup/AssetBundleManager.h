@@ -53,6 +53,10 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     int32_t m_numOfPendingRequest;
     bool pendingReq;
     float mRetryDelay;
+    int32_t mTrackDownloadCompleteCount;
+    bool mRequestingStopTrackDownload;
+    // A failed track fetch waits this long before it is asked for again.
+    float mTrackRetryDelay;
     // What the one-bundle download of the start-up reported last.
     bool m_BundleResult;
     // The bundle a loader's fetch handed back.
@@ -110,6 +114,16 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     // Kept by URL; a failed download is kept as null, which the next call downloads again.
     Orvex::ManagedCoroutine LoadGachaTexture(Orvex::ManagedString* url, OnTextureLoaded* result);
     int32_t numOfPendingRequest() { return m_numOfPendingRequest; }
+
+    // The tracks of the store's track table, in its order, whose listed bundle the cache lacks at
+    // the listed version, and the sum of their listed sizes.
+    void GetDownloadableTrack(std::vector<int16_t>& tracks, int64_t& totalLength) const;
+    // Fetches the tracks one after another into the cache; a failed one is asked for again after
+    // the start-up's pause, and a stop request ends the run at its next poll.
+    Orvex::ManagedCoroutine DownloadTrackList(std::vector<int16_t> tList);
+    int32_t trackDownloadCompleteCount() { return mTrackDownloadCompleteCount; }
+    bool requestingStopTrackDownload() { return mRequestingStopTrackDownload; }
+    void requestingStopTrackDownload(bool value) { mRequestingStopTrackDownload = value; }
     // The names of the assets being loaded, which the screens read and clear.
     std::vector<std::string>& loadAssetList();
 

@@ -125,6 +125,9 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
         .Field<&A::m_numOfPendingRequest>("m_numOfPendingRequest")
         .Field<&A::pendingReq>("pendingReq")
         .Field<&A::mRetryDelay>("mRetryDelay")
+        .Field<&A::mTrackDownloadCompleteCount>("mTrackDownloadCompleteCount")
+        .Field<&A::mRequestingStopTrackDownload>("mRequestingStopTrackDownload")
+        .Field<&A::mTrackRetryDelay>("mTrackRetryDelay")
         .Field<&A::m_BundleResult>("m_BundleResult")
         .Field<&A::m_LoadedBundle>("m_LoadedBundle")
         .Field<&A::m_State>("m_State")
@@ -150,6 +153,11 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
         .Method<&A::LoadSoundEffect>("LoadSoundEffect")
         .Method<&A::LoadGachaTexture>("LoadGachaTexture")
         .Method<&A::numOfPendingRequest>("get_numOfPendingRequest", kProperty)
+        .Method<&A::trackDownloadCompleteCount>("get_trackDownloadCompleteCount", kProperty)
+        .Method<static_cast<bool (A::*)()>(&A::requestingStopTrackDownload)>("get_requestingStopTrackDownload",
+                                                                              kProperty)
+        .Method<static_cast<void (A::*)(bool)>(&A::requestingStopTrackDownload)>(
+            "set_requestingStopTrackDownload", kProperty)
         .Method<&A::PendingUserConfirm>("PendingUserConfirm")
         .Method<&A::StartDownload>("StartDownload")
         .Method<&A::UnloadAll>("UnloadAll")

@@ -4,7 +4,11 @@
 // remembered gacha pictures.
 #include "Classes/Tests/StartupRoadHarness.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
 #include "Assets/kit/Delegate.h"
+#include "Assets/protocol/stage/game_track_info.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -12,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +56,7 @@ protected:
         for (const std::string& name : bundles) {
             ASSERT_TRUE(WriteServed(name + ".orvex3d", StartupBundleContainer(name + ".orvex3d", "Clip")));
             info["bundle_list"][name + ".orvex3d"] = {
-                {"ver", 3}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}};
+                {"ver", 3}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}, {"length", 40}};
         }
         ASSERT_TRUE(StartScene(info));
         m_Game->CheckAssetBundle();
@@ -134,6 +140,89 @@ TEST_F(AssetLoaders, AFailedGachaPictureIsNullAndDownloadedAgain) {
         EXPECT_EQ(RequestsFor("/gacha/missing.png"), size_t(round));
         EXPECT_TRUE(SlotFree());
     }
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The track bundles 3001 to 3005, listed and served; the store's track table names the tracks.
+class TrackDownload : public AssetLoaders {
+protected:
+    ~TrackDownload() override {
+        if (m_Data)
+            OrvexEngine::Object::DestroyImmediate(m_Data);
+    }
+
+    void StartTracks(std::vector<std::string> tracks) {
+        Start(tracks);
+        m_Data = OrvexEngine::GameObject("DataManager");
+        ASSERT_NE(m_Data.AddComponent<DataManager>(), nullptr);
+        auto table = std::make_shared<brask::protocol::game_track_table_info>();
+        for (const std::string& track : tracks)
+            table->SetTrackTable(int16_t(std::stoi(track)), std::make_shared<brask::protocol::game_track_info>());
+        DataManager::GetStore()->trackTableDic = table;
+    }
+    void Download(std::vector<int16_t> tracks) {
+        Run(m_Bundles->DownloadTrackList(std::move(tracks)));
+    }
+
+    OrvexEngine::GameObject m_Data;
+};
+
+TEST_F(TrackDownload, OnlyListedTracksTheCacheLacksAreOfferedWithTheirSizes) {
+    StartTracks({"3001", "3002"});
+    DataManager::GetStore()->trackTableDic->SetTrackTable(3009, std::make_shared<brask::protocol::game_track_info>());
+    std::vector<int16_t> tracks;
+    int64_t totalLength = -1;
+    m_Bundles->GetDownloadableTrack(tracks, totalLength);
+    EXPECT_EQ(tracks, (std::vector<int16_t>{3001, 3002})) << "3009 is not in the bundle list";
+    EXPECT_EQ(totalLength, 2 * 40);
+
+    Download({3001});
+    ASSERT_TRUE(RunUntil([&] { return m_Bundles->trackDownloadCompleteCount() == 1; }, 400));
+    m_Bundles->GetDownloadableTrack(tracks, totalLength);
+    EXPECT_EQ(tracks, std::vector<int16_t>{3002}) << "a cached track is not offered again";
+    EXPECT_EQ(totalLength, 40);
+}
+
+TEST_F(TrackDownload, AStopDuringTheThirdTrackEndsTheRunAtTwo) {
+    StartTracks({"3001", "3002", "3003", "3004", "3005"});
+    AssetHostBehaviour held;
+    held.delaySeconds = 30.0;
+    m_Host.SetBehaviour("/3003.orvex3d", held);
+    Download({3001, 3002, 3003, 3004, 3005});
+    ASSERT_TRUE(RunUntil([&] { return RequestsFor("/3003.orvex3d") == 1; }, 400));
+    m_Bundles->requestingStopTrackDownload(true);
+    RunUntil([] { return false; }, 40);
+    EXPECT_EQ(m_Bundles->trackDownloadCompleteCount(), 2);
+    EXPECT_EQ(RequestsFor("/3004.orvex3d"), 0u);
+    EXPECT_TRUE(m_Host.WaitForAbandoned(1, 10.0)) << "the third fetch is released";
+}
+
+TEST_F(TrackDownload, AFailingTrackIsAskedForAgainAfterADoublingPause) {
+    StartTracks({"3001", "3002", "3003"});
+    std::atomic<int> refusals{2};
+    m_Host.SetResponder([&](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
+        if (request.target != "/3002.orvex3d" || refusals.fetch_sub(1) <= 0)
+            return false;
+        behaviour = AssetHostBehaviour::Answer(404, "gone");
+        return true;
+    });
+    Download({3001, 3002, 3003});
+    std::vector<double> askedAt;
+    ASSERT_TRUE(RunUntil([&] {
+        if (RequestsFor("/3002.orvex3d") > askedAt.size())
+            askedAt.push_back(m_Clock.GetSeconds());
+        return m_Bundles->trackDownloadCompleteCount() == 3;
+    }, 2000));
+    EXPECT_EQ(RequestsFor("/3001.orvex3d") + RequestsFor("/3002.orvex3d") + RequestsFor("/3003.orvex3d"), 5u);
+    ASSERT_EQ(askedAt.size(), 3u);
+    EXPECT_GE(askedAt[1] - askedAt[0], 1.0) << "the first retry waits a second";
+    EXPECT_GE(askedAt[2] - askedAt[1], 2.0) << "the next one twice as long";
+    EXPECT_FLOAT_EQ(m_Bundles->mTrackRetryDelay, 1.0f) << "a success resets the pause";
 }
 
 } // namespace
