@@ -15,6 +15,7 @@
 #include "Assets/startup/FadeOut.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/InitialButtonEventThrower.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "OrvexEngine/Api/Material.h"
@@ -43,24 +44,42 @@ constexpr uint32_t kStaticProperty = kProperty | Orvex::kManagedMethodStatic;
 } // namespace
 
 void DefineDialogClasses(Orvex::ManagedImage& image, const char* nameSpace) {
+    using B = DialogController;
+    DefineClass<B, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DialogController")
+        .SerializedField<&B::selfGO>("selfGO")
+        .SerializedField<&B::noGO>("noGO")
+        .SerializedField<&B::yesGO>("yesGO")
+        .SerializedField<&B::descGo>("descGo")
+        .SerializedField<&B::bgGO>("bgGO")
+        .SerializedField<&B::noText>("noText")
+        .SerializedField<&B::yesText>("yesText")
+        .SerializedField<&B::descText>("descText")
+        .Message<&B::Update>(Messages::Update);
     using D = InitialDialogController;
     using Show1 = void (D::*)(Orvex::ManagedString*);
     using Show2 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*);
     using Show3 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*, Orvex::ManagedString*);
-    DefineClass<D, Orvex::ScriptBehaviourLayout>(image, nameSpace, "InitialDialogController")
+    DefineClass<D, B>(image, nameSpace, "InitialDialogController")
         .Field<&D::listener>("listener")
         .Field<&D::m_Type>("m_Type")
         .Field<&D::m_Message>("m_Message")
         .Field<&D::m_Yes>("m_Yes")
         .Field<&D::m_No>("m_No")
         .Field<&D::m_Visible>("m_Visible")
+        .Message<&D::Update>(Messages::Update)
         .Method<static_cast<Show1>(&D::ShowMessage)>("ShowMessage")
         .Method<static_cast<Show2>(&D::ShowMessage)>("ShowMessage")
         .Method<static_cast<Show3>(&D::ShowMessage)>("ShowMessage")
         .Method<&D::TypeConvertTo>("TypeConvertTo")
         .Method<&D::OnClick>("OnClick")
         .Method<&D::ClickBackKey>("ClickBackKey")
-        .Method<&D::SetListener>("SetListener");
+        .Method<&D::SetListener>("SetListener")
+        .Method<&D::OnClearAsset>("OnClearAsset");
+    using T = InitialButtonEventThrower;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, nameSpace, "InitialButtonEventThrower")
+        .SerializedField<&T::type>("type")
+        .SerializedField<&T::listener>("listener")
+        .Method<&T::OnClick>("OnClick");
     using P = DownloadProgressManager;
     DefineClass<P, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DownloadProgressManager")
         .SerializedField<&P::m_goDownLoadingProgress>("m_goDownLoadingProgress")
