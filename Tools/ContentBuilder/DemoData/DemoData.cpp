@@ -21,6 +21,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -210,11 +211,16 @@ public:
         m_Externals.emplace_back(object.GetInstanceID(), file, static_cast<int32_t>(found - other.m_Objects.begin() + 1));
     }
 
-    // The script's field of that name refers to the engine object the other script stands for.
+    // The script's field of that name refers to the other script, or to a game object.
     static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, ScriptBehaviour& target) {
+        return SetScriptReference(component, fieldName, target.GetInstance());
+    }
+    static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, GameObject& target) {
+        return SetScriptReference(component, fieldName, GetOrCreateScriptingObject(&target));
+    }
+    static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, void* referenced) {
         auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
         const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
-        void* referenced = target.GetInstance();
         if (field == nullptr || referenced == nullptr) {
             PrintfConsole("The script field %s is missing\n", fieldName);
             return false;
@@ -353,6 +359,39 @@ bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
     return true;
 }
 
+// The title dialog's widgets under it: the message area and the background, each with its label,
+// and the two buttons, whose labels show their texts and whose forwarders answer the dialog.
+// Hidden until the dialog shows; false, with a line, when a script is missing.
+bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBehaviour& dialog,
+                      std::vector<ScriptBehaviour*>& components) {
+    const struct {
+        const char* name;
+        const char* objectField;
+        const char* labelField;
+        int32_t answer;
+    } widgets[] = {{"Desc", "descGo", "descText", -1},
+                   {"Background", "bgGO", nullptr, -1},
+                   {"Yes", "yesGO", "yesText", 1},
+                   {"No", "noGO", "noText", 0}};
+    for (const auto& widget : widgets) {
+        GameObject* object = content.AddGameObject(widget.name, &dialogObject);
+        ScriptBehaviour* label = content.AddScript(*object, Game::kUIAssemblyName, "", "UILabel");
+        if (label == nullptr || !DemoContent::SetScriptReference(dialog, widget.objectField, *object) ||
+            (widget.labelField != nullptr && !DemoContent::SetScriptReference(dialog, widget.labelField, *label)))
+            return false;
+        components.push_back(label);
+        if (widget.answer >= 0) {
+            ScriptBehaviour* thrower =
+                content.AddScript(*object, Game::kStartupAssemblyName, "", "InitialButtonEventThrower");
+            if (thrower == nullptr || !DemoContent::SetScriptField(*thrower, "type", widget.answer) ||
+                !DemoContent::SetScriptReference(*thrower, "listener", dialog))
+                return false;
+            components.push_back(thrower);
+        }
+    }
+    return DemoContent::SetScriptReference(dialog, "selfGO", dialogObject);
+}
+
 // The nickname panel as a prefab: its component, the input whose label shows the typed nickname,
 // and the hint line. Its scripts start switched on, so that an instance of it starts at once.
 GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
@@ -417,6 +456,8 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
+    if (!AddDialogWidgets(content, *dialog, *components.front(), components))
+        return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
     GameObject* auth = content.AddGameObject("AuthConnector");
