@@ -19,6 +19,7 @@
 #include "Classes/PlayerFetch.h"
 #include "Classes/PlayerServerInfo.h"
 #include "Classes/PlayerShellOperations.h"
+#include "Classes/PlayerWebView.h"
 #include "Classes/RuntimeSelfCheck.h"
 #include "Classes/ShellPlatformServices.h"
 #include "Game/DemoPicture.h"
@@ -92,6 +93,8 @@ void InstallPlayerServices() {
     InstallModuleInterface<CoroutineWaitServices>(&coroutineWaits);
     static HardwareReport hardwareReport;
     InstallModuleInterface<HardwareReportServices>(&hardwareReport);
+    static PlayerWebView webView;
+    InstallModuleInterface<Game::WebViewCalls>(&webView);
     // Before the device is made, so that its sheet look-ups and texture environments are the
     // shader system's.
     ShaderLang::InstallShaderLangServices();

@@ -28,6 +28,7 @@
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/WaveMotion.h"
+#include "Assets/startup/WebMediator.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -416,6 +417,21 @@ void DefineSplashScripts(Orvex::ManagedImage& image) {
         .Method<&V::ShowVersion>("ShowVersion");
 }
 
+// The scripts' side of the web view.
+void DefineWebMediator(Orvex::ManagedImage& image) {
+    using M = WebMediator;
+    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "WebMediator")
+        .Field<&M::lastRequestedUrl>("lastRequestedUrl")
+        .Field<&M::loadRequest>("loadRequest")
+        .Field<&M::visibility>("visibility")
+        .Field<&M::leftMargin>("leftMargin")
+        .Field<&M::topMargin>("topMargin")
+        .Field<&M::rightMargin>("rightMargin")
+        .Field<&M::bottomMargin>("bottomMargin")
+        .Message<&M::Update>(Messages::Update)
+        .Message<&M::OnDestroy>(Messages::OnDestroy);
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -455,6 +471,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineSharedBehaviours(image);
     DefineSceneBehaviours(image);
     DefineSplashScripts(image);
+    DefineWebMediator(image);
 }
 
 } // namespace
