@@ -119,6 +119,7 @@ const Orvex::ModuleDoor kPlayerServicesDoors[] = {
     {"HardwareReportServices", &Orvex::IsModuleInterfaceInstalled<Orvex::HardwareReportServices>},
     {"ShaderParseServices", &Orvex::IsModuleInterfaceInstalled<Orvex::ShaderParseServices>},
     {"PlayerPrefs", &Orvex::IsModuleInterfaceInstalled<Orvex::PlayerPrefs>},
+    {"WebViewCalls", &Orvex::IsModuleInterfaceInstalled<Game::WebViewCalls>},
 };
 const Orvex::ModuleAreaDoors kPlayerServices{"the player program", true, kPlayerServicesDoors};
 
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     DeclareModuleAreaDoors(Game::GetRequestErrorDoors());
     DeclareModuleAreaDoors(Game::GetStoreDoors());
     DeclareModuleAreaDoors(Game::GetFriendDoors());
+    DeclareModuleAreaDoors(Game::GetGarageDoors());
     static const std::unique_ptr<PlayerShellOperations> shell = MakeShellOperations(commandLine);
     if (!commandLine.GetScreenshotPath().empty())
         shell->SetScreenshot(commandLine.GetScreenshotPath(), commandLine.GetScreenshotFactor());

@@ -3,6 +3,7 @@
 #include "Assets/startup/StartupDoors.h"
 
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GarageCarCalls.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/ReceptionDoors.h"
 #include "Assets/startup/RequestErrorHandler.h"
@@ -27,6 +28,9 @@ const Orvex::ModuleDoor kStoreDoors[] = {
 const Orvex::ModuleDoor kFriendDoors[] = {
     {"InviteRewardRequests", &Orvex::IsModuleInterfaceInstalled<InviteRewardRequests>},
 };
+const Orvex::ModuleDoor kGarageDoors[] = {
+    {"GarageCarCalls", &Orvex::IsModuleInterfaceInstalled<GarageCarCalls>},
+};
 
 } // namespace
 
@@ -42,6 +46,11 @@ const Orvex::ModuleAreaDoors& GetStoreDoors() {
 
 const Orvex::ModuleAreaDoors& GetFriendDoors() {
     static const Orvex::ModuleAreaDoors area{"crew and friends", false, kFriendDoors};
+    return area;
+}
+
+const Orvex::ModuleAreaDoors& GetGarageDoors() {
+    static const Orvex::ModuleAreaDoors area{"the garage data", false, kGarageDoors};
     return area;
 }
 

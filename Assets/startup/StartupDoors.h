@@ -11,5 +11,6 @@ namespace Game {
 const Orvex::ModuleAreaDoors& GetRequestErrorDoors();
 const Orvex::ModuleAreaDoors& GetStoreDoors();
 const Orvex::ModuleAreaDoors& GetFriendDoors();
+const Orvex::ModuleAreaDoors& GetGarageDoors();
 
 } // namespace Game
