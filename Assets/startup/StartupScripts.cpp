@@ -13,6 +13,7 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/EventThrowers.h"
 #include "Assets/startup/FadeOut.h"
+#include "Assets/startup/FrictionOverride.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialButtonEventThrower.h"
@@ -23,8 +24,10 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/startup/MarkerComponents.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RemoveSnow.h"
+#include "Assets/startup/RenderFrontThanWidgets.h"
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/WaveMotion.h"
@@ -374,6 +377,23 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Field<&W::timer>("timer")
         .Message<&W::Awake>(Messages::Awake)
         .Message<&W::Update>(Messages::Update);
+    using R = FrictionOverride;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "FrictionOverride")
+        .Constructor<&R::Construct>()
+        .SerializedField<&R::baseFriction>("baseFriction")
+        .SerializedField<&R::replacementFriction>("replacementFriction")
+        .SerializedField<&R::frictionDelay>("frictionDelay")
+        .Message<&R::Start>(Messages::Start)
+        .Method<&R::OverrideFriction>("OverrideFriction");
+    using Q = RenderFrontThanWidgets;
+    DefineClass<Q, Orvex::ScriptBehaviourLayout>(image, "", "RenderFrontThanWidgets")
+        .Constructor<&Q::Construct>()
+        .SerializedField<&Q::_RenderQueue>("_RenderQueue")
+        .Message<&Q::Start>(Messages::Start);
+    DefineClass<CarCard, Orvex::ScriptBehaviourLayout>(image, "", "CarCard");
+    DefineClass<CarPartCard, Orvex::ScriptBehaviourLayout>(image, "", "CarPartCard");
+    DefineClass<SingletonMarker, Orvex::ScriptBehaviourLayout>(image, "", "Singleton");
+    DefineClass<IOSLogPrinter, Orvex::ScriptBehaviourLayout>(image, "", "IOSLogPrinter");
 }
 
 // The splash scene's two drivers and the title screen's build line.
