@@ -56,6 +56,12 @@ ManagedString* ToString(const Vector3Layout& value, ManagedString* format) {
     return FormatSinglesEach("({0}, {1}, {2})", {value.x, value.y, value.z}, format);
 }
 
+Vector3Layout Slerp(Vector3Layout from, Vector3Layout to, float t) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Vector3::INTERNAL_CALL_Slerp(OrvexEngine.Vector3&,OrvexEngine.Vector3&,System.Single)");
+    return binding.Get<VectorCalls::INTERNAL_CALL_Slerp>()(&from, &to, t);
+}
+
 } // namespace Vector3Math
 
 // Named inside the unnamed namespace, so that unity batches of this library keep its helpers apart.
@@ -216,11 +222,6 @@ Vector3Layout Max3(Vector3Layout a, Vector3Layout b) {
 Vector3Layout Cross3(Vector3Layout a, Vector3Layout b) {
     return Vector3Math::Cross(a, b);
 }
-Vector3Layout Slerp(Vector3Layout from, Vector3Layout to, float t) {
-    static ManagedInternalCallBinding binding(
-        "OrvexEngine.Vector3::INTERNAL_CALL_Slerp(OrvexEngine.Vector3&,OrvexEngine.Vector3&,System.Single)");
-    return binding.Get<VectorCalls::INTERNAL_CALL_Slerp>()(&from, &to, t);
-}
 
 Vector2Layout Vector2FromVector3(Vector3Layout v) {
     return {v.x, v.y};
@@ -318,7 +319,7 @@ void DefineVector3(ManagedClass& vector) {
     DefineManagedMethod<&V::GetNormalized>(vector, "get_normalized", kProperty, self, {});
     DefineManagedMethod<&V::ToStringWithFormat>(vector, "ToString", kPublicMethod, GetCoreType(kCoreString),
                                                 {GetCoreType(kCoreString)});
-    DefineManagedMethod<&Slerp>(vector, "Slerp", kStaticMethod, self, {self, self, single});
+    DefineManagedMethod<&Vector3Math::Slerp>(vector, "Slerp", kStaticMethod, self, {self, self, single});
     DefineManagedMethod<&Cross3>(vector, "Cross", kStaticMethod, self, {self, self});
     DefineManagedMethod<&Reflect>(vector, "Reflect", kStaticMethod, self, {self, self});
     DefineManagedMethod<&Normalize3>(vector, "Normalize", kStaticMethod, self, {self});

@@ -30,6 +30,8 @@
 #include "Assets/startup/RenderFrontThanWidgets.h"
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
+#include "Assets/startup/TumbleWeedIndiv.h"
+#include "Assets/startup/TweenRotation360.h"
 #include "Assets/startup/WaveMotion.h"
 #include "Assets/startup/WebMediator.h"
 #include "Assets/startup/WWWDownloader.h"
@@ -390,6 +392,25 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Constructor<&Q::Construct>()
         .SerializedField<&Q::_RenderQueue>("_RenderQueue")
         .Message<&Q::Start>(Messages::Start);
+    using U = TumbleWeedIndiv;
+    DefineClass<U, Orvex::ScriptBehaviourLayout>(image, "", "TumbleWeedIndiv")
+        .Constructor<&U::Construct>()
+        .SerializedField<&U::startPosition>("startPosition")
+        .SerializedField<&U::forward>("forward")
+        .SerializedField<&U::xRange>("xRange")
+        .SerializedField<&U::yRange>("yRange")
+        .SerializedField<&U::zRange>("zRange")
+        .SerializedField<&U::NegxRange>("NegxRange")
+        .SerializedField<&U::NegyRange>("NegyRange")
+        .SerializedField<&U::NegzRange>("NegzRange")
+        .SerializedField<&U::allowMove>("allowMove")
+        .Message<&U::Start>(Messages::Start)
+        .Message<&U::OnBecameVisible>(Messages::OnBecameVisible)
+        .Message<&U::OnBecameInvisible>(Messages::OnBecameInvisible)
+        .Method<&U::PushWeed>("PushWeed")
+        .Method<&U::ResetWhenUnseen>("ResetWhenUnseen");
+    DefineClass<TweenRotation360, TweenRotation>(image, "", "TweenRotation360")
+        .Method<&TweenRotation360::OnUpdate>("OnUpdate");
     DefineClass<CarCard, Orvex::ScriptBehaviourLayout>(image, "", "CarCard");
     DefineClass<CarPartCard, Orvex::ScriptBehaviourLayout>(image, "", "CarPartCard");
     DefineClass<SingletonMarker, Orvex::ScriptBehaviourLayout>(image, "", "Singleton");
@@ -417,7 +438,7 @@ void DefineSplashScripts(Orvex::ManagedImage& image) {
         .Field<&L::_guiColor>("_guiColor")
         .Message<&L::Awake>(Messages::Awake)
         .Message<&L::Update>(Messages::Update)
-        .Method<&L::OnGUI>("OnGUI")
+        .Message<&L::OnGUI>(Messages::OnGUI)
         .Method<&L::StartShow>("StartShow");
     using C = SplashSceneController;
     DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "SplashSceneController")

@@ -4,6 +4,8 @@
 #include "Assets/startup/FrictionOverride.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/RenderFrontThanWidgets.h"
+#include "Assets/startup/TumbleWeedIndiv.h"
+#include "Assets/startup/TweenRotation360.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/WaveMotion.h"
 #include "Assets/ui/Tests/UITestShader.h"
@@ -14,6 +16,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Renderer.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +114,44 @@ TEST_F(SceneBehavioursTest, AnObjectAndItsChildrenDrawAfterTheWidgets) {
         OrvexEngine::Object::DestroyImmediate(part.renderer().material());
     for (const OrvexEngine::Material& material : materials)
         OrvexEngine::Object::DestroyImmediate(material);
+}
+
+TEST_F(SceneBehavioursTest, TheFullTurnTweenInterpolatesItsAnglesAsVectors) {
+    OrvexEngine::GameObject object("Wheel");
+    auto* tween = object.AddComponent<TweenRotation360>();
+    tween->from = {80.0f, 0.0f, 0.0f};
+    tween->to = {0.0f, 80.0f, 0.0f};
+    tween->Sample(0.5f, false);
+    // Half-way round the quarter circle of radius 80, where a plain tween gives (40, 40, 0).
+    const OrvexEngine::Vector3 angles = object.transform().localEulerAngles();
+    EXPECT_NEAR(angles.x, 56.5685f, 1e-3f);
+    EXPECT_NEAR(angles.y, 56.5685f, 1e-3f);
+    EXPECT_NEAR(angles.z, 0.0f, 1e-3f);
+}
+
+TEST_F(SceneBehavioursTest, ATumbleweedBackInViewWithinThreeSecondsKeepsRollingFromWhereItIs) {
+    OrvexEngine::GameObject object("Weed");
+    object.transform().position({5.0f, 0.0f, 0.0f});
+    const OrvexEngine::Rigidbody body = object.AddComponent<OrvexEngine::Rigidbody>();
+    auto* weed = object.AddComponent<TumbleWeedIndiv>();
+    m_Scene.RunFrame();
+    EXPECT_FLOAT_EQ(weed->startPosition.x, 5.0f);
+    object.transform().position({9.0f, 0.0f, 0.0f});
+
+    weed->OnBecameInvisible();
+    m_Scene.RunFrames(50);
+    EXPECT_FALSE(weed->allowMove);
+    weed->OnBecameVisible();
+    m_Scene.RunFrames(150);
+    EXPECT_TRUE(weed->allowMove);
+    EXPECT_FALSE(body.isKinematic());
+    EXPECT_FLOAT_EQ(object.transform().position().x, 9.0f);
+
+    // Out of view for good: it stops and goes back to its start, the ranges being 0.
+    weed->OnBecameInvisible();
+    m_Scene.RunFrames(160);
+    EXPECT_TRUE(body.isKinematic());
+    EXPECT_FLOAT_EQ(object.transform().position().x, 5.0f);
 }
 
 TEST_F(SceneBehavioursTest, SnowGoesOnlyOnSlowHardware) {
