@@ -3,6 +3,7 @@
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/SplashLoading.h"
+#include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
@@ -107,6 +108,18 @@ TEST_F(SplashTest, TheLogoFadesInHoldsAndFadesOut) {
         EXPECT_FLOAT_EQ(steps[i], expected[i]) << i;
     EXPECT_FLOAT_EQ(m_Gui.last.width, 960.0f);
     EXPECT_TRUE(logo._once);
+}
+
+TEST_F(SplashTest, OneSplashPictureStaysUntilItIsDestroyed) {
+    auto* first = reinterpret_cast<SplashSceneController*>(m_Scene.AddObject("Splash", {"SplashSceneController"}));
+    m_Scene.AddObject("Second splash", {"SplashSceneController"});
+    m_Scene.RunFrame();
+    EXPECT_EQ(SplashSceneController::instance(), first);
+    EXPECT_FALSE(OrvexEngine::GameObject::Find("Second splash")) << "a later one removes itself";
+    first->DestroySplash();
+    m_Scene.RunFrame();
+    EXPECT_EQ(SplashSceneController::instance(), nullptr);
+    EXPECT_FALSE(OrvexEngine::GameObject::Find("Splash"));
 }
 
 TEST_F(SplashTest, TheBuildLineEndsAfterTheSpaceUntilAServerIsNamed) {
