@@ -294,9 +294,9 @@ void GameManager::CheckAssetBundle() {
             if (BuildVersion* version = build.GetComponent<BuildVersion>())
                 version->ShowVersion();
         OnVersionCheckComplete();
-    }
-    else
+    } else {
         OnCheckAssetBundleFailed(Text("Can not find asset bundle list."));
+    }
 }
 
 void GameManager::OnVersionCheckComplete() {
