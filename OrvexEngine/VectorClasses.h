@@ -23,6 +23,8 @@ Vector3Layout Max(const Vector3Layout& a, const Vector3Layout& b);
 Vector3Layout Add(const Vector3Layout& a, const Vector3Layout& b);
 Vector3Layout Subtract(const Vector3Layout& a, const Vector3Layout& b);
 Vector3Layout Multiply(const Vector3Layout& a, float d);
+// Directions turned and lengths interpolated by the engine.
+Vector3Layout Slerp(Vector3Layout from, Vector3Layout to, float t);
 ManagedString* ToString(const Vector3Layout& value);
 ManagedString* ToString(const Vector3Layout& value, ManagedString* format);
 } // namespace Vector3Math

@@ -4,7 +4,16 @@
 #include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
+#include "Assets/data/CarPrefabData.h"
+#include "Assets/data/DataDoors.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
+#include "Assets/net/Components/AuthConnector.h"
 #include "Assets/startup/AssetBundleCalls.h"
+#include "Assets/startup/CarAssetPaths.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/BundleList.h"
 #include "Assets/startup/DownloadProgressManager.h"
@@ -12,6 +21,7 @@
 #include "Assets/startup/RequiredObject.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/WWW.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
@@ -39,6 +49,8 @@ struct BundleState {
     std::optional<BundleList> bundleVersionList;
     std::vector<std::string> progressList;
     std::map<std::string, AssetBundleRef> dictAssetBundleRefs;
+    std::vector<std::string> loadAssetList;
+    std::map<std::string, ManagedRef<OrvexEngine::Texture2D>> gachaBGDic;
 };
 
 namespace {
@@ -70,6 +82,58 @@ std::string FileNameOf(Orvex::ManagedString* bundleName) {
            AssetBundleManager::kBundleSuffix;
 }
 
+constexpr const char* kTrackResourceName = "Track";
+constexpr float kTrackPollSeconds = 0.1f;
+constexpr const char* kTrackDownloadFailKey = "ERROR_TRACK_DOWN_FAIL";
+
+CarAssetPaths::Context CarContext() {
+    CarAssetPaths::Context context;
+    context.countryCode = AuthConnector::countryCode;
+    context.countryGroup = GameManager::mirvenCountryGroup;
+    const GameSettings* settings = GameSettings::GetInstance();
+    context.testBedLaunched = settings != nullptr && settings->testBedLaunched;
+    context.isValidCarCard = [](int32_t car) {
+        return Orvex::GetModuleInterface<IGarageDataManager>().IsValidCarCard(car);
+    };
+    context.isKnownCar = [](int32_t car) {
+        const DataStore* store = DataManager::GetStore();
+        return store != nullptr &&
+               std::find(store->allCarList.begin(), store->allCarList.end(), car) != store->allCarList.end();
+    };
+    return context;
+}
+
+OrvexEngine::GameObject LoadCarObject(Orvex::ManagedString* carNo, const char* part) {
+    const std::optional<std::string> path =
+        CarAssetPaths::CarResource(Orvex::ManagedStringToUTF8(carNo), part, CarContext());
+    return path ? OrvexEngine::Resources::Load<OrvexEngine::GameObject>(*path) : OrvexEngine::GameObject();
+}
+
+void RemoveName(std::vector<std::string>& names, const std::string& name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found != names.end())
+        names.erase(found);
+}
+
+template <typename T>
+OrvexEngine::AssetBundleRequest StartLoad(const OrvexEngine::AssetBundle& bundle, Orvex::ManagedString* name) {
+    return bundle.template LoadAsync<T>(name);
+}
+
+void HandBackTexture(Orvex::ManagedDelegate* result, OrvexEngine::Object asset) {
+    InvokeIfSet(static_cast<OnTextureLoaded*>(result), OrvexEngine::Texture2D(asset.GetLayout()));
+}
+
+void HandBackAudio(Orvex::ManagedDelegate* result, OrvexEngine::Object asset) {
+    InvokeIfSet(static_cast<OnAudioLoaded*>(result), asset);
+}
+
+// Keeps what a fetch handed back for the one load that asked.
+OnAssetBundle* KeepBundleIn(const std::shared_ptr<ManagedRef<OrvexEngine::AssetBundle>>& kept) {
+    return MakeDelegate<OnAssetBundle>(kept, [](ManagedRef<OrvexEngine::AssetBundle>& into,
+                                                 OrvexEngine::AssetBundle bundle) { into.Reset(bundle); });
+}
+
 } // namespace
 
 // The language download's door to the manager of the moment.
@@ -95,6 +159,7 @@ void AssetBundleManager::Awake() {
     m_State.Get();
     LocalLoad = false;
     mRetryDelay = kFirstRetryDelaySeconds;
+    mTrackRetryDelay = kFirstRetryDelaySeconds;
 }
 
 void AssetBundleManager::OnDestroy() {
@@ -333,6 +398,213 @@ Orvex::ManagedCoroutine AssetBundleManager::LoadLanguageText(Orvex::ManagedStrin
     InvokeIfSet(result, text.text());
     if (!Cacheable(file))
         bundle.Unload(false);
+}
+
+std::vector<std::string>& AssetBundleManager::loadAssetList() {
+    return m_State.Share()->loadAssetList;
+}
+
+void AssetBundleManager::OnLoadError(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName) {
+    Manager().OnAssetBundleLoadError(bundleName, resourceName);
+    resetPendingReq();
+}
+
+void AssetBundleManager::TakeSlot(const std::string& assetName) {
+    pendingReq = true;
+    ++m_numOfPendingRequest;
+    m_State.Share()->loadAssetList.push_back(assetName);
+}
+
+void AssetBundleManager::EndLoad(const std::string& assetName) {
+    --m_numOfPendingRequest;
+    RemoveName(m_State.Share()->loadAssetList, assetName);
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadCarMeshData(Orvex::ManagedString* carNo, OnTransformLoaded* result) {
+    if (const OrvexEngine::GameObject model = LoadCarObject(carNo, "Model"))
+        InvokeIfSet(result, model.transform());
+    co_return;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadCarMetaData(Orvex::ManagedString* carNo,
+                                                            OnCarPrefabDataLoaded* result) {
+    if (const OrvexEngine::GameObject data = LoadCarObject(carNo, "Data"))
+        InvokeIfSet(result, data.GetComponent<CarPrefabData>());
+    co_return;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadBundleAsset(Orvex::ManagedString* bundleName,
+                                                            Orvex::ManagedString* resourceName,
+                                                            StartAssetLoad startLoad, bool waitsForSlot,
+                                                            bool releasesLate, HandBackAsset handBack,
+                                                            Orvex::ManagedDelegate* result) {
+    while (waitsForSlot && pendingReq)
+        co_yield nullptr;
+    const std::string assetName = Orvex::ManagedStringToUTF8(resourceName);
+    TakeSlot(assetName);
+    const std::string file = FileNameOf(bundleName);
+    const int32_t version = GetLastetVersion(file);
+    if (version < 1) {
+        OnLoadError(bundleName, resourceName);
+        co_return;
+    }
+    const auto kept = std::make_shared<ManagedRef<OrvexEngine::AssetBundle>>();
+    co_yield WaitForCoroutine(Script(), GetAssetBundle(bundleName, version, KeepBundleIn(kept)));
+    if (!releasesLate)
+        pendingReq = false;
+    const OrvexEngine::AssetBundle bundle = kept->Get();
+    if (!bundle) {
+        OnLoadError(bundleName, resourceName);
+        co_return;
+    }
+    const OrvexEngine::AssetBundleRequest request = startLoad(bundle, resourceName);
+    co_yield request.ToManagedObject();
+    const OrvexEngine::Object asset = request.asset();
+    EndLoad(assetName);
+    if (!asset) {
+        OnLoadError(bundleName, resourceName);
+        co_return;
+    }
+    handBack(result, asset);
+    if (!Cacheable(file))
+        bundle.Unload(false);
+    if (releasesLate)
+        pendingReq = false;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadTexture(Orvex::ManagedString* bundleName,
+                                                        Orvex::ManagedString* resourceName, OnTextureLoaded* result) {
+    const CarAssetPaths::TextureSource source = CarAssetPaths::ForTexture(
+        Orvex::ManagedStringToUTF8(bundleName), Orvex::ManagedStringToUTF8(resourceName), CarContext());
+    if (source.fromBundle) {
+        co_yield WaitForCoroutine(
+            Script(), LoadBundleAsset(bundleName, resourceName, &StartLoad<OrvexEngine::Texture2D>, true,
+                                      true, &HandBackTexture, result));
+        co_return;
+    }
+    if (!source.resource)
+        co_return;
+    if (const OrvexEngine::Texture2D texture = OrvexEngine::Resources::Load<OrvexEngine::Texture2D>(*source.resource))
+        InvokeIfSet(result, texture);
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadAtlasTexture(Orvex::ManagedString* bundleName,
+                                                             Orvex::ManagedString* resourceName,
+                                                             OnTextureLoaded* result) {
+    co_yield WaitForCoroutine(
+        Script(), LoadBundleAsset(bundleName, resourceName, &StartLoad<OrvexEngine::Texture2D>, false,
+                                  false, &HandBackTexture, result));
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadAudio(Orvex::ManagedString* bundleName,
+                                                      Orvex::ManagedString* resourceName, OnAudioLoaded* result) {
+    co_yield WaitForCoroutine(
+        Script(), LoadBundleAsset(bundleName, resourceName, &StartLoad<OrvexEngine::Object>, true, false,
+                                  &HandBackAudio, result));
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadTrack(Orvex::ManagedString* bundleName, OnAssetBundle* result) {
+    while (pendingReq)
+        co_yield nullptr;
+    const std::string name = Orvex::ManagedStringToUTF8(bundleName);
+    TakeSlot(name);
+    const int32_t version = GetLastetVersion(FileNameOf(bundleName));
+    if (version < 1) {
+        OnLoadError(bundleName, Orvex::ManagedStringFromUTF8(kTrackResourceName));
+        RemoveName(m_State.Share()->loadAssetList, name);
+        co_return;
+    }
+    const auto kept = std::make_shared<ManagedRef<OrvexEngine::AssetBundle>>();
+    co_yield WaitForCoroutine(Script(), GetAssetBundle(bundleName, version, KeepBundleIn(kept)));
+    pendingReq = false;
+    EndLoad(name);
+    const OrvexEngine::AssetBundle bundle = kept->Get();
+    if (!bundle)
+        Orvex::GetModuleInterface<RequestErrorHandler>().ShowAssetBundleRetryPopup(kTrackDownloadFailKey);
+    InvokeIfSet(result, bundle);
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadSoundEffect(Orvex::ManagedString* folderName, OnObjectsLoaded* result) {
+    InvokeIfSet(result, OrvexEngine::Resources::LoadAll<OrvexEngine::Object>(folderName));
+    co_return;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::LoadGachaTexture(Orvex::ManagedString* url, OnTextureLoaded* result) {
+    const std::string key = Orvex::ManagedStringToUTF8(url);
+    auto& stored = m_State.Share()->gachaBGDic;
+    if (const auto found = stored.find(key); found != stored.end() && found->second.Get()) {
+        pendingReq = false;
+        InvokeIfSet(result, found->second.Get());
+        co_yield nullptr;
+        co_return;
+    }
+    pendingReq = true;
+    ++m_numOfPendingRequest;
+    const OrvexEngine::WWW fetch = OrvexEngine::WWW::New(url);
+    while (!fetch.isDone())
+        co_yield nullptr;
+    Orvex::ManagedString* error = fetch.error();
+    const OrvexEngine::Texture2D texture =
+        error != nullptr && error->m_Length > 0 ? OrvexEngine::Texture2D() : fetch.texture();
+    fetch.Dispose();
+    --m_numOfPendingRequest;
+    pendingReq = false;
+    InvokeIfSet(result, texture);
+    m_State.Share()->gachaBGDic[key].Reset(texture);
+    co_yield nullptr;
+}
+
+void AssetBundleManager::GetDownloadableTrack(std::vector<int16_t>& tracks, int64_t& totalLength) const {
+    tracks.clear();
+    totalLength = 0;
+    const DataStore* store = DataManager::GetStore();
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    if (store == nullptr || store->trackTableDic == nullptr || !list)
+        return;
+    for (const auto& [track, info] : store->trackTableDic->GetTrackTable()) {
+        const std::string fileName = std::to_string(track) + kBundleSuffix;
+        const BundleEntry* entry = list->Find(fileName);
+        if (entry == nullptr || OrvexEngine::Caching::IsVersionCached(GetUrl(fileName), entry->version))
+            continue;
+        tracks.push_back(track);
+        totalLength += entry->length;
+    }
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::DownloadTrackList(std::vector<int16_t> tList) {
+    mTrackDownloadCompleteCount = 0;
+    mRequestingStopTrackDownload = false;
+    mTrackRetryDelay = kFirstRetryDelaySeconds;
+    for (size_t i = 0; i < tList.size();) {
+        const std::string fileName = std::to_string(tList[i]) + kBundleSuffix;
+        const OrvexEngine::WWW fetch = OrvexEngine::WWW::LoadFromCacheOrDownload(
+            GetUrl(fileName), GetLastetVersion(fileName), GetCrc(fileName).value_or(0));
+        while (!fetch.isDone()) {
+            if (mRequestingStopTrackDownload) {
+                fetch.Dispose();
+                co_return;
+            }
+            mProgress = fetch.progress();
+            co_yield WaitForSeconds(kTrackPollSeconds);
+        }
+        const bool failed = fetch.error() != nullptr;
+        mProgress = 0.0f;
+        fetch.Dispose();
+        if (!failed) {
+            ++mTrackDownloadCompleteCount;
+            mTrackRetryDelay = kFirstRetryDelaySeconds;
+            ++i;
+            continue;
+        }
+        // The asset host is given time before the same track is asked for again.
+        const float delay = mTrackRetryDelay;
+        mTrackRetryDelay = std::min(mTrackRetryDelay * 2.0f, kMaximumRetryDelaySeconds);
+        for (float waited = 0.0f; waited < delay; waited += kTrackPollSeconds) {
+            if (mRequestingStopTrackDownload)
+                co_return;
+            co_yield WaitForSeconds(kTrackPollSeconds);
+        }
+    }
 }
 
 void AssetBundleManager::UnloadAll() {

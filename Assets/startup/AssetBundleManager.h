@@ -8,14 +8,18 @@
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/Api/AssetBundle.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "OrvexEngine/ResourcesClasses.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Orvex {
+struct ManagedArray;
 struct ManagedDelegate;
 struct ManagedString;
 } // namespace Orvex
@@ -23,10 +27,18 @@ struct ManagedString;
 namespace Game {
 
 struct BundleState;
+struct CarPrefabData;
 struct OnDownloadComplete;
 // A bundle fetched or null; a one-bundle download's success.
 struct OnAssetBundle : Delegate<void(OrvexEngine::AssetBundle)> {};
 struct OnBundleDownloaded : Delegate<void(bool)> {};
+// The loaders' results: a car model's transform, a car's data, a texture, a sound (the engine's
+// clip object) and a resource folder's clips.
+struct OnTransformLoaded : Delegate<void(OrvexEngine::Transform)> {};
+struct OnCarPrefabDataLoaded : Delegate<void(CarPrefabData*)> {};
+struct OnTextureLoaded : Delegate<void(OrvexEngine::Texture2D)> {};
+struct OnAudioLoaded : Delegate<void(OrvexEngine::Object)> {};
+struct OnObjectsLoaded : Delegate<void(Orvex::ManagedArray*)> {};
 
 struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     static constexpr const char* kBundleSuffix = ".orvex3d";
@@ -41,6 +53,10 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     int32_t m_numOfPendingRequest;
     bool pendingReq;
     float mRetryDelay;
+    int32_t mTrackDownloadCompleteCount;
+    bool mRequestingStopTrackDownload;
+    // A failed track fetch waits this long before it is asked for again.
+    float mTrackRetryDelay;
     // What the one-bundle download of the start-up reported last.
     bool m_BundleResult;
     // The bundle a loader's fetch handed back.
@@ -82,6 +98,35 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     // or lacks the asset.
     Orvex::ManagedCoroutine LoadLanguageText(Orvex::ManagedString* bundleName, Orvex::ManagedString* fileName,
                                              OnDownloadComplete* onLoaded);
+    // The loaders. Each hands its result to the callback at most once; a load error ends one
+    // without it, with the slot free and no load counted in flight.
+    Orvex::ManagedCoroutine LoadCarMeshData(Orvex::ManagedString* carNo, OnTransformLoaded* result);
+    Orvex::ManagedCoroutine LoadCarMetaData(Orvex::ManagedString* carNo, OnCarPrefabDataLoaded* result);
+    Orvex::ManagedCoroutine LoadTexture(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName,
+                                        OnTextureLoaded* result);
+    Orvex::ManagedCoroutine LoadAtlasTexture(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName,
+                                             OnTextureLoaded* result);
+    Orvex::ManagedCoroutine LoadAudio(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName,
+                                      OnAudioLoaded* result);
+    // The track's bundle itself, or null after the track retry pop-up.
+    Orvex::ManagedCoroutine LoadTrack(Orvex::ManagedString* bundleName, OnAssetBundle* result);
+    Orvex::ManagedCoroutine LoadSoundEffect(Orvex::ManagedString* folderName, OnObjectsLoaded* result);
+    // Kept by URL; a failed download is kept as null, which the next call downloads again.
+    Orvex::ManagedCoroutine LoadGachaTexture(Orvex::ManagedString* url, OnTextureLoaded* result);
+    int32_t numOfPendingRequest() { return m_numOfPendingRequest; }
+
+    // The tracks of the store's track table, in its order, whose listed bundle the cache lacks at
+    // the listed version, and the sum of their listed sizes.
+    void GetDownloadableTrack(std::vector<int16_t>& tracks, int64_t& totalLength) const;
+    // Fetches the tracks one after another into the cache; a failed one is asked for again after
+    // the start-up's pause, and a stop request ends the run at its next poll.
+    Orvex::ManagedCoroutine DownloadTrackList(std::vector<int16_t> tList);
+    int32_t trackDownloadCompleteCount() { return mTrackDownloadCompleteCount; }
+    bool requestingStopTrackDownload() { return mRequestingStopTrackDownload; }
+    void requestingStopTrackDownload(bool value) { mRequestingStopTrackDownload = value; }
+    // The names of the assets being loaded, which the screens read and clear.
+    std::vector<std::string>& loadAssetList();
+
     void PendingUserConfirm();
     void StartDownload();
     void UnloadAll();
@@ -97,6 +142,17 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
         Game::InvokeIfSet(static_cast<const Delegate<void(T*)>*>(result), prefab);
         co_return;
     }
+
+    // The bundle-backed loaders' common steps (slot, version, bundle, asset of the type); handBack
+    // gives the asset, when there is one, to the result.
+    using HandBackAsset = void (*)(Orvex::ManagedDelegate* result, OrvexEngine::Object asset);
+    using StartAssetLoad = OrvexEngine::AssetBundleRequest (*)(const OrvexEngine::AssetBundle&, Orvex::ManagedString*);
+    Orvex::ManagedCoroutine LoadBundleAsset(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName,
+                                            StartAssetLoad startLoad, bool waitsForSlot, bool releasesLate,
+                                            HandBackAsset handBack, Orvex::ManagedDelegate* result);
+    void OnLoadError(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName);
+    void TakeSlot(const std::string& assetName);
+    void EndLoad(const std::string& assetName);
 
     // "prefabs/" + bundleName + "/" + assetName, a null name counting as empty.
     static Orvex::ManagedString* PrefabPath(Orvex::ManagedString* bundleName,

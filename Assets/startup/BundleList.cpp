@@ -43,6 +43,11 @@ std::optional<BundleEntry> ReadEntry(const std::string& fileName, const Json& en
     if (!value)
         return std::nullopt;
     read.crc = *value;
+    if (const auto length = entry.find("length"); length != entry.end()) {
+        if (!length->is_number_integer())
+            return std::nullopt;
+        read.length = length->get<int64_t>();
+    }
     return read;
 }
 

@@ -18,13 +18,15 @@ struct BundleEntry {
     uint32_t crc = 0;
     bool cache = false;
     bool initDownload = false;
+    // The bundle's size in bytes, 0 when the list does not give it.
+    int64_t length = 0;
 };
 
 class BundleList {
 public:
     // Nothing for no list, or when an entry lacks "ver", "crc", "cache" or "InitDownload" or holds
     // one of another kind: "ver" an integer (its low 32 bits are the version), "crc" 1 to 8
-    // hexadecimal digits, the others booleans.
+    // hexadecimal digits, the others booleans; a "length" given must be an integer.
     static std::optional<BundleList> Read(const nlohmann::ordered_json* list);
 
     const std::vector<BundleEntry>& Entries() const { return m_Entries; }

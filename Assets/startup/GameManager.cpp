@@ -9,6 +9,7 @@
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/IABManager.h"
@@ -18,6 +19,7 @@
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
 #include "Assets/ui/Localization.h"
@@ -46,6 +48,9 @@ using Step = GameManagerState;
 constexpr const char* kCameraPath = "/UI/Camera";
 constexpr const char* kDialogPath = "Panel/Dialog";
 constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kInitialScene = "Initial";
+constexpr const char* kSplashScene = "Splash";
+constexpr const char* kBuildVersionObject = "BuildVersion";
 constexpr const char* kPlayerInfoPrefab = "NewUser/Panel-PlayerInfo";
 constexpr const char* kDownloadProgressPath = "/UI/Camera/Panel/DownloadProgress";
 constexpr float kReceptionPollSeconds = 0.1f;
@@ -96,7 +101,6 @@ void GameManager::Start() {
     if (GetInstance() != this)
         return;
     SetHubState(Step::Init);
-    goCamera = OrvexEngine::GameObject::Find(kCameraPath);
     // The network library's traces are dropped.
     Tovrel::Logging::Log::AddDebug([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
     Tovrel::Logging::Log::AddError([](std::string_view, std::span<Orvex::ManagedObject* const>) {});
@@ -106,11 +110,45 @@ void GameManager::Start() {
 }
 
 void GameManager::InitGameSetting() {
+    BindTitleWidgets();
+    SetDescription(Text(""));
+}
+
+void GameManager::BindTitleWidgets() {
+    goCamera = OrvexEngine::GameObject::Find(kCameraPath);
     const OrvexEngine::Transform found = goCamera ? goCamera.transform().Find(kDialogPath) : OrvexEngine::Transform();
     dialog = found ? found.gameObject().GetComponent<InitialDialogController>() : nullptr;
     if (dialog != nullptr)
         dialog->SetListener(OrvexEngine::ScriptBehaviour(this));
-    SetDescription(Text(""));
+}
+
+void GameManager::OnLevelWasLoaded(int32_t /*level*/) {
+    levelLoaded = true;
+}
+
+void GameManager::Update() {
+    if (GetInstance() != this || !levelLoaded)
+        return;
+    levelLoaded = false;
+    LevelWasLoaded();
+}
+
+void GameManager::LevelWasLoaded() {
+    if (SplashSceneController* splash = SplashSceneController::instance())
+        splash->DestroySplash();
+    if (Orvex::ManagedStringToUTF8(OrvexEngine::Application::loadedLevelName()) != kInitialScene)
+        return;
+    BindTitleWidgets();
+    // No scene change recorded yet is the first load, which the splash asked for.
+    const std::string& previous = TransitionManager::GetPreviousSceneName();
+    if (previous.empty() || previous == kSplashScene)
+        return;
+    if (isDirectReLogin) {
+        isDirectReLogin = false;
+        Login();
+    } else {
+        InitMirvenHub();
+    }
 }
 
 void GameManager::SetDescription(Orvex::ManagedString* text) {
@@ -251,10 +289,14 @@ void GameManager::CheckAssetBundle() {
     SetHubState(Step::CheckAssetBundle);
     SetDescription(Text("loading text resource..."));
     AuthConnector::languageCode = LanguageCodeOf(MirvenHubPlugin::GetLanguage().value_or(""));
-    if (BundleData::CheckAssetBundles())
+    if (BundleData::CheckAssetBundles()) {
+        if (const OrvexEngine::GameObject build = OrvexEngine::GameObject::Find(kBuildVersionObject))
+            if (BuildVersion* version = build.GetComponent<BuildVersion>())
+                version->ShowVersion();
         OnVersionCheckComplete();
-    else
+    } else {
         OnCheckAssetBundleFailed(Text("Can not find asset bundle list."));
+    }
 }
 
 void GameManager::OnVersionCheckComplete() {

@@ -144,6 +144,10 @@ struct GameManager : PersistentSingleton<GameManager> {
     void Start();
     void OnDestroy();
     void Finalize() { m_Reception.Release(); }
+    // A level's handling waits for the next frame.
+    void OnLevelWasLoaded(int32_t level);
+    void Update();
+    void LevelWasLoaded();
 
     void SetDescription(Orvex::ManagedString* text);
     void InitGameSetting();
@@ -195,6 +199,8 @@ struct GameManager : PersistentSingleton<GameManager> {
 
 private:
     static void SetHubLanguageFrom(int32_t languageCode);
+    // The title screen's widgets of the scene loaded last, and the dialog's listener.
+    void BindTitleWidgets();
     void ShowDialog(const char* message, const char* yes, const char* no = nullptr);
 
     void OpenInstallPage();

@@ -3,9 +3,16 @@
 
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/ui/UILabel.h"
+#include "OrvexEngine/Api/Application.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "OrvexEngine/Api/WWW.h"
 
 namespace Game {
 namespace {
+
+constexpr float kButtonRow = -90.0f;
+constexpr float kButtonOffset = 140.0f;
 
 template <typename Listener>
 void Answer(Listener& listener, int32_t type) {
@@ -15,31 +22,79 @@ void Answer(Listener& listener, int32_t type) {
         listener.OnTouchYes();
 }
 
+// A widget the scene leaves out is skipped.
+void ShowWidget(OrvexEngine::GameObject widget, bool shown) {
+    if (widget)
+        widget.SetActive(shown);
+}
+
+void Place(OrvexEngine::GameObject button, float x) {
+    if (button)
+        button.transform().localPosition({x, kButtonRow, 0.0f});
+}
+
+void SetLabelText(UILabel* label, Orvex::ManagedString* text) {
+    if (label != nullptr)
+        label->text = text;
+}
+
 } // namespace
+
+void InitialDialogController::Update() {
+    if (BackKeyWentDown())
+        ClickBackKey();
+}
+
+void InitialDialogController::TypeConvertTo(int32_t type) {
+    m_Type = type;
+    m_Visible = true;
+    ShowWidget(descGo, true);
+    ShowWidget(bgGO, true);
+    switch (type) {
+    case TwoButton:
+        Place(yesGO, kButtonOffset);
+        Place(noGO, -kButtonOffset);
+        ShowWidget(yesGO, true);
+        ShowWidget(noGO, true);
+        break;
+    case OneButton:
+        Place(yesGO, 0.0f);
+        ShowWidget(yesGO, true);
+        ShowWidget(noGO, false);
+        break;
+    default:
+        ShowWidget(yesGO, false);
+        ShowWidget(noGO, false);
+        break;
+    }
+}
+
+void InitialDialogController::SetTexts(Orvex::ManagedString* message, Orvex::ManagedString* yes,
+                                       Orvex::ManagedString* no) {
+    m_Message = message;
+    m_Yes = yes;
+    m_No = no;
+    SetLabelText(descText, message);
+    if (yes != nullptr)
+        SetLabelText(yesText, yes);
+    if (no != nullptr)
+        SetLabelText(noText, no);
+}
 
 void InitialDialogController::ShowMessage(Orvex::ManagedString* message) {
     TypeConvertTo(None);
-    m_Message = message;
-    m_Yes = nullptr;
-    m_No = nullptr;
-    m_Visible = true;
+    SetTexts(message, nullptr, nullptr);
 }
 
 void InitialDialogController::ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes) {
     TypeConvertTo(OneButton);
-    m_Message = message;
-    m_Yes = yes;
-    m_No = nullptr;
-    m_Visible = true;
+    SetTexts(message, yes, nullptr);
 }
 
 void InitialDialogController::ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes,
                                           Orvex::ManagedString* no) {
     TypeConvertTo(TwoButton);
-    m_Message = message;
-    m_Yes = yes;
-    m_No = no;
-    m_Visible = true;
+    SetTexts(message, yes, no);
 }
 
 // A press on a closing dialog does nothing.
@@ -47,6 +102,8 @@ void InitialDialogController::OnClick(int32_t type) {
     if (!m_Visible)
         return;
     m_Visible = false;
+    for (OrvexEngine::GameObject widget : {descGo, bgGO, yesGO, noGO})
+        ShowWidget(widget, false);
     if (!listener)
         return;
     // The listener is the game manager unless the download progress screen took the dialog.
@@ -55,6 +112,11 @@ void InitialDialogController::OnClick(int32_t type) {
         Answer(*progress, type);
     else
         Answer(*static_cast<GameManager*>(listener.GetLayout()), type);
+}
+
+void InitialDialogController::OnClearAsset() {
+    OrvexEngine::Caching::CleanCache();
+    OrvexEngine::Application::LoadLevel("Initial");
 }
 
 } // namespace Game

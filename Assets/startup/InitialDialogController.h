@@ -2,8 +2,9 @@
 #pragma once
 // The title screen's pop-up dialog: a message with no, one or two buttons, whose "Yes" and "No"
 // (and the back key, which counts as "Yes") go to its one listener, the game manager or the
-// download progress screen. It keeps its texts and kind for the UI kit's widgets, which draw them
-// once the kit is in.
+// download progress screen. It keeps its texts, kind and visibility, and puts them on its widgets
+// where the scene gives them.
+#include "Assets/startup/DialogController.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/BehaviourClasses.h"
 
@@ -15,7 +16,7 @@ struct ManagedString;
 
 namespace Game {
 
-struct InitialDialogController : Orvex::ScriptBehaviourLayout {
+struct InitialDialogController : DialogController {
     enum DialogType : int32_t { TwoButton = 0, OneButton = 1, None = 2 };
     enum ButtonEventType : int32_t { No = 0, Yes = 1 };
 
@@ -28,13 +29,19 @@ struct InitialDialogController : Orvex::ScriptBehaviourLayout {
     // The message area and its background show.
     bool m_Visible;
 
-    void TypeConvertTo(int32_t type) { m_Type = type; }
+    void Update();
+    void TypeConvertTo(int32_t type);
     void ShowMessage(Orvex::ManagedString* message);
     void ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes);
     void ShowMessage(Orvex::ManagedString* message, Orvex::ManagedString* yes, Orvex::ManagedString* no);
     void OnClick(int32_t type);
     void ClickBackKey() { OnClick(Yes); }
     void SetListener(OrvexEngine::ScriptBehaviour l) { listener = l; }
+    // Empties the engine's bundle cache and loads the title scene again.
+    void OnClearAsset();
+
+private:
+    void SetTexts(Orvex::ManagedString* message, Orvex::ManagedString* yes, Orvex::ManagedString* no);
 };
 
 } // namespace Game

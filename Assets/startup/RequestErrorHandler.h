@@ -25,6 +25,8 @@ public:
     // the panel's SetPlayerNickName or SetPlayerRegistor again, as the type names.
     virtual void ShowInitialPlayerInfoRetryPopup(InitialPlayerInfo* /*info*/, int32_t /*errorType*/,
                                                  const std::string& /*description*/) {}
+    // The asset-bundle retry pop-up with the localized text of the key.
+    virtual void ShowAssetBundleRetryPopup(const std::string& /*messageKey*/) {}
 };
 
 } // namespace Game

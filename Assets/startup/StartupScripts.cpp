@@ -1,18 +1,22 @@
 // Assets/startup/StartupScripts.cpp
 #include "Assets/startup/StartupScripts.h"
 
+#include "Assets/data/CarPrefabData.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/EventThrowers.h"
 #include "Assets/startup/FadeOut.h"
+#include "Assets/startup/FrictionOverride.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/InitialButtonEventThrower.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "OrvexEngine/Api/Material.h"
@@ -20,9 +24,16 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/startup/MarkerComponents.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RemoveSnow.h"
+#include "Assets/startup/RenderFrontThanWidgets.h"
+#include "Assets/startup/SplashLoading.h"
+#include "Assets/startup/SplashSceneController.h"
+#include "Assets/startup/TumbleWeedIndiv.h"
+#include "Assets/startup/TweenRotation360.h"
 #include "Assets/startup/WaveMotion.h"
+#include "Assets/startup/WebMediator.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -39,24 +50,42 @@ constexpr uint32_t kStaticProperty = kProperty | Orvex::kManagedMethodStatic;
 } // namespace
 
 void DefineDialogClasses(Orvex::ManagedImage& image, const char* nameSpace) {
+    using B = DialogController;
+    DefineClass<B, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DialogController")
+        .SerializedField<&B::selfGO>("selfGO")
+        .SerializedField<&B::noGO>("noGO")
+        .SerializedField<&B::yesGO>("yesGO")
+        .SerializedField<&B::descGo>("descGo")
+        .SerializedField<&B::bgGO>("bgGO")
+        .SerializedField<&B::noText>("noText")
+        .SerializedField<&B::yesText>("yesText")
+        .SerializedField<&B::descText>("descText")
+        .Message<&B::Update>(Messages::Update);
     using D = InitialDialogController;
     using Show1 = void (D::*)(Orvex::ManagedString*);
     using Show2 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*);
     using Show3 = void (D::*)(Orvex::ManagedString*, Orvex::ManagedString*, Orvex::ManagedString*);
-    DefineClass<D, Orvex::ScriptBehaviourLayout>(image, nameSpace, "InitialDialogController")
+    DefineClass<D, B>(image, nameSpace, "InitialDialogController")
         .Field<&D::listener>("listener")
         .Field<&D::m_Type>("m_Type")
         .Field<&D::m_Message>("m_Message")
         .Field<&D::m_Yes>("m_Yes")
         .Field<&D::m_No>("m_No")
         .Field<&D::m_Visible>("m_Visible")
+        .Message<&D::Update>(Messages::Update)
         .Method<static_cast<Show1>(&D::ShowMessage)>("ShowMessage")
         .Method<static_cast<Show2>(&D::ShowMessage)>("ShowMessage")
         .Method<static_cast<Show3>(&D::ShowMessage)>("ShowMessage")
         .Method<&D::TypeConvertTo>("TypeConvertTo")
         .Method<&D::OnClick>("OnClick")
         .Method<&D::ClickBackKey>("ClickBackKey")
-        .Method<&D::SetListener>("SetListener");
+        .Method<&D::SetListener>("SetListener")
+        .Method<&D::OnClearAsset>("OnClearAsset");
+    using T = InitialButtonEventThrower;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, nameSpace, "InitialButtonEventThrower")
+        .SerializedField<&T::type>("type")
+        .SerializedField<&T::listener>("listener")
+        .Method<&T::OnClick>("OnClick");
     using P = DownloadProgressManager;
     DefineClass<P, Orvex::ScriptBehaviourLayout>(image, nameSpace, "DownloadProgressManager")
         .SerializedField<&P::m_goDownLoadingProgress>("m_goDownLoadingProgress")
@@ -109,6 +138,11 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
     using OneBundle = Orvex::ManagedCoroutine (A::*)(Orvex::ManagedString*, OnBundleDownloaded*);
     DefineDelegate<OnAssetBundle>(image, "", "OnAssetBundle");
     DefineDelegate<OnBundleDownloaded>(image, "", "OnBundleDownloaded");
+    DefineDelegate<OnTransformLoaded>(image, "", "OnTransformLoaded");
+    DefineDelegate<OnCarPrefabDataLoaded>(image, "", "OnCarPrefabDataLoaded");
+    DefineDelegate<OnTextureLoaded>(image, "", "OnTextureLoaded");
+    DefineDelegate<OnAudioLoaded>(image, "", "OnAudioLoaded");
+    DefineDelegate<OnObjectsLoaded>(image, "", "OnObjectsLoaded");
     DefineClass<A, Orvex::ScriptBehaviourLayout>(image, "", "AssetBundleManager")
         .SerializedField<&A::LocalLoad>("LocalLoad")
         .Field<&A::mProgress>("mProgress")
@@ -116,6 +150,9 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
         .Field<&A::m_numOfPendingRequest>("m_numOfPendingRequest")
         .Field<&A::pendingReq>("pendingReq")
         .Field<&A::mRetryDelay>("mRetryDelay")
+        .Field<&A::mTrackDownloadCompleteCount>("mTrackDownloadCompleteCount")
+        .Field<&A::mRequestingStopTrackDownload>("mRequestingStopTrackDownload")
+        .Field<&A::mTrackRetryDelay>("mTrackRetryDelay")
         .Field<&A::m_BundleResult>("m_BundleResult")
         .Field<&A::m_LoadedBundle>("m_LoadedBundle")
         .Field<&A::m_State>("m_State")
@@ -132,6 +169,20 @@ void DefineBundleManager(Orvex::ManagedImage& image) {
         .Method<&A::StoreBundleResult>("StoreBundleResult")
         .Method<&A::KeepLoadedBundle>("KeepLoadedBundle")
         .Method<&A::LoadLanguageText>("LoadLanguageText")
+        .Method<&A::LoadCarMeshData>("LoadCarMeshData")
+        .Method<&A::LoadCarMetaData>("LoadCarMetaData")
+        .Method<&A::LoadTexture>("LoadTexture")
+        .Method<&A::LoadAtlasTexture>("LoadAtlasTexture")
+        .Method<&A::LoadAudio>("LoadAudio")
+        .Method<&A::LoadTrack>("LoadTrack")
+        .Method<&A::LoadSoundEffect>("LoadSoundEffect")
+        .Method<&A::LoadGachaTexture>("LoadGachaTexture")
+        .Method<&A::numOfPendingRequest>("get_numOfPendingRequest", kProperty)
+        .Method<&A::trackDownloadCompleteCount>("get_trackDownloadCompleteCount", kProperty)
+        .Method<static_cast<bool (A::*)()>(&A::requestingStopTrackDownload)>("get_requestingStopTrackDownload",
+                                                                              kProperty)
+        .Method<static_cast<void (A::*)(bool)>(&A::requestingStopTrackDownload)>(
+            "set_requestingStopTrackDownload", kProperty)
         .Method<&A::PendingUserConfirm>("PendingUserConfirm")
         .Method<&A::StartDownload>("StartDownload")
         .Method<&A::UnloadAll>("UnloadAll")
@@ -160,6 +211,9 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Message<&G::Awake>(Messages::Awake)
         .Message<&G::Start>(Messages::Start)
         .Message<&G::OnDestroy>(Messages::OnDestroy)
+        .Message<&G::OnLevelWasLoaded>(Messages::OnLevelWasLoaded)
+        .Message<&G::Update>(Messages::Update)
+        .Method<&G::LevelWasLoaded>("LevelWasLoaded")
         .Finalizer<&G::Finalize>()
         .Method<&G::SetDescription>("SetDescription")
         .Method<&G::InitMirvenHub>("InitMirvenHub")
@@ -325,6 +379,98 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Field<&W::timer>("timer")
         .Message<&W::Awake>(Messages::Awake)
         .Message<&W::Update>(Messages::Update);
+    using R = FrictionOverride;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "FrictionOverride")
+        .Constructor<&R::Construct>()
+        .SerializedField<&R::baseFriction>("baseFriction")
+        .SerializedField<&R::replacementFriction>("replacementFriction")
+        .SerializedField<&R::frictionDelay>("frictionDelay")
+        .Message<&R::Start>(Messages::Start)
+        .Method<&R::OverrideFriction>("OverrideFriction");
+    using Q = RenderFrontThanWidgets;
+    DefineClass<Q, Orvex::ScriptBehaviourLayout>(image, "", "RenderFrontThanWidgets")
+        .Constructor<&Q::Construct>()
+        .SerializedField<&Q::_RenderQueue>("_RenderQueue")
+        .Message<&Q::Start>(Messages::Start);
+    using U = TumbleWeedIndiv;
+    DefineClass<U, Orvex::ScriptBehaviourLayout>(image, "", "TumbleWeedIndiv")
+        .Constructor<&U::Construct>()
+        .SerializedField<&U::startPosition>("startPosition")
+        .SerializedField<&U::forward>("forward")
+        .SerializedField<&U::xRange>("xRange")
+        .SerializedField<&U::yRange>("yRange")
+        .SerializedField<&U::zRange>("zRange")
+        .SerializedField<&U::NegxRange>("NegxRange")
+        .SerializedField<&U::NegyRange>("NegyRange")
+        .SerializedField<&U::NegzRange>("NegzRange")
+        .SerializedField<&U::allowMove>("allowMove")
+        .Message<&U::Start>(Messages::Start)
+        .Message<&U::OnBecameVisible>(Messages::OnBecameVisible)
+        .Message<&U::OnBecameInvisible>(Messages::OnBecameInvisible)
+        .Method<&U::PushWeed>("PushWeed")
+        .Method<&U::ResetWhenUnseen>("ResetWhenUnseen");
+    DefineClass<TweenRotation360, TweenRotation>(image, "", "TweenRotation360")
+        .Method<&TweenRotation360::OnUpdate>("OnUpdate");
+    DefineClass<CarCard, Orvex::ScriptBehaviourLayout>(image, "", "CarCard");
+    DefineClass<CarPartCard, Orvex::ScriptBehaviourLayout>(image, "", "CarPartCard");
+    DefineClass<SingletonMarker, Orvex::ScriptBehaviourLayout>(image, "", "Singleton");
+    DefineClass<IOSLogPrinter, Orvex::ScriptBehaviourLayout>(image, "", "IOSLogPrinter");
+}
+
+// The splash scene's two drivers and the title screen's build line.
+void DefineSplashScripts(Orvex::ManagedImage& image) {
+    using L = SplashLoading;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "SplashLoading")
+        .Constructor<&L::Construct>()
+        .SerializedField<&L::_logo_2>("_logo_2")
+        .SerializedField<&L::_logo_2_HD>("_logo_2_HD")
+        .SerializedField<&L::_logoTexture>("_logoTexture")
+        .SerializedField<&L::_logoWidth>("_logoWidth")
+        .Field<&L::_logoHeight>("_logoHeight")
+        .Field<&L::_logoRatioW>("_logoRatioW")
+        .Field<&L::_logoRatioH>("_logoRatioH")
+        .Field<&L::_x>("_x")
+        .Field<&L::_y>("_y")
+        .Field<&L::_w>("_w")
+        .Field<&L::_h>("_h")
+        .Field<&L::_once>("_once")
+        .Field<&L::_isHD>("_isHD")
+        .Field<&L::_guiColor>("_guiColor")
+        .Message<&L::Awake>(Messages::Awake)
+        .Message<&L::Update>(Messages::Update)
+        .Message<&L::OnGUI>(Messages::OnGUI)
+        .Method<&L::StartShow>("StartShow");
+    using C = SplashSceneController;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "SplashSceneController")
+        .Method<&C::instance>("get_instance", kStaticProperty)
+        .Message<&C::Awake>(Messages::Awake)
+        .Message<&C::Start>(Messages::Start)
+        .Message<&C::OnDestroy>(Messages::OnDestroy)
+        .Method<&C::OnAwake>("OnAwake")
+        .Method<&C::OnStart>("OnStart")
+        .Method<&C::LoadInitialScene>("LoadInitialScene")
+        .Method<&C::DestroySplash>("DestroySplash");
+    using V = BuildVersion;
+    DefineClass<V, Orvex::ScriptBehaviourLayout>(image, "", "BuildVersion")
+        .Field<&V::version>("version")
+        .Message<&V::Start>(Messages::Start)
+        .Method<&V::Version>("get_Version", kProperty)
+        .Method<&V::ShowVersion>("ShowVersion");
+}
+
+// The scripts' side of the web view.
+void DefineWebMediator(Orvex::ManagedImage& image) {
+    using M = WebMediator;
+    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "WebMediator")
+        .Field<&M::lastRequestedUrl>("lastRequestedUrl")
+        .Field<&M::loadRequest>("loadRequest")
+        .Field<&M::visibility>("visibility")
+        .Field<&M::leftMargin>("leftMargin")
+        .Field<&M::topMargin>("topMargin")
+        .Field<&M::rightMargin>("rightMargin")
+        .Field<&M::bottomMargin>("bottomMargin")
+        .Message<&M::Update>(Messages::Update)
+        .Message<&M::OnDestroy>(Messages::OnDestroy);
 }
 
 // The game's own classes have no namespace.
@@ -365,6 +511,8 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
     DefineSceneBehaviours(image);
+    DefineSplashScripts(image);
+    DefineWebMediator(image);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The game against its own loopback servers: the first run writes a private settings file with link
+# The game against its own loopback servers, from its splash scene: the first run writes a private settings file with link
 # keys and the asset host's endpoint, and the title's road passes the server information check and
 # the game-server login, which the peer answers for a player it does not know yet; the settings'
 # first-run nickname is typed into the nickname panel, the nickname and the player are registered,
@@ -31,8 +31,8 @@ play() {
     elif ! grep -q "^The player's data is received$" "$work/out"; then
         failure="the reception did not end"
     elif grep -q "couldn't be loaded because it has not been added to the build" "$work/out" ||
-        ! grep -q '^UnloadTime: ' "$work/out"; then
-        failure="the main menu did not load"
+        [ "$(grep -c '^UnloadTime: ' "$work/out")" -lt 2 ]; then
+        failure="the splash did not load the title, or the title not the main menu"
     fi
     verdict "$1" "$failure"
 }

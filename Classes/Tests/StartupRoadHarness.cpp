@@ -1,6 +1,7 @@
 // Classes/Tests/StartupRoadHarness.cpp
 #include "Classes/Tests/StartupRoadHarness.h"
 
+#include "Assets/data/DataScripts.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
@@ -10,6 +11,7 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -123,6 +125,8 @@ StartupRoadHarness::StartupRoadHarness() : m_Manager(kMemManager, kCreateObjectD
     ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
     names.emplace_back(Tovrel::Components::kNetAssemblyName);
+    names.emplace_back(kUIAssemblyName);
+    names.emplace_back(kDataAssemblyName);
     names.emplace_back(kStartupAssemblyName);
     m_Manager.SetAssemblyNames(names);
     SetManagerInContext(kScriptingManagerSlot, &m_Manager);

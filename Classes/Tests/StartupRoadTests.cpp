@@ -9,11 +9,16 @@
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
 #include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/UILabel.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/WWW.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -379,6 +384,33 @@ TEST_F(StartupRoad, AStoreListFailureAsksForARetryUnlessTheListWasSkipped) {
     EXPECT_EQ(m_Dialog->m_Type, InitialDialogController::OneButton);
     m_Game->LoadStoreItemDataFail(951);
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "MainMenu");
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(StartupRoad, ALoadedLevelRemovesTheSplashAtTheNextUpdateAndTheBuildLineNamesTheServer) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject splash("Splash");
+    auto* controller = splash.AddComponent<SplashSceneController>();
+    ASSERT_EQ(SplashSceneController::instance(), controller);
+    OrvexEngine::GameObject build("BuildVersion");
+    auto* label = build.AddComponent<UILabel>();
+    build.AddComponent<BuildVersion>();
+    m_Game->OnLevelWasLoaded(1);
+    EXPECT_TRUE(m_Game->levelLoaded);
+    RunFrame();
+    // The splash's own removal is its tests'; this harness does not run delayed destruction.
+    EXPECT_FALSE(m_Game->levelLoaded);
+    EXPECT_EQ(SplashSceneController::instance(), nullptr);
+
+    m_Game->CheckAssetBundle();
+    EXPECT_EQ(ManagedStringToUTF8(label->text), "Build Version : 1.6.5(80) local");
+    OrvexEngine::Object::DestroyImmediate(build);
+    OrvexEngine::Object::DestroyImmediate(splash);
 }
 
 } // namespace

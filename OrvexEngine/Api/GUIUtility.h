@@ -1,10 +1,11 @@
 // OrvexEngine/Api/GUIUtility.h
 #pragma once
-// OrvexEngine.GUIUtility, Event and GUI for compiled game code: the immediate-mode GUI's entries the
-// player loop calls around a behaviour's OnGUI. The immediate-mode GUI is not built, so each does
-// nothing.
+// OrvexEngine.GUIUtility and Event for compiled game code: the immediate-mode GUI's entries the
+// player loop calls around a behaviour's OnGUI (GUI's own is in GUI.h). The immediate-mode GUI is
+// not built, so each does nothing.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 
 namespace OrvexEngine {
@@ -33,19 +34,8 @@ public:
     }
 };
 
-class GUI {
-public:
-    static constexpr const char* kClassName = "GUI";
-
-    static void CallWindowDelegate() {
-        EngineFrame<"GUI", "CallWindowDelegate", 0> frame;
-        Orvex::GUIUtilityMembers::CallWindowDelegate();
-    }
-};
-
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI),
                   Method<"EndGUI">(&GUIUtility::EndGUI))
 ORVEX_API_MEMBERS(Event, Method<"Internal_MakeMasterEventCurrent">(&Event::Internal_MakeMasterEventCurrent))
-ORVEX_API_MEMBERS(GUI, Method<"CallWindowDelegate">(&GUI::CallWindowDelegate))

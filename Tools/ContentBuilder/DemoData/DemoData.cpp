@@ -21,6 +21,7 @@
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/BuildSettings.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -63,9 +64,11 @@ constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
 // The built-in resources file as levels refer to it; the player maps it into its data folder.
 constexpr const char* kBuiltinResourcesReference = "library/orvex default resources";
 constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
-// The game's scenes in build order; the second is stored in "level0".
-constexpr const char* kGameScenes[] = {"Assets/Scenes/Initial.orvex", "Assets/Scenes/MainMenu.orvex"};
-constexpr const char* kMainMenuFile = "level0";
+// The game's scenes in build order; the first is stored in "mainData", the second in "level0".
+constexpr const char* kGameScenes[] = {"Assets/Scenes/Splash.orvex", "Assets/Scenes/Initial.orvex",
+                                       "Assets/Scenes/MainMenu.orvex"};
+constexpr const char* kInitialFile = "level0";
+constexpr const char* kMainMenuFile = "level1";
 constexpr float kFixedTimestep = 0.01f;
 // Long enough that the runs a frame count ends are over well before the scripts quit.
 constexpr int32_t kSessionSeconds = 10;
@@ -221,11 +224,16 @@ public:
         m_Externals.emplace_back(object.GetInstanceID(), file, static_cast<int32_t>(found - other.m_Objects.begin() + 1));
     }
 
-    // The script's field of that name refers to the engine object the other script stands for.
+    // The script's field of that name refers to the other script, or to a game object.
     static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, ScriptBehaviour& target) {
+        return SetScriptReference(component, fieldName, target.GetInstance());
+    }
+    static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, GameObject& target) {
+        return SetScriptReference(component, fieldName, GetOrCreateScriptingObject(&target));
+    }
+    static bool SetScriptReference(ScriptBehaviour& component, const char* fieldName, void* referenced) {
         auto* instance = reinterpret_cast<ManagedObject*>(component.GetInstance());
         const ManagedField* field = instance != nullptr ? instance->m_Class->GetField(fieldName) : nullptr;
-        void* referenced = target.GetInstance();
         if (field == nullptr || referenced == nullptr) {
             PrintfConsole("The script field %s is missing\n", fieldName);
             return false;
@@ -365,9 +373,39 @@ bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
     return true;
 }
 
-// The global managers and the game's first scene, "Initial": the title screen's dialog and download
-// progress below "/UI/Camera/Panel", the start-up's managers on one game object, and the hub's
-// answers and the game-server link's connectors on their own.
+// The title dialog's widgets under it: the message area and the background, each with its label,
+// and the two buttons, whose labels show their texts and whose forwarders answer the dialog.
+// Hidden until the dialog shows; false, with a line, when a script is missing.
+bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBehaviour& dialog,
+                      std::vector<ScriptBehaviour*>& components) {
+    const struct {
+        const char* name;
+        const char* objectField;
+        const char* labelField;
+        int32_t answer;
+    } widgets[] = {{"Desc", "descGo", "descText", -1},
+                   {"Background", "bgGO", nullptr, -1},
+                   {"Yes", "yesGO", "yesText", 1},
+                   {"No", "noGO", "noText", 0}};
+    for (const auto& widget : widgets) {
+        GameObject* object = content.AddGameObject(widget.name, &dialogObject);
+        ScriptBehaviour* label = content.AddScript(*object, Game::kUIAssemblyName, "", "UILabel");
+        if (label == nullptr || !DemoContent::SetScriptReference(dialog, widget.objectField, *object) ||
+            (widget.labelField != nullptr && !DemoContent::SetScriptReference(dialog, widget.labelField, *label)))
+            return false;
+        components.push_back(label);
+        if (widget.answer >= 0) {
+            ScriptBehaviour* thrower =
+                content.AddScript(*object, Game::kStartupAssemblyName, "", "InitialButtonEventThrower");
+            if (thrower == nullptr || !DemoContent::SetScriptField(*thrower, "type", widget.answer) ||
+                !DemoContent::SetScriptReference(*thrower, "listener", dialog))
+                return false;
+            components.push_back(thrower);
+        }
+    }
+    return DemoContent::SetScriptReference(dialog, "selfGO", dialogObject);
+}
+
 // The nickname panel as a prefab: its component, the input whose label shows the typed nickname,
 // and the hint line. Its scripts start switched on, so that an instance of it starts at once.
 GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
@@ -401,25 +439,11 @@ bool WriteMainMenuScene(const std::string& path) {
     return true;
 }
 
+// The title scene: the title screen's dialog and download progress below "/UI/Camera/Panel", the
+// start-up's managers on one game object, and the hub's answers and the game-server link's
+// connectors on their own. The global managers, written with the splash, name its scripts.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
-    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
-                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
-        return false;
-    BuildSettings::StringList levels;
-    for (const char* scene : kGameScenes)
-        levels.emplace_back(scene);
-    static_cast<BuildSettings*>(GetManagerPtrFromContext(kBuildSettingsSlot))->SetLevels(std::move(levels));
-    // The scene's own assets, which its first load reads whole; the resource manager names the panel.
-    DemoContent assets;
-    GameObject* playerInfo = AddPlayerInfoPrefab(assets);
-    if (playerInfo == nullptr)
-        return false;
-    static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot))
-        ->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
-    // The script mapper lists the panel's scripts too.
-    for (const Object* object : assets.GetObjects())
-        content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
     if (!AddTitleCamera(content, *camera))
@@ -446,6 +470,8 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
+    if (!AddDialogWidgets(content, *dialog, *components.front(), components))
+        return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
     GameObject* auth = content.AddGameObject("AuthConnector");
@@ -463,13 +489,53 @@ bool WriteInitialScene(const std::string& path) {
     // fails is switched off, which the scene must not keep.
     for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
+    if (!content.Write(path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The global managers and the game's first scene, "Splash": its camera and the splash picture,
+// whose controller loads "Initial" and stays until the start-up removes it. The nickname panel's
+// prefab is written as the first level's own assets, which its load reads whole, so that the
+// resource manager finds it in every later scene.
+bool WriteSplashScene(const std::string& path) {
+    DemoContent content;
+    if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
+        return false;
+    BuildSettings::StringList levels;
+    for (const char* scene : kGameScenes)
+        levels.emplace_back(scene);
+    static_cast<BuildSettings*>(GetManagerPtrFromContext(kBuildSettingsSlot))->SetLevels(std::move(levels));
+    DemoContent assets;
+    GameObject* playerInfo = AddPlayerInfoPrefab(assets);
+    if (playerInfo == nullptr)
+        return false;
+    static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot))
+        ->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
+    // The script mapper lists the panel's scripts too.
+    for (const Object* object : assets.GetObjects())
+        content.AddExternal(*object, kSharedAssetsFile, assets);
+    GameObject* camera = content.AddGameObject("Main Camera");
+    GameObject* splash = content.AddGameObject("Splash");
+    if (!AddTitleCamera(content, *camera))
+        return false;
+    ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
+    if (controller == nullptr)
+        return false;
+    camera->SetActive(true);
+    splash->SetActive(true);
+    controller->SetEnabled(true);
     const std::string folder = DeleteLastPathNameComponent(path);
     if (!content.Write(path) || !assets.Write(AppendPathName(folder, kSharedAssetsFile))) {
         PrintfConsole("%s or its assets cannot be written\n", path.c_str());
         return false;
     }
     // Written while the managers this scene made still name the script classes.
-    return WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
+    return WriteInitialScene(AppendPathName(folder, kInitialFile)) &&
+           WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
 }
 
 } // namespace
@@ -494,7 +560,7 @@ bool WriteGameData(const std::string& bundleFolder) {
     const std::string dataFolder = MakeBundle(bundleFolder);
     if (dataFolder.empty())
         return false;
-    const bool mainDataWritten = WriteInitialScene(AppendPathName(dataFolder, "mainData"));
+    const bool mainDataWritten = WriteSplashScene(AppendPathName(dataFolder, "mainData"));
     return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
 

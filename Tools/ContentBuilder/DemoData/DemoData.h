@@ -18,10 +18,11 @@ enum class DemoSession { QuitsAfterTenSeconds, Endless };
 bool WriteDemoData(const std::string& bundleFolder, DemoSession session = DemoSession::QuitsAfterTenSeconds);
 
 // Writes the game's bundle: its Info.plist and its data folder, "Data/mainData" with the global
-// managers and the first scene, "Initial" (the title screen's camera, dialog and download
+// managers and the first scene, "Splash" (a camera and the splash controller, which loads the
+// next), the title scene "Initial" in "Data/level0" (the title screen's camera, dialog and download
 // progress, the asset-bundle manager, the web downloader and the game manager, the hub's answers
-// and the game-server connectors, each a script of its assembly), the second scene "MainMenu" in
-// "Data/level0" (a camera), the built-in resources and the empty "Data/Managed" folder. The same needs as WriteDemoData, with the server link's and the
+// and the game-server connectors, each a script of its assembly), "MainMenu" in "Data/level1" (a
+// camera), the built-in resources and the empty "Data/Managed" folder. The same needs as WriteDemoData, with the server link's and the
 // start-up's scripts registered too. False, with a line, on failure.
 bool WriteGameData(const std::string& bundleFolder);
 

@@ -1,0 +1,51 @@
+// Assets/startup/TumbleWeedIndiv.cpp
+#include "Assets/startup/TumbleWeedIndiv.h"
+
+#include "Assets/kit/Waits.h"
+#include "OrvexEngine/Api/Random.h"
+#include "OrvexEngine/Api/Rigidbody.h"
+#include "OrvexEngine/Api/Transform.h"
+
+namespace Game {
+
+void TumbleWeedIndiv::Construct() {
+    forward = true;
+    allowMove = true;
+}
+
+void TumbleWeedIndiv::Start() {
+    const OrvexEngine::ScriptBehaviour self(this);
+    startPosition = self.transform().position();
+    self.InvokeRepeating("PushWeed", 0.0f, 1.0f);
+}
+
+void TumbleWeedIndiv::PushWeed() {
+    const OrvexEngine::Rigidbody body = OrvexEngine::ScriptBehaviour(this).rigidbody();
+    if (body.isKinematic())
+        return;
+    body.AddForce({forward ? kPush : -kPush, 0.0f, OrvexEngine::Random::Range(-kSideways, kSideways)});
+}
+
+void TumbleWeedIndiv::OnBecameVisible() {
+    allowMove = true;
+    OrvexEngine::ScriptBehaviour(this).rigidbody().isKinematic(false);
+    PushWeed();
+}
+
+void TumbleWeedIndiv::OnBecameInvisible() {
+    Game::StartCoroutine<&TumbleWeedIndiv::ResetWhenUnseen>(*this);
+}
+
+Orvex::ManagedCoroutine TumbleWeedIndiv::ResetWhenUnseen() {
+    allowMove = false;
+    co_yield WaitForSeconds(kResetSeconds);
+    if (allowMove)
+        co_return;
+    const OrvexEngine::ScriptBehaviour self(this);
+    self.rigidbody().isKinematic(true);
+    self.transform().position({startPosition.x + OrvexEngine::Random::Range(NegxRange, xRange),
+                               startPosition.y + OrvexEngine::Random::Range(NegyRange, yRange),
+                               startPosition.z + OrvexEngine::Random::Range(NegzRange, zRange)});
+}
+
+} // namespace Game

@@ -1,0 +1,229 @@
+// Classes/Tests/AssetLoadersTests.cpp
+// The asset-bundle manager's loaders on the title scene's managers: bundles served by the asset
+// host on loopback, their one load slot and count of loads in flight, the load-error dialog and the
+// remembered gacha pictures.
+#include "Classes/Tests/StartupRoadHarness.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/protocol/stage/game_track_info.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
+#include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/RequestErrorHandler.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using namespace Orvex;
+using Json = StartupRoadHarness::Json;
+
+// The program's environment is the start-up road's, set up in its tests' source.
+
+// What the callbacks received, in order: "bundle", "null", or the asset's name.
+std::vector<std::string> g_Loaded;
+
+std::string NameOf(OrvexEngine::Object object) {
+    return object ? ManagedStringToUTF8(object.name()) : "null";
+}
+
+class TrackPopups : public RequestErrorHandler {
+public:
+    void ShowAssetBundleRetryPopup(const std::string& messageKey) override { keys.push_back(messageKey); }
+    std::vector<std::string> keys;
+};
+
+class AssetLoaders : public testing::Test, protected StartupRoadHarness {
+protected:
+    AssetLoaders() {
+        g_Loaded.clear();
+        InstallModuleInterface<RequestErrorHandler>(&m_Popups);
+    }
+    ~AssetLoaders() override { InstallModuleInterface<RequestErrorHandler>(nullptr); }
+
+    // The title scene past its downloads, with the listed bundles of one text asset each served.
+    void Start(const std::vector<std::string>& bundles) {
+        Json info = ServerInfo({});
+        for (const std::string& name : bundles) {
+            ASSERT_TRUE(WriteServed(name + ".orvex3d", StartupBundleContainer(name + ".orvex3d", "Clip")));
+            info["bundle_list"][name + ".orvex3d"] = {
+                {"ver", 3}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}, {"length", 40}};
+        }
+        ASSERT_TRUE(StartScene(info));
+        m_Game->CheckAssetBundle();
+        ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); })) << Description() << NetworkErrors();
+    }
+    void Run(ManagedCoroutine routine) { m_Bundles->Script().StartCoroutine(routine.ToManagedObject()); }
+    static ManagedString* Text(const char* text) { return ManagedStringFromUTF8(text); }
+
+    static OnAssetBundle* BundleProbe() {
+        return MakeDelegate<OnAssetBundle>(
+            [](OrvexEngine::AssetBundle bundle) { g_Loaded.push_back(bundle ? "bundle" : "null"); });
+    }
+    static OnAudioLoaded* AudioProbe() {
+        return MakeDelegate<OnAudioLoaded>([](OrvexEngine::Object clip) { g_Loaded.push_back(NameOf(clip)); });
+    }
+    static OnTextureLoaded* TextureProbe() {
+        return MakeDelegate<OnTextureLoaded>(
+            [](OrvexEngine::Texture2D texture) { g_Loaded.push_back(NameOf(texture)); });
+    }
+    bool SlotFree() const { return !m_Bundles->pendingReq && m_Bundles->m_numOfPendingRequest == 0; }
+
+    TrackPopups m_Popups;
+};
+
+TEST_F(AssetLoaders, ATrackComesAsItsBundleAndAnUnlistedOneAsTheLoadError) {
+    Start({"2001"});
+    Run(m_Bundles->LoadTrack(Text("2001"), BundleProbe()));
+    ASSERT_TRUE(RunUntil([&] { return !g_Loaded.empty(); }, 400)) << NetworkErrors();
+    EXPECT_EQ(g_Loaded, std::vector<std::string>{"bundle"});
+    EXPECT_TRUE(SlotFree());
+    EXPECT_TRUE(m_Bundles->loadAssetList().empty());
+
+    Run(m_Bundles->LoadTrack(Text("2002"), BundleProbe()));
+    RunFrame();
+    EXPECT_EQ(DialogText(), "Resource Load Error 2002 Track");
+    EXPECT_EQ(State(), GameManagerState::CheckAssetBundle);
+    EXPECT_EQ(g_Loaded.size(), 1u) << "a load error calls no callback";
+    EXPECT_TRUE(m_Bundles->loadAssetList().empty()) << "the track's name is taken off the list";
+    EXPECT_TRUE(SlotFree());
+}
+
+TEST_F(AssetLoaders, ATrackWhoseFetchFailsShowsTheTrackRetryAndHandsBackNull) {
+    Start({"2001"});
+    ASSERT_TRUE(WriteServed("2001.orvex3d", "not a bundle"));
+    Run(m_Bundles->LoadTrack(Text("2001"), BundleProbe()));
+    ASSERT_TRUE(RunUntil([&] { return !g_Loaded.empty(); }, 400));
+    EXPECT_EQ(g_Loaded, std::vector<std::string>{"null"});
+    EXPECT_EQ(m_Popups.keys, std::vector<std::string>{"ERROR_TRACK_DOWN_FAIL"});
+    EXPECT_TRUE(SlotFree());
+}
+
+TEST_F(AssetLoaders, ASecondSoundWaitsForTheSlotAndBothArrive) {
+    Start({"sfx1", "sfx2"});
+    Run(m_Bundles->LoadAudio(Text("sfx1"), Text("Clip"), AudioProbe()));
+    Run(m_Bundles->LoadAudio(Text("sfx2"), Text("Clip"), AudioProbe()));
+    EXPECT_TRUE(m_Bundles->pendingReq);
+    EXPECT_EQ(m_Bundles->m_numOfPendingRequest, 1) << "the second waits before it counts";
+    EXPECT_EQ(m_Bundles->loadAssetList(), std::vector<std::string>{"Clip"});
+    ASSERT_TRUE(RunUntil([&] { return g_Loaded.size() == 2; }, 400)) << NetworkErrors();
+    EXPECT_EQ(g_Loaded, (std::vector<std::string>{"Clip", "Clip"}));
+    EXPECT_TRUE(SlotFree());
+    EXPECT_TRUE(m_Bundles->loadAssetList().empty());
+}
+
+TEST_F(AssetLoaders, AnAtlasTheBundleLacksIsALoadErrorThatFreesTheSlot) {
+    Start({"atlas"});
+    // The bundle's one asset is a text, not a texture.
+    Run(m_Bundles->LoadAtlasTexture(Text("atlas"), Text("Clip"), TextureProbe()));
+    ASSERT_TRUE(RunUntil([&] { return DialogText() == "Resource Load Error atlas Clip"; }, 400)) << DialogText();
+    EXPECT_TRUE(g_Loaded.empty());
+    EXPECT_TRUE(SlotFree());
+}
+
+TEST_F(AssetLoaders, AFailedGachaPictureIsNullAndDownloadedAgain) {
+    Start({});
+    const std::string url = m_Host.GetURL("/gacha/missing.png");
+    for (int round = 1; round <= 2; ++round) {
+        Run(m_Bundles->LoadGachaTexture(Text(url.c_str()), TextureProbe()));
+        ASSERT_TRUE(RunUntil([&] { return g_Loaded.size() == size_t(round); }, 400));
+        EXPECT_EQ(g_Loaded.back(), "null");
+        EXPECT_EQ(RequestsFor("/gacha/missing.png"), size_t(round));
+        EXPECT_TRUE(SlotFree());
+    }
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The track bundles 3001 to 3005, listed and served; the store's track table names the tracks.
+class TrackDownload : public AssetLoaders {
+protected:
+    ~TrackDownload() override {
+        if (m_Data)
+            OrvexEngine::Object::DestroyImmediate(m_Data);
+    }
+
+    void StartTracks(std::vector<std::string> tracks) {
+        Start(tracks);
+        m_Data = OrvexEngine::GameObject("DataManager");
+        ASSERT_NE(m_Data.AddComponent<DataManager>(), nullptr);
+        auto table = std::make_shared<brask::protocol::game_track_table_info>();
+        for (const std::string& track : tracks)
+            table->SetTrackTable(int16_t(std::stoi(track)), std::make_shared<brask::protocol::game_track_info>());
+        DataManager::GetStore()->trackTableDic = table;
+    }
+    void Download(std::vector<int16_t> tracks) {
+        Run(m_Bundles->DownloadTrackList(std::move(tracks)));
+    }
+
+    OrvexEngine::GameObject m_Data;
+};
+
+TEST_F(TrackDownload, OnlyListedTracksTheCacheLacksAreOfferedWithTheirSizes) {
+    StartTracks({"3001", "3002"});
+    DataManager::GetStore()->trackTableDic->SetTrackTable(3009, std::make_shared<brask::protocol::game_track_info>());
+    std::vector<int16_t> tracks;
+    int64_t totalLength = -1;
+    m_Bundles->GetDownloadableTrack(tracks, totalLength);
+    EXPECT_EQ(tracks, (std::vector<int16_t>{3001, 3002})) << "3009 is not in the bundle list";
+    EXPECT_EQ(totalLength, 2 * 40);
+
+    Download({3001});
+    ASSERT_TRUE(RunUntil([&] { return m_Bundles->trackDownloadCompleteCount() == 1; }, 400));
+    m_Bundles->GetDownloadableTrack(tracks, totalLength);
+    EXPECT_EQ(tracks, std::vector<int16_t>{3002}) << "a cached track is not offered again";
+    EXPECT_EQ(totalLength, 40);
+}
+
+TEST_F(TrackDownload, AStopDuringTheThirdTrackEndsTheRunAtTwo) {
+    StartTracks({"3001", "3002", "3003", "3004", "3005"});
+    AssetHostBehaviour held;
+    held.delaySeconds = 30.0;
+    m_Host.SetBehaviour("/3003.orvex3d", held);
+    Download({3001, 3002, 3003, 3004, 3005});
+    ASSERT_TRUE(RunUntil([&] { return RequestsFor("/3003.orvex3d") == 1; }, 400));
+    m_Bundles->requestingStopTrackDownload(true);
+    RunUntil([] { return false; }, 40);
+    EXPECT_EQ(m_Bundles->trackDownloadCompleteCount(), 2);
+    EXPECT_EQ(RequestsFor("/3004.orvex3d"), 0u);
+    EXPECT_TRUE(m_Host.WaitForAbandoned(1, 10.0)) << "the third fetch is released";
+}
+
+TEST_F(TrackDownload, AFailingTrackIsAskedForAgainAfterADoublingPause) {
+    StartTracks({"3001", "3002", "3003"});
+    std::atomic<int> refusals{2};
+    m_Host.SetResponder([&](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
+        if (request.target != "/3002.orvex3d" || refusals.fetch_sub(1) <= 0)
+            return false;
+        behaviour = AssetHostBehaviour::Answer(404, "gone");
+        return true;
+    });
+    Download({3001, 3002, 3003});
+    std::vector<double> askedAt;
+    ASSERT_TRUE(RunUntil([&] {
+        if (RequestsFor("/3002.orvex3d") > askedAt.size())
+            askedAt.push_back(m_Clock.GetSeconds());
+        return m_Bundles->trackDownloadCompleteCount() == 3;
+    }, 2000));
+    EXPECT_EQ(RequestsFor("/3001.orvex3d") + RequestsFor("/3002.orvex3d") + RequestsFor("/3003.orvex3d"), 5u);
+    ASSERT_EQ(askedAt.size(), 3u);
+    EXPECT_GE(askedAt[1] - askedAt[0], 1.0) << "the first retry waits a second";
+    EXPECT_GE(askedAt[2] - askedAt[1], 2.0) << "the next one twice as long";
+    EXPECT_FLOAT_EQ(m_Bundles->mTrackRetryDelay, 1.0f) << "a success resets the pause";
+}
+
+} // namespace
+} // namespace Game

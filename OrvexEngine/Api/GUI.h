@@ -1,0 +1,51 @@
+// OrvexEngine/Api/GUI.h
+#pragma once
+// OrvexEngine.GUI for compiled game code: the engine assembly's window call, and as far as the game's
+// own OnGUI calls it, the tint, a texture stretched into a rectangle and a button. The
+// immediate-mode GUI installs the drawing through the module-interface registry; until then nothing
+// is drawn and no button is pressed.
+#include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Color.h"
+#include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Api/Rect.h"
+#include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Texture.h"
+#include "OrvexEngine/Interop/GUIUtilityMembers.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+namespace OrvexEngine {
+
+class GUIDrawing {
+public:
+    GUIDrawing() = default;
+    GUIDrawing(const GUIDrawing&) = delete;
+    GUIDrawing& operator=(const GUIDrawing&) = delete;
+    virtual ~GUIDrawing() = default;
+
+    virtual void SetColor(Color /*value*/) {}
+    virtual void DrawTexture(Rect /*position*/, Texture /*image*/) {}
+    // True on the frame the button was pressed.
+    virtual bool Button(Rect /*position*/, String /*text*/) { return false; }
+};
+
+class GUI {
+public:
+    static constexpr const char* kClassName = "GUI";
+
+    static void CallWindowDelegate() {
+        EngineFrame<"GUI", "CallWindowDelegate", 0> frame;
+        Orvex::GUIUtilityMembers::CallWindowDelegate();
+    }
+
+    static void color(Color value) { Orvex::GetModuleInterface<GUIDrawing>().SetColor(value); }
+    static void DrawTexture(Rect position, Texture image) {
+        Orvex::GetModuleInterface<GUIDrawing>().DrawTexture(position, image);
+    }
+    static bool Button(Rect position, String text) {
+        return Orvex::GetModuleInterface<GUIDrawing>().Button(position, text);
+    }
+};
+
+} // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(GUI, Method<"CallWindowDelegate">(&GUI::CallWindowDelegate))
