@@ -72,6 +72,8 @@ orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub Assets/data Assets/ui)
+# The race: its set-up manager and the race scene's control, above the data store and the start-up.
+orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
