@@ -1,9 +1,9 @@
 // Assets/data/ClanManager.cpp
 #include "Assets/data/ClanManager.h"
 
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/HubListenerDoor.h"
+#include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/RecordReading.h"
@@ -16,6 +16,7 @@
 #include "Assets/protocol/item/ItemClasses.h"
 #include "Assets/protocol/vocabulary/error_code.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
@@ -104,7 +105,7 @@ bool IsBadgePrizeMoney(int32_t key) {
 }
 
 std::string Numbered(const char* key, int64_t value) {
-    return Localization::LocalizeWithNumber(key, static_cast<int32_t>(value));
+    return LocalizeWithNumber(key, static_cast<int32_t>(value));
 }
 
 // The day, hour or minute count of a span, in the three keys given.
@@ -638,7 +639,7 @@ bool ClanManager::CreateMsgFromObject(const nlohmann::json& message, std::string
             return false;
         // Whole hours, truncated, held within what the format's integer takes.
         const double hours = std::trunc(remain->get<double>() / kClanSecondsPerHour);
-        msg = Localization::LocalizeWithNumber(key, static_cast<int32_t>(std::clamp(hours, -2147483648.0, 2147483647.0)));
+        msg = LocalizeWithNumber(key, static_cast<int32_t>(std::clamp(hours, -2147483648.0, 2147483647.0)));
         return true;
     }
     const std::string* nickname = TextMember(message, "nickname");

@@ -2,14 +2,13 @@
 #include "Assets/data/CrewDataManager.h"
 
 #include "Assets/data/ColorManager.h"
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/player_money_info.h"
-#include "Assets/protocol/garage/gc_ls_player_crew_sell_ans.h"
-#include "Assets/protocol/garage/gc_ls_player_crew_sell_req.h"
 #include "Assets/protocol/garage/game_crew_level_table_info.h"
 #include "Assets/protocol/garage/game_crew_table_info.h"
+#include "Assets/protocol/garage/gc_ls_player_crew_sell_ans.h"
+#include "Assets/protocol/garage/gc_ls_player_crew_sell_req.h"
 #include "Assets/protocol/garage/player_crew_info.h"
 #include "Assets/protocol/garage/player_crew_set_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
@@ -17,6 +16,7 @@
 #include "Assets/protocol/item/game_scout_table_info.h"
 #include "Assets/protocol/item/gc_ls_player_scout_run_ans.h"
 #include "Assets/protocol/item/gc_ls_player_scout_run_req.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UIWidget.h"
 
 #include <algorithm>

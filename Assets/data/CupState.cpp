@@ -1,8 +1,8 @@
 // Assets/data/CupState.cpp
 #include "Assets/data/CupState.h"
 
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/RecordReading.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -11,6 +11,7 @@
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/cup/CupRules.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Localization.h"
 
 #include <array>
 
@@ -215,11 +216,11 @@ std::string CupState<Kind>::GetRemainTime(int32_t closeTime) {
     const int32_t hours = Util::GetCurTimeGapHours(closeTime);
     const int32_t minutes = Util::GetCurTimeGapMinutes(closeTime);
     if (days >= 1)
-        return Localization::LocalizeWithNumber("LABEL_REMAIN_DAY", days);
+        return LocalizeWithNumber("LABEL_REMAIN_DAY", days);
     if (hours >= 1)
-        return Localization::LocalizeWithNumber("LABEL_REMAIN_HOUR", hours);
+        return LocalizeWithNumber("LABEL_REMAIN_HOUR", hours);
     if (minutes >= 1)
-        return Localization::LocalizeWithNumber("LABEL_REMAIN_MIN", minutes);
+        return LocalizeWithNumber("LABEL_REMAIN_MIN", minutes);
     return Localization::Localize("LABEL_REMAIN_SEC");
 }
 

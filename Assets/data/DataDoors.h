@@ -4,19 +4,11 @@
 // whose default answers the least the store needs.
 #include <cstdint>
 #include <memory>
-#include <string>
 
 namespace Game {
 
 class RaceData;
 enum class RaceMode : int32_t;
-
-// The localized texts of the UI kit; until it is installed, a key's text is the key itself.
-class ILocalization {
-public:
-    virtual ~ILocalization() = default;
-    virtual std::string Localize(const std::string& key) { return key; }
-};
 
 // The achievement manager the store keeps a reference to; the lobby screens install theirs.
 class IAchieveDataManager {
@@ -48,13 +40,6 @@ public:
     virtual std::shared_ptr<RaceData> raceData() { return nullptr; }
     virtual RaceMode GetRaceMode(int32_t mode);
     virtual void ResetGhostCar() {}
-};
-
-// Localization.Localize as the store's managers call it.
-struct Localization {
-    static std::string Localize(const std::string& key);
-    // The localized text with the number in its first place.
-    static std::string LocalizeWithNumber(const std::string& key, int32_t value);
 };
 
 } // namespace Game

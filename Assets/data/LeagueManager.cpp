@@ -1,8 +1,8 @@
 // Assets/data/LeagueManager.cpp
 #include "Assets/data/LeagueManager.h"
 
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/RecordReading.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -13,6 +13,7 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/vocabulary/error_code.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Localization.h"
 
 namespace Game {
 namespace {
@@ -318,12 +319,12 @@ std::string LeagueState::get_LeagueRemainString() const {
     const int32_t hours = Util::GetCurTimeGapHours(closeTime);
     const int32_t minutes = Util::GetCurTimeGapMinutes(closeTime);
     if (days > 0)
-        return Localization::LocalizeWithNumber("REMAIN_DAY_IN_MAIN", days);
+        return LocalizeWithNumber("REMAIN_DAY_IN_MAIN", days);
     if (hours > 0)
-        return Localization::LocalizeWithNumber("REMAIN_HOUR_IN_MAIN", hours);
+        return LocalizeWithNumber("REMAIN_HOUR_IN_MAIN", hours);
     if (minutes > 0)
-        return Localization::LocalizeWithNumber("REMAIN_MIN_IN_MAIN", minutes);
-    return Localization::LocalizeWithNumber("REMAIN_ONE_MINUTE_IN_MAIN", minutes);
+        return LocalizeWithNumber("REMAIN_MIN_IN_MAIN", minutes);
+    return LocalizeWithNumber("REMAIN_ONE_MINUTE_IN_MAIN", minutes);
 }
 
 Orvex::ManagedCoroutine LeagueManager::ReloadLeagueData(ReloadComplete* OnComplete) {

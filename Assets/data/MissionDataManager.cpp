@@ -1,14 +1,15 @@
 // Assets/data/MissionDataManager.cpp
 #include "Assets/data/MissionDataManager.h"
 
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LocalizedNumber.h"
 #include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/stage/game_mission_info.h"
 #include "Assets/protocol/stage/game_mission_race_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Localization.h"
 
 namespace Game {
 namespace {
@@ -48,7 +49,7 @@ std::string MissionDataManager::GetMissionRemainTime(int32_t mode) const {
     } else {
         return Localization::Localize("LABEL_SHORT_REMAIN_NONE");
     }
-    return Localization::LocalizeWithNumber(key, value);
+    return LocalizeWithNumber(key, value);
 }
 
 std::shared_ptr<brask::protocol::game_mission_race_info> MissionDataManager::GetMissionRaceInfo(int16_t key) const {

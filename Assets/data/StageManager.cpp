@@ -1,8 +1,8 @@
 // Assets/data/StageManager.cpp
 #include "Assets/data/StageManager.h"
 
-#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LocalizedNumber.h"
 #include "Assets/data/RecordReading.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
@@ -14,6 +14,7 @@
 #include "Assets/protocol/league/player_world_rank_table_info.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Localization.h"
 
 namespace Game {
 namespace {
@@ -181,10 +182,10 @@ std::string StageState::get_stageNoString() const {
 
 std::string StageManager::GetMissionModeSubject(int32_t raceModeNo, int32_t rank, int32_t lap) {
     if (raceModeNo == 2 || raceModeNo == 3 || raceModeNo == 5)
-        return Localization::LocalizeWithNumber("MODE_ELIMINATION_OR_TIME_ATTACK", lap);
+        return LocalizeWithNumber("MODE_ELIMINATION_OR_TIME_ATTACK", lap);
     if (raceModeNo == 4)
-        return Localization::LocalizeWithNumber("MODE_BOSS", rank);
-    return Localization::LocalizeWithNumber("MODE_NORMAL", rank);
+        return LocalizeWithNumber("MODE_BOSS", rank);
+    return LocalizeWithNumber("MODE_NORMAL", rank);
 }
 
 std::string StageManager::GetDifficultString(int32_t diff) {

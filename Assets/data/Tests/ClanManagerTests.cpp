@@ -33,7 +33,6 @@ Peer::Entry Member(int64_t playerNo, int32_t authority) {
 class ClanManagerTest : public DataStoreTest {
 protected:
     ClanManagerTest() {
-        Orvex::InstallModuleInterface<ILocalization>(&m_Texts);
         Orvex::InstallModuleInterface<IHubListener>(&m_Hub);
         HoldMoney(Clan());
         Clan().SetClan({{{15100, 12}, {15102, 1}, {15103, 1}, {15106, 10}, {15110, 3}},
@@ -48,7 +47,6 @@ protected:
             manager->Finalize();
         ClanManager::ReleaseInstance();
         Orvex::InstallModuleInterface<IHubListener>(nullptr);
-        Orvex::InstallModuleInterface<ILocalization>(nullptr);
     }
     Peer& Clan() { return m_Lobby->Clan(); }
     ClanState& Manager() { return *ClanManager::GetState(); }
@@ -65,7 +63,17 @@ protected:
         Answered(calls.results, calls.results.size() + 1);
     }
 
-    KeyTexts m_Texts;
+    KeyTexts m_Texts{"DAY",
+                     "HOUR",
+                     "MIN",
+                     "CLAN_HIGHCLASS",
+                     "CLAN_TIMELINE_CLANMSG01",
+                     "CLAN_TIMELINE_CLANMSG04",
+                     "CLAN_TIMELINE_CLANMSG05",
+                     "CLAN_TIMELINE_CLANMSG06",
+                     "CLAN_TIMELINE_DAYAGO",
+                     "CLAN_TIMELINE_MINAGO",
+                     "CLAN_TIMELINE_TIMEAGO"};
     RecordedHub m_Hub;
 };
 

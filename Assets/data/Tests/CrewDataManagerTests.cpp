@@ -28,7 +28,6 @@ std::vector<int16_t> CrewNumbers(const player_crew_table_info& table) {
 
 class CrewTest : public DataStoreTest {
 protected:
-    CrewTest() { Orvex::InstallModuleInterface<ILocalization>(&m_Texts); }
     CrewDataManager& Crew() { return *CrewDataManager::get_instance(); }
     void Team(int32_t driver, int32_t mechanic, int32_t engineer, int32_t manager) {
         Crew().myDriverNo = driver;
@@ -55,7 +54,8 @@ protected:
         m_Lobby->Items().SetCrewLevel(12305, 0);
     }
 
-    KeyTexts m_Texts;
+    KeyTexts m_Texts{"CSUI_INFO_ENGINEER", "CSUI_LABEL_DRIVER",   "CSUI_LABEL_ENGINEER",
+                     "CSUI_LABEL_MANAGER", "CSUI_LABEL_MECHANIC", "CSUI_TEAMSKILL_GRADE_2"};
 };
 
 TEST_F(CrewTest, CrewNumbersTextsAndColours) {

@@ -332,8 +332,8 @@ TEST_F(CupManagerTest, TheStartUpsLoadsAreAnsweredFromThePeersOwnTables) {
 
 class CupTextTest : public CupManagerTest {
 protected:
-    CupTextTest() { Orvex::InstallModuleInterface<ILocalization>(&m_Texts); }
-    KeyTexts m_Texts;
+    KeyTexts m_Texts{"CUP_LEVEL_1",       "CUP_LEVEL_2",      "LABEL_LIMIT_GRADE", "LABEL_REMAIN_DAY",
+                     "LABEL_REMAIN_HOUR", "LABEL_REMAIN_MIN", "LABEL_REMAIN_SEC",  "TITLE_TOTAL_CHANCE"};
 };
 
 TEST_F(CupTextTest, TextsColoursAndChecksOfTheCupScreens) {

@@ -13,6 +13,7 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
@@ -89,9 +90,18 @@ DataStoreTest::DataStoreTest()
     Tovrel::Logging::Log::AddError([this](std::string_view message, auto) { m_Errors.emplace_back(message); });
 }
 
+KeyTexts::KeyTexts(std::initializer_list<std::string_view> keys) {
+    Localization::Dictionary& texts = Localization::instance().mDictionary;
+    for (std::string_view key : keys)
+        texts.emplace(key, std::string(key) + " {0}");
+}
+
+KeyTexts::~KeyTexts() {
+    Localization::instance().mDictionary.clear();
+}
+
 DataStoreTest::~DataStoreTest() {
     Tovrel::Logging::Log::RemoveAll();
-    Orvex::InstallModuleInterface<ILocalization>(nullptr);
     Orvex::InstallModuleInterface<IRaceManager>(nullptr);
     m_Objects.push_back(m_Store);
     m_Objects.push_back(m_Duplicate);

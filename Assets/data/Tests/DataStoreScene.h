@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <functional>
 #include <iterator>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tovrel::Wave {
@@ -39,10 +41,14 @@ struct Calls {
     }
 };
 
-// Texts are their key and the number format put after it.
-class KeyTexts : public ILocalization {
+// The kit's texts of the keys given, each its key and the number format put after it; emptied again
+// when it goes.
+class KeyTexts {
 public:
-    std::string Localize(const std::string& key) override { return key + " {0}"; }
+    explicit KeyTexts(std::initializer_list<std::string_view> keys);
+    ~KeyTexts();
+    KeyTexts(const KeyTexts&) = delete;
+    KeyTexts& operator=(const KeyTexts&) = delete;
 };
 
 // The six balances, in the money record's order, that the store and the peers' player hold.

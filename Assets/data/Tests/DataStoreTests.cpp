@@ -457,8 +457,7 @@ TEST_F(DataStoreTest, SeenTracksStopBeforeAStageOfKindTwo) {
 }
 
 TEST_F(DataStoreTest, StageTexts) {
-    KeyTexts texts;
-    Orvex::InstallModuleInterface<ILocalization>(&texts);
+    KeyTexts texts{"MODE_BOSS", "MODE_ELIMINATION_OR_TIME_ATTACK", "MODE_NORMAL", "SUI_TITLE_D3"};
     StageState& stages = *StageManager::GetState();
     for (const auto& [stage, text] : {std::pair<int32_t, const char*>{501, "Bonus"}, {504, "Bonus"}, {500, "500"},
                                       {505, "505"}}) {
@@ -720,8 +719,7 @@ TEST_F(StageRequestTest, AClanMissionIsMadeUnderItsOfferedKeyOnce) {
 // The mission record's end time (359) decides the refresh and the remaining-time text; without a
 // record the mission reads as ended.
 TEST_F(DataStoreTest, TheMissionsEndDecidesItsRefreshAndItsText) {
-    KeyTexts texts;
-    Orvex::InstallModuleInterface<ILocalization>(&texts);
+    KeyTexts texts{"DAY", "HOUR", "LABEL_SHORT_REMAIN_NONE", "MIN", "REMAIN_DAY", "REMAIN_HOUR", "REMAIN_MIN"};
     MissionDataManager& missions = *MissionDataManager::get_instance();
     EXPECT_EQ(missions.get_missionNo(), 0);
     EXPECT_TRUE(missions.IsRefreshMissionData());

@@ -300,14 +300,14 @@ protected:
         m_Zone = zone != nullptr ? zone : "";
         setenv("TZ", "UTC", 1);
         tzset();
-        Orvex::InstallModuleInterface<ILocalization>(&m_Texts);
     }
     ~LeagueTextTest() override {
         setenv("TZ", m_Zone.c_str(), 1);
         tzset();
     }
     std::string m_Zone;
-    KeyTexts m_Texts;
+    KeyTexts m_Texts{"LEVEL_3", "REMAIN_DAY_IN_MAIN", "REMAIN_HOUR_IN_MAIN", "REMAIN_MIN_IN_MAIN",
+                     "REMAIN_ONE_MINUTE_IN_MAIN"};
 };
 
 TEST_F(LeagueTextTest, RemainingTimesMixComponentsAndTotalsAsEachTextShows) {
