@@ -1,37 +1,15 @@
-// The race set-up manager and the scene switcher as components in a scene under the kit's stepped
-// clock: the race door follows the manager's instance, and the way back from a race forgets the
-// ghost.
+// The race manager as a component: the data area's race door follows its instance, and the way
+// back from a race through the scene switcher forgets the ghost.
+#include "Assets/race/control/Tests/RaceSetupScene.h"
+
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
-#include "Assets/kit/Tests/KitScene.h"
-#include "Assets/net/Components/NetScripts.h"
 #include "Assets/protocol/league/player_ghost_play_table_info.h"
-#include "Assets/race/control/RaceControlScripts.h"
-#include "Assets/race/control/RaceManager.h"
-#include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
-#include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace Game {
 namespace {
-
-class RaceScriptsEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Tovrel::Components::RegisterNetScripts();
-        RegisterStartupScripts();
-        RegisterRaceControlScripts();
-    }
-};
-
-testing::Environment* const g_Scene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
-testing::Environment* const g_Images = testing::AddGlobalTestEnvironment(new RaceScriptsEnvironment);
 
 // A two-car race whose ghost has its recorded samples.
 std::shared_ptr<RaceData> GhostRace() {
@@ -43,25 +21,13 @@ std::shared_ptr<RaceData> GhostRace() {
     return race;
 }
 
-class RaceManagerTest : public testing::Test {
-protected:
-    RaceManager& AddManager(const char* name) {
-        return *reinterpret_cast<RaceManager*>(m_Scene->AddObject(name, {"RaceManager"}));
-    }
-
-    std::unique_ptr<KitScene> m_Scene = std::make_unique<KitScene>(kRaceControlAssemblyName, "",
-                                                                    std::initializer_list<const char*>{
-                                                                        kStartupAssemblyName});
-};
-
-TEST_F(RaceManagerTest, TheFirstManagerAnswersTheRaceDoorUntilItGoes) {
-    RaceManager& manager = AddManager("Race");
-    AddManager("Second");
-    ASSERT_EQ(RaceManager::GetInstance(), &manager);
+TEST_F(RaceSetupTest, TheFirstManagerAnswersTheRaceDoorUntilItGoes) {
+    m_Scene->AddObject("Second", {"RaceManager"});
+    ASSERT_EQ(RaceManager::GetInstance(), &Manager());
     IRaceManager& door = Orvex::GetModuleInterface<IRaceManager>();
     EXPECT_EQ(door.raceData(), nullptr);
     const std::shared_ptr<RaceData> race = GhostRace();
-    manager.raceData(race);
+    Manager().raceData(race);
     EXPECT_EQ(door.raceData(), race);
     struct Case { int32_t mode; RaceMode expected; };
     for (const Case& c : {Case{2, RaceMode::Elimination}, Case{3, RaceMode::TimeExtend}, Case{4, RaceMode::Boss},
@@ -73,18 +39,12 @@ TEST_F(RaceManagerTest, TheFirstManagerAnswersTheRaceDoorUntilItGoes) {
     EXPECT_EQ(RaceManager::GetInstance(), nullptr);
 }
 
-TEST_F(RaceManagerTest, TheWayBackFromARaceForgetsTheGhostAndItsSamples) {
-    RaceManager& manager = AddManager("Race");
-    // The switcher's class is the start-up's, outside the scene's assembly.
-    OrvexEngine::GameObject holder("Transition");
-    TransitionManager* transition = holder.AddComponent<TransitionManager>();
-    EXPECT_EQ(TransitionManager::GetPreviousSceneName(), "Splash");
-    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+TEST_F(RaceSetupTest, TheWayBackFromARaceForgetsTheGhostAndItsSamplesBeforeTheMainSceneLoads) {
     const std::shared_ptr<RaceData> race = GhostRace();
     const std::shared_ptr<brask::protocol::player_ghost_play_table_info> ghost = race->ghostPlayTable;
-    manager.raceData(race);
+    Manager().raceData(race);
     TransitionManager::RecordSceneChange("301");
-    transition->TransitionRaceToMain();
+    TransitionManager::GetInstance()->TransitionRaceToMain();
     EXPECT_EQ(race->ghostPosition, 0);
     EXPECT_EQ(race->ghostCarNo, 0);
     EXPECT_EQ(race->ghostPlayTable, nullptr);
