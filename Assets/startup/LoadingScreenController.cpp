@@ -86,7 +86,7 @@ void LoadingScreenController::OnDestroy() {
     ReleaseInstance();
 }
 
-void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t downloadCount) {
+void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t /*downloadCount*/) {
     Script().gameObject().SetActive(true);
     switch (type) {
     case LoadingScreenType::InitialToRace:
@@ -109,7 +109,6 @@ void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t 
         break;
     case LoadingScreenType::AllTrackDownload:
         Script().StartCoroutine(ShowAllTrackDownloadingTips().ToManagedObject());
-        Script().StartCoroutine(ShowTrackDownloadingProgress(downloadCount).ToManagedObject());
         break;
     default:
         break;
@@ -189,10 +188,6 @@ Orvex::ManagedCoroutine LoadingScreenController::ShowAllTrackDownloadingTips() {
         }
         co_yield WaitForSeconds(kAllTrackTipSeconds);
     }
-}
-
-Orvex::ManagedCoroutine LoadingScreenController::ShowTrackDownloadingProgress(int32_t) {
-    co_return;
 }
 
 void LoadingScreenController::HideLoadingScreen() {

@@ -48,12 +48,12 @@ struct LoadingScreenController : PersistentSingleton<LoadingScreenController> {
     void Awake();
     void OnDestroy();
 
-    // Shows the panel and runs the type's part of a scene change.
+    // Shows the panel and runs the type's part of a scene change. The all-track download's count is
+    // for its two-bar progress, which waits for the track list's download count.
     void ShowLoadingScreen(LoadingScreenType type, int32_t downloadCount);
     void ShowLoadingTips(LoadingScreenType type);
     Orvex::ManagedCoroutine ShowLoadingProgress(int32_t type);
     Orvex::ManagedCoroutine ShowAllTrackDownloadingTips();
-    Orvex::ManagedCoroutine ShowTrackDownloadingProgress(int32_t downloadCount);
     // Completes the bar within half a second, then hides the panel.
     Orvex::ManagedCoroutine StopShowLoadingTips();
     void HideLoadingScreen();

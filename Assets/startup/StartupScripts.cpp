@@ -381,7 +381,6 @@ void DefineSceneFlow(Orvex::ManagedImage& image) {
         .Message<&L::OnDestroy>(Messages::OnDestroy)
         .Method<&L::ShowLoadingProgress>("ShowLoadingProgress")
         .Method<&L::ShowAllTrackDownloadingTips>("ShowAllTrackDownloadingTips")
-        .Method<&L::ShowTrackDownloadingProgress>("ShowTrackDownloadingProgress")
         .Method<&L::StopShowLoadingTips>("StopShowLoadingTips")
         .Method<&L::HideLoadingScreen>("HideLoadingScreen");
 }
