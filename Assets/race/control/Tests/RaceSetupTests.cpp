@@ -388,6 +388,8 @@ TEST_F(MissionTest, AMissingTableCarOrLevelOrAGapInTheConditionsStopsTheSetUpLog
     };
     const Case cases[] = {
         {"no grid", [](MissionTest&) {}, "InitializeMission: the start grid of race 2 is missing", false},
+        {"an empty grid", [](MissionTest& t) { t.Grid(::Game::Grid({})); },
+         "InitializeMission: every entry of the start grid is missing", false},
         {"a gap in the conditions",
          [](MissionTest& t) {
              t.Grid(::Game::Grid({{1, 0, 0}}));
