@@ -167,6 +167,15 @@ TEST_F(TransitionTest, TheBarCreepsUntilTheRaceHidesThePanelHalfASecondLater) {
     EXPECT_EQ(TransitionManager::loadLevelAsyncProgress(), 0.0f);
 }
 
+TEST_F(TransitionTest, ADelayedHideWaitsItsDelayBeforeTheHalfSecondFinish) {
+    m_Transition->TransitionMainToRace(LoadingScreenType::StartCup);
+    m_Transition->HideLoadingScreen(1.0f);
+    m_Scene.RunFrames(70);
+    EXPECT_TRUE(PanelShown()) << "1.4 s in";
+    m_Scene.RunFrames(10);
+    EXPECT_FALSE(PanelShown()) << "1.6 s in";
+}
+
 TEST_F(TransitionTest, TheAllTrackTipsCycleThroughFiveMissionAndSeventeenGeneralTips) {
     m_Loading->ShowLoadingScreen(LoadingScreenType::AllTrackDownload, 3);
     std::vector<std::string> shown = {Tip()};
