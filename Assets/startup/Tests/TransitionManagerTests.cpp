@@ -5,10 +5,12 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/data/RankData.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/LoadingScreenController.h"
 #include "Assets/startup/LoadingScreenType.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
@@ -165,6 +167,25 @@ TEST_F(TransitionTest, TheBarCreepsUntilTheRaceHidesThePanelHalfASecondLater) {
     EXPECT_FALSE(m_Loading->m_goLoadingProgress.activeSelf());
     EXPECT_FALSE(m_Loading->m_goLoadingTip.activeSelf());
     EXPECT_EQ(TransitionManager::loadLevelAsyncProgress(), 0.0f);
+}
+
+TEST_F(TransitionTest, WhileTheTrackBundleDownloadsTheBarShowsTheDownloadAndItsSize) {
+    m_Scene.AddObject("Bundles", {"AssetBundleManager"});
+    AssetBundleManager& bundles = *AssetBundleManager::GetInstance();
+    Localization::instance().mDictionary["NEW_TRACK_DOWNLOADING_LENGTH"] = "New track: {0} MB";
+    bundles.mProgress = 0.4f;
+    bundles.mTrackLength = 5 * 1024 * 1024 + 1000;
+    m_Transition->TransitionMainToRace(LoadingScreenType::StartMission);
+    m_Scene.RunFrames(20);
+    EXPECT_FLOAT_EQ(Bar(), 0.4f);
+    EXPECT_EQ(OrvexEngine::ToUTF8(m_Loading->m_lbNewTrackDown->text), "New track: 5 MB");
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(m_Loading->m_lbNewTrackDown).gameObject().activeSelf());
+    bundles.mProgress = 0.0f;
+    m_Scene.RunFrames(10);
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(m_Loading->m_lbNewTrackDown).gameObject().activeSelf())
+        << "the download done, the bar creeps again";
+    EXPECT_LT(Bar(), 0.1f);
+    Localization::instance().mDictionary.clear();
 }
 
 TEST_F(TransitionTest, ADelayedHideWaitsItsDelayBeforeTheHalfSecondFinish) {
