@@ -1,6 +1,8 @@
 // Assets/ui/UIAtlas.cpp
 #include "Assets/ui/UIAtlas.h"
 
+#include "OrvexEngine/Api/String.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 
 #include <cstring>
@@ -19,6 +21,16 @@ bool SameText(const Orvex::ManagedString* a, const Orvex::ManagedString* b) {
 }
 
 } // namespace
+
+UIAtlasSprite* UIAtlasSprite::New(const char* spriteName, float x, float y, float width, float height) {
+    auto* sprite = static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
+    sprite->name = OrvexEngine::String(spriteName);
+    sprite->x = x;
+    sprite->y = y;
+    sprite->width = width;
+    sprite->height = height;
+    return sprite;
+}
 
 OrvexEngine::Texture UIAtlas::GetTexture() const {
     return spriteMaterial ? spriteMaterial.mainTexture() : OrvexEngine::Texture();

@@ -19,6 +19,9 @@ struct UIAtlasSprite : Orvex::ManagedObject {
     float y;
     float width;
     float height;
+
+    // A sprite of that name and rectangle, for an atlas made in code.
+    static UIAtlasSprite* New(const char* spriteName, float x, float y, float width, float height);
 };
 
 struct UIAtlas : Orvex::ScriptBehaviourLayout {

@@ -150,6 +150,7 @@ void DefineLayouts(Orvex::ManagedImage& image, const char* nameSpace) {
         .Field<&UIScrollView::m_Pressed>("m_Pressed")
         .Field<&UIScrollView::m_Springing>("m_Springing")
         .Field<&UIScrollView::m_SpringTarget>("m_SpringTarget")
+        .Field<&UIScrollView::m_Momentum>("m_Momentum")
         .Method<&UIScrollView::get_shouldMove>("get_shouldMove")
         .Method<&UIScrollView::ResetPosition>("ResetPosition")
         .Method<&UIScrollView::DisableSpring>("DisableSpring")

@@ -20,8 +20,11 @@ using Orvex::Vector3Layout;
 namespace {
 
 constexpr float kDefaultSpringStrength = 8.0f;
-// Closer than this to its target, a spring is there.
+// Closer than this to its target, a spring is there; a carried drag shorter than this is spent.
 constexpr float kSpringRest = 0.01f;
+// The share of a carried drag that dies away each second, as e^-9 of it is left: after a release
+// the content goes on by what the finger moved it lately, most of it within the first half second.
+constexpr float kMomentumDecay = 9.0f;
 
 // How far the panel must move along one axis to bring the content back under a window: a longer
 // content fills the window from edge to edge; a shorter one sits at the window's start (its top,
@@ -36,6 +39,16 @@ float ScrollRestriction(float windowMin, float windowMax, float contentMin, floa
         return 0;
     }
     return startAtMax ? windowMax - contentMax : windowMin - contentMin;
+}
+
+Vector3Layout Scaled(Vector3Layout vector, float factor) {
+    return {vector.x * factor, vector.y * factor, vector.z * factor};
+}
+
+// Whether each part of the vector is within the rest distance.
+bool AtRest(Vector3Layout vector) {
+    return std::fabs(vector.x) < kSpringRest && std::fabs(vector.y) < kSpringRest &&
+           std::fabs(vector.z) < kSpringRest;
 }
 
 } // namespace
@@ -79,6 +92,7 @@ void UIScrollView::Press(bool pressed) {
         if (disableDragIfFits && !get_shouldMove())
             return;
         m_Pressed = true;
+        m_Momentum = {};
         DisableSpring();
         return;
     }
@@ -87,6 +101,8 @@ void UIScrollView::Press(bool pressed) {
     m_Pressed = false;
     if (dragEffect == static_cast<int32_t>(UIScrollDragEffect::MomentumAndSpring))
         RestrictWithinBounds(false);
+    if (dragEffect == static_cast<int32_t>(UIScrollDragEffect::None))
+        m_Momentum = {};
     InvokeIfSet(onDragFinished);
 }
 
@@ -105,6 +121,7 @@ void UIScrollView::Drag(Orvex::Vector2Layout delta) {
         move.y = 0;
     else if (movement == static_cast<int32_t>(UIScrollMovement::Vertical))
         move.x = 0;
+    m_Momentum = {m_Momentum.x + move.x, m_Momentum.y + move.y, m_Momentum.z + move.z};
     MoveRelative(move);
 }
 
@@ -163,19 +180,43 @@ bool UIScrollView::RestrictWithinBounds(bool instant) {
 void UIScrollView::SpringTo(Vector3Layout localPosition) {
     m_SpringTarget = localPosition;
     m_Springing = true;
+    m_Momentum = {};
 }
 
 void UIScrollView::Update() {
-    if (!m_Springing)
+    const float deltaTime = OrvexEngine::Time::unscaledDeltaTime();
+    if (m_Pressed)
+        // A finger held still lets its drag die away.
+        m_Momentum = Scaled(m_Momentum, std::exp(-kMomentumDecay * deltaTime));
+    else if (m_Springing)
+        Spring(deltaTime);
+    else
+        CarryMomentum(deltaTime);
+}
+
+void UIScrollView::CarryMomentum(float deltaTime) {
+    if (AtRest(m_Momentum)) {
+        m_Momentum = {};
         return;
+    }
+    Vector3Layout step = Scaled(m_Momentum, 1.0f - std::exp(-kMomentumDecay * deltaTime));
+    m_Momentum = {m_Momentum.x - step.x, m_Momentum.y - step.y, m_Momentum.z - step.z};
+    if (AtRest(m_Momentum)) {
+        step = {step.x + m_Momentum.x, step.y + m_Momentum.y, step.z + m_Momentum.z};
+        m_Momentum = {};
+    }
+    MoveRelative(step);
+    if (dragEffect == static_cast<int32_t>(UIScrollDragEffect::MomentumAndSpring))
+        RestrictWithinBounds(false);
+}
+
+void UIScrollView::Spring(float deltaTime) {
     const Vector3Layout position = OrvexEngine::ScriptBehaviour(this).transform().localPosition();
     const Vector3Layout left{m_SpringTarget.x - position.x, m_SpringTarget.y - position.y,
                              m_SpringTarget.z - position.z};
     const float strength = springStrength > 0 ? springStrength : kDefaultSpringStrength;
-    const float share = std::min(1.0f, strength * OrvexEngine::Time::unscaledDeltaTime());
-    Vector3Layout step{left.x * share, left.y * share, left.z * share};
-    if (std::fabs(left.x - step.x) < kSpringRest && std::fabs(left.y - step.y) < kSpringRest &&
-        std::fabs(left.z - step.z) < kSpringRest) {
+    Vector3Layout step = Scaled(left, std::min(1.0f, strength * deltaTime));
+    if (AtRest({left.x - step.x, left.y - step.y, left.z - step.z})) {
         step = left;
         m_Springing = false;
     }

@@ -2,9 +2,10 @@
 #pragma once
 // Drags the content of its panel (the one on its object) under the panel's clip region: the panel
 // moves and its clip region moves back by as much, so the window stays put on the screen while the
-// widgets under it slide. Movement is horizontal, vertical or both. With the spring drag effect a
-// release springs the content back inside the window; a list that fits its window does not move
-// at all when disableDragIfFits is set. A release runs the drag-finished event.
+// widgets under it slide. Movement is horizontal, vertical or both. With a momentum drag effect a
+// released drag carries on and slows to a stop on the game clock; with the spring too, content
+// released or carried outside the window springs back inside it. A list that fits its window does
+// not move at all when disableDragIfFits is set. A release runs the drag-finished event.
 #include "Assets/kit/Delegate.h"
 #include "Assets/ui/UIProgressBar.h"
 #include "Assets/ui/UIRect.h"
@@ -32,6 +33,8 @@ struct UIScrollView : Orvex::ScriptBehaviourLayout {
     bool m_Pressed;
     bool m_Springing;
     Orvex::Vector3Layout m_SpringTarget;
+    // What the drag still carries, in the panel's parent space.
+    Orvex::Vector3Layout m_Momentum;
 
     // Whether the content is larger than the window along a direction it moves in.
     bool get_shouldMove();
@@ -49,7 +52,7 @@ struct UIScrollView : Orvex::ScriptBehaviourLayout {
     void ResetPosition();
     // Springs the content back inside the window; false when it is inside.
     bool RestrictWithinBounds(bool instant);
-    // Springs the panel to a local position.
+    // Springs the panel to a local position, in place of any carried drag.
     void SpringTo(Orvex::Vector3Layout localPosition);
     void DisableSpring() { m_Springing = false; }
 
@@ -57,6 +60,8 @@ struct UIScrollView : Orvex::ScriptBehaviourLayout {
 
 private:
     UIPanel* Panel();
+    void CarryMomentum(float deltaTime);
+    void Spring(float deltaTime);
     void UpdateScrollBars();
 };
 

@@ -10,6 +10,20 @@ namespace Game {
 
 // The shader of the materials the kit makes: the texture times the vertex colour, blended.
 constexpr const char* kUIShaderName = "Unlit/Transparent Colored";
+// Its text, in the transparent queue: what a bundle stores for the kit's materials.
+constexpr const char* kUIShaderSource =
+    "Shader \"Unlit/Transparent Colored\" {\n"
+    "    Properties { _MainTex (\"Base\", 2D) = \"white\" {} }\n"
+    "    SubShader {\n"
+    "        Tags { \"Queue\" = \"Transparent\" }\n"
+    "        Pass {\n"
+    "            Lighting Off Cull Off ZTest Always ZWrite Off Fog { Mode Off }\n"
+    "            Blend SrcAlpha OneMinusSrcAlpha\n"
+    "            BindChannels { Bind \"vertex\", vertex Bind \"color\", color Bind \"texcoord\", texcoord }\n"
+    "            SetTexture [_MainTex] { combine texture * primary }\n"
+    "        }\n"
+    "    }\n"
+    "}\n";
 
 struct UITexture : UIWidget {
     OrvexEngine::Material material;

@@ -42,8 +42,10 @@ ManagedClass::ManagedClass(ManagedImage* image, const char* nameSpace, const cha
                            uint32_t flags, size_t instanceSize, ManagedElementType code)
     : m_Image(image), m_Namespace(nameSpace), m_Name(name), m_Parent(parent), m_Flags(flags),
       m_InstanceSize(instanceSize), m_ElementSize(ElementSizeOf(code, instanceSize)), m_Type{code, this} {
-    if (parent != nullptr)
+    if (parent != nullptr) {
         m_Ancestors = parent->m_Ancestors;
+        parent->m_HasSubclasses.store(true, std::memory_order_relaxed);
+    }
     m_Ancestors.push_back(this);
     m_Depth = m_Ancestors.size() - 1;
 }

@@ -84,6 +84,8 @@ public:
     }
     size_t GetDepth() const { return m_Depth; }
     bool IsImplemented() const { return m_IsImplemented; }
+    // Some class names this one as its parent; until one does, only the class itself is of it.
+    bool HasSubclasses() const { return m_HasSubclasses.load(std::memory_order_relaxed); }
     bool HasAttribute(const ManagedClass* attributeClass) const;
     // The attributes declared on this class itself that were given as objects (with the values of
     // their constructor), in declaration order.
@@ -165,6 +167,8 @@ private:
     size_t m_Depth = 0;
     // Some class lists this one among its interfaces.
     bool m_IsImplemented = false;
+    // Set once, when the first subclass is made; classes may be made while other threads search.
+    std::atomic<bool> m_HasSubclasses{false};
     uint32_t m_Flags;
     size_t m_InstanceSize;
     int32_t m_ElementSize;

@@ -56,20 +56,24 @@ Object* MatchingComponentAt(const GameObject& gameObject, size_t index,
 
 // Script components are passed over by a loop that neither calls nor stores, so that what the
 // searched class fixes stays in registers. It stops at one whose instance's class chain holds the
-// class, at one not yet resolved, and at every one when other classes implement the searched one;
-// each stop is then tested in full.
+// class (whose class is the class, when nothing derives from it), at one not yet resolved, and at
+// every one when other classes implement the searched one; each stop is then tested in full.
 Object* FindScriptComponent(const GameObject& gameObject, ScriptingClass* searchClass) {
     const ManagedClass* wanted = AsManaged(searchClass);
     const size_t depth = wanted->GetDepth();
     const bool stopAtEvery = wanted->IsImplemented();
-    const auto mayMatch = [wanted, depth, stopAtEvery](const GameObject::ComponentPair& entry) {
+    const bool onlyItself = !wanted->HasSubclasses();
+    const auto mayMatch = [wanted, depth, stopAtEvery, onlyItself](const GameObject::ComponentPair& entry) {
         if (entry.classID != ScriptBehaviour::kClassID)
             return false;
         if (stopAtEvery || !entry.component.IsResolved())
             return true;
         const Component* component = entry.component.GetResolved();
         ScriptingObject* instance = component != nullptr ? component->GetCachedScriptingObject() : nullptr;
-        return instance != nullptr && AsManaged(instance)->m_Class->HasAncestorAt(depth, wanted);
+        if (instance == nullptr)
+            return false;
+        const ManagedClass* klass = AsManaged(instance)->m_Class;
+        return onlyItself ? klass == wanted : klass->HasAncestorAt(depth, wanted);
     };
     const DynamicArray<GameObject::ComponentPair>& pairs = gameObject.GetComponentPairs();
     for (const GameObject::ComponentPair* entry = pairs.begin();; ++entry) {

@@ -84,15 +84,14 @@ struct CloneFrame {
     Transform* copy;
 };
 
-// The copy's data comes from the source's write pass; then its references into the cloned set are
-// moved onto the copies. Hierarchy links are left out of both passes: collection built them.
-void CopyData(Object& source, Object& copy, BlockMemoryCacheWriter& blocks, RemapPPtrTransfer& remap) {
+// The copy's data comes from the source's write pass, its references still on the sources.
+// Hierarchy links are left out: collection built them.
+void CopyData(Object& source, Object& copy, BlockMemoryCacheWriter& blocks) {
     size_t written = 0;
     if (!WriteObjectToCache(source, blocks, kTransferInMemoryCopy, written))
         return;
     MemoryCacherReadBlocks reader(blocks.GetBlocks(), written, BlockMemoryCacheWriter::kBlockSize);
     ReadObjectFromCache(copy, reader, written, kTransferInMemoryCopy);
-    copy.TransferRemap(remap);
 }
 
 void NameClone(Object& copy) {
@@ -176,7 +175,13 @@ Object* CloneObjectHierarchy(Object& object, TempRemapTable& table) {
         Object* source = PPtr<Object>::Resolve(pair.source);
         Object* copy = PPtr<Object>::Resolve(pair.clone);
         if (source != nullptr && copy != nullptr)
-            CopyData(*source, *copy, blocks, remap);
+            CopyData(*source, *copy, blocks);
+    }
+    // Only once every copy has its data are references moved onto the copies: a script copy's
+    // instance, which a reference to it resolves to, is made as its data is read.
+    for (const CloneRemapPair& pair : table) {
+        if (Object* copy = PPtr<Object>::Resolve(pair.clone))
+            copy->TransferRemap(remap);
     }
     const CloneRemapPair* own = FindPair(table, object.GetInstanceID());
     return own != nullptr ? PPtr<Object>::Resolve(own->clone) : nullptr;

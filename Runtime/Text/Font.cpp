@@ -94,6 +94,8 @@ void Font::InitializeClass() {
 }
 
 void Font::CleanupClass() {
+    // The cached text meshes are engine objects: they go while the object model still stands.
+    TextMeshCache::Destroy();
     ReleaseConversionBitmap();
     FontFaces::Cleanup();
 }

@@ -72,6 +72,14 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
     // With a transform, so that scene-path searches find it.
     const char* const engineComponents[] = {"Transform", nullptr};
     Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
+    Orvex::ScriptBehaviourLayout* first = AddScripts(*object, classNames);
+    object->Activate();
+    m_Objects.push_back(object->GetInstanceID());
+    return first;
+}
+
+Orvex::ScriptBehaviourLayout* KitScene::AddScripts(Orvex::GameObject& object,
+                                                   std::initializer_list<const char*> classNames) {
     Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(m_AssemblyName);
     std::vector<Orvex::ScriptBehaviour*> scripts;
     for (const char* className : classNames) {
@@ -80,11 +88,9 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
         auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
             Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
         script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
-        object->AttachComponent(*script);
+        object.AttachComponent(*script);
         scripts.push_back(script);
     }
-    object->Activate();
-    m_Objects.push_back(object->GetInstanceID());
     return scripts.empty() ? nullptr
                            : reinterpret_cast<Orvex::ScriptBehaviourLayout*>(scripts.front()->GetInstance());
 }

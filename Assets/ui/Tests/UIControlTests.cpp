@@ -7,6 +7,7 @@
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
+#include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/TweenScale.h"
@@ -38,10 +39,7 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Dynamics/PhysicsManager.h"
-#include "Runtime/Dynamics/PhysicsModuleState.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -54,7 +52,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,39 +114,8 @@ void DefineControlTestClasses(Orvex::ManagedImage& image) {
 
 namespace {
 
-constexpr float kWidth = 640;
-constexpr float kHeight = 480;
 constexpr int32_t kHiddenLayer = 8;
-
-// Physics, input and a 640 x 480 window in the context while the screen lives.
-class ScreenServices {
-public:
-    ScreenServices()
-        : m_Physics(
-              std::make_unique<Orvex::PhysicsManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault)) {
-        Orvex::InitializePhysics();
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
-        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(&Orvex::GetRenderManager());
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{0.0f, 0.0f, kWidth, kHeight});
-    }
-    ~ScreenServices() {
-        Orvex::GetRenderManager().SetWindowRect(Orvex::Rectf{});
-        Orvex::InstallModuleInterface<Orvex::RenderLoopServices>(nullptr);
-        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
-        Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
-        m_Physics.reset();
-        Orvex::CleanupPhysics();
-    }
-    ScreenServices(const ScreenServices&) = delete;
-    ScreenServices& operator=(const ScreenServices&) = delete;
-
-    Orvex::InputManager& GetInput() { return m_Input; }
-
-private:
-    std::unique_ptr<Orvex::PhysicsManager> m_Physics;
-    Orvex::InputManager m_Input{Orvex::kMemManager, Orvex::kCreateObjectDefault};
-};
+constexpr float kHeight = UITouchScreen::kHeight;
 
 Orvex::GameObject& EngineObject(void* layout) {
     const GameObject object =
@@ -207,24 +173,13 @@ public:
         message->functionName = OrvexEngine::String("OnButton");
         return message;
     }
-    // The screen point over a point of the screen's plane.
-    static Orvex::Vector2Layout Over(float x, float y) { return {x + kWidth / 2, y + kHeight / 2}; }
-    void Tap(float x, float y) {
-        m_Camera->ProcessTouch(0, Over(x, y), {0, 0}, TouchPhase::Began);
-        m_Camera->ProcessTouch(0, Over(x, y), {0, 0}, TouchPhase::Ended);
-    }
-    // A finger down at the point, moved by the steps, and up where it ends.
+    static Orvex::Vector2Layout Over(float x, float y) { return UITouchScreen::Over(x, y); }
+    void Tap(float x, float y) { UITouchScreen::Tap(*m_Camera, x, y); }
     void Swipe(float x, float y, std::initializer_list<Orvex::Vector2Layout> steps) {
-        Orvex::Vector2Layout at = Over(x, y);
-        m_Camera->ProcessTouch(0, at, {0, 0}, TouchPhase::Began);
-        for (const Orvex::Vector2Layout step : steps) {
-            at = {at.x + step.x, at.y + step.y};
-            m_Camera->ProcessTouch(0, at, step, TouchPhase::Moved);
-        }
-        m_Camera->ProcessTouch(0, at, {0, 0}, TouchPhase::Ended);
+        UITouchScreen::Swipe(*m_Camera, x, y, steps);
     }
 
-    ScreenServices m_Services;
+    UITouchScreen m_Services;
     KitScene m_Scene;
     UICamera* m_Camera = nullptr;
     Receiver* m_Receiver = nullptr;
@@ -511,6 +466,54 @@ TEST(UIScrollView, AListThatFitsStaysAndALongOneDragsAndSpringsBackInside) {
     list.m_View->DisableSpring();
     list.m_View->ResetPosition();
     EXPECT_NEAR(list.PanelY(), 0, 1e-3f);
+}
+
+// Each 0.02 s frame after a release carries 1 - e^-0.18 of what the drag still carries.
+TEST(UIScrollView, AReleasedDragCarriesOnAndSlowsOnTheGameClockWithItsDragEffect) {
+    struct Case {
+        UIScrollDragEffect effect;
+        float drag;
+        float rest;
+    };
+    const Case cases[] = {
+        {UIScrollDragEffect::MomentumAndSpring, 50, 100},
+        {UIScrollDragEffect::Momentum, 50, 100},
+        {UIScrollDragEffect::None, 50, 50},
+        // Carried past the list's end, 200 below its top: sprung back there.
+        {UIScrollDragEffect::MomentumAndSpring, 150, 200},
+        {UIScrollDragEffect::Momentum, 150, 300},
+    };
+    for (const Case& c : cases) {
+        ControlScreen screen;
+        ScrollList list(screen);
+        list.AddRows(10);
+        list.m_View->dragEffect = static_cast<int32_t>(c.effect);
+        // Past the time manager's first frames, where Time does not follow the clock yet.
+        screen.m_Scene.RunFrames(3);
+        screen.Swipe(0, 80, {{0, c.drag / 2}, {0, c.drag / 2}});
+        const float released = list.PanelY();
+        screen.m_Scene.RunFrame();
+        const float first = list.PanelY() - released;
+        screen.m_Scene.RunFrame();
+        const float second = list.PanelY() - released - first;
+        if (c.effect != UIScrollDragEffect::None) {
+            EXPECT_NEAR(first, c.drag * (1 - std::exp(-0.18f)), 1e-2f) << c.rest;
+            EXPECT_LT(second, first) << c.rest;
+        }
+        screen.m_Scene.RunFrames(150);
+        EXPECT_NEAR(list.PanelY(), c.rest, 1e-2f) << c.drag;
+    }
+
+    ControlScreen screen;
+    ScrollList list(screen);
+    list.AddRows(10);
+    screen.m_Scene.RunFrames(3);
+    screen.m_Camera->ProcessTouch(0, ControlScreen::Over(0, 80), {0, 0}, TouchPhase::Began);
+    screen.m_Camera->ProcessTouch(0, ControlScreen::Over(0, 130), {0, 50}, TouchPhase::Moved);
+    screen.m_Scene.RunFrames(50);
+    screen.m_Camera->ProcessTouch(0, ControlScreen::Over(0, 130), {0, 0}, TouchPhase::Ended);
+    screen.m_Scene.RunFrames(50);
+    EXPECT_NEAR(list.PanelY(), 50, 1e-2f) << "a finger held still for a second lets its drag go";
 }
 
 TEST(UICenterOnChild, CentresTheWindowOnTheChildAsked) {

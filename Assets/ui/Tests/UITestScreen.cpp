@@ -9,21 +9,7 @@
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 
 namespace Game::UITests {
-namespace {
-
 using OrvexEngine::ScriptBehaviour;
-
-UIAtlasSprite* MakeSprite(const char* name, float x, float y, float width, float height) {
-    auto* sprite = static_cast<UIAtlasSprite*>(Orvex::ManagedHeap::NewObject(ManagedClassFor<UIAtlasSprite*>()));
-    sprite->name = OrvexEngine::String(name);
-    sprite->x = x;
-    sprite->y = y;
-    sprite->width = width;
-    sprite->height = height;
-    return sprite;
-}
-
-} // namespace
 
 UITestScreen::UITestScreen() {
     UIGlyphSource::Install(&m_Font);
@@ -33,8 +19,8 @@ UITestScreen::UITestScreen() {
     m_Atlas->spriteMaterial.mainTexture(OrvexEngine::Texture2D::New(64, 32));
     m_Atlas->sprites = static_cast<ArrayOf<UIAtlasSprite*>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<UIAtlasSprite*>(), 2));
-    m_Atlas->sprites->begin()[0] = MakeSprite("button", 16, 0, 32, 8);
-    m_Atlas->sprites->begin()[1] = MakeSprite("white", 0, 16, 16, 16);
+    m_Atlas->sprites->begin()[0] = UIAtlasSprite::New("button", 16, 0, 32, 8);
+    m_Atlas->sprites->begin()[1] = UIAtlasSprite::New("white", 0, 16, 16, 16);
 }
 
 UITestScreen::~UITestScreen() {

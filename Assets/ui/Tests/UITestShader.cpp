@@ -24,21 +24,6 @@
 namespace Game::UITests {
 namespace {
 
-// The texture times the vertex colour, blended over what is drawn, in the transparent queue.
-constexpr const char* kShaderText =
-    "Shader \"Unlit/Transparent Colored\" {\n"
-    "    Properties { _MainTex (\"Base\", 2D) = \"white\" {} }\n"
-    "    SubShader {\n"
-    "        Tags { \"Queue\" = \"Transparent\" }\n"
-    "        Pass {\n"
-    "            Lighting Off Cull Off ZTest Always ZWrite Off Fog { Mode Off }\n"
-    "            Blend SrcAlpha OneMinusSrcAlpha\n"
-    "            BindChannels { Bind \"vertex\", vertex Bind \"color\", color Bind \"texcoord\", texcoord }\n"
-    "            SetTexture [_MainTex] { combine texture * primary }\n"
-    "        }\n"
-    "    }\n"
-    "}\n";
-
 // Without a device no pass builds its texture combiners: the shader's form is made by hand, one
 // pass with the main texture among its defaults, which is all the materials need off screen.
 void BuildFormByHand(Orvex::Shader& shader) {
@@ -63,7 +48,7 @@ UITestShader::UITestShader() {
     m_Shader = static_cast<Orvex::Shader*>(
         Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemShader, Orvex::kCreateObjectDefault));
     if (Orvex::IsGfxDevicePresent())
-        m_Shader->SetScript(kShaderText);
+        m_Shader->SetScript(kUIShaderSource);
     else
         BuildFormByHand(*m_Shader);
     Orvex::InstallModuleInterface<Orvex::BuiltinShaderServices>(this);

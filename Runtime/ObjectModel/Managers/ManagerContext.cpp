@@ -11,8 +11,6 @@ namespace Orvex {
 
 namespace {
 
-constinit ManagerContext g_ManagerContext = {};
-
 constexpr const char* kManagerClassNames[kManagerContextSlotCount] = {
     "PlayerSettings",   "InputManager",      "TagManager",
     "AudioManager",     "ScriptMapper",      "ScriptAssemblyManager",
@@ -35,18 +33,6 @@ Manager* GetManagerAs(int32_t slot) {
 void InitializeManagerContext() {
     for (int32_t slot = 0; slot < kManagerContextSlotCount; ++slot)
         g_ManagerContext.m_ManagerClassIDs[slot] = Object::StringToClassID(kManagerClassNames[slot]);
-}
-
-ManagerContext& GetManagerContext() {
-    return g_ManagerContext;
-}
-
-Object* GetManagerFromContext(int32_t slot) {
-    return g_ManagerContext.m_Managers[slot];
-}
-
-Object* GetManagerPtrFromContext(int32_t slot) {
-    return GetManagerFromContext(slot);
 }
 
 bool HasManagerInContext(int32_t slot) {

@@ -47,14 +47,24 @@ struct ManagerContext {
     int32_t m_ManagerClassIDs[kManagerContextSlotCount];
 };
 
+// The process's one context. Defined here so that the lookups below inline: engine code asks for its
+// managers many times a frame, and script calls such as GetComponent on every call.
+inline constinit ManagerContext g_ManagerContext = {};
+
 // Looks the slots' class IDs up by class name; once, at engine start-up, after class registration.
 void InitializeManagerContext();
-ManagerContext& GetManagerContext();
+inline ManagerContext& GetManagerContext() {
+    return g_ManagerContext;
+}
 
 // Null when the slot is empty.
-Object* GetManagerFromContext(int32_t slot);
+inline Object* GetManagerFromContext(int32_t slot) {
+    return g_ManagerContext.m_Managers[slot];
+}
 // The same read, where the manager may be absent.
-Object* GetManagerPtrFromContext(int32_t slot);
+inline Object* GetManagerPtrFromContext(int32_t slot) {
+    return g_ManagerContext.m_Managers[slot];
+}
 bool HasManagerInContext(int32_t slot);
 // Null empties the slot.
 void SetManagerInContext(int32_t slot, Object* manager);

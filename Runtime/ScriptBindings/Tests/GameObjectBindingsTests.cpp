@@ -119,7 +119,8 @@ TEST_F(GameObjectBindingsTest, GetComponentAnswersTheFirstListedOfTheClassOrDeri
     ManagedObject* firstBystander = AddComponent(wrapper, TypeOf("Bystander"));
     ManagedObject* receiver = AddComponent(wrapper, TypeOf("Receiver"));
     AddComponent(wrapper, TypeOf("Bystander"));
-    ASSERT_EQ(car->GetComponentCount(), 8u);
+    ManagedObject* sentry = AddComponent(wrapper, TypeOf("Sentry"));
+    ASSERT_EQ(car->GetComponentCount(), 9u);
     struct Case {
         const char* type;
         ManagedObject* expected;
@@ -135,6 +136,8 @@ TEST_F(GameObjectBindingsTest, GetComponentAnswersTheFirstListedOfTheClassOrDeri
         {"ScriptBehaviour", firstBystander},
         {"Bystander", firstBystander},
         {"Receiver", receiver},
+        {"Lookout", sentry},
+        {"Sentry", sentry},
         {"Camera", nullptr},
         {"Rigidbody2D", nullptr},
     };

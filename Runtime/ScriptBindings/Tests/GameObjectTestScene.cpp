@@ -57,6 +57,8 @@ void DefineScriptImage(ManagedImage& image) {
     ManagedTypeArgument<Receiver>::s_Class = receiver;
     ManagedTypeArgument<Bystander>::s_Class =
         image.DefineClass<Bystander>("", "Bystander", scriptBehaviour, kManagedTypePublic);
+    ManagedClass* lookout = image.DefineClass<Lookout>("", "Lookout", scriptBehaviour, kManagedTypePublic);
+    image.DefineClass<Sentry>("", "Sentry", lookout, kManagedTypePublic);
     ManagedClass* runner =
         image.DefineClass<ManagedObject>("", "ScriptRunner", GetCoreClass(kCoreObject), kManagedTypePublic);
     DefineManagedMethod<&RunScriptBody>(*runner, "Run", kScriptMethod, GetCoreType(kCoreObject), {});

@@ -30,6 +30,9 @@ struct Receiver : ScriptBehaviourLayout {
     void OnPing(ManagedObject* value);
 };
 struct Bystander : ScriptBehaviourLayout {};
+// A script class no component is made of, and one derived from it that components are.
+struct Lookout : ScriptBehaviourLayout {};
+struct Sentry : Lookout {};
 
 struct ReceivedMessage {
     std::string gameObject;

@@ -1,13 +1,14 @@
 // The content builder program: writes the game's bundle data, with -demo the engine's demo bundle
 // (with -endless one whose level never quits), with -assetbundle the demo's asset bundle container,
-// with -cubes a level file of the demo level's cubes alone, or with -shadertexts the shader texts it
-// stores, one file each.
+// with -cubes a level file of the demo level's cubes alone, with -uiscreen the widget kit's test
+// screen as an asset bundle container, or with -shadertexts the shader texts it stores, one file each.
 //
 //   OrvexBuildDemoData <bundle folder>
 //   OrvexBuildDemoData -demo <bundle folder>
 //   OrvexBuildDemoData -endless <bundle folder>
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
+//   OrvexBuildDemoData -uiscreen <container file>
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/StartupScripts.h"
@@ -21,6 +22,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
+#include "Tools/ContentBuilder/DemoData/UITestScreen.h"
 
 #include <cstring>
 
@@ -28,14 +30,15 @@ int main(int argc, char** argv) {
     using namespace Orvex;
     const bool assetBundle = argc == 3 && std::strcmp(argv[1], "-assetbundle") == 0;
     const bool cubes = argc == 3 && std::strcmp(argv[1], "-cubes") == 0;
+    const bool uiScreen = argc == 3 && std::strcmp(argv[1], "-uiscreen") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
     const bool demo = argc == 3 && std::strcmp(argv[1], "-demo") == 0;
     if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
         return WriteShaderTexts(argv[2]) ? 0 : 1;
-    if (argc != 2 && !assetBundle && !cubes && !endless && !demo) {
+    if (argc != 2 && !assetBundle && !cubes && !uiScreen && !endless && !demo) {
         PrintfConsole("usage: %s <bundle folder> | -demo <bundle folder> | -endless <bundle folder> | "
                       "-assetbundle <container file> | "
-                      "-cubes <level file> | -shadertexts <folder>\n",
+                      "-cubes <level file> | -uiscreen <container file> | -shadertexts <folder>\n",
                       argv[0]);
         return 2;
     }
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
 
     const bool written = assetBundle ? WriteDemoAssetBundle(argv[2])
                          : cubes     ? WriteCubesLevel(argv[2])
+                         : uiScreen  ? WriteUITestScreen(argv[2])
                          : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
                          : demo      ? WriteDemoData(argv[2])
                                      : WriteGameData(argv[1]);
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
         PrintfConsole("Demo asset bundle written to %s\n", argv[2]);
     else if (written && cubes)
         PrintfConsole("Demo cubes written to %s\n", argv[2]);
+    else if (written && uiScreen)
+        PrintfConsole("UI test screen written to %s\n", argv[2]);
     else if (written && argc == 2)
         PrintfConsole("Game data written to %s/Data\n", argv[1]);
     else if (written)

@@ -23,7 +23,6 @@ const char* const kBuiltinFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 namespace {
 
 // As the built-in resource table lists them.
-constexpr int32_t kMaterialPathID = 10100;
 constexpr int32_t kShaderPathID = 10101;
 constexpr int32_t kFontPathID = 10102;
 constexpr int32_t kTexturePathID = 10103;
@@ -102,7 +101,7 @@ bool AddBuiltinFont(SerializedFileWriter& writer, const std::string& fontFile, s
     font->m_Texture = PPtr<Texture>(texture->GetInstanceID());
     font->m_DefaultMaterial = PPtr<Material>(material->GetInstanceID());
 
-    return writer.AddObject(*material, kMaterialPathID) && writer.AddObject(*shader, kShaderPathID) &&
+    return writer.AddObject(*material, kBuiltinFontMaterialPathID) && writer.AddObject(*shader, kShaderPathID) &&
            writer.AddObject(*font, kFontPathID) && writer.AddObject(*texture, kTexturePathID);
 }
 

@@ -1,5 +1,6 @@
 // Tools/ContentBuilder/DemoData/BuiltinFont.h
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ class SerializedFileWriter;
 
 // The installed sans font file the built-in "Arial.ttf" carries.
 extern const char* const kBuiltinFontFile;
+// The built-in font's material in the built-in resources file, as the built-in resource table lists it.
+constexpr int32_t kBuiltinFontMaterialPathID = 10100;
 
 // Adds the built-in "Arial.ttf" to the writer under the built-in resource table's path IDs: a
 // dynamic font of the font file's bytes at size 16, its empty atlas texture and its material over

@@ -28,10 +28,12 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -58,6 +60,8 @@ constexpr const char* kBundleFileName = "CAB-countdown";
 constexpr const char* kBundleAssetName = "countdown";
 // The first level's own assets, read whole as it loads.
 constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
+// The built-in resources file as levels refer to it; the player maps it into its data folder.
+constexpr const char* kBuiltinResourcesReference = "library/orvex default resources";
 constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
 // The game's scenes in build order; the second is stored in "level0".
 constexpr const char* kGameScenes[] = {"Assets/Scenes/Initial.orvex", "Assets/Scenes/MainMenu.orvex"};
@@ -75,6 +79,7 @@ public:
         m_Drop.reset();
         m_Ramp.reset();
         m_Cubes.reset();
+        m_Text.reset();
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
             DestroySingleObject(*it);
         if (!m_MadeManagers)
@@ -163,6 +168,14 @@ public:
     bool AddDrop() { return m_Drop.emplace().Build(); }
     bool AddRamp() { return m_Ramp.emplace().Build(); }
     bool AddCubes() { return m_Cubes.emplace().Build(); }
+    // Its texts' renderer refers to the built-in font's material in the built-in resources.
+    bool AddText() {
+        if (!m_Text.emplace().Build())
+            return false;
+        m_Externals.emplace_back(m_Text->GetFontMaterialInstanceID(), kBuiltinResourcesReference,
+                                 kBuiltinFontMaterialPathID);
+        return true;
+    }
 
     // The scene's flag, "/Track/Flag": a root game object and its child, each with its transform.
     bool AddTrack() {
@@ -246,7 +259,7 @@ private:
         std::vector<Object*> objects = m_Objects;
         for (const LevelObjects* level :
              {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Ramp ? &m_Ramp->GetObjects() : nullptr,
-              m_Cubes ? &m_Cubes->GetObjects() : nullptr})
+              m_Cubes ? &m_Cubes->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
         for (size_t index = 0; index < objects.size(); ++index) {
@@ -264,6 +277,7 @@ private:
     std::optional<DropLevel> m_Drop;
     std::optional<RampLevel> m_Ramp;
     std::optional<CubesLevel> m_Cubes;
+    std::optional<TextLevel> m_Text;
 };
 
 // The bundle object at path ID 1 listing the countdown's game object, which preloads everything after
@@ -326,7 +340,7 @@ bool WriteMainData(const std::string& path, DemoSession session) {
         !content.AddScriptedGameObject("Turner") ||
         (session == DemoSession::QuitsAfterTenSeconds &&
          !content.AddScriptedGameObject("Session", "seconds", kSessionSeconds)) ||
-        !content.AddDrop() || !content.AddRamp() || !content.AddCubes())
+        !content.AddDrop() || !content.AddRamp() || !content.AddCubes() || !content.AddText())
         return false;
     if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());

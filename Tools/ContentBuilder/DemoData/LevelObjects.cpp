@@ -28,13 +28,11 @@ GameObject* LevelObjects::AddGameObject(const char* name, const Vector3f& positi
     return gameObject;
 }
 
-ScriptAsset* LevelObjects::AddReporterScript() {
+ScriptAsset* LevelObjects::AddScriptAsset(const char* assembly, const char* nameSpace, const char* className) {
     auto* scripting = static_cast<ScriptAssemblyManager*>(GetManagerPtrFromContext(kScriptingManagerSlot));
-    ScriptingClass* klass = scripting != nullptr
-                                ? scripting->FindClass(kGameAssemblyName, kGameNamespace, kDropReporterName)
-                                : nullptr;
+    ScriptingClass* klass = scripting != nullptr ? scripting->FindClass(assembly, nameSpace, className) : nullptr;
     if (klass == nullptr) {
-        PrintfConsole("The game script %s.%s is missing\n", kGameNamespace, kDropReporterName);
+        PrintfConsole("The script %s.%s of %s is missing\n", nameSpace, className, assembly);
         return nullptr;
     }
     ScriptAsset* script = ScriptAsset::CreateForClass(klass);
@@ -42,20 +40,27 @@ ScriptAsset* LevelObjects::AddReporterScript() {
     return script;
 }
 
-bool LevelObjects::AddReporter(GameObject& gameObject, const ScriptAsset& script) {
-    auto* reporter = Add<ScriptBehaviour>(gameObject);
-    if (reporter == nullptr)
-        return false;
-    reporter->SetScript(PPtr<ScriptAsset>(script.GetInstanceID()), nullptr);
+ScriptAsset* LevelObjects::AddReporterScript() {
+    return AddScriptAsset(kGameAssemblyName, kGameNamespace, kDropReporterName);
+}
+
+ScriptBehaviour* LevelObjects::AddScript(GameObject& gameObject, const ScriptAsset& script) {
+    auto* component = Add<ScriptBehaviour>(gameObject);
+    if (component != nullptr)
+        component->SetScript(PPtr<ScriptAsset>(script.GetInstanceID()), nullptr);
+    return component;
+}
+
+bool LevelObjects::AddTo(SerializedFileWriter& writer) const {
+    for (size_t index = 0; index < m_Objects.size(); ++index)
+        if (!writer.AddObject(*m_Objects[index], static_cast<int32_t>(index + 1)))
+            return false;
     return true;
 }
 
 bool LevelObjects::Write(const std::string& path) const {
     SerializedFileWriter writer;
-    for (size_t index = 0; index < m_Objects.size(); ++index)
-        if (!writer.AddObject(*m_Objects[index], static_cast<int32_t>(index + 1)))
-            return false;
-    if (!writer.WriteToFile(path)) {
+    if (!AddTo(writer) || !writer.WriteToFile(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;
     }

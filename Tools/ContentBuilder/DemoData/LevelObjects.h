@@ -13,6 +13,8 @@ namespace Orvex {
 
 class Object;
 class ScriptAsset;
+class ScriptBehaviour;
+class SerializedFileWriter;
 
 class LevelObjects {
 public:
@@ -37,13 +39,20 @@ public:
     // caller destroys it. Null, with a line, when the transform cannot be added.
     GameObject* AddGameObject(const char* name, const Vector3f& position);
 
-    // The script asset of the game's collision reporter; null, with a line, when the scripting
+    // The script asset of the class of that assembly; null, with a line, when the scripting
     // manager has no such class.
+    ScriptAsset* AddScriptAsset(const char* assembly, const char* nameSpace, const char* className);
+    // The script asset of the game's collision reporter.
     ScriptAsset* AddReporterScript();
-    // A script component running the script on the game object.
-    bool AddReporter(GameObject& gameObject, const ScriptAsset& script);
+    // A script component running the script on the game object; null on failure.
+    ScriptBehaviour* AddScript(GameObject& gameObject, const ScriptAsset& script);
+    bool AddReporter(GameObject& gameObject, const ScriptAsset& script) {
+        return AddScript(gameObject, script) != nullptr;
+    }
 
-    // The objects under path IDs from 1, as a level file at the path. False, with a line, on failure.
+    // The objects under path IDs from 1, into the writer, or as a level file at the path. False,
+    // with a line, on failure.
+    bool AddTo(SerializedFileWriter& writer) const;
     bool Write(const std::string& path) const;
 
 private:

@@ -1,0 +1,89 @@
+// The main program headless over the demo level: its first frame, read back from the screenshot the
+// program writes, shows the level's GUI text and 3D text in the built-in font where the level puts
+// them, each a row of full blocks drawn white over the scene.
+#include "Platform/AppFramework/Image.h"
+#include "Runtime/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace Orvex {
+namespace {
+
+using Pixel = std::array<uint8_t, 4>;
+
+// The demo's window, which the screenshot takes at its own size.
+constexpr int32_t kWidth = 750;
+constexpr int32_t kHeight = 1334;
+// Where the demo level puts its texts: the GUI text hangs from viewport (0.05, 0.95); the 3D text's
+// middle stands 1.7 units above the middle of its camera's view, 5 units before it.
+constexpr float kGUITextX = 0.05f;
+constexpr float kGUITextY = 0.95f;
+constexpr float kTextMeshHeight = 1.7f;
+constexpr float kTextMeshDepth = 5.0f;
+// The demo scene's dark blue background around the texts.
+constexpr Pixel kBackground{0, 0, 128, 255};
+// The text camera's view is 60 degrees high.
+constexpr float kTanHalfFieldOfView = 0.57735027f;
+
+// Runs the program for a few frames with a screenshot of its first; false when it failed.
+bool RunWithScreenshot(const std::string& home, const std::string& shot) {
+    const pid_t program = fork();
+    if (program == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        unsetenv("DISPLAY");
+        setenv("HOME", home.c_str(), 1);
+        execl(ORVEX_PLAYER_PROGRAM, ORVEX_PLAYER_PROGRAM, "-frames", "5", "-batchmode", "-data", ORVEX_DEMO_DATA,
+              "-screenshot", shot.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    return program > 0 && waitpid(program, &status, 0) == program && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+Pixel At(const Image& image, int32_t x, int32_t yFromTop) {
+    const size_t at = (size_t(yFromTop) * image.GetPixelWidth() + size_t(x)) * 4;
+    const std::vector<uint8_t>& pixels = image.GetPixels();
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+bool IsWhite(const Pixel& pixel) {
+    return pixel[0] > 230 && pixel[1] > 230 && pixel[2] > 230;
+}
+
+TEST(PlayerText, TheFirstFrameShowsTheGUITextAndThe3DTextInTheBuiltinFont) {
+    TemporaryFolder home;
+    const std::string shot = home.Path("first.png");
+    ASSERT_TRUE(RunWithScreenshot(home.Path(), shot));
+    const std::shared_ptr<Image> image = Image::FromFile(shot);
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->GetPixelWidth(), uint32_t(kWidth));
+    ASSERT_EQ(image->GetPixelHeight(), uint32_t(kHeight));
+
+    // The GUI text hangs down and right from its viewport position: its first block a few pixels in.
+    const int32_t guiX = int32_t(kGUITextX * kWidth);
+    const int32_t guiY = int32_t((1.0f - kGUITextY) * kHeight);
+    EXPECT_TRUE(IsWhite(At(*image, guiX + 4, guiY + 8))) << "inside the GUI text's first block";
+    EXPECT_EQ(At(*image, guiX - 4, guiY + 8), kBackground) << "left of the GUI text";
+    EXPECT_EQ(At(*image, guiX + 4, guiY - 4), kBackground) << "above the GUI text";
+
+    // The 3D text's middle lies over its transform, at the screen's middle column.
+    const float pixelsPerUnit = (kHeight / 2.0f) / (kTextMeshDepth * kTanHalfFieldOfView);
+    const int32_t meshY = int32_t(kHeight / 2.0f - kTextMeshHeight * pixelsPerUnit);
+    EXPECT_TRUE(IsWhite(At(*image, kWidth / 2 + 10, meshY))) << "inside the 3D text";
+    EXPECT_EQ(At(*image, kWidth / 2, meshY - 40), kBackground) << "above the 3D text";
+}
+
+} // namespace
+} // namespace Orvex
