@@ -97,6 +97,8 @@ struct ClanState {
     int32_t mClanSeasonStatusExpireInSec = 0;
     int32_t mClanEntryCount = 0;
     int32_t mClanMatchSeason = 0;
+    // The unique track of the clan match race the player chose.
+    int32_t mSelectTrackUniqueNo = 0;
     int32_t mClanMatchResult = -1;
     int32_t mClanEntryPlayer = 0;
     int32_t mClanNewbieCount = 0;

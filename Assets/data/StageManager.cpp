@@ -164,6 +164,10 @@ int32_t StageState::get_selectedSpecialMissionDifficultyNo() const {
     return mission != nullptr ? mission->GetPropTable(prop::difficulty_no) : 0;
 }
 
+std::shared_ptr<game_mission_info> StageState::get_selectedSpecialMissionInfo() const {
+    return SelectedMission(*this);
+}
+
 std::shared_ptr<game_each_race_position_table_info> StageState::get_specialMissionRacePosTable() const {
     const std::shared_ptr<game_mission_info> mission = SelectedMission(*this);
     return mission != nullptr ? mission->GetRacePositionTable() : nullptr;

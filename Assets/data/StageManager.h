@@ -16,6 +16,7 @@
 namespace brask::protocol {
 class game_each_race_condition_table_info;
 class game_each_race_position_table_info;
+class game_mission_info;
 class game_mission_table_info;
 class game_stage_race_table_info;
 class game_stage_reward_table_info;
@@ -89,7 +90,8 @@ struct StageState {
     std::string get_stageNoString() const;
     // difficulty_no (201) of the selected special mission; 0 when the table does not hold it.
     int32_t get_selectedSpecialMissionDifficultyNo() const;
-    // The selected special mission's start grids and race conditions; null when not held.
+    // The selected special mission, its start grids and race conditions; null when not held.
+    std::shared_ptr<brask::protocol::game_mission_info> get_selectedSpecialMissionInfo() const;
     std::shared_ptr<brask::protocol::game_each_race_position_table_info> get_specialMissionRacePosTable() const;
     std::shared_ptr<brask::protocol::game_each_race_condition_table_info> get_specialMissionRaceConTable() const;
 };

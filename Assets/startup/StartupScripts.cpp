@@ -19,10 +19,14 @@
 #include "Assets/startup/InitialButtonEventThrower.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
+#include "Assets/startup/LoadingScreenController.h"
+#include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MarkerComponents.h"
 #include "Assets/startup/MirvenAPICallbackMgr.h"
@@ -473,6 +477,60 @@ void DefineWebMediator(Orvex::ManagedImage& image) {
         .Message<&M::OnDestroy>(Messages::OnDestroy);
 }
 
+// The scene switcher and its loading screen.
+void DefineSceneFlow(Orvex::ManagedImage& image) {
+    using T = TransitionManager;
+    using HideNow = void (T::*)();
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, "", "TransitionManager")
+        .Field<&T::trackScene>("trackScene")
+        .Field<&T::levelLoaded>("levelLoaded")
+        .Method<&T::GetInstance>("get_instance", kStaticProperty)
+        .Message<&T::Awake>(Messages::Awake)
+        .Message<&T::OnDestroy>(Messages::OnDestroy)
+        .Message<&T::OnLevelWasLoaded>(Messages::OnLevelWasLoaded)
+        .Message<&T::Update>(Messages::Update)
+        .Method<&T::TransitionInitialToRace>("TransitionInitialToRace")
+        .Method<&T::TransitionRaceToMain>("TransitionRaceToMain")
+        .Method<&T::TransitionInitialToMain>("TransitionInitialToMain")
+        .Method<&T::TransitionMainToInitial>("TransitionMainToInitial")
+        .Method<&T::TransitionRaceToInitial>("TransitionRaceToInitial")
+        .Method<&T::OnInitialToMainLoadingScreenComplete>("OnInitialToMainLoadingScreenComplete")
+        .Method<&T::OnRaceToMainLoadingScreenComplete>("OnRaceToMainLoadingScreenComplete")
+        .Method<&T::OnMainToInitialLoadingScreenComplete>("OnMainToInitialLoadingScreenComplete")
+        .Method<&T::OnRaceToInitialLoadingScreenComplete>("OnRaceToInitialLoadingScreenComplete")
+        .Method<&T::OnMainToRaceLoadingScreenComplete>("OnMainToRaceLoadingScreenComplete")
+        .Method<&T::OnInitialToRaceLoadingScreenComplete>("OnInitialToRaceLoadingScreenComplete")
+        .Method<&T::LoadLevelFromAssetBundle>("LoadLevelFromAssetBundle")
+        .Method<static_cast<HideNow>(&T::HideLoadingScreen)>("HideLoadingScreen")
+        .Method<&T::HideLoadingScreenWaitFor>("HideLoadingScreenWaitFor");
+    using L = LoadingScreenController;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LoadingScreenController")
+        .SerializedField<&L::m_goLoadingTip>("m_goLoadingTip")
+        .SerializedField<&L::m_goLoadingProgress>("m_goLoadingProgress")
+        .SerializedField<&L::m_sldProgressBar>("m_sldProgressBar")
+        .SerializedField<&L::m_txCarIcon>("m_txCarIcon")
+        .SerializedField<&L::m_lbTips>("m_lbTips")
+        .SerializedField<&L::m_lbNewTrackDown>("m_lbNewTrackDown")
+        .SerializedField<&L::m_spCarAttribLeft>("m_spCarAttribLeft")
+        .SerializedField<&L::m_spCarAttribRight>("m_spCarAttribRight")
+        .SerializedField<&L::m_spCarGrade>("m_spCarGrade")
+        .SerializedField<&L::m_lbCarName>("m_lbCarName")
+        .SerializedField<&L::m_lbCarMaxLv>("m_lbCarMaxLv")
+        .SerializedField<&L::m_lbCarAttribLeft>("m_lbCarAttribLeft")
+        .SerializedField<&L::m_lbCarAttribRight>("m_lbCarAttribRight")
+        .SerializedField<&L::m_lbCarGrade>("m_lbCarGrade")
+        .Field<&L::showAllTrackDownloadingTip>("showAllTrackDownloadingTip")
+        .SerializedField<&L::goAllTrackProgress>("goAllTrackProgress")
+        .Field<&L::progressDelta>("progressDelta")
+        .Method<&L::GetInstance>("get_instance", kStaticProperty)
+        .Message<&L::Awake>(Messages::Awake)
+        .Message<&L::OnDestroy>(Messages::OnDestroy)
+        .Method<&L::ShowLoadingProgress>("ShowLoadingProgress")
+        .Method<&L::ShowAllTrackDownloadingTips>("ShowAllTrackDownloadingTips")
+        .Method<&L::StopShowLoadingTips>("StopShowLoadingTips")
+        .Method<&L::HideLoadingScreen>("HideLoadingScreen");
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -513,6 +571,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineSceneBehaviours(image);
     DefineSplashScripts(image);
     DefineWebMediator(image);
+    DefineSceneFlow(image);
 }
 
 } // namespace

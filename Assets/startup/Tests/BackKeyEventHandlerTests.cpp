@@ -30,9 +30,11 @@ protected:
         std::string* calls = &m_Calls;
         return MakeDelegate<OnBackKeyEvent>([calls, mark] { calls->push_back(mark); });
     }
-    // The main scene's loading cover at that depth.
+    // The main scene's loading cover at that depth, gone with the scene so that no later test finds
+    // it first.
     void Cover(int32_t depth) {
-        OrvexEngine::GameObject root("UI Root");
+        m_Scene.AddObject("UI Root", {});
+        const OrvexEngine::GameObject root = OrvexEngine::GameObject::Find("UI Root");
         OrvexEngine::GameObject camera("Camera");
         OrvexEngine::GameObject cover("Panel-Menu_loading");
         camera.transform().SetParent(root.transform());
