@@ -5,7 +5,6 @@
 #include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/Graphics/TextureModule.h"
-#include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 
 #include <vector>
@@ -30,7 +29,6 @@ void DemoRenderLoopTest::TearDown() {
     // The shader's passes let their device objects go through the device that made them.
     m_Loop.ReleaseProgram();
     InstallModuleInterface<GfxImageServices>(nullptr);
-    InstallModuleInterface<TextureServices>(nullptr);
     TearDownMainBackBuffer();
     SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
     GLESTestEnvironment::TearDown();
