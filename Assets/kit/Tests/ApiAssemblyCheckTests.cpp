@@ -41,7 +41,9 @@ const std::set<std::string> kClassesWithoutFacade = {
     "Gradient",
     "GradientAlphaKey",
     "GradientColorKey",
+    "Graphics",
     "ISerializationCallbackReceiver",
+    "InternalDrawTextureArguments",
 
     "Internal.DefaultValueAttribute",
     "Internal.ExcludeFromDocsAttribute",

@@ -258,7 +258,7 @@ TextureCombiners* RecordingGfxDevice::CreateTextureCombiners(int32_t stageCount,
                                                              bool usesAddSpecular) {
     Record(Format("CreateTextureCombiners(%d %s %s %d %d)", stageCount, Describe(stages), Describe(sheet),
                   hasVertexColorOrLighting ? 1 : 0, usesAddSpecular ? 1 : 0));
-    return nullptr;
+    return m_HandsOutCombiners ? reinterpret_cast<TextureCombiners*>(static_cast<uintptr_t>(0x1000)) : nullptr;
 }
 
 void RecordingGfxDevice::SetTextureCombiners(TextureCombiners* combiners,

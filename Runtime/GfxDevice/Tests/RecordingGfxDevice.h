@@ -21,6 +21,9 @@ public:
     // From now on render surfaces are handed out (never drawn into) rather than refused, so that
     // render textures can be created over the device.
     void HandOutRenderSurfaces() { m_HandsOutSurfaces = true; }
+    // From now on texture combiners are handed out (never dereferenced), so that fixed-function
+    // passes are supported.
+    void HandOutTextureCombiners() { m_HandsOutCombiners = true; }
 
     // Enters a recording device of the renderer id in the device table for renderers 8, 11 and 16.
     static void EnterInFactoryTable();
@@ -146,6 +149,7 @@ private:
     SurfaceSlot m_Surfaces[kSurfaceCount] = {};
     int m_NextSurface = 0;
     bool m_HandsOutSurfaces = false;
+    bool m_HandsOutCombiners = false;
 };
 
 } // namespace Orvex

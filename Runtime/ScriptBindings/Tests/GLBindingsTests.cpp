@@ -1,7 +1,8 @@
-// Scripts draw immediate geometry and save and restore the device matrices through OrvexEngine.GL;
+// Scripts draw textures through OrvexEngine.Graphics and immediate geometry and save and restore the
+// device matrices through OrvexEngine.GL;
 // a recording device stands for the GPU where the call order is all that matters, the real OpenGL
 // ES device (Mesa, headless) where the pixels drawn do.
-#include "OrvexEngine/Interop/EngineValueLayouts.h"
+#include "OrvexEngine/Interop/GLCalls.h"
 #include "Platform/AppFramework/EglContext.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
@@ -10,10 +11,19 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Meshes/Tests/LogCounter.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/FileEnvironments.h"
@@ -21,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -143,6 +154,84 @@ TEST_F(GLBindingsGLESTest, ATriangleGivenBetweenBeginAndEndIsDrawnOnTheDevice) {
     EXPECT_EQ(Pixel(kSize - 2, kSize - 2), kBlack) << "above the diagonal";
     EXPECT_EQ(m_GLES->GetFrameStats().GetDraw().calls, 1u);
     EXPECT_EQ(m_GLES->GetFrameStats().GetDraw().triangles, 1u);
+}
+
+// The shader language for a one-pass shader, with a material of it and a texture, all destroyed with
+// the test.
+class DrawTextureBindingsTest : public GLBindingsTest {
+protected:
+    DrawTextureBindingsTest() {
+        m_Device.HandOutTextureCombiners();
+        ShaderLang::InstallShaderLangServices();
+        ShaderLang::InitializeShaderLang();
+        ShaderLang::ShaderLanguageServices::Install(true);
+        m_Shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        EXPECT_TRUE(m_Shader->SetScript("Shader \"Test\" { SubShader { Pass { ZTest Always } } }"));
+        m_Material = Material::CreateMaterial(*m_Shader, 0);
+        m_Texture = static_cast<RenderTexture*>(
+            Object::Produce(RenderTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        m_Texture->SetSize(16, 8);
+    }
+    ~DrawTextureBindingsTest() override {
+        DestroyObjectHighLevel(m_Texture, true);
+        DestroyObjectHighLevel(m_Material, true);
+        DestroyObjectHighLevel(m_Shader, true);
+        ShaderLang::ShaderLanguageServices::Install(false);
+        ShaderLang::CleanupShaderLang();
+        ShaderLang::RemoveShaderLangServices();
+    }
+
+    static ScriptResult DrawTexture(InternalDrawTextureArgumentsLayout& arguments) {
+        const ManagedClass* graphics =
+            ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Graphics");
+        return CallMember(*graphics, nullptr, "DrawTexture", {&arguments});
+    }
+    static EngineObjectLayout* WrapperOf(Object* object) {
+        return reinterpret_cast<EngineObjectLayout*>(GetOrCreateScriptingObject(object));
+    }
+    RecordingDynamicVBO& VBO() { return static_cast<RecordingDynamicVBO&>(*m_Device.GetDynamicVBO()); }
+
+    Shader* m_Shader = nullptr;
+    Material* m_Material = nullptr;
+    RenderTexture* m_Texture = nullptr;
+};
+
+TEST_F(DrawTextureBindingsTest, TheTextureIsDrawnIntoTheScreenRectangleWithTheMaterialAndTint) {
+    InternalDrawTextureArgumentsLayout arguments{};
+    arguments.screenRect = RectLayout{10.0f, 20.0f, 30.0f, 40.0f};
+    arguments.texture = WrapperOf(m_Texture);
+    arguments.sourceRect = RectLayout{0.25f, 0.5f, 0.5f, 0.25f};
+    arguments.color = Color32Layout{0x10, 0x20, 0x40, 0x80};
+    arguments.mat = WrapperOf(m_Material);
+    EXPECT_EQ(DrawTexture(arguments).exception, nullptr);
+    ASSERT_EQ(VBO().m_Draws, 1) << "one quad a pass";
+    ASSERT_EQ(VBO().m_ReleasedVertices, 4u);
+    // Vertices of x, y, z, colour bytes, u, v; GUI space has y downwards, so the first is bottom left.
+    struct Vertex {
+        float x, y, z;
+        std::array<uint8_t, 4> color;
+        float u, v;
+    };
+    Vertex first{};
+    std::memcpy(&first, VBO().m_Vertices.data(), sizeof(first));
+    EXPECT_EQ(first.x, 10.0f);
+    EXPECT_EQ(first.y, 60.0f);
+    EXPECT_EQ(first.u, 0.25f);
+    EXPECT_EQ(first.v, 0.5f);
+    EXPECT_EQ(first.color, (std::array<uint8_t, 4>{0x10, 0x20, 0x40, 0x80}));
+
+    // Borders make the nine-slice grid of 16 vertices.
+    arguments.leftBorder = arguments.rightBorder = arguments.topBorder = arguments.bottomBorder = 2;
+    DrawTexture(arguments);
+    EXPECT_EQ(VBO().m_ReleasedVertices, 16u);
+    EXPECT_EQ(VBO().m_Draws, 2);
+
+    // A destroyed texture arrives as none.
+    arguments.texture = nullptr;
+    ConsoleCapture console;
+    EXPECT_EQ(DrawTexture(arguments).exception, nullptr);
+    EXPECT_EQ(CountOf(console, "DrawGUITexture: texture is null"), 1);
+    EXPECT_EQ(VBO().m_Draws, 2);
 }
 
 TEST_F(GLBindingsTest, BeginMapsTheFourModesAndRaisesOnAnyOther) {
