@@ -21,6 +21,7 @@
 #include "OrvexEngine/RendererClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextureClasses.h"
+#include "OrvexEngine/SpriteClasses.h"
 #include "OrvexEngine/GameCenterClasses.h"
 #include "OrvexEngine/GameObjectClass.h"
 #include "OrvexEngine/GeometryClasses.h"
@@ -174,6 +175,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineSpriteClasses(image);
     DefineShaderClass(image);
     DefineMaterialClass(image);
     DefineFontClass(image);

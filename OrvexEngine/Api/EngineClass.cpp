@@ -10,6 +10,9 @@
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Runtime/Core/Utilities/Log.h"
 
+#include <cstring>
+#include <string>
+
 namespace OrvexEngine {
 
 using namespace Orvex;
@@ -40,8 +43,15 @@ Value Unboxed(ManagedObject* boxed) {
 } // namespace
 
 ManagedClass* FindEngineClass(const char* name) {
+    // "Sprites.DataUtility" is DataUtility of the namespace OrvexEngine.Sprites.
+    std::string nameSpace = "OrvexEngine";
+    const char* shortName = name;
+    if (const char* dot = std::strrchr(name, '.')) {
+        nameSpace.append(".").append(name, dot);
+        shortName = dot + 1;
+    }
     for (const ManagedImage* image : ManagedRuntime::GetDomain()->GetImages()) {
-        if (ManagedClass* klass = image->FindClass("OrvexEngine", name))
+        if (ManagedClass* klass = image->FindClass(nameSpace.c_str(), shortName))
             return klass;
     }
     ReportErrorFormat(0, "The engine assembly has no class OrvexEngine.%s", name);

@@ -146,6 +146,10 @@ void Sprite::OnLoaded(int32_t awakeMode) {
     RefreshUVs();
 }
 
+Texture2D* Sprite::ResolveTexture() const {
+    return PPtr<Texture2D>::Resolve(m_RD.texture.GetInstanceID());
+}
+
 void Sprite::RefreshUVs() {
     if (!m_RD.uvsDirty)
         return;
@@ -153,7 +157,7 @@ void Sprite::RefreshUVs() {
         m_RD.uvsDirty = false;
         return;
     }
-    const Texture2D* texture = PPtr<Texture2D>::Resolve(m_RD.texture.GetInstanceID());
+    const Texture2D* texture = ResolveTexture();
     if (texture == nullptr)
         return;
     int32_t width = texture->GetDataWidth();
@@ -179,7 +183,7 @@ AABB Sprite::GetBounds() const {
 }
 
 Vector4f Sprite::GetOuterUV() const {
-    const Texture2D* texture = PPtr<Texture2D>::Resolve(m_RD.texture.GetInstanceID());
+    const Texture2D* texture = ResolveTexture();
     if (texture == nullptr)
         return Vector4f{0.0f, 0.0f, 1.0f, 1.0f};
     const float u = 1.0f / static_cast<float>(texture->GetDeviceWidth());
@@ -189,7 +193,7 @@ Vector4f Sprite::GetOuterUV() const {
 }
 
 Vector4f Sprite::GetInnerUV() const {
-    const Texture2D* texture = PPtr<Texture2D>::Resolve(m_RD.texture.GetInstanceID());
+    const Texture2D* texture = ResolveTexture();
     if (texture == nullptr)
         return Vector4f{0.0f, 0.0f, 1.0f, 1.0f};
     const float u = 1.0f / static_cast<float>(texture->GetDeviceWidth());
@@ -220,7 +224,7 @@ uint32_t Sprite::GetRequiredChannels(uint32_t sourceChannels) {
 void Sprite::GenerateOutline(float detail, uint8_t alphaTolerance, bool holeDetection,
                              std::vector<std::vector<Vector2f>>& paths, int32_t extrude) const {
     paths.clear();
-    const Texture2D* texture = PPtr<Texture2D>::Resolve(m_RD.texture.GetInstanceID());
+    const Texture2D* texture = ResolveTexture();
     if (texture == nullptr)
         return;
     const int32_t textureWidth = texture->GetDataWidth();

@@ -72,6 +72,8 @@ public:
     void TransferTypeTree(TypeTreeTransfer& transfer) override;
 
     const SpriteRenderData& GetRenderData() const { return m_RD; }
+    // Null while the render data's texture does not resolve.
+    Texture2D* ResolveTexture() const;
     SpriteRenderData& GetRenderData() { return m_RD; }
     const Rectf& GetRect() const { return m_Rect; }
     void SetRect(const Rectf& rect) { m_Rect = rect; }

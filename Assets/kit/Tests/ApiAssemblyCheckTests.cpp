@@ -43,7 +43,6 @@ const std::set<std::string> kClassesWithoutFacade = {
     "GradientColorKey",
     "Graphics",
     "ISerializationCallbackReceiver",
-    "InternalDrawTextureArguments",
 
     "Internal.DefaultValueAttribute",
     "Internal.ExcludeFromDocsAttribute",

@@ -4,16 +4,13 @@
 
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/GfxDevice/Polygon2D.h"
-#include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/Graphics/Tests/SpriteTestScene.h"
 #include "Runtime/Meshes/Tests/LogCounter.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
-#include "Runtime/Shaders/ShaderLangServices.h"
 
 #include <gtest/gtest.h>
 
@@ -23,55 +20,9 @@
 
 namespace Orvex {
 
-ORVEX_DECLARE_CLASS(Texture)
-ORVEX_DECLARE_CLASS(Texture2D)
-
 namespace {
 
-class SpriteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        static std::once_flag once;
-        std::call_once(once, [] {
-            RegisterTextureClassCallbacks();
-            RegisterTexture2DClassCallbacks();
-            RegisterSpriteClassCallbacks();
-            RegisterAllClasses();
-            Object::InitializeAllClasses();
-        });
-        SetGfxDevice(&m_Device);
-        TextureImageServices::Install();
-    }
-    void TearDown() override {
-        for (Object* object : m_Made)
-            DestroySingleObject(object);
-        SetGfxDevice(nullptr);
-    }
-    Sprite& MakeSprite() {
-        auto* sprite =
-            static_cast<Sprite*>(Object::Produce(Sprite::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        m_Made.push_back(sprite);
-        return *sprite;
-    }
-    // An RGBA32 texture, opaque where the picture says so.
-    Texture2D& MakeTexture(int32_t width, int32_t height,
-                           const std::function<bool(int32_t, int32_t)>& opaque = [](int32_t, int32_t) { return true; }) {
-        Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
-        m_Made.push_back(texture);
-        EXPECT_TRUE(texture->InitTexture(width, height, kTexFormatRGBA32, 0, 1));
-        uint8_t* pixels = texture->GetRawImageData();
-        for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x)
-                pixels[(y * width + x) * 4 + 3] = opaque(x, y) ? 255 : 0;
-        return *texture;
-    }
-    static void UseTexture(Sprite& sprite, const Texture2D& texture) {
-        sprite.GetRenderData().texture = PPtr<Texture2D>(texture.GetInstanceID());
-    }
-
-    RecordingGfxDevice m_Device;
-    std::vector<Object*> m_Made;
-};
+using SpriteTest = SpriteTestScene;
 
 TEST_F(SpriteTest, BoundsAreCentredOnTheNegatedPivotInWorldUnits) {
     Sprite& fresh = MakeSprite();
@@ -244,28 +195,6 @@ TEST_F(SpriteTest, AnUnreadableTextureIsReportedAndGivesNoOutline) {
     sprite.GenerateOutline(1.0f, 0, true, paths, 0);
     EXPECT_TRUE(paths.empty());
     EXPECT_EQ(CountOf(console, "Sprite outline generation failed - could not read texture pixel data."), 1);
-}
-
-TEST_F(SpriteTest, AColliderPolygonFromASpriteIsItsOutlineMovedByTheOffset) {
-    Texture2D& texture = MakeTexture(8, 8, [](int32_t x, int32_t y) { return x >= 2 && y >= 2; });
-    Sprite& sprite = MakeSprite();
-    UseTexture(sprite, texture);
-    sprite.SetRect(Rectf{0, 0, 8, 8});
-    std::vector<std::vector<Vector2f>> paths;
-    sprite.GenerateOutline(0.5f, 0, true, paths, -1);
-    ASSERT_FALSE(paths.empty());
-
-    ShaderLang::InstallShaderLangServices();
-    Polygon2D polygon;
-    polygon.GenerateFromSprite(&sprite, {1.0f, -2.0f}, 0.5f, 0, true);
-    ShaderLang::RemoveShaderLangServices();
-    ASSERT_EQ(polygon.GetPathCount(), static_cast<int32_t>(paths.size()));
-    for (size_t p = 0; p < paths.size(); ++p) {
-        const Polygon2D::Path& got = polygon.GetPath(static_cast<int32_t>(p));
-        ASSERT_EQ(got.size(), paths[p].size());
-        for (size_t i = 0; i < got.size(); ++i)
-            EXPECT_EQ(got[i], (Polygon2D::Point{paths[p][i].x + 1.0f, paths[p][i].y - 2.0f})) << p << ":" << i;
-    }
 }
 
 } // namespace
