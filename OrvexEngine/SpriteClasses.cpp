@@ -37,17 +37,20 @@ Vector4Layout SpriteLayout::GetBorder() {
 }
 
 Vector4Layout SpriteDataUtilityMembers::GetInnerUV(EngineObjectLayout* sprite) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Sprites.DataUtility::GetInnerUV(OrvexEngine.Sprite)");
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Sprites.DataUtility::GetInnerUV(OrvexEngine.Sprite)");
     return binding.Get<SpriteDataUtilityCalls::GetInnerUV>()(sprite);
 }
 
 Vector4Layout SpriteDataUtilityMembers::GetOuterUV(EngineObjectLayout* sprite) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Sprites.DataUtility::GetOuterUV(OrvexEngine.Sprite)");
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Sprites.DataUtility::GetOuterUV(OrvexEngine.Sprite)");
     return binding.Get<SpriteDataUtilityCalls::GetOuterUV>()(sprite);
 }
 
 Vector4Layout SpriteDataUtilityMembers::GetPadding(EngineObjectLayout* sprite) {
-    static ManagedInternalCallBinding binding("OrvexEngine.Sprites.DataUtility::GetPadding(OrvexEngine.Sprite)");
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Sprites.DataUtility::GetPadding(OrvexEngine.Sprite)");
     return binding.Get<SpriteDataUtilityCalls::GetPadding>()(sprite);
 }
 
@@ -68,10 +71,11 @@ void DefineSpriteClasses(ManagedImage& image) {
     using S = SpriteLayout;
     const ManagedType* rect = image.FindClass(kNamespace, "Rect")->GetType();
     const ManagedType* vector4 = image.FindClass(kNamespace, "Vector4")->GetType();
-    ManagedClass& sprite = *DefineClass<EngineObjectLayout>(image, "Sprite", image.FindClass(kNamespace, "Object"),
-                                                            kPublicClass | kManagedTypeSealed);
+    ManagedClass& sprite = *DefineClass<EngineObjectLayout>(
+        image, "Sprite", image.FindClass(kNamespace, "Object"), kPublicClass | kManagedTypeSealed);
     DefineManagedMethod<&S::GetRect>(sprite, "get_rect", kProperty, rect, {});
-    DefineManagedMethod<&S::GetPixelsPerUnit>(sprite, "get_pixelsPerUnit", kProperty, GetCoreType(kCoreSingle), {});
+    DefineManagedMethod<&S::GetPixelsPerUnit>(sprite, "get_pixelsPerUnit", kProperty,
+                                              GetCoreType(kCoreSingle), {});
     DefineManagedMethod<&S::GetTexture>(sprite, "get_texture", kProperty,
                                         image.FindClass(kNamespace, "Texture2D")->GetType(), {});
     DefineManagedMethod<&S::GetTextureRect>(sprite, "get_textureRect", kProperty, rect, {});
@@ -80,9 +84,8 @@ void DefineSpriteClasses(ManagedImage& image) {
     // The private Internal_GetMinSize takes its result by reference, which the runtime's method
     // records do not describe: GetMinSize is defined, and calls it through its binding.
     using D = SpriteDataUtilityMembers;
-    ManagedClass& utility = *image.DefineClass<ManagedObject>("OrvexEngine.Sprites", "DataUtility",
-                                                              GetCoreClass(kCoreObject),
-                                                              kPublicClass | kManagedTypeSealed);
+    ManagedClass& utility = *image.DefineClass<ManagedObject>(
+        "OrvexEngine.Sprites", "DataUtility", GetCoreClass(kCoreObject), kPublicClass | kManagedTypeSealed);
     const ManagedType* self = sprite.GetType();
     DefineManagedMethod<&D::GetInnerUV>(utility, "GetInnerUV", kStaticMethod, vector4, {self});
     DefineManagedMethod<&D::GetOuterUV>(utility, "GetOuterUV", kStaticMethod, vector4, {self});

@@ -80,7 +80,8 @@ using DataUtility = SpritesDataUtility;
 
 } // namespace OrvexEngine
 
-ORVEX_API_MEMBERS(Sprite, Getter<"get_rect">(&Sprite::rect), Getter<"get_pixelsPerUnit">(&Sprite::pixelsPerUnit),
+ORVEX_API_MEMBERS(Sprite, Getter<"get_rect">(&Sprite::rect),
+                  Getter<"get_pixelsPerUnit">(&Sprite::pixelsPerUnit),
                   Getter<"get_texture">(&Sprite::texture), Getter<"get_textureRect">(&Sprite::textureRect),
                   Getter<"get_border">(&Sprite::border))
 ORVEX_API_MEMBERS(SpritesDataUtility, Method<"GetInnerUV">(&SpritesDataUtility::GetInnerUV),

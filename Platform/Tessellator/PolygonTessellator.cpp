@@ -21,7 +21,8 @@ void TessVertex(void* vertex, void* data) {
         {static_cast<float>(point[0]), static_cast<float>(point[1])});
 }
 
-void TessCombine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4], void** out, void* data) {
+void TessCombine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4], void** out,
+                 void* data) {
     auto* state = static_cast<TessellationState*>(data);
     state->madePoints.push_back({coords[0], coords[1], coords[2]});
     *out = state->madePoints.back().data();

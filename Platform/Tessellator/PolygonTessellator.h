@@ -16,7 +16,8 @@ public:
     // Contours of fewer than one point are left out. The triangles' corners go to the output three at
     // a time, points where contours cross included; false, the output empty, when the contours cannot
     // be cut.
-    static bool TriangulateNonZero(const std::vector<std::vector<Point>>& contours, std::vector<Point>& corners);
+    static bool TriangulateNonZero(const std::vector<std::vector<Point>>& contours,
+                                   std::vector<Point>& corners);
 };
 
 } // namespace Orvex

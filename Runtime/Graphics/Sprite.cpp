@@ -33,7 +33,8 @@ std::unordered_set<Sprite*>& LiveSprites() {
 // A vector of floats named x, y, z, w; in the type tree its own node carries the vector flag, set
 // after its children so that they do not inherit it.
 template <class TransferFunction, size_t Count>
-void TransferFloats(TransferFunction& transfer, const char* name, const char* typeName, float* const (&fields)[Count]) {
+void TransferFloats(TransferFunction& transfer, const char* name, const char* typeName,
+                    float* const (&fields)[Count]) {
     static constexpr const char* kNames[] = {"x", "y", "z", "w"};
     if constexpr (requires { transfer.BeginField(name, typeName, fields[0], 0u); }) {
         transfer.BeginField(name, typeName, fields[0], 0u);
@@ -201,8 +202,8 @@ Vector4f Sprite::GetInnerUV() const {
     // The whole sprite rectangle placed in the texture, inset by the border.
     const float left = m_RD.textureRect.x - m_RD.textureRectOffset.x;
     const float bottom = m_RD.textureRect.y - m_RD.textureRectOffset.y;
-    return Vector4f{(left + m_Border.x) * u, (bottom + m_Border.y) * v, (left + m_Rect.width - m_Border.z) * u,
-                    (bottom + m_Rect.height - m_Border.w) * v};
+    return Vector4f{(left + m_Border.x) * u, (bottom + m_Border.y) * v,
+                    (left + m_Rect.width - m_Border.z) * u, (bottom + m_Rect.height - m_Border.w) * v};
 }
 
 Vector4f Sprite::GetPadding() const {
@@ -232,42 +233,49 @@ void Sprite::GenerateOutline(float detail, uint8_t alphaTolerance, bool holeDete
     // The rectangle's pixels, clamped to the texture on every side.
     const auto x0 = static_cast<int32_t>(std::max(std::floor(m_Rect.x), 0.0f));
     const auto y0 = static_cast<int32_t>(std::max(std::floor(m_Rect.y), 0.0f));
-    const auto x1 = static_cast<int32_t>(std::min(static_cast<float>(textureWidth), std::ceil(m_Rect.x + m_Rect.width)));
-    const auto y1 =
-        static_cast<int32_t>(std::min(static_cast<float>(textureHeight), std::ceil(m_Rect.y + m_Rect.height)));
+    const auto x1 =
+        static_cast<int32_t>(std::min(static_cast<float>(textureWidth), std::ceil(m_Rect.x + m_Rect.width)));
+    const auto y1 = static_cast<int32_t>(
+        std::min(static_cast<float>(textureHeight), std::ceil(m_Rect.y + m_Rect.height)));
     const int32_t regionWidth = x1 - x0;
     const int32_t regionHeight = y1 - y0;
     if (regionWidth <= 0 || regionHeight <= 0)
         return;
     std::vector<uint8_t> pixels(static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight) * 4);
     if (!texture->GetPixels32(0, pixels.data(), pixels.size())) {
-        ReportError(0,
-                    "Sprite outline generation failed - could not read texture pixel data. Did you forget to make "
-                    "the texture readable?",
-                    GetInstanceID());
+        ReportError(
+            0,
+            "Sprite outline generation failed - could not read texture pixel data. Did you forget to make "
+            "the texture readable?",
+            GetInstanceID());
         return;
     }
     std::vector<uint8_t> region(static_cast<size_t>(regionWidth) * static_cast<size_t>(regionHeight) * 4);
     const size_t rowBytes = static_cast<size_t>(regionWidth) * 4;
     for (int32_t row = 0; row < regionHeight; ++row)
         std::memcpy(&region[static_cast<size_t>(row) * rowBytes],
-                    &pixels[(static_cast<size_t>(y0 + row) * static_cast<size_t>(textureWidth) + static_cast<size_t>(x0)) * 4],
+                    &pixels[(static_cast<size_t>(y0 + row) * static_cast<size_t>(textureWidth) +
+                             static_cast<size_t>(x0)) *
+                            4],
                     rowBytes);
 
     const float tolerance = 1.0f - std::clamp(detail, 0.0f, 1.0f);
     const uint32_t wanted = extrude < 0 ? m_Extrude : static_cast<uint32_t>(extrude);
     const uint32_t grow = wanted == 0 ? 1 : std::min(wanted, kMaxOutlineExtrude);
     SpriteOutlineSet outlines;
-    outlines.Generate(region.data(), regionWidth, regionHeight, tolerance, alphaTolerance, holeDetection, grow, 1.0f,
-                      1);
+    outlines.Generate(region.data(), regionWidth, regionHeight, tolerance, alphaTolerance, holeDetection,
+                      grow, 1.0f, 1);
     // Region pixels to world units about the pivot.
-    const float originX = m_Offset.x + static_cast<float>(regionWidth) / 2.0f - (m_Rect.x - static_cast<float>(x0));
-    const float originY = m_Offset.y + static_cast<float>(regionHeight) / 2.0f - (m_Rect.y - static_cast<float>(y0));
+    const float originX =
+        m_Offset.x + static_cast<float>(regionWidth) / 2.0f - (m_Rect.x - static_cast<float>(x0));
+    const float originY =
+        m_Offset.y + static_cast<float>(regionHeight) / 2.0f - (m_Rect.y - static_cast<float>(y0));
     for (int32_t i = 0; i < outlines.GetOutlineCount(); ++i) {
         const SpriteOutline outline = outlines.GetOutline(i);
         std::vector<Vector2f>& path = paths.emplace_back();
         for (const OutlinePoint& point : outline.GetPoints())
-            path.push_back(Vector2f{(point.x - originX) / m_PixelsToUnits, (point.y - originY) / m_PixelsToUnits});
+            path.push_back(
+                Vector2f{(point.x - originX) / m_PixelsToUnits, (point.y - originY) / m_PixelsToUnits});
     }
 }
 

@@ -167,7 +167,8 @@ bool SpriteOutline::StraightenAndOffset(float offset) {
     std::vector<int32_t> keep;
     const auto cornerCount = static_cast<int32_t>(corners.size());
     for (int32_t k = 0; k < cornerCount; ++k)
-        SplitStraightRun(corners[static_cast<size_t>(k)], corners[static_cast<size_t>((k + 1) % cornerCount)], keep);
+        SplitStraightRun(corners[static_cast<size_t>(k)], corners[static_cast<size_t>((k + 1) % cornerCount)],
+                         keep);
     std::vector<OutlinePoint> kept;
     kept.reserve(keep.size());
     for (int32_t index : keep)
@@ -204,7 +205,8 @@ void SpriteOutline::SplitStraightRun(int32_t first, int32_t last, std::vector<in
         if (index == last)
             break;
     }
-    if (static_cast<double>(greatest) <= std::max(std::fabs(static_cast<double>(dx)), std::fabs(static_cast<double>(dy))) / 2.0) {
+    if (static_cast<double>(greatest) <=
+        std::max(std::fabs(static_cast<double>(dx)), std::fabs(static_cast<double>(dy))) / 2.0) {
         keep.push_back(last);
         return;
     }
@@ -329,8 +331,8 @@ void SpriteOutline::ComputeConvexRemovalCost(int32_t index) {
         return refuse();
     const Vec movedP = p + s * normalP;
     const Vec movedN = n + s * normalN;
-    point.removalCost = Cross(c - movedP, p - movedP) + Cross(movedP - p2, p - p2) + Cross(movedN - c, n - c) +
-                        Cross(n2 - movedN, n - movedN);
+    point.removalCost = Cross(c - movedP, p - movedP) + Cross(movedP - p2, p - p2) +
+                        Cross(movedN - c, n - c) + Cross(n2 - movedN, n - movedN);
     point.moveDistance = s;
 }
 

@@ -126,8 +126,9 @@ bool SpriteOutlineSet::TraceNextOutline(std::vector<Vector2f>& points, int32_t& 
 std::vector<Vector2f> SpriteOutlineSet::TraceBoundary(int32_t start, int32_t& kind, float& area) {
     const int32_t gridWidth = m_RemainingCorners.width;
     const Vector2f first{static_cast<float>(start % gridWidth), static_cast<float>(start / gridWidth)};
-    kind = m_FullCorners.Test(static_cast<int32_t>(first.x), static_cast<int32_t>(first.y)) ? SpriteOutline::kSolid
-                                                                                           : SpriteOutline::kHole;
+    kind = m_FullCorners.Test(static_cast<int32_t>(first.x), static_cast<int32_t>(first.y))
+               ? SpriteOutline::kSolid
+               : SpriteOutline::kHole;
     area = 0.0f;
     std::vector<Vector2f> points;
     Vector2f previous{first.x - 1.0f, first.y};
@@ -173,7 +174,8 @@ void SpriteOutlineSet::RemoveTracedRegion(const std::vector<Vector2f>& points) {
     const int32_t xReference = x(0);
     int32_t previousRow = y(points.size() - 1);
     const auto toggleSpan = [this, xReference](int32_t row, int32_t crossing) {
-        for (int32_t column = std::min(xReference, crossing); column < std::max(xReference, crossing); ++column)
+        for (int32_t column = std::min(xReference, crossing); column < std::max(xReference, crossing);
+             ++column)
             m_RemainingCorners.Toggle(column, row);
     };
     for (size_t i = 0; i < points.size();) {
@@ -219,7 +221,8 @@ void SpriteOutlineSet::Triangulate(std::vector<Vector2f>& vertices, std::vector<
     PolygonTessellator::TriangulateNonZero(contours, corners);
     for (const PolygonTessellator::Point& corner : corners) {
         const auto welded = std::find_if(vertices.begin(), vertices.end(), [&corner](const Vector2f& vertex) {
-            return std::fabs(vertex.x - corner.x) <= kWeldDistance && std::fabs(vertex.y - corner.y) <= kWeldDistance;
+            return std::fabs(vertex.x - corner.x) <= kWeldDistance &&
+                   std::fabs(vertex.y - corner.y) <= kWeldDistance;
         });
         indices.push_back(static_cast<int32_t>(welded - vertices.begin()));
         if (welded == vertices.end())
@@ -251,8 +254,9 @@ bool SpriteOutlineSet::GetBounds(Rectf& rect) const {
 float SpriteOutlineSet::ComputeAutoTolerance(float factor, float signedAreaSum) const {
     float count = 0.0f;
     for (const SpriteOutline& outline : m_Outlines)
-        count += outline.GetKind() == SpriteOutline::kHole ? 2.0f
-                                                           : static_cast<float>(outline.GetSavedPointCount()) - 2.0f;
+        count += outline.GetKind() == SpriteOutline::kHole
+                     ? 2.0f
+                     : static_cast<float>(outline.GetSavedPointCount()) - 2.0f;
     const float v = 1.0f - (signedAreaSum * factor) / count;
     return v < 0.0f ? 0.0f : std::min(v, 1.0f);
 }

@@ -19,8 +19,8 @@ class SpriteOutlineSet {
 public:
     // A negative tolerance asks for the automatic one and drops holes under a quarter of the image;
     // detectHoles false drops every hole; method 1 removes vertices, any other splits chains.
-    void Generate(const uint8_t* pixels, int32_t width, int32_t height, float tolerance, uint32_t alphaThreshold,
-                  bool detectHoles, uint32_t extrude, float offset, int32_t method);
+    void Generate(const uint8_t* pixels, int32_t width, int32_t height, float tolerance,
+                  uint32_t alphaThreshold, bool detectHoles, uint32_t extrude, float offset, int32_t method);
     // The next boundary in the remaining corners: solid ones counter-clockwise, holes clockwise, the
     // area positive; those of area below 4 are dropped. False once no corner is left.
     bool TraceNextOutline(std::vector<Vector2f>& points, int32_t& kind, float& area);

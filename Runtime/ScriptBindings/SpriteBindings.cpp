@@ -14,7 +14,8 @@ namespace {
 
 // A null or destroyed sprite raises the empty-message System.NullReferenceException.
 const Sprite& RequireSprite(EngineObjectLayout* sprite) {
-    return *static_cast<const Sprite*>(SelfCheck<Sprite::kClassID, SelfCheckFailure::kRaise>(AsScripting(sprite)));
+    return *static_cast<const Sprite*>(
+        SelfCheck<Sprite::kClassID, SelfCheckFailure::kRaise>(AsScripting(sprite)));
 }
 
 RectLayout ToRect(const Rectf& rect) {
@@ -40,7 +41,8 @@ EngineObjectLayout* Sprite_get_texture(EngineObjectLayout* self) {
 // Only a rectangle-packed (or unpacked) sprite's used rectangle is a rectangle of its texture.
 RectLayout Sprite_get_textureRect(EngineObjectLayout* self) {
     const SpriteRenderData& data = RequireSprite(self).GetRenderData();
-    const uint32_t packing = data.settingsRaw & (SpriteRenderData::kPacked | SpriteRenderData::kRectanglePacked);
+    const uint32_t packing =
+        data.settingsRaw & (SpriteRenderData::kPacked | SpriteRenderData::kRectanglePacked);
     if (packing == SpriteRenderData::kPacked)
         RaiseOrvexException("Sprite is not rectangle-packed. TextureRect is invalid.");
     return ToRect(data.textureRect);
@@ -70,7 +72,8 @@ void DataUtility_Internal_GetMinSize(EngineObjectLayout* sprite, Vector2Layout* 
 void RegisterSpriteInternalCalls() {
     using C = SpriteCalls;
     RegisterInternalCall<C::get_rect>("OrvexEngine.Sprite::get_rect", &Sprite_get_rect);
-    RegisterInternalCall<C::get_pixelsPerUnit>("OrvexEngine.Sprite::get_pixelsPerUnit", &Sprite_get_pixelsPerUnit);
+    RegisterInternalCall<C::get_pixelsPerUnit>("OrvexEngine.Sprite::get_pixelsPerUnit",
+                                               &Sprite_get_pixelsPerUnit);
     RegisterInternalCall<C::get_texture>("OrvexEngine.Sprite::get_texture", &Sprite_get_texture);
     RegisterInternalCall<C::get_textureRect>("OrvexEngine.Sprite::get_textureRect", &Sprite_get_textureRect);
     RegisterInternalCall<C::get_border>("OrvexEngine.Sprite::get_border", &Sprite_get_border);
@@ -78,9 +81,12 @@ void RegisterSpriteInternalCalls() {
 
 void RegisterDataUtilityInternalCalls() {
     using C = SpriteDataUtilityCalls;
-    RegisterInternalCall<C::GetInnerUV>("OrvexEngine.Sprites.DataUtility::GetInnerUV", &DataUtility_GetInnerUV);
-    RegisterInternalCall<C::GetOuterUV>("OrvexEngine.Sprites.DataUtility::GetOuterUV", &DataUtility_GetOuterUV);
-    RegisterInternalCall<C::GetPadding>("OrvexEngine.Sprites.DataUtility::GetPadding", &DataUtility_GetPadding);
+    RegisterInternalCall<C::GetInnerUV>("OrvexEngine.Sprites.DataUtility::GetInnerUV",
+                                        &DataUtility_GetInnerUV);
+    RegisterInternalCall<C::GetOuterUV>("OrvexEngine.Sprites.DataUtility::GetOuterUV",
+                                        &DataUtility_GetOuterUV);
+    RegisterInternalCall<C::GetPadding>("OrvexEngine.Sprites.DataUtility::GetPadding",
+                                        &DataUtility_GetPadding);
     RegisterInternalCall<C::Internal_GetMinSize>("OrvexEngine.Sprites.DataUtility::Internal_GetMinSize",
                                                  &DataUtility_Internal_GetMinSize);
 }

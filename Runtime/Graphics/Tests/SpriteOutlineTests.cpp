@@ -16,7 +16,8 @@ namespace Orvex {
 namespace {
 
 // RGBA32 pixels, alpha 255 where the picture says so and 0 elsewhere.
-std::vector<uint8_t> Picture(int32_t width, int32_t height, const std::function<bool(int32_t, int32_t)>& opaque) {
+std::vector<uint8_t> Picture(int32_t width, int32_t height,
+                             const std::function<bool(int32_t, int32_t)>& opaque) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width * height * 4), 0);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
@@ -37,7 +38,8 @@ std::vector<Traced> TraceAll(const std::vector<uint8_t>& pixels, int32_t width, 
     tracer.Generate(pixels.data(), width, height, 0.0f, threshold, true, extrude, 0.0f, 1);
     for (int32_t i = 0; i < tracer.GetOutlineCount(); ++i) {
         const SpriteOutline outline = tracer.GetOutline(i);
-        traced.push_back({static_cast<char>(outline.GetKind()), outline.GetArea(), outline.GetSavedPointCount()});
+        traced.push_back(
+            {static_cast<char>(outline.GetKind()), outline.GetArea(), outline.GetSavedPointCount()});
     }
     return traced;
 }
@@ -58,14 +60,23 @@ TEST(SpriteOutlineTracing, BoundariesComeOutSolidThenHoleThenIslandWithTheirArea
     const Case cases[] = {
         {"transparent", 4, 4, [](int32_t, int32_t) { return false; }, 0, 0, {}},
         {"one pixel, area 1, dropped", 3, 3, [](int32_t x, int32_t y) { return x == 1 && y == 1; }, 0, 0, {}},
-        {"2 x 2 block", 4, 4, [](int32_t x, int32_t y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2; }, 0, 0,
+        {"2 x 2 block",
+         4,
+         4,
+         [](int32_t x, int32_t y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2; },
+         0,
+         0,
          {{'+', 4.0f}}},
         {"5 x 5 frame: its hole's corners are too small", 5, 5, frame(5, 1), 0, 0, {{'+', 25.0f}}},
-        {"11 x 11 frame around a 3 x 3 block", 11, 11,
+        {"11 x 11 frame around a 3 x 3 block",
+         11,
+         11,
          [](int32_t x, int32_t y) {
              return x < 1 || y < 1 || x >= 10 || y >= 10 || (x >= 4 && x <= 6 && y >= 4 && y <= 6);
          },
-         0, 0, {{'+', 121.0f}, {'-', 49.0f}, {'+', 9.0f}}},
+         0,
+         0,
+         {{'+', 121.0f}, {'-', 49.0f}, {'+', 9.0f}}},
         {"threshold 255 sets nothing", 3, 3, [](int32_t, int32_t) { return true; }, 255, 0, {}},
     };
     for (const Case& c : cases) {
@@ -156,7 +167,8 @@ TEST(SpriteOutlineRecord, DegeneratePointsAreThoseOnTheSegmentBetweenTheirNeighb
 
 TEST(SpriteOutlineSimplification, RemovalStopsBelowTheMinimumAndNeverTakesARectanglesCorners) {
     // A 6 x 4 rectangle with a notch of one pixel in its top edge: straightened it keeps 8 points.
-    const std::vector<uint8_t> notched = Picture(6, 4, [](int32_t x, int32_t y) { return !(y == 3 && x == 2); });
+    const std::vector<uint8_t> notched =
+        Picture(6, 4, [](int32_t x, int32_t y) { return !(y == 3 && x == 2); });
     SpriteOutlineSet loose;
     loose.Generate(notched.data(), 6, 4, 1.0f, 0, true, 0, 0.0f, 1);
     ASSERT_EQ(loose.GetOutlineCount(), 1);

@@ -1,8 +1,8 @@
 // Runtime/Graphics/Tests/SpriteTestScene.h
 #pragma once
 // Sprites and readable RGBA32 textures made for a test over a recording device, destroyed after it.
-#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureImageServices.h"
@@ -46,8 +46,9 @@ protected:
         return *sprite;
     }
     // An RGBA32 texture, opaque where the picture says so.
-    Texture2D& MakeTexture(int32_t width, int32_t height,
-                           const std::function<bool(int32_t, int32_t)>& opaque = [](int32_t, int32_t) { return true; }) {
+    Texture2D& MakeTexture(
+        int32_t width, int32_t height,
+        const std::function<bool(int32_t, int32_t)>& opaque = [](int32_t, int32_t) { return true; }) {
         Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
         m_Made.push_back(texture);
         EXPECT_TRUE(texture->InitTexture(width, height, kTexFormatRGBA32, 0, 1));

@@ -46,7 +46,8 @@ TEST_F(RenderTextureGLES, ClearedTargetsAreReadBackFromTheirTexturesSingleAndMul
         EXPECT_EQ(target.GetResolveSurface() != nullptr, samples > 1);
         // Leaving the target resolves a multisampled one into the texture's own surface.
         EXPECT_TRUE(RenderTexture::SetActive(nullptr));
-        EXPECT_EQ(console.GetText().find("Framebuffer is not complete"), std::string::npos) << console.GetText();
+        EXPECT_EQ(console.GetText().find("Framebuffer is not complete"), std::string::npos)
+            << console.GetText();
         ExpectCorners(target, kBlue, samples > 1 ? "resolved" : "single-sampled");
         EXPECT_EQ(GetGLError(), 0u) << samples;
     }

@@ -4,8 +4,8 @@
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -71,10 +71,10 @@ protected:
         EXPECT_TRUE(texture->InitTexture(width, height, kTexFormatRGBA32, 0, 1));
         return *texture;
     }
-    static ManagedObject* Wrapper(Object& object) {
-        return ScriptBindingConversions::WrapperOf(&object);
+    static ManagedObject* Wrapper(Object& object) { return ScriptBindingConversions::WrapperOf(&object); }
+    ScriptResult Get(Sprite& sprite, const char* member) {
+        return CallMember(*m_SpriteClass, Wrapper(sprite), member, {});
     }
-    ScriptResult Get(Sprite& sprite, const char* member) { return CallMember(*m_SpriteClass, Wrapper(sprite), member, {}); }
     ScriptResult Utility(const char* member, ManagedObject* sprite) {
         return CallMember(*m_UtilityClass, nullptr, member, {sprite});
     }

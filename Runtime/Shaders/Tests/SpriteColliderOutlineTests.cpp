@@ -31,7 +31,8 @@ TEST_F(SpriteColliderOutline, IsTheSpritesOutlineMovedByTheOffset) {
         const Polygon2D::Path& got = polygon.GetPath(static_cast<int32_t>(p));
         ASSERT_EQ(got.size(), paths[p].size());
         for (size_t i = 0; i < got.size(); ++i)
-            EXPECT_EQ(got[i], (Polygon2D::Point{paths[p][i].x + 1.0f, paths[p][i].y - 2.0f})) << p << ":" << i;
+            EXPECT_EQ(got[i], (Polygon2D::Point{paths[p][i].x + 1.0f, paths[p][i].y - 2.0f}))
+                << p << ":" << i;
     }
 }
 
