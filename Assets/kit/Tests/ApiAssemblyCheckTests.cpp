@@ -64,7 +64,6 @@ const std::set<std::string> kClassesWithoutFacade = {
 
 
     "RequireComponent",
-    "Resolution",
 
     "ScriptBehaviour",
     "SelectionBaseAttribute",
