@@ -125,6 +125,7 @@ const ModuleAreaDoors& OrvexShellOperations::GetDoors() {
         {"CameraDisplays", &IsModuleInterfaceInstalled<CameraDisplays>},
         {"ShaderCameraServices", &IsModuleInterfaceInstalled<ShaderLang::ShaderCameraServices>},
         {"ViewportClearServices", &IsModuleInterfaceInstalled<ViewportClearServices>},
+        {"RenderTextureCameraServices", &IsModuleInterfaceInstalled<RenderTextureCameraServices>},
         {"KeyboardOnScreenServices", &IsModuleInterfaceInstalled<KeyboardOnScreenServices>},
         {"DisplayBindingServices", &IsModuleInterfaceInstalled<DisplayBindingServices>},
         {"TouchMainView", &IsModuleInterfaceInstalled<TouchMainView>},

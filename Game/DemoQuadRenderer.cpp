@@ -16,8 +16,10 @@ constexpr uint8_t kDemoQuadKind = 0;
 
 } // namespace
 
-DemoQuadRenderer::DemoQuadRenderer(const Vector3f& centre, float halfSize, const PPtr<Material>& material)
-    : BaseRenderer(kDemoQuadKind), m_Centre(centre), m_HalfSize(halfSize), m_Material(material) {}
+DemoQuadRenderer::DemoQuadRenderer(const Vector3f& centre, float halfSize, const PPtr<Material>& material,
+                                   int32_t layer, bool textured)
+    : BaseRenderer(kDemoQuadKind), m_Centre(centre), m_HalfSize(halfSize), m_Material(material),
+      m_Layer(layer), m_Textured(textured) {}
 
 void DemoQuadRenderer::UpdateTransformInfo() {
     TransformInfo& info = GetTransformInfoForUpdate();
@@ -29,14 +31,22 @@ void DemoQuadRenderer::UpdateTransformInfo() {
 void DemoQuadRenderer::Render(int32_t, const VertexChannelBindings& channels) {
     DynamicVBO* vbo = GetGfxDevice().GetDynamicVBO();
     const float h = m_HalfSize;
-    const float positions[4][3] = {{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}};
+    // Position and, when textured, texture coordinate, in the buffer's packed channel order.
+    const float vertexData[4][5] = {{-h, -h, 0.0f, 0.0f, 0.0f},
+                                    {h, -h, 0.0f, 1.0f, 0.0f},
+                                    {h, h, 0.0f, 1.0f, 1.0f},
+                                    {-h, h, 0.0f, 0.0f, 1.0f}};
     const uint16_t indices[6] = {0, 2, 1, 0, 3, 2};
+    const size_t stride = m_Textured ? 5 : 3;
+    const uint32_t channelMask =
+        (1u << kShaderChannelVertex) | (m_Textured ? 1u << kShaderChannelTexCoord0 : 0u);
     void* vertices = nullptr;
     void* indexMemory = nullptr;
-    if (vbo == nullptr ||
-        !vbo->GetChunk(1u << kShaderChannelVertex, 4, 6, DynamicVBO::kTriangles, &vertices, &indexMemory))
+    if (vbo == nullptr || !vbo->GetChunk(channelMask, 4, 6, DynamicVBO::kTriangles, &vertices, &indexMemory))
         return;
-    std::memcpy(vertices, positions, sizeof(positions));
+    for (size_t vertex = 0; vertex < 4; ++vertex)
+        std::memcpy(static_cast<float*>(vertices) + vertex * stride, vertexData[vertex],
+                    stride * sizeof(float));
     std::memcpy(indexMemory, indices, sizeof(indices));
     vbo->ReleaseChunk(4, 6);
     vbo->DrawChunk(channels);

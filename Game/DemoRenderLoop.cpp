@@ -12,6 +12,7 @@
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
 #include "Runtime/GfxDevice/TextureBinding.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Input/InputManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
@@ -150,6 +151,8 @@ void DemoRenderLoop::RenderCameras() {
         green = Fraction(input->GetMousePositionY(), screen.GetHeight());
     }
     GfxDevice& device = GetGfxDevice();
+    // The off-screen cameras leave their last texture active: the picture goes to the back buffer.
+    RenderTexture::SetActive(nullptr);
     device.Clear(GfxDevice::kClearAll, ColorRGBAf(red, green, 0.5f, 1.0f), 1.0f, 0);
     DrawQuad(device);
     m_Scene.Render(device);

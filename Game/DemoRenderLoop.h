@@ -40,6 +40,7 @@ public:
     void RetargetCamerasToBackBuffer(RenderSurfaceHandle color, RenderSurfaceHandle depth) override;
     // Lets the quad's shader and the picture go; the next frame makes them again.
     void ReleaseProgram();
+    const DemoScene& GetScene() const { return m_Scene; }
 
 protected:
     // The render manager's cameras follow the window rectangle too.

@@ -5,7 +5,9 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Camera/RenderManager.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -13,17 +15,23 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 
+#include <functional>
 #include <string>
 
 namespace Orvex {
 
 namespace {
 
-
 // Two squares in the strip above the demo's other quads, 5 in front of the camera.
 constexpr float kQuadHeight = 2.35f;
 constexpr float kQuadHalfSize = 0.4f;
 constexpr float kQuadDepth = 5.0f;
+// The square showing the mirror's render texture, smaller, right of the scene's squares, on a layer
+// the mirror camera leaves out, so that it never draws into its own texture.
+constexpr float kMirrorQuadX = 1.4f;
+constexpr float kMirrorQuadHalfSize = 0.3f;
+constexpr int32_t kMirrorQuadLayer = 1;
+constexpr int32_t kMirrorSize = 8;
 
 template <class T>
 T* Produce(int32_t classID) {
@@ -86,6 +94,43 @@ bool DemoScene::Build(GfxDevice& device) {
                                                              kQuadHalfSize, reference));
         JoinRendererScene(*m_Quads.back());
     }
+    return BuildMirror(device, place);
+}
+
+bool DemoScene::BuildMirror(GfxDevice& device,
+                            const std::function<Component*(const Vector3f&, int32_t)>& place) {
+    auto* texture = Produce<RenderTexture>(RenderTexture::kClassID);
+    Shader* shader = CreateTexturedShader(device);
+    if (texture == nullptr || shader == nullptr)
+        return false;
+    Keep(*texture);
+    Keep(*shader);
+    m_MirrorTexture = texture->GetInstanceID();
+    texture->SetName("Demo Mirror");
+    texture->SetSize(kMirrorSize, kMirrorSize);
+    // Made now, so that the camera targets its surfaces.
+    if (!texture->Create())
+        return false;
+    Material* material = Material::CreateMaterial(*shader, 0);
+    if (material == nullptr)
+        return false;
+    Keep(*material);
+    int32_t mainTexture = FastPropertyName::kNotInitialised;
+    FastPropertyName::Init(mainTexture, "_MainTex");
+    material->SetTexture(mainTexture, texture);
+    // Rendered before the screen's cameras: the scene's squares over a cyan clear.
+    auto* mirror = static_cast<Camera*>(place(Vector3f::zero, Camera::kClassID));
+    if (mirror == nullptr)
+        return false;
+    mirror->SetClearFlags(Camera::kClearSolidColor);
+    mirror->SetBackgroundColor(ColorRGBAf(0.0f, 1.0f, 1.0f, 1.0f));
+    mirror->SetCullingMask(~(1u << kMirrorQuadLayer));
+    mirror->SetFar(50.0f);
+    mirror->SetTargetTexture(texture);
+    m_Quads.push_back(std::make_unique<DemoQuadRenderer>(
+        Vector3f(kMirrorQuadX, kQuadHeight, kQuadDepth), kMirrorQuadHalfSize,
+        PPtr<Material>(material->GetInstanceID()), kMirrorQuadLayer, true));
+    JoinRendererScene(*m_Quads.back());
     return true;
 }
 
@@ -112,7 +157,13 @@ void DemoScene::Release() {
         if (Object* object = InstanceIDToObjectThreadSafe(*id))
             DestroyObjectHighLevel(object, true);
     m_Objects.clear();
+    m_MirrorTexture = 0;
     m_Device = nullptr;
+}
+
+RenderTexture* DemoScene::GetMirrorTexture() const {
+    return m_MirrorTexture != 0 ? dynamic_cast<RenderTexture*>(InstanceIDToObjectThreadSafe(m_MirrorTexture))
+                                : nullptr;
 }
 
 } // namespace Orvex

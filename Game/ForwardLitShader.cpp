@@ -54,6 +54,44 @@ void main() { gl_FragColor = vec4(_LightColor0.rgb, 0.0); }
   }
 })";
 
+// Its texture, unlit, drawn once.
+constexpr const char* kTexturedShader = R"(Shader "Demo/Textured" {
+  SubShader {
+    Pass {
+      ZTest Always ZWrite Off Cull Off
+      Program "vp" { SubProgram { "!!GLES
+#ifdef VERTEX
+attribute vec4 _glesVertex;
+attribute vec4 _glesMultiTexCoord0;
+uniform highp mat4 glstate_matrix_mvp;
+varying mediump vec2 v_uv;
+void main() { gl_Position = glstate_matrix_mvp * _glesVertex; v_uv = _glesMultiTexCoord0.xy; }
+#endif
+#ifdef FRAGMENT
+precision mediump float;
+uniform sampler2D _MainTex;
+varying mediump vec2 v_uv;
+void main() { gl_FragColor = texture2D(_MainTex, v_uv); }
+#endif
+" } }
+    }
+  }
+})";
+
+Shader* CreateShaderFromText(GfxDevice& device, std::string_view text, const char* name) {
+    ShaderLang::ShaderDependencyList dependencies;
+    std::unique_ptr<ShaderLang::ParserShader> parsed;
+    ShaderErrors errors;
+    std::unique_ptr<ShaderLang::RuntimeShader> form = ShaderLang::ShaderBuild::BuildRuntimeShader(
+        text.data(), text.size(), dependencies, false, parsed, errors, device.GetRenderer(), nullptr);
+    if (form == nullptr)
+        return nullptr;
+    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    if (shader != nullptr)
+        shader->SetRuntimeShader(std::move(form), name);
+    return shader;
+}
+
 } // namespace
 
 std::string_view GetForwardLitShaderText() {
@@ -61,18 +99,11 @@ std::string_view GetForwardLitShaderText() {
 }
 
 Shader* CreateForwardLitShader(GfxDevice& device) {
-    ShaderLang::ShaderDependencyList dependencies;
-    std::unique_ptr<ShaderLang::ParserShader> parsed;
-    ShaderErrors errors;
-    const std::string_view text = GetForwardLitShaderText();
-    std::unique_ptr<ShaderLang::RuntimeShader> form = ShaderLang::ShaderBuild::BuildRuntimeShader(
-        text.data(), text.size(), dependencies, false, parsed, errors, device.GetRenderer(), nullptr);
-    if (form == nullptr)
-        return nullptr;
-    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-    if (shader != nullptr)
-        shader->SetRuntimeShader(std::move(form), kForwardLitShaderName);
-    return shader;
+    return CreateShaderFromText(device, kLitShader, kForwardLitShaderName);
+}
+
+Shader* CreateTexturedShader(GfxDevice& device) {
+    return CreateShaderFromText(device, kTexturedShader, "Demo/Textured");
 }
 
 } // namespace Orvex

@@ -11,6 +11,8 @@ class Shader;
 // directional light from in front, the additive pass adding each further light's colour. Null when
 // the text does not build or the object cannot be made; the caller owns the shader.
 Shader* CreateForwardLitShader(GfxDevice& device);
+// A shader of one pass drawing its _MainTex unlit, built the same way.
+Shader* CreateTexturedShader(GfxDevice& device);
 // The name its text gives it.
 inline constexpr const char* kForwardLitShaderName = "Demo/ForwardLit";
 // The shader's text, as a shader asset stores it.

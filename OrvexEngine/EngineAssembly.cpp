@@ -48,6 +48,7 @@
 #include "OrvexEngine/SendMouseEventsClass.h"
 #include "OrvexEngine/ShaderClass.h"
 #include "OrvexEngine/SocialPlatformClasses.h"
+#include "OrvexEngine/SpriteClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
@@ -173,6 +174,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineGUILayerClasses(image);
     DefineGUITextureClass(image);
     DefineTextureClasses(image);
+    DefineSpriteClasses(image);
     DefineShaderClass(image);
     DefineMaterialClass(image);
     DefineFontClass(image);

@@ -11,6 +11,28 @@ namespace {
 
 using namespace EngineAssemblyDefinition;
 
+void DefineGraphics(ManagedImage& image) {
+    using A = InternalDrawTextureArgumentsLayout;
+    const ManagedType* rect = image.FindClass(kNamespace, "Rect")->GetType();
+    const ManagedType* int32 = GetCoreType(kCoreInt32);
+    ManagedClass* arguments = image.DefineValueType<A>(kNamespace, "InternalDrawTextureArguments", kPublicClass);
+    arguments->AddField("screenRect", &A::screenRect, rect, kManagedFieldPublic);
+    arguments->AddField("texture", &A::texture, image.FindClass(kNamespace, "Texture")->GetType(),
+                        kManagedFieldPublic);
+    arguments->AddField("sourceRect", &A::sourceRect, rect, kManagedFieldPublic);
+    arguments->AddField("leftBorder", &A::leftBorder, int32, kManagedFieldPublic);
+    arguments->AddField("rightBorder", &A::rightBorder, int32, kManagedFieldPublic);
+    arguments->AddField("topBorder", &A::topBorder, int32, kManagedFieldPublic);
+    arguments->AddField("bottomBorder", &A::bottomBorder, int32, kManagedFieldPublic);
+    arguments->AddField("color", &A::color, image.FindClass(kNamespace, "Color32")->GetType(),
+                        kManagedFieldPublic);
+    arguments->AddField("mat", &A::mat, image.FindClass(kNamespace, "Material")->GetType(), kManagedFieldPublic);
+    ManagedClass* graphics =
+        DefineClass(image, "Graphics", GetCoreClass(kCoreObject), kPublicClass | kManagedTypeSealed);
+    DefineManagedMethod<&GraphicsMembers::DrawTexture>(*graphics, "DrawTexture", kStaticMethod,
+                                                       GetCoreType(kCoreVoid), {arguments->GetType()});
+}
+
 void DefineGL(ManagedImage& image) {
     using G = GLMembers;
     const ManagedType* none = GetCoreType(kCoreVoid);
@@ -41,6 +63,7 @@ void DefineGizmos(ManagedImage& image) {
 } // namespace
 
 void DefineGLClasses(ManagedImage& image) {
+    DefineGraphics(image);
     DefineGL(image);
     DefineGizmos(image);
 }

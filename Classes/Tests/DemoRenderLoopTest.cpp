@@ -1,11 +1,15 @@
 #include "Classes/Tests/DemoRenderLoopTest.h"
 
 #include "Classes/Orvex/GLESDeviceContext.h"
+#include "Classes/RenderingApiSelection.h"
+#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/Graphics/TextureModule.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Shaders/ShaderKeywords.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
 
 #include <vector>
@@ -26,11 +30,26 @@ void DemoRenderLoopTest::SetUpPicture() {
     InstallTextureModule();
 }
 
+void DemoRenderLoopTest::StartScene() {
+    SetUpWithAPI(apiOpenGLES2);
+    SetUpBackBuffer();
+    RegisterCameraTestClasses();
+    ShaderLang::InitializeShaderLang();
+    InstallModuleInterface<RenderLoopServices>(&m_Loop);
+    m_Loop.SetWindowRect(Rectf{0.0f, 0.0f, kBackBufferSize, kBackBufferSize});
+}
+
+void DemoRenderLoopTest::StopScene() {
+    m_Loop.ReleaseProgram();
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    ShaderLang::CleanupShaderLang();
+    SetGlobalKeywordSet(0);
+}
+
 void DemoRenderLoopTest::TearDown() {
     // The shader's passes let their device objects go through the device that made them.
     m_Loop.ReleaseProgram();
     InstallModuleInterface<GfxImageServices>(nullptr);
-    InstallModuleInterface<TextureServices>(nullptr);
     TearDownMainBackBuffer();
     SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
     GLESTestEnvironment::TearDown();

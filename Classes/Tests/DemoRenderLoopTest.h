@@ -35,6 +35,10 @@ protected:
     // camera tests' stand-in textures.
     void SetUpPicture();
     void TearDown() override;
+    // The ES 2.0 device over the back buffer, with the cameras' classes and the shader system, the
+    // loop installed as the engine's; and all of it let go again.
+    void StartScene();
+    void StopScene();
 
     // The device's read-back of its current target.
     DemoPixel ReadBack(int32_t x, int32_t y);

@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/DynamicVBO.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/Parser/ParserShader.h"
 #include "Runtime/Shaders/Parser/ShaderBuild.h"
 #include "Runtime/Shaders/Pass.h"
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -111,22 +113,46 @@ TEST_F(DemoRenderLoopTest, AShaderBuiltFromTextDrawsThroughItsPass) {
 // With the engine's classes there, the demo's camera adds its two squares above the quads: lit by
 // the warm sun (0.8, 0.5, 0.2), the left one also by the blue lamp (0, 0.3, 0.8) in its added pass.
 TEST_F(DemoRenderLoopTest, TheSceneCameraDrawsSquaresLitByItsLights) {
-    SetUpWithAPI(apiOpenGLES2);
-    SetUpBackBuffer();
-    RegisterCameraTestClasses();
-    ShaderLang::InitializeShaderLang();
-    InstallModuleInterface<RenderLoopServices>(&m_Loop);
-    m_Loop.SetWindowRect(Rectf{0.0f, 0.0f, kBackBufferSize, kBackBufferSize});
+    StartScene();
     for (int frame = 0; frame < 2; ++frame) {
         m_Loop.RenderCameras();
         ExpectDemoPixelNear(ReadBack(6, 14), DemoPixel{204, 204, 255, 255}, "left square");
         ExpectDemoPixelNear(ReadBack(9, 14), kSunLit, "right square");
         ExpectDemoPixelNear(ReadBack(kBackBufferSize / 4, kBackBufferSize / 2), kQuad, "left quad");
     }
-    m_Loop.ReleaseProgram();
-    InstallModuleInterface<RenderLoopServices>(nullptr);
-    ShaderLang::CleanupShaderLang();
-    SetGlobalKeywordSet(0);
+    StopScene();
+}
+
+// As the player loop does, the off-screen cameras render before the screen's: from the second frame,
+// once the scene is made, the mirror camera has drawn the squares over cyan into its 8 x 8 texture,
+// which the small square right of the scene's squares shows.
+TEST_F(DemoRenderLoopTest, TheMirrorCameraRendersIntoATextureShownOnASquare) {
+    StartScene();
+    for (int frame = 0; frame < 2; ++frame) {
+        m_Loop.RenderOffscreenCameras();
+        m_Loop.RenderCameras();
+    }
+    constexpr DemoPixel kCyan{0, 255, 255, 255};
+    ExpectDemoPixelNear(ReadBack(12, 14), kCyan, "mirror square");
+    ExpectDemoPixelNear(ReadBack(6, 14), DemoPixel{204, 204, 255, 255}, "left square");
+
+    RenderTexture* mirror = m_Loop.GetScene().GetMirrorTexture();
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_TRUE(RenderTexture::SetActive(mirror));
+    constexpr int32_t kMirror = 8;
+    std::vector<uint8_t> pixels(kMirror * kMirror * 4, 0);
+    GfxImageTarget image{pixels.data(), kMirror, kMirror, kMirror * 4};
+    EXPECT_TRUE(GetDevice().ReadbackImage(image, 0, 0, kMirror, kMirror, 0, 0));
+    RenderTexture::SetActive(nullptr);
+    const auto texel = [&](int32_t x, int32_t y) {
+        const size_t at = static_cast<size_t>(y * kMirror + x) * 4;
+        return DemoPixel{pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+    };
+    ExpectDemoPixelNear(texel(4, 3), kCyan, "mirror centre");
+    ExpectDemoPixelNear(texel(3, 7), DemoPixel{204, 204, 255, 255}, "mirror's left square");
+    ExpectDemoPixelNear(texel(4, 7), kSunLit, "mirror's right square");
+
+    StopScene();
 }
 
 TEST_F(DemoRenderLoopTest, DeviceWithoutDynamicGeometryOnlyClears) {

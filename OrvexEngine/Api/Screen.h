@@ -4,14 +4,10 @@
 // the device may dim it.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
+#include "OrvexEngine/Api/Resolution.h"
 #include "OrvexEngine/Interop/ScreenMembers.h"
 
 namespace OrvexEngine {
-
-// OrvexEngine.Resolution, read through its fields.
-using Resolution = Orvex::ResolutionLayout;
-template <>
-inline constexpr const char* kManagedName<Resolution> = "OrvexEngine.Resolution";
 
 class Screen {
 public:
@@ -19,7 +15,7 @@ public:
 
     static Resolution currentResolution() {
         EngineFrame<"Screen", "get_currentResolution", 0> frame;
-        return Orvex::ScreenMembers::GetCurrentResolution();
+        return Resolution(Orvex::ScreenMembers::GetCurrentResolution());
     }
     static int32_t width() {
         EngineFrame<"Screen", "get_width", 0> frame;

@@ -1,7 +1,8 @@
 // OrvexEngine/Interop/GLCalls.h
 #pragma once
-// The function types of OrvexEngine.GL's and OrvexEngine.Gizmos' internal calls, shared by the script
-// side and the native bodies.
+// The function types of OrvexEngine.Graphics', OrvexEngine.GL's and OrvexEngine.Gizmos' internal
+// calls and the layout of OrvexEngine.InternalDrawTextureArguments, shared by the script side and the
+// native bodies.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
 #include <cstdint>
@@ -9,6 +10,24 @@
 namespace Orvex {
 
 struct ManagedString;
+
+// A texture drawn into a rectangle of screen pixels: the source part in 0..1 units, borders in pixels
+// that keep their widths, a tint and an optional material (null: the GUI texture material).
+struct InternalDrawTextureArgumentsLayout {
+    RectLayout screenRect;
+    EngineObjectLayout* texture;
+    RectLayout sourceRect;
+    int32_t leftBorder;
+    int32_t rightBorder;
+    int32_t topBorder;
+    int32_t bottomBorder;
+    Color32Layout color;
+    EngineObjectLayout* mat;
+};
+
+struct GraphicsCalls {
+    using DrawTexture = void(const InternalDrawTextureArgumentsLayout* arguments);
+};
 
 struct GLCalls {
     using Vertex3 = void(float x, float y, float z);

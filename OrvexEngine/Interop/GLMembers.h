@@ -1,11 +1,19 @@
 // OrvexEngine/Interop/GLMembers.h
 #pragma once
-// The bodies of OrvexEngine.GL's and OrvexEngine.Gizmos' methods: what the engine assembly registers
-// for each, and what compiled game code calls directly.
+// The bodies of OrvexEngine.Graphics', OrvexEngine.GL's and OrvexEngine.Gizmos' methods: what the
+// engine assembly registers for each, and what compiled game code calls directly.
 #include "OrvexEngine/Interop/GLCalls.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallBinding.h"
 
 namespace Orvex {
+
+struct GraphicsMembers {
+    static void DrawTexture(InternalDrawTextureArgumentsLayout arguments) {
+        static ManagedInternalCallBinding binding(
+            "OrvexEngine.Graphics::DrawTexture(OrvexEngine.InternalDrawTextureArguments&)");
+        binding.Get<GraphicsCalls::DrawTexture>()(&arguments);
+    }
+};
 
 struct GLMembers {
     static void Vertex3(float x, float y, float z) {

@@ -19,7 +19,6 @@
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/ClearActiveRenderTarget.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/PlayerSettings.h"
@@ -589,7 +588,7 @@ int32_t Camera::GetRenderingPath() const {
         path = settings != nullptr ? settings->GetMobileRenderingPath() : kPathForward;
     }
     if (path == kPathPrePass && !(GetGfxDeviceCaps().hasLightPrePass && !m_Orthographic &&
-                                  GetModuleInterface<TextureServices>().AreRenderTexturesEnabled()))
+                                  RenderTexture::IsEnabled()))
         path = kPathForward;
     if (path == kPathForward && GetGfxDeviceCaps().shaderLevel < 20)
         path = kPathVertexLit;
@@ -817,7 +816,7 @@ void Camera::UpdateDepthTextures(CullResults& results) {
             mode |= kDepthTextureDepth;
     }
     if (mode == 0 || caps.shaderLevel < 20 ||
-        !GetModuleInterface<TextureServices>().AreRenderTexturesEnabled() ||
+        !RenderTexture::IsEnabled() ||
         !caps.supportsRenderTextureFormat[kRenderTextureFormatDepth])
         return;
     if ((mode & kDepthTextureDepth) != 0 && softParticles)

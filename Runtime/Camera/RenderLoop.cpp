@@ -6,7 +6,7 @@
 #include "Runtime/Camera/ForwardRenderLoop.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/ColorSpaceConversion.h"
@@ -42,9 +42,9 @@ bool IsCameraAlive(int32_t cameraID) {
 }
 
 void RenderLoop::ReleaseTemporaries(bool grabTextures) {
-    TextureServices& textures = GetModuleInterface<TextureServices>();
-    for (RenderTexture* texture : m_Temporaries)
-        textures.ReleaseTemporaryRenderTexture(texture);
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        for (RenderTexture* texture : m_Temporaries)
+            pool->ReleaseTemporary(texture);
     m_Temporaries.clear();
     if (grabTextures)
         ShaderLang::ReleaseGrabTextures();

@@ -1,5 +1,6 @@
 #include "Runtime/Graphics/Texture2D.h"
 
+#include "Runtime/Core/Math/PowerOfTwo.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Threads/Mutex.h"
 #include "Runtime/Core/Threads/Thread.h"
@@ -37,11 +38,10 @@ bool IsPowerOfTwoEdge(int32_t value) {
     return value > 0 && (value & (value - 1)) == 0;
 }
 
-int32_t NextPowerOfTwo(int32_t value) {
-    int32_t result = 1;
-    while (result < value && result < (1 << 30))
-        result <<= 1;
-    return result;
+// At most 2^30, the largest power of two an int32 edge holds.
+int32_t NextPowerOfTwoEdge(int32_t value) {
+    const uint64_t next = NextPowerOfTwo(static_cast<uint64_t>(std::max(value, 0)));
+    return static_cast<int32_t>(std::min(next, uint64_t{1} << 30));
 }
 
 int32_t FloorLog2(int32_t value) {
@@ -82,10 +82,10 @@ int32_t GetGLTextureSize(int32_t edge, bool hasMipMap, int32_t format) {
     const GfxDeviceCaps& caps = GetGfxDeviceCaps();
     edge = RoundUpToMultiple(edge, GetTextureFormatBlockSize(format));
     if (caps.npotExcludesCompressed && IsCompressedTextureFormat(format) && caps.npotTextures < 2)
-        edge = NextPowerOfTwo(edge);
+        edge = NextPowerOfTwoEdge(edge);
     if (IsNPOTTextureAllowed(hasMipMap))
         return edge;
-    return NextPowerOfTwo(edge);
+    return NextPowerOfTwoEdge(edge);
 }
 
 bool IsNPOTTextureAllowed(bool hasMipMap) {

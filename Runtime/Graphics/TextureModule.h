@@ -1,7 +1,6 @@
 // Runtime/Graphics/TextureModule.h
 #pragma once
-// The textures area's install entry: the image services the device back ends convert with, and the
-// texture services the shaders and the player loop reach textures by.
+// The textures area's install entry: the image services the device back ends convert with.
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Orvex {

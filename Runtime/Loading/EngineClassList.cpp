@@ -16,6 +16,7 @@ ORVEX_DECLARE_CLASS(Texture)
 ORVEX_DECLARE_CLASS(Texture2D)
 ORVEX_DECLARE_CLASS(Cubemap)
 ORVEX_DECLARE_CLASS(RenderTexture)
+ORVEX_DECLARE_CLASS(Sprite)
 ORVEX_DECLARE_CLASS(SparseTexture)
 ORVEX_DECLARE_CLASS(Texture3D)
 ORVEX_DECLARE_CLASS(Camera)
@@ -77,6 +78,7 @@ void RegisterEngineCoreClasses() {
     RegisterTexture2DClassCallbacks();
     RegisterCubemapClassCallbacks();
     RegisterRenderTextureClassCallbacks();
+    RegisterSpriteClassCallbacks();
     RegisterTexture3DClassCallbacks();
     RegisterSparseTextureClassCallbacks();
     RegisterCameraClassCallbacks();

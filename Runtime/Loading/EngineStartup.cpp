@@ -9,7 +9,7 @@
 #include "Runtime/Dynamics/LocalBoundsServices.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/BuiltinTextures.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Loading/AssetBundleCacheWorker.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/EngineClassList.h"
@@ -106,7 +106,7 @@ bool InitializeEngineNoGraphics() {
     InitializeManagerContext();
     InstallUnusedAssetCollection();
     InstallModuleInterface<LocalBoundsServices>(&g_RendererAndMeshQueries);
-    GetModuleInterface<TextureServices>().CreateTemporaryRenderTexturePool();
+    CreateTemporaryRenderTexturePool();
     Object::CallPostInitializeClassCallbacks();
     return true;
 }
@@ -142,7 +142,7 @@ void CleanupEngine() {
     Object::CleanupAllClasses();
     InstallModuleInterface<LocalBoundsServices>(nullptr);
     GetModuleInterface<ShaderServices>().ReleaseShaderGlobals();
-    GetModuleInterface<TextureServices>().DestroyTemporaryRenderTexturePool();
+    DestroyTemporaryRenderTexturePool();
     StopJobScheduler();
     // An engine started again in the same process goes through its graphics start-up again.
     g_GraphicsInitialized = false;
@@ -155,7 +155,8 @@ void CleanupAllObjects() {
     DestroySceneGameObjects();
 
     LockObjectIDMapMutex();
-    GetModuleInterface<TextureServices>().DestroyAllTemporaryRenderTextures();
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->ReleaseAll();
     GetModuleInterface<ShaderServices>().ClearCurrentShaderPass();
     const auto remove = [](Object& object) { DeleteObjectUnderLock(&object); };
     ForEachLiveObject(

@@ -6,7 +6,7 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Loading/GlobalManagers.h"
 #include "Runtime/Loading/LevelLoading.h"
@@ -207,7 +207,8 @@ void FinishFirstScene(AwakeFromLoadQueue& awakeQueue) {
 
 void CleanupAfterLevelChange() {
     CollectUnusedAssetsNow();
-    GetModuleInterface<TextureServices>().GarbageCollectTemporaryRenderTextures(0);
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->GarbageCollect(0);
     GetGfxDevice().ResetStateCache();
     // New objects get their bounds before the first frame.
     ParticleServices& particles = GetModuleInterface<ParticleServices>();

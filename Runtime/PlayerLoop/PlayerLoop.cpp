@@ -7,6 +7,7 @@
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/Core/Utilities/StringUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Input/InputManager.h"
@@ -97,8 +98,8 @@ void RunFrameStart() {
     loading.UpdateDownloadStreams();
     loading.UpdatePreloading();
     GetModuleInterface<RenderLoopServices>().NotifyInvisibleRenderers();
-    GetModuleInterface<TextureServices>().GarbageCollectTemporaryRenderTextures(
-        kTemporaryRenderTextureMaxUnusedFrames);
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->GarbageCollect(kTemporaryRenderTextureMaxUnusedFrames);
     GetModuleInterface<GUIServices>().CollectTextMeshes();
     CallPlayerLoopHook(hooks.canvasFitRootCanvases);
     if (InputManager* input = GetInput())

@@ -20,6 +20,7 @@
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextGeneratorBindings.h"
+#include "Runtime/ScriptBindings/SpriteBindings.h"
 #include "Runtime/ScriptBindings/TextureBindings.h"
 #include "Runtime/ScriptBindings/MeshBindings.h"
 #include "Runtime/ScriptBindings/MaterialBindings.h"
@@ -95,6 +96,7 @@ void InstallEngineInternalCalls() {
     InstallFontInternalCalls();
     InstallTextGeneratorInternalCalls();
     InstallTextureInternalCalls();
+    InstallSpriteInternalCalls();
     InstallMeshInternalCalls();
     InstallShaderInternalCalls();
     InstallMaterialInternalCalls();

@@ -4,8 +4,13 @@
 #include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/MatrixStack.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/IMGUI/DrawGUITexture.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Runtime/Shaders/Material.h"
 
 namespace Orvex {
 namespace {
@@ -14,7 +19,23 @@ void Gizmos_INTERNAL_CALL_DrawLine(const Vector3Layout*, const Vector3Layout*) {
 void Gizmos_INTERNAL_CALL_DrawIcon(const Vector3Layout*, ManagedString*, bool) {}
 void Gizmos_INTERNAL_set_color(const ColorLayout*) {}
 
+Rectf ToRect(const RectLayout& rect) {
+    return Rectf{rect.x, rect.y, rect.width, rect.height};
+}
+
 } // namespace
+
+void Graphics_DrawTexture(const InternalDrawTextureArgumentsLayout* arguments) {
+    auto* texture = static_cast<Texture*>(ScriptingObjectToObject(AsScripting(arguments->texture), Texture::kClassID));
+    auto* material = static_cast<Material*>(ScriptingObjectToObject(AsScripting(arguments->mat), Material::kClassID));
+    ColorRGBA32 color;
+    color.r = arguments->color.r;
+    color.g = arguments->color.g;
+    color.b = arguments->color.b;
+    color.a = arguments->color.a;
+    DrawGUITexture(ToRect(arguments->screenRect), texture, ToRect(arguments->sourceRect), arguments->leftBorder,
+                   arguments->rightBorder, arguments->topBorder, arguments->bottomBorder, color, material);
+}
 
 void GL_Vertex3(float x, float y, float z) {
     GetGfxDevice().ImmediateVertex(x, y, z);
@@ -61,6 +82,10 @@ void GL_PopMatrix() {
     PopDeviceMatrices();
 }
 
+void RegisterGraphicsInternalCalls() {
+    RegisterInternalCall<GraphicsCalls::DrawTexture>("OrvexEngine.Graphics::DrawTexture", &Graphics_DrawTexture);
+}
+
 void RegisterGLInternalCalls() {
     using C = GLCalls;
     RegisterInternalCall<C::Vertex3>("OrvexEngine.GL::Vertex3", &GL_Vertex3);
@@ -83,6 +108,7 @@ void RegisterGizmosInternalCalls() {
 }
 
 void InstallGLInternalCalls() {
+    SetInternalCallClassRegistration("Graphics", &RegisterGraphicsInternalCalls);
     SetInternalCallClassRegistration("GL", &RegisterGLInternalCalls);
     SetInternalCallClassRegistration("Gizmos", &RegisterGizmosInternalCalls);
 }

@@ -1,10 +1,15 @@
 // Runtime/ScriptBindings/GLBindings.h
 #pragma once
-// The native bodies of the scripts' GL class, over the graphics device's immediate drawing and the
-// device matrix stacks, and of Gizmos, which draw nothing here.
+// The native bodies of the scripts' Graphics texture drawing, over the GUI texture drawing, of their GL
+// class, over the graphics device's immediate drawing and the device matrix stacks, and of Gizmos,
+// which draw nothing here.
 #include "OrvexEngine/Interop/GLCalls.h"
 
 namespace Orvex {
+
+// A null or destroyed texture logs "DrawGUITexture: texture is null"; a null or destroyed material
+// draws with the GUI texture material.
+void Graphics_DrawTexture(const InternalDrawTextureArgumentsLayout* arguments);
 
 void GL_Vertex3(float x, float y, float z);
 void GL_TexCoord2(float x, float y);
@@ -15,9 +20,10 @@ void GL_LoadOrtho();
 void GL_PushMatrix();
 void GL_PopMatrix();
 
+void RegisterGraphicsInternalCalls();
 void RegisterGLInternalCalls();
 void RegisterGizmosInternalCalls();
-// Makes the two the registrations of the classes GL and Gizmos; before the runtime starts.
+// Makes the three the registrations of the classes Graphics, GL and Gizmos; before the runtime starts.
 void InstallGLInternalCalls();
 
 } // namespace Orvex

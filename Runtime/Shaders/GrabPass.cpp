@@ -3,7 +3,8 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderCameraServices.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
@@ -22,10 +23,11 @@ constexpr int32_t kDepthFormat24 = 2;
 constexpr int32_t kDefaultFormat = 7;
 constexpr int32_t kDefaultHDRFormat = 9;
 constexpr int32_t kTexGenEyeLinear = 3;
+constexpr int32_t kReadWriteDefault = 0;
 
 struct GrabTextures {
-    Texture* defaultTexture = nullptr;
-    std::vector<std::pair<int32_t, Texture*>> named;
+    RenderTexture* defaultTexture = nullptr;
+    std::vector<std::pair<int32_t, RenderTexture*>> named;
 };
 
 GrabTextures& GetGrabTextures() {
@@ -39,11 +41,21 @@ int32_t DefaultGrabName() {
     return id;
 }
 
-Texture* TakeAndGrab(ShaderCameraServices& camera) {
-    TextureServices& textures = GetModuleInterface<TextureServices>();
+void ReleaseTemporary(RenderTexture* texture) {
+    if (TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool())
+        pool->ReleaseTemporary(texture);
+}
+
+RenderTexture* TakeAndGrab(ShaderCameraServices& camera) {
+    TemporaryRenderTexturePool* pool = GetTemporaryRenderTexturePool();
+    if (pool == nullptr)
+        return nullptr;
     int32_t width = 0;
     int32_t height = 0;
-    if (!textures.GetActiveRenderTextureSize(width, height)) {
+    if (const RenderTexture* active = RenderTexture::GetActive()) {
+        width = active->GetWidth();
+        height = active->GetHeight();
+    } else {
         float viewportWidth = 0.0f;
         float viewportHeight = 0.0f;
         camera.GetScreenViewportSize(viewportWidth, viewportHeight);
@@ -51,27 +63,28 @@ Texture* TakeAndGrab(ShaderCameraServices& camera) {
         height = static_cast<int32_t>(viewportHeight + 0.5f);
     }
     const int32_t format = camera.IsRenderingHDR() ? kDefaultHDRFormat : kDefaultFormat;
-    Texture* texture = textures.GetTemporaryRenderTexture(width, height, kDepthFormat24, format);
+    RenderTexture* texture = pool->GetTemporary(width, height, kDepthFormat24, format, 0, kReadWriteDefault, 1);
     if (texture == nullptr)
         return nullptr;
     int32_t rect[4];
     camera.GetRenderRectangleInPixels(rect);
-    textures.GrabPixels(texture, rect[0], rect[1], rect[2], rect[3]);
+    texture->GrabPixels(rect[0], rect[1], rect[2], rect[3]);
+    texture->CorrectVerticalTexelSize(true);
     return texture;
 }
 
-Texture* FindOrGrab(int32_t name, ShaderCameraServices& camera) {
+RenderTexture* FindOrGrab(int32_t name, ShaderCameraServices& camera) {
     GrabTextures& grabs = GetGrabTextures();
     if (name == -1) {
         if (grabs.defaultTexture != nullptr)
-            GetModuleInterface<TextureServices>().ReleaseTemporaryRenderTexture(grabs.defaultTexture);
+            ReleaseTemporary(grabs.defaultTexture);
         grabs.defaultTexture = TakeAndGrab(camera);
         return grabs.defaultTexture;
     }
     for (const auto& [id, texture] : grabs.named)
         if (id == name)
             return texture;
-    Texture* texture = TakeAndGrab(camera);
+    RenderTexture* texture = TakeAndGrab(camera);
     if (texture != nullptr)
         grabs.named.emplace_back(name, texture);
     return texture;
@@ -100,10 +113,10 @@ void ApplyGrabPass(int32_t grabTextureName) {
     PropertySheet* global = GetGlobalPropertySheet();
     if (!camera.HasCurrentCamera() || global == nullptr)
         return;
-    Texture* texture = FindOrGrab(grabTextureName, camera);
+    RenderTexture* texture = FindOrGrab(grabTextureName, camera);
     if (texture == nullptr)
         return;
-    GetModuleInterface<TextureServices>().SetFilterMode(texture, 1);
+    texture->SetFilterMode(1);
     const int32_t name = grabTextureName != -1 ? grabTextureName : DefaultGrabName();
     global->SetTextureWithPlacement(name, texture, 1.0f, 1.0f, 0.0f, 0.0f);
     TexEnv* environment = global->FindTexEnv(name);
@@ -115,11 +128,10 @@ void ApplyGrabPass(int32_t grabTextureName) {
 
 void ReleaseGrabTextures() {
     GrabTextures& grabs = GetGrabTextures();
-    TextureServices& textures = GetModuleInterface<TextureServices>();
     if (grabs.defaultTexture != nullptr)
-        textures.ReleaseTemporaryRenderTexture(grabs.defaultTexture);
+        ReleaseTemporary(grabs.defaultTexture);
     for (const auto& [id, texture] : grabs.named)
-        textures.ReleaseTemporaryRenderTexture(texture);
+        ReleaseTemporary(texture);
     ForgetGrabTextures();
 }
 

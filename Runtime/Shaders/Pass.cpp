@@ -2,10 +2,9 @@
 
 #include "Runtime/Core/Utilities/Hashing.h"
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Shaders/GrabPass.h"
 #include "Runtime/Shaders/PassLightMode.h"
 #include "Runtime/Shaders/PassProgram.h"
@@ -125,7 +124,7 @@ int32_t Pass::UpdateLightMode() {
 bool Pass::Validate(const PropertySheet* sheet) {
     if (m_Kind == kPassGrab) {
         const GfxDeviceCaps& caps = GetGfxDeviceCaps();
-        return GetModuleInterface<TextureServices>().AreRenderTexturesEnabled() &&
+        return RenderTexture::IsEnabled() &&
                caps.npotRenderTextures >= 1 && caps.allowsGrabPass;
     }
     return ValidateNormalPass(sheet);

@@ -5,7 +5,9 @@
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
+#include "Runtime/GfxDevice/Polygon2D.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/Graphics/Texture.h"
 #include "Runtime/Shaders/PassProgram.h"
 #include "Runtime/Shaders/PropertySheet.h"
@@ -16,6 +18,7 @@
 #include "Runtime/Shaders/TexEnv.h"
 
 #include <limits>
+#include <vector>
 
 namespace ShaderLang {
 
@@ -122,12 +125,25 @@ public:
 };
 
 // The device's reload after a lost context releases every render texture (made again at its next
-// use), re-parses every shader and uploads every texture again.
+// use), re-parses every shader and uploads every texture again; a 2D polygon collider's outline is
+// its sprite's, traced with the sprite's own extrude.
 class ShaderReloadUpcalls : public GfxDeviceUpcalls {
 public:
     void ReloadAllRenderTextures() override { RenderTexture::ReleaseAll(); }
     void ReloadAllShaders() override { Shader::RecreateAll(); }
     void ReloadAllTextures() override { Texture::ReloadAll(true, true); }
+    void GenerateSpriteOutline(const Sprite* sprite, float detail, uint8_t alphaTolerance, bool holeDetection,
+                               Polygon2D& outline) override {
+        if (sprite == nullptr)
+            return;
+        std::vector<std::vector<Vector2f>> paths;
+        sprite->GenerateOutline(detail, alphaTolerance, holeDetection, paths, -1);
+        for (const std::vector<Vector2f>& path : paths) {
+            Polygon2D::Path& points = outline.GetPaths().emplace_back();
+            for (const Vector2f& point : path)
+                points.push_back({point.x, point.y});
+        }
+    }
 };
 
 SheetGfxServices g_GfxServices;

@@ -1,13 +1,12 @@
 #include "Runtime/Shaders/TexEnv.h"
 
 #include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
 #include "Runtime/Graphics/Texture.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 
@@ -225,7 +224,7 @@ bool TexEnv::PrepareData(int32_t unit, int32_t matrixOverride, const ShaderLang:
     int32_t textureID = m_BoundTextureID;
     int32_t dimension = m_Dimension;
     if (textureID == 0) {
-        textureID = GetModuleInterface<TextureServices>().GetDefaultTextureID(m_DeclaredDimension);
+        textureID = GetDefaultTextureIDForDimension(m_DeclaredDimension);
         if (dimension == 0 || dimension == kDimensionAny)
             dimension = 2;
     }

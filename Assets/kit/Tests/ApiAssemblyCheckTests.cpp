@@ -10,23 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 namespace Game::KitTests {
 namespace {
 
 using namespace OrvexEngine;
-
-// Classes of the assembly whose members the façade does not offer yet; each leaves the list with
-// the change that writes its façade.
-const std::set<std::string> kClassesWithoutFacade = {
-    "Resolution",
-};
-
-std::string ClassOf(const std::string& method) {
-    return method.substr(0, method.find("::"));
-}
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
@@ -41,19 +30,9 @@ TEST(ApiAssemblyCheck, EveryFacadeMemberIsAnAssemblyMethodOfTheSameSignature) {
         EXPECT_EQ(Lines(MismatchedApiMembers(*facade)), "") << facade->className;
 }
 
+// A change that adds engine script members adds their façade in the same change.
 TEST(ApiAssemblyCheck, EveryPublicAssemblyMethodHasAFacadeMember) {
-    std::vector<std::string> missing;
-    std::set<std::string> pendingWithGaps;
-    for (const std::string& method : MethodsMissingFromApi(RegisteredApiClasses())) {
-        const std::string klass = ClassOf(method);
-        if (kClassesWithoutFacade.contains(klass))
-            pendingWithGaps.insert(klass);
-        else
-            missing.push_back(method);
-    }
-    EXPECT_EQ(Lines(missing), "");
-    for (const std::string& klass : kClassesWithoutFacade)
-        EXPECT_TRUE(pendingWithGaps.contains(klass)) << klass << " is covered now: take it off the list";
+    EXPECT_EQ(Lines(MethodsMissingFromApi(RegisteredApiClasses())), "");
 }
 
 // A façade member the assembly lacks, by each part of the signature it gets wrong.

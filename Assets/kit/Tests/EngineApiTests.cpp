@@ -15,6 +15,7 @@
 #include "OrvexEngine/Api/RenderTexture.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "OrvexEngine/Api/Shader.h"
+#include "OrvexEngine/Api/Sprite.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -25,6 +26,7 @@
 #include "Platform/ManagedRuntime/ManagedMethod.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
+#include "Runtime/Graphics/Sprite.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -117,6 +119,29 @@ TEST(EngineApi, GameCodeMakesRenderTexturesAndDrawsImmediately) {
     GL::PopMatrix();
     EXPECT_EQ(RaisedBy([] { GL::Begin(2); }), "OrvexException");
     Object::DestroyImmediate(target);
+}
+
+// Sprites.DataUtility is found by its dotted name in the namespace OrvexEngine.Sprites.
+TEST(EngineApi, GameCodeReadsASpriteAndMapsItThroughTheDataUtility) {
+    KitScene scene;
+    auto* native = static_cast<Orvex::Sprite*>(Orvex::Object::Produce(Orvex::Sprite::kClassID, 0,
+                                                                      Orvex::kMemBaseObject,
+                                                                      Orvex::kCreateObjectDefault));
+    native->SetRect(Orvex::Rectf{0, 0, 64, 32});
+    native->SetBorder(Orvex::Vector4f{10, 20, 30, 40});
+    const Sprite sprite(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(native)));
+    Orvex::ConsoleCapture console;
+    EXPECT_EQ(sprite.pixelsPerUnit(), 100.0f);
+    EXPECT_EQ(sprite.rect().width, 64.0f);
+    EXPECT_FALSE(sprite.texture());
+    const Orvex::Vector4Layout outer = Sprites::DataUtility::GetOuterUV(sprite);
+    EXPECT_EQ(outer.z, 1.0f) << "no texture: the whole of one";
+    const Orvex::Vector2Layout minimum = Sprites::DataUtility::GetMinSize(sprite);
+    EXPECT_EQ(minimum.x, 40.0f);
+    EXPECT_EQ(minimum.y, 60.0f);
+    EXPECT_EQ(console.GetText(), "") << "every frame found its method";
+    EXPECT_EQ(RaisedBy([] { Sprites::DataUtility::GetPadding(Sprite()); }), "NullReferenceException");
+    Orvex::DestroySingleObject(native);
 }
 
 TEST(EngineApi, ANullReceiverRaisesTheScriptsNullReference) {

@@ -8,7 +8,6 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/QualitySettings.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
@@ -23,44 +22,13 @@
 namespace Orvex {
 namespace {
 
-// Records as its base does, but hands out surfaces (never drawn into) and answers a chosen default
-// HDR format.
+// Records as its base does, hands out surfaces and answers a chosen default HDR format.
 class TargetSurfaceDevice : public RecordingGfxDevice {
 public:
-    RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height,
-                                                 int32_t samples, int32_t depth, int32_t dimension,
-                                                 int32_t colorFormat, uint32_t flags) override {
-        RecordingGfxDevice::CreateRenderColorSurface(texture, width, height, samples, depth, dimension,
-                                                     colorFormat, flags);
-        return NextSurface();
-    }
-    RenderSurfaceHandle CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height,
-                                                 int32_t samples, int32_t dimension, int32_t depthFormat,
-                                                 uint32_t flags) override {
-        RecordingGfxDevice::CreateRenderDepthSurface(texture, width, height, samples, dimension, depthFormat,
-                                                     flags);
-        return NextSurface();
-    }
+    TargetSurfaceDevice() { HandOutRenderSurfaces(); }
     int32_t GetDefaultHDRRTFormat() const override { return m_HDRFormat; }
 
     int32_t m_HDRFormat = 2;
-
-private:
-    RenderSurfaceHandle NextSurface() {
-        m_Next = (m_Next + 1) % kSurfaceCount;
-        return reinterpret_cast<RenderSurfaceHandle>(&m_Surfaces[m_Next]);
-    }
-
-    static constexpr int kSurfaceCount = 64;
-    struct alignas(16) Slot {
-        unsigned char bytes[16];
-    };
-    Slot m_Surfaces[kSurfaceCount] = {};
-    int m_Next = 0;
-};
-
-struct TargetRenderTextures : TextureServices {
-    bool AreRenderTexturesEnabled() override { return true; }
 };
 
 struct PreparedFilters {
@@ -82,7 +50,6 @@ protected:
         // Render textures are made in the device's one always-renderable 32-bit format.
         GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
         m_SavedEntries = GetRenderLoopEntries();
-        InstallModuleInterface<TextureServices>(&m_Textures);
         s_PreparedFilters.clear();
         s_TargetEvents.clear();
     }
@@ -92,7 +59,6 @@ protected:
             SetManagerInContext(kQualitySettingsSlot, nullptr);
             DestroySingleObject(m_Quality);
         }
-        InstallModuleInterface<TextureServices>(nullptr);
         GetRenderLoopEntries() = m_SavedEntries;
         static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = m_SavedCaps;
     }
@@ -127,7 +93,6 @@ protected:
 
     GfxDeviceCapsValues m_SavedCaps;
     RenderLoopEntries m_SavedEntries;
-    TargetRenderTextures m_Textures;
     QualitySettings* m_Quality = nullptr;
 };
 

@@ -14,7 +14,8 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/Graphics/RenderTexture.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/ObjectModel/BehaviourListNode.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -291,22 +292,20 @@ TEST_F(ForwardRendering, LodFadeKeywordIsOffOnlyAtExactly0999) {
     }
 }
 
-// Counts what goes back to the pool.
-struct CountingTextures : TextureServices {
-    int released = 0;
-    void ReleaseTemporaryRenderTexture(Texture*) override { ++released; }
-};
-
 TEST_F(ForwardRendering, EveryTemporaryGoesBackAfterTheCameraRenders) {
-    CountingTextures textures;
-    InstallModuleInterface<TextureServices>(&textures);
-    RenderTexture& texture = MakeRenderTexture(8, 8);
-    for (int i = 0; i < 12; ++i)
-        m_Camera->GetRenderLoop().AddTemporary(texture);
+    ScopedTemporaryPool pool;
+    std::vector<int32_t> ids;
+    for (int i = 0; i < 12; ++i) {
+        RenderTexture* texture = pool->GetTemporary(8, 8, 0, 0, 0, 0, 1);
+        ASSERT_NE(texture, nullptr);
+        ids.push_back(texture->GetInstanceID());
+        m_Camera->GetRenderLoop().AddTemporary(*texture);
+    }
     GetRenderManager().RenderCameras();
-    EXPECT_EQ(textures.released, 12) << "the ninth and later were kept too";
     EXPECT_EQ(m_Camera->GetRenderLoop().GetTemporaryCount(), 0u);
-    InstallModuleInterface<TextureServices>(nullptr);
+    pool->GarbageCollect(0);
+    for (const int32_t id : ids)
+        EXPECT_EQ(ResolvePPtr(id), nullptr) << "the ninth and later were returned too";
 }
 
 TEST_F(ForwardRendering, RenderingTheCameraFromItsOwnRenderIsRefused) {
@@ -490,30 +489,24 @@ TEST_F(ForwardRendering, LightsDestroyedByScriptsWhileRenderingAreNotReached) {
     }
 }
 
-// Hands out one render texture for every grab and counts what comes back.
-struct GrabbingTextures : TextureServices {
-    explicit GrabbingTextures(Texture& texture) : texture(texture) {}
-    Texture* GetTemporaryRenderTexture(int32_t, int32_t, int32_t, int32_t) override {
-        ++taken;
-        return &texture;
-    }
-    void ReleaseTemporaryRenderTexture(Texture*) override { ++released; }
-    Texture& texture;
-    int taken = 0;
-    int released = 0;
-};
-
 TEST_F(ForwardRendering, GrabPassTexturesGoBackAfterTheCameraRenders) {
-    GrabbingTextures textures(MakeRenderTexture(8, 8));
-    InstallModuleInterface<TextureServices>(&textures);
+    // Grabbing creates the texture's surfaces, so its memory shows whether it is still alive.
+    m_Device->HandOutRenderSurfaces();
+    const GfxDeviceCapsValues savedCaps = GetGfxDeviceCaps();
+    GetGfxDeviceCaps().maxRenderTextureSize = 2048;
+    GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
+    ScopedTemporaryPool pool;
+    const int64_t memoryBefore = RenderTexture::GetTotalMemorySize();
     InstallModuleInterface<ShaderCameraServices>(&GetCameraShaderServices());
     Shader& refracting = MakeShader({"Grab", "ForwardBase"});
     Material& glass = *Material::CreateMaterial(refracting, 0);
     Own(glass);
     AddRenderer("glass", Vector3f(0, 0, 10), &glass);
     GetRenderManager().RenderCameras();
-    EXPECT_EQ(textures.taken, 1);
-    EXPECT_EQ(textures.released, 1);
+    EXPECT_EQ(pool->GetCreatedCount(), 1);
+    EXPECT_GT(RenderTexture::GetTotalMemorySize(), memoryBefore);
+    pool->GarbageCollect(0);
+    EXPECT_EQ(RenderTexture::GetTotalMemorySize(), memoryBefore) << "returned, then destroyed";
 
     // A camera destroyed in its own render hands back what its render grabbed.
     AddScript(*m_Camera->GetGameObject());
@@ -525,10 +518,11 @@ TEST_F(ForwardRendering, GrabPassTexturesGoBackAfterTheCameraRenders) {
     };
     GetRenderManager().RenderCameras();
     EXPECT_EQ(m_Camera, nullptr);
-    EXPECT_EQ(textures.taken, 2);
-    EXPECT_EQ(textures.released, 2);
+    EXPECT_EQ(pool->GetCreatedCount(), 2);
+    pool->GarbageCollect(0);
+    EXPECT_EQ(RenderTexture::GetTotalMemorySize(), memoryBefore);
     InstallModuleInterface<ShaderCameraServices>(nullptr);
-    InstallModuleInterface<TextureServices>(nullptr);
+    static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = savedCaps;
 }
 
 // A device whose state cannot be rendered with, as after a lost context.
@@ -549,17 +543,12 @@ TEST_F(ForwardRendering, StandaloneRenderRestoresTheCurrentCameraWhenTheDeviceIs
 
 
 // Render textures usable, with the depth and HDR formats, for as long as it lives.
-struct RenderTextureDevice : TextureServices {
+struct RenderTextureDevice {
     RenderTextureDevice() : saved(GetGfxDeviceCaps()) {
-        InstallModuleInterface<TextureServices>(this);
         GetGfxDeviceCaps().supportsRenderTextureFormat[1] = true;
         GetGfxDeviceCaps().supportsRenderTextureFormat[2] = true;
     }
-    ~RenderTextureDevice() override {
-        static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = saved;
-        InstallModuleInterface<TextureServices>(nullptr);
-    }
-    bool AreRenderTexturesEnabled() override { return true; }
+    ~RenderTextureDevice() { static_cast<GfxDeviceCapsValues&>(GetGfxDeviceCaps()) = saved; }
     GfxDeviceCapsValues saved;
 };
 

@@ -258,7 +258,7 @@ TextureCombiners* RecordingGfxDevice::CreateTextureCombiners(int32_t stageCount,
                                                              bool usesAddSpecular) {
     Record(Format("CreateTextureCombiners(%d %s %s %d %d)", stageCount, Describe(stages), Describe(sheet),
                   hasVertexColorOrLighting ? 1 : 0, usesAddSpecular ? 1 : 0));
-    return nullptr;
+    return m_HandsOutCombiners ? reinterpret_cast<TextureCombiners*>(static_cast<uintptr_t>(0x1000)) : nullptr;
 }
 
 void RecordingGfxDevice::SetTextureCombiners(TextureCombiners* combiners,
@@ -320,7 +320,7 @@ RenderSurfaceHandle RecordingGfxDevice::CreateRenderColorSurface(TextureID textu
                                                                  int32_t colorFormat, uint32_t flags) {
     Record(Format("CreateRenderColorSurface(%d %d %d %d %d %d %d %u)", texture, width, height, samples, depth,
                   dimension, colorFormat, flags));
-    return nullptr;
+    return NextSurface();
 }
 
 RenderSurfaceHandle RecordingGfxDevice::CreateRenderDepthSurface(TextureID texture, int32_t width,
@@ -329,7 +329,14 @@ RenderSurfaceHandle RecordingGfxDevice::CreateRenderDepthSurface(TextureID textu
                                                                  uint32_t flags) {
     Record(Format("CreateRenderDepthSurface(%d %d %d %d %d %d %u)", texture, width, height, samples,
                   dimension, depthFormat, flags));
-    return nullptr;
+    return NextSurface();
+}
+
+RenderSurfaceHandle RecordingGfxDevice::NextSurface() {
+    if (!m_HandsOutSurfaces)
+        return nullptr;
+    m_NextSurface = (m_NextSurface + 1) % kSurfaceCount;
+    return reinterpret_cast<RenderSurfaceHandle>(&m_Surfaces[m_NextSurface]);
 }
 
 void RecordingGfxDevice::DestroyRenderSurface(RenderSurfaceHandle& surface) {

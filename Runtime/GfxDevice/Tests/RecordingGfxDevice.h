@@ -18,6 +18,12 @@ public:
 
     const std::vector<std::string>& GetCalls() const { return m_Calls; }
     void ClearCalls() { m_Calls.clear(); }
+    // From now on render surfaces are handed out (never drawn into) rather than refused, so that
+    // render textures can be created over the device.
+    void HandOutRenderSurfaces() { m_HandsOutSurfaces = true; }
+    // From now on texture combiners are handed out (never dereferenced), so that fixed-function
+    // passes are supported.
+    void HandOutTextureCombiners() { m_HandsOutCombiners = true; }
 
     // Enters a recording device of the renderer id in the device table for renderers 8, 11 and 16.
     static void EnterInFactoryTable();
@@ -132,8 +138,18 @@ protected:
     void Record(const std::string& call) { m_Calls.push_back(call); }
 
 private:
+    RenderSurfaceHandle NextSurface();
+
     std::vector<std::string> m_Calls;
     RecordingDynamicVBO m_DynamicVBO;
+    static constexpr int kSurfaceCount = 64;
+    struct alignas(16) SurfaceSlot {
+        unsigned char bytes[16];
+    };
+    SurfaceSlot m_Surfaces[kSurfaceCount] = {};
+    int m_NextSurface = 0;
+    bool m_HandsOutSurfaces = false;
+    bool m_HandsOutCombiners = false;
 };
 
 } // namespace Orvex

@@ -7,29 +7,7 @@
 
 namespace Orvex {
 
-RenderSurfaceHandle RenderTextureTestDevice::CreateRenderColorSurface(TextureID texture, int32_t width,
-                                                                      int32_t height, int32_t samples, int32_t depth,
-                                                                      int32_t dimension, int32_t colorFormat,
-                                                                      uint32_t flags) {
-    RecordingGfxDevice::CreateRenderColorSurface(texture, width, height, samples, depth, dimension, colorFormat,
-                                                 flags);
-    return NextSurface();
-}
-
-RenderSurfaceHandle RenderTextureTestDevice::CreateRenderDepthSurface(TextureID texture, int32_t width,
-                                                                      int32_t height, int32_t samples,
-                                                                      int32_t dimension, int32_t depthFormat,
-                                                                      uint32_t flags) {
-    RecordingGfxDevice::CreateRenderDepthSurface(texture, width, height, samples, dimension, depthFormat, flags);
-    return NextSurface();
-}
-
-RenderSurfaceHandle RenderTextureTestDevice::NextSurface() {
-    m_Next = (m_Next + 1) % kSurfaceCount;
-    return reinterpret_cast<RenderSurfaceHandle>(&m_Surfaces[m_Next]);
-}
-
-void RenderTextureTest::SetUp() {
+void RegisterRenderTextureTestClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
         RegisterTextureClassCallbacks();
@@ -37,6 +15,11 @@ void RenderTextureTest::SetUp() {
         RegisterAllClasses();
         Object::InitializeAllClasses();
     });
+}
+
+void RenderTextureTest::SetUp() {
+    RegisterRenderTextureTestClasses();
+    m_Device.HandOutRenderSurfaces();
     SetGfxDevice(&m_Device);
     m_SavedCaps = GetGfxDeviceCaps();
     GfxDeviceCapsValues& caps = GetGfxDeviceCaps();

@@ -1,10 +1,12 @@
 // Runtime/Graphics/Tests/RenderTextureTestDevice.h
 #pragma once
 // Render textures over the recording device: surfaces handed out (never drawn into), a 2048 render
-// target limit, the classes registered once and every texture made destroyed after the test.
+// target limit, the classes registered once and every texture made destroyed after the test; the
+// process's pool for tests of its callers.
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +15,20 @@
 
 namespace Orvex {
 
-class RenderTextureTestDevice : public RecordingGfxDevice {
-public:
-    RenderSurfaceHandle CreateRenderColorSurface(TextureID texture, int32_t width, int32_t height, int32_t samples,
-                                                 int32_t depth, int32_t dimension, int32_t colorFormat,
-                                                 uint32_t flags) override;
-    RenderSurfaceHandle CreateRenderDepthSurface(TextureID texture, int32_t width, int32_t height, int32_t samples,
-                                                 int32_t dimension, int32_t depthFormat, uint32_t flags) override;
+// The texture classes with render textures, registered once for the test program.
+void RegisterRenderTextureTestClasses();
 
-private:
-    RenderSurfaceHandle NextSurface();
-
-    static constexpr int kSurfaceCount = 64;
-    struct alignas(16) Slot {
-        unsigned char bytes[16];
-    };
-    Slot m_Surfaces[kSurfaceCount] = {};
-    int m_Next = 0;
+// The process's pool of temporary render textures for as long as it lives; a collection of age 0
+// destroys every texture returned to it.
+struct ScopedTemporaryPool {
+    ScopedTemporaryPool() { CreateTemporaryRenderTexturePool(); }
+    ~ScopedTemporaryPool() {
+        GetTemporaryRenderTexturePool()->ReleaseAll();
+        DestroyTemporaryRenderTexturePool();
+    }
+    ScopedTemporaryPool(const ScopedTemporaryPool&) = delete;
+    ScopedTemporaryPool& operator=(const ScopedTemporaryPool&) = delete;
+    TemporaryRenderTexturePool* operator->() { return GetTemporaryRenderTexturePool(); }
 };
 
 class RenderTextureTest : public ::testing::Test {
@@ -40,7 +39,7 @@ protected:
     RenderTexture& Make(int32_t width, int32_t height);
     std::vector<std::string> CallsStartingWith(const char* prefix) const;
 
-    RenderTextureTestDevice m_Device;
+    RecordingGfxDevice m_Device;
     GfxDeviceCapsValues m_SavedCaps;
     std::vector<int32_t> m_Made;
 };

@@ -83,17 +83,6 @@ public:
     std::vector<std::string> m_Asked;
 };
 
-// A recording device that has texture combiners, so fixed-function passes are supported; the handle
-// is never dereferenced.
-class CombinerRecordingDevice : public RecordingGfxDevice {
-public:
-    TextureCombiners* CreateTextureCombiners(int32_t, const ShaderLang::TextureBinding*,
-                                             const ShaderLang::PropertySheet*, bool, bool) override {
-        return reinterpret_cast<TextureCombiners*>(static_cast<uintptr_t>(0x1000));
-    }
-    void DeleteTextureCombiners(TextureCombiners*& combiners) override { combiners = nullptr; }
-};
-
 struct Vertex {
     float x, y, z;
     std::array<uint8_t, 4> color;
@@ -118,7 +107,8 @@ protected:
         RegisterGUITextureTestClasses();
         CameraTest::SetUp();
         SetGfxDevice(nullptr);
-        m_Device = std::make_unique<CombinerRecordingDevice>();
+        m_Device = std::make_unique<RecordingGfxDevice>();
+        m_Device->HandOutTextureCombiners();
         SetGfxDevice(m_Device.get());
         ShaderLang::InstallShaderLangServices();
         ShaderLang::InitializeShaderLang();

@@ -5,7 +5,6 @@
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GfxDeviceNull.h"
-#include "Runtime/Graphics/TextureServices.h"
 #include "Runtime/Loading/EngineLoadingServices.h"
 #include "Runtime/Loading/LevelActivation.h"
 #include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
@@ -278,11 +277,6 @@ void RecordCollection() {
 struct RecordingDevice : GfxDeviceNull {
     void ResetStateCache() override { g_Steps.push_back("reset state cache"); }
 };
-struct RecordingTextures : TextureServices {
-    void GarbageCollectTemporaryRenderTextures(int32_t unusedFrames) override {
-        g_Steps.push_back("temporary render textures " + std::to_string(unusedFrames));
-    }
-};
 struct RecordingParticles : ParticleServices {
     void BeginUpdateAll() override { g_Steps.push_back("particles begin"); }
     void EndUpdateAll() override { g_Steps.push_back("particles end"); }
@@ -294,11 +288,9 @@ struct RecordingRenderLoop : RenderLoopServices {
 
 TEST_F(LevelActivationTest, ALevelChangeCollectsAssetsThenGivesNewObjectsBoundsBeforeTheFirstFrame) {
     RecordingDevice device;
-    RecordingTextures textures;
     RecordingParticles particles;
     RecordingRenderLoop renderLoop;
     SetGfxDevice(&device);
-    InstallModuleInterface<TextureServices>(&textures);
     InstallModuleInterface<ParticleServices>(&particles);
     InstallModuleInterface<RenderLoopServices>(&renderLoop);
     UnloadUnusedAssetsOperation::SetCollectionFunction(&RecordCollection);
@@ -306,17 +298,14 @@ TEST_F(LevelActivationTest, ALevelChangeCollectsAssetsThenGivesNewObjectsBoundsB
 
     CleanupAfterLevelChange();
     const std::vector<std::string> expected = {
-        "collect unused assets", "temporary render textures 0",
-        "reset state cache",     "particles begin",
-        "particles end",         "legacy particles",
-        "update renderers",
+        "collect unused assets", "reset state cache", "particles begin",
+        "particles end",         "legacy particles",  "update renderers",
     };
     EXPECT_EQ(g_Steps, expected);
 
     UnloadUnusedAssetsOperation::SetCollectionFunction(nullptr);
     InstallModuleInterface<RenderLoopServices>(nullptr);
     InstallModuleInterface<ParticleServices>(nullptr);
-    InstallModuleInterface<TextureServices>(nullptr);
     SetGfxDevice(nullptr);
 }
 

@@ -1,53 +1,28 @@
 // Cameras drawing into multisampled render textures on the real OpenGL ES 3.0 device (Mesa,
 // headless): what they drew reaches the texture once the target is left, also when the texture
 // asks for more samples than the driver has, which the device then clamps to the driver's maximum.
-#include "Platform/AppFramework/EglContext.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Camera/Tests/CameraTestEnvironment.h"
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
-#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
-#include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Platform/Tests/GLESRenderTargetTest.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace Orvex {
 namespace {
 
-constexpr int32_t kTargetWidth = 16;
-constexpr int32_t kTargetHeight = 8;
-
 constexpr GLESTestPixel kRed = {255, 0, 0, 255};
 constexpr GLESTestPixel kGreen = {0, 255, 0, 255};
 
-// The camera fixture's scene and render manager over the 3.0 device in a headless context.
-class MultisampledCameraTargetGLES : public CameraTest {
+class MultisampledCameraTargetGLES : public GLESRenderTargetTest {
 protected:
-    void SetUp() override {
-        CameraTest::SetUp();
-        m_Context = EglContext::CreateOffscreen(3, kTargetWidth, kTargetHeight);
-        ASSERT_NE(m_Context, nullptr);
-        ASSERT_TRUE(m_Context->MakeCurrent());
-        m_GLES = CreateGfxDeviceGLES(3, GLESDeviceContextHooks());
-        ASSERT_NE(m_GLES, nullptr);
-        SetGfxDevice(nullptr);
-        SetGfxDevice(m_GLES.get());
-    }
-    void TearDown() override {
-        // The render textures release their surfaces through the device still installed.
-        CameraTest::TearDown();
-        m_GLES.reset();
-        EglContext::ClearCurrent();
-    }
-
     // A forward camera clearing the normalized part of its target to the colour.
     Camera& MakeClearingCamera(const Rectf& rect, const ColorRGBAf& color, float depth) {
         Camera& camera = MakeCamera("clears");
@@ -58,21 +33,6 @@ protected:
         camera.SetDepth(depth);
         return camera;
     }
-
-    // The texture's own texel, read through a framebuffer over its GL texture.
-    GLESTestPixel TexelOf(const RenderTexture& texture, int32_t x, int32_t y) {
-        const uint32_t name = m_GLES->GetNativeTexture(static_cast<TextureID>(texture.GetTextureID()));
-        RenderSurfaceHandle view =
-            m_GLES->CreateColorSurface(nullptr, name, 0, static_cast<uint32_t>(kTargetWidth),
-                                       static_cast<uint32_t>(kTargetHeight), true, 1, false);
-        m_GLES->SetRenderTargets(1, &view, nullptr, 0, -1);
-        const GLESTestPixel texel = ReadFramebufferPixel(x, y);
-        m_GLES->DestroySurface(view);
-        return texel;
-    }
-
-    std::unique_ptr<EglContext> m_Context;
-    std::unique_ptr<GfxDeviceGLES> m_GLES;
 };
 
 TEST_F(MultisampledCameraTargetGLES, WhatTheCamerasDrewIsResolvedIntoTheTextureWhenTheTargetIsLeft) {
@@ -86,7 +46,7 @@ TEST_F(MultisampledCameraTargetGLES, WhatTheCamerasDrewIsResolvedIntoTheTextureW
         MakeClearingCamera(Rectf{0.0f, 0.0f, 0.5f, 1.0f}, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f);
     // 8 is above the maximum of Mesa's software driver (4): the surfaces take the maximum instead.
     for (const int32_t requested : {4, 8}) {
-        RenderTexture& target = MakeRenderTexture(kTargetWidth, kTargetHeight);
+        RenderTexture& target = MakeRenderTexture(kContextWidth, kContextHeight);
         target.SetAntiAliasing(requested);
         whole.SetTargetTexture(&target);
         left.SetTargetTexture(&target);
@@ -107,8 +67,8 @@ TEST_F(MultisampledCameraTargetGLES, WhatTheCamerasDrewIsResolvedIntoTheTextureW
             GLESTestPixel expected;
         };
         const Probe probes[] = {
-            {0, kGreen}, {kTargetWidth / 2 - 1, kGreen}, {kTargetWidth / 2, kRed}, {kTargetWidth - 1, kRed}};
-        for (const int32_t y : {0, kTargetHeight - 1})
+            {0, kGreen}, {kContextWidth / 2 - 1, kGreen}, {kContextWidth / 2, kRed}, {kContextWidth - 1, kRed}};
+        for (const int32_t y : {0, kContextHeight - 1})
             for (const Probe& probe : probes)
                 EXPECT_EQ(TexelOf(target, probe.x, y), probe.expected)
                     << requested << " samples at (" << probe.x << ", " << y << ")";

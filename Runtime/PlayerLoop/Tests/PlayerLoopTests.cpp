@@ -1,6 +1,8 @@
 #include "Runtime/PlayerLoop/PlayerLoop.h"
 
 #include "Runtime/Core/Utilities/MonotonicClock.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/TemporaryRenderTexturePool.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/PlayerLoopHooks.h"
@@ -34,7 +36,6 @@ const Steps kFullFrame = {
     "download streams",
     "preloading",
     "invisible renderers",
-    "temporary render textures 15",
     "text meshes",
     "hook 17",
     "input axes",
@@ -162,6 +163,24 @@ TEST_F(PlayerLoopTest, RunsEveryStepOfTheFrameInItsFixedOrder) {
     EXPECT_EQ(Count(RecordedSteps(), "hook 21"), 0u);
 }
 
+TEST_F(PlayerLoopTest, AReturnedTemporaryRenderTextureLastsFifteenIdleFrames) {
+    StartEngine();
+    CreateTemporaryRenderTexturePool();
+    TemporaryRenderTexturePool& pool = *GetTemporaryRenderTexturePool();
+    RenderTexture* texture = pool.GetTemporary(8, 8, 0, 0, 0, 1, 1);
+    ASSERT_NE(texture, nullptr);
+    const int32_t id = texture->GetInstanceID();
+    pool.ReleaseTemporary(texture);
+    for (int frame = 1; frame <= 15; ++frame) {
+        RunFrame();
+        ASSERT_NE(ResolvePPtr(id), nullptr) << "destroyed after " << frame << " frames";
+    }
+    RunFrame();
+    EXPECT_EQ(ResolvePPtr(id), nullptr);
+    pool.ReleaseAll();
+    DestroyTemporaryRenderTexturePool();
+}
+
 TEST_F(PlayerLoopTest, MovesThePhysicsWorldOnlyWhileItPlays) {
     StartEngine();
     SetWorldPlaying(false);
@@ -188,7 +207,7 @@ TEST_F(PlayerLoopTest, RunsWithoutAnyManager) {
     SetWorldPlaying(true);
     // Without a time manager no fixed step runs.
     Steps expected = kFullFrame;
-    expected.erase(expected.begin() + 13, expected.begin() + 22);
+    expected.erase(expected.begin() + 12, expected.begin() + 21);
     expected = Without(expected, [](const std::string& step) {
         return StartsWith(step, "delayed calls") || StartsWith(step, "network update") ||
                StartsWith(step, "mouse events") || step == "time update" || step == "input axes" ||
@@ -213,7 +232,7 @@ TEST_F(PlayerLoopTest, RunsAsManyFixedStepsAsTheTimeManagerFits) {
         EXPECT_EQ(Count(steps, "delayed calls 1"), expectedSteps[frame]) << frame;
         // Poses are restored before the first step of a frame only.
         EXPECT_EQ(Count(steps, "hook 8"), 1u) << frame;
-        EXPECT_EQ(steps[13], "hook 8") << frame;
+        EXPECT_EQ(steps[12], "hook 8") << frame;
         EXPECT_EQ(GetPlayerLoopTimings()->fixedStepCount, 0u) << "zeroed when presented";
         EXPECT_EQ(m_Environment.m_Device.m_PresentedTimings.back().fixedStepCount, expectedSteps[frame]);
     }

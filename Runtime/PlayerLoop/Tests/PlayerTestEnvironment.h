@@ -50,9 +50,6 @@ public:
 class FakeTextureServices : public TextureServices {
 public:
     void UpdateProceduralMaterialQueue() override { RecordStep("procedural materials"); }
-    void GarbageCollectTemporaryRenderTextures(int32_t unusedFrames) override {
-        RecordStep("temporary render textures " + std::to_string(unusedFrames));
-    }
 };
 
 class FakeRenderLoop : public RenderLoopServices {

@@ -1,20 +1,39 @@
-// Scripts draw immediate geometry and save and restore the device matrices through OrvexEngine.GL;
-// a recording device stands for the GPU, which the call order is all that matters of.
-#include "OrvexEngine/Interop/EngineValueLayouts.h"
+// Scripts draw textures through OrvexEngine.Graphics and immediate geometry and save and restore the
+// device matrices through OrvexEngine.GL;
+// a recording device stands for the GPU where the call order is all that matters, the real OpenGL
+// ES device (Mesa, headless) where the pixels drawn do.
+#include "OrvexEngine/Interop/GLCalls.h"
+#include "Platform/AppFramework/EglContext.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
+#include "Runtime/GfxDevice/GpuProgramFactory.h"
+#include "Runtime/GfxDevice/Tests/RecordingDynamicVBO.h"
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Meshes/Tests/LogCounter.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Parser/ShaderLanguageServices.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderLangModule.h"
+#include "Runtime/Shaders/ShaderLangServices.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 #include "Runtime/ScriptBindings/Tests/ScriptResult.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,19 +43,17 @@ namespace {
 testing::Environment* const g_Environment =
     FileEnvironments::Add(new EngineSceneEnvironment, {"GLBindingsTests.cpp"});
 
-class GLBindingsTest : public testing::Test {
+// The engine assembly loaded as the player loads it, so that the engine's exceptions are found.
+class GLScriptTest : public testing::Test {
 protected:
-    // The engine assembly loaded as the player loads it, so that the engine's exceptions are found.
-    GLBindingsTest() : m_Scripting(kMemManager, kCreateObjectDefault) {
+    GLScriptTest() : m_Scripting(kMemManager, kCreateObjectDefault) {
         ScriptAssemblyManager::AssemblyNameList names;
         names.emplace_back("OrvexEngine.dll");
         m_Scripting.SetAssemblyNames(names);
         SetManagerInContext(kScriptingManagerSlot, &m_Scripting);
         m_Scripting.OnLoaded(0);
-        SetGfxDevice(&m_Device);
-        m_Device.ClearCalls();
     }
-    ~GLBindingsTest() override {
+    ~GLScriptTest() override {
         SetGfxDevice(nullptr);
         SetManagerInContext(kScriptingManagerSlot, nullptr);
     }
@@ -46,6 +63,17 @@ protected:
             ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "GL");
         return CallMember(*gl, nullptr, member, arguments);
     }
+
+    ScriptAssemblyManager m_Scripting;
+};
+
+class GLBindingsTest : public GLScriptTest {
+protected:
+    GLBindingsTest() {
+        SetGfxDevice(&m_Device);
+        m_Device.ClearCalls();
+    }
+
     static Matrix4x4f Translation(float x) {
         Matrix4x4f matrix;
         matrix.SetIdentity();
@@ -53,7 +81,6 @@ protected:
         return matrix;
     }
 
-    ScriptAssemblyManager m_Scripting;
     RecordingGfxDevice m_Device;
 };
 
@@ -75,6 +102,136 @@ TEST_F(GLBindingsTest, ATriangleGoesToTheDeviceBetweenBeginAndEnd) {
                                        "ImmediateVertex(2.000000 3.000000 4.000000)",
                                        "ImmediateEnd",
                                    }));
+}
+
+// An 8 x 8 offscreen target of the ES 2.0 device, which draws immediate geometry, cleared to black.
+class GLBindingsGLESTest : public GLScriptTest {
+protected:
+    static constexpr int kSize = 8;
+
+    void SetUp() override {
+        m_Context = EglContext::CreateOffscreen(2, kSize, kSize);
+        ASSERT_NE(m_Context, nullptr);
+        ASSERT_TRUE(m_Context->MakeCurrent());
+        m_GLES = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
+        ASSERT_NE(m_GLES, nullptr);
+        SetGfxDevice(m_GLES.get());
+        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, &CreateGlslGpuProgramGLES);
+        m_GLES->SetViewport(0, 0, kSize, kSize);
+        m_GLES->Clear(GfxDevice::kClearColor | GfxDevice::kClearDepth, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f,
+                      0);
+    }
+    void TearDown() override {
+        SetGpuProgramConstructor(GpuProgramFamily::GLSLES, nullptr);
+        SetGfxDevice(nullptr);
+        m_GLES.reset();
+        EglContext::ClearCurrent();
+    }
+    std::array<uint8_t, 4> Pixel(int x, int y) {
+        std::array<uint8_t, 4> rgba{};
+        EXPECT_TRUE(m_GLES->CaptureScreenshot(x, y, 1, 1, rgba.data()));
+        return rgba;
+    }
+
+    std::unique_ptr<EglContext> m_Context;
+    std::unique_ptr<GfxDeviceGLES> m_GLES;
+};
+
+TEST_F(GLBindingsGLESTest, ATriangleGivenBetweenBeginAndEndIsDrawnOnTheDevice) {
+    // Under the unit orthographic view, the triangle below the diagonal from (0, 1) to (1, 0).
+    GL("LoadOrtho");
+    int32_t mode = 4;
+    GL("Begin", {&mode});
+    for (const std::array<float, 2> corner : {std::array<float, 2>{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}) {
+        float x = corner[0], y = corner[1], z = 0.0f;
+        GL("Vertex3", {&x, &y, &z});
+    }
+    const ScriptResult result = GL("End");
+    EXPECT_EQ(result.exception, nullptr);
+    constexpr std::array<uint8_t, 4> kBlack = {0, 0, 0, 255};
+    EXPECT_NE(Pixel(1, 1), kBlack) << "inside the triangle";
+    EXPECT_NE(Pixel(kSize - 2, 0), kBlack) << "inside, near its right corner";
+    EXPECT_EQ(Pixel(kSize - 2, kSize - 2), kBlack) << "above the diagonal";
+    EXPECT_EQ(m_GLES->GetFrameStats().GetDraw().calls, 1u);
+    EXPECT_EQ(m_GLES->GetFrameStats().GetDraw().triangles, 1u);
+}
+
+// The shader language for a one-pass shader, with a material of it and a texture, all destroyed with
+// the test.
+class DrawTextureBindingsTest : public GLBindingsTest {
+protected:
+    DrawTextureBindingsTest() {
+        m_Device.HandOutTextureCombiners();
+        ShaderLang::InstallShaderLangServices();
+        ShaderLang::InitializeShaderLang();
+        ShaderLang::ShaderLanguageServices::Install(true);
+        m_Shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        EXPECT_TRUE(m_Shader->SetScript("Shader \"Test\" { SubShader { Pass { ZTest Always } } }"));
+        m_Material = Material::CreateMaterial(*m_Shader, 0);
+        m_Texture = static_cast<RenderTexture*>(
+            Object::Produce(RenderTexture::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        m_Texture->SetSize(16, 8);
+    }
+    ~DrawTextureBindingsTest() override {
+        DestroyObjectHighLevel(m_Texture, true);
+        DestroyObjectHighLevel(m_Material, true);
+        DestroyObjectHighLevel(m_Shader, true);
+        ShaderLang::ShaderLanguageServices::Install(false);
+        ShaderLang::CleanupShaderLang();
+        ShaderLang::RemoveShaderLangServices();
+    }
+
+    static ScriptResult DrawTexture(InternalDrawTextureArgumentsLayout& arguments) {
+        const ManagedClass* graphics =
+            ManagedRuntime::GetDomain()->OpenAssembly("OrvexEngine.dll")->FindClass("OrvexEngine", "Graphics");
+        return CallMember(*graphics, nullptr, "DrawTexture", {&arguments});
+    }
+    static EngineObjectLayout* WrapperOf(Object* object) {
+        return reinterpret_cast<EngineObjectLayout*>(GetOrCreateScriptingObject(object));
+    }
+    RecordingDynamicVBO& VBO() { return static_cast<RecordingDynamicVBO&>(*m_Device.GetDynamicVBO()); }
+
+    Shader* m_Shader = nullptr;
+    Material* m_Material = nullptr;
+    RenderTexture* m_Texture = nullptr;
+};
+
+TEST_F(DrawTextureBindingsTest, TheTextureIsDrawnIntoTheScreenRectangleWithTheMaterialAndTint) {
+    InternalDrawTextureArgumentsLayout arguments{};
+    arguments.screenRect = RectLayout{10.0f, 20.0f, 30.0f, 40.0f};
+    arguments.texture = WrapperOf(m_Texture);
+    arguments.sourceRect = RectLayout{0.25f, 0.5f, 0.5f, 0.25f};
+    arguments.color = Color32Layout{0x10, 0x20, 0x40, 0x80};
+    arguments.mat = WrapperOf(m_Material);
+    EXPECT_EQ(DrawTexture(arguments).exception, nullptr);
+    ASSERT_EQ(VBO().m_Draws, 1) << "one quad a pass";
+    ASSERT_EQ(VBO().m_ReleasedVertices, 4u);
+    // Vertices of x, y, z, colour bytes, u, v; GUI space has y downwards, so the first is bottom left.
+    struct Vertex {
+        float x, y, z;
+        std::array<uint8_t, 4> color;
+        float u, v;
+    };
+    Vertex first{};
+    std::memcpy(&first, VBO().m_Vertices.data(), sizeof(first));
+    EXPECT_EQ(first.x, 10.0f);
+    EXPECT_EQ(first.y, 60.0f);
+    EXPECT_EQ(first.u, 0.25f);
+    EXPECT_EQ(first.v, 0.5f);
+    EXPECT_EQ(first.color, (std::array<uint8_t, 4>{0x10, 0x20, 0x40, 0x80}));
+
+    // Borders make the nine-slice grid of 16 vertices.
+    arguments.leftBorder = arguments.rightBorder = arguments.topBorder = arguments.bottomBorder = 2;
+    DrawTexture(arguments);
+    EXPECT_EQ(VBO().m_ReleasedVertices, 16u);
+    EXPECT_EQ(VBO().m_Draws, 2);
+
+    // A destroyed texture arrives as none.
+    arguments.texture = nullptr;
+    ConsoleCapture console;
+    EXPECT_EQ(DrawTexture(arguments).exception, nullptr);
+    EXPECT_EQ(CountOf(console, "DrawGUITexture: texture is null"), 1);
+    EXPECT_EQ(VBO().m_Draws, 2);
 }
 
 TEST_F(GLBindingsTest, BeginMapsTheFourModesAndRaisesOnAnyOther) {

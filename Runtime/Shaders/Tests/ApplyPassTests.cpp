@@ -1,6 +1,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/Graphics/Tests/RenderTextureTestDevice.h"
 #include "Runtime/Shaders/GrabPass.h"
 #include "Runtime/Shaders/Pass.h"
 #include "Runtime/Shaders/PassProgram.h"
@@ -17,6 +18,9 @@
 #include "Runtime/Shaders/TexEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -176,17 +180,17 @@ TEST_F(PassApplication, ParameterHashesCoverTheWholePassAddressAndTheKeywords) {
     sheet->Release();
 }
 
-// A current camera and render textures for grab passes.
-class GrabServices : public ShaderCameraServices, public TextureServices {
+// A current camera, and the pool's render textures over surfaces of the recording device, for grab
+// passes.
+class GrabServices : public ShaderCameraServices {
 public:
-    GrabServices() {
+    explicit GrabServices(RecordingGfxDevice& device) {
+        RegisterRenderTextureTestClasses();
+        device.HandOutRenderSurfaces();
+        GetGfxDeviceCaps().supportsRenderTextureFormat[0] = true;
         InstallModuleInterface<ShaderCameraServices>(this);
-        InstallModuleInterface<TextureServices>(this);
     }
-    ~GrabServices() override {
-        InstallModuleInterface<ShaderCameraServices>(nullptr);
-        InstallModuleInterface<TextureServices>(nullptr);
-    }
+    ~GrabServices() override { InstallModuleInterface<ShaderCameraServices>(nullptr); }
     bool HasCurrentCamera() override { return camera; }
     void GetScreenViewportSize(float& width, float& height) override {
         width = 99.6f;
@@ -197,57 +201,50 @@ public:
         rect[2] = 100;
         rect[3] = 50;
     }
-    Texture* GetTemporaryRenderTexture(int32_t width, int32_t height, int32_t depth,
-                                       int32_t format) override {
-        log.push_back("take " + std::to_string(width) + "x" + std::to_string(height) + " " +
-                      std::to_string(depth) + " " + std::to_string(format));
-        textures.push_back(
-            std::make_unique<TestTexture>(2, width, height, static_cast<uint32_t>(50 + textures.size())));
-        return textures.back().get();
-    }
-    void ReleaseTemporaryRenderTexture(Texture* texture) override {
-        log.push_back("release " + std::to_string(texture->GetTextureID()));
-    }
-    void GrabPixels(Texture* texture, int32_t x, int32_t y, int32_t width, int32_t height) override {
-        log.push_back("grab " + std::to_string(texture->GetTextureID()) + " " + std::to_string(x) + " " +
-                      std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height));
-    }
 
     bool camera = true;
-    std::vector<std::string> log;
-    std::vector<std::unique_ptr<TestTexture>> textures;
+    ScopedTemporaryPool pool;
 };
 
 TEST_F(PassApplication, NamedGrabTexturesAreGrabbedOncePerCameraAndTheDefaultEveryTime) {
-    GrabServices services;
+    GrabServices services(*m_Device);
+    const int64_t memoryBefore = RenderTexture::GetTotalMemorySize();
     PassRef named(kPassGrab);
     named->SetGrabTextureName(PropertyID("_Refraction"));
     PassRef unnamed(kPassGrab);
     EXPECT_EQ(named->ApplyPass(0, nullptr, nullptr), nullptr);
     named->ApplyPass(0, nullptr, nullptr);
     unnamed->ApplyPass(0, nullptr, nullptr);
+    const int32_t firstDefault = GetGlobalPropertySheet()->FindTexEnv(PropertyID("_GrabTexture"))->GetTextureID();
     unnamed->ApplyPass(0, nullptr, nullptr);
-    ReleaseGrabTextures();
-    EXPECT_EQ(services.log,
-              (std::vector<std::string>{"take 100x50 2 7", "grab 50 0 0 100 50", "take 100x50 2 7",
-                                        "grab 51 0 0 100 50", "release 51", "take 100x50 2 7",
-                                        "grab 52 0 0 100 50", "release 52", "release 50"}));
+    // Three grabs of the viewport into textures of its rounded size; the second default grab takes
+    // back the first default texture, returned to the pool just before.
+    EXPECT_EQ(m_Device->CallsStartingWith({"GrabIntoRenderTexture"}),
+              std::vector<std::string>(3, "GrabIntoRenderTexture(set set 0 0 100 50)"));
+    EXPECT_EQ(services.pool->GetCreatedCount(), 2);
     const TexEnv* environment = GetGlobalPropertySheet()->FindTexEnv(PropertyID("_GrabTexture"));
     ASSERT_NE(environment, nullptr);
-    EXPECT_EQ(environment->GetTextureID(), 52);
+    EXPECT_EQ(environment->GetTextureID(), firstDefault);
     EXPECT_EQ(environment->GetTexGen(), 3);
     EXPECT_EQ(environment->GetMatrix().m_Data[5], -0.5f) << "the Metal device's texture origin is at the top";
     EXPECT_EQ(environment->GetMatrix().m_Data[12], 0.5f);
+    const std::string created = "CreateRenderColorSurface(" + std::to_string(firstDefault) + " 100 50 ";
+    EXPECT_EQ(m_Device->CallsStartingWith({created}).size(), 1u);
 
-    services.log.clear();
+    ReleaseGrabTextures();
+    services.pool->GarbageCollect(0);
+    EXPECT_EQ(RenderTexture::GetTotalMemorySize(), memoryBefore) << "both textures went back to the pool";
+
+    m_Device->ClearCalls();
     services.camera = false;
     unnamed->ApplyPass(0, nullptr, nullptr);
-    EXPECT_TRUE(services.log.empty()) << "nothing is grabbed without a current camera";
+    EXPECT_TRUE(m_Device->CallsStartingWith({"GrabIntoRenderTexture"}).empty())
+        << "nothing is grabbed without a current camera";
 }
 
 TEST_F(PassApplication, OpenGLDevicesGrabWithTheBottomLeftOrigin) {
     UseRenderer(11);
-    GrabServices services;
+    GrabServices services(*m_Device);
     PassRef grab(kPassGrab);
     grab->ApplyPass(0, nullptr, nullptr);
     EXPECT_EQ(GetGlobalPropertySheet()->FindTexEnv(PropertyID("_GrabTexture"))->GetMatrix().m_Data[5], 0.5f);

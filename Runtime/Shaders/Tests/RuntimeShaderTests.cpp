@@ -320,8 +320,23 @@ TEST_F(ShaderObjects, WithFixedFunctionAFailingPassRejectsTheSubShaderButLightma
 }
 
 TEST_F(ShaderObjects, GrabPassesNeedRenderTexturesAndThePermission) {
+    struct Case {
+        bool renderTextures;
+        int32_t npotRenderTextures;
+        bool allowsGrabPass;
+        bool valid;
+    };
+    const Case cases[] = {
+        {true, 1, true, true}, {false, 1, true, false}, {true, 0, true, false}, {true, 1, false, false}};
     Pass* grab = new Pass(kPassGrab);
-    EXPECT_FALSE(grab->Validate(nullptr)) << "no render textures without the texture services";
+    for (const Case& c : cases) {
+        GfxDeviceCaps& caps = GetGfxDeviceCaps();
+        caps.hasRenderTextures = c.renderTextures;
+        caps.npotRenderTextures = c.npotRenderTextures;
+        caps.allowsGrabPass = c.allowsGrabPass;
+        EXPECT_EQ(grab->Validate(nullptr), c.valid)
+            << c.renderTextures << " " << c.npotRenderTextures << " " << c.allowsGrabPass;
+    }
     grab->Release();
 }
 

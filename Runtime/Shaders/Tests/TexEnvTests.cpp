@@ -1,6 +1,5 @@
-#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GfxTextureBinding.h"
-#include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Graphics/BuiltinTextures.h"
 #include "Runtime/Shaders/PropertySheet.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/Tests/ShaderTestEnvironment.h"
@@ -9,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Orvex {
 namespace {
 
@@ -16,12 +17,19 @@ namespace {
 using ShaderLang::GetGlobalPropertySheet;
 using ShaderLang::PropertySheet;
 
-// Default textures 100 + dimension.
-class DefaultTextures : public TextureServices {
+// Default textures 100 + dimension in the built-in table, for as long as it lives.
+class DefaultTextures {
 public:
-    DefaultTextures() { InstallModuleInterface<TextureServices>(this); }
-    ~DefaultTextures() override { InstallModuleInterface<TextureServices>(nullptr); }
-    int32_t GetDefaultTextureID(int32_t dimension) override { return 100 + dimension; }
+    DefaultTextures() {
+        int32_t* ids = GetBuiltinTextures().defaultTextureIDs;
+        std::copy(ids, ids + 6, m_Saved);
+        for (int32_t dimension = 2; dimension < 6; ++dimension)
+            ids[dimension] = 100 + dimension;
+    }
+    ~DefaultTextures() { std::copy(m_Saved, m_Saved + 6, GetBuiltinTextures().defaultTextureIDs); }
+
+private:
+    int32_t m_Saved[6] = {};
 };
 
 class TextureEnvironments : public ShaderTest {
