@@ -72,6 +72,9 @@ orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub Assets/data Assets/ui)
+# The garage data manager: the cars' and cards' rules, lists and requests.
+orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
+                                          Assets/net/Components)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
