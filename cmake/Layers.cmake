@@ -75,6 +75,8 @@ orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub 
 # The garage data manager: the cars' and cards' rules, lists and requests.
 orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/net/Components)
+# The race: its set-up manager and the race scene's control, above the data store and the start-up.
+orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)

@@ -40,13 +40,14 @@ private:
     int16_t m_TargetEffectCarNo = 0;
 };
 
-// The race manager's current race; until the race area installs it there is no set-up, and every
-// mission mode number is a Normal race.
+// The race manager's current race; until the race area installs it there is no set-up, every
+// mission mode number is a Normal race and there is no ghost to forget.
 class IRaceManager {
 public:
     virtual ~IRaceManager() = default;
     virtual std::shared_ptr<RaceData> raceData() { return nullptr; }
     virtual RaceMode GetRaceMode(int32_t mode);
+    virtual void ResetGhostCar() {}
 };
 
 // Localization.Localize as the store's managers call it.

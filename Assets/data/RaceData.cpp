@@ -10,6 +10,7 @@ RaceData::RaceData(int32_t p_numOfPlayer)
       startPosition(static_cast<size_t>(std::max(p_numOfPlayer, 0)), 0),
       finishedPosition(startPosition.size(), 0),
       raceTime(startPosition.size(), 0.0f),
-      bestLapTime(startPosition.size(), 0.0f) {}
+      bestLapTime(startPosition.size(), 0.0f),
+      pickupProbability{0, 1, 0, 1, 0, 1, 0, 1} {}
 
 } // namespace Game

@@ -45,7 +45,7 @@ enum class RaceMode : int32_t {
 class RaceData {
 public:
     // The per-car arrays hold p_numOfPlayer zeros; the rest is zero, false or empty but for
-    // allowAINitro and the dry weather.
+    // allowAINitro, the dry weather and the pickups.
     explicit RaceData(int32_t p_numOfPlayer);
 
     int32_t raceNo = 0;
@@ -71,6 +71,8 @@ public:
     std::vector<int32_t> finishedPosition;
     std::vector<float> raceTime;
     std::vector<float> bestLapTime;
+    // Eight ints alternating 0 and 1; empty means the race has no pickups.
+    std::vector<int32_t> pickupProbability;
     // Below 1 the car logic uses 4.
     int32_t solverIterationCountMax = 0;
     int32_t solverIterationCountMin = 0;
@@ -86,6 +88,7 @@ public:
     int32_t teamSkillVol = 0;
     bool nitroCharger = false;
     bool nitroTank = false;
+    bool cheer = false;
     std::vector<ManagedRef<OrvexEngine::Transform>> lapMarkerTransforms;
     std::shared_ptr<brask::protocol::player_ghost_play_table_info> ghostPlayTable;
     std::shared_ptr<brask::protocol::player_league_race_rank_table_info> leagueRaceRankTable;

@@ -15,6 +15,7 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
+#include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
@@ -327,6 +328,18 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Message<&W::Update>(Messages::Update);
 }
 
+// The scene switcher and its loading screen.
+void DefineSceneFlow(Orvex::ManagedImage& image) {
+    using T = TransitionManager;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, "", "TransitionManager")
+        .Method<&T::GetInstance>("get_instance", kStaticProperty)
+        .Message<&T::Awake>(Messages::Awake)
+        .Message<&T::OnDestroy>(Messages::OnDestroy)
+        .Method<&T::TransitionRaceToMain>("TransitionRaceToMain")
+        .Method<&T::TransitionRaceToInitial>("TransitionRaceToInitial")
+        .Method<&T::HideLoadingScreen>("HideLoadingScreen");
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -365,6 +378,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
     DefineSceneBehaviours(image);
+    DefineSceneFlow(image);
 }
 
 } // namespace
