@@ -1,0 +1,27 @@
+// Assets/race/control/RaceControlState.h
+#pragma once
+// What the race controller keeps outside its managed layout: the set-up record it shares with the
+// race manager, the race order, the mode tables, and the sounds it asked for (no sound plays until
+// the scripts' audio exists; the names are kept so the race's sounds can be followed).
+#include "Assets/race/control/RaceOrder.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+class RaceData;
+
+struct RaceControlState {
+    std::shared_ptr<RaceData> raceData;
+    RaceOrder order;
+    // Elimination: per lap row and place, the car that completed the lap there; -1 for none.
+    std::vector<std::vector<int32_t>> cutSafePerLap;
+    std::vector<bool> remainPlayerAgainstCut;
+    std::vector<int32_t> extendedTime;
+    std::vector<std::string> soundsPlayed;
+};
+
+} // namespace Game
