@@ -1,0 +1,181 @@
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+
+#include "Assets/data/RaceData.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/GlobalEventController.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/WorldPlaying.h"
+#include "Runtime/ObjectModel/BaseBehaviourManager.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TimeManager.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/PlayerLoop/PlayerLoop.h"
+#include "OrvexEngine/EngineAssembly.h"
+#include "Runtime/Core/Threads/Thread.h"
+#include "Runtime/Loading/EngineClassList.h"
+#include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Managed/ScriptingWrappers.h"
+#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
+#include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/ScriptBindings/EngineInternalCalls.h"
+
+#include <gtest/gtest.h>
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
+}
+
+namespace Game {
+namespace {
+
+// The engine as the player starts it, the script components' class services included, so that a
+// copied prefab keeps its scripts; then the race's assemblies.
+class RaceSceneEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        Orvex::Thread::SetMainThreadID();
+        Orvex::InstallEngineInternalCalls();
+        Orvex::StartScriptingRuntime();
+        Orvex::RegisterEngineAssembly();
+        Orvex::RegisterEngineClasses();
+        Orvex::Object::InitializeAllClasses();
+        if (Orvex::GetActiveGameObjectLists() == nullptr)
+            Orvex::CreateActiveGameObjectLists();
+        Orvex::CreateMessageHandlerTable();
+        Orvex::Object::CallInitializeClassCallbacks();
+        Orvex::FinalizeMessageHandlers();
+        Tovrel::Components::RegisterNetScripts();
+        RegisterStartupScripts();
+        RegisterRaceControlScripts();
+    }
+    void TearDown() override {
+        Orvex::ReleaseMessageHandlerTable();
+        Orvex::RemoveScriptingRuntimeHooks();
+    }
+};
+
+template <typename Layout>
+Layout* ScriptOf(Orvex::GameObject* object) {
+    auto* script = object != nullptr ? static_cast<Orvex::ScriptBehaviour*>(
+                                           object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID))
+                                     : nullptr;
+    return script != nullptr ? reinterpret_cast<Layout*>(script->GetInstance()) : nullptr;
+}
+
+} // namespace
+
+void SetUpRaceSceneEnvironment() {
+    testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
+}
+
+std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps) {
+    auto race = std::make_shared<RaceData>(cars);
+    race->raceMode = RaceMode::League;
+    race->numOfPlayer = cars;
+    race->numOfLap = laps;
+    race->trackNo = 1;
+    for (int32_t car = 0; car < cars; ++car) {
+        race->startPosition[static_cast<size_t>(car)] = car;
+        race->bestLapTime[static_cast<size_t>(car)] = 3600.0f;
+        race->raceCarData.push_back(std::make_shared<RaceCarData>(car + 1000, nullptr, nullptr, 0, 0,
+                                                                  "Driver" + std::to_string(car), 1, 1, 100));
+    }
+    return race;
+}
+
+RaceScene::RaceScene(std::shared_ptr<RaceData> race)
+    : m_Scripting(Orvex::kMemManager, Orvex::kCreateObjectDefault),
+      m_Resources(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
+    m_Held.race = std::move(race);
+    Orvex::InstallModuleInterface<IRaceManager>(&m_Held);
+    Orvex::ScriptAssemblyManager::AssemblyNameList names;
+    for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
+                                 kStartupAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
+                                 kRaceDriversAssemblyName, kRaceControlAssemblyName})
+        names.emplace_back(assembly);
+    m_Scripting.SetAssemblyNames(names);
+    Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
+    m_Scripting.OnLoaded(0);
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, &m_Resources);
+    Orvex::DelayedCallManager::InitializeClass();
+    Orvex::CreateBehaviourManagers();
+    m_Physics = std::make_unique<Orvex::PhysicsManager>(Orvex::kMemManager, Orvex::kCreateObjectDefault);
+    Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, m_Physics.get());
+    m_Frame.GetTime().SetFixedDeltaTime(static_cast<float>(kFixedStep));
+    m_Frame.GetTime().SetSteppedFrames(true);
+    Orvex::SetWorldPlaying(true);
+    m_Built = m_Track->Build(m_Resources);
+    if (m_Built)
+        m_Track->Activate();
+}
+
+RaceScene::~RaceScene() {
+    GlobalEventController::PauseGame(false);
+    m_Track.reset();
+    do
+        Orvex::ManagedHeap::Collect();
+    while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
+    Orvex::SetWorldPlaying(false);
+    Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
+    m_Physics.reset();
+    Orvex::DestroyBehaviourManagers();
+    Orvex::DelayedCallManager::CleanupClass();
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
+    Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
+    Orvex::InstallModuleInterface<IRaceManager>(nullptr);
+    BaseGameLogic::gameUIHandler = nullptr;
+}
+
+BaseGameLogic& RaceScene::Controller() const {
+    return *ScriptOf<BaseGameLogic>(m_Track->Find("GameLogic"));
+}
+
+HudCalls& RaceScene::Hud() const {
+    return BaseGameLogic::gameUIHandler->Calls();
+}
+
+float RaceScene::Time() const {
+    return static_cast<float>(m_Frame.GetTime().GetCurTime());
+}
+
+void RaceScene::Drive() {
+    if (!Controller().ready)
+        return;
+    m_Angles.resize(m_Paces.size(), -3.0f);
+    for (size_t car = 0; car < m_Paces.size(); ++car) {
+        Orvex::GameObject* object = m_Track->Car(static_cast<int32_t>(car));
+        if (object == nullptr || !object->IsActive())
+            continue;
+        m_Angles[car] += m_Paces[car];
+        const float lane = static_cast<float>(car) * 1.5f - 2.25f;
+        object->GetTransformComponent()->SetPosition(RaceTrack::PointOnLap(m_Angles[car], lane));
+    }
+}
+
+void RaceScene::RunFrame() {
+    Drive();
+    m_Clock.Step(kFixedStep);
+    EXPECT_TRUE(Orvex::PlayerLoop());
+}
+
+bool RaceScene::RunUntil(const std::function<bool()>& done, int32_t frames) {
+    for (int32_t frame = 0; frame < frames && !done(); ++frame)
+        RunFrame();
+    return done();
+}
+
+} // namespace Game

@@ -1,0 +1,76 @@
+// Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h
+#pragma once
+// The content builder's race track played headless through the real player loop, every frame one
+// 0.02 s fixed step on the time manager's stepped frames, with scripting, physics, the tags and
+// the resources the race scene needs, and the race record the test gives through the data area's
+// race door. Its driver moves each car round the oval at its own pace once the cars are released.
+#include "Assets/data/DataDoors.h"
+#include "Assets/kit/GameClock.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class RaceData;
+struct BaseGameLogic;
+struct HudCalls;
+
+// The race of the test, as the race manager would hold it.
+class HeldRace : public IRaceManager {
+public:
+    std::shared_ptr<RaceData> race;
+    std::shared_ptr<RaceData> raceData() override { return race; }
+};
+
+// A league race of the track's cars: car 0 the player, the grid in car order, each car with its
+// record, laps as given.
+std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps);
+
+class RaceScene {
+public:
+    static constexpr double kFixedStep = 0.02;
+
+    explicit RaceScene(std::shared_ptr<RaceData> race);
+    ~RaceScene();
+    RaceScene(const RaceScene&) = delete;
+    RaceScene& operator=(const RaceScene&) = delete;
+
+    bool Built() const { return m_Built; }
+    // Degrees of the lap each car drives a frame once released.
+    void SetPaces(std::vector<float> degreesPerFrame) { m_Paces = std::move(degreesPerFrame); }
+    void RunFrame();
+    bool RunUntil(const std::function<bool()>& done, int32_t frames);
+
+    BaseGameLogic& Controller() const;
+    HudCalls& Hud() const;
+    RaceData& Race() const { return *m_Held.race; }
+    RaceTrack& Track() { return *m_Track; }
+    float Time() const;
+
+private:
+    void Drive();
+
+    SteppedClock m_Clock;
+    HeldRace m_Held;
+    Orvex::ScriptAssemblyManager m_Scripting;
+    Orvex::ResourceManager m_Resources;
+    std::unique_ptr<Orvex::PhysicsManager> m_Physics;
+    Orvex::FrameManagers m_Frame;
+    std::unique_ptr<RaceTrack> m_Track = std::make_unique<RaceTrack>();
+    bool m_Built = false;
+    std::vector<float> m_Paces;
+    std::vector<float> m_Angles;
+};
+
+// Once per program: the engine's scripting environment and the race's assemblies.
+void SetUpRaceSceneEnvironment();
+
+} // namespace Game
