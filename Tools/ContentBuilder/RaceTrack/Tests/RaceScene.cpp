@@ -102,6 +102,7 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race)
       m_Resources(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
     m_Held.race = std::move(race);
     Orvex::InstallModuleInterface<IRaceManager>(&m_Held);
+    Orvex::InstallModuleInterface<ILocalization>(&m_Texts);
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
@@ -137,6 +138,7 @@ RaceScene::~RaceScene() {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
     Orvex::InstallModuleInterface<IRaceManager>(nullptr);
+    Orvex::InstallModuleInterface<ILocalization>(nullptr);
     BaseGameLogic::gameUIHandler = nullptr;
 }
 

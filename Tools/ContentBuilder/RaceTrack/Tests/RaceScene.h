@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,12 @@ class HeldRace : public IRaceManager {
 public:
     std::shared_ptr<RaceData> race;
     std::shared_ptr<RaceData> raceData() override { return race; }
+};
+
+// Texts are their keys, but for the seconds-left warning, which shows its number.
+class KeyTexts : public ILocalization {
+public:
+    std::string Localize(const std::string& key) override { return key == "MIG_SECONDS_LEFT" ? "{0} s left" : key; }
 };
 
 // A league race of the track's cars: car 0 the player, the grid in car order, each car with its
@@ -47,6 +54,10 @@ public:
     // Degrees of the lap each car drives a frame once released.
     void SetPaces(std::vector<float> degreesPerFrame) { m_Paces = std::move(degreesPerFrame); }
     void RunFrame();
+    void RunFrames(int32_t count) {
+        for (int32_t frame = 0; frame < count; ++frame)
+            RunFrame();
+    }
     bool RunUntil(const std::function<bool()>& done, int32_t frames);
 
     BaseGameLogic& Controller() const;
@@ -60,6 +71,7 @@ private:
 
     SteppedClock m_Clock;
     HeldRace m_Held;
+    KeyTexts m_Texts;
     Orvex::ScriptAssemblyManager m_Scripting;
     Orvex::ResourceManager m_Resources;
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;

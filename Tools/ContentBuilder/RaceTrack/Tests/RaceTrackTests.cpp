@@ -5,11 +5,20 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/CarLapCounterHandler.h"
+#include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/StartSoundHandler.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Game {
 namespace {
@@ -17,28 +26,290 @@ namespace {
 [[maybe_unused]] const bool g_Environment = (SetUpRaceSceneEnvironment(), true);
 
 constexpr int32_t kFramesToFinish = 4000;
+// Car 2 fastest, then the player, then car 3, then car 1, in degrees a frame.
+const std::vector<float> kPlayerSecond = {0.9f, 0.6f, 1.0f, 0.7f};
+const std::vector<float> kPlayerFirst = {1.0f, 0.6f, 0.9f, 0.7f};
+const std::vector<float> kPlayerThird = {0.7f, 0.6f, 1.0f, 0.9f};
+const std::vector<float> kPlayerLast = {0.5f, 0.6f, 1.0f, 0.7f};
+
+bool Finished(RaceScene& scene) {
+    return BaseGameLogic::gameUIHandler != nullptr && scene.Hud().raceFinished;
+}
+
+bool HasLine(RaceScene& scene, const std::string& line) {
+    if (BaseGameLogic::gameUIHandler == nullptr)
+        return false;
+    const std::vector<std::string>& lines = scene.Hud().lines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+template <typename Layout>
+Layout* ComponentOf(Orvex::GameObject* object) {
+    auto* script = static_cast<Orvex::ScriptBehaviour*>(
+        object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+    return reinterpret_cast<Layout*>(script->GetInstance());
+}
 
 TEST(RaceTrack, AFourCarLeagueRaceEndsOnceWithTheFinishingOrder) {
     GameManager::isPlayLeague = true;
     RaceScene scene(TrackRace(RaceTrack::kCars, 2));
     ASSERT_TRUE(scene.Built());
-    // Car 2 fastest, then the player, then car 3, then car 1.
-    scene.SetPaces({0.9f, 0.6f, 1.0f, 0.7f});
-    ASSERT_TRUE(scene.RunUntil([&] { return BaseGameLogic::gameUIHandler != nullptr && scene.Hud().raceFinished; },
-                               kFramesToFinish));
+    scene.SetPaces(kPlayerSecond);
+    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
     GameManager::isPlayLeague = false;
 
     const RaceData& race = scene.Race();
     EXPECT_EQ(scene.Hud().finishedOrder, (std::vector<int32_t>{1, 3, 0, 2}));
+    // The computer car that finished first did not end the race; the later cars keep -1.
     EXPECT_EQ(race.finishedPosition, (std::vector<int32_t>{2, 0, -1, -1}));
     EXPECT_EQ(race.raceRank, 2);
     EXPECT_EQ(race.racedLap, 2);
     EXPECT_GT(race.raceTime[0], race.raceTime[2]);
     EXPECT_EQ(race.raceTime[1], 0.0f);
     EXPECT_EQ(scene.Hud().Count("RaceFinished"), 1u);
+    EXPECT_EQ(scene.Hud().Count("LapComplete"), 1u);
     EXPECT_TRUE(scene.Controller().localCarBaseLogic->aiControlled);
+    EXPECT_FALSE(BaseGameLogic::pauseReady);
     EXPECT_EQ(race.lapMarkerTransforms.size(), static_cast<size_t>(RaceTrack::kMarkers));
+    // The second place hears the completed sound only; the final lap began on the first lap.
+    EXPECT_EQ(scene.Controller().State().soundsPlayed,
+              (std::vector<std::string>{"finalLapSound", "raceCompletedSound"}));
+}
 
+TEST(RaceTrack, TheWinnerHearsTheCompletedAndTheWonSound) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    scene.SetPaces(kPlayerFirst);
+    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
+    EXPECT_EQ(scene.Race().raceRank, 1);
+    // With one lap the final lap never begins.
+    EXPECT_EQ(scene.Controller().State().soundsPlayed,
+              (std::vector<std::string>{"raceCompletedSound", "raceWonSound"}));
+}
+
+TEST(RaceTrack, TheCountdownReleasesTheCarsAndStartsTheClocksHalfASecondApart) {
+    struct Case {
+        int32_t level, volume, duration;
+        bool teamSkill;
+    };
+    for (const Case& c : {Case{1, 0, 5, false}, Case{1, 50, 5, true}}) {
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        race->teamSkillLv = c.level;
+        race->teamSkillVol = c.volume;
+        race->teamSkillDur = c.duration;
+        RaceScene scene(race);
+        ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "StartRaceCountdown"); }, 500));
+        // The display's countdown starts 2 s into the countdown.
+        const float started = scene.Time() - 2.0f;
+        StartSoundHandler* sound = scene.Controller().startSoundHandler;
+        ASSERT_NE(sound, nullptr);
+        ASSERT_TRUE(scene.RunUntil([&] { return sound->triggerCount == 1; }, 500));
+        if (!c.teamSkill) {
+            EXPECT_NEAR(scene.Time() - started, 3.0f, 1e-4f);
+        }
+        EXPECT_EQ(HasLine(scene, "ActiveTeamSkill 1"), c.teamSkill) << c.volume;
+        EXPECT_EQ(scene.Hud().Count("PrepareManager"), c.teamSkill ? 1u : 0u);
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().raceStartTime > 0.0f; }, 500));
+        BaseGameLogic& logic = scene.Controller();
+        if (!c.teamSkill) {
+            EXPECT_NEAR(logic.ghostStartTime - started, 6.0f, 1e-4f);
+        }
+        EXPECT_NEAR(logic.raceStartTime - logic.ghostStartTime, 0.5f, 1e-4f);
+        EXPECT_EQ(logic.State().order.carLapStartTime, std::vector<float>(RaceTrack::kCars, logic.raceStartTime));
+        EXPECT_TRUE(logic.localCarBaseLogic->ready);
+        EXPECT_FALSE(BaseGameLogic::soundState);
+        EXPECT_TRUE(logic.isTimeExtendedActive);
+        scene.RunUntil([&] { return HasLine(scene, "ActiveMessaeWindow 1"); }, 30);
+        EXPECT_NEAR(scene.Time() - logic.raceStartTime, 0.5f, 0.021f);
+    }
+}
+
+TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 3));
+    scene.SetPaces(kPlayerFirst);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().raceTime > 2.0f; }, 1000));
+    // Resuming a race that is not paused does nothing.
+    GlobalEventController::PauseGame(false);
+    EXPECT_EQ(scene.Hud().Count("UnpauseUI"), 0u);
+    const float raceTime = scene.Controller().raceTime;
+    const double pausedBefore = BaseGameLogic::pausedTime;
+    const double localBefore = BaseGameLogic::firstNetworkLocalTime;
+    GlobalEventController::PauseGame(true);
+    GlobalEventController::PauseGame(true);
+    for (int frame = 0; frame < 1500; ++frame)
+        scene.RunFrame();
+    EXPECT_EQ(scene.Controller().raceTime, raceTime);
+    GlobalEventController::PauseGame(false);
+    EXPECT_NEAR(BaseGameLogic::pausedTime - pausedBefore, 30.0, 1e-6);
+    EXPECT_NEAR(BaseGameLogic::firstNetworkLocalTime - localBefore, 30.0, 1e-6);
+    EXPECT_EQ(scene.Hud().Count("PauseUI"), 1u);
+    EXPECT_EQ(scene.Hud().Count("UnpauseUI"), 1u);
+    scene.RunFrame();
+    scene.RunFrame();
+    EXPECT_NEAR(scene.Controller().raceTime - raceTime, 0.04f, 1e-4f);
+}
+
+TEST(RaceTrack, AMissionRaceClearsWithinItsPlacesAndEndsOnceTheyAreTaken) {
+    struct Case {
+        const std::vector<float>& paces;
+        bool clear;
+        int32_t rank;
+    };
+    for (const Case& c : {Case{kPlayerThird, true, 3}, Case{kPlayerLast, false, 0}}) {
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        race->raceMode = RaceMode::Normal;
+        race->missionParams = {3};
+        race->missionClear = !c.clear;
+        RaceScene scene(race);
+        scene.SetPaces(c.paces);
+        ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
+        EXPECT_EQ(race->missionClear, c.clear) << c.rank;
+        EXPECT_EQ(race->raceRank, c.rank);
+        // Three cars finished in either case, the player among them or not.
+        EXPECT_EQ(std::count(race->finishedPosition.begin(), race->finishedPosition.end(), -1), 1);
+    }
+}
+
+TEST(RaceTrack, AnEliminationRaceCutsTheLastCarEachLapUntilOneIsLeft) {
+    auto race = TrackRace(RaceTrack::kCars, 3);
+    race->raceMode = RaceMode::Elimination;
+    RaceScene scene(race);
+    scene.SetPaces(kPlayerFirst);
+    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "StartRaceCountdown"); }, 500));
+    BaseGameLogic& logic = scene.Controller();
+    EXPECT_EQ(logic.State().cutSafePerLap, std::vector<std::vector<int32_t>>(3, std::vector<int32_t>(4, -1)));
+    EXPECT_EQ(logic.numOfCutTailSurvivor, 4);
+    EXPECT_EQ(logic.fastedCutLap, -1);
+    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "ShowMessage MIG_YOU_WIN 1 0"); }, kFramesToFinish));
+    // The slowest first: car 1 on lap 1, car 3 on lap 2, car 2 on lap 3.
+    for (const char* cut : {"Driver1", "Driver3", "Driver2"})
+        EXPECT_TRUE(HasLine(scene, std::string("ShowMessage ") + cut + " MIG_WAS_ELIMINATED 1 0")) << cut;
+    EXPECT_FALSE(scene.Track().Car(1)->IsActive());
+    EXPECT_EQ(scene.Hud().Count("SetPlayerCount"), 4u);
+    const float won = scene.Time();
+    ASSERT_TRUE(scene.RunUntil([&] { return race->missionClear; }, 500));
+    EXPECT_NEAR(scene.Time() - won, 3.0f, 0.021f);
+}
+
+TEST(RaceTrack, AnEliminatedPlayerLosesASecondAfterTheCut) {
+    auto race = TrackRace(RaceTrack::kCars, 3);
+    race->raceMode = RaceMode::Elimination;
+    race->missionClear = true;
+    RaceScene scene(race);
+    scene.SetPaces(kPlayerLast);
+    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "ShowMessage Driver0 MIG_WAS_ELIMINATED 1 0"); },
+                               kFramesToFinish));
+    const float cut = scene.Time();
+    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, 500));
+    EXPECT_NEAR(scene.Time() - cut, 1.0f, 0.021f);
+    EXPECT_FALSE(race->missionClear);
+}
+
+TEST(RaceTrack, EachLapExtendsTheTimeButTheLast) {
+    auto race = TrackRace(RaceTrack::kCars, 3);
+    race->raceMode = RaceMode::TimeExtend;
+    race->missionParams = {30000, 5000, 5000};
+    RaceScene scene(race);
+    scene.SetPaces(kPlayerFirst);
+    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
+    EXPECT_TRUE(HasLine(scene, "SetRemainTime 30"));
+    EXPECT_EQ(scene.Hud().Count("ShowMessage MIG_TIME_EXTENDED5MIG_SEC"), 2u);
+    EXPECT_FALSE(scene.Controller().isTimeExtendedActive);
+    EXPECT_EQ(scene.Hud().Count("HideRemainTime"), 1u);
+    // 40 s in all, less the race's time up to the finish.
+    EXPECT_NEAR(scene.Controller().remainExtendedTime, 40.0f - race->raceTime[0], 0.05f);
+}
+
+TEST(RaceTrack, ABonusReArmsTheWarningsFromItsNewTime) {
+    auto race = TrackRace(RaceTrack::kCars, 3);
+    race->raceMode = RaceMode::TimeExtend;
+    race->missionParams = {90000, 5000, 1000};
+    RaceScene scene(race);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().isTimeExtendedActive; }, 1000));
+    EXPECT_TRUE(HasLine(scene, "SetRemainTime 90"));
+    BaseGameLogic& logic = scene.Controller();
+    struct Case {
+        float before;
+        int32_t lap;
+        timeExtendedWarningType armed;
+    };
+    for (const Case& c : {Case{2.0f, 1, timeExtendedWarningType::w5}, Case{6.0f, 1, timeExtendedWarningType::w10},
+                          Case{3.0f, 2, timeExtendedWarningType::w3}, Case{1.0f, 2, timeExtendedWarningType::w1},
+                          Case{0.4f, 2, timeExtendedWarningType::None}}) {
+        logic.remainExtendedTime = c.before;
+        logic.TimeExtendLapComplete(c.lap);
+        EXPECT_EQ(logic.timeExtendedWarning, static_cast<int32_t>(c.armed)) << c.before;
+    }
+    EXPECT_TRUE(HasLine(scene, "ShowMessage MIG_TIME_EXTENDED1MIG_SEC 2 0"));
+}
+
+TEST(RaceTrack, RunningOutOfTimeWarnsThenFailsTheRace) {
+    auto race = TrackRace(RaceTrack::kCars, 3);
+    race->raceMode = RaceMode::Reverse;
+    race->missionParams = {3000};
+    race->missionClear = true;
+    RaceScene scene(race);
+    ASSERT_TRUE(scene.RunUntil([&] { return Finished(scene); }, kFramesToFinish));
+    EXPECT_FALSE(race->missionClear);
+    EXPECT_TRUE(HasLine(scene, "ShowMessage MIG_FAIL_TO_TIME_EXTEND 2 0"));
+    std::vector<std::string> warnings;
+    for (const std::string& line : scene.Hud().lines) {
+        if (line.find(" s left") != std::string::npos)
+            warnings.push_back(line);
+    }
+    // From 3 s the untouched warnings come one a step, "10", "5" and "4" at once.
+    EXPECT_EQ(warnings, (std::vector<std::string>{"ShowMessage 10 s left 2 1", "ShowMessage 5 s left 0.9 1",
+                                                  "ShowMessage 4 s left 0.8 1", "ShowMessage 3 s left 0.7 1",
+                                                  "ShowMessage 2 s left 0.6 1", "ShowMessage 1 s left 0.5 1"}));
+}
+
+TEST(RaceTrack, TheMinimapIsTheTracksPairNumber) {
+    struct Case { int32_t track; int32_t map; };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{-3, 2}, Case{3, 2}, Case{4, 2}}) {
+        auto race = TrackRace(2, 1);
+        race->trackNo = c.track;
+        RaceScene scene(race);
+        ASSERT_TRUE(scene.RunUntil([&] { return BaseGameLogic::gameUIHandler != nullptr; }, 10));
+        EXPECT_TRUE(HasLine(scene, "InitialiseMiniMap " + std::to_string(c.map))) << c.track;
+        // The cars the race does not hold are switched off.
+        scene.RunFrames(2);
+        EXPECT_FALSE(scene.Track().Car(2)->IsActive());
+    }
+}
+
+TEST(RaceTrack, ARecordTheRaceCannotBeBuiltFromIsLoggedAndNoRaceIsSetUp) {
+    struct Case {
+        const char* fault;
+        void (*spoil)(RaceData&);
+    };
+    const Case cases[] = {
+        {"car 1 on grid slot 9", [](RaceData& race) { race.startPosition[1] = 9; }},
+        {"no mission parameters", [](RaceData& race) { race.raceMode = RaceMode::Boss; }},
+        {"no record for each of its cars", [](RaceData& race) { race.raceCarData.pop_back(); }},
+        {"per-car tables shorter than its 4 cars", [](RaceData& race) { race.finishedPosition.resize(2); }},
+    };
+    for (const Case& c : cases) {
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        c.spoil(*race);
+        const Orvex::ConsoleCapture console;
+        RaceScene scene(race);
+        scene.RunFrames(5);
+        EXPECT_EQ(BaseGameLogic::gameUIHandler, nullptr) << c.fault;
+        EXPECT_NE(console.GetText().find(std::string("The race cannot be set up: ") + c.fault), std::string::npos)
+            << console.GetText();
+    }
+}
+
+TEST(RaceTrack, HitsOfAMarkerWithoutAPlaceOnTheLapAreIgnored) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().ready; }, 1000));
+    auto* counter = ComponentOf<CarLapCounterHandler>(
+        scene.Track().Car(0)->GetTransformComponent()->GetChild(0)->GetGameObject());
+    const int32_t before = counter->lastMarkerPassed_com;
+    const size_t reports = scene.Hud().lines.size();
+    for (int32_t marker : {-1, RaceTrack::kMarkers, 99})
+        counter->hitTrigger(marker);
+    EXPECT_EQ(counter->lastMarkerPassed_com, before);
+    EXPECT_EQ(scene.Hud().lines.size(), reports);
 }
 
 } // namespace
