@@ -4,6 +4,7 @@
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoroutineEnumerator.h"
+#include "Platform/ManagedRuntime/ManagedDecimal.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedEncoding.h"
@@ -111,6 +112,18 @@ void DefineString(ManagedImage& image, CoreLibraryState& state) {
                              kManagedFieldPrivate | kManagedFieldNotSerialized, kManagedStringCharsOffset);
 }
 
+// Four words in the runtime's order: flags (sign and scale), high, low and middle.
+void DefineDecimal(ManagedImage& image, CoreLibraryState& state) {
+    ManagedClass* decimal = image.DefineValueType<ManagedDecimal>("System", "Decimal", kPublicClass | kManagedTypeSealed);
+    state.classes[kCoreDecimal] = decimal;
+    const ManagedType* int32 = state.classes[kCoreInt32]->GetType();
+    size_t offset = kManagedObjectHeaderSize;
+    for (const char* name : {"flags", "hi", "lo", "mid"}) {
+        decimal->AddFieldAtOffset(name, int32, kManagedFieldPrivate, offset);
+        offset += sizeof(int32_t);
+    }
+}
+
 void DefineList(ManagedImage& image, CoreLibraryState& state) {
     ManagedClass* list = image.DefineClass<ManagedList>("System.Collections.Generic", "List`1",
                                                         state.classes[kCoreObject], kPublicClass);
@@ -162,6 +175,8 @@ constexpr ExceptionDefinition kExceptionKinds[] = {
     {kCoreIOException, "IOException", "System.IO"},
     {kCoreUnauthorizedAccessException, "UnauthorizedAccessException"},
     {kCoreKeyNotFoundException, "KeyNotFoundException", "System.Collections.Generic"},
+    {kCoreOverflowException, "OverflowException"},
+    {kCoreDivideByZeroException, "DivideByZeroException"},
 };
 
 void DefineStackTrace(ManagedImage& image, CoreLibraryState& state) {
@@ -268,6 +283,7 @@ void DefineCoreLibrary(ManagedImage& image) {
         image.AddClass("System", "Enum", state.classes[kCoreValueType], kPublicClass | kManagedTypeAbstract,
                        kManagedObjectHeaderSize, kManagedElementClass);
     DefinePrimitives(image, state);
+    DefineDecimal(image, state);
     // Signatures name Void, which is a value type and so comes after Object.
     DefineObjectMethods(state);
     DefineString(image, state);

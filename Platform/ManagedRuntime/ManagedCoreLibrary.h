@@ -56,13 +56,16 @@ enum ManagedCoreClass : int32_t {
     kCoreIOException,
     kCoreUnauthorizedAccessException,
     kCoreKeyNotFoundException,
+    kCoreOverflowException,
+    kCoreDivideByZeroException,
     kCoreEncoding,
     kCoreHashtable,
+    kCoreDecimal,
     kCoreClassCount
 };
 
 // The core class library that every image builds on: the root classes, the primitive value types
-// (which box values), strings, arrays, reflection types, the enumerator and disposable interfaces,
+// (which box values) and the decimal, strings, arrays, reflection types, the enumerator and disposable interfaces,
 // the generic list, the hash table, the text encodings, exceptions with their script frames, delegates and the enumerator of coroutines.
 class ManagedCoreLibrary {
 public:

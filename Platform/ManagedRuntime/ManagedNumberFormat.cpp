@@ -1,6 +1,8 @@
 // Platform/ManagedRuntime/ManagedNumberFormat.cpp
 #include "Platform/ManagedRuntime/ManagedNumberFormat.h"
 
+#include "Platform/ManagedRuntime/ManagedDecimal.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -207,7 +209,43 @@ std::optional<std::string> FormatWhole(bool negative, uint64_t magnitude, std::s
     }
 }
 
+// A decimal's exact digits.
+DecimalDigits DigitsOf(const ManagedDecimal& value) {
+    DecimalDigits number;
+    if (value.IsZero())
+        return number;
+    number.digits = value.CoefficientDigits();
+    number.exponent = static_cast<int>(number.digits.size()) - 1 - value.Scale();
+    while (number.digits.back() == '0')
+        number.digits.pop_back();
+    return number;
+}
+
 } // namespace
+
+std::optional<std::string> FormatDecimalInvariant(const ManagedDecimal& value, std::string_view format) {
+    const std::optional<StandardFormat> parsed = ParseFormat(format);
+    if (!parsed)
+        return std::nullopt;
+    const bool negative = value.IsNegative();
+    switch (parsed->kind) {
+    case 'F':
+    case 'N': {
+        const int decimals = parsed->precision < 0 ? 2 : parsed->precision;
+        return FixedText(RoundToDecimals(DigitsOf(value), decimals), negative, decimals, parsed->kind == 'N');
+    }
+    case 'G': {
+        if (parsed->precision <= 0)
+            return value.ToString();
+        const DecimalDigits number = DigitsOf(value);
+        // Significant digits are decimals counted from the highest digit.
+        return GeneralText(RoundToDecimals(number, parsed->precision - number.exponent - 1), negative,
+                           parsed->precision);
+    }
+    default:
+        return std::nullopt;
+    }
+}
 
 std::optional<std::string> FormatSingleInvariant(float value, std::string_view format) {
     return FormatReal(static_cast<double>(value), format, kSinglePrecision);

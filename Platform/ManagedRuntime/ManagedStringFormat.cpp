@@ -4,6 +4,7 @@
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
+#include "Platform/ManagedRuntime/ManagedDecimal.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
 #include "Platform/ManagedRuntime/ManagedNumberFormat.h"
@@ -39,6 +40,8 @@ T ValueOf(ManagedObject* box) {
 }
 
 std::optional<std::string> FormatPrimitive(ManagedObject* value, std::string_view format) {
+    if (value->m_Class == GetCoreClass(kCoreDecimal))
+        return RequireFormatted(FormatDecimalInvariant(ValueOf<ManagedDecimal>(value), format));
     switch (value->m_Class->GetType()->m_Code) {
     case kManagedElementR4:
         return RequireFormatted(FormatSingleInvariant(ValueOf<float>(value), format));
