@@ -19,7 +19,8 @@ namespace Game {
 namespace {
 
 // A car's report reaches the race controller on "GameLogic", found again once the one it found
-// before is gone.
+// before is gone; while that object is inactive, as the search would find nothing, the report is
+// dropped.
 class RaceProgressDoor : public IRaceProgress {
 public:
     void SetCarRaceProgress(int32_t carNo, int32_t totalMarks) override {
@@ -27,7 +28,7 @@ public:
             const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
             s_Controller = logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
         }
-        if (s_Controller != nullptr)
+        if (s_Controller != nullptr && OrvexEngine::ScriptBehaviour(s_Controller).gameObject().activeInHierarchy())
             s_Controller->SetCarRaceProgress(carNo, totalMarks);
     }
 

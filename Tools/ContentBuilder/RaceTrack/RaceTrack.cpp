@@ -180,7 +180,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
         Parent(*box, *markers);
     }
     Orvex::GameObject* shadows = Make("Cars_Shadows", Orvex::Vector3f(0, 0, 0), {});
-    for (int32_t car = 0; car < kCars; ++car)
+    for (int32_t car = 0; car < m_Cars; ++car)
         Parent(*Make("ShadowPlane" + std::to_string(car), Orvex::Vector3f(0, 0.05f, 0), {}), *shadows);
     for (const char* tag : {"ReverseObject", "ForwardObject", "Rain", "RainOn", "RainOff", "Obstacles"})
         Make(std::string(tag) + "Box", Orvex::Vector3f(0, -5, 0), {}, tag);
@@ -191,7 +191,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
 
     // Each car waits on its own grid slot, clear of the others.
-    for (int32_t car = 0; car < kCars; ++car) {
+    for (int32_t car = 0; car < m_Cars; ++car) {
         const Orvex::Vector3f slot = GridSlot(car, false);
         Orvex::GameObject* body = Make("Car" + std::to_string(car), slot, {"Rigidbody"}, "Car");
         auto* rigidbody = static_cast<Orvex::Rigidbody*>(body->QueryComponentExactType(Orvex::Rigidbody::kClassID));

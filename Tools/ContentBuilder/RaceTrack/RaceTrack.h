@@ -12,6 +12,7 @@
 // controller wakes with every field the scene gives it.
 #include "Runtime/Core/Math/Vector3.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +34,8 @@ public:
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
 
-    RaceTrack() = default;
+    // A track with that many cars, "Car0" on, up to one for each grid slot.
+    explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
     ~RaceTrack();
     RaceTrack(const RaceTrack&) = delete;
     RaceTrack& operator=(const RaceTrack&) = delete;
@@ -59,6 +61,7 @@ private:
     Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts);
     bool SetSceneFields();
 
+    int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;

@@ -33,40 +33,12 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
-#include <gtest/gtest.h>
-
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
 }
 
 namespace Game {
 namespace {
-
-// The engine as the player starts it, the script components' class services included, so that a
-// copied prefab keeps its scripts; then the race's assemblies.
-class RaceSceneEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Orvex::Thread::SetMainThreadID();
-        Orvex::InstallEngineInternalCalls();
-        Orvex::StartScriptingRuntime();
-        Orvex::RegisterEngineAssembly();
-        Orvex::RegisterEngineClasses();
-        Orvex::Object::InitializeAllClasses();
-        if (Orvex::GetActiveGameObjectLists() == nullptr)
-            Orvex::CreateActiveGameObjectLists();
-        Orvex::CreateMessageHandlerTable();
-        Orvex::Object::CallInitializeClassCallbacks();
-        Orvex::FinalizeMessageHandlers();
-        Tovrel::Components::RegisterNetScripts();
-        RegisterStartupScripts();
-        RegisterRaceControlScripts();
-    }
-    void TearDown() override {
-        Orvex::ReleaseMessageHandlerTable();
-        Orvex::RemoveScriptingRuntimeHooks();
-    }
-};
 
 template <typename Layout>
 Layout* ScriptOf(Orvex::GameObject* object) {
@@ -78,8 +50,26 @@ Layout* ScriptOf(Orvex::GameObject* object) {
 
 } // namespace
 
-void SetUpRaceSceneEnvironment() {
-    testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
+void OpenRaceSceneEnvironment() {
+    Orvex::Thread::SetMainThreadID();
+    Orvex::InstallEngineInternalCalls();
+    Orvex::StartScriptingRuntime();
+    Orvex::RegisterEngineAssembly();
+    Orvex::RegisterEngineClasses();
+    Orvex::Object::InitializeAllClasses();
+    if (Orvex::GetActiveGameObjectLists() == nullptr)
+        Orvex::CreateActiveGameObjectLists();
+    Orvex::CreateMessageHandlerTable();
+    Orvex::Object::CallInitializeClassCallbacks();
+    Orvex::FinalizeMessageHandlers();
+    Tovrel::Components::RegisterNetScripts();
+    RegisterStartupScripts();
+    RegisterRaceControlScripts();
+}
+
+void CloseRaceSceneEnvironment() {
+    Orvex::ReleaseMessageHandlerTable();
+    Orvex::RemoveScriptingRuntimeHooks();
 }
 
 std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps) {
@@ -97,10 +87,11 @@ std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps) {
     return race;
 }
 
-RaceScene::RaceScene(std::shared_ptr<RaceData> race)
+RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
     : m_Scripting(Orvex::kMemManager, Orvex::kCreateObjectDefault),
       m_Resources(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
     m_Held.race = std::move(race);
+    m_Track = std::make_unique<RaceTrack>(cars);
     Orvex::InstallModuleInterface<IRaceManager>(&m_Held);
     Orvex::InstallModuleInterface<ILocalization>(&m_Texts);
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
@@ -157,13 +148,15 @@ float RaceScene::Time() const {
 void RaceScene::Drive() {
     if (!Controller().ready)
         return;
-    m_Angles.resize(m_Paces.size(), -3.0f);
+    // Four abreast, a row of four every 3 degrees behind the line.
+    for (size_t car = m_Angles.size(); car < m_Paces.size(); ++car)
+        m_Angles.push_back(-3.0f - 3.0f * static_cast<float>(car / 4));
     for (size_t car = 0; car < m_Paces.size(); ++car) {
         Orvex::GameObject* object = m_Track->Car(static_cast<int32_t>(car));
         if (object == nullptr || !object->IsActive())
             continue;
         m_Angles[car] += m_Paces[car];
-        const float lane = static_cast<float>(car) * 1.5f - 2.25f;
+        const float lane = static_cast<float>(car % 4) * 1.5f - 2.25f;
         object->GetTransformComponent()->SetPosition(RaceTrack::PointOnLap(m_Angles[car], lane));
     }
 }
@@ -171,7 +164,8 @@ void RaceScene::Drive() {
 void RaceScene::RunFrame() {
     Drive();
     m_Clock.Step(kFixedStep);
-    EXPECT_TRUE(Orvex::PlayerLoop());
+    if (!Orvex::PlayerLoop() && s_FailedFrame != nullptr)
+        s_FailedFrame();
 }
 
 bool RaceScene::RunUntil(const std::function<bool()>& done, int32_t frames) {

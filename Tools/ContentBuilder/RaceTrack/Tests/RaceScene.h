@@ -45,7 +45,7 @@ class RaceScene {
 public:
     static constexpr double kFixedStep = 0.02;
 
-    explicit RaceScene(std::shared_ptr<RaceData> race);
+    explicit RaceScene(std::shared_ptr<RaceData> race, int32_t cars = RaceTrack::kCars);
     ~RaceScene();
     RaceScene(const RaceScene&) = delete;
     RaceScene& operator=(const RaceScene&) = delete;
@@ -66,6 +66,9 @@ public:
     RaceTrack& Track() { return *m_Track; }
     float Time() const;
 
+    // Called for each frame of the player loop that fails.
+    static void SetFailedFrameHandler(void (*handler)()) { s_FailedFrame = handler; }
+
 private:
     void Drive();
 
@@ -76,13 +79,16 @@ private:
     Orvex::ResourceManager m_Resources;
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;
     Orvex::FrameManagers m_Frame;
-    std::unique_ptr<RaceTrack> m_Track = std::make_unique<RaceTrack>();
+    std::unique_ptr<RaceTrack> m_Track;
     bool m_Built = false;
     std::vector<float> m_Paces;
     std::vector<float> m_Angles;
+    static inline void (*s_FailedFrame)() = nullptr;
 };
 
-// Once per program: the engine's scripting environment and the race's assemblies.
-void SetUpRaceSceneEnvironment();
+// Once per program: the engine as the player starts it, the script components' class services
+// included so that a copied prefab keeps its scripts, then the race's assemblies.
+void OpenRaceSceneEnvironment();
+void CloseRaceSceneEnvironment();
 
 } // namespace Game

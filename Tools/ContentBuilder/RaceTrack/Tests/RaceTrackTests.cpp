@@ -23,7 +23,17 @@
 namespace Game {
 namespace {
 
-[[maybe_unused]] const bool g_Environment = (SetUpRaceSceneEnvironment(), true);
+class RaceSceneEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        OpenRaceSceneEnvironment();
+        RaceScene::SetFailedFrameHandler([] { ADD_FAILURE() << "a frame of the player loop failed"; });
+    }
+    void TearDown() override { CloseRaceSceneEnvironment(); }
+};
+
+[[maybe_unused]] testing::Environment* const g_Environment =
+    testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
 
 constexpr int32_t kFramesToFinish = 4000;
 // Car 2 fastest, then the player, then car 3, then car 1, in degrees a frame.
