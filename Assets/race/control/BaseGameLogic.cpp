@@ -52,6 +52,7 @@ void BaseGameLogic::Construct() {
     smoothAngle = 100.0f;
     smoothing = true;
     targetPosOffsetY = 5.0f;
+    rankColor = {150.0f / 255.0f, 1.0f, 1.0f, 1.0f};
     timeExtendedWarning = static_cast<int32_t>(timeExtendedWarningType::Init);
 }
 

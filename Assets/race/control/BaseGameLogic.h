@@ -9,6 +9,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/RaceControlState.h"
 #include "Assets/startup/StartSoundHandler.h"
+#include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -97,6 +98,16 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     int32_t ghostPlaySequence;
     double firstNetworkTime;
     int32_t timeExtendedWarning;
+    // The lap-time board and the message line it compares in.
+    OrvexEngine::Transform trLapRank;
+    UILabel* label1Rank;
+    UILabel* label1LapTime;
+    UILabel* label2Rank;
+    UILabel* label2LapTime;
+    UILabel* label3Rank;
+    UILabel* label3LapTime;
+    UILabel* labelRemainTimeText;
+    Orvex::ColorLayout rankColor;
     NativeHandle<RaceControlState> m_State;
 
     RaceControlState& State() { return m_State.Get(); }
@@ -135,6 +146,8 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     void UpdateRaceUIRacePosition();
     bool IsFinalLap(int32_t carNo);
     void LocalPlayerLapComplete(int32_t numLapsCompleted);
+    // The lap-time board after the player's `lap`th lap, against the recorded opponents.
+    Orvex::ManagedCoroutine SetTrackLapTime(int32_t lap);
 
     // The countdown.
     Orvex::ManagedCoroutine beginRaceCountDown();
@@ -170,6 +183,9 @@ private:
     void PlaySound(const char* clip);
     // A set-up record the race cannot be built from: logged, and the race returns to the main scene.
     bool CheckRaceData();
+    // The league's or the cup's recorded opponents, as paces per lap.
+    void CollectAverageLapTimes();
+    void FindLapTimeBoard();
 };
 
 } // namespace Game

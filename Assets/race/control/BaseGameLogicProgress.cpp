@@ -32,6 +32,8 @@ void BaseGameLogic::SetCarRaceProgress(int32_t carNo, int32_t totalMarks) {
     if (Mode() == RaceMode::Elimination)
         CheckForCutTail(carNo, progress.laps, progress.place);
     if (carNo == localPlayerCarID) {
+        if (GameManager::isPlayLeague || GameManager::isPlayChallenge)
+            Game::StartCoroutine<&BaseGameLogic::SetTrackLapTime>(*this, progress.laps);
         if (race.nitroCharger && localCarBaseLogic != nullptr)
             localCarBaseLogic->ChargeNitro();
     }

@@ -202,14 +202,18 @@ Orvex::ManagedCoroutine BaseGameLogic::Init() {
 
     if (TransitionManager* transition = TransitionManager::GetInstance())
         transition->HideLoadingScreen();
+    if (const OrvexEngine::Transform message = uiIngameGO.transform().Find("Camera/Anchor/Panel/MessageWindow/RemainTimeText"))
+        labelRemainTimeText = message.gameObject().GetComponent<UILabel>();
 
     if (GameManager::isPlayMission || GameManager::isPlaySpecialMission) {
         // The subject panel's widgets come with the display's issue.
     } else if (GameManager::isPlayLeague || GameManager::isPlayChallenge) {
-        // The recorded opponents' paces come with the lap-time board.
+        CollectAverageLapTimes();
     } else {
         co_yield WaitForSeconds(kIntroductionSeconds);
     }
+    if (GameManager::isPlayLeague || GameManager::isPlayChallenge)
+        FindLapTimeBoard();
 
     GameSettings* settings = GameSettings::GetInstance();
     if (settings != nullptr && settings->viewMode == kBehindView)

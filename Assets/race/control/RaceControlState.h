@@ -3,6 +3,7 @@
 // What the race controller keeps outside its managed layout: the set-up record it shares with the
 // race manager, the race order, the mode tables, and the sounds it asked for (no sound plays until
 // the scripts' audio exists; the names are kept so the race's sounds can be followed).
+#include "Assets/race/control/LapTimeBoard.h"
 #include "Assets/race/control/RaceOrder.h"
 
 #include <cstdint>
@@ -22,6 +23,9 @@ struct RaceControlState {
     std::vector<bool> remainPlayerAgainstCut;
     std::vector<int32_t> extendedTime;
     std::vector<std::string> soundsPlayed;
+    // The recorded opponents' paces, and the board's list of the last lap.
+    std::vector<AvgLapTime> avgLapTimeList;
+    std::vector<AvgLapTime> copyList;
 };
 
 } // namespace Game

@@ -101,6 +101,15 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Field<&B::ghostPlaySequence>("ghostPlaySequence")
         .Field<&B::firstNetworkTime>("firstNetworkTime")
         .Field<&B::timeExtendedWarning>("timeExtendedWarning")
+        .Field<&B::trLapRank>("trLapRank")
+        .Field<&B::label1Rank>("label1Rank")
+        .Field<&B::label1LapTime>("label1LapTime")
+        .Field<&B::label2Rank>("label2Rank")
+        .Field<&B::label2LapTime>("label2LapTime")
+        .Field<&B::label3Rank>("label3Rank")
+        .Field<&B::label3LapTime>("label3LapTime")
+        .Field<&B::labelRemainTimeText>("labelRemainTimeText")
+        .Field<&B::rankColor>("rankColor")
         .Field<&B::m_State>("m_State")
         .Message<&B::Awake>(Messages::Awake)
         .Message<&B::Start>(Messages::Start)
@@ -118,6 +127,7 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Method<&B::ActiveMessage>("ActiveMessage")
         .Method<&B::StopTimeExtended>("StopTimeExtended")
         .Method<&B::StopCar>("StopCar")
+        .Method<&B::SetTrackLapTime>("SetTrackLapTime")
         .Method<&B::CutTailWinAlone>("CutTailWinAlone");
 }
 

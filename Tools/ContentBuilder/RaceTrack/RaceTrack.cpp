@@ -8,6 +8,7 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
@@ -25,6 +26,7 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -128,23 +130,63 @@ bool RaceTrack::AddScript(Orvex::GameObject& object, const char* assembly, const
 }
 
 Orvex::GameObject* RaceTrack::MakePrefab(const char* name,
-                                         std::initializer_list<std::pair<const char*, const char*>> scripts) {
+                                         std::initializer_list<std::pair<const char*, const char*>> scripts,
+                                         bool (RaceTrack::*children)(Orvex::GameObject&)) {
     Orvex::GameObject* prefab = Orvex::CreateGameObjectWithHideFlags(name, false, 0, kTransformOnly);
+    m_Prefabs.push_back(prefab->GetInstanceID());
     for (const auto& [assembly, className] : scripts) {
         if (!AddScript(*prefab, assembly, className))
             return nullptr;
     }
+    if (children != nullptr && !(this->*children)(*prefab))
+        return nullptr;
     // An asset: awake only in its copies.
     prefab->SetIsPersistent(true);
     prefab->Activate();
-    m_Prefabs.push_back(prefab->GetInstanceID());
     return prefab;
+}
+
+Orvex::GameObject* RaceTrack::PrefabChild(Orvex::GameObject& prefab, const std::string& path) {
+    Orvex::Transform* parent = prefab.GetTransformComponent();
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        Orvex::Transform* found = nullptr;
+        for (size_t child = 0; child < parent->GetChildrenCount() && found == nullptr; ++child) {
+            if (std::string(parent->GetChild(child)->GetGameObject()->GetName()) == name)
+                found = parent->GetChild(child);
+        }
+        if (found == nullptr) {
+            Orvex::GameObject* made = Orvex::CreateGameObjectWithHideFlags(name.c_str(), false, 0, kTransformOnly);
+            m_Prefabs.push_back(made->GetInstanceID());
+            made->GetTransformComponent()->SetParent(parent);
+            made->SetIsPersistent(true);
+            found = made->GetTransformComponent();
+        }
+        parent = found;
+        start = end + 1;
+    }
+    return parent->GetGameObject();
+}
+
+bool RaceTrack::AddHudWidgets(Orvex::GameObject& hud) {
+    bool scripts = true;
+    for (const char* row : {"1", "2", "3"}) {
+        for (const char* cell : {"Rank", "LapTime"})
+            scripts = scripts && AddScript(*PrefabChild(hud, std::string(kLapRank) + "/" + row + "/" + cell),
+                                           kUIAssemblyName, "UILabel");
+    }
+    // The board shows once its first lap is in.
+    PrefabChild(hud, kLapRank)->GetTransformComponent()->SetLocalScale(Orvex::Vector3f(0, 0, 0));
+    return scripts && AddScript(*PrefabChild(hud, kRemainTimeText), kUIAssemblyName, "UILabel");
 }
 
 bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     RegisterRaceTags();
-    Orvex::GameObject* hud = MakePrefab("Hud/HUD_UI", {{kRaceHudAssemblyName, "GameUIHandler"},
-                                                       {kRaceHudAssemblyName, "UIUserInputs"}});
+    Orvex::GameObject* hud =
+        MakePrefab("Hud/HUD_UI", {{kRaceHudAssemblyName, "GameUIHandler"}, {kRaceHudAssemblyName, "UIUserInputs"}},
+                   &RaceTrack::AddHudWidgets);
     Orvex::GameObject* sound = MakePrefab("StartSound", {{kStartupAssemblyName, "StartSoundHandler"}});
     if (hud == nullptr || sound == nullptr)
         return false;

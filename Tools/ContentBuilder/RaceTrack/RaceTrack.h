@@ -33,6 +33,9 @@ public:
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
+    // Below the HUD.
+    static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";
+    static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -58,7 +61,13 @@ private:
                             std::initializer_list<const char*> components, const char* tag = nullptr);
     bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
-    Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts);
+    // An asset object with its scripts and the children `children` gives it.
+    Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts,
+                                  bool (RaceTrack::*children)(Orvex::GameObject&) = nullptr);
+    // The prefab's object at the path below it, those on the way made as needed.
+    Orvex::GameObject* PrefabChild(Orvex::GameObject& prefab, const std::string& path);
+    // The lap-time board's rows and the message line.
+    bool AddHudWidgets(Orvex::GameObject& hud);
     bool SetSceneFields();
 
     int32_t m_Cars;

@@ -31,10 +31,13 @@ public:
     std::shared_ptr<RaceData> raceData() override { return race; }
 };
 
-// Texts are their keys, but for the seconds-left warning, which shows its number.
+// Texts are their keys, but for the seconds-left warning and the opponent's rank, which show
+// their numbers.
 class KeyTexts : public ILocalization {
 public:
-    std::string Localize(const std::string& key) override { return key == "MIG_SECONDS_LEFT" ? "{0} s left" : key; }
+    std::string Localize(const std::string& key) override {
+        return key == "MIG_SECONDS_LEFT" ? "{0} s left" : key == "RANKING" ? "#{0}" : key;
+    }
 };
 
 // A league race of the track's cars: car 0 the player, the grid in car order, each car with its

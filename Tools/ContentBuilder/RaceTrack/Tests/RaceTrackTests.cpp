@@ -11,6 +11,10 @@
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/StartSoundHandler.h"
+#include "Assets/protocol/league/player_league_race_rank_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
@@ -320,6 +324,93 @@ TEST(RaceTrack, HitsOfAMarkerWithoutAPlaceOnTheLapAreIgnored) {
         counter->hitTrigger(marker);
     EXPECT_EQ(counter->lastMarkerPassed_com, before);
     EXPECT_EQ(scene.Hud().lines.size(), reports);
+}
+
+// A league record of recorded race times, each under its own player number.
+std::shared_ptr<brask::protocol::player_league_race_rank_table_info> LeagueRanking(
+    std::initializer_list<int32_t> raceTimes) {
+    auto table = std::make_shared<brask::protocol::player_league_race_rank_table_info>();
+    int16_t key = 0;
+    for (int32_t raceTime : raceTimes) {
+        auto row = std::make_shared<brask::protocol::player_league_race_rank_info>();
+        row->SetPropTable(brask::prop::race_time, raceTime);
+        row->SetPropTable(brask::prop::player_no_low, key + 100);
+        table->SetLeagueRaceRankTable(key++, row);
+    }
+    return table;
+}
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(no label)";
+}
+
+struct BoardRace {
+    explicit BoardRace(std::initializer_list<int32_t> raceTimes) {
+        GameManager::isPlayLeague = true;
+        auto race = TrackRace(RaceTrack::kCars, 2);
+        race->leagueRaceRankTable = LeagueRanking(raceTimes);
+        scene = std::make_unique<RaceScene>(race);
+        scene->SetPaces(kPlayerSecond);
+    }
+    ~BoardRace() { GameManager::isPlayLeague = false; }
+    // Runs to the player's next lap and past the board's end-of-frame wait.
+    bool RunToLap(int32_t lap) {
+        const bool reached = scene->RunUntil([&] { return scene->Race().racedLap >= lap; }, kFramesToFinish);
+        scene->RunFrames(2);
+        return reached;
+    }
+    std::unique_ptr<RaceScene> scene;
+};
+
+TEST(RaceTrack, TheLapTimeBoardRanksThePlayerAmongTheRecordedPacesEachLap) {
+    // 5 s and 15 s a lap; the empty time has no pace. The player laps in about 12 s.
+    BoardRace board({10000, 3600000, 30000});
+    BaseGameLogic& logic = board.scene->Controller();
+    ASSERT_TRUE(board.scene->RunUntil([] { return BaseGameLogic::pauseReady; }, 500));
+    ASSERT_EQ(logic.State().avgLapTimeList.size(), 2u);
+    ASSERT_NE(logic.labelRemainTimeText, nullptr);
+    EXPECT_EQ(logic.trLapRank.localScale().x, 0.0f);
+
+    const struct {
+        int32_t lap;
+        const char* ahead;
+        const char* behind;
+    } laps[] = {{1, "00:05.000", "00:15.000"}, {2, "00:10.000", "00:30.000"}};
+    for (const auto& lap : laps) {
+        ASSERT_TRUE(board.RunToLap(lap.lap));
+        EXPECT_EQ(logic.trLapRank.localScale().x, 1.0f);
+        EXPECT_EQ(TextOf(logic.label1Rank), "#1");
+        EXPECT_EQ(TextOf(logic.label1LapTime), lap.ahead);
+        EXPECT_EQ(TextOf(logic.label2Rank), "MIG_LAP_CURRENT_RANK");
+        EXPECT_EQ(TextOf(logic.label3Rank), "#2");
+        EXPECT_EQ(TextOf(logic.label3LapTime), lap.behind);
+        EXPECT_EQ(logic.label1Rank->color.r, 150.0f / 255.0f);
+        EXPECT_EQ(logic.label2LapTime->color.r, 1.0f);
+        // Compared with the faster pace ahead: the player is behind it by a positive span.
+        const std::string line = TextOf(logic.labelRemainTimeText);
+        EXPECT_EQ(line.rfind("[FF0000]VS[-] #1 [FFAF00]+00:00:", 0), 0u) << line;
+        EXPECT_EQ(line.size(), std::string("[FF0000]VS[-] #1 [FFAF00]+00:00:00.000[-]").size()) << line;
+    }
+}
+
+TEST(RaceTrack, ALapTimeBoardWithOneOpponentHidesItsThirdRow) {
+    BoardRace board({60000});
+    ASSERT_TRUE(board.RunToLap(1));
+    BaseGameLogic& logic = board.scene->Controller();
+    EXPECT_FALSE(logic.trLapRank.Find("3").gameObject().activeSelf());
+    EXPECT_EQ(TextOf(logic.label1Rank), "MIG_LAP_CURRENT_RANK");
+    EXPECT_EQ(TextOf(logic.label2LapTime), "00:30.000");
+    // Leading: compared with the pace behind, by a negative span.
+    EXPECT_EQ(TextOf(logic.labelRemainTimeText).rfind("[FF0000]VS[-] #1 [FFAF00]-00:00:", 0), 0u);
+}
+
+TEST(RaceTrack, WithoutARecordedTimeTheLapTimeBoardStaysHidden) {
+    BoardRace board({0, 7200000});
+    ASSERT_TRUE(board.RunToLap(1));
+    BaseGameLogic& logic = board.scene->Controller();
+    EXPECT_TRUE(logic.State().avgLapTimeList.empty());
+    EXPECT_EQ(logic.trLapRank.localScale().x, 0.0f);
+    EXPECT_EQ(TextOf(logic.label1Rank), "");
 }
 
 } // namespace
