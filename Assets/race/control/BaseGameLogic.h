@@ -108,6 +108,7 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     UILabel* label3LapTime;
     UILabel* labelRemainTimeText;
     Orvex::ColorLayout rankColor;
+    OrvexEngine::Transform trCrewBonus;
     NativeHandle<RaceControlState> m_State;
 
     RaceControlState& State() { return m_State.Get(); }
@@ -148,6 +149,12 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     void LocalPlayerLapComplete(int32_t numLapsCompleted);
     // The lap-time board after the player's `lap`th lap, against the recorded opponents.
     Orvex::ManagedCoroutine SetTrackLapTime(int32_t lap);
+
+    // The crew bonus panel.
+    Orvex::ManagedCoroutine LoadCrew();
+    Orvex::ManagedCoroutine WaitCrewBonusShow();
+    void OnCrewSkip();
+    void CrewBonusFinish();
 
     // The countdown.
     Orvex::ManagedCoroutine beginRaceCountDown();

@@ -222,6 +222,8 @@ Orvex::ManagedCoroutine BaseGameLogic::Init() {
         UnLoadSkyTexture();
 
     pauseReady = true;
+    if (Mode() != RaceMode::StatTest)
+        co_yield WaitForCoroutine(self, LoadCrew());
 
     DataStore* store = DataManager::GetStore();
     if (store != nullptr && store->tutorial == kRaceTutorialStage)

@@ -2,6 +2,7 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/race/car/RaceProgressDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
@@ -110,6 +111,7 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Field<&B::label3LapTime>("label3LapTime")
         .Field<&B::labelRemainTimeText>("labelRemainTimeText")
         .Field<&B::rankColor>("rankColor")
+        .Field<&B::trCrewBonus>("trCrewBonus")
         .Field<&B::m_State>("m_State")
         .Message<&B::Awake>(Messages::Awake)
         .Message<&B::Start>(Messages::Start)
@@ -128,16 +130,23 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Method<&B::StopTimeExtended>("StopTimeExtended")
         .Method<&B::StopCar>("StopCar")
         .Method<&B::SetTrackLapTime>("SetTrackLapTime")
+        .Method<&B::LoadCrew>("LoadCrew")
+        .Method<&B::WaitCrewBonusShow>("WaitCrewBonusShow")
+        .Method<&B::OnCrewSkip>("OnCrewSkip")
+        .Method<&B::CrewBonusFinish>("CrewBonusFinish")
         .Method<&B::CutTailWinAlone>("CutTailWinAlone");
 }
 
 } // namespace
 
 void RegisterRaceSceneAssemblies() {
+    // The crew bonus reads the car table through the garage data.
+    RegisterGarageDataScripts();
     RegisterRaceHudScripts();
     RegisterRaceDriverScripts();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
-    for (const char* assembly : {kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
+    for (const char* assembly :
+         {kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
         domain->OpenAssembly(assembly);
     Orvex::InstallModuleInterface<IRaceProgress>(&g_ProgressDoor);
 }

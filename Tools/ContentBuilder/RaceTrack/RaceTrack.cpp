@@ -161,7 +161,9 @@ Orvex::GameObject* RaceTrack::PrefabChild(Orvex::GameObject& prefab, const std::
             Orvex::GameObject* made = Orvex::CreateGameObjectWithHideFlags(name.c_str(), false, 0, kTransformOnly);
             m_Prefabs.push_back(made->GetInstanceID());
             made->GetTransformComponent()->SetParent(parent);
+            // Part of an asset, active in its copies.
             made->SetIsPersistent(true);
+            made->Activate();
             found = made->GetTransformComponent();
         }
         parent = found;
@@ -179,7 +181,30 @@ bool RaceTrack::AddHudWidgets(Orvex::GameObject& hud) {
     }
     // The board shows once its first lap is in.
     PrefabChild(hud, kLapRank)->GetTransformComponent()->SetLocalScale(Orvex::Vector3f(0, 0, 0));
-    return scripts && AddScript(*PrefabChild(hud, kRemainTimeText), kUIAssemblyName, "UILabel");
+    scripts = scripts && AddScript(*PrefabChild(hud, kRemainTimeText), kUIAssemblyName, "UILabel");
+
+    // The crew bonus panel: a block for each member, the mechanic's hidden until one is found.
+    Orvex::GameObject* crew = PrefabChild(hud, kCrewBonus);
+    scripts = scripts && AddScript(*crew, kUIAssemblyName, "TweenPosition");
+    // The slide-in waits for the race's set-up to start it.
+    if (auto* tween = static_cast<Orvex::ScriptBehaviour*>(crew->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID)))
+        tween->SetEnabled(false);
+    const std::string panel = std::string(kCrewBonus) + "/";
+    for (const char* label : {"Driver/Speed/Value", "Driver/Accel1/Value", "Driver/Accel2/Value", "Driver/Accel3/Value",
+                              "Driver/Label_lv", "Driver/Name", "Mechanic/NitroVol/Value", "Mechanic/NitroPower/Value",
+                              "Mechanic/NitroCharge/Value", "Mechanic/NitroSpeed/Value", "Mechanic/Label_lv",
+                              "Mechanic/Name"})
+        scripts = scripts && AddScript(*PrefabChild(hud, panel + label), kUIAssemblyName, "UILabel");
+    for (const char* block : {"Driver", "Mechanic"}) {
+        const std::string texture = panel + block + "/Texture";
+        scripts = scripts && AddScript(*PrefabChild(hud, texture), kUIAssemblyName, "UITexture") &&
+                  AddScript(*PrefabChild(hud, texture + "/Grade"), kUIAssemblyName, "UISprite") &&
+                  AddScript(*PrefabChild(hud, texture + "/Texture_frame"), kUIAssemblyName, "UITexture");
+    }
+    PrefabChild(hud, panel + "NoMechanic");
+    for (const char* hidden : {"Mechanic", "SkipBG"})
+        PrefabChild(hud, panel + hidden)->SetActive(false);
+    return scripts;
 }
 
 bool RaceTrack::Build(Orvex::ResourceManager& resources) {
@@ -245,6 +270,14 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
         Parent(*collider, *body);
     }
     return scripts && SetSceneFields();
+}
+
+Orvex::GameObject* RaceTrack::AddSceneObject(const std::string& name, const char* assembly, const char* className) {
+    Orvex::GameObject* object = Make(name, Orvex::Vector3f(0, 0, 0), {});
+    if (!AddScript(*object, assembly, className))
+        return nullptr;
+    object->Activate();
+    return object;
 }
 
 bool RaceTrack::SetSceneFields() {

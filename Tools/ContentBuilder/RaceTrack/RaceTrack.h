@@ -36,6 +36,7 @@ public:
     // Below the HUD.
     static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";
     static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
+    static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -49,6 +50,9 @@ public:
     void Activate();
 
     Orvex::GameObject* Find(const std::string& name) const;
+    // One more active scene object with one script, gone with the track; null, with a line, when
+    // the class is missing.
+    Orvex::GameObject* AddSceneObject(const std::string& name, const char* assembly, const char* className);
     Orvex::GameObject* Car(int32_t carNo) const { return Find("Car" + std::to_string(carNo)); }
     // The point on the oval's centre line at the angle in degrees, counted from the line in the
     // driving direction (marker k stands at k * 45 degrees).
@@ -66,7 +70,7 @@ private:
                                   bool (RaceTrack::*children)(Orvex::GameObject&) = nullptr);
     // The prefab's object at the path below it, those on the way made as needed.
     Orvex::GameObject* PrefabChild(Orvex::GameObject& prefab, const std::string& path);
-    // The lap-time board's rows and the message line.
+    // The lap-time board's rows, the message line and the crew bonus panel.
     bool AddHudWidgets(Orvex::GameObject& hud);
     bool SetSceneFields();
 

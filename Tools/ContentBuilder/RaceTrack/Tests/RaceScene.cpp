@@ -1,6 +1,10 @@
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
+#include "Assets/data/CrewDataManager.h"
+#include "Assets/data/DataManager.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/garage_data/GarageDataManager.h"
+#include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
@@ -96,7 +100,7 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
     Orvex::InstallModuleInterface<ILocalization>(&m_Texts);
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
-                                 kStartupAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
+                                 kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
@@ -118,6 +122,10 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
     m_Track.reset();
+    if (m_Data) {
+        CrewDataManager::ReleaseInstance();
+        GarageDataManager::ReleaseInstance();
+    }
     do
         Orvex::ManagedHeap::Collect();
     while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
@@ -135,6 +143,11 @@ RaceScene::~RaceScene() {
 
 BaseGameLogic& RaceScene::Controller() const {
     return *ScriptOf<BaseGameLogic>(m_Track->Find("GameLogic"));
+}
+
+DataManager& RaceScene::AddDataManager() {
+    m_Data = true;
+    return *ScriptOf<DataManager>(m_Track->AddSceneObject("DataManager", kDataAssemblyName, "DataManager"));
 }
 
 HudCalls& RaceScene::Hud() const {

@@ -22,6 +22,7 @@ namespace Game {
 
 class RaceData;
 struct BaseGameLogic;
+struct DataManager;
 struct HudCalls;
 
 // The race of the test, as the race manager would hold it.
@@ -68,6 +69,9 @@ public:
     RaceData& Race() const { return *m_Held.race; }
     RaceTrack& Track() { return *m_Track; }
     float Time() const;
+    // The data store's component, for a race that reads the player's data; call before the first
+    // frame.
+    DataManager& AddDataManager();
 
     // Called for each frame of the player loop that fails.
     static void SetFailedFrameHandler(void (*handler)()) { s_FailedFrame = handler; }
@@ -84,6 +88,7 @@ private:
     Orvex::FrameManagers m_Frame;
     std::unique_ptr<RaceTrack> m_Track;
     bool m_Built = false;
+    bool m_Data = false;
     std::vector<float> m_Paces;
     std::vector<float> m_Angles;
     static inline void (*s_FailedFrame)() = nullptr;

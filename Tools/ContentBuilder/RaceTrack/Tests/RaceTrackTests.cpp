@@ -2,7 +2,22 @@
 // through the set-up, the countdown and the laps to the display's finish.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/protocol/garage/game_car_common_info.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_info.h"
+#include "Assets/protocol/garage/game_car_level_stat_table_info.h"
+#include "Assets/protocol/garage/game_car_table_info.h"
+#include "Assets/protocol/garage/game_crew_info.h"
+#include "Assets/protocol/garage/game_crew_level_stat_info.h"
+#include "Assets/protocol/garage/game_crew_level_stat_table_info.h"
+#include "Assets/protocol/garage/game_crew_table_info.h"
+#include "Assets/protocol/garage/player_crew_info.h"
+#include "Assets/protocol/garage/player_crew_set_info.h"
+#include "Assets/protocol/garage/player_crew_table_info.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
@@ -379,6 +394,7 @@ TEST(RaceTrack, TheLapTimeBoardRanksThePlayerAmongTheRecordedPacesEachLap) {
     for (const auto& lap : laps) {
         ASSERT_TRUE(board.RunToLap(lap.lap));
         EXPECT_EQ(logic.trLapRank.localScale().x, 1.0f);
+        EXPECT_TRUE(logic.trLapRank.Find("3").gameObject().activeSelf());
         EXPECT_EQ(TextOf(logic.label1Rank), "#1");
         EXPECT_EQ(TextOf(logic.label1LapTime), lap.ahead);
         EXPECT_EQ(TextOf(logic.label2Rank), "MIG_LAP_CURRENT_RANK");
@@ -411,6 +427,170 @@ TEST(RaceTrack, WithoutARecordedTimeTheLapTimeBoardStaysHidden) {
     EXPECT_TRUE(logic.State().avgLapTimeList.empty());
     EXPECT_EQ(logic.trLapRank.localScale().x, 0.0f);
     EXPECT_EQ(TextOf(logic.label1Rank), "");
+}
+
+using Properties = std::initializer_list<std::pair<int16_t, int32_t>>;
+
+template <typename Record>
+std::shared_ptr<Record> WithProperties(Properties properties) {
+    auto record = std::make_shared<Record>();
+    for (const auto& [key, value] : properties)
+        record->SetPropTable(key, value);
+    return record;
+}
+
+constexpr int16_t kCar = 1205;
+constexpr int16_t kDriver = 11203;
+constexpr int16_t kMechanic = 21502;
+
+// The player's car 1205 at level 3, with a grade 2 driver at level 4 and a grade 5 mechanic at
+// level 2 in the crew; `tabled` members are in the game's crew table.
+struct CrewRace {
+    explicit CrewRace(Properties crewSet, std::initializer_list<int16_t> tabled = {kDriver, kMechanic}) {
+        using namespace brask::protocol;
+        using brask::prop;
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        race->carNo = kCar;
+        race->carLv = 3;
+        scene = std::make_unique<RaceScene>(race);
+        scene->SetPaces(kPlayerFirst);
+        DataStore& store = scene->AddDataManager().Store();
+
+        auto car = WithProperties<game_car_info>({{prop::nitro_pow, 129}, {prop::nitro_charge, 3}});
+        auto carLevels = std::make_shared<game_car_level_stat_table_info>();
+        carLevels->SetLevelStatTable(3, WithProperties<game_car_level_stat_info>({{prop::speed3, 1200},
+                                                                               {prop::accel1, 7},
+                                                                               {prop::accel2, 8},
+                                                                               {prop::accel3, 9},
+                                                                               {prop::nitro, 3}}));
+        car->SetLevelStatTableInfo(carLevels);
+        store.carTableDic = std::make_shared<game_car_table_info>();
+        store.carTableDic->SetCarTable(kCar, car);
+        store.carCommonInfo = WithProperties<game_car_common_info>({{prop::nitro_speed, 55}});
+
+        store.playerCrewSetInfo = WithProperties<player_crew_set_info>(crewSet);
+        store.playerCrewTableInfo = std::make_shared<player_crew_table_info>();
+        store.playerCrewTableInfo->SetCrewTable(kDriver, WithProperties<player_crew_info>({{prop::crew_lv, 4}}));
+        store.playerCrewTableInfo->SetCrewTable(kMechanic, WithProperties<player_crew_info>({{prop::crew_lv, 2}}));
+
+        const auto member = [](int16_t level, Properties stats) {
+            auto info = std::make_shared<game_crew_info>();
+            auto levels = std::make_shared<game_crew_level_stat_table_info>();
+            levels->SetLevelStatTable(level, WithProperties<game_crew_level_stat_info>(stats));
+            info->SetLevelStatTableInfo(levels);
+            return info;
+        };
+        store.gameCrewInfo = std::make_shared<game_crew_table_info>();
+        for (int16_t crewNo : tabled) {
+            if (crewNo == kDriver)
+                store.gameCrewInfo->SetCrewTable(kDriver, member(4, {{prop::speed3, 1000},
+                                                                     {prop::accel1, 25},
+                                                                     {prop::accel2, 20},
+                                                                     {prop::accel3, 26}}));
+            if (crewNo == kMechanic)
+                store.gameCrewInfo->SetCrewTable(kMechanic, member(2, {{prop::nitro, 4},
+                                                                       {prop::nitro_pow, 125},
+                                                                       {prop::nitro_charge, 150},
+                                                                       {prop::nitro_speed, 1000}}));
+        }
+    }
+
+    bool PanelUp() const {
+        const OrvexEngine::Transform panel = scene->Controller().trCrewBonus;
+        return panel && panel.gameObject().activeSelf();
+    }
+    std::string Label(const char* path) const {
+        const OrvexEngine::Transform found = scene->Controller().trCrewBonus.Find(path);
+        return found ? TextOf(found.gameObject().GetComponent<UILabel>()) : "(none)";
+    }
+    bool Active(const char* path) const {
+        const OrvexEngine::Transform found = scene->Controller().trCrewBonus.Find(path);
+        return found && found.gameObject().activeSelf();
+    }
+    bool Shown() const { return std::ranges::count(scene->Controller().State().soundsPlayed, "CREW_STAT") > 0; }
+    bool Counting() const { return HasLine(*scene, "StartRaceCountdown"); }
+
+    std::unique_ptr<RaceScene> scene;
+};
+
+constexpr std::initializer_list<std::pair<int16_t, int32_t>> kFullCrew = {{brask::prop::driver_no, kDriver},
+                                                                       {brask::prop::mechanic_no, kMechanic}};
+
+TEST(RaceTrack, TheCrewBonusShowsTheCarsValuesWithTheCrewsBonusesBeforeTheCountdown) {
+    CrewRace race(kFullCrew);
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Shown(); }, 500));
+    const float shownAt = race.scene->Time();
+    EXPECT_EQ(race.Label("Driver/Speed/Value"), "100[e1ae2e]+83[-]");
+    EXPECT_EQ(race.Label("Driver/Accel1/Value"), "7[e1ae2e]+2.5[-]");
+    EXPECT_EQ(race.Label("Driver/Accel2/Value"), "8[e1ae2e]+2[-]");
+    EXPECT_EQ(race.Label("Driver/Accel3/Value"), "9[e1ae2e]+2.6[-]");
+    EXPECT_EQ(race.Label("Driver/Label_lv"), "4");
+    EXPECT_EQ(race.Label("Driver/Name"), "CREW_NAME_11203");
+    EXPECT_EQ(race.Label("Mechanic/NitroVol/Value"), "3[e1ae2e]+4[-]");
+    EXPECT_EQ(race.Label("Mechanic/NitroPower/Value"), "12[e1ae2e]+1.3[-]");
+    EXPECT_EQ(race.Label("Mechanic/NitroCharge/Value"), "30[e1ae2e]+1.5[-]");
+    EXPECT_EQ(race.Label("Mechanic/NitroSpeed/Value"), "5[e1ae2e]+10[-]");
+    EXPECT_EQ(race.Label("Mechanic/Label_lv"), "2");
+    const OrvexEngine::Transform panel = race.scene->Controller().trCrewBonus;
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(panel.Find("Driver/Texture/Grade").gameObject().GetComponent<UISprite>()->spriteName),
+              "popup_c1");
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(panel.Find("Mechanic/Texture/Grade").gameObject().GetComponent<UISprite>()->spriteName),
+              "popup_c4");
+    EXPECT_TRUE(race.Active("Mechanic"));
+    EXPECT_FALSE(race.Active("NoMechanic"));
+    EXPECT_FALSE(race.Active("SkipBG"));
+
+    // The skip area comes with the end of the 0.5 s slide-in; the panel goes at the first check
+    // after 4.5 s, and only then does the countdown begin.
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Active("SkipBG"); }, 100));
+    EXPECT_NEAR(race.scene->Time() - shownAt, 0.5f, 0.03f);
+    ASSERT_TRUE(race.scene->RunUntil([&] { return !race.PanelUp(); }, 400));
+    EXPECT_FALSE(race.Counting());
+    const float hiddenAfter = race.scene->Time() - shownAt;
+    EXPECT_GT(hiddenAfter, 4.5f);
+    EXPECT_LE(hiddenAfter, 4.62f);
+    // The display's countdown shows 2 s into the countdown.
+    const float hiddenAt = race.scene->Time();
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Counting(); }, 200));
+    EXPECT_NEAR(race.scene->Time() - hiddenAt, 2.0f, 0.05f);
+}
+
+TEST(RaceTrack, ASkippedCrewBonusGoesAtTheNextCheck) {
+    CrewRace race(kFullCrew);
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Shown(); }, 500));
+    race.scene->RunFrames(5);
+    race.scene->Controller().OnCrewSkip();
+    const float skippedAt = race.scene->Time();
+    ASSERT_TRUE(race.scene->RunUntil([&] { return !race.PanelUp(); }, 20));
+    EXPECT_LE(race.scene->Time() - skippedAt, 0.1f + 0.021f);
+}
+
+TEST(RaceTrack, WithoutACrewTheBonusPanelIsHiddenAtOnce) {
+    CrewRace race({{brask::prop::driver_no, 11999}});
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Counting(); }, 500));
+    EXPECT_FALSE(race.Shown());
+    ASSERT_TRUE(race.scene->Controller().trCrewBonus);
+    EXPECT_FALSE(race.PanelUp());
+}
+
+TEST(RaceTrack, ACrewMemberTheGameTablesLackIsSkippedWithALine) {
+    Orvex::ConsoleCapture console;
+    CrewRace race(kFullCrew, {kMechanic});
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Shown(); }, 500));
+    EXPECT_NE(console.GetText().find("The crew bonus skips crew member 11203 at level 4: the game's crew tables lack it"),
+              std::string::npos);
+    // The driver block keeps the scene's content; the mechanic's is filled.
+    EXPECT_EQ(race.Label("Driver/Speed/Value"), "");
+    EXPECT_EQ(race.Label("Mechanic/NitroVol/Value"), "3[e1ae2e]+4[-]");
+    EXPECT_TRUE(race.scene->RunUntil([&] { return race.Counting(); }, 400));
+}
+
+TEST(RaceTrack, AStatTestRaceHasNoCrewBonus) {
+    CrewRace race(kFullCrew);
+    race.scene->Race().raceMode = RaceMode::StatTest;
+    ASSERT_TRUE(race.scene->RunUntil([&] { return race.Counting(); }, 500));
+    EXPECT_FALSE(race.Shown());
+    EXPECT_FALSE(race.scene->Controller().trCrewBonus);
 }
 
 } // namespace
