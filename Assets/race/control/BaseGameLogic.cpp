@@ -170,9 +170,13 @@ Orvex::ManagedCoroutine BaseGameLogic::SpawnPickup() {
 
 void BaseGameLogic::ghostDeserialize() {}
 
-void BaseGameLogic::RecordCarTrans(double) {}
+void BaseGameLogic::RecordCarTrans(double ghostTime) {
+    State().ghostSamples.push_back(ghostTime);
+}
 
-void BaseGameLogic::UpdateGhostCar() {}
+void BaseGameLogic::UpdateGhostCar() {
+    ++State().ghostPlacements;
+}
 
 void BaseGameLogic::UpdateCamera() {}
 

@@ -128,7 +128,8 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     static std::string GetMissionModeKey(int32_t raceModeNo);
     void LoadSkyTexture();
     void UnLoadSkyTexture();
-    // Pickups, ghosts and cameras in their least form: nothing spawns, records or follows yet.
+    // Pickups, ghosts and cameras in their least form: nothing spawns, records or follows yet; the
+    // ghost's recording and placing are counted in the state.
     Orvex::ManagedCoroutine SpawnPickup();
     void ghostDeserialize();
     void RecordCarTrans(double ghostTime);

@@ -1,8 +1,9 @@
 // Assets/race/control/RaceControlState.h
 #pragma once
 // What the race controller keeps outside its managed layout: the set-up record it shares with the
-// race manager, the race order, the mode tables, and the sounds it asked for (no sound plays until
-// the scripts' audio exists; the names are kept so the race's sounds can be followed).
+// race manager, the race order, the mode tables, the lap-time board's lists, and what it asked of
+// the sounds and the ghost, which do nothing yet: the sounds' names, the ghost's sample times and
+// placings, kept so a race can be followed.
 #include "Assets/race/control/LapTimeBoard.h"
 #include "Assets/race/control/RaceOrder.h"
 
@@ -23,6 +24,9 @@ struct RaceControlState {
     std::vector<bool> remainPlayerAgainstCut;
     std::vector<int32_t> extendedTime;
     std::vector<std::string> soundsPlayed;
+    // Ghost times the local car's pose was to be recorded at; times the ghost was to be placed.
+    std::vector<double> ghostSamples;
+    int32_t ghostPlacements = 0;
     // The recorded opponents' paces, and the board's list of the last lap.
     std::vector<AvgLapTime> avgLapTimeList;
     std::vector<AvgLapTime> copyList;

@@ -72,6 +72,13 @@ bool HasLine(RaceScene& scene, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The set-up has reached the pause's readiness; the flag outlives a race, and the first frame
+// clears it.
+bool SetUpDone(RaceScene& scene) {
+    scene.RunFrame();
+    return scene.RunUntil([] { return BaseGameLogic::pauseReady; }, 500);
+}
+
 template <typename Layout>
 Layout* ComponentOf(Orvex::GameObject* object) {
     auto* script = static_cast<Orvex::ScriptBehaviour*>(
@@ -162,11 +169,13 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     const float raceTime = scene.Controller().raceTime;
     const double pausedBefore = BaseGameLogic::pausedTime;
     const double localBefore = BaseGameLogic::firstNetworkLocalTime;
+    const size_t samplesBefore = scene.Controller().State().ghostSamples.size();
     GlobalEventController::PauseGame(true);
     GlobalEventController::PauseGame(true);
     for (int frame = 0; frame < 1500; ++frame)
         scene.RunFrame();
     EXPECT_EQ(scene.Controller().raceTime, raceTime);
+    EXPECT_EQ(scene.Controller().State().ghostSamples.size(), samplesBefore);
     GlobalEventController::PauseGame(false);
     EXPECT_NEAR(BaseGameLogic::pausedTime - pausedBefore, 30.0, 1e-6);
     EXPECT_NEAR(BaseGameLogic::firstNetworkLocalTime - localBefore, 30.0, 1e-6);
@@ -175,6 +184,72 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     scene.RunFrame();
     scene.RunFrame();
     EXPECT_NEAR(scene.Controller().raceTime - raceTime, 0.04f, 1e-4f);
+}
+
+TEST(RaceTrack, TheGhostIsRecordedAndPlacedByModeAndRecordedASecondPastTheFinish) {
+    const struct {
+        RaceMode mode;
+        bool recorded;
+        bool tail;
+        bool placed;
+    } cases[] = {
+        {RaceMode::Cup, true, true, true},
+        {RaceMode::Practice, true, false, true},
+        {RaceMode::ClanDefence, false, false, true},
+        {RaceMode::TestDriving, false, false, false},
+    };
+    for (const auto& c : cases) {
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        race->raceMode = c.mode;
+        RaceScene scene(race);
+        scene.SetPaces(kPlayerFirst);
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().raceFinished; }, kFramesToFinish))
+            << static_cast<int>(c.mode);
+        scene.RunFrames(100);
+        BaseGameLogic& logic = scene.Controller();
+        const std::vector<double>& samples = logic.State().ghostSamples;
+        EXPECT_EQ(!samples.empty(), c.recorded) << static_cast<int>(c.mode);
+        EXPECT_EQ(logic.State().ghostPlacements > 0, c.placed) << static_cast<int>(c.mode);
+        if (samples.empty())
+            continue;
+        // Ghost time runs from the release, half a second before the race clock.
+        const double finish = scene.Race().raceTime[0];
+        const double lastRaceClock = samples.back() - 0.5;
+        if (c.tail) {
+            EXPECT_LT(lastRaceClock, finish + 1.0);
+            EXPECT_GT(lastRaceClock, finish + 1.0 - 0.021);
+        } else {
+            EXPECT_LE(lastRaceClock, finish + 1e-4);
+        }
+    }
+}
+
+TEST(RaceTrack, RainNeedsTheWeatherAndARainObject) {
+    const struct {
+        int32_t weather;
+        bool rainObject;
+        bool wet;
+    } cases[] = {{2, true, true}, {2, false, false}, {0, true, false}};
+    for (const auto& c : cases) {
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        race->weather = c.weather;
+        RaceScene scene(race);
+        if (!c.rainObject)
+            scene.Track().Find("RainBox")->SetActive(false);
+        ASSERT_TRUE(SetUpDone(scene));
+        EXPECT_EQ(scene.Track().Find("RainOnBox")->IsSelfActive(), c.wet) << c.weather << " " << c.rainObject;
+        EXPECT_EQ(scene.Track().Find("RainOffBox")->IsSelfActive(), !c.wet) << c.weather << " " << c.rainObject;
+        EXPECT_EQ(scene.Controller().rainParticleCount, c.rainObject ? 1 : 0);
+    }
+}
+
+TEST(RaceTrack, ThePlayersThirdTutorialStageOpensTheTutorialInsteadOfTheCountdown) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    scene.AddDataManager().Store().tutorial = 3;
+    ASSERT_TRUE(scene.RunUntil([&] { return HasLine(scene, "OpenTutorial1"); }, 500));
+    scene.RunFrames(300);
+    EXPECT_FALSE(HasLine(scene, "StartRaceCountdown"));
+    EXPECT_FALSE(scene.Controller().ready);
 }
 
 TEST(RaceTrack, AMissionRaceClearsWithinItsPlacesAndEndsOnceTheyAreTaken) {
@@ -381,7 +456,7 @@ TEST(RaceTrack, TheLapTimeBoardRanksThePlayerAmongTheRecordedPacesEachLap) {
     // 5 s and 15 s a lap; the empty time has no pace. The player laps in about 12 s.
     BoardRace board({10000, 3600000, 30000});
     BaseGameLogic& logic = board.scene->Controller();
-    ASSERT_TRUE(board.scene->RunUntil([] { return BaseGameLogic::pauseReady; }, 500));
+    ASSERT_TRUE(SetUpDone(*board.scene));
     ASSERT_EQ(logic.State().avgLapTimeList.size(), 2u);
     ASSERT_NE(logic.labelRemainTimeText, nullptr);
     EXPECT_EQ(logic.trLapRank.localScale().x, 0.0f);
