@@ -126,6 +126,8 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine WaitForEndOfResourceLoading();
     bool isRain();
     static std::string GetMissionModeKey(int32_t raceModeNo);
+    // The mission's subject, large for 3 s and then at the side.
+    Orvex::ManagedCoroutine ShowMissionSubject();
     void LoadSkyTexture();
     void UnLoadSkyTexture();
     // Pickups, ghosts and cameras in their least form: nothing spawns, records or follows yet; the

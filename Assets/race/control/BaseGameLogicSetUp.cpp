@@ -206,7 +206,7 @@ Orvex::ManagedCoroutine BaseGameLogic::Init() {
         labelRemainTimeText = message.gameObject().GetComponent<UILabel>();
 
     if (GameManager::isPlayMission || GameManager::isPlaySpecialMission) {
-        // The subject panel's widgets come with the display's issue.
+        co_yield WaitForCoroutine(self, ShowMissionSubject());
     } else if (GameManager::isPlayLeague || GameManager::isPlayChallenge) {
         CollectAverageLapTimes();
     } else {

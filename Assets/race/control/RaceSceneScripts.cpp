@@ -130,6 +130,7 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Method<&B::StopTimeExtended>("StopTimeExtended")
         .Method<&B::StopCar>("StopCar")
         .Method<&B::SetTrackLapTime>("SetTrackLapTime")
+        .Method<&B::ShowMissionSubject>("ShowMissionSubject")
         .Method<&B::LoadCrew>("LoadCrew")
         .Method<&B::WaitCrewBonusShow>("WaitCrewBonusShow")
         .Method<&B::OnCrewSkip>("OnCrewSkip")

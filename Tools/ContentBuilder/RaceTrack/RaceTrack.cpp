@@ -202,6 +202,14 @@ bool RaceTrack::AddHudWidgets(Orvex::GameObject& hud) {
                   AddScript(*PrefabChild(hud, texture + "/Texture_frame"), kUIAssemblyName, "UITexture");
     }
     PrefabChild(hud, panel + "NoMechanic");
+
+    // The mission subject, large and at the side, both hidden until a mission race shows them.
+    for (const char* label : {"Camera/Anchor/Panel/MissionSubject/Mode", "Camera/Anchor/Panel/MissionSubject/Subject",
+                              "Camera/Anchor/Panel/MissionSubjectLeft/Subject"})
+        scripts = scripts && AddScript(*PrefabChild(hud, label), kUIAssemblyName, "UILabel");
+    for (const char* hidden : {"Camera/Anchor/Panel/MissionSubject", "Camera/Anchor/Panel/MissionSubjectLeft",
+                               "Camera/Anchor/Panel/BG"})
+        PrefabChild(hud, hidden)->SetActive(false);
     for (const char* hidden : {"Mechanic", "SkipBG"})
         PrefabChild(hud, panel + hidden)->SetActive(false);
     return scripts;

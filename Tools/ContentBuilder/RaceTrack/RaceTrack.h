@@ -70,7 +70,7 @@ private:
                                   bool (RaceTrack::*children)(Orvex::GameObject&) = nullptr);
     // The prefab's object at the path below it, those on the way made as needed.
     Orvex::GameObject* PrefabChild(Orvex::GameObject& prefab, const std::string& path);
-    // The lap-time board's rows, the message line and the crew bonus panel.
+    // The lap-time board's rows, the message line, the crew bonus panel and the mission subject.
     bool AddHudWidgets(Orvex::GameObject& hud);
     bool SetSceneFields();
 

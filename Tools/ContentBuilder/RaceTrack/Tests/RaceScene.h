@@ -32,12 +32,15 @@ public:
     std::shared_ptr<RaceData> raceData() override { return race; }
 };
 
-// Texts are their keys, but for the seconds-left warning and the opponent's rank, which show
-// their numbers.
+// Texts are their keys, but for the seconds-left warning, the opponent's rank and the normal
+// mission's subject, which show their numbers.
 class KeyTexts : public ILocalization {
 public:
     std::string Localize(const std::string& key) override {
-        return key == "MIG_SECONDS_LEFT" ? "{0} s left" : key == "RANKING" ? "#{0}" : key;
+        return key == "MIG_SECONDS_LEFT" ? "{0} s left"
+               : key == "RANKING"        ? "#{0}"
+               : key == "MODE_NORMAL"    ? "Place {0} or better"
+                                         : key;
     }
 };
 

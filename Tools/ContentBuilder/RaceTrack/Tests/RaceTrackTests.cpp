@@ -5,6 +5,9 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/protocol/cup/game_each_race_condition_table_info.h"
+#include "Assets/protocol/cup/game_race_condition_table_info.h"
 #include "Assets/protocol/garage/game_car_common_info.h"
 #include "Assets/protocol/garage/game_car_info.h"
 #include "Assets/protocol/garage/game_car_level_stat_info.h"
@@ -70,6 +73,10 @@ bool HasLine(RaceScene& scene, const std::string& line) {
         return false;
     const std::vector<std::string>& lines = scene.Hud().lines;
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(no label)";
 }
 
 // The set-up has reached the pause's readiness; the flag outlives a race, and the first frame
@@ -252,6 +259,39 @@ TEST(RaceTrack, ThePlayersThirdTutorialStageOpensTheTutorialInsteadOfTheCountdow
     EXPECT_FALSE(scene.Controller().ready);
 }
 
+TEST(RaceTrack, AMissionRaceShowsItsSubjectLargeForThreeSecondsThenAtTheSide) {
+    using namespace brask::protocol;
+    GameManager::isPlayMission = true;
+    StageState& stage = *StageManager::GetState();
+    stage.m_raceNo = 2;
+    auto conditions = std::make_shared<game_race_condition_table_info>();
+    conditions->SetConditionTable(1, 3);
+    stage.m_raceConTable = std::make_shared<game_each_race_condition_table_info>();
+    stage.m_raceConTable->SetRaceConditionTable(2, conditions);
+    auto race = TrackRace(RaceTrack::kCars, 1);
+    race->raceMode = RaceMode::Normal;
+    race->missionParams = {3};
+    RaceScene scene(race);
+    const auto hud = [&](const char* path) { return scene.Controller().uiIngameGO.transform().Find(path); };
+    const auto active = [&](const char* path) { return hud(path).gameObject().activeSelf(); };
+    const auto text = [&](const char* path) { return TextOf(hud(path).gameObject().GetComponent<UILabel>()); };
+
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().uiIngameGO && active("Camera/Anchor/Panel/BG"); }, 500));
+    const float shownAt = scene.Time();
+    EXPECT_EQ(text("Camera/Anchor/Panel/MissionSubject/Mode"), "MISSION_CODE_1");
+    EXPECT_EQ(text("Camera/Anchor/Panel/MissionSubject/Subject"), "Place 3 or better");
+    EXPECT_EQ(text("Camera/Anchor/Panel/MissionSubjectLeft/Subject"), "Place 3 or better");
+    EXPECT_TRUE(active("Camera/Anchor/Panel/MissionSubject"));
+    EXPECT_FALSE(active("Camera/Anchor/Panel/MissionSubjectLeft"));
+    ASSERT_TRUE(scene.RunUntil([&] { return active("Camera/Anchor/Panel/MissionSubjectLeft"); }, 200));
+    EXPECT_NEAR(scene.Time() - shownAt, 3.0f, 0.021f);
+    EXPECT_FALSE(active("Camera/Anchor/Panel/MissionSubject"));
+    EXPECT_FALSE(active("Camera/Anchor/Panel/BG"));
+    GameManager::isPlayMission = false;
+    // The scene's end collects the manager with its state.
+    StageManager::ReleaseInstance();
+}
+
 TEST(RaceTrack, AMissionRaceClearsWithinItsPlacesAndEndsOnceTheyAreTaken) {
     struct Case {
         const std::vector<float>& paces;
@@ -428,10 +468,6 @@ std::shared_ptr<brask::protocol::player_league_race_rank_table_info> LeagueRanki
         table->SetLeagueRaceRankTable(key++, row);
     }
     return table;
-}
-
-std::string TextOf(const UILabel* label) {
-    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(no label)";
 }
 
 struct BoardRace {
