@@ -164,8 +164,11 @@ void RaceScene::Drive() {
     // Four abreast, a row of four every 3 degrees behind the line.
     for (size_t car = m_Angles.size(); car < m_Paces.size(); ++car)
         m_Angles.push_back(-3.0f - 3.0f * static_cast<float>(car / 4));
+    // Found once: a search by name each frame would outweigh the race it drives.
+    for (size_t car = m_Cars.size(); car < m_Paces.size(); ++car)
+        m_Cars.push_back(m_Track->Car(static_cast<int32_t>(car)));
     for (size_t car = 0; car < m_Paces.size(); ++car) {
-        Orvex::GameObject* object = m_Track->Car(static_cast<int32_t>(car));
+        Orvex::GameObject* object = m_Cars[car];
         if (object == nullptr || !object->IsActive())
             continue;
         m_Angles[car] += m_Paces[car];

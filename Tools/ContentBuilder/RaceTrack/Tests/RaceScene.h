@@ -94,6 +94,7 @@ private:
     bool m_Data = false;
     std::vector<float> m_Paces;
     std::vector<float> m_Angles;
+    std::vector<Orvex::GameObject*> m_Cars;
     static inline void (*s_FailedFrame)() = nullptr;
 };
 
