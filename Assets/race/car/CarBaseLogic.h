@@ -29,6 +29,10 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     bool ghostShaderTweened;
     int32_t nitroCharges;
     OrvexEngine::Transform respawnPoint;
+    // A track's auto-accelerator push: its acceleration, the time it lasts and its direction.
+    float accel;
+    float accelRemainTime;
+    OrvexEngine::Vector3 direction;
 
     // Binds the lap counter of the car's child "LogicCollider".
     void initialiseCarData();

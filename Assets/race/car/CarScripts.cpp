@@ -23,6 +23,9 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Field<&C::ghostShaderTweened>("ghostShaderTweened")
         .Field<&C::nitroCharges>("nitroCharges")
         .Field<&C::respawnPoint>("respawnPoint")
+        .Field<&C::accel>("accel")
+        .Field<&C::accelRemainTime>("accelRemainTime")
+        .Field<&C::direction>("direction")
         .Method<&C::SetReady>("SetReady")
         .Method<&C::TweenGhostShaderAlpha>("TweenGhostShaderAlpha")
         .Method<&C::SetCarRaceProgress>("SetCarRaceProgress");

@@ -130,6 +130,7 @@ Orvex::ManagedCoroutine BaseGameLogic::Init() {
     mainCamMaxFOV = 55.0f;
     mainCamMinFOV = 30.0f;
     OrvexEngine::Physics::gravity(OrvexEngine::Vector3{0.0f, -12.5f, 0.0f});
+    self.useGUILayout(false);
 
     const OrvexEngine::GameObject spawnerObject = OrvexEngine::GameObject::Find("Spawner");
     if (Spawner* spawner = spawnerObject ? spawnerObject.GetComponent<Spawner>() : nullptr) {

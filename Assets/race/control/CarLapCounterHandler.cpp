@@ -70,4 +70,12 @@ void CarLapCounterHandler::hitTrigger(int32_t markerHit) {
     carBaseLogic->SetCarRaceProgress(OrvexEngine::String(progress));
 }
 
+void CarLapCounterHandler::hitAutoAcceleratorTrigger(float accel, float accelTime, OrvexEngine::Vector3 right) {
+    if (carBaseLogic == nullptr || !OrvexEngine::Object(carBaseLogic))
+        return;
+    carBaseLogic->accel = accel;
+    carBaseLogic->accelRemainTime = accelTime;
+    carBaseLogic->direction = right;
+}
+
 } // namespace Game

@@ -24,6 +24,8 @@ struct CarLapCounterHandler : Orvex::ScriptBehaviourLayout {
     // Binds the car logic of the parent.
     void Initialise();
     void hitTrigger(int32_t markerHit);
+    // Hands a track's auto-accelerator push to the car.
+    void hitAutoAcceleratorTrigger(float accel, float accelTime, OrvexEngine::Vector3 right);
     // The count for a track of markersPerLap markers.
     void UpdateLapCount(int32_t thisMarker, int32_t markersPerLap);
     void RecalculateTotal(int32_t last, int32_t markersPerLap);

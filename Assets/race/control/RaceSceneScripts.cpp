@@ -172,7 +172,8 @@ void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
         .Field<&H::highestLap_com>("highestLap_com")
         .Field<&H::totalMarks_com>("totalMarks_com")
         .Field<&H::lastMarkerPassed_com>("lastMarkerPassed_com")
-        .Method<&H::Initialise>("Initialise");
+        .Method<&H::Initialise>("Initialise")
+        .Method<&H::hitAutoAcceleratorTrigger>("hitAutoAcceleratorTrigger");
 }
 
 } // namespace Game

@@ -443,6 +443,19 @@ TEST(RaceTrack, ARecordTheRaceCannotBeBuiltFromIsLoggedAndNoRaceIsSetUp) {
     }
 }
 
+TEST(RaceTrack, AnAutoAcceleratorsPushIsHandedToTheCar) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(SetUpDone(scene));
+    Orvex::GameObject* car = scene.Track().Car(1);
+    auto* counter = ComponentOf<CarLapCounterHandler>(
+        car->GetTransformComponent()->GetChild(0)->GetGameObject());
+    counter->hitAutoAcceleratorTrigger(3.5f, 1.25f, OrvexEngine::Vector3{0, 0, 1});
+    const CarBaseLogic* logic = ComponentOf<CarBaseLogic>(car);
+    EXPECT_EQ(logic->accel, 3.5f);
+    EXPECT_EQ(logic->accelRemainTime, 1.25f);
+    EXPECT_EQ(logic->direction.z, 1.0f);
+}
+
 TEST(RaceTrack, HitsOfAMarkerWithoutAPlaceOnTheLapAreIgnored) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().ready; }, 1000));
