@@ -8,6 +8,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
+#include "Assets/race/control/HudWidgets.h"
 #include "Assets/protocol/cup/player_cup_class_rank_info.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
 #include "Assets/protocol/cup/player_expert_cup_class_rank_info.h"
@@ -16,7 +17,6 @@
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/startup/GameManager.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/ManagedRuntime/ManagedTimeSpanFormat.h"
 
 namespace Game {
@@ -37,18 +37,10 @@ std::vector<RecordedRaceTime> RecordedTimes(const Records& records) {
     return times;
 }
 
-UILabel* LabelAt(const OrvexEngine::Transform& root, const char* path) {
-    if (!root)
-        return nullptr;
-    const OrvexEngine::Transform found = root.Find(path);
-    return found ? found.gameObject().GetComponent<UILabel>() : nullptr;
-}
-
 void Show(UILabel* label, const std::string& text, const Orvex::ColorLayout& color) {
-    if (label == nullptr)
-        return;
-    label->text = Orvex::ManagedStringFromUTF8(text.c_str());
-    label->color = color;
+    SetLabelText(label, text);
+    if (label != nullptr)
+        label->color = color;
 }
 
 } // namespace
@@ -74,12 +66,12 @@ void BaseGameLogic::CollectAverageLapTimes() {
 void BaseGameLogic::FindLapTimeBoard() {
     const OrvexEngine::Transform hud = uiIngameGO ? uiIngameGO.transform() : OrvexEngine::Transform();
     trLapRank = hud ? hud.Find("Camera/Anchor/Panel/LapRank") : OrvexEngine::Transform();
-    label1Rank = LabelAt(trLapRank, "1/Rank");
-    label1LapTime = LabelAt(trLapRank, "1/LapTime");
-    label2Rank = LabelAt(trLapRank, "2/Rank");
-    label2LapTime = LabelAt(trLapRank, "2/LapTime");
-    label3Rank = LabelAt(trLapRank, "3/Rank");
-    label3LapTime = LabelAt(trLapRank, "3/LapTime");
+    label1Rank = WidgetAt<UILabel>(trLapRank, "1/Rank");
+    label1LapTime = WidgetAt<UILabel>(trLapRank, "1/LapTime");
+    label2Rank = WidgetAt<UILabel>(trLapRank, "2/Rank");
+    label2LapTime = WidgetAt<UILabel>(trLapRank, "2/LapTime");
+    label3Rank = WidgetAt<UILabel>(trLapRank, "3/Rank");
+    label3LapTime = WidgetAt<UILabel>(trLapRank, "3/LapTime");
 }
 
 Orvex::ManagedCoroutine BaseGameLogic::SetTrackLapTime(int32_t lap) {
@@ -103,18 +95,15 @@ Orvex::ManagedCoroutine BaseGameLogic::SetTrackLapTime(int32_t lap) {
         Show(labels[row][0], rank, color);
         Show(labels[row][1], Common::Util::RaceTimeToString(shown.milliseconds), color);
     }
-    if (board.rows.size() == 2 && trLapRank) {
-        if (const OrvexEngine::Transform third = trLapRank.Find("3"))
-            third.gameObject().SetActive(false);
-    }
+    if (board.rows.size() == 2)
+        SetActiveAt(trLapRank, "3", false);
 
     std::string difference = Orvex::FormatTimeSpanClock(board.difference);
     if (board.difference > 0)
         difference = "+" + difference;
     const std::string line = "[FF0000]VS[-] " + Localization::LocalizeWithNumber("RANKING", board.comparedRank) +
                              " [FFAF00]" + difference + "[-]";
-    if (labelRemainTimeText != nullptr)
-        labelRemainTimeText->text = Orvex::ManagedStringFromUTF8(line.c_str());
+    SetLabelText(labelRemainTimeText, line);
     if (trLapRank)
         trLapRank.localScale(OrvexEngine::Vector3{1, 1, 1});
     co_yield WaitForEndOfFrame();

@@ -23,6 +23,7 @@
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/CrewBonusText.h"
+#include "Assets/race/control/HudWidgets.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UISprite.h"
@@ -43,22 +44,6 @@ constexpr float kCrewBonusSeconds = 4.5f;
 constexpr float kCrewBonusPoll = 0.1f;
 constexpr float kSlideInSeconds = 0.5f;
 
-template <typename Widget>
-Widget* WidgetAt(const OrvexEngine::Transform& panel, const std::string& path) {
-    const OrvexEngine::Transform found = panel.Find(path.c_str());
-    return found ? found.gameObject().GetComponent<Widget>() : nullptr;
-}
-
-void SetLabel(const OrvexEngine::Transform& panel, const std::string& path, const std::string& text) {
-    if (UILabel* label = WidgetAt<UILabel>(panel, path))
-        label->text = Orvex::ManagedStringFromUTF8(text.c_str());
-}
-
-void SetActiveAt(const OrvexEngine::Transform& panel, const char* path, bool active) {
-    if (const OrvexEngine::Transform found = panel.Find(path))
-        found.gameObject().SetActive(active);
-}
-
 // A crew member's statistics at the level the player holds it at; null, logged, when the game's
 // crew table or its level table lacks it.
 std::shared_ptr<game_crew_level_stat_info> CrewStats(const CrewDataManager& crew, int32_t crewNo, int16_t level) {
@@ -77,8 +62,8 @@ std::shared_ptr<game_crew_level_stat_info> CrewStats(const CrewDataManager& crew
 
 // Level, name and grade of a crew block.
 void ShowMember(const OrvexEngine::Transform& panel, const std::string& block, int32_t crewNo, int16_t level) {
-    SetLabel(panel, block + "/Label_lv", std::to_string(level));
-    SetLabel(panel, block + "/Name", Localization::Localize("CREW_NAME_" + std::to_string(crewNo)));
+    SetLabelAt(panel, block + "/Label_lv", std::to_string(level));
+    SetLabelAt(panel, block + "/Name", Localization::Localize("CREW_NAME_" + std::to_string(crewNo)));
     if (UISprite* grade = WidgetAt<UISprite>(panel, block + "/Texture/Grade"))
         grade->spriteName = Orvex::ManagedStringFromUTF8(CrewGradeSprite(crewNo).c_str());
     SetCrewFrameColor(WidgetAt<UITexture>(panel, block + "/Texture/Texture_frame"), CrewGrade(crewNo));
@@ -117,12 +102,12 @@ Orvex::ManagedCoroutine BaseGameLogic::LoadCrew() {
         const auto driverLv = static_cast<int16_t>(member->GetPropTable(prop::crew_lv));
         if (const std::shared_ptr<game_crew_level_stat_info> stats = CrewStats(*crew, driverNo, driverLv)) {
             const GameSettings* settings = GameSettings::GetInstance();
-            SetLabel(trCrewBonus, "Driver/Speed/Value",
+            SetLabelAt(trCrewBonus, "Driver/Speed/Value",
                      DriverSpeedLine(orgInfo->GetPropTable(prop::speed3), stats->GetPropTable(prop::speed3),
                                      settings != nullptr && settings->MPH));
             const int16_t accels[] = {prop::accel1, prop::accel2, prop::accel3};
             for (int32_t accel = 0; accel < 3; ++accel)
-                SetLabel(trCrewBonus, "Driver/Accel" + std::to_string(accel + 1) + "/Value",
+                SetLabelAt(trCrewBonus, "Driver/Accel" + std::to_string(accel + 1) + "/Value",
                          DriverAccelLine(orgInfo->GetPropTable(accels[accel]), stats->GetPropTable(accels[accel])));
             ShowMember(trCrewBonus, "Driver", driverNo, driverLv);
         }
@@ -135,15 +120,15 @@ Orvex::ManagedCoroutine BaseGameLogic::LoadCrew() {
         const auto mechanicLv = static_cast<int16_t>(member->GetPropTable(prop::crew_lv));
         if (const std::shared_ptr<game_crew_level_stat_info> stats = CrewStats(*crew, mechanicNo, mechanicLv)) {
             const std::shared_ptr<game_car_common_info> common = data->Store().carCommonInfo;
-            SetLabel(trCrewBonus, "Mechanic/NitroVol/Value",
+            SetLabelAt(trCrewBonus, "Mechanic/NitroVol/Value",
                      MechanicLine(MechanicValue::NitroVol, orgInfo->GetPropTable(prop::nitro), stats->GetPropTable(prop::nitro)));
-            SetLabel(trCrewBonus, "Mechanic/NitroPower/Value",
+            SetLabelAt(trCrewBonus, "Mechanic/NitroPower/Value",
                      MechanicLine(MechanicValue::NitroPower, carInfo->GetPropTable(prop::nitro_pow),
                                   stats->GetPropTable(prop::nitro_pow)));
-            SetLabel(trCrewBonus, "Mechanic/NitroCharge/Value",
+            SetLabelAt(trCrewBonus, "Mechanic/NitroCharge/Value",
                      MechanicLine(MechanicValue::NitroCharge, carInfo->GetPropTable(prop::nitro_charge),
                                   stats->GetPropTable(prop::nitro_charge)));
-            SetLabel(trCrewBonus, "Mechanic/NitroSpeed/Value",
+            SetLabelAt(trCrewBonus, "Mechanic/NitroSpeed/Value",
                      MechanicLine(MechanicValue::NitroSpeed, common != nullptr ? common->GetPropTable(prop::nitro_speed) : 0,
                                   stats->GetPropTable(prop::nitro_speed)));
             ShowMember(trCrewBonus, "Mechanic", mechanicNo, mechanicLv);

@@ -11,8 +11,8 @@
 #include "Assets/protocol/cup/game_race_condition_table_info.h"
 #include "Assets/protocol/stage/game_mission_info.h"
 #include "Assets/protocol/stage/game_mission_table_info.h"
+#include "Assets/race/control/HudWidgets.h"
 #include "Assets/startup/GameManager.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {
 namespace {
@@ -45,36 +45,21 @@ int32_t MissionRank(RaceMode mode) {
     return ConditionRank(mission->GetRaceConditionTable(), stage->m_raceNo);
 }
 
-OrvexEngine::Transform PanelPart(const OrvexEngine::GameObject& hud, const char* path) {
-    return hud ? hud.transform().Find(path) : OrvexEngine::Transform();
-}
-
-void SetText(const OrvexEngine::GameObject& hud, const char* path, const std::string& text) {
-    if (const OrvexEngine::Transform found = PanelPart(hud, path)) {
-        if (UILabel* label = found.gameObject().GetComponent<UILabel>())
-            label->text = Orvex::ManagedStringFromUTF8(text.c_str());
-    }
-}
-
-void SetActive(const OrvexEngine::GameObject& hud, const char* path, bool active) {
-    if (const OrvexEngine::Transform found = PanelPart(hud, path))
-        found.gameObject().SetActive(active);
-}
-
 } // namespace
 
 Orvex::ManagedCoroutine BaseGameLogic::ShowMissionSubject() {
     const OrvexEngine::ScriptBehaviour self(this);
-    SetText(uiIngameGO, "Camera/Anchor/Panel/MissionSubject/Mode", Localization::Localize(GetMissionModeKey(raceMode)));
+    const OrvexEngine::Transform hud = uiIngameGO ? uiIngameGO.transform() : OrvexEngine::Transform();
+    SetLabelAt(hud, "Camera/Anchor/Panel/MissionSubject/Mode", Localization::Localize(GetMissionModeKey(raceMode)));
     const std::string subject = StageManager::GetMissionModeSubject(raceMode, MissionRank(Mode()), totalLaps);
-    SetText(uiIngameGO, "Camera/Anchor/Panel/MissionSubject/Subject", subject);
-    SetText(uiIngameGO, "Camera/Anchor/Panel/MissionSubjectLeft/Subject", subject);
-    SetActive(uiIngameGO, "Camera/Anchor/Panel/MissionSubject", true);
-    SetActive(uiIngameGO, "Camera/Anchor/Panel/BG", true);
+    SetLabelAt(hud, "Camera/Anchor/Panel/MissionSubject/Subject", subject);
+    SetLabelAt(hud, "Camera/Anchor/Panel/MissionSubjectLeft/Subject", subject);
+    SetActiveAt(hud, "Camera/Anchor/Panel/MissionSubject", true);
+    SetActiveAt(hud, "Camera/Anchor/Panel/BG", true);
     co_yield WaitForSeconds(kSubjectSeconds);
-    SetActive(uiIngameGO, "Camera/Anchor/Panel/MissionSubject", false);
-    SetActive(uiIngameGO, "Camera/Anchor/Panel/MissionSubjectLeft", true);
-    SetActive(uiIngameGO, "Camera/Anchor/Panel/BG", false);
+    SetActiveAt(hud, "Camera/Anchor/Panel/MissionSubject", false);
+    SetActiveAt(hud, "Camera/Anchor/Panel/MissionSubjectLeft", true);
+    SetActiveAt(hud, "Camera/Anchor/Panel/BG", false);
 }
 
 } // namespace Game

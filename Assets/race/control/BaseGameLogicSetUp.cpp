@@ -6,6 +6,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/control/HudWidgets.h"
 #include "Assets/race/control/TaggedObjects.h"
 #include "Assets/race/drivers/Spawner.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
@@ -203,8 +204,7 @@ Orvex::ManagedCoroutine BaseGameLogic::Init() {
 
     if (TransitionManager* transition = TransitionManager::GetInstance())
         transition->HideLoadingScreen();
-    if (const OrvexEngine::Transform message = uiIngameGO.transform().Find("Camera/Anchor/Panel/MessageWindow/RemainTimeText"))
-        labelRemainTimeText = message.gameObject().GetComponent<UILabel>();
+    labelRemainTimeText = WidgetAt<UILabel>(uiIngameGO.transform(), "Camera/Anchor/Panel/MessageWindow/RemainTimeText");
 
     if (GameManager::isPlayMission || GameManager::isPlaySpecialMission) {
         co_yield WaitForCoroutine(self, ShowMissionSubject());
