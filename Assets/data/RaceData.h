@@ -77,6 +77,9 @@ public:
     int32_t solverIterationCountMax = 0;
     int32_t solverIterationCountMin = 0;
     std::vector<int32_t> missionParams;
+    bool missionClear = false;
+    // The local two-device match was won.
+    bool isNetRaceWin = false;
     int32_t raceRank = 0;
     int32_t racedLap = 0;
     // Index of the ghost in raceCarData; 0 for none.

@@ -4,6 +4,7 @@
 // declaring a message with other parameters is a compile error, and the rule by which a C++
 // parameter accepts a managed type: the same type, a pointer to a base layout of its class, or a
 // façade class it derives from.
+#include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Collision.h"
 
 #include <type_traits>
@@ -34,6 +35,7 @@ inline constexpr MessageName<> OnBecameInvisible{"OnBecameInvisible"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionEnter{"OnCollisionEnter"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionStay{"OnCollisionStay"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisionExit"};
+inline constexpr MessageName<OrvexEngine::Collider> OnTriggerEnter{"OnTriggerEnter"};
 } // namespace Messages
 
 template <typename T>

@@ -34,6 +34,7 @@
 #include "Assets/startup/RenderFrontThanWidgets.h"
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
+#include "Assets/startup/StartSoundHandler.h"
 #include "Assets/startup/TumbleWeedIndiv.h"
 #include "Assets/startup/TweenRotation360.h"
 #include "Assets/startup/WaveMotion.h"
@@ -361,6 +362,17 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Method<&F::WaitForStart>("WaitForStart");
     DefineClass<RemoveSnow, Orvex::ScriptBehaviourLayout>(image, "", "RemoveSnow")
         .Message<&RemoveSnow::Start>(Messages::Start);
+    using S = StartSoundHandler;
+    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "StartSoundHandler")
+        .Field<&S::allowed>("allowed")
+        .Field<&S::paused>("paused")
+        .Field<&S::triggerCount>("triggerCount")
+        .Field<&S::volume>("volume")
+        .Message<&S::Start>(Messages::Start)
+        .Method<&S::SoundTrigger>("SoundTrigger")
+        .Method<&S::pauseAudio>("pauseAudio")
+        .Method<&S::ChangeVolume>("ChangeVolume")
+        .Method<&S::DestroyOneThing>("DestroyOneThing");
     using W = WaveMotion;
     DefineClass<W, Orvex::ScriptBehaviourLayout>(image, "", "WaveMotion")
         .Constructor<&W::Construct>()

@@ -3,6 +3,7 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/control/RaceManager.h"
+#include "Assets/race/control/RaceSceneScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -26,11 +27,13 @@ void DefineRaceManager(Orvex::ManagedImage& image) {
 // The game's own classes have no namespace.
 void DefineRaceControlScripts(Orvex::ManagedImage& image) {
     DefineRaceManager(image);
+    DefineRaceSceneScripts(image);
 }
 
 } // namespace
 
 void RegisterRaceControlScripts() {
+    RegisterRaceSceneAssemblies();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kRaceControlAssemblyName) == nullptr)
         domain->RegisterImage("Assembly-RaceControl", kRaceControlAssemblyName, &DefineRaceControlScripts);

@@ -103,6 +103,15 @@ void TimeManager::Update() {
         return;
     }
     const double current = m_DynamicTime.m_CurFrameTime;
+    if (m_SteppedFrames) {
+        // The fixed clock adds the same widened step, so it meets the frame clock exactly.
+        const double step = static_cast<double>(m_FixedTime.m_DeltaTime);
+        m_FirstFrameAfterPause = false;
+        m_UnscaledDeltaTime = step;
+        m_UnscaledTime += step;
+        AdvanceDynamicClock(current + step * static_cast<double>(m_TimeScale));
+        return;
+    }
     if (m_FirstFrameAfterPause) {
         m_FirstFrameAfterPause = false;
         SetTime(current + kResumeDeltaTime * m_TimeScale);

@@ -55,6 +55,11 @@ public:
     // The first update after a pause advances by a fixed 0.02 s times the time scale.
     void SetResumeFlag() { m_FirstFrameAfterPause = true; }
     void OnLevelLoaded();
+    // For tests that must replay a frame exactly: each frame advances by one fixed step times the
+    // time scale, whatever real time did, so every frame runs exactly one fixed step (none while
+    // the time scale is 0).
+    void SetSteppedFrames(bool stepped) { m_SteppedFrames = stepped; }
+    bool IsSteppingFrames() const { return m_SteppedFrames; }
 
     double GetCurTime() const { return m_ActiveTime.m_CurFrameTime; }
     float GetDeltaTime() const { return m_ActiveTime.m_DeltaTime; }
@@ -118,6 +123,7 @@ private:
     uint32_t m_FixedStepLimit = 0;
     uint32_t m_MaximumFixedStepsPerFrame = kDefaultMaximumFixedStepsPerFrame;
     bool m_ReportedFixedStepLimit = false;
+    bool m_SteppedFrames = false;
 };
 
 template <class TransferFunction>

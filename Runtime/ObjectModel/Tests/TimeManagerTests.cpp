@@ -358,5 +358,32 @@ TEST_F(TimeManagerTest, FrameCutAtTheStepLimitDropsItsBacklogAndWarnsOnce) {
         << console.GetText();
 }
 
+TEST_F(TimeManagerTest, SteppedFramesRunOneFixedStepEachWhateverRealTimeDoes) {
+    m_Time.SetSteppedFrames(true);
+    const double elapsed[] = {0.0, 5.0, 0.001, 0.0, 2.0};
+    // The first frame stays at 0; each later one adds the widened 0.02.
+    double frameTime = 0.0;
+    for (int frame = 0; frame < 200; ++frame) {
+        g_Now += elapsed[frame % 5];
+        m_Time.Update();
+        if (frame > 0)
+            frameTime += kTwoHundredths;
+        ASSERT_EQ(m_Time.GetCurTime(), frameTime) << frame;
+        ASSERT_EQ(RunFixedSteps(), 1) << frame;
+    }
+    EXPECT_EQ(m_Time.GetDeltaTime(), 0.02f);
+
+    m_Time.SetTimeScale(0.0f);
+    for (int frame = 0; frame < 3; ++frame) {
+        g_Now += 1.0;
+        m_Time.Update();
+        EXPECT_EQ(RunFixedSteps(), 0) << frame;
+    }
+    m_Time.SetTimeScale(1.0f);
+    m_Time.Update();
+    EXPECT_EQ(RunFixedSteps(), 1);
+    EXPECT_EQ(m_Time.GetCurTime(), frameTime + kTwoHundredths);
+}
+
 } // namespace
 } // namespace Orvex

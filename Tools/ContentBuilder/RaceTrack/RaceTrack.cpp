@@ -1,0 +1,331 @@
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include "Assets/data/DataScripts.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedImage.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Game {
+namespace {
+
+constexpr const char* kUserTags[] = {"Car",     "GhostCar",  "PlayerCar", "IgnoreMe", "ReverseObject", "ForwardObject",
+                                     "Rain",    "RainOn",    "RainOff",   "Obstacles", "sky"};
+constexpr std::pair<int32_t, const char*> kNamedLayers[] = {{8, "HUD"}, {9, "RaceResult"}, {10, "Obstacles"},
+                                                            {11, "Walls"}};
+constexpr float kLaneWidth = 2.5f;
+
+const char* const kTransformOnly[] = {"Transform", nullptr};
+
+template <typename Handle>
+Handle HandleOf(Orvex::Object* object) {
+    return Handle(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(object)));
+}
+
+template <typename Layout>
+Layout* ScriptOf(Orvex::GameObject& object) {
+    auto* script =
+        static_cast<Orvex::ScriptBehaviour*>(object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+    return script != nullptr ? reinterpret_cast<Layout*>(script->GetInstance()) : nullptr;
+}
+
+} // namespace
+
+void RegisterRaceTags() {
+    for (size_t i = 0; i < std::size(kUserTags); ++i) {
+        if (Orvex::TagManager::StringToTag(kUserTags[i]) < 0)
+            Orvex::TagManager::RegisterDefaultTag(Orvex::TagManager::kFirstUserTag + static_cast<int32_t>(i),
+                                                 kUserTags[i]);
+    }
+    for (const auto& [layer, name] : kNamedLayers) {
+        if (Orvex::TagManager::StringToLayer(name) < 0)
+            Orvex::TagManager::RegisterDefaultLayer(layer, name);
+    }
+}
+
+RaceTrack::~RaceTrack() {
+    for (auto ids : {&m_Roots, &m_Prefabs}) {
+        for (auto it = ids->rbegin(); it != ids->rend(); ++it) {
+            if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(*it))
+                Orvex::DestroyObjectHighLevel(object, true);
+        }
+    }
+}
+
+Orvex::Vector3f RaceTrack::PointOnLap(float degrees, float laneOffset) {
+    const double angle = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    const float radius = kRadius + laneOffset;
+    return Orvex::Vector3f(static_cast<float>(radius * std::sin(angle)), 1.0f,
+                           static_cast<float>(-radius * std::cos(angle)));
+}
+
+Orvex::Vector3f RaceTrack::GridSlot(int32_t slot, bool reverse) {
+    const float behind = 3.0f + 3.0f * static_cast<float>(slot / 2);
+    const float lane = (slot % 2 == 0 ? -1.0f : 1.0f) * kLaneWidth;
+    return PointOnLap(reverse ? behind : -behind, lane);
+}
+
+Orvex::GameObject* RaceTrack::Find(const std::string& name) const {
+    for (int32_t id : m_Roots) {
+        Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id);
+        if (object != nullptr && name == object->GetName())
+            return object;
+    }
+    return nullptr;
+}
+
+Orvex::GameObject* RaceTrack::Make(const std::string& name, const Orvex::Vector3f& position,
+                                   std::initializer_list<const char*> components, const char* tag) {
+    std::vector<const char*> names = {"Transform"};
+    names.insert(names.end(), components.begin(), components.end());
+    names.push_back(nullptr);
+    Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name.c_str(), false, 0, names.data());
+    object->GetTransformComponent()->SetPosition(position);
+    if (tag != nullptr)
+        object->SetTag(static_cast<uint16_t>(Orvex::TagManager::StringToTag(tag)));
+    m_Roots.push_back(object->GetInstanceID());
+    return object;
+}
+
+void RaceTrack::Parent(Orvex::GameObject& child, Orvex::GameObject& parent) {
+    child.GetTransformComponent()->SetParent(parent.GetTransformComponent());
+}
+
+bool RaceTrack::AddScript(Orvex::GameObject& object, const char* assembly, const char* className) {
+    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(assembly);
+    Orvex::ManagedClass* klass = image != nullptr ? image->FindClass("", className) : nullptr;
+    if (klass == nullptr) {
+        Orvex::PrintfConsole("The race track has no class %s in %s\n", className, assembly);
+        return false;
+    }
+    auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
+        Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
+    object.AttachComponent(*script);
+    return true;
+}
+
+Orvex::GameObject* RaceTrack::MakePrefab(const char* name,
+                                         std::initializer_list<std::pair<const char*, const char*>> scripts,
+                                         bool (RaceTrack::*children)(Orvex::GameObject&)) {
+    Orvex::GameObject* prefab = Orvex::CreateGameObjectWithHideFlags(name, false, 0, kTransformOnly);
+    m_Prefabs.push_back(prefab->GetInstanceID());
+    for (const auto& [assembly, className] : scripts) {
+        if (!AddScript(*prefab, assembly, className))
+            return nullptr;
+    }
+    if (children != nullptr && !(this->*children)(*prefab))
+        return nullptr;
+    // An asset: awake only in its copies.
+    prefab->SetIsPersistent(true);
+    prefab->Activate();
+    return prefab;
+}
+
+Orvex::GameObject* RaceTrack::PrefabChild(Orvex::GameObject& prefab, const std::string& path) {
+    Orvex::Transform* parent = prefab.GetTransformComponent();
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string name = path.substr(start, end - start);
+        Orvex::Transform* found = nullptr;
+        for (size_t child = 0; child < parent->GetChildrenCount() && found == nullptr; ++child) {
+            if (std::string(parent->GetChild(child)->GetGameObject()->GetName()) == name)
+                found = parent->GetChild(child);
+        }
+        if (found == nullptr) {
+            Orvex::GameObject* made = Orvex::CreateGameObjectWithHideFlags(name.c_str(), false, 0, kTransformOnly);
+            m_Prefabs.push_back(made->GetInstanceID());
+            made->GetTransformComponent()->SetParent(parent);
+            // Part of an asset, active in its copies.
+            made->SetIsPersistent(true);
+            made->Activate();
+            found = made->GetTransformComponent();
+        }
+        parent = found;
+        start = end + 1;
+    }
+    return parent->GetGameObject();
+}
+
+bool RaceTrack::AddHudWidgets(Orvex::GameObject& hud) {
+    bool scripts = true;
+    for (const char* row : {"1", "2", "3"}) {
+        for (const char* cell : {"Rank", "LapTime"})
+            scripts = scripts && AddScript(*PrefabChild(hud, std::string(kLapRank) + "/" + row + "/" + cell),
+                                           kUIAssemblyName, "UILabel");
+    }
+    // The board shows once its first lap is in.
+    PrefabChild(hud, kLapRank)->GetTransformComponent()->SetLocalScale(Orvex::Vector3f(0, 0, 0));
+    scripts = scripts && AddScript(*PrefabChild(hud, kRemainTimeText), kUIAssemblyName, "UILabel");
+
+    // The crew bonus panel: a block for each member, the mechanic's hidden until one is found.
+    Orvex::GameObject* crew = PrefabChild(hud, kCrewBonus);
+    scripts = scripts && AddScript(*crew, kUIAssemblyName, "TweenPosition");
+    // The slide-in waits for the race's set-up to start it.
+    if (auto* tween = static_cast<Orvex::ScriptBehaviour*>(crew->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID)))
+        tween->SetEnabled(false);
+    const std::string panel = std::string(kCrewBonus) + "/";
+    for (const char* label : {"Driver/Speed/Value", "Driver/Accel1/Value", "Driver/Accel2/Value", "Driver/Accel3/Value",
+                              "Driver/Label_lv", "Driver/Name", "Mechanic/NitroVol/Value", "Mechanic/NitroPower/Value",
+                              "Mechanic/NitroCharge/Value", "Mechanic/NitroSpeed/Value", "Mechanic/Label_lv",
+                              "Mechanic/Name"})
+        scripts = scripts && AddScript(*PrefabChild(hud, panel + label), kUIAssemblyName, "UILabel");
+    for (const char* block : {"Driver", "Mechanic"}) {
+        const std::string texture = panel + block + "/Texture";
+        scripts = scripts && AddScript(*PrefabChild(hud, texture), kUIAssemblyName, "UITexture") &&
+                  AddScript(*PrefabChild(hud, texture + "/Grade"), kUIAssemblyName, "UISprite") &&
+                  AddScript(*PrefabChild(hud, texture + "/Texture_frame"), kUIAssemblyName, "UITexture");
+    }
+    PrefabChild(hud, panel + "NoMechanic");
+
+    // The mission subject, large and at the side, both hidden until a mission race shows them.
+    for (const char* label : {"Camera/Anchor/Panel/MissionSubject/Mode", "Camera/Anchor/Panel/MissionSubject/Subject",
+                              "Camera/Anchor/Panel/MissionSubjectLeft/Subject"})
+        scripts = scripts && AddScript(*PrefabChild(hud, label), kUIAssemblyName, "UILabel");
+    for (const char* hidden : {"Camera/Anchor/Panel/MissionSubject", "Camera/Anchor/Panel/MissionSubjectLeft",
+                               "Camera/Anchor/Panel/BG"})
+        PrefabChild(hud, hidden)->SetActive(false);
+    for (const char* hidden : {"Mechanic", "SkipBG"})
+        PrefabChild(hud, panel + hidden)->SetActive(false);
+    return scripts;
+}
+
+bool RaceTrack::Build(Orvex::ResourceManager& resources) {
+    RegisterRaceTags();
+    Orvex::GameObject* hud =
+        MakePrefab("Hud/HUD_UI", {{kRaceHudAssemblyName, "GameUIHandler"}, {kRaceHudAssemblyName, "UIUserInputs"}},
+                   &RaceTrack::AddHudWidgets);
+    Orvex::GameObject* sound = MakePrefab("StartSound", {{kStartupAssemblyName, "StartSoundHandler"}});
+    if (hud == nullptr || sound == nullptr)
+        return false;
+    resources.AddResource("hud/hud_ui", Orvex::PPtr<Orvex::Object>(hud->GetInstanceID()));
+    resources.AddResource("sounds/startsound", Orvex::PPtr<Orvex::Object>(sound->GetInstanceID()));
+
+    Orvex::GameObject* logic = Make("GameLogic", Orvex::Vector3f(0, 0, 0), {});
+    Make("Spawner", Orvex::Vector3f(0, 0, 0), {});
+    Make("Main Camera", Orvex::Vector3f(0, 60, -60), {"Camera"}, "MainCamera");
+    Make("MPNames", Orvex::Vector3f(0, 0, 0), {});
+    Make("CarShader", Orvex::Vector3f(0, 0, 0), {});
+    Make("StartCam", PointOnLap(-30.0f) + Orvex::Vector3f(0, 8, 0), {});
+    Make("ReverseStartCam", PointOnLap(30.0f) + Orvex::Vector3f(0, 8, 0), {});
+    Make("EndCam", PointOnLap(0.0f) + Orvex::Vector3f(0, 12, 0), {});
+    bool scripts = AddScript(*logic, kRaceControlAssemblyName, "BaseGameLogic") &&
+                   AddScript(*logic, kRaceControlAssemblyName, "GlobalEventController") &&
+                   AddScript(*Find("Spawner"), kRaceDriversAssemblyName, "Spawner") &&
+                   AddScript(*Find("CarShader"), kDataAssemblyName, "CarShader");
+
+    // Grid slots two by two behind the line, the reverse grid mirrored.
+    for (int32_t slot = 0; slot < kGridSlots; ++slot) {
+        Make("RaceSpawn" + std::to_string(slot + 1), GridSlot(slot, false), {});
+        Make("RaceSpawn_Reverse" + std::to_string(slot + 1), GridSlot(slot, true), {});
+    }
+    Orvex::GameObject* markers = Make("LapMarkers", Orvex::Vector3f(0, 0, 0), {});
+    for (int32_t marker = 0; marker < kMarkers; ++marker) {
+        Orvex::GameObject* box =
+            Make("Marker" + std::to_string(marker), PointOnLap(45.0f * static_cast<float>(marker)), {"BoxCollider"});
+        auto* collider = static_cast<Orvex::BoxCollider*>(box->QueryComponentExactType(Orvex::BoxCollider::kClassID));
+        collider->SetIsTrigger(true);
+        collider->SetSize(Orvex::Vector3f(kMarkerSize, kMarkerSize, kMarkerSize));
+        scripts = scripts && AddScript(*box, kRaceControlAssemblyName, "LapCounter");
+        Parent(*box, *markers);
+    }
+    Orvex::GameObject* shadows = Make("Cars_Shadows", Orvex::Vector3f(0, 0, 0), {});
+    for (int32_t car = 0; car < m_Cars; ++car)
+        Parent(*Make("ShadowPlane" + std::to_string(car), Orvex::Vector3f(0, 0.05f, 0), {}), *shadows);
+    for (const char* tag : {"ReverseObject", "ForwardObject", "Rain", "RainOn", "RainOff", "Obstacles"})
+        Make(std::string(tag) + "Box", Orvex::Vector3f(0, -5, 0), {}, tag);
+    Make("sky", Orvex::Vector3f(0, 100, 0), {}, "sky");
+    Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {});
+    ground->SetLayer(kGroundLayer);
+    Orvex::GameObject* wall = Make("Wall", Orvex::Vector3f(0, 1, 0), {});
+    wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
+
+    // Each car waits on its own grid slot, clear of the others.
+    for (int32_t car = 0; car < m_Cars; ++car) {
+        const Orvex::Vector3f slot = GridSlot(car, false);
+        Orvex::GameObject* body = Make("Car" + std::to_string(car), slot, {"Rigidbody"}, "Car");
+        auto* rigidbody = static_cast<Orvex::Rigidbody*>(body->QueryComponentExactType(Orvex::Rigidbody::kClassID));
+        rigidbody->SetIsKinematic(false);
+        rigidbody->SetUseGravity(false);
+        scripts = scripts && AddScript(*body, kRaceCarAssemblyName, "CarBaseLogic");
+        Orvex::GameObject* collider = Make("LogicCollider", slot, {"BoxCollider"});
+        scripts = scripts && AddScript(*collider, kRaceControlAssemblyName, "CarLapCounterHandler");
+        Parent(*collider, *body);
+    }
+    return scripts && SetSceneFields();
+}
+
+Orvex::GameObject* RaceTrack::AddSceneObject(const std::string& name, const char* assembly, const char* className) {
+    Orvex::GameObject* object = Make(name, Orvex::Vector3f(0, 0, 0), {});
+    if (!AddScript(*object, assembly, className))
+        return nullptr;
+    object->Activate();
+    return object;
+}
+
+bool RaceTrack::SetSceneFields() {
+    auto* controller = ScriptOf<BaseGameLogic>(*Find("GameLogic"));
+    if (controller == nullptr)
+        return false;
+    controller->mainCam = HandleOf<OrvexEngine::Transform>(Find("Main Camera")->GetTransformComponent());
+    const auto poses = [](Orvex::GameObject* pose) {
+        auto* array = reinterpret_cast<ArrayOf<OrvexEngine::GameObject>*>(
+            Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::GameObject>(), 1));
+        *array->begin() = HandleOf<OrvexEngine::GameObject>(pose);
+        return array;
+    };
+    controller->startCams = poses(Find("StartCam"));
+    controller->reverseCams = poses(Find("ReverseStartCam"));
+    controller->endCam0 = HandleOf<OrvexEngine::GameObject>(Find("EndCam"));
+    return true;
+}
+
+void RaceTrack::Activate() {
+    Orvex::GameObject* logic = Find("GameLogic");
+    // Children first, which wake with their parents.
+    for (const bool roots : {false, true}) {
+        for (int32_t id : m_Roots) {
+            Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id);
+            if (object != nullptr && object != logic &&
+                (object->GetTransformComponent()->GetParent() == nullptr) == roots)
+                object->Activate();
+        }
+    }
+    for (int32_t id : m_Roots) {
+        Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id);
+        if (object == nullptr)
+            continue;
+        if (auto* body = static_cast<Orvex::Rigidbody*>(object->QueryComponentExactType(Orvex::Rigidbody::kClassID)))
+            body->OnLoaded(0);
+        if (auto* box = static_cast<Orvex::BoxCollider*>(object->QueryComponentExactType(Orvex::BoxCollider::kClassID)))
+            box->OnLoaded(0);
+    }
+    logic->Activate();
+}
+
+} // namespace Game

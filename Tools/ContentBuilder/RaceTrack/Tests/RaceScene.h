@@ -1,0 +1,103 @@
+// Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h
+#pragma once
+// The content builder's race track played headless through the real player loop, every frame one
+// 0.02 s fixed step on the time manager's stepped frames, with scripting, physics, the tags and
+// the resources the race scene needs, and the race record the test gives through the data area's
+// race door. Its driver moves each car round the oval at its own pace once the cars are released.
+#include "Assets/data/DataDoors.h"
+#include "Assets/kit/GameClock.h"
+#include "Runtime/Dynamics/PhysicsManager.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/ScriptBindings/Tests/FrameManagers.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class RaceData;
+struct BaseGameLogic;
+struct DataManager;
+struct HudCalls;
+
+// The race of the test, as the race manager would hold it.
+class HeldRace : public IRaceManager {
+public:
+    std::shared_ptr<RaceData> race;
+    std::shared_ptr<RaceData> raceData() override { return race; }
+};
+
+// The kit's texts: every key its own text but for the seconds-left warning, the opponent's rank and
+// the normal mission's subject, which show their numbers; emptied again when it goes.
+class RaceTexts {
+public:
+    RaceTexts();
+    ~RaceTexts();
+    RaceTexts(const RaceTexts&) = delete;
+    RaceTexts& operator=(const RaceTexts&) = delete;
+};
+// A league race of the track's cars: car 0 the player, the grid in car order, each car with its
+// record, laps as given.
+std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps);
+
+class RaceScene {
+public:
+    static constexpr double kFixedStep = 0.02;
+
+    explicit RaceScene(std::shared_ptr<RaceData> race, int32_t cars = RaceTrack::kCars);
+    ~RaceScene();
+    RaceScene(const RaceScene&) = delete;
+    RaceScene& operator=(const RaceScene&) = delete;
+
+    bool Built() const { return m_Built; }
+    // Degrees of the lap each car drives a frame once released.
+    void SetPaces(std::vector<float> degreesPerFrame) { m_Paces = std::move(degreesPerFrame); }
+    void RunFrame();
+    void RunFrames(int32_t count) {
+        for (int32_t frame = 0; frame < count; ++frame)
+            RunFrame();
+    }
+    bool RunUntil(const std::function<bool()>& done, int32_t frames);
+
+    BaseGameLogic& Controller() const;
+    HudCalls& Hud() const;
+    RaceData& Race() const { return *m_Held.race; }
+    RaceTrack& Track() { return *m_Track; }
+    float Time() const;
+    // The data store's component, for a race that reads the player's data; call before the first
+    // frame.
+    DataManager& AddDataManager();
+
+    // Called for each frame of the player loop that fails.
+    static void SetFailedFrameHandler(void (*handler)()) { s_FailedFrame = handler; }
+
+private:
+    void Drive();
+
+    SteppedClock m_Clock;
+    HeldRace m_Held;
+    RaceTexts m_Texts;
+    Orvex::ScriptAssemblyManager m_Scripting;
+    Orvex::ResourceManager m_Resources;
+    std::unique_ptr<Orvex::PhysicsManager> m_Physics;
+    Orvex::FrameManagers m_Frame;
+    std::unique_ptr<RaceTrack> m_Track;
+    bool m_Built = false;
+    bool m_Data = false;
+    std::vector<float> m_Paces;
+    std::vector<float> m_Angles;
+    std::vector<Orvex::GameObject*> m_Cars;
+    static inline void (*s_FailedFrame)() = nullptr;
+};
+
+// Once per program: the engine as the player starts it, the script components' class services
+// included so that a copied prefab keeps its scripts, then the race's assemblies.
+void OpenRaceSceneEnvironment();
+void CloseRaceSceneEnvironment();
+
+} // namespace Game
