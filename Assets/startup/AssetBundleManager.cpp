@@ -628,6 +628,13 @@ void AssetBundleManager::Unload(Orvex::ManagedString* bundleName, bool unloadAll
     refs.erase(found);
 }
 
+OnPrefabLoaded* AssetBundleManager::KeepPrefabIn(const std::shared_ptr<ManagedRef<OrvexEngine::GameObject>>& kept) {
+    return MakeDelegate<OnPrefabLoaded>(kept, [](ManagedRef<OrvexEngine::GameObject>& into,
+                                                 Orvex::GameObjectLayout* prefab) {
+        into.Reset(OrvexEngine::GameObject(prefab));
+    });
+}
+
 Orvex::ManagedString* AssetBundleManager::PrefabPath(Orvex::ManagedString* bundleName,
                                                      Orvex::ManagedString* assetName) {
     std::string path = "prefabs/";

@@ -5,6 +5,7 @@
 // versioned cache, and the bundles kept loaded for reuse under their reference key (URL and
 // version). Screens' prefabs come from the built-in resources, where a bundle only names a folder.
 #include "Assets/kit/Delegate.h"
+#include "Assets/kit/ManagedRef.h"
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/Api/AssetBundle.h"
@@ -14,6 +15,7 @@
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ struct OnCarPrefabDataLoaded : Delegate<void(CarPrefabData*)> {};
 struct OnTextureLoaded : Delegate<void(OrvexEngine::Texture2D)> {};
 struct OnAudioLoaded : Delegate<void(OrvexEngine::Object)> {};
 struct OnObjectsLoaded : Delegate<void(Orvex::ManagedArray*)> {};
+// A screen's prefab, or null.
+struct OnPrefabLoaded : Delegate<void(Orvex::GameObjectLayout*)> {};
 
 struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     static constexpr const char* kBundleSuffix = ".orvex3d";
@@ -153,6 +157,9 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     void OnLoadError(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName);
     void TakeSlot(const std::string& assetName);
     void EndLoad(const std::string& assetName);
+
+    // A prefab result that keeps what it is handed for the one load that asked.
+    static OnPrefabLoaded* KeepPrefabIn(const std::shared_ptr<ManagedRef<OrvexEngine::GameObject>>& kept);
 
     // "prefabs/" + bundleName + "/" + assetName, a null name counting as empty.
     static Orvex::ManagedString* PrefabPath(Orvex::ManagedString* bundleName,

@@ -20,6 +20,9 @@
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "Assets/startup/LoadingScreenController.h"
+#include "Assets/startup/LoadMenuManager.h"
+#include "Assets/startup/LockerManager.h"
+#include "Assets/startup/MainMenuManager.h"
 #include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
@@ -543,6 +546,51 @@ void DefineSceneFlow(Orvex::ManagedImage& image) {
         .Method<&L::HideLoadingScreen>("HideLoadingScreen");
 }
 
+// The main scene's screens: the first one and the changes between them.
+void DefineMainMenus(Orvex::ManagedImage& image) {
+    DefineDelegate<OnPrefabLoaded>(image, "", "OnPrefabLoaded");
+    DefineDelegate<OnMenuLoaded>(image, "", "OnMenuLoaded");
+    using L = LoadMenuManager;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LoadMenuManager")
+        .Constructor<&L::Construct>()
+        .Field<&L::goCamera>("goCamera")
+        .Field<&L::goBeforeMenu>("goBeforeMenu")
+        .Field<&L::goAfterMenu>("goAfterMenu")
+        .Field<&L::atBeforeAtlas>("atBeforeAtlas")
+        .Field<&L::atBeforeAtlas2>("atBeforeAtlas2")
+        .Field<&L::disableScreen>("disableScreen")
+        .Field<&L::disableScreen_dark>("disableScreen_dark")
+        .Field<&L::m_needDestroy>("m_needDestroy")
+        .Message<&L::Start>(Messages::Start)
+        .Message<&L::Update>(Messages::Update)
+        .Method<&L::ShowLoadingProgress>("ShowLoadingProgress")
+        .Method<&L::ShowDarkLoadingProgress>("ShowDarkLoadingProgress")
+        .Method<&L::LoadUI>("LoadUI")
+        .Method<&L::DestroyBeforeMenu>("DestroyBeforeMenu")
+        .Method<&L::ChangePanelsDepth>("ChangePanelsDepth", kScriptMethod | Orvex::kManagedMethodStatic);
+    using M = MainMenuManager;
+    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "MainMenuManager")
+        .SerializedField<&M::goCamera>("goCamera")
+        .Field<&M::uiHelp>("uiHelp")
+        .Message<&M::Awake>(Messages::Awake)
+        .Message<&M::Start>(Messages::Start)
+        .Message<&M::Update>(Messages::Update)
+        .Message<&M::OnApplicationPause>(Messages::OnApplicationPause)
+        .Method<&M::LoadUI>("LoadUI")
+        .Method<&M::OnTutorialSkipComplete>("OnTutorialSkipComplete")
+        .Method<&M::OnStageInfo>("OnStageInfo")
+        .Method<&M::OnMissionClick>("OnMissionClick")
+        .Method<&M::OnMainClick>("OnMainClick")
+        .Method<&M::OnMainReloading>("OnMainReloading")
+        .Method<&M::OnGarageClick>("OnGarageClick")
+        .Method<&M::EnableTouch>("EnableTouch", kScriptMethod | Orvex::kManagedMethodStatic);
+    using K = LockerManager;
+    DefineClass<K, Orvex::ScriptBehaviourLayout>(image, "", "LockerManager")
+        .Message<&K::Start>(Messages::Start)
+        .Message<&K::Update>(Messages::Update)
+        .Method<&K::StartLockerMove>("StartLockerMove");
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -584,6 +632,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineSplashScripts(image);
     DefineWebMediator(image);
     DefineSceneFlow(image);
+    DefineMainMenus(image);
 }
 
 } // namespace
