@@ -15,6 +15,8 @@
 #include "Assets/net/Network/MemStream.h"
 #include "Assets/protocol/account/gc_ls_game_config_req.h"
 #include "Assets/protocol/account/gc_ls_game_const_table_req.h"
+#include "Assets/protocol/account/game_answer_info.h"
+#include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_ans.h"
 #include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_req.h"
 #include "Assets/protocol/account/gc_ls_player_info_ans.h"
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
@@ -160,6 +162,16 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     Orvex::LobbyListener::Scripted info;
     info.answer = Encode(answer);
     m_Lobby->Script(info);
+    // The nine table requests between as the peer answers them, then an invitation that earns 5.
+    for (int request = 0; request < 9; ++request)
+        m_Lobby->Script({});
+    gc_ls_game_invite_gift_reward_table_ans invite;
+    invite.SetResult(1);
+    invite.GetAnswerInfo()->SetPropTable(390, 5);
+    Orvex::LobbyListener::Scripted rewards;
+    rewards.answer = Encode(invite);
+    m_Lobby->Script(rewards);
+    GameManager::isEnableInviteFriend = false;
     // The peer holds the same balances, which every player request's money record must show.
     const std::vector<int32_t> balances = {0, 1200, 0, 0, 0, 0};
     m_Lobby->League().SetBalances(balances);
@@ -211,6 +223,8 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     EXPECT_EQ((*kept)->GetPropTable(316), 4);
     EXPECT_NE(*kept, car) << "the store keeps copies, not the answer's records";
     EXPECT_EQ(MirvenHubPlugin::GetNickName(), "RACER");
+    EXPECT_TRUE(GameManager::isEnableInviteFriend) << "an invitation that earns a reward is offered";
+    GameManager::isEnableInviteFriend = false;
 }
 
 // The nickname panel's pop-ups as the screens' area would show them.
