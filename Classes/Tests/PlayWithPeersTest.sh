@@ -4,7 +4,7 @@
 # the game-server login, which the peer answers for a player it does not know yet; the settings'
 # first-run nickname is typed into the nickname panel, the nickname and the player are registered,
 # the login is answered for the player now known, and the 21 requests of the player's data are
-# answered, and the main menu loads; a second run (a fresh peer, which knows no player again) keeps
+# answered, and the main menu loads and opens its first screen, the lobby; a second run (a fresh peer, which knows no player again) keeps
 # the keys and points the endpoint at the new host. Each run ends with status 0, which under the
 # leak checker also means no engine record outlived it.
 #
@@ -33,6 +33,8 @@ play() {
     elif grep -q "couldn't be loaded because it has not been added to the build" "$work/out" ||
         [ "$(grep -c '^UnloadTime: ' "$work/out")" -lt 2 ]; then
         failure="the splash did not load the title, or the title not the main menu"
+    elif ! grep -q '^The main menu shows the screen UIMain/Main$' "$work/out"; then
+        failure="the main menu did not open the lobby"
     fi
     verdict "$1" "$failure"
 }

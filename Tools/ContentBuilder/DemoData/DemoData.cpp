@@ -4,6 +4,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Game/DemoScripts.h"
@@ -429,10 +430,47 @@ GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
     return root;
 }
 
-// The main menu, empty but for its camera, which the start-up loads once the player's data is in.
+// The main scene's first screens as prefabs, each a panel the main menu adds under its UI camera:
+// the lobby and the tutorial's mission screen.
+constexpr struct {
+    const char* resource;
+    const char* name;
+} kMenuScreens[] = {{"prefabs/uimain/main", "Main"}, {"prefabs/uimission/mission", "Mission"}};
+
+// Null, with a line, when a script is missing.
+GameObject* AddMenuScreenPrefab(DemoContent& prefab, const char* name) {
+    GameObject* root = prefab.AddGameObject(name);
+    ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
+    if (panel == nullptr)
+        return nullptr;
+    root->SetActive(true);
+    panel->SetEnabled(true);
+    return root;
+}
+
+// The main menu: "UI Root/Camera", the parent of every screen, with the loading cover at its idle
+// depth and the cover's dark background hidden, and on the root the two menu managers, which open
+// the first screen.
 bool WriteMainMenuScene(const std::string& path) {
     DemoContent content;
-    if (!AddTitleCamera(content, *content.AddGameObject("Main Camera")) || !content.Write(path)) {
+    GameObject* root = content.AddGameObject("UI Root");
+    GameObject* camera = content.AddGameObject("Camera", root);
+    GameObject* cover = content.AddGameObject("Panel-Menu_loading", camera);
+    content.AddGameObject("Sprite_bg_dark", cover);
+    if (!AddTitleCamera(content, *camera))
+        return false;
+    ScriptBehaviour* coverPanel = content.AddScript(*cover, Game::kUIAssemblyName, "", "UIPanel");
+    ScriptBehaviour* loader = content.AddScript(*root, Game::kStartupAssemblyName, "", "LoadMenuManager");
+    ScriptBehaviour* menus = content.AddScript(*root, Game::kStartupAssemblyName, "", "MainMenuManager");
+    if (coverPanel == nullptr || loader == nullptr || menus == nullptr ||
+        !DemoContent::SetScriptField(*coverPanel, "depth", Game::LoadMenuManager::kCoverDownDepth) ||
+        !DemoContent::SetScriptReference(*menus, "goCamera", *camera))
+        return false;
+    for (GameObject* gameObject : {root, camera, cover})
+        gameObject->SetActive(true);
+    for (ScriptBehaviour* component : {coverPanel, loader, menus})
+        component->SetEnabled(true);
+    if (!content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;
     }
@@ -456,7 +494,8 @@ bool WriteInitialScene(const std::string& path) {
     const std::pair<GameObject*, const char*> scripts[] = {
         {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
-        {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"}};
+        {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"},
+        {managers, "TransitionManager"}};
     // The data store and the cup manager, which the reception after the login fills.
     GameObject* data = content.AddGameObject("DataManager");
     std::vector<ScriptBehaviour*> components;
@@ -513,8 +552,14 @@ bool WriteSplashScene(const std::string& path) {
     GameObject* playerInfo = AddPlayerInfoPrefab(assets);
     if (playerInfo == nullptr)
         return false;
-    static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot))
-        ->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
+    auto* resources = static_cast<ResourceManager*>(GetManagerPtrFromContext(kResourceManagerSlot));
+    resources->AddResource(kPlayerInfoResource, PPtr<Object>(playerInfo->GetInstanceID()));
+    for (const auto& screen : kMenuScreens) {
+        GameObject* prefab = AddMenuScreenPrefab(assets, screen.name);
+        if (prefab == nullptr)
+            return false;
+        resources->AddResource(screen.resource, PPtr<Object>(prefab->GetInstanceID()));
+    }
     // The script mapper lists the panel's scripts too.
     for (const Object* object : assets.GetObjects())
         content.AddExternal(*object, kSharedAssetsFile, assets);
