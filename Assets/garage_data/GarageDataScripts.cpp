@@ -26,6 +26,11 @@ public:
         GarageDataManager* manager = GarageDataManager::get_instance();
         return manager != nullptr ? manager->GetCarCardCount(static_cast<int16_t>(cardNo)) : 0;
     }
+    std::shared_ptr<brask::protocol::game_car_info> GetGameCarInfo(int32_t carNo) override {
+        GarageDataManager* manager = GarageDataManager::get_instance();
+        return manager != nullptr ? manager->GetGameCarInfo(static_cast<int16_t>(carNo)) : nullptr;
+    }
+    std::string GetCarName(int32_t carNo) override { return GarageDataManager::GetCarName(static_cast<int16_t>(carNo)); }
     int16_t targetEffectCarNo() override { return GarageDataManager::targetEffectCarNo; }
     void targetEffectCarNo(int16_t carNo) override { GarageDataManager::targetEffectCarNo = carNo; }
 };

@@ -13,11 +13,21 @@
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
+#include "Assets/data/DataDoors.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_table_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "OrvexEngine/Api/Material.h"
+#include "OrvexEngine/Api/Shader.h"
 #include "OrvexEngine/Api/String.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <chrono>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -29,6 +39,8 @@ constexpr float kHideWait = 0.5f;
 constexpr float kAllTrackTipSeconds = 10.0f;
 constexpr int32_t kAllTrackMissionTips = 5;
 constexpr int32_t kAllTrackGeneralTips = 17;
+// The draw leaves out the last car of the list.
+constexpr int32_t kDrawnCars = 16;
 
 // A draw in [low, high) of a generator made per call and seeded from the clock.
 class ClockDraw {
@@ -71,8 +83,49 @@ void SetValue(UISlider* slider, float value) {
     RequiredObject(slider).set_value(value);
 }
 
-void SetShown(UILabel* label, bool shown) {
-    OrvexEngine::ScriptBehaviour(&RequiredObject(label)).gameObject().SetActive(shown);
+template <typename Widget>
+void SetShown(Widget* widget, bool shown) {
+    OrvexEngine::ScriptBehaviour(&RequiredObject(widget)).gameObject().SetActive(shown);
+}
+
+// A speciality's icon and text key: on-road, on-road in rain, off-road, off-road in rain.
+struct Speciality {
+    const char* sprite;
+    const char* key;
+};
+constexpr Speciality kSpecialities[] = {{"comm_trac_m_info3", "ONROAD"},
+                                        {"comm_trac_m_info1", "ONROAD_RAIN"},
+                                        {"comm_trac_m_info2", "OFFROAD"},
+                                        {"comm_trac_m_info0", "OFFROAD_RAIN"}};
+
+void ShowSpeciality(LoadingScreenController& screen, const Speciality& left, const Speciality& right) {
+    RequiredObject(screen.m_spCarAttribLeft).spriteName = OrvexEngine::String(left.sprite);
+    SetText(screen.m_lbCarAttribLeft, OrvexEngine::String(Localization::Localize(left.key)));
+    RequiredObject(screen.m_spCarAttribRight).spriteName = OrvexEngine::String(right.sprite);
+    SetText(screen.m_lbCarAttribRight,
+            OrvexEngine::String(right.key != nullptr ? Localization::Localize(right.key) : std::string()));
+}
+
+
+void ShowSpecialities(LoadingScreenController& screen, const brask::protocol::game_car_info& car) {
+    const int16_t specKeys[] = {brask::prop::onroad_spec, brask::prop::onroadrain_spec, brask::prop::offroad_spec,
+                                brask::prop::offroadrain_spec};
+    std::vector<int32_t> specs;
+    for (int32_t spec = 0; spec < 4; ++spec)
+        if (car.GetPropTable(specKeys[spec]) == 1)
+            specs.push_back(spec);
+    for (size_t index = 0; index < specs.size(); ++index) {
+        SetShown(screen.m_spCarAttribLeft, true);
+        SetShown(screen.m_spCarAttribRight, true);
+        if (index == 0) {
+            const Speciality& alone = kSpecialities[specs[0]];
+            ShowSpeciality(screen, alone, {"comm_trac_m_info6", nullptr});
+        } else if (specs[index] == 1 || specs[index] == 3) {
+            ShowSpeciality(screen, kSpecialities[1], kSpecialities[3]);
+        } else {
+            ShowSpeciality(screen, kSpecialities[0], kSpecialities[2]);
+        }
+    }
 }
 
 } // namespace
@@ -86,7 +139,7 @@ void LoadingScreenController::OnDestroy() {
     ReleaseInstance();
 }
 
-void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t /*downloadCount*/) {
+void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t downloadCount) {
     Script().gameObject().SetActive(true);
     switch (type) {
     case LoadingScreenType::InitialToRace:
@@ -109,6 +162,7 @@ void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t 
         break;
     case LoadingScreenType::AllTrackDownload:
         Script().StartCoroutine(ShowAllTrackDownloadingTips().ToManagedObject());
+        Script().StartCoroutine(ShowTrackDownloadingProgress(downloadCount).ToManagedObject());
         break;
     default:
         break;
@@ -117,6 +171,7 @@ void LoadingScreenController::ShowLoadingScreen(LoadingScreenType type, int32_t 
 
 void LoadingScreenController::ShowLoadingTips(LoadingScreenType type) {
     ClockDraw draw;
+    const int32_t carNo = m_carNoList[draw(0, kDrawnCars)];
     TipFamily tip = TipFamilyOf(type);
     int32_t number = draw(1, tip.end);
     if (draw(0, 10) % 2 == 1) {
@@ -124,6 +179,38 @@ void LoadingScreenController::ShowLoadingTips(LoadingScreenType type) {
         number = draw(1, tip.end);
     }
     SetText(m_lbTips, TipText(tip.family, number));
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (bundles == nullptr)
+        return;
+    OnTextureLoaded* card = MakeDelegate<OnTextureLoaded>(
+        [this, carNo](OrvexEngine::Texture2D icon) { ShowCarCard(carNo, icon); });
+    Script().StartCoroutine(bundles
+                                ->LoadTexture(OrvexEngine::String("CarIcon"),
+                                              OrvexEngine::String(std::to_string(carNo)), card)
+                                .ToManagedObject());
+}
+
+void LoadingScreenController::ShowCarCard(int32_t carNo, OrvexEngine::Texture2D icon) {
+    UITexture& iconWidget = RequiredObject(m_txCarIcon);
+    iconWidget.material = OrvexEngine::Material::New(OrvexEngine::Shader::Find(kUIShaderName));
+    iconWidget.material.mainTexture(icon);
+    OrvexEngine::ScriptBehaviour(&iconWidget).gameObject().SetActive(true);
+    const std::shared_ptr<brask::protocol::game_car_info> car =
+        Orvex::GetModuleInterface<IGarageDataManager>().GetGameCarInfo(carNo);
+    if (car == nullptr)
+        return;
+    int32_t maxLevel = 0;
+    if (car->GetLevelLimitTableInfo() != nullptr)
+        for (const auto& [level, limit] : car->GetLevelLimitTableInfo()->GetLevelLimitTable())
+            maxLevel = limit->GetPropTable(brask::prop::car_limit_lv);
+    SetText(m_lbCarMaxLv, OrvexEngine::String("Max Lv " + std::to_string(maxLevel)));
+    SetText(m_lbCarName,
+            OrvexEngine::String(Localization::Localize(Orvex::GetModuleInterface<IGarageDataManager>().GetCarName(carNo))));
+    const int32_t grade = carNo / 1000;
+    RequiredObject(m_spCarGrade).spriteName = OrvexEngine::String("popup_c" + std::to_string(grade - 1));
+    SetText(m_lbCarGrade, OrvexEngine::String(Localization::Localize("GRADE_" + std::to_string(grade))));
+    ShowSpecialities(*this, *car);
+    m_goLoadingTip.SetActive(true);
 }
 
 Orvex::ManagedCoroutine LoadingScreenController::ShowLoadingProgress(int32_t) {
@@ -187,6 +274,27 @@ Orvex::ManagedCoroutine LoadingScreenController::ShowAllTrackDownloadingTips() {
             index = 1;
         }
         co_yield WaitForSeconds(kAllTrackTipSeconds);
+    }
+}
+
+Orvex::ManagedCoroutine LoadingScreenController::ShowTrackDownloadingProgress(int32_t downloadCount) {
+    m_goLoadingProgress.SetActive(false);
+    SetShown(m_lbNewTrackDown, false);
+    const OrvexEngine::Transform group = goAllTrackProgress.transform();
+    UILabel& count = RequiredObject(group.Find("SliderAll/Label").GetComponent<UILabel>());
+    UISlider& all = RequiredObject(group.Find("SliderAll").GetComponent<UISlider>());
+    UISlider& current = RequiredObject(group.Find("Slider").GetComponent<UISlider>());
+    for (;;) {
+        goAllTrackProgress.SetActive(true);
+        AssetBundleManager& bundles = RequiredObject(AssetBundleManager::GetInstance());
+        if (bundles.trackDownloadCompleteCount() >= downloadCount)
+            co_return;
+        co_yield WaitForSeconds(kPollIntervalSeconds);
+        const int32_t done = bundles.trackDownloadCompleteCount();
+        const int32_t shown = done < downloadCount ? done + 1 : downloadCount;
+        count.text = OrvexEngine::String(std::to_string(shown) + " / " + std::to_string(downloadCount));
+        all.set_value(static_cast<float>(done) / static_cast<float>(downloadCount));
+        current.set_value(bundles.GetProgress());
     }
 }
 

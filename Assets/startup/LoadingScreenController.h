@@ -48,12 +48,17 @@ struct LoadingScreenController : PersistentSingleton<LoadingScreenController> {
     void Awake();
     void OnDestroy();
 
-    // Shows the panel and runs the type's part of a scene change. The all-track download's count is
-    // for its two-bar progress, which waits for the track list's download count.
+    // Shows the panel and runs the type's part of a scene change; the count is the all-track
+    // download's.
     void ShowLoadingScreen(LoadingScreenType type, int32_t downloadCount);
     void ShowLoadingTips(LoadingScreenType type);
+    // The card of the car whose icon arrived: the icon, then, when the garage knows the car, its
+    // maximum level, name, grade and road and weather specialities.
+    void ShowCarCard(int32_t carNo, OrvexEngine::Texture2D icon);
     Orvex::ManagedCoroutine ShowLoadingProgress(int32_t type);
     Orvex::ManagedCoroutine ShowAllTrackDownloadingTips();
+    // The all-track download's two bars: the tracks done of the count, and the current track's.
+    Orvex::ManagedCoroutine ShowTrackDownloadingProgress(int32_t downloadCount);
     // Completes the bar within half a second, then hides the panel.
     Orvex::ManagedCoroutine StopShowLoadingTips();
     void HideLoadingScreen();

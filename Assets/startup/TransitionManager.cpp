@@ -5,6 +5,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/data/RankData.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/LoadingScreenController.h"
 #include "Assets/startup/LoadingScreenType.h"
 #include "OrvexEngine/Api/Application.h"
@@ -169,7 +170,11 @@ void TransitionManager::OnInitialToRaceLoadingScreenComplete() {
 }
 
 Orvex::ManagedCoroutine TransitionManager::LoadLevelFromAssetBundle(Orvex::ManagedString* levelName,
-                                                                    Orvex::ManagedString*) {
+                                                                    Orvex::ManagedString* bundleName) {
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (!trackScene && bundles != nullptr)
+        co_yield WaitForCoroutine(Script(), bundles->LoadTrack(bundleName, MakeDelegate<OnAssetBundle>(
+                                                                             this, &TransitionManager::KeepTrackScene)));
     if (!trackScene)
         co_return;
     m_async = OrvexEngine::Application::LoadLevelAsync(levelName);

@@ -67,9 +67,12 @@ struct TransitionManager : PersistentSingleton<TransitionManager> {
     static void LoadLevel(const std::string& levelName);
     // Records the change, then loads the level from the bundle of that name.
     void LoadLevel(const std::string& levelName, const std::string& bundleName);
-    // Fetches the bundle unless it is held; without it nothing loads and the loading screen stays.
+    // Fetches the bundle through the track loader unless it is held; without it nothing loads and
+    // the loading screen stays.
     Orvex::ManagedCoroutine LoadLevelFromAssetBundle(Orvex::ManagedString* levelName,
                                                      Orvex::ManagedString* bundleName);
+    // What the track loader handed back, or null.
+    void KeepTrackScene(OrvexEngine::AssetBundle bundle) { trackScene = bundle; }
     // The race scene's set-up is done.
     void HideLoadingScreen();
     void HideLoadingScreen(float delay);

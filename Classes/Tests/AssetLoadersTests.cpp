@@ -11,6 +11,8 @@
 #include "Assets/protocol/stage/game_track_table_info.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/TransitionManager.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -106,6 +108,33 @@ TEST_F(AssetLoaders, ATrackWhoseFetchFailsShowsTheTrackRetryAndHandsBackNull) {
     EXPECT_EQ(g_Loaded, std::vector<std::string>{"null"});
     EXPECT_EQ(m_Popups.keys, std::vector<std::string>{"ERROR_TRACK_DOWN_FAIL"});
     EXPECT_TRUE(SlotFree());
+}
+
+TEST_F(AssetLoaders, TheSceneSwitcherFetchesATrackItDoesNotHoldAndNoMoreOnceItHoldsIt) {
+    Start({"2001", "2003"});
+    ASSERT_TRUE(WriteServed("2003.orvex3d", "not a bundle"));
+    const OrvexEngine::GameObject holder("Transition");
+    auto* transition = holder.AddComponent<TransitionManager>();
+    const auto load = [&](const char* track) {
+        transition->Script().StartCoroutine(
+            transition->LoadLevelFromAssetBundle(Text(track), Text(track)).ToManagedObject());
+    };
+    load("2001");
+    ASSERT_TRUE(RunUntil([&] { return bool(transition->trackScene); }, 400)) << NetworkErrors();
+    EXPECT_EQ(RequestsFor("/2001.orvex3d"), 1u);
+    load("2001");
+    RunUntil([&] { return SlotFree(); }, 20);
+    EXPECT_EQ(RequestsFor("/2001.orvex3d"), 1u) << "a held track is not fetched again";
+
+    transition->trackScene.Unload(false);
+    transition->trackScene = OrvexEngine::AssetBundle();
+    TransitionManager::loadLevelAsyncProgress(0.0f);
+    load("2003");
+    ASSERT_TRUE(RunUntil([&] { return !m_Popups.keys.empty(); }, 400));
+    RunFrame();
+    EXPECT_FALSE(transition->trackScene);
+    EXPECT_EQ(TransitionManager::loadLevelAsyncProgress(), 0.0f) << "without the track no level load starts";
+    OrvexEngine::Object::DestroyImmediate(holder);
 }
 
 TEST_F(AssetLoaders, ASecondSoundWaitsForTheSlotAndBothArrive) {

@@ -14,6 +14,13 @@
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
+#include "Assets/ui/Tests/UITestShader.h"
+#include "Assets/protocol/garage/game_car_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_info.h"
+#include "Assets/protocol/garage/game_car_level_limit_table_info.h"
+#include "OrvexEngine/Api/Texture2D.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/String.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -25,6 +32,8 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace Game {
@@ -66,6 +75,9 @@ protected:
         m_Loading->m_goLoadingTip = AddGroup(panel, "Tip");
         m_Loading->m_goLoadingProgress = AddGroup(panel, "ProgressGroup");
         m_Loading->goAllTrackProgress = AddGroup(panel, "AllTrack");
+        for (const char* bar : {"SliderAll", "Slider"})
+            AddChild<UILabel>(OrvexEngine::ScriptBehaviour(AddChild<UISlider>(m_Loading->goAllTrackProgress, bar)).gameObject(),
+                              "Label");
         panel.SetActive(false);
         m_Race.race = std::make_shared<RaceData>(1);
         m_Race.race->trackNo = 301;
@@ -198,6 +210,7 @@ TEST_F(TransitionTest, ADelayedHideWaitsItsDelayBeforeTheHalfSecondFinish) {
 }
 
 TEST_F(TransitionTest, TheAllTrackTipsCycleThroughFiveMissionAndSeventeenGeneralTips) {
+    m_Scene.AddObject("Bundles", {"AssetBundleManager"});
     m_Loading->ShowLoadingScreen(LoadingScreenType::AllTrackDownload, 3);
     std::vector<std::string> shown = {Tip()};
     for (int frame = 0; frame < 5000 && shown.size() < 24; ++frame) {
@@ -215,6 +228,113 @@ TEST_F(TransitionTest, TheAllTrackTipsCycleThroughFiveMissionAndSeventeenGeneral
     m_Scene.RunFrames(30);
     EXPECT_FALSE(m_Loading->showAllTrackDownloadingTip);
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(TransitionTest, TheAllTrackBarsShowTheTrackUnderWayOfTheCountAndEndOnceAllAreDone) {
+    m_Scene.AddObject("Bundles", {"AssetBundleManager"});
+    AssetBundleManager& bundles = *AssetBundleManager::GetInstance();
+    const OrvexEngine::Transform group = m_Loading->goAllTrackProgress.transform();
+    UILabel* count = group.Find("SliderAll/Label").GetComponent<UILabel>();
+    UISlider* all = group.Find("SliderAll").GetComponent<UISlider>();
+    UISlider* current = group.Find("Slider").GetComponent<UISlider>();
+    bundles.mProgress = 0.5f;
+    m_Loading->ShowLoadingScreen(LoadingScreenType::AllTrackDownload, 3);
+    m_Scene.RunFrames(6);
+    EXPECT_TRUE(m_Loading->goAllTrackProgress.activeSelf());
+    EXPECT_EQ(OrvexEngine::ToUTF8(count->text), "1 / 3");
+    EXPECT_FLOAT_EQ(all->get_value(), 0.0f);
+    EXPECT_FLOAT_EQ(current->get_value(), 0.5f);
+    bundles.mTrackDownloadCompleteCount = 2;
+    m_Scene.RunFrames(6);
+    EXPECT_EQ(OrvexEngine::ToUTF8(count->text), "3 / 3");
+    EXPECT_FLOAT_EQ(all->get_value(), 2.0f / 3.0f);
+    bundles.mTrackDownloadCompleteCount = 3;
+    m_Scene.RunFrames(6);
+    EXPECT_FLOAT_EQ(all->get_value(), 1.0f);
+    bundles.mTrackDownloadCompleteCount = 4;
+    m_Scene.RunFrames(6);
+    EXPECT_EQ(OrvexEngine::ToUTF8(count->text), "3 / 3") << "the bars end once all are done";
+
+    m_Loading->goAllTrackProgress.SetActive(false);
+    m_Loading->ShowLoadingScreen(LoadingScreenType::AllTrackDownload, 0);
+    EXPECT_TRUE(m_Loading->goAllTrackProgress.activeSelf()) << "nothing to fetch: the group shows once";
+    m_Loading->HideLoadingScreen();
+    m_Scene.RunFrames(30);
+}
+
+// The garage's answers for one car: its record and its name key.
+class OneCarGarage : public IGarageDataManager {
+public:
+    std::shared_ptr<brask::protocol::game_car_info> GetGameCarInfo(int32_t carNo) override {
+        return carNo == 4011 ? car : nullptr;
+    }
+    std::string GetCarName(int32_t) override { return "CAR_4011"; }
+    std::shared_ptr<brask::protocol::game_car_info> car = std::make_shared<brask::protocol::game_car_info>();
+};
+
+TEST_F(TransitionTest, TheCarCardShowsTheIconAndWhatTheGarageKnowsOfTheCar) {
+    const UITests::UITestShader shader;
+    const OrvexEngine::GameObject panel = m_Loading->Script().gameObject();
+    m_Loading->m_txCarIcon = AddChild<UITexture>(panel, "Icon");
+    m_Loading->m_spCarGrade = AddChild<UISprite>(panel, "Grade");
+    m_Loading->m_spCarAttribLeft = AddChild<UISprite>(panel, "AttribLeft");
+    m_Loading->m_spCarAttribRight = AddChild<UISprite>(panel, "AttribRight");
+    for (UILabel** label : {&m_Loading->m_lbCarName, &m_Loading->m_lbCarMaxLv, &m_Loading->m_lbCarAttribLeft,
+                            &m_Loading->m_lbCarAttribRight, &m_Loading->m_lbCarGrade})
+        *label = AddChild<UILabel>(panel, "Label");
+    OneCarGarage garage;
+    auto limits = std::make_shared<brask::protocol::game_car_level_limit_table_info>();
+    for (const auto& [step, level] : {std::pair{1, 10}, std::pair{2, 30}}) {
+        auto limit = std::make_shared<brask::protocol::game_car_level_limit_info>();
+        limit->SetPropTable(371, level);
+        limits->SetLevelLimitTable(int16_t(step), limit);
+    }
+    garage.car->SetLevelLimitTableInfo(limits);
+    const auto label = [](UILabel* shown) { return OrvexEngine::ToUTF8(shown->text); };
+    const auto sprite = [](UISprite* shown) { return OrvexEngine::ToUTF8(shown->spriteName); };
+    const struct {
+        std::vector<int16_t> specs;
+        const char* left;
+        const char* leftText;
+        const char* right;
+        const char* rightText;
+    } cases[] = {{{472}, "comm_trac_m_info3", "ONROAD", "comm_trac_m_info6", ""},
+                 {{475}, "comm_trac_m_info0", "OFFROAD_RAIN", "comm_trac_m_info6", ""},
+                 {{472, 475}, "comm_trac_m_info1", "ONROAD_RAIN", "comm_trac_m_info0", "OFFROAD_RAIN"},
+                 {{473, 474}, "comm_trac_m_info3", "ONROAD", "comm_trac_m_info2", "OFFROAD"}};
+    // The icons and the materials the card makes, destroyed at the end.
+    std::vector<OrvexEngine::Object> made;
+    const auto show = [&](int32_t carNo) {
+        made.push_back(OrvexEngine::Texture2D::New(2, 2));
+        m_Loading->ShowCarCard(carNo, OrvexEngine::Texture2D(made.back().GetLayout()));
+        made.push_back(m_Loading->m_txCarIcon->material);
+    };
+    Orvex::InstallModuleInterface<IGarageDataManager>(&garage);
+    for (const auto& c : cases) {
+        for (int16_t key = 472; key <= 475; ++key)
+            garage.car->SetPropTable(key, 0);
+        for (int16_t key : c.specs)
+            garage.car->SetPropTable(key, 1);
+        show(4011);
+        EXPECT_EQ(sprite(m_Loading->m_spCarAttribLeft), c.left) << c.leftText;
+        EXPECT_EQ(label(m_Loading->m_lbCarAttribLeft), c.leftText);
+        EXPECT_EQ(sprite(m_Loading->m_spCarAttribRight), c.right) << c.leftText;
+        EXPECT_EQ(label(m_Loading->m_lbCarAttribRight), c.rightText);
+    }
+    EXPECT_EQ(label(m_Loading->m_lbCarMaxLv), "Max Lv 30") << "the last step's limit";
+    EXPECT_EQ(label(m_Loading->m_lbCarName), "CAR_4011");
+    EXPECT_EQ(sprite(m_Loading->m_spCarGrade), "popup_c3");
+    EXPECT_EQ(label(m_Loading->m_lbCarGrade), "GRADE_4");
+    EXPECT_TRUE(m_Loading->m_goLoadingTip.activeSelf());
+
+    m_Loading->m_goLoadingTip.SetActive(false);
+    show(5011);
+    EXPECT_TRUE(m_Loading->m_txCarIcon->material.mainTexture()) << "a car the garage lacks still shows its icon";
+    EXPECT_EQ(label(m_Loading->m_lbCarName), "CAR_4011") << "and keeps the texts";
+    EXPECT_FALSE(m_Loading->m_goLoadingTip.activeSelf());
+    Orvex::InstallModuleInterface<IGarageDataManager>(nullptr);
+    for (const OrvexEngine::Object& object : made)
+        OrvexEngine::Object::DestroyImmediate(object);
 }
 
 } // namespace
