@@ -57,6 +57,16 @@ float CameraLayout::GetFarClipPlane() {
     return binding.Get<CameraCalls::get_farClipPlane>()(this);
 }
 
+float CameraLayout::GetOrthographicSize() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_orthographicSize()");
+    return binding.Get<CameraCalls::get_orthographicSize>()(this);
+}
+
+void CameraLayout::SetOrthographicSize(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_orthographicSize(System.Single)");
+    binding.Get<CameraCalls::set_orthographicSize>()(this, value);
+}
+
 RayLayout CameraLayout::ScreenPointToRay(Vector3Layout position) {
     static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay("
                                               "OrvexEngine.Camera,OrvexEngine.Vector3&)");
@@ -85,6 +95,9 @@ void DefineCameraMembers(ManagedImage& image) {
     DefineManagedMethod<&C::GetClearFlags>(camera, "get_clearFlags", kProperty, integer, {});
     DefineManagedMethod<&C::GetNearClipPlane>(camera, "get_nearClipPlane", kProperty, single, {});
     DefineManagedMethod<&C::GetFarClipPlane>(camera, "get_farClipPlane", kProperty, single, {});
+    DefineManagedMethod<&C::GetOrthographicSize>(camera, "get_orthographicSize", kProperty, single, {});
+    DefineManagedMethod<&C::SetOrthographicSize>(camera, "set_orthographicSize", kProperty,
+                                                 GetCoreType(kCoreVoid), {single});
     DefineManagedMethod<&C::ScreenPointToRay>(camera, "ScreenPointToRay", kPublicMethod,
                                               image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
 }

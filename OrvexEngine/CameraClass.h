@@ -26,6 +26,9 @@ struct CameraLayout : ComponentLayout {
     int32_t GetClearFlags();
     float GetNearClipPlane();
     float GetFarClipPlane();
+    // Half the view's height in world units while the camera is orthographic.
+    float GetOrthographicSize();
+    void SetOrthographicSize(float value);
     RayLayout ScreenPointToRay(Vector3Layout position);
 };
 

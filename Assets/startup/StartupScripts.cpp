@@ -23,6 +23,7 @@
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/LockerManager.h"
 #include "Assets/startup/MainMenuManager.h"
+#include "Assets/startup/OrthographyCamSetting.h"
 #include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Material.h"
 #include "Assets/ui/UIInput.h"
@@ -591,6 +592,12 @@ void DefineMainMenus(Orvex::ManagedImage& image) {
         .Method<&K::StartLockerMove>("StartLockerMove");
 }
 
+// The interface camera's size, which scenes set once.
+void DefineCameraSetting(Orvex::ManagedImage& image) {
+    DefineClass<OrthographyCamSetting, Orvex::ScriptBehaviourLayout>(image, "", "OrthographyCamSetting")
+        .Message<&OrthographyCamSetting::Awake>(Messages::Awake);
+}
+
 // The game's own classes have no namespace.
 void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineDelegate<OnDownloadComplete>(image, "", "OnDownloadComplete");
@@ -633,6 +640,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineWebMediator(image);
     DefineSceneFlow(image);
     DefineMainMenus(image);
+    DefineCameraSetting(image);
 }
 
 } // namespace

@@ -60,6 +60,14 @@ public:
         EngineFrame<"Camera", "get_farClipPlane", 0> frame;
         return Members().GetFarClipPlane();
     }
+    float orthographicSize() const {
+        EngineFrame<"Camera", "get_orthographicSize", 0> frame;
+        return Members().GetOrthographicSize();
+    }
+    void orthographicSize(float value) const {
+        EngineFrame<"Camera", "set_orthographicSize", 1> frame;
+        Members().SetOrthographicSize(value);
+    }
     Ray ScreenPointToRay(Vector3 position) const {
         EngineFrame<"Camera", "ScreenPointToRay", 1> frame;
         return Ray(Members().ScreenPointToRay(position));
@@ -77,4 +85,6 @@ ORVEX_API_MEMBERS(
     Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(&Camera::eventMask),
     Getter<"get_cullingMask">(&Camera::cullingMask), Getter<"get_clearFlags">(&Camera::clearFlags),
     Getter<"get_nearClipPlane">(&Camera::nearClipPlane), Getter<"get_farClipPlane">(&Camera::farClipPlane),
+    Getter<"get_orthographicSize">(Pick<float() const>(&Camera::orthographicSize)),
+    Setter<"set_orthographicSize">(Pick<void(float) const>(&Camera::orthographicSize)),
     Method<"ScreenPointToRay">(&Camera::ScreenPointToRay))

@@ -70,6 +70,14 @@ float Camera_get_farClipPlane(EngineObjectLayout* self) {
     return RequireCamera(self).GetFar();
 }
 
+float Camera_get_orthographicSize(EngineObjectLayout* self) {
+    return RequireCamera(self).GetOrthographicSize();
+}
+
+void Camera_set_orthographicSize(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetOrthographicSize(value);
+}
+
 void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vector3Layout* position,
                                            RayLayout* value) {
     const Ray ray = RequireCamera(self).ScreenPointToRay(position->x, position->y);
@@ -94,6 +102,10 @@ void RegisterCameraInternalCalls() {
                                                &Camera_get_nearClipPlane);
     RegisterInternalCall<C::get_farClipPlane>("OrvexEngine.Camera::get_farClipPlane",
                                               &Camera_get_farClipPlane);
+    RegisterInternalCall<C::get_orthographicSize>("OrvexEngine.Camera::get_orthographicSize",
+                                                  &Camera_get_orthographicSize);
+    RegisterInternalCall<C::set_orthographicSize>("OrvexEngine.Camera::set_orthographicSize",
+                                                  &Camera_set_orthographicSize);
     RegisterInternalCall<C::INTERNAL_CALL_ScreenPointToRay>(
         "OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay", &Camera_INTERNAL_CALL_ScreenPointToRay);
 }

@@ -2,11 +2,13 @@
 // stepped clock.
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/startup/BuildVersion.h"
+#include "Assets/startup/OrthographyCamSetting.h"
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/GUI.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -63,6 +65,17 @@ protected:
     RecordedGui m_Gui;
     KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName}};
 };
+
+TEST_F(SplashTest, AnOrthographicCameraShowsOneUnitPerPixelAndItsSettingGoes) {
+    m_Screen.height = 641;
+    OrvexEngine::GameObject object("Camera");
+    const OrvexEngine::Camera camera = object.AddComponent<OrvexEngine::Camera>();
+    object.AddComponent<OrthographyCamSetting>();
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 320.5f);
+    m_Scene.RunFrame();
+    EXPECT_EQ(object.GetComponent<OrthographyCamSetting>(), nullptr);
+    OrvexEngine::Object::DestroyImmediate(object);
+}
 
 TEST_F(SplashTest, TheLogoIsFittedToTheScreenClassWithoutScalingUp) {
     struct Case {
