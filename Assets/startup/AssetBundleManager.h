@@ -130,6 +130,8 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     void requestingStopTrackDownload(bool value) { mRequestingStopTrackDownload = value; }
     // The names of the assets being loaded, which the screens read and clear.
     std::vector<std::string>& loadAssetList();
+    // Asset numbers the screens keep and clear; the loaders add none.
+    std::vector<int32_t>& loadAssetIDList();
 
     void PendingUserConfirm();
     void StartDownload();

@@ -17,7 +17,11 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/ImageEncoding.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/IMGUI/GUILayer.h"
+#include "Runtime/IMGUI/GUITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -430,6 +434,41 @@ GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
     return root;
 }
 
+// The splash picture: a screen-space GUI texture over the whole screen, drawn by the camera's GUI
+// layer, of a small texture of the title's colours, lightest at the top.
+bool AddSplashPicture(DemoContent& content, GameObject& camera, GameObject& splash) {
+    constexpr int32_t kEdge = 4;
+    std::string error;
+    auto* layer = static_cast<GUILayer*>(camera.ProduceAndAttachComponent(GUILayer::kClassID, error));
+    auto* picture = static_cast<GUITexture*>(splash.ProduceAndAttachComponent(GUITexture::kClassID, error));
+    Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
+    if (layer == nullptr || picture == nullptr ||
+        !texture->InitTexture(kEdge, kEdge, kTexFormatRGBA32, 0, 1) || texture->GetRawImageData() == nullptr) {
+        PrintfConsole("The splash picture cannot be made: %s\n", error.c_str());
+        DestroySingleObject(texture);
+        return false;
+    }
+    content.AddObject(*layer);
+    content.AddObject(*texture);
+    content.AddObject(*picture);
+    texture->SetName("Splash");
+    uint8_t* texels = texture->GetRawImageData();
+    for (int32_t row = 0; row < kEdge; ++row)
+        for (int32_t column = 0; column < kEdge; ++column) {
+            uint8_t* texel = texels + (row * kEdge + column) * 4;
+            const uint8_t shade = static_cast<uint8_t>(64 + row * 48);
+            texel[0] = shade;
+            texel[1] = static_cast<uint8_t>(shade / 2);
+            texel[2] = 32;
+            texel[3] = 255;
+        }
+    picture->SetTexture(texture);
+    layer->SetEnabled(true);
+    picture->SetEnabled(true);
+    splash.GetTransformComponent()->SetLocalPosition(Vector3f(0.5f, 0.5f, 0.0f));
+    return true;
+}
+
 // The main scene's first screens as prefabs, each a panel the main menu adds under its UI camera:
 // the lobby and the tutorial's mission screen.
 constexpr struct {
@@ -568,7 +607,7 @@ bool WriteSplashScene(const std::string& path) {
     if (!AddTitleCamera(content, *camera))
         return false;
     ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
-    if (controller == nullptr)
+    if (controller == nullptr || !AddSplashPicture(content, *camera, *splash))
         return false;
     camera->SetActive(true);
     splash->SetActive(true);
