@@ -1,8 +1,12 @@
 // Assets/startup/IABManager.h
 #pragma once
 // The store manager as the start-up calls it: the shop's area installs it through the
-// module-interface registry. The default fetches no store list: it reports the list as skipped
-// (GameManager::LoadStoreItemDataFail with 951), which goes on to the main menu.
+// module-interface registry. The default asks the game server for the store codes and, with them,
+// goes on to the main menu; a failed request goes to GameManager::LoadStoreItemDataFail with its
+// code, whose retry receives the player's data again.
+#include <cstdint>
+#include <functional>
+
 namespace Game {
 
 class IABManager {
@@ -16,6 +20,8 @@ public:
     // Skips the store item list altogether.
     virtual bool IsSkipItemCheck() const { return false; }
     virtual void InitStoreItemList();
+    // The store code request with the platform's number; the answer's code, or the sender's.
+    static void RequestStoreCode(std::function<void(int32_t result)> OnComplete);
 
 private:
     bool m_Initialed = false;

@@ -2,6 +2,11 @@
 // The defaults of the doors the start-up declares for the areas above it.
 #include "Assets/startup/StartupDoors.h"
 
+#include "Assets/data/RequestClosure.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/protocol/account/game_request_info.h"
+#include "Assets/protocol/account/gc_ls_game_store_code_ans.h"
+#include "Assets/protocol/account/gc_ls_game_store_code_req.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/ReceptionDoors.h"
@@ -10,9 +15,25 @@
 #include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 
 namespace Game {
+namespace {
+
+constexpr int16_t kPlatformNoKey = 101;
+
+} // namespace
 
 void IABManager::InitStoreItemList() {
-    RequiredObject(GameManager::GetInstance()).LoadStoreItemDataFail(kSkipped);
+    // This platform's store adds no products, so the code list received ends the store's step.
+    RequestStoreCode([](int32_t result) {
+        if (result == kResultSuccess)
+            GameManager::TransitionToMainMenu();
+        else
+            RequiredObject(GameManager::GetInstance()).LoadStoreItemDataFail(result);
+    });
+}
+
+void IABManager::RequestStoreCode(std::function<void(int32_t result)> OnComplete) {
+    RequestClosure<brask::protocol::gc_ls_game_store_code_req, brask::protocol::gc_ls_game_store_code_ans>::
+        SendOnOwnHeader({{kPlatformNoKey, AuthConnector::platformNo}}, false, {}, std::move(OnComplete));
 }
 
 namespace {

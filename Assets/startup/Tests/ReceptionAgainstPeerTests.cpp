@@ -18,6 +18,8 @@
 #include "Assets/protocol/account/game_answer_info.h"
 #include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_ans.h"
 #include "Assets/protocol/account/gc_ls_game_invite_gift_reward_table_req.h"
+#include "Assets/protocol/account/gc_ls_game_store_code_req.h"
+#include "Assets/startup/IABManager.h"
 #include "Assets/protocol/account/gc_ls_player_info_ans.h"
 #include "Assets/protocol/account/gc_ls_player_info_req.h"
 #include "Assets/protocol/account/player_answer_info.h"
@@ -59,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace Game {
@@ -225,6 +228,23 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     EXPECT_EQ(MirvenHubPlugin::GetNickName(), "RACER");
     EXPECT_TRUE(GameManager::isEnableInviteFriend) << "an invitation that earns a reward is offered";
     GameManager::isEnableInviteFriend = false;
+}
+
+TEST_F(ReceptionAgainstPeer, TheStoreCodesAreAskedForAndTheirAnswersCodeReported) {
+    m_Lobby->Script({});
+    std::optional<int32_t> answered;
+    IABManager::RequestStoreCode([&answered](int32_t result) { answered = result; });
+    for (int frame = 0; frame < 20000 && !answered; ++frame) {
+        m_Scene.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(answered.has_value());
+    EXPECT_EQ(*answered, 1);
+    std::vector<uint32_t> sent;
+    for (const Orvex::PeerFrame& frame : LobbyFrames())
+        sent.push_back(frame.id);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), gc_ls_game_store_code_req::kMessageId);
 }
 
 // The nickname panel's pop-ups as the screens' area would show them.
