@@ -19,6 +19,7 @@
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/SoundEffectLoader.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
@@ -369,6 +370,8 @@ void GameManager::OnAssetBundleLoadError(Orvex::ManagedString* bundle, Orvex::Ma
 void GameManager::OnLanguageDownloadComplete() {
     Script().StopAllCoroutines();
     SetHubState(Step::PassValidation);
+    if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance())
+        loader->OnAssetComplete();
     ChangeLanguage();
     Localization::instance().InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
     OnLoadAssetTextCompleted();

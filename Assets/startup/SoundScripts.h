@@ -1,0 +1,12 @@
+// Assets/startup/SoundScripts.h
+#pragma once
+// The sound components' classes in the start-up's assembly.
+namespace Orvex {
+class ManagedImage;
+} // namespace Orvex
+
+namespace Game {
+
+void DefineSoundScripts(Orvex::ManagedImage& image);
+
+} // namespace Game
