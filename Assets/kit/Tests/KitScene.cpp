@@ -68,11 +68,11 @@ KitScene::~KitScene() {
 }
 
 Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name, std::initializer_list<const char*> classNames,
-                                                  const char* classNamespace) {
+                                                  const char* classNamespace, const char* assemblyName) {
     // With a transform, so that scene-path searches find it.
     const char* const engineComponents[] = {"Transform", nullptr};
     Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
-    Orvex::ScriptBehaviourLayout* first = AddScripts(*object, classNames, classNamespace);
+    Orvex::ScriptBehaviourLayout* first = AddScripts(*object, classNames, classNamespace, assemblyName);
     object->Activate();
     m_Objects.push_back(object->GetInstanceID());
     return first;
@@ -80,8 +80,9 @@ Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name, std::initial
 
 Orvex::ScriptBehaviourLayout* KitScene::AddScripts(Orvex::GameObject& object,
                                                    std::initializer_list<const char*> classNames,
-                                                   const char* classNamespace) {
-    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(m_AssemblyName);
+                                                   const char* classNamespace, const char* assemblyName) {
+    Orvex::ManagedImage* image =
+        Orvex::ManagedRuntime::GetDomain()->OpenAssembly(assemblyName != nullptr ? assemblyName : m_AssemblyName);
     std::vector<Orvex::ScriptBehaviour*> scripts;
     for (const char* className : classNames) {
         Orvex::ManagedClass* klass =
