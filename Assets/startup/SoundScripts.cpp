@@ -7,6 +7,7 @@
 #include "Assets/startup/PlaySoundOnTriggerEntry.h"
 #include "Assets/startup/SoundEffectLoader.h"
 #include "Assets/startup/StartSoundHandler.h"
+#include "Assets/startup/TestBed.h"
 #include "Assets/startup/UIAnimationEventPlaySound.h"
 #include "Assets/startup/UIBGMPlayer.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -81,6 +82,41 @@ void DefineSoundScripts(Orvex::ManagedImage& image) {
         .Method<&S::ChangeVolume>("ChangeVolume")
         .Method<&S::DestroyOneThing>("DestroyOneThing")
         .Method<&S::DestroyWhenDone>("DestroyWhenDone");
+}
+
+void DefineTestBedScripts(Orvex::ManagedImage& image) {
+    using T = TestBed;
+    DefineClass<T, Orvex::ScriptBehaviourLayout>(image, "", "TestBed")
+        .Constructor<&T::Construct>()
+        .Field<&T::trackNo>("trackNo")
+        .Field<&T::numOfLap>("numOfLap")
+        .Field<&T::isReverseTrack>("isReverseTrack")
+        .Field<&T::isRain>("isRain")
+        .Field<&T::wrongWay>("wrongWay")
+        .Field<&T::hurdle>("hurdle")
+        .Field<&T::startPosition>("startPosition")
+        .Field<&T::solverIterationCountMax>("solverIterationCountMax")
+        .Field<&T::solverIterationCountMin>("solverIterationCountMin")
+        .Field<&T::isActive>("isActive")
+        .Field<&T::m_Screen>("m_Screen")
+        .Field<&T::numOfTestFile>("numOfTestFile")
+        .Field<&T::topMargine>("topMargine")
+        .Field<&T::horizonMargin>("horizonMargin")
+        .Field<&T::verticalMargin>("verticalMargin")
+        .Field<&T::horizonOffset>("horizonOffset")
+        .Field<&T::verticalOffset>("verticalOffset")
+        .Field<&T::w>("w")
+        .Field<&T::h>("h")
+        .Field<&T::row>("row")
+        .Field<&T::column>("column")
+        .Message<&T::Awake>(Messages::Awake)
+        .Message<&T::Start>(Messages::Start)
+        .Message<&T::OnDestroy>(Messages::OnDestroy)
+        .Message<&T::OnGUI>(Messages::OnGUI)
+        .Method<&T::OnStart>("OnStart")
+        .Method<&T::ShowTestBedScreen>("ShowTestBedScreen")
+        .Method<&T::HideTestBedScreen>("HideTestBedScreen")
+        .Method<&T::SetScreenValues>("SetScreenValues");
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 // Assets/startup/SoundScripts.h
 #pragma once
-// The sound components' classes in the start-up's assembly.
+// The sound components' and the test bed's classes in the start-up's assembly.
 namespace Orvex {
 class ManagedImage;
 } // namespace Orvex
@@ -8,5 +8,6 @@ class ManagedImage;
 namespace Game {
 
 void DefineSoundScripts(Orvex::ManagedImage& image);
+void DefineTestBedScripts(Orvex::ManagedImage& image);
 
 } // namespace Game

@@ -573,8 +573,9 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineSplashScripts(image);
     DefineWebMediator(image);
     DefineSceneFlow(image);
-    // The sounds.
+    // The sounds and the test bed.
     DefineSoundScripts(image);
+    DefineTestBedScripts(image);
 }
 
 } // namespace
