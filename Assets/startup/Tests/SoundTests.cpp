@@ -3,7 +3,6 @@
 // and trigger sounds, and the countdown sound that waits while the race is paused.
 #include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/kit/Tests/KitScene.h"
-#include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/AudioHandler.h"
 #include "Assets/startup/GameSettings.h"
@@ -21,7 +20,6 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +34,6 @@ using VuxSoundEffect::EffectName;
 using VuxSoundEffect::SoundEffectLoader;
 using VuxSoundEffect::UISoundEffectPlayer;
 using Plays = std::vector<std::string>;
-
-class SoundEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        Tovrel::Components::RegisterNetScripts();
-        RegisterStartupScripts();
-    }
-};
-
-testing::Environment* const g_SoundScene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
-testing::Environment* const g_SoundImages = testing::AddGlobalTestEnvironment(new SoundEnvironment);
 
 // The race of a test: paused as it says, and whether the countdown sound's end was noted.
 class TestRace : public RaceCalls {

@@ -17,13 +17,13 @@
 #include "OrvexEngine/Api/GUI.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
-#include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
-#include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "Runtime/Testing/FileEnvironments.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/AssetHost/AssetHost.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,14 +36,14 @@ namespace {
 class TestBedEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);
         Tovrel::Components::RegisterNetScripts();
         RegisterStartupScripts();
     }
 };
 
-testing::Environment* const g_TestBedProxy = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
-testing::Environment* const g_TestBedScene = testing::AddGlobalTestEnvironment(new Orvex::EngineSceneEnvironment);
-testing::Environment* const g_TestBedImages = testing::AddGlobalTestEnvironment(new TestBedEnvironment);
+// Over the program's engine environment.
+testing::Environment* const g_TestBedEnvironment = Orvex::FileEnvironments::Add(new TestBedEnvironment, {"TestBedTests.cpp"});
 
 class WideScreen : public Orvex::ScreenManager {
 public:
