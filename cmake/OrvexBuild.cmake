@@ -44,9 +44,11 @@ if(ORVEX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 # GCC 12's -Wrestrict misfires on std::string concatenation once optimisation inlines it (GCC bug
-# 105329); the unoptimised and sanitized builds keep the warning.
+# 105329), as do its -Wstringop-overflow, -Wstringop-overread and -Warray-bounds on vector inserts
+# and copies whose sizes -O3's range analysis loses; the unoptimised and sanitized builds keep them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-stringop-overflow>
+                        $<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-stringop-overread>)
 endif()
 
 if(ORVEX_SANITIZE)
