@@ -200,28 +200,6 @@ function(orvex_add_fuzzer name)
     endif()
 endfunction()
 
-# Compile options for code that tests run only briefly: test code (test, benchmark and fuzz programs,
-# and libraries whose sources all sit in test folders) and the generated protocol records, after the
-# configuration's own. The sanitized presets give it -Og: nearly all of a sanitized compile is code
-# generation, -Og generates a third faster than -O1, and the sanitizers check every access either
-# way. The engine's other libraries keep the configuration's -O1.
-set(ORVEX_QUICK_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code and generated records (a list)")
-
-# orvex_apply_quick_compile_options(): gives test code the options, once orvex_check_layer_links has
-# sorted the targets.
-function(orvex_apply_quick_compile_options)
-    if(NOT ORVEX_QUICK_COMPILE_OPTIONS)
-        return()
-    endif()
-    get_property(targets GLOBAL PROPERTY ORVEX_TEST_CODE_TARGETS)
-    foreach(target IN LISTS targets)
-        get_target_property(type ${target} TYPE)
-        if(NOT type STREQUAL "INTERFACE_LIBRARY")
-            target_compile_options(${target} PRIVATE ${ORVEX_QUICK_COMPILE_OPTIONS})
-        endif()
-    endforeach()
-endfunction()
-
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
 # targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run.
 function(orvex_add_checks_target)

@@ -48,8 +48,6 @@ function(orvex_add_protocol_library target)
     add_library(${target} STATIC ${sources} "${stamp}")
     target_include_directories(${target} PUBLIC "${root}")
     target_link_libraries(${target} PUBLIC OrvexNet ${ARG_LINKS})
-    # Thousands of small generated functions, compiled like test code (cmake/OrvexBuild.cmake).
-    target_compile_options(${target} PRIVATE ${ORVEX_QUICK_COMPILE_OPTIONS})
 endfunction()
 
 # orvex_add_protocol_vocabulary(<target> TABLE <file> NAMED <enumeration>...)
