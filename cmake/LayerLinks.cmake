@@ -1,5 +1,6 @@
 # orvex_check_layer_links(): checks, once every directory is configured, that each project target
-# links only targets of areas the layer table (cmake/Layers.cmake) lets its area use.
+# links only targets of areas the layer table (cmake/Layers.cmake) lets its area use. It lists the
+# targets it finds to be test code in the global property ORVEX_TEST_CODE_TARGETS.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake")
 
@@ -83,6 +84,9 @@ function(orvex_check_layer_links)
             continue()
         endif()
         _orvex_layer_target_is_test(${target} "${dir}" "${area}" is_test)
+        if(is_test)
+            set_property(GLOBAL APPEND PROPERTY ORVEX_TEST_CODE_TARGETS ${target})
+        endif()
         orvex_layer_allowed("${area}" ${is_test} allowed)
 
         get_target_property(links ${target} LINK_LIBRARIES)

@@ -200,6 +200,28 @@ function(orvex_add_fuzzer name)
     endif()
 endfunction()
 
+# Compile options for test code (test, benchmark and fuzz programs, and libraries whose sources all
+# sit in test folders), after the configuration's own. The ci preset gives it -O0: nearly all of a
+# sanitized compile is code generation, a test's own code runs briefly, and the sanitizers check
+# every access at any level. The engine keeps the configuration's level, and so does the
+# ThreadSanitizer build, whose threaded tests run after everything else.
+set(ORVEX_TEST_CODE_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code (a list)")
+
+# orvex_apply_test_code_compile_options(): gives test code the options, once orvex_check_layer_links
+# has sorted the targets.
+function(orvex_apply_test_code_compile_options)
+    if(NOT ORVEX_TEST_CODE_COMPILE_OPTIONS)
+        return()
+    endif()
+    get_property(targets GLOBAL PROPERTY ORVEX_TEST_CODE_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            target_compile_options(${target} PRIVATE ${ORVEX_TEST_CODE_COMPILE_OPTIONS})
+        endif()
+    endforeach()
+endfunction()
+
 # orvex_add_checks_target(): a target "OrvexChecks" that builds just the test programs and fuzz
 # targets of this configuration, so the ThreadSanitizer and fuzz builds compile only what they run.
 function(orvex_add_checks_target)
