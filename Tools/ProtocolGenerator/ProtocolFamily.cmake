@@ -48,6 +48,9 @@ function(orvex_add_protocol_library target)
     add_library(${target} STATIC ${sources} "${stamp}")
     target_include_directories(${target} PUBLIC "${root}")
     target_link_libraries(${target} PUBLIC OrvexNet ${ARG_LINKS})
+    # A generated source defines only its class's members, so larger batches cannot clash, and each
+    # batch compiles the codec templates every record uses once for more records.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
 endfunction()
 
 # orvex_add_protocol_vocabulary(<target> TABLE <file> NAMED <enumeration>...)
