@@ -22,6 +22,7 @@
 #include "OrvexEngine/Api/WWW.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Device/Reachability.h"
 
@@ -411,6 +412,34 @@ TEST_F(StartupRoad, ALoadedLevelRemovesTheSplashAtTheNextUpdateAndTheBuildLineNa
     EXPECT_EQ(ManagedStringToUTF8(label->text), "Build Version : 1.6.5(80) local");
     OrvexEngine::Object::DestroyImmediate(build);
     OrvexEngine::Object::DestroyImmediate(splash);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// What the content builder wrote for the asset host at build time passes the bundle list's checks
+// and gives the start-up its English text.
+TEST_F(StartupRoad, TheBuiltStartUpBundleCarriesTheEnglishText) {
+    std::string bundle;
+    std::string list;
+    ASSERT_TRUE(ReadFileToString(bundle, ORVEX_GAME_SERVED "/StringTable.orvex3d"));
+    ASSERT_TRUE(ReadFileToString(list, ORVEX_GAME_SERVED "/bundle_list.json"));
+    ASSERT_TRUE(WriteServed("StringTable.orvex3d", bundle));
+    Json info = ServerInfo({});
+    info["bundle_list"] = Json::parse(list);
+    info["language_info"] = {{"Language", {"English"}}};
+    ASSERT_TRUE(StartScene(info));
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(m_Progress->m_Total, 1);
+    EXPECT_EQ(RequestsFor("/StringTable.orvex3d"), 1u) << "fetched at start-up, then the text read from it";
+    EXPECT_EQ(NetworkErrors(), "");
+    const auto english = BundleData::LanguageFiles().find("English");
+    ASSERT_NE(english, BundleData::LanguageFiles().end());
+    EXPECT_NE(english->second.find("ERROR_NETWORK_DISABLED = "), std::string::npos);
 }
 
 } // namespace
