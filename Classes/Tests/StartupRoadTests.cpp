@@ -28,6 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
 #include <utility>
@@ -419,6 +423,57 @@ TEST_F(StartupRoad, ALoadedLevelRemovesTheSplashAtTheNextUpdateAndTheBuildLineNa
 
 namespace Game {
 namespace {
+
+// The calling thread in a network namespace of its own, which has no route anywhere, until it goes:
+// the network lost for real, as the game asks the routing table. Making the namespace needs the
+// right to; Lost() says whether it was made.
+class LostNetwork {
+public:
+    LostNetwork() : m_Home(open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC)) {
+        m_Lost = m_Home >= 0 && unshare(CLONE_NEWNET) == 0;
+    }
+    ~LostNetwork() { Restore(); }
+    LostNetwork(const LostNetwork&) = delete;
+    LostNetwork& operator=(const LostNetwork&) = delete;
+    bool Lost() const { return m_Lost; }
+    void Restore() {
+        if (m_Lost && setns(m_Home, CLONE_NEWNET) == 0)
+            m_Lost = false;
+        if (m_Home >= 0)
+            close(m_Home);
+        m_Home = -1;
+    }
+
+private:
+    int m_Home;
+    bool m_Lost = false;
+};
+
+TEST_F(StartupRoad, YesWithTheNetworkLostAsksToRetryAndTheRetryResumesTheSameStep) {
+    if (GetInternetReachability() == kNotReachable)
+        GTEST_SKIP() << "this machine has no network to lose";
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}})));
+    Common::GameSettings::Clear();
+    m_Game->CheckAssetBundle();
+    ASSERT_EQ(DialogText(), "Can not find asset bundle list.");
+    Common::GameSettings::Install({{BundleData::kEndpointSetting, m_Host.GetURL("")}});
+    LostNetwork lost;
+    if (!lost.Lost())
+        GTEST_SKIP() << "no network namespace can be made here";
+    ASSERT_EQ(GetInternetReachability(), kNotReachable);
+    m_Dialog->OnClick(InitialDialogController::Yes);
+    EXPECT_TRUE(m_Dialog->m_Visible);
+    EXPECT_EQ(DialogText(), "Network Disconnected.");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Retry");
+    EXPECT_EQ(State(), GameManagerState::CheckAssetBundle);
+    EXPECT_EQ(RequestsFor("/api/v1/ServerInfo"), 0u);
+
+    lost.Restore();
+    ASSERT_NE(GetInternetReachability(), kNotReachable);
+    m_Dialog->OnClick(InitialDialogController::Yes);
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(RequestsFor("/a.orvex3d"), 1u) << "the bundle check ran again";
+}
 
 // What the content builder wrote for the asset host at build time passes the bundle list's checks
 // and gives the start-up its English text.
