@@ -8,6 +8,12 @@
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/protocol/stage/game_track_info.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
@@ -23,6 +29,7 @@
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Device/Reachability.h"
 
@@ -495,6 +502,76 @@ TEST_F(StartupRoad, TheBuiltStartUpBundleCarriesTheEnglishText) {
     const auto english = BundleData::LanguageFiles().find("English");
     ASSERT_NE(english, BundleData::LanguageFiles().end());
     EXPECT_NE(english->second.find("ERROR_NETWORK_DISABLED = "), std::string::npos);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// What the bundle callbacks of the manager's own fetches received: true for a bundle.
+std::vector<bool> g_Fetched;
+
+Orvex::ManagedCoroutine FetchThenMark(AssetBundleManager& bundles, const char* name) {
+    co_yield WaitForCoroutine(bundles.Script(),
+                              bundles.GetAssetBundle(ManagedStringFromUTF8(name), 3,
+                                                     MakeDelegate<OnAssetBundle>([](OrvexEngine::AssetBundle bundle) {
+                                                         g_Fetched.push_back(bool(bundle));
+                                                     })));
+}
+
+bool g_Unloaded = false;
+
+Orvex::ManagedCoroutine UnloadThenMark(AssetBundleManager& bundles) {
+    co_yield WaitForCoroutine(bundles.Script(), bundles.UnloadUnusedAsset());
+    g_Unloaded = true;
+}
+
+TEST_F(StartupRoad, ACachedFetchOfATrackOfTheTrackTableGivesItsListedLength) {
+    Json info = ServerInfo({});
+    for (const char* name : {"3001", "3002", "a"}) {
+        const std::string file = std::string(name) + ".orvex3d";
+        ASSERT_TRUE(WriteServed(file, StartupBundleContainer(file)));
+        info["bundle_list"][file] = {{"ver", 3}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}, {"length", 4242}};
+    }
+    ASSERT_TRUE(StartScene(info));
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    OrvexEngine::GameObject data("DataManager");
+    ASSERT_NE(data.AddComponent<DataManager>(), nullptr);
+    auto tracks = std::make_shared<brask::protocol::game_track_table_info>();
+    tracks->SetTrackTable(3001, std::make_shared<brask::protocol::game_track_info>());
+    DataManager::GetStore()->trackTableDic = tracks;
+    struct Case {
+        const char* name;
+        int64_t length;
+    };
+    const Case cases[] = {{"3001", 4242}, {"3002", 0}, {"a", 0}};
+    for (const Case& c : cases) {
+        g_Fetched.clear();
+        m_Bundles->mTrackLength = -1;
+        m_Bundles->Script().StartCoroutine(FetchThenMark(*m_Bundles, c.name).ToManagedObject());
+        ASSERT_TRUE(RunUntil([&] { return !g_Fetched.empty(); })) << c.name;
+        EXPECT_EQ(g_Fetched, std::vector<bool>{true}) << c.name;
+        EXPECT_EQ(m_Bundles->trackLength(), c.length) << c.name;
+    }
+    OrvexEngine::Object::DestroyImmediate(data);
+}
+
+int g_Collections = 0;
+
+TEST_F(StartupRoad, UnloadingUnusedAssetsEndsOnceTheEnginesCollectionHasRun) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    g_Collections = 0;
+    UnloadUnusedAssetsOperation::SetCollectionFunction([] { ++g_Collections; });
+    g_Unloaded = false;
+    m_Bundles->Script().StartCoroutine(UnloadThenMark(*m_Bundles).ToManagedObject());
+    EXPECT_FALSE(g_Unloaded) << "the unload runs on the loading queue";
+    const bool ended = RunUntil([] { return g_Unloaded; }, 100);
+    UnloadUnusedAssetsOperation::SetCollectionFunction(nullptr);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(g_Collections, 1);
 }
 
 } // namespace
