@@ -26,20 +26,32 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/WWW.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "Platform/AppFramework/EglContext.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/ImageEncoding.h"
+#include "Runtime/Graphics/ImageView.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Device/Reachability.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -572,6 +584,57 @@ TEST_F(StartupRoad, UnloadingUnusedAssetsEndsOnceTheEnginesCollectionHasRun) {
     UnloadUnusedAssetsOperation::SetCollectionFunction(nullptr);
     ASSERT_TRUE(ended);
     EXPECT_EQ(g_Collections, 1);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// A picture fetched by a script's request, made a texture on the real OpenGL ES 2.0 device (Mesa,
+// headless) and read back from the device's own texture.
+TEST_F(StartupRoad, AFetchedPictureIsUploadedAsATextureToTheOpenGLESDevice) {
+    const std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(2, 4, 4);
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(context->MakeCurrent());
+    std::unique_ptr<GfxDeviceGLES> device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
+    ASSERT_NE(device, nullptr);
+    SetGfxDevice(device.get());
+    // The device converts the picture's ARGB texels through the engine's image services, as the
+    // program installs them.
+    TextureImageServices::Install();
+    // 2 x 2: red, green on the first row, blue, white on the second.
+    uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    DynamicArray<char> png;
+    ASSERT_TRUE(EncodeImageToPNG(Images::ImageView(2, 2, 8, kTexFormatRGBA32, texels), png));
+    ASSERT_TRUE(WriteServed("picture.png", std::string(png.data(), png.size())));
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+
+    const OrvexEngine::WWW request = OrvexEngine::WWW::New(m_Host.GetURL("/picture.png"));
+    ASSERT_TRUE(RunUntil([&] { return request.isDone(); }));
+    const OrvexEngine::Texture2D texture = request.texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.height(), 2);
+    const Texture2D* native = PPtr<Texture2D>::Resolve(texture.GetInstanceID());
+    ASSERT_NE(native, nullptr);
+    const auto name = static_cast<GLuint>(device->GetNativeTextureName(native->GetTextureID()));
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    std::array<uint8_t, 16> read{};
+    glReadPixels(0, 0, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    request.Dispose();
+    OrvexEngine::Object::DestroyImmediate(texture);
+    SetGfxDevice(nullptr);
+    device.reset();
+    EglContext::ClearCurrent();
+    // The device's texels in the rows the decoder filled: the picture's, as RGBA.
+    EXPECT_EQ(read, (std::array<uint8_t, 16>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
 }
 
 } // namespace
