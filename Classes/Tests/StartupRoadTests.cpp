@@ -4,10 +4,15 @@
 // asset host on loopback, through the shell's connections and the versioned bundle cache.
 #include "Classes/Tests/StartupRoadHarness.h"
 
+#include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/AuthExchange.h"
+#include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbySender.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/kit/Delegate.h"
@@ -18,10 +23,13 @@
 #include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/startup/VUXMirvenHubListener.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
@@ -635,6 +643,146 @@ TEST_F(StartupRoad, AFetchedPictureIsUploadedAsATextureToTheOpenGLESDevice) {
     EglContext::ClearCurrent();
     // The device's texels in the rows the decoder filled: the picture's, as RGBA.
     EXPECT_EQ(read, (std::array<uint8_t, 16>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The title scene with the server link's three components, as "Initial" holds them.
+class StartupRoadLinks : public StartupRoad {
+protected:
+    StartupRoadLinks() {
+        InstallModuleInterface<RequestErrorHandler>(&m_Popups);
+        m_Links.AddComponent<AuthConnector>();
+        m_Links.AddComponent<LobbyConnector>();
+        m_Links.AddComponent<LobbySender>();
+    }
+    ~StartupRoadLinks() override {
+        OrvexEngine::Object::DestroyImmediate(m_Links);
+        InstallModuleInterface<RequestErrorHandler>(nullptr);
+        GameManager::isEnableInviteFriend = false;
+        GameManager::isGameCenterReLogin = false;
+        GameManager::isDirectReLogin = false;
+        VUXMirvenHubListener::hubPlayerID.clear();
+        MirvenFBHelper::Instance().SetLoggedIn(false);
+        MirvenFBHelper::Instance().TakePendingLogin();
+        MirvenFBHelper::Instance().TakePendingUpdate();
+        AuthConnector::isInvitedUser = false;
+    }
+
+    OrvexEngine::GameObject m_Links{"Links"};
+    RecordedPopups m_Popups;
+};
+
+TEST_F(StartupRoadLinks, TheFacebookDetourComesOnlyWithInvitationsAndUpdatesTheFriendsBeforeTheLogin) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject settingsObject("GameSettings");
+    GameSettings* settings = settingsObject.AddComponent<GameSettings>();
+    ASSERT_NE(settings, nullptr);
+    settings->isAutoConnectFB = true;
+    MirvenFBHelper& facebook = MirvenFBHelper::Instance();
+    struct Case {
+        const char* name;
+        bool invitations;
+        bool loggedIn;
+        bool opened;
+        bool fbProcessWhileAsked;
+        bool loggedInToTheGame;
+    };
+    const Case cases[] = {
+        {"no invitations", false, false, false, false, true},
+        {"logged in to Facebook", true, true, false, false, true},
+        {"a Facebook login that opens", true, false, true, true, true},
+        {"a Facebook login that does not open", true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        GameManager::isEnableInviteFriend = c.invitations;
+        facebook.SetLoggedIn(c.loggedIn);
+        m_Game->loginFast = false;
+        AuthConnector::isInvitedUser = false;
+        m_Game->Login();
+        EXPECT_EQ(GameManager::isFBProcess, c.fbProcessWhileAsked) << c.name;
+        if (MirvenFBHelper::LoginFacebookDelegate login = facebook.TakePendingLogin())
+            login(c.opened);
+        EXPECT_FALSE(GameManager::isFBProcess) << c.name;
+        if (MirvenFBHelper::UpdateFriendsFromFacebookDelegate update = facebook.TakePendingUpdate())
+            update(true, 200);
+        EXPECT_EQ(m_Game->loginFast, c.loggedInToTheGame) << c.name;
+        EXPECT_EQ(AuthConnector::isInvitedUser, c.invitations && c.loggedInToTheGame) << c.name;
+        m_Game->Script().StopAllCoroutines();
+    }
+    OrvexEngine::Object::DestroyImmediate(settingsObject);
+}
+
+TEST_F(StartupRoadLinks, ALogoutAnswerShowsItsDialogAndItsButtonTakesItsStep) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    m_Game->OnLogoutComplete(1);
+    EXPECT_EQ(State(), GameManagerState::LogoutSuccess);
+    EXPECT_EQ(DialogText(), "Logout Success.");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Go Back");
+    if (GetInternetReachability() != kNotReachable) {
+        m_Dialog->OnClick(InitialDialogController::Yes);
+        EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }, 100)) << "back through the bundle check";
+    }
+
+    // Without a lobby link the logout fails, and its retry logs out again.
+    m_Game->Logout();
+    ASSERT_TRUE(RunUntil([&] { return State() == GameManagerState::LogoutFail; }, 400));
+    EXPECT_EQ(DialogText(), "Logout Fail.");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Retry");
+    if (GetInternetReachability() != kNotReachable) {
+        m_Game->SetHubState(GameManagerState::LogoutFail);
+        m_Dialog->m_Message = ManagedStringFromUTF8("");
+        m_Dialog->OnClick(InitialDialogController::Yes);
+        ASSERT_TRUE(RunUntil([&] { return DialogText() == "Logout Fail."; }, 400));
+    }
+}
+
+TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheTitle) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    TransitionManager::RecordSceneChange("MainMenu");
+    GameManager::isPlayLeague = true;
+    GameManager::isReAgreeMirvenHub = false;
+    LobbyConnector::m_isFirstLogin = 0;
+    AuthConnector::GetInstance()->Exchange().asSessionKey = 77;
+    m_Popups.shown.clear();
+
+    // The hub's logout is one of the answers that start it.
+    OrvexEngine::GameObject hub("MirvenAPICallbackMgr");
+    hub.AddComponent<MirvenAPICallbackMgr>()->onLogout(ManagedStringFromUTF8("{}"));
+    EXPECT_FALSE(GameManager::isPlayLeague);
+    EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
+    EXPECT_EQ(AuthConnector::GetInstance()->Exchange().asSessionKey, 0);
+    EXPECT_EQ(LobbyConnector::m_isFirstLogin, 1);
+    EXPECT_FALSE(AuthConnector::GetInstance()->IsConnected());
+    EXPECT_FALSE(LobbyConnector::GetInstance()->IsConnected());
+    EXPECT_EQ(TransitionManager::GetPreviousSceneName(), "MainMenu");
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+    EXPECT_EQ(m_Popups.shown, std::vector<std::string>{"blocker off"});
+    OrvexEngine::Object::DestroyImmediate(hub);
+}
+
+TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject hub("MirvenAPICallbackMgr");
+    auto* answers = hub.AddComponent<MirvenAPICallbackMgr>();
+    VUXMirvenHubListener::hubPlayerID = "1";
+    answers->onLogin(ManagedStringFromUTF8("{}"));
+    ASSERT_TRUE(GameManager::isGameCenterReLogin);
+    TransitionManager::RecordSceneChange("MainMenu");
+    answers->onLocalUser(ManagedStringFromUTF8(R"({"result": {"user_id": "1", "nick_name": "local"}})"));
+    EXPECT_FALSE(GameManager::isDirectReLogin) << "the same user ends there";
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "MainMenu");
+
+    answers->onLocalUser(ManagedStringFromUTF8(R"({"result": {"user_id": "2", "nick_name": "other"}})"));
+    EXPECT_TRUE(GameManager::isDirectReLogin);
+    EXPECT_EQ(AuthConnector::playerID, 2);
+    EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "2");
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+    OrvexEngine::Object::DestroyImmediate(hub);
 }
 
 } // namespace
