@@ -36,6 +36,7 @@
 #include "OrvexEngine/Api/WWW.h"
 #include "OrvexEngine/Api/Texture2D.h"
 #include "Platform/AppFramework/EglContext.h"
+#include "Platform/AppFramework/Tests/LostNetwork.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -52,10 +53,6 @@
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -450,31 +447,6 @@ TEST_F(StartupRoad, ALoadedLevelRemovesTheSplashAtTheNextUpdateAndTheBuildLineNa
 
 namespace Game {
 namespace {
-
-// The calling thread in a network namespace of its own, which has no route anywhere, until it goes:
-// the network lost for real, as the game asks the routing table. Making the namespace needs the
-// right to; Lost() says whether it was made.
-class LostNetwork {
-public:
-    LostNetwork() : m_Home(open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC)) {
-        m_Lost = m_Home >= 0 && unshare(CLONE_NEWNET) == 0;
-    }
-    ~LostNetwork() { Restore(); }
-    LostNetwork(const LostNetwork&) = delete;
-    LostNetwork& operator=(const LostNetwork&) = delete;
-    bool Lost() const { return m_Lost; }
-    void Restore() {
-        if (m_Lost && setns(m_Home, CLONE_NEWNET) == 0)
-            m_Lost = false;
-        if (m_Home >= 0)
-            close(m_Home);
-        m_Home = -1;
-    }
-
-private:
-    int m_Home;
-    bool m_Lost = false;
-};
 
 TEST_F(StartupRoad, YesWithTheNetworkLostAsksToRetryAndTheRetryResumesTheSameStep) {
     if (GetInternetReachability() == kNotReachable)
