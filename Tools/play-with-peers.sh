@@ -15,8 +15,11 @@ build=$1
 shift
 library="${XDG_DATA_HOME:-$HOME/.local/share}/com.mirven.pipkar/Library"
 settings="$library/game.settings"
-served="$build/Classes/GameServed"
+built="$build/Classes/GameServed"
 work=$(mktemp -d)
+# Each run serves a folder of its own, so that runs side by side never read each other's server
+# information.
+served="$work/served"
 pids=()
 stop_peers() {
     for pid in "${pids[@]}"; do
@@ -82,12 +85,13 @@ pids+=($!)
 auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
 
 mkdir -p "$served/api/v1"
+cp "$built"/*.orvex3d "$served/" || { echo "the build wrote no start-up bundles" >&2; exit 1; }
 "$build/Tools/AssetHost/AssetHost" "$served" >"$work/host" &
 pids+=($!)
 url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { echo "the asset host did not start" >&2; exit 1; }
 url=${url%/}
 
-bundles=$(cat "$served/bundle_list.json") || { echo "the build wrote no start-up bundles" >&2; exit 1; }
+bundles=$(cat "$built/bundle_list.json") || { echo "the build wrote no bundle list" >&2; exit 1; }
 cat >"$served/api/v1/ServerInfo" <<INFO
 {"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": ["English"]},
  "request_timeout": 5000, "auth_server": {"ip": "127.0.0.1", "port": $auth_port}, "bundle_list": $bundles}
