@@ -52,6 +52,7 @@ struct BundleState {
     std::vector<std::string> progressList;
     std::map<std::string, AssetBundleRef> dictAssetBundleRefs;
     std::vector<std::string> loadAssetList;
+    std::vector<int32_t> loadAssetIDList;
     std::map<std::string, ManagedRef<OrvexEngine::Texture2D>> gachaBGDic;
 };
 
@@ -427,6 +428,10 @@ Orvex::ManagedCoroutine AssetBundleManager::LoadLanguageText(Orvex::ManagedStrin
 
 std::vector<std::string>& AssetBundleManager::loadAssetList() {
     return m_State.Share()->loadAssetList;
+}
+
+std::vector<int32_t>& AssetBundleManager::loadAssetIDList() {
+    return m_State.Share()->loadAssetIDList;
 }
 
 void AssetBundleManager::OnLoadError(Orvex::ManagedString* bundleName, Orvex::ManagedString* resourceName) {

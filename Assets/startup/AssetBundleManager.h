@@ -132,6 +132,8 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     void requestingStopTrackDownload(bool value) { mRequestingStopTrackDownload = value; }
     // The names of the assets being loaded, which the screens read and clear.
     std::vector<std::string>& loadAssetList();
+    // Asset identifiers for the screens, which read and clear them; nothing here adds to it.
+    std::vector<int32_t>& loadAssetIDList();
 
     void PendingUserConfirm();
     void StartDownload();
