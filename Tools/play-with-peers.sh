@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Plays the game's data from a build folder against its own servers on loopback: the game-server
-# peer and the asset host serving the server information with the peer's address. The game's
+# peer and the asset host serving the server information with the peer's address, the start-up
+# bundles the build wrote and the English text among them. The game's
 # settings file in the application's library folder gets fresh link keys on its first run (kept
 # after), the nickname a new player's first run types (kept when set), and the asset host's address
 # as the server-information endpoint. The peers stop when the program ends, also on Ctrl-C and
-# SIGTERM. The program's exit status is the script's.
+# SIGTERM; the asset host's count of requests for each path is printed then. The program's exit
+# status is the script's.
 #
 #   Tools/play-with-peers.sh <build folder> [program options...]
 set -euo pipefail
@@ -13,14 +15,18 @@ build=$1
 shift
 library="${XDG_DATA_HOME:-$HOME/.local/share}/com.mirven.pipkar/Library"
 settings="$library/game.settings"
-served="$build/Classes/GameServed"
+built="$build/Classes/GameServed"
 work=$(mktemp -d)
+# Each run serves a folder of its own, so that runs side by side never read each other's server
+# information.
+served="$work/served"
 pids=()
 stop_peers() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    grep -h '^AssetHost: [0-9]* request' "$work/host" 2>/dev/null || true
     rm -rf "$work"
 }
 trap stop_peers EXIT
@@ -79,14 +85,16 @@ pids+=($!)
 auth_port=$(await_line "$work/peer" '^auth_port=' | cut -d= -f2) || { echo "the game-server peer did not start" >&2; exit 1; }
 
 mkdir -p "$served/api/v1"
+cp "$built"/*.orvex3d "$served/" || { echo "the build wrote no start-up bundles" >&2; exit 1; }
 "$build/Tools/AssetHost/AssetHost" "$served" >"$work/host" &
 pids+=($!)
 url=$(await_line "$work/host" '^AssetHost: serving ' | sed 's/.* at //') || { echo "the asset host did not start" >&2; exit 1; }
 url=${url%/}
 
+bundles=$(cat "$built/bundle_list.json") || { echo "the build wrote no bundle list" >&2; exit 1; }
 cat >"$served/api/v1/ServerInfo" <<INFO
-{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": []},
- "request_timeout": 5000, "auth_server": {"ip": "127.0.0.1", "port": $auth_port}, "bundle_list": {}}
+{"asset_url": "$url/", "server_name": "local", "record_enable": false, "language_info": {"Language": ["English"]},
+ "request_timeout": 5000, "auth_server": {"ip": "127.0.0.1", "port": $auth_port}, "bundle_list": $bundles}
 INFO
 write_settings 'server_info_url' "server_info_url = $url"
 

@@ -89,7 +89,8 @@ orvex_layer(Classes                       USES Game Platform/Media Platform/AdKi
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
-orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes)
+orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
+                                          Tools/ContentBuilder/BundleList)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Runtime/PlayerLoop Tools/ContentBuilder)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)

@@ -1,6 +1,7 @@
 // Assets/data/ClanManager.cpp
 #include "Assets/data/ClanManager.h"
 
+#include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/HubListenerDoor.h"
 #include "Assets/data/LocalizedNumber.h"
@@ -80,18 +81,18 @@ bool AnswerValue(const std::shared_ptr<player_answer_info>& header, int16_t key,
 
 DataStore* ClanStore() { return DataManager::GetStore(); }
 
-// The store's money or, for a card it holds, its card count.
+// The player's holding of a badge prize: coins and gacha points from the store's money, a card the
+// garage knows as an experience or car card by the garage's count, anything else from the money.
 int32_t HoldingBefore(int32_t itemNo) {
     const DataStore* store = ClanStore();
     if (store == nullptr)
         return 0;
-    const int16_t key = static_cast<int16_t>(itemNo);
     if (itemNo != prop::coin && itemNo != prop::gacha_point) {
-        const auto* card = store->playerCardDictionary.Find(key);
-        if (card != nullptr && *card != nullptr)
-            return (*card)->GetPropTable(prop::card_count);
+        IGarageDataManager& garage = Orvex::GetModuleInterface<IGarageDataManager>();
+        if (garage.IsExpCard(itemNo) || garage.IsValidCarCard(itemNo))
+            return garage.GetCarCardCount(itemNo);
     }
-    const auto* money = store->moneyInfoDic.Find(key);
+    const auto* money = store->moneyInfoDic.Find(static_cast<int16_t>(itemNo));
     return money != nullptr ? *money : 0;
 }
 

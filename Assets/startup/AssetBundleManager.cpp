@@ -24,11 +24,13 @@
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/ScriptableObject.h"
 #include "OrvexEngine/Api/WWW.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedString.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <memory>
 #include <string>
@@ -237,6 +239,7 @@ Orvex::ManagedCoroutine AssetBundleManager::ReloadAssetBundle(Orvex::ManagedStri
         co_return;
     }
     const OrvexEngine::WWW fetch = OrvexEngine::WWW::LoadFromCacheOrDownload(url, version, *crc);
+    mTrackLength = TrackLength(Orvex::ManagedStringToUTF8(bundleName));
     while (!fetch.isDone()) {
         mProgress = fetch.progress();
         co_yield nullptr;
@@ -245,6 +248,7 @@ Orvex::ManagedCoroutine AssetBundleManager::ReloadAssetBundle(Orvex::ManagedStri
         InvokeIfSet(result, OrvexEngine::AssetBundle());
         CountNetworkError(kLoaderFetchError, url, error);
     } else {
+        Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
         const OrvexEngine::AssetBundle bundle = fetch.assetBundle();
         InvokeIfSet(result, bundle);
         if (Cacheable(fileName))
@@ -252,6 +256,27 @@ Orvex::ManagedCoroutine AssetBundleManager::ReloadAssetBundle(Orvex::ManagedStri
     }
     fetch.Dispose();
     mProgress = 0.0f;
+}
+
+// A name that is a whole 16-bit number, a track of the store's track table, listed with its size.
+int64_t AssetBundleManager::TrackLength(const std::string& bundleName) const {
+    int16_t track = 0;
+    const char* end = bundleName.data() + bundleName.size();
+    const auto [at, failure] = std::from_chars(bundleName.data(), end, track);
+    const DataStore* store = DataManager::GetStore();
+    const std::optional<BundleList>& list = m_State.Share()->bundleVersionList;
+    if (bundleName.empty() || failure != std::errc() || at != end || store == nullptr ||
+        store->trackTableDic == nullptr || store->trackTableDic->GetTrackTable().Find(track) == nullptr || !list)
+        return 0;
+    const BundleEntry* entry = list->Find(bundleName + kBundleSuffix);
+    return entry != nullptr ? entry->length : 0;
+}
+
+Orvex::ManagedCoroutine AssetBundleManager::UnloadUnusedAsset() {
+    const OrvexEngine::AsyncOperation unloading = OrvexEngine::Resources::UnloadUnusedAssets();
+    while (!unloading.isDone())
+        co_yield WaitForEndOfFrame();
+    Orvex::ManagedHeap::Collect();
 }
 
 Orvex::ManagedCoroutine AssetBundleManager::DownloadAssetBundle() {

@@ -83,6 +83,11 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     bool IsRegistered(const std::string& key) const;
     void resetPendingReq();
     float GetProgress() { return mProgress; }
+    // The listed size of the track bundle the cache fetch asked for last; 0 for any other bundle.
+    int64_t trackLength() const { return mTrackLength; }
+    // Asks the engine to free the assets nothing uses, waits for it frame by frame, then collects
+    // the managed heap.
+    Orvex::ManagedCoroutine UnloadUnusedAsset();
 
     // The bundle at that version (name without the suffix), registered or loaded through the cache.
     Orvex::ManagedCoroutine GetAssetBundle(Orvex::ManagedString* bundleName, int32_t version, OnAssetBundle* result);
@@ -119,6 +124,7 @@ struct AssetBundleManager : PersistentSingleton<AssetBundleManager> {
     Orvex::ManagedCoroutine LoadGachaTexture(Orvex::ManagedString* url, OnTextureLoaded* result);
     int32_t numOfPendingRequest() { return m_numOfPendingRequest; }
 
+    int64_t TrackLength(const std::string& bundleName) const;
     // The tracks of the store's track table, in its order, whose listed bundle the cache lacks at
     // the listed version, and the sum of their listed sizes.
     void GetDownloadableTrack(std::vector<int16_t>& tracks, int64_t& totalLength) const;

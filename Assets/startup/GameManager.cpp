@@ -1,17 +1,24 @@
 // Assets/startup/GameManager.cpp
 #include "Assets/startup/GameManager.h"
 
+#include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/AuthExchange.h"
 #include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbySender.h"
+#include "Assets/net/Components/NetSender.h"
+#include "Assets/protocol/account/gc_ls_player_logout_ans.h"
+#include "Assets/protocol/account/gc_ls_player_logout_req.h"
 #include "Assets/net/Components/NetDelegates.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/IABManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/PlayerDataReception.h"
@@ -388,6 +395,35 @@ void GameManager::ChangeLanguage() {
 }
 
 void GameManager::Login() {
+    const GameSettings* settings = GameSettings::GetInstance();
+    if (isEnableInviteFriend && settings != nullptr && settings->isAutoConnectFB)
+        LoginFacebook();
+    else
+        Game::StartCoroutine<&GameManager::LoginFast>(*this);
+}
+
+void GameManager::LoginFacebook() {
+    MirvenFBHelper& facebook = MirvenFBHelper::Instance();
+    if (facebook.IsFBLoggedin()) {
+        isFBProcess = false;
+        facebook.UpdateFriendsFromFacebook(
+            [this](bool isSuccess, int64_t status) { onUpdateFriendsFromFacebook(isSuccess, status); });
+    } else {
+        isFBProcess = true;
+        facebook.LoginFacebook([this](bool isOpen) { OnConnectFacebook(isOpen); });
+    }
+}
+
+// A login that did not open leaves the rest to the resume handling.
+void GameManager::OnConnectFacebook(bool isOpen) {
+    isFBProcess = false;
+    if (isOpen)
+        MirvenFBHelper::Instance().UpdateFriendsFromFacebook(
+            [this](bool isSuccess, int64_t status) { onUpdateFriendsFromFacebook(isSuccess, status); });
+}
+
+void GameManager::onUpdateFriendsFromFacebook(bool isSuccess, int64_t) {
+    AuthConnector::isInvitedUser = isSuccess;
     Game::StartCoroutine<&GameManager::LoginFast>(*this);
 }
 
@@ -481,6 +517,9 @@ void GameManager::OnTouchYes() {
     case Step::LoginFail:
         LoginRetry();
         return;
+    case Step::LogoutFail:
+        LogoutRetry();
+        return;
     case Step::GameDataReceiveComplete:
         if (Orvex::GetModuleInterface<IABManager>().IsSkipItemCheck())
             TransitionToMainMenu();
@@ -535,6 +574,42 @@ void GameManager::OpenInstallPage() {
         Orvex::ReportError(0, "Update notice: its install address is no web page; nothing is opened");
     MirvenHubPlugin::MirvenStopSession();
     OrvexEngine::Application::Quit();
+}
+
+void GameManager::Logout() {
+    using brask::protocol::gc_ls_player_logout_ans;
+    NetSender<brask::protocol::gc_ls_player_logout_req, gc_ls_player_logout_ans> sender;
+    sender.Send([this](const std::shared_ptr<gc_ls_player_logout_ans>& ans) {
+        OnLogoutComplete(static_cast<int16_t>(ans->GetResult()));
+    });
+}
+
+void GameManager::LogoutRetry() {
+    Logout();
+}
+
+void GameManager::OnLogoutComplete(int32_t result) {
+    if (result == kLoginSuccess) {
+        SetHubState(Step::LogoutSuccess);
+        ShowDialog("Logout Success.", "Go Back");
+    } else {
+        SetHubState(Step::LogoutFail);
+        ShowDialog("Logout Fail.", "Retry");
+    }
+}
+
+void GameManager::ReLogin() {
+    InitializeStaticValue();
+    isReAgreeMirvenHub = true;
+    AuthConnector& auth = RequiredObject(AuthConnector::GetInstance());
+    auth.Exchange().asSessionKey = 0;
+    LobbyConnector::m_isFirstLogin = 1;
+    auth.Disconnect();
+    RequiredObject(LobbyConnector::GetInstance()).Disconnect();
+    RequiredObject(LobbySender::GetInstance()).Script().StopAllCoroutines();
+    TransitionManager::RecordSceneChange(kInitialScene);
+    OrvexEngine::Application::LoadLevel(kInitialScene);
+    Orvex::GetModuleInterface<RequestErrorHandler>().SetDisableScreen(false);
 }
 
 void GameManager::LoadStoreItemDataFail(int64_t errorCode) {

@@ -173,6 +173,10 @@ struct GameManager : PersistentSingleton<GameManager> {
     void ChangeLanguage();
 
     void Login();
+    // The Facebook detour of a login: friends updated first, then the game-server login.
+    void LoginFacebook();
+    void OnConnectFacebook(bool isOpen);
+    void onUpdateFriendsFromFacebook(bool isSuccess, int64_t status);
     Orvex::ManagedCoroutine LoginFast();
     void OnLoginAnswer(bool sent, int16_t code);
     void LoginRetry();
@@ -185,6 +189,13 @@ struct GameManager : PersistentSingleton<GameManager> {
 
     void OnTouchYes();
     void OnTouchNo();
+
+    // The game-server logout; its answer's dialog goes back to the bundle check or retries.
+    void Logout();
+    void LogoutRetry();
+    void OnLogoutComplete(int32_t result);
+    // Everything from the hub on again: the shared values reset, both links closed, "Initial" loaded.
+    static void ReLogin();
 
     void LoadStoreItemDataFail(int64_t errorCode);
     static void TransitionToMainMenu();

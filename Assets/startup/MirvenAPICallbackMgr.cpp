@@ -20,27 +20,45 @@ void MirvenAPICallbackMgr::onInitialize(Orvex::ManagedString*) {
 }
 
 void MirvenAPICallbackMgr::onLogin(Orvex::ManagedString*) {
+    GameManager::isGameCenterReLogin = !VUXMirvenHubListener::hubPlayerID.empty();
     MirvenHubPlugin::LocalUser();
 }
 
-// The first login's part of the local user: the hub id (a decimal text, else 0), its token, the
-// nickname.
+namespace {
+
+// The hub id (a decimal text, else 0) and its token.
+void StoreHubUser(const std::string& id) {
+    int64_t playerID = 0;
+    if (std::from_chars(id.data(), id.data() + id.size(), playerID).ptr != id.data() + id.size())
+        playerID = 0;
+    AuthConnector::playerID = playerID;
+    VUXMirvenHubListener::hubPlayerID = id;
+    AuthConnector::mirvenAccessToken = MirvenHubPlugin::GetAccessToken();
+}
+
+} // namespace
+
+// The first login's part of the local user: the hub user, the nickname. After a login with a user
+// known already, only another user goes on, straight into a re-login.
 void MirvenAPICallbackMgr::onLocalUser(Orvex::ManagedString* msg) {
     const nlohmann::json body = nlohmann::json::parse(Orvex::ManagedStringToUTF8(msg), nullptr, false);
-    if (body.is_object() && body.contains("result") && body["result"].is_object()) {
-        const nlohmann::json& user = body["result"];
-        if (user.contains("user_id")) {
-            const std::string id = user["user_id"].is_string() ? user["user_id"].get<std::string>() : "";
-            int64_t playerID = 0;
-            if (std::from_chars(id.data(), id.data() + id.size(), playerID).ptr != id.data() + id.size())
-                playerID = 0;
-            AuthConnector::playerID = playerID;
-            VUXMirvenHubListener::hubPlayerID = id;
-            AuthConnector::mirvenAccessToken = MirvenHubPlugin::GetAccessToken();
-        }
-        if (user.contains("nick_name") && user["nick_name"].is_string())
-            GameManager::mirvenHubNickName = user["nick_name"].get<std::string>();
+    const nlohmann::json* user = body.is_object() && body.contains("result") && body["result"].is_object()
+                                     ? &body["result"]
+                                     : nullptr;
+    const bool hasId = user != nullptr && user->contains("user_id");
+    const std::string id = hasId && (*user)["user_id"].is_string() ? (*user)["user_id"].get<std::string>() : "";
+    if (GameManager::isGameCenterReLogin) {
+        if (id == VUXMirvenHubListener::hubPlayerID)
+            return;
+        StoreHubUser(id);
+        GameManager::isDirectReLogin = true;
+        GameManager::ReLogin();
+        return;
     }
+    if (hasId)
+        StoreHubUser(id);
+    if (user != nullptr && user->contains("nick_name") && (*user)["nick_name"].is_string())
+        GameManager::mirvenHubNickName = (*user)["nick_name"].get<std::string>();
     RequiredObject(GameManager::GetInstance()).SetDescription(Orvex::ManagedStringFromUTF8("Login Complete."));
     GameManager::SetCountryGroup(MirvenHubPlugin::GetCountry());
     MirvenHubPlugin::QueryInvitedUserReward();
@@ -48,6 +66,22 @@ void MirvenAPICallbackMgr::onLocalUser(Orvex::ManagedString* msg) {
 
 void MirvenAPICallbackMgr::onQueryInvitedUserReward(Orvex::ManagedString*) {
     RequiredObject(GameManager::GetInstance()).CheckAssetBundle();
+}
+
+void MirvenAPICallbackMgr::onSystemPopup(Orvex::ManagedString*) {
+    GameManager::ReLogin();
+}
+
+void MirvenAPICallbackMgr::onLogout(Orvex::ManagedString*) {
+    GameManager::ReLogin();
+}
+
+void MirvenAPICallbackMgr::onShowLoginGuidePage(Orvex::ManagedString*) {
+    GameManager::ReLogin();
+}
+
+void MirvenAPICallbackMgr::onReconnectRequired(Orvex::ManagedString*) {
+    GameManager::ReLogin();
 }
 
 } // namespace Game

@@ -621,7 +621,11 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
         .Method<&H::onInitialize>("onInitialize")
         .Method<&H::onLogin>("onLogin")
         .Method<&H::onLocalUser>("onLocalUser")
-        .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward");
+        .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward")
+        .Method<&H::onSystemPopup>("onSystemPopup")
+        .Method<&H::onLogout>("onLogout")
+        .Method<&H::onShowLoginGuidePage>("onShowLoginGuidePage")
+        .Method<&H::onReconnectRequired>("onReconnectRequired");
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
     DefineSceneBehaviours(image);

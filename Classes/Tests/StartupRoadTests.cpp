@@ -4,30 +4,59 @@
 // asset host on loopback, through the shell's connections and the versioned bundle cache.
 #include "Classes/Tests/StartupRoadHarness.h"
 
+#include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/net/Common/NetworkErrorCounter.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/AuthExchange.h"
+#include "Assets/net/Components/LobbyConnector.h"
+#include "Assets/net/Components/LobbySender.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/protocol/stage/game_track_info.h"
+#include "Assets/protocol/stage/game_track_table_info.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BuildVersion.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
+#include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/startup/VUXMirvenHubListener.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/WWW.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "Platform/AppFramework/EglContext.h"
+#include "Platform/AppFramework/Tests/LostNetwork.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/ImageEncoding.h"
+#include "Runtime/Graphics/ImageView.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Graphics/TextureImageServices.h"
+#include "Runtime/ObjectModel/PPtr.h"
+#include "Runtime/Loading/UnloadUnusedAssetsOperation.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Platform/Device/Reachability.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -411,6 +440,321 @@ TEST_F(StartupRoad, ALoadedLevelRemovesTheSplashAtTheNextUpdateAndTheBuildLineNa
     EXPECT_EQ(ManagedStringToUTF8(label->text), "Build Version : 1.6.5(80) local");
     OrvexEngine::Object::DestroyImmediate(build);
     OrvexEngine::Object::DestroyImmediate(splash);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+TEST_F(StartupRoad, YesWithTheNetworkLostAsksToRetryAndTheRetryResumesTheSameStep) {
+    if (GetInternetReachability() == kNotReachable)
+        GTEST_SKIP() << "this machine has no network to lose";
+    ASSERT_TRUE(StartScene(ServerInfo({{"a.orvex3d", false}})));
+    Common::GameSettings::Clear();
+    m_Game->CheckAssetBundle();
+    ASSERT_EQ(DialogText(), "Can not find asset bundle list.");
+    Common::GameSettings::Install({{BundleData::kEndpointSetting, m_Host.GetURL("")}});
+    LostNetwork lost;
+    if (!lost.Lost())
+        GTEST_SKIP() << "no network namespace can be made here";
+    ASSERT_EQ(GetInternetReachability(), kNotReachable);
+    m_Dialog->OnClick(InitialDialogController::Yes);
+    EXPECT_TRUE(m_Dialog->m_Visible);
+    EXPECT_EQ(DialogText(), "Network Disconnected.");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Retry");
+    EXPECT_EQ(State(), GameManagerState::CheckAssetBundle);
+    EXPECT_EQ(RequestsFor("/api/v1/ServerInfo"), 0u);
+
+    lost.Restore();
+    ASSERT_NE(GetInternetReachability(), kNotReachable);
+    m_Dialog->OnClick(InitialDialogController::Yes);
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(RequestsFor("/a.orvex3d"), 1u) << "the bundle check ran again";
+}
+
+// What the content builder wrote for the asset host at build time passes the bundle list's checks
+// and gives the start-up its English text.
+TEST_F(StartupRoad, TheBuiltStartUpBundleCarriesTheEnglishText) {
+    std::string bundle;
+    std::string list;
+    ASSERT_TRUE(ReadFileToString(bundle, ORVEX_GAME_SERVED "/StringTable.orvex3d"));
+    ASSERT_TRUE(ReadFileToString(list, ORVEX_GAME_SERVED "/bundle_list.json"));
+    ASSERT_TRUE(WriteServed("StringTable.orvex3d", bundle));
+    Json info = ServerInfo({});
+    info["bundle_list"] = Json::parse(list);
+    info["language_info"] = {{"Language", {"English"}}};
+    ASSERT_TRUE(StartScene(info));
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    EXPECT_EQ(m_Progress->m_Total, 1);
+    EXPECT_EQ(RequestsFor("/StringTable.orvex3d"), 1u) << "fetched at start-up, then the text read from it";
+    EXPECT_EQ(NetworkErrors(), "");
+    const auto english = BundleData::LanguageFiles().find("English");
+    ASSERT_NE(english, BundleData::LanguageFiles().end());
+    EXPECT_NE(english->second.find("ERROR_NETWORK_DISABLED = "), std::string::npos);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// What the bundle callbacks of the manager's own fetches received: true for a bundle.
+std::vector<bool> g_Fetched;
+
+Orvex::ManagedCoroutine FetchThenMark(AssetBundleManager& bundles, const char* name) {
+    co_yield WaitForCoroutine(bundles.Script(),
+                              bundles.GetAssetBundle(ManagedStringFromUTF8(name), 3,
+                                                     MakeDelegate<OnAssetBundle>([](OrvexEngine::AssetBundle bundle) {
+                                                         g_Fetched.push_back(bool(bundle));
+                                                     })));
+}
+
+bool g_Unloaded = false;
+
+Orvex::ManagedCoroutine UnloadThenMark(AssetBundleManager& bundles) {
+    co_yield WaitForCoroutine(bundles.Script(), bundles.UnloadUnusedAsset());
+    g_Unloaded = true;
+}
+
+TEST_F(StartupRoad, ACachedFetchOfATrackOfTheTrackTableGivesItsListedLength) {
+    Json info = ServerInfo({});
+    for (const char* name : {"3001", "3002", "a"}) {
+        const std::string file = std::string(name) + ".orvex3d";
+        ASSERT_TRUE(WriteServed(file, StartupBundleContainer(file)));
+        info["bundle_list"][file] = {{"ver", 3}, {"crc", "0"}, {"cache", false}, {"InitDownload", false}, {"length", 4242}};
+    }
+    ASSERT_TRUE(StartScene(info));
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); }));
+    OrvexEngine::GameObject data("DataManager");
+    ASSERT_NE(data.AddComponent<DataManager>(), nullptr);
+    auto tracks = std::make_shared<brask::protocol::game_track_table_info>();
+    tracks->SetTrackTable(3001, std::make_shared<brask::protocol::game_track_info>());
+    DataManager::GetStore()->trackTableDic = tracks;
+    struct Case {
+        const char* name;
+        int64_t length;
+    };
+    const Case cases[] = {{"3001", 4242}, {"3002", 0}, {"a", 0}};
+    for (const Case& c : cases) {
+        g_Fetched.clear();
+        m_Bundles->mTrackLength = -1;
+        m_Bundles->Script().StartCoroutine(FetchThenMark(*m_Bundles, c.name).ToManagedObject());
+        ASSERT_TRUE(RunUntil([&] { return !g_Fetched.empty(); })) << c.name;
+        EXPECT_EQ(g_Fetched, std::vector<bool>{true}) << c.name;
+        EXPECT_EQ(m_Bundles->trackLength(), c.length) << c.name;
+    }
+    OrvexEngine::Object::DestroyImmediate(data);
+}
+
+int g_Collections = 0;
+
+TEST_F(StartupRoad, UnloadingUnusedAssetsEndsOnceTheEnginesCollectionHasRun) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    g_Collections = 0;
+    UnloadUnusedAssetsOperation::SetCollectionFunction([] { ++g_Collections; });
+    g_Unloaded = false;
+    m_Bundles->Script().StartCoroutine(UnloadThenMark(*m_Bundles).ToManagedObject());
+    EXPECT_FALSE(g_Unloaded) << "the unload runs on the loading queue";
+    const bool ended = RunUntil([] { return g_Unloaded; }, 100);
+    UnloadUnusedAssetsOperation::SetCollectionFunction(nullptr);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(g_Collections, 1);
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// A picture fetched by a script's request, made a texture on the real OpenGL ES 2.0 device (Mesa,
+// headless) and read back from the device's own texture.
+TEST_F(StartupRoad, AFetchedPictureIsUploadedAsATextureToTheOpenGLESDevice) {
+    const std::unique_ptr<EglContext> context = EglContext::CreateOffscreen(2, 4, 4);
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(context->MakeCurrent());
+    std::unique_ptr<GfxDeviceGLES> device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
+    ASSERT_NE(device, nullptr);
+    SetGfxDevice(device.get());
+    // The device converts the picture's ARGB texels through the engine's image services, as the
+    // program installs them.
+    TextureImageServices::Install();
+    // 2 x 2: red, green on the first row, blue, white on the second.
+    uint8_t texels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    DynamicArray<char> png;
+    ASSERT_TRUE(EncodeImageToPNG(Images::ImageView(2, 2, 8, kTexFormatRGBA32, texels), png));
+    ASSERT_TRUE(WriteServed("picture.png", std::string(png.data(), png.size())));
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+
+    const OrvexEngine::WWW request = OrvexEngine::WWW::New(m_Host.GetURL("/picture.png"));
+    ASSERT_TRUE(RunUntil([&] { return request.isDone(); }));
+    const OrvexEngine::Texture2D texture = request.texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture.width(), 2);
+    EXPECT_EQ(texture.height(), 2);
+    const Texture2D* native = PPtr<Texture2D>::Resolve(texture.GetInstanceID());
+    ASSERT_NE(native, nullptr);
+    const auto name = static_cast<GLuint>(device->GetNativeTextureName(native->GetTextureID()));
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    std::array<uint8_t, 16> read{};
+    glReadPixels(0, 0, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    request.Dispose();
+    OrvexEngine::Object::DestroyImmediate(texture);
+    SetGfxDevice(nullptr);
+    device.reset();
+    EglContext::ClearCurrent();
+    // The device's texels in the rows the decoder filled: the picture's, as RGBA.
+    EXPECT_EQ(read, (std::array<uint8_t, 16>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+}
+
+} // namespace
+} // namespace Game
+
+namespace Game {
+namespace {
+
+// The title scene with the server link's three components, as "Initial" holds them.
+class StartupRoadLinks : public StartupRoad {
+protected:
+    StartupRoadLinks() {
+        InstallModuleInterface<RequestErrorHandler>(&m_Popups);
+        m_Links.AddComponent<AuthConnector>();
+        m_Links.AddComponent<LobbyConnector>();
+        m_Links.AddComponent<LobbySender>();
+    }
+    ~StartupRoadLinks() override {
+        OrvexEngine::Object::DestroyImmediate(m_Links);
+        InstallModuleInterface<RequestErrorHandler>(nullptr);
+        GameManager::isEnableInviteFriend = false;
+        GameManager::isGameCenterReLogin = false;
+        GameManager::isDirectReLogin = false;
+        VUXMirvenHubListener::hubPlayerID.clear();
+        MirvenFBHelper::Instance().SetLoggedIn(false);
+        MirvenFBHelper::Instance().TakePendingLogin();
+        MirvenFBHelper::Instance().TakePendingUpdate();
+        AuthConnector::isInvitedUser = false;
+    }
+
+    OrvexEngine::GameObject m_Links{"Links"};
+    RecordedPopups m_Popups;
+};
+
+TEST_F(StartupRoadLinks, TheFacebookDetourComesOnlyWithInvitationsAndUpdatesTheFriendsBeforeTheLogin) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject settingsObject("GameSettings");
+    GameSettings* settings = settingsObject.AddComponent<GameSettings>();
+    ASSERT_NE(settings, nullptr);
+    settings->isAutoConnectFB = true;
+    MirvenFBHelper& facebook = MirvenFBHelper::Instance();
+    struct Case {
+        const char* name;
+        bool invitations;
+        bool loggedIn;
+        bool opened;
+        bool fbProcessWhileAsked;
+        bool loggedInToTheGame;
+    };
+    const Case cases[] = {
+        {"no invitations", false, false, false, false, true},
+        {"logged in to Facebook", true, true, false, false, true},
+        {"a Facebook login that opens", true, false, true, true, true},
+        {"a Facebook login that does not open", true, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        GameManager::isEnableInviteFriend = c.invitations;
+        facebook.SetLoggedIn(c.loggedIn);
+        m_Game->loginFast = false;
+        AuthConnector::isInvitedUser = false;
+        m_Game->Login();
+        EXPECT_EQ(GameManager::isFBProcess, c.fbProcessWhileAsked) << c.name;
+        if (MirvenFBHelper::LoginFacebookDelegate login = facebook.TakePendingLogin())
+            login(c.opened);
+        EXPECT_FALSE(GameManager::isFBProcess) << c.name;
+        if (MirvenFBHelper::UpdateFriendsFromFacebookDelegate update = facebook.TakePendingUpdate())
+            update(true, 200);
+        EXPECT_EQ(m_Game->loginFast, c.loggedInToTheGame) << c.name;
+        EXPECT_EQ(AuthConnector::isInvitedUser, c.invitations && c.loggedInToTheGame) << c.name;
+        m_Game->Script().StopAllCoroutines();
+    }
+    OrvexEngine::Object::DestroyImmediate(settingsObject);
+}
+
+TEST_F(StartupRoadLinks, ALogoutAnswerShowsItsDialogAndItsButtonTakesItsStep) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    m_Game->OnLogoutComplete(1);
+    EXPECT_EQ(State(), GameManagerState::LogoutSuccess);
+    EXPECT_EQ(DialogText(), "Logout Success.");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Go Back");
+    if (GetInternetReachability() != kNotReachable) {
+        m_Dialog->OnClick(InitialDialogController::Yes);
+        EXPECT_TRUE(RunUntil([&] { return PassedDownloads(); }, 100)) << "back through the bundle check";
+    }
+
+    // Without a lobby link the logout fails, and its retry logs out again.
+    m_Game->Logout();
+    ASSERT_TRUE(RunUntil([&] { return State() == GameManagerState::LogoutFail; }, 400));
+    EXPECT_EQ(DialogText(), "Logout Fail.");
+    EXPECT_EQ(ManagedStringToUTF8(m_Dialog->m_Yes), "Retry");
+    if (GetInternetReachability() != kNotReachable) {
+        m_Game->SetHubState(GameManagerState::LogoutFail);
+        m_Dialog->m_Message = ManagedStringFromUTF8("");
+        m_Dialog->OnClick(InitialDialogController::Yes);
+        ASSERT_TRUE(RunUntil([&] { return DialogText() == "Logout Fail."; }, 400));
+    }
+}
+
+TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheTitle) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    TransitionManager::RecordSceneChange("MainMenu");
+    GameManager::isPlayLeague = true;
+    GameManager::isReAgreeMirvenHub = false;
+    LobbyConnector::m_isFirstLogin = 0;
+    AuthConnector::GetInstance()->Exchange().asSessionKey = 77;
+    m_Popups.shown.clear();
+
+    // The hub's logout is one of the answers that start it.
+    OrvexEngine::GameObject hub("MirvenAPICallbackMgr");
+    hub.AddComponent<MirvenAPICallbackMgr>()->onLogout(ManagedStringFromUTF8("{}"));
+    EXPECT_FALSE(GameManager::isPlayLeague);
+    EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
+    EXPECT_EQ(AuthConnector::GetInstance()->Exchange().asSessionKey, 0);
+    EXPECT_EQ(LobbyConnector::m_isFirstLogin, 1);
+    EXPECT_FALSE(AuthConnector::GetInstance()->IsConnected());
+    EXPECT_FALSE(LobbyConnector::GetInstance()->IsConnected());
+    EXPECT_EQ(TransitionManager::GetPreviousSceneName(), "MainMenu");
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+    EXPECT_EQ(m_Popups.shown, std::vector<std::string>{"blocker off"});
+    OrvexEngine::Object::DestroyImmediate(hub);
+}
+
+TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject hub("MirvenAPICallbackMgr");
+    auto* answers = hub.AddComponent<MirvenAPICallbackMgr>();
+    VUXMirvenHubListener::hubPlayerID = "1";
+    answers->onLogin(ManagedStringFromUTF8("{}"));
+    ASSERT_TRUE(GameManager::isGameCenterReLogin);
+    TransitionManager::RecordSceneChange("MainMenu");
+    answers->onLocalUser(ManagedStringFromUTF8(R"({"result": {"user_id": "1", "nick_name": "local"}})"));
+    EXPECT_FALSE(GameManager::isDirectReLogin) << "the same user ends there";
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "MainMenu");
+
+    answers->onLocalUser(ManagedStringFromUTF8(R"({"result": {"user_id": "2", "nick_name": "other"}})"));
+    EXPECT_TRUE(GameManager::isDirectReLogin);
+    EXPECT_EQ(AuthConnector::playerID, 2);
+    EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "2");
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
+    OrvexEngine::Object::DestroyImmediate(hub);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The asset host as a program: serves a folder on 127.0.0.1 until it is interrupted or, when a
 // command follows "--", for as long as that command runs, with "@URL@" in its arguments replaced
-// by the host's base URL; it then exits with the command's status.
+// by the host's base URL; it then exits with the command's status. When it stops it prints how
+// many requests each path had, so that a run can tell what was fetched.
 //
 //   AssetHost [--https] <folder> [-- command [arguments...]]
 #include "Tools/AssetHost/AssetHost.h"
@@ -8,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +46,16 @@ int RunCommand(char** command, const std::string& url) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+// One line a path, in path order: "AssetHost: 2 requests for /a.orvex3d".
+void PrintRequestCounts(const Orvex::AssetHost& host) {
+    std::map<std::string, size_t> counts;
+    for (const Orvex::AssetHostRequest& request : host.GetRequests())
+        ++counts[request.target.substr(0, request.target.find('?'))];
+    for (const auto& [path, count] : counts)
+        std::printf("AssetHost: %zu request%s for %s\n", count, count == 1 ? "" : "s", path.c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,5 +85,6 @@ int main(int argc, char** argv) {
         return RunCommand(argv + next + 2, url);
     }
     Orvex::StopSignals::Wait();
+    PrintRequestCounts(host);
     return 0;
 }

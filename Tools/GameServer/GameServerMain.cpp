@@ -1,9 +1,11 @@
 // Tools/GameServer/GameServerMain.cpp
 // The local game-server peer as a program: the authentication and lobby listeners keyed from the
-// game's settings file, their ports printed, running until interrupted or terminated.
+// game's settings file and set up as a standalone peer, their ports printed, running until
+// interrupted or terminated.
 #include "Assets/net/Common/GameSettings.h"
 #include "Tools/GameServer/AuthListener.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/StandalonePeer.h"
 
 #include <csignal>
 #include <cstdio>
@@ -38,13 +40,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<AuthListener> auth;
     Orvex::LobbyListener lobby(server, *lobbyKey,
                                [&auth](uint32_t token, uint32_t session) { return auth->Issued(token, session); });
-    // A mailbox to read and the two scouts, free while the player starts with no money, with a crew
-    // member already held.
-    lobby.Mail().SetDefaultMailbox();
-    lobby.Items().SetScout(10901, {315, 0, 1, 0, 0, {11101, 12101, 12205, 13101, 14101}});
-    lobby.Items().SetScout(10902, {314, 0, 1, 320, 1, {11301, 12305, 13301, 14301}});
-    lobby.Items().SetCrewLevel(12205, 1);
-    lobby.Clan().SeedStandalone();
+    Orvex::SetUpStandalone(lobby);
     auth = std::make_unique<AuthListener>(server, AuthListener::Config{*authKey, lobby.GetPort(), {}, false});
     if (auth->GetPort() == 0 || lobby.GetPort() == 0) {
         std::fprintf(stderr, "no loopback listener could be opened\n");

@@ -182,6 +182,13 @@ void GarageAnswers::Apply(const Request& request) {
         --m_Cards[static_cast<int16_t>(PropertyOf(request.header, kRawCardNo).value_or(0))];
     if (request.kind == Kind::kCarSplit)
         m_Cars.erase(static_cast<int16_t>(PropertyOf(request.header, kCarNo).value_or(0)));
+    if (request.kind == Kind::kCrewSet) {
+        m_CrewSet.clear();
+        for (const auto& [key, value] : request.header) {
+            if (key != kCompressing)
+                m_CrewSet.emplace_back(key, value);
+        }
+    }
 }
 
 std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
@@ -217,16 +224,10 @@ std::vector<uint8_t> GarageAnswers::Build(const Request& request) const {
             for (const auto& [category, cars] : m_Collection)
                 PutProperties(writer.Put(category), cars);
             break;
-        case 'S': {
-            // The crew set sent becomes the player's; a sale leaves it as it was.
-            Properties set;
-            for (const auto& [key, value] : request.header) {
-                if (request.kind == Kind::kCrewSet && key != kCompressing)
-                    set.emplace_back(key, value);
-            }
-            PutProperties(writer, set);
+        case 'S':
+            // The crew set sent became the player's; a sale leaves it as it was.
+            PutProperties(writer, request.kind == Kind::kCrewSet ? m_CrewSet : Properties{});
             break;
-        }
         default:
             writer.Put(uint32_t{0});  // an empty level or crew table
             break;
@@ -248,6 +249,21 @@ int32_t GarageAnswers::GetCardCount(int16_t cardNo) {
 int32_t GarageAnswers::GetCoin() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Balances[kCoin];
+}
+
+std::vector<int32_t> GarageAnswers::GetBalances() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Balances;
+}
+
+void GarageAnswers::SetCrewSet(Properties set) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_CrewSet = std::move(set);
+}
+
+GarageAnswers::Properties GarageAnswers::GetCrewSet() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_CrewSet;
 }
 
 } // namespace Orvex

@@ -39,6 +39,9 @@ public:
     void SetBalances(std::vector<int32_t> balances);
     void SetCar(int16_t carNo, Properties properties);
     void SetCardCount(int16_t cardNo, int32_t count);
+    // The player's crew set, driver to manager by their keys (688 to 691); a crew-set request
+    // replaces it.
+    void SetCrewSet(Properties set);
     // The collection answer's table of a brand category: car number to collection value.
     void SetCollection(int16_t category, Properties cars);
     // The body answering every later request of that pair which the state covers.
@@ -49,6 +52,8 @@ public:
 
     std::vector<Request> GetRequests();
     int32_t GetCoin();
+    std::vector<int32_t> GetBalances();
+    Properties GetCrewSet();
     int32_t GetCardCount(int16_t cardNo);
 
     // The request id of a pair, its answer's id being that of the answer class.
@@ -64,6 +69,7 @@ private:
     std::vector<int32_t> m_Balances = std::vector<int32_t>(6, 0);
     std::map<int16_t, Properties> m_Cars;
     std::map<int16_t, int32_t> m_Cards;
+    Properties m_CrewSet;
     std::map<int16_t, Properties> m_Collection;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::vector<Request> m_Requests;

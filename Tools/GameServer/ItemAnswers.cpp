@@ -217,6 +217,16 @@ int32_t ItemAnswers::GetCrewLevel(int16_t crewNo) {
     return found == m_Crew.end() ? 0 : found->second;
 }
 
+std::map<int16_t, int32_t> ItemAnswers::GetCrew() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::map<int16_t, int32_t> held;
+    for (const auto& [crewNo, level] : m_Crew) {
+        if (level > 0)
+            held.emplace(crewNo, level);
+    }
+    return held;
+}
+
 std::map<int16_t, ItemAnswers::Properties> ItemAnswers::GetCoinShop() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_CoinShop;

@@ -98,6 +98,8 @@ public:
     // What the player holds of a card, an exchange ticket or an evolve item.
     int32_t GetHolding(int16_t key);
     int32_t GetCrewLevel(int16_t crewNo);
+    // The crew the player holds (a level above 0), by crew number, with their levels.
+    std::map<int16_t, int32_t> GetCrew();
     std::map<int16_t, Properties> GetCoinShop();
 
     static uint32_t RequestId(Kind kind);

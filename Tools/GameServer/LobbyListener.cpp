@@ -12,6 +12,7 @@ constexpr int16_t kSystemError = 20001;
 constexpr int16_t kLsSessionId = 119;
 constexpr int16_t kConstTableVersion = 801;
 constexpr int16_t kInvitedUser = 855;
+constexpr int16_t kCrewLevel = 685;
 constexpr uint32_t kFirstSessionId = 5001;
 
 using Bytes = std::vector<uint8_t>;
@@ -72,24 +73,44 @@ uint32_t LobbyListener::GetLastSessionId() {
     return m_LastSessionId;
 }
 
+void LobbyListener::ShareBalances(std::vector<int32_t> balances) {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    balances.resize(kMoneyKeys.size());
+    m_SharedBalances = std::move(balances);
+}
+
+// The family answers on the shared record, and what it charged or paid becomes the shared one; the
+// lock makes the hand-over whole while other connections answer.
+template <typename Family>
+std::optional<std::vector<uint8_t>> LobbyListener::AnswerFrom(Family& family, const PeerFrame& frame) {
+    std::lock_guard<std::mutex> lock(m_MoneyMutex);
+    if (!m_SharedBalances)
+        return family.AnswerBody(frame.id, frame.body);
+    family.SetBalances(*m_SharedBalances);
+    std::optional<std::vector<uint8_t>> answer = family.AnswerBody(frame.id, frame.body);
+    if (answer)
+        m_SharedBalances = family.GetBalances();
+    return answer;
+}
+
 std::vector<GameServer::Write> LobbyListener::Answer(const PeerFrame& frame) {
     const std::optional<Kind> kind = KindOf(frame.id);
     if (!kind) {
-        if (const std::optional<std::vector<uint8_t>> garage = m_Garage.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> garage = AnswerFrom(m_Garage, frame))
             return m_Tables.Send(m_Key, *garage);
-        if (const std::optional<std::vector<uint8_t>> stage = m_Stage.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> stage = AnswerFrom(m_Stage, frame))
             return m_Tables.Send(m_Key, *stage);
         if (const std::optional<std::vector<uint8_t>> data = m_Data.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *data);
-        if (const std::optional<std::vector<uint8_t>> items = m_Items.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> items = AnswerFrom(m_Items, frame))
             return m_Tables.Send(m_Key, *items);
-        if (const std::optional<std::vector<uint8_t>> clan = m_Clan.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> clan = AnswerFrom(m_Clan, frame))
             return m_Tables.Send(m_Key, *clan);
         if (const std::optional<std::vector<uint8_t>> league = m_League.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *league);
         if (const std::optional<std::vector<uint8_t>> cups = m_Cups.AnswerBody(frame.id, frame.body))
             return m_Tables.Send(m_Key, *cups);
-        if (const std::optional<std::vector<uint8_t>> mail = m_Mail.AnswerBody(frame.id, frame.body))
+        if (const std::optional<std::vector<uint8_t>> mail = AnswerFrom(m_Mail, frame))
             return m_Tables.Send(m_Key, *mail);
         return m_Tables.Answer(m_Key, frame).value_or(std::vector<GameServer::Write>{});
     }
@@ -169,13 +190,28 @@ std::vector<uint8_t> LobbyListener::Handle(Request& request, const Scripted& scr
             m_Sessions.erase(static_cast<uint32_t>(ValueOf(request.header, kLsSessionId)));
         return answer.Take();
     }
-    // The text table, then for the player information the eight tables, the current stage's two.
-    answer.Put(uint32_t(0));
-    if (request.kind == Kind::kPlayerInfo) {
-        for (int table = 0; table < 9; ++table)
-            answer.Put(uint32_t(0));
-    }
+    answer.Put(uint32_t(0));  // the text table
+    if (request.kind == Kind::kPlayerInfo)
+        PutPlayerTables(answer);
     return answer.Take();
+}
+
+// Level, money, cars, cards, stages, the current stage's two tables, crew and crew set.
+void LobbyListener::PutPlayerTables(BodyWriter& answer) {
+    answer.Put(uint32_t(0));
+    PeerProperties money;
+    {
+        std::lock_guard<std::mutex> lock(m_MoneyMutex);
+        for (size_t i = 0; m_SharedBalances && i < kMoneyKeys.size(); ++i)
+            money.emplace_back(kMoneyKeys[i], (*m_SharedBalances)[i]);
+    }
+    PutProperties(answer, money);
+    PutEmptyTables(answer, 5);
+    const std::map<int16_t, int32_t> crew = m_Items.GetCrew();
+    answer.Put(static_cast<uint32_t>(crew.size()));
+    for (const auto& [crewNo, level] : crew)
+        PutProperties(answer.Put(crewNo), {{kCrewLevel, level}});
+    PutProperties(answer, m_Garage.GetCrewSet());
 }
 
 } // namespace Orvex

@@ -23,13 +23,17 @@
 
 namespace Orvex {
 
+class BodyWriter;
+
 // The lobby server as the client's tests meet it: a listener of the game-server peer that reads the
 // lobby login, the player-information, logout and unregister requests from their bytes. It accepts
 // a login only for a lobby token and authentication session id that the authentication listener
 // issued (else 22004; the check is handed in, as that listener is made after this one, whose port
 // it announces), issues a lobby session id, and withdraws only a session it issued. The player-information
-// answer carries every table empty. Tests may script the next answers' results, delays, silences,
-// damaged or undecodable wrappers, another class's bytes and dropped connections.
+// answer carries the crew the item family holds and the garage's crew set, and the money record
+// once the families share one (else an empty one); its other tables are empty. Tests may script the
+// next answers' results, delays, silences, damaged or undecodable wrappers, another class's bytes
+// and dropped connections.
 class LobbyListener {
 public:
     static constexpr uint32_t kLoginRequestId = 0x0DB90DE1u;
@@ -82,11 +86,19 @@ public:
     LeagueAnswers& League() { return m_League; }
     CupAnswers& Cups() { return m_Cups; }
     MailAnswers& Mail() { return m_Mail; }
+    // From now on the families that charge and pay (garage, stage, items, clan, mailbox) hold one
+    // money record, starting from these balances, so what one pays another sees; until then each
+    // keeps its own, as a test seeds it.
+    void ShareBalances(std::vector<int32_t> balances);
 
 private:
     std::vector<GameServer::Write> Answer(const PeerFrame& frame);
     std::vector<uint8_t> Handle(Request& request, const Scripted& scripted);
     int16_t Check(Request& request);
+    // A family's answer, on the shared money record when there is one.
+    template <typename Family>
+    std::optional<std::vector<uint8_t>> AnswerFrom(Family& family, const PeerFrame& frame);
+    void PutPlayerTables(BodyWriter& answer);
 
     PeerFrame::Key m_Key;
     IssuedCheck m_Issued;
@@ -105,6 +117,8 @@ private:
     std::vector<Request> m_Requests;
     std::set<uint32_t> m_Sessions;
     uint32_t m_LastSessionId = 0;
+    std::mutex m_MoneyMutex;
+    std::optional<std::vector<int32_t>> m_SharedBalances;
 };
 
 } // namespace Orvex

@@ -104,6 +104,11 @@ void StageAnswers::SetBalances(std::vector<int32_t> balances) {
     m_Balances = std::move(balances);
 }
 
+std::vector<int32_t> StageAnswers::GetBalances() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Balances;
+}
+
 void StageAnswers::SetCar(int16_t carNo, int32_t level, int32_t gasoline) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Cars[carNo] = {level, gasoline};

@@ -8,6 +8,7 @@
 #include "Assets/data/RankData.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/garage/player_card_info.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <nlohmann/json.hpp>
@@ -234,6 +235,30 @@ TEST_F(ClanManagerTest, ABadgeDrawReportsWhatThePrizeAdded) {
     EXPECT_EQ(got, (std::vector<int32_t>{1, 315, 1000}));
     EXPECT_EQ(Store().playerCoin(), 5000);
     EXPECT_EQ(Store().playerClanBadge(), 0);
+}
+
+// The garage's count of a car card, not the store's card table, is what the player held before.
+class CountingGarage : public IGarageDataManager {
+public:
+    bool IsValidCarCard(int32_t cardNo) override { return cardNo == 1207; }
+    int32_t GetCarCardCount(int32_t cardNo) override { return cardNo == 1207 ? 2 : 0; }
+};
+
+TEST_F(ClanManagerTest, ABadgeDrawOfACarCardCountsFromTheGaragesHolding) {
+    CountingGarage garage;
+    Orvex::InstallModuleInterface<IGarageDataManager>(&garage);
+    Orvex::ItemAnswers& items = m_Lobby->Items();
+    HoldMoney(items);
+    items.SetBadgeGacha(0, {{1207, 3}});
+    auto stale = std::make_shared<brask::protocol::player_card_info>();
+    stale->SetPropTable(651, 9);
+    Store().playerCardDictionary.Set(1207, stale);
+    std::vector<int32_t> got;
+    Manager().RequestPlayerBadgeGacha([&](int32_t result, int32_t itemNo, int32_t gained) { got = {result, itemNo, gained}; },
+                                      0, 0);
+    EXPECT_TRUE(RunUntil([&] { return !got.empty(); }));
+    Orvex::InstallModuleInterface<IGarageDataManager>(nullptr);
+    EXPECT_EQ(got, (std::vector<int32_t>{1, 1207, 3 - 2}));
 }
 
 TEST_F(ClanManagerTest, RemainingTimesAndTimeAgoLabels) {

@@ -1,7 +1,8 @@
 // The content builder program: writes the game's bundle data, with -demo the engine's demo bundle
 // (with -endless one whose level never quits), with -assetbundle the demo's asset bundle container,
 // with -cubes a level file of the demo level's cubes alone, with -uiscreen the widget kit's test
-// screen as an asset bundle container, or with -shadertexts the shader texts it stores, one file each.
+// screen as an asset bundle container, with -startup the start-up bundles and their list the asset
+// host serves, or with -shadertexts the shader texts it stores, one file each.
 //
 //   OrvexBuildDemoData <bundle folder>
 //   OrvexBuildDemoData -demo <bundle folder>
@@ -9,6 +10,7 @@
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
 //   OrvexBuildDemoData -uiscreen <container file>
+//   OrvexBuildDemoData -startup <served folder>
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/StartupScripts.h"
@@ -22,6 +24,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DemoData.h"
+#include "Tools/ContentBuilder/DemoData/StartupBundles.h"
 #include "Tools/ContentBuilder/DemoData/UITestScreen.h"
 
 #include <cstring>
@@ -33,12 +36,14 @@ int main(int argc, char** argv) {
     const bool uiScreen = argc == 3 && std::strcmp(argv[1], "-uiscreen") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
     const bool demo = argc == 3 && std::strcmp(argv[1], "-demo") == 0;
+    const bool startup = argc == 3 && std::strcmp(argv[1], "-startup") == 0;
     if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
         return WriteShaderTexts(argv[2]) ? 0 : 1;
-    if (argc != 2 && !assetBundle && !cubes && !uiScreen && !endless && !demo) {
+    if (argc != 2 && !assetBundle && !cubes && !uiScreen && !endless && !demo && !startup) {
         PrintfConsole("usage: %s <bundle folder> | -demo <bundle folder> | -endless <bundle folder> | "
                       "-assetbundle <container file> | "
-                      "-cubes <level file> | -uiscreen <container file> | -shadertexts <folder>\n",
+                      "-cubes <level file> | -uiscreen <container file> | -startup <served folder> | "
+                      "-shadertexts <folder>\n",
                       argv[0]);
         return 2;
     }
@@ -56,6 +61,7 @@ int main(int argc, char** argv) {
                          : uiScreen  ? WriteUITestScreen(argv[2])
                          : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
                          : demo      ? WriteDemoData(argv[2])
+                         : startup   ? WriteStartupBundles(argv[2])
                                      : WriteGameData(argv[1]);
     CleanupEngine();
     RuntimeCleanup();
@@ -65,6 +71,8 @@ int main(int argc, char** argv) {
         PrintfConsole("Demo cubes written to %s\n", argv[2]);
     else if (written && uiScreen)
         PrintfConsole("UI test screen written to %s\n", argv[2]);
+    else if (written && startup)
+        PrintfConsole("Start-up bundles written to %s\n", argv[2]);
     else if (written && argc == 2)
         PrintfConsole("Game data written to %s/Data\n", argv[1]);
     else if (written)

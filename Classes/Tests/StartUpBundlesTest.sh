@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The game's start-up against its own loopback servers, headless, with the hub's local answers: the
+# first run's status lines and tracking events come in the road's order, from the title through the
+# server information, the start-up bundle the build wrote, fetched once from the asset host, to a
+# login the game-server peer answers and the player's data; a second run finds the bundle in the
+# cache and fetches no bundle at all, by the asset host's own count.
+#
+#   StartUpBundlesTest.sh <build folder>
+set -uo pipefail
+
+build=$1
+. "$(dirname "$0")/PlayerTestHome.sh"
+script="$(dirname "$0")/../../Tools/play-with-peers.sh"
+settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
+
+# in_order <line>...: whether each line, matched whole, comes after the one before it in the output.
+in_order() {
+    local at=0 found
+    for line in "$@"; do
+        found=$(tail -n "+$((at + 1))" "$work/out" | grep -n -m 1 -x -F -- "$line" | cut -d: -f1)
+        [ -n "$found" ] || { echo "$line"; return 1; }
+        at=$((at + found))
+    done
+}
+
+play() {
+    timeout 120 "$script" "$build" -batchmode -frames 900 >"$work/out" 2>&1
+}
+
+mkdir -p "$(dirname "$settings")"
+(umask 077; echo 'first_run_nickname = racer' >"$settings")
+
+play
+status=$?
+failure=""
+if [ "$status" -ne 0 ]; then
+    failure="exit status $status"
+elif missing=$(in_order "Status: loading..." "Tracking event: 31134" "Status: Login Complete." \
+        "Status: loading text resource..." "Status: Complete version check" "Tracking event: 31145" \
+        "Status: loading graphic data..." "Status: now loading..." "Tracking event: 31146" \
+        "Status: loading user data..." "AssetHost: 1 request for /StringTable.orvex3d"); [ -n "$missing" ]; then
+    failure="no \"$missing\" in its place"
+elif grep -q "Resource Load Error" "$work/out"; then
+    failure="a bundle failed to load"
+fi
+verdict "the first run fetches the start-up bundle once and logs in" "$failure"
+
+play
+status=$?
+failure=""
+if [ "$status" -ne 0 ]; then
+    failure="exit status $status"
+elif missing=$(in_order "Status: Complete version check" "Status: loading resources..." \
+        "Status: loading user data..." "AssetHost: 1 request for /api/v1/ServerInfo"); [ -n "$missing" ]; then
+    failure="no \"$missing\" in its place"
+elif grep -q -E '^AssetHost: [0-9]+ requests? for /[^ ]*\.orvex3d$' "$work/out"; then
+    failure="a bundle was fetched again"
+fi
+verdict "the second run fetches no bundle" "$failure"
+
+[ "$failures" -eq 0 ] && echo "all passed"
