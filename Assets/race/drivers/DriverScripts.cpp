@@ -2,7 +2,10 @@
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
+#include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/race/drivers/Spawner.h"
+#include "Assets/race/drivers/DriverScriptClasses.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -14,15 +17,20 @@ void DefineRaceDriverScripts(Orvex::ManagedImage& image) {
         .Field<&Spawner::spawnedCars>("spawnedCars")
         .Method<&Spawner::SpawnCars>("SpawnCars")
         .Method<&Spawner::AtlasGameObjectTextures>("AtlasGameObjectTextures");
+    DefineDriverScripts(image);
 }
 
 } // namespace
 
 void RegisterRaceDriverScripts() {
     RegisterRaceCarScripts();
+    // The drivers' classes hold the display's and derive the kit's slider.
+    RegisterUIScripts();
+    RegisterRaceHudScripts();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kRaceDriversAssemblyName) == nullptr)
         domain->RegisterImage("Assembly-RaceDrivers", kRaceDriversAssemblyName, &DefineRaceDriverScripts);
+    InstallComputerDrivers();
 }
 
 } // namespace Game

@@ -33,10 +33,14 @@ public:
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
+    // The computer drivers' lines: points on each, and the slow line's lane off the centre.
+    static constexpr int32_t kLinePoints = 16;
+    static constexpr float kSlowLineOffset = -1.0f;
     // Below the HUD.
     static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";
     static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
     static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
+    static constexpr const char* kSteeringSlider = "Camera/PanelSlider/Slider";
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -73,6 +77,8 @@ private:
     // The lap-time board's rows, the message line, the crew bonus panel and the mission subject.
     bool AddHudWidgets(Orvex::GameObject& hud);
     bool SetSceneFields();
+    // The player's driver and its slider on the display; the computer drivers' lines and manager.
+    bool AddDriverObjects(Orvex::GameObject& hud);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
