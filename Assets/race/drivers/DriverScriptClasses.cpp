@@ -27,6 +27,15 @@ public:
 ComputerDrivers g_ComputerDrivers;
 
 void DefinePlayerDriver(Orvex::ManagedImage& image) {
+    // The slider first: the driver holds one.
+    using S = HudSlider;
+    DefineClass<S, UISlider>(image, "", "HudSlider")
+        .Constructor<&S::Construct>()
+        .Field<&S::ignoreDrag>("ignoreDrag")
+        .Method<&S::OnPressBackground>("OnPressBackground")
+        .Method<&S::OnDragBackground>("OnDragBackground")
+        .Method<&S::OnPressForeground>("OnPressForeground")
+        .Method<&S::OnDragForeground>("OnDragForeground");
     using U = CarControllerUserInput;
     DefineClass<U, CarControllerLogic>(image, "", "CarControllerUserInput")
         .Constructor<&U::Construct>()
@@ -68,14 +77,6 @@ void DefinePlayerDriver(Orvex::ManagedImage& image) {
         .Method<&U::OnNitroRelease>("OnNitroRelease")
         .Method<&U::OnSliderValueChange>("OnSliderValueChange")
         .Method<&U::OnSliderDragFinish>("OnSliderDragFinish");
-    using S = HudSlider;
-    DefineClass<S, UISlider>(image, "", "HudSlider")
-        .Constructor<&S::Construct>()
-        .Field<&S::ignoreDrag>("ignoreDrag")
-        .Method<&S::OnPressBackground>("OnPressBackground")
-        .Method<&S::OnDragBackground>("OnDragBackground")
-        .Method<&S::OnPressForeground>("OnPressForeground")
-        .Method<&S::OnDragForeground>("OnDragForeground");
 }
 
 void DefineComputerDriver(Orvex::ManagedImage& image) {

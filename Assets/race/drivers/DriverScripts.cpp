@@ -25,9 +25,10 @@ void DefineRaceDriverScripts(Orvex::ManagedImage& image) {
 void RegisterRaceDriverScripts() {
     RegisterRaceCarScripts();
     // The drivers' classes hold the display's and derive the kit's slider.
-    RegisterUIScripts();
-    RegisterRaceHudScripts();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
+        RegisterUIScripts();
+    RegisterRaceHudScripts();
     if (domain->OpenAssembly(kRaceDriversAssemblyName) == nullptr)
         domain->RegisterImage("Assembly-RaceDrivers", kRaceDriversAssemblyName, &DefineRaceDriverScripts);
     InstallComputerDrivers();
