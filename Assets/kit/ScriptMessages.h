@@ -36,6 +36,8 @@ inline constexpr MessageName<OrvexEngine::Collision> OnCollisionEnter{"OnCollisi
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionStay{"OnCollisionStay"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisionExit"};
 inline constexpr MessageName<OrvexEngine::Collider> OnTriggerEnter{"OnTriggerEnter"};
+inline constexpr MessageName<OrvexEngine::Collider> OnTriggerExit{"OnTriggerExit"};
+inline constexpr MessageName<OrvexEngine::Collider> OnTriggerStay{"OnTriggerStay"};
 } // namespace Messages
 
 template <typename T>

@@ -3,8 +3,11 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/CarGenerator.h"
+#include "Assets/race/drivers/DriverScriptClasses.h"
 #include "Assets/race/drivers/Spawner.h"
+#include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -57,18 +60,24 @@ void DefineSpawning(Orvex::ManagedImage& image) {
 
 void DefineRaceDriverScripts(Orvex::ManagedImage& image) {
     DefineSpawning(image);
+    DefineDriverScripts(image);
 }
 
 } // namespace
 
 void RegisterRaceDriverScripts() {
     RegisterRaceCarScripts();
+    // The drivers' classes hold the display's and derive the kit's slider.
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
+        RegisterUIScripts();
+    RegisterRaceHudScripts();
     // The spawning names the loader's delegates and the car metadata.
     if (domain->OpenAssembly(kStartupAssemblyName) == nullptr)
         RegisterStartupScripts();
     if (domain->OpenAssembly(kRaceDriversAssemblyName) == nullptr)
         domain->RegisterImage("Assembly-RaceDrivers", kRaceDriversAssemblyName, &DefineRaceDriverScripts);
+    InstallComputerDrivers();
 }
 
 } // namespace Game

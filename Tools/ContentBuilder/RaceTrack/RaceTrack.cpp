@@ -259,6 +259,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     Orvex::GameObject* wall = Make("Wall", Orvex::Vector3f(0, 1, 0), {});
     wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
 
+    scripts = scripts && AddDriverObjects(*hud);
     return scripts && SetSceneFields();
 }
 

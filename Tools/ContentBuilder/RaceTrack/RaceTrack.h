@@ -36,10 +36,14 @@ public:
     static constexpr int32_t kGroundLayer = 16;
     // The cars' numbers the track has models and metadata for: this one and the seven after it.
     static constexpr int32_t kFirstCarNo = 1000;
+    // The computer drivers' lines: points on each, and the slow line's lane off the centre.
+    static constexpr int32_t kLinePoints = 16;
+    static constexpr float kSlowLineOffset = -1.0f;
     // Below the HUD.
     static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";
     static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
     static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
+    static constexpr const char* kSteeringSlider = "Camera/PanelSlider/Slider";
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -84,6 +88,8 @@ private:
     bool AddCarModel(Orvex::ResourceManager& resources, int32_t carNo);
     Orvex::GameObject* CarPart(Orvex::GameObject& prefab, const std::string& path,
                                std::initializer_list<const char*> components, const Orvex::Vector3f& localPosition);
+    // The player's driver and its slider on the display; the computer drivers' lines and manager.
+    bool AddDriverObjects(Orvex::GameObject& hud);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.

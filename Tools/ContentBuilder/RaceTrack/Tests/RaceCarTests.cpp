@@ -357,7 +357,10 @@ TEST(RaceCar, ACarWithoutAControllerStillResets) {
     RaceScene scene(DrivableRace(2), 2);
     ASSERT_TRUE(Released(scene));
     CarBaseLogic& car = LogicOf(scene, 1);
-    ASSERT_EQ(car.carControllerLogic, nullptr);
+    // Its controller gone.
+    if (car.carControllerLogic != nullptr)
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(car.carControllerLogic));
+    car.carControllerLogic = nullptr;
     const OrvexEngine::Vector3 marker = car.respawnPoint.position();
     car.carTrans.position(marker + OrvexEngine::Vector3{0, 10, 0});
     car.carGrounded = false;
