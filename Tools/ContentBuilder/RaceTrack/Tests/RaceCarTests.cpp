@@ -15,6 +15,7 @@
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/car/TerrainType.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarDriversDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
@@ -30,6 +31,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +266,52 @@ TEST(RaceCar, TheSetUpSteersComputerCarsAt45AndTheSliderAtTheTopWheelMidpoint) {
     EXPECT_FLOAT_EQ(LogicOf(scene, 1).nitroMaxVol, 0.0f);
 }
 
+// The player's crew: a driver adding grip and top speed, a mechanic adding nitro, both at level 1.
+void AddCrew(RaceScene& scene, RaceCarData& car) {
+    using namespace brask::protocol;
+    using brask::prop;
+    constexpr int16_t kDriver = 11203;
+    constexpr int16_t kMechanic = 12104;
+    car.driverNo = kDriver;
+    car.mechanicNo = kMechanic;
+    DataStore& store = scene.AddDataManager().Store();
+    store.playerCrewTableInfo = std::make_shared<player_crew_table_info>();
+    store.gameCrewInfo = std::make_shared<game_crew_table_info>();
+    const auto add = [&](int16_t crewNo, std::initializer_list<std::pair<int16_t, int32_t>> stats) {
+        auto member = std::make_shared<player_crew_info>();
+        member->SetPropTable(prop::crew_lv, 1);
+        store.playerCrewTableInfo->SetCrewTable(crewNo, member);
+        auto level = std::make_shared<game_crew_level_stat_info>();
+        for (const auto& [key, value] : stats)
+            level->SetPropTable(key, value);
+        auto levels = std::make_shared<game_crew_level_stat_table_info>();
+        levels->SetLevelStatTable(1, level);
+        auto info = std::make_shared<game_crew_info>();
+        info->SetLevelStatTableInfo(levels);
+        store.gameCrewInfo->SetCrewTable(crewNo, info);
+    };
+    add(kDriver, {{prop::grip1, 100}, {prop::speed3, 200}});
+    add(kMechanic, {{prop::nitro, 60}});
+}
+
+TEST(RaceCar, TheCrewAddsToTheBandsButTheGripInForceStaysTheTablesAndTheTankCapsAtOne) {
+    for (const bool testBed : {false, true}) {
+        auto race = DrivableRace(2);
+        RaceScene scene(race, 2);
+        AddCrew(scene, *race->raceCarData[0]);
+        scene.AddGameSettings();
+        scene.RunFrame();
+        GameSettings::GetInstance()->testBedLaunched = testBed;
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.Car(0) && LogicOf(scene, 0).carMassMultiplier != 0.0f; }, 300));
+        const CarBaseLogic& car = LogicOf(scene, 0);
+        EXPECT_FLOAT_EQ(car.carGrip, 0.9f);
+        EXPECT_FLOAT_EQ(car.carGripP1, testBed ? 0.9f : 1.0f);
+        EXPECT_FLOAT_EQ(car.carMaxSpeedP3, testBed ? 20.0f : 22.0f);
+        EXPECT_FLOAT_EQ(car.nitroMaxVol, testBed ? 0.5f : 1.0f);
+        GameSettings::GetInstance()->testBedLaunched = false;
+    }
+}
+
 TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessAsksForTheEmptySound) {
     FixedInputDrivers drivers(0.0f, 0.0f);
     RaceScene scene(DrivableRace(2), 2);
@@ -431,9 +479,12 @@ TEST(RaceCar, OnAReverseTrackTheWrongWayPutsOnlyTheFirstCarOnTheReverseGrid) {
 TEST(RaceCar, AModelThatNeverCallsBackFailsTheSpawnLogged) {
     auto race = DrivableRace(2);
     race->raceCarData[1]->carNo = 4999;
+    Orvex::ConsoleCapture console;
     RaceScene scene(race, 2);
     const Spawner* spawner = OrvexEngine::GameObject::Find("Spawner").GetComponent<Spawner>();
     ASSERT_TRUE(scene.RunUntil([&] { return spawner->spawnFailed; }, 300));
+    EXPECT_NE(console.GetText().find("The race's cars cannot be spawned: the model of car 4999 did not load"),
+              std::string::npos);
     EXPECT_TRUE(OrvexEngine::GameObject::Find("Car0"));
     EXPECT_FALSE(scene.Controller().ready);
 }
