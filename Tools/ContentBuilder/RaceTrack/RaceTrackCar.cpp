@@ -110,7 +110,8 @@ Orvex::GameObject* RaceTrack::CarPart(Orvex::GameObject& prefab, const std::stri
 Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     Orvex::GameObject* car = MakePrefab("RaceCar", {{kRaceCarAssemblyName, "CarBaseLogic"},
                                                     {kRaceCarAssemblyName, "CarBodyRoll"},
-                                                    {kRaceDriversAssemblyName, "CarGenerator"}});
+                                                    {kRaceDriversAssemblyName, "CarGenerator"},
+                                                    {kRaceDriversAssemblyName, "WallChecker"}});
     if (car == nullptr)
         return nullptr;
     for (const char* component : {"Rigidbody", "BoxCollider", "AudioSource", "AudioSource", "AudioSource", "AudioSource"})
@@ -136,7 +137,8 @@ Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     // The computer driver's look-out for cars ahead.
     Orvex::GameObject* avoidance = CarPart(*car, "AvoidanceTrigger", {"BoxCollider"}, {3.0f, 0.0f, kAxleHeight});
     ComponentOf<Orvex::BoxCollider>(*avoidance)->SetIsTrigger(true);
-    bool scripts = AddScript(*logic, kRaceControlAssemblyName, "CarLapCounterHandler");
+    bool scripts = AddScript(*logic, kRaceControlAssemblyName, "CarLapCounterHandler") &&
+                   AddScript(*avoidance, kRaceDriversAssemblyName, "CarAICollisionHandler");
 
     auto* logicScript = ScriptNamed<CarBaseLogic>(*car, "CarBaseLogic");
     auto* roll = ScriptNamed<CarBodyRoll>(*car, "CarBodyRoll");
