@@ -26,6 +26,8 @@ std::unique_ptr<RaceScene> RunningCars(benchmark::State& state, int32_t cars) {
     }();
     GameManager::isAutoDrive = true;
     auto scene = std::make_unique<RaceScene>(TrackRace(cars, kDrivenLaps), cars);
+    // The player's car steers at the speed the settings give it.
+    scene->AddGameSettings();
     const bool started =
         scene->Built() && scene->RunUntil([&] { return scene->Controller().raceStartTime > 0.0f; }, 1500);
     GameManager::isAutoDrive = false;
