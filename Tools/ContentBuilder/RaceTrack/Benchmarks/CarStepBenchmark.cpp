@@ -25,7 +25,7 @@ std::unique_ptr<RaceScene> RunningCars(benchmark::State& state, int32_t cars) {
         return true;
     }();
     GameManager::isAutoDrive = true;
-    auto scene = std::make_unique<RaceScene>(TrackRace(cars, kDrivenLaps), cars);
+    auto scene = std::make_unique<RaceScene>(DrivableRace(cars, kDrivenLaps), cars);
     // The player's car steers at the speed the settings give it.
     scene->AddGameSettings();
     const bool started =

@@ -82,40 +82,6 @@ public:
     bool IsValidCarCard(int32_t) override { return true; }
 };
 
-// A car that drives: its bands, grips, nitro and terrain factors.
-void Drivable(RaceCarData& car) {
-    car.mass = 1.0f;
-    car.drag = 0.2f;
-    car.angularDrag = 5.0f;
-    car.accelP1 = 8.0f;
-    car.accelP2 = 6.0f;
-    car.accelP3 = 4.0f;
-    car.speedP1 = 5.0f;
-    car.speedP2 = 10.0f;
-    car.speedP3 = 20.0f;
-    car.gripP1 = 0.9f;
-    car.gripP2 = 0.8f;
-    car.gripP3 = 0.7f;
-    car.steer = 300.0f;
-    car.brakePower = 0.1f;
-    car.nitroVol = 0.5f;
-    car.nitroPower = 10.0f;
-    car.nitroSpeed = 3.0f;
-    car.nitroCharge = 0.001f;
-    car.dynamicFriction2 = 0.6f;
-    car.penaltyGrip = 0.5f;
-    car.penaltyDynamicFriction = 0.25f;
-    car.staticFriction = 1.0f;
-    car.staticFriction2 = 1.0f;
-}
-
-std::shared_ptr<RaceData> DrivableRace(int32_t cars) {
-    auto race = TrackRace(cars, 2);
-    for (const auto& car : race->raceCarData)
-        Drivable(*car);
-    return race;
-}
-
 CarBaseLogic& LogicOf(RaceScene&, int32_t carNo) {
     return *OrvexEngine::GameObject::Find("Car" + std::to_string(carNo)).GetComponent<CarBaseLogic>();
 }

@@ -2,6 +2,7 @@
 
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/GarageDataScripts.h"
@@ -109,6 +110,44 @@ std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps) {
         // A body needs its mass: the car's set-up gives the record's to it.
         race->raceCarData.back()->mass = 1.0f;
     }
+    return race;
+}
+
+namespace {
+
+// A car that drives: its bands, grips, nitro and terrain factors.
+void Drivable(RaceCarData& car) {
+    car.mass = 1.0f;
+    car.drag = 0.2f;
+    car.angularDrag = 5.0f;
+    car.accelP1 = 8.0f;
+    car.accelP2 = 6.0f;
+    car.accelP3 = 4.0f;
+    car.speedP1 = 5.0f;
+    car.speedP2 = 10.0f;
+    car.speedP3 = 20.0f;
+    car.gripP1 = 0.9f;
+    car.gripP2 = 0.8f;
+    car.gripP3 = 0.7f;
+    car.steer = 300.0f;
+    car.brakePower = 0.1f;
+    car.nitroVol = 0.5f;
+    car.nitroPower = 10.0f;
+    car.nitroSpeed = 3.0f;
+    car.nitroCharge = 0.001f;
+    car.dynamicFriction2 = 0.6f;
+    car.penaltyGrip = 0.5f;
+    car.penaltyDynamicFriction = 0.25f;
+    car.staticFriction = 1.0f;
+    car.staticFriction2 = 1.0f;
+}
+
+} // namespace
+
+std::shared_ptr<RaceData> DrivableRace(int32_t cars, int32_t laps) {
+    auto race = TrackRace(cars, laps);
+    for (const auto& car : race->raceCarData)
+        Drivable(*car);
     return race;
 }
 

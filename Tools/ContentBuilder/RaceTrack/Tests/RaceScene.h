@@ -45,6 +45,8 @@ public:
 // A league race of the track's cars: car 0 the player, the grid in car order, each car with its
 // record, laps as given.
 std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps);
+// The same race with cars that drive: speed bands, grips, nitro and terrain factors.
+std::shared_ptr<RaceData> DrivableRace(int32_t cars, int32_t laps = 2);
 
 class RaceScene {
 public:
