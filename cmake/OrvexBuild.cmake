@@ -44,9 +44,11 @@ if(ORVEX_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
 # GCC 12's -Wrestrict misfires on std::string concatenation once optimisation inlines it (GCC bug
-# 105329); the unoptimised and sanitized builds keep the warning.
+# 105329), as do its -Wstringop-overflow, -Wstringop-overread and -Warray-bounds on vector inserts
+# and copies whose sizes -O3's range analysis loses; the unoptimised and sanitized builds keep them.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict> $<$<CONFIG:Release>:-Wno-stringop-overflow>
+                        $<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-stringop-overread>)
 endif()
 
 if(ORVEX_SANITIZE)
@@ -156,9 +158,10 @@ function(orvex_add_benchmark name)
     _orvex_use_shared_header(${name} OrvexBenchmarkHeaders benchmark::benchmark <benchmark/benchmark.h>)
     if(ORVEX_BUILD_TESTS)
         # A minimal time of zero stops each case after its first iteration; some build large fixtures
-        # first (a 64 MiB LZMA container), hence the longer limit.
+        # first (a 64 MiB LZMA container), hence the longer limit. Among the longest tests, they go
+        # first, so that a run does not end waiting on one started last.
         add_test(NAME ${name}.Once COMMAND ${name} --benchmark_min_time=0)
-        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 300)
+        set_tests_properties(${name}.Once PROPERTIES LABELS benchmark TIMEOUT 300 COST 100)
     endif()
 endfunction()
 
@@ -200,24 +203,24 @@ function(orvex_add_fuzzer name)
     endif()
 endfunction()
 
-# Compile options for code that tests run only briefly: test code (test, benchmark and fuzz programs,
-# and libraries whose sources all sit in test folders) and the generated protocol records, after the
-# configuration's own. The sanitized presets give it -Og: nearly all of a sanitized compile is code
-# generation, -Og generates a third faster than -O1, and the sanitizers check every access either
-# way. The engine's other libraries keep the configuration's -O1.
-set(ORVEX_QUICK_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code and generated records (a list)")
+# Compile options for test code (test, benchmark and fuzz programs, and libraries whose sources all
+# sit in test folders), after the configuration's own. The ci preset gives it -O0 and the tsan preset
+# -Og: nearly all of a sanitized compile is code generation, a test's own code runs briefly, and the
+# sanitizers check every access at any level (the ThreadSanitizer's threaded tests run after
+# everything else, so there they keep -Og). The engine keeps the configuration's -O1.
+set(ORVEX_TEST_CODE_COMPILE_OPTIONS "" CACHE STRING "Compile options added to test code (a list)")
 
-# orvex_apply_quick_compile_options(): gives test code the options, once orvex_check_layer_links has
-# sorted the targets.
-function(orvex_apply_quick_compile_options)
-    if(NOT ORVEX_QUICK_COMPILE_OPTIONS)
+# orvex_apply_test_code_compile_options(): gives test code the options, once orvex_check_layer_links
+# has sorted the targets.
+function(orvex_apply_test_code_compile_options)
+    if(NOT ORVEX_TEST_CODE_COMPILE_OPTIONS)
         return()
     endif()
     get_property(targets GLOBAL PROPERTY ORVEX_TEST_CODE_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(NOT type STREQUAL "INTERFACE_LIBRARY")
-            target_compile_options(${target} PRIVATE ${ORVEX_QUICK_COMPILE_OPTIONS})
+            target_compile_options(${target} PRIVATE ${ORVEX_TEST_CODE_COMPILE_OPTIONS})
         endif()
     endforeach()
 endfunction()

@@ -19,7 +19,9 @@
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/RequiredObject.h"
+#include "Assets/startup/SoundEffectLoader.h"
 #include "Assets/startup/SplashSceneController.h"
+#include "Assets/startup/TestBed.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
 #include "Assets/ui/Localization.h"
@@ -369,6 +371,8 @@ void GameManager::OnAssetBundleLoadError(Orvex::ManagedString* bundle, Orvex::Ma
 void GameManager::OnLanguageDownloadComplete() {
     Script().StopAllCoroutines();
     SetHubState(Step::PassValidation);
+    if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance())
+        loader->OnAssetComplete();
     ChangeLanguage();
     Localization::instance().InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
     OnLoadAssetTextCompleted();
@@ -466,6 +470,8 @@ void GameManager::OnTouchYes() {
         CheckAssetBundle();
         return;
     case Step::GoTestBed:
+        if (TestBed* testBed = TestBed::instance())
+            testBed->ShowTestBedScreen();
         return;
     case Step::LoginSuccess:
     case Step::GameDataReceive:
@@ -542,6 +548,8 @@ void GameManager::LoadStoreItemDataFail(int64_t errorCode) {
 }
 
 void GameManager::TransitionToMainMenu() {
+    if (TestBed* testBed = TestBed::instance())
+        OrvexEngine::Object::Destroy(testBed->Script().gameObject());
     TransitionManager::RecordSceneChange(kMainMenu);
     OrvexEngine::Application::LoadLevel(kMainMenu);
 }

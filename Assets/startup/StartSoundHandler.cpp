@@ -1,7 +1,10 @@
+// Assets/startup/StartSoundHandler.cpp
 #include "Assets/startup/StartSoundHandler.h"
 
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/RaceCalls.h"
 #include "OrvexEngine/Api/Object.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 
@@ -9,23 +12,44 @@ void StartSoundHandler::Start() {
     ChangeVolume();
 }
 
+void StartSoundHandler::Update() {
+    if (destroy || !allowPlay || Orvex::GetModuleInterface<RaceCalls>().IsGamePaused())
+        return;
+    const OrvexEngine::AudioSource source = Source();
+    if (source && !source.isPlaying())
+        source.Play();
+}
+
 void StartSoundHandler::SoundTrigger() {
-    allowed = true;
-    paused = false;
-    ++triggerCount;
+    if (const OrvexEngine::AudioSource source = Source())
+        source.Play();
+    allowPlay = true;
 }
 
 void StartSoundHandler::pauseAudio() {
-    paused = true;
+    if (const OrvexEngine::AudioSource source = Source())
+        source.Pause();
+}
+
+void StartSoundHandler::playAudio() {
+    const OrvexEngine::AudioSource source = Source();
+    if (allowPlay && source)
+        source.Play();
 }
 
 void StartSoundHandler::ChangeVolume() {
     GameSettings* settings = GameSettings::GetInstance();
-    volume = settings != nullptr ? settings->GetSoundPlayVol() : 1.0f;
+    if (const OrvexEngine::AudioSource source = Source())
+        source.volume(settings != nullptr ? settings->GetSoundPlayVol() : 1.0f);
 }
 
 void StartSoundHandler::DestroyOneThing() {
-    allowed = false;
+    Orvex::GetModuleInterface<RaceCalls>().ClearSoundState();
+    destroy = true;
+    DestroyWhenDone();
+}
+
+void StartSoundHandler::DestroyWhenDone() {
     OrvexEngine::Object::Destroy(OrvexEngine::ScriptBehaviour(this).gameObject());
 }
 

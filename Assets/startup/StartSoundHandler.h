@@ -1,26 +1,31 @@
 // Assets/startup/StartSoundHandler.h
 #pragma once
-// The countdown sound on the resource "Sounds/StartSound", in its least form: no sound plays until
-// the scripts' audio exists, so it keeps what it was asked (triggered, paused, its volume) and goes
-// with its object. The race sounds' issue plays its clip in place.
+// The race countdown's sound on the resource "Sounds/StartSound", at the sound play volume: once
+// triggered it plays again each time it has stopped, while the race is not paused, until the
+// handler goes.
+#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
-
-#include <cstdint>
 
 namespace Game {
 
 struct StartSoundHandler : Orvex::ScriptBehaviourLayout {
-    bool allowed;
-    bool paused;
-    int32_t triggerCount;
-    float volume;
+    OrvexEngine::Object raceCountdownSound;
+    bool allowPlay;
+    bool destroy;
 
     void Start();
-    // Plays the clip and allows replay.
+    void Update();
+    // Plays the source and allows replay.
     void SoundTrigger();
     void pauseAudio();
+    void playAudio();
     void ChangeVolume();
+    // Notes the sound's end for the race, then goes with its object.
     void DestroyOneThing();
+    void DestroyWhenDone();
+
+private:
+    OrvexEngine::AudioSource Source() { return OrvexEngine::ScriptBehaviour(this).audio(); }
 };
 
 } // namespace Game

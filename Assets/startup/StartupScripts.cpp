@@ -32,9 +32,9 @@
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RemoveSnow.h"
 #include "Assets/startup/RenderFrontThanWidgets.h"
+#include "Assets/startup/SoundScripts.h"
 #include "Assets/startup/SplashLoading.h"
 #include "Assets/startup/SplashSceneController.h"
-#include "Assets/startup/StartSoundHandler.h"
 #include "Assets/startup/TumbleWeedIndiv.h"
 #include "Assets/startup/TweenRotation360.h"
 #include "Assets/startup/WaveMotion.h"
@@ -362,17 +362,6 @@ void DefineSceneBehaviours(Orvex::ManagedImage& image) {
         .Method<&F::WaitForStart>("WaitForStart");
     DefineClass<RemoveSnow, Orvex::ScriptBehaviourLayout>(image, "", "RemoveSnow")
         .Message<&RemoveSnow::Start>(Messages::Start);
-    using S = StartSoundHandler;
-    DefineClass<S, Orvex::ScriptBehaviourLayout>(image, "", "StartSoundHandler")
-        .Field<&S::allowed>("allowed")
-        .Field<&S::paused>("paused")
-        .Field<&S::triggerCount>("triggerCount")
-        .Field<&S::volume>("volume")
-        .Message<&S::Start>(Messages::Start)
-        .Method<&S::SoundTrigger>("SoundTrigger")
-        .Method<&S::pauseAudio>("pauseAudio")
-        .Method<&S::ChangeVolume>("ChangeVolume")
-        .Method<&S::DestroyOneThing>("DestroyOneThing");
     using W = WaveMotion;
     DefineClass<W, Orvex::ScriptBehaviourLayout>(image, "", "WaveMotion")
         .Constructor<&W::Construct>()
@@ -584,6 +573,9 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
     DefineSplashScripts(image);
     DefineWebMediator(image);
     DefineSceneFlow(image);
+    // The sounds and the test bed.
+    DefineSoundScripts(image);
+    DefineTestBedScripts(image);
 }
 
 } // namespace

@@ -51,6 +51,7 @@ void DefineButtons(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UIEventTrigger::onClick>("onClick")
         .Message<&UIEventTrigger::OnClick>(UIMessages::OnClick);
     DefineClass<UIPlaySound, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIPlaySound")
+        .Constructor<&UIPlaySound::Construct>()
         .SerializedField<&UIPlaySound::audioClip>("audioClip")
         .SerializedField<&UIPlaySound::trigger>("trigger")
         .SerializedField<&UIPlaySound::volume>("volume")

@@ -7,6 +7,11 @@
 
 namespace Game {
 
+void UIPlaySound::Construct() {
+    volume = 1.0f;
+    pitch = 1.0f;
+}
+
 void UIPlaySound::OnClick() {
     if (trigger == static_cast<int32_t>(UIButtonTrigger::OnClick))
         Play();

@@ -16,6 +16,8 @@ struct UIPlaySound : Orvex::ScriptBehaviourLayout {
     float volume;
     float pitch;
 
+    // The kit's defaults: full volume, natural pitch.
+    void Construct();
     void OnClick();
     void OnPress(bool isPressed);
 

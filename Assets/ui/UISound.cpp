@@ -1,27 +1,38 @@
 // Assets/ui/UISound.cpp
 #include "Assets/ui/UISound.h"
 
+#include "OrvexEngine/Api/GameObject.h"
+
 namespace Game {
 
-UISoundPlayer& UISound::Player() {
-    static UISoundPlayer silent;
-    return s_Player != nullptr ? *s_Player : silent;
-}
-
-void UISound::Install(UISoundPlayer* player) {
-    s_Player = player;
+OrvexEngine::AudioSource UISound::Source() {
+    if (!s_Source) {
+        const OrvexEngine::GameObject holder(kSourceObjectName);
+        OrvexEngine::Object::DontDestroyOnLoad(holder);
+        s_Source = holder.AddComponent<OrvexEngine::AudioSource>();
+    }
+    return s_Source;
 }
 
 void UISound::PlaySound(OrvexEngine::Object clip, float volume, float pitch, bool loop) {
     const float heard = volume * s_SoundVolume;
     if (!clip || heard <= kSilent)
         return;
-    Player().Play(clip, heard, pitch, loop);
+    const OrvexEngine::AudioSource source = Source();
+    source.pitch(pitch);
+    if (!loop) {
+        source.PlayOneShot(clip, heard);
+        return;
+    }
+    source.clip(clip);
+    source.loop(true);
+    source.volume(heard);
+    source.Play();
 }
 
 void UISound::StopSound(OrvexEngine::Object clip) {
-    if (clip)
-        Player().Stop(clip);
+    if (clip && s_Source && s_Source.clip() == clip)
+        s_Source.Stop();
 }
 
 } // namespace Game

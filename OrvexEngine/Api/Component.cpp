@@ -1,6 +1,7 @@
 // OrvexEngine/Api/Component.cpp
 #include "OrvexEngine/Api/Component.h"
 
+#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GUITexture.h"
@@ -48,8 +49,8 @@ Renderer Component::renderer() const {
     return Renderer(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("renderer")>()));
 }
 
-Component Component::audio() const {
-    return Component(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("audio")>()));
+AudioSource Component::audio() const {
+    return AudioSource(static_cast<Orvex::ComponentLayout*>(Members().GetShortcut<ShortcutRow("audio")>()));
 }
 
 Component Component::networkView() const {

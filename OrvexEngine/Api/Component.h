@@ -12,6 +12,7 @@
 
 namespace OrvexEngine {
 
+class AudioSource;
 class Camera;
 class Collider;
 class Light;
@@ -62,12 +63,12 @@ public:
     Rigidbody rigidbody() const;
     Camera camera() const;
     Collider collider() const;
+    AudioSource audio() const;
     // Shortcuts to classes the façade does not have yet, as plain components.
     Light light() const;
     GUITexture guiTexture() const;
     Component animation() const;
     Renderer renderer() const;
-    Component audio() const;
     Component networkView() const;
 
     template <typename T>

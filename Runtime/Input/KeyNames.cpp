@@ -39,6 +39,7 @@ constexpr int32_t kMouseButtonsFirst = 323;
 constexpr int32_t kMouseButtonsLast = 329;
 constexpr int32_t kJoystickButtonsFirst = 330;
 constexpr int32_t kButtonsPerJoystick = 20;
+static_assert((kKeyCodeCount - kJoystickButtonsFirst) / kButtonsPerJoystick < 256);
 
 bool IsCharacterKey(int32_t code) {
     return (code >= 33 && code <= 64 && code != 37) || (code >= 91 && code <= 122);
@@ -94,13 +95,15 @@ private:
     }
 
     // Joystick 0 stands for any joystick and is left out of the name.
+    // The codes end at kKeyCodeCount, so both numbers fit a byte; saying so lets the compiler see
+    // that the name always fits, at any optimisation level.
     static void MakeJoystickButtonName(int32_t index, char (&name)[kMaxKeyNameLength]) {
-        const int32_t joystick = index / kButtonsPerJoystick;
-        const int32_t button = index % kButtonsPerJoystick;
+        const unsigned joystick = static_cast<uint8_t>(index / kButtonsPerJoystick);
+        const unsigned button = static_cast<uint8_t>(index % kButtonsPerJoystick);
         if (joystick == 0)
-            std::snprintf(name, sizeof(name), "joystick button %d", button);
+            std::snprintf(name, sizeof(name), "joystick button %u", button);
         else
-            std::snprintf(name, sizeof(name), "joystick %d button %d", joystick, button);
+            std::snprintf(name, sizeof(name), "joystick %u button %u", joystick, button);
     }
 
     char m_Names[kKeyCodeCount][kMaxKeyNameLength];

@@ -198,13 +198,15 @@ std::string ClassWriter::ClassList() const {
             h += "#include \"" + IncludePath(name) + "\"\n";
     }
     h += "\n#include <cstdint>\n#include <memory>\n\nnamespace brask::protocol::" + m_Family + " {\n\n";
+    // The makers go through each record's own NewInstance, compiled once in its source: a shared
+    // pointer made here would instantiate its machinery for every class in every includer.
     h += "// Every class of the family with its id and a maker of an empty record.\nstruct ClassEntry {\n";
     h += "    const char* name;\n    uint32_t id;\n    std::shared_ptr<Tovrel::Wave::IObjectBase> (*make)();\n};\n\n";
     h += "inline constexpr ClassEntry kClasses[] = {\n";
     for (const SchemaClass* c : OwnClasses())
         h += "    {" + c->name + "::kTypeName, " + c->name +
-             "::kMessageId, []() -> std::shared_ptr<Tovrel::Wave::IObjectBase> { return std::make_shared<" + c->name +
-             ">(); }},\n";
+             "::kMessageId, []() -> std::shared_ptr<Tovrel::Wave::IObjectBase> { return " + c->name +
+             "().NewInstance(); }},\n";
     h += "};\n\n} // namespace brask::protocol::" + m_Family + "\n";
     return h;
 }

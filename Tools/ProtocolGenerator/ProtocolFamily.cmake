@@ -1,3 +1,5 @@
+set(ORVEX_GENERATED_RECORD_COMPILE_OPTIONS "" CACHE STRING "Compile options added to the generated protocol records (a list)")
+
 # orvex_add_protocol_library(<target> FAMILIES <name> <folder> [<name> <folder>...] [LINKS ...])
 # A static library of the generated classes of the families, each from the schema tables of its
 # folder. One generator run reads them all, since a record may name a class of another family; it
@@ -48,8 +50,11 @@ function(orvex_add_protocol_library target)
     add_library(${target} STATIC ${sources} "${stamp}")
     target_include_directories(${target} PUBLIC "${root}")
     target_link_libraries(${target} PUBLIC OrvexNet ${ARG_LINKS})
-    # Thousands of small generated functions, compiled like test code (cmake/OrvexBuild.cmake).
-    target_compile_options(${target} PRIVATE ${ORVEX_QUICK_COMPILE_OPTIONS})
+    # Thousands of small generated functions: the sanitized presets compile them at -Og.
+    target_compile_options(${target} PRIVATE ${ORVEX_GENERATED_RECORD_COMPILE_OPTIONS})
+    # A generated source defines only its class's members, so larger batches cannot clash, and each
+    # batch compiles the codec templates every record uses once for more records.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
 endfunction()
 
 # orvex_add_protocol_vocabulary(<target> TABLE <file> NAMED <enumeration>...)

@@ -67,23 +67,26 @@ KitScene::~KitScene() {
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
 }
 
-Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name,
-                                                  std::initializer_list<const char*> classNames) {
+Orvex::ScriptBehaviourLayout* KitScene::AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                                  const char* classNamespace, const char* assemblyName) {
     // With a transform, so that scene-path searches find it.
     const char* const engineComponents[] = {"Transform", nullptr};
     Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, engineComponents);
-    Orvex::ScriptBehaviourLayout* first = AddScripts(*object, classNames);
+    Orvex::ScriptBehaviourLayout* first = AddScripts(*object, classNames, classNamespace, assemblyName);
     object->Activate();
     m_Objects.push_back(object->GetInstanceID());
     return first;
 }
 
 Orvex::ScriptBehaviourLayout* KitScene::AddScripts(Orvex::GameObject& object,
-                                                   std::initializer_list<const char*> classNames) {
-    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(m_AssemblyName);
+                                                   std::initializer_list<const char*> classNames,
+                                                   const char* classNamespace, const char* assemblyName) {
+    Orvex::ManagedImage* image =
+        Orvex::ManagedRuntime::GetDomain()->OpenAssembly(assemblyName != nullptr ? assemblyName : m_AssemblyName);
     std::vector<Orvex::ScriptBehaviour*> scripts;
     for (const char* className : classNames) {
-        Orvex::ManagedClass* klass = image->FindClass(m_Namespace, className);
+        Orvex::ManagedClass* klass =
+            image->FindClass(classNamespace != nullptr ? classNamespace : m_Namespace, className);
         EXPECT_NE(klass, nullptr) << className;
         auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
             Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));

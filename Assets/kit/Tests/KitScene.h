@@ -41,11 +41,14 @@ public:
     KitScene& operator=(const KitScene&) = delete;
 
     // A new active game object of that name with components of the test assembly's classes, awoken
-    // in this order; answers the first component's layout.
-    Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames);
+    // in this order; answers the first component's layout. The classes are the scene's assembly's
+    // and namespace's unless others are named.
+    Orvex::ScriptBehaviourLayout* AddObject(const char* name, std::initializer_list<const char*> classNames,
+                                            const char* classNamespace = nullptr, const char* assemblyName = nullptr);
     // Components of the classes on an object made elsewhere, woken with it when it is active; the
     // first component's layout.
-    Orvex::ScriptBehaviourLayout* AddScripts(Orvex::GameObject& object, std::initializer_list<const char*> classNames);
+    Orvex::ScriptBehaviourLayout* AddScripts(Orvex::GameObject& object, std::initializer_list<const char*> classNames,
+                                             const char* classNamespace = nullptr, const char* assemblyName = nullptr);
     // One frame of that length, below the time manager's largest frame delta.
     void RunFrame(double seconds = kFrameSeconds);
     void RunFrames(int count);

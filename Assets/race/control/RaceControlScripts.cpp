@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race/control/RaceSceneScripts.h"
+#include "Assets/race/control/StartupRaceCalls.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -34,6 +35,7 @@ void DefineRaceControlScripts(Orvex::ManagedImage& image) {
 
 void RegisterRaceControlScripts() {
     RegisterRaceSceneAssemblies();
+    InstallStartupRaceCalls();
     Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
     if (domain->OpenAssembly(kRaceControlAssemblyName) == nullptr)
         domain->RegisterImage("Assembly-RaceControl", kRaceControlAssemblyName, &DefineRaceControlScripts);

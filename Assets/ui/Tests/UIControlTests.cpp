@@ -2,6 +2,7 @@
 // Controls, layouts, tweens and the event camera on a screen of engine game objects: touches go
 // through a real orthographic camera and real colliders, tweens run on the stepped game clock.
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
@@ -611,25 +612,9 @@ TEST(UITweener, ASubclassStepGetsTheEasedFactor) {
     EXPECT_EQ(ScriptBehaviour(tween).transform().localPosition().x, 0.0f) << "the base step did not run";
 }
 
-// Records what the kit asks of the audio area.
-class RecordingSoundPlayer : public UISoundPlayer {
-public:
-    void Play(OrvexEngine::Object clip, float volume, float pitch, bool loop) override {
-        char line[96];
-        std::snprintf(line, sizeof line, "play %s %.2f %.2f %d", NameOf(clip).c_str(), volume, pitch,
-                      loop ? 1 : 0);
-        heard.push_back(line);
-    }
-    void Stop(OrvexEngine::Object clip) override { heard.push_back("stop " + NameOf(clip)); }
-    static std::string NameOf(OrvexEngine::Object clip) { return Orvex::ManagedStringToUTF8(clip.name()); }
-
-    Heard heard;
-};
-
 TEST(UISound, AClickSoundsTheClipAtItsVolumeTimesTheKitsAndSilenceIsNotPlayed) {
     ControlScreen screen;
-    RecordingSoundPlayer player;
-    UISound::Install(&player);
+    AudioRecorder audio;
     auto* sound = screen.AddControl<UIPlaySound>("Button", {"UISprite", "UIPlaySound"}, nullptr, 0, 0);
     // Any engine object stands for a clip here.
     sound->audioClip = ScriptBehaviour(screen.m_Receiver).gameObject();
@@ -641,9 +626,9 @@ TEST(UISound, AClickSoundsTheClipAtItsVolumeTimesTheKitsAndSilenceIsNotPlayed) {
     UISound::SetSoundVolume(1);
     UISound::PlaySound(sound->audioClip, 1, 1.5f, true);
     UISound::PlaySound(OrvexEngine::Object(), 1, 1, false);
+    UISound::StopSound(ScriptBehaviour(sound).gameObject());
     UISound::StopSound(sound->audioClip);
-    UISound::Install(nullptr);
-    EXPECT_EQ(player.heard, (Heard{"play Screen 0.50 1.00 0", "play Screen 1.00 1.50 1", "stop Screen"}));
+    EXPECT_EQ(audio.heard, (Heard{"UISound Screen 0.50 1.00 0", "UISound Screen 1.00 1.50 1", "stop UISound"}));
 }
 
 // Plays each clip for two polls and records what it was asked.

@@ -465,6 +465,10 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
+    // The effect sounds, loaded once the start-up's downloads are in.
+    components.push_back(content.AddScript(*managers, Game::kStartupAssemblyName, "VuxSoundEffect", "SoundEffectLoader"));
+    if (components.back() == nullptr)
+        return false;
     for (const char* className : {"DataManager", "CupManager"}) {
         components.push_back(content.AddScript(*data, Game::kDataAssemblyName, "", className));
         if (components.back() == nullptr)

@@ -157,6 +157,30 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
     m_Held.race = std::move(race);
     m_Track = std::make_unique<RaceTrack>(cars);
     Orvex::InstallModuleInterface<IRaceManager>(&m_Held);
+    OpenEngine();
+    m_Built = m_Track->Build(m_Resources);
+    if (m_Built)
+        m_Track->Activate();
+}
+
+RaceScene::RaceScene(RaceFromDoor, int32_t cars)
+    : m_Scripting(Orvex::kMemManager, Orvex::kCreateObjectDefault),
+      m_Resources(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
+    m_Track = std::make_unique<RaceTrack>(cars);
+    OpenEngine();
+}
+
+bool RaceScene::BuildTrack() {
+    m_Held.race = Orvex::GetModuleInterface<IRaceManager>().raceData();
+    if (m_Held.race == nullptr)
+        return false;
+    m_Built = m_Track->Build(m_Resources);
+    if (m_Built)
+        m_Track->Activate();
+    return m_Built;
+}
+
+void RaceScene::OpenEngine() {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
@@ -173,9 +197,6 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
     m_Frame.GetTime().SetFixedDeltaTime(static_cast<float>(kFixedStep));
     m_Frame.GetTime().SetSteppedFrames(true);
     Orvex::SetWorldPlaying(true);
-    m_Built = m_Track->Build(m_Resources);
-    if (m_Built)
-        m_Track->Activate();
 }
 
 RaceScene::~RaceScene() {
@@ -242,7 +263,7 @@ Orvex::GameObject* RaceScene::Car(int32_t carNo) const {
 }
 
 void RaceScene::Drive() {
-    if (!Controller().ready)
+    if (!m_Built || !Controller().ready)
         return;
     // Four abreast, a row of four every 3 degrees behind the line.
     for (size_t car = m_Angles.size(); car < m_Paces.size(); ++car)

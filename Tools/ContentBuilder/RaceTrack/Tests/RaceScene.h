@@ -53,11 +53,17 @@ public:
     static constexpr double kFixedStep = 0.02;
 
     explicit RaceScene(std::shared_ptr<RaceData> race, int32_t cars = RaceTrack::kCars);
+    // The engine up without the track, whose race comes from the race door the test's objects open
+    // (the race set-up manager's) once BuildTrack is called.
+    struct RaceFromDoor {};
+    explicit RaceScene(RaceFromDoor, int32_t cars = RaceTrack::kCars);
     ~RaceScene();
     RaceScene(const RaceScene&) = delete;
     RaceScene& operator=(const RaceScene&) = delete;
 
     bool Built() const { return m_Built; }
+    // Builds and wakes the track on the race the door holds; false without one.
+    bool BuildTrack();
     // Degrees of the lap each car drives a frame once released.
     void SetPaces(std::vector<float> degreesPerFrame) { m_Paces = std::move(degreesPerFrame); }
     void RunFrame();
@@ -84,6 +90,7 @@ public:
     static void SetFailedFrameHandler(void (*handler)()) { s_FailedFrame = handler; }
 
 private:
+    void OpenEngine();
     void Drive();
 
     SteppedClock m_Clock;

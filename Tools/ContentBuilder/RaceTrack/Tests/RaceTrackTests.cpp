@@ -145,7 +145,7 @@ TEST(RaceTrack, TheCountdownReleasesTheCarsAndStartsTheClocksHalfASecondApart) {
         const float started = scene.Time() - 2.0f;
         StartSoundHandler* sound = scene.Controller().startSoundHandler;
         ASSERT_NE(sound, nullptr);
-        ASSERT_TRUE(scene.RunUntil([&] { return sound->triggerCount == 1; }, 500));
+        ASSERT_TRUE(scene.RunUntil([&] { return sound->allowPlay; }, 500));
         if (!c.teamSkill) {
             EXPECT_NEAR(scene.Time() - started, 3.0f, 1e-4f);
         }

@@ -1,0 +1,36 @@
+// Assets/startup/PlaySoundOnTriggerEntry.cpp
+#include "Assets/startup/PlaySoundOnTriggerEntry.h"
+
+#include "Assets/startup/GameSettings.h"
+#include "OrvexEngine/Api/Random.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
+
+namespace Game {
+
+void PlaySoundOnTriggerEntry::Construct() {
+    pitchDeviation = 0.2f;
+}
+
+void PlaySoundOnTriggerEntry::Awake() {
+    if (!sourceToPlayFrom)
+        sourceToPlayFrom = OrvexEngine::ScriptBehaviour(this).audio();
+    if (sourceToPlayFrom)
+        sourceToPlayFrom.clip(soundToPlay);
+}
+
+void PlaySoundOnTriggerEntry::OnTriggerEnter(OrvexEngine::Collider) {
+    const OrvexEngine::ScriptBehaviour self(this);
+    if (const OrvexEngine::AudioSource own = self.audio()) {
+        GameSettings* settings = GameSettings::GetInstance();
+        own.volume(settings != nullptr ? settings->GetSoundPlayVol() : 1.0f);
+        if (varyPitch)
+            own.pitch(OrvexEngine::Random::Range(1.0f - pitchDeviation, 1.0f + pitchDeviation));
+    }
+    if (sourceToPlayFrom)
+        sourceToPlayFrom.Play();
+    else
+        OrvexEngine::AudioSource::PlayClipAtPoint(soundToPlay, self.transform().position());
+}
+
+} // namespace Game

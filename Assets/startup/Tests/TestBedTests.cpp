@@ -1,0 +1,226 @@
+// The test bed on its component under the kit's scene, its list and race files served by the
+// loopback asset host: the buttons' layout, what a press shows, and the race a good file hands to
+// the race set-up.
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/data/RaceData.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/net/Common/GameSettings.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/protocol/account/gc_ls_game_const_table_ans.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/startup/RaceCalls.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/startup/TestBed.h"
+#include "Assets/startup/Tests/TestBedFiles.h"
+#include "Assets/ui/UIScripts.h"
+#include "OrvexEngine/Api/GUI.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Platform/Screen/ScreenManager.h"
+#include "Runtime/Testing/FileEnvironments.h"
+#include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/AssetHost/AssetHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+class TestBedEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);
+        Tovrel::Components::RegisterNetScripts();
+        RegisterStartupScripts();
+    }
+};
+
+// Over the program's engine environment.
+testing::Environment* const g_TestBedEnvironment = Orvex::FileEnvironments::Add(new TestBedEnvironment, {"TestBedTests.cpp"});
+
+class WideScreen : public Orvex::ScreenManager {
+public:
+    int32_t GetWidth() const override { return 1136; }
+    int32_t GetHeight() const override { return 640; }
+};
+
+// The buttons drawn, in order; the one captioned as asked is pressed once.
+class Buttons : public OrvexEngine::GUIDrawing {
+public:
+    bool Button(OrvexEngine::Rect position, OrvexEngine::String text) override {
+        const std::string caption = OrvexEngine::ToUTF8(text);
+        captions.push_back(caption);
+        rects.push_back(position);
+        if (caption != press)
+            return false;
+        press.clear();
+        return true;
+    }
+    std::vector<std::string> captions;
+    std::vector<OrvexEngine::Rect> rects;
+    std::string press;
+};
+
+// The race set-up of a test: the race it was handed.
+class HandedRace : public RaceCalls {
+public:
+    bool SetRaceData(std::shared_ptr<RaceData> given) override {
+        race = std::move(given);
+        return true;
+    }
+    std::shared_ptr<RaceData> race;
+};
+
+class TestBedTest : public testing::Test {
+protected:
+    TestBedTest() {
+        std::filesystem::create_directories(m_Folder.Path("testbed"));
+        Common::GameSettings::Install({{Common::GameSettings::kTestBedPath, m_Host.GetURL("/testbed/")}});
+        Orvex::SetScreenManager(&m_Screen);
+        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&m_Buttons);
+        Orvex::InstallModuleInterface<RaceCalls>(&m_Race);
+        m_Settings = reinterpret_cast<GameSettings*>(m_Scene.AddObject("Setting", {"GameSettings"}));
+        m_Scene.AddObject("Transition", {"TransitionManager"});
+        m_TestBed = reinterpret_cast<TestBed*>(m_Scene.AddObject("TestBed", {"TestBed"}));
+        m_Scene.RunFrames(2);
+    }
+    ~TestBedTest() override {
+        Orvex::InstallModuleInterface<RaceCalls>(nullptr);
+        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(nullptr);
+        Orvex::SetScreenManager(nullptr);
+        Common::GameSettings::Clear();
+        GameSettings::ClearInstance();
+    }
+
+    void Serve(const std::string& name, const std::string& text) {
+        std::ofstream(m_Folder.Path("testbed/" + name), std::ios::binary) << text;
+    }
+    // The data store, with a constant table as a first login leaves it cached.
+    void CacheConstTable() {
+        auto* data = reinterpret_cast<DataManager*>(m_Scene.AddObject("Data", {"DataManager"}, "", kDataAssemblyName));
+        data->Store().gameConstTable = std::make_shared<brask::protocol::gc_ls_game_const_table_ans>();
+    }
+    // Lists the file, draws once and presses its button, then draws again.
+    void Press(const std::string& name) {
+        Serve("_list.txt", name);
+        m_TestBed->ShowTestBedScreen();
+        m_Buttons.press = name;
+        m_TestBed->OnGUI();
+        m_Buttons.captions.clear();
+        m_Buttons.rects.clear();
+        m_TestBed->OnGUI();
+    }
+
+    Orvex::TemporaryFolder m_Folder;
+    Orvex::AssetHost m_Host{m_Folder.Path()};
+    WideScreen m_Screen;
+    Buttons m_Buttons;
+    HandedRace m_Race;
+    KitScene m_Scene{kStartupAssemblyName, "", {kUIAssemblyName, kDataAssemblyName}};
+    GameSettings* m_Settings;
+    TestBed* m_TestBed;
+};
+
+TEST_F(TestBedTest, TwelveFilesGiveThreeRowsOfFiveAndAFinalLineFeedOneMoreEmptyButton) {
+    std::string list;
+    for (int file = 1; file <= 12; ++file)
+        list += (file > 1 ? "\n" : "") + std::to_string(file) + ".txt";
+    Serve("_list.txt", list);
+    m_TestBed->ShowTestBedScreen();
+    EXPECT_TRUE(m_Settings->testBedLaunched);
+    m_TestBed->OnGUI();
+    ASSERT_EQ(m_Buttons.rects.size(), 12u);
+    EXPECT_EQ(m_TestBed->column, 3);
+    // Usable 1056 x 480: buttons 195 x 146, 20 apart, the first row 120 down.
+    const OrvexEngine::Rect last = m_Buttons.rects[11];
+    EXPECT_EQ(last.x, 255.0f);
+    EXPECT_EQ(last.y, 452.0f);
+    EXPECT_EQ(last.width, 195.0f);
+    EXPECT_EQ(last.height, 146.0f);
+    EXPECT_EQ(m_Buttons.captions[11], "12.txt");
+
+    Serve("_list.txt", list + "\n");
+    m_TestBed->ShowTestBedScreen();
+    m_Buttons.captions.clear();
+    m_Buttons.rects.clear();
+    m_TestBed->OnGUI();
+    ASSERT_EQ(m_Buttons.captions.size(), 13u);
+    EXPECT_EQ(m_Buttons.captions.back(), "");
+    EXPECT_EQ(m_TestBed->column, 3);
+}
+
+TEST_F(TestBedTest, WithoutACachedConstantTableAPressAsksForTheFirstRequest) {
+    Serve("race.txt", TestBedFiles::RaceFile({TestBedFiles::CarLine(101)}, TestBedFiles::kRaceLine));
+    Press("race.txt");
+    EXPECT_EQ(m_Buttons.captions, std::vector<std::string>{TestBed::kNoConstTable});
+    EXPECT_EQ(m_Race.race, nullptr);
+}
+
+// A bad field after the tuning line used to leave that tuning and the earlier cars applied.
+TEST_F(TestBedTest, ABadFileIsShownAsOneAndAppliesNothing) {
+    CacheConstTable();
+    const std::string car = TestBedFiles::CarLine(101);
+    m_Settings->sliderControllerSensitivity = 0.5f;
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"short.txt", TestBedFiles::RaceFile(
+                                         {car.substr(0, car.rfind('\t'))}, TestBedFiles::kRaceLine)},
+                                     {"field.txt", TestBedFiles::RaceFile({car, "102\tfast" + car.substr(car.find('\t', 4))},
+                                                                          TestBedFiles::kRaceLine)},
+                                     {"absent.txt", ""}}) {
+        if (!text.empty())
+            Serve(name, text);
+        Press(name);
+        EXPECT_EQ(m_Buttons.captions, std::vector<std::string>{"bad file \n" + name});
+        EXPECT_TRUE(m_TestBed->isActive) << name;
+    }
+    EXPECT_EQ(m_Settings->sliderControllerSensitivity, 0.5f) << "the tuning line stays unapplied";
+    EXPECT_EQ(m_TestBed->trackNo, 0);
+    EXPECT_EQ(m_Race.race, nullptr);
+}
+
+TEST_F(TestBedTest, AGoodFileHandsItsRaceOverWithThePlayerAtItsPlace) {
+    CacheConstTable();
+    struct Case {
+        const char* place;
+        std::vector<int32_t> grid;
+    };
+    for (const Case& c : {Case{"3", {2, 0, 1, 3, 4}}, Case{"1", {0, 1, 2, 3, 4}}}) {
+        std::vector<std::string> cars;
+        for (int32_t car = 0; car < 5; ++car)
+            cars.push_back(TestBedFiles::CarLine(101 + car));
+        Serve("race.txt", TestBedFiles::RaceFile(cars, std::string("9\ttrue\t2\t") + c.place + "\t12\t6\t0\tTrue\t1\t3"));
+        m_TestBed->isActive = true;
+        Press("race.txt");
+        ASSERT_NE(m_Race.race, nullptr) << c.place;
+        const RaceData& race = *m_Race.race;
+        EXPECT_EQ(race.startPosition, c.grid) << c.place;
+        EXPECT_EQ(race.numOfPlayer, 5);
+        EXPECT_EQ(race.raceCarData.size(), 5u);
+        EXPECT_EQ(race.raceCarData[4]->carNo, 105);
+        EXPECT_EQ(race.trackNo, 9);
+        EXPECT_TRUE(race.isReverseTrack);
+        EXPECT_EQ(race.numOfLap, 2);
+        EXPECT_EQ(race.weather, 2);
+        EXPECT_EQ(race.raceMode, RaceMode::StatTest);
+        EXPECT_EQ(race.wrongWay, 1);
+        EXPECT_EQ(race.obstacles, 3);
+        EXPECT_TRUE(race.allowAINitro);
+        EXPECT_EQ(race.solverIterationCountMax, 12);
+        EXPECT_EQ(race.solverIterationCountMin, 6);
+        EXPECT_EQ(race.finishedPosition, std::vector<int32_t>(5, -1));
+        EXPECT_EQ(m_Settings->topWheelSensitivityMin, 0.25f);
+        EXPECT_EQ(m_Settings->sliderControllerSensitivityEdge10, 9.25f);
+        EXPECT_FALSE(m_TestBed->isActive) << "the buttons go once the race starts";
+        EXPECT_TRUE(m_Buttons.captions.empty());
+        m_Race.race = nullptr;
+    }
+}
+
+} // namespace
+} // namespace Game
