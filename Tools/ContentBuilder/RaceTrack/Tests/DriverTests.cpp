@@ -5,6 +5,10 @@
 
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudCalls.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/race/drivers/AIManager.h"
 #include "Assets/race/drivers/AINitroPointTransmitter.h"
 #include "Assets/race/drivers/AINitroStartHelper.h"
@@ -263,6 +267,51 @@ TEST_F(DriverTest, AStartModifierOfOneOrMoreAndANitroChanceOfZeroNeverFire) {
     point->nitroChance = 1.0f;
     point->OnTriggerEnter(collider);
     EXPECT_EQ(driver->carBaseLogic->toConsumeAiNitro, 0.3f);
+}
+
+TEST_F(DriverTest, ThePlayersDriverOnTheDisplayOpensTheThrottleAndSteersBySlider) {
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return static_cast<bool>(m_Scene.Controller().uiIngameGO); }, 500));
+    m_Scene.RunFrames(2);
+    const GameObject hud = m_Scene.Controller().uiIngameGO;
+    auto* driver = hud.GetComponent<CarControllerUserInput>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->outputAccelerator, 1.0f);
+    EXPECT_EQ(static_cast<CarControllerLogic*>(driver), hud.GetComponent<CarControllerLogic>());
+    // As the local car does when it takes the display's driver.
+    driver->carBaseLogic = GameObject::Find("Car0").GetComponent<CarBaseLogic>();
+    HudSlider* slider = driver->slider;
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FALSE(slider->ignoreDrag);
+    // The default gain 0.2; letting go puts the slider back to the centre.
+    slider->set_value(0.75f);
+    EXPECT_FLOAT_EQ(driver->outputSteering, 0.1f);
+    slider->set_value(0.05f);
+    EXPECT_FLOAT_EQ(driver->outputSteering, -0.95f * 0.2f);
+    slider->OnPressBackground(OrvexEngine::ScriptBehaviour(slider).gameObject(), false);
+    EXPECT_EQ(driver->outputSteering, 0.0f);
+    EXPECT_EQ(slider->get_value(), 0.5f);
+    // Nitro is asked for only while the car may fire and has some left.
+    driver->carBaseLogic->nitroPossible = true;
+    driver->carBaseLogic->nitroVol = 0.0f;
+    driver->OnNitroPress();
+    EXPECT_FALSE(driver->UI_controls_Nitro_down);
+    driver->carBaseLogic->nitroVol = 0.4f;
+    driver->OnNitroPress();
+    EXPECT_TRUE(driver->UI_controls_Nitro_down);
+}
+
+TEST_F(DriverTest, ASliderIgnoresTouchesUntilItsDriverIsSetUp) {
+    const GameObject object("LoneSlider");
+    auto* slider = object.AddComponent<HudSlider>();
+    bool finished = false;
+    bool* flag = &finished;
+    slider->onDragFinished = MakeDelegate<UISlider::OnDragFinished>([flag] { *flag = true; });
+    slider->OnPressBackground(object, false);
+    EXPECT_FALSE(finished);
+    slider->ignoreDrag = false;
+    slider->OnPressForeground(object, false);
+    EXPECT_TRUE(finished);
+    OrvexEngine::Object::DestroyImmediate(object);
 }
 
 } // namespace
