@@ -21,6 +21,7 @@
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Quaternion.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -134,6 +135,43 @@ TEST_F(DriverTest, EachCarCopiesTheLineOfItsDirectionAndWrongWaySizedByThatLine)
         EXPECT_EQ(Orvex::ManagedArrayGetLength(driver->aiBiasedPath), c.points);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(driver));
     }
+}
+
+TEST_F(DriverTest, AStandingCarStepsBackAPointEachTimeItsStuckCounterPassesItsMark) {
+    // A car of its own whose logic does nothing but answer the driver: kinematic, standing still.
+    GameObject car("StandingCar");
+    car.AddComponent<OrvexEngine::Rigidbody>().isKinematic(true);
+    auto* logic = car.AddComponent<CarBaseLogic>();
+    OrvexEngine::ScriptBehaviour(logic).enabled(false);
+    logic->carId = 1;
+    logic->rigidBody = car.GetComponent<OrvexEngine::Rigidbody>();
+    logic->carMaxSpeedP3 = 50.0f;
+    // Nearer the last point of the line than the first: after point 0 it jumps there.
+    const Orvex::Vector3f place = RaceTrack::PointOnLap(-15.0f);
+    car.transform().position({place.x, place.y, place.z});
+    auto* driver = car.AddComponent<CarControllerAI>();
+    m_Scene.RunFrame();
+    ASSERT_EQ(driver->currentNavPoint, 1);
+    EXPECT_FLOAT_EQ(driver->speedModifier, -0.125f) << "car 1 starts held back";
+    logic->ready = true;
+    // A held-back car is not stuck.
+    driver->speedModifier = -0.5f;
+    driver->speedModifierTime = 0.0f;
+    m_Scene.RunFrames(40);
+    EXPECT_EQ(driver->stuckCounter, 0.0f);
+    EXPECT_EQ(driver->currentNavPoint, 1);
+    EXPECT_FLOAT_EQ(driver->outputAccelerator, 0.5f);
+    driver->speedModifier = 0.0f;
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return driver->currentNavPoint == 0; }, 40));
+    EXPECT_NEAR(driver->stuckCounter, 0.4f, 1e-5f);
+    // A further 0.2 s of standing: from point 0 to the nearest point of the line.
+    m_Scene.RunFrames(10);
+    EXPECT_EQ(driver->currentNavPoint, 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return driver->currentNavPoint != 0; }, 2));
+    EXPECT_EQ(driver->currentNavPoint, RaceTrack::kLinePoints - 1);
+    EXPECT_EQ(driver->outputAccelerator, 1.0f);
+    EXPECT_EQ(driver->outputBreak, 0.0f);
+    OrvexEngine::Object::DestroyImmediate(car);
 }
 
 TEST_F(DriverTest, WithoutNavigationPointsTheDriversMakeNoDecisionsLoggedOnce) {
