@@ -9,6 +9,7 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/race/drivers/AIManager.h"
 #include "Assets/race/drivers/AINitroPointTransmitter.h"
 #include "Assets/race/drivers/AINitroStartHelper.h"
@@ -336,6 +337,43 @@ TEST_F(DriverTest, ThePlayersDriverOnTheDisplayOpensTheThrottleAndSteersBySlider
     driver->carBaseLogic->nitroVol = 0.4f;
     driver->OnNitroPress();
     EXPECT_TRUE(driver->UI_controls_Nitro_down);
+}
+
+TEST_F(DriverTest, FlippedZonesMirrorTheWheelCentreAndTheCornerSquare) {
+    const GameObject options("Options");
+    GameSettings* settings = options.AddComponent<GameSettings>();
+    ASSERT_EQ(GameSettings::GetInstance(), settings);
+    settings->viewMode = BEHIND_VIEW;
+    CarControllerUserInput input{};
+    input.Construct();
+    // Right of the mirrored centre 0.825, at its height: a quarter turn the other way.
+    for (const bool flip : {false, true}) {
+        settings->flip = flip;
+        input.InitSteerIndex();
+        input.steeringTorque = 0.0f;
+        input.WheelTouch(1, OrvexEngine::TouchPhase::Began, 0.7f, 2.0f / 9.0f);
+        EXPECT_EQ(input.inputSteeringTouchIndex, flip ? 1 : -1) << flip;
+        EXPECT_NEAR(input.steeringTorque, flip ? -0.4757f : 0.0f, 5e-4f) << flip;
+    }
+    // In top view the wheel is the way the car should go: the car heads along x, so a touch to the
+    // right of the centre is a quarter turn off its heading, full lock.
+    settings->flip = false;
+    settings->viewMode = TOP_VIEW;
+    const float camera = BaseGameLogic::directionOfCamera;
+    BaseGameLogic::directionOfCamera = 0.0f;
+    input.InitSteerIndex();
+    input.car0Trans = GameObject::Find("Car0").transform();
+    input.car0Trans.rotation(OrvexEngine::Quaternion{0, 0, 0, 1});
+    input.WheelTouch(2, OrvexEngine::TouchPhase::Began, 0.3f, 2.0f / 9.0f);
+    EXPECT_NEAR(input.controlWheelAngle, 90.0f, 1e-3f);
+    EXPECT_EQ(input.steeringTorque, -1.0f);
+    input.WheelTouch(2, OrvexEngine::TouchPhase::Moved, 0.175f + 0.1f * 0.5f, 2.0f / 9.0f - 0.1f * 0.8660254f);
+    EXPECT_NEAR(input.steeringTorque, -0.5f, 1e-4f) << "30 degrees off is half lock";
+    BaseGameLogic::directionOfCamera = 90.0f;
+    input.WheelTouch(2, OrvexEngine::TouchPhase::Moved, 0.3f, 2.0f / 9.0f);
+    EXPECT_EQ(input.steeringTorque, 0.0f) << "the camera's heading comes off";
+    BaseGameLogic::directionOfCamera = camera;
+    OrvexEngine::Object::DestroyImmediate(options);
 }
 
 TEST_F(DriverTest, ASliderIgnoresTouchesUntilItsDriverIsSetUp) {
