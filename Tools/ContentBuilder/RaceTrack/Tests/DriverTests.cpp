@@ -6,6 +6,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
@@ -68,7 +69,11 @@ void SetPointsActive(const char* prefix, std::initializer_list<int> indices, boo
 
 class DriverTest : public testing::Test {
 protected:
-    DriverTest() { EXPECT_TRUE(m_Scene.Built()); }
+    DriverTest() {
+        EXPECT_TRUE(m_Scene.Built());
+        // The race's set-up spawns the cars from the track's prefab.
+        EXPECT_TRUE(m_Scene.RunUntil([] { return static_cast<bool>(GameObject::Find("Car3")); }, 500));
+    }
 
     CarControllerAI* AddDriver(int car) {
         const GameObject object = GameObject::Find("Car" + std::to_string(car));
@@ -337,6 +342,22 @@ TEST_F(DriverTest, ThePlayersDriverOnTheDisplayOpensTheThrottleAndSteersBySlider
     driver->carBaseLogic->nitroVol = 0.4f;
     driver->OnNitroPress();
     EXPECT_TRUE(driver->UI_controls_Nitro_down);
+
+    // Once the camera move is over, the wheel with no finger on it returns by 0.1 a frame.
+    driver->enableRotateWheel = true;
+    driver->InitSteerIndex();
+    driver->steeringTorque = 0.55f;
+    for (const float torque : {0.45f, 0.35f, 0.25f, 0.15f, 0.05f, 0.0f, 0.0f}) {
+        m_Scene.RunFrame();
+        EXPECT_NEAR(driver->steeringTorque, torque, 1e-5f);
+        EXPECT_EQ(driver->outputSteering, driver->steeringTorque);
+    }
+    // While the game is paused the outputs keep their values.
+    driver->steeringTorque = driver->outputSteering = -0.3f;
+    GlobalEventController::PauseGame(true);
+    m_Scene.RunFrames(3);
+    GlobalEventController::PauseGame(false);
+    EXPECT_EQ(driver->outputSteering, -0.3f);
 }
 
 TEST_F(DriverTest, FlippedZonesMirrorTheWheelCentreAndTheCornerSquare) {

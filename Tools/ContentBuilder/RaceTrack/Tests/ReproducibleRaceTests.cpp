@@ -10,6 +10,7 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Runtime/ScriptBindings/RandomBindings.h"
@@ -31,7 +32,7 @@ namespace {
 
 constexpr const char* kTraceVariable = "ORVEX_RACE_TRACE";
 constexpr uint32_t kSeed = 20260;
-constexpr int32_t kLaps = 1;
+constexpr int32_t kLaps = 2;
 constexpr int32_t kFramesToFinish = 20000;
 
 class ReplayEnvironment : public testing::Environment {
@@ -75,6 +76,35 @@ private:
     std::vector<char> m_Bytes;
 };
 
+// A league race whose cars have what driving needs: bands, grips, steering and nitro.
+std::shared_ptr<RaceData> LeagueRace() {
+    std::shared_ptr<RaceData> race = TrackRace(RaceTrack::kCars, kLaps);
+    for (const std::shared_ptr<RaceCarData>& car : race->raceCarData) {
+        car->mass = 1.2f;
+        car->drag = 0.25f;
+        car->angularDrag = 4.0f;
+        car->accelP1 = 9.0f;
+        car->accelP2 = 7.0f;
+        car->accelP3 = 5.0f;
+        car->speedP1 = 6.0f;
+        car->speedP2 = 12.0f;
+        car->speedP3 = 18.0f;
+        car->gripP1 = 0.95f;
+        car->gripP2 = 0.85f;
+        car->gripP3 = 0.75f;
+        car->steer = 320.0f;
+        car->brakePower = 0.2f;
+        car->nitroVol = 0.6f;
+        car->nitroPower = 8.0f;
+        car->nitroSpeed = 2.5f;
+        car->nitroCharge = 0.002f;
+        car->dynamicFriction2 = 0.5f;
+        car->staticFriction = 0.9f;
+        car->staticFriction2 = 0.9f;
+    }
+    return race;
+}
+
 bool Finished() {
     return BaseGameLogic::gameUIHandler != nullptr && BaseGameLogic::gameUIHandler->Calls().raceFinished;
 }
@@ -87,13 +117,22 @@ TEST(ReproducibleRace, RecordOneRace) {
     GameManager::isAutoDrive = true;
     GameManager::isPlayLeague = true;
     Orvex::SeedScriptRandom(kSeed);
-    RaceScene scene(TrackRace(RaceTrack::kCars, kLaps));
+    RaceScene scene(LeagueRace());
     ASSERT_TRUE(scene.Built());
+    // The player's options, which the local car's steering speed comes from.
+    ASSERT_NE(scene.Track().AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings"), nullptr);
     Trace trace;
     int32_t releaseFrame = -1;
-    const OrvexEngine::Transform car = OrvexEngine::GameObject::Find("Car0").transform();
-    const CarBaseLogic* logic = OrvexEngine::GameObject::Find("Car0").GetComponent<CarBaseLogic>();
     int32_t frame = 0;
+    // The set-up spawns the cars, the local car "Car0" first.
+    for (; frame < kFramesToFinish && !OrvexEngine::GameObject::Find("Car0"); ++frame)
+        scene.RunFrame();
+    trace.Add(frame);
+    const OrvexEngine::GameObject local = OrvexEngine::GameObject::Find("Car0");
+    ASSERT_TRUE(local);
+    const OrvexEngine::Transform car = local.transform();
+    const CarBaseLogic* logic = local.GetComponent<CarBaseLogic>();
+    ASSERT_NE(logic, nullptr);
     for (; frame < kFramesToFinish && !Finished(); ++frame) {
         scene.RunFrame();
         if (releaseFrame < 0 && scene.Controller().ready)
@@ -103,6 +142,9 @@ TEST(ReproducibleRace, RecordOneRace) {
         trace.Add(logic->nitroVol);
     }
     ASSERT_TRUE(Finished()) << "the race did not finish in " << kFramesToFinish << " frames";
+    EXPECT_GE(releaseFrame, 0);
+    EXPECT_EQ(scene.Hud().finishedOrder.size(), static_cast<size_t>(RaceTrack::kCars));
+    EXPECT_GT(scene.Race().raceTime[0], 0.0f) << "the local car finished";
     trace.Add(releaseFrame);
     trace.Add(frame);
     trace.AddAll(scene.Hud().finishedOrder);
