@@ -2,6 +2,7 @@
 // computer drivers gather and copy, the wall sensor's rays, the car avoidance, the track's nitro
 // volumes and the player's driver on the display.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
@@ -37,17 +38,8 @@
 namespace Game {
 namespace {
 
-class DriverSceneEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        OpenRaceSceneEnvironment();
-        RaceScene::SetFailedFrameHandler([] { ADD_FAILURE() << "a frame of the player loop failed"; });
-    }
-    void TearDown() override { CloseRaceSceneEnvironment(); }
-};
-
 [[maybe_unused]] testing::Environment* const g_Environment =
-    testing::AddGlobalTestEnvironment(new DriverSceneEnvironment);
+    testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
 
 using OrvexEngine::GameObject;
 using OrvexEngine::Vector3;
