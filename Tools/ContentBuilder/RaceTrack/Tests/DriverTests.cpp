@@ -13,8 +13,10 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/race/drivers/AIManager.h"
+#include "Assets/race/drivers/AINitroEndHelper.h"
 #include "Assets/race/drivers/AINitroPointTransmitter.h"
 #include "Assets/race/drivers/AINitroStartHelper.h"
+#include "Assets/race/drivers/AISlowDownHandler.h"
 #include "Assets/race/drivers/CarAICollisionHandler.h"
 #include "Assets/race/drivers/CarControllerAI.h"
 #include "Assets/race/drivers/CarControllerUserInput.h"
@@ -303,6 +305,45 @@ TEST_F(DriverTest, AStartModifierOfOneOrMoreAndANitroChanceOfZeroNeverFire) {
     point->nitroChance = 1.0f;
     point->OnTriggerEnter(collider);
     EXPECT_EQ(driver->carBaseLogic->toConsumeAiNitro, 0.3f);
+}
+
+TEST_F(DriverTest, ASpeedCapOfTheRacesDirectionHoldsAFasterCarAndLetsThePlayerByUnlessTheGameDrives) {
+    const GameObject volumes("SpeedCaps");
+    auto* forward = volumes.AddComponent<AISlowDownHandler>();
+    forward->speedLimit = 20.0f;
+    auto* reverse = volumes.AddComponent<AISlowDownHandler>();
+    reverse->reverse = true;
+    reverse->speedLimit = 5.0f;
+    auto* end = volumes.AddComponent<AINitroEndHelper>();
+    m_Scene.RunFrame();
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(forward).enabled());
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(reverse).enabled()) << "a volume of reverse races";
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(end).enabled()) << "a final-lap volume of reverse races";
+
+    const auto collider = [](int car) {
+        return GameObject::Find("Car" + std::to_string(car)).transform().Find("LogicCollider").GetComponent<OrvexEngine::Collider>();
+    };
+    struct Case {
+        int car;
+        float speed;
+        bool autoDrive, capped;
+    };
+    const Case cases[] = {{1, 30.0f, false, true}, {2, 10.0f, false, false}, {0, 30.0f, false, false},
+                          {0, 30.0f, true, true}};
+    collider(0).gameObject().tag("PlayerCar");
+    for (const Case& c : cases) {
+        CarBaseLogic* car = GameObject::Find("Car" + std::to_string(c.car)).GetComponent<CarBaseLogic>();
+        car->isSlowDown = false;
+        car->carCurrentSpeed = c.speed;
+        GameManager::isAutoDrive = c.autoDrive;
+        reverse->OnTriggerEnter(collider(c.car));
+        EXPECT_FALSE(car->isSlowDown) << "a switched-off volume never fires";
+        forward->OnTriggerEnter(collider(c.car));
+        GameManager::isAutoDrive = false;
+        EXPECT_EQ(car->isSlowDown, c.capped) << c.car << " " << c.speed << " " << c.autoDrive;
+        EXPECT_EQ(car->slowDownSpeed, c.capped ? 20.0f : car->slowDownSpeed);
+    }
+    OrvexEngine::Object::DestroyImmediate(volumes);
 }
 
 TEST_F(DriverTest, ThePlayersDriverOnTheDisplayOpensTheThrottleAndSteersBySlider) {
