@@ -2,12 +2,21 @@
 // computer drivers gather and copy, the wall sensor's rays, the car avoidance, the track's nitro
 // volumes and the player's driver on the display.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/GlobalEventController.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudCalls.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/race/drivers/AIManager.h"
+#include "Assets/race/drivers/AINitroEndHelper.h"
 #include "Assets/race/drivers/AINitroPointTransmitter.h"
 #include "Assets/race/drivers/AINitroStartHelper.h"
+#include "Assets/race/drivers/AISlowDownHandler.h"
 #include "Assets/race/drivers/CarAICollisionHandler.h"
 #include "Assets/race/drivers/CarControllerAI.h"
 #include "Assets/race/drivers/CarControllerUserInput.h"
@@ -17,6 +26,7 @@
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Quaternion.h"
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -30,17 +40,8 @@
 namespace Game {
 namespace {
 
-class DriverSceneEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        OpenRaceSceneEnvironment();
-        RaceScene::SetFailedFrameHandler([] { ADD_FAILURE() << "a frame of the player loop failed"; });
-    }
-    void TearDown() override { CloseRaceSceneEnvironment(); }
-};
-
 [[maybe_unused]] testing::Environment* const g_Environment =
-    testing::AddGlobalTestEnvironment(new DriverSceneEnvironment);
+    testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
 
 using OrvexEngine::GameObject;
 using OrvexEngine::Vector3;
@@ -134,6 +135,43 @@ TEST_F(DriverTest, EachCarCopiesTheLineOfItsDirectionAndWrongWaySizedByThatLine)
         EXPECT_EQ(Orvex::ManagedArrayGetLength(driver->aiBiasedPath), c.points);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(driver));
     }
+}
+
+TEST_F(DriverTest, AStandingCarStepsBackAPointEachTimeItsStuckCounterPassesItsMark) {
+    // A car of its own whose logic does nothing but answer the driver: kinematic, standing still.
+    GameObject car("StandingCar");
+    car.AddComponent<OrvexEngine::Rigidbody>().isKinematic(true);
+    auto* logic = car.AddComponent<CarBaseLogic>();
+    OrvexEngine::ScriptBehaviour(logic).enabled(false);
+    logic->carId = 1;
+    logic->rigidBody = car.GetComponent<OrvexEngine::Rigidbody>();
+    logic->carMaxSpeedP3 = 50.0f;
+    // Nearer the last point of the line than the first: after point 0 it jumps there.
+    const Orvex::Vector3f place = RaceTrack::PointOnLap(-15.0f);
+    car.transform().position({place.x, place.y, place.z});
+    auto* driver = car.AddComponent<CarControllerAI>();
+    m_Scene.RunFrame();
+    ASSERT_EQ(driver->currentNavPoint, 1);
+    EXPECT_FLOAT_EQ(driver->speedModifier, -0.125f) << "car 1 starts held back";
+    logic->ready = true;
+    // A held-back car is not stuck.
+    driver->speedModifier = -0.5f;
+    driver->speedModifierTime = 0.0f;
+    m_Scene.RunFrames(40);
+    EXPECT_EQ(driver->stuckCounter, 0.0f);
+    EXPECT_EQ(driver->currentNavPoint, 1);
+    EXPECT_FLOAT_EQ(driver->outputAccelerator, 0.5f);
+    driver->speedModifier = 0.0f;
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return driver->currentNavPoint == 0; }, 40));
+    EXPECT_NEAR(driver->stuckCounter, 0.4f, 1e-5f);
+    // A further 0.2 s of standing: from point 0 to the nearest point of the line.
+    m_Scene.RunFrames(10);
+    EXPECT_EQ(driver->currentNavPoint, 0);
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return driver->currentNavPoint != 0; }, 2));
+    EXPECT_EQ(driver->currentNavPoint, RaceTrack::kLinePoints - 1);
+    EXPECT_EQ(driver->outputAccelerator, 1.0f);
+    EXPECT_EQ(driver->outputBreak, 0.0f);
+    OrvexEngine::Object::DestroyImmediate(car);
 }
 
 TEST_F(DriverTest, WithoutNavigationPointsTheDriversMakeNoDecisionsLoggedOnce) {
@@ -267,6 +305,143 @@ TEST_F(DriverTest, AStartModifierOfOneOrMoreAndANitroChanceOfZeroNeverFire) {
     point->nitroChance = 1.0f;
     point->OnTriggerEnter(collider);
     EXPECT_EQ(driver->carBaseLogic->toConsumeAiNitro, 0.3f);
+}
+
+TEST_F(DriverTest, ASpeedCapOfTheRacesDirectionHoldsAFasterCarAndLetsThePlayerByUnlessTheGameDrives) {
+    const GameObject volumes("SpeedCaps");
+    auto* forward = volumes.AddComponent<AISlowDownHandler>();
+    forward->speedLimit = 20.0f;
+    auto* reverse = volumes.AddComponent<AISlowDownHandler>();
+    reverse->reverse = true;
+    reverse->speedLimit = 5.0f;
+    auto* end = volumes.AddComponent<AINitroEndHelper>();
+    m_Scene.RunFrame();
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(forward).enabled());
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(reverse).enabled()) << "a volume of reverse races";
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(end).enabled()) << "a final-lap volume of reverse races";
+
+    const auto collider = [](int car) {
+        return GameObject::Find("Car" + std::to_string(car)).transform().Find("LogicCollider").GetComponent<OrvexEngine::Collider>();
+    };
+    struct Case {
+        int car;
+        float speed;
+        bool autoDrive, capped;
+    };
+    const Case cases[] = {{1, 30.0f, false, true}, {2, 10.0f, false, false}, {0, 30.0f, false, false},
+                          {0, 30.0f, true, true}};
+    collider(0).gameObject().tag("PlayerCar");
+    for (const Case& c : cases) {
+        CarBaseLogic* car = GameObject::Find("Car" + std::to_string(c.car)).GetComponent<CarBaseLogic>();
+        car->isSlowDown = false;
+        car->carCurrentSpeed = c.speed;
+        GameManager::isAutoDrive = c.autoDrive;
+        reverse->OnTriggerEnter(collider(c.car));
+        EXPECT_FALSE(car->isSlowDown) << "a switched-off volume never fires";
+        forward->OnTriggerEnter(collider(c.car));
+        GameManager::isAutoDrive = false;
+        EXPECT_EQ(car->isSlowDown, c.capped) << c.car << " " << c.speed << " " << c.autoDrive;
+        EXPECT_EQ(car->slowDownSpeed, c.capped ? 20.0f : car->slowDownSpeed);
+    }
+    OrvexEngine::Object::DestroyImmediate(volumes);
+}
+
+TEST_F(DriverTest, ThePlayersDriverOnTheDisplayOpensTheThrottleAndSteersBySlider) {
+    ASSERT_TRUE(m_Scene.RunUntil([&] { return static_cast<bool>(m_Scene.Controller().uiIngameGO); }, 500));
+    m_Scene.RunFrames(2);
+    const GameObject hud = m_Scene.Controller().uiIngameGO;
+    auto* driver = hud.GetComponent<CarControllerUserInput>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->outputAccelerator, 1.0f);
+    EXPECT_EQ(static_cast<CarControllerLogic*>(driver), hud.GetComponent<CarControllerLogic>());
+    // As the local car does when it takes the display's driver.
+    driver->carBaseLogic = GameObject::Find("Car0").GetComponent<CarBaseLogic>();
+    HudSlider* slider = driver->slider;
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FALSE(slider->ignoreDrag);
+    // The default gain 0.2; letting go puts the slider back to the centre.
+    slider->set_value(0.75f);
+    EXPECT_FLOAT_EQ(driver->outputSteering, 0.1f);
+    slider->set_value(0.05f);
+    EXPECT_FLOAT_EQ(driver->outputSteering, -0.95f * 0.2f);
+    slider->OnPressBackground(OrvexEngine::ScriptBehaviour(slider).gameObject(), false);
+    EXPECT_EQ(driver->outputSteering, 0.0f);
+    EXPECT_EQ(slider->get_value(), 0.5f);
+    // Nitro is asked for only while the car may fire and has some left.
+    driver->carBaseLogic->nitroPossible = true;
+    driver->carBaseLogic->nitroVol = 0.0f;
+    driver->OnNitroPress();
+    EXPECT_FALSE(driver->UI_controls_Nitro_down);
+    driver->carBaseLogic->nitroVol = 0.4f;
+    driver->OnNitroPress();
+    EXPECT_TRUE(driver->UI_controls_Nitro_down);
+
+    // Once the camera move is over, the wheel with no finger on it returns by 0.1 a frame.
+    driver->enableRotateWheel = true;
+    driver->InitSteerIndex();
+    driver->steeringTorque = 0.55f;
+    for (const float torque : {0.45f, 0.35f, 0.25f, 0.15f, 0.05f, 0.0f, 0.0f}) {
+        m_Scene.RunFrame();
+        EXPECT_NEAR(driver->steeringTorque, torque, 1e-5f);
+        EXPECT_EQ(driver->outputSteering, driver->steeringTorque);
+    }
+    // While the game is paused the outputs keep their values.
+    driver->steeringTorque = driver->outputSteering = -0.3f;
+    GlobalEventController::PauseGame(true);
+    m_Scene.RunFrames(3);
+    GlobalEventController::PauseGame(false);
+    EXPECT_EQ(driver->outputSteering, -0.3f);
+}
+
+TEST_F(DriverTest, FlippedZonesMirrorTheWheelCentreAndTheCornerSquare) {
+    const GameObject options("Options");
+    GameSettings* settings = options.AddComponent<GameSettings>();
+    ASSERT_EQ(GameSettings::GetInstance(), settings);
+    settings->viewMode = BEHIND_VIEW;
+    CarControllerUserInput input{};
+    input.Construct();
+    // Right of the mirrored centre 0.825, at its height: a quarter turn the other way.
+    for (const bool flip : {false, true}) {
+        settings->flip = flip;
+        input.InitSteerIndex();
+        input.steeringTorque = 0.0f;
+        input.WheelTouch(1, OrvexEngine::TouchPhase::Began, 0.7f, 2.0f / 9.0f);
+        EXPECT_EQ(input.inputSteeringTouchIndex, flip ? 1 : -1) << flip;
+        EXPECT_NEAR(input.steeringTorque, flip ? -0.4757f : 0.0f, 5e-4f) << flip;
+    }
+    // In top view the wheel is the way the car should go: the car heads along x, so a touch to the
+    // right of the centre is a quarter turn off its heading, full lock.
+    settings->flip = false;
+    settings->viewMode = TOP_VIEW;
+    const float camera = BaseGameLogic::directionOfCamera;
+    BaseGameLogic::directionOfCamera = 0.0f;
+    input.InitSteerIndex();
+    input.car0Trans = GameObject::Find("Car0").transform();
+    input.car0Trans.rotation(OrvexEngine::Quaternion{0, 0, 0, 1});
+    input.WheelTouch(2, OrvexEngine::TouchPhase::Began, 0.3f, 2.0f / 9.0f);
+    EXPECT_NEAR(input.controlWheelAngle, 90.0f, 1e-3f);
+    EXPECT_EQ(input.steeringTorque, -1.0f);
+    input.WheelTouch(2, OrvexEngine::TouchPhase::Moved, 0.175f + 0.1f * 0.5f, 2.0f / 9.0f - 0.1f * 0.8660254f);
+    EXPECT_NEAR(input.steeringTorque, -0.5f, 1e-4f) << "30 degrees off is half lock";
+    BaseGameLogic::directionOfCamera = 90.0f;
+    input.WheelTouch(2, OrvexEngine::TouchPhase::Moved, 0.3f, 2.0f / 9.0f);
+    EXPECT_EQ(input.steeringTorque, 0.0f) << "the camera's heading comes off";
+    BaseGameLogic::directionOfCamera = camera;
+    OrvexEngine::Object::DestroyImmediate(options);
+}
+
+TEST_F(DriverTest, ASliderIgnoresTouchesUntilItsDriverIsSetUp) {
+    const GameObject object("LoneSlider");
+    auto* slider = object.AddComponent<HudSlider>();
+    bool finished = false;
+    bool* flag = &finished;
+    slider->onDragFinished = MakeDelegate<UISlider::OnDragFinished>([flag] { *flag = true; });
+    slider->OnPressBackground(object, false);
+    EXPECT_FALSE(finished);
+    slider->ignoreDrag = false;
+    slider->OnPressForeground(object, false);
+    EXPECT_TRUE(finished);
+    OrvexEngine::Object::DestroyImmediate(object);
 }
 
 } // namespace

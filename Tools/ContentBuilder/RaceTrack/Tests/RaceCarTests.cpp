@@ -74,6 +74,13 @@ private:
     float m_Steering;
 };
 
+// No computer driver joins a car, whatever the drivers' registration installed.
+class NoComputerDrivers : public ICarDrivers {
+public:
+    NoComputerDrivers() { Orvex::InstallModuleInterface<ICarDrivers>(this); }
+    ~NoComputerDrivers() override { Orvex::InstallModuleInterface<ICarDrivers>(nullptr); }
+};
+
 // The garage accepts every car card, so a ghost can race.
 class AnyCarCard : public IGarageDataManager {
 public:
@@ -376,6 +383,7 @@ TEST(RaceCar, ATippedCarCrashesOnlyWithoutGroundAndSixSecondsInTheAirResetsItAtT
 }
 
 TEST(RaceCar, ACarWithoutAControllerStillResets) {
+    const NoComputerDrivers none;
     RaceScene scene(DrivableRace(2), 2);
     ASSERT_TRUE(Released(scene));
     CarBaseLogic& car = LogicOf(scene, 1);

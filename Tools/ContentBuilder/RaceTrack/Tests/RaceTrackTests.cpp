@@ -1,6 +1,7 @@
 // Races on the content builder's track, headless through the player loop: from the race record
 // through the set-up, the countdown and the laps to the display's finish.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
@@ -44,15 +45,6 @@
 
 namespace Game {
 namespace {
-
-class RaceSceneEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        OpenRaceSceneEnvironment();
-        RaceScene::SetFailedFrameHandler([] { ADD_FAILURE() << "a frame of the player loop failed"; });
-    }
-    void TearDown() override { CloseRaceSceneEnvironment(); }
-};
 
 [[maybe_unused]] testing::Environment* const g_Environment =
     testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
