@@ -78,7 +78,8 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
                                           Assets/net/Components)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 orvex_layer(Assets/race_ui/hud            USES Assets/kit)
-orvex_layer(Assets/race/car               USES Assets/kit)
+orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
+                                          Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data)
 # The race: its set-up manager and the race scene's control, above the data store, the start-up
 # and the garage data.

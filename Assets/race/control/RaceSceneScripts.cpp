@@ -3,7 +3,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
-#include "Assets/race/car/RaceProgressDoor.h"
+#include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
 #include "Assets/race/control/GlobalEventController.h"
@@ -19,26 +19,54 @@
 namespace Game {
 namespace {
 
-// A car's report reaches the race controller on "GameLogic", found again once the one it found
-// before is gone; while that object is inactive, as the search would find nothing, the report is
-// dropped.
-class RaceProgressDoor : public IRaceProgress {
+// A car's report and questions reach the race controller on "GameLogic", found again once the one
+// it found before is gone; while that object is inactive, as the search would find nothing, a
+// report is dropped and the questions answer a race that has not started.
+class CarRaceDoor : public ICarRace {
 public:
     void SetCarRaceProgress(int32_t carNo, int32_t totalMarks) override {
+        if (BaseGameLogic* controller = Controller())
+            controller->SetCarRaceProgress(carNo, totalMarks);
+    }
+    bool raceFinished() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr && controller->raceFinished;
+    }
+    float raceStartTime() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr ? controller->raceStartTime : 0.0f;
+    }
+    int32_t rainParticleCount() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr ? controller->rainParticleCount : 0;
+    }
+    int32_t baseTerrainType() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr ? controller->baseTerrainType : 0;
+    }
+    void CollectBonusPickup() override {
+        if (BaseGameLogic* controller = Controller()) {
+            ++controller->cashPickupsCollected;
+            ++controller->bonusCollectCount;
+        }
+    }
+
+private:
+    static BaseGameLogic* Controller() {
         if (s_Controller == nullptr || !OrvexEngine::Object(s_Controller)) {
             const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
             s_Controller = logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
         }
-        if (s_Controller != nullptr && OrvexEngine::ScriptBehaviour(s_Controller).gameObject().activeInHierarchy())
-            s_Controller->SetCarRaceProgress(carNo, totalMarks);
+        if (s_Controller == nullptr || !OrvexEngine::ScriptBehaviour(s_Controller).gameObject().activeInHierarchy())
+            return nullptr;
+        return s_Controller;
     }
 
-private:
     // Static data, which the collector scans.
     static inline BaseGameLogic* s_Controller = nullptr;
 };
 
-RaceProgressDoor g_ProgressDoor;
+CarRaceDoor g_CarRaceDoor;
 
 void DefineBaseGameLogic(Orvex::ManagedImage& image) {
     using B = BaseGameLogic;
@@ -149,7 +177,7 @@ void RegisterRaceSceneAssemblies() {
     for (const char* assembly :
          {kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
         domain->OpenAssembly(assembly);
-    Orvex::InstallModuleInterface<IRaceProgress>(&g_ProgressDoor);
+    Orvex::InstallModuleInterface<ICarRace>(&g_CarRaceDoor);
 }
 
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {

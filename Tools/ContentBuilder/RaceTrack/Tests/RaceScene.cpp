@@ -97,6 +97,8 @@ std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps) {
         race->bestLapTime[static_cast<size_t>(car)] = 3600.0f;
         race->raceCarData.push_back(std::make_shared<RaceCarData>(car + 1000, nullptr, nullptr, 0, 0,
                                                                   "Driver" + std::to_string(car), 1, 1, 100));
+        // A body needs its mass: the car's set-up gives the record's to it.
+        race->raceCarData.back()->mass = 1.0f;
     }
     return race;
 }

@@ -111,7 +111,7 @@ TEST(RaceTrack, AFourCarLeagueRaceEndsOnceWithTheFinishingOrder) {
     EXPECT_EQ(race.raceTime[1], 0.0f);
     EXPECT_EQ(scene.Hud().Count("RaceFinished"), 1u);
     EXPECT_EQ(scene.Hud().Count("LapComplete"), 1u);
-    EXPECT_TRUE(scene.Controller().localCarBaseLogic->aiControlled);
+    EXPECT_TRUE(scene.Controller().localCarBaseLogic->controlledByAI);
     EXPECT_FALSE(BaseGameLogic::pauseReady);
     EXPECT_EQ(race.lapMarkerTransforms.size(), static_cast<size_t>(RaceTrack::kMarkers));
     // The second place hears the completed sound only; the final lap began on the first lap.
