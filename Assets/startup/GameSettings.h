@@ -4,7 +4,9 @@
 // steering sensitivities, speed unit, graphics switches and interface marks, kept in the player
 // preferences; beside them the controls' and headlights' tuning values and the screen metrics.
 // Not the game's settings file, which is Common::GameSettings.
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/GameObject.h"
 
 #include <cstdint>
 
@@ -64,6 +66,10 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     int32_t m_screenHeight;
     float m_screenAspect;
     float m_screenPhysicalSize;
+    // The race's pickups: the prefabs (the first is the one placed on the track) and their sounds
+    // by pickup type, clips held as objects until the scripts' audio types them.
+    ArrayOf<OrvexEngine::GameObject>* pickupPrefabs;
+    ArrayOf<OrvexEngine::Object>* pickupSounds;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 
