@@ -277,6 +277,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
         scripts = scripts && AddScript(*collider, kRaceControlAssemblyName, "CarLapCounterHandler");
         Parent(*collider, *body);
     }
+    scripts = scripts && AddTrackZones();
     return scripts && SetSceneFields();
 }
 

@@ -37,6 +37,17 @@ public:
     static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";
     static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
     static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
+    // The track side: "PickupZone1".. on the line, the boom gate and the door across it, the
+    // auto-accelerator and the force-respawn zone on the outer apron, clear of the cars' line.
+    static constexpr int32_t kPickupZones = 3;
+    static constexpr float kPickupZoneDegrees[kPickupZones] = {100.0f, 190.0f, 280.0f};
+    static constexpr float kBoomGateDegrees = 150.0f;
+    static constexpr float kDoorDegrees = 240.0f;
+    static constexpr float kApronDegrees = 60.0f;
+    static constexpr float kApronSpacing = 240.0f;
+    static constexpr float kApronOffset = 16.0f;
+    static constexpr float kAutoAcceleration = 5.0f;
+    static constexpr float kAutoAccelerationSeconds = 1.0f;
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -54,6 +65,8 @@ public:
     // the class is missing.
     Orvex::GameObject* AddSceneObject(const std::string& name, const char* assembly, const char* className);
     Orvex::GameObject* Car(int32_t carNo) const { return Find("Car" + std::to_string(carNo)); }
+    // The pickup the game's settings place: a trigger with its pickup's transmitter.
+    Orvex::GameObject* PickupPrefab() const;
     // The point on the oval's centre line at the angle in degrees, counted from the line in the
     // driving direction (marker k stands at k * 45 degrees).
     static Orvex::Vector3f PointOnLap(float degrees, float laneOffset = 0.0f);
@@ -73,11 +86,16 @@ private:
     // The lap-time board's rows, the message line, the crew bonus panel and the mission subject.
     bool AddHudWidgets(Orvex::GameObject& hud);
     bool SetSceneFields();
+    // The track side's zones and the pickup prefab.
+    bool AddTrackZones();
+    Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
+    bool AddPickupCollider(Orvex::GameObject& pickup);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;
+    int32_t m_PickupPrefab = 0;
 };
 
 // The user tags and named layers of the race scenes, registered once.
