@@ -1,6 +1,6 @@
 // The track's side: three pickup spawn points on the line, a boom gate and a door across it, an
-// auto-accelerator and a force-respawn zone on the outer apron, off the cars' line, and the pickup
-// prefab the game's settings hold.
+// auto-accelerator and a force-respawn zone on the outer apron, off the cars' line, the end
+// camera's view and the pickup prefab the game's settings hold.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
 #include "Assets/race/track/BoomGateTrigger.h"
@@ -8,6 +8,7 @@
 #include "Assets/race/track/AutoAccelerator.h"
 #include "Assets/race/track/PickupTransmitter.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float kZoneSize = 8.0f;
 constexpr float kPickupSize = 1.5f;
 constexpr float kDoorOffset = 3.0f;
+constexpr float kEndFieldOfView = 48.0f;
+constexpr float kEndFarClip = 900.0f;
 
 template <typename Layout>
 Layout* ScriptOn(Orvex::GameObject& object) {
@@ -74,6 +77,15 @@ bool RaceTrack::AddTrackZones() {
     AutoAccelerator* accelerator = ScriptOn<AutoAccelerator>(*push);
     accelerator->accel = kAutoAcceleration;
     accelerator->accelTime = kAutoAccelerationSeconds;
+
+    // The end camera's own view, which the main camera takes after the finish; it renders nothing itself.
+    Orvex::GameObject* end = Find("EndCam");
+    const char* const camera[] = {"Camera", nullptr};
+    Orvex::AddComponentsByName(*end, camera);
+    auto* endCamera = static_cast<Orvex::Camera*>(end->QueryComponentExactType(Orvex::Camera::kClassID));
+    endCamera->SetFieldOfView(kEndFieldOfView);
+    endCamera->SetFar(kEndFarClip);
+    endCamera->SetEnabled(false);
 
     Orvex::GameObject* pickup =
         MakePrefab("Pickup", {{kRaceTrackAssemblyName, "PickupTransmitter"}}, &RaceTrack::AddPickupCollider);
