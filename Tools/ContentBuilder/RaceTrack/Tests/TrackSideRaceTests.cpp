@@ -202,6 +202,14 @@ TEST(TrackSide, APickupTheLocalCarDrivesThroughGoesToTheCarAndLeavesTheTrack) {
     // The local car's pickup sound of the nitro pickup.
     const std::vector<std::string>& effects = car.State().effects;
     EXPECT_NE(std::find(effects.begin(), effects.end(), "Pickup0"), effects.end());
+
+    // A small bonus pickup counts until the race has ended.
+    controller.PickupMiniCollect();
+    EXPECT_EQ(controller.cashPickupsCollected, 1);
+    EXPECT_EQ(controller.bonusCollectCount, 1);
+    controller.RaceFinish();
+    controller.PickupMiniCollect();
+    EXPECT_EQ(controller.cashPickupsCollected, 1);
 }
 
 TEST(TrackSide, WithoutASpawnPointOrAPickupPrefabThePickupsStopLogged) {
