@@ -9,44 +9,42 @@ namespace {
 
 constexpr const char* kTintColor = "_TintColor";
 
+UIWidget* WidgetOf(OrvexEngine::GameObject object) {
+    if (UISprite* sprite = object.GetComponent<UISprite>())
+        return sprite;
+    return object.GetComponent<UITexture>();
+}
+
 } // namespace
 
-void AlphaAnimation::Start() {
+template <bool Tint>
+void AlphaAnimationOf<Tint>::Start() {
     if (!obj)
         return;
     if (const OrvexEngine::Renderer renderer = obj.renderer()) {
         _mat = renderer.material();
-        _col = _mat.color();
+        _col = Tint ? _mat.GetColor(kTintColor) : _mat.color();
         return;
     }
-    if (UISprite* sprite = obj.GetComponent<UISprite>())
-        _widget = sprite;
-    else if (UITexture* texture = obj.GetComponent<UITexture>())
-        _widget = texture;
-    if (_widget != nullptr)
-        _col = _widget->color;
+    if constexpr (!Tint) {
+        _widget = WidgetOf(obj);
+        if (_widget != nullptr)
+            _col = _widget->color;
+    }
 }
 
-void AlphaAnimation::Update() {
+template <bool Tint>
+void AlphaAnimationOf<Tint>::Update() {
     _col.a = alphaValue;
-    if (_mat)
+    if (_mat && Tint)
+        _mat.SetColor(kTintColor, _col);
+    else if (_mat)
         _mat.color(_col);
     else if (_widget != nullptr)
         _widget->color = _col;
 }
 
-void AlphaAnimation::StartTint() {
-    const OrvexEngine::Renderer renderer = obj ? obj.renderer() : OrvexEngine::Renderer();
-    if (!renderer)
-        return;
-    _mat = renderer.material();
-    _col = _mat.GetColor(kTintColor);
-}
-
-void AlphaAnimation::UpdateTint() {
-    _col.a = alphaValue;
-    if (_mat)
-        _mat.SetColor(kTintColor, _col);
-}
+template struct AlphaAnimationOf<false>;
+template struct AlphaAnimationOf<true>;
 
 } // namespace Game

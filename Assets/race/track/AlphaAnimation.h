@@ -1,8 +1,8 @@
 // Assets/race/track/AlphaAnimation.h
 #pragma once
 // An alpha that an animation clip drives: every frame the target's colour takes alphaValue, on its
-// renderer's material or, for an interface widget, on the widget; with tint, on the material's
-// "_TintColor" instead. AlphaAnimationTintColor is the same layout with tint set.
+// renderer's material or, for an interface widget, on the widget (AlphaAnimation), or on the
+// material's "_TintColor" (AlphaAnimationTintColor). The two are one layout of two classes.
 #include "Assets/ui/UIWidget.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
@@ -10,7 +10,8 @@
 
 namespace Game {
 
-struct AlphaAnimation : Orvex::ScriptBehaviourLayout {
+template <bool Tint>
+struct AlphaAnimationOf : Orvex::ScriptBehaviourLayout {
     OrvexEngine::GameObject obj;
     float alphaValue;
     OrvexEngine::Material _mat;
@@ -21,8 +22,12 @@ struct AlphaAnimation : Orvex::ScriptBehaviourLayout {
     void Construct() { alphaValue = 1.0f; }
     void Start();
     void Update();
-    void StartTint();
-    void UpdateTint();
 };
+
+using AlphaAnimation = AlphaAnimationOf<false>;
+using AlphaAnimationTintColor = AlphaAnimationOf<true>;
+
+extern template struct AlphaAnimationOf<false>;
+extern template struct AlphaAnimationOf<true>;
 
 } // namespace Game

@@ -38,12 +38,18 @@ void GizmoNavPaths::OnDrawGizmos() {
     DrawClosedPath(slowWaypoints, Orvex::ColorLayout{0.0f, 0.0f, 1.0f, 1.0f});
 }
 
-void GizmoIcon::Construct() {
+template <GizmoKind Kind>
+void GizmoIcon<Kind>::Construct() {
     GizmoImage = Orvex::ManagedStringFromUTF8("patrol.tif");
 }
 
-void GizmoIcon::OnDrawGizmos() {
+template <GizmoKind Kind>
+void GizmoIcon<Kind>::OnDrawGizmos() {
     OrvexEngine::Gizmos::DrawIcon(OrvexEngine::ScriptBehaviour(this).transform().position(), GizmoImage);
 }
+
+template struct GizmoIcon<GizmoKind::NavPointFast>;
+template struct GizmoIcon<GizmoKind::PickupSpawnPoint>;
+template struct GizmoIcon<GizmoKind::SpawnPoint>;
 
 } // namespace Game

@@ -212,26 +212,17 @@ void DefineMovingScenery(Image& image) {
         .Method<&W::AnimateWater>("AnimateWater");
 }
 
-void DefineAlphaAnimations(Image& image) {
-    using A = AlphaAnimation;
-    DefineClass<A, Orvex::ScriptBehaviourLayout>(image, "", "AlphaAnimation")
-        .Constructor<&A::Construct>()
-        .SerializedField<&A::obj>("obj")
-        .SerializedField<&A::alphaValue>("alphaValue")
-        .Field<&A::_mat>("_mat")
-        .Field<&A::_col>("_col")
-        .Field<&A::_widget>("_widget")
-        .Message<&A::Start>(Messages::Start)
-        .Message<&A::Update>(Messages::Update);
-    DefineClass<A, Orvex::ScriptBehaviourLayout>(image, "", "AlphaAnimationTintColor")
-        .Constructor<&A::Construct>()
-        .SerializedField<&A::obj>("obj")
-        .SerializedField<&A::alphaValue>("alphaValue")
-        .Field<&A::_mat>("_mat")
-        .Field<&A::_col>("_col")
-        .Field<&A::_widget>("_widget")
-        .Message<&A::StartTint>(Messages::Start)
-        .Message<&A::UpdateTint>(Messages::Update);
+template <typename A>
+void DefineAlphaAnimation(Image& image, const char* name) {
+    DefineClass<A, Orvex::ScriptBehaviourLayout>(image, "", name)
+        .template Constructor<&A::Construct>()
+        .template SerializedField<&A::obj>("obj")
+        .template SerializedField<&A::alphaValue>("alphaValue")
+        .template Field<&A::_mat>("_mat")
+        .template Field<&A::_col>("_col")
+        .template Field<&A::_widget>("_widget")
+        .template Message<&A::Start>(Messages::Start)
+        .template Message<&A::Update>(Messages::Update);
 }
 
 void DefineClipEvents(Image& image) {
@@ -259,6 +250,14 @@ void DefineClipEvents(Image& image) {
         .Method<&P::StopParticles>("StopParticles");
 }
 
+template <typename G>
+void DefineGizmoIcon(Image& image, const char* name) {
+    DefineClass<G, Orvex::ScriptBehaviourLayout>(image, "", name)
+        .template Constructor<&G::Construct>()
+        .template SerializedField<&G::GizmoImage>("GizmoImage")
+        .template Message<&G::OnDrawGizmos>(Messages::OnDrawGizmos);
+}
+
 void DefineGizmos(Image& image) {
     using N = GizmoNavPaths;
     DefineClass<N, Orvex::ScriptBehaviourLayout>(image, "", "GizmoNavPaths")
@@ -266,11 +265,9 @@ void DefineGizmos(Image& image) {
         .SerializedField<&N::fastWaypoints>("fastWaypoints")
         .SerializedField<&N::slowWaypoints>("slowWaypoints")
         .Message<&N::OnDrawGizmos>(Messages::OnDrawGizmos);
-    for (const char* name : {"GizmoNavPointFast", "GizmoPickupSpawnPoint", "GizmoSpawnPoint"})
-        DefineClass<GizmoIcon, Orvex::ScriptBehaviourLayout>(image, "", name)
-            .Constructor<&GizmoIcon::Construct>()
-            .SerializedField<&GizmoIcon::GizmoImage>("GizmoImage")
-            .Message<&GizmoIcon::OnDrawGizmos>(Messages::OnDrawGizmos);
+    DefineGizmoIcon<GizmoNavPointFast>(image, "GizmoNavPointFast");
+    DefineGizmoIcon<GizmoPickupSpawnPoint>(image, "GizmoPickupSpawnPoint");
+    DefineGizmoIcon<GizmoSpawnPoint>(image, "GizmoSpawnPoint");
 }
 
 // The game's own classes have no namespace.
@@ -279,7 +276,8 @@ void DefineRaceTrackScripts(Image& image) {
     DefineCameraZones(image);
     DefineGates(image);
     DefineMovingScenery(image);
-    DefineAlphaAnimations(image);
+    DefineAlphaAnimation<AlphaAnimation>(image, "AlphaAnimation");
+    DefineAlphaAnimation<AlphaAnimationTintColor>(image, "AlphaAnimationTintColor");
     DefineClipEvents(image);
     DefineGizmos(image);
 }

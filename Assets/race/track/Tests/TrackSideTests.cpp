@@ -11,6 +11,7 @@
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/track/AlphaAnimation.h"
 #include "Assets/race/track/AnimationEvent.h"
 #include "Assets/race/track/AnimatorEvent.h"
 #include "Assets/race/track/AudioEvent.h"
@@ -29,6 +30,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -312,6 +314,38 @@ TEST_F(TrackSideTest, TheFadingZoneFadesForThePlayersCarOnlyAndRestoresItsShader
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
     EXPECT_EQ(scenery.renderer().material().shader(), fade->_shaderDefault);
     OrvexEngine::Object::DestroyImmediate(scenery.renderer().material());
+    OrvexEngine::Object::DestroyImmediate(material);
+}
+
+TEST_F(TrackSideTest, AClipsAlphaReachesTheMaterialTheTintOrTheWidget) {
+    const UITests::UITestShader shader;
+    OrvexEngine::GameObject lit("Lit");
+    const OrvexEngine::Material material = OrvexEngine::Material::New(shader.GetShader());
+    material.color(Orvex::ColorLayout{1, 0.5f, 0, 1});
+    material.SetColor("_TintColor", Orvex::ColorLayout{0, 1, 0, 1});
+    lit.AddComponent<OrvexEngine::MeshRenderer>().material(material);
+    OrvexEngine::GameObject widget("Widget");
+    UISprite* sprite = widget.AddComponent<UISprite>();
+
+    OrvexEngine::GameObject clips("Clips");
+    auto* plain = clips.AddComponent<AlphaAnimation>();
+    plain->obj = lit;
+    auto* onWidget = clips.AddComponent<AlphaAnimation>();
+    onWidget->obj = widget;
+    // Its Start reads the target in the next frame.
+    auto* tint = reinterpret_cast<AlphaAnimationTintColor*>(m_Scene.AddObject("Tinted", {"AlphaAnimationTintColor"}));
+    tint->obj = lit;
+    m_Scene.RunFrame();
+    plain->alphaValue = onWidget->alphaValue = tint->alphaValue = 0.25f;
+    m_Scene.RunFrame();
+
+    const OrvexEngine::Material own = lit.renderer().material();
+    EXPECT_EQ(own.color().a, 0.25f);
+    EXPECT_EQ(own.color().g, 0.5f);
+    EXPECT_EQ(own.GetColor("_TintColor").a, 0.25f);
+    EXPECT_EQ(own.GetColor("_TintColor").g, 1.0f);
+    EXPECT_EQ(sprite->color.a, 0.25f);
+    OrvexEngine::Object::DestroyImmediate(own);
     OrvexEngine::Object::DestroyImmediate(material);
 }
 
