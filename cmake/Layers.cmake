@@ -80,7 +80,8 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 orvex_layer(Assets/race_ui/hud            USES Assets/kit)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
-orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data)
+orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
+                                          Assets/race_ui/hud Assets/startup Assets/ui)
 # The race: its set-up manager and the race scene's control, above the data store, the start-up
 # and the garage data.
 orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets/kit Assets/garage_data

@@ -6,6 +6,7 @@
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
+#include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/LapCounter.h"
 #include "Assets/race/drivers/DriverScripts.h"
@@ -182,6 +183,7 @@ void RegisterRaceSceneAssemblies() {
          {kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
         domain->OpenAssembly(assembly);
     Orvex::InstallModuleInterface<ICarRace>(&g_CarRaceDoor);
+    InstallDriverRaceAnswers();
 }
 
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {

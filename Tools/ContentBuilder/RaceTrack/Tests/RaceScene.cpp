@@ -16,15 +16,21 @@
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -39,8 +45,11 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
+// The script asset the engine makes for a class first added from code (a computer driver) lives
+// until the engine shuts down, which a test program never does.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
+    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n"
+           "leak:Orvex::ScriptAsset::CreateForClass\n";
 }
 
 namespace Game {
@@ -134,6 +143,14 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    // The spawned cars go with the scene.
+    for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
+        if (Orvex::GameObject* object = Car(car))
+            Orvex::DestroyObjectHighLevel(object, true);
+    if (const OrvexEngine::GameObject ghost = Race().ghostCarGo.Get())
+        Orvex::DestroyObjectHighLevel(static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
+                                          Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
+                                      true);
     m_Track.reset();
     if (m_Data) {
         CrewDataManager::ReleaseInstance();
@@ -143,6 +160,9 @@ RaceScene::~RaceScene() {
         Orvex::ManagedHeap::Collect();
     while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
     Orvex::SetWorldPlaying(false);
+    // The script assets made for classes added by type.
+    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : m_Scripting.GetScripts())
+        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
     Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
     m_Physics.reset();
     Orvex::DestroyBehaviourManagers();
@@ -155,6 +175,10 @@ RaceScene::~RaceScene() {
 
 BaseGameLogic& RaceScene::Controller() const {
     return *ScriptOf<BaseGameLogic>(m_Track->Find("GameLogic"));
+}
+
+GameSettings& RaceScene::AddGameSettings() {
+    return *ScriptOf<GameSettings>(m_Track->AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings"));
 }
 
 DataManager& RaceScene::AddDataManager() {
@@ -170,6 +194,16 @@ float RaceScene::Time() const {
     return static_cast<float>(m_Frame.GetTime().GetCurTime());
 }
 
+Orvex::GameObject* RaceScene::Car(int32_t carNo) const {
+    const auto index = static_cast<size_t>(carNo);
+    if (carNo < 0 || index >= Race().raceCarData.size() || Race().raceCarData[index] == nullptr)
+        return nullptr;
+    const OrvexEngine::GameObject car = Race().raceCarData[index]->carGO.Get();
+    return car ? static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
+                     Orvex::AsScripting(car.ToManagedObject()), Orvex::GameObject::kClassID))
+               : nullptr;
+}
+
 void RaceScene::Drive() {
     if (!Controller().ready)
         return;
@@ -177,8 +211,14 @@ void RaceScene::Drive() {
     for (size_t car = m_Angles.size(); car < m_Paces.size(); ++car)
         m_Angles.push_back(-3.0f - 3.0f * static_cast<float>(car / 4));
     // Found once: a search by name each frame would outweigh the race it drives.
-    for (size_t car = m_Cars.size(); car < m_Paces.size(); ++car)
-        m_Cars.push_back(m_Track->Car(static_cast<int32_t>(car)));
+    for (size_t car = m_Cars.size(); car < m_Paces.size(); ++car) {
+        m_Cars.push_back(Car(static_cast<int32_t>(car)));
+        // Carried round by the harness, not by the physics.
+        if (auto* body = m_Cars.back() != nullptr ? static_cast<Orvex::Rigidbody*>(m_Cars.back()->QueryComponentExactType(
+                                                        Orvex::Rigidbody::kClassID))
+                                                  : nullptr)
+            body->SetUseGravity(false);
+    }
     for (size_t car = 0; car < m_Paces.size(); ++car) {
         Orvex::GameObject* object = m_Cars[car];
         if (object == nullptr || !object->IsActive())

@@ -23,6 +23,7 @@ namespace Game {
 class RaceData;
 struct BaseGameLogic;
 struct DataManager;
+struct GameSettings;
 struct HudCalls;
 
 // The race of the test, as the race manager would hold it.
@@ -68,10 +69,14 @@ public:
     HudCalls& Hud() const;
     RaceData& Race() const { return *m_Held.race; }
     RaceTrack& Track() { return *m_Track; }
+    // The spawned car of the race's record, none before the spawn.
+    Orvex::GameObject* Car(int32_t carNo) const;
     float Time() const;
     // The data store's component, for a race that reads the player's data; call before the first
     // frame.
     DataManager& AddDataManager();
+    // The game's settings, which the cars' set-up reads; call before the first frame.
+    GameSettings& AddGameSettings();
 
     // Called for each frame of the player loop that fails.
     static void SetFailedFrameHandler(void (*handler)()) { s_FailedFrame = handler; }

@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace Game {
+namespace Game::TrackSideTests {
 namespace {
 
 constexpr int32_t kSetUpFrames = 1000;
@@ -53,7 +53,12 @@ Handle HandleOf(Orvex::Object* object) {
 }
 
 Orvex::GameObject* LogicColliderOf(Orvex::GameObject* car) {
-    return car->GetTransformComponent()->GetChild(0)->GetGameObject();
+    Orvex::Transform* body = car->GetTransformComponent();
+    for (size_t child = 0; child < body->GetChildrenCount(); ++child) {
+        if (std::string(body->GetChild(child)->GetGameObject()->GetName()) == "LogicCollider")
+            return body->GetChild(child)->GetGameObject();
+    }
+    return nullptr;
 }
 
 bool Released(RaceScene& scene) {
@@ -196,7 +201,7 @@ TEST(TrackSide, APickupTheLocalCarDrivesThroughGoesToTheCarAndLeavesTheTrack) {
     ASSERT_TRUE(pickup.activeSelf());
     CarBaseLogic& car = *controller.localCarBaseLogic;
     const OrvexEngine::Vector3 at = pickup.transform().position();
-    PlaceCar(scene.Track().Car(0), Orvex::Vector3f(at.x, at.y, at.z));
+    PlaceCar(scene.Car(0), Orvex::Vector3f(at.x, at.y, at.z));
     scene.RunFrames(2);
     EXPECT_FALSE(pickup.activeSelf());
     // The local car's pickup sound of the nitro pickup.
@@ -234,7 +239,7 @@ TEST(TrackSide, WithoutASpawnPointOrAPickupPrefabThePickupsStopLogged) {
 TEST(TrackSide, TheBoomGateOpensIn0375sAndTheDoorIn15sWhileACarIsInside) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(Released(scene));
-    Orvex::GameObject* car = scene.Track().Car(1);
+    Orvex::GameObject* car = scene.Car(1);
     auto* gate = ScriptOn<BoomGateTrigger>(scene.Track().Find("BoomGate"));
     auto* door = ScriptOn<DoorTrigger>(scene.Track().Find("Door"));
     const OrvexEngine::Vector3 doorStart = door->leftDoorStartPos;
@@ -261,7 +266,7 @@ TEST(TrackSide, TheBoomGateOpensIn0375sAndTheDoorIn15sWhileACarIsInside) {
 TEST(TrackSide, TheZonesOnTheApronPushACarAndSendItBackUntilTheRaceEnds) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(Released(scene));
-    Orvex::GameObject* carObject = scene.Track().Car(1);
+    Orvex::GameObject* carObject = scene.Car(1);
     CarBaseLogic& car = *ScriptOn<CarBaseLogic>(carObject);
 
     PlaceCar(carObject, RaceTrack::PointOnLap(RaceTrack::kApronDegrees, RaceTrack::kApronOffset));
@@ -289,7 +294,7 @@ TEST(TrackSide, AnAcceleratorOfTheOtherDirectionSwitchesItselfOff) {
 TEST(TrackSide, ASandZoneSetsTheCarsTerrainAndLeavingAnyZoneRevertsToTheBase) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(Released(scene));
-    Orvex::GameObject* carObject = scene.Track().Car(1);
+    Orvex::GameObject* carObject = scene.Car(1);
     CarBaseLogic& car = *ScriptOn<CarBaseLogic>(carObject);
     auto* sand = ScriptOn<TerrainTransmitter>(scene.Track().AddSceneObject("Sand", kRaceTrackAssemblyName, "TerrainTransmitter"));
     sand->terrainType = static_cast<int32_t>(TerrainType::Sand);
@@ -309,4 +314,4 @@ TEST(TrackSide, ASandZoneSetsTheCarsTerrainAndLeavingAnyZoneRevertsToTheBase) {
 }
 
 } // namespace
-} // namespace Game
+} // namespace Game::TrackSideTests
