@@ -88,7 +88,7 @@ orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets
                                           Assets/race_ui/hud Assets/race/car Assets/race/drivers Runtime/Network)
 # The track-side behaviours: zones acting on the cars and the race, the animated scenery, the
 # clip-event receivers and the editor markers, above the race control.
-orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/car Assets/startup Assets/data
+orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/car Assets/race/drivers Assets/startup Assets/data
                                           Assets/ui Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data)

@@ -1,4 +1,5 @@
 // The editor markers; the scene view alone sends their message.
+#include "Assets/race/drivers/AIManager.h"
 #include "Assets/race/track/GizmoIcon.h"
 #include "Assets/race/track/GizmoNavPaths.h"
 
@@ -29,6 +30,8 @@ int32_t LengthOf(ArrayOf<OrvexEngine::Transform>* points) {
 } // namespace
 
 void GizmoNavPaths::OnDrawGizmos() {
+    fastWaypoints = AIManager::GatherWaypoints(WaypointType::Fast);
+    slowWaypoints = AIManager::GatherWaypoints(WaypointType::Slow);
     if (LengthOf(fastWaypoints) == 0)
         fastWaypoints = slowWaypoints;
     if (LengthOf(slowWaypoints) == 0)

@@ -349,12 +349,11 @@ TEST_F(TrackSideTest, AClipsAlphaReachesTheMaterialTheTintOrTheWidget) {
     OrvexEngine::Object::DestroyImmediate(material);
 }
 
-TEST_F(TrackSideTest, TheNavigationPathMarkerDrawsTheOtherLineForAnEmptyOne) {
+TEST_F(TrackSideTest, TheNavigationPathMarkerDrawsTheSlowLineForAMissingFastOne) {
+    for (const char* name : {"SlowLine_00", "SlowLine_01", "SlowLine_02"})
+        OrvexEngine::GameObject point(name);
     OrvexEngine::GameObject object("Paths");
     auto* paths = object.AddComponent<GizmoNavPaths>();
-    paths->slowWaypoints = NewArray<OrvexEngine::Transform>(3);
-    for (OrvexEngine::Transform& point : *paths->slowWaypoints)
-        point = OrvexEngine::GameObject("Point").transform();
     // The player draws no gizmo: the drawing calls reach nothing.
     paths->OnDrawGizmos();
     EXPECT_EQ(paths->fastWaypoints, paths->slowWaypoints);
