@@ -21,10 +21,13 @@
 #include "Assets/race/track/ParticleEvent.h"
 #include "Assets/race/track/ReplayHandler.h"
 #include "Assets/race/track/ReverseOffset.h"
+#include "Assets/race/track/RotateGift.h"
+#include "Assets/race/track/Rotation.h"
 #include "Assets/race/track/SceneEffects.h"
 #include "Assets/race/track/TextureAnimator.h"
 #include "Assets/race/track/TextureScroller.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Assets/race/track/TropicalTrackWaterAnimator.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
@@ -37,6 +40,7 @@
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Renderer.h"
+#include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Managers/TagManager.h"
@@ -346,6 +350,28 @@ TEST_F(TrackSideTest, AClipsAlphaReachesTheMaterialTheTintOrTheWidget) {
     EXPECT_EQ(own.GetColor("_TintColor").g, 1.0f);
     EXPECT_EQ(sprite->color.a, 0.25f);
     OrvexEngine::Object::DestroyImmediate(own);
+    OrvexEngine::Object::DestroyImmediate(material);
+}
+
+TEST_F(TrackSideTest, SceneryTurnsAndWaterDriftsWithTheClock) {
+    OrvexEngine::GameObject wheel("Wheel");
+    auto* rotation = wheel.AddComponent<Rotation>();
+    OrvexEngine::GameObject gift("Gift");
+    auto* spin = gift.AddComponent<RotateGift>();
+    spin->rotSpeed = 20.0f;
+    const UITests::UITestShader shader;
+    OrvexEngine::GameObject water("Water");
+    const OrvexEngine::Material material = OrvexEngine::Material::New(shader.GetShader());
+    water.AddComponent<OrvexEngine::MeshRenderer>().material(material);
+    auto* drift = water.AddComponent<TropicalTrackWaterAnimator>();
+    drift->flip = true;
+    m_Scene.RunFrames(50);
+    EXPECT_NEAR(wheel.transform().localEulerAngles().y, 10.0f, 1e-3f);
+    EXPECT_NEAR(gift.transform().eulerAngles().y, 20.0f, 1e-3f);
+    EXPECT_NEAR(drift->offset, OrvexEngine::Time::time() * 0.01f, 1e-6f);
+    EXPECT_GT(drift->offset, 0.0f);
+    EXPECT_NEAR(rotation->_rot.y, 10.0f, 1e-3f);
+    OrvexEngine::Object::DestroyImmediate(water.renderer().material());
     OrvexEngine::Object::DestroyImmediate(material);
 }
 

@@ -10,6 +10,7 @@
 #include "Assets/race/track/BoomGateTrigger.h"
 #include "Assets/race/track/DoorTrigger.h"
 #include "Assets/race/track/TerrainTransmitter.h"
+#include "Assets/race/track/TerrainTransmitterCustomEmitter.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
@@ -307,6 +308,16 @@ TEST(TrackSide, ASandZoneSetsTheCarsTerrainAndLeavingAnyZoneRevertsToTheBase) {
     EXPECT_EQ(sand->carBaseLogic, &car);
     sand->OnTriggerExit(collider);
     EXPECT_EQ(car.currentTerrainType, base);
+    // A zone with its own dust lends the car its emitter while the car is inside.
+    auto* dust = ScriptOn<TerrainTransmitterCustomEmitter>(
+        scene.Track().AddSceneObject("Dust", kRaceTrackAssemblyName, "TerrainTransmitterCustomEmitter"));
+    dust->emitter = HandleOf<OrvexEngine::Component>(scene.Track().Find("Dust")->GetTransformComponent());
+    dust->OnTriggerEnter(collider);
+    EXPECT_EQ(car.dustEmitter, dust->emitter);
+    EXPECT_EQ(car.dustEmitterTransform, dust->emitter.transform());
+    dust->OnTriggerExit(collider);
+    EXPECT_FALSE(car.dustEmitter);
+    EXPECT_EQ(car.dustEmitterTransform, dust->emitter.transform());
     // A collider that is no car's changes nothing.
     sand->OnTriggerEnter(HandleOf<OrvexEngine::Collider>(
         scene.Track().Find("BoomGate")->QueryComponentDerivedFrom(Orvex::Collider::kClassID)));
