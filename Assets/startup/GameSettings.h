@@ -6,9 +6,13 @@
 // Not the game's settings file, which is Common::GameSettings.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
-#include "OrvexEngine/Api/GameObject.h"
 
 #include <cstdint>
+
+namespace OrvexEngine {
+class GameObject;
+class Object;
+} // namespace OrvexEngine
 
 namespace Game {
 
