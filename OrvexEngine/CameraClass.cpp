@@ -57,6 +57,21 @@ float CameraLayout::GetFarClipPlane() {
     return binding.Get<CameraCalls::get_farClipPlane>()(this);
 }
 
+void CameraLayout::SetFarClipPlane(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_farClipPlane(System.Single)");
+    binding.Get<CameraCalls::set_farClipPlane>()(this, value);
+}
+
+float CameraLayout::GetFieldOfView() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_fieldOfView()");
+    return binding.Get<CameraCalls::get_fieldOfView>()(this);
+}
+
+void CameraLayout::SetFieldOfView(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_fieldOfView(System.Single)");
+    binding.Get<CameraCalls::set_fieldOfView>()(this, value);
+}
+
 RayLayout CameraLayout::ScreenPointToRay(Vector3Layout position) {
     static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay("
                                               "OrvexEngine.Camera,OrvexEngine.Vector3&)");
@@ -85,6 +100,10 @@ void DefineCameraMembers(ManagedImage& image) {
     DefineManagedMethod<&C::GetClearFlags>(camera, "get_clearFlags", kProperty, integer, {});
     DefineManagedMethod<&C::GetNearClipPlane>(camera, "get_nearClipPlane", kProperty, single, {});
     DefineManagedMethod<&C::GetFarClipPlane>(camera, "get_farClipPlane", kProperty, single, {});
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    DefineManagedMethod<&C::SetFarClipPlane>(camera, "set_farClipPlane", kProperty, none, {single});
+    DefineManagedMethod<&C::GetFieldOfView>(camera, "get_fieldOfView", kProperty, single, {});
+    DefineManagedMethod<&C::SetFieldOfView>(camera, "set_fieldOfView", kProperty, none, {single});
     DefineManagedMethod<&C::ScreenPointToRay>(camera, "ScreenPointToRay", kPublicMethod,
                                               image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
 }

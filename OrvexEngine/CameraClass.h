@@ -1,6 +1,6 @@
 // OrvexEngine/CameraClass.h
 // OrvexEngine.Camera's members in the engine assembly that follow the pointer through a camera: the
-// list of all cameras, target texture, pixel rectangle, masks, clear flags, clip planes and the ray
+// list of all cameras, target texture, pixel rectangle, masks, clear flags, clip planes, field of view and the ray
 // through a screen point; each one internal call.
 #pragma once
 #include "OrvexEngine/ComponentClass.h"
@@ -26,6 +26,9 @@ struct CameraLayout : ComponentLayout {
     int32_t GetClearFlags();
     float GetNearClipPlane();
     float GetFarClipPlane();
+    void SetFarClipPlane(float value);
+    float GetFieldOfView();
+    void SetFieldOfView(float value);
     RayLayout ScreenPointToRay(Vector3Layout position);
 };
 

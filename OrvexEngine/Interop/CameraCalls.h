@@ -22,6 +22,9 @@ struct CameraCalls {
     using get_clearFlags = int32_t(EngineObjectLayout* self);
     using get_nearClipPlane = float(EngineObjectLayout* self);
     using get_farClipPlane = float(EngineObjectLayout* self);
+    using set_farClipPlane = void(EngineObjectLayout* self, float value);
+    using get_fieldOfView = float(EngineObjectLayout* self);
+    using set_fieldOfView = void(EngineObjectLayout* self, float value);
     using INTERNAL_CALL_ScreenPointToRay = void(EngineObjectLayout* self, const Vector3Layout* position,
                                                 RayLayout* value);
 };

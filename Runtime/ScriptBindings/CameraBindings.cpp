@@ -70,6 +70,18 @@ float Camera_get_farClipPlane(EngineObjectLayout* self) {
     return RequireCamera(self).GetFar();
 }
 
+void Camera_set_farClipPlane(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetFar(value);
+}
+
+float Camera_get_fieldOfView(EngineObjectLayout* self) {
+    return RequireCamera(self).GetFieldOfView();
+}
+
+void Camera_set_fieldOfView(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetFieldOfView(value);
+}
+
 void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vector3Layout* position,
                                            RayLayout* value) {
     const Ray ray = RequireCamera(self).ScreenPointToRay(position->x, position->y);
@@ -94,6 +106,10 @@ void RegisterCameraInternalCalls() {
                                                &Camera_get_nearClipPlane);
     RegisterInternalCall<C::get_farClipPlane>("OrvexEngine.Camera::get_farClipPlane",
                                               &Camera_get_farClipPlane);
+    RegisterInternalCall<C::set_farClipPlane>("OrvexEngine.Camera::set_farClipPlane",
+                                              &Camera_set_farClipPlane);
+    RegisterInternalCall<C::get_fieldOfView>("OrvexEngine.Camera::get_fieldOfView", &Camera_get_fieldOfView);
+    RegisterInternalCall<C::set_fieldOfView>("OrvexEngine.Camera::set_fieldOfView", &Camera_set_fieldOfView);
     RegisterInternalCall<C::INTERNAL_CALL_ScreenPointToRay>(
         "OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay", &Camera_INTERNAL_CALL_ScreenPointToRay);
 }

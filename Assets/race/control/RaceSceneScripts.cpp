@@ -46,10 +46,8 @@ public:
         return controller != nullptr ? controller->baseTerrainType : 0;
     }
     void CollectBonusPickup() override {
-        if (BaseGameLogic* controller = Controller()) {
-            ++controller->cashPickupsCollected;
-            ++controller->bonusCollectCount;
-        }
+        if (BaseGameLogic* controller = Controller())
+            controller->PickupMiniCollect();
     }
 
 private:
@@ -141,6 +139,10 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Field<&B::labelRemainTimeText>("labelRemainTimeText")
         .Field<&B::rankColor>("rankColor")
         .Field<&B::trCrewBonus>("trCrewBonus")
+        .SerializedField<&B::nitrousSpawns>("nitrousSpawns")
+        .Field<&B::pickupSpawnPoints>("pickupSpawnPoints")
+        .Field<&B::pickupObjects>("pickupObjects")
+        .Field<&B::pickupSounds>("pickupSounds")
         .Field<&B::m_State>("m_State")
         .Message<&B::Awake>(Messages::Awake)
         .Message<&B::Start>(Messages::Start)
@@ -152,6 +154,8 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Method<&B::Init>("Init")
         .Method<&B::WaitForEndOfResourceLoading>("WaitForEndOfResourceLoading")
         .Method<&B::SpawnPickup>("SpawnPickup")
+        .Method<&B::initialisePickups>("initialisePickups")
+        .Method<&B::PickupMiniCollect>("PickupMiniCollect")
         .Method<&B::beginRaceCountDown>("beginRaceCountDown")
         .Method<&B::StartRaceCountDown>("StartRaceCountDown")
         .Method<&B::StartAudio>("StartAudio")

@@ -260,6 +260,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
 
     scripts = scripts && AddDriverObjects(*hud);
+    scripts = scripts && AddTrackZones();
     return scripts && SetSceneFields();
 }
 

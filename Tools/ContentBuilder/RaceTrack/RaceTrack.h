@@ -44,6 +44,17 @@ public:
     static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
     static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
     static constexpr const char* kSteeringSlider = "Camera/PanelSlider/Slider";
+    // The track side: "PickupZone1".. on the line, the boom gate and the door across it, the
+    // auto-accelerator and the force-respawn zone on the outer apron, clear of the cars' line.
+    static constexpr int32_t kPickupZones = 3;
+    static constexpr float kPickupZoneDegrees[kPickupZones] = {100.0f, 190.0f, 280.0f};
+    static constexpr float kBoomGateDegrees = 150.0f;
+    static constexpr float kDoorDegrees = 240.0f;
+    static constexpr float kApronDegrees = 60.0f;
+    static constexpr float kApronSpacing = 240.0f;
+    static constexpr float kApronOffset = 16.0f;
+    static constexpr float kAutoAcceleration = 5.0f;
+    static constexpr float kAutoAccelerationSeconds = 1.0f;
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -60,6 +71,8 @@ public:
     // One more active scene object with one script, gone with the track; null, with a line, when
     // the class is missing.
     Orvex::GameObject* AddSceneObject(const std::string& name, const char* assembly, const char* className);
+    // The pickup the game's settings place: a trigger with its pickup's transmitter.
+    Orvex::GameObject* PickupPrefab() const;
     // The point on the oval's centre line at the angle in degrees, counted from the line in the
     // driving direction (marker k stands at k * 45 degrees).
     static Orvex::Vector3f PointOnLap(float degrees, float laneOffset = 0.0f);
@@ -90,11 +103,16 @@ private:
                                std::initializer_list<const char*> components, const Orvex::Vector3f& localPosition);
     // The player's driver and its slider on the display; the computer drivers' lines and manager.
     bool AddDriverObjects(Orvex::GameObject& hud);
+    // The track side's zones and the pickup prefab.
+    bool AddTrackZones();
+    Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
+    bool AddPickupCollider(Orvex::GameObject& pickup);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;
+    int32_t m_PickupPrefab = 0;
 };
 
 // The user tags and named layers of the race scenes, registered once.

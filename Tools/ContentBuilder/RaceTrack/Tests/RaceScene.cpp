@@ -14,6 +14,7 @@
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/track/TrackScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/startup/GameSettings.h"
@@ -89,6 +90,7 @@ void OpenRaceSceneEnvironment() {
     Tovrel::Components::RegisterNetScripts();
     RegisterStartupScripts();
     RegisterRaceControlScripts();
+    RegisterRaceTrackScripts();
 }
 
 void CloseRaceSceneEnvironment() {
@@ -184,7 +186,7 @@ void RaceScene::OpenEngine() {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
-                                 kRaceDriversAssemblyName, kRaceControlAssemblyName})
+                                 kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
