@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 namespace Game {
 namespace {
@@ -19,11 +18,7 @@ constexpr int32_t kDrivenLaps = 1000000;
 // A race of that many cars, every one under the computer driver, running; null when it did not
 // start.
 std::unique_ptr<RaceScene> RunningCars(benchmark::State& state, int32_t cars) {
-    [[maybe_unused]] static const bool opened = [] {
-        OpenRaceSceneEnvironment();
-        RaceScene::SetFailedFrameHandler([] { std::abort(); });
-        return true;
-    }();
+    OpenRaceSceneEnvironmentOnce();
     GameManager::isAutoDrive = true;
     auto scene = std::make_unique<RaceScene>(DrivableRace(cars, kDrivenLaps), cars);
     // The player's car steers at the speed the settings give it.

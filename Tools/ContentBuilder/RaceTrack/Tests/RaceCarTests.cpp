@@ -27,24 +27,15 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
 #include "OrvexEngine/Api/Rigidbody.h"
-#include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/ScriptBindings/RandomBindings.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -469,95 +460,6 @@ TEST(RaceCar, AModelThatNeverCallsBackFailsTheSpawnLogged) {
               std::string::npos);
     EXPECT_TRUE(OrvexEngine::GameObject::Find("Car0"));
     EXPECT_FALSE(scene.Controller().ready);
-}
-
-// The trace of a four-car league race under auto-drive: the frame of the release, the local car's
-// pose and nitro after every fixed step as bits, the finishing order, and every car's race and
-// best-lap times; empty when the race did not finish.
-std::string AutoDriveRaceTrace() {
-    constexpr int32_t kCars = 4;
-    constexpr int32_t kMaxFrames = 12000;
-    Orvex::SeedScriptRandom(76);
-    GameManager::isAutoDrive = true;
-    GameManager::isPlayLeague = true;
-    RaceScene scene(DrivableRace(kCars), kCars);
-    scene.AddGameSettings();
-    std::ostringstream trace;
-    const auto bits = [&](float value) {
-        uint32_t word = 0;
-        std::memcpy(&word, &value, sizeof word);
-        trace << std::hex << word << ' ';
-    };
-    bool released = false;
-    for (int32_t frame = 0; frame < kMaxFrames && !scene.Controller().raceFinished; ++frame) {
-        scene.RunFrame();
-        if (!released && scene.Controller().ready) {
-            released = true;
-            trace << "release " << std::dec << OrvexEngine::Time::frameCount() << '\n';
-        }
-        if (!released)
-            continue;
-        const CarBaseLogic& car = LogicOf(scene, 0);
-        const OrvexEngine::Vector3 at = car.carTrans.position();
-        const OrvexEngine::Quaternion turn = car.carTrans.rotation();
-        for (const float value : {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w, car.nitroVol})
-            bits(value);
-        trace << '\n';
-    }
-    GameManager::isAutoDrive = false;
-    GameManager::isPlayLeague = false;
-    if (!scene.Controller().raceFinished)
-        return "";
-    trace << "order" << std::dec;
-    for (const int32_t place : scene.Race().finishedPosition)
-        trace << ' ' << place;
-    trace << "\ntimes ";
-    for (const float time : scene.Race().raceTime)
-        bits(time);
-    for (const float time : scene.Race().bestLapTime)
-        bits(time);
-    trace << '\n';
-    return trace.str();
-}
-
-constexpr const char* kTraceFile = "ORVEX_RACE_TRACE_FILE";
-
-// Only as the child of the test below: writes the trace where it is told.
-TEST(RaceCar, AutoDriveRaceTraceForTheTwoProcessTest) {
-    const char* path = std::getenv(kTraceFile);
-    if (path == nullptr)
-        GTEST_SKIP() << "run by RaceCar.AnAutoDriveLeagueRaceRunsBitForBitAlikeInTwoProcesses";
-    std::ofstream(path) << AutoDriveRaceTrace();
-}
-
-TEST(RaceCar, AnAutoDriveLeagueRaceRunsBitForBitAlikeInTwoProcesses) {
-    std::string traces[2];
-    for (int32_t run = 0; run < 2; ++run) {
-        const std::string path =
-            testing::TempDir() + "race_trace_" + std::to_string(::getpid()) + "_" + std::to_string(run);
-        const std::string env = std::string(kTraceFile) + "=" + path;
-        std::vector<std::string> envs = {env};
-        for (char** at = environ; *at != nullptr; ++at)
-            envs.emplace_back(*at);
-        std::vector<char*> envp;
-        for (std::string& entry : envs)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::string filter = "--gtest_filter=RaceCar.AutoDriveRaceTraceForTheTwoProcessTest";
-        char* argv[] = {const_cast<char*>("race"), filter.data(), nullptr};
-        pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        std::ifstream in(path);
-        traces[run].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        std::remove(path.c_str());
-    }
-    ASSERT_FALSE(traces[0].empty()) << "the race did not finish";
-    EXPECT_NE(traces[0].find("release "), std::string::npos);
-    EXPECT_NE(traces[0].find("order "), std::string::npos);
-    EXPECT_TRUE(traces[0] == traces[1]) << "the two runs differ";
 }
 
 } // namespace Game

@@ -46,6 +46,8 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
+#include <cstdlib>
+
 // The script asset the engine makes for a class first added from code (a computer driver) lives
 // until the engine shuts down, which a test program never does.
 extern "C" const char* __lsan_default_suppressions() {
@@ -91,6 +93,14 @@ void OpenRaceSceneEnvironment() {
     RegisterStartupScripts();
     RegisterRaceControlScripts();
     RegisterRaceTrackScripts();
+}
+
+void OpenRaceSceneEnvironmentOnce() {
+    [[maybe_unused]] static const bool opened = [] {
+        OpenRaceSceneEnvironment();
+        RaceScene::SetFailedFrameHandler([] { std::abort(); });
+        return true;
+    }();
 }
 
 void CloseRaceSceneEnvironment() {

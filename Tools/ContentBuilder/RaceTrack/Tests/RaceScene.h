@@ -113,5 +113,8 @@ private:
 // included so that a copied prefab keeps its scripts, then the race's assemblies.
 void OpenRaceSceneEnvironment();
 void CloseRaceSceneEnvironment();
+// For a benchmark program, whose cases share one environment: opens it on the first call, and a
+// failed frame aborts the run.
+void OpenRaceSceneEnvironmentOnce();
 
 } // namespace Game
