@@ -67,6 +67,21 @@ void CameraLayout::SetOrthographicSize(float value) {
     binding.Get<CameraCalls::set_orthographicSize>()(this, value);
 }
 
+void CameraLayout::SetFarClipPlane(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_farClipPlane(System.Single)");
+    binding.Get<CameraCalls::set_farClipPlane>()(this, value);
+}
+
+float CameraLayout::GetFieldOfView() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_fieldOfView()");
+    return binding.Get<CameraCalls::get_fieldOfView>()(this);
+}
+
+void CameraLayout::SetFieldOfView(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_fieldOfView(System.Single)");
+    binding.Get<CameraCalls::set_fieldOfView>()(this, value);
+}
+
 RayLayout CameraLayout::ScreenPointToRay(Vector3Layout position) {
     static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay("
                                               "OrvexEngine.Camera,OrvexEngine.Vector3&)");
@@ -98,6 +113,10 @@ void DefineCameraMembers(ManagedImage& image) {
     DefineManagedMethod<&C::GetOrthographicSize>(camera, "get_orthographicSize", kProperty, single, {});
     DefineManagedMethod<&C::SetOrthographicSize>(camera, "set_orthographicSize", kProperty,
                                                  GetCoreType(kCoreVoid), {single});
+    const ManagedType* none = GetCoreType(kCoreVoid);
+    DefineManagedMethod<&C::SetFarClipPlane>(camera, "set_farClipPlane", kProperty, none, {single});
+    DefineManagedMethod<&C::GetFieldOfView>(camera, "get_fieldOfView", kProperty, single, {});
+    DefineManagedMethod<&C::SetFieldOfView>(camera, "set_fieldOfView", kProperty, none, {single});
     DefineManagedMethod<&C::ScreenPointToRay>(camera, "ScreenPointToRay", kPublicMethod,
                                               image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
 }

@@ -1,6 +1,6 @@
 // OrvexEngine/CameraClass.h
 // OrvexEngine.Camera's members in the engine assembly that follow the pointer through a camera: the
-// list of all cameras, target texture, pixel rectangle, masks, clear flags, clip planes and the ray
+// list of all cameras, target texture, pixel rectangle, masks, clear flags, clip planes, field of view and the ray
 // through a screen point; each one internal call.
 #pragma once
 #include "OrvexEngine/ComponentClass.h"
@@ -29,6 +29,9 @@ struct CameraLayout : ComponentLayout {
     // Half the view's height in world units while the camera is orthographic.
     float GetOrthographicSize();
     void SetOrthographicSize(float value);
+    void SetFarClipPlane(float value);
+    float GetFieldOfView();
+    void SetFieldOfView(float value);
     RayLayout ScreenPointToRay(Vector3Layout position);
 };
 

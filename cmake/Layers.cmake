@@ -78,12 +78,18 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
                                           Assets/net/Components)
 # The race scene's display, cars and spawning as the race control calls them, below it.
 orvex_layer(Assets/race_ui/hud            USES Assets/kit)
-orvex_layer(Assets/race/car               USES Assets/kit)
-orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data)
+orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
+                                          Assets/protocol/vocabulary)
+orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
+                                          Assets/race_ui/hud Assets/startup Assets/ui)
 # The race: its set-up manager and the race scene's control, above the data store, the start-up
 # and the garage data.
 orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets/kit Assets/garage_data
                                           Assets/race_ui/hud Assets/race/car Assets/race/drivers Runtime/Network)
+# The track-side behaviours: zones acting on the cars and the race, the animated scenery, the
+# clip-event receivers and the editor markers, above the race control.
+orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/car Assets/race/drivers Assets/startup Assets/data
+                                          Assets/ui Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
@@ -91,7 +97,7 @@ orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Mesh
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                           Tools/ContentBuilder/BundleList)
-orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Runtime/PlayerLoop Tools/ContentBuilder)
+orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

@@ -36,6 +36,10 @@ inline constexpr MessageName<OrvexEngine::Collision> OnCollisionEnter{"OnCollisi
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionStay{"OnCollisionStay"};
 inline constexpr MessageName<OrvexEngine::Collision> OnCollisionExit{"OnCollisionExit"};
 inline constexpr MessageName<OrvexEngine::Collider> OnTriggerEnter{"OnTriggerEnter"};
+inline constexpr MessageName<OrvexEngine::Collider> OnTriggerExit{"OnTriggerExit"};
+inline constexpr MessageName<OrvexEngine::Collider> OnTriggerStay{"OnTriggerStay"};
+// Sent by the editor's scene view alone: the player never draws gizmos.
+inline constexpr MessageName<> OnDrawGizmos{"OnDrawGizmos"};
 } // namespace Messages
 
 template <typename T>

@@ -4,9 +4,15 @@
 // steering sensitivities, speed unit, graphics switches and interface marks, kept in the player
 // preferences; beside them the controls' and headlights' tuning values and the screen metrics.
 // Not the game's settings file, which is Common::GameSettings.
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
 
 #include <cstdint>
+
+namespace OrvexEngine {
+class GameObject;
+class Object;
+} // namespace OrvexEngine
 
 namespace Game {
 
@@ -64,6 +70,10 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     int32_t m_screenHeight;
     float m_screenAspect;
     float m_screenPhysicalSize;
+    // The race's pickups: the prefabs (the first is the one placed on the track) and their sounds
+    // by pickup type, clips held as objects until the scripts' audio types them.
+    ArrayOf<OrvexEngine::GameObject>* pickupPrefabs;
+    ArrayOf<OrvexEngine::Object>* pickupSounds;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

@@ -302,6 +302,8 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .Field<&S::m_screenHeight>("m_screenHeight")
         .Field<&S::m_screenAspect>("m_screenAspect")
         .Field<&S::m_screenPhysicalSize>("m_screenPhysicalSize")
+        .SerializedField<&S::pickupPrefabs>("pickupPrefabs")
+        .SerializedField<&S::pickupSounds>("pickupSounds")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)
         .Method<&S::screenHeight>("get_screenHeight", kProperty)

@@ -83,7 +83,9 @@ void DefineInputs(Orvex::ManagedImage& image, const char* nameSpace) {
         .Field<&UIProgressBar::m_FullWidth>("m_FullWidth")
         .Method<&UIProgressBar::get_value>("get_value")
         .Method<&UIProgressBar::set_value>("set_value");
+    DefineDelegate<UISlider::OnDragFinished>(image, nameSpace, "UISliderOnDragFinished");
     DefineClass<UISlider, UIProgressBar>(image, nameSpace, "UISlider")
+        .Field<&UISlider::onDragFinished>("onDragFinished")
         .Message<&UISlider::OnPress>(UIMessages::OnPress)
         .Message<&UISlider::OnDrag>(UIMessages::OnDrag)
         .Method<&UISlider::OnPressBackground>("OnPressBackground")

@@ -23,6 +23,8 @@ void UISlider::OnDrag(Orvex::Vector2Layout delta) {
 void UISlider::OnPressBackground(OrvexEngine::GameObject, bool isPressed) {
     if (isPressed)
         MoveToTouch();
+    else
+        InvokeIfSet(onDragFinished);
 }
 
 void UISlider::OnDragBackground(OrvexEngine::GameObject, Orvex::Vector2Layout) {

@@ -1,14 +1,19 @@
 // Assets/ui/UISlider.h
 #pragma once
 // A progress bar the player drags: a press or a drag on it moves the value to the touched point
-// along its own widget's width. The four handlers are steps a game class deriving from the
-// slider may replace by name.
+// along its own widget's width, and letting go of it runs the drag-finished handler. The four
+// handlers are steps a game class deriving from the slider may replace by name.
+#include "Assets/kit/Delegate.h"
 #include "Assets/ui/UIProgressBar.h"
 #include "OrvexEngine/Api/GameObject.h"
 
 namespace Game {
 
 struct UISlider : UIProgressBar {
+    struct OnDragFinished : Delegate<void()> {};
+
+    OnDragFinished* onDragFinished;
+
     void OnPress(bool isPressed);
     void OnDrag(Orvex::Vector2Layout delta);
 

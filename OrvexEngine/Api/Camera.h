@@ -68,6 +68,19 @@ public:
         EngineFrame<"Camera", "set_orthographicSize", 1> frame;
         Members().SetOrthographicSize(value);
     }
+    void farClipPlane(float value) const {
+        EngineFrame<"Camera", "set_farClipPlane", 1> frame;
+        Members().SetFarClipPlane(value);
+    }
+    // Vertical, in degrees.
+    float fieldOfView() const {
+        EngineFrame<"Camera", "get_fieldOfView", 0> frame;
+        return Members().GetFieldOfView();
+    }
+    void fieldOfView(float value) const {
+        EngineFrame<"Camera", "set_fieldOfView", 1> frame;
+        Members().SetFieldOfView(value);
+    }
     Ray ScreenPointToRay(Vector3 position) const {
         EngineFrame<"Camera", "ScreenPointToRay", 1> frame;
         return Ray(Members().ScreenPointToRay(position));
@@ -84,7 +97,10 @@ ORVEX_API_MEMBERS(
     Method<"GetAllCameras">(&Camera::GetAllCameras), Getter<"get_pixelRect">(&Camera::pixelRect),
     Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(&Camera::eventMask),
     Getter<"get_cullingMask">(&Camera::cullingMask), Getter<"get_clearFlags">(&Camera::clearFlags),
-    Getter<"get_nearClipPlane">(&Camera::nearClipPlane), Getter<"get_farClipPlane">(&Camera::farClipPlane),
+    Getter<"get_nearClipPlane">(&Camera::nearClipPlane), Getter<"get_farClipPlane">(Pick<float() const>(&Camera::farClipPlane)),
+    Setter<"set_farClipPlane">(Pick<void(float) const>(&Camera::farClipPlane)),
     Getter<"get_orthographicSize">(Pick<float() const>(&Camera::orthographicSize)),
     Setter<"set_orthographicSize">(Pick<void(float) const>(&Camera::orthographicSize)),
+    Getter<"get_fieldOfView">(Pick<float() const>(&Camera::fieldOfView)),
+    Setter<"set_fieldOfView">(Pick<void(float) const>(&Camera::fieldOfView)),
     Method<"ScreenPointToRay">(&Camera::ScreenPointToRay))

@@ -22,6 +22,7 @@ enum class KeyCode : int32_t {
     A = 97,
     B = 98,
     D = 100,
+    F = 102,
     P = 112,
     S = 115,
     W = 119,

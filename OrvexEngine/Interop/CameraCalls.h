@@ -24,6 +24,9 @@ struct CameraCalls {
     using get_farClipPlane = float(EngineObjectLayout* self);
     using get_orthographicSize = float(EngineObjectLayout* self);
     using set_orthographicSize = void(EngineObjectLayout* self, float value);
+    using set_farClipPlane = void(EngineObjectLayout* self, float value);
+    using get_fieldOfView = float(EngineObjectLayout* self);
+    using set_fieldOfView = void(EngineObjectLayout* self, float value);
     using INTERNAL_CALL_ScreenPointToRay = void(EngineObjectLayout* self, const Vector3Layout* position,
                                                 RayLayout* value);
 };

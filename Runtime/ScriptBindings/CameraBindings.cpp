@@ -78,6 +78,18 @@ void Camera_set_orthographicSize(EngineObjectLayout* self, float value) {
     RequireCamera(self).SetOrthographicSize(value);
 }
 
+void Camera_set_farClipPlane(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetFar(value);
+}
+
+float Camera_get_fieldOfView(EngineObjectLayout* self) {
+    return RequireCamera(self).GetFieldOfView();
+}
+
+void Camera_set_fieldOfView(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetFieldOfView(value);
+}
+
 void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vector3Layout* position,
                                            RayLayout* value) {
     const Ray ray = RequireCamera(self).ScreenPointToRay(position->x, position->y);
@@ -106,6 +118,10 @@ void RegisterCameraInternalCalls() {
                                                   &Camera_get_orthographicSize);
     RegisterInternalCall<C::set_orthographicSize>("OrvexEngine.Camera::set_orthographicSize",
                                                   &Camera_set_orthographicSize);
+    RegisterInternalCall<C::set_farClipPlane>("OrvexEngine.Camera::set_farClipPlane",
+                                              &Camera_set_farClipPlane);
+    RegisterInternalCall<C::get_fieldOfView>("OrvexEngine.Camera::get_fieldOfView", &Camera_get_fieldOfView);
+    RegisterInternalCall<C::set_fieldOfView>("OrvexEngine.Camera::set_fieldOfView", &Camera_set_fieldOfView);
     RegisterInternalCall<C::INTERNAL_CALL_ScreenPointToRay>(
         "OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay", &Camera_INTERNAL_CALL_ScreenPointToRay);
 }

@@ -164,10 +164,6 @@ void BaseGameLogic::UnLoadSkyTexture() {
     renderer.enabled(false);
 }
 
-Orvex::ManagedCoroutine BaseGameLogic::SpawnPickup() {
-    co_return;
-}
-
 void BaseGameLogic::ghostDeserialize() {}
 
 void BaseGameLogic::RecordCarTrans(double ghostTime) {
@@ -177,8 +173,6 @@ void BaseGameLogic::RecordCarTrans(double ghostTime) {
 void BaseGameLogic::UpdateGhostCar() {
     ++State().ghostPlacements;
 }
-
-void BaseGameLogic::UpdateCamera() {}
 
 void BaseGameLogic::PlaySound(const char* clip) {
     State().soundsPlayed.emplace_back(clip);

@@ -109,6 +109,12 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     UILabel* labelRemainTimeText;
     Orvex::ColorLayout rankColor;
     OrvexEngine::Transform trCrewBonus;
+    // Pickups: the scene's fallback spawn points, the points in use, the parked pickup objects and
+    // the copy of the game's pickup sounds.
+    ArrayOf<OrvexEngine::Transform>* nitrousSpawns;
+    ArrayOf<OrvexEngine::Transform>* pickupSpawnPoints;
+    ArrayOf<OrvexEngine::GameObject>* pickupObjects;
+    ArrayOf<OrvexEngine::Object>* pickupSounds;
     NativeHandle<RaceControlState> m_State;
 
     RaceControlState& State() { return m_State.Get(); }
@@ -130,13 +136,21 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine ShowMissionSubject();
     void LoadSkyTexture();
     void UnLoadSkyTexture();
-    // Pickups, ghosts and cameras in their least form: nothing spawns, records or follows yet; the
-    // ghost's recording and placing are counted in the state.
-    Orvex::ManagedCoroutine SpawnPickup();
+    // Ghosts in their least form: their recording and placing are counted in the state.
     void ghostDeserialize();
     void RecordCarTrans(double ghostTime);
     void UpdateGhostCar();
+
+    // Pickups: one on the track at a time, moved to another spawn point every 24 or 25 s.
+    Orvex::ManagedCoroutine SpawnPickup();
+    void initialisePickups();
+    void PickupMiniCollect();
+
+    // The camera, after every car has moved.
     void UpdateCamera();
+    void SetCameraTopView();
+    void SetCameraBehindViewStaticPos();
+    void SetCameraBehindViewDynamicPos();
 
     // The loop and the pause.
     void FixedUpdate();
@@ -196,6 +210,11 @@ private:
     // The league's or the cup's recorded opponents, as paces per lap.
     void CollectAverageLapTimes();
     void FindLapTimeBoard();
+    // The view or the control scheme changed: the camera snaps to the view's goal.
+    void ChangeView(int32_t viewMode);
+    OrvexEngine::Vector3 BehindViewGoal() const;
+    void ComputeTopViewGoal(float lead);
+    void ShowEndCamera();
 };
 
 } // namespace Game

@@ -8,7 +8,6 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartSoundHandler.h"
-#include "OrvexEngine/Api/Input.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Runtime/Network/NetworkTime.h"
@@ -66,27 +65,6 @@ void BaseGameLogic::FixedUpdate() {
 void BaseGameLogic::Update() {
     if (ready && !raceFinished && PlaysGhostRun(Mode()))
         UpdateGhostCar();
-}
-
-void BaseGameLogic::LateUpdate() {
-    GameSettings* settings = GameSettings::GetInstance();
-    if (settings != nullptr) {
-        if (OrvexEngine::Input::GetKeyUp(OrvexEngine::KeyCode::P))
-            behindViewCameraDynamicPos = !behindViewCameraDynamicPos;
-        if (OrvexEngine::Input::GetKeyUp(OrvexEngine::KeyCode::B))
-            settings->viewMode = settings->viewMode == kTopView ? kBehindView : kTopView;
-        if (settings->viewMode != preViewMode || settings->controlMode != preControlMode) {
-            if (gameUIHandler != nullptr)
-                gameUIHandler->SetControlScheme();
-            if (settings->viewMode == kBehindView)
-                LoadSkyTexture();
-            else
-                UnLoadSkyTexture();
-            preViewMode = settings->viewMode;
-            preControlMode = settings->controlMode;
-        }
-    }
-    UpdateCamera();
 }
 
 void BaseGameLogic::Pause() {

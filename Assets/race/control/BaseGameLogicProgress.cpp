@@ -5,10 +5,12 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/TaggedObjects.h"
+#include "Assets/race/control/TrackSideDoor.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
 void BaseGameLogic::SetCarRaceProgress(int32_t carNo, int32_t totalMarks) {
@@ -120,6 +122,7 @@ void BaseGameLogic::RaceFinish() {
         return;
     raceFinished = true;
     ForEachTaggedCar("Car", [](CarBaseLogic& car) { car.RaceFinish(); });
+    Orvex::GetModuleInterface<ITrackSide>().DeactivateForceRespawns();
     if (gameUIHandler != nullptr)
         gameUIHandler->RaceFinished(State().order.currentCarToRank);
 }

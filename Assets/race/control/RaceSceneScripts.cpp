@@ -3,9 +3,10 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/garage_data/GarageDataScripts.h"
-#include "Assets/race/car/RaceProgressDoor.h"
+#include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
+#include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race/control/LapCounter.h"
 #include "Assets/race/drivers/DriverScripts.h"
@@ -19,26 +20,52 @@
 namespace Game {
 namespace {
 
-// A car's report reaches the race controller on "GameLogic", found again once the one it found
-// before is gone; while that object is inactive, as the search would find nothing, the report is
-// dropped.
-class RaceProgressDoor : public IRaceProgress {
+// A car's report and questions reach the race controller on "GameLogic", found again once the one
+// it found before is gone; while that object is inactive, as the search would find nothing, a
+// report is dropped and the questions answer a race that has not started.
+class CarRaceDoor : public ICarRace {
 public:
     void SetCarRaceProgress(int32_t carNo, int32_t totalMarks) override {
+        if (BaseGameLogic* controller = Controller())
+            controller->SetCarRaceProgress(carNo, totalMarks);
+    }
+    bool raceFinished() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr && controller->raceFinished;
+    }
+    float raceStartTime() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr ? controller->raceStartTime : 0.0f;
+    }
+    int32_t rainParticleCount() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr ? controller->rainParticleCount : 0;
+    }
+    int32_t baseTerrainType() override {
+        const BaseGameLogic* controller = Controller();
+        return controller != nullptr ? controller->baseTerrainType : 0;
+    }
+    void CollectBonusPickup() override {
+        if (BaseGameLogic* controller = Controller())
+            controller->PickupMiniCollect();
+    }
+
+private:
+    static BaseGameLogic* Controller() {
         if (s_Controller == nullptr || !OrvexEngine::Object(s_Controller)) {
             const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
             s_Controller = logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
         }
-        if (s_Controller != nullptr && OrvexEngine::ScriptBehaviour(s_Controller).gameObject().activeInHierarchy())
-            s_Controller->SetCarRaceProgress(carNo, totalMarks);
+        if (s_Controller == nullptr || !OrvexEngine::ScriptBehaviour(s_Controller).gameObject().activeInHierarchy())
+            return nullptr;
+        return s_Controller;
     }
 
-private:
     // Static data, which the collector scans.
     static inline BaseGameLogic* s_Controller = nullptr;
 };
 
-RaceProgressDoor g_ProgressDoor;
+CarRaceDoor g_CarRaceDoor;
 
 void DefineBaseGameLogic(Orvex::ManagedImage& image) {
     using B = BaseGameLogic;
@@ -112,6 +139,10 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Field<&B::labelRemainTimeText>("labelRemainTimeText")
         .Field<&B::rankColor>("rankColor")
         .Field<&B::trCrewBonus>("trCrewBonus")
+        .SerializedField<&B::nitrousSpawns>("nitrousSpawns")
+        .Field<&B::pickupSpawnPoints>("pickupSpawnPoints")
+        .Field<&B::pickupObjects>("pickupObjects")
+        .Field<&B::pickupSounds>("pickupSounds")
         .Field<&B::m_State>("m_State")
         .Message<&B::Awake>(Messages::Awake)
         .Message<&B::Start>(Messages::Start)
@@ -123,6 +154,8 @@ void DefineBaseGameLogic(Orvex::ManagedImage& image) {
         .Method<&B::Init>("Init")
         .Method<&B::WaitForEndOfResourceLoading>("WaitForEndOfResourceLoading")
         .Method<&B::SpawnPickup>("SpawnPickup")
+        .Method<&B::initialisePickups>("initialisePickups")
+        .Method<&B::PickupMiniCollect>("PickupMiniCollect")
         .Method<&B::beginRaceCountDown>("beginRaceCountDown")
         .Method<&B::StartRaceCountDown>("StartRaceCountDown")
         .Method<&B::StartAudio>("StartAudio")
@@ -149,7 +182,8 @@ void RegisterRaceSceneAssemblies() {
     for (const char* assembly :
          {kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
         domain->OpenAssembly(assembly);
-    Orvex::InstallModuleInterface<IRaceProgress>(&g_ProgressDoor);
+    Orvex::InstallModuleInterface<ICarRace>(&g_CarRaceDoor);
+    InstallDriverRaceAnswers();
 }
 
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {

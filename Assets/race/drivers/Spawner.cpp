@@ -1,59 +1,193 @@
+// Assets/race/drivers/Spawner.cpp
 #include "Assets/race/drivers/Spawner.h"
 
 #include "Assets/data/DataDoors.h"
+#include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/Waits.h"
 #include "Assets/race/car/CarBaseLogic.h"
-#include "OrvexEngine/Api/GameObject.h"
-#include "OrvexEngine/Api/Transform.h"
+#include "Assets/race/car/CarBodyRoll.h"
+#include "Assets/race/drivers/CarGenerator.h"
+#include "Assets/startup/AssetBundleManager.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/TransitionManager.h"
+#include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/Rigidbody.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <memory>
-#include <string>
 
 namespace Game {
 namespace {
 
-// The scene holds at most this many cars and spawn points.
-constexpr int32_t kGridSlots = 8;
+constexpr int32_t kGhostLayer = 13;
 
-void PlaceCar(const RaceData& race, int32_t carNo, OrvexEngine::GameObject car, CarBaseLogic& logic) {
-    const int32_t slot = race.startPosition[static_cast<size_t>(carNo)];
-    logic.carId = carNo;
-    logic.isLocalPlayer = carNo == 0;
-    logic.racePosition = slot;
-    const std::string spawnName =
-        std::string(race.isReverseTrack ? "RaceSpawn_Reverse" : "RaceSpawn") + std::to_string(slot + 1);
-    if (const OrvexEngine::GameObject spawn = OrvexEngine::GameObject::Find(spawnName)) {
-        car.transform().position(spawn.transform().position());
-        car.transform().rotation(spawn.transform().rotation());
-    }
+std::shared_ptr<RaceData> Race() {
+    return Orvex::GetModuleInterface<IRaceManager>().raceData();
+}
+
+ArrayOf<OrvexEngine::Transform>* Slots(OrvexEngine::Transform parent, const char* name) {
+    auto* slots = static_cast<ArrayOf<OrvexEngine::Transform>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Transform>(), Spawner::kGridSlots));
+    for (int32_t n = 0; n < Spawner::kGridSlots; ++n)
+        slots->begin()[n] = parent.Find(name + std::to_string(n + 1));
+    return slots;
+}
+
+OrvexEngine::Transform SlotAt(ArrayOf<OrvexEngine::Transform>* slots, int32_t index) {
+    if (slots == nullptr || index < 0 || index >= Orvex::ManagedArrayGetLength(slots))
+        return OrvexEngine::Transform();
+    return slots->begin()[index];
+}
+
+bool RacesAGhost(const RaceData& race) {
+    const bool ghostMode = GameManager::isPlayLeague || GameManager::isPlayChallenge ||
+                           race.raceMode == RaceMode::ClanRecord || race.raceMode == RaceMode::ClanAttack ||
+                           race.raceMode == RaceMode::ClanDefence || race.raceMode == RaceMode::Practice;
+    return ghostMode && race.ghostPosition > 0 &&
+           Orvex::GetModuleInterface<IGarageDataManager>().IsValidCarCard(race.ghostCarNo);
+}
+
+OnTransformLoaded* ModelOnto(CarGenerator* generator, OnCarPartReady* loaded) {
+    return MakeDelegate<OnTransformLoaded>(
+        [generator, loaded](OrvexEngine::Transform model) { generator->InitialiseCarMeshes(model, loaded); });
+}
+
+OnCarPrefabDataLoaded* MetaDataOnto(CarGenerator* generator, OnCarPartReady* loaded) {
+    return MakeDelegate<OnCarPrefabDataLoaded>(
+        [generator, loaded](CarPrefabData* data) { generator->InitialiseCarMataData(data, loaded); });
+}
+
+OnCarPartReady* MarkLoaded(Spawner* spawner) {
+    return MakeDelegate<OnCarPartReady>([spawner] { spawner->partLoaded = true; });
 }
 
 } // namespace
 
+void Spawner::Awake() {
+    const std::shared_ptr<RaceData> race = Race();
+    totalCars = race != nullptr ? race->numOfPlayer - (race->ghostCarNo > 0 ? 1 : 0) : 0;
+    const OrvexEngine::Transform self = OrvexEngine::ScriptBehaviour(this).transform();
+    spawnPoints = Slots(self, "RaceSpawn");
+    reverseSpawnPoints = Slots(self, "RaceSpawn_Reverse");
+}
+
+OrvexEngine::GameObject Spawner::SpawnAt(OrvexEngine::Transform slot) {
+    if (!slot || !carPrefab)
+        return OrvexEngine::GameObject();
+    return OrvexEngine::GameObject::FromManagedReference(
+        OrvexEngine::Object::Instantiate(carPrefab, slot.position(), slot.rotation()).ToManagedObject());
+}
+
+void Spawner::Fail(const std::string& fault) {
+    spawnFailed = true;
+    OrvexEngine::Debug::LogError(Orvex::ManagedStringFromUTF8(("The race's cars cannot be spawned: " + fault).c_str()));
+    if (TransitionManager* transition = TransitionManager::GetInstance())
+        transition->TransitionRaceToMain();
+}
+
 Orvex::ManagedCoroutine Spawner::SpawnCars() {
-    const std::shared_ptr<RaceData> race = Orvex::GetModuleInterface<IRaceManager>().raceData();
-    spawnedCars = 0;
-    for (int32_t carNo = 0; carNo < kGridSlots; ++carNo) {
-        OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car" + std::to_string(carNo));
-        if (!car)
-            continue;
-        CarBaseLogic* logic = car.GetComponent<CarBaseLogic>();
-        const bool racing = race != nullptr && logic != nullptr && carNo < race->numOfPlayer &&
-                            static_cast<size_t>(carNo) < race->startPosition.size();
-        if (!racing) {
-            car.SetActive(false);
-            continue;
+    const OrvexEngine::ScriptBehaviour self(this);
+    const std::shared_ptr<RaceData> race = Race();
+    spawnFailed = false;
+    if (race == nullptr)
+        co_return;
+    for (int32_t i = 0; i < totalCars; ++i) {
+        bool reverse = race->isReverseTrack;
+        if (race->wrongWay == 1 && i != 0)
+            reverse = !reverse;
+        const auto index = static_cast<size_t>(i);
+        const int32_t start = index < race->startPosition.size() ? race->startPosition[index] : -1;
+        const OrvexEngine::Transform slot = SlotAt(reverse ? reverseSpawnPoints : spawnPoints, start);
+        const OrvexEngine::GameObject car = SpawnAt(slot);
+        CarBaseLogic* logic = car ? car.GetComponent<CarBaseLogic>() : nullptr;
+        if (logic == nullptr || index >= race->raceCarData.size() || race->raceCarData[index] == nullptr) {
+            Fail("car " + std::to_string(i) + " has no grid slot, prefab or record");
+            co_return;
         }
-        PlaceCar(*race, carNo, car, *logic);
-        if (static_cast<size_t>(carNo) < race->raceCarData.size() && race->raceCarData[carNo] != nullptr)
-            race->raceCarData[carNo]->carGO.Reset(car);
-        ++spawnedCars;
+        logic->racePosition = i;
+        logic->carId = i;
+        logic->SetInitRespawnPoint(slot);
+        logic->OnGenerated();
+        race->raceCarData[index]->carGO.Reset(car);
+        car.name("Car" + std::to_string(i));
+        if (Orvex::ManagedObject* loading =
+                WaitForCoroutine(self, LoadCarParts(car.GetComponent<CarGenerator>(), race->raceCarData[index]->carNo)))
+            co_yield loading;
+        if (spawnFailed)
+            co_return;
     }
-    co_return;
+    if (RacesAGhost(*race)) {
+        if (Orvex::ManagedObject* spawning = WaitForCoroutine(self, SpawnGhostCars()))
+            co_yield spawning;
+        if (!spawnFailed)
+            if (Orvex::ManagedObject* atlasing = WaitForCoroutine(self, AtlasGhostCarTextures()))
+                co_yield atlasing;
+    }
+}
+
+Orvex::ManagedCoroutine Spawner::SpawnGhostCars() {
+    const OrvexEngine::ScriptBehaviour self(this);
+    const std::shared_ptr<RaceData> race = Race();
+    if (race == nullptr)
+        co_return;
+    const OrvexEngine::Transform slot =
+        SlotAt(race->isReverseTrack ? reverseSpawnPoints : spawnPoints, race->ghostPosition - 1);
+    const OrvexEngine::GameObject ghost = SpawnAt(slot);
+    CarBaseLogic* logic = ghost ? ghost.GetComponent<CarBaseLogic>() : nullptr;
+    if (logic == nullptr) {
+        Fail("the ghost has no grid slot or prefab");
+        co_return;
+    }
+    OrvexEngine::ScriptBehaviour(logic).enabled(false);
+    if (CarBodyRoll* roll = ghost.GetComponent<CarBodyRoll>())
+        OrvexEngine::ScriptBehaviour(roll).enabled(false);
+    logic->racePosition = race->ghostPosition;
+    logic->carId = totalCars;
+    logic->isGhostPlayer = true;
+    ghost.layer(kGhostLayer);
+    if (const OrvexEngine::Rigidbody body = ghost.GetComponent<OrvexEngine::Rigidbody>())
+        body.isKinematic(true);
+    ghost.tag("GhostCar");
+    ghost.name("GhostCar");
+    race->ghostCarGo.Reset(ghost);
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(self, LoadCarParts(ghost.GetComponent<CarGenerator>(), race->ghostCarNo)))
+        co_yield loading;
+}
+
+Orvex::ManagedCoroutine Spawner::LoadCarParts(CarGenerator* generator, int32_t carNo) {
+    const OrvexEngine::ScriptBehaviour self(this);
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (generator == nullptr || bundles == nullptr) {
+        Fail("car " + std::to_string(carNo) + " has no generator or no loader");
+        co_return;
+    }
+    OnCarPartReady* loaded = MarkLoaded(this);
+    Orvex::ManagedString* number = Orvex::ManagedStringFromUTF8(std::to_string(carNo).c_str());
+
+    partLoaded = false;
+    // A load that ends at once ends on this frame: the race's loads take no frames of their own.
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(self, bundles->LoadCarMeshData(number, ModelOnto(generator, loaded))))
+        co_yield loading;
+    // The loader has ended: one that did not call back never will.
+    if (!partLoaded) {
+        Fail("the model of car " + std::to_string(carNo) + " did not load");
+        co_return;
+    }
+    partLoaded = false;
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(self, bundles->LoadCarMetaData(number, MetaDataOnto(generator, loaded))))
+        co_yield loading;
+    if (!partLoaded)
+        Fail("the metadata of car " + std::to_string(carNo) + " did not load");
 }
 
 Orvex::ManagedCoroutine Spawner::AtlasGameObjectTextures() {
+    co_return;
+}
+
+Orvex::ManagedCoroutine Spawner::AtlasGhostCarTextures() {
     co_return;
 }
 

@@ -1,19 +1,52 @@
 // Assets/race/drivers/Spawner.h
 #pragma once
-// The spawning of the race's cars, in its least form: the scene's own cars "Car0", "Car1", ...
-// stand in for the downloaded models. Each car of the race takes its number, side and grid slot
-// and moves to its slot's spawn point; cars the race does not hold are switched off. No ghost is
-// spawned, and the skins are left as they are. The spawning issue builds the models in place.
+// The spawning of the race's cars on "Spawner", whose children are the grid slots "RaceSpawn" and
+// "RaceSpawn_Reverse" 1 to 8: car i of the race becomes a copy of the car prefab "Car" + i on its
+// start slot, with its model and metadata loaded one car at a time, then the ghost "GhostCar" in
+// the modes that race one. A model or metadata that never calls back fails the spawn, logged, and
+// the race goes back to the main scene. The skins are left as they are: the atlas is not built.
+#include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
+
+#include <cstdint>
+#include <string>
 
 namespace Game {
 
-struct Spawner : Orvex::ScriptBehaviourLayout {
-    int32_t spawnedCars;
+struct CarGenerator;
 
+struct Spawner : Orvex::ScriptBehaviourLayout {
+    static constexpr int32_t kGridSlots = 8;
+
+    ArrayOf<OrvexEngine::Transform>* spawnPoints;
+    ArrayOf<OrvexEngine::Transform>* reverseSpawnPoints;
+    OrvexEngine::GameObject carPrefab;
+    int32_t totalCars;
+    int32_t thisTexture;
+    OrvexEngine::Material atlasMaterial;
+    OrvexEngine::Texture2D textureAtlas;
+    // The car parts' loads that have called back for the car being spawned.
+    bool partLoaded;
+    // The spawn failed: the race is on its way back to the main scene.
+    bool spawnFailed;
+
+    void Awake();
     Orvex::ManagedCoroutine SpawnCars();
+    Orvex::ManagedCoroutine SpawnGhostCars();
     Orvex::ManagedCoroutine AtlasGameObjectTextures();
+    Orvex::ManagedCoroutine AtlasGhostCarTextures();
+
+private:
+    // A copy of the prefab at the slot; none without either.
+    OrvexEngine::GameObject SpawnAt(OrvexEngine::Transform slot);
+    // Model, then metadata, of the car number onto its generator; false when either never called back.
+    Orvex::ManagedCoroutine LoadCarParts(CarGenerator* generator, int32_t carNo);
+    void Fail(const std::string& fault);
 };
 
 } // namespace Game

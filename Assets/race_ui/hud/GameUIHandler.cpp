@@ -112,4 +112,13 @@ void GameUIHandler::OnDestroy() {
     m_Calls.Release();
 }
 
+// The player's driver's calls.
+void GameUIHandler::UpdateControlsUI(float wheel, bool nitroDown, bool brakeDown) {
+    Calls().Add(Joined("UpdateControlsUI", {wheel, nitroDown ? 1.0 : 0.0, brakeDown ? 1.0 : 0.0}));
+}
+
+void GameUIHandler::SetFlip(bool flip) {
+    Calls().Add(Joined("SetFlip", {flip ? 1.0 : 0.0}));
+}
+
 } // namespace Game

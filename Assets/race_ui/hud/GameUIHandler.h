@@ -48,6 +48,11 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void RaceFinished(const std::vector<int32_t>& carToRank);
 
     void OnDestroy();
+
+    // The player's driver: the wheel graphic's turn (the steering position, -1 .. 1) and the
+    // buttons' states, and the mirrored layout.
+    void UpdateControlsUI(float wheel, bool nitroDown, bool brakeDown);
+    void SetFlip(bool flip);
 };
 
 } // namespace Game

@@ -1,4 +1,5 @@
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/ManagedTypeOf.h"
@@ -40,11 +41,6 @@ constexpr std::pair<int32_t, const char*> kNamedLayers[] = {{8, "HUD"}, {9, "Rac
 constexpr float kLaneWidth = 2.5f;
 
 const char* const kTransformOnly[] = {"Transform", nullptr};
-
-template <typename Handle>
-Handle HandleOf(Orvex::Object* object) {
-    return Handle(Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(object)));
-}
 
 template <typename Layout>
 Layout* ScriptOf(Orvex::GameObject& object) {
@@ -239,11 +235,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
                    AddScript(*Find("Spawner"), kRaceDriversAssemblyName, "Spawner") &&
                    AddScript(*Find("CarShader"), kDataAssemblyName, "CarShader");
 
-    // Grid slots two by two behind the line, the reverse grid mirrored.
-    for (int32_t slot = 0; slot < kGridSlots; ++slot) {
-        Make("RaceSpawn" + std::to_string(slot + 1), GridSlot(slot, false), {});
-        Make("RaceSpawn_Reverse" + std::to_string(slot + 1), GridSlot(slot, true), {});
-    }
+    scripts = scripts && AddCars(resources, *Find("Spawner"));
     Orvex::GameObject* markers = Make("LapMarkers", Orvex::Vector3f(0, 0, 0), {});
     for (int32_t marker = 0; marker < kMarkers; ++marker) {
         Orvex::GameObject* box =
@@ -260,23 +252,15 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     for (const char* tag : {"ReverseObject", "ForwardObject", "Rain", "RainOn", "RainOff", "Obstacles"})
         Make(std::string(tag) + "Box", Orvex::Vector3f(0, -5, 0), {}, tag);
     Make("sky", Orvex::Vector3f(0, 100, 0), {}, "sky");
-    Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {});
+    Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {"BoxCollider"});
     ground->SetLayer(kGroundLayer);
+    static_cast<Orvex::BoxCollider*>(ground->QueryComponentExactType(Orvex::BoxCollider::kClassID))
+        ->SetSize(Orvex::Vector3f(4 * kRadius, 1, 4 * kRadius));
     Orvex::GameObject* wall = Make("Wall", Orvex::Vector3f(0, 1, 0), {});
     wall->SetLayer(static_cast<uint32_t>(Orvex::TagManager::StringToLayer("Walls")));
 
-    // Each car waits on its own grid slot, clear of the others.
-    for (int32_t car = 0; car < m_Cars; ++car) {
-        const Orvex::Vector3f slot = GridSlot(car, false);
-        Orvex::GameObject* body = Make("Car" + std::to_string(car), slot, {"Rigidbody"}, "Car");
-        auto* rigidbody = static_cast<Orvex::Rigidbody*>(body->QueryComponentExactType(Orvex::Rigidbody::kClassID));
-        rigidbody->SetIsKinematic(false);
-        rigidbody->SetUseGravity(false);
-        scripts = scripts && AddScript(*body, kRaceCarAssemblyName, "CarBaseLogic");
-        Orvex::GameObject* collider = Make("LogicCollider", slot, {"BoxCollider"});
-        scripts = scripts && AddScript(*collider, kRaceControlAssemblyName, "CarLapCounterHandler");
-        Parent(*collider, *body);
-    }
+    scripts = scripts && AddDriverObjects(*hud);
+    scripts = scripts && AddTrackZones();
     return scripts && SetSceneFields();
 }
 

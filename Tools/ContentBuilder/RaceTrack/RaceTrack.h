@@ -5,11 +5,12 @@
 // "MPNames", "CarShader", eight grid slots each way, eight lap markers "Marker0" to "Marker7" under
 // "LapMarkers" (marker 0 on the line), the cars' shadow planes, the tagged direction, weather and
 // obstacle objects, the sky, the ground on layer 16 and the walls; the display and the countdown
-// sound as the resources "Hud/HUD_UI" and "Sounds/StartSound"; and, until the cars' own models
-// exist, kinematic cars "Car0" to "Car3" tagged "Car", each with its lap counter on a child
-// "LogicCollider", which their driver moves round the oval. The tags and layers are registered
+// sound as the resources "Hud/HUD_UI" and "Sounds/StartSound"; the car prefab the spawner copies
+// for each car, with the cars' models and metadata as "Car/<n>/Model" and "Car/<n>/Data" and the
+// loader that hands them out. The tags and layers are registered
 // with the tag manager first. The objects are built inactive and activated together, so the race
 // controller wakes with every field the scene gives it.
+#include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
 #include <algorithm>
@@ -33,10 +34,27 @@ public:
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
+    // The cars' numbers the track has models and metadata for: this one and the seven after it.
+    static constexpr int32_t kFirstCarNo = 1000;
+    // The computer drivers' lines: points on each, and the slow line's lane off the centre.
+    static constexpr int32_t kLinePoints = 16;
+    static constexpr float kSlowLineOffset = -1.0f;
     // Below the HUD.
     static constexpr const char* kLapRank = "Camera/Anchor/Panel/LapRank";
     static constexpr const char* kRemainTimeText = "Camera/Anchor/Panel/MessageWindow/RemainTimeText";
     static constexpr const char* kCrewBonus = "Camera/Anchor/PanelCrewBonus";
+    static constexpr const char* kSteeringSlider = "Camera/PanelSlider/Slider";
+    // The track side: "PickupZone1".. on the line, the boom gate and the door across it, the
+    // auto-accelerator and the force-respawn zone on the outer apron, clear of the cars' line.
+    static constexpr int32_t kPickupZones = 3;
+    static constexpr float kPickupZoneDegrees[kPickupZones] = {100.0f, 190.0f, 280.0f};
+    static constexpr float kBoomGateDegrees = 150.0f;
+    static constexpr float kDoorDegrees = 240.0f;
+    static constexpr float kApronDegrees = 60.0f;
+    static constexpr float kApronSpacing = 240.0f;
+    static constexpr float kApronOffset = 16.0f;
+    static constexpr float kAutoAcceleration = 5.0f;
+    static constexpr float kAutoAccelerationSeconds = 1.0f;
 
     // A track with that many cars, "Car0" on, up to one for each grid slot.
     explicit RaceTrack(int32_t cars = kCars) : m_Cars(std::clamp(cars, 1, kGridSlots)) {}
@@ -53,12 +71,15 @@ public:
     // One more active scene object with one script, gone with the track; null, with a line, when
     // the class is missing.
     Orvex::GameObject* AddSceneObject(const std::string& name, const char* assembly, const char* className);
-    Orvex::GameObject* Car(int32_t carNo) const { return Find("Car" + std::to_string(carNo)); }
+    // The pickup the game's settings place: a trigger with its pickup's transmitter.
+    Orvex::GameObject* PickupPrefab() const;
     // The point on the oval's centre line at the angle in degrees, counted from the line in the
     // driving direction (marker k stands at k * 45 degrees).
     static Orvex::Vector3f PointOnLap(float degrees, float laneOffset = 0.0f);
     // Slots two by two behind the line, 3 degrees a row, the reverse grid mirrored.
     static Orvex::Vector3f GridSlot(int32_t slot, bool reverse);
+    // A car on the slot stands level and faces the way its grid races.
+    static Orvex::Quaternionf SlotRotation(int32_t slot, bool reverse);
 
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
@@ -73,11 +94,25 @@ private:
     // The lap-time board's rows, the message line, the crew bonus panel and the mission subject.
     bool AddHudWidgets(Orvex::GameObject& hud);
     bool SetSceneFields();
+    // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
+    // spawner's grid slots and the loader.
+    bool AddCars(Orvex::ResourceManager& resources, Orvex::GameObject& spawner);
+    Orvex::GameObject* MakeCarPrefab();
+    bool AddCarModel(Orvex::ResourceManager& resources, int32_t carNo);
+    Orvex::GameObject* CarPart(Orvex::GameObject& prefab, const std::string& path,
+                               std::initializer_list<const char*> components, const Orvex::Vector3f& localPosition);
+    // The player's driver and its slider on the display; the computer drivers' lines and manager.
+    bool AddDriverObjects(Orvex::GameObject& hud);
+    // The track side's zones and the pickup prefab.
+    bool AddTrackZones();
+    Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
+    bool AddPickupCollider(Orvex::GameObject& pickup);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;
+    int32_t m_PickupPrefab = 0;
 };
 
 // The user tags and named layers of the race scenes, registered once.

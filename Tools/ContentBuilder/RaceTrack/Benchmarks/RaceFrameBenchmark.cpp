@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace Game {
@@ -18,11 +17,7 @@ constexpr int32_t kCars = 8;
 constexpr int32_t kLaps = 1000000;
 
 void RunningRace(benchmark::State& state, bool controller) {
-    [[maybe_unused]] static const bool opened = [] {
-        OpenRaceSceneEnvironment();
-        RaceScene::SetFailedFrameHandler([] { std::abort(); });
-        return true;
-    }();
+    OpenRaceSceneEnvironmentOnce();
     RaceScene scene(TrackRace(kCars, kLaps), kCars);
     if (!scene.Built()) {
         state.SkipWithError("the track was not built");

@@ -2,6 +2,7 @@
 
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/garage_data/GarageDataManager.h"
 #include "Assets/garage_data/GarageDataScripts.h"
@@ -13,17 +14,24 @@
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/track/TrackScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Managed/WorldPlaying.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
@@ -38,8 +46,13 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 
+#include <cstdlib>
+
+// The script asset the engine makes for a class first added from code (a computer driver) lives
+// until the engine shuts down, which a test program never does.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n";
+    return "leak:Orvex::ManagedThread::Attach\nleak:Orvex::DontDestroyOnLoad\nleak:Orvex::CreateCoroutine\n"
+           "leak:Orvex::ScriptAsset::CreateForClass\n";
 }
 
 namespace Game {
@@ -79,6 +92,15 @@ void OpenRaceSceneEnvironment() {
     Tovrel::Components::RegisterNetScripts();
     RegisterStartupScripts();
     RegisterRaceControlScripts();
+    RegisterRaceTrackScripts();
+}
+
+void OpenRaceSceneEnvironmentOnce() {
+    [[maybe_unused]] static const bool opened = [] {
+        OpenRaceSceneEnvironment();
+        RaceScene::SetFailedFrameHandler([] { std::abort(); });
+        return true;
+    }();
 }
 
 void CloseRaceSceneEnvironment() {
@@ -97,7 +119,47 @@ std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps) {
         race->bestLapTime[static_cast<size_t>(car)] = 3600.0f;
         race->raceCarData.push_back(std::make_shared<RaceCarData>(car + 1000, nullptr, nullptr, 0, 0,
                                                                   "Driver" + std::to_string(car), 1, 1, 100));
+        // A body needs its mass: the car's set-up gives the record's to it.
+        race->raceCarData.back()->mass = 1.0f;
     }
+    return race;
+}
+
+namespace {
+
+// A car that drives: its bands, grips, nitro and terrain factors.
+void Drivable(RaceCarData& car) {
+    car.mass = 1.0f;
+    car.drag = 0.2f;
+    car.angularDrag = 5.0f;
+    car.accelP1 = 8.0f;
+    car.accelP2 = 6.0f;
+    car.accelP3 = 4.0f;
+    car.speedP1 = 5.0f;
+    car.speedP2 = 10.0f;
+    car.speedP3 = 20.0f;
+    car.gripP1 = 0.9f;
+    car.gripP2 = 0.8f;
+    car.gripP3 = 0.7f;
+    car.steer = 300.0f;
+    car.brakePower = 0.1f;
+    car.nitroVol = 0.5f;
+    car.nitroPower = 10.0f;
+    car.nitroSpeed = 3.0f;
+    car.nitroCharge = 0.001f;
+    car.dynamicFriction2 = 0.6f;
+    car.penaltyGrip = 0.5f;
+    car.penaltyDynamicFriction = 0.25f;
+    car.staticFriction = 1.0f;
+    car.staticFriction2 = 1.0f;
+}
+
+} // namespace
+
+std::shared_ptr<RaceData> DrivableRace(int32_t cars, int32_t laps) {
+    auto race = TrackRace(cars, laps);
+    for (const auto& car : race->raceCarData)
+        Drivable(*car);
     return race;
 }
 
@@ -134,7 +196,7 @@ void RaceScene::OpenEngine() {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
-                                 kRaceDriversAssemblyName, kRaceControlAssemblyName})
+                                 kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
@@ -151,6 +213,14 @@ void RaceScene::OpenEngine() {
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    // The spawned cars go with the scene.
+    for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
+        if (Orvex::GameObject* object = Car(car))
+            Orvex::DestroyObjectHighLevel(object, true);
+    if (const OrvexEngine::GameObject ghost = Race().ghostCarGo.Get())
+        Orvex::DestroyObjectHighLevel(static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
+                                          Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
+                                      true);
     m_Track.reset();
     if (m_Data) {
         CrewDataManager::ReleaseInstance();
@@ -160,6 +230,9 @@ RaceScene::~RaceScene() {
         Orvex::ManagedHeap::Collect();
     while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
     Orvex::SetWorldPlaying(false);
+    // The script assets made for classes added by type.
+    for (const Orvex::PPtr<Orvex::ScriptAsset>& script : m_Scripting.GetScripts())
+        Orvex::DestroyObjectHighLevel(Orvex::PPtr<Orvex::ScriptAsset>::Resolve(script.GetInstanceID()), true);
     Orvex::SetManagerInContext(Orvex::kPhysicsManagerSlot, nullptr);
     m_Physics.reset();
     Orvex::DestroyBehaviourManagers();
@@ -172,6 +245,10 @@ RaceScene::~RaceScene() {
 
 BaseGameLogic& RaceScene::Controller() const {
     return *ScriptOf<BaseGameLogic>(m_Track->Find("GameLogic"));
+}
+
+GameSettings& RaceScene::AddGameSettings() {
+    return *ScriptOf<GameSettings>(m_Track->AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings"));
 }
 
 DataManager& RaceScene::AddDataManager() {
@@ -187,6 +264,16 @@ float RaceScene::Time() const {
     return static_cast<float>(m_Frame.GetTime().GetCurTime());
 }
 
+Orvex::GameObject* RaceScene::Car(int32_t carNo) const {
+    const auto index = static_cast<size_t>(carNo);
+    if (carNo < 0 || index >= Race().raceCarData.size() || Race().raceCarData[index] == nullptr)
+        return nullptr;
+    const OrvexEngine::GameObject car = Race().raceCarData[index]->carGO.Get();
+    return car ? static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
+                     Orvex::AsScripting(car.ToManagedObject()), Orvex::GameObject::kClassID))
+               : nullptr;
+}
+
 void RaceScene::Drive() {
     if (!m_Built || !Controller().ready)
         return;
@@ -194,8 +281,14 @@ void RaceScene::Drive() {
     for (size_t car = m_Angles.size(); car < m_Paces.size(); ++car)
         m_Angles.push_back(-3.0f - 3.0f * static_cast<float>(car / 4));
     // Found once: a search by name each frame would outweigh the race it drives.
-    for (size_t car = m_Cars.size(); car < m_Paces.size(); ++car)
-        m_Cars.push_back(m_Track->Car(static_cast<int32_t>(car)));
+    for (size_t car = m_Cars.size(); car < m_Paces.size(); ++car) {
+        m_Cars.push_back(Car(static_cast<int32_t>(car)));
+        // Carried round by the harness, not by the physics.
+        if (auto* body = m_Cars.back() != nullptr ? static_cast<Orvex::Rigidbody*>(m_Cars.back()->QueryComponentExactType(
+                                                        Orvex::Rigidbody::kClassID))
+                                                  : nullptr)
+            body->SetUseGravity(false);
+    }
     for (size_t car = 0; car < m_Paces.size(); ++car) {
         Orvex::GameObject* object = m_Cars[car];
         if (object == nullptr || !object->IsActive())

@@ -23,6 +23,7 @@ namespace Game {
 class RaceData;
 struct BaseGameLogic;
 struct DataManager;
+struct GameSettings;
 struct HudCalls;
 
 // The race of the test, as the race manager would hold it.
@@ -44,6 +45,8 @@ public:
 // A league race of the track's cars: car 0 the player, the grid in car order, each car with its
 // record, laps as given.
 std::shared_ptr<RaceData> TrackRace(int32_t cars, int32_t laps);
+// The same race with cars that drive: speed bands, grips, nitro and terrain factors.
+std::shared_ptr<RaceData> DrivableRace(int32_t cars, int32_t laps = 2);
 
 class RaceScene {
 public:
@@ -74,10 +77,14 @@ public:
     HudCalls& Hud() const;
     RaceData& Race() const { return *m_Held.race; }
     RaceTrack& Track() { return *m_Track; }
+    // The spawned car of the race's record, none before the spawn.
+    Orvex::GameObject* Car(int32_t carNo) const;
     float Time() const;
     // The data store's component, for a race that reads the player's data; call before the first
     // frame.
     DataManager& AddDataManager();
+    // The game's settings, which the cars' set-up reads; call before the first frame.
+    GameSettings& AddGameSettings();
 
     // Called for each frame of the player loop that fails.
     static void SetFailedFrameHandler(void (*handler)()) { s_FailedFrame = handler; }
@@ -106,5 +113,8 @@ private:
 // included so that a copied prefab keeps its scripts, then the race's assemblies.
 void OpenRaceSceneEnvironment();
 void CloseRaceSceneEnvironment();
+// For a benchmark program, whose cases share one environment: opens it on the first call, and a
+// failed frame aborts the run.
+void OpenRaceSceneEnvironmentOnce();
 
 } // namespace Game

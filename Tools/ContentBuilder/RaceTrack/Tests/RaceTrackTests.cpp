@@ -1,6 +1,7 @@
 // Races on the content builder's track, headless through the player loop: from the race record
 // through the set-up, the countdown and the laps to the display's finish.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
@@ -44,15 +45,6 @@
 
 namespace Game {
 namespace {
-
-class RaceSceneEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        OpenRaceSceneEnvironment();
-        RaceScene::SetFailedFrameHandler([] { ADD_FAILURE() << "a frame of the player loop failed"; });
-    }
-    void TearDown() override { CloseRaceSceneEnvironment(); }
-};
 
 [[maybe_unused]] testing::Environment* const g_Environment =
     testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
@@ -111,7 +103,7 @@ TEST(RaceTrack, AFourCarLeagueRaceEndsOnceWithTheFinishingOrder) {
     EXPECT_EQ(race.raceTime[1], 0.0f);
     EXPECT_EQ(scene.Hud().Count("RaceFinished"), 1u);
     EXPECT_EQ(scene.Hud().Count("LapComplete"), 1u);
-    EXPECT_TRUE(scene.Controller().localCarBaseLogic->aiControlled);
+    EXPECT_TRUE(scene.Controller().localCarBaseLogic->controlledByAI);
     EXPECT_FALSE(BaseGameLogic::pauseReady);
     EXPECT_EQ(race.lapMarkerTransforms.size(), static_cast<size_t>(RaceTrack::kMarkers));
     // The second place hears the completed sound only; the final lap began on the first lap.
@@ -327,7 +319,7 @@ TEST(RaceTrack, AnEliminationRaceCutsTheLastCarEachLapUntilOneIsLeft) {
     // The slowest first: car 1 on lap 1, car 3 on lap 2, car 2 on lap 3.
     for (const char* cut : {"Driver1", "Driver3", "Driver2"})
         EXPECT_TRUE(HasLine(scene, std::string("ShowMessage ") + cut + " MIG_WAS_ELIMINATED 1 0")) << cut;
-    EXPECT_FALSE(scene.Track().Car(1)->IsActive());
+    EXPECT_FALSE(scene.Car(1)->IsActive());
     EXPECT_EQ(scene.Hud().Count("SetPlayerCount"), 4u);
     const float won = scene.Time();
     ASSERT_TRUE(scene.RunUntil([&] { return race->missionClear; }, 500));
@@ -414,9 +406,10 @@ TEST(RaceTrack, TheMinimapIsTheTracksPairNumber) {
         RaceScene scene(race);
         ASSERT_TRUE(scene.RunUntil([&] { return BaseGameLogic::gameUIHandler != nullptr; }, 10));
         EXPECT_TRUE(HasLine(scene, "InitialiseMiniMap " + std::to_string(c.map))) << c.track;
-        // The cars the race does not hold are switched off.
+        // Only the cars the race holds are spawned.
         scene.RunFrames(2);
-        EXPECT_FALSE(scene.Track().Car(2)->IsActive());
+        EXPECT_TRUE(OrvexEngine::GameObject::Find("Car1"));
+        EXPECT_FALSE(OrvexEngine::GameObject::Find("Car2"));
     }
 }
 
@@ -446,7 +439,7 @@ TEST(RaceTrack, ARecordTheRaceCannotBeBuiltFromIsLoggedAndNoRaceIsSetUp) {
 TEST(RaceTrack, AnAutoAcceleratorsPushIsHandedToTheCar) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(SetUpDone(scene));
-    Orvex::GameObject* car = scene.Track().Car(1);
+    Orvex::GameObject* car = scene.Car(1);
     auto* counter = ComponentOf<CarLapCounterHandler>(
         car->GetTransformComponent()->GetChild(0)->GetGameObject());
     counter->hitAutoAcceleratorTrigger(3.5f, 1.25f, OrvexEngine::Vector3{0, 0, 1});
@@ -460,7 +453,7 @@ TEST(RaceTrack, HitsOfAMarkerWithoutAPlaceOnTheLapAreIgnored) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Controller().ready; }, 1000));
     auto* counter = ComponentOf<CarLapCounterHandler>(
-        scene.Track().Car(0)->GetTransformComponent()->GetChild(0)->GetGameObject());
+        scene.Car(0)->GetTransformComponent()->GetChild(0)->GetGameObject());
     const int32_t before = counter->lastMarkerPassed_com;
     const size_t reports = scene.Hud().lines.size();
     for (int32_t marker : {-1, RaceTrack::kMarkers, 99})

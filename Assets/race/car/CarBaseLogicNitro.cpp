@@ -1,0 +1,145 @@
+// Assets/race/car/CarBaseLogicNitro.cpp
+// The car's nitro: firing, the empty tank, the refill, the team skill's saving, lap charges and
+// pickups. The sources' playback waits for the scripts' audio sources: what they are asked to play
+// is recorded in the car's state.
+#include "Assets/race/car/CarBaseLogic.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/data/RaceCarData.h"
+#include "Assets/data/RaceData.h"
+#include "Assets/protocol/account/game_config_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/car/CarControllerLogic.h"
+#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "OrvexEngine/Api/Time.h"
+
+#include <algorithm>
+
+namespace Game {
+namespace {
+
+// One pickup sound for each pickup type: nitro 0, bonus 1.
+constexpr int32_t kPickupSounds = 2;
+// The share of the tank a nitro pickup gives in the test bed; elsewhere the game configuration's.
+constexpr float kTestBedPickupShare = 0.2f;
+
+float PickupShare() {
+    const GameSettings* settings = GameSettings::GetInstance();
+    if (settings != nullptr && settings->testBedLaunched)
+        return kTestBedPickupShare;
+    const DataStore* store = DataManager::GetStore();
+    const auto& config = store != nullptr ? store->gameConfigInfo : nullptr;
+    return config != nullptr ? static_cast<float>(config->GetPropTable(brask::prop::nitro_charge_perc)) / 100.0f : 0.0f;
+}
+
+bool Requests(const CarControllerLogic* controller) {
+    return controller != nullptr && (controller->UI_controls_Nitro_down || controller->NitroKeydown);
+}
+
+} // namespace
+
+bool CarBaseLogic::UpdateNitro() {
+    controlFireNitro = Requests(carControllerLogic) || (GameManager::isAutoDrive && Requests(sub_carControllerLogic));
+    if (!controlFireNitro)
+        controlFireNitro = toConsumeAiNitro > 0.0f && toConsumeAiNitro <= nitroVol;
+    CarLogicState& state = State();
+    const bool wasEmpty = state.nitroEmpty;
+    state.nitroEmpty = false;
+    if (controlFireNitro && nitroPossible && !isResetting && nitroVol > 0.0f && nitroVol > nitroConsumption) {
+        if (nitroKeyUp) {
+            nitroKeyUp = false;
+            asNitroFadeOuting = false;
+        }
+        if (isLocalPlayer && !asNitroFired) {
+            asNitroFired = true;
+            state.effects.push_back("NitroFire");
+        }
+        emitNitroBurst();
+        if (carCurrentSpeed > carMaxSpeedP3 + nitroSpeed) {
+            speedOverMax = true;
+        } else if (carMassMultiplier != 0.0f) {
+            if (rigidBody)
+                rigidBody.AddRelativeForce(OrvexEngine::Vector3{nitrousPower * carMassMultiplier * 0.5f, 0, 0});
+            if (toConsumeAiNitro > 0.0f)
+                toConsumeAiNitro -= nitroConsumption;
+            nitroVol = std::max(nitroVol - nitroConsumption, 0.0f);
+        }
+        if (nitroVol <= 0.0f)
+            toConsumeAiNitro = 0.0f;
+        return true;
+    }
+    if (controlFireNitro && nitroVol < nitroConsumption) {
+        asNitroFired = asNitroFadeOuting = false;
+        state.nitroEmpty = true;
+        if (isLocalPlayer && !wasEmpty)
+            state.effects.push_back("NitroEmpty");
+        return false;
+    }
+    if (controlFireNitro || nitroVol > nitroMaxVol) {
+        if (!nitroPossible && asNitroFired)
+            asNitroFired = asNitroFadeOuting = false;
+        return false;
+    }
+    nitroKeyUp = true;
+    asNitroFired = false;
+    nitroVol = std::min(nitroVol + nitroCharge, nitroMaxVol);
+    return false;
+}
+
+void CarBaseLogic::AdjustNitroConsumption() {
+    const RaceData* race = m_State.IsMade() ? State().raceData.get() : nullptr;
+    const float raceStart = GetCarRace().raceStartTime();
+    if (!isLocalPlayer || teamSkillEnd || race == nullptr || raceStart <= 0.0f || race->teamSkillLv <= 0 ||
+        race->teamSkillDur <= 0 || race->teamSkillVol <= 0)
+        return;
+    const float elapsed = OrvexEngine::Time::time() - raceStart;
+    if (!teamSkillStart && elapsed <= static_cast<float>(race->teamSkillDur)) {
+        teamSkillStart = true;
+        nitroConsumption = initNitroConsumption * static_cast<float>(100 - race->teamSkillVol) / 100.0f;
+    }
+    if (elapsed > static_cast<float>(race->teamSkillDur)) {
+        nitroConsumption = initNitroConsumption;
+        teamSkillEnd = true;
+        GetCarRace().AnimateNitro(false);
+    }
+}
+
+void CarBaseLogic::ChargeNitro() {
+    ++nitroCharges;
+    if (const RaceCarData* car = CarData())
+        nitroVol = std::min(nitroVol + 0.2f * car->nitroVol, nitroMaxVol);
+}
+
+int32_t CarBaseLogic::GetStartNitroRate() {
+    const RaceCarData* car = CarData();
+    return car != nullptr ? car->startNitroRate : 1;
+}
+
+void CarBaseLogic::emitNitroBurst() {
+    ++State().nitroBursts;
+}
+
+void CarBaseLogic::GetPickup(int32_t pickupType) {
+    if (GetCarRace().raceFinished())
+        return;
+    const float share = PickupShare();
+    if (pickupType == 1)
+        GetCarRace().CollectBonusPickup();
+    const RaceData* race = m_State.IsMade() ? State().raceData.get() : nullptr;
+    if (pickupType == 0 && (isLocalPlayer || (race != nullptr && race->allowAINitro)))
+        nitroVol = std::min(nitroVol + share * nitroMaxVol, nitroMaxVol);
+    if (pickupType == 0 && isLocalPlayer)
+        GetCarRace().FlashNitroGauge(true);
+    // A pickup type the pickup sounds do not cover plays nothing.
+    if (isLocalPlayer && pickupType >= 0 && pickupType < kPickupSounds)
+        State().effects.push_back("Pickup" + std::to_string(pickupType));
+}
+
+void CarBaseLogic::ResetPickupEffect() {
+    if (!GetCarRace().raceFinished())
+        GetCarRace().FlashNitroGauge(false);
+}
+
+} // namespace Game

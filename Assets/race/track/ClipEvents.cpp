@@ -1,0 +1,49 @@
+// The clip-event receivers: each hands its selected entries to the scene's effects player.
+#include "Assets/race/track/AnimationEvent.h"
+#include "Assets/race/track/AnimatorEvent.h"
+#include "Assets/race/track/AudioEvent.h"
+#include "Assets/race/track/ParticleEvent.h"
+#include "Assets/race/track/SceneEffects.h"
+#include "Assets/startup/GameSettings.h"
+
+namespace Game {
+
+void AnimationEvent::StartAnimations(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::PlayAnimation, animationList, bitmask);
+}
+
+void AnimationEvent::StopAnimations(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::StopAnimation, animationList, bitmask);
+}
+
+void AnimationEvent::OnAnimatinFinished() {
+    EventDelegate::Execute(OnFinish);
+}
+
+void AnimatorEvent::StartAnimatiors(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::PlayAnimatorState, animatorList, bitmask, false, 0.0f, "QuickFadeIn");
+}
+
+void AnimatorEvent::StopAnimatiors(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::StopAnimatorPlayback, animatorList, bitmask);
+}
+
+void AudioEvent::StartSounds(int32_t bitmask) {
+    GameSettings* settings = GameSettings::GetInstance();
+    const float volume = settings != nullptr ? settings->GetSoundPlayVol() : 1.0f;
+    RequestSelected(SceneEffectRequest::PlaySound, audioSource, bitmask, true, volume);
+}
+
+void AudioEvent::StopSounds(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::StopSound, audioSource, bitmask);
+}
+
+void ParticleEvent::StartParticles(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::PlayParticles, particleEffect, bitmask);
+}
+
+void ParticleEvent::StopParticles(int32_t bitmask) {
+    RequestSelected(SceneEffectRequest::StopParticles, particleEffect, bitmask);
+}
+
+} // namespace Game

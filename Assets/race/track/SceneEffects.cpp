@@ -1,0 +1,40 @@
+#include "Assets/race/track/SceneEffects.h"
+
+#include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/Object.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+namespace Game {
+namespace {
+
+constexpr int32_t kSelectableEntries = 31;
+
+} // namespace
+
+void ISceneEffects::Request(SceneEffectRequest request, OrvexEngine::Component target, float volume,
+                            const char* state) {
+    calls.push_back({request, target ? target.GetInstanceID() : 0, volume, state});
+}
+
+ISceneEffects& SceneEffects() {
+    return Orvex::GetModuleInterface<ISceneEffects>();
+}
+
+bool SelectsEntry(int32_t bitmask, int32_t index) {
+    return index >= 0 && index < kSelectableEntries && (bitmask & (int32_t{1} << index)) != 0;
+}
+
+void RequestSelected(SceneEffectRequest request, Orvex::ManagedArray* components, int32_t bitmask,
+                     bool zeroSelectsAll, float volume, const char* state) {
+    auto* list = reinterpret_cast<ArrayOf<OrvexEngine::Component>*>(components);
+    if (list == nullptr)
+        return;
+    int32_t index = 0;
+    for (const OrvexEngine::Component component : *list) {
+        if ((zeroSelectsAll && bitmask == 0) || SelectsEntry(bitmask, index))
+            SceneEffects().Request(request, component, volume, state);
+        ++index;
+    }
+}
+
+} // namespace Game

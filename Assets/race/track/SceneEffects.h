@@ -1,0 +1,55 @@
+// Assets/race/track/SceneEffects.h
+#pragma once
+// What the scene's clip events ask of its legacy animations, animators, sound sources and particle
+// systems, which the scripts' API does not reach yet. The engine's animation, audio and particle
+// areas install the player that runs them; until then the default keeps every request in order,
+// so a scene's clips can be followed.
+#include "OrvexEngine/Api/Component.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+enum class SceneEffectRequest : int32_t {
+    PlayAnimation,
+    StopAnimation,
+    PlayAnimatorState,
+    StopAnimatorPlayback,
+    PlaySound,
+    StopSound,
+    PlayParticles,
+    StopParticles,
+};
+
+struct SceneEffectCall {
+    SceneEffectRequest request;
+    // The component's instance id.
+    int32_t target;
+    // The volume a sound plays at; the state an animator plays.
+    float volume;
+    std::string state;
+};
+
+class ISceneEffects {
+public:
+    virtual ~ISceneEffects() = default;
+    virtual void Request(SceneEffectRequest request, OrvexEngine::Component target, float volume = 0.0f,
+                         const char* state = "");
+
+    std::vector<SceneEffectCall> calls;
+};
+
+// The installed player, or the recording default.
+ISceneEffects& SceneEffects();
+
+// Whether bit i of a clip event's mask selects entry i: only the first 31 entries can be selected.
+bool SelectsEntry(int32_t bitmask, int32_t index);
+
+// The request for every entry of the list the mask selects (every entry for a mask of 0 when
+// zeroSelectsAll), at the volume given.
+void RequestSelected(SceneEffectRequest request, Orvex::ManagedArray* components, int32_t bitmask,
+                     bool zeroSelectsAll = false, float volume = 0.0f, const char* state = "");
+
+} // namespace Game

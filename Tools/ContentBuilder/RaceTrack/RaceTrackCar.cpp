@@ -1,0 +1,220 @@
+// Tools/ContentBuilder/RaceTrack/RaceTrackCar.cpp
+// The track's car prefab of boxes, the models and metadata of the cars it takes, the loader that
+// hands them out, and the spawner's grid slots facing the driving direction.
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+
+#include "Assets/data/CarPrefabData.h"
+#include "Assets/data/DataScripts.h"
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/car/CarBodyRoll.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/drivers/CarGenerator.h"
+#include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/drivers/Spawner.h"
+#include "Assets/startup/CarAssetPaths.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Platform/ManagedRuntime/ManagedClass.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/Renderers/MeshFilter.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+
+#include <cctype>
+#include <cstring>
+#include <numbers>
+#include <set>
+
+namespace Game {
+namespace {
+
+// The car frame: heading local +X, up local +Z; the body's box sits on the root's plane.
+// Shorter than a grid row, so that cars on the grid stand clear of each other.
+const Orvex::Vector3f kBodySize(1.6f, 1.0f, 0.6f);
+const Orvex::Vector3f kBodyCentre(0.0f, 0.0f, 0.3f);
+constexpr float kWheelBase = 0.6f;
+constexpr float kTrack = 0.5f;
+constexpr float kAxleHeight = 0.3f;
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+
+// The object's script of the class.
+template <typename Layout>
+Layout* ScriptNamed(Orvex::GameObject& object, const char* className) {
+    for (size_t at = 0; at < object.GetComponentCount(); ++at) {
+        auto* script = dynamic_cast<Orvex::ScriptBehaviour*>(object.GetComponentAt(at));
+        auto* instance = script != nullptr ? reinterpret_cast<Orvex::ManagedObject*>(script->GetInstance()) : nullptr;
+        if (instance != nullptr && std::strcmp(instance->m_Class->GetName(), className) == 0)
+            return reinterpret_cast<Layout*>(instance);
+    }
+    return nullptr;
+}
+
+template <typename Handle>
+ArrayOf<Handle>* ArrayOfHandles(std::initializer_list<Orvex::Object*> objects) {
+    auto* array = reinterpret_cast<ArrayOf<Handle>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<Handle>(), static_cast<int32_t>(objects.size())));
+    Handle* at = array->begin();
+    for (Orvex::Object* object : objects)
+        *at++ = HandleOf<Handle>(object);
+    return array;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+void AddComponent(Orvex::GameObject& object, const char* name) {
+    std::string error;
+    if (Orvex::AddComponentByName(object, name, error) == nullptr)
+        Orvex::PrintfConsole("The race track cannot add %s: %s\n", name, error.c_str());
+}
+
+template <typename T>
+T* ComponentOf(Orvex::GameObject& object) {
+    return static_cast<T*>(object.QueryComponentExactType(T::kClassID));
+}
+
+} // namespace
+
+Orvex::Quaternionf RaceTrack::SlotRotation(int32_t slot, bool reverse) {
+    // Level (Euler X 270) and turned along the oval's tangent at the slot, against it in reverse.
+    const float behind = 3.0f + 3.0f * static_cast<float>(slot / 2);
+    const float yaw = reverse ? 180.0f - behind : behind;
+    return Orvex::EulerToQuaternion(Orvex::Vector3f(270.0f * kDegrees, yaw * kDegrees, 0.0f));
+}
+
+Orvex::GameObject* RaceTrack::CarPart(Orvex::GameObject& prefab, const std::string& path,
+                                      std::initializer_list<const char*> components,
+                                      const Orvex::Vector3f& localPosition) {
+    Orvex::GameObject* part = PrefabChild(prefab, path);
+    for (const char* component : components)
+        AddComponent(*part, component);
+    part->GetTransformComponent()->SetLocalPosition(localPosition);
+    return part;
+}
+
+Orvex::GameObject* RaceTrack::MakeCarPrefab() {
+    Orvex::GameObject* car = MakePrefab("RaceCar", {{kRaceCarAssemblyName, "CarBaseLogic"},
+                                                    {kRaceCarAssemblyName, "CarBodyRoll"},
+                                                    {kRaceDriversAssemblyName, "CarGenerator"},
+                                                    {kRaceDriversAssemblyName, "WallChecker"}});
+    if (car == nullptr)
+        return nullptr;
+    for (const char* component : {"Rigidbody", "BoxCollider", "AudioSource", "AudioSource", "AudioSource", "AudioSource"})
+        AddComponent(*car, component);
+    auto* box = ComponentOf<Orvex::BoxCollider>(*car);
+    box->SetSize(kBodySize);
+    box->SetCenter(kBodyCentre);
+    // The lap counter's collider first, where the race's tests look for it.
+    Orvex::GameObject* logic = CarPart(*car, "LogicCollider", {"BoxCollider"}, kBodyCentre);
+    CarPart(*car, "CarBody", {"MeshFilter", "MeshRenderer"}, kBodyCentre);
+    ComponentOf<Orvex::BoxCollider>(*logic)->SetIsTrigger(true);
+    Orvex::GameObject* pivotLeft = CarPart(*car, "SteerPivotLeft", {}, {kWheelBase, -kTrack, kAxleHeight});
+    Orvex::GameObject* pivotRight = CarPart(*car, "SteerPivotRight", {}, {kWheelBase, kTrack, kAxleHeight});
+    Orvex::GameObject* frontLeft = CarPart(*car, "SteerPivotLeft/WheelFrontLeft", {"MeshFilter", "MeshRenderer"}, {});
+    Orvex::GameObject* frontRight = CarPart(*car, "SteerPivotRight/WheelFrontRight", {"MeshFilter", "MeshRenderer"}, {});
+    Orvex::GameObject* rearLeft =
+        CarPart(*car, "WheelRearLeft", {"MeshFilter", "MeshRenderer"}, {-kWheelBase, -kTrack, kAxleHeight});
+    Orvex::GameObject* rearRight =
+        CarPart(*car, "WheelRearRight", {"MeshFilter", "MeshRenderer"}, {-kWheelBase, kTrack, kAxleHeight});
+    Orvex::GameObject* dust = CarPart(*car, "DustEmitSource", {}, {-1.0f, 0.0f, 0.1f});
+    Orvex::GameObject* beamLeft = CarPart(*car, "BeamLeft", {}, {1.0f, -0.4f, 0.4f});
+    Orvex::GameObject* beamRight = CarPart(*car, "BeamRight", {}, {1.0f, 0.4f, 0.4f});
+    // The computer driver's look-out for cars ahead.
+    Orvex::GameObject* avoidance = CarPart(*car, "AvoidanceTrigger", {"BoxCollider"}, {3.0f, 0.0f, kAxleHeight});
+    ComponentOf<Orvex::BoxCollider>(*avoidance)->SetIsTrigger(true);
+    bool scripts = AddScript(*logic, kRaceControlAssemblyName, "CarLapCounterHandler") &&
+                   AddScript(*avoidance, kRaceDriversAssemblyName, "CarAICollisionHandler");
+
+    auto* logicScript = ScriptNamed<CarBaseLogic>(*car, "CarBaseLogic");
+    auto* roll = ScriptNamed<CarBodyRoll>(*car, "CarBodyRoll");
+    auto* generator = ScriptNamed<CarGenerator>(*car, "CarGenerator");
+    if (!scripts || logicScript == nullptr || roll == nullptr || generator == nullptr)
+        return nullptr;
+    logicScript->carTyres = ArrayOfHandles<OrvexEngine::Transform>(
+        {frontLeft->GetTransformComponent(), frontRight->GetTransformComponent(), rearLeft->GetTransformComponent(),
+         rearRight->GetTransformComponent()});
+    logicScript->carSteeringPivot = ArrayOfHandles<OrvexEngine::Transform>(
+        {pivotLeft->GetTransformComponent(), pivotRight->GetTransformComponent()});
+    logicScript->carBodyRoll = roll;
+    logicScript->dustEmitSource = HandleOf<OrvexEngine::Transform>(dust->GetTransformComponent());
+    generator->carBaseLogic = logicScript;
+    generator->physicMaterial = HandleOf<OrvexEngine::Collider>(box);
+    generator->beamLeft = HandleOf<OrvexEngine::Transform>(beamLeft->GetTransformComponent());
+    generator->beamRight = HandleOf<OrvexEngine::Transform>(beamRight->GetTransformComponent());
+    generator->steerPivotLeft = HandleOf<OrvexEngine::Transform>(pivotLeft->GetTransformComponent());
+    generator->steerPivotRight = HandleOf<OrvexEngine::Transform>(pivotRight->GetTransformComponent());
+    generator->wheelReerLeft = HandleOf<OrvexEngine::Transform>(rearLeft->GetTransformComponent());
+    generator->wheelReerRight = HandleOf<OrvexEngine::Transform>(rearRight->GetTransformComponent());
+    generator->body = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*PrefabChild(*car, "CarBody")));
+    generator->frontLeftwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*frontLeft));
+    generator->frontRightwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*frontRight));
+    generator->rearLeftwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*rearLeft));
+    generator->rearRightwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*rearRight));
+    return car;
+}
+
+bool RaceTrack::AddCarModel(Orvex::ResourceManager& resources, int32_t carNo) {
+    const std::string folder = "Car/" + std::to_string(CarAssetPaths::MapCarNumber(carNo, true, "", 0));
+    Orvex::GameObject* model = MakePrefab((folder + "/Model").c_str(), {});
+    Orvex::GameObject* data = MakePrefab((folder + "/Data").c_str(), {{kDataAssemblyName, "CarPrefabData"}});
+    if (model == nullptr || data == nullptr)
+        return false;
+    for (const char* part : {"Body", "FrontWheel", "RearWheel", "CarCollider"})
+        AddComponent(*PrefabChild(*model, part), "MeshFilter");
+    auto* values = ScriptNamed<CarPrefabData>(*data, "CarPrefabData");
+    if (values == nullptr)
+        return false;
+    values->carName = Orvex::ManagedStringFromUTF8(("Car" + std::to_string(carNo)).c_str());
+    values->engineSound = static_cast<int32_t>(EngineSound::Racer);
+    values->beamLeft = {1.0f, -0.4f, 0.4f};
+    values->beamRight = {1.0f, 0.4f, 0.4f};
+    values->steerPivotLeft = {kWheelBase, -kTrack, kAxleHeight};
+    values->steerPivotRight = {kWheelBase, kTrack, kAxleHeight};
+    values->wheelReerLeft = {-kWheelBase, -kTrack, kAxleHeight};
+    values->wheelReerRight = {-kWheelBase, kTrack, kAxleHeight};
+    resources.AddResource(Lower(folder + "/Model").c_str(), Orvex::PPtr<Orvex::Object>(model->GetInstanceID()));
+    resources.AddResource(Lower(folder + "/Data").c_str(), Orvex::PPtr<Orvex::Object>(data->GetInstanceID()));
+    return true;
+}
+
+bool RaceTrack::AddCars(Orvex::ResourceManager& resources, Orvex::GameObject& spawner) {
+    Orvex::GameObject* prefab = MakeCarPrefab();
+    auto* spawning = ScriptNamed<Spawner>(spawner, "Spawner");
+    if (prefab == nullptr || spawning == nullptr)
+        return false;
+    spawning->carPrefab = HandleOf<OrvexEngine::GameObject>(prefab);
+    std::set<int32_t> folders;
+    for (int32_t carNo = kFirstCarNo; carNo < kFirstCarNo + kGridSlots; ++carNo) {
+        if (folders.insert(CarAssetPaths::MapCarNumber(carNo, true, "", 0)).second && !AddCarModel(resources, carNo))
+            return false;
+    }
+    // The grid slots are the spawner's children, level and facing the way they race.
+    for (int32_t slot = 0; slot < kGridSlots; ++slot) {
+        for (const bool reverse : {false, true}) {
+            Orvex::GameObject* point = Make((reverse ? "RaceSpawn_Reverse" : "RaceSpawn") + std::to_string(slot + 1),
+                                            GridSlot(slot, reverse), {});
+            point->GetTransformComponent()->SetRotation(SlotRotation(slot, reverse));
+            Parent(*point, spawner);
+        }
+    }
+    // The loader the spawner asks for each car's parts.
+    Make("AssetBundleManager", Orvex::Vector3f(0, 0, 0), {});
+    return AddScript(*Find("AssetBundleManager"), kStartupAssemblyName, "AssetBundleManager");
+}
+
+} // namespace Game

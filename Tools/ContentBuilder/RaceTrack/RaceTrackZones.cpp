@@ -1,0 +1,109 @@
+// The track's side: three pickup spawn points on the line, a boom gate and a door across it, an
+// auto-accelerator and a force-respawn zone on the outer apron, off the cars' line, the end
+// camera's view and the pickup prefab the game's settings hold.
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include "Assets/race/track/BoomGateTrigger.h"
+#include "Assets/race/track/DoorTrigger.h"
+#include "Assets/race/track/AutoAccelerator.h"
+#include "Assets/race/track/PickupTransmitter.h"
+#include "Assets/race/track/TrackScripts.h"
+#include "Runtime/Camera/Camera.h"
+#include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+
+#include <string>
+
+namespace Game {
+namespace {
+
+constexpr float kZoneSize = 8.0f;
+constexpr float kPickupSize = 1.5f;
+constexpr float kDoorOffset = 3.0f;
+constexpr float kEndFieldOfView = 48.0f;
+constexpr float kEndFarClip = 900.0f;
+
+template <typename Layout>
+Layout* ScriptOn(Orvex::GameObject& object) {
+    auto* script =
+        static_cast<Orvex::ScriptBehaviour*>(object.QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID));
+    return script != nullptr ? reinterpret_cast<Layout*>(script->GetInstance()) : nullptr;
+}
+
+OrvexEngine::Transform TransformHandle(Orvex::GameObject& object) {
+    return OrvexEngine::Transform(
+        Orvex::AsEngineObject(Orvex::GetOrCreateScriptingObject(object.GetTransformComponent())));
+}
+
+void MakeTrigger(Orvex::GameObject& object, float size) {
+    auto* collider = static_cast<Orvex::BoxCollider*>(object.QueryComponentExactType(Orvex::BoxCollider::kClassID));
+    collider->SetIsTrigger(true);
+    collider->SetSize(Orvex::Vector3f(size, size, size));
+}
+
+} // namespace
+
+Orvex::GameObject* RaceTrack::ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className) {
+    Orvex::GameObject* zone = Make(name, PointOnLap(degrees, laneOffset), {"BoxCollider"});
+    MakeTrigger(*zone, kZoneSize);
+    return AddScript(*zone, kRaceTrackAssemblyName, className) ? zone : nullptr;
+}
+
+bool RaceTrack::AddTrackZones() {
+    Orvex::GameObject* points = Make("PickupZones", Orvex::Vector3f(0, 0, 0), {});
+    for (int32_t zone = 1; zone <= kPickupZones; ++zone)
+        Parent(*Make("PickupZone" + std::to_string(zone), PointOnLap(kPickupZoneDegrees[zone - 1]), {}), *points);
+
+    Orvex::GameObject* gate = ZoneOnLap("BoomGate", kBoomGateDegrees, 0.0f, "BoomGateTrigger");
+    Orvex::GameObject* door = ZoneOnLap("Door", kDoorDegrees, 0.0f, "DoorTrigger");
+    Orvex::GameObject* push = ZoneOnLap("AutoAccelerator", kApronDegrees, kApronOffset, "AutoAccelerator");
+    Orvex::GameObject* respawn = ZoneOnLap("ForceRespawn", kApronDegrees + kApronSpacing, kApronOffset, "ForceRespawn");
+    if (gate == nullptr || door == nullptr || push == nullptr || respawn == nullptr)
+        return false;
+    Orvex::GameObject* boom = Make("Boom", PointOnLap(kBoomGateDegrees), {});
+    Parent(*boom, *gate);
+    ScriptOn<BoomGateTrigger>(*gate)->gateTF = TransformHandle(*boom);
+    Orvex::GameObject* left = Make("DoorLeft", PointOnLap(kDoorDegrees, -kDoorOffset), {});
+    Orvex::GameObject* right = Make("DoorRight", PointOnLap(kDoorDegrees, kDoorOffset), {});
+    Parent(*left, *door);
+    Parent(*right, *door);
+    ScriptOn<DoorTrigger>(*door)->leftDoor = TransformHandle(*left);
+    ScriptOn<DoorTrigger>(*door)->rightDoor = TransformHandle(*right);
+    AutoAccelerator* accelerator = ScriptOn<AutoAccelerator>(*push);
+    accelerator->accel = kAutoAcceleration;
+    accelerator->accelTime = kAutoAccelerationSeconds;
+
+    // The end camera's own view, which the main camera takes after the finish; it renders nothing itself.
+    Orvex::GameObject* end = Find("EndCam");
+    const char* const camera[] = {"Camera", nullptr};
+    Orvex::AddComponentsByName(*end, camera);
+    auto* endCamera = static_cast<Orvex::Camera*>(end->QueryComponentExactType(Orvex::Camera::kClassID));
+    endCamera->SetFieldOfView(kEndFieldOfView);
+    endCamera->SetFar(kEndFarClip);
+    endCamera->SetEnabled(false);
+
+    Orvex::GameObject* pickup =
+        MakePrefab("Pickup", {{kRaceTrackAssemblyName, "PickupTransmitter"}}, &RaceTrack::AddPickupCollider);
+    if (pickup == nullptr)
+        return false;
+    m_PickupPrefab = pickup->GetInstanceID();
+    return true;
+}
+
+bool RaceTrack::AddPickupCollider(Orvex::GameObject& pickup) {
+    const char* const collider[] = {"BoxCollider", nullptr};
+    Orvex::AddComponentsByName(pickup, collider);
+    MakeTrigger(pickup, kPickupSize);
+    return true;
+}
+
+Orvex::GameObject* RaceTrack::PickupPrefab() const {
+    return Orvex::PPtr<Orvex::GameObject>::Resolve(m_PickupPrefab);
+}
+
+} // namespace Game
