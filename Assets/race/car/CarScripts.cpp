@@ -30,10 +30,31 @@ void DefineCarControllerFields(ClassDefinition<CarControllerLogic, Orvex::Script
 void DefineRaceCarScripts(Orvex::ManagedImage& image) {
     using R = CarBodyRoll;
     DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "CarBodyRoll")
+        .Constructor<&R::Construct>()
+        .Field<&R::thisCarRigidBody>("thisCarRigidBody")
+        .Field<&R::thisCarBodyTrans>("thisCarBodyTrans")
+        .Field<&R::thisCarBodyRoll>("thisCarBodyRoll")
+        .Field<&R::thisCarBodyRock>("thisCarBodyRock")
+        .Field<&R::thisCarPrevSpeed>("thisCarPrevSpeed")
         .SerializedField<&R::balance>("balance")
+        .SerializedField<&R::maxCarRoll>("maxCarRoll")
+        .SerializedField<&R::maxCarRock>("maxCarRock")
+        .SerializedField<&R::carRollSpeed>("carRollSpeed")
+        .SerializedField<&R::carRockSpeed>("carRockSpeed")
+        .SerializedField<&R::driftSpeedModifier>("driftSpeedModifier")
+        .SerializedField<&R::rockSpeedModifier>("rockSpeedModifier")
+        .Field<&R::targetBodyRoll>("targetBodyRoll")
+        .Field<&R::targetBodyRock>("targetBodyRock")
+        .Field<&R::drift>("drift")
+        .Field<&R::defaultPosX>("defaultPosX")
+        .Field<&R::defaultPosY>("defaultPosY")
         .SerializedField<&R::rideHeight>("rideHeight")
         .Field<&R::upgradedRideHeight>("upgradedRideHeight")
-        .Field<&R::drift>("drift");
+        .Message<&R::Start>(Messages::Start)
+        .Message<&R::Update>(Messages::Update)
+        .Method<&R::UpdateBodyRoll>("UpdateBodyRoll")
+        .Method<&R::UpdateBodyRock>("UpdateBodyRock")
+        .Method<&R::SetProperties>("SetProperties");
     auto controller = DefineClass<CarControllerLogic, Orvex::ScriptBehaviourLayout>(image, "", "CarControllerLogic");
     using C = CarBaseLogic;
     DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CarBaseLogic")
