@@ -3,7 +3,7 @@
 // The ghost's sample stream, 37 little-endian bytes a sample with no header, and the walk of its
 // playback through the loaded samples. Every client writes and reads exactly this layout: a ghost
 // travels with race results into other players' races.
-#include "Assets/race/control/GhostState.h"
+#include "Assets/race/car/GhostState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // race manager, the race order, the mode tables, the lap-time board's lists, and what it asked of
 // the sounds, which do nothing yet: their names, kept so a race can be followed; the local
 // player's recorded samples and the loaded ghost.
-#include "Assets/race/control/GhostState.h"
+#include "Assets/race/car/GhostState.h"
 #include "Assets/race/control/LapTimeBoard.h"
 #include "Assets/race/control/RaceOrder.h"
 

@@ -8,6 +8,8 @@
 #include "Assets/protocol/league/player_ghost_play_table_info.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/GhostSamples.h"
+#include "Assets/race/drivers/CarControllerAI.h"
+#include "Assets/ui/UIList.h"
 #include "Assets/startup/GameManager.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Time.h"
@@ -56,6 +58,9 @@ TEST(GhostRace, TheLocalCarIsRecordedAtEveryFixedStepInGhostTimeOfSinglePrecisio
     const OrvexEngine::Vector3 at = logic.carTrans.localPosition();
     EXPECT_EQ(samples.back().pos.x, at.x);
     EXPECT_EQ(samples.back().pos.z, at.z);
+    // Without a ghost the network clock starts from 0.
+    logic.setNetworkTime();
+    EXPECT_EQ(logic.firstNetworkTime, 0.0);
     // The packed form holds exactly the recorded stream.
     std::vector<uint8_t> unpacked;
     ASSERT_TRUE(Common::GhostCodec::Unpack(logic.convertByteArray(), unpacked));
@@ -83,9 +88,32 @@ TEST(GhostRace, AGhostCutInsideASampleLoadsItsWholeSamplesLogsTheRestAndTheRaceS
     ASSERT_EQ(logic.ghostState().size(), 3u);
     EXPECT_EQ(logic.ghostState()[2].pos.x, 2.0f);
     EXPECT_TRUE(logic.ghostState()[1].nitro);
+    // The network clock starts from the ghost's first sample.
+    logic.setNetworkTime();
+    EXPECT_EQ(logic.firstNetworkTime, logic.ghostState()[0].timestamp);
     EXPECT_NE(console.GetText().find("The ghost's last 5 bytes are no whole sample and are left out"),
               std::string::npos)
         << console.GetText();
+}
+
+TEST(GhostRace, AComputerDriverTakesEveryFifteenthSampleFromTheSecondAsItsPath) {
+    auto race = TrackRace(RaceTrack::kCars, 1);
+    race->raceMode = RaceMode::Cup;
+    GiveGhost(*race, StraightGhost(40));
+    RaceScene scene(race);
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Car(1) != nullptr; }, 300));
+    CarControllerAI* driver = OrvexEngine::GameObject::Find("Car1").AddComponent<CarControllerAI>();
+    driver->GhostStateToAIPoint();
+    ASSERT_EQ(UIList::Count(driver->aiPoints), 3);
+    EXPECT_EQ(UIList::Count(driver->aiPoints_speed), 0);
+    const float xs[] = {1.0f, 16.0f, 31.0f};
+    for (int32_t i = 0; i < 3; ++i) {
+        // A sample's position plus the axis of its rotation turned by 90 in y: up, for no turn.
+        const OrvexEngine::Vector3 point = UIList::At(driver->aiPoints, i);
+        EXPECT_NEAR(point.x, xs[i], 1e-5f) << i;
+        EXPECT_NEAR(point.y, 6.0f, 1e-5f) << i;
+        EXPECT_EQ(UIList::At(driver->aiPoints_nitro, i), i != 1) << i;
+    }
 }
 
 TEST(GhostRace, TheGhostCarFollowsItsSamplesInGhostTimeAndStaysPastTheLast) {

@@ -1,4 +1,4 @@
-// Assets/race/control/GhostState.h
+// Assets/race/car/GhostState.h
 #pragma once
 // One sample of a recorded drive: the ghost time, the car's local pose and whether nitro fired.
 #include "OrvexEngine/Api/Quaternion.h"
