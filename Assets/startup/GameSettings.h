@@ -6,6 +6,7 @@
 // Not the game's settings file, which is Common::GameSettings.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/Component.h"
 
 #include <cstdint>
 
@@ -74,6 +75,8 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     // by pickup type, clips held as objects until the scripts' audio types them.
     ArrayOf<OrvexEngine::GameObject>* pickupPrefabs;
     ArrayOf<OrvexEngine::Object>* pickupSounds;
+    // The one set of impact emitters all race cars fire, the race car's own component.
+    OrvexEngine::Component carCollisionParticleHandler;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

@@ -3,7 +3,12 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/car/CarBlueToothSyncHandler.h"
 #include "Assets/race/car/CarBodyRoll.h"
+#include "Assets/race/car/CarCollisionEffectHandler.h"
+#include "Assets/race/car/CarCollisionParticleHandler.h"
+#include "Assets/race/car/HeadLightHandler.h"
+#include "Assets/race/car/HeadLightHandlerPC.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -55,6 +60,33 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Method<&R::UpdateBodyRoll>("UpdateBodyRoll")
         .Method<&R::UpdateBodyRock>("UpdateBodyRock")
         .Method<&R::SetProperties>("SetProperties");
+    using E = CarCollisionEffectHandler;
+    DefineClass<E, Orvex::ScriptBehaviourLayout>(image, "", "CarCollisionEffectHandler")
+        .Constructor<&E::Construct>()
+        .SerializedField<&E::m_sourceToPlayFrom>("m_sourceToPlayFrom")
+        .SerializedField<&E::m_soundToPlay>("m_soundToPlay")
+        .SerializedField<&E::m_soundToPlay_CarVsWall>("m_soundToPlay_CarVsWall")
+        .SerializedField<&E::m_impactThreshold>("m_impactThreshold")
+        .SerializedField<&E::m_impactThreshold_CarVsWall>("m_impactThreshold_CarVsWall")
+        .Field<&E::m_impactParticleContainer>("m_impactParticleContainer")
+        .Field<&E::m_impactParticleHandler>("m_impactParticleHandler")
+        .Message<&E::Awake>(Messages::Awake)
+        .Message<&E::OnCollisionEnter>(Messages::OnCollisionEnter);
+    using P = CarCollisionParticleHandler;
+    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, "", "CarCollisionParticleHandler")
+        .SerializedField<&P::burst_Medium>("burst_Medium")
+        .SerializedField<&P::burst_Hard>("burst_Hard")
+        .SerializedField<&P::debris_Soft>("debris_Soft")
+        .SerializedField<&P::debris_Medium>("debris_Medium")
+        .SerializedField<&P::debris_Hard>("debris_Hard")
+        .SerializedField<&P::sparks>("sparks")
+        .Method<&P::FireImpactEffect>("FireImpactEffect");
+    DefineClass<HeadLightHandler, Orvex::ScriptBehaviourLayout>(image, "", "HeadLightHandler")
+        .Message<&HeadLightHandler::Start>(Messages::Start);
+    DefineClass<HeadLightHandlerPC, Orvex::ScriptBehaviourLayout>(image, "", "HeadLightHandlerPC")
+        .Message<&HeadLightHandlerPC::Awake>(Messages::Awake)
+        .Message<&HeadLightHandlerPC::Start>(Messages::Start);
+    DefineClass<CarBlueToothSyncHandler, Orvex::ScriptBehaviourLayout>(image, "", "CarBlueToothSyncHandler");
     auto controller = DefineClass<CarControllerLogic, Orvex::ScriptBehaviourLayout>(image, "", "CarControllerLogic");
     using C = CarBaseLogic;
     DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CarBaseLogic")
