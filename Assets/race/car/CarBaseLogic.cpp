@@ -355,10 +355,6 @@ void CarBaseLogic::OnGenerated() {
             frontTyresResetAngle->begin()[tyre] = wheel.localEulerAngles().z;
 }
 
-void CarBaseLogic::SetPlayerName() {
-    playerNameSet = true;
-}
-
 void CarBaseLogic::TweenGhostShaderAlpha() {
     ghostShaderTweened = true;
 }

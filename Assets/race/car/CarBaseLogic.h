@@ -166,7 +166,6 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     int32_t cntCrash;
     // The race's calls the least forms of the effects still answer with a flag.
     bool raceFinished;
-    bool playerNameSet;
     bool ghostShaderTweened;
     int32_t nitroCharges;
     NativeHandle<CarLogicState> m_State;

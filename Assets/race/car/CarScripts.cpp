@@ -9,6 +9,7 @@
 #include "Assets/race/car/CarCollisionParticleHandler.h"
 #include "Assets/race/car/HeadLightHandler.h"
 #include "Assets/race/car/HeadLightHandlerPC.h"
+#include "Assets/race/car/PlayerNameHandler.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -86,6 +87,19 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
     DefineClass<HeadLightHandlerPC, Orvex::ScriptBehaviourLayout>(image, "", "HeadLightHandlerPC")
         .Message<&HeadLightHandlerPC::Awake>(Messages::Awake)
         .Message<&HeadLightHandlerPC::Start>(Messages::Start);
+    using N = PlayerNameHandler;
+    DefineClass<N, Orvex::ScriptBehaviourLayout>(image, "", "PlayerNameHandler")
+        .Field<&N::_transformMPPlayerName>("_transformMPPlayerName")
+        .Field<&N::_refMainCamera>("_refMainCamera")
+        .Field<&N::texDriver>("texDriver")
+        .Field<&N::goDriver>("goDriver")
+        .Field<&N::driverOffset>("driverOffset")
+        .Field<&N::nickNameOffset>("nickNameOffset")
+        .Field<&N::scale>("scale")
+        .Message<&N::Start>(Messages::Start)
+        .Message<&N::LateUpdate>(Messages::LateUpdate)
+        .Method<&N::SetTransformMPPlayerName>("SetTransformMPPlayerName")
+        .Method<&N::SetCard>("SetCard");
     DefineClass<CarBlueToothSyncHandler, Orvex::ScriptBehaviourLayout>(image, "", "CarBlueToothSyncHandler");
     auto controller = DefineClass<CarControllerLogic, Orvex::ScriptBehaviourLayout>(image, "", "CarControllerLogic");
     using C = CarBaseLogic;
@@ -200,7 +214,6 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Field<&C::kMaxRayCastDistance>("kMaxRayCastDistance")
         .Field<&C::cntCrash>("cntCrash")
         .Field<&C::raceFinished>("raceFinished")
-        .Field<&C::playerNameSet>("playerNameSet")
         .Field<&C::ghostShaderTweened>("ghostShaderTweened")
         .Field<&C::nitroCharges>("nitroCharges")
         .Field<&C::m_State>("m_State")

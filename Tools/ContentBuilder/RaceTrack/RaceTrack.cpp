@@ -225,7 +225,10 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     Orvex::GameObject* logic = Make("GameLogic", Orvex::Vector3f(0, 0, 0), {});
     Make("Spawner", Orvex::Vector3f(0, 0, 0), {});
     Make("Main Camera", Orvex::Vector3f(0, 60, -60), {"Camera"}, "MainCamera");
-    Make("MPNames", Orvex::Vector3f(0, 0, 0), {});
+    Orvex::GameObject* names = Make("MPNames", Orvex::Vector3f(0, 0, 0), {});
+    // A name tag for every car and one more for the ghost, which takes the number after them.
+    for (int32_t car = 0; car <= m_Cars; ++car)
+        Parent(*Make("MPNameText" + std::to_string(car), Orvex::Vector3f(0, 0, 0), {"GUIText"}), *names);
     Make("CarShader", Orvex::Vector3f(0, 0, 0), {});
     Make("StartCam", PointOnLap(-30.0f) + Orvex::Vector3f(0, 8, 0), {});
     Make("ReverseStartCam", PointOnLap(30.0f) + Orvex::Vector3f(0, 8, 0), {});

@@ -110,6 +110,7 @@ Orvex::GameObject* RaceTrack::CarPart(Orvex::GameObject& prefab, const std::stri
 Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     Orvex::GameObject* car = MakePrefab("RaceCar", {{kRaceCarAssemblyName, "CarBaseLogic"},
                                                     {kRaceCarAssemblyName, "CarBodyRoll"},
+                                                    {kRaceCarAssemblyName, "PlayerNameHandler"},
                                                     {kRaceDriversAssemblyName, "CarGenerator"},
                                                     {kRaceDriversAssemblyName, "WallChecker"}});
     if (car == nullptr)
