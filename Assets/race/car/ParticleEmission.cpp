@@ -10,6 +10,11 @@ void IParticleEmission::Emit(OrvexEngine::Component emitter, int32_t count) {
         emitted.push_back({emitter.GetInstanceID(), count});
 }
 
+void IParticleEmission::Play(OrvexEngine::Component system) {
+    if (system)
+        played.push_back(system.GetInstanceID());
+}
+
 IParticleEmission& ParticleEmission() {
     return Orvex::GetModuleInterface<IParticleEmission>();
 }

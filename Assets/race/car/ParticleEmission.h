@@ -18,10 +18,17 @@ public:
         int32_t count;
     };
 
+    // The emitter's own amount, as it is set up.
+    static constexpr int32_t kConfiguredAmount = -1;
+
     virtual ~IParticleEmission() = default;
     virtual void Emit(OrvexEngine::Component emitter, int32_t count);
+    // A particle system that plays on its own.
+    virtual void Play(OrvexEngine::Component system);
 
     std::vector<Emission> emitted;
+    // The instance ids of the systems played.
+    std::vector<int32_t> played;
 };
 
 // The installed player, or the recording default.
