@@ -7,6 +7,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/Api/Component.h"
+#include "OrvexEngine/Api/Shader.h"
 
 #include <cstdint>
 
@@ -77,6 +78,9 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     ArrayOf<OrvexEngine::Object>* pickupSounds;
     // The one set of impact emitters all race cars fire, the race car's own component.
     OrvexEngine::Component carCollisionParticleHandler;
+    // The race cars' shaders: the atlas's and the ghost's.
+    OrvexEngine::Shader carShader;
+    OrvexEngine::Shader ghostCarShader;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

@@ -305,6 +305,8 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .SerializedField<&S::pickupPrefabs>("pickupPrefabs")
         .SerializedField<&S::pickupSounds>("pickupSounds")
         .SerializedField<&S::carCollisionParticleHandler>("carCollisionParticleHandler")
+        .SerializedField<&S::carShader>("carShader")
+        .SerializedField<&S::ghostCarShader>("ghostCarShader")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)
         .Method<&S::screenHeight>("get_screenHeight", kProperty)
