@@ -188,6 +188,14 @@ Orvex::ManagedCoroutine Spawner::LoadCarParts(CarGenerator* generator, int32_t c
         Fail("the metadata of car " + std::to_string(carNo) + " did not load");
 }
 
+void Spawner::OnDestroy() {
+    // The atlas and its material live as long as the race scene.
+    if (atlasMaterial)
+        OrvexEngine::Object::DestroyImmediate(atlasMaterial);
+    if (textureAtlas)
+        OrvexEngine::Object::DestroyImmediate(textureAtlas);
+}
+
 OrvexEngine::Vector2 Spawner::AtlasCoordinate(OrvexEngine::Vector2 uv, const Orvex::RectLayout& rect) {
     return OrvexEngine::Vector2{uv.x * rect.width + rect.x, uv.y * rect.height + rect.y};
 }
@@ -266,8 +274,10 @@ Orvex::ManagedCoroutine Spawner::AtlasGameObjectTextures() {
     for (int32_t i = 0; i < totalCars; ++i) {
         OrvexEngine::Texture2D skin;
         const RaceCarData* car = race->raceCarData[static_cast<size_t>(i)].get();
+        // A load that ends at once takes no frame.
         if (car != nullptr)
-            co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(car->carNo, skin));
+            if (Orvex::ManagedObject* loading = WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(car->carNo, skin)))
+                co_yield loading;
         skins->begin()[thisTexture] = skin;
         ++thisTexture;
     }
@@ -310,10 +320,12 @@ Orvex::ManagedCoroutine Spawner::AtlasGhostCarTextures() {
     GameSettings* settings = GameSettings::GetInstance();
     if (!ghost)
         co_return;
-    OrvexEngine::Texture2D skin = OrvexEngine::Texture2D::New(256, 256);
-    co_yield WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(race->ghostCarNo, skin));
+    // Without its shader the ghost has no material to hold a skin.
     if (settings == nullptr || !settings->ghostCarShader)
         co_return;
+    OrvexEngine::Texture2D skin = OrvexEngine::Texture2D::New(256, 256);
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(race->ghostCarNo, skin)))
+        co_yield loading;
     atlasMaterial = OrvexEngine::Material::New(settings->ghostCarShader);
     atlasMaterial.mainTexture(skin);
     atlasMaterial.SetColor("_Color", Orvex::ColorLayout{0.5f, 0.5f, 0.5f, 0.0f});

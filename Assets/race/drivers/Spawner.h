@@ -45,6 +45,7 @@ struct Spawner : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine SpawnGhostCars();
     Orvex::ManagedCoroutine AtlasGameObjectTextures();
     Orvex::ManagedCoroutine AtlasGhostCarTextures();
+    void OnDestroy();
 
     static constexpr int32_t kAtlasSize = 1024;
     // A texture coordinate scaled into its rectangle of the atlas.

@@ -57,7 +57,7 @@ TEST(NameTags, TheLocalNameIsGreenAGhostsGreyOthersKeepTheirsAndNicknamesAreNoMa
         race->raceCarData[car]->userName = names[car];
     RaceScene scene(race, 4);
     ASSERT_TRUE(scene.RunUntil([&] { return static_cast<bool>(race->ghostCarGo.Get()); }, 300));
-    scene.RunFrames(3);
+    ASSERT_TRUE(scene.RunUntil([&] { return !TagOf(3).m_Text.empty(); }, 300));
     GameManager::isPlayLeague = false;
     EXPECT_EQ(TagOf(0).m_Text, "me");
     EXPECT_EQ(TagOf(0).m_Color.GetUInt32(), 0xFF00FF00u);
@@ -96,10 +96,10 @@ TEST(NameTags, TheCardCarriesTheNameBesideItsPicture) {
     auto race = DrivableRace(2);
     RaceScene scene(race, 2);
     ASSERT_TRUE(scene.RunUntil([&] { return scene.Car(1) != nullptr; }, 300));
-    scene.RunFrames(2);
     const GameObject car = GameObject::Find("Car1");
     PlayerNameHandler* names = car.GetComponent<PlayerNameHandler>();
     ASSERT_NE(names, nullptr);
+    ASSERT_TRUE(scene.RunUntil([&] { return static_cast<bool>(names->_transformMPPlayerName); }, 300));
     ASSERT_TRUE(names->_transformMPPlayerName);
     ASSERT_TRUE(names->_refMainCamera);
     const OrvexEngine::Texture2D picture = OrvexEngine::Texture2D::New(120, 72);
