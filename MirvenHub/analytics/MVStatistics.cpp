@@ -37,6 +37,14 @@ void MVStatistics::sendStatisticsCode(const std::string& code, const std::string
     m_Entries.push_back(std::move(entry));
 }
 
+void MVStatistics::setVersion(const std::optional<std::string>& version) {
+    MVProperties::sharedProperties().setText(version, "versionKey");
+}
+
+std::optional<std::string> MVStatistics::getVersion() const {
+    return MVProperties::sharedProperties().textForKey("versionKey");
+}
+
 std::vector<MVStatistics::Json> MVStatistics::pendingEntries() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Entries;

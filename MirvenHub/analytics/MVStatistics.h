@@ -22,6 +22,12 @@ public:
     void sendStatisticsCode(const std::string& code, const std::string& codeValue,
                             const std::optional<std::string>& logConnectValue, const std::optional<Json>& param);
 
+    // The application version the entries report, kept under "versionKey".
+    void setVersion(const std::optional<std::string>& version);
+    std::optional<std::string> getVersion() const;
+    // The upload of earlier runs' entries comes with the hub's pages; until then nothing is kept.
+    void sendCachedStaticsLog() {}
+
     std::vector<Json> pendingEntries() const;
     void clearPendingEntries();
 

@@ -2,11 +2,15 @@
 #pragma once
 #include "Tools/AssetHost/AssetHost.h"
 #include "Tools/HubServer/HubAccounts.h"
+#include "Tools/HubServer/HubDevices.h"
 #include "Tools/HubServer/HubSocial.h"
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,6 +37,12 @@ public:
     static constexpr int kRewardCodeUnknown = 5500;
     static constexpr int kRewardOwnCode = 5501;
     static constexpr int kRewardAlreadyCredited = 5502;
+    // The client credentials of "Authorization" are not the application's.
+    static constexpr int kClientRefused = 3100;
+    // A login of a device the hub does not know.
+    static constexpr int kUnknownDevice = 5101;
+    static constexpr int kLeaveRefused = 5200;
+    static constexpr int kGrantUnknown = 3405;
 
     explicit HubServer(double accessLifetimeSeconds = 3600.0);
 
@@ -43,6 +53,16 @@ public:
     const std::string& GetCertificatePEM() const { return m_Host.GetCertificatePEM(); }
     HubAccounts& Accounts() { return m_Accounts; }
     HubSocial& Social() { return m_Social; }
+    HubDevices& Devices() { return m_Devices; }
+    // The application's credentials that "Authorization" must name ("game", "secret" unless set).
+    void SetClient(std::string id, std::string secret);
+    // The device's logins are refused with the code, the text and the extra "value".
+    void RefuseLogin(const std::string& udid, int code, const std::string& text, std::optional<int64_t> value);
+    void RefuseLeave(bool refused) { m_LeaveRefused = refused; }
+    // The authentication address the background sign-in is sent to (this service's own by default).
+    void SetAuthUrl(std::string url);
+    // What the reward check answers an account (false unless set).
+    void SetInvitedReward(const std::string& userId, bool rewarded);
     std::vector<AssetHostRequest> GetRequests() const { return m_Host.GetRequests(); }
 
 private:
@@ -58,8 +78,34 @@ private:
     Json Profiles(const std::vector<std::string>& userIds) const;
     Json HubUsersAmong(const std::string& userId, const Json& parameters);
     Json Reward(const std::string& userId, const Json& parameters);
+    // The sign-in paths, which carry no access token.
+    bool HandleSignIn(const std::string& path, const AssetHostRequest& request, const Json& parameters, Json& answer);
+    bool ClientAuthorized(const AssetHostRequest& request) const;
+    Json ConnectionCheck(const AssetHostRequest& request, const Json& parameters);
+    Json Regist(const Json& parameters);
+    Json Login(const AssetHostRequest& request, const Json& parameters);
+    Json BackgroundLogin(const Json& parameters);
+    Json TokenRequest(const AssetHostRequest& request);
+    Json AuthUrl(const Json& parameters);
+    Json Leave(const AssetHostRequest& request, const Json& parameters);
+    Json RegistNickname(const Json& parameters);
+    std::string AccountForSignIn(const Json& parameters) const;
+
+    struct Refusal {
+        int code = 0;
+        std::string text;
+        std::optional<int64_t> value;
+    };
 
     std::map<std::string, AccountHandler> m_AccountPaths;
+    mutable std::mutex m_Mutex;
+    std::string m_ClientId = "game";
+    std::string m_ClientSecret = "secret";
+    std::map<std::string, Refusal> m_LoginRefusals;
+    std::string m_AuthUrl;
+    std::map<std::string, bool> m_InvitedRewards;
+    std::atomic<bool> m_LeaveRefused{false};
+    HubDevices m_Devices;
     HubAccounts m_Accounts;
     HubSocial m_Social;
     AssetHost m_Host;
