@@ -4,6 +4,7 @@
 #include "MirvenHub/Common/MirvenError.h"
 #include "MirvenHub/Request/MVAuthAPIRequest.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
+#include "Platform/AppFramework/AlertView.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/DispatchSemaphore.h"
 
@@ -29,8 +30,8 @@ namespace Mirven {
 // account's token pair (in the keychain, never in the defaults store), the account values kept on
 // the device, and the queues all hub work runs on. It sends every hub request in the hub's envelope,
 // signs a player in (creating a device account on the way), keeps the account in order, changes the
-// nickname and asks for the invited user's reward.
-class MVAuth : public MVAuthTokens {
+// nickname, asks for the invited user's reward and buys in the real or the hub's virtual store.
+class MVAuth : public MVAuthTokens, public Orvex::AlertViewDelegate {
 public:
     using Json = nlohmann::ordered_json;
     using Headers = std::map<std::string, std::string>;
@@ -232,6 +233,21 @@ public:
     // Push in its least form: the stored device token is registered with the hub as the push id.
     void registerPushIdV2WithCompletionHandler(ErrorCompletion handler);
 
+    // The store: products and purchases through the real store's helper, or the hub's virtual store
+    // ("TEST_PURCHASE"), whose purchases the player confirms in a dialog. A result is present
+    // exactly on success.
+    using StoreCompletion = std::function<void(const std::optional<Json>& result, long code, const std::string& message)>;
+    void requestProductDataWithCompletionHandler(const std::optional<std::vector<std::string>>& identifiers,
+                                                 bool isTest, StoreCompletion completion);
+    void purchaseProductWithCompletionHandler(const std::string& productId, int quantity, StoreCompletion completion);
+    void showPurchaseDialog(const std::string& productId, long cash, StoreCompletion completion);
+    // The alert up for the player: the purchase confirmation; null when none is.
+    Orvex::AlertView* shownAlert();
+    void AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) override;
+    std::optional<std::string> purchaseId() const;
+    // A price as currency text in the locale.
+    static std::string CurrencyText(double price, const std::string& locale);
+
     // Pages in their least form: the page asked for is kept until a page answers through the callbacks.
     void showPageWithCompletionHandler(int page, ErrorCompletion handler);
     void onWebApiResult(const Json& answer);
@@ -280,6 +296,10 @@ private:
     static void ChatLogin();
     static void ChatLogout();
     void EndPage(ErrorCompletion& held, MirvenError::Ptr error);
+    std::string NewPurchaseId() const;
+    void RealPurchase(const std::string& productId, int quantity, StoreCompletion completion);
+    void ConfirmVirtualPurchase();
+    void EndVirtualPurchase(const std::optional<Json>& result, long code, const std::string& message);
 
     const std::string m_ClientID;
     const std::string m_ClientSecret;
@@ -299,6 +319,11 @@ private:
     LoginCompletion m_LoginCompleteHanlder;
     ErrorCompletion m_AuthenticationCompletionHandler;
     ErrorCompletion m_WebApiCompleteHandler;
+    StoreCompletion m_CompleteHandler;
+    Json m_ProductsList = Json::array();
+    std::optional<std::string> m_ProductId;
+    std::optional<std::string> m_PurchaseId;
+    std::unique_ptr<Orvex::AlertView> m_PurchaseAlert;
 
     std::atomic<bool> m_IsGoingOnLogin{false};
     std::atomic<bool> m_EnabledChatting{false};

@@ -143,6 +143,16 @@ HubServer::HubServer(double accessLifetimeSeconds)
         const auto found = m_InvitedRewards.find(userId);
         return Reply(kSuccess, found != m_InvitedRewards.end() && found->second);
     };
+    m_AccountPaths["/vstore/v1/products"] = [this](const std::string&, const Json&) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return Reply(kSuccess, Json{{"productslist", m_VirtualProducts}});
+    };
+    m_AccountPaths["/vstore/v1/charge"] = [this](const std::string& userId, const Json&) {
+        return Reply(kSuccess, Json{{"cash", GetCash(userId)}});
+    };
+    m_AccountPaths["/vstore/v1/purchase"] = [this](const std::string& userId, const Json& parameters) {
+        return VirtualPurchase(userId, parameters);
+    };
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);
         return true;
@@ -184,6 +194,42 @@ void HubServer::RefuseLogin(const std::string& udid, int code, const std::string
 void HubServer::SetAuthUrl(std::string url) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_AuthUrl = std::move(url);
+}
+
+void HubServer::AddVirtualProduct(Json product) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_VirtualProducts.push_back(std::move(product));
+}
+
+void HubServer::SetCash(const std::string& userId, int64_t cash) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cash[userId] = cash;
+}
+
+int64_t HubServer::GetCash(const std::string& userId) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Cash.find(userId);
+    return found != m_Cash.end() ? found->second : 0;
+}
+
+Json HubServer::VirtualPurchase(const std::string& userId, const Json& parameters) {
+    const std::string productId = parameters.contains("productId") ? parameters["productId"].is_string()
+                                                                          ? Text(parameters, "productId")
+                                                                          : parameters["productId"].dump()
+                                                                    : std::string();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const Json& product : m_VirtualProducts) {
+        const Json& id = product["product_id"];
+        if ((id.is_string() ? id.get<std::string>() : id.dump()) != productId)
+            continue;
+        const int64_t price = product.value("price", int64_t{0});
+        int64_t& cash = m_Cash[userId];
+        if (price > cash)
+            return Reply(kNotEnoughCash, "not enough cash");
+        cash -= price;
+        return Reply(kSuccess, Json{{"receipt", {{"price", price}, {"product_id", id}}}});
+    }
+    return Reply(kUnknownProduct, "unknown product");
 }
 
 void HubServer::SetInvitedReward(const std::string& userId, bool rewarded) {

@@ -25,6 +25,8 @@ namespace Orvex {
 // account reads only its own data.
 class HubServer {
 public:
+    using Json = nlohmann::ordered_json;
+
     static constexpr int kSuccess = 1000;
     static constexpr int kTokenExpired = 3401;
     static constexpr int kTokenUnknown = 3402;
@@ -61,12 +63,18 @@ public:
     void RefuseLeave(bool refused) { m_LeaveRefused = refused; }
     // The authentication address the background sign-in is sent to (this service's own by default).
     void SetAuthUrl(std::string url);
+    // The virtual store: its products ("product_id", "title", "description", "price", "locale") and
+    // each account's cash, which a purchase debits; one beyond the cash is refused.
+    void AddVirtualProduct(Json product);
+    void SetCash(const std::string& userId, int64_t cash);
+    int64_t GetCash(const std::string& userId) const;
+    static constexpr int kNotEnoughCash = 6001;
+    static constexpr int kUnknownProduct = 6002;
     // What the reward check answers an account (false unless set).
     void SetInvitedReward(const std::string& userId, bool rewarded);
     std::vector<AssetHostRequest> GetRequests() const { return m_Host.GetRequests(); }
 
 private:
-    using Json = nlohmann::ordered_json;
     // Answers for the account the request's access token names.
     using AccountHandler = std::function<Json(const std::string& userId, const Json& parameters)>;
 
@@ -89,6 +97,7 @@ private:
     Json AuthUrl(const Json& parameters);
     Json Leave(const AssetHostRequest& request, const Json& parameters);
     Json RegistNickname(const Json& parameters);
+    Json VirtualPurchase(const std::string& userId, const Json& parameters);
     std::string AccountForSignIn(const Json& parameters) const;
 
     struct Refusal {
@@ -103,6 +112,8 @@ private:
     std::string m_ClientSecret = "secret";
     std::map<std::string, Refusal> m_LoginRefusals;
     std::string m_AuthUrl;
+    Json m_VirtualProducts = Json::array();
+    std::map<std::string, int64_t> m_Cash;
     std::map<std::string, bool> m_InvitedRewards;
     std::atomic<bool> m_LeaveRefused{false};
     HubDevices m_Devices;
