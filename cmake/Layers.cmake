@@ -54,7 +54,7 @@ orvex_layer(MirvenHub/Common              USES Runtime/Platform Platform/AdKit P
 orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
-orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain)
+orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
 # The typed engine API, for game code only.
 orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.

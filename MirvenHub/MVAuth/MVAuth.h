@@ -193,8 +193,19 @@ public:
     static bool isAvailableGameCenter(const std::optional<std::string>& externalType);
     void cacheLoginInfo(const Json& result);
     void handleLoginResult(bool isGuestLogin, MirvenError::Ptr error);
-    // Game Center through the local game service is not built: it ends at once, unavailable (906).
+    // Game Center through the local game service: authenticate the player, then sign in to the
+    // linked account, link the id to the guest, or ask the player which account to keep.
     void loginGameCenterWithCompletionHandler(ErrorCompletion completionHandler);
+    void openGameCenter();
+    // The service is on and the system is 4.1 or later.
+    static bool isGameCenterAvailable();
+    void authenticateGameCenterPlayer();
+    void excuteGameCenterPlayerId(const std::string& playerId, const std::string& externalType,
+                                  const std::string& alias);
+    void handleGameCenterLoginComplete(MirvenError::Ptr error);
+    std::optional<std::string> gameCenterId() const;
+    // The Game Center dialog up for the player (account connection, forced login or a notice).
+    Orvex::AlertView* shownGameCenterAlert();
 
     // Upkeep.
     void initializeWithCompletionHandler(bool agreed, const std::optional<std::string>& appVersion, int storeType,
@@ -299,6 +310,12 @@ private:
     std::string NewPurchaseId() const;
     void RealPurchase(const std::string& productId, int quantity, StoreCompletion completion);
     void ConfirmVirtualPurchase();
+    void ShowGameCenterAlert(const std::string& title, const std::string& message, const std::string& cancel,
+                             std::vector<std::string> others, int tag, bool cutCancel);
+    void GameCenterSignIn(const std::string& playerId, bool isGuest);
+    void FinishGameCenter(bool isGuest, MirvenError::Ptr error);
+    void RestoreGameCenterAccount();
+    void GameCenterAlertAnswered(Orvex::AlertView& alert, int buttonIndex);
     void EndVirtualPurchase(const std::optional<Json>& result, long code, const std::string& message);
 
     const std::string m_ClientID;
@@ -324,6 +341,13 @@ private:
     std::optional<std::string> m_ProductId;
     std::optional<std::string> m_PurchaseId;
     std::unique_ptr<Orvex::AlertView> m_PurchaseAlert;
+    std::shared_ptr<Orvex::AlertView> m_GameCenterAlert;
+    ErrorCompletion m_GameCenterLoginCompletionHandler;
+    std::optional<std::string> m_GameCenterId;
+    std::optional<std::string> m_GameCenterName;
+    std::atomic<bool> m_IsRegistGameCenterCallback{false};
+    std::atomic<bool> m_IsGoingOnGCLogin{false};
+    std::atomic<bool> m_IsGoingOnForceGCLogin{false};
 
     std::atomic<bool> m_IsGoingOnLogin{false};
     std::atomic<bool> m_EnabledChatting{false};

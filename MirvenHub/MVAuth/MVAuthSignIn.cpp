@@ -351,9 +351,4 @@ void MVAuth::handleLoginResult(bool isGuestLogin, MirvenError::Ptr error) {
     m_IsGoingOnLogin = false;
 }
 
-void MVAuth::loginGameCenterWithCompletionHandler(ErrorCompletion completionHandler) {
-    if (completionHandler)
-        completionHandler(std::make_shared<MirvenError>("", 906, "mv_str_GAMECENTER_NOT_AVAILABLE"));
-}
-
 } // namespace Mirven

@@ -233,8 +233,13 @@ Orvex::AlertView* MVAuth::shownAlert() {
     return m_PurchaseAlert.get();
 }
 
-// Tags: 0 the purchase confirmation; only that alert itself answers a held purchase.
+// Tags: 0 the purchase confirmation and the Game Center notices, 2 the account connection, 3 the
+// forced login; only the confirmation itself answers a held purchase.
 void MVAuth::AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) {
+    if (&alert == shownGameCenterAlert()) {
+        GameCenterAlertAnswered(alert, buttonIndex);
+        return;
+    }
     if (alert.GetTag() != kConfirmationTag || &alert != shownAlert())
         return;
     if (buttonIndex == alert.GetCancelButtonIndex()) {
