@@ -6,6 +6,7 @@
 #include "MirvenHub/Common/MirvenAlertView.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVLocalUser.h"
+#include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/DeviceRecord.h"
@@ -23,8 +24,19 @@ constexpr int kForceLoginTag = 3;
 constexpr int kRestoreButton = 1;
 constexpr int kContinueButton = 2;
 
-MirvenError::Ptr GameCenterError(const char* domain, long code) {
+MirvenError::Ptr GameCenterError(const std::string& domain, long code) {
     return std::make_shared<MirvenError>(domain, code, domain);
+}
+
+std::string Text(const char* key) {
+    return MVUtil::localizedString(key);
+}
+
+// The connection dialog's message: the text's "%@" is the player's alias.
+std::string ConnectMessage(const std::string& alias) {
+    std::string text = Text("mv_str_CONNECT_GAMECENTER_WITH_MIRVEN");
+    const size_t mark = text.find("%@");
+    return mark == std::string::npos ? text : text.replace(mark, 2, alias);
 }
 
 } // namespace
@@ -49,14 +61,15 @@ void MVAuth::loginGameCenterWithCompletionHandler(ErrorCompletion completionHand
         std::lock_guard<std::mutex> lock(m_Mutex);
         if (m_GameCenterLoginCompletionHandler) {
             if (completionHandler)
-                completionHandler(GameCenterError("mv_str_REQUEST_IN_PROGRESS", 3));
+                completionHandler(GameCenterError(Text("mv_str_REQUEST_IN_PROGRESS"), 3));
             return;
         }
         m_GameCenterLoginCompletionHandler = completionHandler;
     }
     if (!isGameCenterAvailable()) {
-        handleGameCenterLoginComplete(GameCenterError("mv_str_GAMECENTER_NOT_AVAILABLE", 906));
-        ShowGameCenterAlert("mv_str_NOTICE", "mv_str_GAMECENTER_NOT_AVAILABLE", "mv_str_OK", {}, kNoticeTag, false);
+        handleGameCenterLoginComplete(GameCenterError(Text("mv_str_GAMECENTER_NOT_AVAILABLE"), 906));
+        ShowGameCenterAlert(Text("mv_str_NOTICE"), Text("mv_str_GAMECENTER_NOT_AVAILABLE"), Text("mv_str_OK"), {},
+                            kNoticeTag, false);
         return;
     }
     Orvex::GameService* service = Orvex::GameService::Get();
@@ -100,7 +113,7 @@ void MVAuth::authenticateGameCenterPlayer() {
             excuteGameCenterPlayerId(service->GetLocalID(), kApple, service->GetLocalAlias());
         } else if (m_IsConnectedGameCenter && !m_IsGoingOnForceGCLogin) {
             m_IsGoingOnForceGCLogin = true;
-            ShowGameCenterAlert("mv_str_NOTICE", "mv_str_GAMECENTER_FORCE_LOGIN_DIALOG", "mv_str_OK", {},
+            ShowGameCenterAlert(Text("mv_str_NOTICE"), Text("mv_str_GAMECENTER_FORCE_LOGIN_DIALOG"), Text("mv_str_OK"), {},
                                 kForceLoginTag, false);
         } else {
             handleGameCenterLoginComplete(GameCenterError("gamecenter is inactivation", 203));
@@ -149,8 +162,8 @@ void MVAuth::excuteGameCenterPlayerId(const std::string& playerId, const std::st
                         std::lock_guard<std::mutex> lock(m_Mutex);
                         alias = m_GameCenterName.value_or("");
                     }
-                    ShowGameCenterAlert("mv_str_CONNECT_TO_AN_ACCOUNT", "mv_str_CONNECT_GAMECENTER_WITH_MIRVEN " + alias,
-                                        "cancel", {"mv_str_RESTORE_YOUR_DATA", "mv_str_CONTINUE_THE_CURRENT_GAME"},
+                    ShowGameCenterAlert(Text("mv_str_CONNECT_TO_AN_ACCOUNT"), ConnectMessage(alias), "cancel",
+                                        {Text("mv_str_RESTORE_YOUR_DATA"), Text("mv_str_CONTINUE_THE_CURRENT_GAME")},
                                         kConnectTag, true);
                 }
             } else if (status == "guest") {

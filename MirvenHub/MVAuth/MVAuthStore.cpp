@@ -10,6 +10,7 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenString.h"
 #include "MirvenHub/MVAuth/MVDizuIAPHelper.h"
+#include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/analytics/MVStatistics.h"
 
 #include <unicode/locid.h>
@@ -157,7 +158,7 @@ void MVAuth::RealPurchase(const std::string& productId, int quantity, StoreCompl
     }
     if (product.is_null()) {
         if (completion)
-            completion(std::nullopt, 902, "mv_str_INVALID_PARAMETER");
+            completion(std::nullopt, 902, MVUtil::localizedString("mv_str_INVALID_PARAMETER"));
         return;
     }
     const std::string id = NewPurchaseId();
@@ -199,7 +200,7 @@ void MVAuth::showPurchaseDialog(const std::string& productId, long cash, StoreCo
         std::lock_guard<std::mutex> lock(m_Mutex);
         if (m_CompleteHandler) {
             if (completion)
-                completion(std::nullopt, -1, "mv_str_REQUEST_IN_PROGRESS");
+                completion(std::nullopt, -1, MVUtil::localizedString("mv_str_REQUEST_IN_PROGRESS"));
             return;
         }
         m_CompleteHandler = completion ? completion : [](const std::optional<Json>&, long, const std::string&) {};
@@ -215,8 +216,9 @@ void MVAuth::showPurchaseDialog(const std::string& productId, long cash, StoreCo
     std::snprintf(message, sizeof(message), "PRODUCT : %s\nPRICE : %s\nCASH : %d\n", title.c_str(), price.c_str(),
                   static_cast<int>(cash));
     OnMain([this, text = std::string(message)] {
-        auto alert = std::make_unique<Orvex::AlertView>("Confirm Your Purchase", text, this, "mv_str_CANCEL",
-                                                        std::vector<std::string>{"mv_str_OK"});
+        auto alert = std::make_unique<Orvex::AlertView>("Confirm Your Purchase", text, this,
+                                                        MVUtil::localizedString("mv_str_CANCEL"),
+                                                        std::vector<std::string>{MVUtil::localizedString("mv_str_OK")});
         alert->SetTag(kConfirmationTag);
         alert->Show();
         {

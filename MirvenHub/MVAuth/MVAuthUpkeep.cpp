@@ -11,6 +11,7 @@
 #include "MirvenHub/Common/MirvenDictionary.h"
 #include "MirvenHub/Common/MirvenString.h"
 #include "MirvenHub/MVAuth/MVLocalUser.h"
+#include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "MirvenHub/analytics/MVSession.h"
 #include "MirvenHub/analytics/MVStatistics.h"
@@ -28,10 +29,9 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kStoreNames[] = {"appleAppStore", "nd", "itools", "ky", "pp", "tb", "uc"};
 constexpr const char* kTokenPath = "/hub/auth/v1/get_token";
 constexpr const char* kBackgroundLoginPath = "/account/idp/v1/m/auth/login";
-constexpr const char* kInProgressKey = "mv_str_REQUEST_IN_PROGRESS";
-
 MirvenError::Ptr InProgress() {
-    return std::make_shared<MirvenError>("", 3, kInProgressKey);
+    const std::string text = MVUtil::localizedString("mv_str_REQUEST_IN_PROGRESS");
+    return std::make_shared<MirvenError>(text, 3, text);
 }
 
 MirvenError::Ptr Cancelled() {

@@ -5,6 +5,7 @@
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Runtime/Platform/Preferences/UserDefaultsStore.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,9 +44,29 @@ protected:
         UseEndpoints(m_Hub.GetURL(""), m_Second.GetURL(""));
         MVProperties::setStore(&m_Defaults);
         Orvex::DispatchQueue::SetMainRunLoop(&m_Loop);
+        Orvex::Image::SetMainBundleFolder(m_Folder.Path("app"));
+        WriteHubTexts("en", {{"mv_str_REQUEST_IN_PROGRESS", "A request is in progress."},
+                             {"mv_str_INVALID_PARAMETER", "Invalid parameter."},
+                             {"mv_str_GAMECENTER_NOT_AVAILABLE", "Game Center is not available."},
+                             {"mv_str_NOTICE", "Notice"},
+                             {"mv_str_OK", "OK"},
+                             {"mv_str_CANCEL", "Cancel"},
+                             {"mv_str_CONNECT_GAMECENTER_WITH_MIRVEN", "Connect %@?"},
+                             {"mv_str_RESTORE_YOUR_DATA", "Restore"},
+                             {"mv_str_CONTINUE_THE_CURRENT_GAME", "Continue"}});
+    }
+    // The hub's texts of a language, in its bundle below the main bundle.
+    void WriteHubTexts(const std::string& language, const std::vector<std::pair<std::string, std::string>>& texts) {
+        const std::string folder = m_Folder.Path("app/MirvenHubResource.bundle/" + language + ".lproj");
+        std::filesystem::create_directories(folder);
+        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+        for (const auto& [key, text] : texts)
+            plist += "<key>" + key + "</key><string>" + text + "</string>\n";
+        Orvex::WriteTestFile(folder + "/Info.plist", plist + "</dict>\n</plist>\n");
     }
     void TearDown() override {
         m_Auth.reset();
+        Orvex::Image::SetMainBundleFolder("");
         Orvex::DispatchQueue::SetMainRunLoop(nullptr);
         MVProperties::setStore(nullptr);
         MirvenSettings::Settings().Clear();

@@ -65,7 +65,8 @@ TEST_F(MVAuthGameCenterTest, WithGameCenterOffTheDialogFollowsTheError) {
     EXPECT_EQ(ended.error->code(), 906);
     EXPECT_EQ(auth.shownGameCenterAlert(), nullptr);
     ASSERT_TRUE(TurnUntil([&] { return auth.shownGameCenterAlert() != nullptr; }));
-    EXPECT_EQ(auth.shownGameCenterAlert()->GetMessage(), "mv_str_GAMECENTER_NOT_AVAILABLE");
+    EXPECT_EQ(ended.error->domain(), "Game Center is not available.");
+    EXPECT_EQ(auth.shownGameCenterAlert()->GetMessage(), "Game Center is not available.");
 }
 
 TEST_F(MVAuthGameCenterTest, ASignedInPlayerGoesStraightToLinking) {
@@ -107,6 +108,7 @@ TEST_F(MVAuthGameCenterTest, AGuestStatusOpensOneDialogAndContinueCancels) {
     ASSERT_TRUE(TurnUntil([&] { return auth.shownGameCenterAlert() != nullptr; }));
     Orvex::AlertView* dialog = auth.shownGameCenterAlert();
     EXPECT_EQ(dialog->GetTag(), 2);
+    EXPECT_EQ(dialog->GetMessage(), "Connect Pip?");
     EXPECT_FALSE(dialog->IsButtonVisible(0));
     // A second status answer while the dialog is up opens no other.
     auth.excuteGameCenterPlayerId("gc-1", "apple", "Pip");

@@ -72,7 +72,7 @@ TEST_F(MVAuthStoreTest, AConfirmedPurchaseIsPaidAndLoggedAtAHundredTimesItsPrice
     ASSERT_TRUE(TurnUntil([&] { return second.calls > 0; }));
     EXPECT_FALSE(second.result);
     EXPECT_EQ(second.code, -1);
-    EXPECT_EQ(second.message, "mv_str_REQUEST_IN_PROGRESS");
+    EXPECT_EQ(second.message, "A request is in progress.");
     ASSERT_TRUE(alert->PressButton(1));
     ASSERT_TRUE(TurnUntil([&] { return bought.calls > 0; }));
     ASSERT_TRUE(bought.result);
@@ -111,7 +111,7 @@ TEST_F(MVAuthStoreTest, TheHubRefusesAProductBeyondTheCashAndCancelIsReported) {
 TEST_F(MVAuthStoreTest, AnotherAlertOfTheSameTagLeavesThePurchaseHeld) {
     Bought held;
     Buy("11", held);
-    Orvex::AlertView notice("mv_str_NOTICE", "", m_Auth.get(), "mv_str_OK", {});
+    Orvex::AlertView notice("Notice", "", m_Auth.get(), "OK", {});
     notice.Show();
     ASSERT_TRUE(notice.PressButton(0));
     EXPECT_EQ(held.calls.load(), 0);
@@ -143,7 +143,7 @@ TEST_F(MVAuthStoreTest, TheRealStoreBuysAListedProductAndRefusesAnUnknownOne) {
     EXPECT_EQ(unknown.calls.load(), 1);
     EXPECT_FALSE(unknown.result);
     EXPECT_EQ(unknown.code, 902);
-    EXPECT_EQ(unknown.message, "mv_str_INVALID_PARAMETER");
+    EXPECT_EQ(unknown.message, "Invalid parameter.");
     EXPECT_FALSE(Entry("purchase_start"));
     Bought gold;
     m_Auth->purchaseProductWithCompletionHandler("gold", 1, gold.Record());

@@ -1,6 +1,7 @@
 // MirvenHub/MVAuth/Tests/MVAuthUpkeepTests.cpp
 // Initialisation, leaving, coupling, nicknames, the background sign-in and the reward check.
 #include "MirvenHub/Common/MVDeviceUtils.h"
+#include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/MVAuth/Tests/HubClientFixture.h"
 #include "Runtime/Testing/LoopbackWithoutProxy.h"
 
@@ -56,6 +57,14 @@ TEST_F(MVAuthUpkeepTest, InitialisationStoresTheStoreNameAndWaitsForTheTermsInKo
     EXPECT_EQ(terms.calls.load(), 1);
     EXPECT_EQ(terms.error, nullptr);
     EXPECT_TRUE(auth.isAgree());
+}
+
+TEST_F(MVAuthUpkeepTest, TextsComeFromTheHubLanguagesBundleOrEnglish) {
+    MVDeviceUtils::setLanguage("fr");
+    EXPECT_EQ(MVUtil::localizedString("mv_str_OK"), "OK");
+    WriteHubTexts("fr", {{"mv_str_OK", "D'accord"}});
+    EXPECT_EQ(MVUtil::localizedString("mv_str_OK"), "D'accord");
+    EXPECT_EQ(MVUtil::localizedString("mv_str_NOTICE"), "");
 }
 
 TEST_F(MVAuthUpkeepTest, AClosedPageCancels) {
@@ -199,6 +208,7 @@ TEST_F(MVAuthUpkeepTest, TheBackgroundSignInEndsOnceAndRefusesASecond) {
     EXPECT_EQ(first.error, nullptr);
     ASSERT_NE(second.error, nullptr);
     EXPECT_EQ(second.error->code(), 3);
+    EXPECT_EQ(second.error->domain(), "A request is in progress.");
     EXPECT_TRUE(auth.isAuthenticated());
     Ended later;
     auth.backgroundLoginWithCompletionHandler(later.Record());
