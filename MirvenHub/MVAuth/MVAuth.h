@@ -259,10 +259,31 @@ public:
     // A price as currency text in the locale.
     static std::string CurrencyText(double price, const std::string& locale);
 
-    // Pages in their least form: the page asked for is kept until a page answers through the callbacks.
+    // Pages: each opener names its page in `startPage` and holds its completion until the page
+    // answers through the callbacks below. The page controllers are in their least form: the call
+    // a controller was asked to show is recorded (`openedPage`).
     void showPageWithCompletionHandler(int page, ErrorCompletion handler);
+    void showProfileWithCompletionHandler(ErrorCompletion handler);
+    void showWebUrlPageWithCompletionHandler(const std::string& url, ErrorCompletion handler);
+    void showArticlePageWithCompletionHandler(long categoryId, ErrorCompletion handler);
+    void showClanArticlePageWithClanId(const std::string& clanId, ErrorCompletion handler);
+    void showArticleContentPageWithCompletionHandler(long categoryId, long contentId, ErrorCompletion handler);
+    void showLoginGuideWithCompletionHandler(ErrorCompletion handler);
+    void showAccountSettingWithCompletionHandler(ResultCompletion handler);
+    std::optional<std::string> openedPage() const;
+    std::optional<std::string> oldUserId() const;
     void onWebApiResult(const Json& answer);
+    void onArticleWebApiResult(const Json& answer) { onWebApiResult(answer); }
     void didCloseProfilePage();
+    void didCloseArticlePage();
+    void updateToken(const Json& tokens);
+    void didModifyProfile(const Json& profile);
+    void changeNickName(const Json& profile);
+    void loginGameCenter() { openGameCenter(); }
+    void onFederateComplete();
+    void onFederateClose();
+    void didSignUp();
+    void didAgree();
 
 private:
     class Work;
@@ -307,6 +328,9 @@ private:
     static void ChatLogin();
     static void ChatLogout();
     void EndPage(ErrorCompletion& held, MirvenError::Ptr error);
+    void OpenPage(int page, const std::string& call);
+    void HoldArticle(ErrorCompletion handler);
+    void EndSignUp();
     std::string NewPurchaseId() const;
     void RealPurchase(const std::string& productId, int quantity, StoreCompletion completion);
     void ConfirmVirtualPurchase();
@@ -336,6 +360,11 @@ private:
     LoginCompletion m_LoginCompleteHanlder;
     ErrorCompletion m_AuthenticationCompletionHandler;
     ErrorCompletion m_WebApiCompleteHandler;
+    ErrorCompletion m_ArticleCompleteHandler;
+    ErrorCompletion m_LoginGuideCompletionHandler;
+    ResultCompletion m_OnFederateCloseHandler;
+    std::optional<std::string> m_OldUserId;
+    std::optional<std::string> m_OpenedPage;
     StoreCompletion m_CompleteHandler;
     Json m_ProductsList = Json::array();
     std::optional<std::string> m_ProductId;

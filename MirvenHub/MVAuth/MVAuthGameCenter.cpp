@@ -191,11 +191,19 @@ void MVAuth::FinishGameCenter(bool isGuest, MirvenError::Ptr error) {
     handleGameCenterLoginComplete(error);
 }
 
+// Also drops, uncalled, the login guide's and the account settings' completions of a page that
+// started it.
 void MVAuth::handleGameCenterLoginComplete(MirvenError::Ptr error) {
     ErrorCompletion done;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         done.swap(m_GameCenterLoginCompletionHandler);
+        if (m_LoginGuideCompletionHandler || m_OnFederateCloseHandler)
+            m_StartPage.reset();
+        if (m_OnFederateCloseHandler)
+            m_OldUserId.reset();
+        m_LoginGuideCompletionHandler = nullptr;
+        m_OnFederateCloseHandler = nullptr;
     }
     if (done)
         done(error);

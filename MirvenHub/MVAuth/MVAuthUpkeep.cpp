@@ -34,10 +34,6 @@ MirvenError::Ptr InProgress() {
     return std::make_shared<MirvenError>(text, 3, text);
 }
 
-MirvenError::Ptr Cancelled() {
-    return std::make_shared<MirvenError>("request canceled", 906, "request canceled");
-}
-
 std::string RandomNickname(const std::optional<std::string>& nickname) {
     if (nickname && !nickname->empty())
         return *nickname;
@@ -409,44 +405,6 @@ void MVAuth::registerPushIdV2WithCompletionHandler(ErrorCompletion handler) {
                                  if (handler)
                                      handler(failure);
                              });
-}
-
-// Pages.
-
-void MVAuth::showPageWithCompletionHandler(int page, ErrorCompletion handler) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_WebApiCompleteHandler = std::move(handler);
-    m_StartPage = page >= 0 && page < static_cast<int>(m_PageString.size())
-                      ? std::optional<std::string>(m_PageString[static_cast<size_t>(page)])
-                      : std::nullopt;
-}
-
-void MVAuth::EndPage(ErrorCompletion& held, MirvenError::Ptr error) {
-    ErrorCompletion done;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        done.swap(held);
-    }
-    if (done)
-        done(error);
-}
-
-void MVAuth::onWebApiResult(const Json& answer) {
-    bool held = false;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        held = static_cast<bool>(m_WebApiCompleteHandler);
-    }
-    if (!held)
-        return;
-    const bool succeeded = HubAnswer::Succeeded(answer);
-    if (succeeded)
-        setAgree(true);
-    EndPage(m_WebApiCompleteHandler, succeeded ? nullptr : HubAnswer::Refusal(answer));
-}
-
-void MVAuth::didCloseProfilePage() {
-    EndPage(m_WebApiCompleteHandler, Cancelled());
 }
 
 } // namespace Mirven
