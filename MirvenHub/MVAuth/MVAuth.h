@@ -241,7 +241,9 @@ public:
     void queryUserForReward(const std::optional<std::string>& recommendCode, const std::string& channel,
                             Completion completeHandler);
 
-    // Push in its least form: the stored device token is registered with the hub as the push id.
+    // Push in its least form: the device token the application hands over is kept as lower-case
+    // hex and registered with the hub as the push id.
+    void registDeviceToken(const std::vector<uint8_t>& deviceToken);
     void registerPushIdV2WithCompletionHandler(ErrorCompletion handler);
 
     // The store: products and purchases through the real store's helper, or the hub's virtual store

@@ -389,6 +389,17 @@ void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode,
 
 // Push.
 
+void MVAuth::registDeviceToken(const std::vector<uint8_t>& deviceToken) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (uint8_t byte : deviceToken) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    MirvenLog::log("push regist, deviceTokenId : %s", hex.c_str());
+    setDeviceToken(hex);
+}
+
 void MVAuth::registerPushIdV2WithCompletionHandler(ErrorCompletion handler) {
     const std::optional<std::string> token = getDeviceToken();
     MirvenLog::log("registerPUshIdV2 pushId:%s", token.value_or("(null)").c_str());

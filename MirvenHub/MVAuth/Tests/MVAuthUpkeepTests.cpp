@@ -67,6 +67,12 @@ TEST_F(MVAuthUpkeepTest, TextsComeFromTheHubLanguagesBundleOrEnglish) {
     EXPECT_EQ(MVUtil::localizedString("mv_str_NOTICE"), "");
 }
 
+TEST_F(MVAuthUpkeepTest, TheDeviceTokenIsKeptAsHex) {
+    MVAuth& auth = Create();
+    auth.registDeviceToken({0x0a, 0xbc, 0xff, 0x00});
+    EXPECT_EQ(auth.getDeviceToken(), "0abcff00");
+}
+
 TEST_F(MVAuthUpkeepTest, AClosedPageCancels) {
     MVAuth& auth = Create();
     Ended ended;
