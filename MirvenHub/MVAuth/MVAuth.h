@@ -254,6 +254,17 @@ public:
                                                  bool isTest, StoreCompletion completion);
     void purchaseProductWithCompletionHandler(const std::string& productId, int quantity, StoreCompletion completion);
     void showPurchaseDialog(const std::string& productId, long cash, StoreCompletion completion);
+    // Receipt verification by the hub (URL-safe Base64 of the bytes): (status, "receipt", nil) or
+    // (NO, nothing, the error); the sandbox form also sends an empty "publicKey".
+    using VerifyCompletion = std::function<void(bool status, const std::optional<Json>& receipt, MirvenError::Ptr error)>;
+    void requestVerifyReceiptSandboxWithCompletionHandler(const std::vector<uint8_t>& receipt,
+                                                          VerifyCompletion completion);
+    void requestVerifyReceiptRealWithCompletionHandler(const std::vector<uint8_t>& receipt,
+                                                       VerifyCompletion completion);
+    // The sample game server's product id of a name, the virtual store's list and the real-store list.
+    void getProductIdWithCompletionHandler(const std::string& productName, ResultCompletion completion);
+    void getProductIdListWithCompletionHandler(ResultCompletion completion);
+    void getProductsListWithCompletionHandler(ResultCompletion completion);
     // The alert up for the player: the purchase confirmation; null when none is.
     Orvex::AlertView* shownAlert();
     void AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) override;
@@ -336,6 +347,8 @@ private:
     std::string NewPurchaseId() const;
     void RealPurchase(const std::string& productId, int quantity, StoreCompletion completion);
     void ConfirmVirtualPurchase();
+    void VerifyReceipt(const std::vector<uint8_t>& receipt, bool sandbox, VerifyCompletion completion);
+    void ProductQuery(const std::string& path, Json parameters, const char* field, ResultCompletion completion);
     void ShowGameCenterAlert(const std::string& title, const std::string& message, const std::string& cancel,
                              std::vector<std::string> others, int tag, bool cutCancel);
     void GameCenterSignIn(const std::string& playerId, bool isGuest);

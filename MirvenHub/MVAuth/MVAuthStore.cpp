@@ -4,6 +4,7 @@
 #include "MirvenHub/MVAuth/MVAuth.h"
 
 #include "MirvenHub/Common/HubAnswer.h"
+#include "MirvenHub/Common/MVBase64.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenClock.h"
@@ -191,6 +192,64 @@ void MVAuth::RealPurchase(const std::string& productId, int quantity, StoreCompl
             if (completion)
                 completion(transaction, -1, "");
         });
+}
+
+void MVAuth::requestVerifyReceiptSandboxWithCompletionHandler(const std::vector<uint8_t>& receipt,
+                                                              VerifyCompletion completion) {
+    VerifyReceipt(receipt, true, std::move(completion));
+}
+
+void MVAuth::requestVerifyReceiptRealWithCompletionHandler(const std::vector<uint8_t>& receipt,
+                                                           VerifyCompletion completion) {
+    VerifyReceipt(receipt, false, std::move(completion));
+}
+
+void MVAuth::VerifyReceipt(const std::vector<uint8_t>& receipt, bool sandbox, VerifyCompletion completion) {
+    Json parameters{{"receiptData", MVBase64::encodeSafeURLwithData(receipt)}, {"store", "AppleStore_IAP"},
+                    {"signature", ""}};
+    if (sandbox)
+        parameters["publicKey"] = "";
+    sendAPIRequestWithMethod("/account/iap/v1/verify", {}, parameters, true, true, false,
+                             [completion](const std::optional<Json>& answer, MirvenError::Ptr error) {
+                                 if (!completion)
+                                     return;
+                                 if (MirvenError::Ptr failure = HubAnswer::Failure(answer, error)) {
+                                     completion(false, std::nullopt, failure);
+                                     return;
+                                 }
+                                 const Json result = HubAnswer::Result(*answer);
+                                 const bool status = result.is_object() && result.value("status", Json(false)) == true;
+                                 completion(status, result.is_object() ? result.value("receipt", Json()) : Json(),
+                                            nullptr);
+                             });
+}
+
+void MVAuth::ProductQuery(const std::string& path, Json parameters, const char* field, ResultCompletion completion) {
+    sendAPIRequestWithMethod(path, {}, parameters, false, true, false,
+                             [field, completion](const std::optional<Json>& answer, MirvenError::Ptr error) {
+                                 if (!completion)
+                                     return;
+                                 if (MirvenError::Ptr failure = HubAnswer::Failure(answer, error)) {
+                                     completion(std::nullopt, failure);
+                                     return;
+                                 }
+                                 const Json result = HubAnswer::Result(*answer);
+                                 completion(result.is_object() ? result.value(field, Json()) : Json(), nullptr);
+                             });
+}
+
+void MVAuth::getProductIdWithCompletionHandler(const std::string& productName, ResultCompletion completion) {
+    ProductQuery("/account/sampleGameServer/v1/product", Json{{"productName", productName}}, "product_id",
+                 std::move(completion));
+}
+
+void MVAuth::getProductIdListWithCompletionHandler(ResultCompletion completion) {
+    ProductQuery("/vstore/v1/products", Json{{"gameName", "mirven_002"}}, "productslist", std::move(completion));
+}
+
+void MVAuth::getProductsListWithCompletionHandler(ResultCompletion completion) {
+    ProductQuery(std::string("/account/sampleGameServer/") + "v1a/products", Json{{"osName", "iOS"}}, "products_list",
+                 std::move(completion));
 }
 
 void MVAuth::showPurchaseDialog(const std::string& productId, long cash, StoreCompletion completion) {

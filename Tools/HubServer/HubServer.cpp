@@ -1,6 +1,8 @@
 // Tools/HubServer/HubServer.cpp
 #include "Tools/HubServer/HubServer.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -147,6 +149,21 @@ HubServer::HubServer(double accessLifetimeSeconds)
         std::lock_guard<std::mutex> lock(m_Mutex);
         return Reply(kSuccess, Json{{"productslist", m_VirtualProducts}});
     };
+    m_AccountPaths["/account/sampleGameServer/v1/product"] = [this](const std::string&, const Json& parameters) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (const auto& [name, id] : m_SampleProducts) {
+            if (name == Text(parameters, "productName"))
+                return Reply(kSuccess, Json{{"product_id", id}});
+        }
+        return Reply(kUnknownProduct, "unknown product");
+    };
+    m_AccountPaths["/account/sampleGameServer/v1a/products"] = [this](const std::string&, const Json&) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Json ids = Json::array();
+        for (const auto& product : m_SampleProducts)
+            ids.push_back(product.second);
+        return Reply(kSuccess, Json{{"products_list", ids}});
+    };
     m_AccountPaths["/vstore/v1/charge"] = [this](const std::string& userId, const Json&) {
         return Reply(kSuccess, Json{{"cash", GetCash(userId)}});
     };
@@ -232,6 +249,43 @@ Json HubServer::VirtualPurchase(const std::string& userId, const Json& parameter
     return Reply(kUnknownProduct, "unknown product");
 }
 
+std::vector<uint8_t> HubServer::IssueReceipt(const std::string& productId) {
+    const std::string token = HubAccounts::NewToken();
+    std::vector<uint8_t> receipt(token.begin(), token.end());
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Receipts[receipt] = productId;
+    return receipt;
+}
+
+void HubServer::AddSampleProduct(const std::string& name, const std::string& productId) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SampleProducts.emplace_back(name, productId);
+}
+
+// "receiptData" is URL-safe Base64, with or without its padding.
+Json HubServer::VerifyReceipt(const Json& parameters) {
+    if (Text(parameters, "store") != "AppleStore_IAP")
+        return Reply(kBadRequest, "unknown store");
+    std::string text = Text(parameters, "receiptData");
+    if (text.empty())
+        return Reply(kReceiptRefused, "receipt refused");
+    for (char& c : text)
+        c = c == '-' ? '+' : c == '_' ? '/' : c;
+    while (text.size() % 4 != 0)
+        text += '=';
+    std::vector<uint8_t> bytes(text.size() / 4 * 3 + 3);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                       static_cast<int>(text.size()));
+    if (length < 0)
+        return Reply(kReceiptRefused, "receipt refused");
+    bytes.resize(static_cast<size_t>(length) - static_cast<size_t>(std::count(text.end() - 2, text.end(), '=')));
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Receipts.find(bytes);
+    if (found == m_Receipts.end())
+        return Reply(kSuccess, Json{{"status", false}, {"receipt", Json::object()}});
+    return Reply(kSuccess, Json{{"status", true}, {"receipt", {{"product_id", found->second}}}});
+}
+
 void HubServer::SetInvitedReward(const std::string& userId, bool rewarded) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_InvitedRewards[userId] = rewarded;
@@ -259,6 +313,8 @@ bool HubServer::HandleSignIn(const std::string& path, const AssetHostRequest& re
         answer = Leave(request, parameters);
     else if (path == "/account/idp/v1/m/auth/change")
         answer = Reply(kSuccess, m_Devices.Move(Text(parameters, "udid"), Text(parameters, "keychain")) ? 1 : 0);
+    else if (path == "/account/iap/v1/verify")
+        answer = VerifyReceipt(parameters);
     else if (path == "/account/idp/v1/m/auth/regist/nickname")
         answer = RegistNickname(parameters);
     else

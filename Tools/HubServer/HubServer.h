@@ -68,6 +68,11 @@ public:
     void AddVirtualProduct(Json product);
     void SetCash(const std::string& userId, int64_t cash);
     int64_t GetCash(const std::string& userId) const;
+    // Receipts this service issued, which its verification accepts.
+    std::vector<uint8_t> IssueReceipt(const std::string& productId);
+    // The sample game server's products: a name and its product identifier.
+    void AddSampleProduct(const std::string& name, const std::string& productId);
+    static constexpr int kReceiptRefused = 6003;
     static constexpr int kNotEnoughCash = 6001;
     static constexpr int kUnknownProduct = 6002;
     // What the reward check answers an account (false unless set).
@@ -98,6 +103,7 @@ private:
     Json Leave(const AssetHostRequest& request, const Json& parameters);
     Json RegistNickname(const Json& parameters);
     Json VirtualPurchase(const std::string& userId, const Json& parameters);
+    Json VerifyReceipt(const Json& parameters);
     std::string AccountForSignIn(const Json& parameters) const;
 
     struct Refusal {
@@ -113,6 +119,8 @@ private:
     std::map<std::string, Refusal> m_LoginRefusals;
     std::string m_AuthUrl;
     Json m_VirtualProducts = Json::array();
+    std::map<std::vector<uint8_t>, std::string> m_Receipts;
+    std::vector<std::pair<std::string, std::string>> m_SampleProducts;
     std::map<std::string, int64_t> m_Cash;
     std::map<std::string, bool> m_InvitedRewards;
     std::atomic<bool> m_LeaveRefused{false};

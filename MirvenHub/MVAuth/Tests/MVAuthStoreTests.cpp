@@ -119,6 +119,57 @@ TEST_F(MVAuthStoreTest, AnotherAlertOfTheSameTagLeavesThePurchaseHeld) {
     EXPECT_EQ(held.calls.load(), 1);
 }
 
+TEST_F(MVAuthStoreTest, TheHubVerifiesTheReceiptsItIssued) {
+    const std::vector<uint8_t> issued = m_Second.IssueReceipt("gold");
+    struct Case { std::vector<uint8_t> receipt; bool sandbox; bool status; };
+    const Case cases[] = {{issued, false, true}, {issued, true, true}, {{1, 2, 3}, false, false}};
+    for (const Case& c : cases) {
+        std::atomic<int> calls{0};
+        bool status = !c.status;
+        std::optional<Json> receipt;
+        auto record = [&](bool s, const std::optional<Json>& r, MirvenError::Ptr error) {
+            status = s && !error;
+            receipt = r;
+            ++calls;
+        };
+        if (c.sandbox)
+            m_Auth->requestVerifyReceiptSandboxWithCompletionHandler(c.receipt, record);
+        else
+            m_Auth->requestVerifyReceiptRealWithCompletionHandler(c.receipt, record);
+        ASSERT_TRUE(TurnUntil([&] { return calls > 0; }));
+        EXPECT_EQ(status, c.status);
+        if (c.status) {
+            EXPECT_EQ((*receipt)["product_id"], "gold");
+        }
+        EXPECT_EQ(Json::parse(m_Second.GetRequests().back().body).contains("publicKey"), c.sandbox);
+    }
+}
+
+TEST_F(MVAuthStoreTest, TheSampleServerNamesItsProducts) {
+    m_Second.AddSampleProduct("gold pack", "gold");
+    std::atomic<int> calls{0};
+    std::optional<Json> id;
+    std::optional<Json> list;
+    m_Auth->getProductIdWithCompletionHandler("gold pack", [&](const std::optional<Json>& r, MirvenError::Ptr) {
+        id = r;
+        ++calls;
+    });
+    m_Auth->getProductsListWithCompletionHandler([&](const std::optional<Json>& r, MirvenError::Ptr) {
+        list = r;
+        ++calls;
+    });
+    ASSERT_TRUE(TurnUntil([&] { return calls > 1; }));
+    EXPECT_EQ(*id, "gold");
+    EXPECT_EQ(*list, Json::array({"gold"}));
+    std::optional<Json> virtualList;
+    m_Auth->getProductIdListWithCompletionHandler([&](const std::optional<Json>& r, MirvenError::Ptr) {
+        virtualList = r;
+        ++calls;
+    });
+    ASSERT_TRUE(TurnUntil([&] { return calls > 2; }));
+    EXPECT_EQ(virtualList->size(), 2u);
+}
+
 // The helper played from its interface: it lists one product and buys it.
 class ScriptedHelper : public MVDizuIAPHelper {
 public:
