@@ -254,6 +254,18 @@ public:
                                                  bool isTest, StoreCompletion completion);
     void purchaseProductWithCompletionHandler(const std::string& productId, int quantity, StoreCompletion completion);
     void showPurchaseDialog(const std::string& productId, long cash, StoreCompletion completion);
+    // Unfinished purchases of the real store, through its helper; in the virtual store each returns
+    // at once and never calls its block.
+    using PendingPurchaseHandler =
+        std::function<void(bool success, const Json& transaction, long code, const std::string& message)>;
+    void finishPendingTransactionsWithCompletionHandler(PendingPurchaseHandler handler);
+    void finishPendingTransactionWithCompletionHandler(std::function<void(const Json& pending)> handler);
+    void finishPendingTransactionWithIdentifier(const std::string& transactionId, PendingPurchaseHandler handler);
+    void finishTransactionWithIdentifier(const std::string& transactionId, bool isPaidItem = true);
+    void onResponsePendingPurchaseCompletionHandler(bool success, const Json& transaction, long code,
+                                                    const std::string& message);
+    void setPurchaseTransactionId(const std::string& id, const std::string& productId);
+
     // Receipt verification by the hub (URL-safe Base64 of the bytes): (status, "receipt", nil) or
     // (NO, nothing, the error); the sandbox form also sends an empty "publicKey".
     using VerifyCompletion = std::function<void(bool status, const std::optional<Json>& receipt, MirvenError::Ptr error)>;
@@ -347,6 +359,7 @@ private:
     std::string NewPurchaseId() const;
     void RealPurchase(const std::string& productId, int quantity, StoreCompletion completion);
     void ConfirmVirtualPurchase();
+    void HoldPendingHandler(PendingPurchaseHandler handler);
     void VerifyReceipt(const std::vector<uint8_t>& receipt, bool sandbox, VerifyCompletion completion);
     void ProductQuery(const std::string& path, Json parameters, const char* field, ResultCompletion completion);
     void ShowGameCenterAlert(const std::string& title, const std::string& message, const std::string& cancel,
@@ -381,6 +394,7 @@ private:
     std::optional<std::string> m_OldUserId;
     std::optional<std::string> m_OpenedPage;
     StoreCompletion m_CompleteHandler;
+    PendingPurchaseHandler m_RequestPendingPurchaseHandler;
     Json m_ProductsList = Json::array();
     std::optional<std::string> m_ProductId;
     std::optional<std::string> m_PurchaseId;

@@ -180,9 +180,7 @@ void MVAuth::RealPurchase(const std::string& productId, int quantity, StoreCompl
             MVProperties& properties = MVProperties::sharedProperties();
             properties.setText(id, HubAnswer::Text(transaction.value("transaction_id", Json())));
             properties.setText(productId, id);
-            Json table = properties.getPurchaseIdTable().value_or(Json::object());
-            table[productId] = id;
-            properties.setPurhcaseIdTable(table);
+            setPurchaseTransactionId(id, productId);
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
                 m_PurchaseId = id;
@@ -192,6 +190,61 @@ void MVAuth::RealPurchase(const std::string& productId, int quantity, StoreCompl
             if (completion)
                 completion(transaction, -1, "");
         });
+}
+
+void MVAuth::HoldPendingHandler(PendingPurchaseHandler handler) {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_RequestPendingPurchaseHandler = handler;
+    }
+    MVDizuIAPHelper::sharedInstance(true).setTempProductPurchaseCompletionHandler(
+        [this](bool success, const Json& transaction, long code, const std::string& message) {
+            onResponsePendingPurchaseCompletionHandler(success, transaction, code, message);
+        });
+}
+
+void MVAuth::finishPendingTransactionsWithCompletionHandler(PendingPurchaseHandler handler) {
+    if (TestPurchase())
+        return;
+    HoldPendingHandler(std::move(handler));
+    MVDizuIAPHelper::sharedInstance(true).finishPendingTransaction();
+}
+
+void MVAuth::finishPendingTransactionWithCompletionHandler(std::function<void(const Json& pending)> handler) {
+    if (TestPurchase())
+        return;
+    MVDizuIAPHelper::sharedInstance(true).finishPendingTransactionWithCompletionHandler(std::move(handler));
+}
+
+void MVAuth::finishPendingTransactionWithIdentifier(const std::string& transactionId, PendingPurchaseHandler handler) {
+    if (TestPurchase())
+        return;
+    HoldPendingHandler(std::move(handler));
+    MVDizuIAPHelper::sharedInstance(true).finishPendingTransaction(transactionId);
+}
+
+void MVAuth::finishTransactionWithIdentifier(const std::string& transactionId, bool isPaidItem) {
+    if (TestPurchase())
+        return;
+    MVDizuIAPHelper::sharedInstance(true).finishTransactionWithIdentifier(transactionId, isPaidItem);
+}
+
+void MVAuth::onResponsePendingPurchaseCompletionHandler(bool success, const Json& transaction, long code,
+                                                        const std::string& message) {
+    PendingPurchaseHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        handler = m_RequestPendingPurchaseHandler;
+    }
+    if (handler)
+        handler(success, transaction, code, message);
+}
+
+void MVAuth::setPurchaseTransactionId(const std::string& id, const std::string& productId) {
+    MVProperties& properties = MVProperties::sharedProperties();
+    Json table = properties.getPurchaseIdTable().value_or(Json::object());
+    table[productId] = id;
+    properties.setPurhcaseIdTable(table);
 }
 
 void MVAuth::requestVerifyReceiptSandboxWithCompletionHandler(const std::vector<uint8_t>& receipt,

@@ -32,6 +32,17 @@ public:
     virtual Json skProducts() const { return Json::array(); }
     virtual void requestSkProductPurchaseWithCompletionHandler(const Json& product, int quantity,
                                                                PurchaseCompletion completion);
+    // Unfinished transactions: handled again (reaching the temporary handler when no purchase
+    // waits), listed, or finished. The least helper holds none.
+    virtual void setTempProductPurchaseCompletionHandler(PurchaseCompletion) {}
+    virtual void finishPendingTransaction() {}
+    virtual void finishPendingTransaction(const std::string&) {}
+    using PendingCompletion = std::function<void(const Json& pending)>;
+    virtual void finishPendingTransactionWithCompletionHandler(PendingCompletion completion) {
+        if (completion)
+            completion(Json::array());
+    }
+    virtual void finishTransactionWithIdentifier(const std::string&, bool) {}
 };
 
 } // namespace Mirven

@@ -173,6 +173,15 @@ TEST_F(MVAuthStoreTest, TheSampleServerNamesItsProducts) {
 // The helper played from its interface: it lists one product and buys it.
 class ScriptedHelper : public MVDizuIAPHelper {
 public:
+    void setTempProductPurchaseCompletionHandler(PurchaseCompletion handler) override { temporary = handler; }
+    // A transaction the store still held at start.
+    void finishPendingTransaction() override {
+        if (temporary)
+            temporary(true, Json{{"id", "gold"}, {"transaction_id", "t-0"}}, -1, "");
+    }
+    void finishTransactionWithIdentifier(const std::string& id, bool) override { finished.push_back(id); }
+    PurchaseCompletion temporary;
+    std::vector<std::string> finished;
     Json skProducts() const override {
         return Json::array({Json{{"productIdentifier", "gold"}, {"price", 1.99}, {"priceLocale", "en_US"},
                                  {"currencyCode", "USD"}}});
@@ -206,7 +215,26 @@ TEST_F(MVAuthStoreTest, TheRealStoreBuysAListedProductAndRefusesAnUnknownOne) {
     ASSERT_TRUE(market);
     EXPECT_EQ((*market)["param"]["amounts"], "$1.99");
     EXPECT_EQ((*market)["param"]["currency"], "USD");
+    // A purchase the store still held reaches the pending handler once a finish form set it.
+    std::vector<std::string> pending;
+    m_Auth->finishPendingTransactionsWithCompletionHandler(
+        [&](bool success, const Json& transaction, long, const std::string&) {
+            if (success)
+                pending.push_back(transaction["transaction_id"]);
+        });
+    EXPECT_EQ(pending, std::vector<std::string>{"t-0"});
+    m_Auth->finishTransactionWithIdentifier("t-0");
+    EXPECT_EQ(helper.finished, std::vector<std::string>{"t-0"});
     MVDizuIAPHelper::setSharedInstance(nullptr);
+}
+
+TEST_F(MVAuthStoreTest, TheVirtualStoresFinishFormsNeverAnswer) {
+    int calls = 0;
+    m_Auth->finishPendingTransactionsWithCompletionHandler([&](bool, const Json&, long, const std::string&) { ++calls; });
+    m_Auth->finishPendingTransactionWithCompletionHandler([&](const Json&) { ++calls; });
+    m_Auth->finishPendingTransactionWithIdentifier("t-0", [&](bool, const Json&, long, const std::string&) { ++calls; });
+    TurnUntil([] { return false; }, 5);
+    EXPECT_EQ(calls, 0);
 }
 
 } // namespace
