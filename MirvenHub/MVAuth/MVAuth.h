@@ -360,6 +360,7 @@ private:
     void RealPurchase(const std::string& productId, int quantity, StoreCompletion completion);
     void ConfirmVirtualPurchase();
     void HoldPendingHandler(PendingPurchaseHandler handler);
+    void ServerProductList(StoreCompletion completion);
     void VerifyReceipt(const std::vector<uint8_t>& receipt, bool sandbox, VerifyCompletion completion);
     void ProductQuery(const std::string& path, Json parameters, const char* field, ResultCompletion completion);
     void ShowGameCenterAlert(const std::string& title, const std::string& message, const std::string& cancel,

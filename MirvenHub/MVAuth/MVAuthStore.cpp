@@ -112,7 +112,11 @@ void MVAuth::requestProductDataWithCompletionHandler(const std::optional<std::ve
             });
         return;
     }
-    const std::vector<std::string> ids = identifiers.value_or(std::vector<std::string>());
+    if (!identifiers) {
+        ServerProductList(std::move(completion));
+        return;
+    }
+    const std::vector<std::string>& ids = *identifiers;
     MVDizuIAPHelper::setProductsId(std::set<std::string>(ids.begin(), ids.end()));
     MVDizuIAPHelper::sharedInstance(true).requestSkProductListWithCompletionHandler(
         [completion](bool success, const Json& products, long code, const std::string& message) {
@@ -122,6 +126,43 @@ void MVAuth::requestProductDataWithCompletionHandler(const std::optional<std::ve
                 completion(products, 1000, "");
             else
                 completion(std::nullopt, code, message);
+        });
+}
+
+// The hub's list of the real store's products, then the helper's products as dictionaries.
+void MVAuth::ServerProductList(StoreCompletion completion) {
+    sendAPIRequestWithMethod(
+        std::string("/account/sampleGameServer/") + "v1a/products", {}, Json{{"osName", "iOS"}}, false, true, false,
+        [completion](const std::optional<Json>& answer, MirvenError::Ptr error) {
+            if (!answer || error) {
+                Fail(completion, answer, error);
+                return;
+            }
+            const Json result = HubAnswer::Result(*answer);
+            const Json list = result.is_object() ? result.value("products_list", Json::array()) : Json::array();
+            std::set<std::string> ids;
+            for (const Json& id : list)
+                ids.insert(HubAnswer::Text(id));
+            MVDizuIAPHelper::setProductsId(ids);
+            MVProperties::sharedProperties().setObject(list, "TEST_PRODUCTS");
+            MVDizuIAPHelper::sharedInstance(true).requestSkProductListWithCompletionHandler(
+                [completion](bool success, const Json& products, long code, const std::string& message) {
+                    if (!completion)
+                        return;
+                    if (!success) {
+                        completion(std::nullopt, code, message);
+                        return;
+                    }
+                    Json dictionaries = Json::array();
+                    for (const Json& product : products)
+                        dictionaries.push_back(
+                            Json{{"productIdentifier", product.value("productIdentifier", "")},
+                                 {"localizedTitle", product.value("localizedTitle", "")},
+                                 {"localizedDescription", product.value("localizedDescription", "")},
+                                 {"price", CurrencyText(product.value("price", 0.0), product.value("priceLocale", ""))},
+                                 {"priceLocale", ""}});
+                    completion(dictionaries, -1, "");
+                });
         });
 }
 

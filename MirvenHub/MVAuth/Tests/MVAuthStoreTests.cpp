@@ -173,6 +173,9 @@ TEST_F(MVAuthStoreTest, TheSampleServerNamesItsProducts) {
 // The helper played from its interface: it lists one product and buys it.
 class ScriptedHelper : public MVDizuIAPHelper {
 public:
+    void requestSkProductListWithCompletionHandler(ListCompletion completion) override {
+        completion(true, skProducts(), -1, "");
+    }
     void setTempProductPurchaseCompletionHandler(PurchaseCompletion handler) override { temporary = handler; }
     // A transaction the store still held at start.
     void finishPendingTransaction() override {
@@ -215,6 +218,16 @@ TEST_F(MVAuthStoreTest, TheRealStoreBuysAListedProductAndRefusesAnUnknownOne) {
     ASSERT_TRUE(market);
     EXPECT_EQ((*market)["param"]["amounts"], "$1.99");
     EXPECT_EQ((*market)["param"]["currency"], "USD");
+    // Without identifiers the hub names the products; their prices become currency texts.
+    m_Second.AddSampleProduct("gold pack", "gold");
+    Bought fromHub;
+    m_Auth->requestProductDataWithCompletionHandler(std::nullopt, false, fromHub.Record());
+    ASSERT_TRUE(TurnUntil([&] { return fromHub.calls > 0; }));
+    ASSERT_TRUE(fromHub.result);
+    EXPECT_EQ(fromHub.code, -1);
+    EXPECT_EQ((*fromHub.result)[0]["price"], "$1.99");
+    EXPECT_EQ(MVDizuIAPHelper::productsId(), std::set<std::string>{"gold"});
+    EXPECT_EQ(MVProperties::sharedProperties().objectForKey("TEST_PRODUCTS"), Json::array({"gold"}));
     // A purchase the store still held reaches the pending handler once a finish form set it.
     std::vector<std::string> pending;
     m_Auth->finishPendingTransactionsWithCompletionHandler(
