@@ -39,7 +39,6 @@ public:
     void SetEvent(const InputEvent& event) { *m_CurrentEvent = event; }
     // Later events are copied into this record; null returns to the state's own.
     void SetNativeEvent(InputEvent* event) { m_CurrentEvent = event != nullptr ? event : &m_MasterEvent; }
-    bool IsCurrentEvent(const InputEvent* event) const { return m_CurrentEvent == event; }
 
     // Brackets one OnGUI call or window function: binds its control IDs and resets colours, enabled,
     // changed and depth.
