@@ -4,6 +4,11 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
@@ -547,6 +552,10 @@ bool WriteInitialScene(const std::string& path) {
     components.push_back(content.AddScript(*managers, Game::kStartupAssemblyName, "VuxSoundEffect", "SoundEffectLoader"));
     if (components.back() == nullptr)
         return false;
+    // The race set-up manager, kept across loads like the others, which prepares each race.
+    components.push_back(content.AddScript(*managers, Game::kRaceControlAssemblyName, "", "RaceManager"));
+    if (components.back() == nullptr)
+        return false;
     for (const char* className : {"DataManager", "CupManager"}) {
         components.push_back(content.AddScript(*data, Game::kDataAssemblyName, "", className));
         if (components.back() == nullptr)
@@ -585,7 +594,10 @@ bool WriteInitialScene(const std::string& path) {
 bool WriteSplashScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
-                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName,
+                                    Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
+                                    Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
+                                    Game::kRaceTrackAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
