@@ -539,7 +539,7 @@ bool WriteInitialScene(const std::string& path) {
         {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
         {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"},
-        {managers, "TransitionManager"}};
+        {managers, "TransitionManager"},     {managers, "VUXCrashReport"}};
     // The data store and the cup manager, which the reception after the login fills.
     GameObject* data = content.AddGameObject("DataManager");
     std::vector<ScriptBehaviour*> components;
