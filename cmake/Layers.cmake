@@ -76,8 +76,12 @@ orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub 
 # The garage data manager: the cars' and cards' rules, lists and requests.
 orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/net/Components)
+# The race display's own components and the request-error handler, which stands behind the
+# start-up's door.
+orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
+                                          Assets/hub)
 # The race scene's display, cars and spawning as the race control calls them, below it.
-orvex_layer(Assets/race_ui/hud            USES Assets/kit)
+orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud)
 orvex_layer(Assets/race/car               USES Assets/kit)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data)
 # The race: its set-up manager and the race scene's control, above the data store, the start-up
