@@ -1,4 +1,5 @@
 #include "Assets/race/control/RaceSceneScripts.h"
+#include "Assets/race/control/RaceHudControl.h"
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
@@ -150,6 +151,7 @@ void RegisterRaceSceneAssemblies() {
          {kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName, kRaceDriversAssemblyName})
         domain->OpenAssembly(assembly);
     Orvex::InstallModuleInterface<IRaceProgress>(&g_ProgressDoor);
+    InstallRaceHudControl();
 }
 
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {
