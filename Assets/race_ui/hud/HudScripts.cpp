@@ -125,13 +125,9 @@ void DefineUIUserInputs(Orvex::ManagedImage& image) {
         .Field<&U::nitrosMax>("nitrosMax")
         .Field<&U::isDisabled>("isDisabled")
         .Field<&U::iPadVersion>("iPadVersion")
-        .Field<&U::cameraMoveSet>("cameraMoveSet")
-        .Field<&U::isReady>("isReady")
         .Message<&U::Awake>(Messages::Awake)
         .Method<&U::ChangeSliderSize>("ChangeSliderSize")
-        .Method<&U::ChangeWheelPos>("ChangeWheelPos")
-        .Method<&U::SetCameraMove>("SetCameraMove")
-        .Method<&U::SetReady>("SetReady");
+        .Method<&U::ChangeWheelPos>("ChangeWheelPos");
 }
 
 void DefineRaceHudScripts(Orvex::ManagedImage& image) {

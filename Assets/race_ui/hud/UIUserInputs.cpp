@@ -150,12 +150,4 @@ void UIUserInputs::Disable() {
     isDisabled = true;
 }
 
-void UIUserInputs::SetCameraMove() {
-    cameraMoveSet = true;
-}
-
-void UIUserInputs::SetReady() {
-    isReady = true;
-}
-
 } // namespace Game

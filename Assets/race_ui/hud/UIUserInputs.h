@@ -4,7 +4,7 @@
 // nitro bolts and the auto-drive indicator; one steering scheme shows at a time, the wheel graphic
 // follows the steering, and the layout mirrors for left-handed play from the anchors the scene
 // laid out. On screens above 6 inches the wheel and the slider grow once. It also keeps the nitro
-// bolts' counts and the countdown's two messages, which free the camera and then the controls.
+// bolts' counts.
 #include "Assets/ui/UISlider.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -32,8 +32,6 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     bool iPadVersion;
     // Left and right anchor offsets of each control as the scene laid them out, row by Control.
     std::array<std::array<int32_t, 2>, kControls> controlPos;
-    bool cameraMoveSet;
-    bool isReady;
 
     void Construct();
     void Awake();
@@ -50,8 +48,6 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     void FireNitro() {}
     void AddNitro() {}
     void AutoAccelerate(bool) {}
-    void SetCameraMove();
-    void SetReady();
 
 private:
     UIWidget* WidgetOf(Control control);

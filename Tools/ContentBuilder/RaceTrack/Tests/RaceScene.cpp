@@ -130,6 +130,10 @@ RaceScene::RaceScene(std::shared_ptr<RaceData> race, int32_t cars)
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    // The display the race made goes with the track, before the last collections.
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    BaseGameLogic::gameUIHandler = nullptr;
     m_Track.reset();
     if (m_Data) {
         CrewDataManager::ReleaseInstance();
@@ -146,7 +150,6 @@ RaceScene::~RaceScene() {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
     Orvex::InstallModuleInterface<IRaceManager>(nullptr);
-    BaseGameLogic::gameUIHandler = nullptr;
 }
 
 BaseGameLogic& RaceScene::Controller() const {
