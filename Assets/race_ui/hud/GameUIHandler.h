@@ -175,7 +175,15 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void OnRaceRetry(OrvexEngine::GameObject goButton);
     void OnOptionOpen(OrvexEngine::GameObject goButton);
     void OnOptionClose();
+    void OnControlTab();
+    void OnCamearaTop();
+    void OnCamearaBehind();
+    void OnControlNext();
+    void OnControlPre();
     void OnSensitivityChange();
+    void OnSoundTab();
+    void OnQualityTab();
+    void OnQualityItem();
     void OnBGMMute();
     void OnSoundMute();
     void OnBGMVolumeChange();
@@ -188,6 +196,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
 
 private:
     void ShowTutorialPage(int32_t page);
+    // The scheme's picture, sensitivity and selector arrows for the view.
+    void ShowScheme(bool top);
+    void ShowPage(const OrvexEngine::Transform& page);
     static bool IsMuted(const OrvexEngine::Transform& toggleHolder);
     static void SetMuted(const OrvexEngine::Transform& toggleHolder, bool muted);
 };

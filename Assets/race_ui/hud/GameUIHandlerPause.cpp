@@ -16,10 +16,6 @@ namespace {
 
 constexpr int32_t kStatTest = 7;
 constexpr int32_t kClanAttack = 12;
-constexpr int32_t kViewBehind = 1;
-constexpr int32_t kWheel = 0;
-constexpr int32_t kArrows = 1;
-constexpr Orvex::ColorLayout kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 // The install-tracking events of the tutorial's three buttons.
 constexpr auto kTutorialPage2 = static_cast<PartytrackPlugIn::Activity>(31693);
 constexpr auto kTutorialPage3 = static_cast<PartytrackPlugIn::Activity>(31694);
@@ -63,10 +59,6 @@ Sensitivity SensitivityOf(GameSettings& settings, bool behind, int32_t controlMo
     return {nullptr, settings.topWheelSensitivityMin, settings.topWheelSensitivityMax};
 }
 
-bool IsOn(const UIToggle* toggle) {
-    return toggle != nullptr && const_cast<UIToggle*>(toggle)->get_value();
-}
-
 void LeaveRace(bool toStart) {
     TransitionManager* transitions = TransitionManager::GetInstance();
     if (transitions == nullptr)
@@ -83,7 +75,7 @@ void GameUIHandler::PauseUI() {
     Calls().Add("PauseUI");
     GameSettings* settings = GameSettings::GetInstance();
     if (settings != nullptr && sliderSensitivity != nullptr) {
-        const Sensitivity sensitivity = SensitivityOf(*settings, settings->viewMode == kViewBehind, settings->controlMode);
+        const Sensitivity sensitivity = SensitivityOf(*settings, settings->viewMode == kBehindView, settings->controlMode);
         if (sensitivity.stored != nullptr)
             sliderSensitivity->set_value(*sensitivity.stored);
     }

@@ -7,6 +7,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UIGlyphSource.h"
+#include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Time.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -271,6 +272,39 @@ TEST_F(GameUIHandlerTest, ClosingTheOptionsStoresTheSchemesSensitivityAndGivesTh
                                 "enableParticle", "enableShadow"})
             EXPECT_TRUE(scene.Store().HasKey(key)) << key;
     }
+}
+
+TEST_F(GameUIHandlerTest, TheSchemeSelectorMovesOnlyBetweenWheelAndArrows) {
+    GameSettings& settings = m_Scene->Settings();
+    settings.controlMode = 0;
+    settings.TopArrowSensitivity = 0.25f;
+    GameUIHandler& hud = m_Scene->Display([](HudTestScene& scene, GameUIHandler& display) {
+        for (OrvexEngine::Transform* picture :
+             {&display.trTopWheelControl, &display.trTopArrowControl, &display.trTopSliderControl})
+            *picture = scene.Add("Picture", display.goOption).transform();
+        for (OrvexEngine::Transform* button : {&display.trControlPre, &display.trControlNext}) {
+            *button = scene.Add("Button", display.goOption).transform();
+            scene.AddWidget<UISprite>("Arrow", button->gameObject());
+        }
+    });
+    hud.toggleTop->set_value(true);
+    const auto arrow = [](const OrvexEngine::Transform& button) {
+        return button.Find("Arrow").gameObject().GetComponent<UISprite>()->color;
+    };
+    hud.OnControlPre();
+    EXPECT_EQ(settings.controlMode, 0);
+    hud.OnControlNext();
+    EXPECT_EQ(settings.controlMode, 1);
+    EXPECT_TRUE(hud.trTopArrowControl.gameObject().activeSelf());
+    EXPECT_FALSE(hud.trTopWheelControl.gameObject().activeSelf() || hud.trTopSliderControl.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(hud.sliderSensitivity->get_value(), 0.25f);
+    EXPECT_EQ(arrow(hud.trControlPre).g, hud.orange.g);
+    EXPECT_EQ(arrow(hud.trControlNext).g, 0.5f);
+    hud.OnControlNext();
+    EXPECT_EQ(settings.controlMode, 1);
+    hud.OnControlPre();
+    EXPECT_EQ(settings.controlMode, 0);
+    EXPECT_TRUE(hud.trTopWheelControl.gameObject().activeSelf());
 }
 
 TEST_F(GameUIHandlerTest, TheMusicSliderAtZeroMutesTheMusicAndAboveItUnmutes) {
