@@ -23,12 +23,9 @@ void Scale(const OrvexEngine::GameObject& object, float factor) {
 
 void UIRaceCountdownHandler::Start() {
     currentCount = -2;
-    SetActive({displayRaceCountdown1GO, displayRaceCountdown2GO, displayRaceCountdown3GO, displayRaceCountdownGo,
-               displayRaceCountdownLightsGO, displayRaceCountdownGreenLight1GO, displayRaceCountdownGreenLight2GO,
-               displayRaceCountdownGreenLight3GO, displayRaceCountdownGreenLight4GO,
-               displayRaceCountdownGreenLight5GO, displayRaceCountdownRedLight1GO, displayRaceCountdownRedLight2GO,
-               displayRaceCountdownRedLight3GO, displayRaceCountdownRedLight4GO, displayRaceCountdownRedLight5GO},
-              false);
+    for (const OrvexEngine::GameObject* part : Parts())
+        if (*part)
+            part->SetActive(false);
 }
 
 void UIRaceCountdownHandler::StartCountdown() {

@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Game {
@@ -28,6 +29,17 @@ struct UIRaceCountdownHandler : Orvex::ScriptBehaviourLayout {
     // Below -1 the handler is idle.
     int32_t currentCount;
     float currentSubSecond;
+
+    // The digits, the word, the lights' frame, the green and then the red lights, in that order.
+    std::array<OrvexEngine::GameObject*, 15> Parts() {
+        return {&displayRaceCountdown1GO, &displayRaceCountdown2GO, &displayRaceCountdown3GO,
+                &displayRaceCountdownGo, &displayRaceCountdownLightsGO, &displayRaceCountdownGreenLight1GO,
+                &displayRaceCountdownGreenLight2GO, &displayRaceCountdownGreenLight3GO,
+                &displayRaceCountdownGreenLight4GO, &displayRaceCountdownGreenLight5GO,
+                &displayRaceCountdownRedLight1GO, &displayRaceCountdownRedLight2GO,
+                &displayRaceCountdownRedLight3GO, &displayRaceCountdownRedLight4GO,
+                &displayRaceCountdownRedLight5GO};
+    }
 
     void Start();
     void StartCountdown();

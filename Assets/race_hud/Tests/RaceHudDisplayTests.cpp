@@ -73,15 +73,7 @@ protected:
     CountdownTest() {
         const OrvexEngine::GameObject root = Add("Countdown");
         m_Countdown = root.AddComponent<UIRaceCountdownHandler>();
-        UIRaceCountdownHandler& c = *m_Countdown;
-        for (OrvexEngine::GameObject* slot :
-             {&c.displayRaceCountdown1GO, &c.displayRaceCountdown2GO, &c.displayRaceCountdown3GO,
-              &c.displayRaceCountdownGo, &c.displayRaceCountdownLightsGO, &c.displayRaceCountdownGreenLight1GO,
-              &c.displayRaceCountdownGreenLight2GO, &c.displayRaceCountdownGreenLight3GO,
-              &c.displayRaceCountdownGreenLight4GO, &c.displayRaceCountdownGreenLight5GO,
-              &c.displayRaceCountdownRedLight1GO, &c.displayRaceCountdownRedLight2GO,
-              &c.displayRaceCountdownRedLight3GO, &c.displayRaceCountdownRedLight4GO,
-              &c.displayRaceCountdownRedLight5GO})
+        for (OrvexEngine::GameObject* slot : m_Countdown->Parts())
             *slot = Add("Part", root);
         m_Scene.RunFrame();
     }

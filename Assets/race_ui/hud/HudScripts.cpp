@@ -133,14 +133,18 @@ void DefineUIUserInputs(Orvex::ManagedImage& image) {
         .Field<&U::nitrosMax>("nitrosMax")
         .Field<&U::isDisabled>("isDisabled")
         .Field<&U::iPadVersion>("iPadVersion")
+        .Field<&U::controlPos>("controlPos")
         .Message<&U::Awake>(Messages::Awake)
+        .Message<&U::OnDestroy>(Messages::OnDestroy)
         .Method<&U::ChangeSliderSize>("ChangeSliderSize")
-        .Method<&U::ChangeWheelPos>("ChangeWheelPos");
+        .Method<&U::ChangeWheelPos>("ChangeWheelPos")
+        .Finalizer<&U::Finalize>();
 }
 
 void DefineRaceHudScripts(Orvex::ManagedImage& image) {
-    DefineGameUIHandler(image);
+    // The controls first: the display holds a reference typed by their class.
     DefineUIUserInputs(image);
+    DefineGameUIHandler(image);
 }
 
 } // namespace

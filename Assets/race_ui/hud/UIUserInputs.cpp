@@ -52,7 +52,7 @@ void UIUserInputs::Initialise() {
     nitrosRemaining = 3;
     for (int32_t row = 0; row < kControls; ++row) {
         const UIWidget* widget = WidgetOf(static_cast<Control>(row));
-        controlPos[row] = widget != nullptr ? std::array<int32_t, 2>{widget->leftAnchorAbsolute, widget->rightAnchorAbsolute}
+        controlPos.Get()[row] = widget != nullptr ? std::array<int32_t, 2>{widget->leftAnchorAbsolute, widget->rightAnchorAbsolute}
                                             : std::array<int32_t, 2>{};
     }
     SetControlScheme();
@@ -84,7 +84,7 @@ void UIUserInputs::SetFlip(bool flip) {
         UIWidget* widget = WidgetOf(static_cast<Control>(row));
         if (widget == nullptr)
             continue;
-        const auto [left, right] = controlPos[row];
+        const auto [left, right] = controlPos.Get()[row];
         // The nitro bolts and the brake sit on the right edge, the rest on the left.
         const bool rightSide = row == kNitroBolts || row == kBrake;
         float relative = rightSide ? 1.0f : 0.0f;

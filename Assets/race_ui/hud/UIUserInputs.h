@@ -5,6 +5,7 @@
 // follows the steering, and the layout mirrors for left-handed play from the anchors the scene
 // laid out. On screens above 6 inches the wheel and the slider grow once. It also keeps the nitro
 // bolts' counts.
+#include "Assets/kit/NativeHandle.h"
 #include "Assets/ui/UISlider.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -31,10 +32,13 @@ struct UIUserInputs : Orvex::ScriptBehaviourLayout {
     bool isDisabled;
     bool iPadVersion;
     // Left and right anchor offsets of each control as the scene laid them out, row by Control.
-    std::array<std::array<int32_t, 2>, kControls> controlPos;
+    using ControlPositions = std::array<std::array<int32_t, 2>, kControls>;
+    NativeHandle<ControlPositions> controlPos;
 
     void Construct();
     void Awake();
+    void OnDestroy() { controlPos.Release(); }
+    void Finalize() { controlPos.Release(); }
     void Initialise();
     void SetControlScheme();
     void UpdateControls(float wheel, bool nitroDown, bool brakeDown);
