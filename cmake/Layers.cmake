@@ -89,11 +89,12 @@ orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data)
 orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets/kit Assets/garage_data
                                           Assets/race_ui/hud Assets/race/car Assets/race/drivers Runtime/Network)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
-                                          Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data)
+                                          Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data Assets/race_hud)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
-orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes)
+orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
+                                          Assets/race_hud)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Runtime/PlayerLoop Tools/ContentBuilder)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)

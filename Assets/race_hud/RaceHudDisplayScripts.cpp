@@ -75,6 +75,7 @@ void DefineRequestErrorHandler(Orvex::ManagedImage& image) {
         .Field<&R::m_type>("m_type")
         .Field<&R::m_needKillApplication>("m_needKillApplication")
         .Field<&R::m_enableClick>("m_enableClick")
+        .Field<&R::m_boundSender>("m_boundSender")
         .Field<&R::reTry_msg>("reTry_msg")
         .Field<&R::reTry_ansTypeId>("reTry_ansTypeId")
         .Field<&R::reTry_func>("reTry_func")

@@ -33,6 +33,9 @@ void RequestErrorHandlerBehaviour::Construct() {
 void RequestErrorHandlerBehaviour::Start() {
     const OrvexEngine::ScriptBehaviour self(this);
     if (m_instance != nullptr && OrvexEngine::Object(m_instance)) {
+        // Each scene carries the pop-up; the first one, kept since an earlier scene, takes the
+        // lobby sender of this one.
+        m_instance->BindLobbySender();
         OrvexEngine::Object::Destroy(self.gameObject());
         return;
     }
@@ -54,8 +57,10 @@ void RequestErrorHandlerBehaviour::OnDestroy() {
 
 void RequestErrorHandlerBehaviour::BindLobbySender() {
     LobbySender* sender = LobbySender::GetInstance();
-    if (sender == nullptr)
+    const int32_t id = sender != nullptr ? OrvexEngine::ScriptBehaviour(sender).GetInstanceID() : 0;
+    if (id == 0 || id == m_boundSender)
         return;
+    m_boundSender = id;
     RequestErrorHandlerBehaviour* self = this;
     sender->add_showRetryPopup(MakeDelegate<::Game::ShowRetryPopup>(
         [self](LobbySender::Request* msg, uint32_t ansTypeId, LobbySender::Function* func, OnComplete* onComplete,

@@ -51,6 +51,9 @@ struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
     int32_t m_type;
     bool m_needKillApplication;
     bool m_enableClick;
+    // The instance id of the lobby sender whose events reach this handler, 0 for none: a scene
+    // before the lobby's has none.
+    int32_t m_boundSender;
     LobbySender::Request* reTry_msg;
     uint32_t reTry_ansTypeId;
     LobbySender::Function* reTry_func;

@@ -4,6 +4,7 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
@@ -243,14 +244,19 @@ protected:
     ErrorPopupObjects m_Popup;
 };
 
-TEST_F(ErrorHandlerTest, TheFirstHandlerWaitsHiddenBehindTheStartUpsDoorAndASecondDestroysItself) {
+TEST_F(ErrorHandlerTest, TheFirstHandlerWaitsHiddenBehindTheStartUpsDoorAndASecondHandsItsSenderOverAndGoes) {
     EXPECT_EQ(RequestErrorHandlerBehaviour::get_instance(), &Handler());
     EXPECT_FALSE(m_Popup.root.activeSelf());
     EXPECT_FALSE(Handler().IsDisabled());
+    // The next scene brings the lobby's sender and its own pop-up, which hands the sender over.
+    EXPECT_EQ(Handler().m_boundSender, 0);
+    LobbySender* sender = Add("LobbySender").AddComponent<LobbySender>();
     ErrorPopupObjects second = AddErrorPopup(m_Objects);
     m_Scene.RunFrames(2);
     EXPECT_FALSE(second.root);
     EXPECT_EQ(RequestErrorHandlerBehaviour::get_instance(), &Handler());
+    EXPECT_EQ(Handler().m_boundSender, OrvexEngine::ScriptBehaviour(sender).GetInstanceID());
+    EXPECT_NE(sender->isDisabled, nullptr);
 
     Localization::instance().mDictionary = {{"ERROR_LOG_IN_RETRY", "Log in again?"}};
     Orvex::GetModuleInterface<RequestErrorHandler>().ShowLogInRetryPopup("");

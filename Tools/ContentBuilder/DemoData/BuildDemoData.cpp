@@ -11,6 +11,7 @@
 //   OrvexBuildDemoData -uiscreen <container file>
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     RegisterGameScripts();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
+    Game::RegisterRaceHudDisplayScripts();
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 

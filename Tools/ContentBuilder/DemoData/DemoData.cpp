@@ -34,6 +34,7 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
@@ -432,7 +433,8 @@ GameObject* AddPlayerInfoPrefab(DemoContent& prefab) {
 // The main menu, empty but for its camera, which the start-up loads once the player's data is in.
 bool WriteMainMenuScene(const std::string& path) {
     DemoContent content;
-    if (!AddTitleCamera(content, *content.AddGameObject("Main Camera")) || !content.Write(path)) {
+    if (!AddTitleCamera(content, *content.AddGameObject("Main Camera")) || !DemoData::AddRequestErrorPopup(content) ||
+        !content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;
     }
@@ -470,7 +472,7 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    if (!AddDialogWidgets(content, *dialog, *components.front(), components))
+    if (!AddDialogWidgets(content, *dialog, *components.front(), components) || !DemoData::AddRequestErrorPopup(content))
         return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
@@ -503,7 +505,8 @@ bool WriteInitialScene(const std::string& path) {
 bool WriteSplashScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
-                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName,
+                                    Game::kRaceHudDisplaysAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
@@ -520,7 +523,7 @@ bool WriteSplashScene(const std::string& path) {
         content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* camera = content.AddGameObject("Main Camera");
     GameObject* splash = content.AddGameObject("Splash");
-    if (!AddTitleCamera(content, *camera))
+    if (!AddTitleCamera(content, *camera) || !DemoData::AddRequestErrorPopup(content))
         return false;
     ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
     if (controller == nullptr)
