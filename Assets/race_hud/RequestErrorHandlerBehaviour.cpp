@@ -44,15 +44,24 @@ void RequestErrorHandlerBehaviour::Start() {
     BindLobbySender();
     InstallRequestErrorDoor();
     SetActive(m_goErrorPopup, false);
-    SetActive(m_goDisableScreen, false);
+    ShowBlocker(false);
     self.gameObject().SetActive(false);
 }
 
 void RequestErrorHandlerBehaviour::OnDestroy() {
+    m_blockerGate.Release();
     if (m_instance != this)
         return;
     m_instance = nullptr;
     RemoveRequestErrorDoor();
+}
+
+void RequestErrorHandlerBehaviour::ShowBlocker(bool shown) {
+    SetActive(m_goDisableScreen, shown);
+    if (shown && !m_blockerGate.Get().IsHeld())
+        m_blockerGate.Get() = UIInputGate::Close();
+    else if (!shown && m_blockerGate.IsMade())
+        m_blockerGate.Get().Release();
 }
 
 void RequestErrorHandlerBehaviour::BindLobbySender() {
@@ -83,7 +92,7 @@ void RequestErrorHandlerBehaviour::ShowPopup(errorType type, const std::string& 
     if (m_lbDesc != nullptr)
         m_lbDesc->text = Orvex::ManagedStringFromUTF8(text.c_str());
     SetActive(m_goErrorPopup, true);
-    SetActive(m_goDisableScreen, false);
+    ShowBlocker(false);
     SetActive(m_goRetryBtn, retry);
     SetActive(m_goReLoginBtn, reLogin);
     SetActive(m_goOkBtn, ok);
@@ -133,17 +142,17 @@ bool RequestErrorHandlerBehaviour::IsDisabled() {
 void RequestErrorHandlerBehaviour::SetDisableScreen(bool turnOn) {
     const OrvexEngine::GameObject own = OrvexEngine::ScriptBehaviour(this).gameObject();
     if (turnOn || IsDisabled()) {
-        SetActive(m_goDisableScreen, true);
+        ShowBlocker(true);
         own.SetActive(true);
         return;
     }
-    SetActive(m_goDisableScreen, false);
+    ShowBlocker(false);
     own.SetActive(false);
 }
 
 void RequestErrorHandlerBehaviour::ClosePopup() {
     SetActive(m_goErrorPopup, false);
-    SetActive(m_goDisableScreen, true);
+    ShowBlocker(true);
     BackKeyEventHandler::isEnableBackKey = false;
 }
 

@@ -5,8 +5,10 @@
 // step is pending, and what Retry needs to repeat exactly that step. It is kept across scene loads;
 // the first one binds the lobby sender's five events and stands behind the start-up's
 // RequestErrorHandler door, a later one destroys itself.
+#include "Assets/kit/NativeHandle.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/NetDelegates.h"
+#include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -54,6 +56,8 @@ struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
     // The instance id of the lobby sender whose events reach this handler, 0 for none: a scene
     // before the lobby's has none.
     int32_t m_boundSender;
+    // While the blocker is up, the one close of the touch gate it holds.
+    NativeHandle<UIInputGate::Handle> m_blockerGate;
     LobbySender::Request* reTry_msg;
     uint32_t reTry_ansTypeId;
     LobbySender::Function* reTry_func;
@@ -66,6 +70,7 @@ struct RequestErrorHandlerBehaviour : Orvex::ScriptBehaviourLayout {
     void Construct();
     void Start();
     void OnDestroy();
+    void Finalize() { m_blockerGate.Release(); }
 
     void ShowLogInRetryPopup(const std::string& msg);
     void ShowInitialPlayerInfoRetryPopup(InitialPlayerInfo* info, errorType type, const std::string& desc);
@@ -92,6 +97,8 @@ private:
     // The steps every pop-up shares, its three buttons as given.
     void ShowPopup(errorType type, const std::string& text, bool retry, bool reLogin, bool ok);
     void BindLobbySender();
+    // The full-screen blocker, which closes the touch gate while it shows.
+    void ShowBlocker(bool shown);
     void RunRetryAction();
 };
 

@@ -1,7 +1,7 @@
 // The request-error handler bound to the real lobby sender, which sends beside its two connectors
 // against the loopback authentication and lobby listeners of the game server: a request left
 // unanswered or whose link closes raises the retry pop-up through the sender's own paths, and Retry
-// sends it again once, however often it is pressed.
+// sends it again once, however often it is pressed, the blocker closing the touch gate meanwhile.
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/Tests/KitScene.h"
 #include "Assets/net/Common/Def.h"
@@ -19,6 +19,7 @@
 #include "Assets/race_hud/Tests/ErrorPopupObjects.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UIInputGate.h"
 #include "Assets/ui/UIScripts.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedInternalCallTable.h"
@@ -157,6 +158,7 @@ TEST_F(RequestErrorsAgainstPeerTest, AFailedRequestShowsItsPopupAndRetrySendsItO
         EXPECT_EQ(Handler().m_type, static_cast<int32_t>(errorType::LOBBY_RETRY));
         EXPECT_EQ(Orvex::ManagedStringToUTF8(Handler().m_lbDesc->text), c.key);
         EXPECT_TRUE(m_Popup.retry.activeSelf());
+        EXPECT_TRUE(UIInputGate::IsOpen()) << "the pop-up's buttons take touches";
         ASSERT_TRUE(RunUntilFree());
         EXPECT_EQ(outcome.calls, 0);
 
@@ -166,6 +168,7 @@ TEST_F(RequestErrorsAgainstPeerTest, AFailedRequestShowsItsPopupAndRetrySendsItO
         Handler().OnRetryBtnClicked();
         EXPECT_FALSE(Handler().IsDisabled());
         EXPECT_TRUE(m_Popup.disable.activeSelf());
+        EXPECT_FALSE(UIInputGate::IsOpen()) << "the blocker holds touches while the request is resent";
         ASSERT_TRUE(RunUntil([&] { return outcome.calls == 1; }));
         EXPECT_EQ(outcome.result, 1);
         ASSERT_TRUE(RunUntilFree());
@@ -174,6 +177,7 @@ TEST_F(RequestErrorsAgainstPeerTest, AFailedRequestShowsItsPopupAndRetrySendsItO
         EXPECT_EQ(PlayerInfoRequests(), sent + 1);
         // The answered request lowered the blocker and the handler waits hidden again.
         EXPECT_FALSE(m_Popup.root.activeSelf());
+        EXPECT_TRUE(UIInputGate::IsOpen());
         EXPECT_TRUE(Handler().m_enableClick);
     }
 }
