@@ -40,7 +40,8 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     if (Orvex::TagManager::StringToLayer("TUTORIAL") < 0)
         Orvex::TagManager::RegisterDefaultLayer(kTutorialLayer, "TUTORIAL");
     auto* display = LayoutOf<GameUIHandler>(AttachScript(hud, kRaceHudAssemblyName, "GameUIHandler"));
-    if (display == nullptr)
+    // The panel that draws every widget below the display (the tutorial's has its own).
+    if (display == nullptr || AttachScript(hud, kUIAssemblyName, "UIPanel") == nullptr)
         return false;
     bool scripts = true;
     const auto object = [&](const std::string& path) { return HandleOf<OrvexEngine::GameObject>(PrefabChild(hud, path)); };

@@ -5,6 +5,7 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/ui/UIPanel.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksFor
     scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
     ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
     GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    EXPECT_NE(OrvexEngine::ScriptBehaviour(&hud).gameObject().GetComponent<UIPanel>(), nullptr)
+        << "a panel draws the display's widgets";
     ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("StartRaceCountdown") == 1; }, 500));
     EXPECT_EQ(TextOf(hud.TotalPos), "/4");
     EXPECT_EQ(TextOf(hud.ui_object_LapCounter.GetComponent<UILabel>()), "1/1");
