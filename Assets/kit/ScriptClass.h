@@ -47,7 +47,7 @@ public:
     bool Check(const Orvex::ManagedClass& klass) const;
 
 private:
-    static constexpr size_t kMaxLayoutBytes = 512;
+    static constexpr size_t kMaxLayoutBytes = 1024;
     size_t m_Begin;
     size_t m_End;
     uint64_t m_Covered[kMaxLayoutBytes / 64] = {};
