@@ -5,6 +5,7 @@
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
 #include "Assets/ui/UIGlyphSource.h"
 #include "Assets/ui/UISprite.h"
@@ -226,6 +227,24 @@ TEST_F(GameUIHandlerTest, ThePauseGreysTheButtonsTheModeForbids) {
         EXPECT_EQ(off("RaceEnd/Sprite"), c.endOff) << c.tutorial;
         hud.OnRaceEnd();
         EXPECT_EQ(scene.Controller().calls.empty(), c.tutorial != 0);
+    }
+}
+
+// The stat test's end goes back to the start scene; any other race's to the main menu behind the
+// loading screen, the ghost car reset first.
+TEST_F(GameUIHandlerTest, EndingARaceLeavesForTheMainMenuAndAStatTestForTheStartScene) {
+    for (const RaceMode mode : {RaceMode::League, RaceMode::StatTest}) {
+        HudTestScene& scene = NewScene();
+        scene.Add("Transitions").AddComponent<TransitionManager>();
+        scene.Scene().RunFrame();
+        scene.Race().raceMode = mode;
+        TransitionManager::RecordSceneChange("Race");
+        GameUIHandler& hud = scene.Display();
+        hud.OnRaceEnd();
+        const bool statTest = mode == RaceMode::StatTest;
+        EXPECT_EQ(TransitionManager::GetCurrentSceneName(), statTest ? "Initial" : "Race");
+        EXPECT_EQ(scene.Held().ghostResets, statTest ? 0 : 1);
+        EXPECT_EQ(scene.Controller().calls, (std::vector<std::string>{"PauseGame 0"}));
     }
 }
 

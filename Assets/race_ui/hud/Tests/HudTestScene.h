@@ -44,7 +44,9 @@ public:
 class HeldRaceRecord : public IRaceManager {
 public:
     std::shared_ptr<RaceData> race = std::make_shared<RaceData>(8);
+    int32_t ghostResets = 0;
     std::shared_ptr<RaceData> raceData() override { return race; }
+    void ResetGhostCar() override { ++ghostResets; }
 };
 
 class FixedScreen : public Orvex::ScreenManager {
@@ -74,6 +76,7 @@ public:
     KitScene& Scene() { return m_Scene; }
     GameSettings& Settings() { return *m_Settings; }
     RaceData& Race() { return *m_Held.race; }
+    HeldRaceRecord& Held() { return m_Held; }
     RecordedRace& Controller() { return m_Race; }
     Orvex::InputManager& Input() { return m_Input; }
     Orvex::PlayerPrefsStore& Store() { return m_Store; }
