@@ -12,6 +12,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -39,6 +40,7 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -604,6 +606,10 @@ bool WriteSplashScene(const std::string& path) {
         if (prefab == nullptr)
             return false;
         resources->AddResource(screen.resource, PPtr<Object>(prefab->GetInstanceID()));
+    }
+    for (const SoundEffectClip& effect : MakeSoundEffectClips()) {
+        assets.AddObject(*effect.clip);
+        resources->AddResource(effect.resourcePath.c_str(), PPtr<Object>(effect.clip->GetInstanceID()));
     }
     // The script mapper lists the panel's scripts too.
     for (const Object* object : assets.GetObjects())
