@@ -4,6 +4,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
@@ -30,6 +31,7 @@ void PlayerShellOperations::RegisterNativeModules() {
     // The race's assemblies: its control with the display, cars and drivers it opens, then the track side.
     Game::RegisterRaceControlScripts();
     Game::RegisterRaceTrackScripts();
+    Game::RegisterRaceHudDisplayScripts();
 }
 
 void PlayerShellOperations::PrepareFrameRendering() {

@@ -15,6 +15,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     Game::RegisterStartupScripts();
     Game::RegisterRaceControlScripts();
     Game::RegisterRaceTrackScripts();
+    Game::RegisterRaceHudDisplayScripts();
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 

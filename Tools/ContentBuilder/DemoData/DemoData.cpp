@@ -17,6 +17,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -44,6 +45,8 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
+#include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
@@ -514,7 +517,7 @@ bool WriteMainMenuScene(const std::string& path) {
         gameObject->SetActive(true);
     for (ScriptBehaviour* component : {coverPanel, loader, menus})
         component->SetEnabled(true);
-    if (!content.Write(path)) {
+    if (!DemoData::AddRequestErrorPopup(content) || !content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;
     }
@@ -561,7 +564,7 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    if (!AddDialogWidgets(content, *dialog, *components.front(), components))
+    if (!AddDialogWidgets(content, *dialog, *components.front(), components) || !DemoData::AddRequestErrorPopup(content))
         return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
@@ -597,7 +600,7 @@ bool WriteSplashScene(const std::string& path) {
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
-                                    Game::kRaceTrackAssemblyName}))
+                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
@@ -615,12 +618,16 @@ bool WriteSplashScene(const std::string& path) {
             return false;
         resources->AddResource(screen.resource, PPtr<Object>(prefab->GetInstanceID()));
     }
+    for (const SoundEffectClip& effect : MakeSoundEffectClips()) {
+        assets.AddObject(*effect.clip);
+        resources->AddResource(effect.resourcePath.c_str(), PPtr<Object>(effect.clip->GetInstanceID()));
+    }
     // The script mapper lists the panel's scripts too.
     for (const Object* object : assets.GetObjects())
         content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* camera = content.AddGameObject("Main Camera");
     GameObject* splash = content.AddGameObject("Splash");
-    if (!AddTitleCamera(content, *camera))
+    if (!AddTitleCamera(content, *camera) || !DemoData::AddRequestErrorPopup(content))
         return false;
     ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
     if (controller == nullptr || !AddSplashPicture(content, *camera, *splash))
