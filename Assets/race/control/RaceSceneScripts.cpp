@@ -1,4 +1,5 @@
 #include "Assets/race/control/RaceSceneScripts.h"
+#include "Assets/race/control/RaceHudControl.h"
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
@@ -185,6 +186,7 @@ void RegisterRaceSceneAssemblies() {
         domain->OpenAssembly(assembly);
     Orvex::InstallModuleInterface<ICarRace>(&g_CarRaceDoor);
     InstallDriverRaceAnswers();
+    InstallRaceHudControl();
 }
 
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {

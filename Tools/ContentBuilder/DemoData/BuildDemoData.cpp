@@ -13,6 +13,9 @@
 //   OrvexBuildDemoData -startup <served folder>
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
     RegisterGameScripts();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
+    Game::RegisterRaceControlScripts();
+    Game::RegisterRaceTrackScripts();
+    Game::RegisterRaceHudDisplayScripts();
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 

@@ -20,6 +20,7 @@
 
 namespace Orvex {
 class GameObject;
+class ScriptBehaviour;
 class Object;
 class ResourceManager;
 } // namespace Orvex
@@ -34,6 +35,7 @@ public:
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
+    static constexpr int32_t kSkyTextureSize = 4;
     // The cars' numbers the track has models and metadata for: this one and the seven after it.
     static constexpr int32_t kFirstCarNo = 1000;
     // The computer drivers' lines: points on each, and the slow line's lane off the centre.
@@ -84,7 +86,11 @@ public:
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
-    bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className);
+    bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className) {
+        return AttachScript(object, assembly, className) != nullptr;
+    }
+    // The component added, null with a line when the class is missing.
+    Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, const char* assembly, const char* className);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
     // An asset object with its scripts and the children `children` gives it.
     Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts,
@@ -93,6 +99,8 @@ private:
     Orvex::GameObject* PrefabChild(Orvex::GameObject& prefab, const std::string& path);
     // The lap-time board's rows, the message line, the crew bonus panel and the mission subject.
     bool AddHudWidgets(Orvex::GameObject& hud);
+    // The display's own widgets, panels, controls, start lights and mini-map (RaceTrackHud.cpp).
+    bool AddDisplay(Orvex::GameObject& hud);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
     // spawner's grid slots and the loader.
@@ -103,6 +111,7 @@ private:
                                std::initializer_list<const char*> components, const Orvex::Vector3f& localPosition);
     // The player's driver and its slider on the display; the computer drivers' lines and manager.
     bool AddDriverObjects(Orvex::GameObject& hud);
+    bool AddSky(Orvex::ResourceManager& resources);
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
@@ -112,6 +121,8 @@ private:
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;
+    // Assets of no game object: the sky's shader, material and textures.
+    std::vector<int32_t> m_Assets;
     int32_t m_PickupPrefab = 0;
 };
 

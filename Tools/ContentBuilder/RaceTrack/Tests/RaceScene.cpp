@@ -213,6 +213,10 @@ void RaceScene::OpenEngine() {
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    // The display the race made goes with the track, before the last collections.
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    BaseGameLogic::gameUIHandler = nullptr;
     // The spawned cars go with the scene.
     for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
         if (Orvex::GameObject* object = Car(car))
@@ -240,7 +244,6 @@ RaceScene::~RaceScene() {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
     Orvex::InstallModuleInterface<IRaceManager>(nullptr);
-    BaseGameLogic::gameUIHandler = nullptr;
 }
 
 BaseGameLogic& RaceScene::Controller() const {
