@@ -112,6 +112,7 @@ MVAuth::MVAuth(std::string clientID, std::string clientSecret, Orvex::Keychain& 
     if (getExternalType() == "none")
         setExternalType(std::nullopt);
     CheckClientId();
+    registerAPNS();
 }
 
 MVAuth::~MVAuth() {

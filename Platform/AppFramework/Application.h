@@ -1,6 +1,7 @@
 // Platform/AppFramework/Application.h
 #pragma once
 #include "Platform/AppFramework/LocalNotification.h"
+#include "Platform/AppFramework/LocalNotificationSchedule.h"
 #include "Platform/AppFramework/Notification.h"
 #include "Platform/AppFramework/NotificationCenter.h"
 #include "Platform/AppFramework/PropertyValue.h"
@@ -102,6 +103,12 @@ public:
 
     Window* GetKeyWindow() const;
 
+    // The local notifications the application scheduled for itself.
+    LocalNotificationSchedule& GetLocalNotificationSchedule() { return m_LocalNotifications; }
+    // The notification types (badge 1, sound 2, alert 4) the user was asked to allow.
+    void RegisterUserNotificationSettings(int types) { m_NotificationTypes = types; }
+    int GetRegisteredNotificationTypes() const { return m_NotificationTypes; }
+
 private:
     void Deliver(void (ApplicationDelegate::*message)(Application&), const char* notificationName);
 
@@ -114,6 +121,8 @@ private:
     bool m_Terminated = false;
     OpenURLHandler m_OpenURLHandler;
     std::vector<std::string> m_OpenedURLs;
+    LocalNotificationSchedule m_LocalNotifications;
+    int m_NotificationTypes = 0;
     int m_StatusBarOrientation = 1;
     bool m_StatusBarHidden = false;
     int m_StatusBarStyle = 0;
