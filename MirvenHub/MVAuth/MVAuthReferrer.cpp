@@ -184,9 +184,8 @@ void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode,
                     completeHandler(result, nullptr);
                 return;
             }
+            // The stored invitation is settled before the caller hears of the refusal.
             const long errorCode = HubAnswer::ErrorCode(*answer).value_or(0);
-            if (completeHandler)
-                completeHandler(std::nullopt, HubAnswer::Refusal(*answer));
             MirvenLog::log("queryUserForReward errorCode:%ld ", errorCode);
             if (errorCode == 5500)
                 MVStatistics::statistics().sendStatisticsCode("proposer_err02", code);
@@ -194,6 +193,8 @@ void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode,
                 MVStatistics::statistics().sendStatisticsCode("proposer_err05",
                                                               InviterOf(HubAnswer::Result(*answer)));
             ClearInvitation(true);
+            if (completeHandler)
+                completeHandler(std::nullopt, HubAnswer::Refusal(*answer));
         });
 }
 
