@@ -62,7 +62,10 @@ std::optional<std::string> HubCommunity::MemberClanOfCategory(const std::string&
 
 void HubCommunity::AddArticle(const std::string& clanId, Json article, int64_t createTime) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    article["article_id"] = m_NextArticleId++;
+    if (article.contains("article_id"))
+        m_NextArticleId = std::max(m_NextArticleId, article.value("article_id", int64_t{0}) + 1);
+    else
+        article["article_id"] = m_NextArticleId++;
     article["create_time"] = createTime;
     Json& articles = m_Articles[clanId];
     if (!articles.is_array())

@@ -34,7 +34,7 @@ public:
     bool IsMember(const std::string& clanId, const std::string& userId) const;
     // The clan of a category the user belongs to; nothing otherwise.
     std::optional<std::string> MemberClanOfCategory(const std::string& categoryId, const std::string& userId) const;
-    // The article gets the next id and the time given.
+    // The article keeps its "article_id" or gets the next one, and has the time given.
     void AddArticle(const std::string& clanId, Json article, int64_t createTime);
     Json Articles(const std::string& clanId) const;
     int64_t NewestArticleTime(const std::string& clanId) const;
