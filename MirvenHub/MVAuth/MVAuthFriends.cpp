@@ -55,9 +55,9 @@ void MVAuth::setSocialFriendsWithCompletionHandler(const Json& friends, ErrorCom
         [unknown, completeHandler](const std::optional<Json>& answer, MirvenError::Ptr error) {
             MirvenLog::log("setFreinds result:%s", answer ? answer->dump().c_str() : "(null)");
             if (!answer || !HubAnswer::Succeeded(*answer)) {
-                // An upload that had neither answer nor error failed all the same.
+                // An upload that was not accepted fails, also without the request layer's error.
                 if (completeHandler)
-                    completeHandler(error ? error : !answer ? HubAnswer::HttpRequestError() : HubAnswer::Refusal(*answer));
+                    completeHandler(error ? error : HubAnswer::HttpRequestError());
                 return;
             }
             const Json result = HubAnswer::Result(*answer);

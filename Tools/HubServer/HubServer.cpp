@@ -125,6 +125,11 @@ HubServer::HubServer(double accessLifetimeSeconds)
 
 AssetHostBehaviour HubServer::Handle(const AssetHostRequest& request) {
     const std::string path = request.target.substr(0, request.target.find('?'));
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (const auto forced = m_Overrides.find(path); forced != m_Overrides.end())
+            return JsonAnswer(200, forced->second);
+    }
     Json signIn;
     Json given;
     if (Parameters(request, given) && HandleSignIn(path, request, given, signIn))

@@ -93,6 +93,8 @@ public:
     void SetReferrerFound(bool found) { m_ReferrerFound = found; }
     void SetRejoinLimit(const std::string& userId, uint64_t limit);
     void SetInvitationText(std::string text);
+    // Every later request of the path gets this answer as it stands (a test's odd answer).
+    void OverrideAnswer(const std::string& path, Json answer);
     static constexpr int kFriendRequestUnknown = 5400;
     static constexpr int kSmsCodeRefused = 5600;
     static constexpr int kNotClanMember = 5700;
@@ -149,6 +151,7 @@ private:
     Json m_EventBanners = Json::array();
     int64_t m_BoardArticleTime = 0;
     std::map<std::string, Json> m_WebApis;
+    std::map<std::string, Json> m_Overrides;
     std::atomic<bool> m_ReferrerFound{false};
     std::map<std::string, uint64_t> m_RejoinLimits;
     std::string m_InvitationText = "Race with me!";

@@ -50,6 +50,11 @@ void HubServer::AddWebApi(const std::string& path, Json result) {
     m_WebApis[path] = std::move(result);
 }
 
+void HubServer::OverrideAnswer(const std::string& path, Json answer) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Overrides[path] = std::move(answer);
+}
+
 std::optional<HubServer::Json> HubServer::WebApiResult(const std::string& path) const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto found = m_WebApis.find(path);
