@@ -8,6 +8,7 @@
 #include "Platform/AppFramework/AlertView.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/DispatchSemaphore.h"
+#include "Platform/AppFramework/MessageComposeViewController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,12 @@ namespace Mirven {
 // the device, and the queues all hub work runs on. It sends every hub request in the hub's envelope,
 // signs a player in (creating a device account on the way), keeps the account in order, changes the
 // nickname, asks for the invited user's reward and buys in the real or the hub's virtual store.
-class MVAuth : public MVAuthTokens, public Orvex::AlertViewDelegate, public TimelineMessageDelegate {
+struct MVFunnelReferrer;
+
+class MVAuth : public MVAuthTokens,
+               public Orvex::AlertViewDelegate,
+               public TimelineMessageDelegate,
+               public Orvex::MessageComposeViewControllerDelegate {
 public:
     using Json = nlohmann::ordered_json;
     using Headers = std::map<std::string, std::string>;
@@ -388,6 +394,40 @@ public:
     void acceptFriendWithCompletionHandler(const std::string& userId, ErrorCompletion completionHandler);
     void refuseFriendWithCompletionHandler(const std::string& userId, ErrorCompletion completionHandler);
 
+    // Invitations: the hub's store links and invitation texts per channel, and their delivery by
+    // SMS in the message composer, by hub-sent messages, WhatsApp, Line and e-mail.
+    using CodeCompletion = std::function<void(const std::optional<std::string>& recommendCode, MirvenError::Ptr error)>;
+    void storeLinkUrlWithCompletionHandler(const std::optional<std::string>& recommendCode,
+                                           ResultCompletion completionHandler);
+    void storeLinkUrlWithCompletionHandler(const std::optional<std::string>& recommendCode,
+                                           const MVFunnelReferrer* referrer, ResultCompletion completionHandler);
+    void _storeLinkUrlWithHandler(const std::optional<Json>& parameters, const std::optional<std::string>& socialType,
+                                  ResultCompletion handler);
+    void storeLinkUrlForSMSWithHandler(const std::string& phoneNumber, ResultCompletion handler);
+    void storeLinkUrlForSNSWithHandler(int channel, ResultCompletion handler);
+    void getInvitationMessageInfoWithHandler(int channel, const std::optional<std::string>& phoneNumber,
+                                             ResultCompletion handler);
+    void inviteBySmsWithPhoneNumber(const std::optional<std::string>& phoneNumber,
+                                    const std::optional<std::string>& message, CodeCompletion completeHandler);
+    void sendSmsWithPhoneNumber(const std::string& phoneNumber, const std::optional<std::string>& message,
+                                ErrorCompletion completeHandler);
+    void inviteByIMessageWithHandler(const std::optional<std::string>& recipients,
+                                     const std::optional<std::string>& message, ErrorCompletion handler);
+    void inviteByWhatsapp(const std::optional<std::string>& message, ErrorCompletion failHandler);
+    void inviteByLine(const std::optional<std::string>& message, ErrorCompletion failHandler);
+    void sendEmail(const std::optional<std::string>& address, const std::optional<std::string>& title,
+                   const std::optional<std::string>& message, ErrorCompletion failHandler);
+    bool canOpenWhatsapp() const;
+    bool canOpenLine() const;
+    void _sendSMSWithPhoneNumber(const std::string& phoneNumber, const std::string& message);
+    void _sendIMessage(const std::string& recipient, const std::optional<std::string>& messsage, ErrorCompletion handler);
+    void _sendImessageRequest(const std::string& recipient, const std::string& messsage, ErrorCompletion handler);
+    void MessageComposeViewControllerDidFinish(Orvex::MessageComposeViewController& composer, Result result) override;
+    // The composer up for the player; null when none is.
+    Orvex::MessageComposeViewController* shownComposer();
+    // The invitation channel's name: 0 to 6, else the fallback.
+    static std::string channelName(int channel, const char* fallback);
+
     // Phone numbers: SMS codes, the registered number and its registration.
     void getSmsAuthenticationCodeWithCompletionHandler(const std::string& phoneNumber, ErrorCompletion handler);
     void verifySmsAuthenticationWithCompletionHandler(const std::string& code, ErrorCompletion completionHander);
@@ -466,6 +506,10 @@ private:
     double ScheduleLocalPush(double fireDate, const std::string& message);
     void FriendRequest(const char* path, const char* logFormat, const std::optional<Json>& parameters,
                        ErrorCompletion completion);
+    void InvitationText(int channel, const std::optional<std::string>& phoneNumber, const char* separator,
+                        std::function<void(const std::optional<std::string>& text, MirvenError::Ptr error)> done);
+    void SendToEmails(const std::vector<std::string>& addresses, const std::string& text, ErrorCompletion handler);
+    void EndSms(const std::optional<std::string>& code, MirvenError::Ptr error);
     void PhoneRequest(const char* path, const std::optional<Json>& parameters, Completion completion);
 
     const std::string m_ClientID;
@@ -482,6 +526,11 @@ private:
     std::optional<std::string> m_ApiDomain;
     std::optional<Json> m_SystemPopupDict;
     std::optional<std::string> m_SystemPopupUrl;
+    // The pending SMS operation: at most one of the two completions, and its recommend code.
+    CodeCompletion m_InviteBySmsCompleteHandler;
+    ErrorCompletion m_SmsCompleteHandler;
+    std::optional<std::string> m_RecommendCode;
+    std::unique_ptr<Orvex::MessageComposeViewController> m_Composer;
     std::unique_ptr<Orvex::AlertView> m_SystemPopup;
     // Set while the install-referrer check holds the sign-in's gate.
     std::atomic<bool> m_ReferrerHoldsGate{false};

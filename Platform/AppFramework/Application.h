@@ -90,6 +90,10 @@ public:
     bool OpenURL(const std::string& url);
     void SetOpenURLHandler(OpenURLHandler handler) { m_OpenURLHandler = std::move(handler); }
     const std::vector<std::string>& GetOpenedURLs() const { return m_OpenedURLs; }
+    // Whether an application for the URL's scheme is installed: the schemes set here (none by
+    // default, as no other application is here).
+    bool CanOpenURL(const std::string& url) const;
+    void SetOpenableSchemes(std::vector<std::string> schemes) { m_OpenableSchemes = std::move(schemes); }
 
     // Interface orientation 1 to 4 of the status bar; other values read as 1.
     int GetStatusBarOrientation() const { return m_StatusBarOrientation; }
@@ -121,6 +125,7 @@ private:
     bool m_Terminated = false;
     OpenURLHandler m_OpenURLHandler;
     std::vector<std::string> m_OpenedURLs;
+    std::vector<std::string> m_OpenableSchemes;
     LocalNotificationSchedule m_LocalNotifications;
     int m_NotificationTypes = 0;
     int m_StatusBarOrientation = 1;
