@@ -5,7 +5,10 @@
 #include "MirvenHub/MVAuth/TimelineChat.h"
 #include "MirvenHub/Request/MVAuthAPIRequest.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
+#include "Platform/AppFramework/ActionSheet.h"
 #include "Platform/AppFramework/AlertView.h"
+#include "Platform/AppFramework/ImagePickerController.h"
+#include "Platform/AppFramework/PopoverController.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/DispatchSemaphore.h"
 #include "Platform/AppFramework/MessageComposeViewController.h"
@@ -24,6 +27,7 @@
 #include <vector>
 
 namespace Orvex {
+class Image;
 class Keychain;
 }
 
@@ -39,7 +43,10 @@ struct MVFunnelReferrer;
 class MVAuth : public MVAuthTokens,
                public Orvex::AlertViewDelegate,
                public TimelineMessageDelegate,
-               public Orvex::MessageComposeViewControllerDelegate {
+               public Orvex::MessageComposeViewControllerDelegate,
+               public Orvex::ActionSheetDelegate,
+               public Orvex::ImagePickerControllerDelegate,
+               public Orvex::PopoverControllerDelegate {
 public:
     using Json = nlohmann::ordered_json;
     using Headers = std::map<std::string, std::string>;
@@ -428,6 +435,26 @@ public:
     // The invitation channel's name: 0 to 6, else the fallback.
     static std::string channelName(int channel, const char* fallback);
 
+    // The profile picture: the menu, the picker, the saved and shrunken picture's upload, and its
+    // removal, each step reported to the handler as a small dictionary.
+    using ProfileImageHandler = std::function<void(const Json& report)>;
+    void uploadProfileImageWithCompletionHandler(ProfileImageHandler handler);
+    void removeProfileImage();
+    void imageChosen(std::shared_ptr<Orvex::Image> image);
+    void uploadFile(const std::string& path, const std::shared_ptr<Orvex::Image>& image);
+    void ActionSheetClickedButtonAtIndex(Orvex::ActionSheet& sheet, int buttonIndex) override;
+    void ActionSheetDidDismissWithButtonIndex(Orvex::ActionSheet& sheet, int buttonIndex) override;
+    void ImagePickerDidFinishPicking(Orvex::ImagePickerController& picker, std::shared_ptr<Orvex::Image> edited,
+                                     std::shared_ptr<Orvex::Image> original) override;
+    void ImagePickerDidCancel(Orvex::ImagePickerController& picker) override;
+    void PopoverControllerDidDismissPopover(Orvex::PopoverController& popover) override;
+    // What is up for the player: the menu, the picker and, on a tablet, its popover.
+    Orvex::ActionSheet* shownPictureMenu();
+    Orvex::ImagePickerController* shownImagePicker();
+    Orvex::PopoverController* shownPopover();
+    // Where the chosen picture is saved; the application's persistent data folder unless set.
+    static void setDocumentsFolder(const std::string& folder);
+
     // Phone numbers: SMS codes, the registered number and its registration.
     void getSmsAuthenticationCodeWithCompletionHandler(const std::string& phoneNumber, ErrorCompletion handler);
     void verifySmsAuthenticationWithCompletionHandler(const std::string& code, ErrorCompletion completionHander);
@@ -510,6 +537,10 @@ private:
                         std::function<void(const std::optional<std::string>& text, MirvenError::Ptr error)> done);
     void SendToEmails(const std::vector<std::string>& addresses, const std::string& text, ErrorCompletion handler);
     void EndSms(const std::optional<std::string>& code, MirvenError::Ptr error);
+    // The handler of the interaction in progress hears the report; an ending report releases it.
+    void ReportPicture(const Json& report, bool ending);
+    void PresentPicker(Orvex::ImagePickerController::SourceType source);
+    void PictureAnswer(const std::optional<Json>& answer, MirvenError::Ptr error);
     void PhoneRequest(const char* path, const std::optional<Json>& parameters, Completion completion);
 
     const std::string m_ClientID;
@@ -531,6 +562,11 @@ private:
     ErrorCompletion m_SmsCompleteHandler;
     std::optional<std::string> m_RecommendCode;
     std::unique_ptr<Orvex::MessageComposeViewController> m_Composer;
+    ProfileImageHandler m_ProfileImageCompleteHandler;
+    std::unique_ptr<Orvex::ActionSheet> m_PictureMenu;
+    std::unique_ptr<Orvex::ImagePickerController> m_ImagePicker;
+    std::unique_ptr<Orvex::PopoverController> m_PopController;
+    bool m_IsIpad = false;
     std::unique_ptr<Orvex::AlertView> m_SystemPopup;
     // Set while the install-referrer check holds the sign-in's gate.
     std::atomic<bool> m_ReferrerHoldsGate{false};

@@ -25,8 +25,40 @@ AssetHostBehaviour JsonAnswer(int status, const Json& body) {
     return AssetHostBehaviour::Answer(status, body.dump(), {{"Content-Type", "application/json; charset=UTF-8"}});
 }
 
-// A POST carries its parameters as a JSON object, a GET in its query.
+// A file request's form: its text fields, and its file as "file_name" and "file_data" (bytes).
+bool FormFields(const AssetHostRequest& request, Json& parameters) {
+    const std::string type = request.GetHeader("Content-Type");
+    const size_t mark = type.find("boundary=");
+    if (mark == std::string::npos)
+        return false;
+    const std::string boundary = "--" + type.substr(mark + 9);
+    parameters = Json::object();
+    const std::string& body = request.body;
+    for (size_t part = body.find(boundary); part != std::string::npos;) {
+        const size_t headStart = part + boundary.size() + 2;
+        const size_t headEnd = body.find("\r\n\r\n", headStart);
+        const size_t next = headEnd == std::string::npos ? std::string::npos : body.find("\r\n" + boundary, headEnd);
+        if (next == std::string::npos)
+            break;
+        const std::string head = body.substr(headStart, headEnd - headStart);
+        const std::string value = body.substr(headEnd + 4, next - headEnd - 4);
+        const size_t name = head.find("name=\"");
+        const size_t file = head.find("filename=\"");
+        if (file != std::string::npos) {
+            parameters["file_name"] = head.substr(file + 10, head.find('"', file + 10) - file - 10);
+            parameters["file_data"] = Json::binary(std::vector<uint8_t>(value.begin(), value.end()));
+        } else if (name != std::string::npos) {
+            parameters[head.substr(name + 6, head.find('"', name + 6) - name - 6)] = value;
+        }
+        part = next + 2;
+    }
+    return true;
+}
+
+// A POST carries its parameters as a JSON object or a form, a GET in its query.
 bool Parameters(const AssetHostRequest& request, Json& parameters) {
+    if (request.method == "POST" && request.GetHeader("Content-Type").starts_with("multipart/form-data"))
+        return FormFields(request, parameters);
     parameters = request.method == "POST" ? Json::parse(request.body, nullptr, false) : QueryOf(request.target);
     return parameters.is_object();
 }

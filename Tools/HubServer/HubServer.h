@@ -93,6 +93,14 @@ public:
     void SetReferrerFound(bool found) { m_ReferrerFound = found; }
     void SetRejoinLimit(const std::string& userId, uint64_t limit);
     void SetInvitationText(std::string text);
+    // The profile picture an account uploaded: its file name and size in pixels.
+    struct Picture {
+        std::string fileName;
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+    std::optional<Picture> GetPicture(const std::string& userId) const;
+    static constexpr int kPictureRefused = 5900;
     // Every later request of the path gets this answer as it stands (a test's odd answer).
     void OverrideAnswer(const std::string& path, Json answer);
     static constexpr int kFriendRequestUnknown = 5400;
@@ -113,6 +121,7 @@ private:
     void AddCommunityPaths();
     std::optional<Json> WebApiResult(const std::string& path) const;
     void AddTimelinePaths();
+    Json UploadPicture(const std::string& userId, const Json& parameters);
     Json InvitationLink(const std::string& userId, const AssetHostRequest& request, const Json& parameters);
     Json SocialFriends(const std::string& userId, const Json& parameters);
     Json Refresh(const Json& parameters);
@@ -152,6 +161,7 @@ private:
     int64_t m_BoardArticleTime = 0;
     std::map<std::string, Json> m_WebApis;
     std::map<std::string, Json> m_Overrides;
+    std::map<std::string, Picture> m_Pictures;
     std::atomic<bool> m_ReferrerFound{false};
     std::map<std::string, uint64_t> m_RejoinLimits;
     std::string m_InvitationText = "Race with me!";

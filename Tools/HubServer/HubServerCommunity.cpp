@@ -7,6 +7,8 @@
 
 #include "Tools/HubServer/HubJson.h"
 
+#include <png.h>
+
 #include <chrono>
 
 namespace Orvex {
@@ -200,7 +202,44 @@ Json HubServer::SocialFriends(const std::string& userId, const Json& parameters)
     return Reply(kSuccess, Json{{"local_id", known}});
 }
 
+std::optional<HubServer::Picture> HubServer::GetPicture(const std::string& userId) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Pictures.find(userId);
+    return found != m_Pictures.end() ? std::optional<Picture>(found->second) : std::nullopt;
+}
+
+// Only a readable PNG becomes the account's picture.
+Json HubServer::UploadPicture(const std::string& userId, const Json& parameters) {
+    const auto data = parameters.find("file_data");
+    if (data == parameters.end() || !data->is_binary())
+        return Reply(kPictureRefused, "no picture");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const std::vector<uint8_t>& bytes = data->get_binary();
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return Reply(kPictureRefused, "not a picture");
+    png_image_free(&image);
+    const std::string address = GetURL("/pictures/" + userId + ".png");
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Pictures[userId] = {Text(parameters, "file_name"), image.width, image.height};
+    }
+    m_Accounts.UpdateProfile(userId, "profile_image", address);
+    return Reply(kSuccess, Json{{"profile_image", address}});
+}
+
 void HubServer::AddTimelinePaths() {
+    m_AccountPaths["/account/idp/v1/modify/userinfo/picture"] = [this](const std::string& userId, const Json& parameters) {
+        return UploadPicture(userId, parameters);
+    };
+    m_AccountPaths["/account/idp/v1/modify/userinfo/picture/remove"] = [this](const std::string& userId, const Json&) {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_Pictures.erase(userId);
+        }
+        m_Accounts.UpdateProfile(userId, "profile_image", "");
+        return Reply(kSuccess, Json{{"profile_image", ""}});
+    };
     m_AccountPaths["/account/idp/v1/clan/timeline/category"] = [this](const std::string& userId, const Json& parameters) {
         const std::string clanId = Text(parameters, "game_clan_id");
         if (!m_Community.IsMember(clanId, userId))
