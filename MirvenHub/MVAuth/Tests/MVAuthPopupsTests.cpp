@@ -120,6 +120,17 @@ TEST_F(MVAuthSmallRequestsTest, ANewArticleIsOneNewerThanTheLastVisit) {
     EXPECT_EQ(seen.Value(), false);
 }
 
+TEST_F(MVAuthSmallRequestsTest, TheEventListIsTheHubsBanners) {
+    m_Api->AddEventBanner(Json{{"event_id", 4}, {"image", "banner.png"}});
+    HubOutcome list;
+    m_Auth->requestEventListWithCompletionHandler(list.Result());
+    ASSERT_TRUE(Answered(list));
+    EXPECT_EQ(list.Value(), Json::array({{{"event_id", 4}, {"image", "banner.png"}}}));
+    const Json facts = BodyOf(*m_Api, "/account/idp/v1/event/banner/listEx");
+    for (const char* key : {"app_version", "device_model", "os_name", "country", "market"})
+        EXPECT_TRUE(facts.contains(key)) << key;
+}
+
 TEST_F(MVAuthSmallRequestsTest, WebApisGoToTheirPathOrAreRefusedUnsent) {
     HubOutcome mail;
     m_Auth->webApiWithCompletionHandler(std::string("sendRecoveryMail"), 1, Json{{"email", "a@b.c"}}, mail.Result());
