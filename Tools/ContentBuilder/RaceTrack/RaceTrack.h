@@ -13,13 +13,18 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
+#include "Runtime/ObjectModel/PPtr.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace Orvex {
 class GameObject;
+class ManagedClass;
+class ScriptAsset;
 class ScriptBehaviour;
 class Object;
 class ResourceManager;
@@ -68,6 +73,13 @@ public:
     bool Build(Orvex::ResourceManager& resources);
     // Wakes the scene's objects, the race controller last.
     void Activate();
+    // Every scene object, parents before their children as built.
+    std::vector<Orvex::GameObject*> SceneObjects() const;
+    // The script assets of the track's script components, one a class.
+    std::vector<Orvex::Object*> ScriptAssets() const;
+    // Marks every scene object active as a written scene stores it, waking none: each becomes an
+    // asset first, so the track is only fit for writing after.
+    void ActivateAsStored();
 
     Orvex::GameObject* Find(const std::string& name) const;
     // One more active scene object with one script, gone with the track; null, with a line, when
@@ -91,6 +103,7 @@ private:
     }
     // The component added, null with a line when the class is missing.
     Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, const char* assembly, const char* className);
+    Orvex::PPtr<Orvex::ScriptAsset> ScriptAssetFor(Orvex::ManagedClass& klass);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
     // An asset object with its scripts and the children `children` gives it.
     Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts,
@@ -124,6 +137,7 @@ private:
     // Assets of no game object: the sky's shader, material and textures.
     std::vector<int32_t> m_Assets;
     int32_t m_PickupPrefab = 0;
+    std::map<Orvex::ManagedClass*, int32_t> m_ScriptAssets;
 };
 
 // The user tags and named layers of the race scenes, registered once.

@@ -15,6 +15,7 @@
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/startup/GameSettings.h"
@@ -196,7 +197,8 @@ void RaceScene::OpenEngine() {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
-                                 kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName})
+                                 kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
+                                 kRaceHudDisplaysAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
