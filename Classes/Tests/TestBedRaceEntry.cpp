@@ -71,12 +71,12 @@ Orvex::ScriptBehaviour* AddScriptObject(const char* name, const char* className)
     return script;
 }
 
-// Prints the display's countdown, laps and finish as they come.
+// Prints the display's countdown, laps and finish as they come, and quits on the finish.
 void WatchTheRace(Orvex::Object*, void*) {
     static size_t shown = 0;
     static bool finished = false;
     GameUIHandler* display = BaseGameLogic::gameUIHandler;
-    if (display == nullptr)
+    if (display == nullptr || finished)
         return;
     const HudCalls& calls = display->Calls();
     for (; shown < calls.lines.size(); ++shown) {
@@ -84,14 +84,14 @@ void WatchTheRace(Orvex::Object*, void*) {
         if (line.rfind("StartRaceCountdown", 0) == 0 || line.rfind("LapComplete", 0) == 0)
             Orvex::PrintfConsole("Race display: %s\n", line.c_str());
     }
-    if (calls.raceFinished && !finished) {
-        finished = true;
-        std::string order;
-        for (int place : calls.finishedOrder)
-            order += " " + std::to_string(place);
-        Orvex::PrintfConsole("Race display: RaceFinished%s\n", order.c_str());
-        OrvexEngine::Application::Quit();
-    }
+    if (!calls.raceFinished)
+        return;
+    finished = true;
+    std::string places;
+    for (int place : calls.finishedOrder)
+        places += " " + std::to_string(place);
+    Orvex::PrintfConsole("Race display: RaceFinished\nRace display: the cars' places%s\n", places.c_str());
+    OrvexEngine::Application::Quit();
 }
 
 void EnterTheTestBedOnTheMainMenu() {
@@ -106,7 +106,9 @@ void EnterTheTestBedOnTheMainMenu() {
     Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&g_Press);
     Orvex::ScriptBehaviour* testBed = AddScriptObject("TestBed", "TestBed");
     Orvex::ScriptBehaviour* loading = AddScriptObject("LoadingScreen", "LoadingScreenController");
-    if (testBed == nullptr || loading == nullptr)
+    // The options the cars' set-up and the test bed's tuning read.
+    Orvex::ScriptBehaviour* settings = AddScriptObject("GameSettings", "GameSettings");
+    if (testBed == nullptr || loading == nullptr || settings == nullptr)
         return;
     // The watch lives on the test bed's object, which the scene changes keep.
     Orvex::GetDelayedCallManager()->CallDelayed(&WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->GetGameObject()->GetInstanceID()),
