@@ -2,6 +2,7 @@
 
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
@@ -25,6 +26,7 @@ void PlayerShellOperations::RegisterNativeModules() {
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
     Game::RegisterGarageDataScripts();
+    Game::RegisterRaceHudDisplayScripts();
 }
 
 void PlayerShellOperations::PrepareFrameRendering() {

@@ -76,8 +76,12 @@ orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub 
 # The garage data manager: the cars' and cards' rules, lists and requests.
 orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/net/Components)
+# The race display's own components and the request-error handler, which stands behind the
+# start-up's door.
+orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
+                                          Assets/hub)
 # The race scene's display, cars and spawning as the race control calls them, below it.
-orvex_layer(Assets/race_ui/hud            USES Assets/kit)
+orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
@@ -91,12 +95,12 @@ orvex_layer(Assets/race/control           USES Assets/startup Assets/data Assets
 orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/car Assets/race/drivers Assets/startup Assets/data
                                           Assets/ui Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
-                                          Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data)
+                                          Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data Assets/race_hud)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
-                                          Tools/ContentBuilder/BundleList)
+                                          Tools/ContentBuilder/BundleList Assets/race_hud)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)

@@ -1,8 +1,10 @@
 // Assets/ui/UIWidget.h
 #pragma once
 // The base of everything a panel draws: colour (its alpha the widget's), depth within the panel,
-// and a size in pixels around the widget's position. Its quads, in its own space, live in native
-// state that the panel reads when it refills.
+// and a size in pixels around the widget's position, with its four anchor points (a relative place
+// along the anchoring rectangle, 0 its left or bottom edge and 1 its right or top, plus an offset in
+// pixels), which the scene lays out and the screens' code moves. Its quads, in its own space, live
+// in native state that the panel reads when it refills.
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/ui/UIQuadBuffer.h"
 #include "OrvexEngine/BehaviourClasses.h"
@@ -16,6 +18,14 @@ struct UIWidget : Orvex::ScriptBehaviourLayout {
     int32_t depth;
     int32_t width;
     int32_t height;
+    float leftAnchorRelative;
+    int32_t leftAnchorAbsolute;
+    float rightAnchorRelative;
+    int32_t rightAnchorAbsolute;
+    float bottomAnchorRelative;
+    int32_t bottomAnchorAbsolute;
+    float topAnchorRelative;
+    int32_t topAnchorAbsolute;
     NativeHandle<UIQuadBuffer> m_Geometry;
 
     // Field initialisers: a widget added from code starts white and opaque.

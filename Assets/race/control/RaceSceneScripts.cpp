@@ -1,4 +1,5 @@
 #include "Assets/race/control/RaceSceneScripts.h"
+#include "Assets/race/control/RaceHudControl.h"
 
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarScripts.h"
@@ -184,6 +185,7 @@ void RegisterRaceSceneAssemblies() {
         domain->OpenAssembly(assembly);
     Orvex::InstallModuleInterface<ICarRace>(&g_CarRaceDoor);
     InstallDriverRaceAnswers();
+    InstallRaceHudControl();
 }
 
 void DefineRaceSceneScripts(Orvex::ManagedImage& image) {

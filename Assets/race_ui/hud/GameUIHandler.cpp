@@ -1,9 +1,35 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 
+#include "Assets/data/DataDoors.h"
+#include "Assets/data/RaceData.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/startup/Utils.h"
+#include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/Resources.h"
+#include "OrvexEngine/Api/Time.h"
+#include "Platform/ManagedRuntime/ManagedDecimal.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
 #include <cstdio>
+#include <memory>
 
 namespace Game {
 namespace {
+
+constexpr int32_t kEscape = 27;
+constexpr Orvex::ColorLayout kRed{1, 0, 0, 1};
+constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
+
+std::shared_ptr<RaceData> RaceRecord() {
+    return Orvex::GetModuleInterface<IRaceManager>().raceData();
+}
 
 std::string Joined(const char* call, std::initializer_list<double> values) {
     std::string line = call;
@@ -15,90 +41,205 @@ std::string Joined(const char* call, std::initializer_list<double> values) {
     return line;
 }
 
+// The final time: the float as a decimal of its 7 significant digits, times 1000, cut to whole
+// milliseconds.
+int32_t FinalMilliseconds(float seconds) {
+    const std::optional<Orvex::ManagedDecimal> decimal = Orvex::ManagedDecimal::FromSingle(seconds);
+    if (!decimal)
+        return 0;
+    const std::optional<Orvex::ManagedDecimal> product =
+        Orvex::ManagedDecimal::Multiply(*decimal, Orvex::ManagedDecimal(1000));
+    return product ? product->Truncate().ToInt32().value_or(0) : 0;
+}
+
 } // namespace
+
+void GameUIHandler::Construct() {
+    zoomFactor = 1.0f;
+    waitFrame = 10;
+    orange = {1.0f, 0.7372549f, 0.0f, 1.0f};
+}
+
+void GameUIHandler::Awake() {
+    SetActive(goPause, false);
+    SetActive(goOption, false);
+    if (toggleControl != nullptr)
+        SetActive(OrvexEngine::ScriptBehaviour(toggleControl).gameObject(), false);
+    zoomFactor = 1.0f;
+    ui_Root = OrvexEngine::ScriptBehaviour(this).transform();
+    const OrvexEngine::Vector3 scale = ui_Root.localScale();
+    ui_Root.localScale({zoomFactor, zoomFactor, scale.z});
+
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    const OrvexEngine::GameObject spawn = OrvexEngine::GameObject::Find(
+        race != nullptr && race->isReverseTrack ? "RaceSpawn_Reverse1" : "RaceSpawn1");
+    if (spawn) {
+        const auto y = [](const OrvexEngine::Transform& transform) {
+            return transform ? transform.localEulerAngles().y : 0.0f;
+        };
+        const OrvexEngine::Transform at = spawn.transform();
+        const OrvexEngine::Transform parent = at.parent();
+        const OrvexEngine::Transform grandparent = parent ? parent.parent() : OrvexEngine::Transform();
+        controlWheelAngle = -(RaceControl().mainCameraAngleY() - (y(at) + 90.0f) - y(parent) - y(grandparent));
+    }
+    if (Message) {
+        messageText = Message.GetComponent<UILabel>();
+        // A message may carry a server nickname: its text is shown as it stands, the colour is the
+        // caller's.
+        if (messageText != nullptr)
+            messageText->markup = false;
+        Message.SetActive(false);
+    }
+    if (controlWheelAngle > 180.0f)
+        controlWheelAngle -= 360.0f;
+    else if (controlWheelAngle < -180.0f)
+        controlWheelAngle += 360.0f;
+    GameSettings* settings = GameSettings::GetInstance();
+    if (settings != nullptr && settings->viewMode == 1)
+        controlWheelAngle = 0.0f;
+    if (sliderNitro != nullptr) {
+        const OrvexEngine::Transform nitro = OrvexEngine::ScriptBehaviour(sliderNitro).transform();
+        const OrvexEngine::Transform parent = nitro.parent();
+        const OrvexEngine::Transform grandparent = parent ? parent.parent() : OrvexEngine::Transform();
+        if (grandparent)
+            nitro.localScale({grandparent.localScale().x, 1.0f, 1.0f});
+    }
+}
+
+void GameUIHandler::Start() {
+    UpdateControlsUI(controlWheelAngle / -180.0f, false, false);
+}
+
+void GameUIHandler::Update() {
+    if (needAddCallBack && --waitFrame <= 0) {
+        if (bgmSlider != nullptr)
+            EventDelegate::Add(bgmSlider->onChange, OrvexEngine::ScriptBehaviour(this), "OnBGMVolumeChange");
+        if (soundSlider != nullptr)
+            EventDelegate::Add(soundSlider->onChange, OrvexEngine::ScriptBehaviour(this), "OnSoundVolumeChange");
+        needAddCallBack = false;
+    }
+    IRaceControl& race = RaceControl();
+    const bool escape = OrvexEngine::Input::GetKeyDown(static_cast<OrvexEngine::KeyCode>(kEscape));
+    if (!race.isGamePaused()) {
+        if (escape && race.pauseReady()) {
+            race.PauseGame(true);
+            race.pauseStartSound();
+            return;
+        }
+    } else {
+        if (escape && race.pauseReady()) {
+            if (isOptionOpen) {
+                OnOptionClose();
+            } else {
+                race.ChangeStartSoundVolume();
+                race.PauseGame(false);
+            }
+        } else {
+            race.InitSteerIndex(OrvexEngine::ScriptBehaviour(this).gameObject());
+        }
+        return;
+    }
+    if (raceIsFinished) {
+        const std::shared_ptr<RaceData> record = RaceRecord();
+        if (record != nullptr && !record->raceTime.empty())
+            SetText(labelRaceTime, Common::Util::RaceTimeToString(FinalMilliseconds(record->raceTime[0])));
+        UpdateResultsList();
+    } else if (race.raceStartTime() > 0.0f) {
+        SetText(labelRaceTime, Utils::ReturnTimeFloatAsFormattedString(OrvexEngine::Time::time() -
+                                                                       race.raceStartTime()));
+    }
+}
+
+void GameUIHandler::OnApplicationPause(bool pause) {
+    if (!raceIsFinished && RaceControl().pauseReady() && pause)
+        RaceControl().PauseGame(true);
+}
+
+void GameUIHandler::OnDestroy() {
+    m_Calls.Release();
+}
 
 void GameUIHandler::InitialiseUI() {
     Calls().Add("InitialiseUI");
+    SetActive(ui_display_Flags, false);
+    if (ui_object_RaceCountdown)
+        script_uiRaceCountdownHandler = ui_object_RaceCountdown.GetComponent<UIRaceCountdownHandler>();
+    if (ui_object_Inputs)
+        script_uiInputHandler = ui_object_Inputs.GetComponent<UIUserInputs>();
+    if (ui_object_MiniMap)
+        script_uiMiniMapHandler = ui_object_MiniMap.GetComponent<UIMiniMapHandler>();
+    raceIsFinished = false;
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->Initialise();
+    if (const std::shared_ptr<RaceData> race = RaceRecord())
+        raceMode = static_cast<int32_t>(race->raceMode);
+    ApplyGameMode();
 }
 
-void GameUIHandler::SetRank(int32_t rank) {
-    Calls().Add(Joined("SetRank", {double(rank)}));
-}
-
-void GameUIHandler::InitialiseLapCounter(int32_t totalLaps) {
-    Calls().Add(Joined("InitialiseLapCounter", {double(totalLaps)}));
-}
-
-void GameUIHandler::SetRemainTime(float time) {
-    Calls().Add(Joined("SetRemainTime", {time}));
-}
-
-void GameUIHandler::HideRemainTime() {
-    Calls().Add("HideRemainTime");
-}
-
-void GameUIHandler::InitialiseMiniMap(int32_t map) {
-    Calls().Add(Joined("InitialiseMiniMap", {double(map)}));
-}
-
-void GameUIHandler::LinkCarToMiniMap(int32_t car, OrvexEngine::Transform, bool local) {
-    Calls().Add(Joined("LinkCarToMiniMap", {double(car), local ? 1.0 : 0.0}));
+void GameUIHandler::ApplyGameMode() {
+    // The modes with a place warning (Normal, Elimination, Boss) show it in the settings' default
+    // font, which the fonts area gives; the label keeps the scene's until then.
 }
 
 void GameUIHandler::UpdateRacePosition(int32_t place) {
     Calls().Add(Joined("UpdateRacePosition", {double(place)}));
+    racePosition = place + 1;
+    SetRank(racePosition);
 }
 
-void GameUIHandler::SetPlayerCount(int32_t current, int32_t total) {
-    Calls().Add(Joined("SetPlayerCount", {double(current), double(total)}));
-}
-
-void GameUIHandler::StartRaceCountdown() {
-    Calls().Add("StartRaceCountdown");
-}
-
-void GameUIHandler::ShowMessage(const std::string& message, float time, bool skippable,
-                                std::optional<OrvexEngine::Color>) {
-    if (raceIsFinished)
+void GameUIHandler::SetRank(int32_t rank) {
+    Calls().Add(Joined("SetRank", {double(rank)}));
+    if (rank < 1 || rank > 8)
         return;
-    Calls().Add(Joined(("ShowMessage " + message).c_str(), {time, skippable ? 1.0 : 0.0}));
+    SetText(CurrentPos, std::to_string(rank));
+    const auto mode = static_cast<RaceMode>(raceMode);
+    bool warn = false;
+    if (mode == RaceMode::Normal || mode == RaceMode::Boss) {
+        const std::shared_ptr<RaceData> race = RaceRecord();
+        warn = race != nullptr && !race->missionParams.empty() && race->missionParams[0] < rank;
+    } else if (mode == RaceMode::Elimination) {
+        // The count label reads "/" and the total, so the last place is the total it was given.
+        warn = shownPlayerTotal == rank;
+    } else {
+        return;
+    }
+    if (warn) {
+        if (remainTimeText != nullptr)
+            remainTimeText->color = kRed;
+        SetText(remainTimeText, Localization::Localize("MIG_ELIMINATION_WARNING"));
+        if (CurrentPos != nullptr)
+            CurrentPos->color = kRed;
+    } else {
+        SetText(remainTimeText, "");
+        if (CurrentPos != nullptr)
+            CurrentPos->color = kWhite;
+    }
 }
 
-void GameUIHandler::LapComplete(int32_t lap, int32_t totalLaps) {
-    Calls().Add(Joined("LapComplete", {double(lap), double(totalLaps)}));
+void GameUIHandler::InitialiseLapCounter(int32_t laps) {
+    Calls().Add(Joined("InitialiseLapCounter", {double(laps)}));
+    totalLap = laps;
+    if (ui_object_LapCounter)
+        SetText(ui_object_LapCounter.GetComponent<UILabel>(), "1/" + std::to_string(totalLap));
 }
 
-void GameUIHandler::OpenTutorial1() {
-    Calls().Add("OpenTutorial1");
+void GameUIHandler::LapComplete(int32_t lap, int32_t laps) {
+    Calls().Add(Joined("LapComplete", {double(lap), double(laps)}));
+    if (ui_object_LapCounter)
+        SetText(ui_object_LapCounter.GetComponent<UILabel>(), std::to_string(lap) + "/" + std::to_string(totalLap));
 }
 
-void GameUIHandler::ActiveMessaeWindow(bool active) {
-    Calls().Add(Joined("ActiveMessaeWindow", {active ? 1.0 : 0.0}));
-}
-
-void GameUIHandler::ActiveTeamSkill(bool active) {
-    Calls().Add(Joined("ActiveTeamSkill", {active ? 1.0 : 0.0}));
-}
-
-Orvex::ManagedCoroutine GameUIHandler::PrepareManager() {
-    Calls().Add("PrepareManager");
-    co_return;
-}
-
-void GameUIHandler::PauseUI() {
-    Calls().Add("PauseUI");
-}
-
-void GameUIHandler::UnpauseUI() {
-    Calls().Add("UnpauseUI");
-}
-
-void GameUIHandler::SetControlScheme() {
-    Calls().Add("SetControlScheme");
+void GameUIHandler::UpdateResultsList() {
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    if (race == nullptr)
+        return;
+    int32_t finished = 0;
+    for (int32_t car = 0; car < race->numOfPlayer && car < static_cast<int32_t>(race->finishedPosition.size()); ++car)
+        finished += race->finishedPosition[static_cast<size_t>(car)] >= 0 ? 1 : 0;
+    playersFinishedLastUpdate = finished;
 }
 
 void GameUIHandler::RaceFinished(const std::vector<int32_t>& carToRank) {
-    raceIsFinished = true;
     HudCalls& calls = Calls();
     calls.finishedOrder.assign(carToRank.begin(), carToRank.end());
     calls.raceFinished = true;
@@ -106,19 +247,118 @@ void GameUIHandler::RaceFinished(const std::vector<int32_t>& carToRank) {
     for (int32_t place : carToRank)
         line += " " + std::to_string(place);
     calls.Add(line);
+
+    SetActive(OrvexEngine::GameObject::Find("Audio_Ambience"), false);
+    currentCarToRank = static_cast<ArrayOf<int32_t>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<int32_t>(), static_cast<int32_t>(carToRank.size())));
+    std::copy(carToRank.begin(), carToRank.end(), currentCarToRank->begin());
+    HUDRaceFinish();
+    Game::StartCoroutine<&GameUIHandler::RaceFinishHandler>(*this);
 }
 
-void GameUIHandler::OnDestroy() {
-    m_Calls.Release();
+void GameUIHandler::HUDRaceFinish() {
+    raceIsFinished = true;
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->Disable();
+    SetActive(ui_object_MiniMap, false);
+    if (ui_display_Flags) {
+        const OrvexEngine::Transform flags = ui_display_Flags.transform();
+        flags.localPosition({0.0f, 4.0f, flags.localPosition().z});
+        ui_display_Flags.SetActive(true);
+    }
 }
 
-// The player's driver's calls.
-void GameUIHandler::UpdateControlsUI(float wheel, bool nitroDown, bool brakeDown) {
-    Calls().Add(Joined("UpdateControlsUI", {wheel, nitroDown ? 1.0 : 0.0, brakeDown ? 1.0 : 0.0}));
+Orvex::ManagedCoroutine GameUIHandler::RaceFinishHandler() {
+    co_yield WaitForSeconds(1.0f);
+    SetActive(ui_display_Flags, false);
+    RaceControl().postRaceCountdownFinished();
+    Game::StartCoroutine<&GameUIHandler::RaceFinishHandler2>(*this);
+}
+
+Orvex::ManagedCoroutine GameUIHandler::RaceFinishHandler2() {
+    co_yield WaitForSeconds(1.0f);
+    HUDKill();
+    if (GameManager::isPlayMission || GameManager::isPlaySpecialMission)
+        ShowMissionRankInfo();
+    else
+        RequestRaceResult();
+}
+
+void GameUIHandler::HUDKill() {
+    RaceControl().DisablePlayerDriver(OrvexEngine::ScriptBehaviour(this).gameObject());
+    for (OrvexEngine::GameObject* object :
+         {&ui_object_Inputs, &ui_object_MiniMap, &ui_display_Flags, &ui_object_RaceCountdown, &goSliderPanel}) {
+        if (*object)
+            OrvexEngine::Object::Destroy(*object);
+    }
+    OrvexEngine::Resources::UnloadUnusedAssets();
+    Orvex::ManagedHeap::Collect();
+}
+
+void GameUIHandler::RequestRaceResult() {
+    Calls().Add("RequestRaceResult");
+}
+
+void GameUIHandler::ShowMissionRankInfo() {
+    Calls().Add("ShowMissionRankInfo");
+}
+
+void GameUIHandler::ShowRaceErrorResult(int32_t result) {
+    Calls().Add(Joined("ShowRaceErrorResult", {double(result)}));
+}
+
+void GameUIHandler::StartRaceCountdown() {
+    Calls().Add("StartRaceCountdown");
+    if (script_uiRaceCountdownHandler != nullptr)
+        script_uiRaceCountdownHandler->StartCountdown();
+}
+
+void GameUIHandler::InitialiseMiniMap(int32_t map) {
+    Calls().Add(Joined("InitialiseMiniMap", {double(map)}));
+    if (script_uiMiniMapHandler != nullptr)
+        script_uiMiniMapHandler->Initialise(map);
+}
+
+void GameUIHandler::LinkCarToMiniMap(int32_t car, OrvexEngine::Transform tf, bool local) {
+    Calls().Add(Joined("LinkCarToMiniMap", {double(car), local ? 1.0 : 0.0}));
+    if (script_uiMiniMapHandler != nullptr)
+        script_uiMiniMapHandler->LinkCarToMiniMap(car, tf, local);
+}
+
+void GameUIHandler::SetControlScheme() {
+    Calls().Add("SetControlScheme");
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->SetControlScheme();
 }
 
 void GameUIHandler::SetFlip(bool flip) {
-    Calls().Add(Joined("SetFlip", {flip ? 1.0 : 0.0}));
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->SetFlip(flip);
+}
+
+void GameUIHandler::UpdateControlsUI(float wheel, bool, bool) {
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->UpdateControls(wheel, false, false);
+}
+
+void GameUIHandler::SetMaxNitros(int32_t maxNitros) {
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->SetMaxNitros(maxNitros);
+}
+
+void GameUIHandler::SetAvailableNitros(int32_t nitros) {
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->SetAvailableNitros(nitros);
+}
+
+void GameUIHandler::FireNitro() {
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->FireNitro();
+}
+
+void GameUIHandler::AddNitro() {
+    if (script_uiInputHandler != nullptr)
+        script_uiInputHandler->AddNitro();
 }
 
 } // namespace Game

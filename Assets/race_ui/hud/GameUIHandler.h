@@ -1,11 +1,26 @@
 // Assets/race_ui/hud/GameUIHandler.h
 #pragma once
-// The in-race display on "Hud/HUD_UI", in its least form: it takes the race's calls and keeps them
-// in its log, shows the messages nowhere and runs its team-skill preparation as an empty
-// coroutine. The display's own issue fills each call in place.
+// The in-race display on the root of "Hud/HUD_UI": the place, laps, race time, speed, nitro,
+// remaining time, messages and team-skill banner the race pushes into it, the pause, option and
+// tutorial panels, the Escape key and the application's pause, and the finish sequence that tears
+// the display down. It never reads the race by itself. Each call the race makes is also kept in
+// its log (HudCalls), which the race's tests read.
+#include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
+#include "Assets/race_hud/UIMiniMapHandler.h"
+#include "Assets/race_hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
+#include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/ui/UIInput.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UISlider.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITexture.h"
+#include "Assets/ui/UIToggle.h"
+#include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Color.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
@@ -18,41 +33,174 @@
 namespace Game {
 
 struct GameUIHandler : Orvex::ScriptBehaviourLayout {
+    float controlWheelAngle;
+    OrvexEngine::Transform ui_Root;
+    OrvexEngine::GameObject ui_display_Flags;
+    OrvexEngine::GameObject ui_object_Inputs;
+    OrvexEngine::GameObject goSliderPanel;
+    OrvexEngine::GameObject ui_object_RaceCountdown;
+    OrvexEngine::GameObject ui_object_MiniMap;
+    UIRaceCountdownHandler* script_uiRaceCountdownHandler;
+    UIUserInputs* script_uiInputHandler;
+    bool isOptionOpen;
+    UIMiniMapHandler* script_uiMiniMapHandler;
+    OrvexEngine::GameObject ui_object_LapCounter;
+    float zoomFactor;
+    OrvexEngine::GameObject goPause;
+    OrvexEngine::GameObject goOption;
+    OrvexEngine::GameObject goMessageWindow;
+    OrvexEngine::Transform trTeamSkill;
+    OrvexEngine::Camera hudCamera;
+    int32_t playersFinishedLastUpdate;
+    int32_t racePosition;
+    UILabel* labelRaceTime;
+    UILabel* TotalPos;
+    UILabel* CurrentPos;
+    OrvexEngine::GameObject CurrentSpeed;
+    UISlider* sliderNitro;
+    UISprite* nitroForeground;
+    UILabel* nitroPercent;
+    UILabel* remainTimeText;
+    UILabel* labelNitroVol;
+    UILabel* labelSpeed3;
+    OrvexEngine::GameObject Message;
+    UISlider* sliderSensitivity;
+    UILabel* messageText;
+    int32_t totalLap;
     bool raceIsFinished;
+    int32_t raceMode;
+    UIPanel* panelTutorial;
+    ArrayOf<OrvexEngine::GameObject>* tutorialStep;
+    UIToggle* toggleTop;
+    UIToggle* toggleBehind;
+    UIToggle* toggleFlip;
+    UIToggle* toggleMPH;
+    OrvexEngine::Transform trControlNext;
+    OrvexEngine::Transform trControlPre;
+    OrvexEngine::Transform trToggleBgmMute;
+    OrvexEngine::Transform trToggleSoundMute;
+    OrvexEngine::Transform trControls;
+    OrvexEngine::Transform trSound;
+    OrvexEngine::Transform trQuality;
+    UIToggle* toggleControl;
+    UIToggle* toggleSound;
+    UIToggle* toggleQuality;
+    UIToggle* toggleEngineSound;
+    UIToggle* toggleParticle;
+    UIToggle* toggleShadow;
+    OrvexEngine::Transform trTopWheelControl;
+    OrvexEngine::Transform trTopArrowControl;
+    OrvexEngine::Transform trTopSliderControl;
+    OrvexEngine::Transform trControlMode;
+    UISlider* bgmSlider;
+    UISlider* soundSlider;
+    UITexture* m_txViewTopSample;
+    UITexture* m_txViewBackSample;
+    int32_t waitFrame;
+    ArrayOf<int32_t>* currentCarToRank;
+    Orvex::ColorLayout orange;
+    bool needAddCallBack;
+    // The total the player-count label was given, which the elimination warning compares with.
+    int32_t shownPlayerTotal;
     NativeHandle<HudCalls> m_Calls;
 
     HudCalls& Calls() { return m_Calls.Get(); }
 
-    void InitialiseUI();
-    void SetRank(int32_t rank);
-    void InitialiseLapCounter(int32_t totalLaps);
-    void SetRemainTime(float time);
-    void HideRemainTime();
-    void InitialiseMiniMap(int32_t map);
-    void LinkCarToMiniMap(int32_t car, OrvexEngine::Transform tf, bool local);
-    // The 0-based place.
-    void UpdateRacePosition(int32_t place);
-    void SetPlayerCount(int32_t current, int32_t total);
-    void StartRaceCountdown();
-    void ShowMessage(const std::string& message, float time, bool skippable = false,
-                     std::optional<OrvexEngine::Color> color = std::nullopt);
-    void LapComplete(int32_t lap, int32_t totalLaps);
-    void OpenTutorial1();
-    void ActiveMessaeWindow(bool active);
-    void ActiveTeamSkill(bool active);
-    Orvex::ManagedCoroutine PrepareManager();
-    void PauseUI();
-    void UnpauseUI();
-    void SetControlScheme();
-    // The race order by car number (each car's 0-based place); the finish sequence starts here.
-    void RaceFinished(const std::vector<int32_t>& carToRank);
-
+    void Construct();
+    void Awake();
+    void Start();
+    void Update();
+    void OnApplicationPause(bool pause);
     void OnDestroy();
 
-    // The player's driver: the wheel graphic's turn (the steering position, -1 .. 1) and the
-    // buttons' states, and the mirrored layout.
-    void UpdateControlsUI(float wheel, bool nitroDown, bool brakeDown);
+    // Set-up and the race's place, laps and finish.
+    void InitialiseUI();
+    void ApplyGameMode();
+    // The 0-based place.
+    void UpdateRacePosition(int32_t place);
+    void SetRank(int32_t rank);
+    void InitialiseLapCounter(int32_t totalLaps);
+    void LapComplete(int32_t lap, int32_t totalLaps);
+    void UpdateResultsList();
+    // The race order by car number (each car's 0-based place); the finish sequence starts here.
+    void RaceFinished(const std::vector<int32_t>& carToRank);
+    void HUDRaceFinish();
+    Orvex::ManagedCoroutine RaceFinishHandler();
+    Orvex::ManagedCoroutine RaceFinishHandler2();
+    void HUDKill();
+    // The result request and the mission rank panel are the results screens'; here they are kept
+    // in the log.
+    void RequestRaceResult();
+    void ShowMissionRankInfo();
+    void ShowRaceErrorResult(int32_t result);
+
+    // The countdown, the mini-map and the controls, forwarded.
+    void StartRaceCountdown();
+    void InitialiseMiniMap(int32_t map);
+    void LinkCarToMiniMap(int32_t car, OrvexEngine::Transform tf, bool local);
+    void SetControlScheme();
     void SetFlip(bool flip);
+    void UpdateControlsUI(float wheel, bool nitroDown, bool brakeDown);
+    void SetMaxNitros(int32_t maxNitros);
+    void SetAvailableNitros(int32_t nitros);
+    void FireNitro();
+    void AddNitro();
+
+    // The displays the race feeds.
+    void SetSpeed(float s);
+    void SetSpeed3(float speed3);
+    void SetPlayerCount(int32_t current, int32_t total);
+    void InitNitro(float nitroVol);
+    void SetNitro(float nitroVol);
+    void AnimateNitro(bool active);
+    void SetRemainTime(float time);
+    void HideRemainTime();
+    void ShowMessage(const std::string& message, float time, bool skippable = false,
+                     std::optional<OrvexEngine::Color> color = std::nullopt);
+    Orvex::ManagedCoroutine HideMessage(float time);
+    Orvex::ManagedCoroutine WaitForMessage(Orvex::ManagedString* message, float time);
+    void ActiveTeamSkill(bool active);
+    void OnTeamSkillTweenFinish();
+    Orvex::ManagedCoroutine ChangeTeamSkillSprite();
+    Orvex::ManagedCoroutine SpriteChange();
+    Orvex::ManagedCoroutine PrepareManager();
+    void OnCrewSkip();
+
+    // Pause, options and tutorial.
+    void PauseUI();
+    void UnpauseUI();
+    void OnPause();
+    void OnPauseClose();
+    void OnRaceEnd();
+    void OnRaceRetry(OrvexEngine::GameObject goButton);
+    void OnOptionOpen(OrvexEngine::GameObject goButton);
+    void OnOptionClose();
+    void OnControlTab();
+    void OnCamearaTop();
+    void OnCamearaBehind();
+    void OnControlNext();
+    void OnControlPre();
+    void OnSensitivityChange();
+    void OnSoundTab();
+    void OnQualityTab();
+    void OnQualityItem();
+    void OnBGMMute();
+    void OnSoundMute();
+    void OnBGMVolumeChange();
+    void OnSoundVolumeChange();
+    void ActiveMessaeWindow(bool active);
+    void OpenTutorial1();
+    void TutorialNext1();
+    void TutorialNext2();
+    void TutorialComplete();
+
+private:
+    void ShowTutorialPage(int32_t page);
+    // The scheme's picture, sensitivity and selector arrows for the view.
+    void ShowScheme(bool top);
+    void ShowPage(const OrvexEngine::Transform& page);
+    static bool IsMuted(const OrvexEngine::Transform& toggleHolder);
+    static void SetMuted(const OrvexEngine::Transform& toggleHolder, bool muted);
 };
 
 } // namespace Game

@@ -1,21 +1,60 @@
 // Assets/race_ui/hud/UIUserInputs.h
 #pragma once
-// The race controls on "Hud/HUD_UI", in their least form: the countdown's two messages, which
-// free the camera and then the controls; the controls' own issue builds the schemes in place.
+// The race's touch controls on "Hud/HUD_UI": the wheel, the arrows, the slider, the brake, the
+// nitro bolts and the auto-drive indicator; one steering scheme shows at a time, the wheel graphic
+// follows the steering, and the layout mirrors for left-handed play from the anchors the scene
+// laid out. On screens above 6 inches the wheel and the slider grow once. It also keeps the nitro
+// bolts' counts.
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/ui/UISlider.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Game {
 
 struct UIUserInputs : Orvex::ScriptBehaviourLayout {
+    // Rows of controlPos.
+    enum Control : int32_t { kNitroBolts, kBrake, kWheel, kSlider, kArrows, kAuto, kControls };
+
+    static inline int32_t nitrosRemaining = 3;
+
+    OrvexEngine::GameObject go_uiButtonBreak;
+    OrvexEngine::GameObject go_uiButtonDirectionalWheel;
+    OrvexEngine::GameObject go_uiHudNitroBoltsRight;
+    UISlider* slider;
+    OrvexEngine::GameObject goArrow;
+    OrvexEngine::GameObject goAuto;
     int32_t nitrosMax;
-    bool cameraMoveSet;
-    bool isReady;
+    bool isDisabled;
+    bool iPadVersion;
+    // Left and right anchor offsets of each control as the scene laid them out, row by Control.
+    using ControlPositions = std::array<std::array<int32_t, 2>, kControls>;
+    NativeHandle<ControlPositions> controlPos;
 
     void Construct();
-    void SetCameraMove();
-    void SetReady();
+    void Awake();
+    void OnDestroy() { controlPos.Release(); }
+    void Finalize() { controlPos.Release(); }
+    void Initialise();
+    void SetControlScheme();
+    void UpdateControls(float wheel, bool nitroDown, bool brakeDown);
+    void SetFlip(bool flip);
+    Orvex::ManagedCoroutine ChangeSliderSize();
+    Orvex::ManagedCoroutine ChangeWheelPos();
+    void SetMaxNitros(int32_t newMax);
+    void SetAvailableNitros(int32_t newNitros);
+    void Disable();
+    // Hooks without effect.
+    void FireNitro() {}
+    void AddNitro() {}
+    void AutoAccelerate(bool) {}
+
+private:
+    UIWidget* WidgetOf(Control control);
 };
 
 } // namespace Game

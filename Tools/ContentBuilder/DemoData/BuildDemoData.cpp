@@ -13,6 +13,7 @@
 //   OrvexBuildDemoData -startup <served folder>
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     RegisterGameScripts();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
+    Game::RegisterRaceHudDisplayScripts();
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();
 

@@ -39,6 +39,7 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
@@ -509,7 +510,7 @@ bool WriteMainMenuScene(const std::string& path) {
         gameObject->SetActive(true);
     for (ScriptBehaviour* component : {coverPanel, loader, menus})
         component->SetEnabled(true);
-    if (!content.Write(path)) {
+    if (!DemoData::AddRequestErrorPopup(content) || !content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
         return false;
     }
@@ -552,7 +553,7 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    if (!AddDialogWidgets(content, *dialog, *components.front(), components))
+    if (!AddDialogWidgets(content, *dialog, *components.front(), components) || !DemoData::AddRequestErrorPopup(content))
         return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
@@ -585,7 +586,8 @@ bool WriteInitialScene(const std::string& path) {
 bool WriteSplashScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
-                                    Game::kDataAssemblyName, Game::kStartupAssemblyName}))
+                                    Game::kDataAssemblyName, Game::kStartupAssemblyName,
+                                    Game::kRaceHudDisplaysAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
@@ -608,7 +610,7 @@ bool WriteSplashScene(const std::string& path) {
         content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* camera = content.AddGameObject("Main Camera");
     GameObject* splash = content.AddGameObject("Splash");
-    if (!AddTitleCamera(content, *camera))
+    if (!AddTitleCamera(content, *camera) || !DemoData::AddRequestErrorPopup(content))
         return false;
     ScriptBehaviour* controller = content.AddScript(*splash, Game::kStartupAssemblyName, "", "SplashSceneController");
     if (controller == nullptr || !AddSplashPicture(content, *camera, *splash))

@@ -26,6 +26,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/TrackHandles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,18 +112,18 @@ void RaceTrack::Parent(Orvex::GameObject& child, Orvex::GameObject& parent) {
     child.GetTransformComponent()->SetParent(parent.GetTransformComponent());
 }
 
-bool RaceTrack::AddScript(Orvex::GameObject& object, const char* assembly, const char* className) {
+Orvex::ScriptBehaviour* RaceTrack::AttachScript(Orvex::GameObject& object, const char* assembly, const char* className) {
     Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(assembly);
     Orvex::ManagedClass* klass = image != nullptr ? image->FindClass("", className) : nullptr;
     if (klass == nullptr) {
         Orvex::PrintfConsole("The race track has no class %s in %s\n", className, assembly);
-        return false;
+        return nullptr;
     }
     auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
         Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
     script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
     object.AttachComponent(*script);
-    return true;
+    return script;
 }
 
 Orvex::GameObject* RaceTrack::MakePrefab(const char* name,
@@ -208,14 +209,13 @@ bool RaceTrack::AddHudWidgets(Orvex::GameObject& hud) {
         PrefabChild(hud, hidden)->SetActive(false);
     for (const char* hidden : {"Mechanic", "SkipBG"})
         PrefabChild(hud, panel + hidden)->SetActive(false);
-    return scripts;
+    return scripts && AddDisplay(hud);
 }
 
 bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     RegisterRaceTags();
     Orvex::GameObject* hud =
-        MakePrefab("Hud/HUD_UI", {{kRaceHudAssemblyName, "GameUIHandler"}, {kRaceHudAssemblyName, "UIUserInputs"}},
-                   &RaceTrack::AddHudWidgets);
+        MakePrefab("Hud/HUD_UI", {}, &RaceTrack::AddHudWidgets);
     Orvex::GameObject* sound = MakePrefab("StartSound", {{kStartupAssemblyName, "StartSoundHandler"}});
     if (hud == nullptr || sound == nullptr)
         return false;

@@ -20,6 +20,7 @@
 
 namespace Orvex {
 class GameObject;
+class ScriptBehaviour;
 class Object;
 class ResourceManager;
 } // namespace Orvex
@@ -84,7 +85,11 @@ public:
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
-    bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className);
+    bool AddScript(Orvex::GameObject& object, const char* assembly, const char* className) {
+        return AttachScript(object, assembly, className) != nullptr;
+    }
+    // The component added, null with a line when the class is missing.
+    Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, const char* assembly, const char* className);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
     // An asset object with its scripts and the children `children` gives it.
     Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts,
@@ -93,6 +98,8 @@ private:
     Orvex::GameObject* PrefabChild(Orvex::GameObject& prefab, const std::string& path);
     // The lap-time board's rows, the message line, the crew bonus panel and the mission subject.
     bool AddHudWidgets(Orvex::GameObject& hud);
+    // The display's own widgets, panels, controls, start lights and mini-map (RaceTrackHud.cpp).
+    bool AddDisplay(Orvex::GameObject& hud);
     bool SetSceneFields();
     // The car prefab "RaceCar" on the spawner, the cars' "Car/<n>/Model" and "Car/<n>/Data", the
     // spawner's grid slots and the loader.

@@ -221,6 +221,10 @@ RaceScene::~RaceScene() {
         Orvex::DestroyObjectHighLevel(static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
                                           Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
                                       true);
+    // The display the race made goes with the track, before the last collections.
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    BaseGameLogic::gameUIHandler = nullptr;
     m_Track.reset();
     if (m_Data) {
         CrewDataManager::ReleaseInstance();
@@ -240,7 +244,6 @@ RaceScene::~RaceScene() {
     Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, nullptr);
     Orvex::InstallModuleInterface<IRaceManager>(nullptr);
-    BaseGameLogic::gameUIHandler = nullptr;
 }
 
 BaseGameLogic& RaceScene::Controller() const {

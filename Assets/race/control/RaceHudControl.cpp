@@ -1,0 +1,63 @@
+#include "Assets/race/control/RaceHudControl.h"
+
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/GlobalEventController.h"
+#include "Assets/race_ui/hud/RaceControlDoor.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+namespace Game {
+namespace {
+
+// The scene's controller on "GameLogic"; null outside a race.
+BaseGameLogic* Controller() {
+    const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
+    return logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
+}
+
+class RaceHudControl final : public IRaceControl {
+public:
+    bool pauseReady() override { return BaseGameLogic::pauseReady; }
+    bool isGamePaused() override { return GlobalEventController::isGamePaused; }
+    void PauseGame(bool pause) override { GlobalEventController::PauseGame(pause); }
+    void pauseStartSound() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->pauseStartSound();
+    }
+    void ChangeStartSoundVolume() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->ChangeStartSoundVolume();
+    }
+    void StartRaceCountDown() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->StartRaceCountDown();
+    }
+    void OnCrewSkip() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->OnCrewSkip();
+    }
+    float raceStartTime() override {
+        BaseGameLogic* logic = Controller();
+        return logic != nullptr ? logic->raceStartTime : 0.0f;
+    }
+    float mainCameraAngleY() override {
+        BaseGameLogic* logic = Controller();
+        return logic != nullptr ? logic->orgMainCameraLocalEulerAngle.y : 0.0f;
+    }
+    void postRaceCountdownFinished() override {
+        if (BaseGameLogic* logic = Controller())
+            logic->postRaceCountdownFinished = true;
+    }
+    // The car's steering speed and the player's driver are the cars' and drivers' areas', which
+    // fill these in.
+};
+
+RaceHudControl g_Door;
+
+} // namespace
+
+void InstallRaceHudControl() {
+    Orvex::InstallModuleInterface<IRaceControl>(&g_Door);
+}
+
+} // namespace Game

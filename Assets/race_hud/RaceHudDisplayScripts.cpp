@@ -1,0 +1,122 @@
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
+
+#include "Assets/data/DataScripts.h"
+#include "Assets/kit/KitAssembly.h"
+#include "Assets/kit/ScriptClass.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/net/Components/NetSenderValues.h"
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+#include "Assets/race_hud/UIMiniMapHandler.h"
+#include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedDomain.h"
+#include "Platform/ManagedRuntime/ManagedRuntime.h"
+
+namespace Game {
+namespace {
+
+void DefineCountdown(Orvex::ManagedImage& image) {
+    using C = UIRaceCountdownHandler;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "UIRaceCountdownHandler")
+        .SerializedField<&C::displayRaceCountdown1GO>("displayRaceCountdown1GO")
+        .SerializedField<&C::displayRaceCountdown2GO>("displayRaceCountdown2GO")
+        .SerializedField<&C::displayRaceCountdown3GO>("displayRaceCountdown3GO")
+        .SerializedField<&C::displayRaceCountdownGo>("displayRaceCountdownGo")
+        .SerializedField<&C::displayRaceCountdownLightsGO>("displayRaceCountdownLightsGO")
+        .SerializedField<&C::displayRaceCountdownGreenLight1GO>("displayRaceCountdownGreenLight1GO")
+        .SerializedField<&C::displayRaceCountdownGreenLight2GO>("displayRaceCountdownGreenLight2GO")
+        .SerializedField<&C::displayRaceCountdownGreenLight3GO>("displayRaceCountdownGreenLight3GO")
+        .SerializedField<&C::displayRaceCountdownGreenLight4GO>("displayRaceCountdownGreenLight4GO")
+        .SerializedField<&C::displayRaceCountdownGreenLight5GO>("displayRaceCountdownGreenLight5GO")
+        .SerializedField<&C::displayRaceCountdownRedLight1GO>("displayRaceCountdownRedLight1GO")
+        .SerializedField<&C::displayRaceCountdownRedLight2GO>("displayRaceCountdownRedLight2GO")
+        .SerializedField<&C::displayRaceCountdownRedLight3GO>("displayRaceCountdownRedLight3GO")
+        .SerializedField<&C::displayRaceCountdownRedLight4GO>("displayRaceCountdownRedLight4GO")
+        .SerializedField<&C::displayRaceCountdownRedLight5GO>("displayRaceCountdownRedLight5GO")
+        .Field<&C::currentCount>("currentCount")
+        .Field<&C::currentSubSecond>("currentSubSecond")
+        .Message<&C::Start>(Messages::Start)
+        .Message<&C::Update>(Messages::Update)
+        .Method<&C::StartCountdown>("StartCountdown");
+}
+
+void DefineMiniMap(Orvex::ManagedImage& image) {
+    using M = UIMiniMapHandler;
+    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "UIMiniMapHandler")
+        .Field<&M::cars>("cars")
+        .SerializedField<&M::marker>("marker")
+        .SerializedField<&M::markerTrans>("markerTrans")
+        .Field<&M::mapCorner_TL>("mapCorner_TL")
+        .Field<&M::mapCorner_BR>("mapCorner_BR")
+        .Field<&M::sceneCorner_TL>("sceneCorner_TL")
+        .Field<&M::sceneCorner_BR>("sceneCorner_BR")
+        .Field<&M::numOfPlayer>("numOfPlayer")
+        .Field<&M::localPlayerMarked>("localPlayerMarked")
+        .Field<&M::mapWidth>("mapWidth")
+        .Field<&M::mapHeight>("mapHeight")
+        .Field<&M::mapData>("mapData")
+        .Message<&M::Awake>(Messages::Awake)
+        .Message<&M::Start>(Messages::Start)
+        .Message<&M::Update>(Messages::Update)
+        .Method<&M::Initialise>("Initialise")
+        .Method<&M::LinkCarToMiniMap>("LinkCarToMiniMap");
+}
+
+void DefineRequestErrorHandler(Orvex::ManagedImage& image) {
+    using R = RequestErrorHandlerBehaviour;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RequestErrorHandler")
+        .Constructor<&R::Construct>()
+        .SerializedField<&R::m_goRetryBtn>("m_goRetryBtn")
+        .SerializedField<&R::m_goReLoginBtn>("m_goReLoginBtn")
+        .SerializedField<&R::m_goOkBtn>("m_goOkBtn")
+        .SerializedField<&R::m_lbDesc>("m_lbDesc")
+        .SerializedField<&R::m_goDisableScreen>("m_goDisableScreen")
+        .SerializedField<&R::m_goErrorPopup>("m_goErrorPopup")
+        .Field<&R::m_type>("m_type")
+        .Field<&R::m_needKillApplication>("m_needKillApplication")
+        .Field<&R::m_enableClick>("m_enableClick")
+        .Field<&R::m_boundSender>("m_boundSender")
+        .Field<&R::m_blockerGate>("m_blockerGate")
+        .Field<&R::reTry_msg>("reTry_msg")
+        .Field<&R::reTry_ansTypeId>("reTry_ansTypeId")
+        .Field<&R::reTry_func>("reTry_func")
+        .Field<&R::reTry_OnComplete>("reTry_OnComplete")
+        .Field<&R::reTry_IPI>("reTry_IPI")
+        .Message<&R::Start>(Messages::Start)
+        .Message<&R::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&R::Finalize>()
+        .StaticMethod<&R::get_instance>("get_instance")
+        .Method<&R::IsDisabled>("IsDisabled")
+        .Method<&R::SetDisableScreen>("SetDisableScreen")
+        .Method<&R::ClosePopup>("ClosePopup")
+        .Method<&R::OnRetryBtnClicked>("OnRetryBtnClicked")
+        .Method<&R::OnReLoginBtnClicked>("OnReLoginBtnClicked")
+        .Method<&R::OnOkBtnClicked>("OnOkBtnClicked")
+        .Method<&R::OnBackKey>("OnBackKey")
+        .Method<&R::OnRetryBtnClicked2>("OnRetryBtnClicked2")
+        .Method<&R::OnReLoginBtnClicked2>("OnReLoginBtnClicked2");
+}
+
+void DefineRaceHudDisplayScripts(Orvex::ManagedImage& image) {
+    DefineCountdown(image);
+    DefineMiniMap(image);
+    DefineRequestErrorHandler(image);
+}
+
+} // namespace
+
+void RegisterRaceHudDisplayScripts() {
+    Orvex::ManagedDomain* domain = Orvex::ManagedRuntime::GetDomain();
+    if (domain->OpenAssembly(kRaceHudDisplaysAssemblyName) != nullptr)
+        return;
+    RegisterKitAssembly();
+    if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
+        RegisterUIScripts();
+    if (domain->OpenAssembly(kDataAssemblyName) == nullptr)
+        RegisterDataScripts();
+    if (domain->OpenAssembly(Tovrel::Components::kNetAssemblyName) == nullptr)
+        Tovrel::Components::RegisterNetScripts();
+    domain->RegisterImage("Assembly-RaceHudDisplays", kRaceHudDisplaysAssemblyName, &DefineRaceHudDisplayScripts);
+}
+
+} // namespace Game

@@ -1,0 +1,47 @@
+#include "Assets/race_hud/RequestErrorDoor.h"
+
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+#include "Assets/startup/RequestErrorHandler.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+namespace Game {
+namespace {
+
+class LiveRequestErrorHandler final : public RequestErrorHandler {
+public:
+    void SetDisableScreen(bool show) override {
+        if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+            handler->SetDisableScreen(show);
+    }
+    void ShowLogInRetryPopup(const std::string& message) override {
+        if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+            handler->ShowLogInRetryPopup(message);
+    }
+    void ShowSystemErrorPopup(const std::string& messageKey, bool needTerminate) override {
+        if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+            handler->ShowSystemErrorPopup(messageKey, needTerminate);
+    }
+    void ShowInitialPlayerInfoRetryPopup(InitialPlayerInfo* info, int32_t type, const std::string& description) override {
+        if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+            handler->ShowInitialPlayerInfoRetryPopup(info, static_cast<errorType>(type), description);
+    }
+    void ShowAssetBundleRetryPopup(const std::string& messageKey) override {
+        if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+            handler->ShowAssetBundleRetryPopup(messageKey);
+    }
+};
+
+LiveRequestErrorHandler g_Handler;
+
+} // namespace
+
+void InstallRequestErrorDoor() {
+    Orvex::InstallModuleInterface<RequestErrorHandler>(&g_Handler);
+}
+
+void RemoveRequestErrorDoor() {
+    if (Orvex::FindModuleInterface<RequestErrorHandler>() == &g_Handler)
+        Orvex::InstallModuleInterface<RequestErrorHandler>(nullptr);
+}
+
+} // namespace Game

@@ -1,0 +1,10 @@
+// Assets/race_hud/RequestErrorDoor.h
+#pragma once
+// The live request-error handler behind the start-up's RequestErrorHandler door, which the areas
+// below the screens call; installed while the first handler lives.
+namespace Game {
+
+void InstallRequestErrorDoor();
+void RemoveRequestErrorDoor();
+
+} // namespace Game

@@ -1,0 +1,245 @@
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+
+#include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/race_hud/RequestErrorDoor.h"
+#include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/InitialPlayerInfo.h"
+#include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/Application.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+namespace Game {
+namespace {
+
+void SetActive(const OrvexEngine::GameObject& object, bool active) {
+    if (object)
+        object.SetActive(active);
+}
+
+bool IsShown(const OrvexEngine::GameObject& object) {
+    return object && object.activeSelf();
+}
+
+} // namespace
+
+void RequestErrorHandlerBehaviour::Construct() {
+    m_enableClick = true;
+}
+
+void RequestErrorHandlerBehaviour::Start() {
+    const OrvexEngine::ScriptBehaviour self(this);
+    if (m_instance != nullptr && OrvexEngine::Object(m_instance)) {
+        // Each scene carries the pop-up; the first one, kept since an earlier scene, takes the
+        // lobby sender of this one.
+        m_instance->BindLobbySender();
+        OrvexEngine::Object::Destroy(self.gameObject());
+        return;
+    }
+    m_instance = this;
+    OrvexEngine::Object::DontDestroyOnLoad(self.gameObject());
+    BindLobbySender();
+    InstallRequestErrorDoor();
+    SetActive(m_goErrorPopup, false);
+    ShowBlocker(false);
+    self.gameObject().SetActive(false);
+}
+
+void RequestErrorHandlerBehaviour::OnDestroy() {
+    m_blockerGate.Release();
+    if (m_instance != this)
+        return;
+    m_instance = nullptr;
+    RemoveRequestErrorDoor();
+}
+
+void RequestErrorHandlerBehaviour::ShowBlocker(bool shown) {
+    SetActive(m_goDisableScreen, shown);
+    if (shown && !m_blockerGate.Get().IsHeld())
+        m_blockerGate.Get() = UIInputGate::Close();
+    else if (!shown && m_blockerGate.IsMade())
+        m_blockerGate.Get().Release();
+}
+
+void RequestErrorHandlerBehaviour::BindLobbySender() {
+    LobbySender* sender = LobbySender::GetInstance();
+    const int32_t id = sender != nullptr ? OrvexEngine::ScriptBehaviour(sender).GetInstanceID() : 0;
+    if (id == 0 || id == m_boundSender)
+        return;
+    m_boundSender = id;
+    RequestErrorHandlerBehaviour* self = this;
+    sender->add_showRetryPopup(MakeDelegate<::Game::ShowRetryPopup>(
+        [self](LobbySender::Request* msg, uint32_t ansTypeId, LobbySender::Function* func, OnComplete* onComplete,
+               Orvex::ManagedString* key) {
+            self->ShowLobbySenderRetryPopup(msg, ansTypeId, func, onComplete, Orvex::ManagedStringToUTF8(key));
+        }));
+    sender->add_showMissMatchPopup(MakeDelegate<::Game::ShowMissMatchPopup>([self] { self->ShowMissMatchPopup(); }));
+    sender->add_showSystemErrorPopup(MakeDelegate<::Game::ShowSystemErrorPopup>(
+        [self](Orvex::ManagedString* key, bool needTerminate) {
+            self->ShowSystemErrorPopup(Orvex::ManagedStringToUTF8(key), needTerminate);
+        }));
+    sender->add_setDisableScreen(MakeDelegate<::Game::SetDisableScreen>([self](bool turnOn) { self->SetDisableScreen(turnOn); }));
+    sender->add_isDisabled(MakeDelegate<::Game::IsDisabled>([self] { return self->IsDisabled(); }));
+}
+
+void RequestErrorHandlerBehaviour::ShowPopup(errorType type, const std::string& text, bool retry, bool reLogin,
+                                             bool ok) {
+    // The interface sounds' player is the sound area's; the ERROR clip plays once it exists.
+    m_type = static_cast<int32_t>(type);
+    if (m_lbDesc != nullptr)
+        m_lbDesc->text = Orvex::ManagedStringFromUTF8(text.c_str());
+    SetActive(m_goErrorPopup, true);
+    ShowBlocker(false);
+    SetActive(m_goRetryBtn, retry);
+    SetActive(m_goReLoginBtn, reLogin);
+    SetActive(m_goOkBtn, ok);
+    OrvexEngine::ScriptBehaviour(this).gameObject().SetActive(true);
+    BackKeyEventHandler::isEnableBackKey = true;
+}
+
+void RequestErrorHandlerBehaviour::ShowLogInRetryPopup(const std::string& msg) {
+    ShowPopup(errorType::LOG_IN_RETRY, msg.empty() ? Localization::Localize("ERROR_LOG_IN_RETRY") : msg, true,
+              false, false);
+}
+
+void RequestErrorHandlerBehaviour::ShowInitialPlayerInfoRetryPopup(InitialPlayerInfo* info, errorType type,
+                                                                   const std::string& desc) {
+    reTry_IPI = info;
+    ShowPopup(type, desc, true, false, false);
+}
+
+void RequestErrorHandlerBehaviour::ShowLobbySenderRetryPopup(LobbySender::Request* msg, uint32_t ansTypeId,
+                                                             LobbySender::Function* func, OnComplete* onComplete,
+                                                             const std::string& popupMsgKey) {
+    reTry_msg = msg;
+    reTry_ansTypeId = ansTypeId;
+    reTry_func = func;
+    reTry_OnComplete = onComplete;
+    ShowPopup(errorType::LOBBY_RETRY, Localization::Localize(popupMsgKey), true, false, false);
+}
+
+void RequestErrorHandlerBehaviour::ShowSystemErrorPopup(const std::string& msgKey, bool needTerminate) {
+    m_needKillApplication = needTerminate;
+    ShowPopup(errorType::SYSTEM_ERROR, Localization::Localize(msgKey.empty() ? "ERROR_SYSTEM_ERROR" : msgKey), false,
+              false, true);
+}
+
+void RequestErrorHandlerBehaviour::ShowMissMatchPopup() {
+    ShowPopup(errorType::MISMATCH_SERVER_DATA, Localization::Localize("ERROR_RE_LOGIN"), false, true, false);
+}
+
+void RequestErrorHandlerBehaviour::ShowAssetBundleRetryPopup(const std::string& msgKey) {
+    ShowPopup(errorType::TRACK_ASSET_BUNDLE_RETRY, Localization::Localize(msgKey), true, false, false);
+}
+
+bool RequestErrorHandlerBehaviour::IsDisabled() {
+    return IsShown(m_goErrorPopup);
+}
+
+void RequestErrorHandlerBehaviour::SetDisableScreen(bool turnOn) {
+    const OrvexEngine::GameObject own = OrvexEngine::ScriptBehaviour(this).gameObject();
+    if (turnOn || IsDisabled()) {
+        ShowBlocker(true);
+        own.SetActive(true);
+        return;
+    }
+    ShowBlocker(false);
+    own.SetActive(false);
+}
+
+void RequestErrorHandlerBehaviour::ClosePopup() {
+    SetActive(m_goErrorPopup, false);
+    ShowBlocker(true);
+    BackKeyEventHandler::isEnableBackKey = false;
+}
+
+void RequestErrorHandlerBehaviour::OnRetryBtnClicked() {
+    Game::StartCoroutine<&RequestErrorHandlerBehaviour::OnRetryBtnClicked2>(*this);
+}
+
+void RequestErrorHandlerBehaviour::OnReLoginBtnClicked() {
+    Game::StartCoroutine<&RequestErrorHandlerBehaviour::OnReLoginBtnClicked2>(*this);
+}
+
+void RequestErrorHandlerBehaviour::OnOkBtnClicked() {
+    if (!m_needKillApplication)
+        return;
+    MirvenHubPlugin::MirvenStopSession();
+    OrvexEngine::Application::Quit();
+}
+
+void RequestErrorHandlerBehaviour::OnBackKey() {
+    if (!m_goErrorPopup || !m_goErrorPopup.activeInHierarchy())
+        return;
+    if (IsShown(m_goOkBtn))
+        OnOkBtnClicked();
+    else if (IsShown(m_goReLoginBtn))
+        OnReLoginBtnClicked();
+    else if (IsShown(m_goRetryBtn))
+        OnRetryBtnClicked();
+}
+
+void RequestErrorHandlerBehaviour::RunRetryAction() {
+    switch (static_cast<errorType>(m_type)) {
+    case errorType::LOG_IN_RETRY:
+        if (GameManager* manager = GameManager::GetInstance())
+            manager->LoginRetry();
+        break;
+    case errorType::LOBBY_TIMEOUT:
+    case errorType::LOBBY_NETWORK_DISABLE:
+    case errorType::LOBBY_RETRY:
+        if (LobbySender* sender = LobbySender::GetInstance())
+            sender->Send(reTry_msg, reTry_ansTypeId, reTry_func, reTry_OnComplete);
+        break;
+    case errorType::NICKNAME_TIMEOUT:
+    case errorType::NICKNAME_DESERIALIZE_FAIL:
+    case errorType::NICKNAME_NETWORK_DISABLE:
+        if (reTry_IPI != nullptr && OrvexEngine::Object(reTry_IPI))
+            reTry_IPI->SetPlayerNickName();
+        break;
+    case errorType::COUNTRY_TIMEOUT:
+    case errorType::COUNTRY_DESERIALIZE_FAIL:
+    case errorType::COUNTRY_NETWORK_DISABLE:
+        if (reTry_IPI != nullptr && OrvexEngine::Object(reTry_IPI))
+            reTry_IPI->SetPlayerRegistor();
+        break;
+    case errorType::TRACK_ASSET_BUNDLE_RETRY:
+        if (TransitionManager* transitions = TransitionManager::GetInstance())
+            transitions->OnMainToRaceLoadingScreenComplete();
+        break;
+    // The options screen's unregistration is not built; the pop-up of the mismatch and of the
+    // system error repeats nothing.
+    default: break;
+    }
+}
+
+Orvex::ManagedCoroutine RequestErrorHandlerBehaviour::OnRetryBtnClicked2() {
+    if (!m_enableClick)
+        co_return;
+    m_enableClick = false;
+    const auto type = static_cast<errorType>(m_type);
+    if (type != errorType::MISMATCH_SERVER_DATA && type != errorType::SYSTEM_ERROR)
+        ClosePopup();
+    co_yield WaitForFixedUpdate();
+    RunRetryAction();
+    co_yield WaitForFixedUpdate();
+    m_enableClick = true;
+}
+
+Orvex::ManagedCoroutine RequestErrorHandlerBehaviour::OnReLoginBtnClicked2() {
+    if (!m_enableClick)
+        co_return;
+    m_enableClick = false;
+    ClosePopup();
+    co_yield WaitForFixedUpdate();
+    GameManager::isDirectReLogin = false;
+    AuthConnector::playerID = 0;
+    // The start-up's ReLogin (both links closed, the start scene loaded again) is not built yet.
+    SetDisableScreen(false);
+    m_enableClick = true;
+}
+
+} // namespace Game

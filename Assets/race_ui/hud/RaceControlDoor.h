@@ -1,0 +1,34 @@
+// Assets/race_ui/hud/RaceControlDoor.h
+#pragma once
+// What the display asks of the race controller, its pause and the player's car and driver, which
+// sit above it: the race control installs it. Until it does no race runs, so nothing may pause.
+#include "OrvexEngine/Api/GameObject.h"
+
+namespace Game {
+
+class IRaceControl {
+public:
+    virtual ~IRaceControl() = default;
+
+    // BaseGameLogic.pauseReady and GlobalEventController.isGamePaused.
+    virtual bool pauseReady() { return false; }
+    virtual bool isGamePaused() { return false; }
+    virtual void PauseGame(bool /*pause*/) {}
+    virtual void pauseStartSound() {}
+    virtual void ChangeStartSoundVolume() {}
+    virtual void StartRaceCountDown() {}
+    virtual void OnCrewSkip() {}
+    // Game time at the race's start; 0 before it.
+    virtual float raceStartTime() { return 0.0f; }
+    // The y of the main camera's local Euler angles as the race set it up.
+    virtual float mainCameraAngleY() { return 0.0f; }
+    virtual void postRaceCountdownFinished() {}
+    // "Car0"'s steering speed, when the car is there.
+    virtual void SetCarSteerSpeed(float /*speed*/) {}
+    // The player's driver on the display's object: its steering index set again while paused, and
+    // switched off at the finish.
+    virtual void InitSteerIndex(OrvexEngine::GameObject /*hud*/) {}
+    virtual void DisablePlayerDriver(OrvexEngine::GameObject /*hud*/) {}
+};
+
+} // namespace Game

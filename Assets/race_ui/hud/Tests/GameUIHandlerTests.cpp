@@ -1,0 +1,439 @@
+// The in-race display fed as the race feeds it, on its widgets: the place and its warning, the
+// start wheel angle, speed, nitro, remaining time, the message line, the pause, options and
+// tutorial, the controls, and the finish sequence.
+#include "Assets/data/DataManager.h"
+#include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/race_ui/hud/Tests/HudTestScene.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/UIGlyphSource.h"
+#include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/Time.h"
+#include "OrvexEngine/Api/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace Game {
+namespace {
+
+constexpr int32_t kEscape = 27;
+
+bool Shown(const OrvexEngine::GameObject& object) {
+    return object && object.activeSelf();
+}
+
+bool Shown(Orvex::ScriptBehaviourLayout* component) {
+    return component != nullptr && OrvexEngine::ScriptBehaviour(component).gameObject().activeSelf();
+}
+
+bool IsRed(const UILabel* label) {
+    return label->color.r == 1.0f && label->color.g == 0.0f && label->color.b == 0.0f;
+}
+
+class GameUIHandlerTest : public testing::Test {
+protected:
+    GameUIHandlerTest() { m_Scene.emplace(); }
+    ~GameUIHandlerTest() override {
+        GameManager::isAutoDrive = false;
+        GameManager::isPlayMission = false;
+        GameManager::isPlayBlueToothRace = false;
+    }
+
+    // One scene at a time: the game's settings are a singleton.
+    HudTestScene& NewScene() {
+        m_Scene.reset();
+        return m_Scene.emplace();
+    }
+
+    std::optional<HudTestScene> m_Scene;
+};
+
+TEST_F(GameUIHandlerTest, ThePlaceShowsOnlyRanksOneToEightAndWarnsPastTheMissionsRank) {
+    m_Scene->Race().raceMode = RaceMode::Normal;
+    m_Scene->Race().missionParams = {3};
+    GameUIHandler& hud = m_Scene->Display();
+    hud.SetRank(8);
+    EXPECT_EQ(TextOf(hud.CurrentPos), "8");
+    for (int32_t ignored : {0, 9}) {
+        hud.SetRank(ignored);
+        EXPECT_EQ(TextOf(hud.CurrentPos), "8") << ignored;
+    }
+    hud.UpdateRacePosition(3);
+    EXPECT_EQ(hud.racePosition, 4);
+    EXPECT_EQ(TextOf(hud.remainTimeText), "MIG_ELIMINATION_WARNING");
+    EXPECT_TRUE(IsRed(hud.CurrentPos));
+    EXPECT_TRUE(IsRed(hud.remainTimeText));
+    hud.SetRank(3);
+    EXPECT_EQ(TextOf(hud.remainTimeText), "");
+    EXPECT_FALSE(IsRed(hud.CurrentPos));
+}
+
+// The count label reads "/6": the warning compares the place with the total it was given.
+TEST_F(GameUIHandlerTest, AnEliminationRaceWarnsTheLastOfItsPlayers) {
+    m_Scene->Race().raceMode = RaceMode::Elimination;
+    GameUIHandler& hud = m_Scene->Display();
+    hud.SetPlayerCount(6, 6);
+    EXPECT_EQ(TextOf(hud.TotalPos), "/6");
+    hud.SetRank(5);
+    EXPECT_EQ(TextOf(hud.remainTimeText), "");
+    hud.SetRank(6);
+    EXPECT_EQ(TextOf(hud.remainTimeText), "MIG_ELIMINATION_WARNING");
+    EXPECT_TRUE(IsRed(hud.CurrentPos));
+}
+
+TEST_F(GameUIHandlerTest, TheStartWheelAngleWrapsAndIsZeroInTheBehindView) {
+    // c - (e + 90) = 0 - (110 + 90): an angle of 200 degrees.
+    for (const int32_t view : {0, 1}) {
+        HudTestScene& scene = NewScene();
+        scene.Settings().viewMode = view;
+        scene.Add("RaceSpawn1").transform().localEulerAngles({0, 110, 0});
+        GameUIHandler& hud = scene.Display();
+        EXPECT_NEAR(hud.controlWheelAngle, view == 0 ? -160.0f : 0.0f, 1e-3f) << view;
+    }
+}
+
+TEST_F(GameUIHandlerTest, EscapePausesOnlyOnceTheRaceAllowsItAndClosesTheOptionsFirst) {
+    GameUIHandler& hud = m_Scene->Display();
+    m_Scene->Input().SetKeyState(kEscape, true);
+    hud.Update();
+    EXPECT_TRUE(m_Scene->Controller().calls.empty());
+
+    m_Scene->Controller().ready = true;
+    hud.Update();
+    EXPECT_EQ(m_Scene->Controller().calls, (std::vector<std::string>{"PauseGame 1", "pauseStartSound"}));
+    hud.OnOptionOpen({});
+    hud.Update();
+    EXPECT_FALSE(hud.isOptionOpen);
+    EXPECT_TRUE(m_Scene->Controller().paused);
+    hud.Update();
+    EXPECT_EQ(m_Scene->Controller().calls.back(), "PauseGame 0");
+}
+
+TEST_F(GameUIHandlerTest, AfterTheFinishTheLabelShowsTheFinalTimeAndTwoSecondsLaterTheResultIsAsked) {
+    m_Scene->Race().raceTime[0] = 83.456f;
+    GameUIHandler& hud = m_Scene->Display();
+    m_Scene->Controller().startTime = 0.5f;
+    hud.RaceFinished({0, 1});
+    EXPECT_TRUE(hud.script_uiInputHandler->isDisabled);
+    m_Scene->Scene().RunFrame();
+    EXPECT_EQ(TextOf(hud.labelRaceTime), "01:23.456");
+    m_Scene->Scene().RunFrames(95);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+    m_Scene->Scene().RunFrames(10);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u);
+    EXPECT_FALSE(hud.ui_object_Inputs);
+    EXPECT_FALSE(hud.ui_object_MiniMap);
+    EXPECT_EQ(m_Scene->Controller().calls, (std::vector<std::string>{"postRaceCountdownFinished"}));
+}
+
+TEST_F(GameUIHandlerTest, AMissionRaceOpensTheRankPanelInsteadOfTheResultRequest) {
+    GameManager::isPlayMission = true;
+    GameUIHandler& hud = m_Scene->Display();
+    hud.RaceFinished({0});
+    m_Scene->Scene().RunFrames(105);
+    EXPECT_EQ(hud.Calls().Count("ShowMissionRankInfo"), 1u);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 0u);
+}
+
+TEST_F(GameUIHandlerTest, TheDisplaysShowTheirValuesAsTheRacePushesThem) {
+    GameUIHandler& hud = m_Scene->Display();
+    const auto speed = [&] { return TextOf(hud.CurrentSpeed.GetComponent<UILabel>()); };
+    hud.SetSpeed(1.0f);
+    EXPECT_EQ(speed(), "8 km/h");
+    hud.SetSpeed(0.05f);
+    EXPECT_EQ(speed(), "0 km/h");
+    m_Scene->Settings().MPH = true;
+    hud.SetSpeed(1.0f);
+    EXPECT_EQ(speed(), "5 MPH");
+    hud.SetNitro(0.456f);
+    EXPECT_EQ(TextOf(hud.nitroPercent), "45%");
+    struct Case {
+        float time;
+        const char* shown;
+    };
+    for (const Case& c : {Case{0.0f, " 00:00:00"}, Case{65.5f, " 01:05:50"}, Case{5.25f, " 00:05:25"}}) {
+        hud.SetRemainTime(c.time);
+        EXPECT_EQ(TextOf(hud.remainTimeText), c.shown) << c.time;
+    }
+    hud.SetSpeed3(2.5f);
+    EXPECT_EQ(TextOf(hud.labelSpeed3), "");
+    m_Scene->Settings().testBedLaunched = true;
+    hud.SetSpeed3(2.5f);
+    EXPECT_EQ(TextOf(hud.labelSpeed3), "speed3 : 2.5");
+    hud.InitialiseLapCounter(3);
+    EXPECT_EQ(TextOf(hud.ui_object_LapCounter.GetComponent<UILabel>()), "1/3");
+    hud.LapComplete(2, 3);
+    EXPECT_EQ(TextOf(hud.ui_object_LapCounter.GetComponent<UILabel>()), "2/3");
+}
+
+TEST_F(GameUIHandlerTest, AMessageDuringAnotherWaitsUnlessItIsSkippableAndNoneShowsAfterTheFinish) {
+    GameUIHandler& hud = m_Scene->Display();
+    hud.ShowMessage("first", 0.5f, false, OrvexEngine::Color(1, 0, 0, 1));
+    EXPECT_EQ(TextOf(hud.messageText), "first");
+    EXPECT_TRUE(IsRed(hud.messageText));
+    hud.ShowMessage("dropped", 0.5f, true);
+    hud.ShowMessage("second", 0.5f);
+    EXPECT_EQ(TextOf(hud.messageText), "first");
+    m_Scene->Scene().RunFrames(27);
+    EXPECT_EQ(TextOf(hud.messageText), "second");
+    EXPECT_FALSE(IsRed(hud.messageText));
+    EXPECT_EQ(hud.messageText->color.g, 1.0f);
+    m_Scene->Scene().RunFrames(27);
+    EXPECT_FALSE(Shown(hud.Message));
+    hud.RaceFinished({0});
+    hud.ShowMessage("late", 1.0f);
+    EXPECT_FALSE(Shown(hud.Message));
+}
+
+// The elimination line puts a server nickname on the label: its brackets are text, not colour tags.
+TEST_F(GameUIHandlerTest, AMessageShowsANicknameWithBracketsAsItStands) {
+    UITests::GridGlyphSource font;
+    UIGlyphSource::Install(&font);
+    GameUIHandler& hud = m_Scene->Display();
+    hud.ShowMessage("[ff0000]Bob MIG_WAS_ELIMINATED", 1.0f);
+    hud.messageText->Fill();
+    EXPECT_EQ(hud.messageText->Geometry().QuadCount(), std::string("[ff0000]Bob MIG_WAS_ELIMINATED").size());
+    UIGlyphSource::Install(nullptr);
+}
+
+TEST_F(GameUIHandlerTest, ThePauseGreysTheButtonsTheModeForbids) {
+    struct Case {
+        int32_t tutorial;
+        RaceMode mode;
+        bool retryOff;
+        bool endOff;
+    };
+    for (const Case& c : {Case{1, RaceMode::League, true, true}, Case{0, RaceMode::ClanAttack, true, false},
+                          Case{0, RaceMode::League, false, false}}) {
+        HudTestScene& scene = NewScene();
+        scene.Add("DataManager").AddComponent<DataManager>();
+        scene.Scene().RunFrame();
+        DataManager::GetStore()->tutorial = c.tutorial;
+        scene.Race().raceMode = c.mode;
+        GameUIHandler& hud = scene.Display();
+        hud.PauseUI();
+        EXPECT_TRUE(Shown(hud.goPause));
+        const auto off = [&](const char* button) {
+            const OrvexEngine::Transform sprite = hud.goPause.transform().Find(button);
+            return !sprite.gameObject().GetComponent<OrvexEngine::Collider>().enabled() &&
+                   sprite.Find("Label").gameObject().GetComponent<UILabel>()->color.r == 0.5f;
+        };
+        EXPECT_EQ(off("Retry/Sprite"), c.retryOff) << c.tutorial;
+        EXPECT_EQ(off("RaceEnd/Sprite"), c.endOff) << c.tutorial;
+        hud.OnRaceEnd();
+        EXPECT_EQ(scene.Controller().calls.empty(), c.tutorial != 0);
+    }
+}
+
+// The stat test's end goes back to the start scene; any other race's to the main menu behind the
+// loading screen, the ghost car reset first.
+TEST_F(GameUIHandlerTest, EndingARaceLeavesForTheMainMenuAndAStatTestForTheStartScene) {
+    for (const RaceMode mode : {RaceMode::League, RaceMode::StatTest}) {
+        HudTestScene& scene = NewScene();
+        scene.Add("Transitions").AddComponent<TransitionManager>();
+        scene.Scene().RunFrame();
+        scene.Race().raceMode = mode;
+        TransitionManager::RecordSceneChange("Race");
+        GameUIHandler& hud = scene.Display();
+        hud.OnRaceEnd();
+        const bool statTest = mode == RaceMode::StatTest;
+        EXPECT_EQ(TransitionManager::GetCurrentSceneName(), statTest ? "Initial" : "Race");
+        EXPECT_EQ(scene.Held().ghostResets, statTest ? 0 : 1);
+        EXPECT_EQ(scene.Controller().calls, (std::vector<std::string>{"PauseGame 0"}));
+    }
+}
+
+TEST_F(GameUIHandlerTest, ThePauseButtonWaitsForTheRaceAndTheLoadingScreen) {
+    GameUIHandler& hud = m_Scene->Display();
+    hud.OnPause();
+    m_Scene->Controller().ready = true;
+    OrvexEngine::GameObject loading = m_Scene->Add("Loading");
+    hud.OnPause();
+    EXPECT_TRUE(m_Scene->Controller().calls.empty());
+    loading.SetActive(false);
+    hud.OnPause();
+    EXPECT_EQ(m_Scene->Controller().calls, (std::vector<std::string>{"PauseGame 1", "pauseStartSound"}));
+    hud.OnPauseClose();
+    EXPECT_EQ(m_Scene->Controller().calls.back(), "PauseGame 0");
+}
+
+TEST_F(GameUIHandlerTest, ClosingTheOptionsStoresTheSchemesSensitivityAndGivesTheCarItsSteeringSpeed) {
+    struct Case {
+        int32_t controlMode;
+        float topWheelAfter;
+    };
+    for (const Case& c : {Case{2, 0.9f}, Case{0, 0.5f}}) {
+        HudTestScene& scene = NewScene();
+        GameSettings& settings = scene.Settings();
+        settings.topWheelSensitivityMin = 0.8f;
+        settings.topWheelSensitivityMax = 1.6f;
+        settings.TopWheelSensitivity = 0.9f;
+        settings.controlMode = c.controlMode;
+        GameUIHandler& hud = scene.Display();
+        hud.OnOptionOpen({});
+        hud.toggleBehind->set_value(false);
+        hud.toggleTop->set_value(true);
+        hud.sliderSensitivity->set_value(c.controlMode == 2 ? 0.25f : 0.5f);
+        hud.OnOptionClose();
+        EXPECT_FLOAT_EQ(settings.TopWheelSensitivity, c.topWheelAfter) << c.controlMode;
+        ASSERT_EQ(scene.Controller().steerSpeeds.size(), 1u);
+        EXPECT_FLOAT_EQ(scene.Controller().steerSpeeds[0], 1.2f);
+        EXPECT_TRUE(Shown(hud.goPause));
+        EXPECT_FALSE(Shown(hud.goOption));
+        for (const char* key : {"SoundVolume", "MusicVolume", "TopWheelSensitivity", "TopArrowSensitivity",
+                                "BehindWheelSensitivity", "BehindArrowSensitivity", "behindWheelSensitivityMax",
+                                "ViewMode", "ControlMode", "Flip", "MPH", "BgmMute", "SoundMute", "enableEngineSound",
+                                "enableParticle", "enableShadow"})
+            EXPECT_TRUE(scene.Store().HasKey(key)) << key;
+    }
+}
+
+TEST_F(GameUIHandlerTest, TheSchemeSelectorMovesOnlyBetweenWheelAndArrows) {
+    GameSettings& settings = m_Scene->Settings();
+    settings.controlMode = 0;
+    settings.TopArrowSensitivity = 0.25f;
+    GameUIHandler& hud = m_Scene->Display([](HudTestScene& scene, GameUIHandler& display) {
+        for (OrvexEngine::Transform* picture :
+             {&display.trTopWheelControl, &display.trTopArrowControl, &display.trTopSliderControl})
+            *picture = scene.Add("Picture", display.goOption).transform();
+        for (OrvexEngine::Transform* button : {&display.trControlPre, &display.trControlNext}) {
+            *button = scene.Add("Button", display.goOption).transform();
+            scene.AddWidget<UISprite>("Arrow", button->gameObject());
+        }
+    });
+    hud.toggleTop->set_value(true);
+    const auto arrow = [](const OrvexEngine::Transform& button) {
+        return button.Find("Arrow").gameObject().GetComponent<UISprite>()->color;
+    };
+    hud.OnControlPre();
+    EXPECT_EQ(settings.controlMode, 0);
+    hud.OnControlNext();
+    EXPECT_EQ(settings.controlMode, 1);
+    EXPECT_TRUE(hud.trTopArrowControl.gameObject().activeSelf());
+    EXPECT_FALSE(hud.trTopWheelControl.gameObject().activeSelf() || hud.trTopSliderControl.gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(hud.sliderSensitivity->get_value(), 0.25f);
+    EXPECT_EQ(arrow(hud.trControlPre).g, hud.orange.g);
+    EXPECT_EQ(arrow(hud.trControlNext).g, 0.5f);
+    hud.OnControlNext();
+    EXPECT_EQ(settings.controlMode, 1);
+    hud.OnControlPre();
+    EXPECT_EQ(settings.controlMode, 0);
+    EXPECT_TRUE(hud.trTopWheelControl.gameObject().activeSelf());
+}
+
+TEST_F(GameUIHandlerTest, TheMusicSliderAtZeroMutesTheMusicAndAboveItUnmutes) {
+    GameUIHandler& hud = m_Scene->Display();
+    hud.bgmSlider->set_value(0.6f);
+    hud.OnBGMVolumeChange();
+    hud.bgmSlider->set_value(0.0f);
+    hud.OnBGMVolumeChange();
+    EXPECT_TRUE(m_Scene->Settings().bgmMute);
+    EXPECT_TRUE(hud.trToggleBgmMute.gameObject().GetComponent<UIToggle>()->get_value());
+    hud.bgmSlider->set_value(0.3f);
+    hud.OnBGMVolumeChange();
+    EXPECT_FALSE(m_Scene->Settings().bgmMute);
+    EXPECT_FLOAT_EQ(m_Scene->Settings().user_settings_MusicVolume, 0.3f);
+    EXPECT_EQ(m_Scene->Store().GetInt("BgmMute", 9), 0);
+}
+
+TEST_F(GameUIHandlerTest, TheTutorialsPagesSendTheirEventsAndStartTheCountdown) {
+    GameUIHandler& hud = m_Scene->Display();
+    const size_t sent = PartytrackPlugIn::SentEvents().size();
+    hud.OpenTutorial1();
+    const auto page = [&](int32_t index) { return Shown(hud.tutorialStep->begin()[index]); };
+    EXPECT_TRUE(Shown(hud.panelTutorial));
+    EXPECT_TRUE(page(0) && !page(1) && !page(2));
+    hud.TutorialNext1();
+    EXPECT_TRUE(!page(0) && page(1) && !page(2));
+    hud.TutorialNext2();
+    EXPECT_TRUE(!page(0) && !page(1) && page(2));
+    hud.TutorialComplete();
+    EXPECT_FALSE(Shown(hud.panelTutorial));
+    const std::vector<PartytrackPlugIn::Activity>& events = PartytrackPlugIn::SentEvents();
+    ASSERT_GE(events.size(), sent);
+    std::vector<int32_t> tutorial;
+    for (PartytrackPlugIn::Activity event : events)
+        if (event >= 31693 && event <= 31695)
+            tutorial.push_back(event);
+    EXPECT_EQ(tutorial, (std::vector<int32_t>{31693, 31694, 31695}));
+    EXPECT_EQ(m_Scene->Controller().calls, (std::vector<std::string>{"StartRaceCountDown"}));
+}
+
+TEST_F(GameUIHandlerTest, TheControlsShowTheSchemeTurnTheWheelAndMirrorBackExactly) {
+    GameUIHandler& hud = m_Scene->Display();
+    UIUserInputs& inputs = *hud.script_uiInputHandler;
+    const auto anchors = [&] {
+        std::vector<std::pair<int32_t, int32_t>> all;
+        for (const OrvexEngine::GameObject& object : {inputs.go_uiHudNitroBoltsRight, inputs.go_uiButtonBreak,
+                                                     inputs.go_uiButtonDirectionalWheel, inputs.goArrow, inputs.goAuto}) {
+            const UIWidget* widget = object.GetComponent<UIWidget>();
+            all.emplace_back(widget->leftAnchorAbsolute, widget->rightAnchorAbsolute);
+        }
+        return all;
+    };
+    const auto laidOut = anchors();
+    hud.SetFlip(true);
+    const UIWidget* bolts = inputs.go_uiHudNitroBoltsRight.GetComponent<UIWidget>();
+    EXPECT_EQ(bolts->leftAnchorRelative, 0.0f);
+    EXPECT_EQ(bolts->leftAnchorAbsolute, 200);
+    EXPECT_EQ(bolts->rightAnchorAbsolute, 300);
+    const UIWidget* wheel = inputs.go_uiButtonDirectionalWheel.GetComponent<UIWidget>();
+    EXPECT_EQ(wheel->leftAnchorRelative, 1.0f);
+    EXPECT_EQ(wheel->leftAnchorAbsolute, -230);
+    hud.SetFlip(true);
+    hud.SetFlip(false);
+    EXPECT_EQ(anchors(), laidOut);
+
+    // The wheel scheme by default.
+    EXPECT_TRUE(Shown(inputs.go_uiButtonDirectionalWheel));
+    EXPECT_FALSE(Shown(inputs.goArrow) || Shown(inputs.slider) || Shown(inputs.goAuto));
+    hud.UpdateControlsUI(-0.25f, false, false);
+    EXPECT_NEAR(std::fmod(inputs.go_uiButtonDirectionalWheel.transform().localEulerAngles().z + 360.0f, 360.0f),
+                315.0f, 1e-3f);
+    GameManager::isAutoDrive = true;
+    hud.SetControlScheme();
+    EXPECT_TRUE(Shown(inputs.goAuto));
+    EXPECT_FALSE(Shown(inputs.go_uiButtonDirectionalWheel) || Shown(inputs.goArrow) || Shown(inputs.slider));
+    // After the finish the wheel no longer turns.
+    inputs.Disable();
+    hud.UpdateControlsUI(0.5f, false, false);
+    EXPECT_NEAR(std::fmod(inputs.go_uiButtonDirectionalWheel.transform().localEulerAngles().z + 360.0f, 360.0f),
+                315.0f, 1e-3f);
+}
+
+TEST_F(GameUIHandlerTest, TheNitroBoltsCapAtEightButHaveNoLowerBound) {
+    GameUIHandler& hud = m_Scene->Display();
+    UIUserInputs& inputs = *hud.script_uiInputHandler;
+    EXPECT_EQ(inputs.nitrosMax, 3);
+    hud.SetAvailableNitros(5);
+    EXPECT_EQ(UIUserInputs::nitrosRemaining, 3);
+    hud.SetAvailableNitros(-1);
+    EXPECT_EQ(UIUserInputs::nitrosRemaining, -1);
+    hud.SetMaxNitros(9);
+    EXPECT_EQ(inputs.nitrosMax, 8);
+    EXPECT_EQ(UIUserInputs::nitrosRemaining, 8);
+    hud.SetMaxNitros(2);
+    EXPECT_EQ(UIUserInputs::nitrosRemaining, 2);
+}
+
+TEST_F(GameUIHandlerTest, OnlyAScreenAboveSixInchesTakesTheLargeLayout) {
+    for (const float inches : {6.0f, 6.01f}) {
+        HudTestScene& scene = NewScene();
+        scene.Settings().m_screenPhysicalSize = inches;
+        GameUIHandler& hud = scene.Display();
+        UIUserInputs& inputs = *hud.script_uiInputHandler;
+        EXPECT_EQ(inputs.iPadVersion, inches > 6.0f) << inches;
+        EXPECT_EQ(scene.Settings().isHDController, inches > 6.0f);
+        const UIWidget* wheel = inputs.go_uiButtonDirectionalWheel.GetComponent<UIWidget>();
+        // 200 wide laid out: 160 from 20 on.
+        EXPECT_EQ(wheel->rightAnchorAbsolute, inches > 6.0f ? 180 : 230);
+    }
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,217 @@
+// The display's widgets on "Hud/HUD_UI": the place, laps, time, speed, nitro gauge, message line,
+// team-skill banner and finish flags; the controls below "Camera/Inputs" with the slider at
+// "Camera/PanelSlider/Slider"; the pause, option and tutorial panels; the start lights and digits;
+// and the mini-map with its corners and eight markers. The display's fields name them, and a copy
+// of the prefab keeps them pointing into the copy.
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_hud/UIMiniMapHandler.h"
+#include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/ui/UIScripts.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Runtime/ObjectModel/ComponentRequirement.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
+#include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/TrackHandles.h"
+
+#include <string>
+
+namespace Game {
+namespace {
+
+constexpr int32_t kTutorialLayer = 12;
+constexpr const char* kPanel = "Camera/Anchor/Panel/";
+
+template <typename Layout>
+Layout* LayoutOf(Orvex::ScriptBehaviour* script) {
+    return script != nullptr ? reinterpret_cast<Layout*>(script->GetInstance()) : nullptr;
+}
+
+} // namespace
+
+bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
+    if (Orvex::TagManager::StringToLayer("TUTORIAL") < 0)
+        Orvex::TagManager::RegisterDefaultLayer(kTutorialLayer, "TUTORIAL");
+    auto* display = LayoutOf<GameUIHandler>(AttachScript(hud, kRaceHudAssemblyName, "GameUIHandler"));
+    // The panel that draws every widget below the display (the tutorial's has its own).
+    if (display == nullptr || AttachScript(hud, kUIAssemblyName, "UIPanel") == nullptr)
+        return false;
+    bool scripts = true;
+    const auto object = [&](const std::string& path) { return HandleOf<OrvexEngine::GameObject>(PrefabChild(hud, path)); };
+    const auto transform = [&](const std::string& path) {
+        return HandleOf<OrvexEngine::Transform>(PrefabChild(hud, path)->GetTransformComponent());
+    };
+    const auto widget = [&]<typename Widget>(const std::string& path, const char* className, Widget*) {
+        Widget* made = LayoutOf<Widget>(AttachScript(*PrefabChild(hud, path), kUIAssemblyName, className));
+        scripts = scripts && made != nullptr;
+        return made;
+    };
+    const auto label = [&](const std::string& path) { return widget(path, "UILabel", static_cast<UILabel*>(nullptr)); };
+    const auto slider = [&](const std::string& path) { return widget(path, "UISlider", static_cast<UISlider*>(nullptr)); };
+    const auto toggle = [&](const std::string& path) { return widget(path, "UIToggle", static_cast<UIToggle*>(nullptr)); };
+    const auto sprite = [&](const std::string& path) { return widget(path, "UISprite", static_cast<UISprite*>(nullptr)); };
+
+    // The read-outs.
+    display->CurrentPos = label(std::string(kPanel) + "Rank/CurrentPos");
+    display->TotalPos = label(std::string(kPanel) + "Rank/TotalPos");
+    display->labelRaceTime = label(std::string(kPanel) + "RaceTime");
+    display->ui_object_LapCounter = object(std::string(kPanel) + "LapCounter");
+    label(std::string(kPanel) + "LapCounter");
+    display->CurrentSpeed = object(std::string(kPanel) + "Speed");
+    label(std::string(kPanel) + "Speed");
+    display->sliderNitro = slider(std::string(kPanel) + "Nitro");
+    sprite(std::string(kPanel) + "Nitro/Background");
+    display->nitroForeground = sprite(std::string(kPanel) + "Nitro/Foreground");
+    display->nitroPercent = label(std::string(kPanel) + "Nitro/Percent");
+    display->labelSpeed3 = label(std::string(kPanel) + "Speed3");
+    display->remainTimeText = LayoutOf<UILabel>(
+        static_cast<Orvex::ScriptBehaviour*>(PrefabChild(hud, kRemainTimeText)->QueryComponentDerivedFrom(
+            Orvex::ScriptBehaviour::kClassID)));
+    display->goMessageWindow = object(std::string(kPanel) + "MessageWindow");
+    display->Message = object(std::string(kPanel) + "Message");
+    label(std::string(kPanel) + "Message");
+    display->trTeamSkill = transform(std::string(kPanel) + "TeamSkill");
+    // Its slide, which the race's team skill starts.
+    if (Orvex::ScriptBehaviour* slide =
+            AttachScript(*PrefabChild(hud, std::string(kPanel) + "TeamSkill"), kUIAssemblyName, "TweenPosition"))
+        slide->SetEnabled(false);
+    widget(std::string(kPanel) + "TeamSkill/Texture", "UITexture", static_cast<UITexture*>(nullptr));
+    sprite(std::string(kPanel) + "TeamSkill/Label/Sprite");
+    display->ui_display_Flags = object(std::string(kPanel) + "Flags");
+
+    // The controls, the slider where the player's driver finds it.
+    Orvex::GameObject* inputs = PrefabChild(hud, "Camera/Inputs");
+    auto* controls = LayoutOf<UIUserInputs>(AttachScript(*inputs, kRaceHudAssemblyName, "UIUserInputs"));
+    scripts = scripts && controls != nullptr;
+    display->ui_object_Inputs = HandleOf<OrvexEngine::GameObject>(inputs);
+    display->goSliderPanel = object("Camera/PanelSlider");
+    const struct {
+        const char* path;
+        int32_t left;
+        int32_t right;
+    } layout[] = {{"Camera/Inputs/NitroBolts", -300, -200}, {"Camera/Inputs/Brake", -180, -40},
+                  {"Camera/Inputs/Wheel", 30, 230},         {"Camera/PanelSlider/Slider", 20, 320},
+                  {"Camera/Inputs/Arrows", 10, 250},        {"Camera/Inputs/Auto", 40, 140}};
+    for (const auto& control : layout) {
+        UISprite* placed = sprite(control.path);
+        if (placed != nullptr) {
+            placed->leftAnchorAbsolute = control.left;
+            placed->rightAnchorAbsolute = control.right;
+        }
+    }
+    if (controls != nullptr) {
+        controls->go_uiHudNitroBoltsRight = object(layout[0].path);
+        controls->go_uiButtonBreak = object(layout[1].path);
+        controls->go_uiButtonDirectionalWheel = object(layout[2].path);
+        controls->slider = slider(layout[3].path);
+        controls->goArrow = object(layout[4].path);
+        controls->goAuto = object(layout[5].path);
+        for (const char* part : {"Background", "Foreground", "Thumb"})
+            sprite(std::string(layout[3].path) + "/" + part);
+    }
+
+    // The pause panel, the options and the tutorial, hidden until asked for.
+    display->goPause = object("Camera/Anchor/Pause");
+    for (const char* button : {"Retry", "RaceEnd"}) {
+        const std::string path = std::string("Camera/Anchor/Pause/") + button + "/Sprite";
+        Orvex::GameObject* sprite = PrefabChild(hud, path);
+        const char* const collider[] = {"BoxCollider", nullptr};
+        Orvex::AddComponentsByName(*sprite, collider);
+        widget(path, "UIButton", static_cast<Orvex::ScriptBehaviourLayout*>(nullptr));
+        label(path + "/Label");
+    }
+    const std::string option = "Camera/Anchor/Option/";
+    display->goOption = object("Camera/Anchor/Option");
+    display->sliderSensitivity = slider(option + "Controls/Sensitivity");
+    display->toggleTop = toggle(option + "Controls/Top");
+    display->toggleBehind = toggle(option + "Controls/Behind");
+    display->toggleFlip = toggle(option + "Controls/Flip");
+    display->toggleMPH = toggle(option + "Controls/MPH");
+    display->toggleControl = toggle(option + "Tabs/Control");
+    display->toggleSound = toggle(option + "Tabs/Sound");
+    display->toggleQuality = toggle(option + "Tabs/Quality");
+    display->trControls = transform(option + "Controls");
+    display->trSound = transform(option + "Sound");
+    display->trQuality = transform(option + "Quality");
+    display->trToggleBgmMute = transform(option + "Sound/BgmMute");
+    toggle(option + "Sound/BgmMute");
+    display->trToggleSoundMute = transform(option + "Sound/SoundMute");
+    toggle(option + "Sound/SoundMute");
+    display->bgmSlider = slider(option + "Sound/Bgm");
+    display->soundSlider = slider(option + "Sound/Effects");
+    display->toggleEngineSound = toggle(option + "Quality/EngineSound");
+    display->toggleParticle = toggle(option + "Quality/Particle");
+    display->toggleShadow = toggle(option + "Quality/Shadow");
+    Orvex::GameObject* tutorial = PrefabChild(hud, "Camera/Anchor/Tutorial");
+    tutorial->SetLayer(kTutorialLayer);
+    display->panelTutorial = LayoutOf<UIPanel>(AttachScript(*tutorial, kUIAssemblyName, "UIPanel"));
+    display->tutorialStep = static_cast<ArrayOf<OrvexEngine::GameObject>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::GameObject>(), 3));
+    for (int32_t page = 0; page < 3; ++page)
+        display->tutorialStep->begin()[page] = object("Camera/Anchor/Tutorial/Step" + std::to_string(page + 1));
+
+    // The start lights and digits.
+    Orvex::GameObject* lights = PrefabChild(hud, "Camera/Anchor/Countdown");
+    auto* countdown = LayoutOf<UIRaceCountdownHandler>(AttachScript(*lights, kRaceHudDisplaysAssemblyName,
+                                                                    "UIRaceCountdownHandler"));
+    scripts = scripts && countdown != nullptr && display->panelTutorial != nullptr;
+    display->ui_object_RaceCountdown = HandleOf<OrvexEngine::GameObject>(lights);
+    if (countdown != nullptr) {
+        const std::string at = "Camera/Anchor/Countdown/";
+        countdown->displayRaceCountdown1GO = object(at + "1");
+        countdown->displayRaceCountdown2GO = object(at + "2");
+        countdown->displayRaceCountdown3GO = object(at + "3");
+        countdown->displayRaceCountdownGo = object(at + "Go");
+        countdown->displayRaceCountdownLightsGO = object(at + "Lights");
+        OrvexEngine::GameObject* green[] = {
+            &countdown->displayRaceCountdownGreenLight1GO, &countdown->displayRaceCountdownGreenLight2GO,
+            &countdown->displayRaceCountdownGreenLight3GO, &countdown->displayRaceCountdownGreenLight4GO,
+            &countdown->displayRaceCountdownGreenLight5GO};
+        OrvexEngine::GameObject* red[] = {
+            &countdown->displayRaceCountdownRedLight1GO, &countdown->displayRaceCountdownRedLight2GO,
+            &countdown->displayRaceCountdownRedLight3GO, &countdown->displayRaceCountdownRedLight4GO,
+            &countdown->displayRaceCountdownRedLight5GO};
+        for (int32_t light = 0; light < 5; ++light) {
+            *green[light] = object(at + "Lights/Green" + std::to_string(light + 1));
+            *red[light] = object(at + "Lights/Red" + std::to_string(light + 1));
+        }
+    }
+
+    // The mini-map: the picture, its corners and a marker for each car.
+    Orvex::GameObject* map = PrefabChild(hud, "Camera/Anchor/MiniMap");
+    auto* miniMap = LayoutOf<UIMiniMapHandler>(AttachScript(*map, kRaceHudDisplaysAssemblyName, "UIMiniMapHandler"));
+    scripts = scripts && miniMap != nullptr;
+    display->ui_object_MiniMap = HandleOf<OrvexEngine::GameObject>(map);
+    widget("Camera/Anchor/MiniMap/Map", "UITexture", static_cast<UITexture*>(nullptr));
+    PrefabChild(hud, "Camera/Anchor/MiniMap/UI_hud_MiniMap_ExtentsTopLeft")
+        ->GetTransformComponent()
+        ->SetLocalPosition(Orvex::Vector3f(-100, 100, 0));
+    PrefabChild(hud, "Camera/Anchor/MiniMap/UI_hud_MiniMap_ExtentsBottomRight")
+        ->GetTransformComponent()
+        ->SetLocalPosition(Orvex::Vector3f(100, -100, 0));
+    if (miniMap != nullptr) {
+        miniMap->marker = static_cast<ArrayOf<OrvexEngine::GameObject>*>(
+            Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::GameObject>(), kGridSlots));
+        miniMap->markerTrans = static_cast<ArrayOf<OrvexEngine::Transform>*>(
+            Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Transform>(), kGridSlots));
+        for (int32_t slot = 0; slot < kGridSlots; ++slot) {
+            const std::string path = "Camera/Anchor/MiniMap/UI_hud_MiniMap_MarkerMapOrientation/Marker" +
+                                     std::to_string(slot);
+            sprite(path);
+            miniMap->marker->begin()[slot] = object(path);
+            miniMap->markerTrans->begin()[slot] = transform(path);
+        }
+    }
+    for (const char* hidden : {"Camera/Anchor/Pause", "Camera/Anchor/Option", "Camera/Anchor/Tutorial"})
+        PrefabChild(hud, hidden)->SetActive(false);
+    return scripts;
+}
+
+} // namespace Game

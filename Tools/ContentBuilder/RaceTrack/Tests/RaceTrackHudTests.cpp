@@ -1,0 +1,60 @@
+// The track's display in a running race: the race fills its read-outs, lights and mini-map, and
+// the finish tears the controls and the mini-map down and asks for the result.
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+
+#include "Assets/data/RaceData.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/ui/UIPanel.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <gtest/gtest.h>
+
+namespace Game::TrackHudTests {
+namespace {
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr && label->text != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+}
+
+int32_t MarkersShown(const UIMiniMapHandler& map) {
+    int32_t shown = 0;
+    for (const OrvexEngine::GameObject& marker : *map.marker)
+        shown += marker.activeSelf() ? 1 : 0;
+    return shown;
+}
+
+TEST(RaceTrackHud, TheRaceFillsTheDisplayAndItsFinishClearsTheControlsAndAsksForTheResult) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    EXPECT_NE(OrvexEngine::ScriptBehaviour(&hud).gameObject().GetComponent<UIPanel>(), nullptr)
+        << "a panel draws the display's widgets";
+    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("StartRaceCountdown") == 1; }, 500));
+    EXPECT_EQ(TextOf(hud.TotalPos), "/4");
+    EXPECT_EQ(TextOf(hud.ui_object_LapCounter.GetComponent<UILabel>()), "1/1");
+    UIRaceCountdownHandler& lights = *hud.script_uiRaceCountdownHandler;
+    EXPECT_EQ(lights.currentCount, 4);
+    EXPECT_TRUE(lights.displayRaceCountdownLightsGO.activeSelf());
+    EXPECT_EQ(MarkersShown(*hud.script_uiMiniMapHandler), 4);
+    scene.RunFrames(60);
+    EXPECT_EQ(lights.currentCount, 3);
+    EXPECT_TRUE(lights.displayRaceCountdown3GO.activeSelf());
+
+    ASSERT_TRUE(scene.RunUntil([&] { return hud.raceIsFinished; }, 4000));
+    EXPECT_EQ(TextOf(hud.CurrentPos), "1");
+    scene.RunFrame();
+    const int32_t milliseconds = static_cast<int32_t>(scene.Race().raceTime[0] * 1000.0f);
+    EXPECT_EQ(TextOf(hud.labelRaceTime).substr(0, 5),
+              (milliseconds / 60000 < 10 ? "0" : "") + std::to_string(milliseconds / 60000) + ":" +
+                  (milliseconds / 1000 % 60 < 10 ? "0" : "") + std::to_string(milliseconds / 1000 % 60));
+    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 200));
+    EXPECT_FALSE(hud.ui_object_Inputs);
+    EXPECT_FALSE(hud.ui_object_MiniMap);
+    EXPECT_FALSE(hud.ui_object_RaceCountdown);
+}
+
+} // namespace
+} // namespace Game::TrackHudTests
