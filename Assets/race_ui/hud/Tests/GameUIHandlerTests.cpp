@@ -3,6 +3,7 @@
 // tutorial, the controls, and the finish sequence.
 #include "Assets/data/DataManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/race_hud/Tests/ErrorPopupObjects.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/TransitionManager.h"
@@ -227,6 +228,27 @@ TEST_F(GameUIHandlerTest, ThePauseGreysTheButtonsTheModeForbids) {
         EXPECT_EQ(off("RaceEnd/Sprite"), c.endOff) << c.tutorial;
         hud.OnRaceEnd();
         EXPECT_EQ(scene.Controller().calls.empty(), c.tutorial != 0);
+    }
+}
+
+// A race of a mode without a result sends nothing and leaves for the main menu at once, with the
+// disable screen the request raised lowered again, so it does not outlive the race.
+TEST_F(GameUIHandlerTest, ARaceWithoutAResultLeavesAtOnceWithTheDisableScreenDown) {
+    for (const RaceMode mode : {RaceMode::TestDriving, RaceMode::StatTest, RaceMode::BlueTooth}) {
+        HudTestScene& scene = NewScene();
+        scene.Add("Transitions").AddComponent<TransitionManager>();
+        std::vector<OrvexEngine::GameObject> owned;
+        const ErrorPopupObjects popup = AddErrorPopup(owned);
+        scene.Scene().RunFrame();
+        ASSERT_EQ(RequestErrorHandlerBehaviour::get_instance(), popup.handler);
+        scene.Race().raceMode = mode;
+        GameUIHandler& hud = scene.Display();
+        hud.RequestRaceResult();
+        EXPECT_EQ(scene.Held().ghostResets, 1) << "left for the main menu, " << static_cast<int32_t>(mode);
+        EXPECT_FALSE(popup.disable.activeSelf()) << static_cast<int32_t>(mode);
+        EXPECT_FALSE(popup.root.activeSelf()) << static_cast<int32_t>(mode);
+        for (const OrvexEngine::GameObject& object : owned)
+            OrvexEngine::Object::DestroyImmediate(object);
     }
 }
 
