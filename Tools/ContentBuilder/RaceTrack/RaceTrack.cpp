@@ -26,7 +26,6 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
-#include "Tools/ContentBuilder/RaceTrack/TrackHandles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/TagManager.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
-#include "Tools/ContentBuilder/RaceTrack/TrackHandles.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
 #include <string>
 
