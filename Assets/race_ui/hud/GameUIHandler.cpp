@@ -295,10 +295,6 @@ void GameUIHandler::ShowMissionRankInfo() {
     Calls().Add("ShowMissionRankInfo");
 }
 
-void GameUIHandler::ShowRaceErrorResult(int32_t result) {
-    Calls().Add(Joined("ShowRaceErrorResult", {double(result)}));
-}
-
 void GameUIHandler::StartRaceCountdown() {
     Calls().Add("StartRaceCountdown");
     if (script_uiRaceCountdownHandler != nullptr)

@@ -140,7 +140,11 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // failed one; the result screens take a successful one.
     void OnRaceResultAnswer(int16_t result);
     void ShowMissionRankInfo();
+    // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
+    // and lead back to the main scene, any other resends the request.
     void ShowRaceErrorResult(int32_t result);
+    void OnReturnToMain();
+    void OnRetryRaceFinish();
 
     // The countdown, the mini-map and the controls, forwarded.
     void StartRaceCountdown();

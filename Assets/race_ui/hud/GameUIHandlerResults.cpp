@@ -26,6 +26,9 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Localization.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
 #include <cstdio>
 #include <memory>
@@ -160,6 +163,33 @@ void SendRequest(RaceResultRequest kind, const std::shared_ptr<Tovrel::Wave::IOb
     }
 }
 
+// A failed answer's pop-up: its title and message keys, and whether OK returns to the main scene
+// (the mode cannot go on) or resends the whole request.
+struct RaceErrorPopup {
+    const char* title;
+    const char* message;
+    bool toMain;
+};
+
+RaceErrorPopup ErrorPopupOf(int32_t code) {
+    switch (code) {
+    case 23510:
+        GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = false;
+        GameManager::isPlayClanMatchRecord = GameManager::isPlayClanMission = false;
+        return {"CLAN_CLANBATTLE_RACE", "CLAN_BAN_POPUP_DESC", true};
+    case 23513:
+    case 23521:
+        GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = false;
+        GameManager::isPlayClanMatchRecord = false;
+        GameManager::goClanner = true;
+        return {"CLAN_CLANBATTLE_RACE", code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1",
+                true};
+    case 23601:
+    case 23602: return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
+    default: return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};
+    }
+}
+
 void LeaveForMain() {
     if (TransitionManager* transitions = TransitionManager::GetInstance())
         transitions->TransitionRaceToMain();
@@ -209,6 +239,27 @@ void GameUIHandler::ShowPracticeResult(float best) {
     char line[48];
     std::snprintf(line, sizeof line, "ShowPracticeResult %g", best);
     Calls().Add(line);
+}
+
+void GameUIHandler::ShowRaceErrorResult(int32_t result) {
+    const RaceErrorPopup popup = ErrorPopupOf(result);
+    std::string message = Localization::Localize(popup.message);
+    if (!popup.toMain) {
+        Orvex::ManagedObject* const code[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
+        message = Orvex::FormatComposite(message, code);
+    }
+    // The result frame's pop-up is the pop-up area's; until it lands the display keeps what it
+    // would open, and its button's handler, in its log.
+    Calls().Add("OpenSinglePopup " + Localization::Localize(popup.title) + " | " + message + " | " +
+                Localization::Localize("OK") + (popup.toMain ? " | OnReturnToMain" : " | OnRetryRaceFinish"));
+}
+
+void GameUIHandler::OnReturnToMain() {
+    LeaveForMain();
+}
+
+void GameUIHandler::OnRetryRaceFinish() {
+    RequestRaceResult();
 }
 
 void GameUIHandler::OnRaceResultAnswer(int16_t result) {

@@ -8,6 +8,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UIGlyphSource.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -250,6 +251,29 @@ TEST_F(GameUIHandlerTest, ARaceWithoutAResultLeavesAtOnceWithTheDisableScreenDow
         for (const OrvexEngine::GameObject& object : owned)
             OrvexEngine::Object::DestroyImmediate(object);
     }
+}
+
+// A clan code clears the four clan modes and leads back to the main scene; any other code shows
+// "ERROR_CODE" with the code and resends the request.
+TEST_F(GameUIHandlerTest, AFailedAnswerShowsItsPopupAndClearsTheClanModes) {
+    GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = true;
+    GameManager::isPlayClanMatchRecord = GameManager::isPlayClanMission = true;
+    GameUIHandler& hud = m_Scene->Display();
+    hud.ShowRaceErrorResult(23510);
+    EXPECT_FALSE(GameManager::isPlayClanMatchAttack || GameManager::isPlayClanMatchDefence ||
+                 GameManager::isPlayClanMatchRecord || GameManager::isPlayClanMission);
+    const std::vector<std::string> opened = hud.Calls().lines;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), "OpenSinglePopup " + Localization::Localize("CLAN_CLANBATTLE_RACE") + " | " +
+                                 Localization::Localize("CLAN_BAN_POPUP_DESC") + " | " + Localization::Localize("OK") +
+                                 " | OnReturnToMain");
+    hud.ShowRaceErrorResult(9999);
+    const std::string shown = hud.Calls().lines.back();
+    EXPECT_NE(shown.find(" | OnRetryRaceFinish"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("{0}"), std::string::npos) << "the code fills the message: " << shown;
+    const size_t requests = hud.Calls().Count("RequestRaceResult");
+    hud.OnRetryRaceFinish();
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), requests + 1) << "OK resends the request";
 }
 
 // The stat test's end goes back to the start scene; any other race's to the main menu behind the
