@@ -51,6 +51,7 @@
 #include "OrvexEngine/SpriteClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
+#include "OrvexEngine/CrashReportClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
@@ -199,6 +200,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineCrashReportClass(image);
     DefineScreenClasses(image);
     DefineGLClasses(image);
     DefineSendMouseEventsClass(image);

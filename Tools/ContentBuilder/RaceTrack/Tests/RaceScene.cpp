@@ -217,6 +217,10 @@ void RaceScene::OpenEngine() {
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    // The display the race made goes with the track, before the last collections.
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    BaseGameLogic::gameUIHandler = nullptr;
     // The spawned cars go with the scene.
     for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
         if (Orvex::GameObject* object = Car(car))
@@ -225,10 +229,6 @@ RaceScene::~RaceScene() {
         Orvex::DestroyObjectHighLevel(static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
                                           Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
                                       true);
-    // The display the race made goes with the track, before the last collections.
-    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
-        OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
-    BaseGameLogic::gameUIHandler = nullptr;
     m_Track.reset();
     if (m_Data) {
         CrewDataManager::ReleaseInstance();
