@@ -182,6 +182,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTextGeneratorClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
+    DefineMeshColliderClass(image);
     DefineRendererClasses(image);
     DefineLightClass(image);
     DefineTextMeshClass(image);
