@@ -6,6 +6,7 @@
 // Not the game's settings file, which is Common::GameSettings.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/PhysicMaterial.h"
 
 #include <cstdint>
 
@@ -74,6 +75,8 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     // by pickup type, clips held as objects until the scripts' audio types them.
     ArrayOf<OrvexEngine::GameObject>* pickupPrefabs;
     ArrayOf<OrvexEngine::Object>* pickupSounds;
+    // The race cars' collider material, which every car's generator gives its collider.
+    OrvexEngine::PhysicMaterial carPhysic;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

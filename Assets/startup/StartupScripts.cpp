@@ -304,6 +304,7 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .Field<&S::m_screenPhysicalSize>("m_screenPhysicalSize")
         .SerializedField<&S::pickupPrefabs>("pickupPrefabs")
         .SerializedField<&S::pickupSounds>("pickupSounds")
+        .SerializedField<&S::carPhysic>("carPhysic")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)
         .Method<&S::screenHeight>("get_screenHeight", kProperty)

@@ -70,6 +70,10 @@ RaceTrack::~RaceTrack() {
                 Orvex::DestroyObjectHighLevel(object, true);
         }
     }
+    for (const int32_t asset : m_Assets) {
+        if (Orvex::Object* object = Orvex::PPtr<Orvex::Object>::Resolve(asset))
+            Orvex::DestroySingleObject(object);
+    }
 }
 
 Orvex::Vector3f RaceTrack::PointOnLap(float degrees, float laneOffset) {
