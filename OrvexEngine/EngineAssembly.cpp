@@ -31,6 +31,7 @@
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
+#include "OrvexEngine/LayerMaskClass.h"
 #include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/MeshFilterClass.h"
 #include "OrvexEngine/ObjectClass.h"
@@ -200,6 +201,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineLayerMaskMembers(image);
     DefineScreenClasses(image);
     DefineGLClasses(image);
     DefineSendMouseEventsClass(image);
