@@ -148,8 +148,9 @@ TEST(RaceCar, ASpawnedCarDrivesAlongItsHeadingUnderItsController) {
     EXPECT_GT(car.carCurrentSpeed, 1.0f);
     EXPECT_TRUE(car.carGrounded);
     EXPECT_NEAR(car.carTrans.eulerAngles().x, 270.0f, 5.0f);
-    // The player's car has no driver on this track's display: it stands where it was put.
-    EXPECT_EQ(LogicOf(scene, 0).carControllerLogic, nullptr);
+    // The player's car takes the driver on the display.
+    EXPECT_EQ(LogicOf(scene, 0).carControllerLogic,
+              OrvexEngine::GameObject::Find("Hud/HUD_UI").GetComponent<CarControllerLogic>());
 }
 
 TEST(RaceCar, TheDriveForceStopsAtTopSpeedAndBelowHalfReverseAndTheBrakeCoasts) {
