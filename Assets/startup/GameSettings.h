@@ -6,6 +6,7 @@
 // Not the game's settings file, which is Common::GameSettings.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/Font.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
 
 #include <cstdint>
@@ -77,6 +78,8 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     ArrayOf<OrvexEngine::Object>* pickupSounds;
     // The race cars' collider material, which every car's generator gives its collider.
     OrvexEngine::PhysicMaterial carPhysic;
+    // The font of the texts that show a place warning and of the name tags.
+    OrvexEngine::Font defaultFont;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

@@ -305,6 +305,7 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .SerializedField<&S::pickupPrefabs>("pickupPrefabs")
         .SerializedField<&S::pickupSounds>("pickupSounds")
         .SerializedField<&S::carPhysic>("carPhysic")
+        .SerializedField<&S::defaultFont>("defaultFont")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)
         .Method<&S::screenHeight>("get_screenHeight", kProperty)

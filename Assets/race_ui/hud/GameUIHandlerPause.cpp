@@ -11,6 +11,7 @@
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/LayerMask.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
@@ -273,9 +274,9 @@ void GameUIHandler::ShowTutorialPage(int32_t page) {
 
 void GameUIHandler::OpenTutorial1() {
     Calls().Add("OpenTutorial1");
-    if (hudCamera && panelTutorial != nullptr) {
-        // The tutorial panel sits on the layer "TUTORIAL", whose touches the event camera takes too.
-        const int32_t layer = OrvexEngine::ScriptBehaviour(panelTutorial).gameObject().layer();
+    // The tutorial panel sits on the layer "TUTORIAL", whose touches the event camera takes too.
+    const int32_t layer = OrvexEngine::LayerMask::NameToLayer("TUTORIAL");
+    if (hudCamera && layer >= 0) {
         if (UICamera* events = hudCamera.gameObject().GetComponent<UICamera>())
             events->eventReceiverMask |= 1 << layer;
     }
