@@ -2,6 +2,8 @@
 
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
@@ -26,6 +28,9 @@ void PlayerShellOperations::RegisterNativeModules() {
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
     Game::RegisterGarageDataScripts();
+    // The race's assemblies: its control with the display, cars and drivers it opens, then the track side.
+    Game::RegisterRaceControlScripts();
+    Game::RegisterRaceTrackScripts();
     Game::RegisterRaceHudDisplayScripts();
 }
 

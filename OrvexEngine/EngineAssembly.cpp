@@ -52,6 +52,7 @@
 #include "OrvexEngine/SpriteClasses.h"
 #include "OrvexEngine/StackTraceClasses.h"
 #include "OrvexEngine/SystemInfoClass.h"
+#include "OrvexEngine/CrashReportClass.h"
 #include "OrvexEngine/TextGeneratorClass.h"
 #include "OrvexEngine/TextMeshClass.h"
 #include "OrvexEngine/TextureClasses.h"
@@ -202,6 +203,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
     DefineLayerMaskMembers(image);
+    DefineCrashReportClass(image);
     DefineScreenClasses(image);
     DefineGLClasses(image);
     DefineSendMouseEventsClass(image);

@@ -29,6 +29,7 @@
 #include "Assets/startup/SoundEffectLoader.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TestBed.h"
+#include "Assets/startup/VUXCrashReport.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
 #include "Assets/ui/Localization.h"
@@ -215,6 +216,8 @@ void GameManager::StartMirvenHubProcess() {
         store.MarkInitialed();
     PartytrackPlugIn::SendEvent(PartytrackPlugIn::FIRST_MIRVEN_LOGIN_START);
     MirvenHubPlugin::Login();
+    if (AuthConnector* auth = AuthConnector::GetInstance())
+        auth->SetCrashLog(VUXCrashReport::GetLastCrash());
 }
 
 // The hub's language follows the game's where the hub has one of its own.

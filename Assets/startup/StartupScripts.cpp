@@ -9,6 +9,7 @@
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/BackKeyEventHandler.h"
 #include "Assets/startup/BuildVersion.h"
+#include "Assets/startup/VUXCrashReport.h"
 #include "Assets/startup/BundleData.h"
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/EventThrowers.h"
@@ -469,6 +470,8 @@ void DefineSplashScripts(Orvex::ManagedImage& image) {
         .Message<&V::Start>(Messages::Start)
         .Method<&V::Version>("get_Version", kProperty)
         .Method<&V::ShowVersion>("ShowVersion");
+    DefineClass<VUXCrashReport, Orvex::ScriptBehaviourLayout>(image, "", "VUXCrashReport")
+        .Method<&VUXCrashReport::GetLastCrash>("GetLastCrash", kScriptMethod | Orvex::kManagedMethodStatic);
 }
 
 // The scripts' side of the web view.

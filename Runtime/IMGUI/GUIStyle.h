@@ -3,6 +3,7 @@
 // How an immediate-mode GUI control looks: a background and text colour per interaction state, the
 // spacing around and inside it, its font and how its text and image are laid out.
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Math/Rectf.h"
 #include "Runtime/Core/Utilities/EngineString.h"
 #include "Runtime/IMGUI/RectOffset.h"
 
@@ -11,6 +12,7 @@
 namespace Orvex {
 
 class RemapPPtrTransfer;
+struct GUIContent;
 
 // One interaction state of a control. The background is a texture's instance ID, 0 for none.
 struct GUIStyleState {
@@ -18,6 +20,9 @@ struct GUIStyleState {
     ColorRGBAf m_TextColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     static const char* GetTypeString() { return "GUIStyleState"; }
+
+    // A state is used only when its background resolves to a live texture.
+    bool HasBackground() const;
 
     // Instantiated for the read, write, type-tree and remap passes.
     template <class TransferFunction>
@@ -37,6 +42,13 @@ struct GUIStyle {
     };
 
     static const char* GetTypeString() { return "GUIStyle"; }
+
+    // The state drawn for these flags; a disabled GUI draws the normal states.
+    const GUIStyleState& GetStyleState(bool hover, bool active, bool on, bool focus) const;
+    // Draws in the current repaint, its flags taken from the GUI state's event, hot control and focus.
+    void Draw(const Rectf& position, const GUIContent& content, int32_t controlID, bool on) const;
+    void DrawStates(const Rectf& position, const GUIContent& content, bool hover, bool active, bool on,
+                    bool focus) const;
 
     // Instantiated for the read, write, type-tree and remap passes; the stored layout is the same in
     // all of them.

@@ -1,6 +1,6 @@
 // Runtime/IMGUI/InputEvent.h
-// One input event of the immediate-mode GUI: the mouse, keyboard and command events its controls
-// react to.
+// One input or GUI event of the immediate-mode GUI: the pointer, keyboard, command, repaint and
+// layout events its controls react to.
 #pragma once
 #include "Runtime/Core/Utilities/EngineString.h"
 
@@ -14,8 +14,19 @@ struct InputEvent {
         kMouseUp = 1,
         kMouseMove = 2,
         kMouseDrag = 3,
+        kKeyDown = 4,
+        kKeyUp = 5,
+        kScrollWheel = 6,
+        kRepaint = 7,
+        kLayout = 8,
+        kDragUpdated = 9,
+        kDragPerform = 10,
         kIgnore = 11,
+        kUsed = 12,
+        kDragExited = 15,
     };
+    // Bit 0 of the modifiers.
+    static constexpr int32_t kShift = 1;
 
     int32_t type = kIgnore;
     float mousePositionX = 0.0f;

@@ -5,6 +5,7 @@
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/IMGUI/GUILayoutCache.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAsset.h"
@@ -80,6 +81,8 @@ ScriptBehaviour::~ScriptBehaviour() {
     UnlockObjectIDMapMutex();
     delete m_GUILayoutCache;
     m_GUILayoutCache = nullptr;
+    delete m_ObjectGUIState;
+    m_ObjectGUIState = nullptr;
     // Nothing else owns the filter when the main-thread clean-up did not run.
     delete m_AudioCustomFilter;
     m_AudioCustomFilter = nullptr;

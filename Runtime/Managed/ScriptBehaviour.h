@@ -20,6 +20,7 @@ class DSP;
 
 class AudioCustomFilter;
 class GUILayoutCache;
+class ObjectGUIState;
 class RenderTexture;
 struct ModuleAreaDoors;
 class ScriptAsset;
@@ -70,6 +71,8 @@ public:
     // One GUI pass; answers whether the pass's event was used. The GUI calls it for every listed
     // component, with layout type 0 for those that do not use the GUI layout.
     virtual bool DispatchOnGUI(int32_t layoutType, int32_t skinMode);
+    // The component's control IDs, made at first use.
+    ObjectGUIState& GetObjectGUIState();
 
     // Binding to a script. A given instance is bound as it is; without one a new instance is made
     // and constructed.
@@ -180,6 +183,7 @@ private:
     BehaviourListNode m_GUINode{this};
     BehaviourListNode m_RenderObjectNode{this};
     GUILayoutCache* m_GUILayoutCache = nullptr;
+    ObjectGUIState* m_ObjectGUIState = nullptr;
     uint8_t m_AwakeCalled = 0;
     uint8_t m_StartCalled = 0;
     uint8_t m_UseGUILayout = 1;

@@ -13,6 +13,7 @@
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/IMGUI/GUILayoutCache.h"
 #include "Runtime/IMGUI/GUIState.h"
+#include "Runtime/IMGUI/ObjectGUIState.h"
 #include "Runtime/Managed/Coroutine.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
@@ -382,6 +383,8 @@ bool ScriptBehaviour::DispatchOnGUI(int32_t layoutType, int32_t skinMode) {
     if (m_GUILayoutCache == nullptr)
         m_GUILayoutCache = new GUILayoutCache();
     gui.SetLayoutCache(m_GUILayoutCache);
+    GUIClip::BeginOnGUI(gui.m_Clip, gui.GetCurrentEvent());
+    gui.BeginOnGUI(GetObjectGUIState());
     const int32_t instanceID = GetInstanceID();
     const ScriptingCommonClasses& common = GetCommonClasses();
     ScriptingInvocation begin(common.beginGUI);
@@ -401,19 +404,29 @@ bool ScriptBehaviour::DispatchOnGUI(int32_t layoutType, int32_t skinMode) {
         end.SetLogContext(instanceID);
         end.Arguments().AddInt(layoutType);
         end.InvokeDefault();
+        gui.EndOnGUI();
+        GUIClip::EndOnGUI(gui.m_Clip, gui.GetCurrentEvent());
         gui.ClearLayoutCache();
         gui.Restore();
-        return gui.GetEventType() == GUIState::kUsed;
+        return gui.GetCurrentEvent().type == InputEvent::kUsed;
     }
     ScriptingInvocation endFromException(ScriptingGetEngineClass("GUIUtility", true), "EndGUIFromException");
     endFromException.Arguments().AddObject(exception);
     const bool handled = endFromException.InvokeReturningBool();
+    GUIClip::Clear(gui.m_Clip);
+    gui.EndOnGUI();
     gui.Restore();
     gui.ClearLayoutCache();
     if (handled)
-        return gui.GetEventType() == GUIState::kUsed;
+        return gui.GetCurrentEvent().type == InputEvent::kUsed;
     LogScriptingException(exception, IsInstanceAlive(instance) ? GetInstanceID() : 0, "");
     return false;
+}
+
+ObjectGUIState& ScriptBehaviour::GetObjectGUIState() {
+    if (m_ObjectGUIState == nullptr)
+        m_ObjectGUIState = new ObjectGUIState();
+    return *m_ObjectGUIState;
 }
 
 void ScriptBehaviour::CallOnRenderObject() {

@@ -1,8 +1,11 @@
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviourGUICalls.h"
 #include "Runtime/Managed/ScriptingInvocation.h"
 #include "Runtime/Managed/ScriptingManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -30,9 +33,22 @@ public:
     }
 };
 
-// The text share of the GUI services; the immediate-mode GUI completes the rest.
-class TextGUIServices : public GUIServices {
+// The GUI services: the immediate-mode GUI's manager and the text meshes and fonts.
+class EngineGUIServices : public GUIServices {
 public:
+    void ProcessInputEvents() override {
+        if (GUIManager* manager = GetGUIManagerPtr())
+            manager->ProcessInputEvents();
+    }
+    bool WasLastEventUsedByGUI() const override {
+        const GUIManager* manager = GetGUIManagerPtr();
+        return manager != nullptr && manager->GetMouseUsed();
+    }
+    void RepaintAll() override {
+        if (GUIManager* manager = GetGUIManagerPtr())
+            manager->RepaintAll();
+    }
+    void ClearInputEventQueue() override { GetInputEventQueue().Clear(); }
     void CollectTextMeshes() override { TextMeshCache::Collect(); }
     void SetupDefaultFont() override { Font::GetDefaultFont(); }
 };
@@ -41,9 +57,10 @@ public:
 
 void InstallFontServices() {
     static EngineFontServices s_Fonts;
-    static TextGUIServices s_GUI;
+    static EngineGUIServices s_GUI;
     InstallModuleInterface<FontEngineServices>(&s_Fonts);
     InstallModuleInterface<GUIServices>(&s_GUI);
+    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
 }
 
 } // namespace Orvex

@@ -1,11 +1,12 @@
 // Runtime/ScriptBindings/FontServicesBindings.h
 #pragma once
-// What fonts and text ask of the engine above them: the built-in default font from the resource
-// table, the script callback of a rebuilt atlas, and the player loop's text-mesh collection.
+// What fonts, text and the immediate-mode GUI ask of the engine above them: the built-in default
+// font from the resource table, the script callback of a rebuilt atlas, the player loop's GUI passes
+// and text-mesh collection, and the OnGUI calls of script components.
 
 namespace Orvex {
 
-// Installs the font services and the GUI services' text share; at start-up, before the runtime.
+// Installs the font and GUI services; at start-up, before the runtime.
 void InstallFontServices();
 
 } // namespace Orvex

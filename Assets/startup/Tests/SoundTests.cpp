@@ -17,9 +17,11 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/ObjectDestruction.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,18 @@ TEST_F(SoundTest, EffectClipsAreTheFolderClipsNamedByDecimalNumbersTheFirstOfANu
     UISoundEffectPlayer::PlayClip(EffectName::BASIC);
     UISoundEffectPlayer::PlayClip(EffectName::BACK);
     EXPECT_EQ(m_Audio.heard, (Plays{"UISound 1 0.50 1.00 0"}));
+}
+
+TEST_F(SoundTest, TheEnginesAudioClipsOfTheFolderAreEffectClips) {
+    auto* stored = static_cast<Orvex::AudioClip*>(
+        Orvex::Object::Produce(Orvex::AudioClip::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    stored->SetName("3");
+    m_Resources.AddResource("soundeffect/3", Orvex::PPtr<Orvex::Object>(stored->GetInstanceID()));
+    SoundEffectLoader& loader = LoadEffects();
+    const OrvexEngine::Object clip = loader.LoadClip(static_cast<EffectName>(3));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip.GetInstanceID(), stored->GetInstanceID());
+    Orvex::DestroySingleObject(stored);
 }
 
 TEST_F(SoundTest, EffectsPlayAtTheSoundVolumeAndMutedOnlyTheirStopStillActs) {

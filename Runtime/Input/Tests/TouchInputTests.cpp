@@ -303,16 +303,17 @@ struct ExpectedEvent {
 };
 
 void ExpectEvents(const std::vector<ExpectedEvent>& expected) {
-    const std::vector<InputEvent>& events = GetInputEventQueue().GetEvents();
-    ASSERT_EQ(events.size(), expected.size());
+    const InputEventQueue& queue = GetInputEventQueue();
+    ASSERT_EQ(queue.Count(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(events[i].type, expected[i].type) << i;
-        EXPECT_EQ(events[i].button, expected[i].button) << i;
-        EXPECT_EQ(events[i].mousePositionX, expected[i].x) << i;
-        EXPECT_EQ(events[i].mousePositionY, expected[i].y) << i;
-        EXPECT_EQ(events[i].pressure, expected[i].pressure) << i;
-        EXPECT_EQ(events[i].clickCount, expected[i].clickCount) << i;
-        EXPECT_EQ(events[i].modifiers, 0) << i;
+        const InputEvent& event = queue.Get(i);
+        EXPECT_EQ(event.type, expected[i].type) << i;
+        EXPECT_EQ(event.button, expected[i].button) << i;
+        EXPECT_EQ(event.mousePositionX, expected[i].x) << i;
+        EXPECT_EQ(event.mousePositionY, expected[i].y) << i;
+        EXPECT_EQ(event.pressure, expected[i].pressure) << i;
+        EXPECT_EQ(event.clickCount, expected[i].clickCount) << i;
+        EXPECT_EQ(event.modifiers, 0) << i;
     }
 }
 

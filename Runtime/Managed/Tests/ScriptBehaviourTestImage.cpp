@@ -102,6 +102,11 @@ struct TestScript : ManagedObject {
         RaiseArgumentException("%s", "gui failed");
     }
     void OnAudioFilterRead(ManagedObject*, int32_t) { Record("OnAudioFilterRead"); }
+    void LayeredOnGUI() {
+        GUIState& gui = GetGUIState();
+        Record("OnGUI " + std::to_string(gui.GetCurrentEvent().type));
+        gui.m_Depth = GUIDepths()[Component().GetName()];
+    }
 };
 
 // The reflection fallback of calls by name: records the name it was asked for.
@@ -254,6 +259,9 @@ void DefineScriptImage(ManagedImage& image) {
     ManagedClass* guiThrower = Script(image, "GUIThrower", g_Engine.scriptBehaviour);
     Method<&TestScript::ThrowInOnGUI>(guiThrower, "OnGUI");
     g_Classes.guiThrower = AsScripting(guiThrower);
+    ManagedClass* layered = Script(image, "Layered", g_Engine.scriptBehaviour);
+    Method<&TestScript::LayeredOnGUI>(layered, "OnGUI");
+    g_Classes.layered = AsScripting(layered);
 
     ManagedClass* abstractScript =
         Script(image, "AbstractScript", g_Engine.scriptBehaviour, kManagedTypeAbstract);
@@ -304,6 +312,11 @@ void SetGUIExceptionsAccepted(bool accepted) {
 std::vector<std::string>& ScriptCalls() {
     static std::vector<std::string> calls;
     return calls;
+}
+
+std::map<std::string, int32_t>& GUIDepths() {
+    static std::map<std::string, int32_t> depths;
+    return depths;
 }
 
 std::vector<SeenGUIState>& GUIStatesSeen() {

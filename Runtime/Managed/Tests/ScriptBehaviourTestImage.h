@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct ScriptBehaviourTestClasses {
     ScriptingClass* selfDestroyer;
     ScriptingClass* drawer;
     ScriptingClass* guiThrower;
+    // Its OnGUI records the event's type and leaves the GUI depth its component's name has in GUIDepths.
+    ScriptingClass* layered;
     // Start is a coroutine that records a step each frame.
     ScriptingClass* stepper;
     ScriptingClass* settings;
@@ -53,6 +56,7 @@ struct SeenGUIState {
     size_t savedCount;
 };
 std::vector<SeenGUIState>& GUIStatesSeen();
+std::map<std::string, int32_t>& GUIDepths();
 
 struct LoggedMessage {
     std::string text;

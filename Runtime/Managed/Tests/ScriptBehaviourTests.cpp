@@ -5,11 +5,13 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptAssetCache.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/Managed/ScriptBehaviourGUICalls.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/ScriptBehaviourTestImage.h"
 #include "Runtime/Managed/WorldPlaying.h"
@@ -339,9 +341,9 @@ class ScriptOnGUITest : public ScriptBehaviourTest {
 protected:
     ScriptOnGUITest() {
         GUIStatesSeen().clear();
-        GetGUIState().SetEventType(GUIState::kUsed);
+        GetGUIState().GetCurrentEvent().type = InputEvent::kUsed;
     }
-    ~ScriptOnGUITest() override { GetGUIState().SetEventType(GUIState::kNoEvent); }
+    ~ScriptOnGUITest() override { GetGUIState().GetCurrentEvent().type = InputEvent::kIgnore; }
 
     static void ExpectOneCacheSeenInsideAndNoneLeft(size_t calls) {
         const std::vector<SeenGUIState>& seen = GUIStatesSeen();
@@ -377,8 +379,35 @@ TEST_F(ScriptOnGUITest, ExceptionIsLoggedOnlyWhenTheGUIDoesNotTakeIt) {
         EXPECT_EQ(ScriptCalls(), (Calls{"BeginGUI 0 1", "t:OnGUI", "EndGUIFromException"}));
         ExpectOneCacheSeenInsideAndNoneLeft(2);
         EXPECT_EQ(m_Fixture.ConsoleLines().size(), accepted ? 0u : 1u) << accepted;
+        // The clip stack is cleared and the OnGUI ended, as after a normal end.
+        EXPECT_TRUE(GetGUIState().m_Clip.stack.empty());
+        EXPECT_EQ(GetGUIState().GetOnGUIDepth(), 0);
+        EXPECT_EQ(GetGUIState().GetObjectGUIState(), nullptr);
     }
     SetGUIExceptionsAccepted(false);
+}
+
+// The GUI manager's passes over script components: input front to back by the depth each layout
+// call leaves, repaint back to front.
+TEST_F(ScriptOnGUITest, TheGUIManagerOrdersComponentsByTheirGUIDepth) {
+    GetGUIState().GetCurrentEvent().type = InputEvent::kIgnore;
+    SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
+    GUIDepths() = {{"A", -1}, {"B", 2}, {"C", 5}};
+    for (const char* name : {"C", "A", "B"})
+        NewActiveScript(Classes().layered, name);
+    ScriptCalls().clear();
+    InputEvent up;
+    up.type = InputEvent::kMouseUp;
+    GetGUIManager().DoGUIEvent(up, true);
+    InputEvent repaint;
+    repaint.type = InputEvent::kRepaint;
+    GetGUIManager().DoGUIEvent(repaint, false);
+    Calls passes;
+    for (const std::string& call : ScriptCalls())
+        if (call.find(":OnGUI 8") == std::string::npos && call.find(":OnGUI") != std::string::npos)
+            passes.push_back(call);
+    EXPECT_EQ(passes, (Calls{"A:OnGUI 1", "B:OnGUI 1", "C:OnGUI 1", "C:OnGUI 7", "B:OnGUI 7", "A:OnGUI 7"}));
+    SetGUIScriptCalls(nullptr);
 }
 
 // An audio module whose filters are their own DSPs; it records every bypass change.

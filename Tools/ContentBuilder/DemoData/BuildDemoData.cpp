@@ -13,6 +13,8 @@
 //   OrvexBuildDemoData -startup <served folder>
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     RegisterGameScripts();
     Tovrel::Components::RegisterNetScripts();
     Game::RegisterStartupScripts();
+    Game::RegisterRaceControlScripts();
+    Game::RegisterRaceTrackScripts();
     Game::RegisterRaceHudDisplayScripts();
     RegisterAssetBundleClassUnlessRegistered();
     InitializeEngineNoGraphics();

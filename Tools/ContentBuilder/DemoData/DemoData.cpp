@@ -4,6 +4,11 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/control/RaceControlScripts.h"
+#include "Assets/race/drivers/DriverScripts.h"
+#include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
@@ -12,6 +17,7 @@
 #include "Platform/ManagedRuntime/ManagedField.h"
 #include "Platform/ManagedRuntime/ManagedObject.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
+#include "Runtime/Audio/AudioClip.h"
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Core/Utilities/BundleIdentifier.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
@@ -39,6 +45,7 @@
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
 #include "Tools/ContentBuilder/DemoData/DropLevel.h"
 #include "Tools/ContentBuilder/DemoData/RampLevel.h"
+#include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -535,7 +542,7 @@ bool WriteInitialScene(const std::string& path) {
         {dialog, "InitialDialogController"}, {progress, "DownloadProgressManager"},
         {managers, "AssetBundleManager"},    {managers, "WWWDownloader"},
         {managers, "GameManager"},         {hubAnswers, "MirvenAPICallbackMgr"},
-        {managers, "TransitionManager"}};
+        {managers, "TransitionManager"},     {managers, "VUXCrashReport"}};
     // The data store and the cup manager, which the reception after the login fills.
     GameObject* data = content.AddGameObject("DataManager");
     std::vector<ScriptBehaviour*> components;
@@ -546,6 +553,10 @@ bool WriteInitialScene(const std::string& path) {
     }
     // The effect sounds, loaded once the start-up's downloads are in.
     components.push_back(content.AddScript(*managers, Game::kStartupAssemblyName, "VuxSoundEffect", "SoundEffectLoader"));
+    if (components.back() == nullptr)
+        return false;
+    // The race set-up manager, kept across loads like the others, which prepares each race.
+    components.push_back(content.AddScript(*managers, Game::kRaceControlAssemblyName, "", "RaceManager"));
     if (components.back() == nullptr)
         return false;
     for (const char* className : {"DataManager", "CupManager"}) {
@@ -587,7 +598,9 @@ bool WriteSplashScene(const std::string& path) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
-                                    Game::kRaceHudDisplaysAssemblyName}))
+                                    Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
+                                    Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
+                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)
@@ -604,6 +617,10 @@ bool WriteSplashScene(const std::string& path) {
         if (prefab == nullptr)
             return false;
         resources->AddResource(screen.resource, PPtr<Object>(prefab->GetInstanceID()));
+    }
+    for (const SoundEffectClip& effect : MakeSoundEffectClips()) {
+        assets.AddObject(*effect.clip);
+        resources->AddResource(effect.resourcePath.c_str(), PPtr<Object>(effect.clip->GetInstanceID()));
     }
     // The script mapper lists the panel's scripts too.
     for (const Object* object : assets.GetObjects())

@@ -17,6 +17,12 @@
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/Rigidbody.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/Renderers/Renderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
@@ -64,6 +70,19 @@ void RegisterRaceTags() {
 }
 
 RaceTrack::~RaceTrack() {
+    // The copy of the sky's material the race made its own goes with the track.
+    if (Orvex::GameObject* sky = Find("sky")) {
+        auto* renderer = static_cast<Orvex::Renderer*>(sky->QueryComponentDerivedFrom(Orvex::Renderer::kClassID));
+        const int32_t material = renderer != nullptr && renderer->GetMaterialCount() > 0
+                                     ? renderer->GetMaterial(0).GetInstanceID()
+                                     : 0;
+        if (std::find(m_Assets.begin(), m_Assets.end(), material) == m_Assets.end())
+            m_Assets.push_back(material);
+    }
+    for (int32_t id : m_Assets) {
+        if (Orvex::Object* asset = Orvex::PPtr<Orvex::Object>::Resolve(id))
+            Orvex::DestroySingleObject(asset);
+    }
     for (auto ids : {&m_Roots, &m_Prefabs}) {
         for (auto it = ids->rbegin(); it != ids->rend(); ++it) {
             if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(*it))
@@ -254,7 +273,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
         Parent(*Make("ShadowPlane" + std::to_string(car), Orvex::Vector3f(0, 0.05f, 0), {}), *shadows);
     for (const char* tag : {"ReverseObject", "ForwardObject", "Rain", "RainOn", "RainOff", "Obstacles"})
         Make(std::string(tag) + "Box", Orvex::Vector3f(0, -5, 0), {}, tag);
-    Make("sky", Orvex::Vector3f(0, 100, 0), {}, "sky");
+    scripts = scripts && AddSky(resources);
     Orvex::GameObject* ground = Make("Ground", Orvex::Vector3f(0, -0.5f, 0), {"BoxCollider"});
     ground->SetLayer(kGroundLayer);
     static_cast<Orvex::BoxCollider*>(ground->QueryComponentExactType(Orvex::BoxCollider::kClassID))
@@ -265,6 +284,40 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     scripts = scripts && AddDriverObjects(*hud);
     scripts = scripts && AddTrackZones();
     return scripts && SetSceneFields();
+}
+
+// The sky box with a material of its own, and the clear, night and rain skies it takes, small plain
+// textures under "SkyTexture/" by those names.
+bool RaceTrack::AddSky(Orvex::ResourceManager& resources) {
+    Orvex::GameObject* sky = Make("sky", Orvex::Vector3f(0, 100, 0), {"MeshFilter", "MeshRenderer"}, "sky");
+    auto* shader = static_cast<Orvex::Shader*>(
+        Orvex::Object::Produce(Orvex::Shader::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    Orvex::Material* material = shader != nullptr ? Orvex::Material::CreateMaterial(*shader, 0) : nullptr;
+    if (material == nullptr) {
+        Orvex::PrintfConsole("The race track's sky material cannot be made\n");
+        return false;
+    }
+    m_Assets.push_back(shader->GetInstanceID());
+    m_Assets.push_back(material->GetInstanceID());
+    // The main texture's slot, empty until the race names the sky.
+    int32_t mainTex = Orvex::FastPropertyName::kNotInitialised;
+    Orvex::FastPropertyName::Init(mainTex, "_MainTex");
+    material->SetSavedTexture(mainTex, Orvex::PPtr<Orvex::Texture>());
+    auto* renderer = static_cast<Orvex::Renderer*>(sky->QueryComponentDerivedFrom(Orvex::Renderer::kClassID));
+    renderer->SetMaterialCount(1);
+    renderer->SetMaterial(Orvex::PPtr<Orvex::Material>(material->GetInstanceID()), 0);
+    for (const char* name : {"sky", "sky_n", "sky_r"}) {
+        Orvex::Texture2D* texture = Orvex::NewTexture2DObject(Orvex::Texture2D::kAwakeFromCode, Orvex::kMemBaseObject);
+        if (texture == nullptr || !texture->InitTexture(kSkyTextureSize, kSkyTextureSize, Orvex::kTexFormatRGBA32, 0, 1)) {
+            Orvex::PrintfConsole("The race track's sky texture %s cannot be made\n", name);
+            return false;
+        }
+        texture->SetName(name);
+        m_Assets.push_back(texture->GetInstanceID());
+        resources.AddResource((std::string("skytexture/") + name).c_str(),
+                              Orvex::PPtr<Orvex::Object>(texture->GetInstanceID()));
+    }
+    return true;
 }
 
 Orvex::GameObject* RaceTrack::AddSceneObject(const std::string& name, const char* assembly, const char* className) {

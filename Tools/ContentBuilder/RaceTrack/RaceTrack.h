@@ -37,6 +37,7 @@ public:
     static constexpr float kRadius = 40.0f;
     static constexpr float kMarkerSize = 12.0f;
     static constexpr int32_t kGroundLayer = 16;
+    static constexpr int32_t kSkyTextureSize = 4;
     // The cars' numbers the track has models and metadata for: this one and the seven after it.
     static constexpr int32_t kFirstCarNo = 1000;
     // The computer drivers' lines: points on each, and the slow line's lane off the centre.
@@ -118,6 +119,7 @@ private:
                                std::initializer_list<const char*> components, const Orvex::Vector3f& localPosition);
     // The player's driver and its slider on the display; the computer drivers' lines and manager.
     bool AddDriverObjects(Orvex::GameObject& hud);
+    bool AddSky(Orvex::ResourceManager& resources);
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
@@ -127,6 +129,8 @@ private:
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;
+    // Assets of no game object: the sky's shader, material and textures.
+    std::vector<int32_t> m_Assets;
     int32_t m_PickupPrefab = 0;
     // The cars' collider meshes and material, destroyed after the objects that use them.
     std::vector<int32_t> m_Assets;

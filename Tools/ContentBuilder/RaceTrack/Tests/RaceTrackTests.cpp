@@ -29,6 +29,12 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/race/control/TaggedObjects.h"
+#include "Runtime/Graphics/Texture.h"
+#include "Runtime/Renderers/Renderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Assets/startup/StartSoundHandler.h"
 #include "Assets/protocol/league/player_league_race_rank_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
@@ -239,6 +245,42 @@ TEST(RaceTrack, RainNeedsTheWeatherAndARainObject) {
         EXPECT_EQ(scene.Track().Find("RainOnBox")->IsSelfActive(), c.wet) << c.weather << " " << c.rainObject;
         EXPECT_EQ(scene.Track().Find("RainOffBox")->IsSelfActive(), !c.wet) << c.weather << " " << c.rainObject;
         EXPECT_EQ(scene.Controller().rainParticleCount, c.rainObject ? 1 : 0);
+    }
+}
+
+// The sky box shows its texture in the behind view only: the rain sky when it rains, else the
+// night or clear sky the scene names.
+TEST(RaceTrack, TheBehindViewShowsTheSkyOfTheWeatherAndTheTopViewHidesIt) {
+    const struct {
+        int32_t view;
+        int32_t weather;
+        SkyTex sky;
+        const char* texture;
+    } cases[] = {{kBehindView, 1, SkyTex::sky, "sky"},
+                 {kBehindView, 1, SkyTex::sky_n, "sky_n"},
+                 {kBehindView, 2, SkyTex::sky_n, "sky_r"},
+                 {kTopView, 2, SkyTex::sky, nullptr}};
+    int32_t mainTex = Orvex::FastPropertyName::kNotInitialised;
+    Orvex::FastPropertyName::Init(mainTex, "_MainTex");
+    for (const auto& c : cases) {
+        auto race = TrackRace(RaceTrack::kCars, 1);
+        race->weather = c.weather;
+        RaceScene scene(race);
+        GameSettings& settings = scene.AddGameSettings();
+        scene.Controller().skyTexName = static_cast<int32_t>(c.sky);
+        // After the settings' own start, which reads the stored view.
+        scene.RunFrame();
+        settings.viewMode = c.view;
+        ASSERT_TRUE(SetUpDone(scene));
+        auto* renderer = static_cast<Orvex::Renderer*>(
+            scene.Track().Find("sky")->QueryComponentDerivedFrom(Orvex::Renderer::kClassID));
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->GetEnabled(), c.texture != nullptr) << c.view << " " << c.weather;
+        Orvex::Material* material =
+            renderer->GetMaterialCount() > 0 ? Orvex::PPtr<Orvex::Material>::Resolve(renderer->GetMaterial(0).GetInstanceID())
+                                             : nullptr;
+        Orvex::Texture* texture = material != nullptr ? material->GetTexture(mainTex) : nullptr;
+        EXPECT_STREQ(texture != nullptr ? texture->GetName() : nullptr, c.texture) << c.view << " " << c.weather;
     }
 }
 

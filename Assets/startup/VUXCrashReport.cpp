@@ -1,0 +1,17 @@
+// Assets/startup/VUXCrashReport.cpp
+#include "Assets/startup/VUXCrashReport.h"
+
+#include "OrvexEngine/Api/CrashReport.h"
+
+namespace Game {
+
+Orvex::ManagedString* VUXCrashReport::GetLastCrash() {
+    const OrvexEngine::CrashReport report = OrvexEngine::CrashReport::lastReport();
+    if (!report)
+        return nullptr;
+    Orvex::ManagedString* text = report.text();
+    OrvexEngine::CrashReport::RemoveAll();
+    return text;
+}
+
+} // namespace Game

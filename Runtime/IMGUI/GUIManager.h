@@ -1,0 +1,92 @@
+// Runtime/IMGUI/GUIManager.h
+// The owner of the OnGUI scripts' passes: each queued input event and each repaint goes through a
+// layout pass, a stable sort by GUI depth, and then the scripts front to back (input) or back to
+// front (repaint); Tab moves the keyboard focus, and the mouse-used flag reaches the player loop.
+#pragma once
+#include "Runtime/Core/Memory/BlockPool.h"
+#include "Runtime/IMGUI/InputEvent.h"
+#include "Runtime/ObjectModel/Serialize/PoolNodeAllocator.h"
+
+#include <cstdint>
+#include <list>
+#include <vector>
+
+namespace Orvex {
+
+struct BehaviourListNode;
+class ObjectGUIState;
+
+// What the manager asks of an OnGUI script's component; the script host answers.
+class GUIScriptCalls {
+public:
+    virtual ~GUIScriptCalls() = default;
+    virtual bool UsesGUILayout(BehaviourListNode& script) = 0;
+    // One OnGUI call; whether the event was used.
+    virtual bool DispatchOnGUI(BehaviourListNode& script, int32_t layoutType, int32_t skinMode) = 0;
+    virtual ObjectGUIState& GetObjectGUIState(BehaviourListNode& script) = 0;
+    // The script-side Event goes back to the master event before a pass.
+    virtual void MakeMasterEventCurrent() {}
+};
+
+// One layout script of the last layout pass, with the depth its layout call left.
+struct GUIScriptEntry {
+    int32_t depth;
+    BehaviourListNode* script;
+};
+
+// A list node holding an entry: the size of the shared pool's blocks.
+constexpr size_t kGUIScriptEntryNodeSize = 2 * sizeof(void*) + sizeof(GUIScriptEntry);
+
+// The keyboard focus between passes; it is in the GUI state during one.
+struct GUIKeyboardState {
+    int32_t keyboardControl = 0;
+    bool keyboardFocusVisible = true;
+
+    void LoadIntoGUIState() const;
+    void SaveFromGUIState();
+};
+
+class GUIManager {
+public:
+    using EntryList = std::list<GUIScriptEntry, PoolNodeAllocator<GUIScriptEntry>>;
+
+    GUIManager();
+    GUIManager(const GUIManager&) = delete;
+    GUIManager& operator=(const GUIManager&) = delete;
+
+    // Every queued event but mouse moves; the used ones leave the queue, the others keep their order.
+    void ProcessInputEvents();
+    // The last input event as a repaint.
+    void RepaintAll();
+    // Leaves the type the pass left (12 when used) in the event.
+    void DoGUIEvent(InputEvent& event, bool isInput);
+    bool GetMouseUsed() const { return m_MouseUsed; }
+    const EntryList& GetSortedEntries() const { return m_Entries; }
+    const GUIKeyboardState& GetKeyboardState() const { return m_KeyboardState; }
+
+private:
+    bool Dispatch(BehaviourListNode& script, int32_t layoutType);
+    void CollectReceivers(std::vector<BehaviourListNode*>& layoutReceivers, bool& used);
+    void DoLayout(const std::vector<BehaviourListNode*>& layoutReceivers);
+    bool DoInput(bool used);
+    void DoRepaint();
+    void CycleKeyboardFocus(bool forward);
+
+    bool m_MouseUsed = false;
+    EntryList m_Entries;
+    InputEvent m_LastInputEvent;
+    GUIKeyboardState m_KeyboardState;
+    std::vector<BehaviourListNode*> m_LayoutReceivers;
+};
+
+// The process's one manager, from the runtime's start-up to its clean-up (before the block pools');
+// main thread only.
+GUIManager& GetGUIManager();
+GUIManager* GetGUIManagerPtr();
+void InitGUIManager();
+void CleanupGUIManager();
+
+// Installed by the script host before the runtime starts; with none, passes reach no script.
+void SetGUIScriptCalls(GUIScriptCalls* calls);
+
+} // namespace Orvex

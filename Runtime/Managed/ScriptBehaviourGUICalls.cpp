@@ -1,0 +1,33 @@
+#include "Runtime/Managed/ScriptBehaviourGUICalls.h"
+
+#include "Runtime/IMGUI/GUIManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/BehaviourListNode.h"
+
+namespace Orvex {
+
+namespace {
+
+class ScriptBehaviourGUICalls : public GUIScriptCalls {
+public:
+    bool UsesGUILayout(BehaviourListNode& script) override { return Component(script).GetUseGUILayout(); }
+    bool DispatchOnGUI(BehaviourListNode& script, int32_t layoutType, int32_t skinMode) override {
+        return Component(script).DispatchOnGUI(layoutType, skinMode);
+    }
+    ObjectGUIState& GetObjectGUIState(BehaviourListNode& script) override {
+        return Component(script).GetObjectGUIState();
+    }
+
+private:
+    // Only script components join the GUI scripts' list.
+    static ScriptBehaviour& Component(BehaviourListNode& script) { return static_cast<ScriptBehaviour&>(*script.owner); }
+};
+
+} // namespace
+
+GUIScriptCalls& GetScriptBehaviourGUICalls() {
+    static ScriptBehaviourGUICalls calls;
+    return calls;
+}
+
+} // namespace Orvex
