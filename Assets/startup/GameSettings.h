@@ -8,6 +8,8 @@
 #include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/Api/Font.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
+#include "OrvexEngine/Api/Component.h"
+#include "OrvexEngine/Api/Shader.h"
 
 #include <cstdint>
 
@@ -80,6 +82,11 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     OrvexEngine::PhysicMaterial carPhysic;
     // The font of the texts that show a place warning and of the name tags.
     OrvexEngine::Font defaultFont;
+    // The one set of impact emitters all race cars fire, the race car's own component.
+    OrvexEngine::Component carCollisionParticleHandler;
+    // The race cars' shaders: the atlas's and the ghost's.
+    OrvexEngine::Shader carShader;
+    OrvexEngine::Shader ghostCarShader;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

@@ -36,6 +36,7 @@ public:
         const BaseGameLogic* controller = Controller();
         return controller != nullptr && controller->raceFinished;
     }
+    bool isGamePaused() override { return GlobalEventController::isGamePaused; }
     float raceStartTime() override {
         const BaseGameLogic* controller = Controller();
         return controller != nullptr ? controller->raceStartTime : 0.0f;

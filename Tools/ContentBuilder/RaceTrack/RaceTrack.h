@@ -129,10 +129,9 @@ private:
     // Every scene object and every prefab, destroyed in reverse.
     std::vector<int32_t> m_Roots;
     std::vector<int32_t> m_Prefabs;
-    // Assets of no game object: the sky's shader, material and textures.
-    std::vector<int32_t> m_Assets;
     int32_t m_PickupPrefab = 0;
-    // The cars' collider meshes and material, destroyed after the objects that use them.
+    // Assets of no game object (the sky's shader, material and textures, the cars' collider meshes
+    // and material), destroyed after the objects that use them.
     std::vector<int32_t> m_Assets;
     int32_t m_PrefabCarCollider = 0;
     int32_t m_CarPhysic = 0;

@@ -128,6 +128,7 @@ Orvex::PhysicMaterial* RaceTrack::CarPhysic() const {
 Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     Orvex::GameObject* car = MakePrefab("RaceCar", {{kRaceCarAssemblyName, "CarBaseLogic"},
                                                     {kRaceCarAssemblyName, "CarBodyRoll"},
+                                                    {kRaceCarAssemblyName, "PlayerNameHandler"},
                                                     {kRaceDriversAssemblyName, "CarGenerator"},
                                                     {kRaceDriversAssemblyName, "WallChecker"}});
     if (car == nullptr)

@@ -78,14 +78,6 @@ public:
     ~NoComputerDrivers() override { Orvex::InstallModuleInterface<ICarDrivers>(nullptr); }
 };
 
-// The garage accepts every car card, so a ghost can race.
-class AnyCarCard : public IGarageDataManager {
-public:
-    AnyCarCard() { Orvex::InstallModuleInterface<IGarageDataManager>(this); }
-    ~AnyCarCard() override { Orvex::InstallModuleInterface<IGarageDataManager>(nullptr); }
-    bool IsValidCarCard(int32_t) override { return true; }
-};
-
 CarBaseLogic& LogicOf(RaceScene&, int32_t carNo) {
     return *OrvexEngine::GameObject::Find("Car" + std::to_string(carNo)).GetComponent<CarBaseLogic>();
 }
