@@ -9,7 +9,6 @@
 #include "Assets/ui/UIToggle.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Transform.h"
-#include "Runtime/ObjectModel/Managers/TagManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +30,6 @@ TEST(HudSound, TheOptionsVolumesAndMutesReachThePlayersHandlersAndTheCamerasMusi
     GameSettings& settings = scene.Settings();
     settings.soundMute = settings.bgmMute = false;
     settings.user_settings_SoundVolume = settings.user_settings_MusicVolume = 1.0f;
-    if (Orvex::TagManager::StringToTag("MainCamera") < 0)
-        Orvex::TagManager::RegisterDefaultTag(5, "MainCamera");
     OrvexEngine::GameObject camera = scene.Add("Main Camera");
     camera.tag("MainCamera");
     const OrvexEngine::AudioSource music = HandlerOn(camera, true).audioSource;
