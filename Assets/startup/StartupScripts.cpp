@@ -305,6 +305,8 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .Field<&S::m_screenPhysicalSize>("m_screenPhysicalSize")
         .SerializedField<&S::pickupPrefabs>("pickupPrefabs")
         .SerializedField<&S::pickupSounds>("pickupSounds")
+        .SerializedField<&S::carPhysic>("carPhysic")
+        .SerializedField<&S::defaultFont>("defaultFont")
         .SerializedField<&S::carCollisionParticleHandler>("carCollisionParticleHandler")
         .SerializedField<&S::carShader>("carShader")
         .SerializedField<&S::ghostCarShader>("ghostCarShader")

@@ -79,15 +79,15 @@ RaceTrack::~RaceTrack() {
         if (std::find(m_Assets.begin(), m_Assets.end(), material) == m_Assets.end())
             m_Assets.push_back(material);
     }
-    for (int32_t id : m_Assets) {
-        if (Orvex::Object* asset = Orvex::PPtr<Orvex::Object>::Resolve(id))
-            Orvex::DestroySingleObject(asset);
-    }
     for (auto ids : {&m_Roots, &m_Prefabs}) {
         for (auto it = ids->rbegin(); it != ids->rend(); ++it) {
             if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(*it))
                 Orvex::DestroyObjectHighLevel(object, true);
         }
+    }
+    for (const int32_t asset : m_Assets) {
+        if (Orvex::Object* object = Orvex::PPtr<Orvex::Object>::Resolve(asset))
+            Orvex::DestroySingleObject(object);
     }
 }
 
