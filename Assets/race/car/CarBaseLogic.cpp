@@ -355,14 +355,6 @@ void CarBaseLogic::OnGenerated() {
             frontTyresResetAngle->begin()[tyre] = wheel.localEulerAngles().z;
 }
 
-void CarBaseLogic::SetPlayerName() {
-    playerNameSet = true;
-}
-
-void CarBaseLogic::TweenGhostShaderAlpha() {
-    ghostShaderTweened = true;
-}
-
 OrvexEngine::PhysicMaterial CarBaseLogic::Material() {
     const OrvexEngine::Collider collider = OrvexEngine::ScriptBehaviour(this).collider();
     return collider ? collider.material() : OrvexEngine::PhysicMaterial();

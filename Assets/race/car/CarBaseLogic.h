@@ -164,10 +164,7 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     float kMaxRayCastDistance;
     // Other cars touching this one.
     int32_t cntCrash;
-    // The race's calls the least forms of the effects still answer with a flag.
     bool raceFinished;
-    bool playerNameSet;
-    bool ghostShaderTweened;
     int32_t nitroCharges;
     NativeHandle<CarLogicState> m_State;
 
@@ -198,7 +195,22 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     void GetPartGrip();
     void OnGenerated();
     void SetPlayerName();
+    // The ghost fades in from the release, 0.02 of alpha every 0.08 s up to 0.43.
     void TweenGhostShaderAlpha();
+    Orvex::ManagedCoroutine FadeGhostIn();
+
+    // The per-frame look and sound: dust, skid marks and spray, the engine and skid sounds, the
+    // shadow on the ground.
+    void UpdateParticleEffects();
+    void MakeSkidmarks();
+    void EmitDust();
+    void RainSandDustEmit();
+    void RainAsphaltDustEmit();
+    void updateEngineSound();
+    void updateSkidSound();
+    void UpdateShadow();
+    // The shadow's scale for a ray of this length to the ground.
+    static float ShadowScale(float distance);
 
     // The fixed step.
     void FixedUpdate();

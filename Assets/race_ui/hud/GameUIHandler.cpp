@@ -10,6 +10,7 @@
 #include "Assets/startup/Utils.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/LayerMask.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedDecimal.h"
@@ -173,8 +174,23 @@ void GameUIHandler::InitialiseUI() {
 }
 
 void GameUIHandler::ApplyGameMode() {
-    // The modes with a place warning (Normal, Elimination, Boss) show it in the settings' default
-    // font, which the fonts area gives; the label keeps the scene's until then.
+    // The modes with a place warning show it in the game's default font.
+    const auto mode = static_cast<RaceMode>(raceMode);
+    const GameSettings* settings = GameSettings::GetInstance();
+    if (remainTimeText == nullptr || settings == nullptr)
+        return;
+    if (mode == RaceMode::Normal || mode == RaceMode::Elimination || mode == RaceMode::Boss)
+        remainTimeText->font = settings->defaultFont;
+}
+
+void GameUIHandler::ChangeLayersRecursively(OrvexEngine::Transform root, Orvex::ManagedString* layerName) {
+    const int32_t layer = OrvexEngine::LayerMask::NameToLayer(layerName);
+    // An unknown name leaves every layer as it was.
+    if (!root || layer < 0)
+        return;
+    root.gameObject().layer(layer);
+    for (int32_t child = 0; child < root.childCount(); ++child)
+        ChangeLayersRecursively(root.GetChild(child), layerName);
 }
 
 void GameUIHandler::UpdateRacePosition(int32_t place) {

@@ -118,6 +118,8 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // Set-up and the race's place, laps and finish.
     void InitialiseUI();
     void ApplyGameMode();
+    // The layer of that name on the root's object and every object below it, depth first.
+    void ChangeLayersRecursively(OrvexEngine::Transform root, Orvex::ManagedString* layerName);
     // The 0-based place.
     void UpdateRacePosition(int32_t place);
     void SetRank(int32_t rank);

@@ -90,6 +90,7 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .Message<&H::OnApplicationPause>(Messages::OnApplicationPause)
         .Message<&H::OnDestroy>(Messages::OnDestroy)
         .Method<&H::PrepareManager>("PrepareManager")
+        .Method<&H::ChangeLayersRecursively>("ChangeLayersRecursively")
         .Method<&H::RaceFinishHandler>("RaceFinishHandler")
         .Method<&H::RaceFinishHandler2>("RaceFinishHandler2")
         .Method<&H::SpriteChange>("SpriteChange")
