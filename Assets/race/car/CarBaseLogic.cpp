@@ -24,6 +24,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/SoundEffectLoader.h"
+#include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Time.h"
@@ -214,7 +215,9 @@ void CarBaseLogic::SetProperties() {
         if (race->nitroTank)
             nitroVol = std::min(nitroVol + 0.15f, 1.0f);
         nitroMaxVol = nitroVol;
-        // The player hears the race from the car: the listener belongs to the sound issue.
+        // The player hears the race from the car.
+        if (carObj)
+            carObj.AddComponent<OrvexEngine::AudioListener>();
     }
     nitrousPower = car->nitroPower;
     nitroSpeed = car->nitroSpeed;

@@ -11,6 +11,7 @@
 #include "Assets/race/car/MotionBlur.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Tests/UITestShader.h"
+#include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Texture2D.h"
@@ -103,7 +104,7 @@ TEST_F(NitroTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFinish
     EXPECT_FALSE(car.asNitroEmpty);
 }
 
-TEST_F(NitroTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeed) {
+TEST_F(NitroTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeedAndTheCarHasTheListener) {
     CarBaseLogic& car = Logic(0);
     ASSERT_NE(car.mBlur, nullptr);
     const OrvexEngine::ScriptBehaviour blur(car.mBlur);
@@ -113,6 +114,9 @@ TEST_F(NitroTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeed) {
     EXPECT_FALSE(car.mBlur->extraBlur);
     EXPECT_EQ(car.mBlur->shader, m_Settings.motionBlurShader);
     EXPECT_EQ(Logic(1).mBlur, nullptr);
+    // The player hears the race from the car.
+    EXPECT_TRUE(car.carObj.GetComponent<OrvexEngine::AudioListener>());
+    EXPECT_FALSE(Logic(1).carObj.GetComponent<OrvexEngine::AudioListener>());
 
     car.carMaxSpeedP3 = 20.0f;
     car.nitroSpeed = 5.0f;
