@@ -87,6 +87,8 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     // The race cars' shaders: the atlas's and the ghost's.
     OrvexEngine::Shader carShader;
     OrvexEngine::Shader ghostCarShader;
+    // The shader of the local car's motion blur on the race camera.
+    OrvexEngine::Shader motionBlurShader;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

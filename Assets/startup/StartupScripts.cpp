@@ -310,6 +310,7 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .SerializedField<&S::carCollisionParticleHandler>("carCollisionParticleHandler")
         .SerializedField<&S::carShader>("carShader")
         .SerializedField<&S::ghostCarShader>("ghostCarShader")
+        .SerializedField<&S::motionBlurShader>("motionBlurShader")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)
         .Method<&S::screenHeight>("get_screenHeight", kProperty)
