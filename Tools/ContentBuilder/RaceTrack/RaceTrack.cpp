@@ -80,15 +80,15 @@ RaceTrack::~RaceTrack() {
         if (std::find(m_Assets.begin(), m_Assets.end(), material) == m_Assets.end())
             m_Assets.push_back(material);
     }
-    for (int32_t id : m_Assets) {
-        if (Orvex::Object* asset = Orvex::PPtr<Orvex::Object>::Resolve(id))
-            Orvex::DestroySingleObject(asset);
-    }
     for (auto ids : {&m_Roots, &m_Prefabs}) {
         for (auto it = ids->rbegin(); it != ids->rend(); ++it) {
             if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(*it))
                 Orvex::DestroyObjectHighLevel(object, true);
         }
+    }
+    for (const int32_t asset : m_Assets) {
+        if (Orvex::Object* object = Orvex::PPtr<Orvex::Object>::Resolve(asset))
+            Orvex::DestroySingleObject(object);
     }
     // Last, once no component names them.
     for (const auto& [klass, id] : m_ScriptAssets) {
@@ -257,7 +257,10 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
     Orvex::GameObject* logic = Make("GameLogic", Orvex::Vector3f(0, 0, 0), {});
     Make("Spawner", Orvex::Vector3f(0, 0, 0), {});
     Make("Main Camera", Orvex::Vector3f(0, 60, -60), {"Camera"}, "MainCamera");
-    Make("MPNames", Orvex::Vector3f(0, 0, 0), {});
+    Orvex::GameObject* names = Make("MPNames", Orvex::Vector3f(0, 0, 0), {});
+    // A name tag for every car and one more for the ghost, which takes the number after them.
+    for (int32_t car = 0; car <= m_Cars; ++car)
+        Parent(*Make("MPNameText" + std::to_string(car), Orvex::Vector3f(0, 0, 0), {"GUIText"}), *names);
     Make("CarShader", Orvex::Vector3f(0, 0, 0), {});
     Make("StartCam", PointOnLap(-30.0f) + Orvex::Vector3f(0, 8, 0), {});
     Make("ReverseStartCam", PointOnLap(30.0f) + Orvex::Vector3f(0, 8, 0), {});
