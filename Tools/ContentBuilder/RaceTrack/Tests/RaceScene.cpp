@@ -223,11 +223,11 @@ RaceScene::~RaceScene() {
     if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
     BaseGameLogic::gameUIHandler = nullptr;
-    // The spawned cars go with the scene.
-    for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
+    // The spawned cars go with the scene; a track built only to be written has no race.
+    for (int32_t car = 0; m_Held.race != nullptr && car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
         if (Orvex::GameObject* object = Car(car))
             Orvex::DestroyObjectHighLevel(object, true);
-    if (const OrvexEngine::GameObject ghost = Race().ghostCarGo.Get())
+    if (const OrvexEngine::GameObject ghost = m_Held.race != nullptr ? Race().ghostCarGo.Get() : OrvexEngine::GameObject())
         Orvex::DestroyObjectHighLevel(static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
                                           Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
                                       true);
