@@ -81,7 +81,11 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
 # The race scene's display, cars and spawning as the race control calls them, below it.
-orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud)
+# The race-finish requests of every mode, built from the finished race.
+orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
+orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud
+                                          Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
+                                          Assets/net)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit

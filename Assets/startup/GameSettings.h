@@ -97,6 +97,8 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     OrvexEngine::GameObject rainSand;
     OrvexEngine::GameObject rainSand905;
     OrvexEngine::GameObject rainSand906;
+    // The shader of the local car's motion blur on the race camera.
+    OrvexEngine::Shader motionBlurShader;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

@@ -317,6 +317,7 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .SerializedField<&S::rainSand>("rainSand")
         .SerializedField<&S::rainSand905>("rainSand905")
         .SerializedField<&S::rainSand906>("rainSand906")
+        .SerializedField<&S::motionBlurShader>("motionBlurShader")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)
         .Method<&S::screenHeight>("get_screenHeight", kProperty)

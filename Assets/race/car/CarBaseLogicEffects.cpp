@@ -7,12 +7,12 @@
 
 #include "Assets/kit/Waits.h"
 #include "Assets/race/car/ArraySlot.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/car/ParticleEmission.h"
 #include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameSettings.h"
-#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -30,18 +30,8 @@ constexpr float kGhostAlpha = 0.43f;
 constexpr float kFrameRateSettleSeconds = 4.0f;
 constexpr float kFrameRateWindowSeconds = 3.0f;
 
-OrvexEngine::AudioSource SourceOf(OrvexEngine::Component component) {
-    return component ? OrvexEngine::AudioSource::FromManagedReference(component.ToManagedObject())
-                     : OrvexEngine::AudioSource();
-}
-
 float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
-}
-
-float SoundVolume() {
-    GameSettings* settings = GameSettings::GetInstance();
-    return settings != nullptr ? settings->GetSoundPlayVol() : 1.0f;
 }
 
 void EmitAt(OrvexEngine::Component emitter, OrvexEngine::Transform at, int32_t count) {
@@ -52,6 +42,10 @@ void EmitAt(OrvexEngine::Component emitter, OrvexEngine::Transform at, int32_t c
 }
 
 } // namespace
+
+void CarBaseLogic::emitNitroBurst() {
+    EmitAt(nitroBurstEmitter, dustEmitSource, 1);
+}
 
 void CarBaseLogic::UpdateParticleEffects() {
     const float dt = OrvexEngine::Time::deltaTime();

@@ -3,6 +3,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
+#include "Assets/race/control/RaceManager.h"
 #include "Assets/race/drivers/CarControllerUserInput.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -20,6 +21,7 @@ BaseGameLogic* Controller() {
 class RaceHudControl final : public IRaceControl {
 public:
     bool pauseReady() override { return BaseGameLogic::pauseReady; }
+    int32_t raceServerKey() override { return RaceManager::raceServerKey; }
     bool isGamePaused() override { return GlobalEventController::isGamePaused; }
     void PauseGame(bool pause) override { GlobalEventController::PauseGame(pause); }
     void pauseStartSound() override {

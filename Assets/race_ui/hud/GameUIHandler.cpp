@@ -28,10 +28,6 @@ constexpr int32_t kEscape = 27;
 constexpr Orvex::ColorLayout kRed{1, 0, 0, 1};
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
 
-std::shared_ptr<RaceData> RaceRecord() {
-    return Orvex::GetModuleInterface<IRaceManager>().raceData();
-}
-
 std::string Joined(const char* call, std::initializer_list<double> values) {
     std::string line = call;
     for (double value : values) {
@@ -311,16 +307,8 @@ void GameUIHandler::HUDKill() {
     Orvex::ManagedHeap::Collect();
 }
 
-void GameUIHandler::RequestRaceResult() {
-    Calls().Add("RequestRaceResult");
-}
-
 void GameUIHandler::ShowMissionRankInfo() {
     Calls().Add("ShowMissionRankInfo");
-}
-
-void GameUIHandler::ShowRaceErrorResult(int32_t result) {
-    Calls().Add(Joined("ShowRaceErrorResult", {double(result)}));
 }
 
 void GameUIHandler::StartRaceCountdown() {

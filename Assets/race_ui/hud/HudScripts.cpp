@@ -118,7 +118,9 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .Method<&H::OnSoundVolumeChange>("OnSoundVolumeChange")
         .Method<&H::TutorialNext1>("TutorialNext1")
         .Method<&H::TutorialNext2>("TutorialNext2")
-        .Method<&H::TutorialComplete>("TutorialComplete");
+        .Method<&H::TutorialComplete>("TutorialComplete")
+        .Method<&H::OnReturnToMain>("OnReturnToMain")
+        .Method<&H::OnRetryRaceFinish>("OnRetryRaceFinish");
 }
 
 void DefineUIUserInputs(Orvex::ManagedImage& image) {

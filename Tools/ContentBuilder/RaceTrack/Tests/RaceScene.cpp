@@ -1,7 +1,11 @@
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
+#include "Assets/data/ClanManager.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/StageManager.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/garage_data/GarageDataManager.h"
@@ -231,6 +235,11 @@ RaceScene::~RaceScene() {
         CrewDataManager::ReleaseInstance();
         GarageDataManager::ReleaseInstance();
     }
+    // The managers the race's result request reads of its mode, made on first access.
+    LeagueManager::ReleaseInstance();
+    PlayerDataManager::ReleaseInstance();
+    StageManager::ReleaseInstance();
+    ClanManager::ReleaseInstance();
     do
         Orvex::ManagedHeap::Collect();
     while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);
