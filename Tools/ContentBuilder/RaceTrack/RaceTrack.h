@@ -13,17 +13,22 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
+#include "Runtime/ObjectModel/PPtr.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Orvex {
 class GameObject;
+class ManagedClass;
 class Mesh;
 class PhysicMaterial;
+class ScriptAsset;
 class ScriptBehaviour;
 class Object;
 class ResourceManager;
@@ -75,6 +80,13 @@ public:
     bool Build(Orvex::ResourceManager& resources);
     // Wakes the scene's objects, the race controller last.
     void Activate();
+    // Every scene object, parents before their children as built.
+    std::vector<Orvex::GameObject*> SceneObjects() const;
+    // The script assets of the track's script components, one a class.
+    std::vector<Orvex::Object*> ScriptAssets() const;
+    // Marks every scene object active as a written scene stores it, waking none: each becomes an
+    // asset first, so the track is only fit for writing after.
+    void ActivateAsStored();
 
     Orvex::GameObject* Find(const std::string& name) const;
     // One more active scene object with one script, gone with the track; null, with a line, when
@@ -112,6 +124,7 @@ private:
     }
     // The component added, null with a line when the class is missing.
     Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, const char* assembly, const char* className);
+    Orvex::PPtr<Orvex::ScriptAsset> ScriptAssetFor(Orvex::ManagedClass& klass);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
     // An asset object with its scripts and the children `children` gives it.
     Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts,
@@ -161,6 +174,7 @@ private:
     int32_t m_CarPhysic = 0;
     // The spray prefabs: the wet road's, the wet sand's and the sands of tracks 905 and 906.
     std::array<int32_t, 4> m_SprayPrefabs{};
+    std::map<Orvex::ManagedClass*, int32_t> m_ScriptAssets;
 };
 
 // The user tags and named layers of the race scenes, registered once.
