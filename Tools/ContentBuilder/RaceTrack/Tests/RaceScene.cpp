@@ -22,6 +22,7 @@
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
@@ -261,8 +262,33 @@ BaseGameLogic& RaceScene::Controller() const {
     return *ScriptOf<BaseGameLogic>(m_Track->Find("GameLogic"));
 }
 
+std::shared_ptr<RaceData> GhostLeagueRace(int32_t cars, int32_t ghostCarNo) {
+    auto race = DrivableRace(cars);
+    race->ghostCarNo = ghostCarNo;
+    race->ghostPosition = 1;
+    return race;
+}
+
+bool StartWithCarShaders(RaceScene& scene, OrvexEngine::Shader shader) {
+    GameManager::isPlayLeague = true;
+    GameSettings& settings = scene.AddGameSettings();
+    settings.carShader = shader;
+    settings.ghostCarShader = shader;
+    scene.RunFrame();
+    const bool started = scene.RunUntil([] { return BaseGameLogic::pauseReady; }, 600);
+    GameManager::isPlayLeague = false;
+    return started;
+}
+
 GameSettings& RaceScene::AddGameSettings() {
-    return *ScriptOf<GameSettings>(m_Track->AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings"));
+    Orvex::GameObject* object = m_Track->AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings");
+    // Started already, as the title left them, before the cars they set up wake.
+    static_cast<Orvex::ScriptBehaviour*>(object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID))
+        ->CallStartMethods();
+    GameSettings& settings = *ScriptOf<GameSettings>(object);
+    // The track's shared emitters, impact handler and sprays, as the race's settings hold them.
+    m_Track->GiveCarEffects(settings);
+    return settings;
 }
 
 DataManager& RaceScene::AddDataManager() {
