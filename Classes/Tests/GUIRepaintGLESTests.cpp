@@ -218,5 +218,22 @@ TEST_F(GUIRepaintGLES, ALabelDrawsItsTextInTheStatesColourInTheBuiltinFont) {
     EXPECT_EQ(g_Errors, std::vector<std::string>{});
 }
 
+// A label too narrow for its block: clipped text stops at the label's edge, overflowing text goes on.
+TEST_F(GUIRepaintGLES, ClippedTextStopsAtTheLabelsEdge) {
+    GUIContent block;
+    block.text = {kFullBlock, kFullBlock};
+    for (const int32_t clipping : {0, 1}) {
+        m_Device->Clear(GfxDeviceGLES20::kClearColor | GfxDeviceGLES20::kClearDepth, ColorRGBAf(0, 0, 0, 1), 1.0f,
+                        0);
+        GUIStyle style;
+        style.m_Normal.m_TextColor = ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f);
+        style.m_TextClipping = clipping;
+        Repaint([&](GUIState& gui) { DoLabel(gui, Rectf{10.0f, 10.0f, 6.0f, 30.0f}, block, style); });
+        EXPECT_GT(At(12, 14)[1], 200) << "inside, clipping " << clipping;
+        EXPECT_EQ(At(20, 14)[1] > 200, clipping == 0) << "beyond the edge, clipping " << clipping;
+    }
+    EXPECT_EQ(g_Errors, std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace Orvex
