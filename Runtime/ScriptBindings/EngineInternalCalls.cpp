@@ -17,6 +17,7 @@
 #include "Runtime/ScriptBindings/FontBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextBindings.h"
+#include "Runtime/ScriptBindings/GUIStyleBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextGeneratorBindings.h"
@@ -92,6 +93,7 @@ void InstallEngineInternalCalls() {
     InstallGUILayerInternalCalls();
     InstallGUITextInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallGUIStyleInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
     InstallTextGeneratorInternalCalls();
