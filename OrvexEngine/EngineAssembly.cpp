@@ -19,6 +19,7 @@
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
+#include "OrvexEngine/EventClass.h"
 #include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/GUITextClass.h"
 #include "OrvexEngine/GUITextureClass.h"
@@ -199,6 +200,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineComponentMembers(image);
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
+    DefineEventClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

@@ -17,6 +17,7 @@
 #include "Runtime/ScriptBindings/FontBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextBindings.h"
+#include "Runtime/ScriptBindings/EventBindings.h"
 #include "Runtime/ScriptBindings/GUIStyleBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
@@ -94,6 +95,7 @@ void InstallEngineInternalCalls() {
     InstallGUITextInternalCalls();
     InstallGUITextureInternalCalls();
     InstallGUIStyleInternalCalls();
+    InstallEventInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
     InstallTextGeneratorInternalCalls();
