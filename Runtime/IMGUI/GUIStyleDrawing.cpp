@@ -117,9 +117,11 @@ void DrawContent(const GUIStyle& style, const Rectf& rect, const GUIContent& con
     const ColorRGBAf textColor =
         Dimmed(Multiply(state.m_TextColor, Multiply(gui.m_Color, gui.m_ContentColor)), gui.m_Enabled);
     const Rectf padded = Padded(style, rect);
-    Font* font = style.GetCurrentFont();
-    CachedTextMesh* text = style.m_ImagePosition != kImageOnly
-                               ? GenerateText(style, padded, content, font, ToColor32(textColor), style.m_FontSize,
+    // Only a text needs the font: a repaint of image-only or empty contents neither asks for it nor
+    // reports its absence.
+    const bool hasText = style.m_ImagePosition != kImageOnly && !content.text.empty();
+    Font* font = hasText ? style.GetCurrentFont() : nullptr;
+    CachedTextMesh* text = hasText ? GenerateText(style, padded, content, font, ToColor32(textColor), style.m_FontSize,
                                               style.m_FontStyle, style.m_WordWrap)
                                : nullptr;
     const float tw = text != nullptr ? text->GetBounds().width : 0.0f;
