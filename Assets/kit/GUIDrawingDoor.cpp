@@ -45,8 +45,8 @@ public:
         Orvex::GUIState& gui = Orvex::GetGUIState();
         if (gui.GetCurrentEvent().type != Orvex::InputEvent::kRepaint)
             return;
-        Orvex::Texture* texture =
-            image ? Orvex::PPtr<Orvex::Texture>::Resolve(image.GetInstanceID()) : static_cast<Orvex::Texture*>(nullptr);
+        Orvex::Texture* texture = image ? Orvex::PPtr<Orvex::Texture>::Resolve(image.GetInstanceID())
+                                        : static_cast<Orvex::Texture*>(nullptr);
         Orvex::ColorRGBA32 color;
         Orvex::ConvertColorRGBAToColorRGBA32(color, gui.m_Color);
         Orvex::DrawGUITexture(ToRect(position), texture, color, Orvex::GetGUIBlendMaterial());

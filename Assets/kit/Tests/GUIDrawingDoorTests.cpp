@@ -52,7 +52,8 @@ TEST_F(GUIDrawingDoorTest, TheButtonIsTheGUIsOwnAndTheTintIsTheStatesColour) {
 
     OrvexEngine::GUI::color(OrvexEngine::Color(1.0f, 0.0f, 0.0f, 0.5f));
     const Orvex::ColorRGBAf color = Orvex::GetGUIState().m_Color;
-    EXPECT_EQ((std::array<float, 4>{color.r, color.g, color.b, color.a}), (std::array<float, 4>{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ((std::array<float, 4>{color.r, color.g, color.b, color.a}),
+              (std::array<float, 4>{1.0f, 0.0f, 0.0f, 0.5f}));
 }
 
 } // namespace

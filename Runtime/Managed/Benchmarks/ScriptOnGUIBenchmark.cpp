@@ -7,12 +7,9 @@
 // warm-up.
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Camera/RenderLoopServices.h"
-#include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIContent.h"
@@ -21,16 +18,11 @@
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/IMGUI/ObjectGUIState.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/Benchmarks/BenchmarkScriptScene.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
-#include "Runtime/Managed/ScriptHostClassList.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
-#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +31,8 @@
 #include <cstdlib>
 #include <new>
 
-// Every global allocation of the program is counted, so a case can report its own.
+// Every global allocation of the program is counted, so a case can report its own; every form is
+// replaced, so that a block is always freed by the allocator that made it.
 namespace {
 std::atomic<int64_t> g_Allocations{0};
 
@@ -70,6 +63,38 @@ void* operator new(size_t size, std::align_val_t alignment) {
 }
 void* operator new[](size_t size, std::align_val_t alignment) {
     return CountedAllocateAligned(size, alignment);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAllocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    try {
+        return CountedAllocateAligned(size, alignment);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t& tag) noexcept {
+    return operator new(size, alignment, tag);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(block);
 }
 void operator delete(void* block) noexcept {
     std::free(block);
@@ -118,8 +143,8 @@ const GUIContent& ButtonContent() {
 // Twenty buttons a column, one column a script: the release lands on none of them.
 void MakeButtons(GUIState& gui, int column) {
     for (int row = 0; row < kButtonsPerScript; ++row) {
-        const Rectf rect{10.0f + 110.0f * static_cast<float>(column), 10.0f + 25.0f * static_cast<float>(row), 100.0f,
-                         20.0f};
+        const Rectf rect{10.0f + 110.0f * static_cast<float>(column), 10.0f + 25.0f * static_cast<float>(row),
+                         100.0f, 20.0f};
         if (DoButton(gui, rect, ButtonContent(), ButtonStyle()))
             ++g_Clicks;
     }
@@ -142,12 +167,13 @@ ManagedClass* g_EngineScriptBehaviour = nullptr;
 
 void DefineEngineImage(ManagedImage& image) {
     g_EngineScriptBehaviour = DefineEngineBehaviourClasses<PanelScript>(image).scriptBehaviour;
-    ManagedClass* gui = image.DefineClass<BenchmarkGUIUtility>("OrvexEngine", "GUIUtility", GetCoreClass(kCoreObject),
-                                                               kManagedTypePublic);
+    ManagedClass* gui = image.DefineClass<BenchmarkGUIUtility>("OrvexEngine", "GUIUtility",
+                                                               GetCoreClass(kCoreObject), kManagedTypePublic);
     const ManagedType* integer = GetCoreType(kCoreInt32);
     const ManagedType* none = GetCoreType(kCoreVoid);
     constexpr uint32_t kMethod = kManagedMethodPublic | kManagedMethodHideBySignature;
-    DefineManagedMethod<&BenchmarkGUIUtility::BeginGUI>(*gui, "BeginGUI", kMethod, none, {integer, integer, integer});
+    DefineManagedMethod<&BenchmarkGUIUtility::BeginGUI>(*gui, "BeginGUI", kMethod, none,
+                                                        {integer, integer, integer});
     DefineManagedMethod<&BenchmarkGUIUtility::EndGUI>(*gui, "EndGUI", kMethod, none, {integer});
     DefineManagedMethod<&BenchmarkGUIUtility::EndGUIFromException>(
         *gui, "EndGUIFromException", kMethod, GetCoreType(kCoreBoolean), {GetCoreType(kCoreException)});
@@ -156,13 +182,10 @@ void DefineEngineImage(ManagedImage& image) {
 ManagedClass* g_PanelClass = nullptr;
 
 void DefineScriptImage(ManagedImage& image) {
-    g_PanelClass = image.DefineClass<PanelScript>("Benchmark", "Panel", g_EngineScriptBehaviour, kManagedTypePublic);
-    DefineManagedMethod<&PanelScript::OnGUI>(*g_PanelClass, "OnGUI", kManagedMethodPublic, GetCoreType(kCoreVoid),
-                                             {});
-}
-
-int QuietConsole(ConsoleOutputKind, const char*, va_list) {
-    return 0;
+    g_PanelClass =
+        image.DefineClass<PanelScript>("Benchmark", "Panel", g_EngineScriptBehaviour, kManagedTypePublic);
+    DefineManagedMethod<&PanelScript::OnGUI>(*g_PanelClass, "OnGUI", kManagedMethodPublic,
+                                             GetCoreType(kCoreVoid), {});
 }
 
 RenderLoopServices g_RenderLoop;
@@ -171,37 +194,12 @@ RenderLoopServices g_RenderLoop;
 // active game objects with one panel each; made once per program.
 void EnsureGUIScene() {
     static const bool ready = [] {
-        SetLogConsoleHook(&QuietConsole);
-        ManagedRuntime::Initialize("Orvex OnGUI benchmark");
-        InstallScriptingRuntimeHooks();
-        ManagedDomain& domain = *ManagedRuntime::GetDomain();
-        domain.RegisterImage("BenchmarkEngine", "BenchmarkEngine.dll", &DefineEngineImage);
-        domain.RegisterImage("BenchmarkScripts", "BenchmarkScripts.dll", &DefineScriptImage);
-        RegisterScriptHostClasses();
-        Object::InitializeAllClasses();
-        CreateActiveGameObjectLists();
-        CreateBehaviourManagers();
         InitGUIManager();
         SetGUIScriptCalls(&GetScriptBehaviourGUICalls());
         InstallModuleInterface<RenderLoopServices>(&g_RenderLoop);
         g_RenderLoop.SetWindowRect(Rectf{0.0f, 0.0f, 1280.0f, 720.0f});
-        static ScriptAssemblyManager manager(kMemManager, kCreateObjectDefault);
-        ScriptAssemblyManager::AssemblyNameList names;
-        names.emplace_back("BenchmarkEngine.dll");
-        names.emplace_back("BenchmarkScripts.dll");
-        manager.SetAssemblyNames(names);
-        SetManagerInContext(kScriptingManagerSlot, &manager);
-        manager.OnLoaded(0);
-        for (int i = 0; i < kScriptCount; ++i) {
-            GameObject* gameObject = static_cast<GameObject*>(
-                Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-            ScriptBehaviour* script = static_cast<ScriptBehaviour*>(
-                Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-            script->SetClass(reinterpret_cast<ScriptingClass*>(g_PanelClass), nullptr);
-            gameObject->AttachComponent(*script);
-            gameObject->SetActive(true);
-        }
-        SetLogConsoleHook(nullptr);
+        MakeBenchmarkScriptScene("Orvex OnGUI benchmark",
+                                 {&DefineEngineImage, &DefineScriptImage, &g_PanelClass}, kScriptCount);
         return true;
     }();
     benchmark::DoNotOptimize(ready);
