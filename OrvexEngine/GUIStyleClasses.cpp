@@ -48,13 +48,6 @@ void FinalizeWith(Layout* self, void (*cleanup)(Layout*)) {
     cleanup(self);
 }
 
-// The internal call of the class and name, bound on first use.
-#define ORVEX_GUI_CALL(Calls, Type, Name)                                                                          \
-    [] {                                                                                                           \
-        static ManagedInternalCallBinding binding(Name);                                                           \
-        return binding.Get<Calls::Type>();                                                                         \
-    }()
-
 GUIContentLayout* NewContent() {
     auto* content = static_cast<GUIContentMembers*>(ManagedHeap::NewObject(g_Content));
     content->Construct();
@@ -66,7 +59,8 @@ GUIContentLayout* NewContent() {
 // ----- RectOffset
 
 void RectOffsetMembers::Construct() {
-    ORVEX_GUI_CALL(RectOffsetCalls, Init, "OrvexEngine.RectOffset::Init()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::Init()");
+    binding.Get<RectOffsetCalls::Init>()(this);
 }
 
 void RectOffsetMembers::Construct(int32_t left, int32_t right, int32_t top, int32_t bottom) {
@@ -79,83 +73,99 @@ void RectOffsetMembers::Construct(int32_t left, int32_t right, int32_t top, int3
 
 void RectOffsetMembers::Finalize() {
     FinalizeWith<RectOffsetLayout>(this, [](RectOffsetLayout* self) {
+        static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::Cleanup()");
         if (self->m_SourceStyle == nullptr)
-            ORVEX_GUI_CALL(RectOffsetCalls, Cleanup, "OrvexEngine.RectOffset::Cleanup()")(self);
+            binding.Get<RectOffsetCalls::Cleanup>()(self);
     });
 }
 
 int32_t RectOffsetMembers::GetLeft() {
-    return ORVEX_GUI_CALL(RectOffsetCalls, get_int, "OrvexEngine.RectOffset::get_left()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::get_left()");
+    return binding.Get<RectOffsetCalls::get_int>()(this);
 }
 void RectOffsetMembers::SetLeft(int32_t value) {
-    ORVEX_GUI_CALL(RectOffsetCalls, set_int, "OrvexEngine.RectOffset::set_left(System.Int32)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::set_left(System.Int32)");
+    binding.Get<RectOffsetCalls::set_int>()(this, value);
 }
 int32_t RectOffsetMembers::GetRight() {
-    return ORVEX_GUI_CALL(RectOffsetCalls, get_int, "OrvexEngine.RectOffset::get_right()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::get_right()");
+    return binding.Get<RectOffsetCalls::get_int>()(this);
 }
 void RectOffsetMembers::SetRight(int32_t value) {
-    ORVEX_GUI_CALL(RectOffsetCalls, set_int, "OrvexEngine.RectOffset::set_right(System.Int32)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::set_right(System.Int32)");
+    binding.Get<RectOffsetCalls::set_int>()(this, value);
 }
 int32_t RectOffsetMembers::GetTop() {
-    return ORVEX_GUI_CALL(RectOffsetCalls, get_int, "OrvexEngine.RectOffset::get_top()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::get_top()");
+    return binding.Get<RectOffsetCalls::get_int>()(this);
 }
 void RectOffsetMembers::SetTop(int32_t value) {
-    ORVEX_GUI_CALL(RectOffsetCalls, set_int, "OrvexEngine.RectOffset::set_top(System.Int32)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::set_top(System.Int32)");
+    binding.Get<RectOffsetCalls::set_int>()(this, value);
 }
 int32_t RectOffsetMembers::GetBottom() {
-    return ORVEX_GUI_CALL(RectOffsetCalls, get_int, "OrvexEngine.RectOffset::get_bottom()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::get_bottom()");
+    return binding.Get<RectOffsetCalls::get_int>()(this);
 }
 void RectOffsetMembers::SetBottom(int32_t value) {
-    ORVEX_GUI_CALL(RectOffsetCalls, set_int, "OrvexEngine.RectOffset::set_bottom(System.Int32)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::set_bottom(System.Int32)");
+    binding.Get<RectOffsetCalls::set_int>()(this, value);
 }
 int32_t RectOffsetMembers::GetHorizontal() {
-    return ORVEX_GUI_CALL(RectOffsetCalls, get_int, "OrvexEngine.RectOffset::get_horizontal()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::get_horizontal()");
+    return binding.Get<RectOffsetCalls::get_int>()(this);
 }
 int32_t RectOffsetMembers::GetVertical() {
-    return ORVEX_GUI_CALL(RectOffsetCalls, get_int, "OrvexEngine.RectOffset::get_vertical()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.RectOffset::get_vertical()");
+    return binding.Get<RectOffsetCalls::get_int>()(this);
 }
 
 RectLayout RectOffsetMembers::Remove(RectLayout rect) {
     RectLayout result{};
-    ORVEX_GUI_CALL(RectOffsetCalls, INTERNAL_CALL_Remove,
-                   "OrvexEngine.RectOffset::INTERNAL_CALL_Remove(OrvexEngine.RectOffset,OrvexEngine.Rect&)")(
-        this, &rect, &result);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.RectOffset::INTERNAL_CALL_Remove(OrvexEngine.RectOffset,OrvexEngine.Rect&)");
+    binding.Get<RectOffsetCalls::INTERNAL_CALL_Remove>()(this, &rect, &result);
     return result;
 }
 
 ManagedString* RectOffsetMembers::ToString() {
-    const std::string text = "RectOffset (l:" + std::to_string(GetLeft()) + " r:" + std::to_string(GetRight()) +
-                             " t:" + std::to_string(GetTop()) + " b:" + std::to_string(GetBottom()) + ")";
+    const std::string text = "RectOffset (l:" + std::to_string(GetLeft()) +
+                             " r:" + std::to_string(GetRight()) + " t:" + std::to_string(GetTop()) +
+                             " b:" + std::to_string(GetBottom()) + ")";
     return ManagedStringFromUTF8(text.c_str());
 }
 
 // ----- GUIStyleState
 
 void GUIStyleStateMembers::Construct() {
-    ORVEX_GUI_CALL(GUIStyleStateCalls, Init, "OrvexEngine.GUIStyleState::Init()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyleState::Init()");
+    binding.Get<GUIStyleStateCalls::Init>()(this);
 }
 
 void GUIStyleStateMembers::Finalize() {
     FinalizeWith<GUIStyleStateLayout>(this, [](GUIStyleStateLayout* self) {
+        static ManagedInternalCallBinding binding("OrvexEngine.GUIStyleState::Cleanup()");
         if (self->m_SourceStyle == nullptr)
-            ORVEX_GUI_CALL(GUIStyleStateCalls, Cleanup, "OrvexEngine.GUIStyleState::Cleanup()")(self);
+            binding.Get<GUIStyleStateCalls::Cleanup>()(self);
     });
 }
 
 void GUIStyleStateMembers::SetBackground(EngineObjectLayout* value) {
-    ORVEX_GUI_CALL(GUIStyleStateCalls, SetBackgroundInternal,
-                   "OrvexEngine.GUIStyleState::SetBackgroundInternal(OrvexEngine.Texture2D)")(this, value);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyleState::SetBackgroundInternal(OrvexEngine.Texture2D)");
+    binding.Get<GUIStyleStateCalls::SetBackgroundInternal>()(this, value);
     m_BackgroundInternal = value;
 }
 
 void GUIStyleStateMembers::SetTextColor(ColorLayout value) {
-    ORVEX_GUI_CALL(GUIStyleStateCalls, INTERNAL_set_textColor,
-                   "OrvexEngine.GUIStyleState::INTERNAL_set_textColor(OrvexEngine.Color&)")(this, &value);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyleState::INTERNAL_set_textColor(OrvexEngine.Color&)");
+    binding.Get<GUIStyleStateCalls::INTERNAL_set_textColor>()(this, &value);
 }
 
 void GUIStyleStateMembers::RefreshAssetReference() {
-    m_BackgroundInternal = ORVEX_GUI_CALL(GUIStyleStateCalls, GetBackgroundInternal,
-                                          "OrvexEngine.GUIStyleState::GetBackgroundInternal()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyleState::GetBackgroundInternal()");
+    m_BackgroundInternal = binding.Get<GUIStyleStateCalls::GetBackgroundInternal>()(this);
 }
 
 // ----- GUIContent
@@ -212,29 +222,33 @@ void GUIContentMembers::ClearStaticCache() {
 // ----- GUIStyle
 
 void GUIStyleMembers::Construct() {
-    ORVEX_GUI_CALL(GUIStyleCalls, Init, "OrvexEngine.GUIStyle::Init()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::Init()");
+    binding.Get<GUIStyleCalls::Init>()(this);
 }
 
 void GUIStyleMembers::Finalize() {
     FinalizeWith<GUIStyleLayout>(this, [](GUIStyleLayout* self) {
-        ORVEX_GUI_CALL(GUIStyleCalls, Cleanup, "OrvexEngine.GUIStyle::Cleanup()")(self);
+        static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::Cleanup()");
+        binding.Get<GUIStyleCalls::Cleanup>()(self);
     });
 }
 
 ManagedString* GUIStyleMembers::GetName() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_name, "OrvexEngine.GUIStyle::get_name()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_name()");
+    return binding.Get<GUIStyleCalls::get_name>()(this);
 }
 
 void GUIStyleMembers::SetName(ManagedString* value) {
-    ORVEX_GUI_CALL(GUIStyleCalls, set_name, "OrvexEngine.GUIStyle::set_name(System.String)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::set_name(System.String)");
+    binding.Get<GUIStyleCalls::set_name>()(this, value);
 }
 
 GUIStyleStateLayout* GUIStyleMembers::StateOf(int32_t slot) {
     GUIStyleStateLayout*& field = this->*kGUIStyleStateFields[slot];
     if (field != nullptr)
         return field;
-    void* block =
-        ORVEX_GUI_CALL(GUIStyleCalls, GetSlotPtr, "OrvexEngine.GUIStyle::GetStyleStatePtr(System.Int32)")(this, slot);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::GetStyleStatePtr(System.Int32)");
+    void* block = binding.Get<GUIStyleCalls::GetSlotPtr>()(this, slot);
     auto* state = static_cast<GUIStyleStateMembers*>(ManagedHeap::NewObject(g_State));
     state->m_Ptr = block;
     state->m_SourceStyle = this;
@@ -246,8 +260,8 @@ GUIStyleStateLayout* GUIStyleMembers::StateOf(int32_t slot) {
 RectOffsetLayout* GUIStyleMembers::OffsetOf(RectOffsetLayout*& field, int32_t slot) {
     if (field != nullptr)
         return field;
-    void* block =
-        ORVEX_GUI_CALL(GUIStyleCalls, GetSlotPtr, "OrvexEngine.GUIStyle::GetRectOffsetPtr(System.Int32)")(this, slot);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::GetRectOffsetPtr(System.Int32)");
+    void* block = binding.Get<GUIStyleCalls::GetSlotPtr>()(this, slot);
     auto* offset = static_cast<RectOffsetLayout*>(ManagedHeap::NewObject(g_Offset));
     offset->m_Ptr = block;
     offset->m_SourceStyle = this;
@@ -266,41 +280,50 @@ RectOffsetLayout* GUIStyleMembers::GetPadding() {
 }
 
 int32_t GUIStyleMembers::GetImagePosition() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_int, "OrvexEngine.GUIStyle::get_imagePosition()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_imagePosition()");
+    return binding.Get<GUIStyleCalls::get_int>()(this);
 }
 void GUIStyleMembers::SetAlignment(int32_t value) {
-    ORVEX_GUI_CALL(GUIStyleCalls, set_int, "OrvexEngine.GUIStyle::set_alignment(OrvexEngine.TextAnchor)")(this,
-                                                                                                         value);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::set_alignment(OrvexEngine.TextAnchor)");
+    binding.Get<GUIStyleCalls::set_int>()(this, value);
 }
 bool GUIStyleMembers::GetWordWrap() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_bool, "OrvexEngine.GUIStyle::get_wordWrap()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_wordWrap()");
+    return binding.Get<GUIStyleCalls::get_bool>()(this);
 }
 void GUIStyleMembers::SetContentOffset(Vector2Layout value) {
-    ORVEX_GUI_CALL(GUIStyleCalls, INTERNAL_set_contentOffset,
-                   "OrvexEngine.GUIStyle::INTERNAL_set_contentOffset(OrvexEngine.Vector2&)")(this, &value);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::INTERNAL_set_contentOffset(OrvexEngine.Vector2&)");
+    binding.Get<GUIStyleCalls::INTERNAL_set_contentOffset>()(this, &value);
 }
 float GUIStyleMembers::GetFixedWidth() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_float, "OrvexEngine.GUIStyle::get_fixedWidth()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_fixedWidth()");
+    return binding.Get<GUIStyleCalls::get_float>()(this);
 }
 float GUIStyleMembers::GetFixedHeight() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_float, "OrvexEngine.GUIStyle::get_fixedHeight()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_fixedHeight()");
+    return binding.Get<GUIStyleCalls::get_float>()(this);
 }
 bool GUIStyleMembers::GetStretchWidth() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_bool, "OrvexEngine.GUIStyle::get_stretchWidth()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_stretchWidth()");
+    return binding.Get<GUIStyleCalls::get_bool>()(this);
 }
 void GUIStyleMembers::SetStretchWidth(bool value) {
-    ORVEX_GUI_CALL(GUIStyleCalls, set_bool, "OrvexEngine.GUIStyle::set_stretchWidth(System.Boolean)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::set_stretchWidth(System.Boolean)");
+    binding.Get<GUIStyleCalls::set_bool>()(this, value);
 }
 bool GUIStyleMembers::GetStretchHeight() {
-    return ORVEX_GUI_CALL(GUIStyleCalls, get_bool, "OrvexEngine.GUIStyle::get_stretchHeight()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::get_stretchHeight()");
+    return binding.Get<GUIStyleCalls::get_bool>()(this);
 }
 void GUIStyleMembers::SetStretchHeight(bool value) {
-    ORVEX_GUI_CALL(GUIStyleCalls, set_bool, "OrvexEngine.GUIStyle::set_stretchHeight(System.Boolean)")(this, value);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::set_stretchHeight(System.Boolean)");
+    binding.Get<GUIStyleCalls::set_bool>()(this, value);
 }
 
 float GUIStyleMembers::GetLineHeight() {
-    const float height = ORVEX_GUI_CALL(GUIStyleCalls, Internal_GetLineHeight,
-                                        "OrvexEngine.GUIStyle::Internal_GetLineHeight(System.IntPtr)")(m_Ptr);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::Internal_GetLineHeight(System.IntPtr)");
+    const float height = binding.Get<GUIStyleCalls::Internal_GetLineHeight>()(m_Ptr);
     return std::round(height);
 }
 
@@ -310,38 +333,40 @@ void GUIStyleMembers::Draw(RectLayout position, GUIContentLayout* content, int32
 
 void GUIStyleMembers::Draw(RectLayout position, GUIContentLayout* content, int32_t controlID, bool on) {
     if (content == nullptr) {
-        DebugMembers::InternalLog(DebugMembers::kErrorLevel,
-                                  ManagedStringFromUTF8("Style.Draw may not be called with GUIContent that is null."),
-                                  nullptr);
+        DebugMembers::InternalLog(
+            DebugMembers::kErrorLevel,
+            ManagedStringFromUTF8("Style.Draw may not be called with GUIContent that is null."), nullptr);
         return;
     }
-    ORVEX_GUI_CALL(GUIStyleCalls, INTERNAL_CALL_Internal_Draw2,
-                   "OrvexEngine.GUIStyle::INTERNAL_CALL_Internal_Draw2(System.IntPtr,OrvexEngine.Rect&,"
-                   "OrvexEngine.GUIContent,System.Int32,System.Boolean)")(m_Ptr, &position, content, controlID, on);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::INTERNAL_CALL_Internal_Draw2(System.IntPtr,"
+        "OrvexEngine.Rect&,OrvexEngine.GUIContent,System.Int32,System.Boolean)");
+    binding.Get<GUIStyleCalls::INTERNAL_CALL_Internal_Draw2>()(m_Ptr, &position, content, controlID, on);
 }
 
 Vector2Layout GUIStyleMembers::GetCursorPixelPosition(RectLayout position, GUIContentLayout* content,
                                                       int32_t cursorStringIndex) {
     Vector2Layout result{};
-    ORVEX_GUI_CALL(GUIStyleCalls, INTERNAL_CALL_Internal_GetCursorPixelPosition,
-                   "OrvexEngine.GUIStyle::INTERNAL_CALL_Internal_GetCursorPixelPosition(System.IntPtr,"
-                   "OrvexEngine.Rect&,OrvexEngine.GUIContent,System.Int32,OrvexEngine.Vector2&)")(
-        m_Ptr, &position, content, cursorStringIndex, &result);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::INTERNAL_CALL_Internal_GetCursorPixelPosition(System.IntPtr,"
+        "OrvexEngine.Rect&,OrvexEngine.GUIContent,System.Int32,OrvexEngine.Vector2&)");
+    binding.Get<GUIStyleCalls::INTERNAL_CALL_Internal_GetCursorPixelPosition>()(m_Ptr, &position, content,
+                                                                                cursorStringIndex, &result);
     return result;
 }
 
 Vector2Layout GUIStyleMembers::CalcSize(GUIContentLayout* content) {
     Vector2Layout result{};
-    ORVEX_GUI_CALL(GUIStyleCalls, Internal_CalcSize,
-                   "OrvexEngine.GUIStyle::Internal_CalcSize(System.IntPtr,OrvexEngine.GUIContent,"
-                   "OrvexEngine.Vector2&)")(m_Ptr, content, &result);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::Internal_CalcSize(System.IntPtr,OrvexEngine.GUIContent,OrvexEngine.Vector2&)");
+    binding.Get<GUIStyleCalls::Internal_CalcSize>()(m_Ptr, content, &result);
     return result;
 }
 
 float GUIStyleMembers::CalcHeight(GUIContentLayout* content, float width) {
-    return ORVEX_GUI_CALL(GUIStyleCalls, Internal_CalcHeight,
-                          "OrvexEngine.GUIStyle::Internal_CalcHeight(System.IntPtr,OrvexEngine.GUIContent,"
-                          "System.Single)")(m_Ptr, content, width);
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.GUIStyle::Internal_CalcHeight(System.IntPtr,OrvexEngine.GUIContent,System.Single)");
+    return binding.Get<GUIStyleCalls::Internal_CalcHeight>()(m_Ptr, content, width);
 }
 
 bool GUIStyleMembers::GetIsHeightDependantOnWidth() {
@@ -362,16 +387,16 @@ GUIStyleLayout* GUIStyleMembers::GetNone() {
 }
 
 void GUIStyleMembers::SetDefaultFont(EngineObjectLayout* font) {
-    ORVEX_GUI_CALL(GUIStyleCalls, SetDefaultFont, "OrvexEngine.GUIStyle::SetDefaultFont(OrvexEngine.Font)")(font);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::SetDefaultFont(OrvexEngine.Font)");
+    binding.Get<GUIStyleCalls::SetDefaultFont>()(font);
 }
 
 void GUIStyleMembers::CreateObjectReferences() {
-    m_FontInternal = ORVEX_GUI_CALL(GUIStyleCalls, GetFontInternal, "OrvexEngine.GUIStyle::GetFontInternal()")(this);
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIStyle::GetFontInternal()");
+    m_FontInternal = binding.Get<GUIStyleCalls::GetFontInternal>()(this);
     for (int32_t slot = 0; slot < kGUIStyleStateSlots; ++slot)
         static_cast<GUIStyleStateMembers*>(StateOf(slot))->RefreshAssetReference();
 }
-
-#undef ORVEX_GUI_CALL
 
 namespace {
 
@@ -383,7 +408,8 @@ void DefineOffset(ManagedClass& offset) {
     DefineManagedMethod<static_cast<void (R::*)()>(&R::Construct)>(offset, ".ctor", kConstructor, none, {});
     DefineManagedMethod<static_cast<void (R::*)(int32_t, int32_t, int32_t, int32_t)>(&R::Construct)>(
         offset, ".ctor", kConstructor, none, {integer, integer, integer, integer});
-    DefineManagedMethod<&R::Finalize>(offset, "Finalize", kFinalizer, none, {})->SetOverridden(GetCoreObjectFinalize());
+    DefineManagedMethod<&R::Finalize>(offset, "Finalize", kFinalizer, none, {})
+        ->SetOverridden(GetCoreObjectFinalize());
     DefineManagedMethod<&R::GetLeft>(offset, "get_left", kProperty, integer, {});
     DefineManagedMethod<&R::SetLeft>(offset, "set_left", kProperty, none, {integer});
     DefineManagedMethod<&R::GetRight>(offset, "get_right", kProperty, integer, {});
@@ -402,7 +428,8 @@ void DefineState(ManagedClass& state, const ManagedType* texture2D, const Manage
     using S = GUIStyleStateMembers;
     const ManagedType* none = GetCoreType(kCoreVoid);
     DefineManagedMethod<&S::Construct>(state, ".ctor", kConstructor, none, {});
-    DefineManagedMethod<&S::Finalize>(state, "Finalize", kFinalizer, none, {})->SetOverridden(GetCoreObjectFinalize());
+    DefineManagedMethod<&S::Finalize>(state, "Finalize", kFinalizer, none, {})
+        ->SetOverridden(GetCoreObjectFinalize());
     DefineManagedMethod<&S::SetBackground>(state, "set_background", kProperty, none, {texture2D});
     DefineManagedMethod<&S::SetTextColor>(state, "set_textColor", kProperty, none, {color});
     DefineManagedMethod<&S::RefreshAssetReference>(state, "RefreshAssetReference", kInternal, none, {});
@@ -414,10 +441,10 @@ void DefineContent(ManagedClass& content, const ManagedType* texture) {
     const ManagedType* text = GetCoreType(kCoreString);
     const ManagedType* none = GetCoreType(kCoreVoid);
     DefineManagedMethod<static_cast<void (C::*)()>(&C::Construct)>(content, ".ctor", kConstructor, none, {});
-    DefineManagedMethod<static_cast<void (C::*)(ManagedString*)>(&C::Construct)>(content, ".ctor", kConstructor,
-                                                                                 none, {text});
-    DefineManagedMethod<static_cast<void (C::*)(GUIContentLayout*)>(&C::Construct)>(content, ".ctor",
-                                                                                    kConstructor, none, {self});
+    DefineManagedMethod<static_cast<void (C::*)(ManagedString*)>(&C::Construct)>(content, ".ctor",
+                                                                                 kConstructor, none, {text});
+    DefineManagedMethod<static_cast<void (C::*)(GUIContentLayout*)>(&C::Construct)>(
+        content, ".ctor", kConstructor, none, {self});
     DefineManagedMethod<&C::GetText>(content, "get_text", kProperty, text, {});
     DefineManagedMethod<&C::SetText>(content, "set_text", kProperty, none, {text});
     DefineManagedMethod<&C::None>(content, "get_none", kStaticProperty, self, {});
@@ -425,8 +452,8 @@ void DefineContent(ManagedClass& content, const ManagedType* texture) {
         content, "Temp", kInternal | kManagedMethodStatic, self, {text});
     DefineManagedMethod<static_cast<GUIContentLayout* (*)(EngineObjectLayout*)>(&C::Temp)>(
         content, "Temp", kInternal | kManagedMethodStatic, self, {texture});
-    DefineManagedMethod<&C::ClearStaticCache>(content, "ClearStaticCache", kInternal | kManagedMethodStatic, none,
-                                              {});
+    DefineManagedMethod<&C::ClearStaticCache>(content, "ClearStaticCache", kInternal | kManagedMethodStatic,
+                                              none, {});
 }
 
 void DefineStyle(ManagedClass& style, ManagedImage& image) {
@@ -446,10 +473,11 @@ void DefineStyle(ManagedClass& style, ManagedImage& image) {
     ManagedClass* imagePosition =
         image.DefineEnum(kNamespace, "ImagePosition", GetCoreClass(kCoreInt32), kPublicClass);
     for (size_t index = 0; index < std::size(g_ImagePositions); ++index)
-        imagePosition->AddStaticField(kImagePositionNames[index], &g_ImagePositions[index], imagePosition->GetType(),
-                                      kLiteralField);
+        imagePosition->AddStaticField(kImagePositionNames[index], &g_ImagePositions[index],
+                                      imagePosition->GetType(), kLiteralField);
     DefineManagedMethod<&S::Construct>(style, ".ctor", kConstructor, none, {});
-    DefineManagedMethod<&S::Finalize>(style, "Finalize", kFinalizer, none, {})->SetOverridden(GetCoreObjectFinalize());
+    DefineManagedMethod<&S::Finalize>(style, "Finalize", kFinalizer, none, {})
+        ->SetOverridden(GetCoreObjectFinalize());
     DefineManagedMethod<&S::GetName>(style, "get_name", kProperty, text, {});
     DefineManagedMethod<&S::SetName>(style, "set_name", kProperty, none, {text});
     DefineManagedMethod<&S::GetState<0>>(style, "get_normal", kProperty, state, {});
@@ -463,7 +491,8 @@ void DefineStyle(ManagedClass& style, ManagedImage& image) {
     DefineManagedMethod<&S::GetBorder>(style, "get_border", kProperty, offset, {});
     DefineManagedMethod<&S::GetMargin>(style, "get_margin", kProperty, offset, {});
     DefineManagedMethod<&S::GetPadding>(style, "get_padding", kProperty, offset, {});
-    DefineManagedMethod<&S::GetImagePosition>(style, "get_imagePosition", kProperty, imagePosition->GetType(), {});
+    DefineManagedMethod<&S::GetImagePosition>(style, "get_imagePosition", kProperty, imagePosition->GetType(),
+                                              {});
     DefineManagedMethod<&S::SetAlignment>(style, "set_alignment", kProperty, none, {anchor});
     DefineManagedMethod<&S::GetWordWrap>(style, "get_wordWrap", kProperty, boolean, {});
     DefineManagedMethod<&S::SetContentOffset>(style, "set_contentOffset", kProperty, none, {vector2});
@@ -482,8 +511,8 @@ void DefineStyle(ManagedClass& style, ManagedImage& image) {
                                                     {rect, content, integer});
     DefineManagedMethod<&S::CalcSize>(style, "CalcSize", kPublicMethod, vector2, {content});
     DefineManagedMethod<&S::CalcHeight>(style, "CalcHeight", kPublicMethod, single, {content, single});
-    DefineManagedMethod<&S::GetIsHeightDependantOnWidth>(style, "get_isHeightDependantOnWidth", kProperty, boolean,
-                                                         {});
+    DefineManagedMethod<&S::GetIsHeightDependantOnWidth>(style, "get_isHeightDependantOnWidth", kProperty,
+                                                         boolean, {});
     DefineManagedMethod<&S::ToString>(style, "ToString", kOverride, text, {});
     DefineManagedMethod<&S::GetNone>(style, "get_none", kStaticProperty, self, {});
     DefineManagedMethod<&S::SetDefaultFont>(style, "SetDefaultFont", kInternal | kManagedMethodStatic, none,
@@ -504,7 +533,7 @@ void DefineGUIStyleClasses(ManagedImage& image) {
     const ManagedType* state = g_State->GetType();
     const ManagedType* offset = g_Offset->GetType();
     g_Style->AddField("m_Ptr", &GUIStyleLayout::m_Ptr, pointer, kManagedFieldPrivate);
-    constexpr const char* kStateFields[kGUIStyleStateSlots] = {"m_Normal",   "m_Hover",   "m_Active",
+    constexpr const char* kStateFields[kGUIStyleStateSlots] = {"m_Normal",   "m_Hover",    "m_Active",
                                                                "m_Focused",  "m_OnNormal", "m_OnHover",
                                                                "m_OnActive", "m_OnFocused"};
     for (int32_t slot = 0; slot < kGUIStyleStateSlots; ++slot)
