@@ -90,6 +90,14 @@ RayLayout CameraLayout::ScreenPointToRay(Vector3Layout position) {
     return value;
 }
 
+Vector3Layout CameraLayout::WorldToViewportPoint(Vector3Layout position) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::INTERNAL_CALL_WorldToViewportPoint("
+                                              "OrvexEngine.Camera,OrvexEngine.Vector3&)");
+    Vector3Layout value{};
+    binding.Get<CameraCalls::INTERNAL_CALL_WorldToViewportPoint>()(this, &position, &value);
+    return value;
+}
+
 void DefineCameraMembers(ManagedImage& image) {
     using namespace EngineAssemblyDefinition;
     using C = CameraLayout;
@@ -119,6 +127,7 @@ void DefineCameraMembers(ManagedImage& image) {
     DefineManagedMethod<&C::SetFieldOfView>(camera, "set_fieldOfView", kProperty, none, {single});
     DefineManagedMethod<&C::ScreenPointToRay>(camera, "ScreenPointToRay", kPublicMethod,
                                               image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
+    DefineManagedMethod<&C::WorldToViewportPoint>(camera, "WorldToViewportPoint", kPublicMethod, vector3, {vector3});
 }
 
 } // namespace Orvex

@@ -33,6 +33,7 @@ struct CameraLayout : ComponentLayout {
     float GetFieldOfView();
     void SetFieldOfView(float value);
     RayLayout ScreenPointToRay(Vector3Layout position);
+    Vector3Layout WorldToViewportPoint(Vector3Layout position);
 };
 
 // After DeclareTableClasses, which declares the class, and the geometry classes (Ray).

@@ -30,6 +30,7 @@ void DeclareClasses(ManagedImage& image) {
     DefineClass<EngineObjectLayout>(image, "Camera", image.FindClass(kNamespace, "Behaviour"));
     // What it sounds is the audio area's, through the façade's playback door.
     DefineClass<EngineObjectLayout>(image, "AudioSource", image.FindClass(kNamespace, "Behaviour"));
+    DefineClass<EngineObjectLayout>(image, "AudioListener", image.FindClass(kNamespace, "Behaviour"));
 }
 
 } // namespace

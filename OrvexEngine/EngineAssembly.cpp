@@ -33,6 +33,7 @@
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
+#include "OrvexEngine/LayerMaskClass.h"
 #include "OrvexEngine/MeshClass.h"
 #include "OrvexEngine/MeshFilterClass.h"
 #include "OrvexEngine/ObjectClass.h"
@@ -186,6 +187,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTextGeneratorClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
+    DefineMeshColliderClass(image);
     DefineRendererClasses(image);
     DefineLightClass(image);
     DefineTextMeshClass(image);
@@ -204,6 +206,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);
+    DefineLayerMaskMembers(image);
     DefineCrashReportClass(image);
     DefineScreenClasses(image);
     DefineGLClasses(image);

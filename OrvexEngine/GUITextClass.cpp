@@ -50,6 +50,11 @@ void GUITextLayout::SetFontSize(int32_t size) {
     binding.Get<GUITextCalls::set_int>()(this, size);
 }
 
+void GUITextLayout::SetRichText(bool richText) {
+    static ManagedInternalCallBinding binding("OrvexEngine.GUIText::set_richText(System.Boolean)");
+    binding.Get<GUITextCalls::set_bool>()(this, richText);
+}
+
 void GUITextLayout::SetColor(ColorLayout color) {
     static ManagedInternalCallBinding binding("OrvexEngine.GUIText::INTERNAL_set_color(OrvexEngine.Color&)");
     binding.Get<GUITextCalls::INTERNAL_set_color>()(this, &color);
@@ -70,6 +75,7 @@ void DefineGUITextClass(ManagedImage& image) {
                                      {image.FindClass(kNamespace, "Font")->GetType()});
     DefineManagedMethod<&G::SetAnchor>(*guiText, "set_anchor", kProperty, none, {anchor->GetType()});
     DefineManagedMethod<&G::SetFontSize>(*guiText, "set_fontSize", kProperty, none, {GetCoreType(kCoreInt32)});
+    DefineManagedMethod<&G::SetRichText>(*guiText, "set_richText", kProperty, none, {GetCoreType(kCoreBoolean)});
     DefineManagedMethod<&G::SetColor>(*guiText, "set_color", kProperty, none,
                                       {image.FindClass(kNamespace, "Color")->GetType()});
 }

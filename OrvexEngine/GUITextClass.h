@@ -18,6 +18,7 @@ struct GUITextLayout : ComponentLayout {
     void SetFont(EngineObjectLayout* font);
     void SetAnchor(int32_t anchor);
     void SetFontSize(int32_t size);
+    void SetRichText(bool richText);
     // Stored as bytes, each channel clamped to [0, 1].
     void SetColor(ColorLayout color);
 };

@@ -6,6 +6,10 @@
 // Not the game's settings file, which is Common::GameSettings.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/Font.h"
+#include "OrvexEngine/Api/PhysicMaterial.h"
+#include "OrvexEngine/Api/Component.h"
+#include "OrvexEngine/Api/Shader.h"
 
 #include <cstdint>
 
@@ -74,6 +78,17 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     // by pickup type, clips held as objects until the scripts' audio types them.
     ArrayOf<OrvexEngine::GameObject>* pickupPrefabs;
     ArrayOf<OrvexEngine::Object>* pickupSounds;
+    // The race cars' collider material, which every car's generator gives its collider.
+    OrvexEngine::PhysicMaterial carPhysic;
+    // The font of the texts that show a place warning and of the name tags.
+    OrvexEngine::Font defaultFont;
+    // The one set of impact emitters all race cars fire, the race car's own component.
+    OrvexEngine::Component carCollisionParticleHandler;
+    // The race cars' shaders: the atlas's and the ghost's.
+    OrvexEngine::Shader carShader;
+    OrvexEngine::Shader ghostCarShader;
+    // The shader of the local car's motion blur on the race camera.
+    OrvexEngine::Shader motionBlurShader;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

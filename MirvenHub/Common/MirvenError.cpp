@@ -52,6 +52,12 @@ MirvenError::Ptr MirvenError::sa_notAuthorizedErrorWithUnderlyingError(Ptr under
                             std::move(underlyingError), std::nullopt);
 }
 
+MirvenError::Ptr MirvenError::withValue(const MirvenError& error, int64_t value) {
+    auto copy = std::make_shared<MirvenError>(error);
+    copy->m_Value = value;
+    return copy;
+}
+
 std::string MirvenError::debugDescription() const {
     return m_Domain + " " + std::to_string(m_Code) + " " + m_Description;
 }

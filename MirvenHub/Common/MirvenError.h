@@ -1,5 +1,6 @@
 // MirvenHub/Common/MirvenError.h
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ public:
     static Ptr sa_httpErrorWithStatusCode(int statusCode);
     static Ptr sa_networkTimeoutError(Ptr underlyingError);
     static Ptr sa_notAuthorizedErrorWithUnderlyingError(Ptr underlyingError);
+    // The same error with the user information {"value": value} (a refusal's extra number).
+    static Ptr withValue(const MirvenError& error, int64_t value);
 
     const std::string& domain() const { return m_Domain; }
     long code() const { return m_Code; }
@@ -37,6 +40,8 @@ public:
     std::string debugDescription() const;
     // The "HTTPStatusCode" detail.
     const std::optional<int>& httpStatusCode() const { return m_HttpStatusCode; }
+    // The "value" detail.
+    const std::optional<int64_t>& value() const { return m_Value; }
 
 private:
     std::string m_Domain;
@@ -45,6 +50,7 @@ private:
     std::optional<std::string> m_FailureReason;
     Ptr m_UnderlyingError;
     std::optional<int> m_HttpStatusCode;
+    std::optional<int64_t> m_Value;
 };
 
 } // namespace Mirven

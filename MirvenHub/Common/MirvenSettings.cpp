@@ -14,6 +14,10 @@ std::string MirvenSettings::ApiBaseUrl() {
     return Settings().Get(kApiBaseUrl);
 }
 
+std::string MirvenSettings::SecondApiBaseUrl() {
+    return Settings().Get(kSecondApiBaseUrl);
+}
+
 std::string MirvenSettings::TrustAnchorsPEM() {
     const std::string path = Settings().Get(kTrustAnchorFile);
     std::string pem;

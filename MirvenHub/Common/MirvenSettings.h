@@ -13,6 +13,8 @@ namespace Mirven {
 class MirvenSettings {
 public:
     static constexpr const char* kApiBaseUrl = "hub_api_base_url";
+    // The hub's second endpoint, which the sign-in's connection check asks first.
+    static constexpr const char* kSecondApiBaseUrl = "hub_second_api_base_url";
     // A PEM file; only where a setting names it is a self-signed hub trusted.
     static constexpr const char* kTrustAnchorFile = "hub_trust_anchor_file";
     static constexpr const char* kAnswerCapBytes = "hub_answer_cap_bytes";
@@ -31,6 +33,7 @@ public:
     static Orvex::SettingsFile& Settings();
 
     static std::string ApiBaseUrl();
+    static std::string SecondApiBaseUrl();
     // Empty when no file is named or it cannot be read.
     static std::string TrustAnchorsPEM();
     static uint64_t AnswerCapBytes();

@@ -4,6 +4,7 @@
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenClock.h"
+#include "MirvenHub/Common/MirvenData.h"
 
 #include <cmath>
 
@@ -35,6 +36,31 @@ void MVStatistics::sendStatisticsCode(const std::string& code, const std::string
         entry["param"] = *param;
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Entries.push_back(std::move(entry));
+}
+
+void MVStatistics::sendStatisticsPurchaseData(const Json& transaction, const std::string& codeType,
+                                              const std::string& productId, const std::string& amounts,
+                                              const std::string& purchaseId, const std::string& currencyCode) {
+    Json purchase{{"type", codeType},           {"product_id", productId}, {"amounts", amounts},
+                  {"purchase_id", purchaseId},  {"currency", currencyCode}};
+    if (codeType == "virtual") {
+        purchase["store"] = "vStore";
+    } else {
+        purchase["store"] = MVProperties::sharedProperties().textForKey("storeType").value_or("appleAppStore");
+        const Json& receipt = transaction.contains("receipt") ? transaction["receipt"] : Json();
+        if (receipt.is_binary())
+            purchase["receipt_md5"] = MVDeviceUtils::getMD5Hash(
+                MirvenData::base64Encoding(MirvenData::Bytes(receipt.get_binary().begin(), receipt.get_binary().end())));
+    }
+    sendStatisticsCode("market_info", purchaseId, std::nullopt, purchase);
+}
+
+void MVStatistics::setVersion(const std::optional<std::string>& version) {
+    MVProperties::sharedProperties().setText(version, "versionKey");
+}
+
+std::optional<std::string> MVStatistics::getVersion() const {
+    return MVProperties::sharedProperties().textForKey("versionKey");
 }
 
 std::vector<MVStatistics::Json> MVStatistics::pendingEntries() const {

@@ -22,6 +22,18 @@ public:
     void sendStatisticsCode(const std::string& code, const std::string& codeValue,
                             const std::optional<std::string>& logConnectValue, const std::optional<Json>& param);
 
+    // One purchase: a "market_info" entry holding the code type ("real" or "virtual"), the product,
+    // the amounts text, the purchase id, the currency and the store ("vStore" for the virtual one,
+    // else the stored store type with an MD5 of the Base64 receipt).
+    void sendStatisticsPurchaseData(const Json& transaction, const std::string& codeType, const std::string& productId,
+                                    const std::string& amounts, const std::string& purchaseId,
+                                    const std::string& currencyCode);
+    // The application version the entries report, kept under "versionKey".
+    void setVersion(const std::optional<std::string>& version);
+    std::optional<std::string> getVersion() const;
+    // The upload of earlier runs' entries comes with the hub's pages; until then nothing is kept.
+    void sendCachedStaticsLog() {}
+
     std::vector<Json> pendingEntries() const;
     void clearPendingEntries();
 

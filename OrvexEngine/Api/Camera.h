@@ -85,6 +85,11 @@ public:
         EngineFrame<"Camera", "ScreenPointToRay", 1> frame;
         return Ray(Members().ScreenPointToRay(position));
     }
+    // x and y from 0 to 1 across the camera's view, z the distance in front of it.
+    Vector3 WorldToViewportPoint(Vector3 position) const {
+        EngineFrame<"Camera", "WorldToViewportPoint", 1> frame;
+        return Vector3(Members().WorldToViewportPoint(position));
+    }
 
 private:
     Orvex::CameraLayout& Members() const { return MembersAs<Orvex::CameraLayout>(); }
@@ -103,4 +108,4 @@ ORVEX_API_MEMBERS(
     Setter<"set_orthographicSize">(Pick<void(float) const>(&Camera::orthographicSize)),
     Getter<"get_fieldOfView">(Pick<float() const>(&Camera::fieldOfView)),
     Setter<"set_fieldOfView">(Pick<void(float) const>(&Camera::fieldOfView)),
-    Method<"ScreenPointToRay">(&Camera::ScreenPointToRay))
+    Method<"ScreenPointToRay">(&Camera::ScreenPointToRay), Method<"WorldToViewportPoint">(&Camera::WorldToViewportPoint))

@@ -57,6 +57,11 @@ public:
         EngineFrame<"GUIText", "set_fontSize", 1> frame;
         Members().SetFontSize(value);
     }
+    // Off, colour and style tags in the text are drawn as they stand.
+    void richText(bool value) const {
+        EngineFrame<"GUIText", "set_richText", 1> frame;
+        Members().SetRichText(value);
+    }
     void color(Color value) const {
         EngineFrame<"GUIText", "set_color", 1> frame;
         Members().SetColor(value);
@@ -70,4 +75,5 @@ private:
 
 ORVEX_API_MEMBERS(GUIText, Setter<"set_text">(&GUIText::text), Setter<"set_pixelOffset">(&GUIText::pixelOffset),
                   Setter<"set_font">(&GUIText::font), Setter<"set_anchor">(&GUIText::anchor),
-                  Setter<"set_fontSize">(&GUIText::fontSize), Setter<"set_color">(&GUIText::color))
+                  Setter<"set_fontSize">(&GUIText::fontSize), Setter<"set_richText">(&GUIText::richText),
+                  Setter<"set_color">(&GUIText::color))

@@ -29,6 +29,8 @@ struct CameraCalls {
     using set_fieldOfView = void(EngineObjectLayout* self, float value);
     using INTERNAL_CALL_ScreenPointToRay = void(EngineObjectLayout* self, const Vector3Layout* position,
                                                 RayLayout* value);
+    using INTERNAL_CALL_WorldToViewportPoint = void(EngineObjectLayout* self, const Vector3Layout* position,
+                                                    Vector3Layout* value);
 };
 
 } // namespace Orvex

@@ -14,6 +14,7 @@ struct GUITextCalls {
     using INTERNAL_CALL_Internal_SetPixelOffset = void(EngineObjectLayout* self, const Vector2Layout* offset);
     using set_font = void(EngineObjectLayout* self, EngineObjectLayout* font);
     using set_int = void(EngineObjectLayout* self, int32_t value);
+    using set_bool = void(EngineObjectLayout* self, bool value);
     using INTERNAL_set_color = void(EngineObjectLayout* self, const ColorLayout* color);
 };
 

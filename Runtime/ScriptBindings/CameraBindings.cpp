@@ -96,6 +96,11 @@ void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vecto
     *value = RayLayout{ToLayout(ray.m_Origin), ToLayout(ray.m_Direction)};
 }
 
+void Camera_INTERNAL_CALL_WorldToViewportPoint(EngineObjectLayout* self, const Vector3Layout* position,
+                                               Vector3Layout* value) {
+    *value = ToLayout(RequireCamera(self).WorldToViewportPoint(Vector3f(position->x, position->y, position->z)));
+}
+
 } // namespace
 
 void RegisterCameraInternalCalls() {
@@ -124,6 +129,8 @@ void RegisterCameraInternalCalls() {
     RegisterInternalCall<C::set_fieldOfView>("OrvexEngine.Camera::set_fieldOfView", &Camera_set_fieldOfView);
     RegisterInternalCall<C::INTERNAL_CALL_ScreenPointToRay>(
         "OrvexEngine.Camera::INTERNAL_CALL_ScreenPointToRay", &Camera_INTERNAL_CALL_ScreenPointToRay);
+    RegisterInternalCall<C::INTERNAL_CALL_WorldToViewportPoint>(
+        "OrvexEngine.Camera::INTERNAL_CALL_WorldToViewportPoint", &Camera_INTERNAL_CALL_WorldToViewportPoint);
 }
 
 void InstallCameraInternalCalls() {

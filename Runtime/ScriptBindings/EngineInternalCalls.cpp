@@ -50,6 +50,7 @@
 #include "Runtime/ScriptBindings/GLBindings.h"
 #include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
+#include "Runtime/ScriptBindings/LayerMaskBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -64,6 +65,7 @@ void InstallEngineInternalCalls() {
     InstallTimeInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
+    InstallLayerMaskInternalCalls();
     InstallScreenInternalCalls();
     InstallGLInternalCalls();
     InstallCrashReportInternalCalls();

@@ -40,6 +40,10 @@ void GUIText_set_fontSize(EngineObjectLayout* self, int32_t size) {
     RequireGUIText(self).m_FontSize = size;
 }
 
+void GUIText_set_richText(EngineObjectLayout* self, bool richText) {
+    RequireGUIText(self).m_RichText = richText;
+}
+
 void GUIText_INTERNAL_set_color(EngineObjectLayout* self, const ColorLayout* color) {
     ConvertColorRGBAToColorRGBA32(RequireGUIText(self).m_Color, ColorRGBAf(color->r, color->g, color->b, color->a));
 }
@@ -54,6 +58,7 @@ void RegisterGUITextInternalCalls() {
     RegisterInternalCall<C::set_font>("OrvexEngine.GUIText::set_font", &GUIText_set_font);
     RegisterInternalCall<C::set_int>("OrvexEngine.GUIText::set_anchor", &GUIText_set_anchor);
     RegisterInternalCall<C::set_int>("OrvexEngine.GUIText::set_fontSize", &GUIText_set_fontSize);
+    RegisterInternalCall<C::set_bool>("OrvexEngine.GUIText::set_richText", &GUIText_set_richText);
     RegisterInternalCall<C::INTERNAL_set_color>("OrvexEngine.GUIText::INTERNAL_set_color", &GUIText_INTERNAL_set_color);
 }
 

@@ -8,10 +8,7 @@
 #include <cstdio>
 
 namespace Orvex {
-namespace {
-
-// 32 random bytes as hex: tokens no client can guess.
-std::string NewToken() {
+std::string HubAccounts::NewToken() {
     unsigned char bytes[32];
     if (RAND_bytes(bytes, sizeof(bytes)) != 1)
         return {};
@@ -24,13 +21,11 @@ std::string NewToken() {
     return token;
 }
 
-} // namespace
-
 HubAccounts::HubAccounts(double accessLifetimeSeconds) : m_AccessLifetime(accessLifetimeSeconds) {}
 
 std::string HubAccounts::AddAccount(nlohmann::ordered_json profile) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    const std::string userId = std::to_string(1000001 + m_Profiles.size());
+    const std::string userId = std::to_string(1000001 + m_Created++);
     profile["user_id"] = userId;
     m_Profiles[userId] = std::move(profile);
     return userId;
@@ -82,6 +77,25 @@ std::optional<nlohmann::ordered_json> HubAccounts::GetProfile(const std::string&
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto found = m_Profiles.find(userId);
     return found != m_Profiles.end() ? std::optional<nlohmann::ordered_json>(found->second) : std::nullopt;
+}
+
+} // namespace Orvex
+
+namespace Orvex {
+
+bool HubAccounts::UpdateProfile(const std::string& userId, const std::string& field, nlohmann::ordered_json value) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Profiles.find(userId);
+    if (found == m_Profiles.end())
+        return false;
+    found->second[field] = std::move(value);
+    return true;
+}
+
+void HubAccounts::RemoveAccount(const std::string& userId) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Profiles.erase(userId);
+    std::erase_if(m_AccessTokens, [&](const auto& entry) { return entry.second.userId == userId; });
 }
 
 } // namespace Orvex

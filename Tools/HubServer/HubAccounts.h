@@ -32,6 +32,12 @@ public:
     // be empty) names another account.
     std::optional<HubTokenPair> Refresh(const std::string& refreshToken, const std::string& accessToken);
     std::optional<nlohmann::ordered_json> GetProfile(const std::string& userId) const;
+    // False for an unknown account.
+    bool UpdateProfile(const std::string& userId, const std::string& field, nlohmann::ordered_json value);
+    // The account and its tokens go.
+    void RemoveAccount(const std::string& userId);
+    // 32 random bytes as hex: a text no client can guess.
+    static std::string NewToken();
 
 private:
     struct AccessGrant {
@@ -44,6 +50,8 @@ private:
     double m_AccessLifetime;
     mutable std::mutex m_Mutex;
     std::map<std::string, nlohmann::ordered_json> m_Profiles;
+    // Ids are never given twice, also after an account left.
+    size_t m_Created = 0;
     std::map<std::string, AccessGrant> m_AccessTokens;
     // Refresh token to the access token it was issued with.
     std::map<std::string, std::string> m_RefreshTokens;

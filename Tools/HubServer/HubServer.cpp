@@ -1,6 +1,8 @@
 // Tools/HubServer/HubServer.cpp
 #include "Tools/HubServer/HubServer.h"
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -49,7 +51,8 @@ Json QueryOf(const std::string& target) {
     Json query = Json::object();
     const size_t mark = target.find('?');
     for (size_t start = mark; start != std::string::npos && start < target.size();) {
-        const size_t end = target.find('&', start + 1);
+        // A client that writes its query after a URL holding one separates the two with a second "?".
+        const size_t end = target.find_first_of("&?", start + 1);
         const std::string pair = target.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
         const size_t equals = pair.find('=');
         if (!pair.empty())
@@ -121,6 +124,52 @@ HubServer::HubServer(double accessLifetimeSeconds)
     m_AccountPaths["/account/idp/v1/reward/code"] = [this](const std::string& userId, const Json& parameters) {
         return Reward(userId, parameters);
     };
+    m_AccountPaths["/account/idp/v1/m/auth/external/regist"] = [this](const std::string& userId,
+                                                                        const Json& parameters) {
+        m_Devices.Link(Text(parameters, "external_type_name"), Text(parameters, "external_id"), userId);
+        return Reply(kSuccess, Json{{"status", "external"}});
+    };
+    // "none" for an id linked to no account, "guest" for one linked to an account without one of
+    // its own, "external" once the account itself came from it.
+    m_AccountPaths["/account/idp/v1/m/auth/external/status_ex"] = [this](const std::string&, const Json& parameters) {
+        const std::optional<std::string> linked =
+            m_Devices.LinkedAccount(Text(parameters, "external_type_name"), Text(parameters, "external_id"));
+        return Reply(kSuccess, Json{{"status", linked ? "guest" : "none"}});
+    };
+    m_AccountPaths["/account/idp/v1/modify/nickname"] = [this](const std::string& userId, const Json& parameters) {
+        m_Accounts.UpdateProfile(userId, "nick_name", Text(parameters, "nick_name"));
+        return Reply(kSuccess);
+    };
+    m_AccountPaths["/account/idp/v1/reward/check"] = [this](const std::string& userId, const Json&) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto found = m_InvitedRewards.find(userId);
+        return Reply(kSuccess, found != m_InvitedRewards.end() && found->second);
+    };
+    m_AccountPaths["/vstore/v1/products"] = [this](const std::string&, const Json&) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return Reply(kSuccess, Json{{"productslist", m_VirtualProducts}});
+    };
+    m_AccountPaths["/account/sampleGameServer/v1/product"] = [this](const std::string&, const Json& parameters) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        for (const auto& [name, id] : m_SampleProducts) {
+            if (name == Text(parameters, "productName"))
+                return Reply(kSuccess, Json{{"product_id", id}});
+        }
+        return Reply(kUnknownProduct, "unknown product");
+    };
+    m_AccountPaths["/account/sampleGameServer/v1a/products"] = [this](const std::string&, const Json&) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Json ids = Json::array();
+        for (const auto& product : m_SampleProducts)
+            ids.push_back(product.second);
+        return Reply(kSuccess, Json{{"products_list", ids}});
+    };
+    m_AccountPaths["/vstore/v1/charge"] = [this](const std::string& userId, const Json&) {
+        return Reply(kSuccess, Json{{"cash", GetCash(userId)}});
+    };
+    m_AccountPaths["/vstore/v1/purchase"] = [this](const std::string& userId, const Json& parameters) {
+        return VirtualPurchase(userId, parameters);
+    };
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);
         return true;
@@ -129,6 +178,10 @@ HubServer::HubServer(double accessLifetimeSeconds)
 
 AssetHostBehaviour HubServer::Handle(const AssetHostRequest& request) {
     const std::string path = request.target.substr(0, request.target.find('?'));
+    Json signIn;
+    Json given;
+    if (Parameters(request, given) && HandleSignIn(path, request, given, signIn))
+        return JsonAnswer(200, signIn);
     const auto account = m_AccountPaths.find(path);
     const bool pushIdList = std::find(std::begin(kPushIdListPaths), std::end(kPushIdListPaths), path) !=
                             std::end(kPushIdListPaths);
@@ -142,6 +195,264 @@ AssetHostBehaviour HubServer::Handle(const AssetHostRequest& request) {
     if (pushIdList)
         return JsonAnswer(200, PushIdList(parameters));
     return JsonAnswer(200, Authenticated(parameters, account->second));
+}
+
+void HubServer::SetClient(std::string id, std::string secret) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ClientId = std::move(id);
+    m_ClientSecret = std::move(secret);
+}
+
+void HubServer::RefuseLogin(const std::string& udid, int code, const std::string& text, std::optional<int64_t> value) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_LoginRefusals[udid] = {code, text, value};
+}
+
+void HubServer::SetAuthUrl(std::string url) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_AuthUrl = std::move(url);
+}
+
+void HubServer::AddVirtualProduct(Json product) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_VirtualProducts.push_back(std::move(product));
+}
+
+void HubServer::SetCash(const std::string& userId, int64_t cash) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Cash[userId] = cash;
+}
+
+int64_t HubServer::GetCash(const std::string& userId) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Cash.find(userId);
+    return found != m_Cash.end() ? found->second : 0;
+}
+
+Json HubServer::VirtualPurchase(const std::string& userId, const Json& parameters) {
+    const std::string productId = parameters.contains("productId") ? parameters["productId"].is_string()
+                                                                          ? Text(parameters, "productId")
+                                                                          : parameters["productId"].dump()
+                                                                    : std::string();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const Json& product : m_VirtualProducts) {
+        const Json& id = product["product_id"];
+        if ((id.is_string() ? id.get<std::string>() : id.dump()) != productId)
+            continue;
+        const int64_t price = product.value("price", int64_t{0});
+        int64_t& cash = m_Cash[userId];
+        if (price > cash)
+            return Reply(kNotEnoughCash, "not enough cash");
+        cash -= price;
+        return Reply(kSuccess, Json{{"receipt", {{"price", price}, {"product_id", id}}}});
+    }
+    return Reply(kUnknownProduct, "unknown product");
+}
+
+std::vector<uint8_t> HubServer::IssueReceipt(const std::string& productId) {
+    const std::string token = HubAccounts::NewToken();
+    std::vector<uint8_t> receipt(token.begin(), token.end());
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Receipts[receipt] = productId;
+    return receipt;
+}
+
+void HubServer::AddSampleProduct(const std::string& name, const std::string& productId) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_SampleProducts.emplace_back(name, productId);
+}
+
+// "receiptData" is URL-safe Base64, with or without its padding.
+Json HubServer::VerifyReceipt(const Json& parameters) {
+    if (Text(parameters, "store") != "AppleStore_IAP")
+        return Reply(kBadRequest, "unknown store");
+    std::string text = Text(parameters, "receiptData");
+    if (text.empty())
+        return Reply(kReceiptRefused, "receipt refused");
+    for (char& c : text)
+        c = c == '-' ? '+' : c == '_' ? '/' : c;
+    while (text.size() % 4 != 0)
+        text += '=';
+    std::vector<uint8_t> bytes(text.size() / 4 * 3 + 3);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                       static_cast<int>(text.size()));
+    if (length < 0)
+        return Reply(kReceiptRefused, "receipt refused");
+    bytes.resize(static_cast<size_t>(length) - static_cast<size_t>(std::count(text.end() - 2, text.end(), '=')));
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_Receipts.find(bytes);
+    if (found == m_Receipts.end())
+        return Reply(kSuccess, Json{{"status", false}, {"receipt", Json::object()}});
+    return Reply(kSuccess, Json{{"status", true}, {"receipt", {{"product_id", found->second}}}});
+}
+
+void HubServer::SetInvitedReward(const std::string& userId, bool rewarded) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_InvitedRewards[userId] = rewarded;
+}
+
+bool HubServer::ClientAuthorized(const AssetHostRequest& request) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return request.GetHeader("Authorization") ==
+           "client_id=\"" + m_ClientId + "\",secret_key=\"" + m_ClientSecret + "\" ";
+}
+
+bool HubServer::HandleSignIn(const std::string& path, const AssetHostRequest& request, const Json& parameters,
+                             Json& answer) {
+    if (path == "/account/idp/v1/m/auth/external/check")
+        answer = ConnectionCheck(request, parameters);
+    else if (path == "/account/idp/v1/m/auth/regist")
+        answer = Regist(parameters);
+    else if (path == "/account/idp/v1/m/auth/login")
+        answer = parameters.contains("authRequest") ? BackgroundLogin(parameters) : Login(request, parameters);
+    else if (path == "/hub/auth/v1/get_token")
+        answer = TokenRequest(request);
+    else if (path == "/hub/auth/v1/authurl")
+        answer = AuthUrl(parameters);
+    else if (path == "/account/idp/v1/leave")
+        answer = Leave(request, parameters);
+    else if (path == "/account/idp/v1/m/auth/change")
+        answer = Reply(kSuccess, m_Devices.Move(Text(parameters, "udid"), Text(parameters, "keychain")) ? 1 : 0);
+    else if (path == "/account/iap/v1/verify")
+        answer = VerifyReceipt(parameters);
+    else if (path == "/account/idp/v1/m/auth/regist/nickname")
+        answer = RegistNickname(parameters);
+    else
+        return false;
+    return true;
+}
+
+Json HubServer::ConnectionCheck(const AssetHostRequest& request, const Json& parameters) {
+    if (!ClientAuthorized(request))
+        return Reply(kClientRefused, "client refused");
+    const std::optional<std::string> account = m_Devices.AccountOf(Text(parameters, "udid"));
+    const bool coupled = account && m_Devices.HasLink(Text(parameters, "external_type_name"), *account);
+    return Reply(kSuccess, Json{{"status", coupled ? "external" : "none"}});
+}
+
+Json HubServer::Regist(const Json& parameters) {
+    const std::string udid = Text(parameters, "udid");
+    if (udid.empty())
+        return Reply(kBadRequest, "udid missing");
+    std::optional<std::string> account = m_Devices.AccountOf(udid);
+    if (!account) {
+        account = m_Accounts.AddAccount(
+            Json{{"nick_name", ""}, {"age", 0}, {"gender", ""}, {"country", Text(parameters, "country")}});
+        m_Devices.Register(udid, *account);
+    }
+    const std::string externalId = Text(parameters, "external_id");
+    if (!externalId.empty() && !m_Devices.LinkedAccount(Text(parameters, "external_type_name"), externalId))
+        m_Devices.Link(Text(parameters, "external_type_name"), externalId, *account);
+    return Reply(kSuccess);
+}
+
+// The account an external id is linked to, else the device's.
+std::string HubServer::AccountForSignIn(const Json& parameters) const {
+    const std::string externalId = Text(parameters, "external_id");
+    for (const char* type : {"apple", "kakao", "guest"}) {
+        if (externalId.empty())
+            break;
+        if (const std::optional<std::string> linked = m_Devices.LinkedAccount(type, externalId))
+            return *linked;
+    }
+    return m_Devices.AccountOf(Text(parameters, "udid")).value_or("");
+}
+
+Json HubServer::Login(const AssetHostRequest& request, const Json& parameters) {
+    if (!ClientAuthorized(request))
+        return Reply(kClientRefused, "client refused");
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto refused = m_LoginRefusals.find(Text(parameters, "udid"));
+        if (refused != m_LoginRefusals.end()) {
+            Json answer = Reply(refused->second.code, refused->second.text);
+            if (refused->second.value)
+                answer["value"] = *refused->second.value;
+            return answer;
+        }
+    }
+    const std::string userId = AccountForSignIn(parameters);
+    const std::optional<HubTokenPair> pair = userId.empty() ? std::nullopt : m_Accounts.IssueTokens(userId);
+    if (!pair)
+        return Reply(kUnknownDevice, "unknown device");
+    const std::optional<Json> profile = m_Accounts.GetProfile(userId);
+    Json result{{"access_token", pair->accessToken},
+                {"refresh_token", pair->refreshToken},
+                {"user_id", userId},
+                {"creation", m_Devices.FirstLogin(userId) ? "1" : "0"}};
+    if (profile && !Text(*profile, "country").empty())
+        result["country"] = Text(*profile, "country");
+    if (profile && profile->contains("referrer"))
+        result["referrer"] = (*profile)["referrer"];
+    return Reply(kSuccess, result);
+}
+
+Json HubServer::TokenRequest(const AssetHostRequest& request) {
+    const Json credentials = Json::parse(request.GetHeader("Authorization"), nullptr, false);
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!credentials.is_object() || Text(credentials, "id") != m_ClientId ||
+            Text(credentials, "key") != m_ClientSecret)
+            return Reply(kClientRefused, "client refused");
+    }
+    const std::string grant = HubAccounts::NewToken();
+    m_Devices.Grant(grant, "");
+    return Reply(kSuccess, grant);
+}
+
+// The token request's grant buys a response, which the authentication address on this service
+// turns into the device account's pair.
+Json HubServer::BackgroundLogin(const Json& parameters) {
+    if (!m_Devices.Spend(Text(parameters, "authRequest")))
+        return Reply(kGrantUnknown, "grant unknown");
+    const std::optional<std::string> userId = m_Devices.AccountOf(Text(parameters, "udid"));
+    if (!userId)
+        return Reply(kUnknownDevice, "unknown device");
+    const std::string response = HubAccounts::NewToken();
+    m_Devices.Grant(response, *userId);
+    std::string authUrl;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        authUrl = m_AuthUrl.empty() ? GetURL("/hub/auth/v1/authurl") : m_AuthUrl;
+    }
+    return Reply(kSuccess, Json{{"authurl", authUrl},
+                                {"authResponse", response},
+                                {"user_id", *userId},
+                                {"creation", m_Devices.FirstLogin(*userId) ? "1" : "0"}});
+}
+
+Json HubServer::AuthUrl(const Json& parameters) {
+    const std::optional<std::string> userId = m_Devices.Spend(Text(parameters, "response"));
+    const std::optional<HubTokenPair> pair = userId ? m_Accounts.IssueTokens(*userId) : std::nullopt;
+    if (!pair)
+        return Reply(kGrantUnknown, "grant unknown");
+    return Reply(kSuccess, Json{{"access_token", pair->accessToken}, {"refresh_token", pair->refreshToken}});
+}
+
+Json HubServer::Leave(const AssetHostRequest& request, const Json& parameters) {
+    if (!ClientAuthorized(request))
+        return Reply(kClientRefused, "client refused");
+    std::string userId;
+    if (m_Accounts.Authenticate(Text(parameters, "access_token"), userId) != HubAccounts::Check::Valid)
+        return Reply(kTokenUnknown);
+    if (m_LeaveRefused)
+        return Reply(kLeaveRefused, "leave refused");
+    m_Devices.Forget(userId);
+    m_Accounts.RemoveAccount(userId);
+    return Reply(kSuccess);
+}
+
+Json HubServer::RegistNickname(const Json& parameters) {
+    const std::string udid = Text(parameters, "udid");
+    std::optional<std::string> userId = m_Devices.AccountOf(udid);
+    for (const char* type : {"apple", "kakao"}) {
+        if (!userId)
+            userId = m_Devices.LinkedAccount(type, udid);
+    }
+    if (!userId)
+        return Reply(kUnknownDevice, "unknown device");
+    m_Accounts.UpdateProfile(*userId, "nick_name", Text(parameters, "nick_name"));
+    return Reply(kSuccess);
 }
 
 Json HubServer::Refresh(const Json& parameters) {

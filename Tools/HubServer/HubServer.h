@@ -2,11 +2,15 @@
 #pragma once
 #include "Tools/AssetHost/AssetHost.h"
 #include "Tools/HubServer/HubAccounts.h"
+#include "Tools/HubServer/HubDevices.h"
 #include "Tools/HubServer/HubSocial.h"
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +25,8 @@ namespace Orvex {
 // account reads only its own data.
 class HubServer {
 public:
+    using Json = nlohmann::ordered_json;
+
     static constexpr int kSuccess = 1000;
     static constexpr int kTokenExpired = 3401;
     static constexpr int kTokenUnknown = 3402;
@@ -33,6 +39,12 @@ public:
     static constexpr int kRewardCodeUnknown = 5500;
     static constexpr int kRewardOwnCode = 5501;
     static constexpr int kRewardAlreadyCredited = 5502;
+    // The client credentials of "Authorization" are not the application's.
+    static constexpr int kClientRefused = 3100;
+    // A login of a device the hub does not know.
+    static constexpr int kUnknownDevice = 5101;
+    static constexpr int kLeaveRefused = 5200;
+    static constexpr int kGrantUnknown = 3405;
 
     explicit HubServer(double accessLifetimeSeconds = 3600.0);
 
@@ -43,10 +55,31 @@ public:
     const std::string& GetCertificatePEM() const { return m_Host.GetCertificatePEM(); }
     HubAccounts& Accounts() { return m_Accounts; }
     HubSocial& Social() { return m_Social; }
+    HubDevices& Devices() { return m_Devices; }
+    // The application's credentials that "Authorization" must name ("game", "secret" unless set).
+    void SetClient(std::string id, std::string secret);
+    // The device's logins are refused with the code, the text and the extra "value".
+    void RefuseLogin(const std::string& udid, int code, const std::string& text, std::optional<int64_t> value);
+    void RefuseLeave(bool refused) { m_LeaveRefused = refused; }
+    // The authentication address the background sign-in is sent to (this service's own by default).
+    void SetAuthUrl(std::string url);
+    // The virtual store: its products ("product_id", "title", "description", "price", "locale") and
+    // each account's cash, which a purchase debits; one beyond the cash is refused.
+    void AddVirtualProduct(Json product);
+    void SetCash(const std::string& userId, int64_t cash);
+    int64_t GetCash(const std::string& userId) const;
+    // Receipts this service issued, which its verification accepts.
+    std::vector<uint8_t> IssueReceipt(const std::string& productId);
+    // The sample game server's products: a name and its product identifier.
+    void AddSampleProduct(const std::string& name, const std::string& productId);
+    static constexpr int kReceiptRefused = 6003;
+    static constexpr int kNotEnoughCash = 6001;
+    static constexpr int kUnknownProduct = 6002;
+    // What the reward check answers an account (false unless set).
+    void SetInvitedReward(const std::string& userId, bool rewarded);
     std::vector<AssetHostRequest> GetRequests() const { return m_Host.GetRequests(); }
 
 private:
-    using Json = nlohmann::ordered_json;
     // Answers for the account the request's access token names.
     using AccountHandler = std::function<Json(const std::string& userId, const Json& parameters)>;
 
@@ -58,8 +91,40 @@ private:
     Json Profiles(const std::vector<std::string>& userIds) const;
     Json HubUsersAmong(const std::string& userId, const Json& parameters);
     Json Reward(const std::string& userId, const Json& parameters);
+    // The sign-in paths, which carry no access token.
+    bool HandleSignIn(const std::string& path, const AssetHostRequest& request, const Json& parameters, Json& answer);
+    bool ClientAuthorized(const AssetHostRequest& request) const;
+    Json ConnectionCheck(const AssetHostRequest& request, const Json& parameters);
+    Json Regist(const Json& parameters);
+    Json Login(const AssetHostRequest& request, const Json& parameters);
+    Json BackgroundLogin(const Json& parameters);
+    Json TokenRequest(const AssetHostRequest& request);
+    Json AuthUrl(const Json& parameters);
+    Json Leave(const AssetHostRequest& request, const Json& parameters);
+    Json RegistNickname(const Json& parameters);
+    Json VirtualPurchase(const std::string& userId, const Json& parameters);
+    Json VerifyReceipt(const Json& parameters);
+    std::string AccountForSignIn(const Json& parameters) const;
+
+    struct Refusal {
+        int code = 0;
+        std::string text;
+        std::optional<int64_t> value;
+    };
 
     std::map<std::string, AccountHandler> m_AccountPaths;
+    mutable std::mutex m_Mutex;
+    std::string m_ClientId = "game";
+    std::string m_ClientSecret = "secret";
+    std::map<std::string, Refusal> m_LoginRefusals;
+    std::string m_AuthUrl;
+    Json m_VirtualProducts = Json::array();
+    std::map<std::vector<uint8_t>, std::string> m_Receipts;
+    std::vector<std::pair<std::string, std::string>> m_SampleProducts;
+    std::map<std::string, int64_t> m_Cash;
+    std::map<std::string, bool> m_InvitedRewards;
+    std::atomic<bool> m_LeaveRefused{false};
+    HubDevices m_Devices;
     HubAccounts m_Accounts;
     HubSocial m_Social;
     AssetHost m_Host;

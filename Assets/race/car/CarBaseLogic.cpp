@@ -15,12 +15,16 @@
 #include "Assets/protocol/garage/player_crew_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarDriversDoor.h"
 #include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/car/MotionBlur.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/SoundEffectLoader.h"
+#include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Time.h"
@@ -151,8 +155,10 @@ void CarBaseLogic::initialiseCarData() {
         return;
     State().raceData = race;
     State().raceCarData = race->raceCarData[carId];
-    if (carId == 0)
+    if (carId == 0) {
         isLocalPlayer = true;
+        AddMotionBlur();
+    }
     SetProperties();
     SetPlayerName();
     racePosition = race->startPosition[carId];
@@ -177,6 +183,26 @@ void CarBaseLogic::initialiseCarData() {
         if (GameManager::isAutoDrive)
             AttachAIController();
     }
+    if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance()) {
+        if (const OrvexEngine::AudioSource fire = SourceOf(asNitroFire))
+            fire.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_START));
+        if (const OrvexEngine::AudioSource empty = SourceOf(asNitroEmpty))
+            empty.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_EMPTY));
+    }
+}
+
+void CarBaseLogic::AddMotionBlur() {
+    const GameSettings* settings = GameSettings::GetInstance();
+    const OrvexEngine::GameObject camera = OrvexEngine::GameObject::Find("Main Camera");
+    if (!camera)
+        return;
+    mBlur = camera.AddComponent<MotionBlur>();
+    if (mBlur == nullptr)
+        return;
+    OrvexEngine::ScriptBehaviour(mBlur).enabled(false);
+    mBlur->shader = settings != nullptr ? settings->motionBlurShader : OrvexEngine::Shader();
+    mBlur->blurAmount = 0.6f;
+    mBlur->extraBlur = false;
 }
 
 void CarBaseLogic::SetProperties() {
@@ -189,7 +215,9 @@ void CarBaseLogic::SetProperties() {
         if (race->nitroTank)
             nitroVol = std::min(nitroVol + 0.15f, 1.0f);
         nitroMaxVol = nitroVol;
-        // The player hears the race from the car: the listener belongs to the sound issue.
+        // The player hears the race from the car.
+        if (carObj)
+            carObj.AddComponent<OrvexEngine::AudioListener>();
     }
     nitrousPower = car->nitroPower;
     nitroSpeed = car->nitroSpeed;
@@ -353,14 +381,6 @@ void CarBaseLogic::OnGenerated() {
     for (size_t tyre = 0; tyre < tyres; ++tyre)
         if (const OrvexEngine::Transform wheel = carTyres->begin()[tyre])
             frontTyresResetAngle->begin()[tyre] = wheel.localEulerAngles().z;
-}
-
-void CarBaseLogic::SetPlayerName() {
-    playerNameSet = true;
-}
-
-void CarBaseLogic::TweenGhostShaderAlpha() {
-    ghostShaderTweened = true;
 }
 
 OrvexEngine::PhysicMaterial CarBaseLogic::Material() {

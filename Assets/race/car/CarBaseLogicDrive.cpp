@@ -4,7 +4,10 @@
 // relay of its lap counter's progress.
 #include "Assets/race/car/CarBaseLogic.h"
 
+#include "Assets/race/car/ArraySlot.h"
+
 #include "Assets/data/RaceCarData.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/startup/GameManager.h"
@@ -24,23 +27,15 @@ bool ParseInt(std::string_view text, int32_t& value) {
     return error == std::errc() && at == end && !text.empty();
 }
 
-size_t Length(const Orvex::ManagedArray* array) {
-    return array != nullptr ? static_cast<size_t>(Orvex::ManagedArrayGetLength(array)) : 0;
-}
-
-// The element, or none outside the array: scene values pick these slots.
-template <typename T>
-T Slot(ArrayOf<T>* array, int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= Length(array))
-        return T();
-    return array->begin()[index];
-}
-
 } // namespace
 
 void CarBaseLogic::Update() {
+    if (ready)
+        UpdateParticleEffects();
+    updateEngineSound();
     if (!isResetting)
         CheckForRoll();
+    UpdateShadow();
     DetectGround();
 }
 
@@ -68,6 +63,7 @@ void CarBaseLogic::UpdateControls() {
         rigidBody.AddRelativeForce(OrvexEngine::Vector3{0, 0, -0.2f * carCurrentSpeed * std::fabs(control_Steering)});
     isSkidding = carGrounded && !isResetting && carBodyRoll != nullptr && std::fabs(carBodyRoll->drift) > 15.0f &&
                  carCurrentSpeed > 1.0f;
+    updateSkidSound();
     nitroPossible = carGrounded && !isResetting && nitroVol > 0.0f;
     control_Steering = carControllerLogic->outputSteering;
     float throttle = carControllerLogic->outputAccelerator;
@@ -265,6 +261,9 @@ void CarBaseLogic::RaceFinish() {
     raceFinished = true;
     ready = true;
     // The nitro sources stop, and the empty tank's is forgotten.
+    for (const OrvexEngine::Component source : {asNitroFire, asNitroEmpty})
+        if (const OrvexEngine::AudioSource sound = SourceOf(source))
+            sound.Stop();
     asNitroEmpty = OrvexEngine::Component();
 }
 

@@ -1,17 +1,42 @@
 // Assets/race/car/CarBodyRoll.h
 #pragma once
-// The car body's roll and rock, in its least form: the balance and ride height the car's set-up
-// writes and the drift angle its skid test reads. The car companions' issue fills it in place.
+// Leans the car's visible body with its drift and rocks it with its speed changes; the drift angle
+// also decides whether the car skids.
+#include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "OrvexEngine/Api/Vector3.h"
 
 namespace Game {
 
 struct CarBodyRoll : Orvex::ScriptBehaviourLayout {
+    OrvexEngine::Rigidbody thisCarRigidBody;
+    OrvexEngine::Transform thisCarBodyTrans;
+    float thisCarBodyRoll;
+    float thisCarBodyRock;
+    float thisCarPrevSpeed;
     float balance;
+    float maxCarRoll;
+    float maxCarRock;
+    float carRollSpeed;
+    float carRockSpeed;
+    float driftSpeedModifier;
+    float rockSpeedModifier;
+    float targetBodyRoll;
+    float targetBodyRock;
+    // Degrees between the direction of travel and the heading, signed.
+    float drift;
+    float defaultPosX;
+    float defaultPosY;
     float rideHeight;
     float upgradedRideHeight;
-    // Degrees between the heading and the direction of travel.
-    float drift;
+
+    void Construct();
+    void Start();
+    void Update();
+    void UpdateBodyRoll(OrvexEngine::Vector3 carVelocity);
+    void UpdateBodyRock(OrvexEngine::Vector3 carVelocity);
+    void SetProperties(float p_balance);
 };
 
 } // namespace Game

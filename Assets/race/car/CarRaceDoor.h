@@ -13,6 +13,7 @@ public:
     // The lap counter's marker total of a car.
     virtual void SetCarRaceProgress(int32_t /*carNo*/, int32_t /*totalMarks*/) {}
     virtual bool raceFinished() { return false; }
+    virtual bool isGamePaused() { return false; }
     // The game time the race clock started at; 0 before.
     virtual float raceStartTime() { return 0.0f; }
     virtual int32_t rainParticleCount() { return 0; }

@@ -3,7 +3,14 @@
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/car/CarBlueToothSyncHandler.h"
 #include "Assets/race/car/CarBodyRoll.h"
+#include "Assets/race/car/CarCollisionEffectHandler.h"
+#include "Assets/race/car/CarCollisionParticleHandler.h"
+#include "Assets/race/car/HeadLightHandler.h"
+#include "Assets/race/car/HeadLightHandlerPC.h"
+#include "Assets/race/car/MotionBlur.h"
+#include "Assets/race/car/PlayerNameHandler.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -27,13 +34,88 @@ void DefineCarControllerFields(ClassDefinition<CarControllerLogic, Orvex::Script
         .Method<&L::Respawned>("Respawned");
 }
 
+void DefineImageEffects(Orvex::ManagedImage& image) {
+    using I = ImageEffectBase;
+    DefineClass<I, Orvex::ScriptBehaviourLayout>(image, "", "ImageEffectBase")
+        .SerializedField<&I::shader>("shader")
+        .Field<&I::m_Material>("m_Material");
+    using M = MotionBlur;
+    DefineClass<M, ImageEffectBase>(image, "", "MotionBlur")
+        .Constructor<&M::Construct>()
+        .SerializedField<&M::blurAmount>("blurAmount")
+        .SerializedField<&M::extraBlur>("extraBlur")
+        .Field<&M::accumTexture>("accumTexture");
+}
+
 void DefineRaceCarScripts(Orvex::ManagedImage& image) {
+    DefineImageEffects(image);
     using R = CarBodyRoll;
     DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "CarBodyRoll")
+        .Constructor<&R::Construct>()
+        .Field<&R::thisCarRigidBody>("thisCarRigidBody")
+        .Field<&R::thisCarBodyTrans>("thisCarBodyTrans")
+        .Field<&R::thisCarBodyRoll>("thisCarBodyRoll")
+        .Field<&R::thisCarBodyRock>("thisCarBodyRock")
+        .Field<&R::thisCarPrevSpeed>("thisCarPrevSpeed")
         .SerializedField<&R::balance>("balance")
+        .SerializedField<&R::maxCarRoll>("maxCarRoll")
+        .SerializedField<&R::maxCarRock>("maxCarRock")
+        .SerializedField<&R::carRollSpeed>("carRollSpeed")
+        .SerializedField<&R::carRockSpeed>("carRockSpeed")
+        .SerializedField<&R::driftSpeedModifier>("driftSpeedModifier")
+        .SerializedField<&R::rockSpeedModifier>("rockSpeedModifier")
+        .Field<&R::targetBodyRoll>("targetBodyRoll")
+        .Field<&R::targetBodyRock>("targetBodyRock")
+        .Field<&R::drift>("drift")
+        .Field<&R::defaultPosX>("defaultPosX")
+        .Field<&R::defaultPosY>("defaultPosY")
         .SerializedField<&R::rideHeight>("rideHeight")
         .Field<&R::upgradedRideHeight>("upgradedRideHeight")
-        .Field<&R::drift>("drift");
+        .Message<&R::Start>(Messages::Start)
+        .Message<&R::Update>(Messages::Update)
+        .Method<&R::UpdateBodyRoll>("UpdateBodyRoll")
+        .Method<&R::UpdateBodyRock>("UpdateBodyRock")
+        .Method<&R::SetProperties>("SetProperties");
+    using E = CarCollisionEffectHandler;
+    DefineClass<E, Orvex::ScriptBehaviourLayout>(image, "", "CarCollisionEffectHandler")
+        .Constructor<&E::Construct>()
+        .SerializedField<&E::m_sourceToPlayFrom>("m_sourceToPlayFrom")
+        .SerializedField<&E::m_soundToPlay>("m_soundToPlay")
+        .SerializedField<&E::m_soundToPlay_CarVsWall>("m_soundToPlay_CarVsWall")
+        .SerializedField<&E::m_impactThreshold>("m_impactThreshold")
+        .SerializedField<&E::m_impactThreshold_CarVsWall>("m_impactThreshold_CarVsWall")
+        .Field<&E::m_impactParticleContainer>("m_impactParticleContainer")
+        .Field<&E::m_impactParticleHandler>("m_impactParticleHandler")
+        .Message<&E::Awake>(Messages::Awake)
+        .Message<&E::OnCollisionEnter>(Messages::OnCollisionEnter);
+    using P = CarCollisionParticleHandler;
+    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, "", "CarCollisionParticleHandler")
+        .SerializedField<&P::burst_Medium>("burst_Medium")
+        .SerializedField<&P::burst_Hard>("burst_Hard")
+        .SerializedField<&P::debris_Soft>("debris_Soft")
+        .SerializedField<&P::debris_Medium>("debris_Medium")
+        .SerializedField<&P::debris_Hard>("debris_Hard")
+        .SerializedField<&P::sparks>("sparks")
+        .Method<&P::FireImpactEffect>("FireImpactEffect");
+    DefineClass<HeadLightHandler, Orvex::ScriptBehaviourLayout>(image, "", "HeadLightHandler")
+        .Message<&HeadLightHandler::Start>(Messages::Start);
+    DefineClass<HeadLightHandlerPC, Orvex::ScriptBehaviourLayout>(image, "", "HeadLightHandlerPC")
+        .Message<&HeadLightHandlerPC::Awake>(Messages::Awake)
+        .Message<&HeadLightHandlerPC::Start>(Messages::Start);
+    using N = PlayerNameHandler;
+    DefineClass<N, Orvex::ScriptBehaviourLayout>(image, "", "PlayerNameHandler")
+        .Field<&N::_transformMPPlayerName>("_transformMPPlayerName")
+        .Field<&N::_refMainCamera>("_refMainCamera")
+        .Field<&N::texDriver>("texDriver")
+        .Field<&N::goDriver>("goDriver")
+        .Field<&N::driverOffset>("driverOffset")
+        .Field<&N::nickNameOffset>("nickNameOffset")
+        .Field<&N::scale>("scale")
+        .Message<&N::Start>(Messages::Start)
+        .Message<&N::LateUpdate>(Messages::LateUpdate)
+        .Method<&N::SetTransformMPPlayerName>("SetTransformMPPlayerName")
+        .Method<&N::SetCard>("SetCard");
+    DefineClass<CarBlueToothSyncHandler, Orvex::ScriptBehaviourLayout>(image, "", "CarBlueToothSyncHandler");
     auto controller = DefineClass<CarControllerLogic, Orvex::ScriptBehaviourLayout>(image, "", "CarControllerLogic");
     using C = CarBaseLogic;
     DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CarBaseLogic")
@@ -147,8 +229,6 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Field<&C::kMaxRayCastDistance>("kMaxRayCastDistance")
         .Field<&C::cntCrash>("cntCrash")
         .Field<&C::raceFinished>("raceFinished")
-        .Field<&C::playerNameSet>("playerNameSet")
-        .Field<&C::ghostShaderTweened>("ghostShaderTweened")
         .Field<&C::nitroCharges>("nitroCharges")
         .Field<&C::m_State>("m_State")
         .Message<&C::Awake>(Messages::Awake)
@@ -175,6 +255,14 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Method<&C::OnGenerated>("OnGenerated")
         .Method<&C::SetPlayerName>("SetPlayerName")
         .Method<&C::TweenGhostShaderAlpha>("TweenGhostShaderAlpha")
+        .Method<&C::FadeGhostIn>("FadeGhostIn")
+        .Method<&C::UpdateParticleEffects>("UpdateParticleEffects")
+        .Method<&C::MakeSkidmarks>("MakeSkidmarks")
+        .Method<&C::EmitDust>("EmitDust")
+        .Method<&C::RainSandDustEmit>("RainSandDustEmit")
+        .Method<&C::RainAsphaltDustEmit>("RainAsphaltDustEmit")
+        .Method<&C::updateEngineSound>("updateEngineSound")
+        .Method<&C::UpdateShadow>("UpdateShadow")
         .Method<&C::UpdateControls>("UpdateControls")
         .Method<&C::UpdateGrip>("UpdateGrip")
         .Method<&C::UpdateCarTrans>("UpdateCarTrans")

@@ -164,16 +164,6 @@ void BaseGameLogic::UnLoadSkyTexture() {
     renderer.enabled(false);
 }
 
-void BaseGameLogic::ghostDeserialize() {}
-
-void BaseGameLogic::RecordCarTrans(double ghostTime) {
-    State().ghostSamples.push_back(ghostTime);
-}
-
-void BaseGameLogic::UpdateGhostCar() {
-    ++State().ghostPlacements;
-}
-
 void BaseGameLogic::PlaySound(const char* clip) {
     State().soundsPlayed.emplace_back(clip);
 }

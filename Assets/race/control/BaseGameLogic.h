@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Game {
 
@@ -136,10 +137,14 @@ struct BaseGameLogic : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine ShowMissionSubject();
     void LoadSkyTexture();
     void UnLoadSkyTexture();
-    // Ghosts in their least form: their recording and placing are counted in the state.
+    // The ghost: the local car recorded each fixed step, packed for the finish requests, and the
+    // opponent's loaded at the start and placed each frame.
     void ghostDeserialize();
-    void RecordCarTrans(double ghostTime);
+    void RecordCarTrans(double race_time);
+    void GhostSerialize(double timestamp, OrvexEngine::Vector3 pos, OrvexEngine::Quaternion rot, bool nitro);
+    std::vector<uint8_t> convertByteArray();
     void UpdateGhostCar();
+    const std::vector<GhostState>& ghostState() { return State().replayList; }
 
     // Pickups: one on the track at a time, moved to another spawn point every 24 or 25 s.
     Orvex::ManagedCoroutine SpawnPickup();

@@ -221,8 +221,8 @@ void BaseGameLogic::StopMyCar() {
 }
 
 void BaseGameLogic::setNetworkTime() {
-    // The ghost samples' timestamps come with the ghost playback; until then the base is 0.
-    firstNetworkTime = 0.0;
+    // Without a ghost the clock starts from 0.
+    firstNetworkTime = State().replayList.empty() ? 0.0 : State().replayList.front().timestamp;
     firstNetworkLocalTime = Orvex::GetNetworkTime();
 }
 

@@ -15,15 +15,20 @@ class DriverRaceAnswers : public IDriverRace {
 public:
     bool isGamePaused() override { return GlobalEventController::isGamePaused; }
     float directionOfCamera() override { return BaseGameLogic::directionOfCamera; }
-    bool IsFinalLap(int32_t carNo) override {
+    bool IsFinalLap(int32_t carNo) override { return Controller() != nullptr && s_Controller->IsFinalLap(carNo); }
+    const std::vector<GhostState>& ghostState() override {
+        return Controller() != nullptr ? s_Controller->ghostState() : IDriverRace::ghostState();
+    }
+
+private:
+    static BaseGameLogic* Controller() {
         if (s_Controller == nullptr || !OrvexEngine::Object(s_Controller)) {
             const OrvexEngine::GameObject logic = OrvexEngine::GameObject::Find("GameLogic");
             s_Controller = logic ? logic.GetComponent<BaseGameLogic>() : nullptr;
         }
-        return s_Controller != nullptr && s_Controller->IsFinalLap(carNo);
+        return s_Controller;
     }
 
-private:
     // Static data, which the collector scans.
     static inline BaseGameLogic* s_Controller = nullptr;
 };

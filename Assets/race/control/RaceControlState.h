@@ -2,8 +2,9 @@
 #pragma once
 // What the race controller keeps outside its managed layout: the set-up record it shares with the
 // race manager, the race order, the mode tables, the lap-time board's lists, and what it asked of
-// the sounds and the ghost, which do nothing yet: the sounds' names, the ghost's sample times and
-// placings, kept so a race can be followed.
+// the sounds, which do nothing yet: their names, kept so a race can be followed; the local
+// player's recorded samples and the loaded ghost.
+#include "Assets/race/car/GhostState.h"
 #include "Assets/race/control/LapTimeBoard.h"
 #include "Assets/race/control/RaceOrder.h"
 
@@ -24,9 +25,9 @@ struct RaceControlState {
     std::vector<bool> remainPlayerAgainstCut;
     std::vector<int32_t> extendedTime;
     std::vector<std::string> soundsPlayed;
-    // Ghost times the local car's pose was to be recorded at; times the ghost was to be placed.
-    std::vector<double> ghostSamples;
-    int32_t ghostPlacements = 0;
+    // The local player's sample stream, and the opponent's ghost as loaded.
+    std::vector<uint8_t> recordStream;
+    std::vector<GhostState> replayList;
     // The recorded opponents' paces, and the board's list of the last lap.
     std::vector<AvgLapTime> avgLapTimeList;
     std::vector<AvgLapTime> copyList;

@@ -238,6 +238,23 @@ void CarControllerAI::ConsumeAllNitro() {
     }
 }
 
+void CarControllerAI::GhostStateToAIPoint() {
+    aiPoints = UIList::New<OrvexEngine::Vector3>();
+    aiPoints_speed = UIList::New<float>();
+    aiPoints_nitro = UIList::New<bool>();
+    const std::vector<GhostState>& samples = GetDriverRace().ghostState();
+    for (size_t i = 1; i < samples.size(); i += 15) {
+        const GhostState& sample = samples[i];
+        OrvexEngine::Quaternion turned = sample.rot;
+        turned.y += 90.0f;
+        float angle = 0.0f;
+        OrvexEngine::Vector3 axis;
+        turned.ToAngleAxis(angle, axis);
+        UIList::Add(aiPoints, sample.pos + axis);
+        UIList::Add(aiPoints_nitro, sample.nitro);
+    }
+}
+
 void CarControllerAI::UpdateNitro() {
     UI_controls_Nitro_down = currentNavPoint >= 0 && currentNavPoint < UIList::Count(aiPoints_nitro) &&
                              UIList::At(aiPoints_nitro, currentNavPoint);

@@ -77,6 +77,7 @@ struct CarControllerAI : CarControllerLogic {
     static float DecayModifier(float modifier, float maxModifier, float recipTime);
 
     // Of a ghost's driving, which the race does not call.
+    void GhostStateToAIPoint();
     void UpdateNitro();
     void UpdateBreak(float speed);
     void UpdateScreenControlUI(float wheelAngle, float steeringTorque, float accel, bool fireNitro);

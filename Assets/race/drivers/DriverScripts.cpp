@@ -28,6 +28,7 @@ void DefineSpawning(Orvex::ManagedImage& image) {
         .Field<&S::partLoaded>("partLoaded")
         .Field<&S::spawnFailed>("spawnFailed")
         .Message<&S::Awake>(Messages::Awake)
+        .Message<&S::OnDestroy>(Messages::OnDestroy)
         .Method<&S::SpawnCars>("SpawnCars")
         .Method<&S::SpawnGhostCars>("SpawnGhostCars")
         .Method<&S::AtlasGameObjectTextures>("AtlasGameObjectTextures")

@@ -1,6 +1,7 @@
 // Assets/race/drivers/Spawner.cpp
 #include "Assets/race/drivers/Spawner.h"
 
+#include "Assets/data/CarShader.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
@@ -10,8 +11,12 @@
 #include "Assets/race/drivers/CarGenerator.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Debug.h"
+#include "OrvexEngine/Api/Mesh.h"
+#include "OrvexEngine/Api/MeshFilter.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -183,12 +188,152 @@ Orvex::ManagedCoroutine Spawner::LoadCarParts(CarGenerator* generator, int32_t c
         Fail("the metadata of car " + std::to_string(carNo) + " did not load");
 }
 
+void Spawner::OnDestroy() {
+    // The atlas and its material live as long as the race scene.
+    if (atlasMaterial)
+        OrvexEngine::Object::DestroyImmediate(atlasMaterial);
+    if (textureAtlas)
+        OrvexEngine::Object::DestroyImmediate(textureAtlas);
+}
+
+OrvexEngine::Vector2 Spawner::AtlasCoordinate(OrvexEngine::Vector2 uv, const Orvex::RectLayout& rect) {
+    return OrvexEngine::Vector2{uv.x * rect.width + rect.x, uv.y * rect.height + rect.y};
+}
+
+std::vector<OrvexEngine::Renderer> Spawner::CarRenderers(OrvexEngine::GameObject car) {
+    std::vector<OrvexEngine::Renderer> renderers;
+    const auto rendererOf = [](OrvexEngine::Transform part) {
+        return part ? part.gameObject().GetComponent<OrvexEngine::Renderer>() : OrvexEngine::Renderer();
+    };
+    renderers.push_back(rendererOf(car.transform().Find("CarBody")));
+    const CarGenerator* generator = car.GetComponent<CarGenerator>();
+    if (generator == nullptr)
+        return renderers;
+    renderers.push_back(rendererOf(generator->steerPivotLeft ? generator->steerPivotLeft.Find("WheelFrontLeft")
+                                                             : OrvexEngine::Transform()));
+    renderers.push_back(rendererOf(generator->steerPivotRight ? generator->steerPivotRight.Find("WheelFrontRight")
+                                                              : OrvexEngine::Transform()));
+    renderers.push_back(rendererOf(generator->wheelReerLeft));
+    renderers.push_back(rendererOf(generator->wheelReerRight));
+    return renderers;
+}
+
+Orvex::ManagedCoroutine Spawner::LoadSkin(int32_t carNo, OrvexEngine::Texture2D& skin) {
+    AssetBundleManager* bundles = AssetBundleManager::GetInstance();
+    if (bundles == nullptr)
+        co_return;
+    OrvexEngine::Texture2D* into = &skin;
+    OnTextureLoaded* loaded = MakeDelegate<OnTextureLoaded>([into](OrvexEngine::Texture2D texture) { *into = texture; });
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(
+            OrvexEngine::ScriptBehaviour(this),
+            bundles->LoadTexture(OrvexEngine::String(std::to_string(carNo)), OrvexEngine::String("Skin"), loaded)))
+        co_yield loading;
+}
+
+namespace {
+
+// The skins let go: the engine unloads what nothing holds and the collector runs.
+void ReleaseUnusedAssets() {
+    OrvexEngine::Resources::UnloadUnusedAssets();
+    Orvex::ManagedHeap::Collect();
+}
+
+void SetCarLighting(OrvexEngine::Material material) {
+    const OrvexEngine::GameObject lighting = OrvexEngine::GameObject::Find("CarShader");
+    if (const CarShader* shader = lighting ? lighting.GetComponent<CarShader>() : nullptr) {
+        material.SetFloat("_CustomAmbientLight", shader->_CustomAmbientLight);
+        material.SetFloat("_Shininess", shader->_Shininess);
+    }
+    material.SetFloat("_RimColor", 0.237f);
+    material.SetFloat("_RimPower", 6.3f);
+    material.SetFloat("_EmissionLM", 0.0f);
+}
+
+// Every texture coordinate of the renderer's mesh moved into the rectangle.
+void RemapCoordinates(OrvexEngine::Renderer renderer, const Orvex::RectLayout& rect) {
+    const OrvexEngine::MeshFilter filter = renderer.gameObject().GetComponent<OrvexEngine::MeshFilter>();
+    // The renderer's own copy of its model's mesh; a part without a model has nothing to move.
+    const OrvexEngine::Mesh mesh = filter && filter.sharedMesh() ? filter.mesh() : OrvexEngine::Mesh();
+    auto* uvs = mesh ? reinterpret_cast<ArrayOf<OrvexEngine::Vector2>*>(mesh.uv()) : nullptr;
+    if (uvs == nullptr)
+        return;
+    for (OrvexEngine::Vector2& uv : *uvs)
+        uv = Spawner::AtlasCoordinate(uv, rect);
+    mesh.uv(reinterpret_cast<Orvex::ManagedArray*>(uvs));
+}
+
+} // namespace
+
 Orvex::ManagedCoroutine Spawner::AtlasGameObjectTextures() {
-    co_return;
+    const std::shared_ptr<RaceData> race = Orvex::GetModuleInterface<IRaceManager>().raceData();
+    GameSettings* settings = GameSettings::GetInstance();
+    if (race == nullptr || totalCars <= 0 || static_cast<size_t>(totalCars) > race->raceCarData.size())
+        co_return;
+    auto* skins = static_cast<ArrayOf<OrvexEngine::Texture2D>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Texture2D>(), totalCars));
+    for (int32_t i = 0; i < totalCars; ++i) {
+        OrvexEngine::Texture2D skin;
+        const RaceCarData* car = race->raceCarData[static_cast<size_t>(i)].get();
+        // A load that ends at once takes no frame.
+        if (car != nullptr)
+            if (Orvex::ManagedObject* loading = WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(car->carNo, skin)))
+                co_yield loading;
+        skins->begin()[thisTexture] = skin;
+        ++thisTexture;
+    }
+    textureAtlas = OrvexEngine::Texture2D::New(kAtlasSize, kAtlasSize);
+
+    auto* rects = reinterpret_cast<ArrayOf<Orvex::RectLayout>*>(
+        textureAtlas.PackTextures(reinterpret_cast<Orvex::ManagedArray*>(skins), 0, kAtlasSize, true));
+    if (settings != nullptr && settings->carShader) {
+        atlasMaterial = OrvexEngine::Material::New(settings->carShader);
+        atlasMaterial.mainTexture(textureAtlas);
+        atlasMaterial.SetColor("_Color", Orvex::ColorLayout{128, 128, 128, 1});
+        atlasMaterial.SetColor("_SpecColor", Orvex::ColorLayout{128, 128, 128, 1});
+        atlasMaterial.SetColor("_ReflectColor", Orvex::ColorLayout{0, 0, 0, 128});
+        SetCarLighting(atlasMaterial);
+    }
+    thisTexture = 0;
+    for (OrvexEngine::Texture2D& skin : *skins)
+        skin = OrvexEngine::Texture2D();
+    skins = nullptr;
+    const int32_t packed = rects != nullptr ? static_cast<int32_t>(rects->end() - rects->begin()) : 0;
+    for (int32_t i = 0; i < totalCars && i < packed; ++i) {
+        const RaceCarData* car = race->raceCarData[static_cast<size_t>(i)].get();
+        const OrvexEngine::GameObject carObject = car != nullptr ? car->carGO.Get() : OrvexEngine::GameObject();
+        if (!carObject)
+            continue;
+        for (const OrvexEngine::Renderer renderer : CarRenderers(carObject)) {
+            if (!renderer)
+                continue;
+            if (atlasMaterial)
+                renderer.material(atlasMaterial);
+            RemapCoordinates(renderer, rects->begin()[i]);
+        }
+    }
+    ReleaseUnusedAssets();
 }
 
 Orvex::ManagedCoroutine Spawner::AtlasGhostCarTextures() {
-    co_return;
+    const std::shared_ptr<RaceData> race = Orvex::GetModuleInterface<IRaceManager>().raceData();
+    const OrvexEngine::GameObject ghost = race != nullptr ? race->ghostCarGo.Get() : OrvexEngine::GameObject();
+    GameSettings* settings = GameSettings::GetInstance();
+    if (!ghost)
+        co_return;
+    // Without its shader the ghost has no material to hold a skin.
+    if (settings == nullptr || !settings->ghostCarShader)
+        co_return;
+    OrvexEngine::Texture2D skin = OrvexEngine::Texture2D::New(256, 256);
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(OrvexEngine::ScriptBehaviour(this), LoadSkin(race->ghostCarNo, skin)))
+        co_yield loading;
+    atlasMaterial = OrvexEngine::Material::New(settings->ghostCarShader);
+    atlasMaterial.mainTexture(skin);
+    atlasMaterial.SetColor("_Color", Orvex::ColorLayout{0.5f, 0.5f, 0.5f, 0.0f});
+    SetCarLighting(atlasMaterial);
+    for (const OrvexEngine::Renderer renderer : CarRenderers(ghost))
+        if (renderer)
+            renderer.material(atlasMaterial);
+    ReleaseUnusedAssets();
 }
 
 } // namespace Game

@@ -29,11 +29,10 @@ protected:
         MVProperties::setStore(&m_Defaults);
         m_User = m_Hub.Accounts().AddAccount(Json{{"nick_name", "pip"}});
         m_Friend = m_Hub.Accounts().AddAccount(Json{{"nick_name", "bo"}});
-        const Orvex::HubTokenPair pair = *m_Hub.Accounts().IssueTokens(m_User);
-        m_Keychain.Set("hub", "access_token", pair.accessToken);
-        m_Keychain.Set("hub", "refresh_token", pair.refreshToken);
-        m_Auth = std::make_unique<MVAuth>(m_Keychain, m_Defaults);
+        m_Auth = std::make_unique<MVAuth>("game", "secret", m_Keychain);
         MVAuth::setSharedAuth(m_Auth.get());
+        const Orvex::HubTokenPair pair = *m_Hub.Accounts().IssueTokens(m_User);
+        m_Auth->registerWithRefreshToken(pair.refreshToken, pair.accessToken, 0);
     }
     void TearDown() override {
         m_Auth.reset();

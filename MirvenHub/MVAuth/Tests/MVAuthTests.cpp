@@ -1,5 +1,6 @@
 // MirvenHub/MVAuth/Tests/MVAuthTests.cpp
 // The core talks to the project's hub service over HTTPS on loopback.
+#include "MirvenHub/Common/MVProperties.h"
 #include "MirvenHub/Common/MirvenSettings.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "Platform/Keychain/Keychain.h"
@@ -25,10 +26,12 @@ double ReadTestClock() {
     return g_Now.load();
 }
 
+// The sender completes on its own thread; the semaphore tells the test that it has.
 struct Outcome {
     int calls = 0;
     std::optional<Json> answer;
     MirvenError::Ptr error;
+    std::shared_ptr<Orvex::DispatchSemaphore> done = std::make_shared<Orvex::DispatchSemaphore>(0);
 };
 
 class MVAuthTest : public testing::Test {
@@ -39,13 +42,17 @@ protected:
         Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub.GetCertificatePEM());
         MirvenSettings::Settings().Install({{MirvenSettings::kApiBaseUrl, m_Hub.GetURL("")},
                                             {MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+        MVProperties::setStore(&m_Defaults);
         m_User = m_Hub.Accounts().AddAccount(Json{{"nickname", "pip"}});
         const Orvex::HubTokenPair pair = *m_Hub.Accounts().IssueTokens(m_User);
+        // The client id is the stored one, so creation keeps the pair.
+        MVProperties::sharedProperties().setText(std::string("game"), "clientId");
         m_Keychain.Set("hub", "access_token", pair.accessToken);
         m_Keychain.Set("hub", "refresh_token", pair.refreshToken);
     }
     void TearDown() override {
         MVAuth::setSharedAuth(nullptr);
+        MVProperties::setStore(nullptr);
         MirvenSettings::Settings().Clear();
         Orvex::SetMonotonicClockSource(nullptr);
     }
@@ -54,12 +61,14 @@ protected:
             ++outcome.calls;
             outcome.answer = answer;
             outcome.error = std::move(error);
+            outcome.done->Signal();
         };
     }
     Outcome Call(MVAuth& auth, const std::string& path, std::optional<Json> parameters, bool post) {
         Outcome outcome;
         auth.sendAPIRequestWithMethod(path, {{"x-profile", "v1n"}}, m_Hub.GetURL(""), std::move(parameters), post,
                                       false, false, Record(outcome));
+        outcome.done->Wait();
         return outcome;
     }
     Json LastBody() const {
@@ -78,16 +87,16 @@ TEST_F(MVAuthTest, ARenewedPairIsStoredAndOutlivesARestart) {
     m_Keychain.Get("hub", "refresh_token", spent);
     g_Now = g_Now + 61.0;
     {
-        MVAuth auth(m_Keychain, m_Defaults);
+        MVAuth auth("game", "secret", m_Keychain);
         MVAuth::setSharedAuth(&auth);
         const Outcome outcome = Call(auth, "/account/idp/v1/modify/userinfo", std::nullopt, false);
         ASSERT_TRUE(outcome.answer);
         EXPECT_EQ(outcome.error, nullptr);
         EXPECT_EQ((*outcome.answer)["result"]["user_id"], m_User);
     }
-    MVAuth restarted(m_Keychain, m_Defaults);
+    MVAuth restarted("game", "secret", m_Keychain);
     MVAuth::setSharedAuth(&restarted);
-    EXPECT_NE(restarted.getRefreshToken(), spent);
+    EXPECT_NE(restarted.getSharedRefreshToken(), spent);
     // The stored refresh token is the live one: it renews again after the next expiry.
     g_Now = g_Now + 61.0;
     const Outcome again = Call(restarted, "/account/idp/v1/modify/userinfo", std::nullopt, false);
@@ -96,9 +105,9 @@ TEST_F(MVAuthTest, ARenewedPairIsStoredAndOutlivesARestart) {
 }
 
 TEST_F(MVAuthTest, AddsTheAccessTokenExceptOnSignInPaths) {
-    MVAuth auth(m_Keychain, m_Defaults);
+    MVAuth auth("game", "secret", m_Keychain);
     MVAuth::setSharedAuth(&auth);
-    const std::string token = auth.getAccessToken();
+    const std::string token = auth.getSharedAccessToken().value_or("");
     struct Case { const char* path; std::optional<Json> parameters; bool withToken; };
     const Case cases[] = {
         {"/account/idp/v1/auth/login", Json{{"id", "x"}}, false},
@@ -117,7 +126,7 @@ TEST_F(MVAuthTest, AddsTheAccessTokenExceptOnSignInPaths) {
 }
 
 TEST_F(MVAuthTest, CompletesWithTheHubsRefusalOrTheSendersError) {
-    MVAuth auth(m_Keychain, m_Defaults);
+    MVAuth auth("game", "secret", m_Keychain);
     MVAuth::setSharedAuth(&auth);
     auth._setAccessToken("forged");
     const Outcome refused = Call(auth, "/account/idp/v1/modify/userinfo", std::nullopt, false);
@@ -135,7 +144,7 @@ TEST_F(MVAuthTest, CompletesWithTheHubsRefusalOrTheSendersError) {
 TEST_F(MVAuthTest, TheApiDomainOverridesTheGivenBaseAndAsyncCallsComplete) {
     std::atomic<int> calls{0};
     {
-        MVAuth auth(m_Keychain, m_Defaults);
+        MVAuth auth("game", "secret", m_Keychain);
         MVAuth::setSharedAuth(&auth);
         EXPECT_EQ(auth.apiDomain(), std::nullopt);
         auth.setApiDomain(m_Hub.GetURL(""));
@@ -149,7 +158,7 @@ TEST_F(MVAuthTest, TheApiDomainOverridesTheGivenBaseAndAsyncCallsComplete) {
 }
 
 TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
-    MVAuth auth(m_Keychain, m_Defaults);
+    MVAuth auth("game", "secret", m_Keychain);
     MVAuth::setSharedAuth(&auth);
     for (const std::optional<std::string>& code : {std::optional<std::string>(), std::optional<std::string>("")}) {
         Outcome outcome;
@@ -164,6 +173,7 @@ TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
     m_Hub.Social().AddRecommendCode(inviter, "R-42");
     Outcome credited;
     auth.queryUserForReward(std::string("R-42"), "kakao", Record(credited));
+    credited.done->Wait();
     ASSERT_TRUE(credited.answer);
     EXPECT_EQ(credited.error, nullptr);
     EXPECT_EQ((*credited.answer)["result"]["fr_user_id"], inviter);
@@ -176,14 +186,15 @@ TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
     EXPECT_EQ(body["access_token"], auth.getAccessToken());
     Outcome again;
     auth.queryUserForReward(std::string("R-42"), "kakao", Record(again));
+    again.done->Wait();
     ASSERT_NE(again.error, nullptr);
     EXPECT_EQ(again.error->code(), Orvex::HubServer::kRewardAlreadyCredited);
 }
 
 TEST_F(MVAuthTest, PositiveCreationIsTheStoredFlag) {
-    MVAuth auth(m_Keychain, m_Defaults);
+    MVAuth auth("game", "secret", m_Keychain);
     EXPECT_EQ(auth.getPositiveCreation(), "");
-    m_Defaults.SetValue("sPositiveCreation", Orvex::UserDefaultsStore::Value::Text("1"));
+    auth.setPositiveCreation("1");
     EXPECT_EQ(auth.getPositiveCreation(), "1");
 }
 

@@ -22,8 +22,11 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
+#include "Runtime/Dynamics/MeshCollider.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -31,6 +34,7 @@
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
+#include "Tools/ContentBuilder/Meshes/MeshBuilder.h"
 
 #include <cctype>
 #include <cstring>
@@ -107,18 +111,43 @@ Orvex::GameObject* RaceTrack::CarPart(Orvex::GameObject& prefab, const std::stri
     return part;
 }
 
+Orvex::Mesh* RaceTrack::MakeCarColliderMesh(const char* name) {
+    Orvex::Mesh* mesh = Orvex::ProduceBoxMesh(name, kBodySize * 0.5f, 0, kBodyCentre);
+    m_Assets.push_back(mesh->GetInstanceID());
+    return mesh;
+}
+
+Orvex::Mesh* RaceTrack::PrefabCarCollider() const {
+    return Orvex::PPtr<Orvex::Mesh>::Resolve(m_PrefabCarCollider);
+}
+
+Orvex::PhysicMaterial* RaceTrack::CarPhysic() const {
+    return Orvex::PPtr<Orvex::PhysicMaterial>::Resolve(m_CarPhysic);
+}
+
 Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     Orvex::GameObject* car = MakePrefab("RaceCar", {{kRaceCarAssemblyName, "CarBaseLogic"},
                                                     {kRaceCarAssemblyName, "CarBodyRoll"},
+                                                    {kRaceCarAssemblyName, "PlayerNameHandler"},
                                                     {kRaceDriversAssemblyName, "CarGenerator"},
                                                     {kRaceDriversAssemblyName, "WallChecker"}});
     if (car == nullptr)
         return nullptr;
-    for (const char* component : {"Rigidbody", "BoxCollider", "AudioSource", "AudioSource", "AudioSource", "AudioSource"})
+    for (const char* component : {"Rigidbody", "MeshCollider", "AudioSource", "AudioSource", "AudioSource", "AudioSource"})
         AddComponent(*car, component);
-    auto* box = ComponentOf<Orvex::BoxCollider>(*car);
-    box->SetSize(kBodySize);
-    box->SetCenter(kBodyCentre);
+    // The body's one collider is the hull of its box.
+    auto* hull = ComponentOf<Orvex::MeshCollider>(*car);
+    Orvex::Mesh* prefabHull = MakeCarColliderMesh("RaceCarCollider");
+    m_PrefabCarCollider = prefabHull->GetInstanceID();
+    hull->SetConvexForLoading(true);
+    hull->SetSharedMesh(Orvex::PPtr<Orvex::Mesh>(m_PrefabCarCollider));
+    auto* material = static_cast<Orvex::PhysicMaterial*>(Orvex::Object::Produce(
+        Orvex::PhysicMaterial::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
+    material->Reset();
+    material->SetName("CarPhysic");
+    material->OnLoaded(0);
+    m_CarPhysic = material->GetInstanceID();
+    m_Assets.push_back(m_CarPhysic);
     // The lap counter's collider first, where the race's tests look for it.
     Orvex::GameObject* logic = CarPart(*car, "LogicCollider", {"BoxCollider"}, kBodyCentre);
     CarPart(*car, "CarBody", {"MeshFilter", "MeshRenderer"}, kBodyCentre);
@@ -153,7 +182,7 @@ Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     logicScript->carBodyRoll = roll;
     logicScript->dustEmitSource = HandleOf<OrvexEngine::Transform>(dust->GetTransformComponent());
     generator->carBaseLogic = logicScript;
-    generator->physicMaterial = HandleOf<OrvexEngine::Collider>(box);
+    generator->physicMaterial = HandleOf<OrvexEngine::MeshCollider>(hull);
     generator->beamLeft = HandleOf<OrvexEngine::Transform>(beamLeft->GetTransformComponent());
     generator->beamRight = HandleOf<OrvexEngine::Transform>(beamRight->GetTransformComponent());
     generator->steerPivotLeft = HandleOf<OrvexEngine::Transform>(pivotLeft->GetTransformComponent());
@@ -176,6 +205,8 @@ bool RaceTrack::AddCarModel(Orvex::ResourceManager& resources, int32_t carNo) {
         return false;
     for (const char* part : {"Body", "FrontWheel", "RearWheel", "CarCollider"})
         AddComponent(*PrefabChild(*model, part), "MeshFilter");
+    ComponentOf<Orvex::MeshFilter>(*PrefabChild(*model, "CarCollider"))
+        ->SetSharedMesh(Orvex::PPtr<Orvex::Mesh>(MakeCarColliderMesh((folder + "/CarCollider").c_str())->GetInstanceID()));
     auto* values = ScriptNamed<CarPrefabData>(*data, "CarPrefabData");
     if (values == nullptr)
         return false;

@@ -1,7 +1,11 @@
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
+#include "Assets/data/ClanManager.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataManager.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/StageManager.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/garage_data/GarageDataManager.h"
@@ -15,6 +19,7 @@
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/startup/GameSettings.h"
@@ -196,7 +201,8 @@ void RaceScene::OpenEngine() {
     Orvex::ScriptAssemblyManager::AssemblyNameList names;
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
-                                 kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName})
+                                 kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
+                                 kRaceHudDisplaysAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
@@ -217,11 +223,11 @@ RaceScene::~RaceScene() {
     if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
     BaseGameLogic::gameUIHandler = nullptr;
-    // The spawned cars go with the scene.
-    for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
+    // The spawned cars go with the scene; a track built only to be written has no race.
+    for (int32_t car = 0; m_Held.race != nullptr && car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
         if (Orvex::GameObject* object = Car(car))
             Orvex::DestroyObjectHighLevel(object, true);
-    if (const OrvexEngine::GameObject ghost = Race().ghostCarGo.Get())
+    if (const OrvexEngine::GameObject ghost = m_Held.race != nullptr ? Race().ghostCarGo.Get() : OrvexEngine::GameObject())
         Orvex::DestroyObjectHighLevel(static_cast<Orvex::GameObject*>(Orvex::ScriptingObjectToObject(
                                           Orvex::AsScripting(ghost.ToManagedObject()), Orvex::GameObject::kClassID)),
                                       true);
@@ -230,6 +236,11 @@ RaceScene::~RaceScene() {
         CrewDataManager::ReleaseInstance();
         GarageDataManager::ReleaseInstance();
     }
+    // The managers the race's result request reads of its mode, made on first access.
+    LeagueManager::ReleaseInstance();
+    PlayerDataManager::ReleaseInstance();
+    StageManager::ReleaseInstance();
+    ClanManager::ReleaseInstance();
     do
         Orvex::ManagedHeap::Collect();
     while (Orvex::ManagedHeap::RunPendingFinalizers() > 0);

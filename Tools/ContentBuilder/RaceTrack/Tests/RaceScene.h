@@ -6,6 +6,7 @@
 // race door. Its driver moves each car round the oval at its own pace once the cars are released.
 #include "Assets/data/DataDoors.h"
 #include "Assets/kit/GameClock.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -25,6 +26,14 @@ struct BaseGameLogic;
 struct DataManager;
 struct GameSettings;
 struct HudCalls;
+
+// The garage accepts every car card, so a ghost can race.
+class AnyCarCard : public IGarageDataManager {
+public:
+    AnyCarCard() { Orvex::InstallModuleInterface<IGarageDataManager>(this); }
+    ~AnyCarCard() override { Orvex::InstallModuleInterface<IGarageDataManager>(nullptr); }
+    bool IsValidCarCard(int32_t) override { return true; }
+};
 
 // The race of the test, as the race manager would hold it.
 class HeldRace : public IRaceManager {

@@ -25,6 +25,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
+#include "Assets/race/control/GhostSamples.h"
 #include "Assets/race/control/GlobalEventController.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
@@ -174,13 +175,13 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     const float raceTime = scene.Controller().raceTime;
     const double pausedBefore = BaseGameLogic::pausedTime;
     const double localBefore = BaseGameLogic::firstNetworkLocalTime;
-    const size_t samplesBefore = scene.Controller().State().ghostSamples.size();
+    const size_t samplesBefore = scene.Controller().State().recordStream.size();
     GlobalEventController::PauseGame(true);
     GlobalEventController::PauseGame(true);
     for (int frame = 0; frame < 1500; ++frame)
         scene.RunFrame();
     EXPECT_EQ(scene.Controller().raceTime, raceTime);
-    EXPECT_EQ(scene.Controller().State().ghostSamples.size(), samplesBefore);
+    EXPECT_EQ(scene.Controller().State().recordStream.size(), samplesBefore);
     GlobalEventController::PauseGame(false);
     EXPECT_NEAR(BaseGameLogic::pausedTime - pausedBefore, 30.0, 1e-6);
     EXPECT_NEAR(BaseGameLogic::firstNetworkLocalTime - localBefore, 30.0, 1e-6);
@@ -191,17 +192,16 @@ TEST(RaceTrack, APauseKeepsTheRaceClockAndMovesTheNetworkBookkeeping) {
     EXPECT_NEAR(scene.Controller().raceTime - raceTime, 0.04f, 1e-4f);
 }
 
-TEST(RaceTrack, TheGhostIsRecordedAndPlacedByModeAndRecordedASecondPastTheFinish) {
+TEST(RaceTrack, TheGhostIsRecordedByModeAndASecondPastTheFinish) {
     const struct {
         RaceMode mode;
         bool recorded;
         bool tail;
-        bool placed;
     } cases[] = {
-        {RaceMode::Cup, true, true, true},
-        {RaceMode::Practice, true, false, true},
-        {RaceMode::ClanDefence, false, false, true},
-        {RaceMode::TestDriving, false, false, false},
+        {RaceMode::Cup, true, true},
+        {RaceMode::Practice, true, false},
+        {RaceMode::ClanDefence, false, false},
+        {RaceMode::TestDriving, false, false},
     };
     for (const auto& c : cases) {
         auto race = TrackRace(RaceTrack::kCars, 1);
@@ -212,14 +212,14 @@ TEST(RaceTrack, TheGhostIsRecordedAndPlacedByModeAndRecordedASecondPastTheFinish
             << static_cast<int>(c.mode);
         scene.RunFrames(100);
         BaseGameLogic& logic = scene.Controller();
-        const std::vector<double>& samples = logic.State().ghostSamples;
+        std::vector<GhostState> samples;
+        EXPECT_EQ(GhostSamples::Read(logic.State().recordStream, samples), 0u);
         EXPECT_EQ(!samples.empty(), c.recorded) << static_cast<int>(c.mode);
-        EXPECT_EQ(logic.State().ghostPlacements > 0, c.placed) << static_cast<int>(c.mode);
         if (samples.empty())
             continue;
         // Ghost time runs from the release, half a second before the race clock.
         const double finish = scene.Race().raceTime[0];
-        const double lastRaceClock = samples.back() - 0.5;
+        const double lastRaceClock = samples.back().timestamp - 0.5;
         if (c.tail) {
             EXPECT_LT(lastRaceClock, finish + 1.0);
             EXPECT_GT(lastRaceClock, finish + 1.0 - 0.021);
