@@ -64,4 +64,10 @@ private:
     int m_AccumulatorCount = 0;
 };
 
+// A particle's age over its start lifetime; 1 for a particle born without lifetime, whose ratio
+// would be 0/0.
+inline float NormalizedAge(float startLifetime, float lifetime) {
+    return startLifetime > 0.0f ? (startLifetime - lifetime) / startLifetime : 1.0f;
+}
+
 } // namespace Orvex
