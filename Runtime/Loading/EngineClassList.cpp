@@ -70,6 +70,7 @@ ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
+ORVEX_DECLARE_CLASS(ParticleSystem)
 
 namespace {
 
@@ -107,6 +108,7 @@ void RegisterEngineCoreClasses() {
     RegisterMasterServerInterfaceClassCallbacks();
     RegisterInputManagerClassCallbacks();
     RegisterResourceManagerClassCallbacks();
+    RegisterParticleSystemClassCallbacks();
     // The script host's wrappers, then the core class list, which ends with the module table.
     RegisterScriptHostClasses();
 }
