@@ -71,6 +71,7 @@ ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
 ORVEX_DECLARE_CLASS(ParticleSystem)
+ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
 
 namespace {
 
@@ -109,6 +110,7 @@ void RegisterEngineCoreClasses() {
     RegisterInputManagerClassCallbacks();
     RegisterResourceManagerClassCallbacks();
     RegisterParticleSystemClassCallbacks();
+    RegisterParticleSystemRendererClassCallbacks();
     // The script host's wrappers, then the core class list, which ends with the module table.
     RegisterScriptHostClasses();
 }

@@ -58,7 +58,7 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::InitializeClass() {
     RegisterMessageHandler(kClassID, kOnDidModifyMeshDelete, &HandleMeshDeleted, Mesh::kClassID);
-    RegisterMessageHandler(kClassID, kOnDidModifyMesh, &HandleMeshModified, Mesh::kClassID);
+    RegisterMessageHandler(kClassID, kOnDidModifyMesh, &HandleMeshModified);
     InstallParticleSystemFrame();
 }
 

@@ -8,6 +8,7 @@
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -87,11 +88,15 @@ bool ParticleSystem::AreJobsOutstanding() {
 }
 
 ParticleSystemRenderer* ParticleSystem::GetRenderer() const {
-    return nullptr;
+    const GameObject* gameObject = GetGameObject();
+    return gameObject != nullptr ? static_cast<ParticleSystemRenderer*>(
+                                       gameObject->QueryComponentDerivedFrom(ParticleSystemRenderer::kClassID))
+                                 : nullptr;
 }
 
 int32_t ParticleSystem::GetRenderMode() const {
-    return kRenderModeBillboard;
+    const ParticleSystemRenderer* renderer = GetRenderer();
+    return renderer != nullptr ? renderer->m_RenderMode : kRenderModeBillboard;
 }
 
 void ParticleSystem::BeginUpdateAll() {
@@ -471,6 +476,8 @@ void ParticleSystem::UpdateProceduralBounds() {
 void ParticleSystem::FinishUpdate() {
     ExternalForcesModule::FreeWindZones(m_State);
     AppendStagingParticles();
+    if (ParticleSystemRenderer* renderer = GetRenderer())
+        renderer->SetLocalAABB(ParticleSystemRenderer::ComputeRendererLocalAABB(*this));
 }
 
 void ParticleSystem::ComputeRenderAttributes(ColorRGBA32* colors, float* sizes, float* frames, size_t first,

@@ -1,5 +1,6 @@
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
 
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
@@ -8,6 +9,7 @@
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleRandom.h"
+#include "Runtime/Particles/ParticleSystemRenderer.h"
 
 #include <mutex>
 #include <string>
@@ -23,6 +25,9 @@ void RegisterParticleTestClasses() {
     std::call_once(once, [] {
         RegisterMeshClassCallbacks();
         RegisterParticleSystemClassCallbacks();
+        RegisterRendererClassCallbacks();
+        RegisterCameraClassCallbacks();
+        RegisterParticleSystemRendererClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
