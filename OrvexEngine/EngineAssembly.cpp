@@ -28,6 +28,7 @@
 #include "OrvexEngine/InputClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/ParticleSystemClass.h"
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
@@ -195,6 +196,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTimeClasses(image);
     DefineGameObjectMembers(image);
     DefineComponentMembers(image);
+    DefineParticleSystemClass(image);
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
     DefineDisplayClass(image);
