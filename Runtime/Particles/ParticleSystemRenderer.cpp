@@ -160,6 +160,18 @@ void ParticleSystemRenderer::UpdateCachedMeshes() {
                 cache.resize_uninitialized(static_cast<size_t>(end - cache.data()));
             }
         }
+        // Triangles naming a vertex the mesh does not have are dropped, as is a trailing partial one.
+        const size_t vertexCount = mesh->GetVertexCount();
+        size_t kept = 0;
+        for (size_t t = 0; t + 3 <= cache.size(); t += 3) {
+            const uint16_t a = cache[t], b = cache[t + 1], c = cache[t + 2];
+            if (a >= vertexCount || b >= vertexCount || c >= vertexCount)
+                continue;
+            cache[kept++] = a;
+            cache[kept++] = b;
+            cache[kept++] = c;
+        }
+        cache.resize_uninitialized(kept);
         // One node per slot, so a mesh named twice is told to this renderer through the first.
         bool listed = false;
         for (int i = 0; i < slot; ++i)
