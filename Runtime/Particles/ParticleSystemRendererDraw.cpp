@@ -27,6 +27,9 @@ namespace Orvex {
 
 namespace {
 
+// Chunks of quads drawn without indices: the devices' render mode 2, which the base's list of
+// kinds does not name (its kQuads wants indices).
+constexpr DynamicVBO::Kind kUnindexedQuads = static_cast<DynamicVBO::Kind>(2);
 constexpr float kSortScale = 40000.0f;
 constexpr size_t kStackSortKeys = 248;
 constexpr size_t kGroupLimit = ParticleSystemRenderer::kMaxParticlesPerChunk + 1;
@@ -358,7 +361,7 @@ void ParticleSystemRenderer::DrawGroup(ParticleSystemRenderer* const* renderers,
     void* indices = nullptr;
     const uint32_t vertexCount = static_cast<uint32_t>(4 * total);
     if (vbo == nullptr ||
-        !vbo->GetChunk(kQuadChannelMask, vertexCount, 0, DynamicVBO::kQuads, &vertices, &indices))
+        !vbo->GetChunk(kQuadChannelMask, vertexCount, 0, kUnindexedQuads, &vertices, &indices))
         return;
     uint8_t* target = static_cast<uint8_t*>(vertices);
     for (size_t i = 0; i < n; ++i) {
@@ -513,7 +516,7 @@ void ParticleSystemRenderer::DrawParticles(ParticleSystem& system, const VertexC
         const uint32_t vertexCount = static_cast<uint32_t>(4 * n);
         void* vertices = nullptr;
         void* indices = nullptr;
-        if (!vbo->GetChunk(kQuadChannelMask, vertexCount, 0, DynamicVBO::kQuads, &vertices, &indices))
+        if (!vbo->GetChunk(kQuadChannelMask, vertexCount, 0, kUnindexedQuads, &vertices, &indices))
             break;
         WriteQuads(static_cast<uint8_t*>(vertices), *particles, attributes, first, n, setup);
         vbo->ReleaseChunk(vertexCount, 0);

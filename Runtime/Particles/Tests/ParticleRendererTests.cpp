@@ -185,7 +185,8 @@ TEST_F(ParticleRendererTest, ManyParticlesAreDrawnInChunksOfAtMost5333InCameraSp
     EXPECT_EQ(Log().chunks[1].vertices, 4u * 667u);
     for (const ChunkLog::Chunk& chunk : Log().chunks) {
         EXPECT_EQ(chunk.mask, 47u);
-        EXPECT_EQ(chunk.kind, DynamicVBO::kQuads);
+        // Quads without indices: the devices' render mode 2.
+        EXPECT_EQ(static_cast<int32_t>(chunk.kind), 2);
         EXPECT_TRUE(chunk.drawnWithIdentityView);
     }
     EXPECT_TRUE(Matrix4x4f::CompareApproximately(GetGfxDevice().GetViewMatrix(), view, 1e-7f));
