@@ -27,6 +27,7 @@
 namespace Orvex {
 
 class Matrix4x4f;
+class JobScheduler;
 class ParticleSystemRenderer;
 
 // One particle effect on a game object: its main settings, sixteen modules describing how
@@ -68,6 +69,9 @@ public:
     // Waits for the frame's jobs and finishes the systems' update; nothing when none are out.
     static void SyncJobs();
     static void EndUpdateAll();
+    // The scheduler the frame's jobs run on: the process-wide one unless another is given; null
+    // gives the process-wide one back. Not while jobs are out.
+    static void SetUpdateScheduler(JobScheduler* scheduler);
     static size_t GetActiveSystemCount();
     static bool AreJobsOutstanding();
     // A frame's step: the fixed timestep for fast-forwarding, else equal steps of at most kMaxStep.

@@ -193,8 +193,11 @@ void WriteQuads(uint8_t* target, const ParticleBuffer& particles, const Particle
         for (int k = 0; k < 4; ++k) {
             QuadVertex& vertex = out[k];
             vertex.position = corners[k];
-            vertex.normal = setup.cameraToWorld.MultiplyVector3(directions[k]) * setup.cornerWeight +
-                            facingCamera * setup.facingWeight;
+            // Facing normals (normalDirection 1) need no corner direction.
+            vertex.normal = setup.cornerWeight != 0.0f
+                                ? setup.cameraToWorld.MultiplyVector3(directions[k]) * setup.cornerWeight +
+                                      facingCamera * setup.facingWeight
+                                : facingCamera * setup.facingWeight;
             vertex.color = attributes.colors[p];
             vertex.u = rect.u0 + (rect.u1 - rect.u0) * cornerU[k];
             vertex.v = rect.v0 + (rect.v1 - rect.v0) * cornerV[k];
@@ -481,8 +484,10 @@ void ParticleSystemRenderer::DrawParticles(ParticleSystem& system, const VertexC
         setup.tilesY = std::max(setup.tilesY, 1);
     }
     const float theta = m_NormalDirection * 1.57079633f;
-    setup.cornerWeight = std::cos(theta) * (m_CachedMeshes[0] != nullptr ? 1.0f : 0.7071068f);
-    setup.facingWeight = std::sin(theta);
+    // At a full bend the weights are exact, so the four normals equal the facing direction.
+    const bool facing = m_NormalDirection >= 1.0f;
+    setup.cornerWeight = facing ? 0.0f : std::cos(theta) * (m_CachedMeshes[0] != nullptr ? 1.0f : 0.7071068f);
+    setup.facingWeight = facing ? 1.0f : std::sin(theta);
     setup.velocityScale = m_VelocityScale;
     setup.lengthScale = m_LengthScale;
     if (m_RenderMode == kRenderModeHorizontal || m_RenderMode == kRenderModeVertical) {

@@ -38,6 +38,12 @@ ActiveSystems& GetActiveSystems() {
     return active;
 }
 
+JobScheduler* g_UpdateScheduler = nullptr;
+
+JobScheduler* UpdateScheduler() {
+    return g_UpdateScheduler != nullptr ? g_UpdateScheduler : GetJobScheduler();
+}
+
 float GetFrameDelta() {
     const TimeManager* time = GetTimeManager();
     return time != nullptr ? time->GetDeltaTime() : 0.0f;
@@ -99,6 +105,11 @@ int32_t ParticleSystem::GetRenderMode() const {
     return renderer != nullptr ? renderer->m_RenderMode : kRenderModeBillboard;
 }
 
+void ParticleSystem::SetUpdateScheduler(JobScheduler* scheduler) {
+    if (!GetActiveSystems().jobsOutstanding)
+        g_UpdateScheduler = scheduler;
+}
+
 void ParticleSystem::BeginUpdateAll() {
     const float dt = GetFrameDelta();
     if (dt < kMinFrameDelta)
@@ -121,7 +132,7 @@ void ParticleSystem::BeginUpdateAll() {
     int32_t budgeted = 0;
     for (ParticleSystem* system : systems)
         budgeted += system->m_State.rayBudget > 0 ? 1 : 0;
-    JobScheduler* scheduler = GetJobScheduler();
+    JobScheduler* scheduler = UpdateScheduler();
     if (scheduler != nullptr) {
         active.groupA = budgeted > 0 ? scheduler->BeginGroup(budgeted) : -1;
         active.groupB = scheduler->BeginGroup(static_cast<int32_t>(systems.size()) - budgeted);
@@ -140,7 +151,7 @@ void ParticleSystem::SyncJobs() {
     ActiveSystems& active = GetActiveSystems();
     if (!active.jobsOutstanding)
         return;
-    WaitAndClose(GetJobScheduler(), active.groupB);
+    WaitAndClose(UpdateScheduler(), active.groupB);
     // Exactly the systems whose jobs ran are finished, whatever the frame's delta is by now.
     for (ParticleSystem* system : active.systems) {
         if (!system->m_JobSubmitted)

@@ -198,6 +198,10 @@ TEST_F(ParticleRendererTest, ManyParticlesAreDrawnInChunksOfAtMost5333InCameraSp
     EXPECT_EQ(first.u, 0.0f);
     EXPECT_EQ(first.v, 1.0f);
     EXPECT_EQ(first.color.r, ColorRGBA32(0xFF8040C0u).r);
+    // Facing normals: the camera's backward axis in world space, −z here.
+    EXPECT_EQ(first.normal.x, 0.0f);
+    EXPECT_EQ(first.normal.y, 0.0f);
+    EXPECT_EQ(first.normal.z, -1.0f);
     const QuadVertexView& third = Log().Vertex(0, 2);
     EXPECT_NEAR(third.position.x, 1.5f, 1e-5f);
     EXPECT_NEAR(third.position.y, 1.5f, 1e-5f);
