@@ -41,3 +41,8 @@ private:
 };
 
 } // namespace OrvexEngine
+
+ORVEX_API_MEMBERS(ParticleSystem, Setter<"set_startColor">(&ParticleSystem::startColor),
+                  Method<"Play">(&ParticleSystem::Play).Defaulting(1),
+                  Method<"Stop">(&ParticleSystem::Stop).Defaulting(1),
+                  Method<"Clear">(&ParticleSystem::Clear).Defaulting(1))

@@ -3,7 +3,6 @@
 #include "Runtime/Camera/ParticleSystemJobs.h"
 #include "Runtime/Particles/ParticleServices.h"
 #include "Runtime/Particles/ParticleSystem.h"
-#include "Runtime/Particles/WindZoneServices.h"
 
 namespace Orvex {
 
@@ -26,7 +25,6 @@ ParticleSystemSync g_Sync;
 const ModuleDoor kParticleDoors[] = {
     {"ParticleServices", &IsModuleInterfaceInstalled<ParticleServices>},
     {"ParticleSystemJobs", &IsModuleInterfaceInstalled<ParticleSystemJobs>},
-    {"WindZoneServices", &IsModuleInterfaceInstalled<WindZoneServices>},
 };
 
 } // namespace

@@ -10,10 +10,8 @@
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/MinMaxCurve.h"
@@ -24,12 +22,12 @@
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Particles/SegmentedPolynomialCurve.h"
+#include "Runtime/Particles/Tests/ParticleTestClasses.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,27 +36,11 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 
-void RegisterClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterMeshClassCallbacks();
-        RegisterParticleSystemClassCallbacks();
-        RegisterRendererClassCallbacks();
-        RegisterCameraClassCallbacks();
-        RegisterParticleSystemRendererClassCallbacks();
-        RegisterAllClasses();
-        Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
-        Object::CallInitializeClassCallbacks();
-        FinalizeMessageHandlers();
-    });
-}
-
 // A frame clock and the game objects of one benchmark.
 class Scene {
 public:
     Scene() {
-        RegisterClasses();
+        RegisterParticleTestClasses();
         m_Time = std::make_unique<TimeManager>(kMemManager, kCreateObjectDefault);
         m_Time->SetFixedDeltaTime(kFrame);
         m_Time->SetSteppedFrames(true);

@@ -3,15 +3,13 @@
 #include "Runtime/Camera/Camera.h"
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
-#include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleRandom.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Particles/Tests/ParticleTestClasses.h"
 
-#include <mutex>
 #include <string>
 
 namespace Orvex {
@@ -19,22 +17,6 @@ namespace Orvex {
 namespace {
 
 constexpr float kFixedStep = 0.02f;
-
-void RegisterParticleTestClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterMeshClassCallbacks();
-        RegisterParticleSystemClassCallbacks();
-        RegisterRendererClassCallbacks();
-        RegisterCameraClassCallbacks();
-        RegisterParticleSystemRendererClassCallbacks();
-        RegisterAllClasses();
-        Object::InitializeAllClasses();
-        CreateMessageHandlerTable();
-        Object::CallInitializeClassCallbacks();
-        FinalizeMessageHandlers();
-    });
-}
 
 } // namespace
 
