@@ -53,4 +53,13 @@ void DefineColliderClasses(ManagedImage& image) {
     DefineBoxColliderMembers(image, *DefineClass<EngineObjectLayout>(image, "BoxCollider", collider));
 }
 
+void DefineMeshColliderClass(ManagedImage& image) {
+    using namespace EngineAssemblyDefinition;
+    ManagedClass* meshCollider =
+        DefineClass<EngineObjectLayout>(image, "MeshCollider", image.FindClass(kNamespace, "Collider"));
+    const ManagedType* mesh = image.FindClass(kNamespace, "Mesh")->GetType();
+    DefineManagedMethod<&MeshColliderMembers::SetSharedMesh>(*meshCollider, "set_sharedMesh", kProperty,
+                                                             GetCoreType(kCoreVoid), {mesh});
+}
+
 } // namespace Orvex

@@ -81,7 +81,11 @@ orvex_layer(Assets/garage_data            USES Assets/kit Assets/ui Assets/data 
 orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/net/Components
                                           Assets/hub)
 # The race scene's display, cars and spawning as the race control calls them, below it.
-orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud)
+# The race-finish requests of every mode, built from the finished race.
+orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
+orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud
+                                          Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
+                                          Assets/net)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
@@ -96,14 +100,17 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
-                                          Assets/race/control Assets/race/track Assets/race_hud)
+                                          Assets/race/control Assets/race/track Assets/race_hud
+                                          Assets/race_ui/hud)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                           Tools/ContentBuilder/BundleList Assets/race/control Assets/race/track
-                                          Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud)
-orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder)
+                                          Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
+                                          Tools/ContentBuilder/RaceTrack)
+orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
+                                           Tools/ContentBuilder/Meshes)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)

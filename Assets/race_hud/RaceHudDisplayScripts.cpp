@@ -5,6 +5,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/net/Components/NetSenderValues.h"
+#include "Assets/race_hud/HUDFPS.h"
 #include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_hud/UIMiniMapHandler.h"
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
@@ -97,10 +98,24 @@ void DefineRequestErrorHandler(Orvex::ManagedImage& image) {
         .Method<&R::OnReLoginBtnClicked2>("OnReLoginBtnClicked2");
 }
 
+void DefineFrameRate(Orvex::ManagedImage& image) {
+    using F = HUDFPS;
+    DefineClass<F, Orvex::ScriptBehaviourLayout>(image, "", "HUDFPS")
+        .Constructor<&F::Construct>()
+        .Field<&F::updateInterval>("updateInterval")
+        .Field<&F::accum>("accum")
+        .Field<&F::frames>("frames")
+        .Field<&F::timeleft>("timeleft")
+        .Field<&F::labelFps>("labelFps")
+        .Message<&F::Start>(Messages::Start)
+        .Message<&F::Update>(Messages::Update);
+}
+
 void DefineRaceHudDisplayScripts(Orvex::ManagedImage& image) {
     DefineCountdown(image);
     DefineMiniMap(image);
     DefineRequestErrorHandler(image);
+    DefineFrameRate(image);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialPlayerInfo.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Application.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -87,7 +88,7 @@ void RequestErrorHandlerBehaviour::BindLobbySender() {
 
 void RequestErrorHandlerBehaviour::ShowPopup(errorType type, const std::string& text, bool retry, bool reLogin,
                                              bool ok) {
-    // The interface sounds' player is the sound area's; the ERROR clip plays once it exists.
+    VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::ERROR);
     m_type = static_cast<int32_t>(type);
     if (m_lbDesc != nullptr)
         m_lbDesc->text = Orvex::ManagedStringFromUTF8(text.c_str());
@@ -237,7 +238,7 @@ Orvex::ManagedCoroutine RequestErrorHandlerBehaviour::OnReLoginBtnClicked2() {
     co_yield WaitForFixedUpdate();
     GameManager::isDirectReLogin = false;
     AuthConnector::playerID = 0;
-    // The start-up's ReLogin (both links closed, the start scene loaded again) is not built yet.
+    GameManager::ReLogin();
     SetDisableScreen(false);
     m_enableClick = true;
 }

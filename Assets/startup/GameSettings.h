@@ -6,13 +6,15 @@
 // Not the game's settings file, which is Common::GameSettings.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
+#include "OrvexEngine/Api/Font.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/PhysicMaterial.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/Shader.h"
 
 #include <cstdint>
 
 namespace OrvexEngine {
-class GameObject;
 class Object;
 } // namespace OrvexEngine
 
@@ -76,11 +78,27 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     // by pickup type, clips held as objects until the scripts' audio types them.
     ArrayOf<OrvexEngine::GameObject>* pickupPrefabs;
     ArrayOf<OrvexEngine::Object>* pickupSounds;
+    // The race cars' collider material, which every car's generator gives its collider.
+    OrvexEngine::PhysicMaterial carPhysic;
+    // The font of the texts that show a place warning and of the name tags.
+    OrvexEngine::Font defaultFont;
     // The one set of impact emitters all race cars fire, the race car's own component.
     OrvexEngine::Component carCollisionParticleHandler;
     // The race cars' shaders: the atlas's and the ghost's.
     OrvexEngine::Shader carShader;
     OrvexEngine::Shader ghostCarShader;
+    // The race cars' shared emitters: dust by terrain type (7), skid marks and the nitro burst, each
+    // moved to the emitting car first; the wet-road spray and the wet-sand sprays (the tracks 905
+    // and 906 have their own) are prefabs every car takes a copy of.
+    ArrayOf<OrvexEngine::Component>* dustEmitters;
+    OrvexEngine::Component skidMarkEmitter;
+    OrvexEngine::Component nitroBurstEmitter;
+    OrvexEngine::Component rainAsphaltDustEmitter;
+    OrvexEngine::GameObject rainSand;
+    OrvexEngine::GameObject rainSand905;
+    OrvexEngine::GameObject rainSand906;
+    // The shader of the local car's motion blur on the race camera.
+    OrvexEngine::Shader motionBlurShader;
 
     static GameSettings* GetInstance() { return PersistentSingleton::GetInstance(); }
 

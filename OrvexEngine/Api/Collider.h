@@ -1,8 +1,9 @@
 // OrvexEngine/Api/Collider.h
 #pragma once
-// OrvexEngine.Collider and BoxCollider for compiled game code: the shapes a script switches,
-// resizes, makes triggers and gives materials.
+// OrvexEngine.Collider, BoxCollider and MeshCollider for compiled game code: the shapes a script
+// switches, resizes, makes triggers, gives materials and meshes.
 #include "OrvexEngine/Api/ApiMembers.h"
+#include "OrvexEngine/Api/Mesh.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "OrvexEngine/Interop/ColliderMembers.h"
@@ -83,6 +84,27 @@ private:
     Orvex::BoxColliderMembers& Members() const { return MembersAs<Orvex::BoxColliderMembers>(); }
 };
 
+// Whether it collides with the hull or the triangles is the collider's own, set where it is made.
+class MeshCollider : public Collider {
+public:
+    using Layout = Orvex::EngineObjectLayout;
+    static constexpr const char* kClassName = "MeshCollider";
+    // The handle an invoker passes for a reference argument of this class.
+    static MeshCollider FromManagedReference(Orvex::ManagedObject* object) {
+        return MeshCollider(static_cast<Layout*>(object));
+    }
+
+    using Collider::Collider;
+
+    void sharedMesh(Mesh value) const {
+        EngineFrame<"MeshCollider", "set_sharedMesh", 1> frame;
+        Members().SetSharedMesh(value.GetLayout());
+    }
+
+private:
+    Orvex::MeshColliderMembers& Members() const { return MembersAs<Orvex::MeshColliderMembers>(); }
+};
+
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(Collider, Getter<"get_enabled">(&Collider::enabled),
@@ -93,3 +115,4 @@ ORVEX_API_MEMBERS(Collider, Getter<"get_enabled">(&Collider::enabled),
 ORVEX_API_MEMBERS(BoxCollider, Getter<"get_center">(&BoxCollider::center),
                   Setter<"set_center">(&BoxCollider::center), Getter<"get_size">(&BoxCollider::size),
                   Setter<"set_size">(&BoxCollider::size))
+ORVEX_API_MEMBERS(MeshCollider, Setter<"set_sharedMesh">(&MeshCollider::sharedMesh))

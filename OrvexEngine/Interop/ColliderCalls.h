@@ -1,6 +1,6 @@
 // OrvexEngine/Interop/ColliderCalls.h
 #pragma once
-// The function types of the internal calls of OrvexEngine.Collider and BoxCollider, shared by the
+// The function types of the internal calls of OrvexEngine.Collider, BoxCollider and MeshCollider, shared by the
 // script side and the native bodies; vectors cross by reference.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
@@ -22,6 +22,10 @@ struct BoxColliderCalls {
     using INTERNAL_set_center = SetVector;
     using INTERNAL_get_size = GetVector;
     using INTERNAL_set_size = SetVector;
+};
+
+struct MeshColliderCalls {
+    using set_sharedMesh = void(EngineObjectLayout* self, EngineObjectLayout* mesh);
 };
 
 } // namespace Orvex

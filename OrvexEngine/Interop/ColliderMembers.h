@@ -1,6 +1,6 @@
 // OrvexEngine/Interop/ColliderMembers.h
 #pragma once
-// The bodies of OrvexEngine.Collider's and BoxCollider's methods: what the engine assembly
+// The bodies of OrvexEngine.Collider's, BoxCollider's and MeshCollider's methods: what the engine assembly
 // registers for each, and what compiled game code calls directly.
 #include "OrvexEngine/ColliderClasses.h"
 #include "OrvexEngine/Interop/ColliderCalls.h"
@@ -57,6 +57,13 @@ struct BoxColliderMembers : EngineObjectLayout {
         static ManagedInternalCallBinding binding(
             "OrvexEngine.BoxCollider::INTERNAL_set_size(OrvexEngine.Vector3&)");
         binding.Get<BoxColliderCalls::INTERNAL_set_size>()(this, &value);
+    }
+};
+
+struct MeshColliderMembers : EngineObjectLayout {
+    void SetSharedMesh(EngineObjectLayout* mesh) {
+        static ManagedInternalCallBinding binding("OrvexEngine.MeshCollider::set_sharedMesh(OrvexEngine.Mesh)");
+        binding.Get<MeshColliderCalls::set_sharedMesh>()(this, mesh);
     }
 };
 

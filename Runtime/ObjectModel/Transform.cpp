@@ -485,24 +485,26 @@ Transform* FindTransformByScenePath(const char* path) {
     ActiveGameObjectLists* lists = GetActiveGameObjectLists();
     if (path[0] == '\0' || lists == nullptr)
         return nullptr;
-    const char* slash = std::strchr(path, '/');
-    const size_t length = slash != nullptr ? static_cast<size_t>(slash - path) : std::strlen(path);
     ActiveGameObjectLists::Node* heads[] = {&lists->GetTaggedHead(), &lists->GetUntaggedHead()};
     for (ActiveGameObjectLists::Node* head : heads) {
         for (ActiveGameObjectLists::Node* node = head->next; node != head; node = node->next) {
             GameObject* candidate = node->owner;
+            // A name may hold a "/" itself: it matches when the text begins with it and goes on
+            // with a "/" or ends there.
             const char* name = candidate->GetName();
-            if (std::strlen(name) != length || std::memcmp(name, path, length) != 0)
+            const size_t length = std::strlen(name);
+            if (std::strncmp(name, path, length) != 0 || (path[length] != '\0' && path[length] != '/'))
                 continue;
             Transform* transform = candidate->GetTransformComponent();
             if (transform == nullptr || (rooted && transform->GetParent() != nullptr))
                 continue;
-            if (slash == nullptr) {
+            const char* rest = path[length] == '/' ? path + length + 1 : path + length;
+            if (rest[0] == '\0') {
                 if (candidate->IsActive())
                     return transform;
                 continue;
             }
-            Transform* found = transform->Find(slash + 1);
+            Transform* found = transform->Find(rest);
             if (ActiveOwner(found) != nullptr)
                 return found;
         }

@@ -4,9 +4,11 @@
 #include "OrvexEngine/Interop/ColliderCalls.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/Collider.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
@@ -25,6 +27,11 @@ Collider& RequireCollider(EngineObjectLayout* self) {
 BoxCollider& RequireBox(EngineObjectLayout* self) {
     return *static_cast<BoxCollider*>(
         SelfCheck<BoxCollider::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
+}
+
+MeshCollider& RequireMeshCollider(EngineObjectLayout* self) {
+    return *static_cast<MeshCollider*>(
+        SelfCheck<MeshCollider::kClassID, SelfCheckFailure::kRaise>(AsScripting(self)));
 }
 
 } // namespace
@@ -77,6 +84,12 @@ void BoxCollider_INTERNAL_set_size(EngineObjectLayout* self, const Vector3Layout
     RequireBox(self).SetSize(FromLayout(*value));
 }
 
+void MeshCollider_set_sharedMesh(EngineObjectLayout* self, EngineObjectLayout* mesh) {
+    MeshCollider& collider = RequireMeshCollider(self);
+    auto* given = static_cast<Mesh*>(SelfCheck<Mesh::kClassID, SelfCheckFailure::kGiveNull>(AsScripting(mesh)));
+    collider.SetSharedMesh(PPtr<Mesh>(given != nullptr ? given->GetInstanceID() : 0));
+}
+
 void RegisterColliderInternalCalls() {
     using C = ColliderCalls;
     RegisterInternalCall<C::get_enabled>("OrvexEngine.Collider::get_enabled", &Collider_get_enabled);
@@ -100,9 +113,15 @@ void RegisterBoxColliderInternalCalls() {
                                                &BoxCollider_INTERNAL_set_size);
 }
 
+void RegisterMeshColliderInternalCalls() {
+    RegisterInternalCall<MeshColliderCalls::set_sharedMesh>("OrvexEngine.MeshCollider::set_sharedMesh",
+                                                            &MeshCollider_set_sharedMesh);
+}
+
 void InstallColliderInternalCalls() {
     SetInternalCallClassRegistration("Collider", &RegisterColliderInternalCalls);
     SetInternalCallClassRegistration("BoxCollider", &RegisterBoxColliderInternalCalls);
+    SetInternalCallClassRegistration("MeshCollider", &RegisterMeshColliderInternalCalls);
 }
 
 } // namespace Orvex

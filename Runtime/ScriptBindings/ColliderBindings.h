@@ -1,7 +1,7 @@
 // Runtime/ScriptBindings/ColliderBindings.h
 #pragma once
-// The native bodies of the internal calls of OrvexEngine.Collider (class 56) and BoxCollider
-// (class 65): each runs its class's raising self check and forwards to the collider; engine objects
+// The native bodies of the internal calls of OrvexEngine.Collider (class 56), BoxCollider
+// (class 65) and MeshCollider (class 64): each runs its class's raising self check and forwards to the collider; engine objects
 // come back as their wrappers.
 #include "OrvexEngine/Interop/EngineValueLayouts.h"
 
@@ -20,12 +20,15 @@ void BoxCollider_INTERNAL_get_center(EngineObjectLayout* self, Vector3Layout* va
 void BoxCollider_INTERNAL_set_center(EngineObjectLayout* self, const Vector3Layout* value);
 void BoxCollider_INTERNAL_get_size(EngineObjectLayout* self, Vector3Layout* value);
 void BoxCollider_INTERNAL_set_size(EngineObjectLayout* self, const Vector3Layout* value);
+// Null clears it; the shape is made again on an active object.
+void MeshCollider_set_sharedMesh(EngineObjectLayout* self, EngineObjectLayout* mesh);
 
 // The classes' calls, by their names without parameter lists.
 void RegisterColliderInternalCalls();
 void RegisterBoxColliderInternalCalls();
-// Makes the two the registrations of the classes Collider and BoxCollider; before the runtime
-// starts.
+void RegisterMeshColliderInternalCalls();
+// Makes the three the registrations of the classes Collider, BoxCollider and MeshCollider; before
+// the runtime starts.
 void InstallColliderInternalCalls();
 
 } // namespace Orvex

@@ -17,6 +17,8 @@
 #include "Runtime/ScriptBindings/FontBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextBindings.h"
+#include "Runtime/ScriptBindings/EventBindings.h"
+#include "Runtime/ScriptBindings/GUIStyleBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextGeneratorBindings.h"
@@ -49,6 +51,7 @@
 #include "Runtime/ScriptBindings/GLBindings.h"
 #include "Runtime/ScriptBindings/ScreenBindings.h"
 #include "Runtime/ScriptBindings/SystemInfoBindings.h"
+#include "Runtime/ScriptBindings/LayerMaskBindings.h"
 #include "Runtime/ScriptBindings/TextMeshBindings.h"
 #include "Runtime/ScriptBindings/TimeBindings.h"
 #include "Runtime/ScriptBindings/TransformBindings.h"
@@ -63,6 +66,7 @@ void InstallEngineInternalCalls() {
     InstallTimeInternalCalls();
     InstallPlayerPrefsInternalCalls();
     InstallSystemInfoInternalCalls();
+    InstallLayerMaskInternalCalls();
     InstallScreenInternalCalls();
     InstallGLInternalCalls();
     InstallCrashReportInternalCalls();
@@ -93,6 +97,8 @@ void InstallEngineInternalCalls() {
     InstallGUILayerInternalCalls();
     InstallGUITextInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallGUIStyleInternalCalls();
+    InstallEventInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
     InstallTextGeneratorInternalCalls();

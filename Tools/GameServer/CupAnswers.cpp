@@ -218,7 +218,8 @@ std::string CupAnswers::Check(const Request& request) {
     const Keys keys = KeysOf(request.header);
     if (shape.keys.empty() ? keys.empty() || keys.back() != kCompressing : keys != shape.keys)
         return "header out of order";
-    if (shape.layout != RaceLayout::kGame) {
+    // A finish is answered with the balances held, whatever its money record claims.
+    if (shape.layout != RaceLayout::kGame && shape.layout != RaceLayout::kRaceFinish) {
         if (const std::string fault = m_Player.MoneyFault(request.money); !fault.empty())
             return fault;
     }
@@ -279,6 +280,10 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
+    if (IsFinish(shape->kind)) {
+        if (std::optional<std::vector<uint8_t>> first = Repeat(shape->kind, shape->layout, body))
+            return first;
+    }
     const int16_t ended = m_Ended && shape->reportsEnd ? kExpiredCup : 0;
     const Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
@@ -298,9 +303,11 @@ std::optional<std::vector<uint8_t>> CupAnswers::AnswerBody(uint32_t id, const st
         const auto best = m_BestTimes.find(cupClass);
         if (best == m_BestTimes.end() || time < best->second)
             m_BestTimes[cupClass] = time;
-        m_Open.erase(ValueOf(request.header, kServerKey));
     }
-    return Hand(request, std::move(answer));
+    std::vector<uint8_t> handed = Hand(request, std::move(answer));
+    if (request.answered == kSuccess && IsFinish(request.kind))
+        Close(ValueOf(request.header, kServerKey), handed);
+    return handed;
 }
 
 std::vector<uint8_t> CupAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {

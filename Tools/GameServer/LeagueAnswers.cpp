@@ -142,7 +142,8 @@ std::string LeagueAnswers::Check(const Request& request) const {
         ordered = !keys.empty() && keys.back() == kCompressing;
     if (!ordered)
         return "header out of order";
-    if (shape.layout != RaceLayout::kGame) {
+    // A finish is answered with the balances held, whatever its money record claims.
+    if (shape.layout != RaceLayout::kGame && shape.layout != RaceLayout::kRaceFinish) {
         if (const std::string fault = m_Player.MoneyFault(request.money); !fault.empty())
             return fault;
     }
@@ -178,6 +179,10 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
     if (shape == nullptr)
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_Mutex);
+    if (shape->kind == Kind::kRaceFinish) {
+        if (std::optional<std::vector<uint8_t>> first = Repeat(shape->kind, shape->layout, body))
+            return first;
+    }
     const int16_t ended = m_EndedProgress && shape->reportsEnd ? kExpiredLeague : 0;
     const Request request =
         Receive(shape->kind, shape->layout, body, ended, [&](const Request& asked) { return Check(asked); });
@@ -195,9 +200,11 @@ std::optional<std::vector<uint8_t>> LeagueAnswers::AnswerBody(uint32_t id, const
         const auto best = m_BestTimes.find(raceNo);
         if (best == m_BestTimes.end() || time < best->second)
             m_BestTimes[raceNo] = time;
-        m_Open.erase(ValueOf(request.header, kServerKey));
     }
-    return Hand(request, std::move(answer));
+    std::vector<uint8_t> handed = Hand(request, std::move(answer));
+    if (request.answered == kSuccess && request.kind == Kind::kRaceFinish)
+        Close(ValueOf(request.header, kServerKey), handed);
+    return handed;
 }
 
 std::vector<uint8_t> LeagueAnswers::Build(const Request& request, int16_t result, int32_t serverKey) {

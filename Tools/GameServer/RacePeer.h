@@ -10,6 +10,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,8 @@ struct RaceRecord : RaceRequest {
     Kind kind{};
     std::string fault;
     int16_t answered = 0;
+    // A finish under a key whose race was closed, answered with that race's first answer.
+    bool repeated = false;
 };
 
 // Started is what a family keeps of an open race under its server key.
@@ -104,9 +107,34 @@ protected:
         return answer;
     }
 
+    // With m_Mutex held: the first answer of the race closed under the finish's server key, again,
+    // so a finish resent after a lost answer is safe; nullopt when that key closed no race.
+    std::optional<std::vector<uint8_t>> Repeat(Kind kind, RaceLayout layout, const std::vector<uint8_t>& body) {
+        Request request;
+        request.kind = kind;
+        if (!DecodeRaceRequest(body, layout, request))
+            return std::nullopt;
+        const auto closed = m_Closed.find(ValueOf(request.header, kRaceKey));
+        if (closed == m_Closed.end())
+            return std::nullopt;
+        request.answered = Orvex::kSuccess;
+        request.repeated = true;
+        m_Requests.push_back(request);
+        return closed->second;
+    }
+    // With m_Mutex held: closes the race open under the key, keeping the answer a repeat gets.
+    void Close(int32_t serverKey, const std::vector<uint8_t>& answer) {
+        m_Open.erase(serverKey);
+        m_Closed[serverKey] = answer;
+    }
+
     std::map<int32_t, Started> m_Open;
 
 private:
+    // The header's server_key.
+    static constexpr int16_t kRaceKey = 732;
+
+    std::map<int32_t, std::vector<uint8_t>> m_Closed;
     std::map<Kind, std::vector<uint8_t>> m_Answers;
     std::vector<Request> m_Requests;
 };

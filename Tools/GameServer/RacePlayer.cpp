@@ -1,7 +1,11 @@
 // Tools/GameServer/RacePlayer.cpp
 #include "Tools/GameServer/RacePlayer.h"
 
+#include "Assets/net/Common/GhostCodec.h"
+
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace Orvex {
@@ -13,6 +17,10 @@ constexpr int16_t kRaceLap = 360;
 constexpr int16_t kRaceTime = 361;
 constexpr int16_t kRacePosition = 363;
 constexpr int16_t kCarGasoline = 724;
+// A sample: its timestamp (seconds, a double), position and rotation (seven floats) and nitro.
+constexpr size_t kSampleBytes = 37;
+// How far the last sample may stand from the race time the finish reports.
+constexpr int64_t kGhostTimeSlack = 1100;
 
 } // namespace
 
@@ -83,6 +91,27 @@ std::string RacePlayer::FinishFault(const RaceRequest& request, int16_t startedC
     const int32_t startPlace = ValueOf(request.ghostProperties, kRacePosition);
     if (position < 1 || position > GridCars() || startPlace < 1 || startPlace > GridCars())
         return "a place the race's grid does not have";
+    if (!request.ghost.empty() || !request.ghostProperties.empty())
+        return GhostFault(request.ghost, time);
+    return "";
+}
+
+std::string RacePlayer::GhostFault(const std::vector<uint8_t>& packed, int32_t raceTime) {
+    std::vector<uint8_t> samples;
+    if (!Game::Common::GhostCodec::Unpack(packed, samples) || samples.empty() || samples.size() % kSampleBytes != 0)
+        return "a ghost that does not unpack into whole samples";
+    double last = 0.0;
+    for (size_t at = 0; at < samples.size(); at += kSampleBytes) {
+        double stamp = 0.0;
+        std::memcpy(&stamp, samples.data() + at, sizeof stamp);
+        if (!(stamp >= 0.0) || (at > 0 && !(stamp > last)))
+            return "a ghost whose timestamps do not rise";
+        last = stamp;
+    }
+    // Compared in whole milliseconds, so a stamp too large for them is refused as well.
+    if (!(last * 1000.0 < static_cast<double>(INT32_MAX)) ||
+        std::llabs(static_cast<int64_t>(last * 1000.0) - raceTime) > kGhostTimeSlack)
+        return "a ghost that ends away from the race time";
     return "";
 }
 

@@ -49,8 +49,12 @@ public:
     // Empty when the player holds the car with that fuel, and at that level when one is named.
     std::string CarFault(int16_t carNo, int32_t gasoline, const int32_t* level) const;
     // Empty when a finish names the car the start did at its held level, the race's laps, a time
-    // no shorter than the least and places on the grid.
+    // no shorter than the least and places on the grid, and, when the finish carries a ghost, the
+    // ghost holds the run that time reports (GhostFault).
     std::string FinishFault(const RaceRequest& request, int16_t startedCar, int32_t laps) const;
+    // Empty when the packed run unpacks into whole 37-byte samples whose timestamps rise, the last
+    // within 1.1 s of the race time in milliseconds.
+    static std::string GhostFault(const std::vector<uint8_t>& packed, int32_t raceTime);
 
     // Takes the coins from the balance held; false, nothing taken, when it holds fewer.
     bool SpendCoins(int32_t coins);

@@ -1,7 +1,10 @@
 #include "Assets/race/control/RaceHudControl.h"
 
+#include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/GlobalEventController.h"
+#include "Assets/race/control/RaceManager.h"
+#include "Assets/race/drivers/CarControllerUserInput.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -18,6 +21,7 @@ BaseGameLogic* Controller() {
 class RaceHudControl final : public IRaceControl {
 public:
     bool pauseReady() override { return BaseGameLogic::pauseReady; }
+    int32_t raceServerKey() override { return RaceManager::raceServerKey; }
     bool isGamePaused() override { return GlobalEventController::isGamePaused; }
     void PauseGame(bool pause) override { GlobalEventController::PauseGame(pause); }
     void pauseStartSound() override {
@@ -48,8 +52,19 @@ public:
         if (BaseGameLogic* logic = Controller())
             logic->postRaceCountdownFinished = true;
     }
-    // The car's steering speed and the player's driver are the cars' and drivers' areas', which
-    // fill these in.
+    void SetCarSteerSpeed(float speed) override {
+        const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0");
+        if (CarBaseLogic* logic = car ? car.GetComponent<CarBaseLogic>() : nullptr)
+            logic->set_CarSteerSpeed(speed);
+    }
+    void InitSteerIndex(OrvexEngine::GameObject hud) override {
+        if (CarControllerUserInput* driver = hud ? hud.GetComponent<CarControllerUserInput>() : nullptr)
+            driver->InitSteerIndex();
+    }
+    void DisablePlayerDriver(OrvexEngine::GameObject hud) override {
+        if (CarControllerUserInput* driver = hud ? hud.GetComponent<CarControllerUserInput>() : nullptr)
+            OrvexEngine::ScriptBehaviour(driver).enabled(false);
+    }
 };
 
 RaceHudControl g_Door;

@@ -6,6 +6,7 @@
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/CarDisplayAnswers.h"
 #include "Assets/race/control/CarLapCounterHandler.h"
 #include "Assets/race/control/DriverRaceAnswers.h"
 #include "Assets/race/control/GlobalEventController.h"
@@ -23,8 +24,9 @@ namespace {
 
 // A car's report and questions reach the race controller on "GameLogic", found again once the one
 // it found before is gone; while that object is inactive, as the search would find nothing, a
-// report is dropped and the questions answer a race that has not started.
-class CarRaceDoor : public ICarRace {
+// report is dropped and the questions answer a race that has not started. The display's calls
+// are its base's.
+class CarRaceDoor : public CarDisplayAnswers {
 public:
     void SetCarRaceProgress(int32_t carNo, int32_t totalMarks) override {
         if (BaseGameLogic* controller = Controller())

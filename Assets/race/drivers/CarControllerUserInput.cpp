@@ -10,6 +10,8 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/Utils.h"
 #include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UICamera.h"
+#include "OrvexEngine/Api/LayerMask.h"
 #include "OrvexEngine/Api/Quaternion.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "OrvexEngine/Api/Vector3.h"
@@ -143,6 +145,13 @@ void CarControllerUserInput::Start() {
         slider->onDragFinished = MakeDelegate<UISlider::OnDragFinished>(
             [owner = this] { owner->OnSliderDragFinish(); });
         slider->ignoreDrag = false;
+    }
+    // The display's controls take touches through its event camera.
+    if (gameUIHandler != nullptr && gameUIHandler->hudCamera) {
+        const int32_t layer = OrvexEngine::LayerMask::NameToLayer("HUD");
+        UICamera* events = gameUIHandler->hudCamera.gameObject().GetComponent<UICamera>();
+        if (events != nullptr && layer >= 0)
+            events->eventReceiverMask |= 1 << layer;
     }
     if (const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0"))
         car0Trans = car.transform();

@@ -2,6 +2,7 @@
 #include "Assets/race/drivers/CarGenerator.h"
 
 #include "Assets/data/CarPrefabData.h"
+#include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
 #include "OrvexEngine/Api/Renderer.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -58,6 +59,12 @@ void CarGenerator::InitialiseCarMeshes(OrvexEngine::Transform meshTransform, OnC
         TakeMesh(rearRightwheel, rear);
         TakeScale(wheelReerLeft, rear);
         TakeScale(wheelReerRight, rear);
+        // Without one the collider keeps the prefab's mesh.
+        const OrvexEngine::Transform collider = meshTransform.Find("CarCollider");
+        const OrvexEngine::MeshFilter source =
+            collider ? collider.GetComponent<OrvexEngine::MeshFilter>() : OrvexEngine::MeshFilter();
+        if (physicMaterial && source)
+            physicMaterial.sharedMesh(source.sharedMesh());
     }
     if (OnComplete != nullptr)
         OnComplete->Invoke();
@@ -65,6 +72,9 @@ void CarGenerator::InitialiseCarMeshes(OrvexEngine::Transform meshTransform, OnC
 
 void CarGenerator::InitialiseCarMataData(CarPrefabData* data, OnCarPartReady* OnComplete) {
     if (data != nullptr) {
+        // Every car starts from the game's material; reading it back gives the car its own copy.
+        if (const GameSettings* settings = GameSettings::GetInstance(); settings != nullptr && physicMaterial)
+            physicMaterial.material(settings->carPhysic);
         // The car grips fully until the race start sets its own frictions.
         if (const OrvexEngine::PhysicMaterial material = physicMaterial ? physicMaterial.material()
                                                                         : OrvexEngine::PhysicMaterial()) {

@@ -1,9 +1,9 @@
 // Assets/race/drivers/CarGenerator.h
 #pragma once
-// The car prefab's builder: puts a downloaded model's body and wheel meshes on the car's filters
-// and its metadata's wheel, pivot and beam positions on the car's parts; each step calls back
-// when done. The car's collider is a box here (the scripts' API has no mesh collider), so a
-// model's "CarCollider" is not taken, and the engine sound waits for the scripts' audio sources.
+// The car prefab's builder: puts a downloaded model's body, wheel and collider meshes on the car's
+// filters and mesh collider, the game's car material and its metadata's wheel, pivot and beam
+// positions on the car's parts; each step calls back when done. The engine sound waits for the
+// scripts' audio sources.
 #include "Assets/kit/Delegate.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/MeshFilter.h"
@@ -22,7 +22,7 @@ struct CarGenerator : Orvex::ScriptBehaviourLayout {
     CarBaseLogic* carBaseLogic;
     OrvexEngine::ScriptBehaviour collisionEffectHandler;
     OrvexEngine::Component engineAudio;
-    OrvexEngine::Collider physicMaterial;
+    OrvexEngine::MeshCollider physicMaterial;
     OrvexEngine::Transform beamLeft;
     OrvexEngine::Transform beamRight;
     OrvexEngine::Transform steerPivotLeft;

@@ -10,6 +10,7 @@
 #include "Assets/startup/Utils.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Input.h"
+#include "OrvexEngine/Api/LayerMask.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Time.h"
 #include "Platform/ManagedRuntime/ManagedDecimal.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr int32_t kEscape = 27;
 constexpr Orvex::ColorLayout kRed{1, 0, 0, 1};
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
-
-std::shared_ptr<RaceData> RaceRecord() {
-    return Orvex::GetModuleInterface<IRaceManager>().raceData();
-}
 
 std::string Joined(const char* call, std::initializer_list<double> values) {
     std::string line = call;
@@ -177,8 +174,23 @@ void GameUIHandler::InitialiseUI() {
 }
 
 void GameUIHandler::ApplyGameMode() {
-    // The modes with a place warning (Normal, Elimination, Boss) show it in the settings' default
-    // font, which the fonts area gives; the label keeps the scene's until then.
+    // The modes with a place warning show it in the game's default font.
+    const auto mode = static_cast<RaceMode>(raceMode);
+    const GameSettings* settings = GameSettings::GetInstance();
+    if (remainTimeText == nullptr || settings == nullptr)
+        return;
+    if (mode == RaceMode::Normal || mode == RaceMode::Elimination || mode == RaceMode::Boss)
+        remainTimeText->font = settings->defaultFont;
+}
+
+void GameUIHandler::ChangeLayersRecursively(OrvexEngine::Transform root, Orvex::ManagedString* layerName) {
+    const int32_t layer = OrvexEngine::LayerMask::NameToLayer(layerName);
+    // An unknown name leaves every layer as it was.
+    if (!root || layer < 0)
+        return;
+    root.gameObject().layer(layer);
+    for (int32_t child = 0; child < root.childCount(); ++child)
+        ChangeLayersRecursively(root.GetChild(child), layerName);
 }
 
 void GameUIHandler::UpdateRacePosition(int32_t place) {
@@ -295,16 +307,8 @@ void GameUIHandler::HUDKill() {
     Orvex::ManagedHeap::Collect();
 }
 
-void GameUIHandler::RequestRaceResult() {
-    Calls().Add("RequestRaceResult");
-}
-
 void GameUIHandler::ShowMissionRankInfo() {
     Calls().Add("ShowMissionRankInfo");
-}
-
-void GameUIHandler::ShowRaceErrorResult(int32_t result) {
-    Calls().Add(Joined("ShowRaceErrorResult", {double(result)}));
 }
 
 void GameUIHandler::StartRaceCountdown() {

@@ -32,6 +32,8 @@
 
 namespace Game {
 
+class RaceData;
+
 struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     float controlWheelAngle;
     OrvexEngine::Transform ui_Root;
@@ -116,6 +118,8 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // Set-up and the race's place, laps and finish.
     void InitialiseUI();
     void ApplyGameMode();
+    // The layer of that name on the root's object and every object below it, depth first.
+    void ChangeLayersRecursively(OrvexEngine::Transform root, Orvex::ManagedString* layerName);
     // The 0-based place.
     void UpdateRacePosition(int32_t place);
     void SetRank(int32_t rank);
@@ -128,11 +132,21 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     Orvex::ManagedCoroutine RaceFinishHandler();
     Orvex::ManagedCoroutine RaceFinishHandler2();
     void HUDKill();
-    // The result request and the mission rank panel are the results screens'; here they are kept
-    // in the log.
+    // The mode's race-finish request, or none: the race without a result goes back at once, the
+    // practice race is scored on the device. The mission rank panel is kept in the log.
     void RequestRaceResult();
+    // The practice race scored on the device, and its result shown with the best read first.
+    void RequestPracticeResult(const RaceData& race);
+    void ShowPracticeResult(float best);
+    // A race-finish answer's result code: the disable screen lowered, then the error pop-up of a
+    // failed one; the result screens take a successful one.
+    void OnRaceResultAnswer(int16_t result);
     void ShowMissionRankInfo();
+    // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
+    // and lead back to the main scene, any other resends the request.
     void ShowRaceErrorResult(int32_t result);
+    void OnReturnToMain();
+    void OnRetryRaceFinish();
 
     // The countdown, the mini-map and the controls, forwarded.
     void StartRaceCountdown();

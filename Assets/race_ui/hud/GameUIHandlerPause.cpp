@@ -4,11 +4,14 @@
 #include "Assets/data/DataManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/startup/AudioHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UICamera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/LayerMask.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 namespace Game {
@@ -69,6 +72,30 @@ void LeaveRace(bool toStart) {
         transitions->TransitionRaceToMain();
 }
 
+// Every active interface sound player takes the played effect volume again.
+void RefreshInterfaceSounds() {
+    using VuxSoundEffect::UISoundEffectPlayer;
+    auto* players =
+        static_cast<ArrayOf<UISoundEffectPlayer*>*>(OrvexEngine::Object::FindObjectsOfType<UISoundEffectPlayer>());
+    for (UISoundEffectPlayer* player : *players)
+        player->ChangeVolume();
+}
+
+// The played effect volume to the interface sounds and every active effect audio handler.
+void RefreshEffectVolume(GameSettings& settings) {
+    RefreshInterfaceSounds();
+    auto* handlers = static_cast<ArrayOf<AudioHandler*>*>(OrvexEngine::Object::FindObjectsOfType<AudioHandler>());
+    for (AudioHandler* handler : *handlers)
+        handler->changeSoundVolume(settings.GetSoundPlayVol());
+}
+
+// The music volume to the audio handler of the main camera.
+void SetMusicVolume(float volume) {
+    const OrvexEngine::GameObject camera = OrvexEngine::GameObject::FindGameObjectWithTag("MainCamera");
+    if (AudioHandler* music = camera ? camera.GetComponent<AudioHandler>() : nullptr)
+        music->changeMusicVolume(volume);
+}
+
 } // namespace
 
 void GameUIHandler::PauseUI() {
@@ -80,7 +107,7 @@ void GameUIHandler::PauseUI() {
             sliderSensitivity->set_value(*sensitivity.stored);
     }
     SetActive(goPause, true);
-    // The interface sounds' volume is the sound area's to set once its players exist.
+    RefreshInterfaceSounds();
     if (!goPause)
         return;
     if (InTutorial()) {
@@ -154,6 +181,7 @@ void GameUIHandler::OnOptionClose() {
     SetActive(goPause, true);
     SetActive(goOption, false);
     isOptionOpen = false;
+    RefreshInterfaceSounds();
 }
 
 void GameUIHandler::OnSensitivityChange() {
@@ -182,12 +210,15 @@ void GameUIHandler::OnBGMMute() {
         return;
     settings->bgmMute = IsMuted(trToggleBgmMute);
     settings->SavePrefs();
-    // The main camera's audio handler takes the played music volume once the sound area builds it.
+    SetMusicVolume(settings->GetMusicPlayVol());
 }
 
 void GameUIHandler::OnSoundMute() {
-    if (GameSettings* settings = GameSettings::GetInstance())
-        settings->soundMute = IsMuted(trToggleSoundMute);
+    GameSettings* settings = GameSettings::GetInstance();
+    if (settings == nullptr)
+        return;
+    settings->soundMute = IsMuted(trToggleSoundMute);
+    RefreshEffectVolume(*settings);
 }
 
 void GameUIHandler::OnBGMVolumeChange() {
@@ -196,6 +227,7 @@ void GameUIHandler::OnBGMVolumeChange() {
         return;
     const float volume = bgmSlider->get_value();
     settings->user_settings_MusicVolume = volume;
+    SetMusicVolume(volume);
     const bool muted = IsMuted(trToggleBgmMute);
     if (volume == 0.0f && !muted) {
         SetMuted(trToggleBgmMute, true);
@@ -224,6 +256,7 @@ void GameUIHandler::OnSoundVolumeChange() {
         settings->soundMute = false;
     }
     settings->user_settings_SoundVolume = volume;
+    RefreshEffectVolume(*settings);
 }
 
 void GameUIHandler::ActiveMessaeWindow(bool active) {
@@ -241,9 +274,9 @@ void GameUIHandler::ShowTutorialPage(int32_t page) {
 
 void GameUIHandler::OpenTutorial1() {
     Calls().Add("OpenTutorial1");
-    if (hudCamera && panelTutorial != nullptr) {
-        // The tutorial panel sits on the layer "TUTORIAL", whose touches the event camera takes too.
-        const int32_t layer = OrvexEngine::ScriptBehaviour(panelTutorial).gameObject().layer();
+    // The tutorial panel sits on the layer "TUTORIAL", whose touches the event camera takes too.
+    const int32_t layer = OrvexEngine::LayerMask::NameToLayer("TUTORIAL");
+    if (hudCamera && layer >= 0) {
         if (UICamera* events = hudCamera.gameObject().GetComponent<UICamera>())
             events->eventReceiverMask |= 1 << layer;
     }

@@ -2,6 +2,8 @@
 #pragma once
 // The display's small steps on its widgets, which every part of it takes: a missing widget or
 // object changes nothing; and the race controller's door.
+#include "Assets/data/DataDoors.h"
+#include "Assets/data/RaceData.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIToggle.h"
@@ -9,6 +11,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
+#include <memory>
 #include <string>
 
 namespace Game {
@@ -23,6 +26,10 @@ constexpr Orvex::ColorLayout kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 inline IRaceControl& RaceControl() {
     return Orvex::GetModuleInterface<IRaceControl>();
+}
+// The race set-up record the race manager holds.
+inline std::shared_ptr<RaceData> RaceRecord() {
+    return Orvex::GetModuleInterface<IRaceManager>().raceData();
 }
 
 inline void SetText(UILabel* label, const std::string& text) {

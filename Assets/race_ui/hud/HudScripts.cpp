@@ -90,6 +90,7 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .Message<&H::OnApplicationPause>(Messages::OnApplicationPause)
         .Message<&H::OnDestroy>(Messages::OnDestroy)
         .Method<&H::PrepareManager>("PrepareManager")
+        .Method<&H::ChangeLayersRecursively>("ChangeLayersRecursively")
         .Method<&H::RaceFinishHandler>("RaceFinishHandler")
         .Method<&H::RaceFinishHandler2>("RaceFinishHandler2")
         .Method<&H::SpriteChange>("SpriteChange")
@@ -117,7 +118,9 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .Method<&H::OnSoundVolumeChange>("OnSoundVolumeChange")
         .Method<&H::TutorialNext1>("TutorialNext1")
         .Method<&H::TutorialNext2>("TutorialNext2")
-        .Method<&H::TutorialComplete>("TutorialComplete");
+        .Method<&H::TutorialComplete>("TutorialComplete")
+        .Method<&H::OnReturnToMain>("OnReturnToMain")
+        .Method<&H::OnRetryRaceFinish>("OnRetryRaceFinish");
 }
 
 void DefineUIUserInputs(Orvex::ManagedImage& image) {

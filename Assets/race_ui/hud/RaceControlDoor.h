@@ -4,6 +4,9 @@
 // sit above it: the race control installs it. Until it does no race runs, so nothing may pause.
 #include "OrvexEngine/Api/GameObject.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Game {
 
 class IRaceControl {
@@ -29,6 +32,10 @@ public:
     // switched off at the finish.
     virtual void InitSteerIndex(OrvexEngine::GameObject /*hud*/) {}
     virtual void DisablePlayerDriver(OrvexEngine::GameObject /*hud*/) {}
+    // RaceManager.raceServerKey: what the race start's answer gave under server_key.
+    virtual int32_t raceServerKey() { return 0; }
+    // The recorded run as the ghost codec packs it; empty until the ghost recorder answers.
+    virtual std::vector<uint8_t> convertByteArray() { return {}; }
 };
 
 } // namespace Game

@@ -251,6 +251,14 @@ TEST(TransformHierarchy, ScenePathSearchesActiveObjects) {
     EXPECT_EQ(FindTransformByScenePath("holderForScenePat"), nullptr);
     EXPECT_EQ(FindTransformByScenePath("/"), nullptr);
     EXPECT_EQ(holder.Find("/holderForScenePath"), &holder);
+    // A name with a "/" in it is found whole, and its children below it.
+    Transform& slashed = scene.Make("slashed/ForScenePath");
+    Transform& below = scene.Make("belowForScenePath", &slashed);
+    scene.Activate(below);
+    scene.Activate(slashed);
+    EXPECT_EQ(FindTransformByScenePath("slashed/ForScenePath"), &slashed);
+    EXPECT_EQ(FindTransformByScenePath("/slashed/ForScenePath/belowForScenePath"), &below);
+    EXPECT_EQ(FindTransformByScenePath("slashed/ForScenePat"), nullptr);
 }
 
 } // namespace

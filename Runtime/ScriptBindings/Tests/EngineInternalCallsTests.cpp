@@ -13,6 +13,9 @@
 #include "Runtime/ScriptBindings/ApplicationBindings.h"
 #include "Runtime/ScriptBindings/DisplayBindings.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/FileEnvironments.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +114,27 @@ TEST(EngineInternalCalls, PlatformIsTheIPhonePlayer) {
         GetManagedInternalCallTable().Lookup("OrvexEngine.Application::get_platform()");
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(reinterpret_cast<GetPlatform*>(call)(), 8);
+}
+
+// Layer names as the tag manager has them: exact names only, and unnamed or unknown layers empty.
+TEST(EngineInternalCalls, LayerMaskNamesLayersByTheTagManagersTable) {
+    TagManager::RegisterDefaultLayer(27, "LayerProbe");
+    using NameToLayer = int32_t(ManagedString*);
+    using LayerToName = ManagedString*(int32_t);
+    auto* toLayer = reinterpret_cast<NameToLayer*>(
+        GetManagedInternalCallTable().Lookup("OrvexEngine.LayerMask::NameToLayer(System.String)"));
+    auto* toName = reinterpret_cast<LayerToName*>(
+        GetManagedInternalCallTable().Lookup("OrvexEngine.LayerMask::LayerToName(System.Int32)"));
+    ASSERT_NE(toLayer, nullptr);
+    ASSERT_NE(toName, nullptr);
+    EXPECT_EQ(toLayer(ManagedStringFromUTF8("LayerProbe")), 27);
+    EXPECT_EQ(toLayer(ManagedStringFromUTF8("layerprobe")), -1);
+    EXPECT_EQ(toLayer(nullptr), -1);
+    EXPECT_EQ(ManagedStringToUTF8(toName(27)), "LayerProbe");
+    EXPECT_EQ(ManagedStringToUTF8(toName(26)), "");
+    ConsoleCapture console;
+    EXPECT_EQ(ManagedStringToUTF8(toName(32)), "");
+    EXPECT_NE(console.GetText().find("Layer index out of bounds"), std::string::npos);
 }
 
 // A keyboard is supported on the platform codes 8, 11, 21, 22 and 23; this player reports 8.

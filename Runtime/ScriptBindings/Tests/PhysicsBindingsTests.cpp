@@ -16,11 +16,13 @@
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
+#include "Platform/PhysicsKit/KitShape.h"
 #include "Runtime/Core/Utilities/IPhysics.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Core/Utilities/ModuleInterfaces.h"
 #include "Runtime/Dynamics/BoxCollider.h"
 #include "Runtime/Dynamics/ControllerHitScriptBuilder.h"
+#include "Runtime/Dynamics/MeshCollider.h"
 #include "Runtime/Dynamics/PhysicMaterial.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Dynamics/PhysicsModuleState.h"
@@ -28,6 +30,7 @@
 #include "Runtime/Dynamics/Rigidbody.h"
 #include "Runtime/Managed/InternalCalls.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Meshes/Mesh.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -247,6 +250,32 @@ TEST_F(PhysicsBindingsTest, BoxCentreAndSizeRoundTrip) {
     EXPECT_EQ(NativeOf<BoxCollider>(m_Box)->GetSize(), Vector3f(2, 3, 4));
     EXPECT_EQ(Call(m_Box, "get_size", {}).As<Vector3Layout>().z, 4.0f);
     EXPECT_EQ(Call(m_Box, "get_center", {}).As<Vector3Layout>().y, 1.0f);
+}
+
+TEST_F(PhysicsBindingsTest, AScriptsMeshMakesTheMeshCollidersHullAndNullClearsIt) {
+    auto* mesh = static_cast<Mesh*>(Object::Produce(Mesh::kClassID, 0, kMemGeometry, kCreateObjectDefault));
+    std::vector<Vector3f> corners;
+    for (int corner = 0; corner < 8; ++corner)
+        corners.emplace_back(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+    mesh->SetVertices(corners);
+    mesh->SetIndices(0, {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
+                         2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3}, kPrimitiveTriangles);
+    m_Materials.push_back(mesh);
+    const char* const components[] = {"Transform", "Rigidbody", "MeshCollider", nullptr};
+    auto* hull = static_cast<MeshCollider*>(Make("Hull", components)->QueryComponentExactType(MeshCollider::kClassID));
+    hull->SetConvexForLoading(true);
+    ManagedObject* wrapper = WrapperOf(hull);
+    EXPECT_EQ(hull->GetShape(), nullptr);
+    Call(wrapper, "set_sharedMesh", {WrapperOf(mesh)});
+    EXPECT_EQ(hull->GetSharedMesh().GetInstanceID(), mesh->GetInstanceID());
+    ASSERT_NE(hull->GetShape(), nullptr);
+    EXPECT_EQ(hull->GetShape()->getType(), Kit::kShapeConvex);
+    Call(wrapper, "set_sharedMesh", {nullptr});
+    EXPECT_EQ(hull->GetSharedMesh().GetInstanceID(), 0);
+    EXPECT_EQ(hull->GetShape(), nullptr);
+    DestroyObjectHighLevel(hull->GetGameObject(), true);
+    m_GameObjects.pop_back();
+    EXPECT_EQ(Call(wrapper, "set_sharedMesh", {WrapperOf(mesh)}).ExceptionClass(), "NullReferenceException");
 }
 
 TEST_F(PhysicsBindingsTest, ReadingAMaterialMakesTheCollidersOwnCopyOnce) {

@@ -23,14 +23,14 @@ Vector3f Scaled(const Vector3f& v, const Vector3f& scale) {
 
 } // namespace
 
-Mesh* ProduceBoxMesh(const char* name, const Vector3f& halfSize, uint8_t compressionLevel) {
+Mesh* ProduceBoxMesh(const char* name, const Vector3f& halfSize, uint8_t compressionLevel, const Vector3f& centre) {
     std::vector<Vector3f> positions, normals;
     std::vector<Vector2f> uvs;
     std::vector<uint16_t> indices;
     for (const Face& face : kFaces) {
         const uint16_t first = static_cast<uint16_t>(positions.size());
         for (const auto& [s, t] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
-            positions.push_back(Scaled(face.normal + face.u * s + face.v * t, halfSize));
+            positions.push_back(centre + Scaled(face.normal + face.u * s + face.v * t, halfSize));
             normals.push_back(face.normal);
             uvs.push_back({(s + 1) * 0.5f, (t + 1) * 0.5f});
         }

@@ -10,8 +10,9 @@ namespace Orvex {
 
 class Mesh;
 
-// An axis-aligned box around the origin: four vertices a face with outward normals and texture
+// An axis-aligned box around the centre: four vertices a face with outward normals and texture
 // coordinates, two triangles a face. The caller owns the produced mesh.
-Mesh* ProduceBoxMesh(const char* name, const Vector3f& halfSize, uint8_t compressionLevel);
+Mesh* ProduceBoxMesh(const char* name, const Vector3f& halfSize, uint8_t compressionLevel,
+                     const Vector3f& centre = Vector3f(0, 0, 0));
 
 } // namespace Orvex

@@ -11,8 +11,10 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudScripts.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/ui/TweenColor.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Runtime/Camera/Camera.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -69,6 +71,15 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     display->sliderNitro = slider(std::string(kPanel) + "Nitro");
     sprite(std::string(kPanel) + "Nitro/Background");
     display->nitroForeground = sprite(std::string(kPanel) + "Nitro/Foreground");
+    // The gauge's flash on a nitro pickup, which the local car plays.
+    if (Orvex::ScriptBehaviour* flash =
+            AttachScript(*PrefabChild(hud, std::string(kPanel) + "Nitro/Foreground"), kUIAssemblyName, "TweenColor")) {
+        auto* tween = LayoutOf<TweenColor>(flash);
+        tween->from = {1.0f, 1.0f, 1.0f, 1.0f};
+        tween->to = {1.0f, 0.9f, 0.2f, 1.0f};
+        tween->duration = 0.5f;
+        flash->SetEnabled(false);
+    }
     display->nitroPercent = label(std::string(kPanel) + "Nitro/Percent");
     display->labelSpeed3 = label(std::string(kPanel) + "Speed3");
     display->remainTimeText = LayoutOf<UILabel>(
@@ -211,6 +222,18 @@ bool RaceTrack::AddDisplay(Orvex::GameObject& hud) {
     }
     for (const char* hidden : {"Camera/Anchor/Pause", "Camera/Anchor/Option", "Camera/Anchor/Tutorial"})
         PrefabChild(hud, hidden)->SetActive(false);
+    // The display's camera, drawn over the race, and its event camera, which the player's driver
+    // opens to the layer "HUD".
+    Orvex::GameObject* eye = PrefabChild(hud, "Camera");
+    std::string error;
+    auto* camera = static_cast<Orvex::Camera*>(Orvex::AddComponentByName(*eye, "Camera", error));
+    scripts = scripts && camera != nullptr && AttachScript(*eye, kUIAssemblyName, "UICamera") != nullptr;
+    if (camera != nullptr) {
+        camera->SetOrthographic(true);
+        camera->SetClearFlags(Orvex::Camera::kClearDepth);
+        camera->SetDepth(1.0f);
+        display->hudCamera = HandleOf<OrvexEngine::Camera>(camera);
+    }
     return scripts;
 }
 

@@ -6,6 +6,7 @@
 #include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/cup/CupRequests.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/Tests/PackedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
     const auto finish = [keys](CupRace race, size_t keyOf) {
         return [=] {
             const RaceResult result{1, 0, 0, 1011, 5, 3, 61.25f, 2, keys->at(keyOf)};
-            return CupRequests::RaceFinish(race, result, {1, 2}, 3, kHeld);
+            return CupRequests::RaceFinish(race, result, Orvex::Testing::PackedRun(61.25), 3, kHeld);
         };
     };
     const auto chances = [](const auto& ans) {
@@ -93,7 +94,7 @@ TEST_F(FamilyPairTest, CupPairsRoundTripThroughTheSender) {
         << "the refusal is recorded";
     for (size_t i = 0; i < requests.size(); ++i)
         EXPECT_EQ(requests[i].fault.empty(), i != 5) << i;
-    EXPECT_EQ(requests[6].ghost, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(requests[6].ghost, Orvex::Testing::PackedRun(61.25));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/league/LeagueRequests.h"
 #include "Tools/GameServer/LobbyListener.h"
+#include "Tools/GameServer/Tests/PackedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(FamilyPairTest, LeaguePairsRoundTripThroughTheSender) {
     const auto finish = [keys](int32_t raceNo, int32_t track, size_t keyOf) {
         return [=] {
             const RaceResult result{1, raceNo, 0, 1011, 5, 3, 61.25f, 2, keys->at(keyOf)};
-            return LeagueRequests::RaceFinish(kInLeague, track, result, {1, 2}, 3, kHeld);
+            return LeagueRequests::RaceFinish(kInLeague, track, result, Orvex::Testing::PackedRun(61.25), 3, kHeld);
         };
     };
     const auto lastTime = [](const auto& ans) { return static_cast<int64_t>(ans.GetAnswerInfo()->GetPropTable(362)); };
@@ -95,7 +96,7 @@ TEST_F(FamilyPairTest, LeaguePairsRoundTripThroughTheSender) {
     EXPECT_EQ(requests[10].fault, "another race than the one started under this key") << "the refusal is recorded";
     for (size_t i = 0; i < requests.size(); ++i)
         EXPECT_EQ(requests[i].fault.empty(), i != 10) << i;
-    EXPECT_EQ(requests[11].ghost, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(requests[11].ghost, Orvex::Testing::PackedRun(61.25));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Assets/protocol/cup/CupRules.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Tools/GameServer/CupAnswers.h"
+#include "Tools/GameServer/Tests/PackedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ protected:
         return started.GetAnswerInfo()->GetPropTable(732);
     }
     Record Finish(const RaceResult& result, CupRace race = {1, 7}, int32_t startPlace = 3) {
-        return CupRequests::RaceFinish(race, result, {1, 2}, startPlace, kHeld);
+        return CupRequests::RaceFinish(race, result, Orvex::Testing::PackedRun(result.seconds), startPlace, kHeld);
     }
 
     Orvex::CupAnswers m_Peer;
@@ -127,7 +128,9 @@ TEST_F(CupPeer, AnswersEveryPairOfTheFamily) {
          std::make_shared<gc_ls_player_expert_cup_race_start_ans>()},
         {Kind::kExpertRaceFinish,
          [&] {
-             return CupRequests::ExpertRaceFinish({2, 8}, Finished(expertKey), {1, 2}, 3, kHeld);
+             const RaceResult finished = Finished(expertKey);
+             return CupRequests::ExpertRaceFinish({2, 8}, finished, Orvex::Testing::PackedRun(finished.seconds), 3,
+                                                  kHeld);
          },
          std::make_shared<gc_ls_player_expert_cup_race_finish_ans>()},
         {Kind::kExpertHistorySummary, [] { return CupRequests::ExpertHistoryRankSummary(kHeld); },
@@ -201,19 +204,18 @@ TEST_F(CupPeer, BothFinishVersionsReachTheirOwnHandlers) {
     m_Peer.SetGhost(Game::Common::GhostCodec::Pack(samples));
     const int32_t first = Start(1);
     const int32_t second = Start(1, false, 2);
-    const auto v2 = std::static_pointer_cast<gc_ls_player_cup_race_finish_v2_req>(Finish(Finished(first)));
+    const auto v2 = std::static_pointer_cast<gc_ls_player_cup_race_finish_v2_req>(Finish(Finished(first, 90.0f)));
     const auto other = std::static_pointer_cast<gc_ls_player_cup_race_finish_v2_req>(Finish(Finished(second)));
     auto v1 = Recast<gc_ls_player_cup_race_finish_req>(other);
     v1->SetGhostTableInfo(other->GetGhostTableInfo());
     gc_ls_player_cup_race_finish_ans oldAnswer;
     ASSERT_EQ(Exchange(Kind::kCupRaceFinish, v1, oldAnswer), 1);
     gc_ls_player_cup_race_finish_v2_ans newAnswer;
-    v2->GetRequestInfo()->SetPropTable(361, 90000);
     ASSERT_EQ(Exchange(Kind::kCupRaceFinishV2, v2, newAnswer), 1);
     const auto requests = m_Peer.GetRequests();
     EXPECT_EQ(requests[requests.size() - 2].kind, Kind::kCupRaceFinish);
     EXPECT_EQ(requests.back().kind, Kind::kCupRaceFinishV2);
-    EXPECT_EQ(requests.back().ghost, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(requests.back().ghost, Orvex::Testing::PackedRun(90.0f));
     EXPECT_EQ(newAnswer.GetLevelInfo()->GetPropTable(313), 1) << "only the second brings the level";
     EXPECT_EQ(newAnswer.GetAnswerInfo()->GetPropTable(362), 83456) << "the class's best time before";
     EXPECT_EQ(oldAnswer.GetRankTable()->GetRankTable().Count(), 1u);
@@ -224,8 +226,6 @@ TEST_F(CupPeer, BothFinishVersionsReachTheirOwnHandlers) {
 TEST_F(CupPeer, RefusesWhatTheRaceOrTheClassDoesNotCover) {
     const int32_t first = Start(1);
     const int32_t expert = Start(2, true);
-    PlayerBalances lying = kHeld;
-    lying.coin = 99999;
     auto dearer = std::make_shared<game_cup_class_table_info>();
     auto cupClass = std::make_shared<game_cup_class_info>();
     auto cup = std::make_shared<game_cup_info>();
@@ -253,8 +253,8 @@ TEST_F(CupPeer, RefusesWhatTheRaceOrTheClassDoesNotCover) {
          Finish(Finished(first, 1.0e9f))},
         {"a place past the grid", Kind::kCupRaceFinishV2, Finish(Finished(first, 83.0f, 7))},
         {"a start place past the grid", Kind::kCupRaceFinishV2, Finish(Finished(first), {1, 7}, 0)},
-        {"money beyond the balances", Kind::kCupRaceFinishV2,
-         CupRequests::RaceFinish({1, 7}, Finished(first), {}, 1, lying)},
+        {"a ghost that ends 5 s past the race time", Kind::kCupRaceFinishV2,
+         CupRequests::RaceFinish({1, 7}, Finished(first), Orvex::Testing::PackedRun(88.4567), 1, kHeld)},
         {"chances the class does not hold", Kind::kCupRaceStart,
          CupRequests::RaceStart(Cups(), 1, Car(), 3, false, kHeld)},
         {"fuel the car does not hold", Kind::kCupRaceStart,
@@ -278,7 +278,8 @@ TEST_F(CupPeer, RefusesWhatTheRaceOrTheClassDoesNotCover) {
     EXPECT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(first)), finished), 1)
         << "the cup race finishes";
     gc_ls_player_cup_race_finish_v2_ans again;
-    EXPECT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(first)), again), 20002) << "once";
+    EXPECT_EQ(Exchange(Kind::kCupRaceFinishV2, Finish(Finished(first)), again), 1) << "the first answer again";
+    EXPECT_TRUE(m_Peer.GetRequests().back().repeated);
     EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{expert}));
 }
 

@@ -8,9 +8,11 @@
 #include "Assets/protocol/league/LeagueRequests.h"
 #include "Assets/protocol/league/LeagueRules.h"
 #include "Tools/GameServer/LeagueAnswers.h"
+#include "Tools/GameServer/Tests/PackedRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +53,8 @@ protected:
         return started.GetAnswerInfo()->GetPropTable(732);
     }
     Record Finish(const RaceResult& result, int32_t track = 2202, int32_t startPlace = 3) {
-        return LeagueRequests::RaceFinish(kLeague, track, result, {1, 2}, startPlace, kHeld);
+        return LeagueRequests::RaceFinish(kLeague, track, result, Orvex::Testing::PackedRun(result.seconds), startPlace,
+                                          kHeld);
     }
 
     Orvex::LeagueAnswers m_Peer;
@@ -143,7 +146,9 @@ TEST_F(LeaguePeer, StartsARaceWithItsGridGhostAndItems) {
     EXPECT_FALSE(LeagueRules::ReadRaceFinish(finished).hadRecord) << "the first run of the race";
     const auto request = m_Peer.GetRequests().back();
     EXPECT_EQ(Orvex::PropertyOf(request.header, 361), 83456);
-    EXPECT_EQ(request.ghost, (std::vector<uint8_t>{1, 2}));
+    std::vector<uint8_t> sent;
+    ASSERT_TRUE(Game::Common::GhostCodec::Unpack(request.ghost, sent));
+    EXPECT_EQ(sent, Orvex::Testing::RunSamples(83.4567f)) << "the recorded samples, restored";
 
     gc_ls_player_league_race_finish_ans again;
     ASSERT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(Start(2), 2, 90.0f)), again), 1);
@@ -157,8 +162,13 @@ TEST_F(LeaguePeer, RefusesAFinishTheRaceStartedDoesNotCover) {
     const int32_t second = Start(2, {2011, 8, 40, 0, {}});
     ASSERT_NE(first, second);
     EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{first, second}));
-    PlayerBalances lying = kHeld;
-    lying.coin = 99999;
+    const auto Run = [] { return Orvex::Testing::PackedRun(83.4567); };
+    // The run with its first two samples swapped.
+    const auto Falling = [] {
+        std::vector<uint8_t> samples = Orvex::Testing::RunSamples(83.4567);
+        std::swap_ranges(samples.begin(), samples.begin() + 37, samples.begin() + 37);
+        return Game::Common::GhostCodec::Pack(samples);
+    };
     struct Case {
         const char* what;
         Kind kind;
@@ -174,12 +184,22 @@ TEST_F(LeaguePeer, RefusesAFinishTheRaceStartedDoesNotCover) {
         {"the saturated time of a clock that ran wrong", Kind::kRaceFinish, Finish(Finished(first, 1, 1.0e9f), 2201)},
         {"a place past the grid", Kind::kRaceFinish, Finish(Finished(first, 1, 83.0f, 7), 2201)},
         {"a start place past the grid", Kind::kRaceFinish, Finish(Finished(first, 1), 2201, 0)},
-        {"money beyond the balances", Kind::kRaceFinish,
-         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), {}, 1, lying)},
         {"another league", Kind::kRaceFinish,
-         LeagueRequests::RaceFinish({1, 1, 8}, 2201, Finished(first, 1), {}, 1, kHeld)},
+         LeagueRequests::RaceFinish({1, 1, 8}, 2201, Finished(first, 1), Run(), 1, kHeld)},
         {"no league_no in the league proper", Kind::kRaceFinish,
-         LeagueRequests::RaceFinish({1, 2, 7}, 2201, Finished(first, 1), {}, 1, kHeld)},
+         LeagueRequests::RaceFinish({1, 2, 7}, 2201, Finished(first, 1), Run(), 1, kHeld)},
+        {"no ghost", Kind::kRaceFinish, LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), {}, 1, kHeld)},
+        {"a ghost that is not packed", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), {1, 2}, 1, kHeld)},
+        {"a ghost of a cut sample", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1),
+                                    Game::Common::GhostCodec::Pack(std::vector<uint8_t>(36, 0)), 1, kHeld)},
+        {"a ghost whose timestamps fall", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), Falling(), 1, kHeld)},
+        {"a ghost 5 s past the race time", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), Orvex::Testing::PackedRun(88.4567), 1, kHeld)},
+        {"a ghost 5 s short of the race time", Kind::kRaceFinish,
+         LeagueRequests::RaceFinish(kLeague, 2201, Finished(first, 1), Orvex::Testing::PackedRun(78.4567), 1, kHeld)},
         {"a race the league does not have", Kind::kRaceStart, LeagueRequests::RaceStart(kLeague, 9, Car(), kHeld)},
         {"fuel the car does not hold", Kind::kRaceStart,
          LeagueRequests::RaceStart(kLeague, 1, {1011, 5, 99, 0, {}}, kHeld)},
@@ -197,9 +217,34 @@ TEST_F(LeaguePeer, RefusesAFinishTheRaceStartedDoesNotCover) {
 
     gc_ls_player_league_race_finish_ans finished;
     EXPECT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(first, 1), 2201), finished), 1) << "the first race finishes";
-    gc_ls_player_league_race_finish_ans again;
-    EXPECT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(first, 1), 2201), again), 20002) << "once";
     EXPECT_EQ(m_Peer.GetOpenRaces(), (std::vector<int32_t>{second}));
+}
+
+// A finish resent under a closed key, after its answer was lost, gets the first answer again and
+// changes nothing; a finish's money record is the peer's own, whatever the request claims.
+TEST_F(LeaguePeer, AFinishUnderAClosedKeyGetsItsFirstAnswer) {
+    const int32_t key = Start(2);
+    PlayerBalances lying = kHeld;
+    lying.coin = 1000000;
+    const auto request =
+        LeagueRequests::RaceFinish(kLeague, 2202, Finished(key), Orvex::Testing::PackedRun(83.4567), 3, lying);
+    const uint32_t id = Orvex::LeagueAnswers::RequestId(Kind::kRaceFinish);
+    const std::optional<std::vector<uint8_t>> first = m_Peer.AnswerBody(id, RecordBody(*request));
+    ASSERT_TRUE(first);
+    gc_ls_player_league_race_finish_ans finished;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, request, finished), 1) << "the resent finish succeeds";
+    EXPECT_EQ(finished.GetMoneyInfo()->GetPropTable(315), 1500) << "the balance held, not the claimed one";
+    EXPECT_EQ(m_Peer.AnswerBody(id, RecordBody(*Finish(Finished(key, 2, 95.0f)))), first)
+        << "another time under the used key gets the first answer too";
+    const auto requests = m_Peer.GetRequests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_FALSE(requests[1].repeated);
+    EXPECT_TRUE(requests[2].repeated && requests[3].repeated) << "both repeats recorded";
+    EXPECT_TRUE(m_Peer.GetOpenRaces().empty());
+
+    gc_ls_player_league_race_finish_ans next;
+    ASSERT_EQ(Exchange(Kind::kRaceFinish, Finish(Finished(Start(2), 2, 90.0f)), next), 1);
+    EXPECT_EQ(LeagueRules::ReadRaceFinish(next).earlierRecord, 83456) << "the repeat's time was not taken";
 }
 
 // Once the league has ended, the pairs that report it answer 23203 with the new league_progress;

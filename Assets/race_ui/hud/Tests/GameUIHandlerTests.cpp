@@ -3,10 +3,12 @@
 // tutorial, the controls, and the finish sequence.
 #include "Assets/data/DataManager.h"
 #include "Assets/hub/PartytrackPlugIn.h"
+#include "Assets/race_hud/Tests/ErrorPopupObjects.h"
 #include "Assets/race_ui/hud/Tests/HudTestScene.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Tests/GridGlyphSource.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UIGlyphSource.h"
 #include "Assets/ui/UISprite.h"
 #include "OrvexEngine/Api/Collider.h"
@@ -228,6 +230,50 @@ TEST_F(GameUIHandlerTest, ThePauseGreysTheButtonsTheModeForbids) {
         hud.OnRaceEnd();
         EXPECT_EQ(scene.Controller().calls.empty(), c.tutorial != 0);
     }
+}
+
+// A race of a mode without a result sends nothing and leaves for the main menu at once, with the
+// disable screen the request raised lowered again, so it does not outlive the race.
+TEST_F(GameUIHandlerTest, ARaceWithoutAResultLeavesAtOnceWithTheDisableScreenDown) {
+    for (const RaceMode mode : {RaceMode::TestDriving, RaceMode::StatTest, RaceMode::BlueTooth}) {
+        HudTestScene& scene = NewScene();
+        scene.Add("Transitions").AddComponent<TransitionManager>();
+        std::vector<OrvexEngine::GameObject> owned;
+        const ErrorPopupObjects popup = AddErrorPopup(owned);
+        scene.Scene().RunFrame();
+        ASSERT_EQ(RequestErrorHandlerBehaviour::get_instance(), popup.handler);
+        scene.Race().raceMode = mode;
+        GameUIHandler& hud = scene.Display();
+        hud.RequestRaceResult();
+        EXPECT_EQ(scene.Held().ghostResets, 1) << "left for the main menu, " << static_cast<int32_t>(mode);
+        EXPECT_FALSE(popup.disable.activeSelf()) << static_cast<int32_t>(mode);
+        EXPECT_FALSE(popup.root.activeSelf()) << static_cast<int32_t>(mode);
+        for (const OrvexEngine::GameObject& object : owned)
+            OrvexEngine::Object::DestroyImmediate(object);
+    }
+}
+
+// A clan code clears the four clan modes and leads back to the main scene; any other code shows
+// "ERROR_CODE" with the code and resends the request.
+TEST_F(GameUIHandlerTest, AFailedAnswerShowsItsPopupAndClearsTheClanModes) {
+    GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = true;
+    GameManager::isPlayClanMatchRecord = GameManager::isPlayClanMission = true;
+    GameUIHandler& hud = m_Scene->Display();
+    hud.ShowRaceErrorResult(23510);
+    EXPECT_FALSE(GameManager::isPlayClanMatchAttack || GameManager::isPlayClanMatchDefence ||
+                 GameManager::isPlayClanMatchRecord || GameManager::isPlayClanMission);
+    const std::vector<std::string> opened = hud.Calls().lines;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), "OpenSinglePopup " + Localization::Localize("CLAN_CLANBATTLE_RACE") + " | " +
+                                 Localization::Localize("CLAN_BAN_POPUP_DESC") + " | " + Localization::Localize("OK") +
+                                 " | OnReturnToMain");
+    hud.ShowRaceErrorResult(9999);
+    const std::string shown = hud.Calls().lines.back();
+    EXPECT_NE(shown.find(" | OnRetryRaceFinish"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("{0}"), std::string::npos) << "the code fills the message: " << shown;
+    const size_t requests = hud.Calls().Count("RequestRaceResult");
+    hud.OnRetryRaceFinish();
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), requests + 1) << "OK resends the request";
 }
 
 // The stat test's end goes back to the start scene; any other race's to the main menu behind the

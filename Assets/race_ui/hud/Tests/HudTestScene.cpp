@@ -13,6 +13,7 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/ObjectModel/Managers/TagManager.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,9 @@ HudTestScene::HudTestScene()
     Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
     Orvex::InstallModuleInterface<IRaceControl>(&m_Race);
     Orvex::InstallModuleInterface<IRaceManager>(&m_Held);
+    // The display finds the music by the engine's built-in camera tag.
+    if (Orvex::TagManager::StringToTag("MainCamera") < 0)
+        Orvex::TagManager::RegisterDefaultTag(5, "MainCamera");
     m_Settings = Add("Setting").AddComponent<GameSettings>();
     m_Scene.RunFrame();
 }

@@ -54,10 +54,11 @@ TEST(GhostRace, TheLocalCarIsRecordedAtEveryFixedStepInGhostTimeOfSinglePrecisio
             EXPECT_NEAR(samples[i].timestamp - samples[i - 1].timestamp, RaceScene::kFixedStep, 1e-4) << i;
         }
     }
-    // The last sample is the car's pose of the last fixed step.
+    // The last sample is the car's pose at the last fixed step, taken before that step's physics
+    // settles the car's hull on the ground by a hair.
     const OrvexEngine::Vector3 at = logic.carTrans.localPosition();
-    EXPECT_EQ(samples.back().pos.x, at.x);
-    EXPECT_EQ(samples.back().pos.z, at.z);
+    EXPECT_NEAR(samples.back().pos.x, at.x, 1e-3);
+    EXPECT_NEAR(samples.back().pos.z, at.z, 1e-3);
     // Without a ghost the network clock starts from 0.
     logic.setNetworkTime();
     EXPECT_EQ(logic.firstNetworkTime, 0.0);

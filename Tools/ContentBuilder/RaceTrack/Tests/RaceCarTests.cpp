@@ -1,12 +1,14 @@
 // The race cars on the content builder's track: spawned from the car prefab, set up from their
 // records, driven by a fixed-input controller, and their fixed step, nitro, crashes and contacts.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/DataManager.h"
 #include "Assets/data/DataStore.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/protocol/garage/game_crew_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_table_info.h"
@@ -19,6 +21,7 @@
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarDriversDoor.h"
 #include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/drivers/CarGenerator.h"
 #include "Assets/race/drivers/Spawner.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
@@ -31,6 +34,10 @@
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Platform/PhysicsKit/KitCallRecord.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Dynamics/MeshCollider.h"
+#include "Runtime/Dynamics/PhysicMaterial.h"
+#include "Runtime/Meshes/Mesh.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -134,8 +141,9 @@ TEST(RaceCar, ASpawnedCarDrivesAlongItsHeadingUnderItsController) {
     EXPECT_GT(car.carCurrentSpeed, 1.0f);
     EXPECT_TRUE(car.carGrounded);
     EXPECT_NEAR(car.carTrans.eulerAngles().x, 270.0f, 5.0f);
-    // The player's car has no driver on this track's display: it stands where it was put.
-    EXPECT_EQ(LogicOf(scene, 0).carControllerLogic, nullptr);
+    // The player's car takes the driver on the display.
+    EXPECT_EQ(LogicOf(scene, 0).carControllerLogic,
+              OrvexEngine::GameObject::Find("Hud/HUD_UI").GetComponent<CarControllerLogic>());
 }
 
 TEST(RaceCar, TheDriveForceStopsAtTopSpeedAndBelowHalfReverseAndTheBrakeCoasts) {
@@ -276,7 +284,7 @@ TEST(RaceCar, TheCrewAddsToTheBandsButTheGripInForceStaysTheTablesAndTheTankCaps
     }
 }
 
-TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessAsksForTheEmptySound) {
+TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessIsEmpty) {
     FixedInputDrivers drivers(0.0f, 0.0f);
     RaceScene scene(DrivableRace(2), 2);
     ASSERT_TRUE(Released(scene));
@@ -292,7 +300,7 @@ TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessAsksForTheEmptySound)
     EXPECT_FLOAT_EQ(car.nitroVol, car.nitroConsumption);
     car.nitroVol = car.nitroConsumption / 2.0f;
     EXPECT_FALSE(car.UpdateNitro());
-    EXPECT_EQ(car.State().effects, (std::vector<std::string>{"NitroFire", "NitroEmpty"}));
+    EXPECT_FALSE(car.asNitroFired);
 }
 
 TEST(RaceCar, TeamSkillBurnsSevenTenthsForItsDurationAfterTheRaceClockStarts) {
@@ -313,6 +321,7 @@ TEST(RaceCar, TeamSkillBurnsSevenTenthsForItsDurationAfterTheRaceClockStarts) {
 }
 
 TEST(RaceCar, APickupFillsTheTankOnlyBeforeTheFinishAndUnknownTypesPlayNothing) {
+    AudioRecorder audio;
     FixedInputDrivers drivers;
     RaceScene scene(DrivableRace(2), 2);
     ASSERT_TRUE(Released(scene));
@@ -320,11 +329,11 @@ TEST(RaceCar, APickupFillsTheTankOnlyBeforeTheFinishAndUnknownTypesPlayNothing) 
     car.nitroVol = 0.0f;
     car.GetPickup(7);
     car.GetPickup(-1);
-    EXPECT_TRUE(car.State().effects.empty());
+    EXPECT_TRUE(audio.heard.empty());
     scene.Controller().raceFinished = true;
     car.GetPickup(0);
     EXPECT_EQ(car.nitroVol, 0.0f);
-    EXPECT_TRUE(car.State().effects.empty());
+    EXPECT_TRUE(audio.heard.empty());
 }
 
 TEST(RaceCar, TerrainsOutsideTheDustTableEmitNothing) {
@@ -427,6 +436,42 @@ TEST(RaceCar, FourPlayersWithAGhostSpawnThreeCarsAndTheGhostAfterThem) {
     // Ghost position 1 is the first slot of the race's direction.
     const OrvexEngine::Vector3 first = OrvexEngine::GameObject::Find("Spawner").transform().Find("RaceSpawn1").position();
     EXPECT_NEAR((ghost.transform().position() - first).magnitude(), 0.0f, 0.5f);
+}
+
+TEST(RaceCar, EachCarCollidesWithTheHullOfItsModelsColliderInTheGamesMaterial) {
+    auto race = DrivableRace(2);
+    RaceScene scene(race, 2);
+    scene.AddGameSettings().carPhysic = HandleOf<OrvexEngine::PhysicMaterial>(scene.Track().CarPhysic());
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Car(1) != nullptr && scene.Controller().ready; }, 600));
+    for (int32_t carNo : {0, 1}) {
+        auto* hull = static_cast<Orvex::MeshCollider*>(scene.Car(carNo)->QueryComponentExactType(Orvex::MeshCollider::kClassID));
+        ASSERT_NE(hull, nullptr) << carNo;
+        const Orvex::Mesh* mesh = Orvex::PPtr<Orvex::Mesh>::Resolve(hull->GetSharedMesh().GetInstanceID());
+        ASSERT_NE(mesh, nullptr) << carNo;
+        EXPECT_EQ(std::string(mesh->GetName()), "Car/" + std::to_string(1000 + carNo) + "/CarCollider");
+        EXPECT_TRUE(hull->GetConvex());
+        EXPECT_NE(hull->GetShape(), nullptr) << carNo;
+        // The car's own copy of the game's material.
+        const auto* material = Orvex::PPtr<Orvex::PhysicMaterial>::Resolve(hull->GetMaterial().GetInstanceID());
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(std::string(material->GetName()), "CarPhysic (Instance)");
+    }
+    // The prefab, an asset, collides with nothing.
+    const Spawner* spawner = OrvexEngine::GameObject::Find("Spawner").GetComponent<Spawner>();
+    Orvex::GameObject* prefab =
+        Orvex::PPtr<Orvex::GameObject>::Resolve(spawner->carPrefab.GetLayout()->m_OrvexRuntimeReferenceData.instanceID);
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(static_cast<Orvex::MeshCollider*>(prefab->QueryComponentExactType(Orvex::MeshCollider::kClassID))->GetShape(),
+              nullptr);
+    // A model without a collider part leaves the collider's mesh as it was.
+    auto* hull = static_cast<Orvex::MeshCollider*>(scene.Car(1)->QueryComponentExactType(Orvex::MeshCollider::kClassID));
+    const int32_t before = hull->GetSharedMesh().GetInstanceID();
+    const OrvexEngine::GameObject bare(OrvexEngine::String("BareModel"));
+    OrvexEngine::GameObject(OrvexEngine::String("Body")).transform().parent(bare.transform());
+    CarGenerator* generator = OrvexEngine::GameObject::Find("Car1").GetComponent<CarGenerator>();
+    generator->InitialiseCarMeshes(bare.transform(), nullptr);
+    EXPECT_EQ(hull->GetSharedMesh().GetInstanceID(), before);
+    OrvexEngine::Object::Destroy(bare);
 }
 
 TEST(RaceCar, OnAReverseTrackTheWrongWayPutsOnlyTheFirstCarOnTheReverseGrid) {

@@ -1,0 +1,64 @@
+#include "Assets/race/control/CarDisplayAnswers.h"
+
+#include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/TweenColor.h"
+#include "Assets/ui/UISprite.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+namespace Game {
+namespace {
+
+// The race controller's display, the one the race made; null outside a race.
+GameUIHandler* Display() {
+    return BaseGameLogic::gameUIHandler;
+}
+
+} // namespace
+
+void CarDisplayAnswers::SetSpeed(float speed) {
+    if (GameUIHandler* display = Display())
+        display->SetSpeed(speed);
+}
+
+void CarDisplayAnswers::SetSpeed3(float speed3) {
+    if (GameUIHandler* display = Display())
+        display->SetSpeed3(speed3);
+}
+
+void CarDisplayAnswers::SetNitro(float nitroVol) {
+    if (GameUIHandler* display = Display())
+        display->SetNitro(nitroVol);
+}
+
+void CarDisplayAnswers::AnimateNitro(bool active) {
+    if (GameUIHandler* display = Display())
+        display->AnimateNitro(active);
+}
+
+void CarDisplayAnswers::FlashNitroGauge(bool on) {
+    GameUIHandler* display = Display();
+    UISprite* gauge = display != nullptr ? display->nitroForeground : nullptr;
+    if (gauge == nullptr)
+        return;
+    gauge->spriteName = Orvex::ManagedStringFromUTF8(on ? "hud_nitro_gauge_charge" : "hud_nitro_gauge");
+    TweenColor* tween = OrvexEngine::ScriptBehaviour(gauge).gameObject().GetComponent<TweenColor>();
+    if (tween == nullptr)
+        return;
+    if (!on) {
+        tween->ResetToBeginning();
+        return;
+    }
+    OrvexEngine::ScriptBehaviour(tween).enabled(true);
+    tween->PlayForward();
+    // The local car ends the flash when the tween does.
+    const OrvexEngine::GameObject car = OrvexEngine::GameObject::Find("Car0");
+    if (CarBaseLogic* logic = car ? car.GetComponent<CarBaseLogic>() : nullptr)
+        EventDelegate::Add(tween->onFinished, OrvexEngine::ScriptBehaviour(logic), "ResetPickupEffect");
+}
+
+} // namespace Game

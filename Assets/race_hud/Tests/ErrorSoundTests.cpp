@@ -1,0 +1,62 @@
+// Every request-error pop-up sounds the interface's error effect as it shows, at the sound volume,
+// and nothing while the sound is muted.
+#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/kit/Tests/KitScene.h"
+#include "Assets/net/Components/NetScripts.h"
+#include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+#include "Assets/race_hud/Tests/ErrorPopupObjects.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/startup/SoundEffectLoader.h"
+#include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Assets/data/DataScripts.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+TEST(ErrorSound, EachPopupSoundsTheErrorEffectUnlessTheSoundIsMuted) {
+    Orvex::ResourceManager resources(Orvex::kMemManager, Orvex::kCreateObjectDefault);
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, &resources);
+    std::vector<OrvexEngine::GameObject> owned;
+    {
+        KitScene scene(kRaceHudDisplaysAssemblyName, "",
+                       {kUIAssemblyName, kDataAssemblyName, Tovrel::Components::kNetAssemblyName, kStartupAssemblyName});
+        AudioRecorder audio;
+        auto* settings = reinterpret_cast<GameSettings*>(scene.AddObject("Setting", {"GameSettings"}, "", kStartupAssemblyName));
+        // The effect clips by number: the error effect is 4.
+        const OrvexEngine::GameObject error("4");
+        owned.push_back(error);
+        resources.AddResource("soundeffect/error", Orvex::PPtr<Orvex::Object>(error.GetInstanceID()));
+        scene.AddObject("Bundles", {"AssetBundleManager"}, "", kStartupAssemblyName);
+        auto* loader = reinterpret_cast<VuxSoundEffect::SoundEffectLoader*>(
+            scene.AddObject("Effects", {"SoundEffectLoader"}, "VuxSoundEffect", kStartupAssemblyName));
+        loader->OnAssetComplete();
+        ErrorPopupObjects popup = AddErrorPopup(owned);
+        scene.RunFrames(2);
+        settings->soundMute = false;
+        settings->user_settings_SoundVolume = 0.5f;
+
+        popup.handler->ShowMissMatchPopup();
+        popup.handler->ShowSystemErrorPopup("", false);
+        settings->soundMute = true;
+        popup.handler->ShowMissMatchPopup();
+        EXPECT_EQ(audio.heard, (std::vector<std::string>{"UISound 4 0.50 1.00 0", "UISound 4 0.50 1.00 0"}));
+        GameSettings::ClearInstance();
+    }
+    for (auto object = owned.rbegin(); object != owned.rend(); ++object)
+        if (*object)
+            OrvexEngine::Object::DestroyImmediate(*object);
+    Orvex::SetManagerInContext(Orvex::kResourceManagerSlot, nullptr);
+}
+
+} // namespace
+} // namespace Game

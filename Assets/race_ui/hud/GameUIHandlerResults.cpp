@@ -1,0 +1,274 @@
+// Assets/race_ui/hud/GameUIHandlerResults.cpp
+// The display's race-finish request: the finished race gathered from the race and the mode's
+// managers, the mode's request sent, or the practice race scored on the device.
+#include "Assets/race_ui/hud/GameUIHandler.h"
+
+#include "Assets/data/ClanManager.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/PracticeManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/net/Components/NetSender.h"
+#include "Assets/net/Logging/Log.h"
+#include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/league/LeagueClasses.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
+#include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/race_ui/requests/PracticeScore.h"
+#include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Localization.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringFormat.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace Game {
+namespace {
+
+using namespace brask::protocol;
+using brask::prop;
+
+constexpr int16_t kSuccess = 1;
+
+void ShowDisableScreen(bool on) {
+    if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+        handler->SetDisableScreen(on);
+}
+
+// The car_lv of the player's record of the raced car, or the set-up's level, logged, without one.
+int32_t RecordCarLevel(const DataStore* store, const RaceData& race) {
+    const std::shared_ptr<player_car_info>* car =
+        store != nullptr ? store->playerCarDictionary.Find(static_cast<int16_t>(race.carNo)) : nullptr;
+    const int32_t level = car != nullptr && *car != nullptr ? (*car)->GetPropTable(prop::car_lv) : 0;
+    return RaceResultRequests::CarLevel(car != nullptr && *car != nullptr ? &level : nullptr, race.carNo, race.carLv);
+}
+
+// Only the mode's own managers are read: a race leaves the others as they are.
+void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
+    switch (kind) {
+    case RaceResultRequest::kLeague:
+        if (const LeagueState* league = LeagueManager::GetState()) {
+            const PlayerDataManager* player = PlayerDataManager::get_instance();
+            finished.league = {player != nullptr ? player->game_league_progress : 0, league->m_leagueProgress,
+                               league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0};
+        }
+        return;
+    case RaceResultRequest::kMission:
+    case RaceResultRequest::kSpecialMission:
+        if (StageManager* stages = StageManager::get_instance()) {
+            const StageState& stage = stages->State();
+            if (stage.m_player_stage_current_table != nullptr)
+                finished.currentStage = stage.m_player_stage_current_table->GetPropTable(prop::current_stage);
+            finished.specialMissionNo = stage.m_selectedSpecialMissionNo;
+            finished.specialMissionDifficultyNo = stage.get_selectedSpecialMissionDifficultyNo();
+        }
+        return;
+    case RaceResultRequest::kClanRecord:
+    case RaceResultRequest::kClanAttack:
+    case RaceResultRequest::kClanDefence:
+        if (const ClanState* clan = ClanManager::GetState()) {
+            finished.clanMatchSeason = clan->mClanMatchSeason;
+            finished.clanTrackUniqueNo = clan->mSelectTrackUniqueNo;
+        }
+        return;
+    default: return;
+    }
+}
+
+FinishedRace Gather(const RaceData& race, int32_t racePosition) {
+    FinishedRace finished;
+    finished.mode = race.raceMode;
+    finished.isPlayMission = GameManager::isPlayMission;
+    finished.isPlaySpecialMission = GameManager::isPlaySpecialMission;
+    if (const GameSettings* settings = GameSettings::GetInstance())
+        finished.viewMode = settings->viewMode;
+    const DataStore* store = DataManager::GetStore();
+    if (store != nullptr)
+        finished.balances = {store->playerStar(),      store->playerCoin(),       store->playerGasolineTank(),
+                             store->playerClanBadge(), store->playerGachaPoint(), store->playerClover()};
+    finished.raceNo = race.raceNo;
+    finished.raceModeNo = race.raceModeNo;
+    finished.trackUniqNo = race.trackUniqNo;
+    finished.carNo = race.carNo;
+    finished.setUpCarLevel = race.carLv;
+    finished.numOfLap = race.numOfLap;
+    finished.racedLap = race.racedLap;
+    finished.raceSeconds = race.raceTime.empty() ? 0.0f : race.raceTime[0];
+    finished.racePosition = racePosition;
+    finished.startPosition = race.startPosition.empty() ? 0 : race.startPosition[0];
+    finished.serverKey = RaceControl().raceServerKey();
+    if (race.raceMode == RaceMode::Cup) {
+        if (const ExpertCupManager* expert = ExpertCupManager::get_instance())
+            finished.isExpertCup = expert->isExpertCup;
+    }
+    const RaceResultRequest kind = RaceResultRequests::KindOf(finished);
+    GatherModeState(kind, finished);
+    // Only the modes that send the car record's level need the record.
+    if (kind == RaceResultRequest::kLeague || kind == RaceResultRequest::kCup ||
+        kind == RaceResultRequest::kExpertCup || kind == RaceResultRequest::kClanRecord ||
+        kind == RaceResultRequest::kClanAttack || kind == RaceResultRequest::kClanDefence)
+        finished.recordCarLevel = RecordCarLevel(store, race);
+    if (kind == RaceResultRequest::kLeague || kind == RaceResultRequest::kCup ||
+        kind == RaceResultRequest::kExpertCup || kind == RaceResultRequest::kClanRecord ||
+        kind == RaceResultRequest::kClanAttack)
+        finished.packedRun = RaceControl().convertByteArray();
+    return finished;
+}
+
+template <class Req, class Ans>
+void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
+    NetSender<Req, Ans> sender;
+    sender.GetReq()->CopyFrom(static_cast<const Req&>(*built));
+    sender.Send([display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
+}
+
+void SendRequest(RaceResultRequest kind, const std::shared_ptr<Tovrel::Wave::IObjectBase>& built,
+                 GameUIHandler* display) {
+    switch (kind) {
+    case RaceResultRequest::kLeague:
+        return Send<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans>(built, display);
+    case RaceResultRequest::kMission:
+        return Send<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(built, display);
+    case RaceResultRequest::kSpecialMission:
+        return Send<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans>(built, display);
+    case RaceResultRequest::kCup:
+        return Send<gc_ls_player_cup_race_finish_v2_req, gc_ls_player_cup_race_finish_v2_ans>(built, display);
+    case RaceResultRequest::kExpertCup:
+        return Send<gc_ls_player_expert_cup_race_finish_req, gc_ls_player_expert_cup_race_finish_ans>(built, display);
+    case RaceResultRequest::kClanMission:
+        return Send<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(built,
+                                                                                                        display);
+    case RaceResultRequest::kClanRecord:
+        return Send<gc_ls_player_clan_match_record_race_finish_req, gc_ls_player_clan_match_record_race_finish_ans>(
+            built, display);
+    case RaceResultRequest::kClanAttack:
+        return Send<gc_ls_player_clan_match_attack_race_finish_req, gc_ls_player_clan_match_attack_race_finish_ans>(
+            built, display);
+    case RaceResultRequest::kClanDefence:
+        return Send<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
+            built, display);
+    default: return;
+    }
+}
+
+// A failed answer's pop-up: its title and message keys, and whether OK returns to the main scene
+// (the mode cannot go on) or resends the whole request.
+struct RaceErrorPopup {
+    const char* title;
+    const char* message;
+    bool toMain;
+};
+
+RaceErrorPopup ErrorPopupOf(int32_t code) {
+    switch (code) {
+    case 23510:
+        GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = false;
+        GameManager::isPlayClanMatchRecord = GameManager::isPlayClanMission = false;
+        return {"CLAN_CLANBATTLE_RACE", "CLAN_BAN_POPUP_DESC", true};
+    case 23513:
+    case 23521:
+        GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = false;
+        GameManager::isPlayClanMatchRecord = false;
+        GameManager::goClanner = true;
+        return {"CLAN_CLANBATTLE_RACE", code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1",
+                true};
+    case 23601:
+    case 23602: return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
+    default: return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};
+    }
+}
+
+void LeaveForMain() {
+    if (TransitionManager* transitions = TransitionManager::GetInstance())
+        transitions->TransitionRaceToMain();
+}
+
+} // namespace
+
+void GameUIHandler::RequestRaceResult() {
+    Calls().Add("RequestRaceResult");
+    const GameSettings* settings = GameSettings::GetInstance();
+    if (settings != nullptr && settings->testBedLaunched) {
+        if (TransitionManager* transitions = TransitionManager::GetInstance())
+            transitions->TransitionRaceToInitial();
+        return;
+    }
+    ShowDisableScreen(true);
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    const FinishedRace finished = race != nullptr ? Gather(*race, racePosition) : FinishedRace{};
+    const RaceResultRequest kind = RaceResultRequests::KindOf(finished);
+    if (kind == RaceResultRequest::kNone) {
+        // A race without a result leaves at once, and the disable screen does not outlive it.
+        ShowDisableScreen(false);
+        LeaveForMain();
+        return;
+    }
+    if (kind == RaceResultRequest::kPractice) {
+        RequestPracticeResult(*race);
+        return;
+    }
+    SendRequest(kind, RaceResultRequests::Build(kind, finished), this);
+}
+
+void GameUIHandler::RequestPracticeResult(const RaceData& race) {
+    const DataStore* store = DataManager::GetStore();
+    const PracticeManager* practice = PracticeManager::get_instance();
+    const int32_t driverNo = store != nullptr && store->playerCrewSetInfo != nullptr
+                                 ? store->playerCrewSetInfo->GetPropTable(prop::driver_no)
+                                 : 0;
+    const std::string key = practice != nullptr ? practice->GetTrackKeyString() : "";
+    const PracticeRun run = {race.raceTime.empty() ? 0.0f : race.raceTime[0], race.carNo, race.carLv, driverNo};
+    const int32_t best = PracticeScore::Score(*RankData::get_instance(), key, run, RaceControl().convertByteArray());
+    ShowPracticeResult(static_cast<float>(best));
+}
+
+void GameUIHandler::ShowPracticeResult(float best) {
+    ShowDisableScreen(false);
+    char line[48];
+    std::snprintf(line, sizeof line, "ShowPracticeResult %g", best);
+    Calls().Add(line);
+}
+
+void GameUIHandler::ShowRaceErrorResult(int32_t result) {
+    const RaceErrorPopup popup = ErrorPopupOf(result);
+    std::string message = Localization::Localize(popup.message);
+    if (!popup.toMain) {
+        Orvex::ManagedObject* const code[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
+        message = Orvex::FormatComposite(message, code);
+    }
+    // The result frame's pop-up is the pop-up area's; until it lands the display keeps what it
+    // would open, and its button's handler, in its log.
+    Calls().Add("OpenSinglePopup " + Localization::Localize(popup.title) + " | " + message + " | " +
+                Localization::Localize("OK") + (popup.toMain ? " | OnReturnToMain" : " | OnRetryRaceFinish"));
+}
+
+void GameUIHandler::OnReturnToMain() {
+    LeaveForMain();
+}
+
+void GameUIHandler::OnRetryRaceFinish() {
+    RequestRaceResult();
+}
+
+void GameUIHandler::OnRaceResultAnswer(int16_t result) {
+    ShowDisableScreen(false);
+    if (result != kSuccess) {
+        ShowRaceErrorResult(result);
+        return;
+    }
+    Calls().Add("RaceResultAnswer 1");
+}
+
+} // namespace Game

@@ -1,0 +1,139 @@
+// The local car and its driver on the track's display: the car's speed, nitro and pickups reach
+// the display's read-outs through the cars' door, the display's door reaches the car and the
+// driver, the display's event camera opens to the layer "HUD", and the Space and F keys reach the
+// driver through the engine's input manager.
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+
+#include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/drivers/CarControllerUserInput.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/RaceControlDoor.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/ui/TweenColor.h"
+#include "Assets/ui/UICamera.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Input.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Input/InputManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace Game::CarDisplayTests {
+namespace {
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr && label->text != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+}
+
+std::string SpriteOf(const UISprite* sprite) {
+    return sprite != nullptr && sprite->spriteName != nullptr ? Orvex::ManagedStringToUTF8(sprite->spriteName) : "(none)";
+}
+
+CarBaseLogic& LocalCar() {
+    return *OrvexEngine::GameObject::Find("Car0").GetComponent<CarBaseLogic>();
+}
+
+bool Released(RaceScene& scene) {
+    return scene.RunUntil([&] { return scene.Controller().raceStartTime > 0.0f; }, 1500);
+}
+
+// The engine's input manager for the race's frames, which read and clear its keys.
+class HeldInput {
+public:
+    HeldInput() : m_Input(Orvex::kMemManager, Orvex::kCreateObjectDefault) {
+        Orvex::SetManagerInContext(Orvex::kInputManagerSlot, &m_Input);
+    }
+    ~HeldInput() { Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr); }
+    void Set(OrvexEngine::KeyCode key, bool down) { m_Input.SetKeyState(static_cast<int32_t>(key), down); }
+
+private:
+    Orvex::InputManager m_Input;
+};
+
+} // namespace
+
+TEST(CarDisplay, TheLocalCarsSpeedNitroAndPickupFlashReachTheDisplay) {
+    RaceScene scene(DrivableRace(2), 2);
+    ASSERT_TRUE(Released(scene));
+    scene.RunFrames(40);
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    CarBaseLogic& car = LocalCar();
+    ASSERT_GT(car.carCurrentSpeed, 1.0f);
+    const int32_t shown = static_cast<int32_t>(std::floor(car.carCurrentSpeed * 100.0f)) / 12;
+    EXPECT_EQ(TextOf(hud.CurrentSpeed.GetComponent<UILabel>()), std::to_string(shown) + " km/h");
+    EXPECT_EQ(hud.sliderNitro->get_value(), car.nitroVol);
+
+    // A nitro pickup flashes the gauge until its tween has played.
+    car.GetPickup(0);
+    EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge_charge");
+    TweenColor* flash = OrvexEngine::ScriptBehaviour(hud.nitroForeground).gameObject().GetComponent<TweenColor>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(OrvexEngine::ScriptBehaviour(flash).enabled());
+    scene.RunFrames(10);
+    EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge_charge");
+    scene.RunFrames(20);
+    EXPECT_EQ(SpriteOf(hud.nitroForeground), "hud_nitro_gauge");
+}
+
+TEST(CarDisplay, TheDisplaysDoorReachesTheLocalCarAndThePlayersDriver) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.RunUntil([&] { return static_cast<bool>(scene.Controller().uiIngameGO); }, 500));
+    scene.RunFrames(2);
+    const OrvexEngine::GameObject display = scene.Controller().uiIngameGO;
+    GameUIHandler& hud = *display.GetComponent<GameUIHandler>();
+    ASSERT_TRUE(hud.hudCamera);
+    const UICamera* events = hud.hudCamera.gameObject().GetComponent<UICamera>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->eventReceiverMask, 1 << 8) << "the layer \"HUD\"";
+
+    IRaceControl& race = Orvex::GetModuleInterface<IRaceControl>();
+    race.SetCarSteerSpeed(1.2f);
+    EXPECT_EQ(LocalCar().carSteerSpeed, 1.2f);
+    CarControllerUserInput* driver = display.GetComponent<CarControllerUserInput>();
+    ASSERT_NE(driver, nullptr);
+    driver->inputSteeringTouchIndex = 3;
+    race.InitSteerIndex(display);
+    EXPECT_EQ(driver->inputSteeringTouchIndex, -1);
+    race.DisablePlayerDriver(display);
+    EXPECT_FALSE(OrvexEngine::ScriptBehaviour(driver).enabled());
+}
+
+TEST(CarDisplay, SpaceBrakesOnceTheDriverIsReadyAndFFlipsOnlyOutsideTheArrows) {
+    HeldInput input;
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    GameSettings& settings = scene.AddGameSettings();
+    ASSERT_TRUE(scene.RunUntil([&] { return static_cast<bool>(scene.Controller().uiIngameGO); }, 500));
+    scene.RunFrames(2);
+    CarControllerUserInput& driver = *scene.Controller().uiIngameGO.GetComponent<CarControllerUserInput>();
+    ASSERT_FALSE(driver.ready);
+    input.Set(OrvexEngine::KeyCode::Space, true);
+    scene.RunFrame();
+    EXPECT_EQ(driver.outputBreak, 0.0f);
+    input.Set(OrvexEngine::KeyCode::Space, false);
+    ASSERT_TRUE(scene.RunUntil([&] { return driver.ready; }, 1500));
+    input.Set(OrvexEngine::KeyCode::Space, true);
+    scene.RunFrame();
+    EXPECT_EQ(driver.outputBreak, 1.0f);
+    input.Set(OrvexEngine::KeyCode::Space, false);
+    scene.RunFrame();
+    EXPECT_EQ(driver.outputBreak, 0.0f);
+
+    // A release flips once, in the wheel mode and the slider mode.
+    for (const int32_t mode : {static_cast<int32_t>(WHEEL), static_cast<int32_t>(SLIDER), static_cast<int32_t>(ARROW)}) {
+        settings.controlMode = mode;
+        const bool before = settings.flip;
+        input.Set(OrvexEngine::KeyCode::F, true);
+        scene.RunFrame();
+        input.Set(OrvexEngine::KeyCode::F, false);
+        scene.RunFrames(2);
+        EXPECT_EQ(settings.flip, mode == ARROW ? before : !before) << "mode " << mode;
+    }
+}
+
+} // namespace Game::CarDisplayTests
