@@ -13,6 +13,7 @@
 #include "Runtime/ObjectModel/MessageRecords.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/IntermediateRendererList.h"
+#include "Runtime/Renderers/LODGroupManager.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SceneOcclusion.h"
 #include "Runtime/Shaders/Material.h"
@@ -166,8 +167,26 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
     parameters.renderingPath = renderingPath;
     parameters.useOcclusionCulling = (request.flags & CameraCullingParameters::kUseOcclusion) != 0 &&
                                      GetModuleInterface<SceneOcclusion>().HasOcclusionData();
-    parameters.occlusionForRenderers = parameters.useOcclusionCulling;
-    parameters.occlusionForLights = parameters.useOcclusionCulling;
+    parameters.useShadowOcclusionCulling = parameters.useOcclusionCulling;
+    parameters.occlusionData = scene.GetOcclusionData();
+    parameters.occlusionQuery = scene.GetOcclusionQuery();
+    parameters.portalStates = scene.GetPortalStates();
+    CalculateLODMasks(parameters, results);
+}
+
+void CalculateLODMasks(SceneCullingParameters& parameters, CullResults& results) {
+    const LODGroupManager& manager = GetLODGroupManager();
+    LODParameters lod;
+    lod.cameraPosition = parameters.lodPosition;
+    lod.fieldOfView = parameters.lodFieldOfView;
+    lod.orthoSize = parameters.lodOrthographicSize;
+    lod.isOrthographic = parameters.isOrthographic;
+    const size_t count = static_cast<size_t>(manager.GetLODGroupCount());
+    results.lodMasks.resize(count);
+    results.lodFades.resize(count);
+    manager.CalculateLODMasks(lod, results.lodMasks.data(), results.lodFades.data());
+    parameters.lodMasks = results.lodMasks.data();
+    parameters.lodFades = results.lodFades.data();
 }
 
 void CullScene(SceneCullingParameters& parameters, CullResults& results) {

@@ -31,6 +31,8 @@ void PrepareSceneCullingParameters(const CameraCullingParameters& request, int32
                                    CullResults& results);
 // Frustum planes, layer distances and LOD inputs from the camera.
 void CalculateCullingParameters(Camera& camera, SceneCullingParameters& parameters);
+// The level mask and fade of every LOD group for the camera, kept in the results.
+void CalculateLODMasks(SceneCullingParameters& parameters, CullResults& results);
 // Visible renderers, their "OnWillRenderObject" messages, lights and per-object light lists.
 void CullScene(SceneCullingParameters& parameters, CullResults& results);
 void CullSceneLights(const SceneCullingParameters& parameters, CullResults& results);

@@ -19,6 +19,9 @@ class Shader;
 // camera's render and the loops, then dropped.
 struct CullResults {
     VisibleIndexLists visibleIndices;
+    // Per LOD group index, what the scene culling parameters point at.
+    std::vector<uint8_t> lodMasks;
+    std::vector<float> lodFades;
     std::vector<VisibleNode> visibleNodes;
     ActiveLights activeLights;
     // Visible node i's lights are objectLightIndices[objectLightOffsets[i] .. objectLightOffsets[i + 1]).

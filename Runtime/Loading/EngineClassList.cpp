@@ -26,6 +26,7 @@ ORVEX_DECLARE_CLASS(Pipeline)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
+ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(LightmapSettings)
 ORVEX_DECLARE_CLASS(LightProbes)
 ORVEX_DECLARE_CLASS(LightProbeGroup)
@@ -90,6 +91,7 @@ void RegisterEngineCoreClasses() {
     RegisterRendererClassCallbacks();
     RegisterMeshRendererClassCallbacks();
     RegisterMeshFilterClassCallbacks();
+    RegisterLODGroupClassCallbacks();
     RegisterLightmapSettingsClassCallbacks();
     RegisterLightProbesClassCallbacks();
     RegisterLightProbeGroupClassCallbacks();

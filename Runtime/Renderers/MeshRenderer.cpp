@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kScaleTolerance = 0.00001f;
 constexpr uint32_t kHiddenCopyHideFlags = 13;
-constexpr int32_t kCreatedAwakeMode = 4;
+constexpr int32_t kCopyCreatedAwakeMode = 4;
 
 MeshRenderer& Receiver(Object* receiver) {
     return *static_cast<MeshRenderer*>(receiver);
@@ -137,7 +137,7 @@ Mesh* MeshRenderer::RefillScaledMesh(Mesh& source, const Matrix4x4f& scale) {
         if (copy == nullptr)
             return &source;
         copy->Reset();
-        copy->OnLoaded(kCreatedAwakeMode);
+        copy->OnLoaded(kCopyCreatedAwakeMode);
         copy->SetHideFlags(kHiddenCopyHideFlags);
         m_ScaledMesh = OrvexNew<ScaledMesh>(GetMemoryLabel(), __FILE__, __LINE__);
         m_ScaledMesh->mesh = copy;

@@ -11,11 +11,13 @@
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/PropertyBlock.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace Orvex {
 
@@ -81,6 +83,8 @@ Renderer::~Renderer() {
     }
     SetCustomProperties(nullptr);
     RendererUpdateList::Remove(m_UpdateListNode);
+    if (m_LODGroup != nullptr)
+        m_LODGroup->RemoveRenderer(*this);
 }
 
 void Renderer::InitializeClass() {
@@ -197,9 +201,10 @@ void Renderer::UpdateSceneNode() {
     node.dirty = 0;
     node.willRender = (GetGameObject()->GetMessageInterestMask() & kInterestWillRenderObject) != 0 ? 1 : 0;
     node.layer = GetLayer();
-    // No LOD group lists renderers yet.
-    node.lodGroupIndex = 0;
-    node.lodMask = 0;
+    const auto [lodGroupIndex, lodMask] =
+        m_LODGroup != nullptr ? m_LODGroup->GetLODGroupIndexAndMask(*this) : std::pair<int32_t, uint32_t>(0, 0);
+    node.lodGroupIndex = static_cast<uint32_t>(lodGroupIndex);
+    node.lodMask = lodMask;
 }
 
 void Renderer::UpdateNodeLayer() {

@@ -12,6 +12,7 @@
 
 namespace Orvex {
 
+class LODGroup;
 class Material;
 class Transform;
 
@@ -100,6 +101,10 @@ public:
     static bool UsesLevelLightmap(Object& renderer);
     static void OffsetLevelLightmapIndex(Object& renderer, int32_t offset);
 
+    // The LOD group that claimed the renderer; null for none.
+    LODGroup* GetLODGroup() const { return m_LODGroup; }
+    void SetLODGroup(LODGroup* group) { m_LODGroup = group; }
+
     // Sorting.
     uint32_t GetSortingLayerID() const;
     int16_t GetSortingOrder() const { return m_SortingOrder; }
@@ -113,6 +118,7 @@ private:
     DynamicArray<uint32_t> m_SubsetIndices;
     PPtr<Transform> m_StaticBatchRoot;
     PropertyBlock* m_OwnedCustomProperties = nullptr;
+    LODGroup* m_LODGroup = nullptr;
     bool m_Enabled = true;
     // Subclasses turn it off while they have nothing to draw; never stored.
     bool m_Visible = true;

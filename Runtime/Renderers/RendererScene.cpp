@@ -3,7 +3,6 @@
 #include "Platform/OcclusionKit/OcclusionQuery.h"
 #include "Platform/OcclusionKit/OcclusionTome.h"
 #include "Platform/OcclusionKit/PortalStates.h"
-#include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Memory/Allocation.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -19,7 +18,6 @@ namespace Orvex {
 
 namespace {
 
-constexpr int32_t kFarPlane = 5;
 constexpr int32_t kRendererClassID = 25;
 constexpr int32_t kOcclusionPortalClassID = 41;
 
@@ -31,21 +29,6 @@ T* FindLoadedObject(int32_t instanceID, int32_t classID) {
     if (object == nullptr || !Object::IsDerivedFrom(object->GetClassID(), classID))
         return nullptr;
     return dynamic_cast<T*>(object);
-}
-
-bool IsInLayerDistance(const SceneCullingParameters& parameters, const AABB& bounds, int32_t layer) {
-    const float distance = parameters.layerFarCullDistances[layer];
-    switch (parameters.layerCull) {
-    case SceneCullingParameters::kLayerCullPlanar: {
-        Plane far = parameters.cullingPlanes[kFarPlane];
-        far.m_Distance = distance;
-        return IntersectAABBPlanes(bounds, &far, 1);
-    }
-    case SceneCullingParameters::kLayerCullSpherical:
-        return distance == 0.0f || SqrDistancePointAABB(parameters.position, bounds) <= distance * distance;
-    default:
-        return true;
-    }
 }
 
 } // namespace
@@ -340,27 +323,6 @@ void LeaveRendererScene(BaseRenderer& renderer) {
         return;
     GetRendererScene().RemoveRenderer(renderer.GetSceneHandle());
     renderer.SetSceneHandle(-1);
-}
-
-void CullRendererSetsFrustum(const SceneCullingParameters& parameters, VisibleIndexLists& visible) {
-    for (int32_t set = 0; set < kCullingSetCount; ++set) {
-        const CullingSet& source = parameters.cullingSets[set];
-        visible[set].clear();
-        visible[set].reserve(static_cast<size_t>(source.count));
-        for (int32_t i = 0; i < source.count; ++i) {
-            const SceneNode& node = source.nodes[i];
-            if (node.renderer == nullptr || node.pendingRemoval != 0)
-                continue;
-            const AABB& bounds = source.bounds[i];
-            const int32_t layer = node.layer;
-            if ((parameters.cullingMask & (1u << layer)) == 0)
-                continue;
-            if (!IntersectAABBPlanes(bounds, parameters.cullingPlanes, parameters.cullingPlaneCount))
-                continue;
-            if (IsInLayerDistance(parameters, bounds, layer))
-                visible[set].push_back(i);
-        }
-    }
 }
 
 } // namespace Orvex

@@ -4,6 +4,7 @@
 #include "Runtime/Renderers/IntermediateRendererList.h"
 #include "Runtime/Renderers/SceneCullingParameters.h"
 #include "Runtime/Renderers/SceneNode.h"
+#include "Runtime/Renderers/VisibleIndexLists.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +17,6 @@ class OcclusionQuery;
 class OcclusionTome;
 class PortalStates;
 class SceneOcclusion;
-
-// Per culling set, the indices of the nodes a camera sees.
-using VisibleIndexLists = std::vector<int32_t>[kCullingSetCount];
 
 // The flat table of renderers cameras cull: nodes with parallel world bounds and visibility bytes,
 // addressed by a renderer's scene handle (its node index). While culling callbacks run the scene is
@@ -133,9 +131,5 @@ RendererScene& GetRendererScene();
 void JoinRendererScene(BaseRenderer& renderer);
 // Removes the renderer when it is in the scene; its handle becomes -1.
 void LeaveRendererScene(BaseRenderer& renderer);
-
-// Fills the visible index lists of the culling sets from the parameters' planes, layer mask and
-// layer distances.
-void CullRendererSetsFrustum(const SceneCullingParameters& parameters, VisibleIndexLists& visible);
 
 } // namespace Orvex

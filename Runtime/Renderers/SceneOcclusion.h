@@ -1,6 +1,6 @@
 // Runtime/Renderers/SceneOcclusion.h
 #pragma once
-#include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/SceneCulling.h"
 
 namespace Orvex {
 
@@ -14,9 +14,13 @@ class SceneOcclusion {
 public:
     virtual ~SceneOcclusion() = default;
     virtual bool HasOcclusionData() const { return false; }
-    // Fills the visible lists as frustum culling does, less the boxes the data hides.
-    virtual void CullRendererSets(const SceneCullingParameters& parameters, VisibleIndexLists& visible) {
-        CullRendererSetsFrustum(parameters, visible);
+    // Fills the visible lists as frustum culling does, less the boxes the data hides: through the
+    // scene's occlusion query when the parameters hold one.
+    virtual void CullRendererSets(SceneCullingParameters& parameters, VisibleIndexLists& visible) {
+        if (parameters.occlusionQuery != nullptr)
+            CullSceneWithOcclusion(parameters, visible);
+        else
+            CullRendererSetsFrustum(parameters, visible);
     }
 
     // The data, null without; it outlives the renderer scene's use of it.

@@ -122,7 +122,7 @@ TEST_F(CameraCulling, OneFrameRenderersWithoutACameraAreCulledByEveryCameraOfThe
 class HidingRightOfCentre : public SceneOcclusion {
 public:
     bool HasOcclusionData() const override { return true; }
-    void CullRendererSets(const SceneCullingParameters& parameters, VisibleIndexLists& visible) override {
+    void CullRendererSets(SceneCullingParameters& parameters, VisibleIndexLists& visible) override {
         CullRendererSetsFrustum(parameters, visible);
         for (int32_t set = 0; set < kCullingSetCount; ++set)
             std::erase_if(visible[set], [&](int32_t index) {

@@ -31,6 +31,7 @@ ORVEX_DECLARE_CLASS(Mesh)
 ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(MeshRenderer)
+ORVEX_DECLARE_CLASS(LODGroup)
 
 namespace {
 
@@ -103,6 +104,7 @@ void RegisterCameraTestClasses() {
         RegisterRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterMeshRendererClassCallbacks();
+        RegisterLODGroupClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

@@ -59,6 +59,10 @@ public:
     FakeQuery() { ++s_Live; }
     ~FakeQuery() override { --s_Live; }
     void SetPortalStates(const PortalStates* states) override { m_States = states; }
+    int32_t QueryPortalVisibility(int32_t, OcclusionVisibility&, const OcclusionFrustum&) override { return kQueryOK; }
+    bool IsBoxVisible(const OcclusionBox&) const override { return true; }
+    int32_t QueryStaticShadowCasters(const OcclusionShadowSetup&, int32_t*, int32_t) override { return 0; }
+    int32_t QueryDynamicShadowCasters(const OcclusionShadowSetup&, int32_t*, int32_t) override { return 0; }
 
     static int s_Live;
     const PortalStates* m_States = nullptr;

@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
 #include "Runtime/Renderers/Pipeline.h"
@@ -29,6 +30,7 @@ void RegisterRendererTestClasses() {
         RegisterRendererClassCallbacks();
         RegisterMeshRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
+        RegisterLODGroupClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
