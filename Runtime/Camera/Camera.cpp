@@ -12,6 +12,7 @@
 #include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Camera/RenderSettings.h"
+#include "Runtime/Camera/Skybox.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/FastPropertyName.h"
@@ -620,6 +621,24 @@ void Camera::StandaloneCull(Shader* replacement, const EngineString& tag, CullRe
     CustomCull(request, results);
 }
 
+Material* Camera::GetSkyboxMaterial() const {
+    const GameObject* gameObject = GetGameObject();
+    if (const auto* sky = gameObject != nullptr
+                              ? static_cast<const Skybox*>(gameObject->QueryComponentDerivedFrom(Skybox::kClassID))
+                              : nullptr;
+        sky != nullptr && sky->GetEnabled())
+        if (Material* material = sky->GetCustomSkybox())
+            return material;
+    return GetRenderSettings().GetSkyboxMaterial();
+}
+
+void Camera::RenderSkybox() {
+    if (m_ClearFlags != kClearSkybox)
+        return;
+    if (Material* material = GetSkyboxMaterial())
+        DrawSkybox(material, *this);
+}
+
 void Camera::CustomCull(const CameraCullingParameters& request, CullResults& results) {
     if (m_IsCulling) {
         ReportLogMessage("Recursive culling with the same camera is not possible.", 0, "", 0, kLogError,
@@ -671,10 +690,6 @@ namespace {
 constexpr const char* kRecursiveRenderWarning =
     "Attempting to render from a camera that is currently rendering. Create a copy of the camera "
     "(Camear.CopyFrom) if you wish to do this.";
-
-void SetBuiltinVector(const char* name, float x, float y, float z, float w) {
-    GetGfxDevice().GetBuiltinParamValues().GetVector(GetBuiltinVectorIndex(name)) = {x, y, z, w};
-}
 
 void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix) {
     GetGfxDevice().GetBuiltinParamValues().GetMatrix(GetBuiltinMatrixIndex(name)) = matrix;

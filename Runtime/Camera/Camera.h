@@ -18,6 +18,7 @@
 namespace Orvex {
 
 class IntermediateRendererList;
+class Material;
 class RenderLoop;
 class RenderTexture;
 class Shader;
@@ -190,8 +191,9 @@ public:
     void StandaloneRender(uint32_t flags, Shader* replacement, const EngineString& tag);
     // Clears the render rectangle as the clear flags say; colorOnly keeps only the colour.
     void Clear(bool colorOnly);
-    // No sky exists yet: a skybox camera draws no sky.
-    void RenderSkybox() {}
+    // A camera clearing to the sky draws it: its own Skybox's material, else the scene's.
+    void RenderSkybox();
+    Material* GetSkyboxMaterial() const;
     // The rectangle the current render draws into.
     Rectf GetRenderRectangle() const;
     bool CalculateUsingHDR() const;

@@ -8,7 +8,7 @@
 namespace Orvex {
 
 int32_t CameraShaderServices::GetSceneFogMode() {
-    return GetRenderSettings().GetSceneFogMode();
+    return RenderSettings::GetSceneFogMode();
 }
 
 bool CameraShaderServices::HasCurrentCamera() {

@@ -165,6 +165,10 @@ int32_t FindByName(const char* (*nameOf)(int32_t), int32_t count, const char* na
 
 } // namespace
 
+void SetBuiltinVector(const char* name, float x, float y, float z, float w) {
+    GetGfxDevice().GetBuiltinParamValues().GetVector(GetBuiltinVectorIndex(name)) = {x, y, z, w};
+}
+
 int32_t GetBuiltinVectorIndex(const char* name) {
     return FindByName(&GetBuiltinVectorParamName, kBuiltinVectorParamCount, name);
 }

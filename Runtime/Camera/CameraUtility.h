@@ -56,5 +56,7 @@ void SetCameraWorldClipPlanes(GfxDevice& device);
 int32_t GetBuiltinVectorIndex(const char* name);
 int32_t GetBuiltinMatrixIndex(const char* name);
 int32_t GetBuiltinTextureIndex(const char* name);
+// Writes the built-in vector of that name on the current device.
+void SetBuiltinVector(const char* name, float x, float y, float z, float w);
 
 } // namespace Orvex

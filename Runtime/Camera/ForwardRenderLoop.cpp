@@ -431,7 +431,7 @@ bool ForwardLoop::Draw(bool clearFirst) {
             m_Batch.Flush();
             previous = state;
         }
-        GetRenderSettings().SetupAmbient(device);
+        GetRenderSettings().ApplyAmbient(device);
         SetObjectScaleAndLODFade(device, state.lodFade, state.inverseScale);
         object.node->renderer->ApplyCustomProperties(*object.material, *object.shader, state.subShaderIndex);
         if (state.lightMode == ShaderLang::kPassForwardAdd) {

@@ -324,7 +324,7 @@ void Light::Precalc() {
         break;
     case kLightSpot:
         if (cookie == nullptr)
-            lightTexture = GetRenderSettings().GetDefaultSpotCookie();
+            lightTexture = GetRenderSettings().GetSpotCookie();
         m_LightTextureMode = kTextureModeSpot;
         m_KeywordIndex = kKeywordSpot;
         break;

@@ -1,6 +1,7 @@
 #include "Runtime/Camera/LightmapSettings.h"
 
 #include "Runtime/Camera/LightProbes.h"
+#include "Runtime/Camera/Texture2DReferenceTransfer.h"
 #include "Runtime/Core/Utilities/Format.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -10,23 +11,10 @@
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
 
 #include <algorithm>
-#include <type_traits>
 
 namespace Orvex {
 
 namespace {
-
-// Held as any texture, stored and described as a reference to a 2D texture.
-template <class TransferFunction>
-void TransferTexture2DReference(TransferFunction& transfer, PPtr<Texture>& reference, const char* name) {
-    if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>) {
-        transfer.BeginField(name, "PPtr<Texture2D>", &reference, kMetaNone);
-        transfer.TransferPPtr();
-        transfer.EndField();
-    } else {
-        transfer.Transfer(reference, name);
-    }
-}
 
 int32_t TextureIDOf(const PPtr<Texture>& reference) {
     const Texture* texture = PPtr<Texture>::Resolve(reference.GetInstanceID());

@@ -4,6 +4,8 @@
 #include "Runtime/Core/Utilities/InitCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/Graphics/BuiltinTextureServices.h"
+#include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/ObjectModel/Object.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/Shaders/BuiltinShaderServices.h"
@@ -125,6 +127,15 @@ public:
 
 TableBuiltinShaders g_BuiltinShaders;
 
+class TableBuiltinTextures : public BuiltinTextureServices {
+public:
+    Texture* LoadBuiltinTexture2D(const char* name) override {
+        return static_cast<Texture*>(GetBuiltinResourceManager().GetResource(Texture2D::kClassID, name));
+    }
+};
+
+TableBuiltinTextures g_BuiltinTextures;
+
 RegisterRuntimeInitializeAndCleanup s_BuiltinResourceCallbacks(&CreateBuiltinResourceManager,
                                                                &DestroyBuiltinResourceManager);
 
@@ -180,6 +191,7 @@ void InitializeBuiltinResources() {
     GetBuiltinResourceManager().InitializeResources();
     g_BuiltinResourcesInitialized = true;
     InstallModuleInterface<BuiltinShaderServices>(&g_BuiltinShaders);
+    InstallModuleInterface<BuiltinTextureServices>(&g_BuiltinTextures);
 }
 
 void CreateBuiltinResourceManager() {
@@ -191,6 +203,7 @@ void DestroyBuiltinResourceManager() {
     g_BuiltinResourceManager = nullptr;
     g_BuiltinResourcesInitialized = false;
     InstallModuleInterface<BuiltinShaderServices>(nullptr);
+    InstallModuleInterface<BuiltinTextureServices>(nullptr);
 }
 
 } // namespace Orvex

@@ -27,6 +27,8 @@ ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
+ORVEX_DECLARE_CLASS(RenderSettings)
+ORVEX_DECLARE_CLASS(Skybox)
 ORVEX_DECLARE_CLASS(LightmapSettings)
 ORVEX_DECLARE_CLASS(LightProbes)
 ORVEX_DECLARE_CLASS(LightProbeGroup)
@@ -92,6 +94,8 @@ void RegisterEngineCoreClasses() {
     RegisterMeshRendererClassCallbacks();
     RegisterMeshFilterClassCallbacks();
     RegisterLODGroupClassCallbacks();
+    RegisterRenderSettingsClassCallbacks();
+    RegisterSkyboxClassCallbacks();
     RegisterLightmapSettingsClassCallbacks();
     RegisterLightProbesClassCallbacks();
     RegisterLightProbeGroupClassCallbacks();

@@ -32,6 +32,7 @@ ORVEX_DECLARE_CLASS(Renderer)
 ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(LODGroup)
+ORVEX_DECLARE_CLASS(Skybox)
 
 namespace {
 
@@ -105,6 +106,8 @@ void RegisterCameraTestClasses() {
         RegisterMeshFilterClassCallbacks();
         RegisterMeshRendererClassCallbacks();
         RegisterLODGroupClassCallbacks();
+        RegisterRenderSettingsClassCallbacks();
+        RegisterSkyboxClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
@@ -148,6 +151,7 @@ void CameraTest::TearDown() {
     m_Objects.clear();
     GetRenderManager().SetCurrentCamera(nullptr);
     GetRenderSettings().Reset();
+    GetRenderSettings().ApplyFog();
     GetRenderManager().SetWindowRect(Rectf{});
     InstallModuleInterface<RenderLoopServices>(nullptr);
     SetGfxDevice(nullptr);

@@ -417,6 +417,8 @@ TEST_F(CameraComponent, PassesReadTheCurrentCameraAndTheSceneFog) {
     EXPECT_EQ(height, 100.0f);
     EXPECT_EQ(services.GetSceneFogMode(), 0) << "fog is off";
     GetRenderSettings().SetFog(true, 2);
+    EXPECT_EQ(services.GetSceneFogMode(), 0) << "until the fog is applied";
+    GetRenderSettings().ApplyFog();
     EXPECT_EQ(services.GetSceneFogMode(), 2);
 }
 

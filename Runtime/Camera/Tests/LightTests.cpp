@@ -125,7 +125,7 @@ TEST_F(LightComponent, LightTextureAndKeywordFollowTypeAndCookie) {
     Texture& attenuation = MakeTexture(false, 1024, 1);
     Texture& spotCookie = MakeTexture(false, 16, 16);
     GetBuiltinTextures().attenuation = &attenuation;
-    GetRenderSettings().SetDefaultSpotCookie(&spotCookie);
+    GetRenderSettings().SetSpotCookie(PPtr<Texture>(spotCookie.GetInstanceID()));
     struct Case {
         int32_t type;
         Texture* cookie;

@@ -49,7 +49,7 @@ namespace Orvex {
 namespace {
 
 constexpr int32_t kLightmapSettingsClassID = 157;
-constexpr int32_t kRenderSettingsClassID = 104;
+constexpr int32_t kHaloManagerClassID = 127;
 constexpr auto kWaitLimit = std::chrono::seconds(30);
 
 // Level loading sees lightmap settings only through their access record: this stand-in of the class
@@ -72,10 +72,10 @@ public:
 };
 
 // Written into a level as another level manager; its class has no factory, so it is never read.
-class StoredRenderSettings : public LevelGameManager {
+class StoredHaloManager : public LevelGameManager {
 public:
     using LevelGameManager::LevelGameManager;
-    int32_t GetClassID() const override { return kRenderSettingsClassID; }
+    int32_t GetClassID() const override { return kHaloManagerClassID; }
 };
 
 StoredLightmapSettings& AsLightmaps(Object& settings) {
@@ -292,7 +292,7 @@ TEST_F(EngineStartupTest, AHeadlessEngineLoadsReplacesAndAddsLevelsAndDestroysEv
     }
     ASSERT_TRUE(WriteLevel("mainData", {"First"}, {MakeLightmaps(0, 1)}));
     ASSERT_TRUE(WriteLevel("level1", {"Second", "SecondToo"}, {MakeLightmaps(0, 3)}));
-    ASSERT_TRUE(WriteLevel("level2", {"Third"}, {MakeStored<StoredRenderSettings>(), MakeLightmaps(0, 2)}));
+    ASSERT_TRUE(WriteLevel("level2", {"Third"}, {MakeStored<StoredHaloManager>(), MakeLightmaps(0, 2)}));
     ASSERT_EQ(LiveGameObjectNames(), std::vector<std::string>{});
 
     PlayerStartFirstScene();
@@ -316,7 +316,7 @@ TEST_F(EngineStartupTest, AHeadlessEngineLoadsReplacesAndAddsLevelsAndDestroysEv
 
     ASSERT_TRUE(RunLevelOperation(m_Services.LoadLevel("level2", "", 2, 1, false)));
     EXPECT_EQ(LiveGameObjectNames(), (std::vector<std::string>{"Second", "SecondToo", "Third"}));
-    EXPECT_EQ(LiveObjectCount(kRenderSettingsClassID), 0u);
+    EXPECT_EQ(LiveObjectCount(kHaloManagerClassID), 0u);
     // The additive level's lightmaps joined the current settings, and its own settings are gone.
     EXPECT_EQ(LiveObjectCount(kLightmapSettingsClassID), 1u);
     ASSERT_NE(CurrentLightmaps(), nullptr);
