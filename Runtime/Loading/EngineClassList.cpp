@@ -29,6 +29,7 @@ ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
 ORVEX_DECLARE_CLASS(Skybox)
+ORVEX_DECLARE_CLASS(WindZone)
 ORVEX_DECLARE_CLASS(LightmapSettings)
 ORVEX_DECLARE_CLASS(LightProbes)
 ORVEX_DECLARE_CLASS(LightProbeGroup)
@@ -96,6 +97,7 @@ void RegisterEngineCoreClasses() {
     RegisterLODGroupClassCallbacks();
     RegisterRenderSettingsClassCallbacks();
     RegisterSkyboxClassCallbacks();
+    RegisterWindZoneClassCallbacks();
     RegisterLightmapSettingsClassCallbacks();
     RegisterLightProbesClassCallbacks();
     RegisterLightProbeGroupClassCallbacks();

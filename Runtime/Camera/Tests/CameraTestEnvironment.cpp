@@ -33,6 +33,7 @@ ORVEX_DECLARE_CLASS(MeshFilter)
 ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(Skybox)
+ORVEX_DECLARE_CLASS(WindZone)
 
 namespace {
 
@@ -108,6 +109,7 @@ void RegisterCameraTestClasses() {
         RegisterLODGroupClassCallbacks();
         RegisterRenderSettingsClassCallbacks();
         RegisterSkyboxClassCallbacks();
+        RegisterWindZoneClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

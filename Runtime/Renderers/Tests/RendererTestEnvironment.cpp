@@ -9,6 +9,7 @@
 #include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Renderers/WindZone.h"
 #include "Runtime/Renderers/Pipeline.h"
 #include "Runtime/Renderers/RendererScene.h"
 
@@ -31,6 +32,7 @@ void RegisterRendererTestClasses() {
         RegisterMeshRendererClassCallbacks();
         RegisterMeshFilterClassCallbacks();
         RegisterLODGroupClassCallbacks();
+        RegisterWindZoneClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
