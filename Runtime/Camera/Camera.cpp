@@ -691,9 +691,6 @@ constexpr const char* kRecursiveRenderWarning =
     "Attempting to render from a camera that is currently rendering. Create a copy of the camera "
     "(Camear.CopyFrom) if you wish to do this.";
 
-void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix) {
-    GetGfxDevice().GetBuiltinParamValues().GetMatrix(GetBuiltinMatrixIndex(name)) = matrix;
-}
 
 // What a standalone render puts back.
 struct SavedRenderState {

@@ -169,6 +169,10 @@ void SetBuiltinVector(const char* name, float x, float y, float z, float w) {
     GetGfxDevice().GetBuiltinParamValues().GetVector(GetBuiltinVectorIndex(name)) = {x, y, z, w};
 }
 
+void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix) {
+    GetGfxDevice().GetBuiltinParamValues().GetMatrix(GetBuiltinMatrixIndex(name)) = matrix;
+}
+
 int32_t GetBuiltinVectorIndex(const char* name) {
     return FindByName(&GetBuiltinVectorParamName, kBuiltinVectorParamCount, name);
 }

@@ -58,5 +58,6 @@ int32_t GetBuiltinMatrixIndex(const char* name);
 int32_t GetBuiltinTextureIndex(const char* name);
 // Writes the built-in vector of that name on the current device.
 void SetBuiltinVector(const char* name, float x, float y, float z, float w);
+void SetBuiltinMatrix(const char* name, const Matrix4x4f& matrix);
 
 } // namespace Orvex

@@ -30,6 +30,7 @@ ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(RenderSettings)
 ORVEX_DECLARE_CLASS(Skybox)
 ORVEX_DECLARE_CLASS(WindZone)
+ORVEX_DECLARE_CLASS(Projector)
 ORVEX_DECLARE_CLASS(LightmapSettings)
 ORVEX_DECLARE_CLASS(LightProbes)
 ORVEX_DECLARE_CLASS(LightProbeGroup)
@@ -98,6 +99,7 @@ void RegisterEngineCoreClasses() {
     RegisterRenderSettingsClassCallbacks();
     RegisterSkyboxClassCallbacks();
     RegisterWindZoneClassCallbacks();
+    RegisterProjectorClassCallbacks();
     RegisterLightmapSettingsClassCallbacks();
     RegisterLightProbesClassCallbacks();
     RegisterLightProbeGroupClassCallbacks();

@@ -19,7 +19,14 @@
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Renderers/BaseRenderer.h"
 #include "Runtime/Renderers/BatchRenderer.h"
+#include "Runtime/Shaders/Material.h"
+#include "Runtime/Shaders/Pass.h"
+#include "Runtime/Shaders/RuntimeShader.h"
+#include "Runtime/Shaders/Shader.h"
+#include "Runtime/Shaders/ShaderTags.h"
+#include "Runtime/Shaders/SubShader.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -34,6 +41,7 @@ ORVEX_DECLARE_CLASS(MeshRenderer)
 ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(Skybox)
 ORVEX_DECLARE_CLASS(WindZone)
+ORVEX_DECLARE_CLASS(Projector)
 
 namespace {
 
@@ -110,6 +118,7 @@ void RegisterCameraTestClasses() {
         RegisterRenderSettingsClassCallbacks();
         RegisterSkyboxClassCallbacks();
         RegisterWindZoneClassCallbacks();
+        RegisterProjectorClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
@@ -158,6 +167,23 @@ void CameraTest::TearDown() {
     InstallModuleInterface<RenderLoopServices>(nullptr);
     SetGfxDevice(nullptr);
     m_Device.reset();
+}
+
+Material& CameraTest::MakePassMaterial(int passes, bool ignoreProjector) {
+    auto form = std::make_unique<ShaderLang::RuntimeShader>();
+    auto subShader = std::make_unique<ShaderLang::SubShader>();
+    for (int i = 0; i < passes; ++i)
+        subShader->AddPass(new ShaderLang::Pass(ShaderLang::kPassNormal));
+    if (ignoreProjector)
+        subShader->tags[ShaderLang::GetShaderTagID("IGNOREPROJECTOR")] = ShaderLang::GetShaderTagID("true");
+    form->subShaders.push_back(std::move(subShader));
+    form->PostLoad();
+    auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+    shader->SetRuntimeShader(std::move(form), "Test/Passes");
+    Own(*shader);
+    Material* material = Material::CreateMaterial(*shader, 0);
+    Own(*material);
+    return *material;
 }
 
 GameObject& CameraTest::MakeObject(const char* name, const Vector3f& position) {

@@ -15,6 +15,7 @@ namespace Orvex {
 class Camera;
 class GameObject;
 class Light;
+class Material;
 class Object;
 class RenderTexture;
 class Texture;
@@ -45,6 +46,9 @@ protected:
     Light& MakeLight(const char* name, int32_t type, const Vector3f& position = Vector3f::zero);
     // A texture of the size that is never uploaded; a cube map or a 2D texture.
     Texture& MakeTexture(bool cube, int width, int height);
+    // A material over a shader of one sub-shader with that many plain passes; the shader may ask
+    // projectors to leave it alone. Needs the shader language started.
+    Material& MakePassMaterial(int passes, bool ignoreProjector = false);
     // Destroyed after the test, last made first.
     void Own(Object& object) { m_Objects.push_back(&object); }
     static Transform& TransformOf(const Camera& camera);

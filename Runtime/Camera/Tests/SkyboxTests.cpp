@@ -7,12 +7,8 @@
 #include "Runtime/GfxDevice/Tests/RecordingGfxDevice.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/Shaders/Material.h"
-#include "Runtime/Shaders/Pass.h"
-#include "Runtime/Shaders/RuntimeShader.h"
-#include "Runtime/Shaders/Shader.h"
 #include "Runtime/Shaders/ShaderLangModule.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
-#include "Runtime/Shaders/SubShader.h"
 
 #include <gtest/gtest.h>
 
@@ -72,21 +68,7 @@ protected:
         ShaderLang::CleanupShaderLang();
         ShaderLang::RemoveShaderLangServices();
     }
-    Material& MakeSky(int passes) {
-        auto form = std::make_unique<ShaderLang::RuntimeShader>();
-        auto subShader = std::make_unique<ShaderLang::SubShader>();
-        for (int i = 0; i < passes; ++i)
-            subShader->AddPass(new ShaderLang::Pass(ShaderLang::kPassNormal));
-        form->subShaders.push_back(std::move(subShader));
-        form->PostLoad();
-        auto* shader =
-            static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-        shader->SetRuntimeShader(std::move(form), "Test/Sky");
-        Own(*shader);
-        Material* material = Material::CreateMaterial(*shader, 0);
-        Own(*material);
-        return *material;
-    }
+    Material& MakeSky(int passes) { return MakePassMaterial(passes); }
     std::vector<std::string> Immediate() const {
         std::vector<std::string> calls;
         for (const std::string& call : m_Sky.GetCalls())
