@@ -16,6 +16,7 @@
 #include "Runtime/ObjectModel/SceneQueries.h"
 #include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
+#include "Runtime/ScriptBindings/ScriptObjectCreation.h"
 
 #include <string>
 #include <utility>
@@ -24,8 +25,6 @@
 namespace Orvex {
 namespace {
 namespace GameObjectBinding {
-
-constexpr const char* kDefaultGameObjectName = "New Game Object";
 
 GameObject& RequireGameObject(EngineObjectLayout* self) {
     return *static_cast<GameObject*>(
@@ -46,35 +45,6 @@ uint16_t CheckedTag(ManagedString* tag) {
 
 ComponentSearchScope ScopeOf(bool recursive, bool includeInactive, bool reverse) {
     return {recursive, includeInactive, reverse};
-}
-
-// The script asset that names the class, made when the engine has none yet.
-ScriptAsset* ScriptAssetForClass(ScriptingClass* klass) {
-    ScriptingManager* manager = GetScriptingManagerPtr();
-    ScriptAsset* script = manager != nullptr ? FindScriptByClass(manager->GetScripts(), klass) : nullptr;
-    return script != nullptr ? script : ScriptAsset::CreateForClass(klass);
-}
-
-// The object model adds the component and what it requires; the script host then binds the script,
-// which wakes the instance on an active game object.
-Component* AddScriptComponent(GameObject& gameObject, ScriptingClass* klass, std::string& error) {
-    ScriptAsset* script = ScriptAssetForClass(klass);
-    if (script == nullptr) {
-        error = "Can't add script behaviour because its script can't be made.";
-        return nullptr;
-    }
-    Component* component = AddComponentWithRequirements(gameObject, ScriptBehaviour::kClassID, klass, error);
-    if (component != nullptr)
-        static_cast<ScriptBehaviour*>(component)->SetScript(PPtr<ScriptAsset>(script->GetInstanceID()),
-                                                            nullptr);
-    return component;
-}
-
-bool IsScriptClass(ScriptingClass* klass) {
-    const ScriptingManager* manager = GetScriptingManagerPtr();
-    ScriptingClass* scriptBehaviour =
-        manager != nullptr ? manager->GetCommonClasses().scriptBehaviour : nullptr;
-    return scriptBehaviour != nullptr && ScriptingClassIsSubclassOf(klass, scriptBehaviour);
 }
 
 // A new GameObject array exactly as long as the list, holding the wrappers.
@@ -146,28 +116,14 @@ void GameObjectOperations::BroadcastMessage(GameObject& gameObject, ManagedStrin
 }
 
 void GameObject_Internal_CreateGameObject(EngineObjectLayout* self, ManagedString* name) {
-    const std::string text =
-        name != nullptr ? GameObjectBinding::TextOf(name) : GameObjectBinding::kDefaultGameObjectName;
-    const char* const components[] = {"Transform", nullptr};
-    GameObject* gameObject = CreateGameObjectWithComponents(text.c_str(), components);
-    if (gameObject != nullptr)
+    const std::string text = name != nullptr ? GameObjectBinding::TextOf(name) : std::string();
+    if (GameObject* gameObject = CreateGameObjectForScript(name != nullptr ? text.c_str() : nullptr))
         BindScriptingObject(AsScripting(self), gameObject);
 }
 
 EngineObjectLayout* GameObject_Internal_AddComponentWithType(EngineObjectLayout* self, ManagedObject* type) {
     GameObject& gameObject = GameObjectBinding::RequireGameObject(self);
-    ScriptingClass* klass = type != nullptr ? ScriptingClassFromSystemType(AsScripting(type)) : nullptr;
-    if (klass == nullptr)
-        return nullptr;
-    std::string error;
-    Component* added = GameObjectBinding::IsScriptClass(klass)
-                           ? GameObjectBinding::AddScriptComponent(gameObject, klass, error)
-                           : AddComponentByName(gameObject, ScriptingClassGetName(klass), error);
-    if (added == nullptr) {
-        ReportLogMessage(error.c_str(), 0, "", 0, kLogMessage, gameObject.GetInstanceID(), 0);
-        return nullptr;
-    }
-    return GameObjectBinding::WrapperOf(added);
+    return AsEngineObject(AddComponentForScript(gameObject, type != nullptr ? AsScripting(type) : nullptr));
 }
 
 EngineObjectLayout* GameObject_GetComponent(EngineObjectLayout* self, ManagedObject* type) {
