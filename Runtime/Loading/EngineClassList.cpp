@@ -31,6 +31,8 @@ ORVEX_DECLARE_CLASS(RenderSettings)
 ORVEX_DECLARE_CLASS(Skybox)
 ORVEX_DECLARE_CLASS(WindZone)
 ORVEX_DECLARE_CLASS(Projector)
+ORVEX_DECLARE_CLASS(OcclusionArea)
+ORVEX_DECLARE_CLASS(OcclusionPortal)
 ORVEX_DECLARE_CLASS(LightmapSettings)
 ORVEX_DECLARE_CLASS(LightProbes)
 ORVEX_DECLARE_CLASS(LightProbeGroup)
@@ -100,6 +102,8 @@ void RegisterEngineCoreClasses() {
     RegisterSkyboxClassCallbacks();
     RegisterWindZoneClassCallbacks();
     RegisterProjectorClassCallbacks();
+    RegisterOcclusionAreaClassCallbacks();
+    RegisterOcclusionPortalClassCallbacks();
     RegisterLightmapSettingsClassCallbacks();
     RegisterLightProbesClassCallbacks();
     RegisterLightProbeGroupClassCallbacks();

@@ -14,10 +14,10 @@
 #include "Runtime/Renderers/LODGroupManager.h"
 #include "Runtime/Renderers/Renderer.h"
 #include "Runtime/Renderers/RendererScene.h"
+#include "Runtime/Renderers/Vector3Transfer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace Orvex {
 
@@ -33,17 +33,6 @@ void HandleLODGroupTransformChanged(Object* receiver, int32_t, const MessagePayl
 SceneNode* FindBoundSceneNode(const Renderer& renderer) {
     return renderer.GetSceneHandle() != -1 ? &GetRendererScene().GetNodeForUpdate(renderer.GetSceneHandle())
                                            : nullptr;
-}
-
-template <class TransferFunction>
-void TransferLODVector3(TransferFunction& transfer, Vector3f& value, const char* name) {
-    if constexpr (std::is_same_v<TransferFunction, TypeTreeTransfer>) {
-        transfer.BeginField(name, "Vector3f", &value, kMetaNone);
-        value.Transfer(transfer);
-        transfer.EndField();
-    } else {
-        transfer.Transfer(value, name);
-    }
 }
 
 } // namespace
@@ -212,7 +201,7 @@ void LODGroup::OnTransformChanged(uint32_t changeMask) {
 template <class TransferFunction>
 void LODGroup::Transfer(TransferFunction& transfer) {
     Component::Transfer(transfer);
-    TransferLODVector3(transfer, m_LocalReferencePoint, "m_LocalReferencePoint");
+    TransferVector3f(transfer, m_LocalReferencePoint, "m_LocalReferencePoint");
     transfer.Transfer(m_Size, "m_Size");
     transfer.Transfer(m_ScreenRelativeTransitionHeight, "m_ScreenRelativeTransitionHeight");
     transfer.Transfer(m_LODs, "m_LODs");

@@ -42,6 +42,8 @@ ORVEX_DECLARE_CLASS(LODGroup)
 ORVEX_DECLARE_CLASS(Skybox)
 ORVEX_DECLARE_CLASS(WindZone)
 ORVEX_DECLARE_CLASS(Projector)
+ORVEX_DECLARE_CLASS(OcclusionArea)
+ORVEX_DECLARE_CLASS(OcclusionPortal)
 
 namespace {
 
@@ -119,6 +121,10 @@ void RegisterCameraTestClasses() {
         RegisterSkyboxClassCallbacks();
         RegisterWindZoneClassCallbacks();
         RegisterProjectorClassCallbacks();
+    RegisterOcclusionAreaClassCallbacks();
+    RegisterOcclusionPortalClassCallbacks();
+        RegisterOcclusionAreaClassCallbacks();
+        RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();

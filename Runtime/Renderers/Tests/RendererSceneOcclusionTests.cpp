@@ -8,6 +8,7 @@
 #include "Runtime/Renderers/OcclusionPortalGate.h"
 #include "Runtime/Renderers/RendererScene.h"
 #include "Runtime/Renderers/SceneOcclusion.h"
+#include "Runtime/Renderers/Tests/FakeOcclusionData.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
@@ -51,58 +52,6 @@ public:
     int32_t m_ClassID = kOcclusionPortalClass;
     int32_t m_Index = -1;
     bool m_Open = true;
-};
-
-// What the kit's query keeps of the scene: the gate states it was handed.
-class FakeQuery : public OcclusionQuery {
-public:
-    FakeQuery() { ++s_Live; }
-    ~FakeQuery() override { --s_Live; }
-    void SetPortalStates(const PortalStates* states) override { m_States = states; }
-    int32_t QueryPortalVisibility(int32_t, OcclusionVisibility&, const OcclusionFrustum&) override { return kQueryOK; }
-    bool IsBoxVisible(const OcclusionBox&) const override { return true; }
-    int32_t QueryStaticShadowCasters(const OcclusionShadowSetup&, int32_t*, int32_t) override { return 0; }
-    int32_t QueryDynamicShadowCasters(const OcclusionShadowSetup&, int32_t*, int32_t) override { return 0; }
-
-    static int s_Live;
-    const PortalStates* m_States = nullptr;
-};
-int FakeQuery::s_Live = 0;
-
-class FakeTome : public OcclusionTome {
-public:
-    int32_t GetStaticObjectCount() const override { return static_cast<int32_t>(m_ObjectUserIDs.size()); }
-    uint32_t GetObjectUserID(int32_t object) const override {
-        return m_ObjectUserIDs[static_cast<size_t>(object)];
-    }
-    int32_t GetPortalCount() const override { return static_cast<int32_t>(m_PortalUserIDs.size()); }
-    uint32_t GetPortalUserID(int32_t portal) const override {
-        return m_PortalUserIDs[static_cast<size_t>(portal)];
-    }
-    size_t GetPortalStatesSize() const override { return (m_PortalUserIDs.size() + 7) / 8; }
-    OcclusionQuery* CreateQuery(void* block, size_t blockSize) const override {
-        m_QueryBlockSize = blockSize;
-        return m_RefusesQuery || blockSize < sizeof(FakeQuery) ? nullptr : new (block) FakeQuery();
-    }
-
-    std::vector<uint32_t> m_ObjectUserIDs;
-    std::vector<uint32_t> m_PortalUserIDs;
-    bool m_RefusesQuery = false;
-    mutable size_t m_QueryBlockSize = 0;
-};
-
-// The scene settings' side: the data and the instance IDs of its two arrays.
-class FakeSceneOcclusion : public SceneOcclusion {
-public:
-    const OcclusionTome* GetOcclusionData() const override { return &m_Tome; }
-    uint32_t GetRendererEntryCount() const override { return static_cast<uint32_t>(m_Renderers.size()); }
-    int32_t GetRendererEntry(uint32_t entry) const override { return m_Renderers[entry]; }
-    uint32_t GetPortalEntryCount() const override { return static_cast<uint32_t>(m_Portals.size()); }
-    int32_t GetPortalEntry(uint32_t entry) const override { return m_Portals[entry]; }
-
-    FakeTome m_Tome;
-    std::vector<int32_t> m_Renderers;
-    std::vector<int32_t> m_Portals;
 };
 
 class RendererSceneOcclusionTest : public ::testing::Test {

@@ -9,6 +9,8 @@
 #include "Runtime/Renderers/LODGroup.h"
 #include "Runtime/Renderers/MeshFilter.h"
 #include "Runtime/Renderers/MeshRenderer.h"
+#include "Runtime/Renderers/OcclusionArea.h"
+#include "Runtime/Renderers/OcclusionPortal.h"
 #include "Runtime/Renderers/WindZone.h"
 #include "Runtime/Renderers/Pipeline.h"
 #include "Runtime/Renderers/RendererScene.h"
@@ -33,6 +35,8 @@ void RegisterRendererTestClasses() {
         RegisterMeshFilterClassCallbacks();
         RegisterLODGroupClassCallbacks();
         RegisterWindZoneClassCallbacks();
+        RegisterOcclusionAreaClassCallbacks();
+        RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
