@@ -270,5 +270,48 @@ TEST_F(ForwardRenderingGLES, ASphereBetweenARedAndABlueProbeIsPurpleAndRedAtTheR
     GetRenderSettings().SetAmbientLight(ambient);
 }
 
+// Six passes, pass i painting the colour of row i; a shader the sky draws face by face.
+std::string SixFacedSkyShader() {
+    constexpr const char* kColours[6] = {"1.0, 0.0, 0.0", "0.0, 1.0, 0.0", "0.0, 0.0, 1.0",
+                                         "1.0, 1.0, 0.0", "0.0, 1.0, 1.0", "1.0, 0.0, 1.0"};
+    std::string text = "Shader \"Test/SixFacedSky\" {\n  SubShader {\n";
+    for (const char* colour : kColours) {
+        text += "    Pass {\n      Cull Off ZWrite Off\n      Program \"vp\" { SubProgram { \"!!GLES\n"
+                "#ifdef VERTEX\nattribute vec4 _glesVertex;\nuniform highp mat4 glstate_matrix_mvp;\n"
+                "void main() { gl_Position = glstate_matrix_mvp * _glesVertex; }\n#endif\n"
+                "#ifdef FRAGMENT\nprecision mediump float;\nvoid main() { gl_FragColor = vec4(";
+        text += colour;
+        text += ", 1.0); }\n#endif\n\" } }\n    }\n";
+    }
+    return text + "  }\n}\n";
+}
+
+TEST_F(ForwardRenderingGLES, ASixPassSkyShowsEachFaceWithItsOwnPass) {
+    GameObject& eye = MakeObject(Vector3f(3.0f, 1.0f, -2.0f));
+    Camera& camera = AddComponent<Camera>(eye);
+    camera.SetClearFlags(Camera::kClearSkybox);
+    camera.SetNear(0.3f);
+    camera.SetFar(1000.0f);
+    Material& sky = Own(Material::CreateMaterial(MakeShader(SixFacedSkyShader().c_str()), 0));
+    GetRenderSettings().SetSkyboxMaterial(PPtr<Material>(sky.GetInstanceID()));
+    struct Case {
+        const char* face;
+        Vector3f angles;
+        Pixel colour;
+    };
+    const Case cases[] = {
+        {"+Z", Vector3f(0, 0, 0), Pixel{255, 0, 0, 255}},     {"-Z", Vector3f(0, 180, 0), Pixel{0, 255, 0, 255}},
+        {"+X", Vector3f(0, 90, 0), Pixel{0, 0, 255, 255}},    {"-X", Vector3f(0, -90, 0), Pixel{255, 255, 0, 255}},
+        {"+Y", Vector3f(-90, 0, 0), Pixel{0, 255, 255, 255}}, {"-Y", Vector3f(90, 0, 0), Pixel{255, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        eye.GetTransformComponent()->SetLocalEulerAngles(c.angles);
+        GetRenderManager().RenderCameras();
+        ExpectPixelNear(ReadBack(8, 8), c.colour, c.face);
+    }
+    GetRenderSettings().SetSkyboxMaterial(PPtr<Material>());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 } // namespace
 } // namespace Orvex

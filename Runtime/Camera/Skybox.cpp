@@ -43,6 +43,10 @@ constexpr float kFaces[kFaceCount][kFaceVertexCount][3] = {
     {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}},     {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
 };
 constexpr float kFaceUVs[kFaceVertexCount][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+// A quad chunk's indices name its two triangles, as batched quads do; a device draws no quad
+// chunk that comes without them.
+constexpr uint16_t kFaceIndices[] = {0, 1, 2, 0, 2, 3};
+constexpr uint32_t kFaceIndexCount = sizeof(kFaceIndices) / sizeof(kFaceIndices[0]);
 
 Matrix4x4f SkyProjection(Camera& camera, float nearPlane) {
     Matrix4x4f projection;
@@ -63,7 +67,9 @@ void DrawSixSided(GfxDevice& device, Material& material, Shader* shader) {
     for (int32_t face = 0; face < kFaceCount; ++face) {
         void* vertices = nullptr;
         void* indices = nullptr;
-        if (!vbo->GetChunk(kSkyChannels, kFaceVertexCount, 0, DynamicVBO::kQuads, &vertices, &indices))
+        if (!vbo->GetChunk(kSkyChannels, kFaceVertexCount, kFaceIndexCount, DynamicVBO::kQuads, &vertices,
+                           &indices) ||
+            indices == nullptr)
             continue;
         SkyVertex quad[kFaceVertexCount];
         for (int32_t corner = 0; corner < kFaceVertexCount; ++corner) {
@@ -71,7 +77,8 @@ void DrawSixSided(GfxDevice& device, Material& material, Shader* shader) {
             quad[corner] = SkyVertex{p[0], p[1], p[2], kFaceUVs[corner][0], kFaceUVs[corner][1]};
         }
         std::memcpy(vertices, quad, sizeof(quad));
-        vbo->ReleaseChunk(kFaceVertexCount, 0);
+        std::memcpy(indices, kFaceIndices, sizeof(kFaceIndices));
+        vbo->ReleaseChunk(kFaceVertexCount, kFaceIndexCount);
         const VertexChannelBindings* bindings = material.SetPassWithShader(face, shader, 0);
         if (bindings != nullptr)
             vbo->DrawChunk(*bindings);
