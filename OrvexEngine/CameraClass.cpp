@@ -19,6 +19,11 @@ int32_t CameraLayout::GetAllCameras(ManagedArray* cameras) {
     return binding.Get<CameraCalls::GetAllCameras>()(cameras);
 }
 
+CameraLayout* CameraLayout::GetMain() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_main()");
+    return static_cast<CameraLayout*>(binding.Get<CameraCalls::get_main>()());
+}
+
 EngineObjectLayout* CameraLayout::GetTargetTexture() {
     static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_targetTexture()");
     return binding.Get<CameraCalls::get_targetTexture>()(this);
@@ -72,6 +77,16 @@ void CameraLayout::SetFarClipPlane(float value) {
     binding.Get<CameraCalls::set_farClipPlane>()(this, value);
 }
 
+float CameraLayout::GetDepth() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_depth()");
+    return binding.Get<CameraCalls::get_depth>()(this);
+}
+
+void CameraLayout::SetDepth(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_depth(System.Single)");
+    binding.Get<CameraCalls::set_depth>()(this, value);
+}
+
 float CameraLayout::GetFieldOfView() {
     static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_fieldOfView()");
     return binding.Get<CameraCalls::get_fieldOfView>()(this);
@@ -109,6 +124,7 @@ void DefineCameraMembers(ManagedImage& image) {
     DefineManagedMethod<&C::GetAllCamerasCount>(camera, "get_allCamerasCount", kStaticProperty, integer, {});
     DefineManagedMethod<&C::GetAllCameras>(camera, "GetAllCameras", kStaticMethod, integer,
                                            {camera.GetArrayClass(1)->GetType()});
+    DefineManagedMethod<&C::GetMain>(camera, "get_main", kStaticProperty, camera.GetType(), {});
     DefineManagedMethod<&C::GetTargetTexture>(camera, "get_targetTexture", kProperty,
                                               image.FindClass(kNamespace, "RenderTexture")->GetType(), {});
     DefineManagedMethod<&C::GetPixelRect>(camera, "get_pixelRect", kProperty,
@@ -123,11 +139,14 @@ void DefineCameraMembers(ManagedImage& image) {
                                                  GetCoreType(kCoreVoid), {single});
     const ManagedType* none = GetCoreType(kCoreVoid);
     DefineManagedMethod<&C::SetFarClipPlane>(camera, "set_farClipPlane", kProperty, none, {single});
+    DefineManagedMethod<&C::GetDepth>(camera, "get_depth", kProperty, single, {});
+    DefineManagedMethod<&C::SetDepth>(camera, "set_depth", kProperty, none, {single});
     DefineManagedMethod<&C::GetFieldOfView>(camera, "get_fieldOfView", kProperty, single, {});
     DefineManagedMethod<&C::SetFieldOfView>(camera, "set_fieldOfView", kProperty, none, {single});
     DefineManagedMethod<&C::ScreenPointToRay>(camera, "ScreenPointToRay", kPublicMethod,
                                               image.FindClass(kNamespace, "Ray")->GetType(), {vector3});
-    DefineManagedMethod<&C::WorldToViewportPoint>(camera, "WorldToViewportPoint", kPublicMethod, vector3, {vector3});
+    DefineManagedMethod<&C::WorldToViewportPoint>(camera, "WorldToViewportPoint", kPublicMethod, vector3,
+                                                  {vector3});
 }
 
 } // namespace Orvex

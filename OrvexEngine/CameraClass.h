@@ -1,7 +1,7 @@
 // OrvexEngine/CameraClass.h
 // OrvexEngine.Camera's members in the engine assembly that follow the pointer through a camera: the
-// list of all cameras, target texture, pixel rectangle, masks, clear flags, clip planes, field of view and the ray
-// through a screen point; each one internal call.
+// list of all cameras, the main camera, target texture, pixel rectangle, masks, clear flags, clip planes,
+// depth, field of view and the ray through a screen point; each one internal call.
 #pragma once
 #include "OrvexEngine/ComponentClass.h"
 #include "OrvexEngine/Interop/BoundsCalls.h"
@@ -18,6 +18,8 @@ struct CameraLayout : ComponentLayout {
     static int32_t GetAllCamerasCount();
     // Raises when the array is too short for every camera.
     static int32_t GetAllCameras(ManagedArray* cameras);
+    // Looked up on every call: the first enabled camera tagged "MainCamera", or null.
+    static CameraLayout* GetMain();
 
     EngineObjectLayout* GetTargetTexture();
     RectLayout GetPixelRect();
@@ -30,6 +32,9 @@ struct CameraLayout : ComponentLayout {
     float GetOrthographicSize();
     void SetOrthographicSize(float value);
     void SetFarClipPlane(float value);
+    // Cameras render in increasing depth; a change reorders the camera for the next frame.
+    float GetDepth();
+    void SetDepth(float value);
     float GetFieldOfView();
     void SetFieldOfView(float value);
     RayLayout ScreenPointToRay(Vector3Layout position);

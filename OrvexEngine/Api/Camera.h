@@ -1,7 +1,7 @@
 // OrvexEngine/Api/Camera.h
 #pragma once
-// OrvexEngine.Camera for compiled game code: the cameras of the scene, their view, their render
-// target and the rays through their screen points.
+// OrvexEngine.Camera for compiled game code: the cameras of the scene and the main one, their view,
+// depth, render target and the rays through their screen points.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/Behaviour.h"
 #include "OrvexEngine/Api/Physics.h"
@@ -30,6 +30,11 @@ public:
     static int32_t GetAllCameras(Orvex::ManagedArray* cameras) {
         EngineFrame<"Camera", "GetAllCameras", 1> frame;
         return Orvex::CameraLayout::GetAllCameras(cameras);
+    }
+    // The first enabled camera tagged "MainCamera", looked up on every call; null when none is.
+    static Camera main() {
+        EngineFrame<"Camera", "get_main", 0> frame;
+        return Camera(Orvex::CameraLayout::GetMain());
     }
     Orvex::RectLayout pixelRect() const {
         EngineFrame<"Camera", "get_pixelRect", 0> frame;
@@ -72,6 +77,15 @@ public:
         EngineFrame<"Camera", "set_farClipPlane", 1> frame;
         Members().SetFarClipPlane(value);
     }
+    // Cameras render in increasing depth; a new depth reorders the camera for the next frame.
+    float depth() const {
+        EngineFrame<"Camera", "get_depth", 0> frame;
+        return Members().GetDepth();
+    }
+    void depth(float value) const {
+        EngineFrame<"Camera", "set_depth", 1> frame;
+        Members().SetDepth(value);
+    }
     // Vertical, in degrees.
     float fieldOfView() const {
         EngineFrame<"Camera", "get_fieldOfView", 0> frame;
@@ -98,7 +112,7 @@ private:
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(
-    Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount),
+    Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount), Getter<"get_main">(&Camera::main),
     Method<"GetAllCameras">(&Camera::GetAllCameras), Getter<"get_pixelRect">(&Camera::pixelRect),
     Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(&Camera::eventMask),
     Getter<"get_cullingMask">(&Camera::cullingMask), Getter<"get_clearFlags">(&Camera::clearFlags),
@@ -106,6 +120,7 @@ ORVEX_API_MEMBERS(
     Setter<"set_farClipPlane">(Pick<void(float) const>(&Camera::farClipPlane)),
     Getter<"get_orthographicSize">(Pick<float() const>(&Camera::orthographicSize)),
     Setter<"set_orthographicSize">(Pick<void(float) const>(&Camera::orthographicSize)),
+    Getter<"get_depth">(Pick<float() const>(&Camera::depth)), Setter<"set_depth">(Pick<void(float) const>(&Camera::depth)),
     Getter<"get_fieldOfView">(Pick<float() const>(&Camera::fieldOfView)),
     Setter<"set_fieldOfView">(Pick<void(float) const>(&Camera::fieldOfView)),
     Method<"ScreenPointToRay">(&Camera::ScreenPointToRay), Method<"WorldToViewportPoint">(&Camera::WorldToViewportPoint))

@@ -25,6 +25,10 @@ struct CameraCalls {
     using get_orthographicSize = float(EngineObjectLayout* self);
     using set_orthographicSize = void(EngineObjectLayout* self, float value);
     using set_farClipPlane = void(EngineObjectLayout* self, float value);
+    using get_depth = float(EngineObjectLayout* self);
+    using set_depth = void(EngineObjectLayout* self, float value);
+    // The first enabled camera tagged "MainCamera", or null.
+    using get_main = EngineObjectLayout*();
     using get_fieldOfView = float(EngineObjectLayout* self);
     using set_fieldOfView = void(EngineObjectLayout* self, float value);
     using INTERNAL_CALL_ScreenPointToRay = void(EngineObjectLayout* self, const Vector3Layout* position,

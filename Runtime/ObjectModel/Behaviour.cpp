@@ -2,6 +2,7 @@
 
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/SceneQueries.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
@@ -62,7 +63,26 @@ void Behaviour::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.EndField();
 }
 
-ORVEX_IMPLEMENT_ABSTRACT_CLASS(Behaviour, Behaviour::kClassID, Component::kClassID, &CreateBehaviourManagers,
-                               nullptr, &DestroyBehaviourManagers)
+namespace {
+
+bool IsBehaviourEnabled(const Component& behaviour) {
+    return static_cast<const Behaviour&>(behaviour).GetEnabled();
+}
+
+// The scene queries (the main camera among them) skip disabled behaviours while the class lives.
+void StartBehaviourClass() {
+    CreateBehaviourManagers();
+    SetBehaviourEnabledQuery(&IsBehaviourEnabled);
+}
+
+void CleanupBehaviourClass() {
+    SetBehaviourEnabledQuery(nullptr);
+    DestroyBehaviourManagers();
+}
+
+} // namespace
+
+ORVEX_IMPLEMENT_ABSTRACT_CLASS(Behaviour, Behaviour::kClassID, Component::kClassID, &StartBehaviourClass,
+                               nullptr, &CleanupBehaviourClass)
 
 } // namespace Orvex

@@ -7,6 +7,7 @@
 #include "Runtime/Camera/RenderManager.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/Managed/InternalCalls.h"
+#include "Runtime/ObjectModel/SceneQueries.h"
 #include "Runtime/ScriptBindings/ScriptBindingConversions.h"
 
 namespace Orvex {
@@ -39,6 +40,10 @@ int32_t Camera_GetAllCameras(ManagedArray* cameras) {
     for (int32_t index = written; index < length; ++index)
         slots[index] = nullptr;
     return written;
+}
+
+EngineObjectLayout* Camera_get_main() {
+    return WrapperOf(FindMainCamera());
 }
 
 EngineObjectLayout* Camera_get_targetTexture(EngineObjectLayout* self) {
@@ -82,6 +87,14 @@ void Camera_set_farClipPlane(EngineObjectLayout* self, float value) {
     RequireCamera(self).SetFar(value);
 }
 
+float Camera_get_depth(EngineObjectLayout* self) {
+    return RequireCamera(self).GetDepth();
+}
+
+void Camera_set_depth(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetDepth(value);
+}
+
 float Camera_get_fieldOfView(EngineObjectLayout* self) {
     return RequireCamera(self).GetFieldOfView();
 }
@@ -98,7 +111,8 @@ void Camera_INTERNAL_CALL_ScreenPointToRay(EngineObjectLayout* self, const Vecto
 
 void Camera_INTERNAL_CALL_WorldToViewportPoint(EngineObjectLayout* self, const Vector3Layout* position,
                                                Vector3Layout* value) {
-    *value = ToLayout(RequireCamera(self).WorldToViewportPoint(Vector3f(position->x, position->y, position->z)));
+    *value =
+        ToLayout(RequireCamera(self).WorldToViewportPoint(Vector3f(position->x, position->y, position->z)));
 }
 
 } // namespace
@@ -108,6 +122,7 @@ void RegisterCameraInternalCalls() {
     RegisterInternalCall<C::get_allCamerasCount>("OrvexEngine.Camera::get_allCamerasCount",
                                                  &Camera_get_allCamerasCount);
     RegisterInternalCall<C::GetAllCameras>("OrvexEngine.Camera::GetAllCameras", &Camera_GetAllCameras);
+    RegisterInternalCall<C::get_main>("OrvexEngine.Camera::get_main", &Camera_get_main);
     RegisterInternalCall<C::get_targetTexture>("OrvexEngine.Camera::get_targetTexture",
                                                &Camera_get_targetTexture);
     RegisterInternalCall<C::INTERNAL_get_pixelRect>("OrvexEngine.Camera::INTERNAL_get_pixelRect",
@@ -125,6 +140,8 @@ void RegisterCameraInternalCalls() {
                                                   &Camera_set_orthographicSize);
     RegisterInternalCall<C::set_farClipPlane>("OrvexEngine.Camera::set_farClipPlane",
                                               &Camera_set_farClipPlane);
+    RegisterInternalCall<C::get_depth>("OrvexEngine.Camera::get_depth", &Camera_get_depth);
+    RegisterInternalCall<C::set_depth>("OrvexEngine.Camera::set_depth", &Camera_set_depth);
     RegisterInternalCall<C::get_fieldOfView>("OrvexEngine.Camera::get_fieldOfView", &Camera_get_fieldOfView);
     RegisterInternalCall<C::set_fieldOfView>("OrvexEngine.Camera::set_fieldOfView", &Camera_set_fieldOfView);
     RegisterInternalCall<C::INTERNAL_CALL_ScreenPointToRay>(

@@ -121,8 +121,6 @@ void RegisterCameraTestClasses() {
         RegisterSkyboxClassCallbacks();
         RegisterWindZoneClassCallbacks();
         RegisterProjectorClassCallbacks();
-    RegisterOcclusionAreaClassCallbacks();
-    RegisterOcclusionPortalClassCallbacks();
         RegisterOcclusionAreaClassCallbacks();
         RegisterOcclusionPortalClassCallbacks();
         RegisterAllClasses();

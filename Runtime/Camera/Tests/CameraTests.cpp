@@ -9,6 +9,7 @@
 #include "Runtime/Core/Memory/DynamicArray.h"
 #include "Runtime/Graphics/RenderTexture.h"
 #include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/SceneQueries.h"
 #include "Runtime/ObjectModel/Serialize/FieldRenameRegistry.h"
 #include "Runtime/ObjectModel/Serialize/InMemorySerialization.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
@@ -385,6 +386,19 @@ TEST_F(CameraComponent, ManagerKeepsCamerasInDepthOrderPerTarget) {
 
     b.SetEnabled(false);
     EXPECT_EQ(Names(GetRenderManager().GetOffscreenCameras()), (Names_{"a"}));
+}
+
+TEST_F(CameraComponent, TheMainCameraIsTheFirstEnabledTaggedOneAndAnotherOnceItIsDisabled) {
+    MakeCamera("untagged");
+    Camera& first = MakeCamera("first");
+    Camera& second = MakeCamera("second");
+    first.GetGameObject()->SetTag(kMainCameraTag);
+    second.GetGameObject()->SetTag(kMainCameraTag);
+    EXPECT_EQ(FindMainCamera(), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(FindMainCamera(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(FindMainCamera(), nullptr);
 }
 
 TEST_F(CameraComponent, CameraOnAMissingDisplaySwitchesItselfOff) {
