@@ -77,6 +77,45 @@ void CameraLayout::SetFarClipPlane(float value) {
     binding.Get<CameraCalls::set_farClipPlane>()(this, value);
 }
 
+void CameraLayout::SetNearClipPlane(float value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_nearClipPlane(System.Single)");
+    binding.Get<CameraCalls::set_nearClipPlane>()(this, value);
+}
+
+void CameraLayout::SetCullingMask(int32_t value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_cullingMask(System.Int32)");
+    binding.Get<CameraCalls::set_cullingMask>()(this, value);
+}
+
+void CameraLayout::SetClearFlags(int32_t value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_clearFlags(System.Int32)");
+    binding.Get<CameraCalls::set_clearFlags>()(this, value);
+}
+
+bool CameraLayout::GetOrthographic() {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_orthographic()");
+    return binding.Get<CameraCalls::get_orthographic>()(this);
+}
+
+void CameraLayout::SetOrthographic(bool value) {
+    static ManagedInternalCallBinding binding("OrvexEngine.Camera::set_orthographic(System.Boolean)");
+    binding.Get<CameraCalls::set_orthographic>()(this, value);
+}
+
+ColorLayout CameraLayout::GetBackgroundColor() {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Camera::INTERNAL_get_backgroundColor(OrvexEngine.Color&)");
+    ColorLayout value{};
+    binding.Get<CameraCalls::INTERNAL_get_backgroundColor>()(this, &value);
+    return value;
+}
+
+void CameraLayout::SetBackgroundColor(ColorLayout value) {
+    static ManagedInternalCallBinding binding(
+        "OrvexEngine.Camera::INTERNAL_set_backgroundColor(OrvexEngine.Color&)");
+    binding.Get<CameraCalls::INTERNAL_set_backgroundColor>()(this, &value);
+}
+
 float CameraLayout::GetDepth() {
     static ManagedInternalCallBinding binding("OrvexEngine.Camera::get_depth()");
     return binding.Get<CameraCalls::get_depth>()(this);
@@ -139,6 +178,17 @@ void DefineCameraMembers(ManagedImage& image) {
                                                  GetCoreType(kCoreVoid), {single});
     const ManagedType* none = GetCoreType(kCoreVoid);
     DefineManagedMethod<&C::SetFarClipPlane>(camera, "set_farClipPlane", kProperty, none, {single});
+    const ManagedType* boolean = GetCoreType(kCoreBoolean);
+    const ManagedType* color = image.FindClass(kNamespace, "Color")->GetType();
+    DefineManagedMethod<&C::SetNearClipPlane>(camera, "set_nearClipPlane", kProperty, none, {single});
+    DefineManagedMethod<&C::SetCullingMask>(camera, "set_cullingMask", kProperty, none, {integer});
+    DefineManagedMethod<&C::SetClearFlags>(camera, "set_clearFlags", kProperty, none, {integer});
+    DefineManagedMethod<&C::GetOrthographic>(camera, "get_orthographic", kProperty, boolean, {});
+    DefineManagedMethod<&C::GetOrthographic>(camera, "get_isOrthoGraphic", kProperty, boolean, {});
+    DefineManagedMethod<&C::SetOrthographic>(camera, "set_orthographic", kProperty, none, {boolean});
+    DefineManagedMethod<&C::SetOrthographic>(camera, "set_isOrthoGraphic", kProperty, none, {boolean});
+    DefineManagedMethod<&C::GetBackgroundColor>(camera, "get_backgroundColor", kProperty, color, {});
+    DefineManagedMethod<&C::SetBackgroundColor>(camera, "set_backgroundColor", kProperty, none, {color});
     DefineManagedMethod<&C::GetDepth>(camera, "get_depth", kProperty, single, {});
     DefineManagedMethod<&C::SetDepth>(camera, "set_depth", kProperty, none, {single});
     DefineManagedMethod<&C::GetFieldOfView>(camera, "get_fieldOfView", kProperty, single, {});

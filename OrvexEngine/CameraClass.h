@@ -32,6 +32,14 @@ struct CameraLayout : ComponentLayout {
     float GetOrthographicSize();
     void SetOrthographicSize(float value);
     void SetFarClipPlane(float value);
+    // No setter checks its value.
+    void SetNearClipPlane(float value);
+    void SetCullingMask(int32_t value);
+    void SetClearFlags(int32_t value);
+    bool GetOrthographic();
+    void SetOrthographic(bool value);
+    ColorLayout GetBackgroundColor();
+    void SetBackgroundColor(ColorLayout value);
     // Cameras render in increasing depth; a change reorders the camera for the next frame.
     float GetDepth();
     void SetDepth(float value);

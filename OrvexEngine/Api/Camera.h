@@ -77,6 +77,34 @@ public:
         EngineFrame<"Camera", "set_farClipPlane", 1> frame;
         Members().SetFarClipPlane(value);
     }
+    void nearClipPlane(float value) const {
+        EngineFrame<"Camera", "set_nearClipPlane", 1> frame;
+        Members().SetNearClipPlane(value);
+    }
+    void cullingMask(int32_t value) const {
+        EngineFrame<"Camera", "set_cullingMask", 1> frame;
+        Members().SetCullingMask(value);
+    }
+    void clearFlags(int32_t value) const {
+        EngineFrame<"Camera", "set_clearFlags", 1> frame;
+        Members().SetClearFlags(value);
+    }
+    bool orthographic() const {
+        EngineFrame<"Camera", "get_orthographic", 0> frame;
+        return Members().GetOrthographic();
+    }
+    void orthographic(bool value) const {
+        EngineFrame<"Camera", "set_orthographic", 1> frame;
+        Members().SetOrthographic(value);
+    }
+    Orvex::ColorLayout backgroundColor() const {
+        EngineFrame<"Camera", "get_backgroundColor", 0> frame;
+        return Members().GetBackgroundColor();
+    }
+    void backgroundColor(Orvex::ColorLayout value) const {
+        EngineFrame<"Camera", "set_backgroundColor", 1> frame;
+        Members().SetBackgroundColor(value);
+    }
     // Cameras render in increasing depth; a new depth reorders the camera for the next frame.
     float depth() const {
         EngineFrame<"Camera", "get_depth", 0> frame;
@@ -115,8 +143,16 @@ ORVEX_API_MEMBERS(
     Camera, Getter<"get_allCamerasCount">(&Camera::allCamerasCount), Getter<"get_main">(&Camera::main),
     Method<"GetAllCameras">(&Camera::GetAllCameras), Getter<"get_pixelRect">(&Camera::pixelRect),
     Getter<"get_targetTexture">(&Camera::targetTexture), Getter<"get_eventMask">(&Camera::eventMask),
-    Getter<"get_cullingMask">(&Camera::cullingMask), Getter<"get_clearFlags">(&Camera::clearFlags),
-    Getter<"get_nearClipPlane">(&Camera::nearClipPlane), Getter<"get_farClipPlane">(Pick<float() const>(&Camera::farClipPlane)),
+    Getter<"get_cullingMask">(Pick<int32_t() const>(&Camera::cullingMask)),
+    Setter<"set_cullingMask">(Pick<void(int32_t) const>(&Camera::cullingMask)),
+    Getter<"get_clearFlags">(Pick<int32_t() const>(&Camera::clearFlags)),
+    Setter<"set_clearFlags">(Pick<void(int32_t) const>(&Camera::clearFlags)),
+    Getter<"get_nearClipPlane">(Pick<float() const>(&Camera::nearClipPlane)),
+    Setter<"set_nearClipPlane">(Pick<void(float) const>(&Camera::nearClipPlane)),
+    Getter<"get_orthographic">(Pick<bool() const>(&Camera::orthographic)),
+    Setter<"set_orthographic">(Pick<void(bool) const>(&Camera::orthographic)),
+    Getter<"get_backgroundColor">(Pick<Orvex::ColorLayout() const>(&Camera::backgroundColor)),
+    Setter<"set_backgroundColor">(Pick<void(Orvex::ColorLayout) const>(&Camera::backgroundColor)), Getter<"get_farClipPlane">(Pick<float() const>(&Camera::farClipPlane)),
     Setter<"set_farClipPlane">(Pick<void(float) const>(&Camera::farClipPlane)),
     Getter<"get_orthographicSize">(Pick<float() const>(&Camera::orthographicSize)),
     Setter<"set_orthographicSize">(Pick<void(float) const>(&Camera::orthographicSize)),

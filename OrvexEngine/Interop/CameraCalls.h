@@ -25,6 +25,14 @@ struct CameraCalls {
     using get_orthographicSize = float(EngineObjectLayout* self);
     using set_orthographicSize = void(EngineObjectLayout* self, float value);
     using set_farClipPlane = void(EngineObjectLayout* self, float value);
+    using set_nearClipPlane = void(EngineObjectLayout* self, float value);
+    using set_cullingMask = void(EngineObjectLayout* self, int32_t value);
+    using set_clearFlags = void(EngineObjectLayout* self, int32_t value);
+    // Also behind isOrthoGraphic.
+    using get_orthographic = bool(EngineObjectLayout* self);
+    using set_orthographic = void(EngineObjectLayout* self, bool value);
+    using INTERNAL_get_backgroundColor = void(EngineObjectLayout* self, ColorLayout* value);
+    using INTERNAL_set_backgroundColor = void(EngineObjectLayout* self, const ColorLayout* value);
     using get_depth = float(EngineObjectLayout* self);
     using set_depth = void(EngineObjectLayout* self, float value);
     // The first enabled camera tagged "MainCamera", or null.

@@ -87,6 +87,35 @@ void Camera_set_farClipPlane(EngineObjectLayout* self, float value) {
     RequireCamera(self).SetFar(value);
 }
 
+void Camera_set_nearClipPlane(EngineObjectLayout* self, float value) {
+    RequireCamera(self).SetNear(value);
+}
+
+void Camera_set_cullingMask(EngineObjectLayout* self, int32_t value) {
+    RequireCamera(self).SetCullingMask(static_cast<uint32_t>(value));
+}
+
+void Camera_set_clearFlags(EngineObjectLayout* self, int32_t value) {
+    RequireCamera(self).SetClearFlags(static_cast<uint32_t>(value));
+}
+
+bool Camera_get_orthographic(EngineObjectLayout* self) {
+    return RequireCamera(self).GetOrthographic();
+}
+
+void Camera_set_orthographic(EngineObjectLayout* self, bool value) {
+    RequireCamera(self).SetOrthographic(value);
+}
+
+void Camera_INTERNAL_get_backgroundColor(EngineObjectLayout* self, ColorLayout* value) {
+    const ColorRGBAf& color = RequireCamera(self).GetBackgroundColor();
+    *value = ColorLayout{color.r, color.g, color.b, color.a};
+}
+
+void Camera_INTERNAL_set_backgroundColor(EngineObjectLayout* self, const ColorLayout* value) {
+    RequireCamera(self).SetBackgroundColor(ColorRGBAf(value->r, value->g, value->b, value->a));
+}
+
 float Camera_get_depth(EngineObjectLayout* self) {
     return RequireCamera(self).GetDepth();
 }
@@ -140,6 +169,18 @@ void RegisterCameraInternalCalls() {
                                                   &Camera_set_orthographicSize);
     RegisterInternalCall<C::set_farClipPlane>("OrvexEngine.Camera::set_farClipPlane",
                                               &Camera_set_farClipPlane);
+    RegisterInternalCall<C::set_nearClipPlane>("OrvexEngine.Camera::set_nearClipPlane",
+                                               &Camera_set_nearClipPlane);
+    RegisterInternalCall<C::set_cullingMask>("OrvexEngine.Camera::set_cullingMask", &Camera_set_cullingMask);
+    RegisterInternalCall<C::set_clearFlags>("OrvexEngine.Camera::set_clearFlags", &Camera_set_clearFlags);
+    RegisterInternalCall<C::get_orthographic>("OrvexEngine.Camera::get_orthographic",
+                                              &Camera_get_orthographic);
+    RegisterInternalCall<C::set_orthographic>("OrvexEngine.Camera::set_orthographic",
+                                              &Camera_set_orthographic);
+    RegisterInternalCall<C::INTERNAL_get_backgroundColor>("OrvexEngine.Camera::INTERNAL_get_backgroundColor",
+                                                          &Camera_INTERNAL_get_backgroundColor);
+    RegisterInternalCall<C::INTERNAL_set_backgroundColor>("OrvexEngine.Camera::INTERNAL_set_backgroundColor",
+                                                          &Camera_INTERNAL_set_backgroundColor);
     RegisterInternalCall<C::get_depth>("OrvexEngine.Camera::get_depth", &Camera_get_depth);
     RegisterInternalCall<C::set_depth>("OrvexEngine.Camera::set_depth", &Camera_set_depth);
     RegisterInternalCall<C::get_fieldOfView>("OrvexEngine.Camera::get_fieldOfView", &Camera_get_fieldOfView);
