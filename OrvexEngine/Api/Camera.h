@@ -97,6 +97,15 @@ public:
         EngineFrame<"Camera", "set_orthographic", 1> frame;
         Members().SetOrthographic(value);
     }
+    // The older name of orthographic, over the same calls.
+    bool isOrthoGraphic() const {
+        EngineFrame<"Camera", "get_isOrthoGraphic", 0> frame;
+        return Members().GetOrthographic();
+    }
+    void isOrthoGraphic(bool value) const {
+        EngineFrame<"Camera", "set_isOrthoGraphic", 1> frame;
+        Members().SetOrthographic(value);
+    }
     Orvex::ColorLayout backgroundColor() const {
         EngineFrame<"Camera", "get_backgroundColor", 0> frame;
         return Members().GetBackgroundColor();
@@ -151,6 +160,8 @@ ORVEX_API_MEMBERS(
     Setter<"set_nearClipPlane">(Pick<void(float) const>(&Camera::nearClipPlane)),
     Getter<"get_orthographic">(Pick<bool() const>(&Camera::orthographic)),
     Setter<"set_orthographic">(Pick<void(bool) const>(&Camera::orthographic)),
+    Getter<"get_isOrthoGraphic">(Pick<bool() const>(&Camera::isOrthoGraphic)),
+    Setter<"set_isOrthoGraphic">(Pick<void(bool) const>(&Camera::isOrthoGraphic)),
     Getter<"get_backgroundColor">(Pick<Orvex::ColorLayout() const>(&Camera::backgroundColor)),
     Setter<"set_backgroundColor">(Pick<void(Orvex::ColorLayout) const>(&Camera::backgroundColor)), Getter<"get_farClipPlane">(Pick<float() const>(&Camera::farClipPlane)),
     Setter<"set_farClipPlane">(Pick<void(float) const>(&Camera::farClipPlane)),
