@@ -11,6 +11,7 @@
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
@@ -33,6 +34,7 @@
 namespace Game {
 
 class RaceData;
+enum class RaceMode : int32_t;
 
 struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     float controlWheelAngle;
@@ -105,6 +107,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The total the player-count label was given, which the elimination warning compares with.
     int32_t shownPlayerTotal;
     NativeHandle<HudCalls> m_Calls;
+    // The result frame "Race/RaceResult" and its pop-up, made by the first result request.
+    OrvexEngine::GameObject resultGO;
+    PopupUIManager* popupUIManager;
 
     HudCalls& Calls() { return m_Calls.Get(); }
 
@@ -147,6 +152,17 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ShowRaceErrorResult(int32_t result);
     void OnReturnToMain();
     void OnRetryRaceFinish();
+    // Takes OnReturnToMain and OnRetryRaceFinish off both of the pop-up's events.
+    void RemovePopupDelegate();
+    // The mode's screen added under "UI Root/Camera/Panel" as "<name>(Clone)"; the first copy of
+    // that path once a retry has added more.
+    OrvexEngine::GameObject ResultScreen(const char* name) const;
+    // "Race/RaceResult" at (-500, 0, 0) with "Popup/Panel-Popup" below its "UI Root/Camera" on the
+    // layer "RaceResult", once a race.
+    void MakeResultFrame();
+    // Each of the mode's screens: its prefab's instance at the origin, named, and a copy of it below
+    // the frame's panel.
+    void AddResultScreens(RaceMode mode);
 
     // The countdown, the mini-map and the controls, forwarded.
     void StartRaceCountdown();

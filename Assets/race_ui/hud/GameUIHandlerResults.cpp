@@ -1,6 +1,7 @@
 // Assets/race_ui/hud/GameUIHandlerResults.cpp
-// The display's race-finish request: the finished race gathered from the race and the mode's
-// managers, the mode's request sent, or the practice race scored on the device.
+// The display's race-finish request: the result frame and the mode's screens added, the finished
+// race gathered from the race and the mode's managers, the mode's request sent, or the practice
+// race scored on the device.
 #include "Assets/race_ui/hud/GameUIHandler.h"
 
 #include "Assets/data/ClanManager.h"
@@ -27,6 +28,8 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
@@ -190,6 +193,42 @@ RaceErrorPopup ErrorPopupOf(int32_t code) {
     }
 }
 
+constexpr int32_t kPopupError = 1;
+constexpr const char* kScreenPanel = "UI Root/Camera/Panel";
+
+OrvexEngine::GameObject AsGameObject(const OrvexEngine::Object& object) {
+    return OrvexEngine::GameObject::FromManagedReference(object.ToManagedObject());
+}
+
+// A copy of the resource at the place, unturned; none when the resource is missing.
+OrvexEngine::GameObject Instantiated(const std::string& path, OrvexEngine::Vector3 at) {
+    const OrvexEngine::Object prefab = OrvexEngine::Resources::Load(path);
+    if (!prefab) {
+        Tovrel::Logging::Log::Error(("[GameUIHandler] no resource " + path).c_str());
+        return {};
+    }
+    return AsGameObject(OrvexEngine::Object::Instantiate(prefab, at, OrvexEngine::Quaternion{0, 0, 0, 1}));
+}
+
+// The result screens of each mode, in the order they are added.
+std::vector<const char*> ScreensOf(RaceMode mode) {
+    switch (mode) {
+    case RaceMode::Normal:
+    case RaceMode::Elimination:
+    case RaceMode::TimeExtend:
+    case RaceMode::Boss:
+    case RaceMode::Reverse: return {"Mission"};
+    case RaceMode::League: return {"League", "LeagueRankChange", "LeagueRaceRankChange"};
+    case RaceMode::Cup: return {"Cup", "CupRankChange"};
+    case RaceMode::ClanMission: return {"ClanMission"};
+    case RaceMode::ClanRecord: return {"ClanRecord"};
+    case RaceMode::ClanAttack: return {"ClanAttack"};
+    case RaceMode::ClanDefence: return {"ClanDefence"};
+    case RaceMode::Practice: return {"PracticeResult"};
+    default: return {};
+    }
+}
+
 void LeaveForMain() {
     if (TransitionManager* transitions = TransitionManager::GetInstance())
         transitions->TransitionRaceToMain();
@@ -206,7 +245,10 @@ void GameUIHandler::RequestRaceResult() {
         return;
     }
     ShowDisableScreen(true);
+    MakeResultFrame();
     const std::shared_ptr<RaceData> race = RaceRecord();
+    if (race != nullptr)
+        AddResultScreens(race->raceMode);
     const FinishedRace finished = race != nullptr ? Gather(*race, racePosition) : FinishedRace{};
     const RaceResultRequest kind = RaceResultRequests::KindOf(finished);
     if (kind == RaceResultRequest::kNone) {
@@ -248,14 +290,64 @@ void GameUIHandler::ShowRaceErrorResult(int32_t result) {
         Orvex::ManagedObject* const code[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
         message = Orvex::FormatComposite(message, code);
     }
-    // The result frame's pop-up is the pop-up area's; until it lands the display keeps what it
-    // would open, and its button's handler, in its log.
-    Calls().Add("OpenSinglePopup " + Localization::Localize(popup.title) + " | " + message + " | " +
-                Localization::Localize("OK") + (popup.toMain ? " | OnReturnToMain" : " | OnRetryRaceFinish"));
+    const char* handler = popup.toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
+    const std::string title = Localization::Localize(popup.title);
+    const std::string ok = Localization::Localize("OK");
+    Calls().Add("OpenSinglePopup " + title + " | " + message + " | " + ok + " | " + handler);
+    if (popupUIManager == nullptr)
+        return;
+    // A retried finish's handler would stay on the events: this pop-up's button does only its own.
+    RemovePopupDelegate();
+    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    popupUIManager->OpenSinglePopup(title, message, ok, kPopupError);
+}
+
+void GameUIHandler::RemovePopupDelegate() {
+    if (popupUIManager == nullptr)
+        return;
+    for (const char* handler : {"OnReturnToMain", "OnRetryRaceFinish"}) {
+        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
+        popupUIManager->RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    }
 }
 
 void GameUIHandler::OnReturnToMain() {
+    RemovePopupDelegate();
     LeaveForMain();
+}
+
+void GameUIHandler::MakeResultFrame() {
+    if (resultGO)
+        return;
+    resultGO = Instantiated("Race/RaceResult", OrvexEngine::Vector3{-500, 0, 0});
+    const OrvexEngine::Transform camera = resultGO ? resultGO.transform().Find("UI Root/Camera") : OrvexEngine::Transform{};
+    const OrvexEngine::Object popupPrefab = OrvexEngine::Resources::Load("Popup/Panel-Popup");
+    if (!camera || !popupPrefab)
+        return;
+    const OrvexEngine::GameObject popup = UITools::AddChild(camera.gameObject(), AsGameObject(popupPrefab));
+    popup.name("Panel-Popup");
+    ChangeLayersRecursively(popup.transform(), Orvex::ManagedStringFromUTF8("RaceResult"));
+    popupUIManager = popup.GetComponent<PopupUIManager>();
+}
+
+void GameUIHandler::AddResultScreens(RaceMode mode) {
+    const OrvexEngine::Transform panel = resultGO ? resultGO.transform().Find(kScreenPanel) : OrvexEngine::Transform{};
+    for (const char* name : ScreensOf(mode)) {
+        const OrvexEngine::GameObject screen = Instantiated(std::string("Race/") + name, OrvexEngine::Vector3{0, 0, 0});
+        if (!screen || !panel)
+            continue;
+        screen.name(name);
+        UITools::AddChild(panel.gameObject(), screen);
+    }
+}
+
+OrvexEngine::GameObject GameUIHandler::ResultScreen(const char* name) const {
+    if (!resultGO)
+        return {};
+    const OrvexEngine::Transform screen =
+        resultGO.transform().Find(std::string(kScreenPanel) + "/" + name + "(Clone)");
+    return screen ? screen.gameObject() : OrvexEngine::GameObject{};
 }
 
 void GameUIHandler::OnRetryRaceFinish() {

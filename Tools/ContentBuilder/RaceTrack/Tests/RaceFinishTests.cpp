@@ -1,5 +1,6 @@
 // A finished race on the track reported to the game server's peers: the run the race control
-// hands the display is the one it recorded, and the ghost modes' finishes carrying it are accepted.
+// hands the display is the one it recorded, and the ghost modes' finishes carrying it are accepted;
+// the result frame the finish builds, with its pop-up and the mode's screens.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
@@ -13,6 +14,9 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
+#include "OrvexEngine/Api/LayerMask.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Tools/GameServer/LeagueAnswers.h"
 
@@ -20,6 +24,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace Game::RaceFinishTests {
@@ -86,6 +91,67 @@ TEST(RaceFinish, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) 
               1)
         << peer.GetRequests().back().fault;
     RaceManager::raceServerKey = 0;
+}
+
+std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
+    std::vector<std::string> names;
+    for (int32_t child = 0; child < parent.childCount(); ++child)
+        names.push_back(Orvex::ManagedStringToUTF8(parent.GetChild(child).gameObject().name()));
+    return names;
+}
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+}
+
+TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+
+    const OrvexEngine::GameObject frame = hud.resultGO;
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame.transform().position().x, -500.0f);
+    const OrvexEngine::Transform camera = frame.transform().Find("UI Root/Camera");
+    ASSERT_TRUE(camera);
+    const OrvexEngine::Transform popup = camera.Find("Panel-Popup");
+    ASSERT_TRUE(popup);
+    const int32_t resultLayer = OrvexEngine::LayerMask::NameToLayer(Orvex::ManagedStringFromUTF8("RaceResult"));
+    EXPECT_EQ(popup.gameObject().layer(), resultLayer);
+    EXPECT_EQ(popup.Find("SinglePopup/Label_title").gameObject().layer(), resultLayer) << "and all below it";
+    ASSERT_EQ(hud.popupUIManager, popup.gameObject().GetComponent<PopupUIManager>());
+    const OrvexEngine::Transform panel = frame.transform().Find("UI Root/Camera/Panel");
+    const std::vector<std::string> league = {"League(Clone)", "LeagueRankChange(Clone)", "LeagueRaceRankChange(Clone)"};
+    EXPECT_EQ(ChildNames(panel), league);
+    const OrvexEngine::GameObject first = hud.ResultScreen("League");
+    ASSERT_TRUE(first);
+
+    // A failed answer's pop-up resends on OK: the same frame takes a second copy of each screen, and
+    // the first copy is the one found.
+    PopupUIManager& manager = *hud.popupUIManager;
+    hud.OnRaceResultAnswer(9999);
+    ASSERT_TRUE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(TextOf(manager.labelSingleButton), "OK");
+    EXPECT_EQ(manager.popupType, 1);
+    manager.PushSinglePopupBtn();
+    EXPECT_FALSE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2);
+    EXPECT_EQ(hud.resultGO, frame);
+    EXPECT_EQ(ChildNames(panel).size(), 6u);
+    EXPECT_EQ(hud.ResultScreen("League"), first);
+
+    // A code that leads back to the main scene after a retry holds only its own handler, and takes
+    // it off both events as it goes.
+    hud.OnRaceResultAnswer(23510);
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
+    manager.PushPopupCloseBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushPopupCloseBtn), 0);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2) << "no resend";
 }
 
 } // namespace
