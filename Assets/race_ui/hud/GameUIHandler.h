@@ -31,6 +31,12 @@
 #include <string>
 #include <vector>
 
+namespace brask::protocol {
+class gc_ls_player_league_race_finish_ans;
+class player_league_race_rank_table_info;
+class player_league_rank_table_info;
+} // namespace brask::protocol
+
 namespace Game {
 
 class RaceData;
@@ -146,6 +152,15 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // A race-finish answer's result code: the disable screen lowered, then the error pop-up of a
     // failed one; the result screens take a successful one.
     void OnRaceResultAnswer(int16_t result);
+    // The league finish's answer: a success updates the store and fills the league page, any other
+    // code goes as OnRaceResultAnswer.
+    void OnLeagueRaceResult(const brask::protocol::gc_ls_player_league_race_finish_ans& ans);
+    // The league page "League(Clone)" made active and filled: the gains, the previous record in
+    // seconds (0 for none) and the answer's tables.
+    void ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon, int32_t newCoupon, float lastRaceTime,
+                              int32_t changeRankCondition,
+                              const brask::protocol::player_league_race_rank_table_info* raceRankTable,
+                              const brask::protocol::player_league_rank_table_info* rankTable);
     void ShowMissionRankInfo();
     // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
     // and lead back to the main scene, any other resends the request.
@@ -160,8 +175,7 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // "Race/RaceResult" at (-500, 0, 0) with "Popup/Panel-Popup" below its "UI Root/Camera" on the
     // layer "RaceResult", once a race.
     void MakeResultFrame();
-    // Each of the mode's screens: its prefab's instance at the origin, named, and a copy of it below
-    // the frame's panel.
+    // Each of the mode's screens, a copy of its prefab below the frame's panel.
     void AddResultScreens(RaceMode mode);
 
     // The countdown, the mini-map and the controls, forwarded.

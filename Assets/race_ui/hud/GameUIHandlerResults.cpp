@@ -24,6 +24,8 @@
 #include "Assets/race_ui/hud/HudHelpers.h"
 #include "Assets/race_ui/requests/PracticeScore.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/net/Common/Util.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
@@ -130,18 +132,26 @@ FinishedRace Gather(const RaceData& race, int32_t racePosition) {
     return finished;
 }
 
-template <class Req, class Ans>
-void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
+template <class Req, class Ans, class Answered>
+void SendTo(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, Answered answered) {
     NetSender<Req, Ans> sender;
     sender.GetReq()->CopyFrom(static_cast<const Req&>(*built));
-    sender.Send([display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
+    sender.Send(std::move(answered));
+}
+
+template <class Req, class Ans>
+void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
+    SendTo<Req, Ans>(built, [display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
 }
 
 void SendRequest(RaceResultRequest kind, const std::shared_ptr<Tovrel::Wave::IObjectBase>& built,
                  GameUIHandler* display) {
     switch (kind) {
     case RaceResultRequest::kLeague:
-        return Send<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans>(built, display);
+        return SendTo<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans>(
+            built, [display](const std::shared_ptr<gc_ls_player_league_race_finish_ans>& ans) {
+                display->OnLeagueRaceResult(*ans);
+            });
     case RaceResultRequest::kMission:
         return Send<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(built, display);
     case RaceResultRequest::kSpecialMission:
@@ -333,12 +343,17 @@ void GameUIHandler::MakeResultFrame() {
 
 void GameUIHandler::AddResultScreens(RaceMode mode) {
     const OrvexEngine::Transform panel = resultGO ? resultGO.transform().Find(kScreenPanel) : OrvexEngine::Transform{};
+    if (!panel)
+        return;
+    // The copy goes straight below the panel: no instance of it is left at the origin.
     for (const char* name : ScreensOf(mode)) {
-        const OrvexEngine::GameObject screen = Instantiated(std::string("Race/") + name, OrvexEngine::Vector3{0, 0, 0});
-        if (!screen || !panel)
+        const std::string path = std::string("Race/") + name;
+        const OrvexEngine::Object prefab = OrvexEngine::Resources::Load(path);
+        if (!prefab) {
+            Tovrel::Logging::Log::Error(("[GameUIHandler] no resource " + path).c_str());
             continue;
-        screen.name(name);
-        UITools::AddChild(panel.gameObject(), screen);
+        }
+        UITools::AddChild(panel.gameObject(), AsGameObject(prefab)).name(std::string(name) + "(Clone)");
     }
 }
 
@@ -352,6 +367,57 @@ OrvexEngine::GameObject GameUIHandler::ResultScreen(const char* name) const {
 
 void GameUIHandler::OnRetryRaceFinish() {
     RequestRaceResult();
+}
+
+void GameUIHandler::OnLeagueRaceResult(const gc_ls_player_league_race_finish_ans& ans) {
+    const int16_t result = ans.GetResult();
+    if (result != kSuccess) {
+        OnRaceResultAnswer(result);
+        return;
+    }
+    ShowDisableScreen(false);
+    const std::shared_ptr<player_answer_info>& header = ans.GetAnswerInfo();
+    const auto read = [&header](int16_t key) { return header != nullptr ? header->GetPropTable(key) : 0; };
+    if (const int32_t achievement = read(prop::google_achieve_no); achievement > 0)
+        GoogleAchieveManager::SendAchievement(achievement);
+    DataStore* store = DataManager::GetStore();
+    const std::shared_ptr<player_money_info>& money = ans.GetMoneyInfo();
+    const int32_t oldCoin = store != nullptr ? store->playerCoin() : 0;
+    const int32_t oldCoupon = store != nullptr ? store->playerCoupon() : 0;
+    const int32_t newCoin = money != nullptr ? money->GetPropTable(prop::coin) : oldCoin;
+    const int32_t newCoupon = money != nullptr ? money->GetPropTable(prop::gacha_point) : oldCoupon;
+    const int32_t lastRaceTime = read(prop::last_race_time);
+    if (store != nullptr) {
+        if (ans.GetLevelInfo() != nullptr)
+            store->UpdatePlayerLevelInfo(ans.GetLevelInfo()->GetPropTable());
+        if (money != nullptr)
+            store->UpdatePlayerMoneyInfo(money->GetPropTable());
+        if (ans.GetCarTableInfo() != nullptr)
+            store->UpdatePlayerCarInfoDic(ans.GetCarTableInfo()->GetCarTable());
+    }
+    if (LeagueState* league = LeagueManager::GetState(); league != nullptr && ans.GetRankTableInfo() != nullptr)
+        league->UpdateLeageuRankTable(*ans.GetRankTableInfo());
+    const float lastSeconds =
+        Common::Util::IsEmptyRaceTime(lastRaceTime) ? 0.0f : static_cast<float>(lastRaceTime) / 1000.0f;
+    ShowLeagueRaceResult(oldCoin, newCoin, oldCoupon, newCoupon, lastSeconds, read(prop::change_rank_condition),
+                         ans.GetRaceRankTableInfo().get(), ans.GetRankTableInfo().get());
+}
+
+void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon, int32_t newCoupon,
+                                         float lastRaceTime, int32_t changeRankCondition,
+                                         const player_league_race_rank_table_info* raceRankTable,
+                                         const player_league_rank_table_info* rankTable) {
+    const OrvexEngine::GameObject screen = ResultScreen("League");
+    if (!screen)
+        return;
+    screen.SetActive(true);
+    LeagueResultHandler* page = screen.GetComponent<LeagueResultHandler>();
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    if (page == nullptr || race == nullptr)
+        return;
+    // The limited offer comes with the mission answers only.
+    page->SetResult(0, race->raceTime.empty() ? 0.0f : race->raceTime[0], lastRaceTime, newCoin - oldCoin,
+                    newCoupon - oldCoupon, raceRankTable, rankTable, changeRankCondition, nullptr, nullptr);
 }
 
 void GameUIHandler::OnRaceResultAnswer(int16_t result) {

@@ -1,15 +1,13 @@
 #include "Assets/race_ui/results/PopupUIManager.h"
 
+#include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/ui/UIList.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 namespace Game {
 namespace {
 
-void SetLabel(UILabel* label, const std::string& text) {
-    if (label != nullptr)
-        label->text = Orvex::ManagedStringFromUTF8(text.c_str());
-}
+using ResultWidgets::SetLabel;
 
 void RemoveSubscriber(EventDelegate::List* event, OrvexEngine::ScriptBehaviour target, const char* method) {
     for (int32_t index = EventDelegate::Count(event) - 1; index >= 0; --index) {

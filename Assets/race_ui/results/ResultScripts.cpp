@@ -2,7 +2,9 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
@@ -24,8 +26,51 @@ void DefinePopupUIManager(Orvex::ManagedImage& image) {
         .Method<&P::PushPopupCloseBtn>("PushPopupCloseBtn");
 }
 
+void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
+    using L = LeagueResultHandler;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueResultHandler")
+        .SerializedField<&L::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&L::labelGainCouponValue>("labelGainCouponValue")
+        .SerializedField<&L::labelRecordAfterValue>("labelRecordAfterValue")
+        .SerializedField<&L::labelRecordBeforeValue>("labelRecordBeforeValue")
+        .SerializedField<&L::labelRecordDiffValue>("labelRecordDiffValue")
+        .SerializedField<&L::labelButtonOk>("labelButtonOk")
+        .SerializedField<&L::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&L::spriteButtonOK>("spriteButtonOK")
+        .SerializedField<&L::spriteButtonOkPressed>("spriteButtonOkPressed")
+        .SerializedField<&L::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .SerializedField<&L::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .SerializedField<&L::m_goHeaderFail>("m_goHeaderFail")
+        .Field<&L::m_change_rank_condition>("m_change_rank_condition")
+        .Field<&L::m_recent_race_time>("m_recent_race_time")
+        .Field<&L::m_last_race_time>("m_last_race_time")
+        .Field<&L::m_clickEnable>("m_clickEnable")
+        .Field<&L::m_state>("m_state")
+        .Field<&L::m_coinValue>("m_coinValue")
+        .Field<&L::m_couponValue>("m_couponValue")
+        .Field<&L::mIsSuccess>("mIsSuccess")
+        .Field<&L::m_coinAniValue>("m_coinAniValue")
+        .Field<&L::m_onBackKey>("m_onBackKey")
+        .Field<&L::m_Records>("m_Records")
+        .Message<&L::Start>(Messages::Start)
+        .Message<&L::OnDestroy>(Messages::OnDestroy)
+        .Method<&L::StartShakeAnimation>("StartShakeAnimation")
+        .Method<&L::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .Method<&L::SkipCoinAnimation>("SkipCoinAnimation")
+        .Method<&L::StartCoinAnimation>("StartCoinAnimation")
+        .Method<&L::OnOKButtonClicked>("OnOKButtonClicked")
+        .Method<&L::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&L::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&L::OnBackKey>("OnBackKey")
+        .Method<&L::OkButtonEffect>("OkButtonEffect")
+        .Method<&L::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&L::OkButtonAction>("OkButtonAction")
+        .Method<&L::CloseResultUI>("CloseResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefinePopupUIManager(image);
+    DefineLeagueResultHandler(image);
 }
 
 } // namespace
@@ -37,6 +82,8 @@ void RegisterRaceResultScripts() {
     RegisterKitAssembly();
     if (domain->OpenAssembly(kUIAssemblyName) == nullptr)
         RegisterUIScripts();
+    if (domain->OpenAssembly(kStartupAssemblyName) == nullptr)
+        RegisterStartupScripts();
     domain->RegisterImage("Assembly-RaceResults", kRaceResultsAssemblyName, &DefineRaceResultScripts);
 }
 

@@ -7,7 +7,7 @@ namespace Game {
 
 constexpr const char* kRaceResultsAssemblyName = "Assembly-RaceResults.dll";
 
-// Registers the kit's and the widget kit's assemblies and this one with the domain, once.
+// Registers the kit's, the widget kit's and the start-up's assemblies and this one with the domain, once.
 void RegisterRaceResultScripts();
 
 } // namespace Game

@@ -125,6 +125,10 @@ private:
     bool AddResultPrefabs(Orvex::ResourceManager& resources);
     bool AddResultFrame(Orvex::GameObject& frame);
     bool AddPopupWidgets(Orvex::GameObject& popup);
+    bool AddLeagueResult(Orvex::GameObject& screen);
+    // The script's own layout, null with a line when the class is missing.
+    template <typename Layout>
+    Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);

@@ -14,7 +14,10 @@
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/LayerMask.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -24,6 +27,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,24 +43,67 @@ constexpr size_t kSampleBytes = 37;
 const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
 const brask::protocol::LeagueState kInLeague = {1, 1, 7};
 
-TEST(RaceFinish, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) {
-    Orvex::LeagueAnswers peer;
-    peer.SetBalances({3, 1500, 20, 0, 2, 9});
-    peer.SetCar(1011, 5, 40);
-    peer.SetPlayer(77, 5);
-    peer.SetLeastRaceTime(1000);
-    gc_ls_player_league_race_start_ans started;
-    ASSERT_EQ(PeerExchange(peer, Orvex::LeagueKind::kRaceStart,
-                           *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld), started),
-              1);
-    RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
+std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
+    std::vector<std::string> names;
+    for (int32_t child = 0; child < parent.childCount(); ++child)
+        names.push_back(Orvex::ManagedStringToUTF8(parent.GetChild(child).gameObject().name()));
+    return names;
+}
 
+std::string TextOf(const UILabel* label) {
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+}
+
+// The league peer with the player's car, and a league race started on it: its key is the race's.
+class LeagueRaceTest : public testing::Test {
+protected:
+    LeagueRaceTest() {
+        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        m_Peer.SetCar(1011, 5, 40);
+        m_Peer.SetPlayer(77, 5);
+        m_Peer.SetLeastRaceTime(1000);
+        gc_ls_player_league_race_start_ans started;
+        EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceStart,
+                               *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld), started),
+                  1);
+        RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
+    }
+    ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
+
+    // Four cars round the track once, until the display asks for the result.
+    GameUIHandler* RunToTheResult(RaceScene& scene) {
+        scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+        if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
+            return nullptr;
+        GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+        return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
+    }
+
+    // The finish as the display builds it, the peer's own car and race keys in place of the track's.
+    FinishedRace Finish(const RaceScene& scene, std::vector<uint8_t> packed) const {
+        FinishedRace race;
+        race.mode = scene.Race().raceMode;
+        race.balances = kHeld;
+        race.raceNo = 2;
+        race.trackUniqNo = 2202;
+        race.carNo = 1011;
+        race.recordCarLevel = 5;
+        race.numOfLap = 3;
+        race.raceSeconds = scene.Race().raceTime[0];
+        race.racePosition = 1;
+        race.serverKey = Orvex::GetModuleInterface<IRaceControl>().raceServerKey();
+        race.packedRun = std::move(packed);
+        race.league = kInLeague;
+        return race;
+    }
+
+    Orvex::LeagueAnswers m_Peer;
+};
+
+TEST_F(LeagueRaceTest, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+    ASSERT_NE(RunToTheResult(scene), nullptr);
 
     IRaceControl& control = Orvex::GetModuleInterface<IRaceControl>();
     const std::vector<uint8_t> packed = control.convertByteArray();
@@ -70,38 +117,72 @@ TEST(RaceFinish, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) 
     std::memcpy(&last, samples.data() + samples.size() - kSampleBytes, sizeof last);
     EXPECT_NEAR(last - scene.Race().raceTime[0], 1.5, 0.1);
 
-    // The finish as the display builds it, the peer's own car and race keys in place of the track's.
-    FinishedRace race;
-    race.mode = scene.Race().raceMode;
-    race.balances = kHeld;
-    race.raceNo = 2;
-    race.trackUniqNo = 2202;
-    race.carNo = 1011;
-    race.recordCarLevel = 5;
-    race.numOfLap = 3;
-    race.raceSeconds = scene.Race().raceTime[0];
-    race.racePosition = 1;
-    race.serverKey = control.raceServerKey();
-    race.packedRun = packed;
-    race.league = kInLeague;
+    const FinishedRace race = Finish(scene, packed);
     ASSERT_EQ(RaceResultRequests::KindOf(race), RaceResultRequest::kLeague);
     gc_ls_player_league_race_finish_ans answer;
-    EXPECT_EQ(PeerExchange(peer, Orvex::LeagueKind::kRaceFinish,
+    EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceFinish,
                            *RaceResultRequests::Build(RaceResultRequest::kLeague, race), answer),
               1)
-        << peer.GetRequests().back().fault;
-    RaceManager::raceServerKey = 0;
+        << m_Peer.GetRequests().back().fault;
 }
 
-std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
-    std::vector<std::string> names;
-    for (int32_t child = 0; child < parent.childCount(); ++child)
-        names.push_back(Orvex::ManagedStringToUTF8(parent.GetChild(child).gameObject().name()));
-    return names;
-}
+// The server's answer opens the league page; its count-ups run to the gains, OK after a new record
+// leads to the league race rank change, and on a slower time back to the main scene.
+TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    gc_ls_player_league_race_finish_ans answer;
+    ASSERT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceFinish,
+                           *RaceResultRequests::Build(RaceResultRequest::kLeague,
+                                                      Finish(scene, Orvex::GetModuleInterface<IRaceControl>().convertByteArray())),
+                           answer),
+              1);
+    const OrvexEngine::GameObject screen = hud->ResultScreen("League");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen.activeSelf()) << "inactive until its result is set";
+    hud->OnLeagueRaceResult(answer);
+    ASSERT_TRUE(screen.activeSelf());
+    LeagueResultHandler& page = *screen.GetComponent<LeagueResultHandler>();
+    const int32_t coins = answer.GetMoneyInfo()->GetPropTable(315);
+    EXPECT_EQ(page.m_coinValue, coins) << "no coins held before";
+    EXPECT_TRUE(page.mIsSuccess) << "the first time on the track is a record";
+    EXPECT_EQ(TextOf(page.labelRecordAfterValue),
+              Common::Util::RaceTimeToString(static_cast<int32_t>(scene.Race().raceTime[0] * 1000.0f)));
+    EXPECT_EQ(TextOf(page.labelButtonOk), "NEXT");
+    scene.RunFrame();
+    EXPECT_FALSE(page.spriteButtonOK.activeSelf());
 
-std::string TextOf(const UILabel* label) {
-    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+    page.EndSpriteResultAnimation();
+    scene.RunFrames(3);
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "10") << "five coins a frame";
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, coins / 5 + 100));
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), std::to_string(coins));
+    EXPECT_EQ(TextOf(page.labelGainCouponValue), std::to_string(answer.GetMoneyInfo()->GetPropTable(320)));
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a record";
+
+    // OK presses for 0.3 s, a second tap meanwhile doing nothing, then opens the next screen.
+    page.OnOKButtonClicked();
+    scene.RunFrames(5);
+    page.OnOKButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_TRUE(hud->ResultScreen("LeagueRaceRankChange").activeSelf());
+    EXPECT_EQ(scene.Held().ghostResets, 0);
+
+    // A slower time than the record: OK leaves for the main scene.
+    screen.SetActive(true);
+    page.SetResult(0, 62.0f, 61.5f, 0, 0, nullptr, nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(TextOf(page.labelRecordDiffValue), "(+00:00.500)");
+    page.EndSpriteResultAnimation();
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 100));
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "0");
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+    page.OnOKButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
 
 TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {

@@ -218,8 +218,12 @@ void RaceScene::OpenEngine() {
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
     // The display the race made goes with the track, before the last collections.
-    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler)) {
+        // So does the result frame the display made.
+        if (const OrvexEngine::GameObject frame = BaseGameLogic::gameUIHandler->resultGO)
+            OrvexEngine::Object::DestroyImmediate(frame);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    }
     BaseGameLogic::gameUIHandler = nullptr;
     // The spawned cars go with the scene.
     for (int32_t car = 0; car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
