@@ -33,6 +33,8 @@
 
 namespace brask::protocol {
 class gc_ls_player_league_race_finish_ans;
+class gc_ls_player_mission_race_finish_ans;
+class gc_ls_player_stage_race_finish_ans;
 class player_league_race_rank_table_info;
 class player_league_rank_table_info;
 } // namespace brask::protocol
@@ -155,6 +157,17 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The league finish's answer: a success updates the store and fills the league page, any other
     // code goes as OnRaceResultAnswer.
     void OnLeagueRaceResult(const brask::protocol::gc_ls_player_league_race_finish_ans& ans);
+    // The mission finish's answer for its race, and the special mission's: a success updates the
+    // player and the stage records and shows the mission page; an ended special mission its notice.
+    void OnMissionRaceResult(const brask::protocol::gc_ls_player_stage_race_finish_ans& ans, int32_t raceNo);
+    void OnSpecialMissionRaceResult(const brask::protocol::gc_ls_player_mission_race_finish_ans& ans);
+    // "Mission(Clone)" made active with the old level's, the new level's and the next level's rows
+    // of the level table (the old level's thrice without new experience).
+    void ShowMissionRaceResult(bool success, int32_t oldLv, int32_t newLv, int32_t oldExp, int32_t newExp,
+                               int32_t oldCoin, int32_t newCoin, int32_t lackOfSec, int32_t expCard);
+    void OpenSpecialMissionEnd();
+    // An end notice whose OK and close lead back to the main scene.
+    void OpenEndPopup(const char* title, const char* message);
     // The league page "League(Clone)" made active and filled: the gains, the previous record in
     // seconds (0 for none) and the answer's tables.
     void ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon, int32_t newCoupon, float lastRaceTime,

@@ -20,7 +20,6 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
 #include "Assets/race_ui/requests/PracticeScore.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
@@ -45,12 +44,6 @@ namespace {
 using namespace brask::protocol;
 using brask::prop;
 
-constexpr int16_t kSuccess = 1;
-
-void ShowDisableScreen(bool on) {
-    if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
-        handler->SetDisableScreen(on);
-}
 
 // The car_lv of the player's record of the raced car, or the set-up's level, logged, without one.
 int32_t RecordCarLevel(const DataStore* store, const RaceData& race) {
@@ -144,8 +137,8 @@ void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler
     SendTo<Req, Ans>(built, [display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
 }
 
-void SendRequest(RaceResultRequest kind, const std::shared_ptr<Tovrel::Wave::IObjectBase>& built,
-                 GameUIHandler* display) {
+void SendRequest(RaceResultRequest kind, const FinishedRace& finished,
+                 const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
     switch (kind) {
     case RaceResultRequest::kLeague:
         return SendTo<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans>(
@@ -153,9 +146,15 @@ void SendRequest(RaceResultRequest kind, const std::shared_ptr<Tovrel::Wave::IOb
                 display->OnLeagueRaceResult(*ans);
             });
     case RaceResultRequest::kMission:
-        return Send<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(built, display);
+        return SendTo<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(
+            built, [display, raceNo = finished.raceNo](const std::shared_ptr<gc_ls_player_stage_race_finish_ans>& ans) {
+                display->OnMissionRaceResult(*ans, raceNo);
+            });
     case RaceResultRequest::kSpecialMission:
-        return Send<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans>(built, display);
+        return SendTo<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans>(
+            built, [display](const std::shared_ptr<gc_ls_player_mission_race_finish_ans>& ans) {
+                display->OnSpecialMissionRaceResult(*ans);
+            });
     case RaceResultRequest::kCup:
         return Send<gc_ls_player_cup_race_finish_v2_req, gc_ls_player_cup_race_finish_v2_ans>(built, display);
     case RaceResultRequest::kExpertCup:
@@ -271,7 +270,7 @@ void GameUIHandler::RequestRaceResult() {
         RequestPracticeResult(*race);
         return;
     }
-    SendRequest(kind, RaceResultRequests::Build(kind, finished), this);
+    SendRequest(kind, finished, RaceResultRequests::Build(kind, finished), this);
 }
 
 void GameUIHandler::RequestPracticeResult(const RaceData& race) {
@@ -320,6 +319,17 @@ void GameUIHandler::RemovePopupDelegate() {
         popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
         popupUIManager->RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
     }
+}
+
+void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
+    Calls().Add(std::string("OpenSinglePopup ") + Localization::Localize(title) + " | " + Localization::Localize(message));
+    if (popupUIManager == nullptr)
+        return;
+    RemovePopupDelegate();
+    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
+    popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
+    popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(message),
+                                    Localization::Localize("OK"), kPopupError);
 }
 
 void GameUIHandler::OnReturnToMain() {
@@ -371,7 +381,7 @@ void GameUIHandler::OnRetryRaceFinish() {
 
 void GameUIHandler::OnLeagueRaceResult(const gc_ls_player_league_race_finish_ans& ans) {
     const int16_t result = ans.GetResult();
-    if (result != kSuccess) {
+    if (result != kResultSuccess) {
         OnRaceResultAnswer(result);
         return;
     }
@@ -422,7 +432,7 @@ void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32
 
 void GameUIHandler::OnRaceResultAnswer(int16_t result) {
     ShowDisableScreen(false);
-    if (result != kSuccess) {
+    if (result != kResultSuccess) {
         ShowRaceErrorResult(result);
         return;
     }

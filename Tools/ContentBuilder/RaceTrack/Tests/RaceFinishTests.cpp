@@ -4,7 +4,14 @@
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
 
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/protocol/account/game_player_level_info.h"
+#include "Assets/protocol/account/game_player_level_table_info.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/net/Common/GhostCodec.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/league/LeagueClasses.h"
@@ -233,6 +240,89 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushPopupCloseBtn), 0);
     EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2) << "no resend";
+}
+
+template <typename Record>
+std::shared_ptr<Record> WithProps(std::initializer_list<std::pair<int16_t, int32_t>> props) {
+    auto record = std::make_shared<Record>();
+    for (const auto& [key, value] : props)
+        record->SetPropTable(key, value);
+    return record;
+}
+
+// A mission's finish answered: the level, money and stage records it carries.
+template <typename Answer>
+Answer MissionAnswer(int32_t level, int32_t exp, int32_t coin, int32_t coupon,
+                     std::initializer_list<std::pair<int16_t, int32_t>> header) {
+    Answer ans;
+    ans.SetResult(1);
+    ans.SetAnswerInfo(WithProps<player_answer_info>(header));
+    ans.SetLevelInfo(WithProps<player_level_info>({{313, level}, {312, exp}}));
+    ans.SetMoneyInfo(WithProps<player_money_info>({{315, coin}, {320, coupon}}));
+    return ans;
+}
+
+// The last line the display logged for the call.
+std::string LastCall(const HudCalls& calls, const std::string& call) {
+    for (auto line = calls.lines.rbegin(); line != calls.lines.rend(); ++line)
+        if (line->rfind(call, 0) == 0)
+            return *line;
+    return "";
+}
+
+// The mission finish's answers on a normal mission race of the track: the level rows the page reads,
+// the level-up's hub event, a race the stored stage does not hold, and the special mission's coupons.
+TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    DataStore& store = *DataManager::GetStore();
+    store.playerLv(11);
+    store.playerExp(1000);
+    store.playerCoin(500);
+    store.playerCoupon(100);
+    store.gamePlayerLevelInfo = std::make_shared<game_player_level_table_info>();
+    for (const auto& [level, exp] : {std::pair{11, 900}, {12, 1100}, {13, 1500}})
+        store.gamePlayerLevelInfo->SetLevelTable(static_cast<int16_t>(level),
+                                                 WithProps<game_player_level_info>({{312, exp}}));
+    scene.Race().raceMode = RaceMode::Normal;
+    scene.Race().missionParams = {3};
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    ASSERT_TRUE(hud->ResultScreen("Mission"));
+
+    // No stored record of race 2: the answer is applied, the first clear shown all the same.
+    auto cleared = MissionAnswer<gc_ls_player_stage_race_finish_ans>(12, 1200, 600, 130, {{504, 2}, {617, 4}});
+    cleared.SetStageCurTableInfo(std::make_shared<player_stage_current_table_info>());
+    cleared.GetStageCurTableInfo()->SetStageCurrentTable(2, WithProps<player_stage_current_info>({{606, 1}}));
+    hud->OnMissionRaceResult(cleared, 2);
+    EXPECT_EQ(store.playerLv(), 12);
+    EXPECT_EQ(store.playerCoin(), 600);
+    EXPECT_EQ(StageManager::GetState()->curStageRank, 2);
+    EXPECT_EQ(LastCall(hud->Calls(), "CreateEvent"), "CreateEvent level_up user_level 12");
+    EXPECT_TRUE(hud->ResultScreen("Mission").activeSelf());
+    // Mode, success, place, laps driven, levels, exps, rows 11, 12 and 13, coins, laps, rank, lack, cards.
+    const std::string shown = LastCall(hud->Calls(), "ShowMissionRaceResult");
+    EXPECT_EQ(shown.substr(0, 24), "ShowMissionRaceResult 1 ") << shown;
+    EXPECT_NE(shown.find(" 11 12 1000 1200 900 1100 1500 100 1 3 4 0"), std::string::npos) << shown;
+
+    // Level 0 keeps the old level and raises no event; no new experience reads the old row thrice.
+    const size_t events = hud->Calls().Count("CreateEvent");
+    hud->OnMissionRaceResult(MissionAnswer<gc_ls_player_stage_race_finish_ans>(0, 0, 600, 130, {}), 2);
+    EXPECT_EQ(hud->Calls().Count("CreateEvent"), events);
+    EXPECT_NE(LastCall(hud->Calls(), "ShowMissionRaceResult").find(" 12 12 1200 0 1100 1100 1100 0 "),
+              std::string::npos)
+        << LastCall(hud->Calls(), "ShowMissionRaceResult");
+
+    // The special mission's bonus coupons are no part of the clear's reward.
+    store.playerCoupon(100);
+    hud->OnSpecialMissionRaceResult(
+        MissionAnswer<gc_ls_player_mission_race_finish_ans>(12, 1300, 600, 130, {{694, 320}, {695, 5}, {606, 1}}));
+    EXPECT_EQ(StageManager::GetState()->m_stageClearRewardCouponDiff, 25);
+    EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
 }
 
 } // namespace
