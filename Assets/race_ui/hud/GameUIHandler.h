@@ -27,11 +27,17 @@
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brask::protocol {
+class gc_ls_player_clan_match_attack_race_finish_ans;
+class gc_ls_player_clan_match_defence_race_finish_ans;
+class gc_ls_player_clan_match_record_race_finish_ans;
+class gc_ls_player_cup_race_finish_v2_ans;
+class gc_ls_player_expert_cup_race_finish_ans;
 class gc_ls_player_league_race_finish_ans;
 class gc_ls_player_mission_race_finish_ans;
 class gc_ls_player_stage_race_finish_ans;
@@ -166,6 +172,17 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ShowMissionRaceResult(bool success, int32_t oldLv, int32_t newLv, int32_t oldExp, int32_t newExp,
                                int32_t oldCoin, int32_t newCoin, int32_t lackOfSec, int32_t expCard);
     void OpenSpecialMissionEnd();
+    // The cup and expert cup finishes' answers: an ended cup clears the choice and opens its notice;
+    // a success updates the level, cars and money and shows the cup page with its level rows.
+    void OnCupRaceFinishAnswer(const brask::protocol::gc_ls_player_cup_race_finish_v2_ans& ans);
+    void OnExpertCupRaceFinishAnswer(const brask::protocol::gc_ls_player_expert_cup_race_finish_ans& ans);
+    void ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime, int32_t oldLv,
+                           int32_t newLv, int32_t oldExp, int32_t newExp, int32_t changeRankCondition);
+    void OpenCupEnd();
+    // The clan match finishes' answers: the money updated and the mode's page shown.
+    void OnClanDefenceFinishAnswer(const brask::protocol::gc_ls_player_clan_match_defence_race_finish_ans& ans);
+    void OnClanAttackFinishAnswer(const brask::protocol::gc_ls_player_clan_match_attack_race_finish_ans& ans);
+    void OnClanRecordFinishAnswer(const brask::protocol::gc_ls_player_clan_match_record_race_finish_ans& ans);
     // An end notice whose OK and close lead back to the main scene.
     void OpenEndPopup(const char* title, const char* message);
     // The league page "League(Clone)" made active and filled: the gains, the previous record in
@@ -180,6 +197,17 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ShowRaceErrorResult(int32_t result);
     void OnReturnToMain();
     void OnRetryRaceFinish();
+    // The disable screen lowered; a failed code's pop-up.
+    bool AnswerSucceeded(int16_t result);
+    template <typename Answer, typename Manager>
+    void OnCupAnswer(const Answer& ans, Manager* manager, bool expert);
+    // The disable screen lowered and a failure's pop-up; on success the coins before and after,
+    // the money stored.
+    template <typename Answer>
+    bool ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int32_t& newCoin);
+    void ShowClanResult(const char* page, std::initializer_list<double> values);
+    // raceTime[0] in milliseconds, as a float.
+    float RaceMilliseconds() const;
     // Takes OnReturnToMain and OnRetryRaceFinish off both of the pop-up's events.
     void RemovePopupDelegate();
     // The mode's screen added under "UI Root/Camera/Panel" as "<name>(Clone)"; the first copy of

@@ -12,6 +12,7 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/NetSender.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/clan/ClanClasses.h"
@@ -24,7 +25,6 @@
 #include "Assets/race_ui/requests/PracticeScore.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
-#include "Assets/net/Common/Util.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
@@ -44,13 +44,13 @@ namespace {
 using namespace brask::protocol;
 using brask::prop;
 
-
 // The car_lv of the player's record of the raced car, or the set-up's level, logged, without one.
 int32_t RecordCarLevel(const DataStore* store, const RaceData& race) {
     const std::shared_ptr<player_car_info>* car =
         store != nullptr ? store->playerCarDictionary.Find(static_cast<int16_t>(race.carNo)) : nullptr;
     const int32_t level = car != nullptr && *car != nullptr ? (*car)->GetPropTable(prop::car_lv) : 0;
-    return RaceResultRequests::CarLevel(car != nullptr && *car != nullptr ? &level : nullptr, race.carNo, race.carLv);
+    return RaceResultRequests::CarLevel(car != nullptr && *car != nullptr ? &level : nullptr, race.carNo,
+                                        race.carLv);
 }
 
 // Only the mode's own managers are read: a race leaves the others as they are.
@@ -59,8 +59,9 @@ void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
     case RaceResultRequest::kLeague:
         if (const LeagueState* league = LeagueManager::GetState()) {
             const PlayerDataManager* player = PlayerDataManager::get_instance();
-            finished.league = {player != nullptr ? player->game_league_progress : 0, league->m_leagueProgress,
-                               league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0};
+            finished.league = {
+                player != nullptr ? player->game_league_progress : 0, league->m_leagueProgress,
+                league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0};
         }
         return;
     case RaceResultRequest::kMission:
@@ -81,7 +82,8 @@ void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
             finished.clanTrackUniqueNo = clan->mSelectTrackUniqueNo;
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -132,46 +134,56 @@ void SendTo(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, Answered an
     sender.Send(std::move(answered));
 }
 
+// The answer to the display's handler of the mode.
+template <class Req, class Ans, void (GameUIHandler::*Handler)(const Ans&)>
+void Reply(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
+    SendTo<Req, Ans>(built, [display](const std::shared_ptr<Ans>& ans) { (display->*Handler)(*ans); });
+}
+
 template <class Req, class Ans>
 void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
-    SendTo<Req, Ans>(built, [display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
+    SendTo<Req, Ans>(
+        built, [display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
 }
 
 void SendRequest(RaceResultRequest kind, const FinishedRace& finished,
                  const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
     switch (kind) {
     case RaceResultRequest::kLeague:
-        return SendTo<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans>(
-            built, [display](const std::shared_ptr<gc_ls_player_league_race_finish_ans>& ans) {
-                display->OnLeagueRaceResult(*ans);
-            });
+        return Reply<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans,
+                     &GameUIHandler::OnLeagueRaceResult>(built, display);
     case RaceResultRequest::kMission:
         return SendTo<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(
-            built, [display, raceNo = finished.raceNo](const std::shared_ptr<gc_ls_player_stage_race_finish_ans>& ans) {
+            built, [display, raceNo = finished.raceNo](
+                       const std::shared_ptr<gc_ls_player_stage_race_finish_ans>& ans) {
                 display->OnMissionRaceResult(*ans, raceNo);
             });
     case RaceResultRequest::kSpecialMission:
-        return SendTo<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans>(
-            built, [display](const std::shared_ptr<gc_ls_player_mission_race_finish_ans>& ans) {
-                display->OnSpecialMissionRaceResult(*ans);
-            });
+        return Reply<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans,
+                     &GameUIHandler::OnSpecialMissionRaceResult>(built, display);
     case RaceResultRequest::kCup:
-        return Send<gc_ls_player_cup_race_finish_v2_req, gc_ls_player_cup_race_finish_v2_ans>(built, display);
+        return Reply<gc_ls_player_cup_race_finish_v2_req, gc_ls_player_cup_race_finish_v2_ans,
+                     &GameUIHandler::OnCupRaceFinishAnswer>(built, display);
     case RaceResultRequest::kExpertCup:
-        return Send<gc_ls_player_expert_cup_race_finish_req, gc_ls_player_expert_cup_race_finish_ans>(built, display);
+        return Reply<gc_ls_player_expert_cup_race_finish_req, gc_ls_player_expert_cup_race_finish_ans,
+                     &GameUIHandler::OnExpertCupRaceFinishAnswer>(built, display);
     case RaceResultRequest::kClanMission:
-        return Send<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(built,
-                                                                                                        display);
+        return Send<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(
+            built, display);
     case RaceResultRequest::kClanRecord:
-        return Send<gc_ls_player_clan_match_record_race_finish_req, gc_ls_player_clan_match_record_race_finish_ans>(
-            built, display);
+        return Reply<gc_ls_player_clan_match_record_race_finish_req,
+                     gc_ls_player_clan_match_record_race_finish_ans,
+                     &GameUIHandler::OnClanRecordFinishAnswer>(built, display);
     case RaceResultRequest::kClanAttack:
-        return Send<gc_ls_player_clan_match_attack_race_finish_req, gc_ls_player_clan_match_attack_race_finish_ans>(
-            built, display);
+        return Reply<gc_ls_player_clan_match_attack_race_finish_req,
+                     gc_ls_player_clan_match_attack_race_finish_ans,
+                     &GameUIHandler::OnClanAttackFinishAnswer>(built, display);
     case RaceResultRequest::kClanDefence:
-        return Send<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
-            built, display);
-    default: return;
+        return Reply<gc_ls_player_clan_match_defence_race_finish_req,
+                     gc_ls_player_clan_match_defence_race_finish_ans,
+                     &GameUIHandler::OnClanDefenceFinishAnswer>(built, display);
+    default:
+        return;
     }
 }
 
@@ -194,11 +206,13 @@ RaceErrorPopup ErrorPopupOf(int32_t code) {
         GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = false;
         GameManager::isPlayClanMatchRecord = false;
         GameManager::goClanner = true;
-        return {"CLAN_CLANBATTLE_RACE", code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1",
-                true};
+        return {"CLAN_CLANBATTLE_RACE",
+                code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1", true};
     case 23601:
-    case 23602: return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
-    default: return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};
+    case 23602:
+        return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
+    default:
+        return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};
     }
 }
 
@@ -226,15 +240,24 @@ std::vector<const char*> ScreensOf(RaceMode mode) {
     case RaceMode::Elimination:
     case RaceMode::TimeExtend:
     case RaceMode::Boss:
-    case RaceMode::Reverse: return {"Mission"};
-    case RaceMode::League: return {"League", "LeagueRankChange", "LeagueRaceRankChange"};
-    case RaceMode::Cup: return {"Cup", "CupRankChange"};
-    case RaceMode::ClanMission: return {"ClanMission"};
-    case RaceMode::ClanRecord: return {"ClanRecord"};
-    case RaceMode::ClanAttack: return {"ClanAttack"};
-    case RaceMode::ClanDefence: return {"ClanDefence"};
-    case RaceMode::Practice: return {"PracticeResult"};
-    default: return {};
+    case RaceMode::Reverse:
+        return {"Mission"};
+    case RaceMode::League:
+        return {"League", "LeagueRankChange", "LeagueRaceRankChange"};
+    case RaceMode::Cup:
+        return {"Cup", "CupRankChange"};
+    case RaceMode::ClanMission:
+        return {"ClanMission"};
+    case RaceMode::ClanRecord:
+        return {"ClanRecord"};
+    case RaceMode::ClanAttack:
+        return {"ClanAttack"};
+    case RaceMode::ClanDefence:
+        return {"ClanDefence"};
+    case RaceMode::Practice:
+        return {"PracticeResult"};
+    default:
+        return {};
     }
 }
 
@@ -280,8 +303,10 @@ void GameUIHandler::RequestPracticeResult(const RaceData& race) {
                                  ? store->playerCrewSetInfo->GetPropTable(prop::driver_no)
                                  : 0;
     const std::string key = practice != nullptr ? practice->GetTrackKeyString() : "";
-    const PracticeRun run = {race.raceTime.empty() ? 0.0f : race.raceTime[0], race.carNo, race.carLv, driverNo};
-    const int32_t best = PracticeScore::Score(*RankData::get_instance(), key, run, RaceControl().convertByteArray());
+    const PracticeRun run = {race.raceTime.empty() ? 0.0f : race.raceTime[0], race.carNo, race.carLv,
+                             driverNo};
+    const int32_t best =
+        PracticeScore::Score(*RankData::get_instance(), key, run, RaceControl().convertByteArray());
     ShowPracticeResult(static_cast<float>(best));
 }
 
@@ -296,7 +321,8 @@ void GameUIHandler::ShowRaceErrorResult(int32_t result) {
     const RaceErrorPopup popup = ErrorPopupOf(result);
     std::string message = Localization::Localize(popup.message);
     if (!popup.toMain) {
-        Orvex::ManagedObject* const code[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
+        Orvex::ManagedObject* const code[] = {
+            Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
         message = Orvex::FormatComposite(message, code);
     }
     const char* handler = popup.toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
@@ -322,7 +348,8 @@ void GameUIHandler::RemovePopupDelegate() {
 }
 
 void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
-    Calls().Add(std::string("OpenSinglePopup ") + Localization::Localize(title) + " | " + Localization::Localize(message));
+    Calls().Add(std::string("OpenSinglePopup ") + Localization::Localize(title) + " | " +
+                Localization::Localize(message));
     if (popupUIManager == nullptr)
         return;
     RemovePopupDelegate();
@@ -341,7 +368,8 @@ void GameUIHandler::MakeResultFrame() {
     if (resultGO)
         return;
     resultGO = Instantiated("Race/RaceResult", OrvexEngine::Vector3{-500, 0, 0});
-    const OrvexEngine::Transform camera = resultGO ? resultGO.transform().Find("UI Root/Camera") : OrvexEngine::Transform{};
+    const OrvexEngine::Transform camera =
+        resultGO ? resultGO.transform().Find("UI Root/Camera") : OrvexEngine::Transform{};
     const OrvexEngine::Object popupPrefab = OrvexEngine::Resources::Load("Popup/Panel-Popup");
     if (!camera || !popupPrefab)
         return;
@@ -352,7 +380,8 @@ void GameUIHandler::MakeResultFrame() {
 }
 
 void GameUIHandler::AddResultScreens(RaceMode mode) {
-    const OrvexEngine::Transform panel = resultGO ? resultGO.transform().Find(kScreenPanel) : OrvexEngine::Transform{};
+    const OrvexEngine::Transform panel =
+        resultGO ? resultGO.transform().Find(kScreenPanel) : OrvexEngine::Transform{};
     if (!panel)
         return;
     // The copy goes straight below the panel: no instance of it is left at the origin.
@@ -380,12 +409,8 @@ void GameUIHandler::OnRetryRaceFinish() {
 }
 
 void GameUIHandler::OnLeagueRaceResult(const gc_ls_player_league_race_finish_ans& ans) {
-    const int16_t result = ans.GetResult();
-    if (result != kResultSuccess) {
-        OnRaceResultAnswer(result);
+    if (!AnswerSucceeded(ans.GetResult()))
         return;
-    }
-    ShowDisableScreen(false);
     const std::shared_ptr<player_answer_info>& header = ans.GetAnswerInfo();
     const auto read = [&header](int16_t key) { return header != nullptr ? header->GetPropTable(key) : 0; };
     if (const int32_t achievement = read(prop::google_achieve_no); achievement > 0)
@@ -405,16 +430,18 @@ void GameUIHandler::OnLeagueRaceResult(const gc_ls_player_league_race_finish_ans
         if (ans.GetCarTableInfo() != nullptr)
             store->UpdatePlayerCarInfoDic(ans.GetCarTableInfo()->GetCarTable());
     }
-    if (LeagueState* league = LeagueManager::GetState(); league != nullptr && ans.GetRankTableInfo() != nullptr)
+    if (LeagueState* league = LeagueManager::GetState();
+        league != nullptr && ans.GetRankTableInfo() != nullptr)
         league->UpdateLeageuRankTable(*ans.GetRankTableInfo());
     const float lastSeconds =
         Common::Util::IsEmptyRaceTime(lastRaceTime) ? 0.0f : static_cast<float>(lastRaceTime) / 1000.0f;
-    ShowLeagueRaceResult(oldCoin, newCoin, oldCoupon, newCoupon, lastSeconds, read(prop::change_rank_condition),
-                         ans.GetRaceRankTableInfo().get(), ans.GetRankTableInfo().get());
+    ShowLeagueRaceResult(oldCoin, newCoin, oldCoupon, newCoupon, lastSeconds,
+                         read(prop::change_rank_condition), ans.GetRaceRankTableInfo().get(),
+                         ans.GetRankTableInfo().get());
 }
 
-void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon, int32_t newCoupon,
-                                         float lastRaceTime, int32_t changeRankCondition,
+void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon,
+                                         int32_t newCoupon, float lastRaceTime, int32_t changeRankCondition,
                                          const player_league_race_rank_table_info* raceRankTable,
                                          const player_league_rank_table_info* rankTable) {
     const OrvexEngine::GameObject screen = ResultScreen("League");
@@ -431,12 +458,8 @@ void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32
 }
 
 void GameUIHandler::OnRaceResultAnswer(int16_t result) {
-    ShowDisableScreen(false);
-    if (result != kResultSuccess) {
-        ShowRaceErrorResult(result);
-        return;
-    }
-    Calls().Add("RaceResultAnswer 1");
+    if (AnswerSucceeded(result))
+        Calls().Add("RaceResultAnswer 1");
 }
 
 } // namespace Game

@@ -48,14 +48,15 @@ void LeagueResultHandler::OnDestroy() {
     m_Records.Release();
 }
 
-void LeagueResultHandler::SetResult(int32_t, float raceTime, float lastRaceTime, int32_t coin, int32_t coupon,
-                                    const brask::protocol::player_league_race_rank_table_info* race_rank_table,
-                                    const brask::protocol::player_league_rank_table_info* rank_table,
-                                    int32_t change_rank_condition,
-                                    const brask::protocol::game_limited_item_info* limitedItemInfo,
-                                    const brask::protocol::game_item_info* limitedItemDetailInfo) {
+void LeagueResultHandler::SetResult(
+    int32_t, float raceTime, float lastRaceTime, int32_t coin, int32_t coupon,
+    const brask::protocol::player_league_race_rank_table_info* race_rank_table,
+    const brask::protocol::player_league_rank_table_info* rank_table, int32_t change_rank_condition,
+    const brask::protocol::game_limited_item_info* limitedItemInfo,
+    const brask::protocol::game_item_info* limitedItemDetailInfo) {
     m_change_rank_condition = change_rank_condition;
-    Records() = {CopyOf(race_rank_table), CopyOf(rank_table), CopyOf(limitedItemInfo), CopyOf(limitedItemDetailInfo)};
+    Records() = {CopyOf(race_rank_table), CopyOf(rank_table), CopyOf(limitedItemInfo),
+                 CopyOf(limitedItemDetailInfo)};
     mIsSuccess = lastRaceTime == 0.0f || raceTime < lastRaceTime;
     m_recent_race_time = static_cast<int32_t>(raceTime * 1000.0f);
     m_last_race_time = static_cast<int32_t>(lastRaceTime * 1000.0f);
@@ -74,7 +75,8 @@ void LeagueResultHandler::SetResult(int32_t, float raceTime, float lastRaceTime,
         m_clickEnable = true;
     } else {
         // A tie's zero difference reads as no record, as the time formatter has it.
-        SetLabel(labelRecordDiffValue, "(+" + Common::Util::RaceTimeToString(m_recent_race_time - m_last_race_time) + ")");
+        SetLabel(labelRecordDiffValue,
+                 "(+" + Common::Util::RaceTimeToString(m_recent_race_time - m_last_race_time) + ")");
         if (labelRecordDiffValue != nullptr)
             labelRecordDiffValue->color = kSlowerColour;
         set_currentState(LEAGUE_RESULT_STATE::FAIL_AT_FIRST);
@@ -191,7 +193,9 @@ Orvex::ManagedCoroutine LeagueResultHandler::RetryButtonEffect() {
 void LeagueResultHandler::OkButtonAction() {
     switch (get_currentState()) {
     case LEAGUE_RESULT_STATE::FAIL_AT_FIRST:
-    case LEAGUE_RESULT_STATE::SUCCESS_AT_LAST: CloseResultUI(); return;
+    case LEAGUE_RESULT_STATE::SUCCESS_AT_LAST:
+        CloseResultUI();
+        return;
     case LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST: {
         const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
         const OrvexEngine::Transform next = self.transform().parent().Find("LeagueRaceRankChange(Clone)");
@@ -201,14 +205,16 @@ void LeagueResultHandler::OkButtonAction() {
         // The league race rank change takes the page's values from here once it is built.
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
 void LeagueResultHandler::CloseResultUI() {
     if (TransitionManager* transitions = TransitionManager::GetInstance())
         transitions->TransitionRaceToMain();
-    if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance(); keys != nullptr && m_onBackKey != nullptr)
+    if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
+        keys != nullptr && m_onBackKey != nullptr)
         keys->remove_onBackKeyEvent(m_onBackKey);
 }
 

@@ -75,7 +75,8 @@ struct LeagueResultHandler : Orvex::ScriptBehaviourLayout {
     // Times in seconds, the previous record 0 when there was none; rank is not used.
     void SetResult(int32_t rank, float raceTime, float lastRaceTime, int32_t coin, int32_t coupon,
                    const brask::protocol::player_league_race_rank_table_info* race_rank_table,
-                   const brask::protocol::player_league_rank_table_info* rank_table, int32_t change_rank_condition,
+                   const brask::protocol::player_league_rank_table_info* rank_table,
+                   int32_t change_rank_condition,
                    const brask::protocol::game_limited_item_info* limitedItemInfo,
                    const brask::protocol::game_item_info* limitedItemDetailInfo);
     // The header animation's events and a tap during the count-up.

@@ -20,8 +20,8 @@ void RemoveSubscriber(EventDelegate::List* event, OrvexEngine::ScriptBehaviour t
 
 } // namespace
 
-void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string& desc, const std::string& btn,
-                                     int32_t type) {
+void PopupUIManager::OpenSinglePopup(const std::string& title, const std::string& desc,
+                                     const std::string& btn, int32_t type) {
     SetLabel(labelSingleTitle, title);
     SetLabel(labelSingleDesc, desc);
     SetLabel(labelSingleButton, btn);

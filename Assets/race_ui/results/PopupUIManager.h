@@ -23,7 +23,8 @@ struct PopupUIManager : Orvex::ScriptBehaviourLayout {
     EventDelegate::List* pushSinglePopupBtn;
     EventDelegate::List* pushPopupCloseBtn;
 
-    void OpenSinglePopup(const std::string& title, const std::string& desc, const std::string& btn, int32_t type);
+    void OpenSinglePopup(const std::string& title, const std::string& desc, const std::string& btn,
+                         int32_t type);
     bool IsSinglePopupOpen() const;
     // The button's and the close button's clicks: the pop-up closes, then the event's subscribers run.
     void PushSinglePopupBtn();

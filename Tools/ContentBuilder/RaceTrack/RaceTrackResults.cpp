@@ -18,9 +18,9 @@ namespace {
 
 // The resources' paths, which the resources look up in lower case.
 constexpr const char* kResultScreens[] = {
-    "race/mission",     "race/leagueracerankchange", "race/leaguerankchange", "race/cup",
-    "race/cuprankchange", "race/clanmission",        "race/clanrecord",       "race/clanattack",
-    "race/clandefence", "race/practiceresult"};
+    "race/mission",       "race/leagueracerankchange", "race/leaguerankchange", "race/cup",
+    "race/cuprankchange", "race/clanmission",          "race/clanrecord",       "race/clanattack",
+    "race/clandefence",   "race/practiceresult"};
 constexpr const char* kSinglePopup = "SinglePopup";
 
 } // namespace
@@ -73,7 +73,9 @@ bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
         widgets = widgets && made != nullptr;
         return made;
     };
-    const auto object = [&](const char* path) { return HandleOf<OrvexEngine::GameObject>(PrefabChild(screen, path)); };
+    const auto object = [&](const char* path) {
+        return HandleOf<OrvexEngine::GameObject>(PrefabChild(screen, path));
+    };
     page->labelGainCoinValue = label("Coin/Label_value");
     page->labelGainCouponValue = label("Coupon/Label_value");
     page->labelRecordAfterValue = label("Record/Label_after");

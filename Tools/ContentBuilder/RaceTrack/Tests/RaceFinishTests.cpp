@@ -8,14 +8,16 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/net/Common/GhostCodec.h"
+#include "Assets/net/Common/Util.h"
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
-#include "Assets/protocol/stage/StageClasses.h"
-#include "Assets/startup/GameManager.h"
-#include "Assets/net/Common/GhostCodec.h"
+#include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/cup/CupClasses.h"
 #include "Assets/protocol/garage/Tests/PeerExchange.h"
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/league/LeagueRequests.h"
+#include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
@@ -23,7 +25,7 @@
 #include "Assets/race_ui/requests/RaceResultRequests.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
-#include "Assets/net/Common/Util.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/LayerMask.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
@@ -34,8 +36,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <utility>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::RaceFinishTests {
@@ -71,7 +74,8 @@ protected:
         m_Peer.SetLeastRaceTime(1000);
         gc_ls_player_league_race_start_ans started;
         EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceStart,
-                               *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld), started),
+                               *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld),
+                               started),
                   1);
         RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
     }
@@ -83,7 +87,8 @@ protected:
         if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
             return nullptr;
         GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-        return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
+        return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud
+                                                                                                 : nullptr;
     }
 
     // The finish as the display builds it, the peer's own car and race keys in place of the track's.
@@ -143,8 +148,9 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
     ASSERT_NE(hud, nullptr);
     gc_ls_player_league_race_finish_ans answer;
     ASSERT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceFinish,
-                           *RaceResultRequests::Build(RaceResultRequest::kLeague,
-                                                      Finish(scene, Orvex::GetModuleInterface<IRaceControl>().convertByteArray())),
+                           *RaceResultRequests::Build(
+                               RaceResultRequest::kLeague,
+                               Finish(scene, Orvex::GetModuleInterface<IRaceControl>().convertByteArray())),
                            answer),
               1);
     const OrvexEngine::GameObject screen = hud->ResultScreen("League");
@@ -207,12 +213,14 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     ASSERT_TRUE(camera);
     const OrvexEngine::Transform popup = camera.Find("Panel-Popup");
     ASSERT_TRUE(popup);
-    const int32_t resultLayer = OrvexEngine::LayerMask::NameToLayer(Orvex::ManagedStringFromUTF8("RaceResult"));
+    const int32_t resultLayer =
+        OrvexEngine::LayerMask::NameToLayer(Orvex::ManagedStringFromUTF8("RaceResult"));
     EXPECT_EQ(popup.gameObject().layer(), resultLayer);
     EXPECT_EQ(popup.Find("SinglePopup/Label_title").gameObject().layer(), resultLayer) << "and all below it";
     ASSERT_EQ(hud.popupUIManager, popup.gameObject().GetComponent<PopupUIManager>());
     const OrvexEngine::Transform panel = frame.transform().Find("UI Root/Camera/Panel");
-    const std::vector<std::string> league = {"League(Clone)", "LeagueRankChange(Clone)", "LeagueRaceRankChange(Clone)"};
+    const std::vector<std::string> league = {"League(Clone)", "LeagueRankChange(Clone)",
+                                             "LeagueRaceRankChange(Clone)"};
     EXPECT_EQ(ChildNames(panel), league);
     const OrvexEngine::GameObject first = hud.ResultScreen("League");
     ASSERT_TRUE(first);
@@ -262,6 +270,20 @@ Answer MissionAnswer(int32_t level, int32_t exp, int32_t coin, int32_t coupon,
     return ans;
 }
 
+// The player's level, experience and coins in the store, and the level table's rows (level, the
+// experience it begins at).
+DataStore& SeedPlayer(int32_t level, int32_t exp, int32_t coin,
+                      std::initializer_list<std::pair<int16_t, int32_t>> rows) {
+    DataStore& store = *DataManager::GetStore();
+    store.playerLv(level);
+    store.playerExp(exp);
+    store.playerCoin(coin);
+    store.gamePlayerLevelInfo = std::make_shared<game_player_level_table_info>();
+    for (const auto& [row, begins] : rows)
+        store.gamePlayerLevelInfo->SetLevelTable(row, WithProps<game_player_level_info>({{312, begins}}));
+    return store;
+}
+
 // The last line the display logged for the call.
 std::string LastCall(const HudCalls& calls, const std::string& call) {
     for (auto line = calls.lines.rbegin(); line != calls.lines.rend(); ++line)
@@ -278,15 +300,8 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     scene.AddDataManager();
     GameUIHandler* hud = RunToTheResult(scene);
     ASSERT_NE(hud, nullptr);
-    DataStore& store = *DataManager::GetStore();
-    store.playerLv(11);
-    store.playerExp(1000);
-    store.playerCoin(500);
+    DataStore& store = SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
     store.playerCoupon(100);
-    store.gamePlayerLevelInfo = std::make_shared<game_player_level_table_info>();
-    for (const auto& [level, exp] : {std::pair{11, 900}, {12, 1100}, {13, 1500}})
-        store.gamePlayerLevelInfo->SetLevelTable(static_cast<int16_t>(level),
-                                                 WithProps<game_player_level_info>({{312, exp}}));
     scene.Race().raceMode = RaceMode::Normal;
     scene.Race().missionParams = {3};
     GameManager::isPlayMission = true;
@@ -295,7 +310,8 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
     ASSERT_TRUE(hud->ResultScreen("Mission"));
 
     // No stored record of race 2: the answer is applied, the first clear shown all the same.
-    auto cleared = MissionAnswer<gc_ls_player_stage_race_finish_ans>(12, 1200, 600, 130, {{504, 2}, {617, 4}});
+    auto cleared =
+        MissionAnswer<gc_ls_player_stage_race_finish_ans>(12, 1200, 600, 130, {{504, 2}, {617, 4}});
     cleared.SetStageCurTableInfo(std::make_shared<player_stage_current_table_info>());
     cleared.GetStageCurTableInfo()->SetStageCurrentTable(2, WithProps<player_stage_current_info>({{606, 1}}));
     hud->OnMissionRaceResult(cleared, 2);
@@ -319,10 +335,91 @@ TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
 
     // The special mission's bonus coupons are no part of the clear's reward.
     store.playerCoupon(100);
-    hud->OnSpecialMissionRaceResult(
-        MissionAnswer<gc_ls_player_mission_race_finish_ans>(12, 1300, 600, 130, {{694, 320}, {695, 5}, {606, 1}}));
+    hud->OnSpecialMissionRaceResult(MissionAnswer<gc_ls_player_mission_race_finish_ans>(
+        12, 1300, 600, 130, {{694, 320}, {695, 5}, {606, 1}}));
     EXPECT_EQ(StageManager::GetState()->m_stageClearRewardCouponDiff, 25);
     EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
+}
+
+// The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
+// race time passes in seconds (none as 0), a level-up is reported only for a higher level, and the
+// clan record's previous time stays in milliseconds.
+TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    DataStore& store = SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
+    for (const RaceMode mode : {RaceMode::Cup, RaceMode::ClanRecord}) {
+        scene.Race().raceMode = mode;
+        hud->RequestRaceResult();
+    }
+
+    gc_ls_player_cup_race_finish_v2_ans ended;
+    ended.SetResult(23204);
+    GameManager::isPlayChallenge = true;
+    hud->OnCupRaceFinishAnswer(ended);
+    EXPECT_FALSE(GameManager::isPlayChallenge);
+    EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleTitle), "CUI_POPUP_TITLE");
+    EXPECT_FALSE(hud->ResultScreen("Cup").activeSelf()) << "only the notice";
+    EXPECT_EQ(store.playerCoin(), 500);
+
+    struct Case {
+        bool expert;
+        int32_t lastRaceTime;
+        int32_t level;
+        const char* shown;
+        bool event;
+    };
+    const Case cases[] = {
+        {false, 3600000, 5, "ShowCupRaceResult 1 ", true},
+        {true, 83456, 0, "ShowExpertCupRaceResult 1 ", false},
+    };
+    for (const Case& c : cases) {
+        const size_t events = hud->Calls().Count("CreateEvent");
+        const bool expert = c.expert;
+        auto ans = MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(c.level, c.level != 0 ? 450 : 0, 560, 0,
+                                                                      {{362, c.lastRaceTime}, {409, 2}});
+        if (expert) {
+            gc_ls_player_expert_cup_race_finish_ans expertAns;
+            expertAns.SetResult(1);
+            expertAns.SetAnswerInfo(ans.GetAnswerInfo());
+            expertAns.SetMoneyInfo(ans.GetMoneyInfo());
+            expertAns.SetLevelInfo(ans.GetLevelInfo());
+            hud->OnExpertCupRaceFinishAnswer(expertAns);
+        } else {
+            hud->OnCupRaceFinishAnswer(ans);
+        }
+        const std::string shown =
+            LastCall(hud->Calls(), expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult");
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
+        EXPECT_EQ(hud->Calls().Count("CreateEvent"), events + (c.event ? 1 : 0)) << shown;
+        std::istringstream values(shown.substr(shown.find(' ')));
+        float place = 0, raceTime = 0, lastTime = 0;
+        values >> place >> raceTime >> lastTime;
+        EXPECT_EQ(lastTime, c.lastRaceTime == 3600000 ? 0.0f : 83.456f) << shown;
+    }
+    // 4 to 5 reads rows 4, 5 and 6; then 5 with no level record keeps 5 and its row thrice.
+    EXPECT_NE(LastCall(hud->Calls(), "ShowCupRaceResult").find(" 4 5 300 450 200 400 700 60 2"),
+              std::string::npos)
+        << LastCall(hud->Calls(), "ShowCupRaceResult");
+    EXPECT_NE(LastCall(hud->Calls(), "ShowExpertCupRaceResult").find(" 5 5 450 0 400 400 400 0 2"),
+              std::string::npos)
+        << LastCall(hud->Calls(), "ShowExpertCupRaceResult");
+    EXPECT_TRUE(hud->ResultScreen("Cup").activeSelf());
+
+    gc_ls_player_clan_match_record_race_finish_ans record;
+    record.SetResult(1);
+    record.SetAnswerInfo(WithProps<player_answer_info>({{362, 61500}}));
+    record.SetMoneyInfo(WithProps<player_money_info>({{315, 600}}));
+    hud->OnClanRecordFinishAnswer(record);
+    EXPECT_EQ(store.playerCoin(), 600);
+    const std::string clan = LastCall(hud->Calls(), "ShowClanRecordResult");
+    EXPECT_EQ(clan.substr(clan.rfind(' ')), " 61500") << clan;
+    EXPECT_EQ(clan.rfind("ShowClanRecordResult 40 ", 0), 0u) << clan;
+    EXPECT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
 }
 
 } // namespace
