@@ -34,6 +34,7 @@
 
 namespace brask::protocol {
 class gc_ls_player_clan_match_attack_race_finish_ans;
+class gc_ls_player_clan_mission_race_finish_ans;
 class gc_ls_player_clan_match_defence_race_finish_ans;
 class gc_ls_player_clan_match_record_race_finish_ans;
 class gc_ls_player_cup_race_finish_v2_ans;
@@ -157,11 +158,8 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The practice race scored on the device, and its result shown with the best read first.
     void RequestPracticeResult(const RaceData& race);
     void ShowPracticeResult(float best);
-    // A race-finish answer's result code: the disable screen lowered, then the error pop-up of a
-    // failed one; the result screens take a successful one.
-    void OnRaceResultAnswer(int16_t result);
-    // The league finish's answer: a success updates the store and fills the league page, any other
-    // code goes as OnRaceResultAnswer.
+    // The league finish's answer, as every mode's below lowering the disable screen first: a success
+    // updates the store and fills the league page, any other code opens the error pop-up.
     void OnLeagueRaceResult(const brask::protocol::gc_ls_player_league_race_finish_ans& ans);
     // The mission finish's answer for its race, and the special mission's: a success updates the
     // player and the stage records and shows the mission page; an ended special mission its notice.
@@ -183,6 +181,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void OnClanDefenceFinishAnswer(const brask::protocol::gc_ls_player_clan_match_defence_race_finish_ans& ans);
     void OnClanAttackFinishAnswer(const brask::protocol::gc_ls_player_clan_match_attack_race_finish_ans& ans);
     void OnClanRecordFinishAnswer(const brask::protocol::gc_ls_player_clan_match_record_race_finish_ans& ans);
+    // The clan mission finish's answer, with the time the request sent (milliseconds).
+    void OnClanMissionRaceResult(const brask::protocol::gc_ls_player_clan_mission_race_finish_ans& ans,
+                                 int32_t racedTime);
     // An end notice whose OK and close lead back to the main scene.
     void OpenEndPopup(const char* title, const char* message);
     // The league page "League(Clone)" made active and filled: the gains, the previous record in

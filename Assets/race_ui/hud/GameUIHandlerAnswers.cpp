@@ -10,6 +10,7 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/net/Common/RaceTime.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/account/game_player_level_info.h"
 #include "Assets/protocol/account/game_player_level_table_info.h"
@@ -369,6 +370,18 @@ void GameUIHandler::ShowClanResult(const char* page, std::initializer_list<doubl
     }
     // The clan pages take these once they are built; the display keeps them in its log meanwhile.
     Calls().Add(HudCalls::Joined((std::string("Show") + page + "Result").c_str(), values));
+}
+
+void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race_finish_ans& ans,
+                                            int32_t racedTime) {
+    int32_t oldCoin = 0, newCoin = 0;
+    if (!ClanAnswerSucceeded(ans, oldCoin, newCoin))
+        return;
+    // The clan mission's target time and its bonus pop-up are the clan mission manager's, not built:
+    // the target goes as 0.
+    ShowClanResult("ClanMission",
+                   {double(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1),
+                    double(PropOf(ans.GetAnswerInfo(), prop::reward_coin)), 0.0, double(racedTime)});
 }
 
 } // namespace Game

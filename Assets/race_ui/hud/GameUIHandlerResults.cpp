@@ -12,6 +12,7 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/net/Common/RaceTime.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/NetSender.h"
 #include "Assets/net/Logging/Log.h"
@@ -140,12 +141,6 @@ void Reply(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandle
     SendTo<Req, Ans>(built, [display](const std::shared_ptr<Ans>& ans) { (display->*Handler)(*ans); });
 }
 
-template <class Req, class Ans>
-void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
-    SendTo<Req, Ans>(
-        built, [display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
-}
-
 void SendRequest(RaceResultRequest kind, const FinishedRace& finished,
                  const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
     switch (kind) {
@@ -168,8 +163,11 @@ void SendRequest(RaceResultRequest kind, const FinishedRace& finished,
         return Reply<gc_ls_player_expert_cup_race_finish_req, gc_ls_player_expert_cup_race_finish_ans,
                      &GameUIHandler::OnExpertCupRaceFinishAnswer>(built, display);
     case RaceResultRequest::kClanMission:
-        return Send<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(
-            built, display);
+        return SendTo<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(
+            built, [display, racedTime = Common::RaceTime::ToMilliseconds(finished.raceSeconds)](
+                       const std::shared_ptr<gc_ls_player_clan_mission_race_finish_ans>& ans) {
+                display->OnClanMissionRaceResult(*ans, racedTime);
+            });
     case RaceResultRequest::kClanRecord:
         return Reply<gc_ls_player_clan_match_record_race_finish_req,
                      gc_ls_player_clan_match_record_race_finish_ans,
@@ -455,11 +453,6 @@ void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32
     // The limited offer comes with the mission answers only.
     page->SetResult(0, race->raceTime.empty() ? 0.0f : race->raceTime[0], lastRaceTime, newCoin - oldCoin,
                     newCoupon - oldCoupon, raceRankTable, rankTable, changeRankCondition, nullptr, nullptr);
-}
-
-void GameUIHandler::OnRaceResultAnswer(int16_t result) {
-    if (AnswerSucceeded(result))
-        Calls().Add("RaceResultAnswer 1");
 }
 
 } // namespace Game

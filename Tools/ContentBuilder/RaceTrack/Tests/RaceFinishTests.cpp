@@ -60,6 +60,12 @@ std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
     return names;
 }
 
+gc_ls_player_league_race_finish_ans Failed(int16_t code) {
+    gc_ls_player_league_race_finish_ans ans;
+    ans.SetResult(code);
+    return ans;
+}
+
 std::string TextOf(const UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
 }
@@ -228,7 +234,7 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     // A failed answer's pop-up resends on OK: the same frame takes a second copy of each screen, and
     // the first copy is the one found.
     PopupUIManager& manager = *hud.popupUIManager;
-    hud.OnRaceResultAnswer(9999);
+    hud.OnLeagueRaceResult(Failed(9999));
     ASSERT_TRUE(manager.IsSinglePopupOpen());
     EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
     EXPECT_EQ(TextOf(manager.labelSingleButton), "OK");
@@ -242,7 +248,7 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
 
     // A code that leads back to the main scene after a retry holds only its own handler, and takes
     // it off both events as it goes.
-    hud.OnRaceResultAnswer(23510);
+    hud.OnLeagueRaceResult(Failed(23510));
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
     manager.PushPopupCloseBtn();
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
@@ -351,7 +357,7 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     GameUIHandler* hud = RunToTheResult(scene);
     ASSERT_NE(hud, nullptr);
     DataStore& store = SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
-    for (const RaceMode mode : {RaceMode::Cup, RaceMode::ClanRecord}) {
+    for (const RaceMode mode : {RaceMode::Cup, RaceMode::ClanRecord, RaceMode::ClanMission}) {
         scene.Race().raceMode = mode;
         hud->RequestRaceResult();
     }
@@ -420,6 +426,15 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     EXPECT_EQ(clan.substr(clan.rfind(' ')), " 61500") << clan;
     EXPECT_EQ(clan.rfind("ShowClanRecordResult 40 ", 0), 0u) << clan;
     EXPECT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
+
+    gc_ls_player_clan_mission_race_finish_ans mission;
+    mission.SetResult(1);
+    mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}}));
+    mission.SetMoneyInfo(WithProps<player_money_info>({{315, 900}}));
+    hud->OnClanMissionRaceResult(mission, 61234);
+    EXPECT_EQ(store.playerCoin(), 900);
+    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 0 61234");
+    EXPECT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
 }
 
 } // namespace
