@@ -26,6 +26,7 @@
 #include "Assets/race_ui/requests/PracticeScore.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
@@ -310,9 +311,15 @@ void GameUIHandler::RequestPracticeResult(const RaceData& race) {
 
 void GameUIHandler::ShowPracticeResult(float best) {
     ShowDisableScreen(false);
-    char line[48];
-    std::snprintf(line, sizeof line, "ShowPracticeResult %g", best);
-    Calls().Add(line);
+    Calls().Add(HudCalls::Joined("ShowPracticeResult", {best}));
+    const OrvexEngine::GameObject screen = ResultScreen("PracticeResult");
+    if (!screen)
+        return;
+    screen.SetActive(true);
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    if (PracticeResultHandler* page = screen.GetComponent<PracticeResultHandler>();
+        page != nullptr && race != nullptr)
+        page->SetResult(race->raceTime.empty() ? 0.0f : race->raceTime[0] * 1000.0f, best);
 }
 
 void GameUIHandler::ShowRaceErrorResult(int32_t result) {

@@ -1,15 +1,14 @@
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 
-#include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/item/game_item_info.h"
 #include "Assets/protocol/item/game_limited_item_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
-#include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -20,9 +19,6 @@ namespace Game {
 namespace {
 
 constexpr int32_t kCountStep = 5;
-constexpr float kPressSeconds = 0.3f;
-constexpr Orvex::ColorLayout kFasterColour{0.352941f, 0.6f, 0.909804f, 1.0f};
-constexpr Orvex::ColorLayout kSlowerColour{0.807843f, 0.32549f, 0.0588235f, 1.0f};
 
 using namespace ResultWidgets;
 using VuxSoundEffect::EffectName;
@@ -38,10 +34,7 @@ std::shared_ptr<Record> CopyOf(const Record* record) {
 void LeagueResultHandler::Start() {
     Show(spriteButtonOK, false);
     Show(spriteButtonRetry, false);
-    if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance()) {
-        m_onBackKey = MakeDelegate<OnBackKeyEvent>(this, &LeagueResultHandler::OnBackKey);
-        keys->add_onBackKeyEvent(m_onBackKey);
-    }
+    m_onBackKey = ResultFlow::RegisterBackKey(this);
 }
 
 void LeagueResultHandler::OnDestroy() {
@@ -69,7 +62,7 @@ void LeagueResultHandler::SetResult(
             SetLabel(labelRecordDiffValue,
                      "(-" + Common::Util::RaceTimeToString(m_last_race_time - m_recent_race_time) + ")");
         if (labelRecordDiffValue != nullptr)
-            labelRecordDiffValue->color = kFasterColour;
+            labelRecordDiffValue->color = kColor5;
         SetLabel(labelButtonOk, Localization::Localize("NEXT"));
         set_currentState(LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST);
         m_clickEnable = true;
@@ -78,7 +71,7 @@ void LeagueResultHandler::SetResult(
         SetLabel(labelRecordDiffValue,
                  "(+" + Common::Util::RaceTimeToString(m_recent_race_time - m_last_race_time) + ")");
         if (labelRecordDiffValue != nullptr)
-            labelRecordDiffValue->color = kSlowerColour;
+            labelRecordDiffValue->color = kColor7;
         set_currentState(LEAGUE_RESULT_STATE::FAIL_AT_FIRST);
         SetLabel(labelButtonOk, Localization::Localize("RUI_BUTTON_COMPLETE"));
     }
@@ -148,17 +141,11 @@ void LeagueResultHandler::ShowLimiteItemResult() {
 }
 
 void LeagueResultHandler::OnOKButtonClicked() {
-    if (!m_clickEnable)
-        return;
-    m_clickEnable = false;
-    Game::StartCoroutine<&LeagueResultHandler::OkButtonEffect>(*this);
+    ResultFlow::Gated<&LeagueResultHandler::OkButtonEffect>(*this, m_clickEnable);
 }
 
 void LeagueResultHandler::OnRetryButtonClicked() {
-    if (!m_clickEnable)
-        return;
-    m_clickEnable = false;
-    Game::StartCoroutine<&LeagueResultHandler::RetryButtonEffect>(*this);
+    ResultFlow::Gated<&LeagueResultHandler::RetryButtonEffect>(*this, m_clickEnable);
 }
 
 void LeagueResultHandler::OnBuyPartsButtonClicked() {
@@ -211,11 +198,7 @@ void LeagueResultHandler::OkButtonAction() {
 }
 
 void LeagueResultHandler::CloseResultUI() {
-    if (TransitionManager* transitions = TransitionManager::GetInstance())
-        transitions->TransitionRaceToMain();
-    if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
-        keys != nullptr && m_onBackKey != nullptr)
-        keys->remove_onBackKeyEvent(m_onBackKey);
+    ResultFlow::CloseResultUI(m_onBackKey);
 }
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -68,9 +69,38 @@ void DefineLeagueResultHandler(Orvex::ManagedImage& image) {
         .Method<&L::CloseResultUI>("CloseResultUI");
 }
 
+void DefinePracticeResultHandler(Orvex::ManagedImage& image) {
+    using P = PracticeResultHandler;
+    DefineClass<P, Orvex::ScriptBehaviourLayout>(image, "", "PracticeResultHandler")
+        .SerializedField<&P::m_lbGainCoinValue>("m_lbGainCoinValue")
+        .SerializedField<&P::m_lbLastRaceTime>("m_lbLastRaceTime")
+        .SerializedField<&P::m_lbCurrentRaceTime>("m_lbCurrentRaceTime")
+        .SerializedField<&P::m_lbDiffRaceTime>("m_lbDiffRaceTime")
+        .SerializedField<&P::m_spRetryButton>("m_spRetryButton")
+        .SerializedField<&P::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .SerializedField<&P::m_goHeaderFail>("m_goHeaderFail")
+        .Field<&P::clickEnable>("clickEnable")
+        .Field<&P::m_coinValue>("m_coinValue")
+        .Field<&P::mIsSuccess>("mIsSuccess")
+        .Field<&P::m_coinAniValue>("m_coinAniValue")
+        .Field<&P::m_onBackKey>("m_onBackKey")
+        .Message<&P::Start>(Messages::Start)
+        .Method<&P::StartShakeAnimation>("StartShakeAnimation")
+        .Method<&P::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .Method<&P::SkipCoinAnimation>("SkipCoinAnimation")
+        .Method<&P::OnOkButtonClicked>("OnOkButtonClicked")
+        .Method<&P::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&P::OnBackKey>("OnBackKey")
+        .Method<&P::OkButtonEffect>("OkButtonEffect")
+        .Method<&P::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&P::OkButtonAction>("OkButtonAction")
+        .Method<&P::CloseResultUI>("CloseResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefinePopupUIManager(image);
     DefineLeagueResultHandler(image);
+    DefinePracticeResultHandler(image);
 }
 
 } // namespace

@@ -10,6 +10,12 @@
 
 namespace Game::ResultWidgets {
 
+// The colour manager's color_5 (blue) and color_7 (orange-red) that the time differences take.
+constexpr Orvex::ColorLayout kColor5{0.352941f, 0.6f, 0.909804f, 1.0f};
+constexpr Orvex::ColorLayout kColor7{0.807843f, 0.32549f, 0.0588235f, 1.0f};
+// How long a pressed button shows pressed before it acts.
+constexpr float kPressSeconds = 0.3f;
+
 inline void SetLabel(UILabel* label, const std::string& text) {
     if (label != nullptr)
         label->text = Orvex::ManagedStringFromUTF8(text.c_str());

@@ -126,6 +126,8 @@ private:
     bool AddResultFrame(Orvex::GameObject& frame);
     bool AddPopupWidgets(Orvex::GameObject& popup);
     bool AddLeagueResult(Orvex::GameObject& screen);
+    bool AddPracticeResult(Orvex::GameObject& screen);
+    struct ScreenParts;
     // The script's own layout, null with a line when the class is missing.
     template <typename Layout>
     Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);

@@ -4,6 +4,7 @@
 
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Runtime/Loading/ResourceManager.h"
@@ -18,9 +19,9 @@ namespace {
 
 // The resources' paths, which the resources look up in lower case.
 constexpr const char* kResultScreens[] = {
-    "race/mission",       "race/leagueracerankchange", "race/leaguerankchange", "race/cup",
-    "race/cuprankchange", "race/clanmission",          "race/clanrecord",       "race/clanattack",
-    "race/clandefence",   "race/practiceresult"};
+    "race/mission",    "race/leagueracerankchange", "race/leaguerankchange",
+    "race/cup",        "race/cuprankchange",        "race/clanmission",
+    "race/clanrecord", "race/clanattack",           "race/clandefence"};
 constexpr const char* kSinglePopup = "SinglePopup";
 
 } // namespace
@@ -56,39 +57,65 @@ Layout* RaceTrack::ResultScript(Orvex::GameObject& object, const char* assembly,
     return script != nullptr ? reinterpret_cast<Layout*>(script->GetInstance()) : nullptr;
 }
 
+// The widgets a result screen's prefab holds below it; made stays false once one cannot be.
+struct RaceTrack::ScreenParts {
+    RaceTrack& track;
+    Orvex::GameObject& screen;
+    bool made = true;
+
+    template <typename Widget>
+    Widget* Add(const char* path, const char* className) {
+        auto* widget =
+            track.ResultScript<Widget>(*track.PrefabChild(screen, path), kUIAssemblyName, className);
+        made = made && widget != nullptr;
+        return widget;
+    }
+    UILabel* Label(const char* path) { return Add<UILabel>(path, "UILabel"); }
+    // A sprite shown only when its screen shows it.
+    UISprite* HiddenSprite(const char* path) {
+        UISprite* sprite = Add<UISprite>(path, "UISprite");
+        track.PrefabChild(screen, path)->SetActive(false);
+        return sprite;
+    }
+    OrvexEngine::GameObject Object(const char* path) {
+        return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
+    }
+};
+
 bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     auto* page = ResultScript<LeagueResultHandler>(screen, kRaceResultsAssemblyName, "LeagueResultHandler");
     if (page == nullptr)
         return false;
-    bool widgets = true;
-    const auto label = [&](const char* path) {
-        auto* made = ResultScript<UILabel>(*PrefabChild(screen, path), kUIAssemblyName, "UILabel");
-        widgets = widgets && made != nullptr;
-        return made;
-    };
-    const auto pressed = [&](const char* path) {
-        Orvex::GameObject* object = PrefabChild(screen, path);
-        auto* made = ResultScript<UISprite>(*object, kUIAssemblyName, "UISprite");
-        object->SetActive(false);
-        widgets = widgets && made != nullptr;
-        return made;
-    };
-    const auto object = [&](const char* path) {
-        return HandleOf<OrvexEngine::GameObject>(PrefabChild(screen, path));
-    };
-    page->labelGainCoinValue = label("Coin/Label_value");
-    page->labelGainCouponValue = label("Coupon/Label_value");
-    page->labelRecordAfterValue = label("Record/Label_after");
-    page->labelRecordBeforeValue = label("Record/Label_before");
-    page->labelRecordDiffValue = label("Record/Label_diff");
-    page->labelButtonOk = label("Button_OK/Label");
-    page->spriteButtonOkPressed = pressed("Button_OK/Sprite_pressed");
-    page->spriteButtonRetryPressed = pressed("Button_Retry/Sprite_pressed");
-    page->spriteButtonOK = object("Button_OK");
-    page->spriteButtonRetry = object("Button_Retry");
-    page->m_goHeaderSuccess = object("Header_success");
-    page->m_goHeaderFail = object("Header_fail");
-    return widgets;
+    ScreenParts parts{*this, screen};
+    page->labelGainCoinValue = parts.Label("Coin/Label_value");
+    page->labelGainCouponValue = parts.Label("Coupon/Label_value");
+    page->labelRecordAfterValue = parts.Label("Record/Label_after");
+    page->labelRecordBeforeValue = parts.Label("Record/Label_before");
+    page->labelRecordDiffValue = parts.Label("Record/Label_diff");
+    page->labelButtonOk = parts.Label("Button_OK/Label");
+    page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonOK = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    return parts.made;
+}
+
+bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
+    auto* page =
+        ResultScript<PracticeResultHandler>(screen, kRaceResultsAssemblyName, "PracticeResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->m_lbGainCoinValue = parts.Label("Coin/Label_value");
+    page->m_lbLastRaceTime = parts.Label("Record/Label_before");
+    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
+    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
+    page->m_spRetryButton = parts.Add<UISprite>("Button_Retry", "UISprite");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    return parts.made;
 }
 
 bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
@@ -106,7 +133,8 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
             prefab->SetActive(false);
         return add(path, prefab);
     };
-    made = made && screen("race/league", &RaceTrack::AddLeagueResult);
+    made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
+           screen("race/practiceresult", &RaceTrack::AddPracticeResult);
     for (const char* path : kResultScreens)
         made = made && screen(path, nullptr);
     return made;

@@ -25,6 +25,7 @@
 #include "Assets/race_ui/requests/RaceResultRequests.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/LayerMask.h"
@@ -435,6 +436,49 @@ TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
     EXPECT_EQ(store.playerCoin(), 900);
     EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 0 61234");
     EXPECT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
+}
+
+// The practice page against the previous record: none, beaten, and a tie that reads as none.
+TEST_F(LeagueRaceTest, ThePracticePageComparesTheRunWithTheRecord) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    scene.Race().raceTime[0] = 61.5f;
+    hud->AddResultScreens(RaceMode::Practice);
+    struct Case {
+        float best;
+        bool success;
+        const char* before;
+        const char* diff;
+    };
+    const Case cases[] = {
+        {0.0f, true, "No Record", nullptr},
+        {62000.0f, true, "01:02.000", "-00:00.500"},
+        {61500.0f, false, "01:01.500", "+No Record"},
+    };
+    for (const Case& c : cases) {
+        hud->ShowPracticeResult(c.best);
+        const OrvexEngine::GameObject screen = hud->ResultScreen("PracticeResult");
+        ASSERT_TRUE(screen.activeSelf());
+        PracticeResultHandler& page = *screen.GetComponent<PracticeResultHandler>();
+        EXPECT_EQ(page.mIsSuccess, c.success) << c.best;
+        EXPECT_EQ(TextOf(page.m_lbLastRaceTime), c.before) << c.best;
+        EXPECT_EQ(TextOf(page.m_lbCurrentRaceTime), "01:01.500") << c.best;
+        EXPECT_EQ(page.m_goHeaderFail.activeSelf(), !c.success) << c.best;
+        EXPECT_EQ(OrvexEngine::ScriptBehaviour(page.m_spRetryButton).gameObject().activeSelf(), !c.success)
+            << c.best;
+        if (c.diff != nullptr) {
+            EXPECT_EQ(TextOf(page.m_lbDiffRaceTime), c.diff) << c.best;
+        }
+    }
+    // OK closes the screens once, after its 0.3 s.
+    PracticeResultHandler& page = *hud->ResultScreen("PracticeResult").GetComponent<PracticeResultHandler>();
+    page.OnOkButtonClicked();
+    page.OnOkButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1);
 }
 
 } // namespace
