@@ -9,6 +9,8 @@
 # status is the script's.
 #
 #   Tools/play-with-peers.sh <build folder> [program options...]
+#
+# PIPKAR_PROGRAM names another build of the program to play, a test's.
 set -euo pipefail
 
 build=$1
@@ -100,7 +102,7 @@ write_settings 'server_info_url' "server_info_url = $url"
 
 # A background child ignores Ctrl-C, so both stops reach the program as SIGTERM, which it ends on
 # as the application ends; the peers stop after it.
-"$build/Classes/Pipkar" "$@" &
+"${PIPKAR_PROGRAM:-$build/Classes/Pipkar}" "$@" &
 game=$!
 trap 'kill -TERM "$game" 2>/dev/null || true' INT TERM
 status=0

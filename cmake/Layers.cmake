@@ -102,13 +102,15 @@ orvex_layer(Assets/race/track             USES Assets/race/control Assets/race/c
                                           Assets/ui Assets/kit)
 orvex_layer(Classes                       USES Game Platform/Media Platform/AdKit Platform/WebView Platform/Motion
                                           Runtime/GfxDevice/Threaded Assets/startup Assets/garage_data
-                                          Assets/race/control Assets/race/track Assets/race_hud)
+                                          Assets/race/control Assets/race/track Assets/race_hud
+                                          Assets/race_ui/hud)
 orvex_layer(Tools/ContentBuilder          USES Runtime/ObjectModel TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/Meshes   USES Tools/ContentBuilder Runtime/Meshes TEST_SUPPORT)
 orvex_layer(Tools/ContentBuilder/BundleList USES Runtime/AssetBundles Tools/ContentBuilder)
 orvex_layer(Tools/ContentBuilder/DemoData USES Game Assets/startup Tools/ContentBuilder Tools/ContentBuilder/Meshes
                                           Tools/ContentBuilder/BundleList Assets/race/control Assets/race/track
-                                          Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud)
+                                          Assets/race/car Assets/race/drivers Assets/race_ui/hud Assets/race_hud
+                                          Tools/ContentBuilder/RaceTrack)
 orvex_layer(Tools/ContentBuilder/RaceTrack USES Assets/race/control Assets/race/track Runtime/PlayerLoop Tools/ContentBuilder
                                            Tools/ContentBuilder/Meshes)
 orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)

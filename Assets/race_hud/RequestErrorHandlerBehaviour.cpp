@@ -238,7 +238,7 @@ Orvex::ManagedCoroutine RequestErrorHandlerBehaviour::OnReLoginBtnClicked2() {
     co_yield WaitForFixedUpdate();
     GameManager::isDirectReLogin = false;
     AuthConnector::playerID = 0;
-    // The start-up's ReLogin (both links closed, the start scene loaded again) is not built yet.
+    GameManager::ReLogin();
     SetDisableScreen(false);
     m_enableClick = true;
 }

@@ -18,3 +18,14 @@ verdict() {
     sed 's/^/    /' "$work/out" | tail -n 20
     failures=$((failures + 1))
 }
+
+# in_order <line>...: whether each line, matched whole, comes after the one before it in
+# "$work/out"; the first line missing from its place is printed.
+in_order() {
+    local at=0 found
+    for line in "$@"; do
+        found=$(tail -n "+$((at + 1))" "$work/out" | grep -n -m 1 -x -F -- "$line" | cut -d: -f1)
+        [ -n "$found" ] || { echo "$line"; return 1; }
+        at=$((at + found))
+    done
+}

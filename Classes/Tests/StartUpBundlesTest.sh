@@ -13,16 +13,6 @@ build=$1
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
 
-# in_order <line>...: whether each line, matched whole, comes after the one before it in the output.
-in_order() {
-    local at=0 found
-    for line in "$@"; do
-        found=$(tail -n "+$((at + 1))" "$work/out" | grep -n -m 1 -x -F -- "$line" | cut -d: -f1)
-        [ -n "$found" ] || { echo "$line"; return 1; }
-        at=$((at + found))
-    done
-}
-
 play() {
     timeout 120 "$script" "$build" -batchmode -frames 900 >"$work/out" 2>&1
 }

@@ -1,7 +1,7 @@
 // OrvexEngine/Api/AudioSource.h
 #pragma once
 // OrvexEngine.AudioSource for compiled game code, as far as the game's sounds use it: a clip at a
-// volume and pitch, looping or not, played, paused, stopped, once on top, or once at a point from
+// volume and pitch, looping or not, from a playback time, played, paused, stopped, once on top, or once at a point from
 // a temporary source. The component is the engine's own; what it sounds is the audio area's, which
 // installs the playing through the module-interface registry. Until then a source keeps nothing,
 // reads the engine's defaults and plays nothing.
@@ -28,6 +28,9 @@ public:
     virtual void SetLoop(const AudioSource& /*source*/, bool /*value*/) {}
     virtual bool GetPlayOnAwake(const AudioSource& /*source*/) { return true; }
     virtual void SetPlayOnAwake(const AudioSource& /*source*/, bool /*value*/) {}
+    // Seconds into the clip.
+    virtual float GetTime(const AudioSource& /*source*/) { return 0.0f; }
+    virtual void SetTime(const AudioSource& /*source*/, float /*value*/) {}
     virtual Object GetClip(const AudioSource& /*source*/) { return Object(); }
     virtual void SetClip(const AudioSource& /*source*/, Object /*clip*/) {}
     virtual bool IsPlaying(const AudioSource& /*source*/) { return false; }
@@ -58,6 +61,8 @@ public:
     void loop(bool value) const { Playback().SetLoop(*this, value); }
     bool playOnAwake() const { return Playback().GetPlayOnAwake(*this); }
     void playOnAwake(bool value) const { Playback().SetPlayOnAwake(*this, value); }
+    float time() const { return Playback().GetTime(*this); }
+    void time(float value) const { Playback().SetTime(*this, value); }
     Object clip() const { return Playback().GetClip(*this); }
     void clip(Object value) const { Playback().SetClip(*this, value); }
     bool isPlaying() const { return Playback().IsPlaying(*this); }

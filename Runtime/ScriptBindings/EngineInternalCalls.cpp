@@ -17,6 +17,8 @@
 #include "Runtime/ScriptBindings/FontBindings.h"
 #include "Runtime/ScriptBindings/FontServicesBindings.h"
 #include "Runtime/ScriptBindings/GUITextBindings.h"
+#include "Runtime/ScriptBindings/EventBindings.h"
+#include "Runtime/ScriptBindings/GUIStyleBindings.h"
 #include "Runtime/ScriptBindings/GUITextureBindings.h"
 #include "Runtime/ScriptBindings/RendererBindings.h"
 #include "Runtime/ScriptBindings/TextGeneratorBindings.h"
@@ -94,6 +96,8 @@ void InstallEngineInternalCalls() {
     InstallGUILayerInternalCalls();
     InstallGUITextInternalCalls();
     InstallGUITextureInternalCalls();
+    InstallGUIStyleInternalCalls();
+    InstallEventInternalCalls();
     InstallFontServices();
     InstallFontInternalCalls();
     InstallTextGeneratorInternalCalls();

@@ -18,6 +18,7 @@ public:
         float pitch = 1.0f;
         bool loop = false;
         bool playOnAwake = true;
+        float time = 0.0f;
         OrvexEngine::Object clip;
         bool playing = false;
     };
@@ -35,6 +36,8 @@ public:
     void SetPlayOnAwake(const OrvexEngine::AudioSource& source, bool value) override {
         State(source).playOnAwake = value;
     }
+    float GetTime(const OrvexEngine::AudioSource& source) override { return State(source).time; }
+    void SetTime(const OrvexEngine::AudioSource& source, float value) override { State(source).time = value; }
     OrvexEngine::Object GetClip(const OrvexEngine::AudioSource& source) override { return State(source).clip; }
     void SetClip(const OrvexEngine::AudioSource& source, OrvexEngine::Object clip) override {
         State(source).clip = clip;

@@ -4,6 +4,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 
 #include "Assets/data/CarShader.h"
+#include "Assets/kit/Waits.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceCarData.h"
@@ -15,12 +16,16 @@
 #include "Assets/protocol/garage/player_crew_info.h"
 #include "Assets/protocol/garage/player_crew_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarDriversDoor.h"
 #include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/car/MotionBlur.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
+#include "Assets/startup/SoundEffectLoader.h"
+#include "OrvexEngine/Api/AudioListener.h"
 #include "OrvexEngine/Api/Collider.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Time.h"
@@ -134,8 +139,7 @@ void CarBaseLogic::Awake() {
 void CarBaseLogic::Start() {
     if (const OrvexEngine::GameObject camera = OrvexEngine::GameObject::Find("Main Camera"))
         refMainCamera = camera.GetComponent<OrvexEngine::Camera>();
-    // The emitters, trails and sprays of the effects are not made yet: their prefabs are the
-    // effects' issue's.
+    TakeSharedEmitters();
 }
 
 void CarBaseLogic::OnDestroy() {
@@ -151,8 +155,10 @@ void CarBaseLogic::initialiseCarData() {
         return;
     State().raceData = race;
     State().raceCarData = race->raceCarData[carId];
-    if (carId == 0)
+    if (carId == 0) {
         isLocalPlayer = true;
+        AddMotionBlur();
+    }
     SetProperties();
     SetPlayerName();
     racePosition = race->startPosition[carId];
@@ -177,6 +183,28 @@ void CarBaseLogic::initialiseCarData() {
         if (GameManager::isAutoDrive)
             AttachAIController();
     }
+    if (const GameSettings* settings = GameSettings::GetInstance(); settings != nullptr && settings->isDroid)
+        Game::StartCoroutine<&CarBaseLogic::CheckFrameRate>(*this);
+    if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance()) {
+        if (const OrvexEngine::AudioSource fire = SourceOf(asNitroFire))
+            fire.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_START));
+        if (const OrvexEngine::AudioSource empty = SourceOf(asNitroEmpty))
+            empty.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_EMPTY));
+    }
+}
+
+void CarBaseLogic::AddMotionBlur() {
+    const GameSettings* settings = GameSettings::GetInstance();
+    const OrvexEngine::GameObject camera = OrvexEngine::GameObject::Find("Main Camera");
+    if (!camera)
+        return;
+    mBlur = camera.AddComponent<MotionBlur>();
+    if (mBlur == nullptr)
+        return;
+    OrvexEngine::ScriptBehaviour(mBlur).enabled(false);
+    mBlur->shader = settings != nullptr ? settings->motionBlurShader : OrvexEngine::Shader();
+    mBlur->blurAmount = 0.6f;
+    mBlur->extraBlur = false;
 }
 
 void CarBaseLogic::SetProperties() {
@@ -189,7 +217,9 @@ void CarBaseLogic::SetProperties() {
         if (race->nitroTank)
             nitroVol = std::min(nitroVol + 0.15f, 1.0f);
         nitroMaxVol = nitroVol;
-        // The player hears the race from the car: the listener belongs to the sound issue.
+        // The player hears the race from the car.
+        if (carObj)
+            carObj.AddComponent<OrvexEngine::AudioListener>();
     }
     nitrousPower = car->nitroPower;
     nitroSpeed = car->nitroSpeed;

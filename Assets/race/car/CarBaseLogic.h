@@ -5,11 +5,12 @@
 // step that turns the controller's outputs into forces on its one rigid body and a direct yaw,
 // grip through its collider's material, the ground ray, terrain zones, nitro, crash and respawn,
 // and the progress report of its lap counter. Heading is local +X, up local +Z: a level car stands
-// at Euler X 270. Sounds and particles are kept as references and recorded in the car's state
-// until the scripts' API plays them; the effects' issue fills the per-frame look in place.
+// at Euler X 270. Its sounds play through the scripts' audio sources, its emitters through the
+// particle façade; the local car drives the race camera's motion blur.
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/NativeHandle.h"
 #include "Assets/race/car/TerrainType.h"
+#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collision.h"
 #include "OrvexEngine/Api/Font.h"
@@ -35,18 +36,15 @@ namespace Game {
 class RaceCarData;
 class RaceData;
 struct CarBodyRoll;
+struct MotionBlur;
 struct CarControllerLogic;
 
-// What the car keeps outside the managed layout: its race records and what its sounds and
-// emitters were asked to do.
+// What the car keeps outside the managed layout: its race records and the nitro bursts it was
+// asked for.
 struct CarLogicState {
     std::shared_ptr<RaceData> raceData;
     std::shared_ptr<RaceCarData> raceCarData;
-    // "NitroFire", "NitroEmpty", "Pickup<n>", "Dust<n>" in the order they were asked for.
-    std::vector<std::string> effects;
     int32_t nitroBursts = 0;
-    // The empty tank's sound was asked for in the last step.
-    bool nitroEmpty = false;
 };
 
 struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
@@ -151,7 +149,7 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     float toConsumeAiNitro;
     bool teamSkillStart;
     bool teamSkillEnd;
-    OrvexEngine::ScriptBehaviour mBlur;
+    MotionBlur* mBlur;
     bool nitroKeyUp;
     // The auto-accelerator's push: its force, the time it lasts and its direction.
     float accel;
@@ -187,6 +185,8 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     float get_CarSteerSpeed() { return carSteerSpeed; }
     void set_CarSteerSpeed(float value) { carSteerSpeed = value; }
     void AttachUserController();
+    // The local car's motion blur on the race camera, off until nitro drives the car near its top.
+    void AddMotionBlur();
     void AttachAIController();
     // Attaches the player's controller whatever it is asked.
     void DetermineControlSource(int32_t aiOrPlayer);
@@ -209,6 +209,12 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     void updateEngineSound();
     void updateSkidSound();
     void UpdateShadow();
+    // The game settings' shared dust, skid-mark and nitro emitters, and the car's own copies of the
+    // wet-road and wet-sand sprays.
+    void TakeSharedEmitters();
+    // On a device that holds fewer than 91 frames in 3 s, once 4 s have passed: the car thins its
+    // effects for good.
+    Orvex::ManagedCoroutine CheckFrameRate();
     // The shadow's scale for a ray of this length to the ground.
     static float ShadowScale(float distance);
 
@@ -242,6 +248,10 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     int32_t GetStartNitroRate();
     void FireAiNitro(float toConsume) { toConsumeAiNitro = toConsume; }
     void emitNitroBurst();
+    // The refill's fade of a nitro sound still playing.
+    void FadeOutNitroSound(const OrvexEngine::AudioSource& fire);
+    // On only where the blur has its shader.
+    void SetMotionBlur(bool on);
     void GetPickup(int32_t pickupType);
     void ResetPickupEffect();
 

@@ -7,6 +7,7 @@
 #include "Assets/race/car/ArraySlot.h"
 
 #include "Assets/data/RaceCarData.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/startup/GameManager.h"
@@ -260,6 +261,9 @@ void CarBaseLogic::RaceFinish() {
     raceFinished = true;
     ready = true;
     // The nitro sources stop, and the empty tank's is forgotten.
+    for (const OrvexEngine::Component source : {asNitroFire, asNitroEmpty})
+        if (const OrvexEngine::AudioSource sound = SourceOf(source))
+            sound.Stop();
     asNitroEmpty = OrvexEngine::Component();
 }
 

@@ -7,12 +7,12 @@
 
 #include "Assets/kit/Waits.h"
 #include "Assets/race/car/ArraySlot.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarBodyRoll.h"
 #include "Assets/race/car/CarRaceDoor.h"
 #include "Assets/race/car/ParticleEmission.h"
 #include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameSettings.h"
-#include "OrvexEngine/Api/AudioSource.h"
 #include "OrvexEngine/Api/Material.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -27,19 +27,11 @@ namespace {
 constexpr int32_t kGroundLayerMask = 1 << 16;
 constexpr float kShadowRayLength = 16.0f;
 constexpr float kGhostAlpha = 0.43f;
-
-OrvexEngine::AudioSource SourceOf(OrvexEngine::Component component) {
-    return component ? OrvexEngine::AudioSource::FromManagedReference(component.ToManagedObject())
-                     : OrvexEngine::AudioSource();
-}
+constexpr float kFrameRateSettleSeconds = 4.0f;
+constexpr float kFrameRateWindowSeconds = 3.0f;
 
 float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
-}
-
-float SoundVolume() {
-    GameSettings* settings = GameSettings::GetInstance();
-    return settings != nullptr ? settings->GetSoundPlayVol() : 1.0f;
 }
 
 void EmitAt(OrvexEngine::Component emitter, OrvexEngine::Transform at, int32_t count) {
@@ -50,6 +42,10 @@ void EmitAt(OrvexEngine::Component emitter, OrvexEngine::Transform at, int32_t c
 }
 
 } // namespace
+
+void CarBaseLogic::emitNitroBurst() {
+    EmitAt(nitroBurstEmitter, dustEmitSource, 1);
+}
 
 void CarBaseLogic::UpdateParticleEffects() {
     const float dt = OrvexEngine::Time::deltaTime();
@@ -204,6 +200,29 @@ Orvex::ManagedCoroutine CarBaseLogic::FadeGhostIn() {
                 drawn.material().color(colour);
         }
         co_yield WaitForSeconds(0.08f);
+    }
+}
+
+Orvex::ManagedCoroutine CarBaseLogic::CheckFrameRate() {
+    co_yield WaitForSeconds(kFrameRateSettleSeconds);
+    int32_t frames = 0;
+    float windowStart = OrvexEngine::Time::time();
+    while (true) {
+        co_yield nullptr;
+        ++frames;
+        const float now = OrvexEngine::Time::time();
+        if (now - windowStart <= kFrameRateWindowSeconds)
+            continue;
+        // 91 frames or more in the window: the device keeps up, and the next window starts.
+        if (static_cast<float>(frames) * 0.33f >= 30.0f) {
+            frames = 0;
+            windowStart = now;
+            continue;
+        }
+        slowHardware = true;
+        if (!isLocalPlayer)
+            skidMarkSafe = false;
+        co_return;
     }
 }
 

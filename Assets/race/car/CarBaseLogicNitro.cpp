@@ -1,7 +1,6 @@
 // Assets/race/car/CarBaseLogicNitro.cpp
 // The car's nitro: firing, the empty tank, the refill, the team skill's saving, lap charges and
-// pickups. The sources' playback waits for the scripts' audio sources: what they are asked to play
-// is recorded in the car's state.
+// pickups; the local car's nitro sounds, its motion blur near the top speed and its pickup sounds.
 #include "Assets/race/car/CarBaseLogic.h"
 
 #include "Assets/data/DataManager.h"
@@ -9,8 +8,11 @@
 #include "Assets/data/RaceData.h"
 #include "Assets/protocol/account/game_config_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race/car/ArraySlot.h"
+#include "Assets/race/car/CarAudio.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/car/MotionBlur.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/Time.h"
@@ -20,8 +22,6 @@
 namespace Game {
 namespace {
 
-// One pickup sound for each pickup type: nitro 0, bonus 1.
-constexpr int32_t kPickupSounds = 2;
 // The share of the tank a nitro pickup gives in the test bed; elsewhere the game configuration's.
 constexpr float kTestBedPickupShare = 0.2f;
 
@@ -44,19 +44,25 @@ bool CarBaseLogic::UpdateNitro() {
     controlFireNitro = Requests(carControllerLogic) || (GameManager::isAutoDrive && Requests(sub_carControllerLogic));
     if (!controlFireNitro)
         controlFireNitro = toConsumeAiNitro > 0.0f && toConsumeAiNitro <= nitroVol;
-    CarLogicState& state = State();
-    const bool wasEmpty = state.nitroEmpty;
-    state.nitroEmpty = false;
+    const OrvexEngine::AudioSource fire = SourceOf(asNitroFire);
     if (controlFireNitro && nitroPossible && !isResetting && nitroVol > 0.0f && nitroVol > nitroConsumption) {
         if (nitroKeyUp) {
             nitroKeyUp = false;
             asNitroFadeOuting = false;
+            if (fire)
+                fire.Stop();
         }
-        if (isLocalPlayer && !asNitroFired) {
+        if (isLocalPlayer && fire && !fire.isPlaying()) {
+            fire.volume(SoundVolume());
+            fire.loop(false);
+            // A clip that ended while the firing went on picks up past its start.
+            fire.time(asNitroFired ? 1.0f : 0.0f);
             asNitroFired = true;
-            state.effects.push_back("NitroFire");
+            fire.Play();
         }
         emitNitroBurst();
+        if (isLocalPlayer)
+            SetMotionBlur(carMaxSpeedP3 + nitroSpeed - carCurrentSpeed <= 1.0f);
         if (carCurrentSpeed > carMaxSpeedP3 + nitroSpeed) {
             speedOverMax = true;
         } else if (carMassMultiplier != 0.0f) {
@@ -71,21 +77,53 @@ bool CarBaseLogic::UpdateNitro() {
         return true;
     }
     if (controlFireNitro && nitroVol < nitroConsumption) {
+        if (fire)
+            fire.Stop();
         asNitroFired = asNitroFadeOuting = false;
-        state.nitroEmpty = true;
-        if (isLocalPlayer && !wasEmpty)
-            state.effects.push_back("NitroEmpty");
+        if (isLocalPlayer) {
+            SetMotionBlur(false);
+            const OrvexEngine::AudioSource empty = SourceOf(asNitroEmpty);
+            if (empty && !empty.isPlaying()) {
+                empty.volume(SoundVolume());
+                empty.Play();
+            }
+        }
         return false;
     }
     if (controlFireNitro || nitroVol > nitroMaxVol) {
-        if (!nitroPossible && asNitroFired)
+        if (!nitroPossible && isLocalPlayer && fire && fire.isPlaying()) {
             asNitroFired = asNitroFadeOuting = false;
+            fire.Stop();
+        }
         return false;
     }
     nitroKeyUp = true;
     asNitroFired = false;
+    FadeOutNitroSound(fire);
+    if (isLocalPlayer)
+        SetMotionBlur(false);
     nitroVol = std::min(nitroVol + nitroCharge, nitroMaxVol);
     return false;
+}
+
+void CarBaseLogic::FadeOutNitroSound(const OrvexEngine::AudioSource& fire) {
+    if (!fire || !fire.isPlaying()) {
+        asNitroFadeOuting = false;
+        return;
+    }
+    if (fire.volume() <= 0.0f)
+        return;
+    // Half a second from the volume the fade began at.
+    if (!asNitroFadeOuting) {
+        asNitroFadeOuting = true;
+        nitroVolumeFadeOut = SoundVolume();
+    }
+    fire.volume(fire.volume() - nitroVolumeFadeOut * 2.0f * OrvexEngine::Time::deltaTime());
+}
+
+void CarBaseLogic::SetMotionBlur(bool on) {
+    if (mBlur != nullptr && OrvexEngine::Object(OrvexEngine::ScriptBehaviour(mBlur)))
+        OrvexEngine::ScriptBehaviour(mBlur).enabled(on && static_cast<bool>(mBlur->shader));
 }
 
 void CarBaseLogic::AdjustNitroConsumption() {
@@ -117,10 +155,6 @@ int32_t CarBaseLogic::GetStartNitroRate() {
     return car != nullptr ? car->startNitroRate : 1;
 }
 
-void CarBaseLogic::emitNitroBurst() {
-    ++State().nitroBursts;
-}
-
 void CarBaseLogic::GetPickup(int32_t pickupType) {
     if (GetCarRace().raceFinished())
         return;
@@ -133,8 +167,10 @@ void CarBaseLogic::GetPickup(int32_t pickupType) {
     if (pickupType == 0 && isLocalPlayer)
         GetCarRace().FlashNitroGauge(true);
     // A pickup type the pickup sounds do not cover plays nothing.
-    if (isLocalPlayer && pickupType >= 0 && pickupType < kPickupSounds)
-        State().effects.push_back("Pickup" + std::to_string(pickupType));
+    const GameSettings* settings = GameSettings::GetInstance();
+    if (isLocalPlayer && settings != nullptr && carTrans)
+        if (const OrvexEngine::Object sound = Slot(settings->pickupSounds, pickupType))
+            OrvexEngine::AudioSource::PlayClipAtPoint(sound, carTrans.position(), SoundVolume());
 }
 
 void CarBaseLogic::ResetPickupEffect() {

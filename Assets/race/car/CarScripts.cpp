@@ -9,6 +9,7 @@
 #include "Assets/race/car/CarCollisionParticleHandler.h"
 #include "Assets/race/car/HeadLightHandler.h"
 #include "Assets/race/car/HeadLightHandlerPC.h"
+#include "Assets/race/car/MotionBlur.h"
 #include "Assets/race/car/PlayerNameHandler.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -33,7 +34,21 @@ void DefineCarControllerFields(ClassDefinition<CarControllerLogic, Orvex::Script
         .Method<&L::Respawned>("Respawned");
 }
 
+void DefineImageEffects(Orvex::ManagedImage& image) {
+    using I = ImageEffectBase;
+    DefineClass<I, Orvex::ScriptBehaviourLayout>(image, "", "ImageEffectBase")
+        .SerializedField<&I::shader>("shader")
+        .Field<&I::m_Material>("m_Material");
+    using M = MotionBlur;
+    DefineClass<M, ImageEffectBase>(image, "", "MotionBlur")
+        .Constructor<&M::Construct>()
+        .SerializedField<&M::blurAmount>("blurAmount")
+        .SerializedField<&M::extraBlur>("extraBlur")
+        .Field<&M::accumTexture>("accumTexture");
+}
+
 void DefineRaceCarScripts(Orvex::ManagedImage& image) {
+    DefineImageEffects(image);
     using R = CarBodyRoll;
     DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "CarBodyRoll")
         .Constructor<&R::Construct>()
@@ -241,6 +256,7 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Method<&C::SetPlayerName>("SetPlayerName")
         .Method<&C::TweenGhostShaderAlpha>("TweenGhostShaderAlpha")
         .Method<&C::FadeGhostIn>("FadeGhostIn")
+        .Method<&C::CheckFrameRate>("CheckFrameRate")
         .Method<&C::UpdateParticleEffects>("UpdateParticleEffects")
         .Method<&C::MakeSkidmarks>("MakeSkidmarks")
         .Method<&C::EmitDust>("EmitDust")

@@ -4,6 +4,9 @@
 #include "Assets/data/DataScripts.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/Tests/KitScene.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/net/Components/AuthExchange.h"
+#include "Assets/net/Components/LobbyConnector.h"
 #include "Assets/net/Components/LobbySender.h"
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
@@ -11,7 +14,9 @@
 #include "Assets/race_hud/Tests/ErrorPopupObjects.h"
 #include "Assets/race_hud/UIMiniMapHandler.h"
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
+#include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/UIScripts.h"
@@ -320,7 +325,14 @@ TEST_F(ErrorHandlerTest, TheSystemErrorsOkAndTheBackKeyEndTheProgram) {
     EXPECT_TRUE(Handler().IsDisabled());
 }
 
-TEST_F(ErrorHandlerTest, ReLoginClosesThePopupAndForgetsThePlayer) {
+TEST_F(ErrorHandlerTest, ReLoginClosesThePopupForgetsThePlayerAndLogsInFromTheTitleAgain) {
+    const OrvexEngine::GameObject links = Add("Links");
+    AuthConnector* auth = links.AddComponent<AuthConnector>();
+    links.AddComponent<LobbyConnector>();
+    links.AddComponent<LobbySender>();
+    auth->Exchange().asSessionKey = 77;
+    AuthConnector::playerID = 5;
+    GameManager::isReAgreeMirvenHub = false;
     Handler().ShowMissMatchPopup();
     Handler().OnBackKey();
     EXPECT_FALSE(Handler().IsDisabled());
@@ -328,6 +340,11 @@ TEST_F(ErrorHandlerTest, ReLoginClosesThePopupAndForgetsThePlayer) {
     m_Scene.RunFrames(3);
     EXPECT_FALSE(m_Popup.root.activeSelf());
     EXPECT_TRUE(Handler().m_enableClick);
+    EXPECT_EQ(AuthConnector::playerID, 0);
+    // The start-up's re-login: the session forgotten, the hub asked again, the title loaded.
+    EXPECT_EQ(auth->Exchange().asSessionKey, 0);
+    EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
+    EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
 }
 
 } // namespace

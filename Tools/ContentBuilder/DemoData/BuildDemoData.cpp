@@ -2,15 +2,17 @@
 // (with -endless one whose level never quits), with -assetbundle the demo's asset bundle container,
 // with -cubes a level file of the demo level's cubes alone, with -uiscreen the widget kit's test
 // screen as an asset bundle container, with -startup the start-up bundles and their list the asset
-// host serves, or with -shadertexts the shader texts it stores, one file each.
+// host serves (listing the track bundles given too), or with -shadertexts the shader texts it
+// stores, one file each. With a served folder the game's data comes with the race track's served
+// bundle.
 //
-//   OrvexBuildDemoData <bundle folder>
+//   OrvexBuildDemoData <bundle folder> [<served folder>]
 //   OrvexBuildDemoData -demo <bundle folder>
 //   OrvexBuildDemoData -endless <bundle folder>
 //   OrvexBuildDemoData -assetbundle <container file>
 //   OrvexBuildDemoData -cubes <level file>
 //   OrvexBuildDemoData -uiscreen <container file>
-//   OrvexBuildDemoData -startup <served folder>
+//   OrvexBuildDemoData -startup <served folder> [<track bundle>...]
 //   OrvexBuildDemoData -shadertexts <folder>
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
@@ -19,6 +21,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Game/DemoScripts.h"
 #include "OrvexEngine/EngineAssembly.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/AssetBundles/AssetBundle.h"
 #include "Runtime/Core/RuntimeStartup.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -31,6 +34,8 @@
 #include "Tools/ContentBuilder/DemoData/UITestScreen.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     using namespace Orvex;
@@ -39,13 +44,14 @@ int main(int argc, char** argv) {
     const bool uiScreen = argc == 3 && std::strcmp(argv[1], "-uiscreen") == 0;
     const bool endless = argc == 3 && std::strcmp(argv[1], "-endless") == 0;
     const bool demo = argc == 3 && std::strcmp(argv[1], "-demo") == 0;
-    const bool startup = argc == 3 && std::strcmp(argv[1], "-startup") == 0;
+    const bool startup = argc >= 3 && std::strcmp(argv[1], "-startup") == 0;
+    const bool gameData = (argc == 2 || argc == 3) && argv[1][0] != '-';
     if (argc == 3 && std::strcmp(argv[1], "-shadertexts") == 0)
         return WriteShaderTexts(argv[2]) ? 0 : 1;
-    if (argc != 2 && !assetBundle && !cubes && !uiScreen && !endless && !demo && !startup) {
-        PrintfConsole("usage: %s <bundle folder> | -demo <bundle folder> | -endless <bundle folder> | "
+    if (!gameData && !assetBundle && !cubes && !uiScreen && !endless && !demo && !startup) {
+        PrintfConsole("usage: %s <bundle folder> [<served folder>] | -demo <bundle folder> | -endless <bundle folder> | "
                       "-assetbundle <container file> | "
-                      "-cubes <level file> | -uiscreen <container file> | -startup <served folder> | "
+                      "-cubes <level file> | -uiscreen <container file> | -startup <served folder> [<track bundle>...] | "
                       "-shadertexts <folder>\n",
                       argv[0]);
         return 2;
@@ -67,9 +73,11 @@ int main(int argc, char** argv) {
                          : uiScreen  ? WriteUITestScreen(argv[2])
                          : endless   ? WriteDemoData(argv[2], DemoSession::Endless)
                          : demo      ? WriteDemoData(argv[2])
-                         : startup   ? WriteStartupBundles(argv[2])
-                                     : WriteGameData(argv[1]);
+                         : startup   ? WriteStartupBundles(argv[2], std::vector<std::string>(argv + 3, argv + argc))
+                                     : WriteGameData(argv[1], argc == 3 ? argv[2] : "");
     CleanupEngine();
+    // Nothing runs managed code after this: the records the written scripts' wrappers hold go back.
+    ManagedHeap::FinalizeAll();
     RuntimeCleanup();
     if (written && assetBundle)
         PrintfConsole("Demo asset bundle written to %s\n", argv[2]);
@@ -79,7 +87,7 @@ int main(int argc, char** argv) {
         PrintfConsole("UI test screen written to %s\n", argv[2]);
     else if (written && startup)
         PrintfConsole("Start-up bundles written to %s\n", argv[2]);
-    else if (written && argc == 2)
+    else if (written && gameData)
         PrintfConsole("Game data written to %s/Data\n", argv[1]);
     else if (written)
         PrintfConsole("Demo data written to %s/Data\n", argv[2]);

@@ -48,6 +48,8 @@
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -57,6 +59,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -77,6 +80,8 @@ constexpr const char* kSharedAssetsFile = "sharedassets0.assets";
 // The built-in resources file as levels refer to it; the player maps it into its data folder.
 constexpr const char* kBuiltinResourcesReference = "library/orvex default resources";
 constexpr const char* kPlayerInfoResource = "newuser/panel-playerinfo";
+// The race track is served as this track's bundle.
+constexpr int32_t kServedTrackNo = 1;
 // The game's scenes in build order; the first is stored in "mainData", the second in "level0".
 constexpr const char* kGameScenes[] = {"Assets/Scenes/Splash.orvex", "Assets/Scenes/Initial.orvex",
                                        "Assets/Scenes/MainMenu.orvex"};
@@ -136,6 +141,16 @@ public:
     // Owned from here on, at the next path ID.
     void AddObject(Object& object) { m_Objects.push_back(&object); }
     const std::vector<Object*>& GetObjects() const { return m_Objects; }
+    // Written after every other object, and left to their owner, who keeps them until then.
+    void AddBorrowed(const std::vector<Object*>& objects) {
+        m_Borrowed.insert(m_Borrowed.end(), objects.begin(), objects.end());
+    }
+    // The object's path ID in this content's file; 0 when it holds none such.
+    int32_t PathIDOf(const Object& object) const {
+        const std::vector<Object*> objects = AllObjects();
+        const auto found = std::find(objects.begin(), objects.end(), &object);
+        return found == objects.end() ? 0 : static_cast<int32_t>(found - objects.begin() + 1);
+    }
 
     // A game object with its transform and one script component of the game's class, with the
     // named 32-bit field of its script set when one is given. Null on failure.
@@ -233,8 +248,7 @@ public:
 
     // The object, written into the other content's file, as this file refers to it.
     void AddExternal(const Object& object, const std::string& file, const DemoContent& other) {
-        const auto found = std::find(other.m_Objects.begin(), other.m_Objects.end(), &object);
-        m_Externals.emplace_back(object.GetInstanceID(), file, static_cast<int32_t>(found - other.m_Objects.begin() + 1));
+        m_Externals.emplace_back(object.GetInstanceID(), file, other.PathIDOf(object));
     }
 
     // The script's field of that name refers to the other script, or to a game object.
@@ -276,13 +290,20 @@ private:
         return gameObject;
     }
 
-    bool AddObjectsTo(SerializedFileWriter& writer) const {
+    // In path ID order.
+    std::vector<Object*> AllObjects() const {
         std::vector<Object*> objects = m_Objects;
         for (const LevelObjects* level :
              {m_Drop ? &m_Drop->GetObjects() : nullptr, m_Ramp ? &m_Ramp->GetObjects() : nullptr,
               m_Cubes ? &m_Cubes->GetObjects() : nullptr, m_Text ? &m_Text->GetObjects() : nullptr})
             if (level != nullptr)
                 objects.insert(objects.end(), level->Get().begin(), level->Get().end());
+        objects.insert(objects.end(), m_Borrowed.begin(), m_Borrowed.end());
+        return objects;
+    }
+
+    bool AddObjectsTo(SerializedFileWriter& writer) const {
+        const std::vector<Object*> objects = AllObjects();
         for (size_t index = 0; index < objects.size(); ++index) {
             if (!writer.AddObject(*objects[index], static_cast<int32_t>(index + 1)))
                 return false;
@@ -291,6 +312,7 @@ private:
     }
 
     std::vector<Object*> m_Objects;
+    std::vector<Object*> m_Borrowed;
     // Objects of other files this one refers to: the instance ID, the file, the path ID there.
     std::vector<std::tuple<int32_t, std::string, int32_t>> m_Externals;
     bool m_MadeManagers = false;
@@ -590,11 +612,25 @@ bool WriteInitialScene(const std::string& path) {
     return true;
 }
 
+// The served bundle of the race track, "<track>.orvex3d" in the folder, whose scene refers to the
+// resources among the first level's assets.
+bool WriteTrackBundle(const Game::RaceTrackBundle& track, const DemoContent& assets, const std::string& servedFolder) {
+    const std::string container = track.Write(std::to_string(kServedTrackNo), kSharedAssetsFile,
+                                              [&assets](const Object& object) { return assets.PathIDOf(object); });
+    const std::string path = AppendPathName(servedFolder, std::to_string(kServedTrackNo) + ".orvex3d");
+    if (container.empty() || !CreateDirectoryIfMissing(servedFolder) ||
+        !WriteBytesToFile(container.data(), container.size(), path)) {
+        PrintfConsole("%s cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The global managers and the game's first scene, "Splash": its camera and the splash picture,
 // whose controller loads "Initial" and stays until the start-up removes it. The nickname panel's
 // prefab is written as the first level's own assets, which its load reads whole, so that the
 // resource manager finds it in every later scene.
-bool WriteSplashScene(const std::string& path) {
+bool WriteSplashScene(const std::string& path, const std::string& servedFolder) {
     DemoContent content;
     if (!content.AddGlobalManagers({Tovrel::Components::kNetAssemblyName, Game::kUIAssemblyName,
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
@@ -622,8 +658,17 @@ bool WriteSplashScene(const std::string& path) {
         assets.AddObject(*effect.clip);
         resources->AddResource(effect.resourcePath.c_str(), PPtr<Object>(effect.clip->GetInstanceID()));
     }
+    // The race track's resources join the first level's assets; its scene is the served bundle.
+    const std::set<int32_t> resourcesBefore = Game::RaceTrackBundle::ResourceIDs(*resources);
+    Game::RaceTrack track;
+    if (!track.Build(*resources))
+        return false;
+    const Game::RaceTrackBundle trackBundle(track, *resources, resourcesBefore);
+    assets.AddBorrowed(trackBundle.ResourceObjects());
     // The script mapper lists the panel's scripts too.
     for (const Object* object : assets.GetObjects())
+        content.AddExternal(*object, kSharedAssetsFile, assets);
+    for (const Object* object : trackBundle.ResourceObjects())
         content.AddExternal(*object, kSharedAssetsFile, assets);
     GameObject* camera = content.AddGameObject("Main Camera");
     GameObject* splash = content.AddGameObject("Splash");
@@ -640,6 +685,8 @@ bool WriteSplashScene(const std::string& path) {
         PrintfConsole("%s or its assets cannot be written\n", path.c_str());
         return false;
     }
+    if (!servedFolder.empty() && !WriteTrackBundle(trackBundle, assets, servedFolder))
+        return false;
     // Written while the managers this scene made still name the script classes.
     return WriteInitialScene(AppendPathName(folder, kInitialFile)) &&
            WriteMainMenuScene(AppendPathName(folder, kMainMenuFile));
@@ -663,11 +710,11 @@ std::string MakeBundle(const std::string& bundleFolder) {
     return dataFolder;
 }
 
-bool WriteGameData(const std::string& bundleFolder) {
+bool WriteGameData(const std::string& bundleFolder, const std::string& servedFolder) {
     const std::string dataFolder = MakeBundle(bundleFolder);
     if (dataFolder.empty())
         return false;
-    const bool mainDataWritten = WriteSplashScene(AppendPathName(dataFolder, "mainData"));
+    const bool mainDataWritten = WriteSplashScene(AppendPathName(dataFolder, "mainData"), servedFolder);
     return WriteBuiltinResources(dataFolder) && mainDataWritten;
 }
 

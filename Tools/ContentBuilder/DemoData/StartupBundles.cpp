@@ -61,7 +61,7 @@ std::string TextBundleContainer() {
 
 } // namespace
 
-bool WriteStartupBundles(const std::string& folder) {
+bool WriteStartupBundles(const std::string& folder, const std::vector<std::string>& trackBundles) {
     const std::string path = AppendPathName(folder, kTextBundle);
     const std::string container = TextBundleContainer();
     if (container.empty() || !CreateDirectoryIfMissing(folder) ||
@@ -76,6 +76,16 @@ bool WriteStartupBundles(const std::string& folder) {
     }
     nlohmann::ordered_json list;
     list[kTextBundle] = {{"ver", 1}, {"crc", *crc}, {"cache", true}, {"InitDownload", true}, {"length", container.size()}};
+    for (const std::string& track : trackBundles) {
+        const std::optional<std::string> trackCrc = BundleListGenerator::BundleCrcText(track);
+        const int64_t length = GetFileLength(track);
+        if (!trackCrc || length <= 0) {
+            PrintfConsole("%s cannot be read\n", track.c_str());
+            return false;
+        }
+        list[GetLastPathNameComponent(track)] = {
+            {"ver", 1}, {"crc", *trackCrc}, {"cache", false}, {"InitDownload", false}, {"length", length}};
+    }
     const std::string text = list.dump();
     const std::string listPath = AppendPathName(folder, "bundle_list.json");
     if (!WriteBytesToFile(text.data(), text.size(), listPath)) {

@@ -24,6 +24,7 @@
 #include "Runtime/Shaders/Material.h"
 #include "Runtime/Shaders/Shader.h"
 #include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptAsset.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 #include "Runtime/ObjectModel/ComponentRequirement.h"
@@ -89,6 +90,11 @@ RaceTrack::~RaceTrack() {
         if (Orvex::Object* object = Orvex::PPtr<Orvex::Object>::Resolve(asset))
             Orvex::DestroySingleObject(object);
     }
+    // Last, once no component names them.
+    for (const auto& [klass, id] : m_ScriptAssets) {
+        if (Orvex::Object* script = Orvex::PPtr<Orvex::Object>::Resolve(id))
+            Orvex::DestroySingleObject(script);
+    }
 }
 
 Orvex::Vector3f RaceTrack::PointOnLap(float degrees, float laneOffset) {
@@ -139,9 +145,17 @@ Orvex::ScriptBehaviour* RaceTrack::AttachScript(Orvex::GameObject& object, const
     }
     auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
         Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-    script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
+    script->SetScript(ScriptAssetFor(*klass), nullptr);
     object.AttachComponent(*script);
     return script;
+}
+
+// Each class's components share one script asset, which a written track stores as their script.
+Orvex::PPtr<Orvex::ScriptAsset> RaceTrack::ScriptAssetFor(Orvex::ManagedClass& klass) {
+    auto& id = m_ScriptAssets[&klass];
+    if (Orvex::PPtr<Orvex::ScriptAsset>::Resolve(id) == nullptr)
+        id = Orvex::ScriptAsset::CreateForClass(reinterpret_cast<Orvex::ScriptingClass*>(&klass))->GetInstanceID();
+    return Orvex::PPtr<Orvex::ScriptAsset>(id);
 }
 
 Orvex::GameObject* RaceTrack::MakePrefab(const char* name,
@@ -343,6 +357,31 @@ bool RaceTrack::SetSceneFields() {
     controller->reverseCams = poses(Find("ReverseStartCam"));
     controller->endCam0 = HandleOf<OrvexEngine::GameObject>(Find("EndCam"));
     return true;
+}
+
+std::vector<Orvex::GameObject*> RaceTrack::SceneObjects() const {
+    std::vector<Orvex::GameObject*> objects;
+    for (int32_t id : m_Roots) {
+        if (Orvex::GameObject* object = Orvex::PPtr<Orvex::GameObject>::Resolve(id))
+            objects.push_back(object);
+    }
+    return objects;
+}
+
+std::vector<Orvex::Object*> RaceTrack::ScriptAssets() const {
+    std::vector<Orvex::Object*> scripts;
+    for (const auto& [klass, id] : m_ScriptAssets) {
+        if (Orvex::Object* script = Orvex::PPtr<Orvex::Object>::Resolve(id))
+            scripts.push_back(script);
+    }
+    return scripts;
+}
+
+void RaceTrack::ActivateAsStored() {
+    for (Orvex::GameObject* object : SceneObjects()) {
+        object->SetIsPersistent(true);
+        object->Activate();
+    }
 }
 
 void RaceTrack::Activate() {

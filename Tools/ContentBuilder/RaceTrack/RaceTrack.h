@@ -14,21 +14,31 @@
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Math/Vector3.h"
 
+#include "Runtime/ObjectModel/PPtr.h"
+
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
 class GameObject;
+class ManagedClass;
 class Mesh;
 class PhysicMaterial;
+class ScriptAsset;
 class ScriptBehaviour;
 class Object;
 class ResourceManager;
+class Texture2D;
 } // namespace Orvex
 
 namespace Game {
+
+struct GameSettings;
 
 class RaceTrack {
 public:
@@ -71,6 +81,13 @@ public:
     bool Build(Orvex::ResourceManager& resources);
     // Wakes the scene's objects, the race controller last.
     void Activate();
+    // Every scene object, parents before their children as built.
+    std::vector<Orvex::GameObject*> SceneObjects() const;
+    // The script assets of the track's script components, one a class.
+    std::vector<Orvex::Object*> ScriptAssets() const;
+    // Marks every scene object active as a written scene stores it, waking none: each becomes an
+    // asset first, so the track is only fit for writing after.
+    void ActivateAsStored();
 
     Orvex::GameObject* Find(const std::string& name) const;
     // One more active scene object with one script, gone with the track; null, with a line, when
@@ -90,6 +107,16 @@ public:
     // A car on the slot stands level and faces the way its grid races.
     static Orvex::Quaternionf SlotRotation(int32_t slot, bool reverse);
 
+    // The cars' looks and effects (RaceTrackEffects.cpp): each model's skin "Car/<n>/Skin", a plain
+    // square of the model's own colour; the crew cards "Driver/crew_dr_<NN>s_<driverNo>" of these
+    // drivers, each of its own size; the shared emitters, the impact handler and the spray prefabs,
+    // which the game's settings hold for the cars.
+    static constexpr int32_t kSkinSize = 64;
+    static constexpr int32_t kCrewCardDrivers[] = {11005, 11012};
+    static std::array<uint8_t, 4> SkinColour(int32_t modelNo);
+    static std::pair<int32_t, int32_t> CrewCardSize(int32_t driverNo);
+    void GiveCarEffects(GameSettings& settings) const;
+
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
@@ -98,6 +125,7 @@ private:
     }
     // The component added, null with a line when the class is missing.
     Orvex::ScriptBehaviour* AttachScript(Orvex::GameObject& object, const char* assembly, const char* className);
+    Orvex::PPtr<Orvex::ScriptAsset> ScriptAssetFor(Orvex::ManagedClass& klass);
     void Parent(Orvex::GameObject& child, Orvex::GameObject& parent);
     // An asset object with its scripts and the children `children` gives it.
     Orvex::GameObject* MakePrefab(const char* name, std::initializer_list<std::pair<const char*, const char*>> scripts,
@@ -135,6 +163,15 @@ private:
     bool AddTrackZones();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
     bool AddPickupCollider(Orvex::GameObject& pickup);
+    // The cars' skins, crew cards, shared emitters and spray prefabs.
+    bool AddCarSkin(Orvex::ResourceManager& resources, const std::string& path, int32_t modelNo);
+    bool AddCrewCards(Orvex::ResourceManager& resources);
+    bool AddCarEffects();
+    // A texture of one colour, gone with the track; null, with a line, when it cannot be made.
+    Orvex::Texture2D* MakePlainTexture(const std::string& name, int32_t width, int32_t height,
+                                       const std::array<uint8_t, 4>& colour);
+    // Meshes of the car's body and wheels, for the models.
+    Orvex::Mesh* MakeCarMesh(const std::string& name, const Orvex::Vector3f& halfSize, const Orvex::Vector3f& centre);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
@@ -146,6 +183,9 @@ private:
     std::vector<int32_t> m_Assets;
     int32_t m_PrefabCarCollider = 0;
     int32_t m_CarPhysic = 0;
+    // The spray prefabs: the wet road's, the wet sand's and the sands of tracks 905 and 906.
+    std::array<int32_t, 4> m_SprayPrefabs{};
+    std::map<Orvex::ManagedClass*, int32_t> m_ScriptAssets;
 };
 
 // The user tags and named layers of the race scenes, registered once.

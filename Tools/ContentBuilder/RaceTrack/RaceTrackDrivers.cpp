@@ -27,7 +27,8 @@ Orvex::GameObject* CarPrefabOf(Orvex::GameObject* spawner) {
                                             spawner->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID))
                                       : nullptr;
     const auto* spawning = script != nullptr ? reinterpret_cast<Spawner*>(script->GetInstance()) : nullptr;
-    return spawning != nullptr && spawning->carPrefab
+    // By its id, with no engine call: the content builder writes the track without them.
+    return spawning != nullptr && spawning->carPrefab.ToManagedObject() != nullptr
                ? Orvex::PPtr<Orvex::GameObject>::Resolve(spawning->carPrefab.GetInstanceID())
                : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "Assets/data/DataStore.h"
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/protocol/garage/game_crew_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_info.h"
 #include "Assets/protocol/garage/game_crew_level_stat_table_info.h"
@@ -283,7 +284,7 @@ TEST(RaceCar, TheCrewAddsToTheBandsButTheGripInForceStaysTheTablesAndTheTankCaps
     }
 }
 
-TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessAsksForTheEmptySound) {
+TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessIsEmpty) {
     FixedInputDrivers drivers(0.0f, 0.0f);
     RaceScene scene(DrivableRace(2), 2);
     ASSERT_TRUE(Released(scene));
@@ -299,7 +300,7 @@ TEST(RaceCar, ATankOfExactlyTheConsumptionCannotFireAndLessAsksForTheEmptySound)
     EXPECT_FLOAT_EQ(car.nitroVol, car.nitroConsumption);
     car.nitroVol = car.nitroConsumption / 2.0f;
     EXPECT_FALSE(car.UpdateNitro());
-    EXPECT_EQ(car.State().effects, (std::vector<std::string>{"NitroFire", "NitroEmpty"}));
+    EXPECT_FALSE(car.asNitroFired);
 }
 
 TEST(RaceCar, TeamSkillBurnsSevenTenthsForItsDurationAfterTheRaceClockStarts) {
@@ -320,6 +321,7 @@ TEST(RaceCar, TeamSkillBurnsSevenTenthsForItsDurationAfterTheRaceClockStarts) {
 }
 
 TEST(RaceCar, APickupFillsTheTankOnlyBeforeTheFinishAndUnknownTypesPlayNothing) {
+    AudioRecorder audio;
     FixedInputDrivers drivers;
     RaceScene scene(DrivableRace(2), 2);
     ASSERT_TRUE(Released(scene));
@@ -327,11 +329,11 @@ TEST(RaceCar, APickupFillsTheTankOnlyBeforeTheFinishAndUnknownTypesPlayNothing) 
     car.nitroVol = 0.0f;
     car.GetPickup(7);
     car.GetPickup(-1);
-    EXPECT_TRUE(car.State().effects.empty());
+    EXPECT_TRUE(audio.heard.empty());
     scene.Controller().raceFinished = true;
     car.GetPickup(0);
     EXPECT_EQ(car.nitroVol, 0.0f);
-    EXPECT_TRUE(car.State().effects.empty());
+    EXPECT_TRUE(audio.heard.empty());
 }
 
 TEST(RaceCar, TerrainsOutsideTheDustTableEmitNothing) {

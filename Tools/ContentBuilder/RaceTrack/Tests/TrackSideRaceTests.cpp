@@ -4,6 +4,7 @@
 
 #include "Assets/data/RaceData.h"
 #include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/track/AutoAccelerator.h"
@@ -162,6 +163,8 @@ void GivePickups(RaceScene& scene, GameSettings& settings) {
     settings.pickupPrefabs = prefabs;
     settings.pickupSounds = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), 3));
+    // Stand-ins for the clips: the sounds are told apart by name.
+    settings.pickupSounds->begin()[0] = HandleOf<OrvexEngine::GameObject>(scene.Track().PickupPrefab());
 }
 
 TEST(TrackSide, PickupsAreParkedBelowTheTrackAndZonesOneTwoAndFourGiveTwoPoints) {
@@ -194,20 +197,21 @@ TEST(TrackSide, PickupsAreParkedBelowTheTrackAndZonesOneTwoAndFourGiveTwoPoints)
 }
 
 TEST(TrackSide, APickupTheLocalCarDrivesThroughGoesToTheCarAndLeavesTheTrack) {
+    AudioRecorder audio;
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
-    GivePickups(scene, AddGameSettings(scene));
+    GameSettings& settings = AddGameSettings(scene);
+    GivePickups(scene, settings);
     ASSERT_TRUE(Released(scene));
     BaseGameLogic& controller = scene.Controller();
     const OrvexEngine::GameObject pickup = *controller.pickupObjects->begin();
     ASSERT_TRUE(pickup.activeSelf());
-    CarBaseLogic& car = *controller.localCarBaseLogic;
     const OrvexEngine::Vector3 at = pickup.transform().position();
     PlaceCar(scene.Car(0), Orvex::Vector3f(at.x, at.y, at.z));
     scene.RunFrames(2);
     EXPECT_FALSE(pickup.activeSelf());
     // The local car's pickup sound of the nitro pickup.
-    const std::vector<std::string>& effects = car.State().effects;
-    EXPECT_NE(std::find(effects.begin(), effects.end(), "Pickup0"), effects.end());
+    const std::string sound = "point " + NameOrNull(*settings.pickupSounds->begin()) + " 1.00 1.00 0";
+    EXPECT_NE(std::find(audio.heard.begin(), audio.heard.end(), sound), audio.heard.end());
 
     // A small bonus pickup counts until the race has ended.
     controller.PickupMiniCollect();

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The test bed's way into a race in the main program, headless against its own loopback servers:
+# after the start-up's login the planted entry opens the test bed, whose list and race file (four
+# cars the game drives, two laps of track 1) come from a test server of the test's own; the track's
+# bundle comes from the asset host, once; the race counts down, the player's first lap completes
+# and the race finishes, each in its order.
+#
+#   TestBedRaceTest.sh <build folder> <program>
+set -uo pipefail
+
+build=$1
+program=$2
+. "$(dirname "$0")/PlayerTestHome.sh"
+script="$(dirname "$0")/../../Tools/play-with-peers.sh"
+settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"
+
+# A car line: its type, then speeds, accelerations, grips, nitro, balance and steering, drag, mass,
+# centre of mass, frictions and their combine modes, penalties and the brake.
+car() {
+    printf '%s' "$1"
+    printf '\t%s' 3 6 9 9 7 5 0.95 0.85 0.75 0.002 8 0.6 2.5 0 320 0.25 4 1.2 0 0 0 0.9 0.9 0.5 1 3 1 1 0.2 1 1 1 1 1 1
+    printf '\n'
+}
+served="$work/testserver/testbed"
+mkdir -p "$served"
+{
+    printf 'type\tspeed1\t...\n'
+    for type in 1000 1001 1002 1003; do car "$type"; done
+    printf -- '---\ntrack\treverse\tlaps\n1\tfalse\t2\t1\t12\t6\t0\tfalse\t0\t0\nwheel\tarrow\n'
+    printf '0.25\t1.25\t2.25\t3.25\t4.25\t5.25\t6.25\t7.25\t8.25\t9.25'
+} >"$served/oval.txt"
+printf 'oval.txt' >"$served/_list.txt"
+
+"$build/Tools/AssetHost/AssetHost" "$work/testserver" >"$work/testhost" &
+host=$!
+trap 'kill "$host" 2>/dev/null; wait "$host" 2>/dev/null; rm -rf "$work"' EXIT
+url=""
+for _ in $(seq 100); do
+    url=$(sed -n 's/^AssetHost: serving .* at //p' "$work/testhost")
+    [ -n "$url" ] && break
+    sleep 0.1
+done
+[ -n "$url" ] || { echo "FAILED: the test server did not start"; exit 1; }
+
+mkdir -p "$(dirname "$settings")"
+(umask 077; printf 'first_run_nickname = racer\ntest_bed_path = %s/testbed/\n' "${url%/}" >"$settings")
+
+# What a race scene that does not load whole shows.
+faults="Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
+PIPKAR_PROGRAM="$program" timeout 280 "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
+status=$?
+failure=""
+if [ "$status" -ne 0 ]; then
+    failure="exit status $status"
+elif missing=$(in_order "Test bed: level MainMenu loaded" "Test bed: pressing oval.txt" "Test bed: level 1 loaded" \
+        "Race display: StartRaceCountdown" "Race display: LapComplete 2 2" "Race display: RaceFinished" \
+        "AssetHost: 1 request for /1.orvex3d"); [ -n "$missing" ]; then
+    failure="no \"$missing\" in its place"
+elif ! grep -q -x -E "Race display: the cars' places( [0-3]){4}" "$work/out"; then
+    failure="not every car has its place"
+elif fault=$(grep -m 1 -E "$faults" "$work/out"); then
+    failure="$fault"
+fi
+verdict "the test bed's race runs on the served track to its finish" "$failure"
+
+[ "$failures" -eq 0 ] && echo "all passed"

@@ -1,0 +1,164 @@
+// The local car's nitro on the track as the player hears and sees it: the firing and empty-tank
+// sounds through the scripts' audio sources, the race camera's motion blur near the nitro top
+// speed, and the pickup sounds.
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+
+#include "Assets/kit/ManagedTypeOf.h"
+#include "Assets/kit/Tests/AudioRecorder.h"
+#include "Assets/race/car/CarAudio.h"
+#include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/car/CarControllerLogic.h"
+#include "Assets/race/car/MotionBlur.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/ui/Tests/UITestShader.h"
+#include "OrvexEngine/Api/AudioListener.h"
+#include "OrvexEngine/Api/AudioSource.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Texture2D.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+// The race scene's environment comes with the companions' tests of the same program.
+
+class NitroTest : public testing::Test {
+protected:
+    NitroTest() { m_Settings.motionBlurShader = m_Shader.GetShader(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Car(1) != nullptr; }, 300));
+        m_Scene.RunFrames(2);
+        // After the settings' own load of the player's choices.
+        m_Settings.soundMute = false;
+        m_Settings.user_settings_SoundVolume = 0.5f;
+        CarBaseLogic& car = Logic(0);
+        car.asNitroFire = Source("NitroFire");
+        car.asNitroEmpty = Source("NitroEmpty");
+        // The player's car fires on its controller's nitro button, here a computer's controller.
+        car.carControllerLogic = Logic(1).carControllerLogic;
+        car.nitroPossible = true;
+        car.nitroMaxVol = car.nitroVol = 1.0f;
+    }
+
+    CarBaseLogic& Logic(int32_t car) {
+        return *OrvexEngine::GameObject::Find("Car" + std::to_string(car)).GetComponent<CarBaseLogic>();
+    }
+    OrvexEngine::AudioSource Source(const char* name) {
+        return OrvexEngine::GameObject(name).AddComponent<OrvexEngine::AudioSource>();
+    }
+    OrvexEngine::AudioSource Fire() { return SourceOf(Logic(0).asNitroFire); }
+    void PressNitro(bool down) { Logic(0).carControllerLogic->UI_controls_Nitro_down = down; }
+
+    AudioRecorder m_Audio;
+    const UITests::UITestShader m_Shader;
+    RaceScene m_Scene{DrivableRace(2)};
+    GameSettings& m_Settings = m_Scene.AddGameSettings();
+};
+
+TEST_F(NitroTest, TheFiringSoundStartsAtZeroPicksUpAtOneSecondAndFadesOutOnRelease) {
+    CarBaseLogic& car = Logic(0);
+    PressNitro(true);
+    ASSERT_TRUE(car.UpdateNitro());
+    ASSERT_TRUE(car.UpdateNitro());
+    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"NitroFire null 0.50 1.00 0"}));
+    EXPECT_EQ(m_Audio.State(Fire()).time, 0.0f);
+    // The clip ended while the firing went on.
+    m_Audio.Finish(Fire());
+    car.UpdateNitro();
+    EXPECT_EQ(m_Audio.State(Fire()).time, 1.0f);
+
+    // Released: the volume falls by the whole of it each half second.
+    PressNitro(false);
+    car.UpdateNitro();
+    car.UpdateNitro();
+    EXPECT_TRUE(car.asNitroFadeOuting);
+    EXPECT_NEAR(m_Audio.State(Fire()).volume, 0.5f - 2.0f * 0.5f * 2.0f * 0.02f, 1e-5f);
+
+    // Pressed again, the fading sound stops and the firing starts from the beginning.
+    m_Audio.heard.clear();
+    PressNitro(true);
+    car.UpdateNitro();
+    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"stop NitroFire", "NitroFire null 0.50 1.00 0"}));
+    EXPECT_EQ(m_Audio.State(Fire()).time, 0.0f);
+}
+
+TEST_F(NitroTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFinishStopsBoth) {
+    CarBaseLogic& car = Logic(0);
+    PressNitro(true);
+    car.UpdateNitro();
+    car.nitroVol = car.nitroConsumption / 2.0f;
+    car.UpdateNitro();
+    car.UpdateNitro();
+    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"NitroFire null 0.50 1.00 0", "stop NitroFire",
+                                                       "NitroEmpty null 0.50 1.00 0", "stop NitroFire"}));
+    m_Audio.heard.clear();
+    car.RaceFinish();
+    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"stop NitroFire", "stop NitroEmpty"}));
+    EXPECT_FALSE(car.asNitroEmpty);
+}
+
+TEST_F(NitroTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeedAndTheCarHasTheListener) {
+    CarBaseLogic& car = Logic(0);
+    ASSERT_NE(car.mBlur, nullptr);
+    const OrvexEngine::ScriptBehaviour blur(car.mBlur);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(blur.gameObject().name()), "Main Camera");
+    EXPECT_FALSE(blur.enabled());
+    EXPECT_EQ(car.mBlur->blurAmount, 0.6f);
+    EXPECT_FALSE(car.mBlur->extraBlur);
+    EXPECT_EQ(car.mBlur->shader, m_Settings.motionBlurShader);
+    EXPECT_EQ(Logic(1).mBlur, nullptr);
+    // The player hears the race from the car.
+    EXPECT_TRUE(car.carObj.GetComponent<OrvexEngine::AudioListener>());
+    EXPECT_FALSE(Logic(1).carObj.GetComponent<OrvexEngine::AudioListener>());
+
+    car.carMaxSpeedP3 = 20.0f;
+    car.nitroSpeed = 5.0f;
+    PressNitro(true);
+    const struct {
+        float speed;
+        bool on;
+    } cases[] = {{23.5f, false}, {24.0f, true}, {26.0f, true}, {10.0f, false}};
+    for (const auto& c : cases) {
+        car.carCurrentSpeed = c.speed;
+        car.UpdateNitro();
+        EXPECT_EQ(blur.enabled(), c.on) << c.speed;
+    }
+    car.carCurrentSpeed = 24.0f;
+    car.UpdateNitro();
+    PressNitro(false);
+    car.UpdateNitro();
+    EXPECT_FALSE(blur.enabled());
+    // Without its shader the blur stays off.
+    car.mBlur->shader = OrvexEngine::Shader();
+    PressNitro(true);
+    car.UpdateNitro();
+    EXPECT_FALSE(blur.enabled());
+}
+
+TEST_F(NitroTest, APickupSoundsAtTheLocalCarOnlyAndATypeOutsideTheSoundsIsSilent) {
+    auto* sounds = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), 2));
+    for (int32_t type = 0; type < 2; ++type) {
+        const OrvexEngine::Texture2D sound = OrvexEngine::Texture2D::New(1, 1);
+        sound.name("Pickup" + std::to_string(type));
+        sounds->begin()[type] = sound;
+    }
+    m_Settings.pickupSounds = sounds;
+    Logic(0).GetPickup(1);
+    Logic(0).GetPickup(2);
+    Logic(0).GetPickup(-1);
+    Logic(1).GetPickup(0);
+    EXPECT_EQ(m_Audio.heard, (std::vector<std::string>{"point Pickup1 0.50 1.00 0"}));
+    for (OrvexEngine::Object sound : *sounds)
+        OrvexEngine::Object::DestroyImmediate(sound);
+}
+
+} // namespace
+} // namespace Game
