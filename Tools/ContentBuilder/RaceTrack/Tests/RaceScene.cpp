@@ -20,6 +20,7 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/startup/GameManager.h"
@@ -203,7 +204,7 @@ void RaceScene::OpenEngine() {
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
-                                 kRaceHudDisplaysAssemblyName})
+                                 kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
