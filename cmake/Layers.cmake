@@ -117,6 +117,11 @@ orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
 orvex_layer(Tools/ProtocolGenerator)
+# The hub chat: the XMPP client over the class library's socket and the queues, the chat on the
+# hub client, and the chat server of tests and local runs.
+orvex_layer(Platform/XMPP                USES Platform/ManagedRuntime Platform/AppFramework)
+orvex_layer(MirvenHub/xmpp               USES MirvenHub/MVAuth Platform/XMPP)
+orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramework TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or
