@@ -43,8 +43,10 @@ public:
     void DiscoverRoomsForServiceNamed(const std::string& service);
     void QueryRoomInfo(const std::string& roomJid);
 
-    // Held by whoever works on the module's answers off the main queue.
-    std::mutex& GetMonitor() { return m_Monitor; }
+    // Held by whoever works on the module's answers off the main queue; shared, so such work may
+    // outlive the module.
+    std::mutex& GetMonitor() { return *m_Monitor; }
+    std::shared_ptr<std::mutex> GetSharedMonitor() const { return m_Monitor; }
 
 private:
     template <class Call>
@@ -53,7 +55,7 @@ private:
     std::shared_ptr<XmppStream> m_Stream;
     std::vector<XmppMUCDelegate*> m_Delegates;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
-    std::mutex m_Monitor;
+    std::shared_ptr<std::mutex> m_Monitor = std::make_shared<std::mutex>();
 };
 
 } // namespace Orvex

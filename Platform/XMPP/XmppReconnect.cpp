@@ -51,7 +51,8 @@ void XmppReconnect::Attempt(uint64_t) {
     if (!m_Stream || !m_Stream->IsDisconnected())
         return;
     std::string error;
-    if (!m_Stream->Connect(kConnectTimeoutSeconds, error))
+    int code = 0;
+    if (!m_Stream->Connect(kConnectTimeoutSeconds, error, code))
         Schedule(kRetryDelaySeconds);
 }
 

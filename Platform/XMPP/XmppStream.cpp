@@ -145,13 +145,15 @@ void XmppStream::Deliver(IqHandler handler, XmlElement::Ptr answer) {
     DispatchQueue::GetMainQueue().Async([handler = std::move(handler), answer = std::move(answer)] { handler(answer); });
 }
 
-bool XmppStream::Connect(double timeoutSeconds, std::string& error) {
+bool XmppStream::Connect(double timeoutSeconds, std::string& error, int& code) {
     if (!IsDisconnected()) {
         error = "the stream is already connecting or connected";
+        code = kInvalidState;
         return false;
     }
     if (m_MyJid.domain.empty()) {
         error = "the stream's address has no domain";
+        code = kInvalidProperty;
         return false;
     }
     m_State = State::Connecting;

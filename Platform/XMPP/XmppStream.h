@@ -54,9 +54,11 @@ public:
     // The address the server bound, once authenticated.
     XmppJid GetBoundJid() const;
 
-    // False, with the reason, when connecting cannot start (no host, no domain, already
+    // Why connecting could not start.
+    enum ConnectError : int { kInvalidState = 1, kInvalidProperty = 2 };
+    // False, with the reason and its code, when connecting cannot start (no domain, already
     // connecting); later failures end in `xmppStreamDidDisconnect`.
-    bool Connect(double timeoutSeconds, std::string& error);
+    bool Connect(double timeoutSeconds, std::string& error, int& code);
     // Sends the stream's end and closes; delegates hear of it with an empty reason.
     void Disconnect();
     bool IsDisconnected() const { return m_State.load() == State::Disconnected; }

@@ -84,7 +84,8 @@ protected:
 
     void ConnectAndWait(XmppStream& stream) {
         std::string error;
-        ASSERT_TRUE(stream.Connect(20, error)) << error;
+        int code = 0;
+        ASSERT_TRUE(stream.Connect(20, error, code)) << error;
         ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("connect") || m_Recorder.Saw("disconnect"); }));
     }
 
@@ -177,7 +178,8 @@ TEST_F(XmppStreamTest, LeavesAServerWithoutTlsOrWithACertificateForAnotherName) 
         std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
         stream->SetMyJid(XmppJid{"alice", "localhost", "test"});
         stream->AddDelegate(&recorder);
-        ASSERT_TRUE(stream->Connect(20, error)) << error;
+        int code = 0;
+        ASSERT_TRUE(stream->Connect(20, error, code)) << error;
         ASSERT_TRUE(m_Loop.RunUntil([&] { return recorder.Saw("disconnect"); })) << c.name;
         EXPECT_FALSE(recorder.Saw("connect")) << c.name;
         EXPECT_NE(recorder.reasons.front().find(c.reason), std::string::npos) << c.name << ": " << recorder.reasons.front();
