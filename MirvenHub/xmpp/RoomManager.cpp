@@ -137,7 +137,8 @@ void RoomManager::handleIncomingMessage(const std::string& text, const std::opti
             userdata.is_object() && userdata.contains("message") && userdata["message"].is_string()
                 ? MirvenString::base64DecodeString(userdata["message"].get<std::string>())
                 : std::nullopt;
-        const Json meta = metadata.is_object() ? metadata : Json::object();
+        static const Json kNoMetadata = Json::object();
+        const Json& meta = metadata.is_object() ? metadata : kNoMetadata;
         if (meta.contains("visible") && meta["visible"].is_boolean() && !meta["visible"].get<bool>()) {
             MirvenLog::log("visible false skip message");
             return;

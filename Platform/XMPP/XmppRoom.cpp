@@ -25,7 +25,8 @@ void XmppRoom::Deactivate() {
 }
 
 void XmppRoom::JoinRoomUsingNickname(const std::string& nickname) {
-    if (!m_Stream)
+    // A join while joined would be a rejoin, for which servers send the room's history again.
+    if (!m_Stream || (m_Joined && nickname == m_Nickname))
         return;
     m_Nickname = nickname;
     XmlElement::Ptr presence = XmlElement::Make("presence");

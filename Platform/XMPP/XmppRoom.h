@@ -39,6 +39,7 @@ public:
     void Activate(const std::shared_ptr<XmppStream>& stream);
     void Deactivate();
 
+    // Nothing while joined under that nickname.
     void JoinRoomUsingNickname(const std::string& nickname);
     void LeaveRoom();
     void SendMessageWithBody(const std::string& body);

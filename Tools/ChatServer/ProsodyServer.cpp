@@ -61,11 +61,15 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(file);
 }
 
-// Runs a program with its output going to the log file; answers its exit status, or the child.
+// Starts a program with its output going to the log file; answers the child.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::string& logFile) {
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
+    // A server program blocks its stop signals for its own wait; the child must hear them.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (log >= 0) {
         dup2(log, STDOUT_FILENO);
