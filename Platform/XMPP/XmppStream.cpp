@@ -232,7 +232,7 @@ void XmppStream::Receive(uint64_t generation) {
                 if (generation != self->m_Generation || !self->m_Connection)
                     return;
                 if (failure != ManagedSocket::kNone || count == 0)
-                    self->Drop(failure == ManagedSocket::kNone ? "the server closed the connection"
+                    self->Lost(failure == ManagedSocket::kNone ? "the server closed the connection"
                                                                : "the connection was lost");
                 else
                     self->OnReceived(generation, count);
@@ -251,7 +251,7 @@ void XmppStream::OnReceived(uint64_t generation, size_t count) {
         const bool ok = c.tls->Receive(data, count, plain);
         Flush();
         if (!ok) {
-            Drop(c.tls->GetError());
+            Lost(c.tls->GetError());
             return;
         }
         if (!wasSecure && c.tls->IsEstablished()) {
@@ -611,6 +611,11 @@ void XmppStream::Disconnect() {
         else
             self->CloseAfterSending("");
     });
+}
+
+void XmppStream::Lost(const std::string& reason) {
+    // The server's answer to a close of ours ends the stream as that close meant to.
+    Drop(m_Connection && m_Connection->closing ? m_Connection->closeReason : reason);
 }
 
 void XmppStream::Drop(const std::string& reason) {

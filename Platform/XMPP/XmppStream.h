@@ -99,6 +99,7 @@ private:
     void Flush();
     void SendNext();
     void Drop(const std::string& reason);
+    void Lost(const std::string& reason);
     void CloseAfterSending(const std::string& reason);
 
     void Notify(std::function<void(XmppStreamDelegate&)> call);
