@@ -156,8 +156,12 @@ void RoomManager::handleIncomingMessage(const std::string& text, const std::opti
             }
             return;
         }
-        if (m_IncomingMessageHandler)
-            m_IncomingMessageHandler(Json::array({std::move(record)}));
+        if (m_IncomingMessageHandler) {
+            // Pushed, not listed: a list's elements are copied.
+            Json batch = Json::array();
+            batch.push_back(std::move(record));
+            m_IncomingMessageHandler(batch);
+        }
     } catch (const std::exception& exception) {
         MirvenLog::log("handleIncommingMessage exception:%s", exception.what());
     }
