@@ -30,6 +30,7 @@
 #include "OrvexEngine/InputClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/ParticleSystemClass.h"
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
@@ -200,6 +201,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTimeClasses(image);
     DefineGameObjectMembers(image);
     DefineComponentMembers(image);
+    DefineParticleSystemClass(image);
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
     DefineEventClass(image);

@@ -28,6 +28,7 @@
 #include "Runtime/ScriptBindings/MaterialBindings.h"
 #include "Runtime/ScriptBindings/ShaderBindings.h"
 #include "Runtime/ScriptBindings/LightBindings.h"
+#include "Runtime/ScriptBindings/ParticleSystemBindings.h"
 #include "Runtime/ScriptBindings/AnimationCurveBindings.h"
 #include "Runtime/ScriptBindings/GameCenterBindings.h"
 #include "Runtime/ScriptBindings/GameObjectBindings.h"
@@ -108,6 +109,7 @@ void InstallEngineInternalCalls() {
     InstallMaterialInternalCalls();
     InstallRendererInternalCalls();
     InstallLightInternalCalls();
+    InstallParticleSystemInternalCalls();
     InstallTextMeshInternalCalls();
     InstallAnimationCurveInternalCalls();
     InstallWWWInternalCalls();
