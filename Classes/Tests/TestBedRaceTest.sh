@@ -47,7 +47,7 @@ mkdir -p "$(dirname "$settings")"
 (umask 077; printf 'first_run_nickname = racer\ntest_bed_path = %s/testbed/\n' "${url%/}" >"$settings")
 
 # What a race scene that does not load whole shows.
-faults="Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
+faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
 PIPKAR_PROGRAM="$program" timeout 280 "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
