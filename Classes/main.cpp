@@ -11,6 +11,7 @@
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Assets/net/Common/GameSettings.h"
 #include "Assets/garage_data/GarageDataScripts.h"
+#include "Assets/kit/GUIDrawingDoor.h"
 #include "Assets/startup/StartupDoors.h"
 #include "Classes/Orvex/ShellWWWConnectionServices.h"
 #include "Classes/OrvexMain.h"
@@ -106,6 +107,8 @@ void InstallPlayerServices() {
     static PlayerPrefsStore preferences(
         PlayerPrefsStore::GetPreferencesPath(GetLibraryFolder(), kBundleIdentifier));
     InstallModuleInterface<PlayerPrefs>(&preferences);
+    // Game code's GUI calls draw and press through the immediate-mode GUI.
+    Game::InstallGUIDrawingDoor();
 }
 
 const Orvex::ModuleDoor kPlayerServicesDoors[] = {

@@ -19,7 +19,7 @@ constexpr const char* kValueTypes[] = {
     "CacheIndex",    "GradientColorKey", "GradientAlphaKey", "AnimatorStateInfo", "AnimatorTransitionInfo",
     "AnimationInfo", "SkeletonBone",     "HumanBone",
 };
-constexpr const char* kPlainClasses[] = {"Event", "AnimationEvent", "Application", "GUI"};
+constexpr const char* kPlainClasses[] = {"AnimationEvent", "Application", "GUI"};
 
 void DeclareClasses(ManagedImage& image) {
     for (const char* name : kValueTypes)
@@ -40,8 +40,6 @@ void DeclareTableClasses(ManagedImage& image) {
     const ManagedType* none = GetCoreType(kCoreVoid);
     DefineManagedMethod<&GUIUtilityMembers::CallWindowDelegate>(
         *image.FindClass(kNamespace, "GUI"), "CallWindowDelegate", kStaticMethod, none, {});
-    DefineManagedMethod<&GUIUtilityMembers::MakeMasterEventCurrent>(
-        *image.FindClass(kNamespace, "Event"), "Internal_MakeMasterEventCurrent", kStaticMethod, none, {});
 }
 
 } // namespace Orvex

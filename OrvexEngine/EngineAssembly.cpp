@@ -19,6 +19,8 @@
 #include "OrvexEngine/FontClass.h"
 #include "OrvexEngine/GLClasses.h"
 #include "OrvexEngine/GUILayerClasses.h"
+#include "OrvexEngine/EventClass.h"
+#include "OrvexEngine/GUIStyleClasses.h"
 #include "OrvexEngine/GUITextClass.h"
 #include "OrvexEngine/GUITextureClass.h"
 #include "OrvexEngine/GameCenterClasses.h"
@@ -28,6 +30,7 @@
 #include "OrvexEngine/InputClasses.h"
 #include "OrvexEngine/Interop/GUIUtilityMembers.h"
 #include "OrvexEngine/LightClass.h"
+#include "OrvexEngine/ParticleSystemClass.h"
 #include "OrvexEngine/MaterialClass.h"
 #include "OrvexEngine/MathfClass.h"
 #include "OrvexEngine/Matrix4x4Class.h"
@@ -129,9 +132,9 @@ void DefineSerializationClasses(ManagedImage& image) {
                         GetCoreType(kCoreVoid), nullptr, {});
     receiver->AddMethod("OnAfterDeserialize", kPublicMethod | kManagedMethodVirtual | kManagedMethodAbstract,
                         GetCoreType(kCoreVoid), nullptr, {});
-    // Their native values come with the scripting API's wrappers of these classes.
-    for (const char* name : {"AnimationCurve", "RectOffset", "GUIStyle"})
-        DefineNativePointerClass(image, name, kSerializableClass);
+    // Its native value comes with the scripting API's wrapper; the GUI's styles and offsets come
+    // with the GUI's classes.
+    DefineNativePointerClass(image, "AnimationCurve", kSerializableClass);
 }
 
 void DefineUtilityClasses(ManagedImage& image) {
@@ -181,6 +184,7 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineMaterialClass(image);
     DefineFontClass(image);
     DefineGUITextClass(image);
+    DefineGUIStyleClasses(image);
     DefineTextGeneratorClass(image);
     DefineMeshClass(image);
     DefineMeshFilterClass(image);
@@ -197,8 +201,10 @@ void DefineEngineAssembly(ManagedImage& image) {
     DefineTimeClasses(image);
     DefineGameObjectMembers(image);
     DefineComponentMembers(image);
+    DefineParticleSystemClass(image);
     DefineStackTraceClasses(image);
     DefineInputClasses(image);
+    DefineEventClass(image);
     DefineDisplayClass(image);
     DefineTouchScreenKeyboardClass(image);
     DefineSystemInfoClass(image);

@@ -7,6 +7,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/kit/PersistentSingleton.h"
 #include "OrvexEngine/Api/Font.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
 #include "OrvexEngine/Api/Component.h"
 #include "OrvexEngine/Api/Shader.h"
@@ -14,7 +15,6 @@
 #include <cstdint>
 
 namespace OrvexEngine {
-class GameObject;
 class Object;
 } // namespace OrvexEngine
 
@@ -87,6 +87,16 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     // The race cars' shaders: the atlas's and the ghost's.
     OrvexEngine::Shader carShader;
     OrvexEngine::Shader ghostCarShader;
+    // The race cars' shared emitters: dust by terrain type (7), skid marks and the nitro burst, each
+    // moved to the emitting car first; the wet-road spray and the wet-sand sprays (the tracks 905
+    // and 906 have their own) are prefabs every car takes a copy of.
+    ArrayOf<OrvexEngine::Component>* dustEmitters;
+    OrvexEngine::Component skidMarkEmitter;
+    OrvexEngine::Component nitroBurstEmitter;
+    OrvexEngine::Component rainAsphaltDustEmitter;
+    OrvexEngine::GameObject rainSand;
+    OrvexEngine::GameObject rainSand905;
+    OrvexEngine::GameObject rainSand906;
     // The shader of the local car's motion blur on the race camera.
     OrvexEngine::Shader motionBlurShader;
 

@@ -3,6 +3,8 @@
 
 #include "Runtime/Core/Utilities/FileUtilities.h"
 
+#include <cstdlib>
+
 namespace Mirven {
 
 Orvex::SettingsFile& MirvenSettings::Settings() {
@@ -33,6 +35,13 @@ uint64_t MirvenSettings::AnswerCapBytes() {
 double MirvenSettings::RequestTimeoutSeconds(double fixed) {
     const std::optional<uint64_t> seconds = Settings().GetNumber(kRequestTimeoutSeconds);
     return seconds && *seconds > 0 ? static_cast<double>(*seconds) : fixed;
+}
+
+double MirvenSettings::ReferrerWaitSeconds() {
+    const std::string text = Settings().Get(kReferrerWaitSeconds);
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == '\0' && seconds > 0 ? seconds : kDefaultReferrerWaitSeconds;
 }
 
 std::string MirvenSettings::SdkDomain() {

@@ -27,6 +27,10 @@ public:
     // The names of its 64 pasteboard slots begin with this.
     static constexpr const char* kSecureUDIDSlotPrefix = "hub_secure_udid_slot_prefix";
 
+    // How long the sign-in waits for the browser to come back from the install-referrer page.
+    static constexpr const char* kReferrerWaitSeconds = "hub_referrer_wait_seconds";
+    static constexpr double kDefaultReferrerWaitSeconds = 60.0;
+
     static constexpr uint64_t kDefaultAnswerCapBytes = 16u << 20;
     static constexpr const char* kDefaultSecureUDIDSlotPrefix = "com.mirven.hub.secureudid.";
 
@@ -38,6 +42,7 @@ public:
     static std::string TrustAnchorsPEM();
     static uint64_t AnswerCapBytes();
     static double RequestTimeoutSeconds(double fixed);
+    static double ReferrerWaitSeconds();
     // Empty when not set.
     static std::string SdkDomain();
     static std::string SecureUDIDKey();

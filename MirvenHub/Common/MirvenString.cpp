@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 namespace Mirven {
 namespace {
 
@@ -16,6 +18,28 @@ constexpr size_t kMaxJsonElements = 1u << 20;
 bool IsUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~';
+}
+
+// The reserved characters of a URL, which the legal escaping leaves as they are.
+bool IsReserved(unsigned char c) {
+    return std::string_view("!*'();:@&=+$,/?#[]").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+std::string Escaped(const std::string& text, bool keepReserved) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size() * 3);
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsUnreserved(byte) || (keepReserved && IsReserved(byte))) {
+            escaped += c;
+            continue;
+        }
+        escaped += '%';
+        escaped += kHex[byte >> 4];
+        escaped += kHex[byte & 0xF];
+    }
+    return escaped;
 }
 
 int HexValue(char c) {
@@ -42,20 +66,11 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 } // namespace
 
 std::string MirvenString::mv_URLStringByAddingPercentEscapes(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(text.size() * 3);
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsUnreserved(byte)) {
-            escaped += c;
-            continue;
-        }
-        escaped += '%';
-        escaped += kHex[byte >> 4];
-        escaped += kHex[byte & 0xF];
-    }
-    return escaped;
+    return Escaped(text, false);
+}
+
+std::string MirvenString::mv_URLStringByAddingLegalPercentEscapes(const std::string& text) {
+    return Escaped(text, true);
 }
 
 std::optional<std::string> MirvenString::mv_stringByUrlDecoding(const std::string& text) {

@@ -13,6 +13,8 @@ class MirvenString {
 public:
     // Every byte outside A-Z a-z 0-9 - . _ ~ as an upper-case %XX escape.
     static std::string mv_URLStringByAddingPercentEscapes(const std::string& text);
+    // The same, leaving the URL's reserved characters ! * ' ( ) ; : @ & = + $ , / ? # [ ] as they are.
+    static std::string mv_URLStringByAddingLegalPercentEscapes(const std::string& text);
     // Nothing when the unescaped bytes are not UTF-8.
     static std::optional<std::string> mv_stringByUrlDecoding(const std::string& text);
     static nlohmann::ordered_json mv_deserializedDictionary(const std::string& text);

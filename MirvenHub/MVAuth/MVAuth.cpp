@@ -9,6 +9,7 @@
 #include "MirvenHub/Common/MirvenDictionary.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/Common/MirvenSettings.h"
+#include "MirvenHub/MVAuth/MVUtil.h"
 #include "MirvenHub/Request/MirvenURLConnection.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -112,6 +113,8 @@ MVAuth::MVAuth(std::string clientID, std::string clientSecret, Orvex::Keychain& 
     if (getExternalType() == "none")
         setExternalType(std::nullopt);
     CheckClientId();
+    registerAPNS();
+    m_IsIpad = MVUtil::isLargeScreen();
 }
 
 MVAuth::~MVAuth() {

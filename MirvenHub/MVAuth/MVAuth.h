@@ -2,15 +2,21 @@
 #pragma once
 #include "MirvenHub/Common/BackgroundTasks.h"
 #include "MirvenHub/Common/MirvenError.h"
+#include "MirvenHub/MVAuth/TimelineChat.h"
 #include "MirvenHub/Request/MVAuthAPIRequest.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
+#include "Platform/AppFramework/ActionSheet.h"
 #include "Platform/AppFramework/AlertView.h"
+#include "Platform/AppFramework/ImagePickerController.h"
+#include "Platform/AppFramework/PopoverController.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/DispatchSemaphore.h"
+#include "Platform/AppFramework/MessageComposeViewController.h"
 
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <ctime>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +27,7 @@
 #include <vector>
 
 namespace Orvex {
+class Image;
 class Keychain;
 }
 
@@ -31,7 +38,15 @@ namespace Mirven {
 // the device, and the queues all hub work runs on. It sends every hub request in the hub's envelope,
 // signs a player in (creating a device account on the way), keeps the account in order, changes the
 // nickname, asks for the invited user's reward and buys in the real or the hub's virtual store.
-class MVAuth : public MVAuthTokens, public Orvex::AlertViewDelegate {
+struct MVFunnelReferrer;
+
+class MVAuth : public MVAuthTokens,
+               public Orvex::AlertViewDelegate,
+               public TimelineMessageDelegate,
+               public Orvex::MessageComposeViewControllerDelegate,
+               public Orvex::ActionSheetDelegate,
+               public Orvex::ImagePickerControllerDelegate,
+               public Orvex::PopoverControllerDelegate {
 public:
     using Json = nlohmann::ordered_json;
     using Headers = std::map<std::string, std::string>;
@@ -310,6 +325,144 @@ public:
     void didSignUp();
     void didAgree();
 
+    // The install-referrer check, which holds the sign-in until it ends, the opened hub URL that
+    // ends it, the invitation rewards and the rejoin limit.
+    using TimestampCompletion = std::function<void(uint64_t timestamp, MirvenError::Ptr error)>;
+    void openUrl();
+    bool handleOpenURL(const std::string& url, const std::optional<std::string>& sourceApplication);
+    void queryUserForRewardWithRecommendCode(const std::optional<std::string>& recommendCode,
+                                             Completion completeHandler);
+    void rejoinTimestampWithCompletionHandler(TimestampCompletion completionHandler);
+
+    // The system pop-up, the endpoint probe, event banners, new-article checks, web APIs and
+    // federate codes.
+    using BoolHandler = std::function<void(bool flag)>;
+    void checkSystemPopup();
+    void showSystemCheckPopup();
+    // Process-wide; runs the handler at once when the pop-up was closed while none was set.
+    static void setSystemPopupHandler(std::function<void()> handler);
+    std::optional<std::string> systemPopupUrl() const;
+    // The system pop-up up for the player; null when none is.
+    Orvex::AlertView* shownSystemPopup();
+    void requestEventListWithCompletionHandler(ResultCompletion completionHandler);
+    void showEventPopupWithBottomFlag(bool flag);
+    void hasNewArticle(BoolHandler handler);
+    void hasNewClanArticle(const std::string& clanId, BoolHandler handler);
+    void webApiWithCompletionHandler(const std::optional<std::string>& apiName, int httpMethod,
+                                     const std::optional<Json>& param, ResultCompletion completeHandler);
+    void getFederateCode(ResultCompletion completeHandler);
+    void registFederateCode(const std::string& code, ResultCompletion completeHandler);
+    void validateFederateCode(const std::string& code, ResultCompletion completeHandler);
+    // Year, month and day without padding: 5 January 2015 is "201515".
+    static std::string getFormattedTodayDate();
+
+    // The clan timeline: its session, list, posts and the notifications after clan-room messages.
+    // Timers run on the main run loop; a test may schedule them on its own clock instead.
+    using TimerScheduler = std::function<void(double seconds, std::function<void()> fire)>;
+    static void setTimerScheduler(TimerScheduler scheduler);
+    static void setTimelineChat(TimelineChat* chat);
+    void initTimelineSessionWithHandler(const std::string& clanId, BoolHandler newTimelineHandler,
+                                        ErrorCompletion completionHandler);
+    void hasNewTimeLine(BoolHandler handler);
+    void getTimelineListWithHandler(std::function<void(const Json& entries)> handler);
+    void sendTimelineMessage(const std::string& message, ErrorCompletion handler);
+    void openRefreshTimelineWithHandler(BoolHandler handler);
+    void closeRefreshTimeline();
+    void destroyTimelineSession();
+    void setTimelineCheckInterval(int seconds);
+    void getTimeLineDomainWithHandler(std::function<void(const std::string& domain, int port)> handler);
+    void onIncommingMessage(const std::string& message) override;
+    void startTimelineTimer();
+    void startRefreshTimelineTimer();
+    void invokeTimelineCallback();
+    static Json parseTimelineList(const Json& articles);
+    std::optional<std::string> timeLineClanId() const;
+    std::optional<Json> timeLineCategoryId() const;
+
+    // Local notifications, play sessions and events.
+    void registerAPNS();
+    // -1.0 when nothing was scheduled.
+    double setLocalPushAfterTime(const std::tm& components, const std::string& message);
+    double setLocalPushAfterSecond(int seconds, const std::string& message);
+    void cancelLocalPush(double pushId);
+    void cancelAllLocalPush();
+    void mirvenStartSession();
+    void mirvenStopSession();
+    void setSessionInterval(int seconds);
+    void createEvent(const std::string& category, const std::string& action, const std::string& label, int value);
+    void firstTimeExperienceEvent(const std::string& category, const std::string& action, const std::string& label,
+                                  int value);
+
+    // Friends: the social id, the social friends' upload and its cache, and friend requests.
+    void registSocialId(int socialType, const std::string& socialId, ErrorCompletion completeHandler);
+    void setSocialFriendsWithCompletionHandler(const Json& friends, ErrorCompletion completeHandler);
+    void loadFriendRequestListWithCompletionHandler(ResultCompletion completionHandler);
+    void requestGameFriendWithCompletionHandler(const std::string& userId, ErrorCompletion completionHandler);
+    void acceptFriendWithCompletionHandler(const std::string& userId, ErrorCompletion completionHandler);
+    void refuseFriendWithCompletionHandler(const std::string& userId, ErrorCompletion completionHandler);
+
+    // Invitations: the hub's store links and invitation texts per channel, and their delivery by
+    // SMS in the message composer, by hub-sent messages, WhatsApp, Line and e-mail.
+    using CodeCompletion = std::function<void(const std::optional<std::string>& recommendCode, MirvenError::Ptr error)>;
+    void storeLinkUrlWithCompletionHandler(const std::optional<std::string>& recommendCode,
+                                           ResultCompletion completionHandler);
+    void storeLinkUrlWithCompletionHandler(const std::optional<std::string>& recommendCode,
+                                           const MVFunnelReferrer* referrer, ResultCompletion completionHandler);
+    void _storeLinkUrlWithHandler(const std::optional<Json>& parameters, const std::optional<std::string>& socialType,
+                                  ResultCompletion handler);
+    void storeLinkUrlForSMSWithHandler(const std::string& phoneNumber, ResultCompletion handler);
+    void storeLinkUrlForSNSWithHandler(int channel, ResultCompletion handler);
+    void getInvitationMessageInfoWithHandler(int channel, const std::optional<std::string>& phoneNumber,
+                                             ResultCompletion handler);
+    void inviteBySmsWithPhoneNumber(const std::optional<std::string>& phoneNumber,
+                                    const std::optional<std::string>& message, CodeCompletion completeHandler);
+    void sendSmsWithPhoneNumber(const std::string& phoneNumber, const std::optional<std::string>& message,
+                                ErrorCompletion completeHandler);
+    void inviteByIMessageWithHandler(const std::optional<std::string>& recipients,
+                                     const std::optional<std::string>& message, ErrorCompletion handler);
+    void inviteByWhatsapp(const std::optional<std::string>& message, ErrorCompletion failHandler);
+    void inviteByLine(const std::optional<std::string>& message, ErrorCompletion failHandler);
+    void sendEmail(const std::optional<std::string>& address, const std::optional<std::string>& title,
+                   const std::optional<std::string>& message, ErrorCompletion failHandler);
+    bool canOpenWhatsapp() const;
+    bool canOpenLine() const;
+    void _sendSMSWithPhoneNumber(const std::string& phoneNumber, const std::string& message);
+    void _sendIMessage(const std::string& recipient, const std::optional<std::string>& messsage, ErrorCompletion handler);
+    void _sendImessageRequest(const std::string& recipient, const std::string& messsage, ErrorCompletion handler);
+    void MessageComposeViewControllerDidFinish(Orvex::MessageComposeViewController& composer, Result result) override;
+    // The composer up for the player; null when none is.
+    Orvex::MessageComposeViewController* shownComposer();
+    // The invitation channel's name: 0 to 6, else the fallback.
+    static std::string channelName(int channel, const char* fallback);
+
+    // The profile picture: the menu, the picker, the saved and shrunken picture's upload, and its
+    // removal, each step reported to the handler as a small dictionary.
+    using ProfileImageHandler = std::function<void(const Json& report)>;
+    void uploadProfileImageWithCompletionHandler(ProfileImageHandler handler);
+    void removeProfileImage();
+    void imageChosen(std::shared_ptr<Orvex::Image> image);
+    void uploadFile(const std::string& path, const std::shared_ptr<Orvex::Image>& image);
+    void ActionSheetClickedButtonAtIndex(Orvex::ActionSheet& sheet, int buttonIndex) override;
+    void ActionSheetDidDismissWithButtonIndex(Orvex::ActionSheet& sheet, int buttonIndex) override;
+    void ImagePickerDidFinishPicking(Orvex::ImagePickerController& picker, std::shared_ptr<Orvex::Image> edited,
+                                     std::shared_ptr<Orvex::Image> original) override;
+    void ImagePickerDidCancel(Orvex::ImagePickerController& picker) override;
+    void PopoverControllerDidDismissPopover(Orvex::PopoverController& popover) override;
+    // What is up for the player: the menu, the picker and, on a tablet, its popover.
+    Orvex::ActionSheet* shownPictureMenu();
+    Orvex::ImagePickerController* shownImagePicker();
+    Orvex::PopoverController* shownPopover();
+    // Where the chosen picture is saved; the application's persistent data folder unless set.
+    static void setDocumentsFolder(const std::string& folder);
+
+    // Phone numbers: SMS codes, the registered number and its registration.
+    void getSmsAuthenticationCodeWithCompletionHandler(const std::string& phoneNumber, ErrorCompletion handler);
+    void verifySmsAuthenticationWithCompletionHandler(const std::string& code, ErrorCompletion completionHander);
+    void queryRegistedPhoneInfoWithHandler(ResultCompletion handler);
+    void getEditablePhoneNumCount(IntegerCompletion handler);
+    void registPhoneNumber(const std::string& phoneNumber, ErrorCompletion handler);
+    void registPhoneNumberWithHandler(const std::string& phoneNumber, ErrorCompletion handler);
+
 private:
     class Work;
 
@@ -370,20 +523,60 @@ private:
     void RestoreGameCenterAccount();
     void GameCenterAlertAnswered(Orvex::AlertView& alert, int buttonIndex);
     void EndVirtualPurchase(const std::optional<Json>& result, long code, const std::string& message);
+    void ReleaseReferrerGate();
+    void SystemPopupAnswered();
+    static void ForgetSystemPopupClose();
+    void ArticleCheck(const char* path, const char* storedKey, const std::optional<Json>& parameters,
+                      BoolHandler handler);
+    void TimelineRequest(const char* path, const std::optional<Json>& parameters, Completion completion);
+    void ScheduleTimelineTimer(std::shared_ptr<bool>& slot, double seconds);
+    double ScheduleLocalPush(double fireDate, const std::string& message);
+    void FriendRequest(const char* path, const char* logFormat, const std::optional<Json>& parameters,
+                       ErrorCompletion completion);
+    void InvitationText(int channel, const std::optional<std::string>& phoneNumber, const char* separator,
+                        std::function<void(const std::optional<std::string>& text, MirvenError::Ptr error)> done);
+    void SendToEmails(const std::vector<std::string>& addresses, const std::string& text, ErrorCompletion handler);
+    void EndSms(const std::optional<std::string>& code, MirvenError::Ptr error);
+    // The handler of the interaction in progress hears the report; an ending report releases it.
+    void ReportPicture(const Json& report, bool ending);
+    void PresentPicker(Orvex::ImagePickerController::SourceType source);
+    void PictureAnswer(const std::optional<Json>& answer, MirvenError::Ptr error);
+    void PhoneRequest(const char* path, const std::optional<Json>& parameters, Completion completion);
 
     const std::string m_ClientID;
     const std::string m_ClientSecret;
     Orvex::Keychain& m_Keychain;
     const std::vector<std::string> m_PageString;
-    const int m_TimelineCheckInterval = kTimelineCheckInterval;
-    const int64_t m_LastTimeLineArticleId = -1;
-    const bool m_IsFirstCheckTimeline = true;
+    std::atomic<int> m_TimelineCheckInterval{kTimelineCheckInterval};
+    std::atomic<int64_t> m_LastTimeLineArticleId{-1};
+    std::atomic<bool> m_IsFirstCheckTimeline{true};
 
     mutable std::mutex m_Mutex;
     std::optional<std::string> m_AccessToken;
     std::optional<std::string> m_RefreshToken;
     std::optional<std::string> m_ApiDomain;
     std::optional<Json> m_SystemPopupDict;
+    std::optional<std::string> m_SystemPopupUrl;
+    // The pending SMS operation: at most one of the two completions, and its recommend code.
+    CodeCompletion m_InviteBySmsCompleteHandler;
+    ErrorCompletion m_SmsCompleteHandler;
+    std::optional<std::string> m_RecommendCode;
+    std::unique_ptr<Orvex::MessageComposeViewController> m_Composer;
+    ProfileImageHandler m_ProfileImageCompleteHandler;
+    std::unique_ptr<Orvex::ActionSheet> m_PictureMenu;
+    std::unique_ptr<Orvex::ImagePickerController> m_ImagePicker;
+    std::unique_ptr<Orvex::PopoverController> m_PopController;
+    bool m_IsIpad = false;
+    std::unique_ptr<Orvex::AlertView> m_SystemPopup;
+    // Set while the install-referrer check holds the sign-in's gate.
+    std::atomic<bool> m_ReferrerHoldsGate{false};
+    std::optional<std::string> m_TimeLineClanId;
+    std::optional<Json> m_TimeLineCategoryId;
+    BoolHandler m_TimeLineHandler;
+    BoolHandler m_TimeLineRefreshHandler;
+    // A pending timer is valid while its flag is set; cancelling clears it.
+    std::shared_ptr<bool> m_TimeLineTimer;
+    std::shared_ptr<bool> m_TimeLineRefreshTimer;
     std::optional<std::string> m_UserId;
     std::optional<std::string> m_StartPage;
     LoginCompletion m_LoginCompleteHanlder;

@@ -389,8 +389,12 @@ Orvex::AlertView* MVAuth::shownAlert() {
 }
 
 // Tags: 0 the purchase confirmation and the Game Center notices, 2 the account connection, 3 the
-// forced login; only the confirmation itself answers a held purchase.
+// forced login, 4 the system pop-up; only the confirmation itself answers a held purchase.
 void MVAuth::AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) {
+    if (&alert == shownSystemPopup()) {
+        SystemPopupAnswered();
+        return;
+    }
     if (&alert == shownGameCenterAlert()) {
         GameCenterAlertAnswered(alert, buttonIndex);
         return;

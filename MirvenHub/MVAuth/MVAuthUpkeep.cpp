@@ -1,6 +1,6 @@
 // MirvenHub/MVAuth/MVAuthUpkeep.cpp
 // The account's upkeep beside the sign-in: initialisation, leaving, coupling, the device-id move,
-// nicknames, the background sign-in, the invited user's reward, push registration and the pages'
+// nicknames, the background sign-in, the invited user's reward and the pages'
 // least form.
 #include "MirvenHub/MVAuth/MVAuth.h"
 
@@ -49,11 +49,6 @@ bool FlagOf(const Json& value) {
     return HubAnswer::Integer(value) != 0 || value == "true";
 }
 
-// The main bundle's identifier.
-std::string PackageName() {
-    Orvex::Bundle bundle;
-    return bundle.Open(Orvex::Image::GetMainBundleFolder()) ? bundle.GetIdentifier() : std::string();
-}
 
 } // namespace
 
@@ -67,6 +62,7 @@ void MVAuth::initializeWithCompletionHandler(bool agreed, const std::optional<st
                                              int storeType, ErrorCompletion completionHandler) {
     MVSession::session().clearSession();
     setSystemPopupDict(std::nullopt);
+    ForgetSystemPopupClose();
     setStoreType(storeType >= 0 && storeType < 7 ? kStoreNames[storeType] : "otherMarket");
     if (appVersion)
         MVStatistics::statistics().setVersion(appVersion);
@@ -371,50 +367,6 @@ void MVAuth::queryInvitedUserRewardWithHandler(FlagCompletion handler) {
                                  MVProperties::sharedProperties().setVisitorReward(rewarded ? "1" : "0");
                                  if (handler)
                                      handler(rewarded, nullptr);
-                             });
-}
-
-void MVAuth::queryUserForReward(const std::optional<std::string>& recommendCode, const std::string& channel,
-                                Completion completeHandler) {
-    if (!recommendCode || recommendCode->empty()) {
-        if (completeHandler)
-            completeHandler(std::nullopt, std::make_shared<MirvenError>("request parameter is invalid", 902,
-                                                                        "request parameter is invalid"));
-        return;
-    }
-    sendAPIRequestWithMethod("/account/idp/v1/reward/code", {{"x-profile", RestHeaderValue()}},
-                             Json{{"recommend_code", *recommendCode}, {"channel", channel}}, true, false, false,
-                             std::move(completeHandler));
-}
-
-// Push.
-
-void MVAuth::registDeviceToken(const std::vector<uint8_t>& deviceToken) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (uint8_t byte : deviceToken) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 15];
-    }
-    MirvenLog::log("push regist, deviceTokenId : %s", hex.c_str());
-    setDeviceToken(hex);
-}
-
-void MVAuth::registerPushIdV2WithCompletionHandler(ErrorCompletion handler) {
-    const std::optional<std::string> token = getDeviceToken();
-    MirvenLog::log("registerPUshIdV2 pushId:%s", token.value_or("(null)").c_str());
-    if (!token)
-        return;
-    const std::string version = MVStatistics::statistics().getVersion().value_or("");
-    sendAPIRequestWithMethod("/account/idp/v1/push/registerPushIDEx", {{"x-profile", RestHeaderValue()}},
-                             Json{{"pushID", *token}, {"app_ver", version.empty() ? "none" : version},
-                                  {"package_name", PackageName()}},
-                             true, true, false, [handler](const std::optional<Json>& answer, MirvenError::Ptr error) {
-                                 MirvenError::Ptr failure = HubAnswer::Failure(answer, error);
-                                 if (answer)
-                                     MVProperties::sharedProperties().setRegisterPushIdResult(failure ? "0" : "1");
-                                 if (handler)
-                                     handler(failure);
                              });
 }
 

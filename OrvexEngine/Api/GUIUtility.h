@@ -1,7 +1,7 @@
 // OrvexEngine/Api/GUIUtility.h
 #pragma once
-// OrvexEngine.GUIUtility and Event for compiled game code: the immediate-mode GUI's entries the
-// player loop calls around a behaviour's OnGUI (GUI's own is in GUI.h). The immediate-mode GUI is
+// OrvexEngine.GUIUtility for compiled game code: the immediate-mode GUI's entries the player loop
+// calls around a behaviour's OnGUI (GUI's own is in GUI.h, Event's in Event.h). The immediate-mode GUI is
 // not built, so each does nothing.
 #include "OrvexEngine/Api/ApiMembers.h"
 #include "OrvexEngine/Api/EngineClass.h"
@@ -24,18 +24,7 @@ public:
     }
 };
 
-class Event {
-public:
-    static constexpr const char* kClassName = "Event";
-
-    static void Internal_MakeMasterEventCurrent() {
-        EngineFrame<"Event", "Internal_MakeMasterEventCurrent", 0> frame;
-        Orvex::GUIUtilityMembers::MakeMasterEventCurrent();
-    }
-};
-
 } // namespace OrvexEngine
 
 ORVEX_API_MEMBERS(GUIUtility, Method<"BeginGUI">(&GUIUtility::BeginGUI),
                   Method<"EndGUI">(&GUIUtility::EndGUI))
-ORVEX_API_MEMBERS(Event, Method<"Internal_MakeMasterEventCurrent">(&Event::Internal_MakeMasterEventCurrent))

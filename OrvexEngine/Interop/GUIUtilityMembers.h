@@ -1,7 +1,7 @@
 // OrvexEngine/Interop/GUIUtilityMembers.h
 #pragma once
 // The bodies of the immediate-mode GUI's entries the player loop calls (GUIUtility's frame bracket,
-// Event's master event, GUI's window callback): what the engine assembly registers for each, and
+// GUI's window callback): what the engine assembly registers for each, and
 // what compiled game code calls directly. The immediate-mode GUI is not built, so each does nothing.
 #include <cstdint>
 
@@ -12,7 +12,6 @@ struct GUIUtilityMembers {
         (void)skin, (void)instanceID, (void)useGUILayout;
     }
     static void EndGUI(int32_t layoutType) { (void)layoutType; }
-    static void MakeMasterEventCurrent() {}
     static void CallWindowDelegate() {}
 };
 

@@ -6,6 +6,8 @@
 #include "Platform/AppFramework/Screen.h"
 #include "Platform/AppFramework/Window.h"
 
+#include <algorithm>
+
 namespace Orvex {
 
 const char* const UIApplicationDidFinishLaunchingNotification = "UIApplicationDidFinishLaunchingNotification";
@@ -131,6 +133,12 @@ bool Application::ReceiveOpenURL(const std::string& url, const std::string* sour
 bool Application::OpenURL(const std::string& url) {
     m_OpenedURLs.push_back(url);
     return m_OpenURLHandler && m_OpenURLHandler(url);
+}
+
+bool Application::CanOpenURL(const std::string& url) const {
+    const std::string scheme = url.substr(0, url.find(':'));
+    return url.find(':') != std::string::npos &&
+           std::find(m_OpenableSchemes.begin(), m_OpenableSchemes.end(), scheme) != m_OpenableSchemes.end();
 }
 
 void Application::SetStatusBarOrientation(int orientation) {

@@ -1,6 +1,7 @@
 // Platform/AppFramework/Application.h
 #pragma once
 #include "Platform/AppFramework/LocalNotification.h"
+#include "Platform/AppFramework/LocalNotificationSchedule.h"
 #include "Platform/AppFramework/Notification.h"
 #include "Platform/AppFramework/NotificationCenter.h"
 #include "Platform/AppFramework/PropertyValue.h"
@@ -89,6 +90,10 @@ public:
     bool OpenURL(const std::string& url);
     void SetOpenURLHandler(OpenURLHandler handler) { m_OpenURLHandler = std::move(handler); }
     const std::vector<std::string>& GetOpenedURLs() const { return m_OpenedURLs; }
+    // Whether an application for the URL's scheme is installed: the schemes set here (none by
+    // default, as no other application is here).
+    bool CanOpenURL(const std::string& url) const;
+    void SetOpenableSchemes(std::vector<std::string> schemes) { m_OpenableSchemes = std::move(schemes); }
 
     // Interface orientation 1 to 4 of the status bar; other values read as 1.
     int GetStatusBarOrientation() const { return m_StatusBarOrientation; }
@@ -102,6 +107,12 @@ public:
 
     Window* GetKeyWindow() const;
 
+    // The local notifications the application scheduled for itself.
+    LocalNotificationSchedule& GetLocalNotificationSchedule() { return m_LocalNotifications; }
+    // The notification types (badge 1, sound 2, alert 4) the user was asked to allow.
+    void RegisterUserNotificationSettings(int types) { m_NotificationTypes = types; }
+    int GetRegisteredNotificationTypes() const { return m_NotificationTypes; }
+
 private:
     void Deliver(void (ApplicationDelegate::*message)(Application&), const char* notificationName);
 
@@ -114,6 +125,9 @@ private:
     bool m_Terminated = false;
     OpenURLHandler m_OpenURLHandler;
     std::vector<std::string> m_OpenedURLs;
+    std::vector<std::string> m_OpenableSchemes;
+    LocalNotificationSchedule m_LocalNotifications;
+    int m_NotificationTypes = 0;
     int m_StatusBarOrientation = 1;
     bool m_StatusBarHidden = false;
     int m_StatusBarStyle = 0;

@@ -6,6 +6,8 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 namespace Orvex {
 
 namespace {
@@ -63,6 +65,60 @@ bool DecodePng(const std::string& path, uint32_t& width, uint32_t& height, std::
 }
 
 } // namespace
+
+std::vector<uint8_t> Image::PNGRepresentation() const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = m_PixelWidth;
+    image.height = m_PixelHeight;
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (m_Pixels.size() < PNG_IMAGE_SIZE(image) ||
+        !png_image_write_to_memory(&image, nullptr, &size, 0, m_Pixels.data(), 0, nullptr))
+        return {};
+    std::vector<uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, m_Pixels.data(), 0, nullptr))
+        return {};
+    bytes.resize(size);
+    return bytes;
+}
+
+std::shared_ptr<Image> Image::FromPNGData(const std::vector<uint8_t>& bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return nullptr;
+    if (image.width == 0 || image.height == 0 || image.width > kMaxPixelSide || image.height > kMaxPixelSide) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    return std::make_shared<Image>(image.width, image.height, 1.0f, std::move(pixels));
+}
+
+// Each new pixel takes the nearest one of the picture.
+std::shared_ptr<Image> Image::RedrawnToWidth(uint32_t width) const {
+    if (width == 0 || m_PixelWidth == 0 || m_PixelHeight == 0)
+        return nullptr;
+    const auto height = std::max<uint32_t>(
+        1, static_cast<uint32_t>(static_cast<uint64_t>(width) * m_PixelHeight / m_PixelWidth));
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    for (uint32_t y = 0; y < height; ++y) {
+        const uint64_t fromY = static_cast<uint64_t>(y) * m_PixelHeight / height;
+        for (uint32_t x = 0; x < width; ++x) {
+            const uint64_t fromX = static_cast<uint64_t>(x) * m_PixelWidth / width;
+            const size_t from = static_cast<size_t>((fromY * m_PixelWidth + fromX) * 4);
+            const size_t to = (static_cast<size_t>(y) * width + x) * 4;
+            std::copy_n(m_Pixels.begin() + static_cast<std::ptrdiff_t>(from), 4, pixels.begin() + static_cast<std::ptrdiff_t>(to));
+        }
+    }
+    return std::make_shared<Image>(width, height, 1.0f, std::move(pixels));
+}
 
 Image::Image(uint32_t pixelWidth, uint32_t pixelHeight, float scale, std::vector<uint8_t> rgba)
     : m_PixelWidth(pixelWidth), m_PixelHeight(pixelHeight), m_Scale(scale > 0.0f ? scale : 1.0f),

@@ -29,6 +29,13 @@ public:
     float GetHeight() const { return m_PixelHeight / m_Scale; }
     const std::vector<uint8_t>& GetPixels() const { return m_Pixels; }
 
+    // The picture as a PNG file's bytes; empty when it cannot be written.
+    std::vector<uint8_t> PNGRepresentation() const;
+    // Nothing when the bytes are no readable PNG.
+    static std::shared_ptr<Image> FromPNGData(const std::vector<uint8_t>& bytes);
+    // Redrawn at scale 1 to the width in pixels, its height keeping the picture's proportions.
+    std::shared_ptr<Image> RedrawnToWidth(uint32_t width) const;
+
 private:
     uint32_t m_PixelWidth;
     uint32_t m_PixelHeight;

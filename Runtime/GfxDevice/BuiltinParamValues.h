@@ -28,6 +28,8 @@ public:
     static constexpr int32_t kMatrixView = 0;
     static constexpr int32_t kMatrixProjection = 1;
     static constexpr int32_t kMatrixViewProjection = 2;
+    // "_GUIClipTextureMatrix": the GUI's current clip rectangle onto its clip texture.
+    static constexpr int32_t kMatrixGUIClipTexture = 13;
 
     // Every value zero but the x of the eight light positions, which is 1; the built-in textures'
     // environments come from the shader system, none while it is not installed.

@@ -1,6 +1,12 @@
 #include "Runtime/IMGUI/GUIClip.h"
 
+#include "Runtime/Camera/CameraUtility.h"
+#include "Runtime/Camera/RenderLoopServices.h"
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Graphics/RenderTexture.h"
+#include "Runtime/IMGUI/GUIClipTexture.h"
 #include "Runtime/IMGUI/InputEvent.h"
 
 #include <algorithm>
@@ -9,8 +15,6 @@
 namespace Orvex {
 
 namespace {
-
-GUIClipRepaintHook g_RepaintHook = nullptr;
 
 // The inverse GUI matrix applied to (x, y, 0, 1) with the projective divide.
 GUIClipPoint ThroughInverse(const Matrix4x4f& inverse, const GUIClipPoint& point) {
@@ -37,6 +41,27 @@ void ClipAxis(float parentStart, float parentLength, float parentScroll, float c
     const float right = std::min(parentStart + parentScroll + childStart + childLength, parentStart + parentLength);
     start = left;
     length = std::max(right, left) - left;
+}
+
+// A point p of the clip's local coordinates lands on the target pixel matrix x (p + clip origin +
+// scroll), counted from the target's top-left corner downwards; the clip's snapped size scales the
+// pixel rectangle and its projection alike, so it cancels out and is not needed here.
+void LoadRepaintDevice(const GUIClipState& state, const GUIClipEntry& top) {
+    GfxDevice& device = GetGfxDevice();
+    const float x = std::floor(top.physicalRect.x - top.renderOffset.x + 0.5f);
+    const float y = std::floor(top.physicalRect.y - top.renderOffset.y + 0.5f);
+    Rectf target = GetModuleInterface<RenderLoopServices>().GetWindowRect();
+    if (const RenderTexture* active = device.GetActiveRenderTexture())
+        target = Rectf{0.0f, 0.0f, static_cast<float>(active->GetWidth()), static_cast<float>(active->GetHeight())};
+    SetViewportFromRect(device, Rectf{0.0f, 0.0f, target.width, target.height});
+    Matrix4x4f projection;
+    projection.SetOrtho(0.0f, target.width, target.height, 0.0f, -1.0f, 100.0f);
+    projection.MultiplyBy(state.matrix);
+    projection.Translate(Vector3f(x + top.scrollOffset.x, y + top.scrollOffset.y, 0.0f));
+    device.SetProjectionMatrix(projection);
+    Matrix4x4f identity;
+    device.SetViewMatrix(identity.SetIdentity());
+    SetGUIClipTextureMatrix(state.visibleRect);
 }
 
 } // namespace
@@ -124,10 +149,6 @@ GUIClipPoint GUIClip::Unclip(const GUIClipState& state, const GUIClipPoint& poin
     return {local.x - top.physicalRect.x - top.scrollOffset.x, local.y - top.physicalRect.y - top.scrollOffset.y};
 }
 
-void GUIClip::SetRepaintHook(GUIClipRepaintHook hook) {
-    g_RepaintHook = hook;
-}
-
 void GUIClip::Apply(GUIClipState& state, InputEvent& event) {
     const GUIClipEntry& top = state.stack.back();
     const GUIClipPoint position = Unclip(state, state.absoluteMousePosition);
@@ -140,8 +161,8 @@ void GUIClip::Apply(GUIClipState& state, InputEvent& event) {
         event.deltaY = position.y - last.y;
     }
     state.visibleRect = {-top.scrollOffset.x, -top.scrollOffset.y, top.physicalRect.width, top.physicalRect.height};
-    if (event.type == InputEvent::kRepaint && g_RepaintHook != nullptr)
-        g_RepaintHook(state, top);
+    if (event.type == InputEvent::kRepaint)
+        LoadRepaintDevice(state, top);
 }
 
 } // namespace Orvex

@@ -39,9 +39,6 @@ struct GUIClipState {
     bool mouseInside = false;
 };
 
-// Device set-up of a repaint's clip: the drawing resources install it once they exist.
-using GUIClipRepaintHook = void (*)(const GUIClipState& state, const GUIClipEntry& top);
-
 class GUIClip {
 public:
     // The top-level clip: local coordinates equal GUI space.
@@ -61,9 +58,9 @@ public:
     // A GUI-space point in the top clip's local coordinates; (0, 0) with no clip.
     static GUIClipPoint Unclip(const GUIClipState& state, const GUIClipPoint& point);
 
-    static void SetRepaintHook(GUIClipRepaintHook hook);
-
 private:
+    // In a repaint also loads the device: the whole target as viewport and a projection that puts
+    // the top clip's local coordinates on their pixels, and the clip texture's matrix.
     static void Apply(GUIClipState& state, InputEvent& event);
 };
 

@@ -10,6 +10,8 @@
 
 namespace Orvex {
 
+class Texture2D;
+
 constexpr int32_t kGUIClipTextureSize = 16;
 
 // One 8-bit channel, row by row: 255 where 0 < x < 15 and 0 < y < 15, else 0.
@@ -18,5 +20,14 @@ void FillGUIClipTexturePixels(uint8_t (&pixels)[kGUIClipTextureSize * kGUIClipTe
 // Maps (px, py) to (0.0625 + 0.875 (px - x) / w, 0.0625 + 0.875 (py - y) / h, 1, 1). A rectangle
 // without width or height maps every point onto the transparent rim.
 Matrix4x4f MakeGUIClipTextureMatrix(const Rectf& clip);
+
+// Made on first use and registered on the global property sheet as "_GUIClipTexture", its
+// coordinates generated from the eye-space position through "_GUIClipTextureMatrix".
+Texture2D* GetGUIClipTexture();
+// Loads the clip rectangle's matrix into the device's built-in GUI clip matrix.
+void SetGUIClipTextureMatrix(const Rectf& clip);
+// Forgets the texture, destroying it when it still lives (the shader system's clean-up drops the
+// global sheet it was registered on).
+void ReleaseGUIClipTexture();
 
 } // namespace Orvex

@@ -11,8 +11,18 @@
 
 namespace Orvex {
 
+class CachedTextMesh;
+class Font;
 class RemapPPtrTransfer;
+struct GUIClipPoint;
 struct GUIContent;
+
+struct GUISize {
+    float width = 0.0f;
+    float height = 0.0f;
+
+    bool operator==(const GUISize&) const = default;
+};
 
 // One interaction state of a control. The background is a texture's instance ID, 0 for none.
 struct GUIStyleState {
@@ -49,6 +59,20 @@ struct GUIStyle {
     void Draw(const Rectf& position, const GUIContent& content, int32_t controlID, bool on) const;
     void DrawStates(const Rectf& position, const GUIContent& content, bool hover, bool active, bool on,
                     bool focus) const;
+
+    // The size the content needs, padding included; an empty content is one line high.
+    GUISize CalcSize(const GUIContent& content) const;
+    // The height the content needs at the width, wrapping when the style wraps.
+    float CalcHeight(const GUIContent& content, float width) const;
+    // The narrowest width a wrapping text takes (at most 32) and the width of the text on one line.
+    void CalcMinMaxWidth(const GUIContent& content, float& minWidth, float& maxWidth) const;
+    float GetLineHeight() const;
+    // Where the cursor before the character index is drawn in the position, (0, 0) without text.
+    GUIClipPoint GetCursorPixelPosition(const Rectf& position, const GUIContent& content, int32_t index) const;
+    // The style's font when it resolves, else the default GUI font, else the built-in one.
+    Font* GetCurrentFont() const;
+    // Null puts the built-in font back.
+    static void SetDefaultFont(Font* font);
 
     // Instantiated for the read, write, type-tree and remap passes; the stored layout is the same in
     // all of them.

@@ -1,19 +1,19 @@
 // Runtime/IMGUI/GUIStyleDrawing.cpp
-// The style's choice of state and its drawing of background, image and text.
-#include "Runtime/Camera/DeviceMatricesScope.h"
+// The style's choice of state, its drawing of background, image and text, and its measuring.
+#include "Runtime/Camera/CameraUtility.h"
 #include "Runtime/Core/Math/ColorRGBA32.h"
-#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Graphics/Texture2D.h"
-#include "Runtime/IMGUI/DrawGUITexture.h"
+#include "Runtime/IMGUI/GUIClipTexture.h"
 #include "Runtime/IMGUI/GUIContent.h"
 #include "Runtime/IMGUI/GUIContentRects.h"
+#include "Runtime/IMGUI/GUIDrawingResources.h"
 #include "Runtime/IMGUI/GUIState.h"
 #include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/ObjectModel/PPtr.h"
-#include "Runtime/Shaders/Material.h"
 #include "Runtime/Text/Font.h"
 #include "Runtime/Text/TextMeshCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvex {
@@ -21,6 +21,11 @@ namespace Orvex {
 namespace {
 
 constexpr float kTabSize = 16.0f;
+constexpr int32_t kTextClippingClip = 1;
+// The anchor's column sets the line alignment.
+constexpr int32_t kAlignmentFromAnchor = 3;
+constexpr float kWrappedMinWidth = 32.0f;
+constexpr float kMeasureHeight = 1000.0f;
 
 ColorRGBAf Multiply(const ColorRGBAf& a, const ColorRGBAf& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -46,50 +51,106 @@ const GUIStyleState* Usable(const GUIStyleState& state) {
     return state.HasBackground() ? &state : nullptr;
 }
 
-Font* CurrentFont(const GUIStyle& style) {
-    if (Font* font = PPtr<Font>::Resolve(style.m_Font))
-        return font;
-    return Font::GetDefaultFont();
+Rectf Padded(const GUIStyle& style, const Rectf& rect) {
+    const RectOffset& p = style.m_Padding;
+    return {rect.x + static_cast<float>(p.m_Left), rect.y + static_cast<float>(p.m_Top),
+            rect.width - static_cast<float>(p.m_Left + p.m_Right), rect.height - static_cast<float>(p.m_Top + p.m_Bottom)};
 }
 
-// The text laid out in the text rectangle, drawn with the font's material.
-void DrawText(const GUIStyle& style, const GUIContent& content, const Rectf& textRect, const Rectf& padded,
-              ColorRGBA32 color) {
-    Font* font = CurrentFont(style);
-    if (font == nullptr || content.text.empty())
-        return;
-    Material* material = PPtr<Material>::Resolve(font->m_DefaultMaterial.GetInstanceID());
-    const float wrapWidth = style.m_WordWrap ? padded.width : 0.0f;
-    CachedTextMesh* mesh = TextMeshCache::GetTextMesh(
-        content.text.data(), static_cast<int32_t>(content.text.size()), font, style.m_Alignment, 3, wrapWidth,
-        kTabSize, 1.0f, style.m_RichText, true, color, style.m_FontSize, style.m_FontStyle);
-    if (material == nullptr || mesh == nullptr || mesh->GetDrawIndexCount() == 0)
-        return;
-    const TextOffset offset = mesh->GetTextOffset(textRect);
-    GfxDevice& device = GetGfxDevice();
-    DeviceMatricesScope matrices(device);
-    Matrix4x4f view;
-    view.SetIdentity();
-    view.Get(0, 3) = offset.x;
-    view.Get(1, 3) = offset.y;
-    device.SetViewMatrix(view);
-    for (int32_t pass = 0; pass < material->GetPassCount(); ++pass)
-        if (const VertexChannelBindings* bindings = material->SetPass(pass, 0))
-            mesh->Render(*bindings);
+Texture2D* ImageOf(const GUIStyle& style, const GUIContent& content) {
+    return style.m_ImagePosition != kTextOnly ? PPtr<Texture2D>::Resolve(content.image) : nullptr;
 }
 
-float TextWidthOf(const GUIStyle& style, const GUIContent& content, float& height) {
-    height = 0.0f;
-    Font* font = CurrentFont(style);
-    if (font == nullptr || content.text.empty() || style.m_ImagePosition == kImageOnly)
-        return 0.0f;
-    CachedTextMesh* mesh = TextMeshCache::GetTextMesh(
-        content.text.data(), static_cast<int32_t>(content.text.size()), font, style.m_Alignment, 3, 0.0f,
-        kTabSize, 1.0f, style.m_RichText, true, ColorRGBA32(0xffffffffu), style.m_FontSize, style.m_FontStyle);
-    if (mesh == nullptr)
-        return 0.0f;
-    height = mesh->GetBounds().height;
-    return mesh->GetBounds().width;
+// The text laid out for the text rectangle: wrapped to its width (less a fitted image beside it)
+// when the style wraps. Null without text or font.
+CachedTextMesh* GenerateText(const GUIStyle& style, const Rectf& textRect, const GUIContent& content, Font* font,
+                             ColorRGBA32 color, int32_t fontSize, int32_t fontStyle, bool wordWrap) {
+    if (content.text.empty() || font == nullptr)
+        return nullptr;
+    float wrapWidth = 0.0f;
+    if (wordWrap) {
+        if (style.m_ImagePosition == kImageOnly)
+            return nullptr;
+        wrapWidth = textRect.width;
+        const Texture2D* image = PPtr<Texture2D>::Resolve(content.image);
+        if (style.m_ImagePosition == kImageLeft && image != nullptr && image->GetDataWidth() > 0 &&
+            image->GetDataHeight() > 0) {
+            const float iw = static_cast<float>(image->GetDataWidth());
+            const float ih = static_cast<float>(image->GetDataHeight());
+            const float scale = std::clamp(std::min(textRect.height / ih, textRect.width / iw), 0.0f, 1.0f);
+            wrapWidth -= std::floor(iw * scale + 0.5f);
+        }
+    }
+    return TextMeshCache::GetTextMesh(content.text.data(), static_cast<int32_t>(content.text.size()), font,
+                                      style.m_Alignment, kAlignmentFromAnchor, wrapWidth, kTabSize, 1.0f,
+                                      style.m_RichText, true, color, fontSize, fontStyle);
+}
+
+// Measuring lays the text out in the normal state's colour, so it meets the mesh drawing caches.
+CachedTextMesh* GenerateMeasureText(const GUIStyle& style, const Rectf& rect, const GUIContent& content) {
+    const GUIState& gui = GetGUIState();
+    const ColorRGBAf color =
+        Dimmed(Multiply(style.m_Normal.m_TextColor, Multiply(gui.m_Color, gui.m_ContentColor)), gui.m_Enabled);
+    return GenerateText(style, Padded(style, rect), content, style.GetCurrentFont(), ToColor32(color),
+                        style.m_FontSize, style.m_FontStyle, style.m_WordWrap);
+}
+
+void DrawBackground(const GUIStyle& style, const Rectf& rect, const GUIStyleState& state) {
+    const GUIState& gui = GetGUIState();
+    SetGUIClipTextureMatrix(gui.m_Clip.visibleRect);
+    Texture2D* background = PPtr<Texture2D>::Resolve(state.m_Background);
+    if (background == nullptr)
+        return;
+    const RectOffset& o = style.m_Overflow;
+    const Rectf grown{rect.x - static_cast<float>(o.m_Left), rect.y - static_cast<float>(o.m_Top),
+                      rect.width + static_cast<float>(o.m_Left + o.m_Right),
+                      rect.height + static_cast<float>(o.m_Top + o.m_Bottom)};
+    const RectOffset& b = style.m_Border;
+    DrawGUIStyleTexture(grown, background, static_cast<float>(b.m_Left), static_cast<float>(b.m_Right),
+                        static_cast<float>(b.m_Top), static_cast<float>(b.m_Bottom),
+                        Dimmed(Multiply(gui.m_Color, gui.m_BackgroundColor), gui.m_Enabled));
+}
+
+void DrawContent(const GUIStyle& style, const Rectf& rect, const GUIContent& content, const GUIStyleState& state) {
+    const GUIState& gui = GetGUIState();
+    const ColorRGBAf tint = Dimmed(Multiply(gui.m_Color, gui.m_ContentColor), gui.m_Enabled);
+    const ColorRGBAf textColor =
+        Dimmed(Multiply(state.m_TextColor, Multiply(gui.m_Color, gui.m_ContentColor)), gui.m_Enabled);
+    const Rectf padded = Padded(style, rect);
+    // Only a text needs the font: a repaint of image-only or empty contents neither asks for it nor
+    // reports its absence.
+    const bool hasText = style.m_ImagePosition != kImageOnly && !content.text.empty();
+    Font* font = hasText ? style.GetCurrentFont() : nullptr;
+    CachedTextMesh* text = hasText ? GenerateText(style, padded, content, font, ToColor32(textColor), style.m_FontSize,
+                                              style.m_FontStyle, style.m_WordWrap)
+                               : nullptr;
+    const float tw = text != nullptr ? text->GetBounds().width : 0.0f;
+    const float th = text != nullptr ? text->GetBounds().height : 0.0f;
+    Texture2D* image = ImageOf(style, content);
+    const float iw = image != nullptr ? static_cast<float>(image->GetDataWidth()) : 0.0f;
+    const float ih = image != nullptr ? static_cast<float>(image->GetDataHeight()) : 0.0f;
+    const GUIContentRects rects = CalcContentRects(padded, iw, ih, tw, th, style.m_ImagePosition, style.m_Alignment,
+                                                   style.m_ContentOffset.x, style.m_ContentOffset.y);
+
+    const Rectf& visible = gui.m_Clip.visibleRect;
+    const bool clipped = style.m_TextClipping == kTextClippingClip &&
+                         (rects.contentWidth > padded.width || rects.contentHeight > padded.height);
+    if (clipped) {
+        Rectf clip{padded.x + style.m_ContentOffset.x, padded.y + style.m_ContentOffset.y, padded.width,
+                   padded.height};
+        IntersectRect(clip, visible);
+        if (clip.width <= 0.0f || clip.height <= 0.0f)
+            return;
+        SetGUIClipTextureMatrix(clip);
+    } else {
+        SetGUIClipTextureMatrix(visible);
+    }
+    if (rects.text.width != 0.0f && text != nullptr && font != nullptr)
+        DrawGUIStyleText(*font, rects.text, *text);
+    if (rects.image.width != 0.0f)
+        DrawGUIStyleTexture(rects.image, image, 0.0f, 0.0f, 0.0f, 0.0f, tint);
+    if (clipped)
+        SetGUIClipTextureMatrix(visible);
 }
 
 } // namespace
@@ -147,35 +208,110 @@ void GUIStyle::DrawStates(const Rectf& position, const GUIContent& content, bool
     if (y1 < visible.y || y0 > visible.y + visible.height)
         return;
     const Rectf rect{x0, y0, x1 - x0, y1 - y0};
-    const GUIStyleState& state =
-        GetStyleState(hover && GetGUIUtilityState().hoverAllowed, active, on, focus);
+    const GUIStyleState& state = GetStyleState(hover && GetGUIUtilityState().hoverAllowed, active, on, focus);
+    DrawBackground(*this, rect, state);
+    DrawContent(*this, rect, content, state);
+}
 
-    if (Texture2D* background = PPtr<Texture2D>::Resolve(state.m_Background)) {
-        const ColorRGBAf tint = Dimmed(Multiply(gui.m_Color, gui.m_BackgroundColor), gui.m_Enabled);
-        const Rectf grown{rect.x - static_cast<float>(m_Overflow.m_Left), rect.y - static_cast<float>(m_Overflow.m_Top),
-                          rect.width + static_cast<float>(m_Overflow.m_Left + m_Overflow.m_Right),
-                          rect.height + static_cast<float>(m_Overflow.m_Top + m_Overflow.m_Bottom)};
-        DrawGUITexture(grown, background, m_Border.m_Left, m_Border.m_Right, m_Border.m_Top, m_Border.m_Bottom,
-                       ToColor32(tint), nullptr);
-    }
-
-    const ColorRGBAf tint = Dimmed(Multiply(gui.m_Color, gui.m_ContentColor), gui.m_Enabled);
-    const ColorRGBAf textColor = Dimmed(Multiply(state.m_TextColor, Multiply(gui.m_Color, gui.m_ContentColor)),
-                                        gui.m_Enabled);
-    float th = 0.0f;
-    const float tw = TextWidthOf(*this, content, th);
-    Texture2D* image = m_ImagePosition != kTextOnly ? PPtr<Texture2D>::Resolve(content.image) : nullptr;
+GUISize GUIStyle::CalcSize(const GUIContent& content) const {
+    if (m_FixedWidth != 0.0f && m_FixedHeight != 0.0f)
+        return {m_FixedWidth, m_FixedHeight};
+    const bool hasText = !content.text.empty();
+    const CachedTextMesh* text =
+        hasText && m_ImagePosition != kImageOnly ? GenerateMeasureText(*this, Rectf{}, content) : nullptr;
+    const float tw = text != nullptr ? text->GetBounds().width : 0.0f;
+    const float th = text != nullptr ? text->GetBounds().height : 0.0f;
+    const Texture2D* image = ImageOf(*this, content);
     const float iw = image != nullptr ? static_cast<float>(image->GetDataWidth()) : 0.0f;
     const float ih = image != nullptr ? static_cast<float>(image->GetDataHeight()) : 0.0f;
-    const Rectf padded{rect.x + static_cast<float>(m_Padding.m_Left), rect.y + static_cast<float>(m_Padding.m_Top),
-                       rect.width - static_cast<float>(m_Padding.m_Left + m_Padding.m_Right),
-                       rect.height - static_cast<float>(m_Padding.m_Top + m_Padding.m_Bottom)};
-    const GUIContentRects rects = CalcContentRects(padded, iw, ih, tw, th, m_ImagePosition, m_Alignment,
-                                                   m_ContentOffset.x, m_ContentOffset.y);
-    if (rects.text.width != 0.0f && tw > 0.0f)
-        DrawText(*this, content, rects.text, padded, ToColor32(textColor));
-    if (rects.image.width != 0.0f)
-        DrawGUITexture(rects.image, image, ToColor32(tint), nullptr);
+    GUISize size;
+    switch (m_ImagePosition) {
+    case kImageLeft: size = {tw + iw, std::max(th, ih)}; break;
+    case kImageAbove: size = {std::max(tw, iw), th + ih}; break;
+    case kImageOnly: size = {iw, ih}; break;
+    case kTextOnly: size = {tw, th}; break;
+    default: break;
+    }
+    if (m_ImagePosition != kImageOnly && PPtr<Texture2D>::Resolve(content.image) == nullptr && !hasText)
+        size.height = GetLineHeight();
+    size.width = m_FixedWidth != 0.0f ? m_FixedWidth : size.width + static_cast<float>(m_Padding.m_Left + m_Padding.m_Right);
+    size.height =
+        m_FixedHeight != 0.0f ? m_FixedHeight : size.height + static_cast<float>(m_Padding.m_Top + m_Padding.m_Bottom);
+    return size;
+}
+
+float GUIStyle::CalcHeight(const GUIContent& content, float width) const {
+    if (m_FixedHeight != 0.0f)
+        return m_FixedHeight;
+    const Texture2D* image = PPtr<Texture2D>::Resolve(content.image);
+    const float ih = image != nullptr ? static_cast<float>(image->GetDataHeight()) : 0.0f;
+    const CachedTextMesh* text = GenerateMeasureText(*this, Rectf{0.0f, 0.0f, width, kMeasureHeight}, content);
+    const float th = text != nullptr ? text->GetBounds().height : 0.0f;
+    float height = 0.0f;
+    switch (m_ImagePosition) {
+    case kImageLeft: height = std::max(th, ih); break;
+    case kImageAbove: height = th + ih; break;
+    case kImageOnly: height = ih; break;
+    case kTextOnly: height = th; break;
+    default: break;
+    }
+    return height + static_cast<float>(m_Padding.m_Top + m_Padding.m_Bottom);
+}
+
+void GUIStyle::CalcMinMaxWidth(const GUIContent& content, float& minWidth, float& maxWidth) const {
+    if (m_FixedWidth != 0.0f) {
+        minWidth = maxWidth = m_FixedWidth;
+        return;
+    }
+    // One line, in the style's size and style only when the style has a font of its own.
+    const bool ownFont = PPtr<Font>::Resolve(m_Font) != nullptr;
+    const CachedTextMesh* text = GenerateText(*this, Rectf{}, content, GetCurrentFont(), ColorRGBA32(0xffffffffu),
+                                              ownFont ? m_FontSize : 0, ownFont ? m_FontStyle : 0, false);
+    maxWidth = text != nullptr ? text->GetBounds().width : 0.0f;
+    minWidth = m_WordWrap ? std::min(maxWidth, kWrappedMinWidth) : maxWidth;
+    if (const Texture2D* image = PPtr<Texture2D>::Resolve(content.image)) {
+        const float iw = static_cast<float>(image->GetDataWidth());
+        switch (m_ImagePosition) {
+        case kImageOnly: minWidth = maxWidth = iw; break;
+        case kImageAbove:
+            minWidth = std::max(minWidth, iw);
+            maxWidth = std::max(maxWidth, iw);
+            break;
+        case kImageLeft:
+            minWidth += iw;
+            maxWidth += iw;
+            break;
+        default: break;
+        }
+    }
+    const float padding = static_cast<float>(m_Padding.m_Left + m_Padding.m_Right);
+    minWidth += padding;
+    maxWidth += padding;
+}
+
+float GUIStyle::GetLineHeight() const {
+    const Font* font = GetCurrentFont();
+    return font != nullptr ? font->GetLineSpacing(m_FontSize) : 0.0f;
+}
+
+GUIClipPoint GUIStyle::GetCursorPixelPosition(const Rectf& position, const GUIContent& content, int32_t index) const {
+    const CachedTextMesh* text = GenerateMeasureText(*this, position, content);
+    if (text == nullptr)
+        return {};
+    const TextOffset cursor = text->GetCursorPosition(Padded(*this, position), index);
+    return {cursor.x + m_ContentOffset.x, cursor.y + m_ContentOffset.y};
+}
+
+Font* GUIStyle::GetCurrentFont() const {
+    if (Font* font = PPtr<Font>::Resolve(m_Font))
+        return font;
+    if (Font* font = GetDefaultGUIFont())
+        return font;
+    return GetBuiltinGUIFont();
+}
+
+void GUIStyle::SetDefaultFont(Font* font) {
+    SetDefaultGUIFont(font);
 }
 
 } // namespace Orvex

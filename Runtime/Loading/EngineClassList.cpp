@@ -70,6 +70,8 @@ ORVEX_DECLARE_CLASS(AudioListener)
 ORVEX_DECLARE_CLASS(AudioSource)
 ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
+ORVEX_DECLARE_CLASS(ParticleSystem)
+ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
 
 namespace {
 
@@ -107,6 +109,8 @@ void RegisterEngineCoreClasses() {
     RegisterMasterServerInterfaceClassCallbacks();
     RegisterInputManagerClassCallbacks();
     RegisterResourceManagerClassCallbacks();
+    RegisterParticleSystemClassCallbacks();
+    RegisterParticleSystemRendererClassCallbacks();
     // The script host's wrappers, then the core class list, which ends with the module table.
     RegisterScriptHostClasses();
 }

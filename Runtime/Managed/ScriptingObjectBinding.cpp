@@ -43,9 +43,7 @@ Object* ScriptingObjectToObject(ScriptingObject* wrapper, int32_t expectedClassI
     const int32_t instanceID = link.m_InstanceID;
     if (instanceID == 0)
         return nullptr;
-    if (link.m_CachedPtr != nullptr)
-        return link.m_CachedPtr;
-    Object* object = ResolvePPtr(instanceID);
+    Object* object = link.m_CachedPtr != nullptr ? link.m_CachedPtr : ResolvePPtr(instanceID);
     return object != nullptr && Object::IsDerivedFrom(object->GetClassIDFromFlags(), expectedClassID)
                ? object
                : nullptr;

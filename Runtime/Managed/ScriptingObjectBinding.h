@@ -29,10 +29,10 @@ struct ScriptingTrackedReference {
 ScriptingObject* TrackedReferenceToScriptingObject(ScriptingTrackedReference* holder, ScriptingClass* klass);
 
 // The engine object behind a wrapper, as an internal call's body expects it: null for a null or
-// never-bound wrapper; the cached pointer as it is, without a class test; else the instance ID
-// resolved (loading the object when needed) and taken only when its class derives from the one
-// expected. The cached pointer is trusted because the runtime's invocation tests every target and
-// argument against the method's classes, so a wrapper only ever reaches a body of its own class.
+// never-bound wrapper; else the cached pointer, or the instance ID resolved (loading the object
+// when needed), taken only when its class derives from the one expected. The cached pointer is
+// tested too: a body reached by a direct call (compiled game code, another body) has no
+// invocation's argument check in front of it.
 Object* ScriptingObjectToObject(ScriptingObject* wrapper, int32_t expectedClassID);
 
 enum class SelfCheckFailure { kGiveNull, kRaise };

@@ -12,7 +12,7 @@
 #include "Runtime/IMGUI/GUIServices.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
-#include "Runtime/Particles/ParticleServices.h"
+#include "Runtime/Particles/ParticleSystemFrame.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
@@ -31,7 +31,6 @@ const ModuleDoor kAnimationDoors[] = {
 const ModuleDoor kTerrainDoors[] = {{"ITerrainManager", &IsModuleInterfaceInstalled<ITerrainManager>}};
 const ModuleDoor kPhysics2DDoors[] = {{"IPhysics2D", &IsModuleInterfaceInstalled<IPhysics2D>}};
 const ModuleDoor kGUIDoors[] = {{"GUIServices", &IsModuleInterfaceInstalled<GUIServices>}};
-const ModuleDoor kParticleDoors[] = {{"ParticleServices", &IsModuleInterfaceInstalled<ParticleServices>}};
 const ModuleDoor kCanvasDoors[] = {{"CanvasRendering", &IsModuleInterfaceInstalled<CanvasRendering>}};
 
 const ModuleAreaDoors kUnbuiltAreas[] = {
@@ -40,7 +39,6 @@ const ModuleAreaDoors kUnbuiltAreas[] = {
     {"terrain", false, kTerrainDoors},
     {"2D physics", false, kPhysics2DDoors},
     {"the immediate-mode GUI", false, kGUIDoors},
-    {"particles", false, kParticleDoors},
     {"canvases", false, kCanvasDoors},
 };
 
@@ -60,7 +58,8 @@ const ModuleAreaDoors& GetEngineStartupDoors() {
 void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
                                             &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
-                                            &ScriptBehaviour::GetDoors(), &GetTextureDoors()};
+                                            &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
+                                            &GetParticleDoors()};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

@@ -18,7 +18,8 @@ void DrawAlone(BaseRenderer& renderer, int32_t subsetIndex, const VertexChannelB
 }
 
 bool IsBatchableKind(uint8_t kind) {
-    return kind == kRendererMesh || kind == kRendererSprite || kind == kRendererParticle;
+    return kind == kRendererMesh || kind == kRendererSprite || kind == kRendererParticle ||
+           kind == kRendererParticleSystem;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/IMGUI/GUIManager.h"
 #include "Runtime/IMGUI/GUIServices.h"
+#include "Runtime/IMGUI/GUIStyle.h"
 #include "Runtime/IMGUI/InputEventQueue.h"
 #include "Runtime/Loading/BuiltinResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviourGUICalls.h"
@@ -50,7 +51,7 @@ public:
     }
     void ClearInputEventQueue() override { GetInputEventQueue().Clear(); }
     void CollectTextMeshes() override { TextMeshCache::Collect(); }
-    void SetupDefaultFont() override { Font::GetDefaultFont(); }
+    void SetupDefaultFont() override { GUIStyle::SetDefaultFont(nullptr); }
 };
 
 } // namespace

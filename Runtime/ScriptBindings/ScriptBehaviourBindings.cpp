@@ -17,12 +17,12 @@ namespace {
 constexpr const char* kStartOnlyMessage = "Coroutines can only be started from a ScriptBehaviour";
 constexpr const char* kStopOnlyMessage = "Coroutines can only be stopped on a ScriptBehaviour";
 
+// Any engine object: the calls below test for a script component themselves.
 Object& RequireReceiver(EngineObjectLayout* self) {
-    return *SelfCheck<ScriptBehaviour::kClassID, SelfCheckFailure::kRaise>(AsScripting(self));
+    return *SelfCheck<Object::kObjectClassID, SelfCheckFailure::kRaise>(AsScripting(self));
 }
 
-// The self check trusts a cached pointer without a class test; these calls test the class anyway,
-// as a script component is what they act on.
+// The coroutine calls' own test, with their own message.
 ScriptBehaviour& RequireComponent(Object& object, const char* message) {
     if (!Object::IsDerivedFrom(object.GetClassID(), ScriptBehaviour::kClassID))
         RaiseArgumentException("%s", message);

@@ -1,6 +1,8 @@
 // Tools/HubServer/HubServer.cpp
 #include "Tools/HubServer/HubServer.h"
 
+#include "Tools/HubServer/HubJson.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -10,80 +12,55 @@ namespace Orvex {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using HubJson::QueryOf;
+using HubJson::Reply;
+using HubJson::Text;
+using HubJson::Texts;
 
 constexpr char kRefreshPath[] = "/account/idp/v1/auth/refresh";
+constexpr char kInvitationPath[] = "/account/idp/v1/reward/url/invitation";
 constexpr const char* kPushIdListPaths[] = {"/account/idp/v1/push/getPushIDList", "/push/v1/getPushIDList"};
-
-Json Reply(int error, Json result = nullptr) {
-    Json answer{{"error", error}};
-    if (!result.is_null())
-        answer["result"] = std::move(result);
-    return answer;
-}
 
 AssetHostBehaviour JsonAnswer(int status, const Json& body) {
     return AssetHostBehaviour::Answer(status, body.dump(), {{"Content-Type", "application/json; charset=UTF-8"}});
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = static_cast<char>(c | 0x20);
-    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
-
-std::string PercentDecoded(const std::string& text) {
-    std::string decoded;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const int high = text[at] == '%' && at + 2 < text.size() ? HexValue(text[at + 1]) : -1;
-        const int low = high >= 0 ? HexValue(text[at + 2]) : -1;
-        if (low < 0) {
-            decoded += text[at] == '+' ? ' ' : text[at];
-            continue;
+// A file request's form: its text fields, and its file as "file_name" and "file_data" (bytes).
+bool FormFields(const AssetHostRequest& request, Json& parameters) {
+    const std::string type = request.GetHeader("Content-Type");
+    const size_t mark = type.find("boundary=");
+    if (mark == std::string::npos)
+        return false;
+    const std::string boundary = "--" + type.substr(mark + 9);
+    parameters = Json::object();
+    const std::string& body = request.body;
+    for (size_t part = body.find(boundary); part != std::string::npos;) {
+        const size_t headStart = part + boundary.size() + 2;
+        const size_t headEnd = body.find("\r\n\r\n", headStart);
+        const size_t next = headEnd == std::string::npos ? std::string::npos : body.find("\r\n" + boundary, headEnd);
+        if (next == std::string::npos)
+            break;
+        const std::string head = body.substr(headStart, headEnd - headStart);
+        const std::string value = body.substr(headEnd + 4, next - headEnd - 4);
+        const size_t name = head.find("name=\"");
+        const size_t file = head.find("filename=\"");
+        if (file != std::string::npos) {
+            parameters["file_name"] = head.substr(file + 10, head.find('"', file + 10) - file - 10);
+            parameters["file_data"] = Json::binary(std::vector<uint8_t>(value.begin(), value.end()));
+        } else if (name != std::string::npos) {
+            parameters[head.substr(name + 6, head.find('"', name + 6) - name - 6)] = value;
         }
-        decoded += static_cast<char>(high << 4 | low);
-        at += 2;
+        part = next + 2;
     }
-    return decoded;
+    return true;
 }
 
-Json QueryOf(const std::string& target) {
-    Json query = Json::object();
-    const size_t mark = target.find('?');
-    for (size_t start = mark; start != std::string::npos && start < target.size();) {
-        // A client that writes its query after a URL holding one separates the two with a second "?".
-        const size_t end = target.find_first_of("&?", start + 1);
-        const std::string pair = target.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
-        const size_t equals = pair.find('=');
-        if (!pair.empty())
-            query[PercentDecoded(pair.substr(0, equals))] =
-                equals == std::string::npos ? std::string() : PercentDecoded(pair.substr(equals + 1));
-        start = end;
-    }
-    return query;
-}
-
-// A POST carries its parameters as a JSON object, a GET in its query.
+// A POST carries its parameters as a JSON object or a form, a GET in its query.
 bool Parameters(const AssetHostRequest& request, Json& parameters) {
+    if (request.method == "POST" && request.GetHeader("Content-Type").starts_with("multipart/form-data"))
+        return FormFields(request, parameters);
     parameters = request.method == "POST" ? Json::parse(request.body, nullptr, false) : QueryOf(request.target);
     return parameters.is_object();
-}
-
-std::string Text(const Json& parameters, const char* name) {
-    const auto found = parameters.find(name);
-    return found != parameters.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-std::vector<std::string> Texts(const Json& parameters, const char* name) {
-    std::vector<std::string> texts;
-    const auto found = parameters.find(name);
-    if (found == parameters.end() || !found->is_array())
-        return texts;
-    for (const Json& item : *found) {
-        if (item.is_string())
-            texts.push_back(item.get<std::string>());
-    }
-    return texts;
 }
 
 } // namespace
@@ -119,7 +96,7 @@ HubServer::HubServer(double accessLifetimeSeconds)
         return Reply(kSuccess, matched);
     };
     m_AccountPaths["/account/idp/v1/friend"] = [this](const std::string& userId, const Json& parameters) {
-        return Reply(kSuccess, HubUsersAmong(userId, parameters));
+        return SocialFriends(userId, parameters);
     };
     m_AccountPaths["/account/idp/v1/reward/code"] = [this](const std::string& userId, const Json& parameters) {
         return Reward(userId, parameters);
@@ -170,6 +147,8 @@ HubServer::HubServer(double accessLifetimeSeconds)
     m_AccountPaths["/vstore/v1/purchase"] = [this](const std::string& userId, const Json& parameters) {
         return VirtualPurchase(userId, parameters);
     };
+    AddCommunityPaths();
+    AddTimelinePaths();
     m_Host.SetResponder([this](const AssetHostRequest& request, AssetHostBehaviour& behaviour) {
         behaviour = Handle(request);
         return true;
@@ -178,14 +157,22 @@ HubServer::HubServer(double accessLifetimeSeconds)
 
 AssetHostBehaviour HubServer::Handle(const AssetHostRequest& request) {
     const std::string path = request.target.substr(0, request.target.find('?'));
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (const auto forced = m_Overrides.find(path); forced != m_Overrides.end())
+            return JsonAnswer(200, forced->second);
+    }
     Json signIn;
     Json given;
     if (Parameters(request, given) && HandleSignIn(path, request, given, signIn))
         return JsonAnswer(200, signIn);
+    if (const auto open = m_OpenPaths.find(path); open != m_OpenPaths.end())
+        return JsonAnswer(200, open->second(request, given.is_object() ? given : Json::object()));
     const auto account = m_AccountPaths.find(path);
     const bool pushIdList = std::find(std::begin(kPushIdListPaths), std::end(kPushIdListPaths), path) !=
                             std::end(kPushIdListPaths);
-    if (path != kRefreshPath && !pushIdList && account == m_AccountPaths.end())
+    const std::optional<Json> webApi = account == m_AccountPaths.end() ? WebApiResult(path) : std::nullopt;
+    if (path != kRefreshPath && path != kInvitationPath && !pushIdList && account == m_AccountPaths.end() && !webApi)
         return JsonAnswer(404, Reply(kBadRequest));
     Json parameters;
     if (!Parameters(request, parameters))
@@ -194,6 +181,14 @@ AssetHostBehaviour HubServer::Handle(const AssetHostRequest& request) {
         return JsonAnswer(200, Refresh(parameters));
     if (pushIdList)
         return JsonAnswer(200, PushIdList(parameters));
+    if (webApi)
+        return JsonAnswer(200, Authenticated(parameters, [&webApi](const std::string&, const Json&) {
+                              return Reply(kSuccess, *webApi);
+                          }));
+    if (path == kInvitationPath)
+        return JsonAnswer(200, Authenticated(parameters, [this, &request](const std::string& userId, const Json& given) {
+                              return InvitationLink(userId, request, given);
+                          }));
     return JsonAnswer(200, Authenticated(parameters, account->second));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include "Tools/AssetHost/AssetHost.h"
 #include "Tools/HubServer/HubAccounts.h"
+#include "Tools/HubServer/HubCommunity.h"
 #include "Tools/HubServer/HubDevices.h"
 #include "Tools/HubServer/HubSocial.h"
 
@@ -56,6 +57,7 @@ public:
     HubAccounts& Accounts() { return m_Accounts; }
     HubSocial& Social() { return m_Social; }
     HubDevices& Devices() { return m_Devices; }
+    HubCommunity& Community() { return m_Community; }
     // The application's credentials that "Authorization" must name ("game", "secret" unless set).
     void SetClient(std::string id, std::string secret);
     // The device's logins are refused with the code, the text and the extra "value".
@@ -79,11 +81,49 @@ public:
     void SetInvitedReward(const std::string& userId, bool rewarded);
     std::vector<AssetHostRequest> GetRequests() const { return m_Host.GetRequests(); }
 
+    // The social and notice side: the system pop-up's answer ("system_popup_id" 0 unless set), the
+    // chat server's address, event banners, the board's newest article time, web APIs by path,
+    // whether the install-referrer check finds a referrer, each account's rejoin limit and the
+    // invitation text.
+    void SetSystemPopup(Json popup);
+    void SetChatDomain(std::string domain, int port);
+    void AddEventBanner(Json banner);
+    void SetBoardArticleTime(int64_t time);
+    void AddWebApi(const std::string& path, Json result);
+    void SetReferrerFound(bool found) { m_ReferrerFound = found; }
+    void SetRejoinLimit(const std::string& userId, uint64_t limit);
+    void SetInvitationText(std::string text);
+    // The profile picture an account uploaded: its file name and size in pixels.
+    struct Picture {
+        std::string fileName;
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+    std::optional<Picture> GetPicture(const std::string& userId) const;
+    static constexpr int kPictureRefused = 5900;
+    // Every later request of the path gets this answer as it stands (a test's odd answer).
+    void OverrideAnswer(const std::string& path, Json answer);
+    static constexpr int kFriendRequestUnknown = 5400;
+    static constexpr int kSmsCodeRefused = 5600;
+    static constexpr int kNotClanMember = 5700;
+    static constexpr int kFederateCodeUnknown = 5800;
+    // An invitation to a number that is a hub user's already.
+    static constexpr int kInviteeIsMember = 5101;
+
 private:
     // Answers for the account the request's access token names.
     using AccountHandler = std::function<Json(const std::string& userId, const Json& parameters)>;
 
+    // Paths answered without an account: the client's credentials or nothing at all.
+    using OpenHandler = std::function<Json(const AssetHostRequest& request, const Json& parameters)>;
+
     AssetHostBehaviour Handle(const AssetHostRequest& request);
+    void AddCommunityPaths();
+    std::optional<Json> WebApiResult(const std::string& path) const;
+    void AddTimelinePaths();
+    Json UploadPicture(const std::string& userId, const Json& parameters);
+    Json InvitationLink(const std::string& userId, const AssetHostRequest& request, const Json& parameters);
+    Json SocialFriends(const std::string& userId, const Json& parameters);
     Json Refresh(const Json& parameters);
     Json Authenticated(const Json& parameters, const AccountHandler& handler);
     Json PushIdList(const Json& parameters);
@@ -113,6 +153,18 @@ private:
     };
 
     std::map<std::string, AccountHandler> m_AccountPaths;
+    std::map<std::string, OpenHandler> m_OpenPaths;
+    Json m_SystemPopup = Json{{"system_popup_id", 0}};
+    std::string m_ChatDomain = "127.0.0.1";
+    int m_ChatPort = 5222;
+    Json m_EventBanners = Json::array();
+    int64_t m_BoardArticleTime = 0;
+    std::map<std::string, Json> m_WebApis;
+    std::map<std::string, Json> m_Overrides;
+    std::map<std::string, Picture> m_Pictures;
+    std::atomic<bool> m_ReferrerFound{false};
+    std::map<std::string, uint64_t> m_RejoinLimits;
+    std::string m_InvitationText = "Race with me!";
     mutable std::mutex m_Mutex;
     std::string m_ClientId = "game";
     std::string m_ClientSecret = "secret";
@@ -127,6 +179,7 @@ private:
     HubDevices m_Devices;
     HubAccounts m_Accounts;
     HubSocial m_Social;
+    HubCommunity m_Community;
     AssetHost m_Host;
 };
 

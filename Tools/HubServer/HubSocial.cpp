@@ -92,6 +92,23 @@ nlohmann::ordered_json HubSocial::TestUsers(const std::string& list) const {
     return found == m_TestUsers.end() ? nlohmann::ordered_json::array() : found->second;
 }
 
+std::optional<std::string> HubSocial::OwnerOfPhoneHash(const std::string& hash) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto found = m_PhoneHashOwners.find(hash);
+    return found != m_PhoneHashOwners.end() ? std::optional<std::string>(found->second) : std::nullopt;
+}
+
+std::string HubSocial::RecommendCodeOf(const std::string& userId) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const auto& [code, owner] : m_RecommendCodeOwners) {
+        if (owner == userId)
+            return code;
+    }
+    const std::string code = "RC" + std::to_string(m_RecommendCodeOwners.size() + 1) + "-" + userId;
+    m_RecommendCodeOwners[code] = userId;
+    return code;
+}
+
 void HubSocial::AddRecommendCode(const std::string& userId, const std::string& code) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_RecommendCodeOwners[code] = userId;

@@ -40,10 +40,13 @@ public:
     // the caller's app friends.
     std::vector<std::string> MatchPhoneHashes(const std::string& userId, const std::vector<std::string>& hashes);
     std::vector<std::string> AppFriends(const std::string& userId) const;
+    std::optional<std::string> OwnerOfPhoneHash(const std::string& hash) const;
 
     // An account is credited to one inviter, once, and never to itself.
     enum class Reward { Credited, UnknownCode, OwnCode, AlreadyCredited };
     void AddRecommendCode(const std::string& userId, const std::string& code);
+    // The account's code, made the first time it is asked for.
+    std::string RecommendCodeOf(const std::string& userId);
     // The inviter is the code's owner when credited, the account's earlier inviter when it was
     // credited before.
     Reward CreditInvitation(const std::string& inviteeId, const std::string& code, std::string& inviterId);

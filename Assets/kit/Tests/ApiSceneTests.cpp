@@ -14,6 +14,7 @@
 #include "OrvexEngine/Api/Matrix4x4.h"
 #include "OrvexEngine/Api/OrvexException.h"
 #include "OrvexEngine/Api/Particle.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
 #include "OrvexEngine/Api/Physics.h"
 #include "OrvexEngine/Api/Physics2D.h"
 #include "OrvexEngine/Api/Plane.h"
@@ -53,6 +54,7 @@
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 #include "Runtime/Testing/TemporaryFolder.h"
+#include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Text/TextMesh.h"
 
 #include <gtest/gtest.h>
@@ -761,6 +763,34 @@ TEST(ApiScene, ATextMeshStoresTheTextItIsGivenAndNullAsEmpty) {
     text.text(OrvexEngine::String(static_cast<Orvex::ManagedString*>(nullptr)));
     EXPECT_EQ(native.GetText(), "");
     OrvexEngine::Object::DestroyImmediate(sign);
+}
+
+// A system played through the façade plays the systems hanging from it, unless told not to.
+TEST(ApiScene, AParticleSystemPlaysAndStopsWithTheSystemsBelowIt) {
+    ApiScene scene;
+    const OrvexEngine::GameObject parent("Sparks");
+    const OrvexEngine::GameObject child("Embers");
+    child.transform().parent(parent.transform());
+    const OrvexEngine::ParticleSystem sparks = parent.AddComponent<OrvexEngine::ParticleSystem>();
+    const OrvexEngine::ParticleSystem embers = child.AddComponent<OrvexEngine::ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    ASSERT_TRUE(embers);
+    const auto native = [](const OrvexEngine::ParticleSystem& system) -> Orvex::ParticleSystem& {
+        return *static_cast<Orvex::ParticleSystem*>(system.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+    };
+    sparks.Stop();
+    EXPECT_TRUE(native(sparks).IsStopped());
+    EXPECT_TRUE(native(embers).IsStopped());
+    sparks.Play(false);
+    EXPECT_FALSE(native(sparks).IsStopped());
+    EXPECT_TRUE(native(embers).IsStopped());
+    sparks.Play();
+    EXPECT_FALSE(native(embers).IsStopped());
+    sparks.startColor(Orvex::ColorLayout{0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(native(sparks).GetInitialModule().m_StartColor.GetMaxColor().g, 255);
+    sparks.Clear();
+    EXPECT_EQ(native(embers).GetParticleCount(), 0u);
+    OrvexEngine::Object::DestroyImmediate(parent);
 }
 
 } // namespace

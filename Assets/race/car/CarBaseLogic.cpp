@@ -4,6 +4,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 
 #include "Assets/data/CarShader.h"
+#include "Assets/kit/Waits.h"
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceCarData.h"
@@ -138,8 +139,7 @@ void CarBaseLogic::Awake() {
 void CarBaseLogic::Start() {
     if (const OrvexEngine::GameObject camera = OrvexEngine::GameObject::Find("Main Camera"))
         refMainCamera = camera.GetComponent<OrvexEngine::Camera>();
-    // The emitters, trails and sprays of the effects are not made yet: their prefabs are the
-    // effects' issue's.
+    TakeSharedEmitters();
 }
 
 void CarBaseLogic::OnDestroy() {
@@ -183,6 +183,8 @@ void CarBaseLogic::initialiseCarData() {
         if (GameManager::isAutoDrive)
             AttachAIController();
     }
+    if (const GameSettings* settings = GameSettings::GetInstance(); settings != nullptr && settings->isDroid)
+        Game::StartCoroutine<&CarBaseLogic::CheckFrameRate>(*this);
     if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance()) {
         if (const OrvexEngine::AudioSource fire = SourceOf(asNitroFire))
             fire.clip(loader->LoadClip(VuxSoundEffect::EffectName::NITRO_START));

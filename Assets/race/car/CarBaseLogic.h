@@ -209,6 +209,12 @@ struct CarBaseLogic : Orvex::ScriptBehaviourLayout {
     void updateEngineSound();
     void updateSkidSound();
     void UpdateShadow();
+    // The game settings' shared dust, skid-mark and nitro emitters, and the car's own copies of the
+    // wet-road and wet-sand sprays.
+    void TakeSharedEmitters();
+    // On a device that holds fewer than 91 frames in 3 s, once 4 s have passed: the car thins its
+    // effects for good.
+    Orvex::ManagedCoroutine CheckFrameRate();
     // The shadow's scale for a ray of this length to the ground.
     static float ShadowScale(float distance);
 

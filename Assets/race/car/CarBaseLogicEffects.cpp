@@ -27,6 +27,8 @@ namespace {
 constexpr int32_t kGroundLayerMask = 1 << 16;
 constexpr float kShadowRayLength = 16.0f;
 constexpr float kGhostAlpha = 0.43f;
+constexpr float kFrameRateSettleSeconds = 4.0f;
+constexpr float kFrameRateWindowSeconds = 3.0f;
 
 float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
@@ -198,6 +200,29 @@ Orvex::ManagedCoroutine CarBaseLogic::FadeGhostIn() {
                 drawn.material().color(colour);
         }
         co_yield WaitForSeconds(0.08f);
+    }
+}
+
+Orvex::ManagedCoroutine CarBaseLogic::CheckFrameRate() {
+    co_yield WaitForSeconds(kFrameRateSettleSeconds);
+    int32_t frames = 0;
+    float windowStart = OrvexEngine::Time::time();
+    while (true) {
+        co_yield nullptr;
+        ++frames;
+        const float now = OrvexEngine::Time::time();
+        if (now - windowStart <= kFrameRateWindowSeconds)
+            continue;
+        // 91 frames or more in the window: the device keeps up, and the next window starts.
+        if (static_cast<float>(frames) * 0.33f >= 30.0f) {
+            frames = 0;
+            windowStart = now;
+            continue;
+        }
+        slowHardware = true;
+        if (!isLocalPlayer)
+            skidMarkSafe = false;
+        co_return;
     }
 }
 

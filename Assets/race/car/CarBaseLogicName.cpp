@@ -13,19 +13,12 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
-#include <cstdio>
 #include <string>
 
 namespace Game {
 namespace {
 
 constexpr Orvex::ColorLayout kLocalNameColor{0.0f, 1.0f, 0.0f, 1.0f};
-
-std::string CardResource(int32_t driverNo) {
-    char twoDigits[16];
-    std::snprintf(twoDigits, sizeof(twoDigits), "%02d", driverNo % 100);
-    return std::string("crew_dr_") + twoDigits + "s_" + std::to_string(driverNo);
-}
 
 } // namespace
 
@@ -59,10 +52,9 @@ void CarBaseLogic::SetPlayerName() {
     const int32_t id = carId;
     OnTextureLoaded* shown =
         MakeDelegate<OnTextureLoaded>([names, id](OrvexEngine::Texture2D card) { names->SetCard(id, card); });
-    self.StartCoroutine(bundles
-                            ->LoadTexture(OrvexEngine::String("Driver"), OrvexEngine::String(CardResource(car->driverNo)),
-                                          shown)
-                            .ToManagedObject());
+    const std::string card = PlayerNameHandler::CardResource(car->driverNo);
+    self.StartCoroutine(
+        bundles->LoadTexture(OrvexEngine::String("Driver"), OrvexEngine::String(card), shown).ToManagedObject());
 }
 
 } // namespace Game

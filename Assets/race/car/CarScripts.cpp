@@ -256,6 +256,7 @@ void DefineRaceCarScripts(Orvex::ManagedImage& image) {
         .Method<&C::SetPlayerName>("SetPlayerName")
         .Method<&C::TweenGhostShaderAlpha>("TweenGhostShaderAlpha")
         .Method<&C::FadeGhostIn>("FadeGhostIn")
+        .Method<&C::CheckFrameRate>("CheckFrameRate")
         .Method<&C::UpdateParticleEffects>("UpdateParticleEffects")
         .Method<&C::MakeSkidmarks>("MakeSkidmarks")
         .Method<&C::EmitDust>("EmitDust")

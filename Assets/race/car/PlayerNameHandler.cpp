@@ -5,6 +5,7 @@
 #include "OrvexEngine/Api/GUIText.h"
 #include "OrvexEngine/Api/Screen.h"
 
+#include <cstdio>
 #include <string>
 
 namespace Game {
@@ -73,6 +74,12 @@ void PlayerNameHandler::LateUpdate() {
         goDriver.transform().position(Plus(p, driverOffset));
     else
         _transformMPPlayerName.position(Plus(p, nickNameOffset));
+}
+
+std::string PlayerNameHandler::CardResource(int32_t driverNo) {
+    char twoDigits[16];
+    std::snprintf(twoDigits, sizeof(twoDigits), "%02d", driverNo % 100);
+    return std::string("crew_dr_") + twoDigits + "s_" + std::to_string(driverNo);
 }
 
 } // namespace Game

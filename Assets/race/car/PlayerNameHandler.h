@@ -11,6 +11,7 @@
 #include "OrvexEngine/Api/Vector3.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Game {
 
@@ -33,6 +34,9 @@ struct PlayerNameHandler : Orvex::ScriptBehaviourLayout {
     // Whether a car's driver shows a card in this race: a crew driver (thousands digit 1) in the
     // races against other players, or for a ghost in the clan attack and defence races.
     static bool HasCard(bool ghost, int32_t driverNo);
+    // The card picture's name in the bundle "Driver": "crew_dr_" + the driver's last two digits + "s_"
+    // + the driver's number.
+    static std::string CardResource(int32_t driverNo);
 };
 
 } // namespace Game

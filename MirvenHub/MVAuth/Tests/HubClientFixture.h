@@ -51,6 +51,9 @@ protected:
                              {"mv_str_NOTICE", "Notice"},
                              {"mv_str_OK", "OK"},
                              {"mv_str_CANCEL", "Cancel"},
+                             {"mv_str_TAKE_A_PICTURE", "Take a picture"},
+                             {"mv_str_PCIK_FROM_ALBUM", "From the album"},
+                             {"mv_str_DELETE", "Delete"},
                              {"mv_str_CONNECT_GAMECENTER_WITH_MIRVEN", "Connect %@?"},
                              {"mv_str_RESTORE_YOUR_DATA", "Restore"},
                              {"mv_str_CONTINUE_THE_CURRENT_GAME", "Continue"}});

@@ -176,7 +176,7 @@ TEST_F(MVAuthTest, RewardQueriesSendTheirCodeAndRefuseAnEmptyOne) {
     credited.done->Wait();
     ASSERT_TRUE(credited.answer);
     EXPECT_EQ(credited.error, nullptr);
-    EXPECT_EQ((*credited.answer)["result"]["fr_user_id"], inviter);
+    EXPECT_EQ((*credited.answer)["fr_user_id"], inviter);
     const Orvex::AssetHostRequest sent = m_Hub.GetRequests().back();
     EXPECT_EQ(sent.target, "/account/idp/v1/reward/code");
     EXPECT_EQ(sent.GetHeader("x-profile"), "v1n");

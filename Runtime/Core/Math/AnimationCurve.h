@@ -53,6 +53,12 @@ public:
     void ScaleTime(float factor);
     void InvalidateCache();
 
+    // The cubic of the segment between two keys, in the time since the left key (the Hermite form
+    // evaluation uses); what the particles fit their polynomials from.
+    void CalculateSegmentCubic(int left, int right, float timeOffset, Cache& out) const {
+        CalculateCacheData(out, left, right, timeOffset);
+    }
+
     int GetKeyCount() const { return static_cast<int>(m_Curve.size()); }
     const Keyframe& GetKey(int index) const { return m_Curve[static_cast<size_t>(index)]; }
     int32_t GetPreInfinity() const { return m_PreInfinity; }

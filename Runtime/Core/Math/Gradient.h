@@ -25,6 +25,9 @@ public:
     // Merges the key times into the table, at most 16 entries.
     void InitializeOptimized(OptimizedGradient& out) const;
 
+    // Key by key at a time on the 0..65535 scale, without a compiled table.
+    ColorRGBA32 Evaluate(uint32_t time) const { return ColorRGBA32(EvaluatePacked(time)); }
+
     ColorRGBA32& GetKey(int index) { return m_Keys[index]; }
     const ColorRGBA32& GetKey(int index) const { return m_Keys[index]; }
     uint16_t& GetColorTime(int index) { return m_ColorTimes[index]; }

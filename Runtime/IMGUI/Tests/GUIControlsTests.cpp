@@ -1,3 +1,6 @@
+#include "Runtime/Camera/RenderLoopServices.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/IMGUI/GUIClip.h"
 #include "Runtime/IMGUI/GUIContent.h"
@@ -83,6 +86,26 @@ TEST_F(ButtonTest, SpaceClicksOnlyWithKeyboardFocus) {
     EXPECT_EQ(m_LeftType, InputEvent::kUsed);
     // Never keyboard-focusable of its own.
     EXPECT_FALSE(m_Script.GetIDList().front().keyboardFocusable);
+}
+
+int g_ConsoleLines = 0;
+
+int CountConsoleLine(ConsoleOutputKind, const char*, va_list) {
+    ++g_ConsoleLines;
+    return 0;
+}
+
+// Without a default font, a button that shows no text repaints without asking for one.
+TEST_F(ButtonTest, ARepaintWithoutTextAsksForNoFont) {
+    RenderLoopServices renderLoop;
+    InstallModuleInterface<RenderLoopServices>(&renderLoop);
+    renderLoop.SetWindowRect(Rectf{0.0f, 0.0f, 200.0f, 100.0f});
+    g_ConsoleLines = 0;
+    SetLogConsoleHook(&CountConsoleLine);
+    EXPECT_FALSE(Send(InputEvent::kRepaint, 20.0f, 15.0f));
+    SetLogConsoleHook(nullptr);
+    InstallModuleInterface<RenderLoopServices>(nullptr);
+    EXPECT_EQ(g_ConsoleLines, 0);
 }
 
 TEST(GUIContentRects, TheImageShrinksToFitBesideOrAboveTheText) {

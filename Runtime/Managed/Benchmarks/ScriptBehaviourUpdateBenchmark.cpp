@@ -4,20 +4,12 @@
 // Script instances are held by their components' strong handles, not by the stack.
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
-#include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedImage.h"
 #include "Platform/ManagedRuntime/ManagedInvoker.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
-#include "Runtime/Core/Utilities/Log.h"
-#include "Runtime/Managed/ScriptAssemblyManager.h"
+#include "Runtime/Managed/Benchmarks/BenchmarkScriptScene.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
-#include "Runtime/Managed/ScriptHostClassList.h"
-#include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Managed/Tests/EngineBehaviourClasses.h"
-#include "Runtime/ObjectModel/ActiveGameObjectLists.h"
 #include "Runtime/ObjectModel/BaseBehaviourManager.h"
-#include "Runtime/ObjectModel/GameObject.h"
-#include "Runtime/ObjectModel/Managers/ManagerContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,43 +57,12 @@ void DefineScriptImage(ManagedImage& image) {
                                                   GetCoreClass(kCoreVoid)->GetType(), {});
 }
 
-int QuietConsole(ConsoleOutputKind, const char*, va_list) {
-    return 0;
-}
-
 // The engine's classes, the scripting manager over the benchmark images and the scene of active
 // game objects with one script component each; made once per program.
 void EnsureScriptScene() {
     static const bool ready = [] {
-        // The benchmark images lack most of the engine's managed classes; the lookups' reports are noise
-        // here.
-        SetLogConsoleHook(&QuietConsole);
-        ManagedRuntime::Initialize("Orvex script component benchmark");
-        InstallScriptingRuntimeHooks();
-        ManagedDomain& domain = *ManagedRuntime::GetDomain();
-        domain.RegisterImage("BenchmarkEngine", "BenchmarkEngine.dll", &DefineEngineImage);
-        domain.RegisterImage("BenchmarkScripts", "BenchmarkScripts.dll", &DefineScriptImage);
-        RegisterScriptHostClasses();
-        Object::InitializeAllClasses();
-        CreateActiveGameObjectLists();
-        CreateBehaviourManagers();
-        static ScriptAssemblyManager manager(kMemManager, kCreateObjectDefault);
-        ScriptAssemblyManager::AssemblyNameList names;
-        names.emplace_back("BenchmarkEngine.dll");
-        names.emplace_back("BenchmarkScripts.dll");
-        manager.SetAssemblyNames(names);
-        SetManagerInContext(kScriptingManagerSlot, &manager);
-        manager.OnLoaded(0);
-        for (int i = 0; i < kBehaviourCount; ++i) {
-            GameObject* gameObject = static_cast<GameObject*>(
-                Object::Produce(GameObject::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-            ScriptBehaviour* script = static_cast<ScriptBehaviour*>(
-                Object::Produce(ScriptBehaviour::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
-            script->SetClass(reinterpret_cast<ScriptingClass*>(g_ScriptClass), nullptr);
-            gameObject->AttachComponent(*script);
-            gameObject->SetActive(true);
-        }
-        SetLogConsoleHook(nullptr);
+        MakeBenchmarkScriptScene("Orvex script component benchmark",
+                                 {&DefineEngineImage, &DefineScriptImage, &g_ScriptClass}, kBehaviourCount);
         return true;
     }();
     benchmark::DoNotOptimize(ready);

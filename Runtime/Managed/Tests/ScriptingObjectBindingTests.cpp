@@ -212,7 +212,7 @@ TEST_F(ScriptingObjectBindingTest, NullTypeRaisesIntoTheScriptOrAnswersNull) {
 
 // The script components here are stand-ins, not ScriptBehaviour objects, so the check is read
 // before ScriptingObjectToNative's cast.
-TEST_F(ScriptingObjectBindingTest, BehaviourSelfCheckTrustsTheCachedPointerAndClassTestsTheInstanceID) {
+TEST_F(ScriptingObjectBindingTest, BehaviourSelfCheckClassTestsTheCachedPointerAndTheInstanceID) {
     TestObject* object = Make<TestObject>();
     GameObject& gameObject = MakeGameObject();
     StandInComponent* script = AttachStandIn(gameObject, kScriptBehaviourClassID);
@@ -230,7 +230,6 @@ TEST_F(ScriptingObjectBindingTest, BehaviourSelfCheckTrustsTheCachedPointerAndCl
     const Case cases[] = {
         {"null", nullptr, nullptr},
         {"never bound", ScriptingObjectNew(ClassOf(Classes().engineObject)), nullptr},
-        {"bound to another class", GetOrCreateScriptingObject(object), object},
         {"ID of another class", idOnly(object), nullptr},
         {"ID of a script component", idOnly(script), script},
     };
@@ -244,6 +243,10 @@ TEST_F(ScriptingObjectBindingTest, BehaviourSelfCheckTrustsTheCachedPointerAndCl
             EXPECT_EQ((SelfCheck<kBehaviour, SelfCheckFailure::kRaise>(c.wrapper)), c.expected) << c.name;
         }
     }
+    // A cached pointer of another class is refused as its instance ID is.
+    ScriptingObject* bound = GetOrCreateScriptingObject(object);
+    EXPECT_EQ((SelfCheck<kBehaviour, SelfCheckFailure::kGiveNull>(bound)), nullptr);
+    EXPECT_ANY_THROW((SelfCheck<kBehaviour, SelfCheckFailure::kRaise>(bound)));
 }
 
 TEST_F(ScriptingObjectBindingTest, TrackedReferenceKeepsOneWrapperThatPointsBackAtItsHolder) {

@@ -109,7 +109,8 @@ public:
 const std::initializer_list<const char*> kScriptedFiles = {"SendMouseEventsTests.cpp", "GUITextureBindingsTests.cpp",
                                                            "TextureBindingsTests.cpp", "MeshBindingsTests.cpp",
                                                            "FontBindingsTests.cpp", "GUITextBindingsTests.cpp",
-                                                           "TextGeneratorBindingsTests.cpp"};
+                                                           "TextGeneratorBindingsTests.cpp", "GUIStyleBindingsTests.cpp",
+                                                           "EventBindingsTests.cpp"};
 testing::Environment* const g_ElementEnvironment = FileEnvironments::Add(new GUIElementEnvironment, kScriptedFiles);
 testing::Environment* const g_SceneEnvironment = FileEnvironments::Add(new EngineSceneEnvironment, kScriptedFiles);
 testing::Environment* const g_ScriptEnvironment = FileEnvironments::Add(new ScriptImageEnvironment, kScriptedFiles);

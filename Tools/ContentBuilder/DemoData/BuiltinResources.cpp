@@ -4,6 +4,7 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/PathNameUtility.h"
+#include "Runtime/IMGUI/GUIClipShaderSources.h"
 #include "Runtime/IMGUI/GUITextureShaderSource.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/Shaders/Shader.h"
@@ -95,6 +96,10 @@ const BuiltinShader kShaders[] = {
      "}\n"},
     {68, "Internal-Clear", kClearShaderSource},
     {9002, "Internal-GUITexture", kGUITextureShaderSource},
+    // The immediate-mode GUI's, clipped by its clip texture.
+    {9000, "Internal-GUITextureClip", kGUITextureClipShaderSource},
+    {9001, "Internal-GUITextureClipText", kGUITextureClipTextShaderSource},
+    {9003, "Internal-GUITextureBlit", kGUITextureBlitShaderSource},
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
@@ -652,7 +653,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
-                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName}))
+                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
+                                    Game::kRaceResultsAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

@@ -5,7 +5,8 @@
 // "MPNames", "CarShader", eight grid slots each way, eight lap markers "Marker0" to "Marker7" under
 // "LapMarkers" (marker 0 on the line), the cars' shadow planes, the tagged direction, weather and
 // obstacle objects, the sky, the ground on layer 16 and the walls; the display and the countdown
-// sound as the resources "Hud/HUD_UI" and "Sounds/StartSound"; the car prefab the spawner copies
+// sound as the resources "Hud/HUD_UI" and "Sounds/StartSound"; the result frame "Race/RaceResult",
+// its pop-up "Popup/Panel-Popup" and the modes' result screens "Race/<mode>"; the car prefab the spawner copies
 // for each car, with the cars' models and metadata as "Car/<n>/Model" and "Car/<n>/Data" and the
 // loader that hands them out. The tags and layers are registered
 // with the tag manager first. The objects are built inactive and activated together, so the race
@@ -16,9 +17,11 @@
 #include "Runtime/ObjectModel/PPtr.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -30,9 +33,12 @@ class ScriptAsset;
 class ScriptBehaviour;
 class Object;
 class ResourceManager;
+class Texture2D;
 } // namespace Orvex
 
 namespace Game {
+
+struct GameSettings;
 
 class RaceTrack {
 public:
@@ -101,6 +107,16 @@ public:
     // A car on the slot stands level and faces the way its grid races.
     static Orvex::Quaternionf SlotRotation(int32_t slot, bool reverse);
 
+    // The cars' looks and effects (RaceTrackEffects.cpp): each model's skin "Car/<n>/Skin", a plain
+    // square of the model's own colour; the crew cards "Driver/crew_dr_<NN>s_<driverNo>" of these
+    // drivers, each of its own size; the shared emitters, the impact handler and the spray prefabs,
+    // which the game's settings hold for the cars.
+    static constexpr int32_t kSkinSize = 64;
+    static constexpr int32_t kCrewCardDrivers[] = {11005, 11012};
+    static std::array<uint8_t, 4> SkinColour(int32_t modelNo);
+    static std::pair<int32_t, int32_t> CrewCardSize(int32_t driverNo);
+    void GiveCarEffects(GameSettings& settings) const;
+
 private:
     Orvex::GameObject* Make(const std::string& name, const Orvex::Vector3f& position,
                             std::initializer_list<const char*> components, const char* tag = nullptr);
@@ -133,10 +149,29 @@ private:
     // The player's driver and its slider on the display; the computer drivers' lines and manager.
     bool AddDriverObjects(Orvex::GameObject& hud);
     bool AddSky(Orvex::ResourceManager& resources);
+    // The result frame, its pop-up and the modes' result screens (RaceTrackResults.cpp).
+    bool AddResultPrefabs(Orvex::ResourceManager& resources);
+    bool AddResultFrame(Orvex::GameObject& frame);
+    bool AddPopupWidgets(Orvex::GameObject& popup);
+    bool AddLeagueResult(Orvex::GameObject& screen);
+    bool AddPracticeResult(Orvex::GameObject& screen);
+    struct ScreenParts;
+    // The script's own layout, null with a line when the class is missing.
+    template <typename Layout>
+    Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);
     bool AddPickupCollider(Orvex::GameObject& pickup);
+    // The cars' skins, crew cards, shared emitters and spray prefabs.
+    bool AddCarSkin(Orvex::ResourceManager& resources, const std::string& path, int32_t modelNo);
+    bool AddCrewCards(Orvex::ResourceManager& resources);
+    bool AddCarEffects();
+    // A texture of one colour, gone with the track; null, with a line, when it cannot be made.
+    Orvex::Texture2D* MakePlainTexture(const std::string& name, int32_t width, int32_t height,
+                                       const std::array<uint8_t, 4>& colour);
+    // Meshes of the car's body and wheels, for the models.
+    Orvex::Mesh* MakeCarMesh(const std::string& name, const Orvex::Vector3f& halfSize, const Orvex::Vector3f& centre);
 
     int32_t m_Cars;
     // Every scene object and every prefab, destroyed in reverse.
@@ -148,6 +183,8 @@ private:
     std::vector<int32_t> m_Assets;
     int32_t m_PrefabCarCollider = 0;
     int32_t m_CarPhysic = 0;
+    // The spray prefabs: the wet road's, the wet sand's and the sands of tracks 905 and 906.
+    std::array<int32_t, 4> m_SprayPrefabs{};
     std::map<Orvex::ManagedClass*, int32_t> m_ScriptAssets;
 };
 

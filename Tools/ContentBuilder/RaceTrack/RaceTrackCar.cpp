@@ -1,6 +1,7 @@
 // Tools/ContentBuilder/RaceTrack/RaceTrackCar.cpp
-// The track's car prefab of boxes, the models and metadata of the cars it takes, the loader that
-// hands them out, and the spawner's grid slots facing the driving direction.
+// The track's car prefab of boxes with its head lights and impact handler, the models (body and
+// wheel boxes), skins and metadata of the cars it takes, the loader that hands them out, and the
+// spawner's grid slots facing the driving direction.
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
 
@@ -9,6 +10,7 @@
 #include "Assets/kit/ManagedTypeOf.h"
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/car/CarBodyRoll.h"
+#include "Assets/race/car/CarCollisionEffectHandler.h"
 #include "Assets/race/car/CarScripts.h"
 #include "Assets/race/control/RaceControlScripts.h"
 #include "Assets/race/drivers/CarGenerator.h"
@@ -19,6 +21,8 @@
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Audio/AudioSource.h"
+#include "Runtime/Camera/Light.h"
 #include "Runtime/Core/Math/Quaternion.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
@@ -51,6 +55,12 @@ const Orvex::Vector3f kBodyCentre(0.0f, 0.0f, 0.3f);
 constexpr float kWheelBase = 0.6f;
 constexpr float kTrack = 0.5f;
 constexpr float kAxleHeight = 0.3f;
+const Orvex::Vector3f kWheelHalfSize(0.15f, 0.05f, 0.15f);
+// The head lamps at the body's front corners, shining ahead.
+const Orvex::Vector3f kHeadLampLeft(0.8f, -0.35f, 0.1f);
+const Orvex::Vector3f kHeadLampRight(0.8f, 0.35f, 0.1f);
+constexpr float kHeadLampRange = 20.0f;
+constexpr float kHeadLampAngle = 40.0f;
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 // The object's script of the class.
@@ -63,16 +73,6 @@ Layout* ScriptNamed(Orvex::GameObject& object, const char* className) {
             return reinterpret_cast<Layout*>(instance);
     }
     return nullptr;
-}
-
-template <typename Handle>
-ArrayOf<Handle>* ArrayOfHandles(std::initializer_list<Orvex::Object*> objects) {
-    auto* array = reinterpret_cast<ArrayOf<Handle>*>(
-        Orvex::ManagedHeap::NewArray(ManagedClassFor<Handle>(), static_cast<int32_t>(objects.size())));
-    Handle* at = array->begin();
-    for (Orvex::Object* object : objects)
-        *at++ = HandleOf<Handle>(object);
-    return array;
 }
 
 std::string Lower(std::string text) {
@@ -112,7 +112,12 @@ Orvex::GameObject* RaceTrack::CarPart(Orvex::GameObject& prefab, const std::stri
 }
 
 Orvex::Mesh* RaceTrack::MakeCarColliderMesh(const char* name) {
-    Orvex::Mesh* mesh = Orvex::ProduceBoxMesh(name, kBodySize * 0.5f, 0, kBodyCentre);
+    return MakeCarMesh(name, kBodySize * 0.5f, kBodyCentre);
+}
+
+Orvex::Mesh* RaceTrack::MakeCarMesh(const std::string& name, const Orvex::Vector3f& halfSize,
+                                    const Orvex::Vector3f& centre) {
+    Orvex::Mesh* mesh = Orvex::ProduceBoxMesh(name.c_str(), halfSize, 0, centre);
     m_Assets.push_back(mesh->GetInstanceID());
     return mesh;
 }
@@ -129,11 +134,14 @@ Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     Orvex::GameObject* car = MakePrefab("RaceCar", {{kRaceCarAssemblyName, "CarBaseLogic"},
                                                     {kRaceCarAssemblyName, "CarBodyRoll"},
                                                     {kRaceCarAssemblyName, "PlayerNameHandler"},
+                                                    {kRaceCarAssemblyName, "CarCollisionEffectHandler"},
                                                     {kRaceDriversAssemblyName, "CarGenerator"},
                                                     {kRaceDriversAssemblyName, "WallChecker"}});
     if (car == nullptr)
         return nullptr;
-    for (const char* component : {"Rigidbody", "MeshCollider", "AudioSource", "AudioSource", "AudioSource", "AudioSource"})
+    // The engine's, the skid's, the two nitro sounds' and the impacts' sources.
+    for (const char* component :
+         {"Rigidbody", "MeshCollider", "AudioSource", "AudioSource", "AudioSource", "AudioSource", "AudioSource"})
         AddComponent(*car, component);
     // The body's one collider is the hull of its box.
     auto* hull = ComponentOf<Orvex::MeshCollider>(*car);
@@ -166,8 +174,23 @@ Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     // The computer driver's look-out for cars ahead.
     Orvex::GameObject* avoidance = CarPart(*car, "AvoidanceTrigger", {"BoxCollider"}, {3.0f, 0.0f, kAxleHeight});
     ComponentOf<Orvex::BoxCollider>(*avoidance)->SetIsTrigger(true);
+    // The head lamps three levels below the car, as the PC lights find it; the group goes on day
+    // tracks.
+    Orvex::GameObject* lamps[] = {CarPart(*car, "CarBody/HeadLights/HeadLightLeft", {"Light"}, kHeadLampLeft),
+                                  CarPart(*car, "CarBody/HeadLights/HeadLightRight", {"Light"}, kHeadLampRight)};
     bool scripts = AddScript(*logic, kRaceControlAssemblyName, "CarLapCounterHandler") &&
-                   AddScript(*avoidance, kRaceDriversAssemblyName, "CarAICollisionHandler");
+                   AddScript(*avoidance, kRaceDriversAssemblyName, "CarAICollisionHandler") &&
+                   AddScript(*PrefabChild(*car, "CarBody/HeadLights"), kRaceCarAssemblyName, "HeadLightHandler");
+    for (Orvex::GameObject* lamp : lamps) {
+        auto* light = ComponentOf<Orvex::Light>(*lamp);
+        light->SetType(Orvex::kLightSpot);
+        light->SetRange(kHeadLampRange);
+        light->SetSpotAngle(kHeadLampAngle);
+        // A spot shines along its local forward: the car's heading.
+        lamp->GetTransformComponent()->SetLocalRotation(
+            Orvex::EulerToQuaternion(Orvex::Vector3f(0.0f, 90.0f * kDegrees, 0.0f)));
+        scripts = scripts && AddScript(*lamp, kRaceCarAssemblyName, "HeadLightHandlerPC");
+    }
 
     auto* logicScript = ScriptNamed<CarBaseLogic>(*car, "CarBaseLogic");
     auto* roll = ScriptNamed<CarBodyRoll>(*car, "CarBodyRoll");
@@ -194,19 +217,33 @@ Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     generator->frontRightwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*frontRight));
     generator->rearLeftwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*rearLeft));
     generator->rearRightwheel = HandleOf<OrvexEngine::MeshFilter>(ComponentOf<Orvex::MeshFilter>(*rearRight));
+    auto* impacts = ScriptNamed<CarCollisionEffectHandler>(*car, "CarCollisionEffectHandler");
+    if (impacts == nullptr)
+        return nullptr;
+    // The impacts play from the last source.
+    for (size_t at = 0; at < car->GetComponentCount(); ++at)
+        if (auto* source = dynamic_cast<Orvex::AudioSource*>(car->GetComponentAt(at)))
+            impacts->m_sourceToPlayFrom = HandleOf<OrvexEngine::AudioSource>(source);
     return car;
 }
 
 bool RaceTrack::AddCarModel(Orvex::ResourceManager& resources, int32_t carNo) {
-    const std::string folder = "Car/" + std::to_string(CarAssetPaths::MapCarNumber(carNo, true, "", 0));
+    const int32_t modelNo = CarAssetPaths::MapCarNumber(carNo, true, "", 0);
+    const std::string folder = "Car/" + std::to_string(modelNo);
     Orvex::GameObject* model = MakePrefab((folder + "/Model").c_str(), {});
     Orvex::GameObject* data = MakePrefab((folder + "/Data").c_str(), {{kDataAssemblyName, "CarPrefabData"}});
     if (model == nullptr || data == nullptr)
         return false;
-    for (const char* part : {"Body", "FrontWheel", "RearWheel", "CarCollider"})
-        AddComponent(*PrefabChild(*model, part), "MeshFilter");
-    ComponentOf<Orvex::MeshFilter>(*PrefabChild(*model, "CarCollider"))
-        ->SetSharedMesh(Orvex::PPtr<Orvex::Mesh>(MakeCarColliderMesh((folder + "/CarCollider").c_str())->GetInstanceID()));
+    const std::pair<const char*, Orvex::Mesh*> parts[] = {
+        {"Body", MakeCarMesh(folder + "/Body", kBodySize * 0.5f, Orvex::Vector3f(0, 0, 0))},
+        {"FrontWheel", MakeCarMesh(folder + "/FrontWheel", kWheelHalfSize, Orvex::Vector3f(0, 0, 0))},
+        {"RearWheel", MakeCarMesh(folder + "/RearWheel", kWheelHalfSize, Orvex::Vector3f(0, 0, 0))},
+        {"CarCollider", MakeCarColliderMesh((folder + "/CarCollider").c_str())}};
+    for (const auto& [part, mesh] : parts) {
+        Orvex::GameObject* holder = PrefabChild(*model, part);
+        AddComponent(*holder, "MeshFilter");
+        ComponentOf<Orvex::MeshFilter>(*holder)->SetSharedMesh(Orvex::PPtr<Orvex::Mesh>(mesh->GetInstanceID()));
+    }
     auto* values = ScriptNamed<CarPrefabData>(*data, "CarPrefabData");
     if (values == nullptr)
         return false;
@@ -220,7 +257,7 @@ bool RaceTrack::AddCarModel(Orvex::ResourceManager& resources, int32_t carNo) {
     values->wheelReerRight = {-kWheelBase, kTrack, kAxleHeight};
     resources.AddResource(Lower(folder + "/Model").c_str(), Orvex::PPtr<Orvex::Object>(model->GetInstanceID()));
     resources.AddResource(Lower(folder + "/Data").c_str(), Orvex::PPtr<Orvex::Object>(data->GetInstanceID()));
-    return true;
+    return AddCarSkin(resources, Lower(folder + "/Skin"), modelNo);
 }
 
 bool RaceTrack::AddCars(Orvex::ResourceManager& resources, Orvex::GameObject& spawner) {
@@ -243,6 +280,8 @@ bool RaceTrack::AddCars(Orvex::ResourceManager& resources, Orvex::GameObject& sp
             Parent(*point, spawner);
         }
     }
+    if (!AddCrewCards(resources) || !AddCarEffects())
+        return false;
     // The loader the spawner asks for each car's parts.
     Make("AssetBundleManager", Orvex::Vector3f(0, 0, 0), {});
     return AddScript(*Find("AssetBundleManager"), kStartupAssemblyName, "AssetBundleManager");

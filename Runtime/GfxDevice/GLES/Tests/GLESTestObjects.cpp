@@ -14,6 +14,17 @@ GLESTestPixel ReadFramebufferPixel(int x, int y) {
     return pixel;
 }
 
+GLESTestPixel ReadTexturePixel(unsigned texture, int x, int y, int level) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    const GLESTestPixel texel = ReadFramebufferPixel(x, y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return texel;
+}
+
 GLESTestScreenBuffers CreateScreenBuffers(int width, int height) {
     GLESTestScreenBuffers buffers;
     glGenRenderbuffers(1, &buffers.renderbuffer);

@@ -12,6 +12,9 @@ using GLESTestPixel = std::array<uint8_t, 4>;
 
 // The RGBA bytes of one pixel of the bound framebuffer.
 GLESTestPixel ReadFramebufferPixel(int x, int y);
+// A texel of a level of a 2D texture as the GPU holds it, read through a framebuffer of its own;
+// the default framebuffer is bound after.
+GLESTestPixel ReadTexturePixel(unsigned texture, int x, int y, int level = 0);
 
 // A display's buffers as the shell makes them: an RGBA8 screen renderbuffer in its framebuffer.
 struct GLESTestScreenBuffers {

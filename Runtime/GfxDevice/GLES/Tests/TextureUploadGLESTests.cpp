@@ -108,18 +108,6 @@ public:
     int32_t failingWidth = 0;
 };
 
-// A texel of a level of the 2D texture as the GPU holds it.
-GLESTestPixel ReadTexel(GLuint texture, int x, int y, int level = 0) {
-    GLuint framebuffer = 0;
-    GL().genFramebuffers(1, &framebuffer);
-    GL().bindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GL().framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
-    const GLESTestPixel texel = ReadFramebufferPixel(x, y);
-    GL().bindFramebuffer(GL_FRAMEBUFFER, 0);
-    GL().deleteFramebuffers(1, &framebuffer);
-    return texel;
-}
-
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -269,7 +257,7 @@ TEST_F(TextureUploadGLESTest, UndecodableLevelsUploadBlackAndAreReportedOncePerT
     ASSERT_EQ(ImageCallLog::Calls().size(), 2u);
     EXPECT_EQ(ImageCallLog::Calls()[0].format, static_cast<GLenum>(GL_RGBA));
     EXPECT_EQ(ImageCallLog::Calls()[0].type, static_cast<GLenum>(GL_UNSIGNED_BYTE));
-    EXPECT_EQ(ReadTexel(NameOf(texture), 1, 1), (GLESTestPixel{0, 0, 0, 0}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 1, 1), (GLESTestPixel{0, 0, 0, 0}));
     const std::string text = console.GetText();
     EXPECT_EQ(Occurrences(text, "WARNING: PVRTC texture format is not supported, decompressing texture\n"),
               1u);
@@ -284,8 +272,8 @@ TEST_F(TextureUploadGLESTest, ALevelTheDecoderFailsIsBlackNotTheLevelBefore) {
     GetGLESCaps().hasPVRTC[2] = false;
     ConsoleCapture console;
     const TextureID texture = Upload(kPVRTCRGB4, 2, 2, 2, std::vector<uint8_t>(64));
-    EXPECT_EQ(ReadTexel(NameOf(texture), 0, 0, 0), (GLESTestPixel{0, 0, 200, 255}));
-    EXPECT_EQ(ReadTexel(NameOf(texture), 0, 0, 1), (GLESTestPixel{0, 0, 0, 0}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0, 0), (GLESTestPixel{0, 0, 200, 255}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0, 1), (GLESTestPixel{0, 0, 0, 0}));
     EXPECT_EQ(Occurrences(console.GetText(), "Decompressing level 1 failed!"), 1u);
 }
 
@@ -308,8 +296,8 @@ TEST_F(TextureUploadGLESTest, DecodedLevelsNarrowerThanABlockAreRepackedAndDXTCh
     for (const Case& c : cases) {
         ConsoleCapture console;
         const TextureID texture = Upload(c.format, 2, 2, 1, std::vector<uint8_t>(32));
-        EXPECT_EQ(ReadTexel(NameOf(texture), 1, 1), c.texelOneOne) << c.format;
-        EXPECT_EQ(ReadTexel(NameOf(texture), 0, 1)[1], c.format == kDXT5 ? 200 : 40) << c.format;
+        EXPECT_EQ(ReadTexturePixel(NameOf(texture), 1, 1), c.texelOneOne) << c.format;
+        EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 1)[1], c.format == kDXT5 ? 200 : 40) << c.format;
         EXPECT_EQ(console.GetText().find("swapping") != std::string::npos, *c.swapLine != '\0') << c.format;
     }
     EXPECT_EQ(services.decodes, 2);
@@ -320,7 +308,7 @@ TEST_F(TextureUploadGLESTest, FormatsTheGPUCannotTakeAreBlittedToRGBA32) {
     {
         ConsoleCapture console;
         const TextureID texture = Upload(kARGB32, 2, 1, 1, argb);
-        EXPECT_EQ(ReadTexel(NameOf(texture), 0, 0), (GLESTestPixel{0, 0, 0, 0}));
+        EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0), (GLESTestPixel{0, 0, 0, 0}));
         EXPECT_EQ(Occurrences(console.GetText(), "Converting level 0 failed!"), 1u);
     }
     FakeImageServices services;
@@ -331,7 +319,7 @@ TEST_F(TextureUploadGLESTest, FormatsTheGPUCannotTakeAreBlittedToRGBA32) {
     EXPECT_EQ(ImageCallLog::Calls()[0].internalFormat, GL_RGBA);
     EXPECT_EQ(ImageCallLog::Calls()[0].format, static_cast<GLenum>(GL_RGBA));
     EXPECT_EQ(ImageCallLog::Calls()[0].type, static_cast<GLenum>(GL_UNSIGNED_BYTE));
-    EXPECT_EQ(ReadTexel(NameOf(texture), 1, 0), (GLESTestPixel{40, 50, 60, 128}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 1, 0), (GLESTestPixel{40, 50, 60, 128}));
 }
 
 TEST_F(TextureUploadGLESTest, BGRATakesTheInternalFormatOfItsExtension) {
@@ -343,7 +331,7 @@ TEST_F(TextureUploadGLESTest, BGRATakesTheInternalFormatOfItsExtension) {
     EXPECT_EQ(ImageCallLog::Calls()[0].internalFormat, static_cast<GLint>(kGLBGRA));
     EXPECT_EQ(ImageCallLog::Calls()[0].format, kGLBGRA);
     EXPECT_EQ(GetGLError(), 0u);
-    EXPECT_EQ(ReadTexel(NameOf(texture), 0, 0), (GLESTestPixel{10, 20, 30, 255}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 0, 0), (GLESTestPixel{10, 20, 30, 255}));
 
     GetGLESCaps().bgraUploadsAsRGBA = true;
     ImageCallLog::Calls().clear();
@@ -421,8 +409,8 @@ TEST_F(TextureUploadGLESTest, SubImagesLandInTheirRectangle) {
     const TextureID texture = Upload(4, 4, 4, 1, black);
     const std::vector<uint8_t> green = {0, 255, 0, 255};
     m_Device->UploadTextureSubData2D(texture, green.data(), 4, 0, 2, 3, 1, 1, 4, 0);
-    EXPECT_EQ(ReadTexel(NameOf(texture), 2, 3), (GLESTestPixel{0, 255, 0, 255}));
-    EXPECT_EQ(ReadTexel(NameOf(texture), 3, 3), (GLESTestPixel{0, 0, 0, 0}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 2, 3), (GLESTestPixel{0, 255, 0, 255}));
+    EXPECT_EQ(ReadTexturePixel(NameOf(texture), 3, 3), (GLESTestPixel{0, 0, 0, 0}));
     ConsoleCapture console;
     m_Device->UploadTextureSubData2D(texture, green.data(), 4, 0, 0, 0, 2, 1, 4, 0);
     m_Device->UploadTextureSubData2D(texture, green.data(), 4, 0, 0, 0, 1, 1, kDXT1, 0);

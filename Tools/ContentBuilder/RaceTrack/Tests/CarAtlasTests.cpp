@@ -4,10 +4,7 @@
 
 #include "Assets/data/RaceCarData.h"
 #include "Assets/data/RaceData.h"
-#include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/drivers/Spawner.h"
-#include "Assets/startup/GameManager.h"
-#include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -35,17 +32,9 @@ TEST(CarAtlas, ACoordinateMovesIntoItsCarsRectangle) {
 TEST(CarAtlas, TheRacingCarsShareOneMaterialAndTheGhostKeepsItsOwn) {
     AnyCarCard cards;
     const UITests::UITestShader shader;
-    GameManager::isPlayLeague = true;
-    auto race = DrivableRace(3);
-    race->ghostCarNo = 1002;
-    race->ghostPosition = 1;
+    auto race = GhostLeagueRace(3, 1002);
     RaceScene scene(race, 3);
-    GameSettings& settings = scene.AddGameSettings();
-    settings.carShader = shader.GetShader();
-    settings.ghostCarShader = shader.GetShader();
-    scene.RunFrame();
-    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::pauseReady; }, 600));
-    GameManager::isPlayLeague = false;
+    ASSERT_TRUE(StartWithCarShaders(scene, shader.GetShader()));
     const auto bodyMaterial = [](OrvexEngine::GameObject car) {
         return car.transform().Find("CarBody").gameObject().GetComponent<OrvexEngine::Renderer>().sharedMaterial();
     };

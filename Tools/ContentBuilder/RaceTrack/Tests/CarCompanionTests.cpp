@@ -15,6 +15,7 @@
 #include "OrvexEngine/Api/Light.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Camera/Light.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
 
@@ -162,11 +163,14 @@ TEST(HeadLights, OnlyTheNightTracksKeepTheirHeadLights) {
         EXPECT_FALSE(HeadLightHandler::IsNightTrack(day)) << day;
 }
 
+const Orvex::Light& EngineLight(OrvexEngine::Light light) {
+    return *static_cast<Orvex::Light*>(
+        Orvex::ScriptingObjectToObject(Orvex::AsScripting(light.ToManagedObject()), Orvex::Light::kClassID));
+}
+
 // The engine's own shadow type of the light.
 OrvexEngine::LightShadows ShadowsOf(OrvexEngine::Light light) {
-    const auto* engine = static_cast<Orvex::Light*>(
-        Orvex::ScriptingObjectToObject(Orvex::AsScripting(light.ToManagedObject()), Orvex::Light::kClassID));
-    return static_cast<OrvexEngine::LightShadows>(engine->GetShadows().m_Type);
+    return static_cast<OrvexEngine::LightShadows>(EngineLight(light).GetShadows().m_Type);
 }
 
 // A light three levels under a car root of the given name.
@@ -207,6 +211,57 @@ TEST_F(CompanionTest, RealHeadLightsCastShadowsByQualityOnThePlayersCarAndReachL
     m_Scene.RunFrame();
     EXPECT_FALSE(GameObject::Find("Lamp"));
     OrvexEngine::Object::DestroyImmediate(off);
+}
+
+TEST(HeadLights, TheCarsLampsStayOnNightTracksDoubledAndTheRealOnesCastThePlayersShadowsOnly) {
+    const struct {
+        int32_t trackNo;
+        bool realHeadlights;
+        bool group;
+        bool lamps;
+    } cases[] = {{905, true, true, true}, {905, false, true, false}, {1, true, false, false}};
+    for (const auto& c : cases) {
+        auto race = DrivableRace(2);
+        race->trackNo = c.trackNo;
+        RaceScene scene(race, 2);
+        GameSettings& settings = scene.AddGameSettings();
+        settings.realHeadlights = c.realHeadlights;
+        settings.headlightShadowQuality = 1;
+        settings.globalHeadlightRange = 20.0f;
+        settings.globalHeadlightWidth = 50.0f;
+        settings.globalHeadlightIntensity = 2.0f;
+        settings.globalHeadlightNonPlayerRange = 0.5f;
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.Car(1) != nullptr; }, 300));
+        scene.RunFrames(2);
+        for (int32_t car = 0; car < 2; ++car) {
+            const OrvexEngine::Transform body = GameObject::Find("Car" + std::to_string(car)).transform().Find("CarBody");
+            const OrvexEngine::Transform group = body.Find("HeadLights");
+            EXPECT_EQ(static_cast<bool>(group), c.group) << c.trackNo << " car " << car;
+            if (!group)
+                continue;
+            EXPECT_EQ(group.localScale().x, 2.0f);
+            const OrvexEngine::Transform lamp = group.Find("HeadLightLeft");
+            EXPECT_EQ(static_cast<bool>(lamp), c.lamps) << c.trackNo << " car " << car;
+            if (!lamp)
+                continue;
+            const OrvexEngine::Light light = lamp.GetComponent<OrvexEngine::Light>();
+            EXPECT_EQ(ShadowsOf(light), car == 0 ? OrvexEngine::LightShadows::Hard : OrvexEngine::LightShadows::None);
+            EXPECT_EQ(light.range(), car == 0 ? 20.0f : 10.0f);
+            EXPECT_EQ(EngineLight(light).GetSpotAngle(), 50.0f);
+            EXPECT_EQ(EngineLight(light).GetIntensity(), 2.0f);
+        }
+    }
+}
+
+TEST_F(CompanionTest, ACarsImpactFiresTheSharedHandlerWhereItHitAndPlaysFromItsOwnSource) {
+    const GameObject car = GameObject::Find("Car1");
+    const CarCollisionEffectHandler* impacts = car.GetComponent<CarCollisionEffectHandler>();
+    ASSERT_NE(impacts, nullptr);
+    ASSERT_NE(impacts->m_impactParticleHandler, nullptr);
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(impacts->m_impactParticleContainer.gameObject().name()),
+              "CarCollisionParticles");
+    EXPECT_TRUE(impacts->m_impactParticleHandler->sparks);
+    EXPECT_TRUE(impacts->m_sourceToPlayFrom);
 }
 
 } // namespace

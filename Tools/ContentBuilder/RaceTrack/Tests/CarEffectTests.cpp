@@ -1,12 +1,17 @@
-// The cars' per-frame effects on the track: the dust and skid-mark accumulators, the shadow's
-// scale, and the ghost's fade-in.
+// The cars' per-frame effects on the track: the shared emitters and sprays each car takes, the dust
+// and skid-mark accumulators, the shadow's scale, the ghost's fade-in, and the frame-rate check.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/CarBaseLogic.h"
+#include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/car/ParticleEmission.h"
 #include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameManager.h"
+#include "Assets/startup/GameSettings.h"
+#include "Assets/race/car/ArraySlot.h"
+#include "OrvexEngine/Api/Time.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Material.h"
@@ -15,6 +20,9 @@
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 namespace Game {
 namespace {
@@ -112,6 +120,68 @@ TEST_F(EffectTest, TheGhostFadesInToItsAlphaAndStays) {
         m_Scene.RunFrames(150);
         EXPECT_NEAR(body.material().color().a, c.to, 1e-4f) << c.from;
         OrvexEngine::Object::DestroyImmediate(material);
+    }
+}
+
+std::string NameOf(OrvexEngine::Component component) {
+    return component ? Orvex::ManagedStringToUTF8(component.gameObject().name()) : std::string();
+}
+
+TEST(CarEffects, EachCarTakesTheSharedEmittersAndItsOwnSpraysByTrack) {
+    const struct {
+        int32_t trackNo;
+        const char* sand;
+    } cases[] = {{1, "RainSand(Clone)"}, {905, "RainSand905(Clone)"}, {906, "RainSand906(Clone)"}};
+    for (const auto& c : cases) {
+        auto race = DrivableRace(2);
+        race->trackNo = c.trackNo;
+        RaceScene scene(race, 2);
+        const GameSettings& settings = scene.AddGameSettings();
+        // The last case's race left it set.
+        BaseGameLogic::pauseReady = false;
+        ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::pauseReady; }, 600)) << c.trackNo;
+        CarBaseLogic& car = *OrvexEngine::GameObject::Find("Car1").GetComponent<CarBaseLogic>();
+        for (int32_t terrain = 0; terrain < 7; ++terrain)
+            EXPECT_EQ(Slot(car.particleEmitterHolder, terrain), Slot(settings.dustEmitters, terrain)) << terrain;
+        // The set-up's terrain picked its emitter from them.
+        EXPECT_EQ(NameOf(car.dustEmitter), "DustEmitter" + std::to_string(car.baseTerrainType));
+        EXPECT_EQ(car.skidMarkEmitter, settings.skidMarkEmitter);
+        EXPECT_EQ(car.skidMarkEmitterTransform, settings.skidMarkEmitter.transform());
+        EXPECT_EQ(car.nitroBurstEmitter, settings.nitroBurstEmitter);
+        const OrvexEngine::Transform self = OrvexEngine::ScriptBehaviour(&car).transform();
+        ASSERT_TRUE(car.rainAsphaltDustEmitter) << c.trackNo;
+        EXPECT_EQ(car.rainAsphaltDustEmitter.transform().parent(), self);
+        EXPECT_EQ(car.rainAsphaltDustEmitter.gameObject().layer(), self.gameObject().layer());
+        const OrvexEngine::Component sprays[] = {car.rainSandDustEmitterLeft, car.rainSandDustEmitterRight};
+        for (int32_t side = 0; side < 2; ++side) {
+            EXPECT_EQ(NameOf(sprays[side]), c.sand) << c.trackNo;
+            ASSERT_TRUE(sprays[side]) << c.trackNo;
+            EXPECT_EQ(sprays[side].transform().parent(), Slot(car.carTyres, 2 + side)) << c.trackNo;
+            EXPECT_EQ(sprays[side].transform().localPosition().x, 0.0f);
+        }
+    }
+}
+
+TEST(CarEffects, ADeviceBelow91FramesIn3SecondsThinsTheComputerCarsEffectsForGood) {
+    // Each frame is one 0.02 s step times the time scale: 150 frames in 3 s, or 75.
+    const struct {
+        float timeScale;
+        bool slow;
+    } cases[] = {{1.0f, false}, {2.0f, true}};
+    for (const auto& c : cases) {
+        auto race = DrivableRace(2);
+        RaceScene scene(race, 2);
+        scene.AddGameSettings().isDroid = true;
+        OrvexEngine::Time::timeScale(c.timeScale);
+        // 4 s of settling and two windows.
+        scene.RunFrames(static_cast<int32_t>(std::lround(11.0 / (RaceScene::kFixedStep * c.timeScale))));
+        OrvexEngine::Time::timeScale(1.0f);
+        const CarBaseLogic& local = *OrvexEngine::GameObject::Find("Car0").GetComponent<CarBaseLogic>();
+        const CarBaseLogic& other = *OrvexEngine::GameObject::Find("Car1").GetComponent<CarBaseLogic>();
+        EXPECT_EQ(local.slowHardware, c.slow) << c.timeScale;
+        EXPECT_EQ(other.slowHardware, c.slow) << c.timeScale;
+        EXPECT_TRUE(local.skidMarkSafe) << c.timeScale;
+        EXPECT_EQ(other.skidMarkSafe, !c.slow) << c.timeScale;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Runtime/IMGUI/GUIText.h"
 #include "Runtime/Platform/Screen/ScreenManager.h"
 #include "Runtime/Managed/ScriptingObjectBinding.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,35 @@ TEST(NameTags, TheCardCarriesTheNameBesideItsPicture) {
     EXPECT_EQ(names->_transformMPPlayerName.localPosition().x, 0.0f);
     // A headless camera has no window to take viewport points in, so the placing is not followed.
     OrvexEngine::Object::DestroyImmediate(picture);
+}
+
+TEST(NameTags, ACrewDriversCardShowsItsPictureFromTheDriverBundle) {
+    const ScreenOf screen(1200);
+    GameManager::isPlayLeague = true;
+    auto race = DrivableRace(3);
+    const int32_t drivers[] = {RaceTrack::kCrewCardDrivers[0], RaceTrack::kCrewCardDrivers[1], 2005};
+    for (int32_t car = 0; car < 3; ++car)
+        race->raceCarData[size_t(car)]->driverNo = drivers[car];
+    RaceScene scene(race, 3);
+    const auto names = [](int32_t car) {
+        return GameObject::Find("Car" + std::to_string(car)).GetComponent<PlayerNameHandler>();
+    };
+    ASSERT_TRUE(scene.RunUntil([&] { return scene.Car(2) != nullptr; }, 300));
+    ASSERT_TRUE(scene.RunUntil([&] { return names(0)->goDriver && names(1)->goDriver; }, 300));
+    scene.RunFrames(2);
+    GameManager::isPlayLeague = false;
+    for (int32_t car = 0; car < 2; ++car) {
+        const PlayerNameHandler& card = *names(car);
+        const auto [width, height] = RaceTrack::CrewCardSize(drivers[car]);
+        const OrvexEngine::Texture picture = card.texDriver.texture();
+        ASSERT_TRUE(picture) << car;
+        EXPECT_EQ(picture.width(), width) << car;
+        EXPECT_EQ(picture.height(), height) << car;
+        EXPECT_NEAR(card.scale.x, float(width) / 1200.0f, 1e-6f) << car;
+        EXPECT_NEAR(card.scale.y, float(height) / 720.0f, 1e-6f) << car;
+        EXPECT_EQ(Orvex::ManagedStringToUTF8(card.goDriver.name()), "Driver" + std::to_string(car));
+    }
+    EXPECT_FALSE(names(2)->goDriver);
 }
 
 } // namespace

@@ -20,8 +20,10 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
+#include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
@@ -202,7 +204,7 @@ void RaceScene::OpenEngine() {
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
-                                 kRaceHudDisplaysAssemblyName})
+                                 kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
@@ -220,8 +222,12 @@ void RaceScene::OpenEngine() {
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
     // The display the race made goes with the track, before the last collections.
-    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler)) {
+        // So does the result frame the display made.
+        if (const OrvexEngine::GameObject frame = BaseGameLogic::gameUIHandler->resultGO)
+            OrvexEngine::Object::DestroyImmediate(frame);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    }
     BaseGameLogic::gameUIHandler = nullptr;
     // The spawned cars go with the scene; a track built only to be written has no race.
     for (int32_t car = 0; m_Held.race != nullptr && car < static_cast<int32_t>(Race().raceCarData.size()); ++car)
@@ -261,8 +267,33 @@ BaseGameLogic& RaceScene::Controller() const {
     return *ScriptOf<BaseGameLogic>(m_Track->Find("GameLogic"));
 }
 
+std::shared_ptr<RaceData> GhostLeagueRace(int32_t cars, int32_t ghostCarNo) {
+    auto race = DrivableRace(cars);
+    race->ghostCarNo = ghostCarNo;
+    race->ghostPosition = 1;
+    return race;
+}
+
+bool StartWithCarShaders(RaceScene& scene, OrvexEngine::Shader shader) {
+    GameManager::isPlayLeague = true;
+    GameSettings& settings = scene.AddGameSettings();
+    settings.carShader = shader;
+    settings.ghostCarShader = shader;
+    scene.RunFrame();
+    const bool started = scene.RunUntil([] { return BaseGameLogic::pauseReady; }, 600);
+    GameManager::isPlayLeague = false;
+    return started;
+}
+
 GameSettings& RaceScene::AddGameSettings() {
-    return *ScriptOf<GameSettings>(m_Track->AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings"));
+    Orvex::GameObject* object = m_Track->AddSceneObject("GameSettings", kStartupAssemblyName, "GameSettings");
+    // Started already, as the title left them, before the cars they set up wake.
+    static_cast<Orvex::ScriptBehaviour*>(object->QueryComponentDerivedFrom(Orvex::ScriptBehaviour::kClassID))
+        ->CallStartMethods();
+    GameSettings& settings = *ScriptOf<GameSettings>(object);
+    // The track's shared emitters, impact handler and sprays, as the race's settings hold them.
+    m_Track->GiveCarEffects(settings);
+    return settings;
 }
 
 DataManager& RaceScene::AddDataManager() {

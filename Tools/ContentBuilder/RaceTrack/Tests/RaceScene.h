@@ -6,6 +6,7 @@
 // race door. Its driver moves each car round the oval at its own pace once the cars are released.
 #include "Assets/data/DataDoors.h"
 #include "Assets/kit/GameClock.h"
+#include "OrvexEngine/Api/Shader.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Dynamics/PhysicsManager.h"
 #include "Runtime/Loading/ResourceManager.h"
@@ -39,7 +40,10 @@ public:
 class HeldRace : public IRaceManager {
 public:
     std::shared_ptr<RaceData> race;
+    // Each leaving of the race resets the ghost car first.
+    int32_t ghostResets = 0;
     std::shared_ptr<RaceData> raceData() override { return race; }
+    void ResetGhostCar() override { ++ghostResets; }
 };
 
 // The kit's texts: every key its own text but for the seconds-left warning, the opponent's rank and
@@ -85,6 +89,7 @@ public:
     BaseGameLogic& Controller() const;
     HudCalls& Hud() const;
     RaceData& Race() const { return *m_Held.race; }
+    const HeldRace& Held() const { return m_Held; }
     RaceTrack& Track() { return *m_Track; }
     // The spawned car of the race's record, none before the spawn.
     Orvex::GameObject* Car(int32_t carNo) const;
@@ -92,7 +97,8 @@ public:
     // The data store's component, for a race that reads the player's data; call before the first
     // frame.
     DataManager& AddDataManager();
-    // The game's settings, which the cars' set-up reads; call before the first frame.
+    // The game's settings, which the cars' set-up reads, started already and holding the track's
+    // shared emitters, impact handler and sprays; call before the first frame.
     GameSettings& AddGameSettings();
 
     // Called for each frame of the player loop that fails.
@@ -117,6 +123,12 @@ private:
     std::vector<Orvex::GameObject*> m_Cars;
     static inline void (*s_FailedFrame)() = nullptr;
 };
+
+// A league race of the drivable cars with the ghost of that car number at place 1.
+std::shared_ptr<RaceData> GhostLeagueRace(int32_t cars, int32_t ghostCarNo);
+// Starts the league race with both car shaders the given one, up to the point its display may
+// pause it; false when it never gets there.
+bool StartWithCarShaders(RaceScene& scene, OrvexEngine::Shader shader);
 
 // Once per program: the engine as the player starts it, the script components' class services
 // included so that a copied prefab keeps its scripts, then the race's assemblies.

@@ -1,0 +1,67 @@
+// Runtime/Particles/ParticleSystemRuntimeState.h
+#pragma once
+#include "Runtime/Core/Math/Matrix4x4.h"
+#include "Runtime/Core/Math/Vector3.h"
+#include "Runtime/Core/Memory/DynamicArray.h"
+
+#include <cstdint>
+
+namespace Orvex {
+
+// One emission of a fast-forward in closed form: when, how many, and how they were spread.
+struct ProceduralEmissionRecord {
+    float time;
+    float age;
+    float emissionRemainder;
+    float spacing;
+    int32_t count;
+    int32_t continuousCount;
+};
+
+// A wind zone as the external forces module reads it in the update job.
+struct WindZoneSnapshot {
+    Vector3f position;
+    Vector3f direction;
+    int32_t mode;
+    float radius;
+    float strength;
+};
+
+// Everything a particle system remembers between frames; none of it is stored.
+struct ParticleSystemRuntimeState {
+    ParticleSystemRuntimeState() {
+        localToWorld.SetIdentity();
+        worldToLocal.SetIdentity();
+    }
+
+    float accumulatedDt = 0.0f;
+    float delayCountdown = 0.0f;
+    bool playing = false;
+    bool restartOnPlay = true;
+    bool stopEmitting = false;
+    int32_t rayBudget = 0;
+    bool isSubEmitter = false;
+    bool inFrameUpdate = false;
+    bool supportsProcedural = true;
+    bool externallyDriven = false;
+    bool culled = false;
+    double cullTime = 0.0;
+    int32_t loopCount = 0;
+    Matrix4x4f localToWorld;
+    Matrix4x4f worldToLocal;
+    Vector3f emitterVelocity{0, 0, 0};
+    Vector3f worldScale{1, 1, 1};
+    // World gravity for this update, read on the main thread before the job.
+    Vector3f worldGravity{0, 0, 0};
+    Vector3f minBounds{0, 0, 0};
+    Vector3f maxBounds{0, 0, 0};
+    float t = 0.0f;
+    WindZoneSnapshot* windZones = nullptr;
+    int32_t windZoneCount = 0;
+    DynamicArray<ProceduralEmissionRecord> emissionRecords;
+    // The emission pair: 1 / the last step's amount, and the fraction carried to the next step.
+    float emissionInterval = 0.0f;
+    float emissionRemainder = 0.0f;
+};
+
+} // namespace Orvex

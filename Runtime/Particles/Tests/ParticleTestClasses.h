@@ -1,0 +1,10 @@
+// Runtime/Particles/Tests/ParticleTestClasses.h
+#pragma once
+
+namespace Orvex {
+
+// The core classes with meshes, cameras, particle systems and their renderers, registered once per
+// program with their messages; for the particle tests and benchmarks.
+void RegisterParticleTestClasses();
+
+} // namespace Orvex

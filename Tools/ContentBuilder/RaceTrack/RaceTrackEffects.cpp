@@ -1,0 +1,140 @@
+// Tools/ContentBuilder/RaceTrack/RaceTrackEffects.cpp
+// The cars' looks and effects on the track: the models' skins and the crew cards as the loader
+// finds them, the shared emitters and impact handler, and the spray prefabs each car copies. An
+// emitter is a holder object, whose transform the cars move and emit through.
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+
+#include "Assets/race/car/CarCollisionParticleHandler.h"
+#include "Assets/race/car/CarScripts.h"
+#include "Assets/race/car/PlayerNameHandler.h"
+#include "Assets/startup/GameSettings.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Graphics/Texture2D.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace Game {
+namespace {
+
+constexpr int32_t kDustTerrainTypes = 7;
+constexpr const char* kDustEmitter = "DustEmitter";
+constexpr const char* kSkidMarkEmitter = "SkidMarkEmitter";
+constexpr const char* kNitroBurstEmitter = "NitroBurstEmitter";
+constexpr const char* kImpactParticles = "CarCollisionParticles";
+constexpr const char* kSprayPrefabs[] = {"RainAsphaltDust", "RainSand", "RainSand905", "RainSand906"};
+constexpr int32_t kCrewCardBaseWidth = 96;
+constexpr int32_t kCrewCardHeight = 72;
+
+} // namespace
+
+std::array<uint8_t, 4> RaceTrack::SkinColour(int32_t modelNo) {
+    const auto red = static_cast<uint8_t>(32 * (modelNo % 8) + 16);
+    return {red, static_cast<uint8_t>(255 - red), 128, 255};
+}
+
+std::pair<int32_t, int32_t> RaceTrack::CrewCardSize(int32_t driverNo) {
+    const auto* found = std::find(std::begin(kCrewCardDrivers), std::end(kCrewCardDrivers), driverNo);
+    if (found == std::end(kCrewCardDrivers))
+        return {0, 0};
+    return {kCrewCardBaseWidth + 24 * static_cast<int32_t>(found - std::begin(kCrewCardDrivers)), kCrewCardHeight};
+}
+
+Orvex::Texture2D* RaceTrack::MakePlainTexture(const std::string& name, int32_t width, int32_t height,
+                                              const std::array<uint8_t, 4>& colour) {
+    Orvex::Texture2D* texture = Orvex::NewTexture2DObject(Orvex::Texture2D::kAwakeFromCode, Orvex::kMemBaseObject);
+    if (texture == nullptr || !texture->InitTexture(width, height, Orvex::kTexFormatRGBA32, 0, 1)) {
+        Orvex::PrintfConsole("The race track's texture %s cannot be made\n", name.c_str());
+        return nullptr;
+    }
+    texture->SetName(name.c_str());
+    m_Assets.push_back(texture->GetInstanceID());
+    uint8_t* pixel = texture->GetRawImageData();
+    for (int32_t at = 0; at < width * height; ++at, pixel += 4)
+        std::memcpy(pixel, colour.data(), 4);
+    return texture;
+}
+
+bool RaceTrack::AddCarSkin(Orvex::ResourceManager& resources, const std::string& path, int32_t modelNo) {
+    Orvex::Texture2D* skin = MakePlainTexture("Skin", kSkinSize, kSkinSize, SkinColour(modelNo));
+    if (skin == nullptr)
+        return false;
+    resources.AddResource(path.c_str(), Orvex::PPtr<Orvex::Object>(skin->GetInstanceID()));
+    return true;
+}
+
+bool RaceTrack::AddCrewCards(Orvex::ResourceManager& resources) {
+    for (const int32_t driverNo : kCrewCardDrivers) {
+        const std::string name = PlayerNameHandler::CardResource(driverNo);
+        const auto [width, height] = CrewCardSize(driverNo);
+        Orvex::Texture2D* card = MakePlainTexture(name, width, height, SkinColour(driverNo));
+        if (card == nullptr)
+            return false;
+        resources.AddResource(("driver/" + name).c_str(), Orvex::PPtr<Orvex::Object>(card->GetInstanceID()));
+    }
+    return true;
+}
+
+bool RaceTrack::AddCarEffects() {
+    for (int32_t terrain = 0; terrain < kDustTerrainTypes; ++terrain)
+        Make(kDustEmitter + std::to_string(terrain), Orvex::Vector3f(0, 0, 0), {});
+    Make(kSkidMarkEmitter, Orvex::Vector3f(0, 0, 0), {});
+    Make(kNitroBurstEmitter, Orvex::Vector3f(0, 0, 0), {});
+    // The impacts' bursts, debris and sparks, moved together to each contact.
+    Orvex::GameObject* impacts = Make(kImpactParticles, Orvex::Vector3f(0, 0, 0), {});
+    Orvex::ScriptBehaviour* script = AttachScript(*impacts, kRaceCarAssemblyName, "CarCollisionParticleHandler");
+    if (script == nullptr)
+        return false;
+    auto* handler = reinterpret_cast<CarCollisionParticleHandler*>(script->GetInstance());
+    const std::pair<const char*, OrvexEngine::Component CarCollisionParticleHandler::*> emitters[] = {
+        {"burst_Medium", &CarCollisionParticleHandler::burst_Medium},
+        {"burst_Hard", &CarCollisionParticleHandler::burst_Hard},
+        {"debris_Soft", &CarCollisionParticleHandler::debris_Soft},
+        {"debris_Medium", &CarCollisionParticleHandler::debris_Medium},
+        {"debris_Hard", &CarCollisionParticleHandler::debris_Hard},
+        {"sparks", &CarCollisionParticleHandler::sparks}};
+    for (const auto& [name, slot] : emitters) {
+        Orvex::GameObject* emitter = Make(name, Orvex::Vector3f(0, 0, 0), {});
+        Parent(*emitter, *impacts);
+        handler->*slot = HandleOf<OrvexEngine::Component>(emitter->GetTransformComponent());
+    }
+    for (size_t spray = 0; spray < m_SprayPrefabs.size(); ++spray) {
+        Orvex::GameObject* prefab = MakePrefab(kSprayPrefabs[spray], {});
+        if (prefab == nullptr)
+            return false;
+        m_SprayPrefabs[spray] = prefab->GetInstanceID();
+    }
+    return true;
+}
+
+void RaceTrack::GiveCarEffects(GameSettings& settings) const {
+    const auto transformOf = [this](const std::string& name) -> Orvex::Object* {
+        Orvex::GameObject* holder = Find(name);
+        return holder != nullptr ? holder->GetTransformComponent() : nullptr;
+    };
+    const auto prefab = [this](size_t spray) {
+        return HandleOf<OrvexEngine::GameObject>(Orvex::PPtr<Orvex::GameObject>::Resolve(m_SprayPrefabs[spray]));
+    };
+    std::vector<Orvex::Object*> dust;
+    for (int32_t terrain = 0; terrain < kDustTerrainTypes; ++terrain)
+        dust.push_back(transformOf(kDustEmitter + std::to_string(terrain)));
+    settings.dustEmitters = ArrayOfHandles<OrvexEngine::Component>(dust);
+    settings.skidMarkEmitter = HandleOf<OrvexEngine::Component>(transformOf(kSkidMarkEmitter));
+    settings.nitroBurstEmitter = HandleOf<OrvexEngine::Component>(transformOf(kNitroBurstEmitter));
+    settings.rainAsphaltDustEmitter =
+        HandleOf<OrvexEngine::Component>(Orvex::PPtr<Orvex::GameObject>::Resolve(m_SprayPrefabs[0])->GetTransformComponent());
+    settings.rainSand = prefab(1);
+    settings.rainSand905 = prefab(2);
+    settings.rainSand906 = prefab(3);
+    settings.carCollisionParticleHandler = HandleOf<OrvexEngine::Component>(transformOf(kImpactParticles));
+}
+
+} // namespace Game
