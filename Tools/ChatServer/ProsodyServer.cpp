@@ -4,7 +4,6 @@
 #include "Tools/AssetHost/SelfSignedCertificate.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -13,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,15 +73,10 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::string& logFil
     sigprocmask(SIG_SETMASK, &none, nullptr);
     // A test that aborts leaves no server behind.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    if (log >= 0) {
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
-        close(log);
-    }
-    const int null = open("/dev/null", O_RDONLY);
-    if (null >= 0)
-        dup2(null, STDIN_FILENO);
+    // The C library reopens each stream on its own descriptor.
+    if (std::freopen(logFile.c_str(), "a", stdout) != nullptr)
+        dup2(STDOUT_FILENO, STDERR_FILENO);
+    std::freopen("/dev/null", "r", stdin);
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
