@@ -1,0 +1,173 @@
+// Assets/hub/MirvenHubBridge.h
+#pragma once
+// The native side between the game's scripts and the hub SDK: one object a process, holding the
+// names of the game objects that hear each group's answers. An asynchronous operation queues its
+// SDK call on the main queue and returns; the SDK's completion hops back to the main queue, where
+// the answer is sent as compact JSON through the script message queue, so a script frame never
+// waits for the hub and every answer arrives a frame after its call at the earliest.
+#include "MirvenHub/Common/MirvenError.h"
+#include "Platform/AppFramework/AlertView.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Mirven {
+class MVAuth;
+}
+namespace Orvex {
+class Keychain;
+}
+
+namespace Game {
+
+class MirvenHubBridge : public Orvex::AlertViewDelegate {
+public:
+    using Json = nlohmann::ordered_json;
+
+    // Status codes the bridge itself puts in its answers.
+    static constexpr int kSuccess = 1000;
+    static constexpr int kNotGuest = 1001;
+    static constexpr int kNotOffered = 906;
+    static constexpr int kNoAnswer = 7;
+    // The tag of the yes/no dialog, the only alert whose buttons are answered.
+    static constexpr int kYesNoDialogTag = 1;
+
+    static MirvenHubBridge& instance();
+    // Ends the bridge and the hub client it made, as the end of the process would; answers still on
+    // their way are dropped. The next instance() starts afresh.
+    static void destroyInstance();
+
+    MirvenHubBridge(const MirvenHubBridge&) = delete;
+    MirvenHubBridge& operator=(const MirvenHubBridge&) = delete;
+    ~MirvenHubBridge() override;
+
+    // The receivers: game objects' names, each group's latest setting winning.
+    const std::string& handler() const { return m_Handler; }
+    void setHandler(const std::string& name) { m_Handler = name; }
+    const std::string& iapHandler() const { return m_IapHandler; }
+    void setIapHandler(const std::string& name) { m_IapHandler = name; }
+    const std::string& facebookHandler() const { return m_FacebookHandler; }
+    void setFacebookHandler(const std::string& name) { m_FacebookHandler = name; }
+    const std::string& chattingHandler() const { return m_ChattingHandler; }
+    void setChattingHandler(const std::string& name) { m_ChattingHandler = name; }
+    bool isTestIAP() const { return m_IsTestIAP; }
+    void setIsTestIAP(bool test) { m_IsTestIAP = test; }
+
+    // Creates the shared hub client once (later credentials are ignored), hands the stored
+    // "timelinechat" setting to it, then initialises it on the main queue.
+    void initialize(const std::string& clientId, const std::string& clientSecret, const std::string& storeType,
+                    const std::string& appVersion, bool agreed);
+    // "ND" is 1; "APPLE" and every other text 0.
+    static int storeTypeCode(const std::string& storeType);
+
+    static Json& setMirvenStatusCode(Json& dictionary, int code);
+    // Compact UTF-8; bytes that are not UTF-8 are replaced rather than failing the answer.
+    static std::string dictionaryToString(const Json& dictionary);
+    // Whatever the text holds; an empty object when it is not JSON.
+    static Json stringToDictionary(const std::string& text);
+    // Base64 of the text's ASCII bytes; empty for a text that is not ASCII.
+    static std::string mv_base64String(const std::string& text);
+
+    void AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) override;
+
+    // Account and session.
+    void login();
+    // The login type and nickname are not used: the hub knows how this device signs in.
+    void login(const std::string& loginType, const std::string& nickName);
+    void loginExternal(const std::string& externalType, const std::string& externalId);
+    // Not offered here: answered at once with 906, the SDK untouched.
+    void logout();
+    void isValidSession();
+    void unRegister();
+    void localUser();
+    void oldUser();
+    void modifyNickName(const std::string& nickName);
+    void getSmsAuthCode(const std::string& phoneNumber);
+    void verifySmsCode(const std::string& smsCode);
+    void queryUserForReward(const std::string& recommendCode);
+    void _queryInvitedUserReward();
+    void getRejoinTimestamp();
+    void loginGameCenterWithRequestId(uint64_t requestId);
+    void _removeUserCache();
+    std::optional<std::string> getGuestNick() const;
+    bool hasToken() const;
+    long getLoginType() const;
+    std::optional<std::string> GetAcceessToken() const;
+    std::string language() const;
+    void setLanguage(const std::string& code);
+    std::string country() const;
+    void startSession();
+    void stopSession();
+    void setMirvenSessionInterval(int seconds);
+    void createEvent(const std::string& category, const std::string& action, const std::string& label, int value);
+    void firstTimeExperienceEvent(const std::string& category, const std::string& action, const std::string& label,
+                                  int value);
+
+    // Pages, dialogs, the web API, the profile picture and small hub calls.
+    void showProfilePage();
+    void showArticlePage(int categoryId);
+    void showArticleContentPage(int categoryId, int contentId);
+    void showClanArticlePage(const std::string& clanId);
+    void showLoginGuidePage();
+    void showAccountSettingPage();
+    void showEventPopupPage(bool isShowBottomFlag);
+    void showWebPage(const std::string& url);
+    void showDialog(const std::string& title, const std::string& message);
+    void showYesNoDialog(const std::string& title, const std::string& message);
+    // "GET" 0, "POST" 1, "DELETE" 2, any other 3; the SDK refuses all but the first two. A param
+    // "requestId" leaves the parameters and comes back with the answer.
+    static int webApiMethodNumber(const std::string& method);
+    void webApi(const std::string& url, const std::string& method, const std::string& param);
+    void uploadProfileImageFromPicker();
+    void hasNewClanArticle(const std::string& clanId);
+    void hasNewArticle();
+    void _setSystemPopup();
+    void _openUrl();
+    void _setEnabled(const std::string& key, bool value);
+    // The dialogs the bridge put up, newest last.
+    const std::vector<std::unique_ptr<Orvex::AlertView>>& shownDialogs() const { return m_Dialogs; }
+
+    // The answer texts: {"result": the error's domain, "statusCode": its code} and
+    // {"result": result, "statusCode": 1000}.
+    static Json failureText(const Mirven::MirvenError& error);
+    static Json successText(Json result);
+
+private:
+    MirvenHubBridge();
+
+    static void OnMain(std::function<void()> block);
+    static Mirven::MVAuth* Auth();
+    // From the main queue: the bridge that is current when the block runs, if any.
+    static MirvenHubBridge* Current();
+    void Send(const std::string& receiver, const std::string& method, const std::string& text) const;
+    void SendToHandler(const std::string& method, const Json& text) const;
+    // "on"+operation with the success text, or "onFailedTo"+operation with the failure text.
+    void Answer(const std::string& operation, const std::optional<Json>& result, const Mirven::MirvenError::Ptr& error);
+    // Both outcomes under "on"+operation.
+    void AnswerPage(const std::string& operation, const std::optional<Json>& result, const Mirven::MirvenError::Ptr& error);
+    // An SDK completion that answers the operation from the main queue; a page answers both outcomes
+    // under "on"+operation.
+    static std::function<void(Mirven::MirvenError::Ptr)> AnswerLater(std::string operation, bool page = false);
+    // The sign-in's completion: 1000 for a guest, 1001 otherwise; a 5103 refusal keeps its "value".
+    static void AnswerLogin(bool isGuestLogin, Mirven::MirvenError::Ptr error);
+    void ShowAlert(const std::string& title, const std::string& message, const std::string& cancel, int tag);
+
+    std::string m_Handler;
+    std::string m_IapHandler;
+    std::string m_FacebookHandler;
+    std::string m_ChattingHandler;
+    bool m_IsTestIAP = false;
+    std::map<std::string, bool> m_SettingHash;
+    std::unique_ptr<Orvex::Keychain> m_Keychain;
+    std::unique_ptr<Mirven::MVAuth> m_Auth;
+    std::vector<std::unique_ptr<Orvex::AlertView>> m_Dialogs;
+};
+
+} // namespace Game

@@ -1,0 +1,224 @@
+// Assets/hub/MirvenHubEntryPoints.cpp
+#include "Assets/hub/MirvenHubEntryPoints.h"
+
+#include "Assets/hub/MirvenHubBridge.h"
+#include "MirvenHub/Common/MirvenLog.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Game::MirvenHubBridge;
+
+std::string Text(const char* text) {
+    return text != nullptr ? std::string(text) : std::string();
+}
+
+char* CopyText(const std::optional<std::string>& text) {
+    if (!text)
+        return nullptr;
+    char* copy = static_cast<char*>(std::malloc(text->size() + 1));
+    if (copy != nullptr)
+        std::memcpy(copy, text->c_str(), text->size() + 1);
+    return copy;
+}
+
+MirvenHubBridge& Bridge() {
+    return MirvenHubBridge::instance();
+}
+
+// The SDK's events take the low half of the scripts' 64-bit value.
+int LowHalf(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+} // namespace
+
+extern "C" {
+
+void _mv_initialize(const char* clientId, const char* secretKey, const char* storeType, const char* callbackMethod,
+                    const char* appVersion, int32_t agreed) {
+    Bridge().setHandler(Text(callbackMethod));
+    Bridge().initialize(Text(clientId), Text(secretKey), Text(storeType), Text(appVersion), agreed != 0);
+}
+
+void _mv_login(const char* loginType, const char* nickName) {
+    Bridge().login(Text(loginType), Text(nickName));
+}
+
+void _mv_login_v2() {
+    Bridge().login();
+}
+
+void _mv_externalLogin(const char* externalType, const char* externalId) {
+    Bridge().loginExternal(Text(externalType), Text(externalId));
+}
+
+void _mv_logout() {
+    Bridge().logout();
+}
+
+void _mv_unRegister() {
+    Bridge().unRegister();
+}
+
+void _mv_localUser() {
+    Bridge().localUser();
+}
+
+char* _mv_getGuestNickName() {
+    return CopyText(Bridge().getGuestNick());
+}
+
+int32_t _mv_hasToken() {
+    return Bridge().hasToken() ? 1 : 0;
+}
+
+void _mv_isValidSession() {
+    Bridge().isValidSession();
+}
+
+char* _mv_getLanguage() {
+    return CopyText(Bridge().language());
+}
+
+void _mv_setLanguage(const char* code) {
+    Bridge().setLanguage(Text(code));
+}
+
+char* _mv_getCountry() {
+    return CopyText(Bridge().country());
+}
+
+char* _mv_getAccessToken() {
+    return CopyText(Bridge().GetAcceessToken());
+}
+
+void _mv_modifyNickName(const char* type) {
+    Bridge().modifyNickName(Text(type));
+}
+
+void _mv_getSmsAuthCode(const char* phoneNumber) {
+    Bridge().getSmsAuthCode(Text(phoneNumber));
+}
+
+void _mv_verifySmsCode(const char* smsCode) {
+    Bridge().verifySmsCode(Text(smsCode));
+}
+
+void _mv_queryUserForReward(const char* recommendCode) {
+    Bridge().queryUserForReward(Text(recommendCode));
+}
+
+int32_t _mv_getLoginType() {
+    return static_cast<int32_t>(Bridge().getLoginType());
+}
+
+void _mv_createEvent(const char* category, const char* action, const char* label, int64_t optionValue) {
+    Bridge().createEvent(Text(category), Text(action), Text(label), LowHalf(optionValue));
+}
+
+void _mv_firstTimeExperienceEvent(const char* category, const char* action, const char* label, int64_t optionValue) {
+    Bridge().firstTimeExperienceEvent(Text(category), Text(action), Text(label), LowHalf(optionValue));
+}
+
+void _mv_oldUser() {
+    Bridge().oldUser();
+}
+
+void _mv_getRejoinTimestamp() {
+    Bridge().getRejoinTimestamp();
+}
+
+void _mv_mirvenStartSession() {
+    Bridge().startSession();
+}
+
+void _mv_mirvenStopSession() {
+    Bridge().stopSession();
+}
+
+void _mv_setMirvenSessionInterval(int32_t second) {
+    Bridge().setMirvenSessionInterval(second);
+}
+
+void _mv_setDebugMode(int32_t debugMode) {
+    Mirven::MirvenLog::setDebugMode(debugMode != 0);
+}
+
+void _mv_queryInvitedUserReward() {
+    Bridge()._queryInvitedUserReward();
+}
+
+void _mv_showProfilePage() {
+    Bridge().showProfilePage();
+}
+
+void _mv_showArticlePage(int32_t categoryId) {
+    Bridge().showArticlePage(categoryId);
+}
+
+void _mv_showArticleContentPage(int32_t categoryId, int32_t contentId) {
+    Bridge().showArticleContentPage(categoryId, contentId);
+}
+
+void _mv_showClanArticlePage(const char* clanId) {
+    Bridge().showClanArticlePage(Text(clanId));
+}
+
+void _mv_showDialog(const char* title, const char* message) {
+    Bridge().showDialog(Text(title), Text(message));
+}
+
+void _mv_showYesNoDialog(const char* title, const char* message) {
+    Bridge().showYesNoDialog(Text(title), Text(message));
+}
+
+void _mv_showWebPage(const char* url) {
+    Bridge().showWebPage(Text(url));
+}
+
+void _mv_webApi(const char* url, const char* method, const char* param) {
+    Bridge().webApi(Text(url), Text(method), Text(param));
+}
+
+void _mv_uploadProfileImageFromPicker() {
+    Bridge().uploadProfileImageFromPicker();
+}
+
+void _mv_showLoginGuidePage() {
+    Bridge().showLoginGuidePage();
+}
+
+void _mv_showAccountSettingPage() {
+    Bridge().showAccountSettingPage();
+}
+
+void _mv_showEventPopupPage(int32_t isShowBootomFlag) {
+    Bridge().showEventPopupPage(isShowBootomFlag != 0);
+}
+
+void _mv_hasNewClanArticle(const char* clanId) {
+    Bridge().hasNewClanArticle(Text(clanId));
+}
+
+void _mv_hasNewArticle() {
+    Bridge().hasNewArticle();
+}
+
+void _mv_setSystemPopupListener() {
+    Bridge()._setSystemPopup();
+}
+
+void _mv_openUrl() {
+    Bridge()._openUrl();
+}
+
+void _mv_setEnabled(const char* key, int32_t enabled) {
+    Bridge()._setEnabled(Text(key), enabled != 0);
+}
+
+} // extern "C"
