@@ -133,29 +133,29 @@ void MirvenHubBridge::SendToHandler(const std::string& method, const Json& text)
 }
 
 void MirvenHubBridge::Answer(const std::string& operation, const std::optional<Json>& result,
-                             const Mirven::MirvenError::Ptr& error) {
-    if (error)
-        SendToHandler("onFailedTo" + operation, failureText(*error));
-    else
-        SendToHandler("on" + operation, successText(result.value_or(Json("request success"))));
+                             const Mirven::MirvenError::Ptr& error, Form form, Receiver receiver) const {
+    const std::string method = (error && form == Form::Split ? "onFailedTo" : "on") + operation;
+    const Json text = error ? failureText(*error) : successText(result.value_or(Json("request success")));
+    Send(this->*receiver, method, dictionaryToString(text));
 }
 
-void MirvenHubBridge::AnswerPage(const std::string& operation, const std::optional<Json>& result,
-                                 const Mirven::MirvenError::Ptr& error) {
-    SendToHandler("on" + operation,
-                  error ? failureText(*error) : successText(result.value_or(Json("request success"))));
+std::function<void(Mirven::MirvenError::Ptr)> MirvenHubBridge::AnswerLater(std::string operation, Form form,
+                                                                          Receiver receiver) {
+    return [operation = std::move(operation), form, receiver](Mirven::MirvenError::Ptr error) {
+        OnMain([operation, form, receiver, error] {
+            if (MirvenHubBridge* bridge = Current())
+                bridge->Answer(operation, std::nullopt, error, form, receiver);
+        });
+    };
 }
 
-std::function<void(Mirven::MirvenError::Ptr)> MirvenHubBridge::AnswerLater(std::string operation, bool page) {
-    return [operation = std::move(operation), page](Mirven::MirvenError::Ptr error) {
-        OnMain([operation, page, error] {
-            MirvenHubBridge* bridge = Current();
-            if (bridge == nullptr)
-                return;
-            if (page)
-                bridge->AnswerPage(operation, std::nullopt, error);
-            else
-                bridge->Answer(operation, std::nullopt, error);
+std::function<void(const std::optional<MirvenHubBridge::Json>&, Mirven::MirvenError::Ptr)> MirvenHubBridge::ResultLater(
+    std::string operation, Form form, Receiver receiver) {
+    return [operation = std::move(operation), form, receiver](const std::optional<Json>& result,
+                                                              Mirven::MirvenError::Ptr error) {
+        OnMain([operation, form, receiver, result, error] {
+            if (MirvenHubBridge* bridge = Current())
+                bridge->Answer(operation, result, error, form, receiver);
         });
     };
 }

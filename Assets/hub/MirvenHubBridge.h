@@ -134,6 +134,62 @@ public:
     // The dialogs the bridge put up, newest last.
     const std::vector<std::unique_ptr<Orvex::AlertView>>& shownDialogs() const { return m_Dialogs; }
 
+    // Friends, friend requests, phone numbers, social ids and social friends; the last two answer
+    // the Facebook receiver.
+    void _friends();
+    // A hub request of the bridge's own: the hub's "error" is the status, 7 when no answer came.
+    void loadRandomGameUserList();
+    void requestGameFriend(const std::string& userId);
+    void acceptFriend(const std::string& userId);
+    void refuseFriend(const std::string& userId);
+    void getFriendRequestList();
+    void getFriendsEx();
+    void _resetFriendsExCacheTime();
+    // Always answered as a success, with an empty list for a failure.
+    void _getInflowFriends();
+    void _getInvitationList();
+    void queryRegistedPhoneInfo();
+    void registPhoneNumber(const std::string& phoneNumber);
+    void registSocialId(const std::string& socialId, int socialType);
+    // A text that is not a JSON array sends an empty list.
+    void setSocialFriends(const std::string& socialFriends);
+
+    // The clan timeline, push messages, local notifications and statistics. The timeline's
+    // notifications arrive whenever the SDK sees a change, not as answers.
+    void initTimelineSession(const std::string& clanId);
+    void _destroyTimelineSession();
+    void _openRefreshTimeline();
+    void _closeRefreshTimeline();
+    void sendTimelineMessage(const std::string& message);
+    // A failed read answers an empty list as a success.
+    void getTimelineList();
+    void _setTimelineCheckInterval(int seconds);
+    void sendMessage(const std::string& userId, const std::string& payload, const std::string& alert,
+                     const std::string& sound, const std::string& badge);
+    // -1.0 when nothing was scheduled.
+    double _setLocalPushAfterSecond(const std::string& message, int afterSecond);
+    double _setLocalPushAfterTime(const std::string& message, int year, int month, int day, int hours, int minute);
+    void _cancelAllLocalPush();
+    void _cancelLocalPush(double localPushId);
+    // "start" and "stop" start and stop the play session; any other type is only logged.
+    void sendStatisticsLog(const std::string& type);
+    void _sendStatisticsCode(const std::string& code, const std::string& value);
+
+    // The store, answered to `iapHandler`. Products are listed in the real or the virtual store's
+    // form as the list was asked for; the pending operations need a product list asked for first.
+    void requestProductData(const std::string& prodcutIdentifiers, bool isTest);
+    void purchaseProductItem(const std::string& productIdentifier, int quantity);
+    void finishPendingTransactions();
+    void finishPendingTransactionsEx();
+    void finishPendingTransaction(const std::string& transactionIdentifier);
+    void finishTransactionWithId(const std::string& transactionIdentifier, bool isPaidItem);
+    // The scripts join identifiers with "productSpliteString".
+    static std::vector<std::string> splitProductIdentifiers(const std::string& identifiers);
+    // Standard padded Base64 of the receipt's bytes, whatever they are.
+    static std::string receiptText(const Json& receipt);
+    // {"productId", "receipt", "transactionId"} of a transaction dictionary.
+    static Json purchaseResult(const Json& transaction);
+
     // The answer texts: {"result": the error's domain, "statusCode": its code} and
     // {"result": result, "statusCode": 1000}.
     static Json failureText(const Mirven::MirvenError& error);
@@ -146,17 +202,30 @@ private:
     static Mirven::MVAuth* Auth();
     // From the main queue: the bridge that is current when the block runs, if any.
     static MirvenHubBridge* Current();
+    // Which receiver hears a group's answers, read when the answer is sent.
+    using Receiver = std::string MirvenHubBridge::*;
+    // Split answers as "on"+operation or "onFailedTo"+operation; a page answers both outcomes
+    // under "on"+operation.
+    enum class Form { Split, Page };
+
     void Send(const std::string& receiver, const std::string& method, const std::string& text) const;
     void SendToHandler(const std::string& method, const Json& text) const;
-    // "on"+operation with the success text, or "onFailedTo"+operation with the failure text.
-    void Answer(const std::string& operation, const std::optional<Json>& result, const Mirven::MirvenError::Ptr& error);
-    // Both outcomes under "on"+operation.
-    void AnswerPage(const std::string& operation, const std::optional<Json>& result, const Mirven::MirvenError::Ptr& error);
-    // An SDK completion that answers the operation from the main queue; a page answers both outcomes
-    // under "on"+operation.
-    static std::function<void(Mirven::MirvenError::Ptr)> AnswerLater(std::string operation, bool page = false);
+    // The success text holds the result, "request success" when there is none.
+    void Answer(const std::string& operation, const std::optional<Json>& result, const Mirven::MirvenError::Ptr& error,
+                Form form = Form::Split, Receiver receiver = &MirvenHubBridge::m_Handler) const;
+    // SDK completions that answer the operation from the main queue.
+    static std::function<void(Mirven::MirvenError::Ptr)> AnswerLater(std::string operation, Form form = Form::Split,
+                                                                     Receiver receiver = &MirvenHubBridge::m_Handler);
+    static std::function<void(const std::optional<Json>&, Mirven::MirvenError::Ptr)> ResultLater(
+        std::string operation, Form form = Form::Split, Receiver receiver = &MirvenHubBridge::m_Handler);
     // The sign-in's completion: 1000 for a guest, 1001 otherwise; a 5103 refusal keeps its "value".
     static void AnswerLogin(bool isGuestLogin, Mirven::MirvenError::Ptr error);
+    // A notification handler that sends the method with the empty text for each change.
+    static std::function<void(bool)> NotifyLater(std::string method);
+    void SendPurchase(const Json& transaction) const;
+    // Logs and answers false while no product list was asked for.
+    bool StoreOpened() const;
+    static void PendingPurchase(bool success, const Json& transaction, long code, const std::string& message);
     void ShowAlert(const std::string& title, const std::string& message, const std::string& cancel, int tag);
 
     std::string m_Handler;

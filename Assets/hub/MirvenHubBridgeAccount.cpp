@@ -129,15 +129,8 @@ void MirvenHubBridge::verifySmsCode(const std::string& smsCode) {
 
 void MirvenHubBridge::queryUserForReward(const std::string& recommendCode) {
     OnMain([recommendCode] {
-        if (Auth() == nullptr)
-            return;
-        Auth()->queryUserForRewardWithRecommendCode(
-            recommendCode, [](const std::optional<Json>& result, MirvenError::Ptr error) {
-                OnMain([result, error] {
-                    if (MirvenHubBridge* bridge = Current())
-                        bridge->Answer("QueryUserForReward", result.value_or(Json()), error);
-                });
-            });
+        if (Auth() != nullptr)
+            Auth()->queryUserForRewardWithRecommendCode(recommendCode, ResultLater("QueryUserForReward"));
     });
 }
 

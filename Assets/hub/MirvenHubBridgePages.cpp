@@ -66,14 +66,14 @@ void SendPictureReport(const std::string& receiver, const Json& report) {
 void MirvenHubBridge::showProfilePage() {
     OnMain([] {
         if (Auth() != nullptr)
-            Auth()->showProfileWithCompletionHandler(AnswerLater("ShowProfilePage", true));
+            Auth()->showProfileWithCompletionHandler(AnswerLater("ShowProfilePage", Form::Page));
     });
 }
 
 void MirvenHubBridge::showArticlePage(int categoryId) {
     OnMain([categoryId] {
         if (Auth() != nullptr)
-            Auth()->showArticlePageWithCompletionHandler(categoryId, AnswerLater("ShowArticlePage", true));
+            Auth()->showArticlePageWithCompletionHandler(categoryId, AnswerLater("ShowArticlePage", Form::Page));
     });
 }
 
@@ -81,34 +81,28 @@ void MirvenHubBridge::showArticleContentPage(int categoryId, int contentId) {
     OnMain([categoryId, contentId] {
         if (Auth() != nullptr)
             Auth()->showArticleContentPageWithCompletionHandler(categoryId, contentId,
-                                                                AnswerLater("ShowArticleContentPage", true));
+                                                                AnswerLater("ShowArticleContentPage", Form::Page));
     });
 }
 
 void MirvenHubBridge::showClanArticlePage(const std::string& clanId) {
     OnMain([clanId] {
         if (Auth() != nullptr)
-            Auth()->showClanArticlePageWithClanId(clanId, AnswerLater("ShowClanArticlePage", true));
+            Auth()->showClanArticlePageWithClanId(clanId, AnswerLater("ShowClanArticlePage", Form::Page));
     });
 }
 
 void MirvenHubBridge::showLoginGuidePage() {
     OnMain([] {
         if (Auth() != nullptr)
-            Auth()->showLoginGuideWithCompletionHandler(AnswerLater("ShowLoginGuidePage", true));
+            Auth()->showLoginGuideWithCompletionHandler(AnswerLater("ShowLoginGuidePage", Form::Page));
     });
 }
 
 void MirvenHubBridge::showAccountSettingPage() {
     OnMain([] {
-        if (Auth() == nullptr)
-            return;
-        Auth()->showAccountSettingWithCompletionHandler([](const std::optional<Json>& result, MirvenError::Ptr error) {
-            OnMain([result, error] {
-                if (MirvenHubBridge* bridge = Current())
-                    bridge->AnswerPage("ShowAccountSettingPage", result.value_or(Json()), error);
-            });
-        });
+        if (Auth() != nullptr)
+            Auth()->showAccountSettingWithCompletionHandler(ResultLater("ShowAccountSettingPage", Form::Page));
     });
 }
 

@@ -221,4 +221,143 @@ void _mv_setEnabled(const char* key, int32_t enabled) {
     Bridge()._setEnabled(Text(key), enabled != 0);
 }
 
+void _mv_friends() {
+    Bridge()._friends();
+}
+
+void _mv_requestGameFriend(const char* userId) {
+    Bridge().requestGameFriend(Text(userId));
+}
+
+void _mv_acceptFriend(const char* userId) {
+    Bridge().acceptFriend(Text(userId));
+}
+
+void _mv_refuseFriend(const char* userId) {
+    Bridge().refuseFriend(Text(userId));
+}
+
+void _mv_getFriendRequestList() {
+    Bridge().getFriendRequestList();
+}
+
+void _mv_randomGameUserList() {
+    Bridge().loadRandomGameUserList();
+}
+
+// Every social id the scripts register is a Facebook id; the callback name goes unused.
+void _mv_registSocialId(const char* socialId, const char*) {
+    Bridge().registSocialId(Text(socialId), 0);
+}
+
+void _mv_setSocialFriends(const char* socialFriends) {
+    Bridge().setSocialFriends(Text(socialFriends));
+}
+
+void _mv_getFriendsEx() {
+    Bridge().getFriendsEx();
+}
+
+void _mv_queryRegistedPhoneInfo() {
+    Bridge().queryRegistedPhoneInfo();
+}
+
+void _mv_registPhoneNumber(const char* phoneNumber) {
+    Bridge().registPhoneNumber(Text(phoneNumber));
+}
+
+void _mv_resetFriendsExCacheTime() {
+    Bridge()._resetFriendsExCacheTime();
+}
+
+void _mv_getInflowFriends() {
+    Bridge()._getInflowFriends();
+}
+
+void _mv_getInvitaionList() {
+    Bridge()._getInvitationList();
+}
+
+void _mv_sendMessage(const char* userId, const char* paylod, const char* alert, const char* sound, const char* badge) {
+    Bridge().sendMessage(Text(userId), Text(paylod), Text(alert), Text(sound), Text(badge));
+}
+
+void _mv_sendStatistics(const char* type) {
+    Bridge().sendStatisticsLog(Text(type));
+}
+
+void _mv_initTimelineSession(const char* clanId) {
+    Bridge().initTimelineSession(Text(clanId));
+}
+
+void _mv_destroyTimelineSession() {
+    Bridge()._destroyTimelineSession();
+}
+
+void _mv_openRefreshTimeline() {
+    Bridge()._openRefreshTimeline();
+}
+
+void _mv_closeRefreshTimeline() {
+    Bridge()._closeRefreshTimeline();
+}
+
+void _mv_sendTimelineMessage(const char* message) {
+    Bridge().sendTimelineMessage(Text(message));
+}
+
+void _mv_getTimelineList() {
+    Bridge().getTimelineList();
+}
+
+void _mv_setTimelineCheckInterval(int32_t second) {
+    Bridge()._setTimelineCheckInterval(second);
+}
+
+double _mv_setLocalPushAfterSecond(const char* message, int32_t afterSecond) {
+    return Bridge()._setLocalPushAfterSecond(Text(message), afterSecond);
+}
+
+double _mv_setLocalPushAfterTime(const char* message, int32_t year, int32_t month, int32_t day, int32_t hours,
+                                 int32_t minute) {
+    return Bridge()._setLocalPushAfterTime(Text(message), year, month, day, hours, minute);
+}
+
+void _mv_cancelAllLocalPush() {
+    Bridge()._cancelAllLocalPush();
+}
+
+void _mv_cancelLocalPush(double localPushId) {
+    Bridge()._cancelLocalPush(localPushId);
+}
+
+void _sendStatisticsCode(const char* code, const char* value) {
+    Bridge()._sendStatisticsCode(Text(code), Text(value));
+}
+
+void _mv_requestProductData(const char* prodcutIdentifiers, int32_t isTest, const char* listenerObject) {
+    Bridge().setIapHandler(Text(listenerObject));
+    Bridge().requestProductData(Text(prodcutIdentifiers), isTest != 0);
+}
+
+void _mv_purchaseProductItem(const char* productIdentifier, int32_t quantity) {
+    Bridge().purchaseProductItem(Text(productIdentifier), quantity);
+}
+
+void _mv_finishPendingTransactions() {
+    Bridge().finishPendingTransactions();
+}
+
+void _mv_finishPendingTransactionsEx() {
+    Bridge().finishPendingTransactionsEx();
+}
+
+void _mv_finishPendingTransaction(const char* transactionIdentifier) {
+    Bridge().finishPendingTransaction(Text(transactionIdentifier));
+}
+
+void _mv_finishTransaction(const char* transactionIdentifier, int32_t isPaidItem) {
+    Bridge().finishTransactionWithId(Text(transactionIdentifier), isPaidItem != 0);
+}
+
 } // extern "C"

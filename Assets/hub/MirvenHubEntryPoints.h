@@ -57,4 +57,45 @@ void _mv_setSystemPopupListener();
 void _mv_openUrl();
 void _mv_setEnabled(const char* key, int32_t enabled);
 
+// Friends and phone numbers.
+void _mv_friends();
+void _mv_requestGameFriend(const char* userId);
+void _mv_acceptFriend(const char* userId);
+void _mv_refuseFriend(const char* userId);
+void _mv_getFriendRequestList();
+void _mv_randomGameUserList();
+void _mv_registSocialId(const char* socialId, const char* callbackMethod);
+void _mv_setSocialFriends(const char* socialFriends);
+void _mv_getFriendsEx();
+void _mv_queryRegistedPhoneInfo();
+void _mv_registPhoneNumber(const char* phoneNumber);
+void _mv_resetFriendsExCacheTime();
+void _mv_getInflowFriends();
+void _mv_getInvitaionList();
+
+// The timeline, push messages, local notifications and statistics.
+void _mv_sendMessage(const char* userId, const char* paylod, const char* alert, const char* sound, const char* badge);
+void _mv_sendStatistics(const char* type);
+void _mv_initTimelineSession(const char* clanId);
+void _mv_destroyTimelineSession();
+void _mv_openRefreshTimeline();
+void _mv_closeRefreshTimeline();
+void _mv_sendTimelineMessage(const char* message);
+void _mv_getTimelineList();
+void _mv_setTimelineCheckInterval(int32_t second);
+double _mv_setLocalPushAfterSecond(const char* message, int32_t afterSecond);
+double _mv_setLocalPushAfterTime(const char* message, int32_t year, int32_t month, int32_t day, int32_t hours,
+                                 int32_t minute);
+void _mv_cancelAllLocalPush();
+void _mv_cancelLocalPush(double localPushId);
+void _sendStatisticsCode(const char* code, const char* value);
+
+// The store.
+void _mv_requestProductData(const char* prodcutIdentifiers, int32_t isTest, const char* listenerObject);
+void _mv_purchaseProductItem(const char* productIdentifier, int32_t quantity);
+void _mv_finishPendingTransactions();
+void _mv_finishPendingTransactionsEx();
+void _mv_finishPendingTransaction(const char* transactionIdentifier);
+void _mv_finishTransaction(const char* transactionIdentifier, int32_t isPaidItem);
+
 } // extern "C"

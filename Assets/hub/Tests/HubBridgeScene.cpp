@@ -13,6 +13,9 @@
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 #include "Runtime/ScriptBindings/Tests/EngineSceneEnvironment.h"
+#include "Runtime/Testing/LoopbackWithoutProxy.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
 
 #include <filesystem>
 #include <utility>
@@ -29,6 +32,11 @@ constexpr const char* kHubMethods[] = {
     "onFailedToGetRejoinTimestamp", "onWebApi",      "onShowYesNoDialog", "onShowArticlePage",
     "onStatusChanged",     "onUpload",               "onHasNewArticle",   "onHasNewClanArticle",
     "onSystemPopup",       "onShowProfilePage",      "onShowLoginGuidePage", "onShowAccountSettingPage",
+    "onRandomGameUserList", "onFailedToRandomGameUserList", "onRegistPhoneNumber", "onFailedToRegistPhoneNumber",
+    "onGetInflowFriends",  "onGetInvitationList",    "onSetSocialFriends", "onFailedToSetSocialFriends",
+    "onRegistSocialId",    "onFailedToRegistSocialId", "onGetTimelineList", "onSendTimelineMessage",
+    "onProductData",       "onFailedToProductData",  "onPurchaseProductItem", "onFailedToPurchaseProductItem",
+    "onFinishPendingTransactionsEx",
 };
 
 std::vector<HubAnswer>& Received() {
@@ -39,7 +47,8 @@ std::vector<HubAnswer>& Received() {
 struct HubReceiver : Orvex::ScriptBehaviourLayout {
     template <size_t N>
     void Receive(Orvex::ManagedString* text) {
-        Received().push_back({kHubCallbackObject, kHubMethods[N], Orvex::ManagedStringToUTF8(text)});
+        const OrvexEngine::GameObject object = OrvexEngine::ScriptBehaviour(this).gameObject();
+        Received().push_back({Orvex::ManagedStringToUTF8(object.name()), kHubMethods[N], Orvex::ManagedStringToUTF8(text)});
     }
 };
 
@@ -57,6 +66,7 @@ public:
 };
 
 testing::Environment* const g_Environment = testing::AddGlobalTestEnvironment(new HubBridgeEnvironment);
+testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
 } // namespace
 
@@ -78,9 +88,19 @@ void HubBridgeScene::SetUp() {
     Mirven::MVProperties::setStore(&m_Defaults);
     Orvex::DispatchQueue::SetMainRunLoop(&m_Loop);
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
-    std::filesystem::create_directories(m_Folder.Path("app"));
+    // The hub's own texts: the confirmation's buttons and the refusals' domains.
+    const std::string texts = m_Folder.Path("app/MirvenHubResource.bundle/en.lproj");
+    std::filesystem::create_directories(texts);
+    Orvex::WriteTestFile(texts + "/Info.plist",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                         "<key>mv_str_OK</key><string>OK</string>\n"
+                         "<key>mv_str_CANCEL</key><string>Cancel</string>\n"
+                         "<key>mv_str_INVALID_PARAMETER</key><string>Invalid parameter.</string>\n"
+                         "</dict>\n</plist>\n");
     Orvex::Image::SetMainBundleFolder(m_Folder.Path("app"));
     m_Scene.AddObject(kHubCallbackObject, {"HubReceiver"});
+    m_Scene.AddObject(kStoreReceiver, {"HubReceiver"});
+    m_Scene.AddObject(kFacebookReceiver, {"HubReceiver"});
 }
 
 void HubBridgeScene::TearDown() {
@@ -133,6 +153,14 @@ HubBridgeScene::Json HubBridgeScene::Parsed(const std::string& method) const {
             return Json::parse(answer->text, nullptr, false);
     }
     return nullptr;
+}
+
+std::string HubBridgeScene::ReceiverOf(const std::string& method) const {
+    for (auto answer = Received().rbegin(); answer != Received().rend(); ++answer) {
+        if (answer->method == method)
+            return answer->receiver;
+    }
+    return {};
 }
 
 void HubBridgeScene::Initialize(const std::string& storeType) {

@@ -35,6 +35,10 @@ class HubBridgeScene : public testing::Test {
 protected:
     using Json = nlohmann::ordered_json;
 
+    // Further receivers the bridge can be told to answer.
+    static constexpr const char* kStoreReceiver = "IABManager";
+    static constexpr const char* kFacebookReceiver = "MirvenFBHelper";
+
     void SetUp() override;
     void TearDown() override;
 
@@ -49,6 +53,8 @@ protected:
     size_t Count(const std::string& method) const;
     // The text of the last answer of that method, parsed; null when none came.
     Json Parsed(const std::string& method) const;
+    // The receiver of the last answer of that method; empty when none came.
+    std::string ReceiverOf(const std::string& method) const;
     // Through the entry points, waiting for the answer.
     void Initialize(const std::string& storeType = "APPLE");
     void SignIn();

@@ -8,15 +8,12 @@
 #include "Assets/hub/Tests/HubBridgeScene.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
-#include "Runtime/Testing/LoopbackWithoutProxy.h"
 
 #include <cstdlib>
 #include <memory>
 
 namespace Game {
 namespace {
-
-testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new Orvex::LoopbackWithoutProxy);
 
 using Json = nlohmann::ordered_json;
 
