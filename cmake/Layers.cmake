@@ -18,6 +18,8 @@ orvex_layer(Platform/GameServices         USES Runtime/Core)
 orvex_layer(Platform/SoundKit             USES Runtime/Core)
 orvex_layer(Platform/Keychain             USES Runtime/Core)
 orvex_layer(Platform/AddressBook          USES Runtime/Core)
+# The social clients' stand-ins read the application's information file.
+orvex_layer(Platform/SocialClients        USES Platform/AppFramework)
 orvex_layer(Runtime/Testing               USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Runtime/ObjectModel           USES Runtime/Core)
 orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
@@ -69,7 +71,7 @@ orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 # The scripts' side of the hub, below the game's start-up.
-orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth Assets/kit)
+orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth Assets/kit Platform/SocialClients)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub Assets/data Assets/ui)

@@ -1,11 +1,14 @@
 // Assets/hub/MirvenHubBridge.cpp
 #include "Assets/hub/MirvenHubBridge.h"
 
+#include "Assets/hub/WeChatManager.h"
+
 #include "MirvenHub/Common/MVBase64.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/Keychain/Keychain.h"
+#include "Platform/SocialClients/FacebookSession.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
@@ -20,7 +23,9 @@ MirvenHubBridge* g_Instance = nullptr;
 
 } // namespace
 
-MirvenHubBridge::MirvenHubBridge() = default;
+MirvenHubBridge::MirvenHubBridge() {
+    WeChatManager::registerApp();
+}
 
 MirvenHubBridge::~MirvenHubBridge() {
     // The client's queued work finishes before its bridge goes.
@@ -158,6 +163,10 @@ std::function<void(const std::optional<MirvenHubBridge::Json>&, Mirven::MirvenEr
                 bridge->Answer(operation, result, error, form, receiver);
         });
     };
+}
+
+bool MirvenHubBridge::openURL(const std::string& url, const std::string&) {
+    return Orvex::FacebookSession::ActiveSession().HandleOpenURL(url);
 }
 
 void MirvenHubBridge::AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) {

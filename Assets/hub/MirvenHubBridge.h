@@ -76,6 +76,8 @@ public:
     static std::string mv_base64String(const std::string& text);
 
     void AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) override;
+    // The Facebook session's answer to a URL of its scheme; the source application is not used.
+    bool openURL(const std::string& url, const std::string& sourceApplication);
 
     // Account and session.
     void login();

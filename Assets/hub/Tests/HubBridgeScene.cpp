@@ -36,7 +36,7 @@ constexpr const char* kHubMethods[] = {
     "onGetInflowFriends",  "onGetInvitationList",    "onSetSocialFriends", "onFailedToSetSocialFriends",
     "onRegistSocialId",    "onFailedToRegistSocialId", "onGetTimelineList", "onSendTimelineMessage",
     "onProductData",       "onFailedToProductData",  "onPurchaseProductItem", "onFailedToPurchaseProductItem",
-    "onFinishPendingTransactionsEx",
+    "onFinishPendingTransactionsEx", "onIOSPushMessage",
 };
 
 std::vector<HubAnswer>& Received() {

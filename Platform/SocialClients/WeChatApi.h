@@ -1,0 +1,37 @@
+// Platform/SocialClients/WeChatApi.h
+#pragma once
+// The WeChat client's programming interface, as far as the game registers with it and opened URLs
+// reach it: the application registers its app id once, and a URL of that id's scheme is the
+// client's reply, handed to the delegate when there is one. Nothing leaves the machine: every URL
+// handed over is recorded.
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+
+class WeChatApiDelegate {
+public:
+    virtual ~WeChatApiDelegate() = default;
+    virtual void OnResponse(const std::string& url) = 0;
+};
+
+class WeChatApi {
+public:
+    static WeChatApi& Shared();
+
+    // False for an empty id.
+    bool RegisterApp(const std::string& appId);
+    std::string RegisteredAppId() const;
+    // True when the URL's scheme is the registered app id.
+    bool HandleOpenURL(const std::string& url, WeChatApiDelegate* delegate);
+    std::vector<std::string> HandledURLs() const;
+    void Reset();
+
+private:
+    mutable std::mutex m_Mutex;
+    std::string m_AppId;
+    std::vector<std::string> m_HandledURLs;
+};
+
+} // namespace Orvex
