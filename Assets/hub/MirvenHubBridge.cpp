@@ -166,7 +166,8 @@ std::function<void(const std::optional<MirvenHubBridge::Json>&, Mirven::MirvenEr
 }
 
 bool MirvenHubBridge::openURL(const std::string& url, const std::string&) {
-    return Orvex::FacebookSession::ActiveSession().HandleOpenURL(url);
+    const std::shared_ptr<Orvex::FacebookSession> session = Orvex::FacebookSession::ActiveSession();
+    return session != nullptr && session->HandleOpenURL(url);
 }
 
 void MirvenHubBridge::AlertViewClickedButtonAtIndex(Orvex::AlertView& alert, int buttonIndex) {

@@ -192,6 +192,29 @@ public:
     // {"productId", "receipt", "transactionId"} of a transaction dictionary.
     static Json purchaseResult(const Json& transaction);
 
+    // Facebook, answered to `facebookHandler` from the client's handlers on the calling thread.
+    // Each state the sign-in reports starts its own "me" request and so its own answer.
+    void initAndLogin();
+    // An open session answers at once, without a login.
+    void loginFacebook();
+    void facebookLogout();
+    bool isFBLoggedIn() const;
+    void getFacebookFriendList();
+    void facebookAppRequest(const std::string& param);
+    // The invited friends of a dialog's result URL, under the URL's own keys; the leading piece is
+    // "request". Pieces without "=" are skipped.
+    static Json appRequestResult(const std::string& resultURL);
+    // Once an installation: the reward of the first app request of this game carrying a recommend
+    // code. The check is settled once the hub answered or nothing was found, so a reward lost on the
+    // way is asked for again.
+    void _updateFriendsFromFacebook();
+    void handleUpdateFromFacebookCallback(bool result, int code) const;
+    bool hasFBFriendsCache() const;
+    // Fresh for 300 s after the stored upload time.
+    bool isValidFBFriendsCache() const;
+    void fbActiveApp();
+    static void fbCreateNewSession();
+
     // The answer texts: {"result": the error's domain, "statusCode": its code} and
     // {"result": result, "statusCode": 1000}.
     static Json failureText(const Mirven::MirvenError& error);
@@ -228,6 +251,11 @@ private:
     // Logs and answers false while no product list was asked for.
     bool StoreOpened() const;
     static void PendingPurchase(bool success, const Json& transaction, long code, const std::string& message);
+    static void SignInToFacebook(bool reportLogin);
+    void SendAppRequest(const Json& text) const;
+    void AnswerAppRequest(int dialogResult, const std::string& resultURL, const std::string* error);
+    void queryUserForRewardForFacebook(const std::string& recommendCode);
+    void AnswerFacebookReward(const Mirven::MirvenError::Ptr& error) const;
     void ShowAlert(const std::string& title, const std::string& message, const std::string& cancel, int tag);
 
     std::string m_Handler;

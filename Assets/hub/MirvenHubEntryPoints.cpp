@@ -360,4 +360,47 @@ void _mv_finishTransaction(const char* transactionIdentifier, int32_t isPaidItem
     Bridge().finishTransactionWithId(Text(transactionIdentifier), isPaidItem != 0);
 }
 
+void _mv_initAndLogin(const char* listenerObject) {
+    Bridge().setFacebookHandler(Text(listenerObject));
+    Bridge().initAndLogin();
+}
+
+void _mv_loginFacebook(const char* callback) {
+    Bridge().setFacebookHandler(Text(callback));
+    Bridge().loginFacebook();
+}
+
+void _mv_updateFriendsFromFacebook() {
+    Bridge()._updateFriendsFromFacebook();
+}
+
+// The application id is the information file's, whatever the scripts pass.
+void _mv_fbActiveApp(const char*) {
+    Bridge().fbActiveApp();
+}
+
+void _mv_facebookLogout() {
+    Bridge().facebookLogout();
+}
+
+void _mv_facebookAppRequest(const char* param) {
+    Bridge().facebookAppRequest(Text(param));
+}
+
+void _mv_getFacebookFreindList() {
+    Bridge().getFacebookFriendList();
+}
+
+int32_t _mv_isFBLoggedIn() {
+    return Bridge().isFBLoggedIn() ? 1 : 0;
+}
+
+int32_t _mv_isValidFBFriendsCache() {
+    return Bridge().isValidFBFriendsCache() ? 1 : 0;
+}
+
+int32_t _mv_hasFBFriendsCache() {
+    return Bridge().hasFBFriendsCache() ? 1 : 0;
+}
+
 } // extern "C"

@@ -98,4 +98,16 @@ void _mv_finishPendingTransactionsEx();
 void _mv_finishPendingTransaction(const char* transactionIdentifier);
 void _mv_finishTransaction(const char* transactionIdentifier, int32_t isPaidItem);
 
+// Facebook.
+void _mv_initAndLogin(const char* listenerObject);
+void _mv_loginFacebook(const char* callback);
+void _mv_updateFriendsFromFacebook();
+void _mv_fbActiveApp(const char* fbAppId);
+void _mv_facebookLogout();
+void _mv_facebookAppRequest(const char* param);
+void _mv_getFacebookFreindList();
+int32_t _mv_isFBLoggedIn();
+int32_t _mv_isValidFBFriendsCache();
+int32_t _mv_hasFBFriendsCache();
+
 } // extern "C"

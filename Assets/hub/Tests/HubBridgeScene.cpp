@@ -36,7 +36,9 @@ constexpr const char* kHubMethods[] = {
     "onGetInflowFriends",  "onGetInvitationList",    "onSetSocialFriends", "onFailedToSetSocialFriends",
     "onRegistSocialId",    "onFailedToRegistSocialId", "onGetTimelineList", "onSendTimelineMessage",
     "onProductData",       "onFailedToProductData",  "onPurchaseProductItem", "onFailedToPurchaseProductItem",
-    "onFinishPendingTransactionsEx", "onIOSPushMessage",
+    "onFinishPendingTransactionsEx", "onIOSPushMessage", "onInitAndLogin", "onLoginFacebook",
+    "onLogoutFacebook", "onGetFacebookFriendList", "onFailedToGetFacebookFriendList", "onAppRequest",
+    "onUpdateFriendsFromFacebook",
 };
 
 std::vector<HubAnswer>& Received() {

@@ -28,7 +28,8 @@ protected:
                              "<key>WECHAT_APP_KEY</key><string>wx77</string>\n"
                              "<key>KAKAO_APP_KEY</key><string>k9</string>\n"
                              "</dict>\n</plist>\n");
-        Orvex::FacebookSession::ActiveSession().Reset();
+        Orvex::FacebookSession::Reset();
+        Orvex::FacebookSession::SetActiveSession(std::make_shared<Orvex::FacebookSession>());
         Orvex::WeChatApi::Shared().Reset();
         Initialize();
     }
@@ -38,7 +39,7 @@ TEST_F(HubAppRoutes, URLsGoWhereTheirSchemeBegins) {
     const std::string source = "com.example.browser";
     EXPECT_TRUE(MirvenHubAppRoutes::openURL("fb4242://authorize#access_token=t", &source));
     EXPECT_FALSE(MirvenHubAppRoutes::openURL("fb1://authorize", nullptr));
-    EXPECT_EQ(Orvex::FacebookSession::ActiveSession().HandledURLs(),
+    EXPECT_EQ(Orvex::FacebookSession::HandledURLs(),
               (std::vector<std::string>{"fb4242://authorize#access_token=t", "fb1://authorize"}));
 
     EXPECT_FALSE(Mirven::MVAuth::sharedAuth()->isUrlCheckDone());
@@ -53,7 +54,9 @@ TEST_F(HubAppRoutes, URLsGoWhereTheirSchemeBegins) {
     EXPECT_TRUE(MirvenHubAppRoutes::openURL("kakaok9://kakaolink?from=chat", nullptr));
     EXPECT_FALSE(MirvenHubAppRoutes::openURL("kakaok9://other", nullptr));
     EXPECT_FALSE(MirvenHubAppRoutes::openURL("racer://open", &source));
-    EXPECT_EQ(Orvex::FacebookSession::ActiveSession().HandledURLs().size(), 2u);
+    // Without an active session no Facebook URL is taken.
+    Orvex::FacebookSession::SetActiveSession(nullptr);
+    EXPECT_FALSE(MirvenHubAppRoutes::openURL("fb4242://authorize", nullptr));
 }
 
 TEST_F(HubAppRoutes, APushReachesTheScriptsAndItsTokenTheHubMasked) {
