@@ -117,6 +117,10 @@ std::string MirvenHubBridge::mv_base64String(const std::string& text) {
     return Mirven::MVBase64::base64String(text);
 }
 
+std::string MirvenHubBridge::TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
 MirvenHubBridge::Json MirvenHubBridge::failureText(const Mirven::MirvenError& error) {
     Json text = {{"result", error.domain()}};
     setMirvenStatusCode(text, static_cast<int>(error.code()));

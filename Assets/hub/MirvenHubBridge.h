@@ -23,7 +23,8 @@ class MVAuth;
 }
 namespace Orvex {
 class Keychain;
-}
+class KakaoLinkSender;
+} // namespace Orvex
 
 namespace Game {
 
@@ -215,6 +216,34 @@ public:
     void fbActiveApp();
     static void fbCreateNewSession();
 
+    // Invitations and store links. WhatsApp, Line, e-mail and Kakao report only their failures, as
+    // "onFailedToSendInvitationMessage"; store links answer "onStoreLinkUrl" with the link's "target".
+    void inviteBySms(const std::string& phoneNumber, const std::string& message);
+    // Asks the SDK on the calling thread.
+    void sendSmsMessage(const std::string& phoneNumber, const std::string& message);
+    void _inviteByImessage(const std::string& targetUser, const std::string& message);
+    void _inviteByWhatsapp(const std::string& message);
+    bool _canOpenWhatsapp() const;
+    // Nothing without Line.
+    void _inviteByLine(const std::string& message);
+    bool _canOpenLine() const;
+    void _sendEmail(const std::string& to, const std::string& title, const std::string& message);
+    static bool isAvailableKakao();
+    // A message opens a chat app link with it as label; without one a link is sent. The download
+    // address is not used.
+    void inviteByKakao(const std::string& message, const std::string& downloadUrl);
+    // The JSON parameters' label, image (at least 80 × 80, 135 × 80 by default) and button.
+    void sendKakaoLink(const std::string& param);
+    void storeLinkUrl(const std::string& recommendCode);
+    // Answers the link one level deeper, under "result".
+    void storeLinkUrlEx(const std::string& recommendCode, const std::string& source, const std::string& medium,
+                        const std::string& term, const std::string& content, const std::string& name);
+    void _storeLinkUrlForSMS(const std::string& recipientPhoneNumber);
+    // The seven channel names, exactly; any other is refused with 902.
+    void _storeLinkUrlForSNS(const std::string& socialType);
+    // "facebook" 0 to "whatsapp" 6; -1 for any other name.
+    static int socialChannelNumber(const std::string& name);
+
     // The answer texts: {"result": the error's domain, "statusCode": its code} and
     // {"result": result, "statusCode": 1000}.
     static Json failureText(const Mirven::MirvenError& error);
@@ -251,7 +280,13 @@ private:
     // Logs and answers false while no product list was asked for.
     bool StoreOpened() const;
     static void PendingPurchase(bool success, const Json& transaction, long code, const std::string& message);
+    // A text member's text; empty for any other value.
+    static std::string TextOf(const Json& value);
     static void SignInToFacebook(bool reportLogin);
+    static std::function<void(Mirven::MirvenError::Ptr)> InvitationFailureLater(const char* logFormat);
+    static void SendKakaoLinkReportingFailure(Orvex::KakaoLinkSender& sender);
+    static std::function<void(const std::optional<Json>&, Mirven::MirvenError::Ptr)> StoreLinkLater(std::string target,
+                                                                                                    bool nested);
     void SendAppRequest(const Json& text) const;
     void AnswerAppRequest(int dialogResult, const std::string& resultURL, const std::string* error);
     void queryUserForRewardForFacebook(const std::string& recommendCode);

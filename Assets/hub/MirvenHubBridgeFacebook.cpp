@@ -60,10 +60,6 @@ bool TransportFailed(const Mirven::MirvenError& error) {
     return error.domain() == Mirven::MirvenError::kUnknownDomain || error.code() == MirvenHubBridge::kNoAnswer;
 }
 
-std::string Text(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 } // namespace
 
 void MirvenHubBridge::fbCreateNewSession() {
@@ -90,7 +86,7 @@ void MirvenHubBridge::SignInToFacebook(bool reportLogin) {
                 return;
             if (reportLogin) {
                 Mirven::MirvenLog::log("accessToken:%s   userId:%s   isOpen:%d", token.c_str(),
-                                       result ? Text(result->value("id", Json())).c_str() : "(null)", opened ? 1 : 0);
+                                       result ? TextOf(result->value("id", Json())).c_str() : "(null)", opened ? 1 : 0);
                 const Json text = {{"is_open", opened}};
                 bridge->Send(bridge->m_FacebookHandler, "onLoginFacebook", dictionaryToString(text));
                 Mirven::MirvenLog::log("onLoginFacebook resultDict:%s", dictionaryToString(text).c_str());
@@ -173,8 +169,8 @@ void MirvenHubBridge::facebookAppRequest(const std::string& param) {
     if (!parsed.is_object())
         parsed = Json::object();
     const std::optional<std::string> title =
-        parsed.contains("title") ? std::optional<std::string>(Text(parsed["title"])) : std::nullopt;
-    const std::string to = parsed.contains("to") ? Text(parsed["to"]) : std::string();
+        parsed.contains("title") ? std::optional<std::string>(TextOf(parsed["title"])) : std::nullopt;
+    const std::string to = parsed.contains("to") ? TextOf(parsed["to"]) : std::string();
     if (Auth() == nullptr)
         return;
     Auth()->getInvitationMessageInfoWithHandler(
@@ -190,14 +186,14 @@ void MirvenHubBridge::facebookAppRequest(const std::string& param) {
                 }
                 Mirven::MirvenLog::log("storeLinkUrl result:%s", dictionaryToString(*result).c_str());
                 const Json recommendCode = result->value("recommend_code", Json());
-                Mirven::MirvenLog::log("recommend_code:%s", Text(recommendCode).c_str());
+                Mirven::MirvenLog::log("recommend_code:%s", TextOf(recommendCode).c_str());
                 const Json parameters = {{"to", to},
                                          {"data", dictionaryToString(Json{{"recommend_code", recommendCode}})}};
                 std::string message;
                 if (parsed.contains("message") && !parsed["message"].is_null())
-                    message = Text(parsed["message"]);
+                    message = TextOf(parsed["message"]);
                 else if (const auto body = result->find("message"); body != result->end() && body->is_object())
-                    message = Text(body->value("body_message", Json()));
+                    message = TextOf(body->value("body_message", Json()));
                 FacebookGraph::PresentRequestsDialog(
                     nullptr, message, title, parameters,
                     [](int dialogResult, const std::string& resultURL, const std::optional<Orvex::FacebookError>& failed) {
@@ -272,17 +268,17 @@ void MirvenHubBridge::_updateFriendsFromFacebook() {
         }
         for (const Json& entry : entries) {
             const Json application = entry.is_object() ? entry.value("application", Json()) : Json();
-            if (!application.is_object() || Text(application.value("id", Json())) != appId) {
+            if (!application.is_object() || TextOf(application.value("id", Json())) != appId) {
                 Mirven::MirvenLog::log("facebookAppId not matched. skip item");
                 continue;
             }
-            const Json data = Json::parse(Text(entry.value("data", Json())), nullptr, false);
+            const Json data = Json::parse(TextOf(entry.value("data", Json())), nullptr, false);
             if (!data.is_object() || !data.contains("recommend_code")) {
                 Mirven::MirvenLog::log("recommendCode not exist. skip item");
                 continue;
             }
             Mirven::MirvenLog::log("queryUserForReward called");
-            bridge->queryUserForRewardForFacebook(Text(data["recommend_code"]));
+            bridge->queryUserForRewardForFacebook(TextOf(data["recommend_code"]));
             return;
         }
         MarkRewardChecked();

@@ -360,6 +360,67 @@ void _mv_finishTransaction(const char* transactionIdentifier, int32_t isPaidItem
     Bridge().finishTransactionWithId(Text(transactionIdentifier), isPaidItem != 0);
 }
 
+void _mv_inviteBySms(const char* phoneNumber, const char* message) {
+    Bridge().inviteBySms(Text(phoneNumber), Text(message));
+}
+
+void _mv_sendSms(const char* phoneNumber, const char* message) {
+    Bridge().sendSmsMessage(Text(phoneNumber), Text(message));
+}
+
+void _mv_storeLinkUrl(const char* recommendCode) {
+    Bridge().storeLinkUrl(Text(recommendCode));
+}
+
+void _mv_storeLinkUrlEx(const char* recommendCode, const char* source, const char* medium, const char* term,
+                        const char* content, const char* name) {
+    Bridge().storeLinkUrlEx(Text(recommendCode), Text(source), Text(medium), Text(term), Text(content), Text(name));
+}
+
+void _mv_storeLinkUrlForSMS(const char* recipientPhoneNumber) {
+    Bridge()._storeLinkUrlForSMS(Text(recipientPhoneNumber));
+}
+
+void _mv_storeLinkUrlForSNS(const char* socialType) {
+    Bridge()._storeLinkUrlForSNS(Text(socialType));
+}
+
+int32_t _mv_isAvailableKakao() {
+    return MirvenHubBridge::isAvailableKakao() ? 1 : 0;
+}
+
+void _mv_InviteByKakao(const char* message, const char* downloadUrl) {
+    Bridge().inviteByKakao(Text(message), Text(downloadUrl));
+}
+
+void _mv_inviteByIMessage(const char* targetUser, const char* message) {
+    Bridge()._inviteByImessage(Text(targetUser), Text(message));
+}
+
+void _mv_inviteByLine(const char* message) {
+    Bridge()._inviteByLine(Text(message));
+}
+
+int32_t _mv_canOpenLine() {
+    return Bridge()._canOpenLine() ? 1 : 0;
+}
+
+void _mv_sendEmail(const char* to, const char* title, const char* message) {
+    Bridge()._sendEmail(Text(to), Text(title), Text(message));
+}
+
+void _mv_sendKakaoLink(const char* param) {
+    Bridge().sendKakaoLink(Text(param));
+}
+
+int32_t _mv_canOpenWhatsapp() {
+    return Bridge()._canOpenWhatsapp() ? 1 : 0;
+}
+
+void _mv_inviteByWhatsapp(const char* message) {
+    Bridge()._inviteByWhatsapp(Text(message));
+}
+
 void _mv_initAndLogin(const char* listenerObject) {
     Bridge().setFacebookHandler(Text(listenerObject));
     Bridge().initAndLogin();

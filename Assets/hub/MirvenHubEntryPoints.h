@@ -98,6 +98,24 @@ void _mv_finishPendingTransactionsEx();
 void _mv_finishPendingTransaction(const char* transactionIdentifier);
 void _mv_finishTransaction(const char* transactionIdentifier, int32_t isPaidItem);
 
+// Invitations and store links.
+void _mv_inviteBySms(const char* phoneNumber, const char* message);
+void _mv_sendSms(const char* phoneNumber, const char* message);
+void _mv_storeLinkUrl(const char* recommendCode);
+void _mv_storeLinkUrlEx(const char* recommendCode, const char* source, const char* medium, const char* term,
+                        const char* content, const char* name);
+void _mv_storeLinkUrlForSMS(const char* recipientPhoneNumber);
+void _mv_storeLinkUrlForSNS(const char* socialType);
+int32_t _mv_isAvailableKakao();
+void _mv_InviteByKakao(const char* message, const char* downloadUrl);
+void _mv_inviteByIMessage(const char* targetUser, const char* message);
+void _mv_inviteByLine(const char* message);
+int32_t _mv_canOpenLine();
+void _mv_sendEmail(const char* to, const char* title, const char* message);
+void _mv_sendKakaoLink(const char* param);
+int32_t _mv_canOpenWhatsapp();
+void _mv_inviteByWhatsapp(const char* message);
+
 // Facebook.
 void _mv_initAndLogin(const char* listenerObject);
 void _mv_loginFacebook(const char* callback);

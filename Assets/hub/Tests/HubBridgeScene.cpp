@@ -38,7 +38,8 @@ constexpr const char* kHubMethods[] = {
     "onProductData",       "onFailedToProductData",  "onPurchaseProductItem", "onFailedToPurchaseProductItem",
     "onFinishPendingTransactionsEx", "onIOSPushMessage", "onInitAndLogin", "onLoginFacebook",
     "onLogoutFacebook", "onGetFacebookFriendList", "onFailedToGetFacebookFriendList", "onAppRequest",
-    "onUpdateFriendsFromFacebook",
+    "onUpdateFriendsFromFacebook", "onStoreLinkUrl", "onFailedToStoreLinkUrl", "onFailedToSendInvitationMessage",
+    "onInviteBySms", "onFailedToInviteBySms",
 };
 
 std::vector<HubAnswer>& Received() {
