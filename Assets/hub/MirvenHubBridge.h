@@ -234,6 +234,8 @@ public:
     void inviteByKakao(const std::string& message, const std::string& downloadUrl);
     // The JSON parameters' label, image (at least 80 × 80, 135 × 80 by default) and button.
     void sendKakaoLink(const std::string& param);
+    static bool _canOpenWechat();
+    void _inviteByWechat(const std::string& title, const std::string& message, const std::string& imageUrl);
     void storeLinkUrl(const std::string& recommendCode);
     // Answers the link one level deeper, under "result".
     void storeLinkUrlEx(const std::string& recommendCode, const std::string& source, const std::string& medium,

@@ -2,6 +2,8 @@
 // Kakao, and the hub's store links with the "target" the scripts tell them apart by.
 #include "Assets/hub/MirvenHubBridge.h"
 
+#include "Assets/hub/WeChatManager.h"
+
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/MVAuth/MVFunnelReferrer.h"
@@ -174,6 +176,20 @@ void MirvenHubBridge::sendKakaoLink(const std::string& param) {
         sender.SetButtonText(buttonText);
     // A link with parameters reports nothing back.
     sender.Send(nullptr);
+}
+
+bool MirvenHubBridge::_canOpenWechat() {
+    return WeChatManager::canOpenWechat();
+}
+
+// The WeChat sender gives its own title and message the other way round.
+void MirvenHubBridge::_inviteByWechat(const std::string& title, const std::string& message,
+                                      const std::string& imageUrl) {
+    WeChatManager::sendWechatLinkMessage(message, title, imageUrl, [](MirvenError::Ptr error) {
+        MirvenHubBridge* bridge = Current();
+        if (bridge != nullptr)
+            bridge->SendToHandler("onFailedToSendInvitationMessage", error ? failureText(*error) : Json::object());
+    });
 }
 
 std::function<void(const std::optional<MirvenHubBridge::Json>&, Mirven::MirvenError::Ptr)>

@@ -421,6 +421,14 @@ void _mv_inviteByWhatsapp(const char* message) {
     Bridge()._inviteByWhatsapp(Text(message));
 }
 
+int32_t _mv_canOpenWechat() {
+    return MirvenHubBridge::_canOpenWechat() ? 1 : 0;
+}
+
+void _mv_inviteByWechat(const char* title, const char* message, const char* imageUrl) {
+    Bridge()._inviteByWechat(Text(title), Text(message), Text(imageUrl));
+}
+
 void _mv_initAndLogin(const char* listenerObject) {
     Bridge().setFacebookHandler(Text(listenerObject));
     Bridge().initAndLogin();

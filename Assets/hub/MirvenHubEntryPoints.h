@@ -115,6 +115,8 @@ void _mv_sendEmail(const char* to, const char* title, const char* message);
 void _mv_sendKakaoLink(const char* param);
 int32_t _mv_canOpenWhatsapp();
 void _mv_inviteByWhatsapp(const char* message);
+int32_t _mv_canOpenWechat();
+void _mv_inviteByWechat(const char* title, const char* message, const char* imageUrl);
 
 // Facebook.
 void _mv_initAndLogin(const char* listenerObject);

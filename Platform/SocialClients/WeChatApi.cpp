@@ -3,6 +3,8 @@
 
 #include "Platform/SocialClients/SocialClientUrls.h"
 
+#include <utility>
+
 namespace Orvex {
 
 WeChatApi& WeChatApi::Shared() {
@@ -40,10 +42,33 @@ std::vector<std::string> WeChatApi::HandledURLs() const {
     return m_HandledURLs;
 }
 
+bool WeChatApi::IsWXAppInstalled() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Installed;
+}
+
+void WeChatApi::SetWXAppInstalled(bool installed) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Installed = installed;
+}
+
+bool WeChatApi::SendReq(LinkMessage message) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Sent.push_back(std::move(message));
+    return true;
+}
+
+std::vector<WeChatApi::LinkMessage> WeChatApi::SentMessages() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Sent;
+}
+
 void WeChatApi::Reset() {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_AppId.clear();
+    m_Installed = false;
     m_HandledURLs.clear();
+    m_Sent.clear();
 }
 
 } // namespace Orvex

@@ -85,9 +85,7 @@ void HubBridgeScene::SetUp() {
     Orvex::GetScriptMessageQueue().DeliverAll();
     Received().clear();
     Orvex::WriteTestFile(m_Folder.Path("hub.pem"), m_Hub.GetCertificatePEM() + m_Second.GetCertificatePEM());
-    Mirven::MirvenSettings::Settings().Install({{Mirven::MirvenSettings::kApiBaseUrl, m_Hub.GetURL("")},
-                                                {Mirven::MirvenSettings::kSecondApiBaseUrl, m_Second.GetURL("")},
-                                                {Mirven::MirvenSettings::kTrustAnchorFile, m_Folder.Path("hub.pem")}});
+    UseSettings({});
     Mirven::MVProperties::setStore(&m_Defaults);
     Orvex::DispatchQueue::SetMainRunLoop(&m_Loop);
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
@@ -104,6 +102,13 @@ void HubBridgeScene::SetUp() {
     m_Scene.AddObject(kHubCallbackObject, {"HubReceiver"});
     m_Scene.AddObject(kStoreReceiver, {"HubReceiver"});
     m_Scene.AddObject(kFacebookReceiver, {"HubReceiver"});
+}
+
+void HubBridgeScene::UseSettings(Orvex::SettingsFile::Values extra) {
+    extra[Mirven::MirvenSettings::kApiBaseUrl] = m_Hub.GetURL("");
+    extra[Mirven::MirvenSettings::kSecondApiBaseUrl] = m_Second.GetURL("");
+    extra[Mirven::MirvenSettings::kTrustAnchorFile] = m_Folder.Path("hub.pem");
+    Mirven::MirvenSettings::Settings().Install(std::move(extra));
 }
 
 void HubBridgeScene::TearDown() {

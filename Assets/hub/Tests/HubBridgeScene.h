@@ -9,6 +9,7 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
 #include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Core/Utilities/SettingsFile.h"
 #include "Runtime/Platform/Preferences/UserDefaultsStore.h"
 #include "Runtime/Testing/TemporaryFolder.h"
 #include "Tools/HubServer/HubServer.h"
@@ -41,6 +42,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The hub's settings: both endpoints and their certificates, with the extra values.
+    void UseSettings(Orvex::SettingsFile::Values extra);
 
     // One frame: a turn of the main loop, then the queued messages delivered.
     void Frame();
