@@ -57,6 +57,8 @@ orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
 orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
+# The hub's pop-up helpers (toasts), in their least form until the hub pages fill them.
+orvex_layer(MirvenHub/popups              USES MirvenHub/Common)
 # The typed engine API, for game code only.
 orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
@@ -71,7 +73,8 @@ orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 # The scripts' side of the hub, below the game's start-up.
-orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth Assets/kit Platform/SocialClients)
+orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth MirvenHub/popups Assets/kit
+                                          Platform/SocialClients)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub Assets/data Assets/ui)

@@ -106,6 +106,9 @@ public:
     std::string language() const;
     void setLanguage(const std::string& code);
     std::string country() const;
+    // The statistics' stage: false, storing nothing, for a negative one.
+    bool setStage(int stage);
+    int getStage() const;
     void startSession();
     void stopSession();
     void setMirvenSessionInterval(int seconds);
@@ -134,6 +137,8 @@ public:
     void _setSystemPopup();
     void _openUrl();
     void _setEnabled(const std::string& key, bool value);
+    // Queued with the long duration (1) when the flag is set, the short one (0) otherwise.
+    void _showToast(const std::string& message, bool isLong);
     // The dialogs the bridge put up, newest last.
     const std::vector<std::unique_ptr<Orvex::AlertView>>& shownDialogs() const { return m_Dialogs; }
 

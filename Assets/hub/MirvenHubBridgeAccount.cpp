@@ -5,6 +5,7 @@
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
 #include "MirvenHub/MVAuth/MVLocalUser.h"
+#include "MirvenHub/analytics/MVStatistics.h"
 
 namespace Game {
 namespace {
@@ -219,6 +220,14 @@ void MirvenHubBridge::setLanguage(const std::string& code) {
 
 std::string MirvenHubBridge::country() const {
     return Mirven::MVDeviceUtils::country();
+}
+
+bool MirvenHubBridge::setStage(int stage) {
+    return Mirven::MVStatistics::statistics().setStage(stage);
+}
+
+int MirvenHubBridge::getStage() const {
+    return Mirven::MVStatistics::statistics().getStage();
 }
 
 void MirvenHubBridge::startSession() {

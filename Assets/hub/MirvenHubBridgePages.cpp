@@ -4,6 +4,7 @@
 
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/popups/MVToast.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 
 #include <algorithm>
@@ -240,6 +241,10 @@ void MirvenHubBridge::_openUrl() {
         if (Auth() != nullptr)
             Auth()->openUrl();
     });
+}
+
+void MirvenHubBridge::_showToast(const std::string& message, bool isLong) {
+    Mirven::MVToast::showToastWithMessage(message, isLong ? 1 : 0);
 }
 
 void MirvenHubBridge::_setEnabled(const std::string& key, bool value) {

@@ -221,6 +221,18 @@ void _mv_setEnabled(const char* key, int32_t enabled) {
     Bridge()._setEnabled(Text(key), enabled != 0);
 }
 
+void _mv_showToast(const char* message, int32_t isLongMessage) {
+    Bridge()._showToast(Text(message), isLongMessage != 0);
+}
+
+int32_t _mv_setStage(int32_t stage) {
+    return Bridge().setStage(stage) ? 1 : 0;
+}
+
+int32_t _mv_getStage() {
+    return Bridge().getStage();
+}
+
 void _mv_friends() {
     Bridge()._friends();
 }

@@ -56,6 +56,9 @@ void _mv_hasNewArticle();
 void _mv_setSystemPopupListener();
 void _mv_openUrl();
 void _mv_setEnabled(const char* key, int32_t enabled);
+void _mv_showToast(const char* message, int32_t isLongMessage);
+int32_t _mv_setStage(int32_t stage);
+int32_t _mv_getStage();
 
 // Friends and phone numbers.
 void _mv_friends();

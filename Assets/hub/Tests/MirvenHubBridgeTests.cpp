@@ -8,6 +8,7 @@
 #include "Assets/hub/Tests/HubBridgeScene.h"
 #include "MirvenHub/Common/MVDeviceUtils.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/popups/MVToast.h"
 
 #include <cstdlib>
 #include <memory>
@@ -156,6 +157,21 @@ TEST_F(HubBridgeScene, OnlyTheYesNoDialogAnswersAndItsButtonsSayYesAndNo) {
     EXPECT_TRUE(MirvenHubBridge::instance().shownDialogs()[0]->PressButton(0));
     Frame();
     EXPECT_EQ(Answers().back().text, "no");
+}
+
+TEST_F(HubBridgeScene, ToastsAndTheStageAreAnsweredWithinTheCall) {
+    Mirven::MVToast::clearRequests();
+    _mv_showToast("Saved", 1);
+    _mv_showToast("Hi", 0);
+    const std::vector<Mirven::MVToast::Request> toasts = Mirven::MVToast::requests();
+    ASSERT_EQ(toasts.size(), 2u);
+    EXPECT_EQ(toasts[0].message, "Saved");
+    EXPECT_EQ(toasts[0].duration, 1);
+    EXPECT_EQ(toasts[1].duration, 0);
+    EXPECT_EQ(_mv_getStage(), 0);
+    EXPECT_EQ(_mv_setStage(3), 1);
+    EXPECT_EQ(_mv_setStage(-1), 0);
+    EXPECT_EQ(_mv_getStage(), 3);
 }
 
 TEST(HubBridgeConversions, StoreTypesBase64AndJson) {
