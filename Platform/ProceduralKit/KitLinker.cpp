@@ -169,7 +169,8 @@ uint32_t substanceLinkerHandleLink(SubstanceLinkerHandle* handle, const void** d
         for (const KitShuffledOutput::Channel& channel : output.channels)
             sources.insert(channel.sourceUID);
     }
-    if (binary.outputs.empty())
+    // A package with nothing shuffled links to its inputs alone, which is how callers read them.
+    if (binary.outputs.empty() && !handle->assembly.outputs.empty())
         return kSubstanceNothingSelected;
     for (const KitOutput& source : handle->assembly.sources)
         if (sources.contains(source.uid))

@@ -165,7 +165,7 @@ uint32_t substanceLinkerHandleAddShuffledOutput(SubstanceLinkerHandle* handle, u
 uint32_t substanceLinkerHandleFixInput(SubstanceLinkerHandle* handle, uint32_t inputUID, const int32_t value[4]);
 // kind 2 with uid 0 clears the selection; kind 1 selects the output of the uid.
 uint32_t substanceLinkerHandleSelectOutputs(SubstanceLinkerHandle* handle, uint32_t kind, uint32_t uid);
-// The linked binary stays the handle's.
+// The linked binary stays the handle's. Refused when outputs were shuffled but none selected.
 uint32_t substanceLinkerHandleLink(SubstanceLinkerHandle* handle, const void** data, size_t* size);
 
 } // namespace Orvex
