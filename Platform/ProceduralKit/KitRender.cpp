@@ -202,21 +202,34 @@ uint32_t SubstanceHandle::Render(size_t outputIndex) {
             distinct.push_back(source);
             sources.emplace_back(*this, *source);
         }
+    size_t channelSource[4];
+    for (int c = 0; c < 4; ++c)
+        channelSource[c] = static_cast<size_t>(std::find(distinct.begin(), distinct.end(), channelSources[c]) - distinct.begin());
+    // Colours and gradients do not change down a column: their first row is every row.
+    const bool rowsRepeat = std::none_of(distinct.begin(), distinct.end(),
+                                         [](const KitOutput* source) { return source->kind == kKitOutputImage; });
     uint8_t* cursor = pixels;
     for (int32_t level = 0; level < levels; ++level) {
         const int32_t lw = std::max(width >> level, 1), lh = std::max(height >> level, 1);
-        for (int32_t y = 0; y < lh; ++y)
-            for (int32_t x = 0; x < lw; ++x, cursor += 4)
+        for (int32_t y = 0; y < lh; ++y) {
+            if (rowsRepeat && y > 0) {
+                std::memcpy(cursor, cursor - size_t(lw) * 4, size_t(lw) * 4);
+                cursor += size_t(lw) * 4;
+                continue;
+            }
+            for (int32_t x = 0; x < lw; ++x, cursor += 4) {
+                uint8_t samples[4][4];
+                for (size_t s = 0; s < sources.size(); ++s)
+                    sources[s].Sample(lw, lh, x, y, samples[s]);
                 for (int c = 0; c < 4; ++c) {
                     const KitShuffledOutput::Channel& channel = output.channels[c];
-                    const size_t s = std::find(distinct.begin(), distinct.end(), channelSources[c]) - distinct.begin();
-                    uint8_t sample[4];
-                    sources[s].Sample(lw, lh, x, y, sample);
-                    const uint8_t value = sample[channel.sourceChannel];
+                    const uint8_t value = samples[channelSource[c]][channel.sourceChannel];
                     cursor[c] = output.levels != 0
                                     ? ToByte((channel.levelLow + (channel.levelHigh - channel.levelLow) * value / 255.0f) * 255.0f)
                                     : value;
                 }
+            }
+        }
     }
     SubstanceImage image;
     image.buffer = pixels;

@@ -2,7 +2,9 @@
 #include "Runtime/Procedural/SubstanceArchive.h"
 
 #include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/Core/Utilities/ModuleAreaDoors.h"
 #include "Runtime/Graphics/TextureServices.h"
+#include "Runtime/Procedural/ProceduralCacheServices.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferReader.h"
 #include "Runtime/ObjectModel/Serialize/BinaryTransferWriter.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
@@ -40,7 +42,17 @@ void CleanupSubstanceSystem() {
     delete system;
 }
 
+const ModuleDoor kProceduralDoors[] = {
+    {"TextureServices", &IsModuleInterfaceInstalled<TextureServices>},
+    {"ProceduralCacheServices", &IsModuleInterfaceInstalled<ProceduralCacheServices>},
+};
+
 } // namespace
+
+const ModuleAreaDoors& GetProceduralDoors() {
+    static const ModuleAreaDoors area{"procedural materials", true, kProceduralDoors};
+    return area;
+}
 
 SubstanceArchive::~SubstanceArchive() {
     if (SubstanceSystem* system = GetSubstanceSystem()) {

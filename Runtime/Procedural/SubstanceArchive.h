@@ -64,4 +64,9 @@ private:
 
 ORVEX_DECLARE_CLASS(SubstanceArchive)
 
+struct ModuleAreaDoors;
+// The doors the class's start-up fills (the player loop's procedural step) and the one the web
+// streams fill for it (the generated-texture cache).
+const ModuleAreaDoors& GetProceduralDoors();
+
 } // namespace Orvex

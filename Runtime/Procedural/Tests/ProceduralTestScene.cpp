@@ -61,6 +61,18 @@ KitPackage MakeTestPackage() {
     return package;
 }
 
+ProceduralTestQueue::ProceduralTestQueue(SubstanceSystem::WakeMode mode) {
+    SetSubstanceSystem(new SubstanceSystem(mode));
+    m_Scene = std::make_unique<ProceduralTestScene>();
+}
+
+ProceduralTestQueue::~ProceduralTestQueue() {
+    m_Scene.reset();
+    SubstanceSystem* system = GetSubstanceSystem();
+    SetSubstanceSystem(nullptr);
+    delete system;
+}
+
 ProceduralTestScene::ProceduralTestScene() {
     RegisterProceduralTestClasses();
     m_Archive = static_cast<SubstanceArchive*>(

@@ -11,6 +11,7 @@
 #include "Runtime/Procedural/SubstanceSystem.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -59,6 +60,21 @@ public:
 private:
     SubstanceArchive* m_Archive = nullptr;
     std::vector<Object*> m_Objects;
+};
+
+// A queue installed as the process's, with a scene of its own, both gone with it (the scene first).
+class ProceduralTestQueue {
+public:
+    explicit ProceduralTestQueue(SubstanceSystem::WakeMode mode);
+    ~ProceduralTestQueue();
+    ProceduralTestQueue(const ProceduralTestQueue&) = delete;
+    ProceduralTestQueue& operator=(const ProceduralTestQueue&) = delete;
+
+    SubstanceSystem& GetSystem() { return *GetSubstanceSystem(); }
+    ProceduralTestScene& GetScene() { return *m_Scene; }
+
+private:
+    std::unique_ptr<ProceduralTestScene> m_Scene;
 };
 
 } // namespace Orvex

@@ -16,19 +16,13 @@ class SubstanceSystemTest : public ::testing::Test {
 protected:
     void SetUp() override { SetGfxDevice(&m_Device); }
     void TearDown() override {
-        m_Scene.reset();
-        StopQueue();
+        m_Queue.reset();
         SetGfxDevice(nullptr);
     }
     SubstanceSystem& StartQueue(SubstanceSystem::WakeMode mode = SubstanceSystem::WakeMode::kSemaphore) {
-        SetSubstanceSystem(new SubstanceSystem(mode));
-        m_Scene = std::make_unique<ProceduralTestScene>();
-        return *GetSubstanceSystem();
-    }
-    void StopQueue() {
-        SubstanceSystem* system = GetSubstanceSystem();
-        SetSubstanceSystem(nullptr);
-        delete system;
+        m_Queue = std::make_unique<ProceduralTestQueue>(mode);
+        m_Scene = &m_Queue->GetScene();
+        return m_Queue->GetSystem();
     }
     std::vector<uint8_t> PixelsOf(const ProceduralTexture& texture) const {
         return m_Device.GetPixels(static_cast<TextureID>(texture.GetTextureID()));
@@ -41,7 +35,8 @@ protected:
     }
 
     PixelKeepingDevice m_Device;
-    std::unique_ptr<ProceduralTestScene> m_Scene;
+    std::unique_ptr<ProceduralTestQueue> m_Queue;
+    ProceduralTestScene* m_Scene = nullptr;
 };
 
 // The worker links the material, generates it on its own thread, and the main thread's waits

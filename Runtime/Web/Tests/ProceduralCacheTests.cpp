@@ -17,13 +17,11 @@ protected:
     void SetUp() override {
         WebCacheTest::SetUp();
         SetGfxDevice(&m_Device);
-        SetSubstanceSystem(new SubstanceSystem(SubstanceSystem::WakeMode::kNoSemaphore));
-        m_Scene = std::make_unique<ProceduralTestScene>();
+        m_Queue = std::make_unique<ProceduralTestQueue>(SubstanceSystem::WakeMode::kNoSemaphore);
+        m_Scene = &m_Queue->GetScene();
     }
     void TearDown() override {
-        m_Scene.reset();
-        delete GetSubstanceSystem();
-        SetSubstanceSystem(nullptr);
+        m_Queue.reset();
         SetGfxDevice(nullptr);
         WebCacheTest::TearDown();
     }
@@ -52,7 +50,8 @@ protected:
     }
 
     PixelKeepingDevice m_Device;
-    std::unique_ptr<ProceduralTestScene> m_Scene;
+    std::unique_ptr<ProceduralTestQueue> m_Queue;
+    ProceduralTestScene* m_Scene = nullptr;
 };
 
 TEST_F(ProceduralCacheTest, GeneratedOutputsAreSavedAndReloadedFromTheHashFolder) {
