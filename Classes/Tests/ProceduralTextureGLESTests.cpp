@@ -3,6 +3,7 @@
 #include "Classes/RenderingApiSelection.h"
 #include "Classes/Tests/GLESTestEnvironment.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
+#include "Runtime/Graphics/TextureImageServices.h"
 #include "Runtime/Procedural/Tests/ProceduralTestScene.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ protected:
     void SetUp() override {
         RegisterProceduralTestClasses();
         SetUpWithAPI(apiOpenGLES2);
+        // The device converts the placeholder's ARGB texel through the textures' blitter.
+        TextureImageServices::Install();
         m_Queue = std::make_unique<ProceduralTestQueue>(SubstanceSystem::WakeMode::kNoSemaphore);
     }
     void TearDown() override {
