@@ -20,6 +20,7 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/startup/GameManager.h"
@@ -203,7 +204,7 @@ void RaceScene::OpenEngine() {
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
-                                 kRaceHudDisplaysAssemblyName})
+                                 kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
@@ -221,8 +222,12 @@ void RaceScene::OpenEngine() {
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
     // The display the race made goes with the track, before the last collections.
-    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler)) {
+        // So does the result frame the display made.
+        if (const OrvexEngine::GameObject frame = BaseGameLogic::gameUIHandler->resultGO)
+            OrvexEngine::Object::DestroyImmediate(frame);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    }
     BaseGameLogic::gameUIHandler = nullptr;
     // The spawned cars go with the scene; a track built only to be written has no race.
     for (int32_t car = 0; m_Held.race != nullptr && car < static_cast<int32_t>(Race().raceCarData.size()); ++car)

@@ -40,7 +40,10 @@ public:
 class HeldRace : public IRaceManager {
 public:
     std::shared_ptr<RaceData> race;
+    // Each leaving of the race resets the ghost car first.
+    int32_t ghostResets = 0;
     std::shared_ptr<RaceData> raceData() override { return race; }
+    void ResetGhostCar() override { ++ghostResets; }
 };
 
 // The kit's texts: every key its own text but for the seconds-left warning, the opponent's rank and
@@ -86,6 +89,7 @@ public:
     BaseGameLogic& Controller() const;
     HudCalls& Hud() const;
     RaceData& Race() const { return *m_Held.race; }
+    const HeldRace& Held() const { return m_Held; }
     RaceTrack& Track() { return *m_Track; }
     // The spawned car of the race's record, none before the spawn.
     Orvex::GameObject* Car(int32_t carNo) const;
