@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The title scene drawn by the program on Mesa's headless OpenGL ES, read back from its frames: a
-# test build whose player presses the start button writes the frame before the press and the first
-# of the dialog, which the run without server information ends at. The first shows the title
-# artwork, the start button with its label and nothing of the status line; the second the dialog's
-# panel, message and "retry" button, and the status line below it. Colours are the builder's own.
+# test build whose player presses the start button writes the frame before the press and one of the
+# dialog, which the run without server information comes to. The first shows the title artwork,
+# the start button with its label and nothing of the status line; the second the dialog's panel,
+# message and "retry" button, and the status line below it. Colours are the builder's own. The
+# player then presses "retry", which asks for the server information again.
 #
 #   TitlePictureTest.sh <program>
 set -uo pipefail
@@ -22,6 +23,12 @@ elif missing=$(in_order "Title: the start button shows" "Title: the picture star
     failure="no \"$missing\" in its place"
 fi
 verdict "the start button waits for the press, which starts the hub login" "$failure"
+failure=""
+if missing=$(in_order "Title: the picture dialog.png" "Title: pressing the dialog's Yes at (188, 409)" \
+        "Server information: no http:// or https:// endpoint is set"); [ -n "$missing" ]; then
+    failure="no \"$missing\" in its place"
+fi
+verdict "the dialog's retry button, pressed, checks the server information again" "$failure"
 
 # check <picture> <case> <x y what r g b | x0 y0 x1 y1 dark>...: pixels of the picture (from its
 # top left), each within 10 of its colour, or a box holding a text's dark pixel.

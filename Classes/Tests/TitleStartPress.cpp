@@ -1,8 +1,9 @@
 // Planted into test builds of the main program: a player's press of the title's start button. Once
 // the title shows the button, a finger goes down at the button's point of the key window and comes
 // up a frame later, through a touch dispatcher as the desktop's mouse button does, so that the UI
-// camera clicks it. With PIPKAR_TITLE_SHOTS naming a folder, the frame before the press and the
-// first frames of the title's dialog are written there as "start.png" and "dialog.png".
+// camera clicks it; the first dialog that shows after it has its "Yes" pressed the same way. With
+// PIPKAR_TITLE_SHOTS naming a folder, the frame before the press and the dialog's third frame are
+// written there as "start.png" and "dialog.png".
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/ui/UIButton.h"
@@ -34,6 +35,7 @@ constexpr float kWatchSeconds = 0.001f;
 constexpr int32_t kShotFrame = 8;
 constexpr int32_t kPressFrame = 10;
 constexpr int32_t kDialogShotFrame = 3;
+constexpr int32_t kDialogPressFrame = 5;
 constexpr int64_t kFinger = 1;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
@@ -51,14 +53,13 @@ void Shoot(const char* name) {
         Orvex::PrintfConsole("Title: the picture %s\n", name);
 }
 
-// The button's centre in the key window's points, or nothing off its window.
-std::optional<Orvex::Point> WindowPointOf(const GameManager& game) {
+// The object's point in the key window's points, or nothing off its window.
+std::optional<Orvex::Point> WindowPointOf(const GameManager& game, OrvexEngine::Transform target) {
     Orvex::Window* window = Orvex::Window::GetKeyWindow();
     const OrvexEngine::Camera camera = game.goCamera ? game.goCamera.camera() : OrvexEngine::Camera();
-    if (window == nullptr || !camera)
+    if (window == nullptr || !camera || !target)
         return std::nullopt;
-    const OrvexEngine::Vector3 centre = OrvexEngine::ScriptBehaviour(game.btnStart).transform().position();
-    const OrvexEngine::Vector3 viewport = camera.WorldToViewportPoint(centre);
+    const OrvexEngine::Vector3 viewport = camera.WorldToViewportPoint(target.position());
     const Orvex::Size bounds = window->GetBounds().size;
     return Orvex::Point{viewport.x * bounds.width, (1.0f - viewport.y) * bounds.height};
 }
@@ -70,48 +71,58 @@ public:
         if (game == nullptr)
             return;
         ++m_Frame;
-        if (!m_Pressed)
+        if (m_Lifting) {
+            m_Touches.End(kFinger, m_Point, Seconds());
+            m_Lifting = false;
+        } else if (!m_Started) {
             WatchTheButton(*game);
-        else
+        } else if (!m_Retried) {
             WatchTheDialog(*game);
+        }
     }
 
 private:
     void WatchTheButton(const GameManager& game) {
         if (game.btnStart == nullptr || !Shown(OrvexEngine::ScriptBehaviour(game.btnStart).gameObject())) {
-            m_ButtonFrames = 0;
+            m_Frames = 0;
             return;
         }
-        if (++m_ButtonFrames == 1)
+        if (++m_Frames == 1)
             Orvex::PrintfConsole("Title: the start button shows\n");
-        if (m_ButtonFrames == kShotFrame)
+        if (m_Frames == kShotFrame)
             Shoot("start.png");
-        if (m_ButtonFrames == kPressFrame) {
-            const std::optional<Orvex::Point> point = WindowPointOf(game);
-            if (!point) {
-                Orvex::PrintfConsole("Title: the start button is off the window\n");
-                m_Pressed = true;
-                return;
-            }
-            m_Point = *point;
-            Orvex::PrintfConsole("Title: pressing Start at (%.0f, %.0f)\n", m_Point.x, m_Point.y);
-            if (!m_Touches.Begin(kFinger, m_Point, Seconds()))
-                Orvex::PrintfConsole("Title: no window takes the finger\n");
-        } else if (m_ButtonFrames == kPressFrame + 1) {
-            m_Touches.End(kFinger, m_Point, Seconds());
-            m_Pressed = true;
+        if (m_Frames == kPressFrame) {
+            PressAt(game, OrvexEngine::ScriptBehaviour(game.btnStart).transform(), "Start");
+            m_Started = true;
+            m_Frames = 0;
         }
     }
 
     void WatchTheDialog(const GameManager& game) {
-        if (m_DialogShot || game.dialog == nullptr || !game.dialog->m_Visible) {
-            m_DialogFrames = 0;
+        if (game.dialog == nullptr || !game.dialog->m_Visible) {
+            m_Frames = 0;
             return;
         }
-        if (++m_DialogFrames == kDialogShotFrame) {
+        if (++m_Frames == kDialogShotFrame)
             Shoot("dialog.png");
-            m_DialogShot = true;
+        if (m_Frames == kDialogPressFrame) {
+            PressAt(game, game.dialog->yesGO.transform(), "the dialog's Yes");
+            m_Retried = true;
         }
+    }
+
+    // A finger down at the object's point, which comes up at the next frame.
+    void PressAt(const GameManager& game, OrvexEngine::Transform target, const char* what) {
+        const std::optional<Orvex::Point> point = WindowPointOf(game, target);
+        if (!point) {
+            Orvex::PrintfConsole("Title: %s is off the window\n", what);
+            return;
+        }
+        m_Point = *point;
+        Orvex::PrintfConsole("Title: pressing %s at (%.0f, %.0f)\n", what, m_Point.x, m_Point.y);
+        m_Lifting = m_Touches.Begin(kFinger, m_Point, Seconds());
+        if (!m_Lifting)
+            Orvex::PrintfConsole("Title: no window takes the finger\n");
     }
 
     double Seconds() const { return m_Frame * kFrameSeconds; }
@@ -119,10 +130,11 @@ private:
     Orvex::TouchDispatcher m_Touches;
     Orvex::Point m_Point{};
     int32_t m_Frame = 0;
-    int32_t m_ButtonFrames = 0;
-    int32_t m_DialogFrames = 0;
-    bool m_Pressed = false;
-    bool m_DialogShot = false;
+    // The frames the watched widget has shown.
+    int32_t m_Frames = 0;
+    bool m_Lifting = false;
+    bool m_Started = false;
+    bool m_Retried = false;
 };
 
 TitlePress& Press() {
