@@ -285,13 +285,11 @@ void GameManager::ShowNetworkCheckError() {
     ShowDialog("Network Disconnected.", "Retry");
 }
 
-// The title screen takes no touches yet (no event camera or drawn atlas in the scene): the start
-// button shows and is pressed at once.
+// The start button's click, through the UI camera, goes on to the hub login.
 void GameManager::ShowLoginButton() {
     SetDescription(Text(""));
     SetHubState(Step::MirvenHubLogin);
     ShowStartButton(true);
-    OnTouchYes();
 }
 
 void GameManager::InitMirvenHub() {

@@ -65,7 +65,9 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
 } // namespace
 
 void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
-    DefineClass<UIAtlasSprite, Orvex::ManagedObject>(image, nameSpace, "UIAtlasSprite")
+    // Serializable, so that an atlas keeps its sprites in a stored scene or bundle.
+    DefineClass<UIAtlasSprite, Orvex::ManagedObject>(image, nameSpace, "UIAtlasSprite",
+                                                     Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable)
         .SerializedField<&UIAtlasSprite::name>("name")
         .SerializedField<&UIAtlasSprite::x>("x")
         .SerializedField<&UIAtlasSprite::y>("y")

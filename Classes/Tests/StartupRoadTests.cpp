@@ -828,7 +828,8 @@ TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     OrvexEngine::Object::DestroyImmediate(hub);
 }
 
-// The start button's click is the hub login's "Yes": the button goes and the hub login starts.
+// The start button shows and waits; its click is the hub login's "Yes": the button goes and the
+// hub login starts.
 TEST_F(StartupRoadLinks, TheStartButtonsClickStartsTheHubLoginAndADisabledOneDoesNothing) {
     if (GetInternetReachability() == kNotReachable)
         GTEST_SKIP() << "the start button's step needs a network";
@@ -836,12 +837,13 @@ TEST_F(StartupRoadLinks, TheStartButtonsClickStartsTheHubLoginAndADisabledOneDoe
     OrvexEngine::GameObject settingsObject("GameSettings");
     GameSettings* settings = settingsObject.AddComponent<GameSettings>();
     m_Game->CheckNetwork();
+    for (int frame = 0; frame < 5; ++frame)
+        RunFrame();
     EXPECT_EQ(State(), GameManagerState::MirvenHubLogin);
-    EXPECT_EQ(Description(), "loading...") << "the shown button was pressed as if touched";
-    EXPECT_FALSE(Shown(ObjectOf(m_Game->btnStart)));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->btnStart)));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->btnStart).transform().Find("Label").gameObject())) << "shown with its label";
+    EXPECT_EQ(Description(), "") << "nothing starts before the click";
 
-    UITools::SetActive(ObjectOf(m_Game->btnStart), true);
-    m_Game->SetDescription(ManagedStringFromUTF8(""));
     settings->testBedLaunched = true;
     OrvexEngine::ScriptBehaviour(m_Game->btnStart).enabled(false);
     m_Game->btnStart->OnClick();
