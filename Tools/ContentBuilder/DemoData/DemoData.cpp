@@ -49,6 +49,7 @@
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
+#include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -547,9 +548,10 @@ bool WriteMainMenuScene(const std::string& path) {
     return true;
 }
 
-// The title scene: the title screen's dialog and download progress below "/UI/Camera/Panel", the
-// start-up's managers on one game object, and the hub's answers and the game-server link's
-// connectors on their own. The global managers, written with the splash, name its scripts.
+// The title scene: the title screen's dialog, widgets and download progress below "/UI/Camera/Panel",
+// the start-up's managers on one game object with the player's options on its child, the loading
+// screen, the test bed, and the hub's answers and the game-server link's connectors on their own.
+// The global managers, written with the splash, name its scripts.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
     GameObject* ui = content.AddGameObject("UI");
@@ -589,6 +591,19 @@ bool WriteInitialScene(const std::string& path) {
     }
     if (!AddDialogWidgets(content, *dialog, *components.front(), components) || !DemoData::AddRequestErrorPopup(content))
         return false;
+    ScriptBehaviour* progressScript = components[1];
+    // The player's options on the managers' child "Setting", and the test bed on its own.
+    GameObject* setting = content.AddGameObject("Setting", managers);
+    GameObject* testBed = content.AddGameObject("TestBed");
+    for (const auto& [gameObject, className] : {std::pair{setting, "GameSettings"}, std::pair{testBed, "TestBed"}}) {
+        components.push_back(content.AddScript(*gameObject, Game::kStartupAssemblyName, "", className));
+        if (components.back() == nullptr)
+            return false;
+    }
+    if (!DemoData::AddTitleWidgets(content, *camera, *panel, components) ||
+        !DemoData::AddDownloadProgressWidgets(content, *progress, *progressScript, components) ||
+        !DemoData::AddLoadingScreen(content, components))
+        return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
     GameObject* auth = content.AddGameObject("AuthConnector");
@@ -600,7 +615,8 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers, data, auth, lobby, sender})
+    for (GameObject* gameObject :
+         {ui, camera, panel, dialog, progress, managers, hubAnswers, data, auth, lobby, sender, setting, testBed})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.
