@@ -59,6 +59,9 @@ Localization* Localization::instance() {
         const OrvexEngine::GameObject holder("_Localization");
         OrvexEngine::Object::DontDestroyOnLoad(holder);
         live = holder.AddComponent<Localization>();
+        // A scene whose scripts lack the kit's assembly cannot hold one.
+        if (live == nullptr)
+            OrvexEngine::Object::DestroyImmediate(holder);
     }
     if (live != nullptr)
         s_Instance.store(live, std::memory_order_release);
