@@ -478,7 +478,7 @@ void GameManager::OnLanguageDownloadComplete() {
     if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance())
         loader->OnAssetComplete();
     ChangeLanguage();
-    Localization::instance().InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
+    RequiredObject(Localization::instance()).InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
     OnLoadAssetTextCompleted();
 }
 
@@ -488,7 +488,7 @@ void GameManager::OnLoadAssetTextCompleted() {
 }
 
 void GameManager::ChangeLanguage() {
-    Localization::instance().set_currentLanguage(LanguageNameOf(AuthConnector::languageCode));
+    RequiredObject(Localization::instance()).set_currentLanguage(LanguageNameOf(AuthConnector::languageCode));
 }
 
 void GameManager::Login() {

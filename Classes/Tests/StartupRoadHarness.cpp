@@ -11,6 +11,7 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
@@ -140,6 +141,8 @@ StartupRoadHarness::StartupRoadHarness() : m_Manager(kMemManager, kCreateObjectD
 }
 
 StartupRoadHarness::~StartupRoadHarness() {
+    // The texts the start-up loaded go with their component, made on first use.
+    DestroyLiveTexts();
     for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
         DestroyObjectHighLevel(*it, true);
     do

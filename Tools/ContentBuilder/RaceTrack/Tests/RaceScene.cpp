@@ -27,6 +27,7 @@
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -76,12 +77,12 @@ Layout* ScriptOf(Orvex::GameObject* object) {
 } // namespace
 
 RaceTexts::RaceTexts() {
-    Localization::instance().mDictionary = {
+    Localization::instance()->texts().mDictionary = {
         {"MIG_SECONDS_LEFT", "{0} s left"}, {"RANKING", "#{0}"}, {"MODE_NORMAL", "Place {0} or better"}};
 }
 
 RaceTexts::~RaceTexts() {
-    Localization::instance().mDictionary.clear();
+    DestroyLiveTexts();
 }
 
 void OpenRaceSceneEnvironment() {
@@ -217,10 +218,12 @@ void RaceScene::OpenEngine() {
     m_Frame.GetTime().SetFixedDeltaTime(static_cast<float>(kFixedStep));
     m_Frame.GetTime().SetSteppedFrames(true);
     Orvex::SetWorldPlaying(true);
+    m_Texts.emplace();
 }
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    m_Texts.reset();
     // The display the race made goes with the track, before the last collections.
     if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler)) {
         // So does the result frame the display made.

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Game {
@@ -47,7 +48,7 @@ public:
 };
 
 // The kit's texts: every key its own text but for the seconds-left warning, the opponent's rank and
-// the normal mission's subject, which show their numbers; emptied again when it goes.
+// the normal mission's subject, which show their numbers; they go with their component.
 class RaceTexts {
 public:
     RaceTexts();
@@ -110,7 +111,8 @@ private:
 
     SteppedClock m_Clock;
     HeldRace m_Held;
-    RaceTexts m_Texts;
+    // Made once the engine is open, whose scripts its texts' component needs.
+    std::optional<RaceTexts> m_Texts;
     Orvex::ScriptAssemblyManager m_Scripting;
     Orvex::ResourceManager m_Resources;
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;
