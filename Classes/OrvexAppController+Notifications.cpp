@@ -1,6 +1,8 @@
 // Classes/OrvexAppController+Notifications.cpp
 #include "Classes/OrvexAppController.h"
 
+#include "Assets/hub/MirvenHubAppRoutes.h"
+
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/LocalNotification.h"
 #include "Platform/AppFramework/PropertyValue.h"
@@ -28,34 +30,36 @@ void OrvexAppController::DidReceiveLocalNotification(Application& application,
     AddReceivedLocalNotification(notification);
 }
 
-void OrvexAppController::DidReceiveRemoteNotification(Application& application,
-                                                      const PropertyValue& payload) {
-    PostFromController(application, *this, "kOrvexDidReceiveRemoteNotification", &payload);
-    AddReceivedRemoteNotification(payload);
+// The hub's handlers take the remote-notification and URL callbacks in place of the shell's own
+// postings: a push reaches the scripts as the hub's message, the token the hub client, and a URL
+// the social client or hub its scheme names.
+void OrvexAppController::DidReceiveRemoteNotification(Application&, const PropertyValue& payload) {
+    Game::MirvenHubAppRoutes::didReceiveRemoteNotification(payload);
 }
 
-void OrvexAppController::DidRegisterForRemoteNotificationsWithDeviceToken(Application& application,
+void OrvexAppController::DidRegisterUserNotificationSettings(Application& application, int) {
+    Game::MirvenHubAppRoutes::didRegisterUserNotificationSettings(application);
+}
+
+void OrvexAppController::HandleActionWithIdentifier(Application&, const std::string& identifier,
+                                                    const PropertyValue&, std::function<void()> completion) {
+    Game::MirvenHubAppRoutes::handleActionWithIdentifier(identifier);
+    if (completion)
+        completion();
+}
+
+void OrvexAppController::DidRegisterForRemoteNotificationsWithDeviceToken(Application&,
                                                                           const std::vector<uint8_t>& token) {
-    PostFromController(application, *this, "kOrvexDidRegisterForRemoteNotificationsWithDeviceToken", &token);
-    SetRemoteNotificationDeviceToken(token);
+    Game::MirvenHubAppRoutes::didRegisterForRemoteNotificationsWithDeviceToken(token);
 }
 
-void OrvexAppController::DidFailToRegisterForRemoteNotificationsWithError(Application& application,
-                                                                          const std::string& error) {
-    PostFromController(application, *this, "kOrvexDidFailToRegisterForRemoteNotificationsWithError", &error);
-    SetRemoteNotificationError(error);
+void OrvexAppController::DidFailToRegisterForRemoteNotificationsWithError(Application&, const std::string& error) {
+    Game::MirvenHubAppRoutes::didFailToRegisterForRemoteNotificationsWithError(error);
 }
 
-bool OrvexAppController::OpenURL(Application& application, const std::string& url,
-                                 const std::string* sourceApplication, const PropertyValue* annotation) {
-    PropertyValue arguments;
-    arguments.Set("url", PropertyValue(url));
-    if (sourceApplication != nullptr)
-        arguments.Set("sourceApplication", PropertyValue(*sourceApplication));
-    if (annotation != nullptr)
-        arguments.Set("annotation", *annotation);
-    PostFromController(application, *this, "kOrvexOnOpenURL", &arguments);
-    return true;
+bool OrvexAppController::OpenURL(Application&, const std::string& url, const std::string* sourceApplication,
+                                 const PropertyValue*) {
+    return Game::MirvenHubAppRoutes::openURL(url, sourceApplication);
 }
 
 } // namespace Orvex

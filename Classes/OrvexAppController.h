@@ -3,6 +3,7 @@
 #include "Platform/AppFramework/ApplicationDelegate.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,11 +42,14 @@ public:
     void WillEnterForeground(Application& application) override;
     void DidReceiveMemoryWarning(Application& application) override;
     void WillTerminate(Application& application) override;
-    // Notifications and URLs: each is posted on the default centre, then handed to the engine's
-    // notification intake. A subclass (the hub bridge's) replaces the remote ones and the URL.
+    // A local notification is posted on the default centre, then handed to the engine's
+    // notification intake; the remote ones and opened URLs are the hub's (its routes).
     void DidReceiveLocalNotification(Application& application,
                                      const LocalNotification& notification) override;
     void DidReceiveRemoteNotification(Application& application, const PropertyValue& payload) override;
+    void DidRegisterUserNotificationSettings(Application& application, int types) override;
+    void HandleActionWithIdentifier(Application& application, const std::string& identifier,
+                                    const PropertyValue& payload, std::function<void()> completion) override;
     void DidRegisterForRemoteNotificationsWithDeviceToken(Application& application,
                                                           const std::vector<uint8_t>& token) override;
     void DidFailToRegisterForRemoteNotificationsWithError(Application& application,

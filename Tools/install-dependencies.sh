@@ -15,6 +15,7 @@ packages=(
     gstreamer1.0-plugins-good libwebkit2gtk-4.1-dev protobuf-compiler bison re2c
     nlohmann-json3-dev libopenal-dev libvorbis-dev libicu-dev
     libbz2-dev bzip2
+    libxml2-dev prosody
     libfreetype-dev fonts-dejavu-core
 )
 

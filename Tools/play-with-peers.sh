@@ -100,6 +100,23 @@ cat >"$served/api/v1/ServerInfo" <<INFO
 INFO
 write_settings 'server_info_url' "server_info_url = $url"
 
+# The chat: a Prosody of its own (new accounts register), the hub service answering its address,
+# and the game's settings trusting both certificates; the chat password's constant is made once.
+"$build/Tools/ChatServer/ChatServer" "$work/chat.pem" >"$work/chat" &
+pids+=($!)
+chat_port=$(await_line "$work/chat" '^ChatServer: port ' | sed 's/.* port //') || { echo "the chat server did not start" >&2; exit 1; }
+(umask 077; printf '%s\n' "hub_chat_domain = localhost" "hub_chat_port = $chat_port" \
+    "hub_certificate_file = $work/hub.pem" >"$work/hub.settings")
+"$build/Tools/HubServer/HubServer" "$work/hub.settings" >"$work/hub" &
+pids+=($!)
+hub_port=$(await_line "$work/hub" '^HubServer: port ' | sed 's/.* port //') || { echo "the hub service did not start" >&2; exit 1; }
+if [ -z "$(setting hub_chat_password_constant)" ]; then
+    write_settings 'hub_chat_password_constant' "hub_chat_password_constant = $(tr -dc 'a-z' </dev/urandom | head -c 1)"
+fi
+write_settings 'hub_api_base_url|hub_trust_anchor_file|hub_chat_trust_anchor_file' \
+    "hub_api_base_url = https://127.0.0.1:$hub_port" "hub_trust_anchor_file = $work/hub.pem" \
+    "hub_chat_trust_anchor_file = $work/chat.pem"
+
 # A background child ignores Ctrl-C, so both stops reach the program as SIGTERM, which it ends on
 # as the application ends; the peers stop after it.
 "${PIPKAR_PROGRAM:-$build/Classes/Pipkar}" "$@" &

@@ -11,5 +11,5 @@ Tools/install-dependencies.sh
 if [ ! -f "$build/build.ninja" ] || [ CMakePresets.json -nt "$build/CMakeCache.txt" ]; then
     cmake --preset release >/dev/null
 fi
-cmake --build "$build" --target Pipkar GameServerPeer AssetHost -j "${ORVEX_JOBS:-$(nproc)}"
+cmake --build "$build" --target Pipkar GameServerPeer AssetHost HubServer ChatServer -j "${ORVEX_JOBS:-$(nproc)}"
 exec Tools/play-with-peers.sh "$build" "$@"

@@ -18,6 +18,9 @@ orvex_layer(Platform/GameServices         USES Runtime/Core)
 orvex_layer(Platform/SoundKit             USES Runtime/Core)
 orvex_layer(Platform/Keychain             USES Runtime/Core)
 orvex_layer(Platform/AddressBook          USES Runtime/Core)
+# The social clients' stand-ins read the application's information file.
+orvex_layer(Platform/SocialClients        USES Platform/AppFramework)
+orvex_layer(Platform/ProceduralKit        USES Runtime/Core)
 orvex_layer(Runtime/Testing               USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Runtime/ObjectModel           USES Runtime/Core)
 orvex_layer(Runtime/GfxDevice             USES Runtime/ObjectModel)
@@ -40,10 +43,12 @@ orvex_layer(Runtime/IMGUI                 USES Runtime/Camera Runtime/Text)
 orvex_layer(Runtime/UI                    USES Runtime/ObjectModel Runtime/Meshes)
 orvex_layer(Runtime/Terrain               USES Runtime/ObjectModel)
 orvex_layer(Runtime/Managed               USES Platform/ManagedRuntime Runtime/Camera Runtime/Audio Runtime/Dynamics Runtime/Physics2D Runtime/NavMesh Runtime/Network Runtime/Particles Runtime/Animation Runtime/IMGUI Runtime/Terrain)
+# Procedural materials: a material class over the shaders, which asks the world-playing flag.
+orvex_layer(Runtime/Procedural            USES Runtime/Shaders Runtime/Managed Platform/ProceduralKit)
 orvex_layer(Runtime/Platform              USES Runtime/Managed Runtime/GfxDevice/GLES Platform/AppFramework Platform/CrashReporter
                                           Platform/Metal Platform/GameServices Platform/Http)
 orvex_layer(Runtime/Input                 USES Runtime/Platform)
-orvex_layer(Runtime/Loading               USES Runtime/Input)
+orvex_layer(Runtime/Loading               USES Runtime/Input Runtime/Procedural)
 orvex_layer(Runtime/Web                   USES Runtime/Loading)
 orvex_layer(Runtime/AssetBundles          USES Runtime/Web)
 orvex_layer(Runtime/ScriptBindings        USES Runtime/AssetBundles OrvexEngine)
@@ -55,6 +60,8 @@ orvex_layer(MirvenHub/Request             USES MirvenHub/Common)
 orvex_layer(MirvenHub/AddressBook         USES MirvenHub/Common Platform/AddressBook)
 orvex_layer(MirvenHub/analytics           USES MirvenHub/Common)
 orvex_layer(MirvenHub/MVAuth              USES MirvenHub/Request MirvenHub/AddressBook MirvenHub/analytics Platform/Keychain Platform/GameServices)
+# The hub's pop-up helpers (toasts), in their least form until the hub pages fill them.
+orvex_layer(MirvenHub/popups              USES MirvenHub/Common)
 # The typed engine API, for game code only.
 orvex_layer(OrvexEngine/Api               USES OrvexEngine)
 # The game-scripting kit, the lowest game library: script classes, delegates, native state, managers, waits.
@@ -69,7 +76,8 @@ orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets
 # Records generated from the link's test schemas, for the tests of the link and of its families.
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 # The scripts' side of the hub, below the game's start-up.
-orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform)
+orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth MirvenHub/popups Assets/kit
+                                          Platform/SocialClients)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub Assets/data Assets/ui)
@@ -83,9 +91,11 @@ orvex_layer(Assets/race_hud               USES Assets/kit Assets/ui Assets/data 
 # The race scene's display, cars and spawning as the race control calls them, below it.
 # The race-finish requests of every mode, built from the finished race.
 orvex_layer(Assets/race_ui/requests       USES Assets/data Assets/protocol Assets/net)
+# The race results: the result frame's pop-up and the modes' result screens, below the display.
+orvex_layer(Assets/race_ui/results        USES Assets/kit Assets/ui Assets/startup Assets/net Assets/protocol)
 orvex_layer(Assets/race_ui/hud            USES Assets/kit Assets/ui Assets/data Assets/startup Assets/race_hud
                                           Assets/race_ui/requests Assets/protocol Assets/protocol/vocabulary Assets/net/Components
-                                          Assets/net)
+                                          Assets/net Assets/race_ui/results)
 orvex_layer(Assets/race/car               USES Assets/kit Assets/ui Assets/data Assets/startup Assets/protocol
                                           Assets/protocol/vocabulary)
 orvex_layer(Assets/race/drivers           USES Assets/race/car Assets/data Assets/kit
@@ -115,6 +125,11 @@ orvex_layer(Tools/AssetHost              USES Runtime/Core TEST_SUPPORT)
 orvex_layer(Tools/HubServer              USES Tools/AssetHost TEST_SUPPORT)
 orvex_layer(Tools/GameServer             USES Assets/net TEST_SUPPORT)
 orvex_layer(Tools/ProtocolGenerator)
+# The hub chat: the XMPP client over the class library's socket and the queues, the chat on the
+# hub client, and the chat server of tests and local runs.
+orvex_layer(Platform/XMPP                USES Platform/ManagedRuntime Platform/AppFramework)
+orvex_layer(MirvenHub/xmpp               USES MirvenHub/MVAuth Platform/XMPP)
+orvex_layer(Tools/ChatServer             USES Tools/AssetHost Platform/AppFramework TEST_SUPPORT)
 
 # System headers that only some places may include, one rule a line. A place is a folder with all
 # below it, <folder>:sources for its files other than headers, <folder>:tests for its test code, or

@@ -32,7 +32,12 @@
 #include "Assets/startup/VUXCrashReport.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UpdateNotice.h"
+#include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UIButton.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/Resources.h"
 #include "OrvexEngine/Api/Application.h"
@@ -56,7 +61,7 @@ namespace {
 using Step = GameManagerState;
 
 constexpr const char* kCameraPath = "/UI/Camera";
-constexpr const char* kDialogPath = "Panel/Dialog";
+constexpr const char* kSettingChild = "Setting";
 constexpr const char* kMainMenu = "MainMenu";
 constexpr const char* kInitialScene = "Initial";
 constexpr const char* kSplashScene = "Splash";
@@ -76,6 +81,49 @@ constexpr int16_t kInvalidHubToken = 21005;
 constexpr int16_t kNetworkDisabled = 10002;
 constexpr int16_t kAuthUnreadable = 10013;
 constexpr int16_t kLobbyUnreadable = 10023;
+
+// The title's artwork row of a country: which pictures show and where the brand logos stand.
+struct TitleLogoLayout {
+    bool english;
+    bool chinese;
+    bool japanese;
+    float pipkX;
+    float halvorX;
+    float tarvikX;
+};
+constexpr float kLogoY = 300.0f;
+
+TitleLogoLayout TitleLogoLayoutOf(const std::string& country) {
+    if (country == "JP")
+        return {true, false, true, 284.0f, 417.0f, 538.0f};
+    return {country != "CN", country == "CN", false, 417.0f, 538.0f, 284.0f};
+}
+
+OrvexEngine::GameObject ObjectBelow(const OrvexEngine::GameObject& root, const char* path) {
+    const OrvexEngine::Transform found = root ? root.transform().Find(path) : OrvexEngine::Transform();
+    return found ? found.gameObject() : OrvexEngine::GameObject();
+}
+
+template <typename T>
+T* ComponentBelow(const OrvexEngine::GameObject& root, const char* path) {
+    const OrvexEngine::GameObject found = ObjectBelow(root, path);
+    return found ? found.GetComponent<T>() : nullptr;
+}
+
+template <typename T>
+OrvexEngine::GameObject ObjectOf(T* component) {
+    return component != nullptr ? OrvexEngine::ScriptBehaviour(component).gameObject() : OrvexEngine::GameObject();
+}
+
+void SetShown(const OrvexEngine::GameObject& object, bool shown) {
+    if (object)
+        object.SetActive(shown);
+}
+
+void PlaceLogo(const OrvexEngine::GameObject& object, float x) {
+    if (object)
+        object.transform().localPosition(OrvexEngine::Vector3(x, kLogoY, 0.0f));
+}
 
 bool HasNetwork() {
     return OrvexEngine::Application::internetReachability() != OrvexEngine::NotReachable;
@@ -119,17 +167,57 @@ void GameManager::Start() {
     InitMirvenHub();
 }
 
+// The device generation's two switches have no counterpart here: every device changes nothing.
 void GameManager::InitGameSetting() {
+    m_settings = ComponentBelow<GameSettings>(OrvexEngine::ScriptBehaviour(this).gameObject(), kSettingChild);
+    if (GameSettings* settings = GameSettings::GetInstance())
+        settings->Initialise();
     BindTitleWidgets();
+    ShowStartButton(false);
     SetDescription(Text(""));
+    SetShown(ObjectOf(description), true);
 }
 
 void GameManager::BindTitleWidgets() {
     goCamera = OrvexEngine::GameObject::Find(kCameraPath);
-    const OrvexEngine::Transform found = goCamera ? goCamera.transform().Find(kDialogPath) : OrvexEngine::Transform();
-    dialog = found ? found.gameObject().GetComponent<InitialDialogController>() : nullptr;
+    dialog = ComponentBelow<InitialDialogController>(goCamera, "Panel/Dialog");
+    description = ComponentBelow<UILabel>(goCamera, "Panel/Label-Description");
+    bgDesc = ComponentBelow<UISprite>(goCamera, "Panel/BG-Description");
+    btnStart = ComponentBelow<UIButton>(goCamera, "Panel/Btn-Start");
+    panelTestBed = ComponentBelow<UIPanel>(goCamera, "PanelTestBed");
+    panelStart = ComponentBelow<UIPanel>(goCamera, "Panel");
+    m_goTitleLogoCN = ObjectBelow(goCamera, "Panel/Texture_logo_cn");
+    m_goTitleLogoENG = ObjectBelow(goCamera, "Panel/Texture_logo_eng");
+    m_goTitleLogoJP = ObjectBelow(goCamera, "Panel/Texture_pipkar");
+    m_goLogoPipk = ObjectBelow(goCamera, "Panel/Texture_logo_pipk");
+    m_goLogoPipkEng = ObjectBelow(goCamera, "Panel/Texture_logo_pipk_eng");
+    m_goLogoHalvor = ObjectBelow(goCamera, "Panel/Texture_logo_halvor");
+    m_goLogoTarvik = ObjectBelow(goCamera, "Panel/Texture_logo_tarvik");
+    SetShown(m_goTitleLogoENG, true);
+    SetShown(m_goTitleLogoCN, false);
+    SetShown(m_goTitleLogoJP, false);
+    SetShown(ObjectOf(panelTestBed), false);
     if (dialog != nullptr)
         dialog->SetListener(OrvexEngine::ScriptBehaviour(this));
+    if (btnStart != nullptr)
+        EventDelegate::Add(btnStart->onClick, OrvexEngine::ScriptBehaviour(this), "OnTouchYes");
+}
+
+void GameManager::ShowStartButton(bool shown) {
+    UITools::SetActive(ObjectOf(btnStart), shown);
+}
+
+void GameManager::ShowTitleLogo() {
+    const TitleLogoLayout layout = TitleLogoLayoutOf(MirvenHubPlugin::GetCountry());
+    SetShown(m_goTitleLogoENG, layout.english);
+    SetShown(m_goTitleLogoCN, layout.chinese);
+    SetShown(m_goTitleLogoJP, layout.japanese);
+    SetShown(m_goLogoPipk, layout.japanese);
+    SetShown(m_goLogoPipkEng, !layout.japanese);
+    PlaceLogo(m_goLogoPipk, layout.pipkX);
+    PlaceLogo(m_goLogoPipkEng, layout.pipkX);
+    PlaceLogo(m_goLogoHalvor, layout.halvorX);
+    PlaceLogo(m_goLogoTarvik, layout.tarvikX);
 }
 
 void GameManager::OnLevelWasLoaded(int32_t /*level*/) {
@@ -153,8 +241,11 @@ void GameManager::LevelWasLoaded() {
     const std::string& previous = TransitionManager::GetPreviousSceneName();
     if (previous.empty() || previous == kSplashScene)
         return;
+    SetShown(ObjectOf(panelStart), true);
+    SetShown(ObjectOf(description), true);
     if (isDirectReLogin) {
         isDirectReLogin = false;
+        ShowStartButton(false);
         Login();
     } else {
         InitMirvenHub();
@@ -164,9 +255,12 @@ void GameManager::LevelWasLoaded() {
 void GameManager::SetDescription(Orvex::ManagedString* text) {
     const bool shown = text != nullptr && text->m_Length > 0;
     m_DescriptionShown = shown;
+    SetShown(ObjectOf(bgDesc), shown);
     if (!shown)
         return;
     m_Description = text;
+    if (description != nullptr)
+        description->text = text;
     OrvexEngine::Debug::Log(Orvex::ManagedStringFromUTF8(("Status: " + Orvex::ManagedStringToUTF8(text)).c_str()));
 }
 
@@ -191,11 +285,11 @@ void GameManager::ShowNetworkCheckError() {
     ShowDialog("Network Disconnected.", "Retry");
 }
 
-// The title's start button is not drawn yet (no UI kit): the hub login starts as if touched.
+// The start button's click, through the UI camera, goes on to the hub login.
 void GameManager::ShowLoginButton() {
     SetDescription(Text(""));
     SetHubState(Step::MirvenHubLogin);
-    StartMirvenHubProcess();
+    ShowStartButton(true);
 }
 
 void GameManager::InitMirvenHub() {
@@ -384,7 +478,7 @@ void GameManager::OnLanguageDownloadComplete() {
     if (VuxSoundEffect::SoundEffectLoader* loader = VuxSoundEffect::SoundEffectLoader::instance())
         loader->OnAssetComplete();
     ChangeLanguage();
-    Localization::instance().InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
+    RequiredObject(Localization::instance()).InitLoadTextAsset(LanguageList(), BundleData::LanguageFiles());
     OnLoadAssetTextCompleted();
 }
 
@@ -394,7 +488,7 @@ void GameManager::OnLoadAssetTextCompleted() {
 }
 
 void GameManager::ChangeLanguage() {
-    Localization::instance().set_currentLanguage(LanguageNameOf(AuthConnector::languageCode));
+    RequiredObject(Localization::instance()).set_currentLanguage(LanguageNameOf(AuthConnector::languageCode));
 }
 
 void GameManager::Login() {
@@ -502,6 +596,9 @@ void GameManager::OnTouchYes() {
         CheckNetwork();
         return;
     case Step::MirvenHubLogin:
+        if (GameSettings* settings = GameSettings::GetInstance())
+            settings->testBedLaunched = false;
+        ShowStartButton(false);
         StartMirvenHubProcess();
         return;
     case Step::CheckAssetBundle:
@@ -509,8 +606,9 @@ void GameManager::OnTouchYes() {
         CheckAssetBundle();
         return;
     case Step::GoTestBed:
-        if (TestBed* testBed = TestBed::instance())
-            testBed->ShowTestBedScreen();
+        SetShown(ObjectOf(panelStart), false);
+        SetShown(ObjectOf(panelTestBed), true);
+        RequiredObject(TestBed::instance()).ShowTestBedScreen();
         return;
     case Step::LoginSuccess:
     case Step::GameDataReceive:
@@ -563,6 +661,13 @@ void GameManager::OnTouchNo() {
     default:
         return;
     }
+}
+
+void GameManager::OnBackToStart() {
+    SetShown(ObjectOf(panelTestBed), false);
+    RequiredObject(TestBed::instance()).HideTestBedScreen();
+    SetShown(ObjectOf(panelStart), true);
+    Login();
 }
 
 // Only a web page opens; the game quits either way, as the update asks.

@@ -23,7 +23,12 @@ struct ManagedString;
 namespace Game {
 
 struct DownloadProgressManager;
+struct GameSettings;
 struct InitialDialogController;
+struct UIButton;
+struct UILabel;
+struct UIPanel;
+struct UISprite;
 class PlayerDataReception;
 
 // The step a "Yes" or "No" of the title screen's dialog resumes.
@@ -129,6 +134,20 @@ struct GameManager : PersistentSingleton<GameManager> {
     // The one-line status text under the title, and whether its background shows.
     Orvex::ManagedString* m_Description;
     bool m_DescriptionShown;
+    // The title screen's widgets below the UI camera, looked up again in every "Initial".
+    Game::GameSettings* m_settings;
+    UILabel* description;
+    UISprite* bgDesc;
+    UIButton* btnStart;
+    UIPanel* panelTestBed;
+    UIPanel* panelStart;
+    OrvexEngine::GameObject m_goTitleLogoCN;
+    OrvexEngine::GameObject m_goTitleLogoENG;
+    OrvexEngine::GameObject m_goTitleLogoJP;
+    OrvexEngine::GameObject m_goLogoPipk;
+    OrvexEngine::GameObject m_goLogoPipkEng;
+    OrvexEngine::GameObject m_goLogoHalvor;
+    OrvexEngine::GameObject m_goLogoTarvik;
     bool loginFast;
     int32_t protocolTestCount;
     int32_t protocolCompleteCount;
@@ -151,6 +170,8 @@ struct GameManager : PersistentSingleton<GameManager> {
 
     void SetDescription(Orvex::ManagedString* text);
     void InitGameSetting();
+    // The title artwork by the hub's country.
+    void ShowTitleLogo();
 
     void InitMirvenHub();
     void StartMirvenHubProcess();
@@ -189,6 +210,8 @@ struct GameManager : PersistentSingleton<GameManager> {
 
     void OnTouchYes();
     void OnTouchNo();
+    // Leaves the test bed for the title panel and logs in.
+    void OnBackToStart();
 
     // The game-server logout; its answer's dialog goes back to the bundle check or retries.
     void Logout();
@@ -212,6 +235,7 @@ private:
     static void SetHubLanguageFrom(int32_t languageCode);
     // The title screen's widgets of the scene loaded last, and the dialog's listener.
     void BindTitleWidgets();
+    void ShowStartButton(bool shown);
     void ShowDialog(const char* message, const char* yes, const char* no = nullptr);
 
     void OpenInstallPage();

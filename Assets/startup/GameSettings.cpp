@@ -34,7 +34,9 @@ void WriteFlag(const char* key, bool value) {
 
 // Miles per hour is the first-run unit only in English.
 int32_t DefaultMPH() {
-    return Localization::instance().languageIndex == kEnglishIndex ? 1 : 0;
+    // A new instance's index is 0, so none recorded reads as it would.
+    const Localization* texts = Localization::GetInstance();
+    return texts != nullptr && texts->languageIndex == kEnglishIndex ? 1 : 0;
 }
 
 } // namespace

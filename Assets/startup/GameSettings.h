@@ -97,6 +97,12 @@ struct GameSettings : PersistentSingleton<GameSettings> {
     OrvexEngine::GameObject rainSand;
     OrvexEngine::GameObject rainSand905;
     OrvexEngine::GameObject rainSand906;
+    // The trail every car's rear wheels leave on an electronic track.
+    OrvexEngine::GameObject prefTrailRenderer;
+    // The cars' clips, held as objects until the scripts' audio types them: the engines by the car
+    // data's engine sound, the skids by terrain type (7).
+    ArrayOf<OrvexEngine::Object>* engineSounds;
+    ArrayOf<OrvexEngine::Object>* skidSounds;
     // The shader of the local car's motion blur on the race camera.
     OrvexEngine::Shader motionBlurShader;
 

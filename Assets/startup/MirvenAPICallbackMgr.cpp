@@ -16,7 +16,9 @@ namespace Game {
 void MirvenAPICallbackMgr::onInitialize(Orvex::ManagedString*) {
     MirvenHubPlugin::MirvenStopSession();
     MirvenHubPlugin::MirvenStartSession();
-    RequiredObject(GameManager::GetInstance()).CheckNetwork();
+    GameManager& game = RequiredObject(GameManager::GetInstance());
+    game.ShowTitleLogo();
+    game.CheckNetwork();
 }
 
 void MirvenAPICallbackMgr::onLogin(Orvex::ManagedString*) {

@@ -27,8 +27,10 @@
 #include "Assets/startup/OrthographyCamSetting.h"
 #include "Assets/startup/TransitionManager.h"
 #include "OrvexEngine/Api/Material.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UISlider.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
@@ -212,6 +214,19 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .SerializedField<&G::dialog>("dialog")
         .Field<&G::m_Description>("m_Description")
         .Field<&G::m_DescriptionShown>("m_DescriptionShown")
+        .Field<&G::m_settings>("m_settings")
+        .Field<&G::description>("description")
+        .Field<&G::bgDesc>("bgDesc")
+        .Field<&G::btnStart>("btnStart")
+        .Field<&G::panelTestBed>("panelTestBed")
+        .Field<&G::panelStart>("panelStart")
+        .Field<&G::m_goTitleLogoCN>("m_goTitleLogoCN")
+        .Field<&G::m_goTitleLogoENG>("m_goTitleLogoENG")
+        .Field<&G::m_goTitleLogoJP>("m_goTitleLogoJP")
+        .Field<&G::m_goLogoPipk>("m_goLogoPipk")
+        .Field<&G::m_goLogoPipkEng>("m_goLogoPipkEng")
+        .Field<&G::m_goLogoHalvor>("m_goLogoHalvor")
+        .Field<&G::m_goLogoTarvik>("m_goLogoTarvik")
         .Field<&G::loginFast>("loginFast")
         .Field<&G::protocolTestCount>("protocolTestCount")
         .Field<&G::protocolCompleteCount>("protocolCompleteCount")
@@ -228,6 +243,7 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Method<&G::SetDescription>("SetDescription")
         .Method<&G::InitMirvenHub>("InitMirvenHub")
         .Method<&G::StartMirvenHubProcess>("StartMirvenHubProcess")
+        .Method<&G::ShowTitleLogo>("ShowTitleLogo")
         .Method<&G::CheckNetwork>("CheckNetwork")
         .Method<&G::CheckAssetBundle>("CheckAssetBundle")
         .Method<&G::OnVersionCheckComplete>("OnVersionCheckComplete")
@@ -246,6 +262,7 @@ void DefineGameManager(Orvex::ManagedImage& image) {
         .Method<&G::StartReceiveData>("StartReceiveData")
         .Method<&G::OnTouchYes>("OnTouchYes")
         .Method<&G::OnTouchNo>("OnTouchNo")
+        .Method<&G::OnBackToStart>("OnBackToStart")
         .Method<&G::LoadStoreItemDataFail>("LoadStoreItemDataFail");
 }
 
@@ -317,6 +334,9 @@ void DefineGameSettings(Orvex::ManagedImage& image) {
         .SerializedField<&S::rainSand>("rainSand")
         .SerializedField<&S::rainSand905>("rainSand905")
         .SerializedField<&S::rainSand906>("rainSand906")
+        .SerializedField<&S::prefTrailRenderer>("prefTrailRenderer")
+        .SerializedField<&S::engineSounds>("engineSounds")
+        .SerializedField<&S::skidSounds>("skidSounds")
         .SerializedField<&S::motionBlurShader>("motionBlurShader")
         .Method<&S::GetInstance>("get_instance", kStaticProperty)
         .Method<&S::screenWidth>("get_screenWidth", kProperty)

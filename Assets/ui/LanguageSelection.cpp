@@ -14,23 +14,24 @@ void LanguageSelection::Start() {
     mList = self.GetComponent<UIPopupList>();
     if (mList == nullptr)
         return;
-    const Localization& texts = Localization::instance();
-    if (!texts.strLanguageList().empty()) {
+    Localization* texts = Localization::instance();
+    if (texts != nullptr && !texts->strLanguageList().empty()) {
         mList->ClearItems();
-        for (const std::string& language : texts.strLanguageList())
+        for (const std::string& language : texts->strLanguageList())
             mList->AddItem(Orvex::ManagedStringFromUTF8(language.c_str()));
-        const std::optional<std::string>& current = texts.currentLanguage();
+        const std::optional<std::string>& current = texts->currentLanguage();
         mList->set_value(current ? Orvex::ManagedStringFromUTF8(current->c_str()) : nullptr);
     }
     EventDelegate::Add(mList->onChange, self, "OnChange");
 }
 
 void LanguageSelection::OnChange() {
-    if (UIPopupList::current == nullptr)
+    Localization* texts = Localization::instance();
+    if (texts == nullptr || UIPopupList::current == nullptr)
         return;
     Orvex::ManagedString* value = UIPopupList::current->get_value();
-    Localization::instance().set_currentLanguage(
-        value != nullptr ? std::optional<std::string>(Orvex::ManagedStringToUTF8(value)) : std::nullopt);
+    texts->set_currentLanguage(value != nullptr ? std::optional<std::string>(Orvex::ManagedStringToUTF8(value))
+                                                : std::nullopt);
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #include "Assets/ui/Localization.h"
 
 #include "Assets/ui/UILocalize.h"
+#include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
 
 #include <algorithm>
@@ -48,13 +49,29 @@ void StoreLine(std::string_view line, Localization::Dictionary& dictionary) {
 
 } // namespace
 
-Localization& Localization::instance() {
-    static Localization live;
+Localization* Localization::instance() {
+    if (Localization* recorded = GetInstance())
+        return recorded;
+    if (Orvex::ManagedTypeArgument<Localization>::s_Class == nullptr)
+        return nullptr;
+    Localization* live = OrvexEngine::Object::FindObjectOfType<Localization>();
+    if (live == nullptr) {
+        const OrvexEngine::GameObject holder("_Localization");
+        OrvexEngine::Object::DontDestroyOnLoad(holder);
+        live = holder.AddComponent<Localization>();
+        // A scene whose scripts lack the kit's assembly cannot hold one.
+        if (live == nullptr)
+            OrvexEngine::Object::DestroyImmediate(holder);
+    }
+    if (live != nullptr)
+        s_Instance.store(live, std::memory_order_release);
     return live;
 }
 
 std::string Localization::Localize(std::string_view key) {
-    return instance().Get(key);
+    // A new instance would hold no texts and answer the key, so a look-up makes none.
+    Localization* live = GetInstance();
+    return live != nullptr ? live->Get(key) : std::string(key);
 }
 
 Localization::Dictionary Localization::Parse(std::string_view text) {
@@ -85,19 +102,20 @@ const std::string* Localization::Lookup(const Dictionary& dictionary, std::strin
     return found != dictionary.end() ? &found->second : nullptr;
 }
 
-std::string Localization::Get(std::string_view key) const {
-    const std::string* text = Lookup(mDictionary, key);
+std::string Localization::Get(std::string_view key) {
+    const std::string* text = Lookup(texts().mDictionary, key);
     return text != nullptr ? *text : std::string(key);
 }
 
 void Localization::set_currentLanguage(const std::optional<std::string>& value) {
-    if (value == mLanguage)
+    Texts& state = texts();
+    if (value == state.mLanguage)
         return;
-    startingLanguage = value.value_or(std::string());
+    state.startingLanguage = value.value_or(std::string());
     if (!value || value->empty()) {
-        mDictionary.clear();
+        state.mDictionary.clear();
         OrvexEngine::PlayerPrefs::DeleteKey(kLanguagePreference);
-    } else if (mStringTableDic.contains(*value)) {
+    } else if (state.mStringTableDic.contains(*value)) {
         Load(*value);
     } else {
         OrvexEngine::PlayerPrefs::SetString(kLanguagePreference, value->c_str());
@@ -106,25 +124,28 @@ void Localization::set_currentLanguage(const std::optional<std::string>& value) 
 
 void Localization::InitLoadTextAsset(std::vector<std::string> languageNames,
                                      const std::map<std::string, std::string>& languageFiles) {
-    languageList = std::move(languageNames);
+    Texts& state = texts();
+    state.languageList = std::move(languageNames);
     for (const auto& [language, text] : languageFiles)
-        mStringTableDic.try_emplace(language, text);
+        state.mStringTableDic.try_emplace(language, text);
 }
 
 void Localization::Load(const std::string& language) {
-    mLanguage = language;
+    Texts& state = texts();
+    state.mLanguage = language;
     if (const std::optional<int32_t> index = IndexOf(language))
         languageIndex = *index;
     OrvexEngine::PlayerPrefs::SetString(kLanguagePreference, language.c_str());
-    mDictionary = Parse(mStringTableDic.at(language));
-    Broadcast();
+    state.mDictionary = Parse(state.mStringTableDic.at(language));
+    UILocalize::LocalizeAll();
 }
 
 void Localization::Set(const std::string& language, Dictionary dictionary) {
-    mLanguage = language;
+    Texts& state = texts();
+    state.mLanguage = language;
     OrvexEngine::PlayerPrefs::SetString(kLanguagePreference, language.c_str());
-    mDictionary = std::move(dictionary);
-    Broadcast();
+    state.mDictionary = std::move(dictionary);
+    UILocalize::LocalizeAll();
 }
 
 std::optional<int32_t> Localization::IndexOf(std::string_view language) {
@@ -136,8 +157,14 @@ std::optional<int32_t> Localization::IndexOf(std::string_view language) {
     return std::nullopt;
 }
 
-void Localization::Broadcast() {
-    UILocalize::LocalizeAll();
+void Localization::OnEnable() {
+    if (GetInstance() == nullptr)
+        s_Instance.store(this, std::memory_order_release);
+}
+
+void Localization::OnDestroy() {
+    ReleaseInstance();
+    m_Texts.Release();
 }
 
 } // namespace Game

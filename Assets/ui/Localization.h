@@ -1,9 +1,13 @@
 // Assets/ui/Localization.h
 #pragma once
-// The texts of every screen by key: the downloaded texts of all languages stay as their UTF-8
-// bytes, and only the current language's is parsed into the key-to-text dictionary, once a
-// switch. A switch remembers the choice under the preference "Language" and sends "OnLocalize"
-// to everything under the UI roots, whose localising labels read their texts again.
+// The texts of every screen by key, held by one live scene component that survives level loads:
+// the downloaded texts of all languages stay as their UTF-8 bytes, and only the current language's
+// is parsed into the key-to-text dictionary, once a switch. A switch remembers the choice under the
+// preference "Language" and sends "OnLocalize" to everything under the UI roots, whose localising
+// labels read their texts again.
+#include "Assets/kit/NativeHandle.h"
+#include "Assets/kit/PersistentSingleton.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -14,17 +18,34 @@
 
 namespace Game {
 
-class Localization {
-public:
+struct Localization : PersistentSingleton<Localization> {
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     using Dictionary = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
 
-    // The live instance, made on first use.
-    static Localization& instance();
-    // The instance's text for the key.
+    // What the component's texts are, kept beside its managed fields.
+    struct Texts {
+        // The language most recently asked for.
+        std::string startingLanguage = "English";
+        std::vector<std::string> languageList;
+        // Entries are only added, never replaced.
+        std::map<std::string, std::string, std::less<>> mStringTableDic;
+        Dictionary mDictionary;
+        // Null until a language is loaded.
+        std::optional<std::string> mLanguage;
+    };
+
+    int32_t languageIndex;
+    NativeHandle<Texts> m_Texts;
+
+    // The live instance: the one recorded, else one in the loaded scenes, else a new one on a game
+    // object "_Localization" kept across level loads. Null only while the class is not defined.
+    static Localization* instance();
+    // Whether an instance is recorded; makes none.
+    static bool isActive() { return GetInstance() != nullptr; }
+    // The recorded instance's text for the key; the key itself without one.
     static std::string Localize(std::string_view key);
 
     // Lines of a key, "=" and a text; comments begin "//", "\n" in a text is a line break.
@@ -32,10 +53,10 @@ public:
     // The " Mobile" variant of the key, else the key's text, else null.
     static const std::string* Lookup(const Dictionary& dictionary, std::string_view key);
 
-    const std::vector<std::string>& strLanguageList() const { return languageList; }
-    void set_strLanguageList(std::vector<std::string> list) { languageList = std::move(list); }
-    // Null until a language is loaded.
-    const std::optional<std::string>& currentLanguage() const { return mLanguage; }
+    Texts& texts() { return m_Texts.Get(); }
+    const std::vector<std::string>& strLanguageList() { return texts().languageList; }
+    void set_strLanguageList(std::vector<std::string> list) { texts().languageList = std::move(list); }
+    const std::optional<std::string>& currentLanguage() { return texts().mLanguage; }
     // The same name again changes nothing; an empty one empties the dictionary; a name whose text is
     // not stored yet is only remembered in the preference.
     void set_currentLanguage(const std::optional<std::string>& value);
@@ -47,20 +68,16 @@ public:
     void Load(const std::string& language);
     // Leaves languageIndex as it is.
     void Set(const std::string& language, Dictionary dictionary);
-    std::string Get(std::string_view key) const;
+    std::string Get(std::string_view key);
 
     // The index of a known language name, else null.
     static std::optional<int32_t> IndexOf(std::string_view language);
 
-    std::string startingLanguage = "English";
-    std::vector<std::string> languageList;
-    std::map<std::string, std::string, std::less<>> mStringTableDic;
-    Dictionary mDictionary;
-    std::optional<std::string> mLanguage;
-    int32_t languageIndex = 0;
-
-private:
-    void Broadcast();
+    // A second instance placed in a scene removes itself and its game object.
+    void Awake() { ClaimInstance(); }
+    void OnEnable();
+    void OnDestroy();
+    void Finalize() { m_Texts.Release(); }
 };
 
 } // namespace Game

@@ -20,4 +20,9 @@ void UIButton::set_isEnabled(bool value) {
         collider.enabled(value);
 }
 
+void UIButton::OnClick() {
+    if (OrvexEngine::ScriptBehaviour(this).enabled())
+        EventDelegate::Execute(onClick);
+}
+
 } // namespace Game

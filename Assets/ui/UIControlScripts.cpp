@@ -39,8 +39,10 @@ void DefineButtons(Orvex::ManagedImage& image, const char* nameSpace) {
         .Field<&UIButtonColor::m_HasDefault>("m_HasDefault")
         .Message<&UIButtonColor::OnPress>(UIMessages::OnPress);
     DefineClass<UIButton, UIButtonColor>(image, nameSpace, "UIButton")
+        .SerializedField<&UIButton::onClick>("onClick")
         .Method<&UIButton::get_isEnabled>("get_isEnabled")
-        .Method<&UIButton::set_isEnabled>("set_isEnabled");
+        .Method<&UIButton::set_isEnabled>("set_isEnabled")
+        .Message<&UIButton::OnClick>(UIMessages::OnClick);
     DefineClass<UIButtonMessage, Orvex::ScriptBehaviourLayout>(image, nameSpace, "UIButtonMessage")
         .SerializedField<&UIButtonMessage::target>("target")
         .SerializedField<&UIButtonMessage::functionName>("functionName")

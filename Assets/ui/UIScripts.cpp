@@ -3,6 +3,7 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/ui/Localization.h"
 #include "Assets/ui/UIAtlas.h"
 #include "Assets/ui/UIControlScripts.h"
 #include "Assets/ui/UILabel.h"
@@ -65,7 +66,9 @@ void DefineWidgets(Orvex::ManagedImage& image, const char* nameSpace) {
 } // namespace
 
 void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
-    DefineClass<UIAtlasSprite, Orvex::ManagedObject>(image, nameSpace, "UIAtlasSprite")
+    // Serializable, so that an atlas keeps its sprites in a stored scene or bundle.
+    DefineClass<UIAtlasSprite, Orvex::ManagedObject>(image, nameSpace, "UIAtlasSprite",
+                                                     Orvex::kManagedTypePublic | Orvex::kManagedTypeSerializable)
         .SerializedField<&UIAtlasSprite::name>("name")
         .SerializedField<&UIAtlasSprite::x>("x")
         .SerializedField<&UIAtlasSprite::y>("y")
@@ -89,6 +92,13 @@ void DefineUIClasses(Orvex::ManagedImage& image, const char* nameSpace) {
         .SerializedField<&UILocalize::key>("key")
         .Message<&UILocalize::Start>(Messages::Start)
         .Method<&UILocalize::OnLocalize>("OnLocalize");
+    DefineClass<Localization, Orvex::ScriptBehaviourLayout>(image, nameSpace, "Localization")
+        .Field<&Localization::languageIndex>("languageIndex")
+        .Field<&Localization::m_Texts>("m_Texts")
+        .Message<&Localization::Awake>(Messages::Awake)
+        .Message<&Localization::OnEnable>(Messages::OnEnable)
+        .Message<&Localization::OnDestroy>(Messages::OnDestroy)
+        .Finalizer<&Localization::Finalize>();
     DefineUIControlClasses(image, nameSpace);
 }
 

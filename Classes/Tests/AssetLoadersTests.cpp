@@ -9,11 +9,16 @@
 #include "Assets/kit/Delegate.h"
 #include "Assets/protocol/stage/game_track_info.h"
 #include "Assets/protocol/stage/game_track_table_info.h"
+#include "Assets/race_ui/hud/CrewPortrait.h"
 #include "Assets/startup/AssetBundleManager.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/ui/Tests/UITestShader.h"
+#include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/Shader.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +174,56 @@ TEST_F(AssetLoaders, AFailedGachaPictureIsNullAndDownloadedAgain) {
         EXPECT_EQ(RequestsFor("/gacha/missing.png"), size_t(round));
         EXPECT_TRUE(SlotFree());
     }
+}
+
+// The content builder's crew portraits as the asset host serves them: the loader hands a named
+// portrait over, and the race display's widgets show theirs in the kit's unlit material, each
+// bundle fetched once; a widget gone before its portrait arrives is left alone.
+TEST_F(AssetLoaders, CrewPortraitsComeFromTheBuiltCrewBundleOntoTheirWidgets) {
+    std::string bundle;
+    std::string list;
+    ASSERT_TRUE(ReadFileToString(bundle, ORVEX_GAME_SERVED "/CrewIcon.orvex3d"));
+    ASSERT_TRUE(ReadFileToString(list, ORVEX_GAME_SERVED "/bundle_list.json"));
+    ASSERT_TRUE(WriteServed("CrewIcon.orvex3d", bundle));
+    Json info = ServerInfo({});
+    info["bundle_list"]["CrewIcon.orvex3d"] = Json::parse(list).at("CrewIcon.orvex3d");
+    ASSERT_TRUE(StartScene(info));
+    m_Game->CheckAssetBundle();
+    ASSERT_TRUE(RunUntil([&] { return PassedDownloads(); })) << Description() << NetworkErrors();
+
+    Run(m_Bundles->LoadTexture(Text("CrewIcon"), Text("crew_dr_05l"), TextureProbe()));
+    ASSERT_TRUE(RunUntil([&] { return !g_Loaded.empty(); }, 400)) << NetworkErrors();
+    EXPECT_EQ(g_Loaded, std::vector<std::string>{"crew_dr_05l"});
+
+    const UITests::UITestShader shader;
+    const OrvexEngine::GameObject banner("Banner");
+    const OrvexEngine::GameObject gone("Gone");
+    auto* manager = banner.AddComponent<UITexture>();
+    auto* removed = gone.AddComponent<UITexture>();
+    // The removed widget's portrait is asked for first, so it has arrived once the manager's has.
+    Run(LoadCrewPortrait(m_Bundles->Script(), removed, 12399));
+    Run(LoadCrewPortrait(m_Bundles->Script(), manager, 14312));
+    OrvexEngine::Object::DestroyImmediate(gone);
+    ASSERT_TRUE(RunUntil([&] { return manager->material && SlotFree(); }, 400)) << NetworkErrors();
+    EXPECT_EQ(NameOf(manager->material.mainTexture()), "crew_ma_012l");
+    EXPECT_EQ(ManagedStringToUTF8(manager->material.shader().name()), kUIShaderName);
+    EXPECT_EQ(manager->material.mainTexture().width(), 16);
+    EXPECT_EQ(RequestsFor("/CrewIcon.orvex3d"), 1u) << "the cached bundle serves every portrait";
+    OrvexEngine::Object::DestroyImmediate(manager->material);
+    OrvexEngine::Object::DestroyImmediate(banner);
+}
+
+TEST_F(AssetLoaders, WithoutTheCrewBundleListedAPortraitWidgetKeepsItsPictureAndNoDialogShows) {
+    Start({});
+    const OrvexEngine::GameObject banner("Banner");
+    auto* manager = banner.AddComponent<UITexture>();
+    Run(LoadCrewPortrait(m_Bundles->Script(), manager, 14312));
+    RunFrame();
+    EXPECT_FALSE(manager->material);
+    EXPECT_EQ(DialogText(), "");
+    EXPECT_EQ(RequestsFor("/CrewIcon.orvex3d"), 0u);
+    EXPECT_TRUE(SlotFree());
+    OrvexEngine::Object::DestroyImmediate(banner);
 }
 
 } // namespace

@@ -79,58 +79,27 @@ TEST_F(ControllerNotificationsTest, NotificationsTheApplicationWasLaunchedForAre
     EXPECT_EQ(GetReceivedRemoteNotifications().back().alertBody, "New track");
 }
 
-TEST_F(ControllerNotificationsTest, RemoteTokenAndErrorArePostedThenKept) {
-    Observe("kOrvexDidReceiveRemoteNotification");
+// The hub's routes take these callbacks: the shell posts none of them and keeps nothing.
+TEST_F(ControllerNotificationsTest, RemoteCallbacksAndURLsAreTheHubsNotPosted) {
+    for (const char* name : {"kOrvexDidReceiveRemoteNotification", "kOrvexDidRegisterForRemoteNotificationsWithDeviceToken",
+                             "kOrvexDidFailToRegisterForRemoteNotificationsWithError", "kOrvexOnOpenURL"})
+        Observe(name);
+    const size_t remoteBefore = GetReceivedRemoteNotifications().size();
     PropertyValue payload;
     payload.Set("aps", PropertyValue(PropertyValue::Dictionary{{"alert", PropertyValue("push")}}));
     m_Application.ReceiveRemoteNotification(payload);
-    EXPECT_EQ(m_PostedCount, 1);
-    EXPECT_EQ(*static_cast<const PropertyValue*>(m_Posted.content), payload);
-    EXPECT_EQ(GetReceivedRemoteNotifications().back().alertBody, "push");
-
-    Observe("kOrvexDidRegisterForRemoteNotificationsWithDeviceToken");
-    const std::vector<uint8_t> token = {0xDE, 0xAD};
-    m_Application.RegisterForRemoteNotificationsWithDeviceToken(token);
-    EXPECT_EQ(m_PostedCount, 2);
-    EXPECT_EQ(*static_cast<const std::vector<uint8_t>*>(m_Posted.content), token);
-    EXPECT_EQ(*GetRemoteNotificationDeviceToken(), token);
-
-    Observe("kOrvexDidFailToRegisterForRemoteNotificationsWithError");
+    m_Application.RegisterForRemoteNotificationsWithDeviceToken({0xDE, 0xAD});
     m_Application.FailToRegisterForRemoteNotifications("");
-    EXPECT_EQ(m_PostedCount, 3);
-    EXPECT_EQ(m_Posted.object, m_Controller);
-    EXPECT_EQ(GetRemoteNotificationError(), "unknown error");
-}
-
-TEST_F(ControllerNotificationsTest, OpenURLDictionaryOmitsAbsentArguments) {
-    struct Case {
-        const char* name;
-        const std::string* source;
-        const PropertyValue* annotation;
-        std::vector<std::string> keys;
-    };
     const std::string source = "com.example.mail";
-    const PropertyValue annotation(int64_t(5));
-    const Case cases[] = {
-        {"all", &source, &annotation, {"url", "sourceApplication", "annotation"}},
-        {"no source", nullptr, &annotation, {"url", "annotation"}},
-        {"no annotation", &source, nullptr, {"url", "sourceApplication"}},
-        {"url only", nullptr, nullptr, {"url"}},
-    };
-    std::vector<std::string> keys;
-    PropertyValue url;
-    m_Application.GetNotificationCenter().AddObserver("kOrvexOnOpenURL", nullptr, [&](const Notification& n) {
-        keys.clear();
-        const PropertyValue& arguments = *static_cast<const PropertyValue*>(n.content);
-        for (const auto& entry : *arguments.AsDictionary())
-            keys.push_back(entry.first);
-        url = *arguments.Find("url");
-    });
-    for (const Case& c : cases) {
-        EXPECT_TRUE(m_Application.ReceiveOpenURL("orvex://open", c.source, c.annotation)) << c.name;
-        EXPECT_EQ(keys, c.keys) << c.name;
-        EXPECT_EQ(url, PropertyValue("orvex://open")) << c.name;
-    }
+    EXPECT_FALSE(m_Application.ReceiveOpenURL("orvex://open", &source, nullptr));
+    EXPECT_EQ(m_PostedCount, 0);
+    EXPECT_EQ(GetReceivedRemoteNotifications().size(), remoteBefore);
+    // Granted notification settings lead to the request for remote notifications.
+    m_Application.RegisterUserNotificationSettings(7);
+    EXPECT_TRUE(m_Application.IsRegisteredForRemoteNotifications());
+    bool completed = false;
+    m_Application.HandleRemoteNotificationAction("declineAction", payload, [&] { completed = true; });
+    EXPECT_TRUE(completed);
 }
 
 } // namespace

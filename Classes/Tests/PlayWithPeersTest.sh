@@ -8,10 +8,13 @@
 # the keys and points the endpoint at the new host. Each run ends with status 0, which under the
 # leak checker also means no engine record outlived it.
 #
-#   PlayWithPeersTest.sh <build folder>
+#   PlayWithPeersTest.sh <build folder> <program>
+#
+# The program is a test build whose player presses the title's start button.
 set -uo pipefail
 
 build=$1
+export PIPKAR_PROGRAM=$2
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"

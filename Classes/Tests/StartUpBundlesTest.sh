@@ -5,10 +5,13 @@
 # login the game-server peer answers and the player's data; a second run finds the bundle in the
 # cache and fetches no bundle at all, by the asset host's own count.
 #
-#   StartUpBundlesTest.sh <build folder>
+#   StartUpBundlesTest.sh <build folder> <program>
+#
+# The program is a test build whose player presses the title's start button.
 set -uo pipefail
 
 build=$1
+export PIPKAR_PROGRAM=$2
 . "$(dirname "$0")/PlayerTestHome.sh"
 script="$(dirname "$0")/../../Tools/play-with-peers.sh"
 settings="$XDG_DATA_HOME/com.mirven.pipkar/Library/game.settings"

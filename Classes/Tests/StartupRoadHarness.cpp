@@ -11,7 +11,12 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/InitialDialogController.h"
 #include "Assets/startup/StartupScripts.h"
+#include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UIButton.h"
+#include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UISprite.h"
 #include "Assets/startup/WWWDownloader.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -136,6 +141,8 @@ StartupRoadHarness::StartupRoadHarness() : m_Manager(kMemManager, kCreateObjectD
 }
 
 StartupRoadHarness::~StartupRoadHarness() {
+    // The texts the start-up loaded go with their component, made on first use.
+    DestroyLiveTexts();
     for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
         DestroyObjectHighLevel(*it, true);
     do
@@ -163,6 +170,7 @@ bool StartupRoadHarness::StartScene(const Json& serverInfo) {
     GameObject* camera = Make(m_Objects, "Camera", ui);
     GameObject* panel = Make(m_Objects, "Panel", camera);
     m_Dialog = Add<InitialDialogController>(Make(m_Objects, "Dialog", panel));
+    AddTitleWidgets(*camera, *panel);
     m_Progress = Add<DownloadProgressManager>(Make(m_Objects, "DownloadProgress", panel));
     GameObject* managers = Make(m_Objects, "Managers");
     m_Bundles = Add<AssetBundleManager>(managers);
@@ -170,6 +178,19 @@ bool StartupRoadHarness::StartScene(const Json& serverInfo) {
     m_Game = Add<GameManager>(managers);
     RunFrame();
     return true;
+}
+
+void StartupRoadHarness::AddTitleWidgets(GameObject& camera, GameObject& panel) {
+    Add<UIPanel>(&panel);
+    Add<UIPanel>(Make(m_Objects, "PanelTestBed", &camera));
+    Add<UILabel>(Make(m_Objects, "Label-Description", &panel));
+    Add<UISprite>(Make(m_Objects, "BG-Description", &panel));
+    GameObject* start = Make(m_Objects, "Btn-Start", &panel);
+    Add<UIButton>(start);
+    Add<UILabel>(Make(m_Objects, "Label", start));
+    for (const char* logo : {"Texture_logo_cn", "Texture_logo_eng", "Texture_pipkar", "Texture_logo_pipk",
+                             "Texture_logo_pipk_eng", "Texture_logo_halvor", "Texture_logo_tarvik"})
+        Make(m_Objects, logo, &panel);
 }
 
 StartupRoadHarness::Json StartupRoadHarness::ServerInfo(const std::vector<std::pair<std::string, bool>>& bundles,

@@ -75,6 +75,9 @@ public:
     // The start-up has passed the downloads: the language texts are in and the login was asked for.
     bool PassedDownloads() const { return State() == GameManagerState::PassValidation; }
 
+    // The title screen's widgets at their paths below the UI camera and its title panel.
+    void AddTitleWidgets(Orvex::GameObject& camera, Orvex::GameObject& panel);
+
     Orvex::PathNamePersistentManager m_Persistent;
     Orvex::TemporaryFolder m_Home;
     Orvex::TemporaryFolder m_Served;

@@ -28,9 +28,15 @@
 #include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/SplashSceneController.h"
+#include "Assets/startup/TestBed.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/VUXMirvenHubListener.h"
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UIButton.h"
 #include "Assets/ui/UILabel.h"
+#include "Assets/ui/UIPanel.h"
+#include "Assets/ui/UISprite.h"
+#include "Assets/ui/UITools.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/WWW.h"
@@ -442,6 +448,71 @@ TEST_F(StartupRoad, ALoadedLevelRemovesTheSplashAtTheNextUpdateAndTheBuildLineNa
     OrvexEngine::Object::DestroyImmediate(splash);
 }
 
+bool Shown(const OrvexEngine::GameObject& object) {
+    return object && object.activeSelf();
+}
+
+template <typename T>
+OrvexEngine::GameObject ObjectOf(T* component) {
+    return component != nullptr ? OrvexEngine::ScriptBehaviour(component).gameObject() : OrvexEngine::GameObject();
+}
+
+TEST_F(StartupRoad, TheTitleWidgetsAreFoundAndTheStatusLineShowsOnItsLabel) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    ASSERT_NE(m_Game->description, nullptr);
+    ASSERT_NE(m_Game->bgDesc, nullptr);
+    ASSERT_NE(m_Game->btnStart, nullptr);
+    ASSERT_NE(m_Game->panelStart, nullptr);
+    ASSERT_NE(m_Game->panelTestBed, nullptr);
+    EXPECT_EQ(ManagedStringToUTF8(ObjectOf(m_Game->panelStart).name()), "Panel");
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->btnStart)));
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->btnStart).transform().Find("Label").gameObject())) << "hidden with its children";
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->panelTestBed)));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->description)));
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->bgDesc)));
+    EXPECT_TRUE(Shown(m_Game->m_goTitleLogoENG));
+    EXPECT_FALSE(Shown(m_Game->m_goTitleLogoCN));
+    EXPECT_FALSE(Shown(m_Game->m_goTitleLogoJP));
+
+    m_Game->SetDescription(ManagedStringFromUTF8("loading..."));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->bgDesc)));
+    EXPECT_EQ(ManagedStringToUTF8(m_Game->description->text), "loading...");
+    m_Game->SetDescription(ManagedStringFromUTF8(""));
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->bgDesc)));
+    EXPECT_EQ(ManagedStringToUTF8(m_Game->description->text), "loading...") << "the label keeps its text";
+
+    // A title loaded again binds the same widgets, and the start button's handler stays one.
+    m_Game->OnLevelWasLoaded(1);
+    RunFrame();
+    EXPECT_EQ(EventDelegate::Count(m_Game->btnStart->onClick), 1);
+}
+
+TEST_F(StartupRoad, TheTitleArtworkFollowsTheHubsCountry) {
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    struct Case {
+        const char* country;
+        bool english, chinese, japanese, pipk;
+        float pipkX, halvorX, tarvikX;
+    };
+    const Case cases[] = {{"CN", false, true, false, false, 417, 538, 284},
+                          {"JP", true, false, true, true, 284, 417, 538},
+                          {"KR", true, false, false, false, 417, 538, 284}};
+    for (const Case& c : cases) {
+        MirvenHubPlugin::SetCountry(c.country);
+        m_Game->ShowTitleLogo();
+        EXPECT_EQ(Shown(m_Game->m_goTitleLogoENG), c.english) << c.country;
+        EXPECT_EQ(Shown(m_Game->m_goTitleLogoCN), c.chinese) << c.country;
+        EXPECT_EQ(Shown(m_Game->m_goTitleLogoJP), c.japanese) << c.country;
+        EXPECT_EQ(Shown(m_Game->m_goLogoPipk), c.pipk) << c.country;
+        EXPECT_EQ(Shown(m_Game->m_goLogoPipkEng), !c.pipk) << c.country;
+        EXPECT_EQ(m_Game->m_goLogoPipk.transform().localPosition(), OrvexEngine::Vector3(c.pipkX, 300, 0)) << c.country;
+        EXPECT_EQ(m_Game->m_goLogoPipkEng.transform().localPosition(), OrvexEngine::Vector3(c.pipkX, 300, 0)) << c.country;
+        EXPECT_EQ(m_Game->m_goLogoHalvor.transform().localPosition(), OrvexEngine::Vector3(c.halvorX, 300, 0)) << c.country;
+        EXPECT_EQ(m_Game->m_goLogoTarvik.transform().localPosition(), OrvexEngine::Vector3(c.tarvikX, 300, 0)) << c.country;
+    }
+    MirvenHubPlugin::SetCountry("");
+}
+
 } // namespace
 } // namespace Game
 
@@ -755,6 +826,58 @@ TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "2");
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
     OrvexEngine::Object::DestroyImmediate(hub);
+}
+
+// The start button shows and waits; its click is the hub login's "Yes": the button goes and the
+// hub login starts.
+TEST_F(StartupRoadLinks, TheStartButtonsClickStartsTheHubLoginAndADisabledOneDoesNothing) {
+    if (GetInternetReachability() == kNotReachable)
+        GTEST_SKIP() << "the start button's step needs a network";
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject settingsObject("GameSettings");
+    GameSettings* settings = settingsObject.AddComponent<GameSettings>();
+    m_Game->CheckNetwork();
+    for (int frame = 0; frame < 5; ++frame)
+        RunFrame();
+    EXPECT_EQ(State(), GameManagerState::MirvenHubLogin);
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->btnStart)));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->btnStart).transform().Find("Label").gameObject())) << "shown with its label";
+    EXPECT_EQ(Description(), "") << "nothing starts before the click";
+
+    settings->testBedLaunched = true;
+    OrvexEngine::ScriptBehaviour(m_Game->btnStart).enabled(false);
+    m_Game->btnStart->OnClick();
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->btnStart))) << "a disabled button runs nothing";
+    OrvexEngine::ScriptBehaviour(m_Game->btnStart).enabled(true);
+    m_Game->btnStart->OnClick();
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->btnStart)));
+    EXPECT_FALSE(settings->testBedLaunched);
+    EXPECT_EQ(Description(), "loading...");
+    OrvexEngine::Object::DestroyImmediate(settingsObject);
+}
+
+TEST_F(StartupRoadLinks, TheTestBedStateSwitchesToTheTestBedPanelAndBackToStartLogsIn) {
+    if (GetInternetReachability() == kNotReachable)
+        GTEST_SKIP() << "the dialog's steps need a network";
+    ASSERT_TRUE(StartScene(ServerInfo({})));
+    OrvexEngine::GameObject testBedObject("TestBed");
+    TestBed* testBed = testBedObject.AddComponent<TestBed>();
+    ASSERT_EQ(TestBed::instance(), testBed);
+    testBed->isActive = false;
+    m_Game->SetHubState(GameManagerState::GoTestBed);
+    m_Game->OnTouchYes();
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->panelStart)));
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->panelTestBed)));
+    EXPECT_TRUE(testBed->isActive);
+
+    m_Game->loginFast = false;
+    m_Game->OnBackToStart();
+    EXPECT_TRUE(Shown(ObjectOf(m_Game->panelStart)));
+    EXPECT_FALSE(Shown(ObjectOf(m_Game->panelTestBed)));
+    EXPECT_FALSE(testBed->isActive);
+    EXPECT_TRUE(m_Game->loginFast) << "the login ran";
+    m_Game->Script().StopAllCoroutines();
+    OrvexEngine::Object::DestroyImmediate(testBedObject);
 }
 
 } // namespace

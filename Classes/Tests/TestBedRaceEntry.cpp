@@ -1,27 +1,22 @@
-// Planted into the main program for its race test: once the main menu has loaded after the
-// start-up's login, it enters a race the way the developers' test bed does. The game drives every
-// car (GameManager::isAutoDrive), the test bed and a loading screen are put into the scene, the
-// test bed's screen lists the test server's race files and the first button is pressed; the race
-// set-up, the scene switcher, the served track bundle and the race scene do the rest. What the race
+// Planted into the main program for its race test: once the start-up has logged in and received
+// the player's data, the title offers its test bed where the store list would come: the game
+// drives every car (GameManager::isAutoDrive), the test-bed state's "Yes" switches to the title's test-bed panel and shows the scene's test bed, whose screen lists the
+// test server's race files, and the first button is pressed; the race set-up, the title's loading
+// screen, the scene switcher, the served track bundle and the race scene do the rest. What the race
 // tells its display is printed, a line a call: the countdown, each lap of the player, the finish,
 // on which the program quits.
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/startup/GameManager.h"
-#include "Assets/startup/StartupScripts.h"
+#include "Assets/startup/IABManager.h"
 #include "Assets/startup/TestBed.h"
 #include "OrvexEngine/Api/Application.h"
 #include "OrvexEngine/Api/GUI.h"
-#include "Platform/ManagedRuntime/ManagedDomain.h"
-#include "Platform/ManagedRuntime/ManagedImage.h"
-#include "Platform/ManagedRuntime/ManagedRuntime.h"
 #include "Runtime/Core/Utilities/GlobalCallbacks.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/Loading/LevelLoading.h"
-#include "Runtime/Managed/ScriptBehaviour.h"
-#include "Runtime/ObjectModel/ComponentRequirement.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
 #include "Runtime/ObjectModel/Managers/ManagerContext.h"
@@ -31,7 +26,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* kMainMenu = "MainMenu";
+constexpr const char* kInitial = "Initial";
 // Often enough to see every call of a frame in that frame.
 constexpr float kWatchSeconds = 0.001f;
 
@@ -51,25 +46,6 @@ private:
 };
 
 PressFirstFile g_Press;
-
-// An active game object of that name with one script of the start-up's class; null, logged, when
-// the class is missing.
-Orvex::ScriptBehaviour* AddScriptObject(const char* name, const char* className) {
-    Orvex::ManagedImage* image = Orvex::ManagedRuntime::GetDomain()->OpenAssembly(kStartupAssemblyName);
-    Orvex::ManagedClass* klass = image != nullptr ? image->FindClass("", className) : nullptr;
-    if (klass == nullptr) {
-        Orvex::PrintfConsole("Test bed: the class %s is missing\n", className);
-        return nullptr;
-    }
-    const char* const components[] = {"Transform", nullptr};
-    Orvex::GameObject* object = Orvex::CreateGameObjectWithHideFlags(name, false, 0, components);
-    auto* script = static_cast<Orvex::ScriptBehaviour*>(Orvex::Object::Produce(
-        Orvex::ScriptBehaviour::kClassID, 0, Orvex::kMemBaseObject, Orvex::kCreateObjectDefault));
-    script->SetClass(reinterpret_cast<Orvex::ScriptingClass*>(klass), nullptr);
-    object->AttachComponent(*script);
-    object->Activate();
-    return script;
-}
 
 // Prints the display's countdown, laps and finish as they come, and quits on the finish.
 void WatchTheRace(Orvex::Object*, void*) {
@@ -94,32 +70,41 @@ void WatchTheRace(Orvex::Object*, void*) {
     OrvexEngine::Application::Quit();
 }
 
-void EnterTheTestBedOnTheMainMenu() {
-    static bool entered = false;
+// Enters the title's test bed in place of the store list.
+class OfferTheTestBed : public IABManager {
+public:
+    void InitStoreItemList() override {
+        GameManager* game = GameManager::GetInstance();
+        TestBed* testBed = TestBed::instance();
+        if (game == nullptr || testBed == nullptr) {
+            Orvex::PrintfConsole("Test bed: the title has no %s\n", game == nullptr ? "game manager" : "test bed");
+            return;
+        }
+        Orvex::PrintfConsole("Test bed: offered by the title\n");
+        GameManager::isAutoDrive = true;
+        Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&g_Press);
+        // The watch lives on the test bed's object, which the scene changes keep.
+        Orvex::GetDelayedCallManager()->CallDelayed(
+            &WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->Script().gameObject().GetInstanceID()), kWatchSeconds,
+            nullptr, kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
+        game->SetHubState(GameManagerState::GoTestBed);
+        game->OnTouchYes();
+    }
+};
+
+OfferTheTestBed g_Offer;
+
+void OfferTheTestBedOnTheTitle() {
     Orvex::EngineString level;
     Orvex::GetLoadedLevelName(level);
     Orvex::PrintfConsole("Test bed: level %s loaded\n", level.c_str());
-    if (entered || level != kMainMenu)
-        return;
-    entered = true;
-    GameManager::isAutoDrive = true;
-    Orvex::InstallModuleInterface<OrvexEngine::GUIDrawing>(&g_Press);
-    Orvex::ScriptBehaviour* testBed = AddScriptObject("TestBed", "TestBed");
-    Orvex::ScriptBehaviour* loading = AddScriptObject("LoadingScreen", "LoadingScreenController");
-    // The options the cars' set-up and the test bed's tuning read.
-    Orvex::ScriptBehaviour* settings = AddScriptObject("GameSettings", "GameSettings");
-    if (testBed == nullptr || loading == nullptr || settings == nullptr)
-        return;
-    // The watch lives on the test bed's object, which the scene changes keep.
-    Orvex::GetDelayedCallManager()->CallDelayed(&WatchTheRace, Orvex::PPtr<Orvex::Object>(testBed->GetGameObject()->GetInstanceID()),
-                                                kWatchSeconds, nullptr, kWatchSeconds, nullptr,
-                                                Orvex::DelayedCallManager::kRunAfterUpdate);
-    reinterpret_cast<TestBed*>(testBed->GetInstance())->ShowTestBedScreen();
+    if (level == kInitial)
+        Orvex::InstallModuleInterface<IABManager>(&g_Offer);
 }
 
 // The install entry, run before the program's own.
 const bool g_Installed = [] {
-    Orvex::GetGlobalCallbacks().levelLoaded.Register(&EnterTheTestBedOnTheMainMenu);
+    Orvex::GetGlobalCallbacks().levelLoaded.Register(&OfferTheTestBedOnTheTitle);
     return true;
 }();
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test bed's way into a race in the main program, headless against its own loopback servers:
-# after the start-up's login the planted entry opens the test bed, whose list and race file (four
+# after the start-up's login and the player's data the planted entry takes the title's test-bed
+# state, whose "Yes" opens the title scene's test bed; its list and race file (four
 # cars the game drives, two laps of track 1) come from a test server of the test's own; the track's
 # bundle comes from the asset host, once; the race counts down, the player's first lap completes
 # and the race finishes, each in its order.
@@ -46,13 +47,13 @@ mkdir -p "$(dirname "$settings")"
 (umask 077; printf 'first_run_nickname = racer\ntest_bed_path = %s/testbed/\n' "${url%/}" >"$settings")
 
 # What a race scene that does not load whole shows.
-faults="Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
+faults="NullReferenceException|Resource Load Error|The race cannot be set up|script on this Behaviour is missing|could not be instantiated|cannot name"
 PIPKAR_PROGRAM="$program" timeout 280 "$script" "$build" -batchmode -frames 20000 >"$work/out" 2>&1
 status=$?
 failure=""
 if [ "$status" -ne 0 ]; then
     failure="exit status $status"
-elif missing=$(in_order "Test bed: level MainMenu loaded" "Test bed: pressing oval.txt" "Test bed: level 1 loaded" \
+elif missing=$(in_order "Test bed: level Initial loaded" "Test bed: offered by the title" "Test bed: pressing oval.txt" "Test bed: level 1 loaded" \
         "Race display: StartRaceCountdown" "Race display: LapComplete 2 2" "Race display: RaceFinished" \
         "AssetHost: 1 request for /1.orvex3d"); [ -n "$missing" ]; then
     failure="no \"$missing\" in its place"

@@ -20,12 +20,33 @@ std::string MirvenSettings::SecondApiBaseUrl() {
     return Settings().Get(kSecondApiBaseUrl);
 }
 
-std::string MirvenSettings::TrustAnchorsPEM() {
-    const std::string path = Settings().Get(kTrustAnchorFile);
-    std::string pem;
-    if (path.empty() || !Orvex::ReadFileToString(pem, path))
+namespace {
+
+// The text of the file a setting names; empty when none is named or it cannot be read.
+std::string FileNamedBy(const char* setting) {
+    const std::string path = MirvenSettings::Settings().Get(setting);
+    std::string text;
+    if (path.empty() || !Orvex::ReadFileToString(text, path))
         return {};
-    return pem;
+    return text;
+}
+
+} // namespace
+
+std::string MirvenSettings::TrustAnchorsPEM() {
+    return FileNamedBy(kTrustAnchorFile);
+}
+
+std::string MirvenSettings::ChatPasswordConstant() {
+    return Settings().Get(kChatPasswordConstant);
+}
+
+std::string MirvenSettings::ChatTrustAnchorsPEM() {
+    return FileNamedBy(kChatTrustAnchorFile);
+}
+
+uint64_t MirvenSettings::ChatStanzaCapBytes() {
+    return Settings().GetNumber(kChatStanzaCapBytes).value_or(kDefaultChatStanzaCapBytes);
 }
 
 uint64_t MirvenSettings::AnswerCapBytes() {

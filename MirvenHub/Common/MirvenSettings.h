@@ -34,6 +34,14 @@ public:
     static constexpr uint64_t kDefaultAnswerCapBytes = 16u << 20;
     static constexpr const char* kDefaultSecureUDIDSlotPrefix = "com.mirven.hub.secureudid.";
 
+    // The game chat: the one-character constant its account passwords begin with (a secret), the
+    // PEM file of a chat server's certificate trusted beside the system's roots, and the cap on a
+    // stanza, and so on a message body, from the chat server.
+    static constexpr const char* kChatPasswordConstant = "hub_chat_password_constant";
+    static constexpr const char* kChatTrustAnchorFile = "hub_chat_trust_anchor_file";
+    static constexpr const char* kChatStanzaCapBytes = "hub_chat_stanza_cap_bytes";
+    static constexpr uint64_t kDefaultChatStanzaCapBytes = 256u << 10;
+
     static Orvex::SettingsFile& Settings();
 
     static std::string ApiBaseUrl();
@@ -47,6 +55,10 @@ public:
     static std::string SdkDomain();
     static std::string SecureUDIDKey();
     static std::string SecureUDIDSlotPrefix();
+    // Empty when not set.
+    static std::string ChatPasswordConstant();
+    static std::string ChatTrustAnchorsPEM();
+    static uint64_t ChatStanzaCapBytes();
 };
 
 } // namespace Mirven

@@ -2,6 +2,7 @@
 #pragma once
 #include "MirvenHub/Common/BackgroundTasks.h"
 #include "MirvenHub/Common/MirvenError.h"
+#include "MirvenHub/MVAuth/ChattingRooms.h"
 #include "MirvenHub/MVAuth/TimelineChat.h"
 #include "MirvenHub/Request/MVAuthAPIRequest.h"
 #include "MirvenHub/Request/MVAuthTokens.h"
@@ -361,6 +362,18 @@ public:
     using TimerScheduler = std::function<void(double seconds, std::function<void()> fire)>;
     static void setTimerScheduler(TimerScheduler scheduler);
     static void setTimelineChat(TimelineChat* chat);
+    // The chat's rooms: the metadata of a chat line, and the room operations handed on to the chat
+    // installed (by default none: entries fail, leaves are answered).
+    static void setChattingRooms(ChattingRooms* rooms);
+    Json getChattingMetaData() const;
+    void enterChattingRoomWithRoomName(const std::optional<std::string>& roomName, ChattingRooms::ErrorHandler enterHandler,
+                                       ChattingRooms::MessagesHandler onIncomingMessageHandler,
+                                       ChattingRooms::Notice onDisconnectedHandler,
+                                       ChattingRooms::Notice onReconnectedHandler);
+    void leaveChattingRoomWithRoomName(const std::optional<std::string>& roomName, ChattingRooms::ErrorHandler handler);
+    void sendChattingMessage(const std::string& message, const std::optional<std::string>& roomName);
+    void registerNewChattingMessageHandler(const std::optional<std::string>& roomName, ChattingRooms::Notice handler);
+    void unregisterNewChattingMessageHandler(const std::optional<std::string>& roomName);
     void initTimelineSessionWithHandler(const std::string& clanId, BoolHandler newTimelineHandler,
                                         ErrorCompletion completionHandler);
     void hasNewTimeLine(BoolHandler handler);

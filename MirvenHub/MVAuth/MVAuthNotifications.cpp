@@ -55,6 +55,7 @@ void MVAuth::registDeviceToken(const std::vector<uint8_t>& deviceToken) {
         hex += kDigits[byte >> 4];
         hex += kDigits[byte & 15];
     }
+    MirvenLog::registerSecret(hex);
     MirvenLog::log("push regist, deviceTokenId : %s", hex.c_str());
     setDeviceToken(hex);
 }

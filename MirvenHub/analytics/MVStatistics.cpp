@@ -74,3 +74,19 @@ void MVStatistics::clearPendingEntries() {
 }
 
 } // namespace Mirven
+
+namespace Mirven {
+
+bool MVStatistics::setStage(int stage) {
+    if (stage < 0)
+        return false;
+    MVProperties::sharedProperties().setObject(Json(stage), "stageKey");
+    return true;
+}
+
+int MVStatistics::getStage() const {
+    const std::optional<Json> stage = MVProperties::sharedProperties().objectForKey("stageKey");
+    return stage && stage->is_number_integer() ? stage->get<int>() : 0;
+}
+
+} // namespace Mirven

@@ -34,6 +34,10 @@ public:
     // The upload of earlier runs' entries comes with the hub's pages; until then nothing is kept.
     void sendCachedStaticsLog() {}
 
+    // The game's stage, kept under "stageKey"; a negative stage is refused and nothing stored.
+    bool setStage(int stage);
+    int getStage() const;
+
     std::vector<Json> pendingEntries() const;
     void clearPendingEntries();
 

@@ -125,6 +125,20 @@ void Application::FailToRegisterForRemoteNotifications(const std::string& error)
         m_Delegate->DidFailToRegisterForRemoteNotificationsWithError(*this, error);
 }
 
+void Application::RegisterUserNotificationSettings(int types) {
+    m_NotificationTypes = types;
+    if (m_Delegate)
+        m_Delegate->DidRegisterUserNotificationSettings(*this, types);
+}
+
+void Application::HandleRemoteNotificationAction(const std::string& identifier, const PropertyValue& payload,
+                                                 std::function<void()> completion) {
+    if (m_Delegate)
+        m_Delegate->HandleActionWithIdentifier(*this, identifier, payload, std::move(completion));
+    else if (completion)
+        completion();
+}
+
 bool Application::ReceiveOpenURL(const std::string& url, const std::string* sourceApplication,
                                  const PropertyValue* annotation) {
     return m_Delegate && m_Delegate->OpenURL(*this, url, sourceApplication, annotation);

@@ -110,8 +110,15 @@ public:
     // The local notifications the application scheduled for itself.
     LocalNotificationSchedule& GetLocalNotificationSchedule() { return m_LocalNotifications; }
     // The notification types (badge 1, sound 2, alert 4) the user was asked to allow.
-    void RegisterUserNotificationSettings(int types) { m_NotificationTypes = types; }
+    // The system answers a settings registration at once with the settings it granted: all asked.
+    void RegisterUserNotificationSettings(int types);
     int GetRegisteredNotificationTypes() const { return m_NotificationTypes; }
+    // No push service is here, so no token follows; the request is recorded.
+    void RegisterForRemoteNotifications() { m_RegisteredForRemoteNotifications = true; }
+    bool IsRegisteredForRemoteNotifications() const { return m_RegisteredForRemoteNotifications; }
+    // The player chose an action of a remote notification; the delegate calls the completion.
+    void HandleRemoteNotificationAction(const std::string& identifier, const PropertyValue& payload,
+                                        std::function<void()> completion);
 
 private:
     void Deliver(void (ApplicationDelegate::*message)(Application&), const char* notificationName);
@@ -128,6 +135,7 @@ private:
     std::vector<std::string> m_OpenableSchemes;
     LocalNotificationSchedule m_LocalNotifications;
     int m_NotificationTypes = 0;
+    bool m_RegisteredForRemoteNotifications = false;
     int m_StatusBarOrientation = 1;
     bool m_StatusBarHidden = false;
     int m_StatusBarStyle = 0;

@@ -19,6 +19,14 @@ void ApplicationDelegate::DidRegisterForRemoteNotificationsWithDeviceToken(Appli
 void ApplicationDelegate::DidFailToRegisterForRemoteNotificationsWithError(Application&, const std::string&) {
 }
 
+void ApplicationDelegate::DidRegisterUserNotificationSettings(Application&, int) {}
+
+void ApplicationDelegate::HandleActionWithIdentifier(Application&, const std::string&, const PropertyValue&,
+                                                     std::function<void()> completion) {
+    if (completion)
+        completion();
+}
+
 bool ApplicationDelegate::OpenURL(Application&, const std::string&, const std::string*,
                                   const PropertyValue*) {
     return false;

@@ -3,6 +3,7 @@
 #include "Platform/AppFramework/Notification.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     // The error's localized description; empty when it has none.
     virtual void DidFailToRegisterForRemoteNotificationsWithError(Application& application,
                                                                   const std::string& error);
+    virtual void DidRegisterUserNotificationSettings(Application& application, int types);
+    // The default calls the completion at once.
+    virtual void HandleActionWithIdentifier(Application& application, const std::string& identifier,
+                                            const PropertyValue& payload, std::function<void()> completion);
     // Source application and annotation are null when the system gave none; false by default.
     virtual bool OpenURL(Application& application, const std::string& url,
                          const std::string* sourceApplication, const PropertyValue* annotation);

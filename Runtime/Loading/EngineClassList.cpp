@@ -79,6 +79,9 @@ ORVEX_DECLARE_CLASS(AudioClip)
 ORVEX_DECLARE_CLASS(AudioBehaviour)
 ORVEX_DECLARE_CLASS(ParticleSystem)
 ORVEX_DECLARE_CLASS(ParticleSystemRenderer)
+ORVEX_DECLARE_CLASS(SubstanceArchive)
+ORVEX_DECLARE_CLASS(ProceduralMaterial)
+ORVEX_DECLARE_CLASS(ProceduralTexture)
 
 namespace {
 
@@ -125,6 +128,9 @@ void RegisterEngineCoreClasses() {
     RegisterResourceManagerClassCallbacks();
     RegisterParticleSystemClassCallbacks();
     RegisterParticleSystemRendererClassCallbacks();
+    RegisterSubstanceArchiveClassCallbacks();
+    RegisterProceduralMaterialClassCallbacks();
+    RegisterProceduralTextureClassCallbacks();
     // The script host's wrappers, then the core class list, which ends with the module table.
     RegisterScriptHostClasses();
 }

@@ -7,11 +7,15 @@
 #include "Runtime/Loading/PreloadLevelOperation.h"
 #include "Runtime/Loading/PreloadManager.h"
 #include "Runtime/Loading/WebStreamUpdates.h"
+#include "Runtime/ObjectModel/Component.h"
+#include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Serialize/PathNamePersistentManager.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
 
 #include <string>
+#include <vector>
 
 namespace Orvex {
 
@@ -105,6 +109,26 @@ AsyncOperation* EngineLoadingServices::LoadLevel(const char* levelFile, const ch
 
 void EngineLoadingServices::UnloadCurrentLevel() {
     UnloadCurrentScene();
+}
+
+// The load spares only flagged game objects, and the children of a spared root would go on their own.
+void EngineLoadingServices::CollectHierarchy(Object& object, std::set<int32_t>& instanceIDs) {
+    instanceIDs.insert(object.GetInstanceID());
+    GameObject* gameObject = dynamic_cast<GameObject*>(&object);
+    if (const auto* component = dynamic_cast<Component*>(&object); component != nullptr)
+        gameObject = component->GetGameObject();
+    std::vector<Transform*> pending;
+    if (gameObject != nullptr && gameObject->GetTransformComponent() != nullptr)
+        pending.push_back(gameObject->GetTransformComponent());
+    while (!pending.empty()) {
+        Transform* transform = pending.back();
+        pending.pop_back();
+        if (GameObject* owner = transform->GetGameObject())
+            instanceIDs.insert(owner->GetInstanceID());
+        for (size_t index = 0; index < transform->GetChildrenCount(); ++index)
+            if (Transform* child = transform->GetChild(index))
+                pending.push_back(child);
+    }
 }
 
 void EngineLoadingServices::IntegrateLevel(const char* levelPath, AwakeFromLoadQueue& awakeQueue) {

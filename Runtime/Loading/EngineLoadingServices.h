@@ -34,6 +34,8 @@ public:
     AsyncOperation* LoadLevel(const char* levelFile, const char* assetFile, int32_t buildIndex,
                               int32_t loadMode, bool loadInNextFrame) override;
     void UnloadCurrentLevel() override;
+    // A kept game object (or a component's) with every game object below it.
+    void CollectHierarchy(Object& object, std::set<int32_t>& instanceIDs) override;
     void IntegrateLevel(const char* levelPath, AwakeFromLoadQueue& awakeQueue) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
 #include "Runtime/ObjectModel/Serialize/PreloadData.h"
 #include "Runtime/ObjectModel/Serialize/SerializedAssetFile.h"
+#include "Runtime/Procedural/SubstanceSystem.h"
 
 #include <algorithm>
 
@@ -141,6 +142,10 @@ void PreloadLevelOperation::LoadLevelObjects(const DynamicArray<int32_t>& pathID
 }
 
 void PreloadLevelOperation::Perform() {
+    // Procedural materials this load makes carry the new batch, which the load waits for.
+    SubstanceSystem* substances = GetSubstanceSystem();
+    if (substances != nullptr)
+        substances->BeginLoadBatch();
     if (!m_SharedAssetsPath.empty())
         CollectPreloadIDs();
     DynamicArray<int32_t> levelPathIDs(kMemTempAlloc);
@@ -153,6 +158,10 @@ void PreloadLevelOperation::Perform() {
     PublishProgress();
     if (!m_LevelPath.empty()) {
         LoadLevelObjects(levelPathIDs, progress);
+        if (substances != nullptr) {
+            SubstanceProgress generated{&m_LoadingProgress, kLevelLoadedProgress, 0.0f, 0.0f};
+            substances->WaitForIntegration(&generated);
+        }
         SetProgress(kLevelLoadedProgress);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Loading/PreloadManagerOperation.h"
 #include "Runtime/ObjectModel/Serialize/PersistentManager.h"
+#include "Runtime/Procedural/SubstanceSystem.h"
 
 namespace Orvex {
 
@@ -147,6 +148,9 @@ void PreloadManager::UpdateOnMainThread(bool force) {
         persistent->IntegrateLoadedObjects(GetIntegrationBudgetSeconds(m_Thread.GetPriority()));
     FinishAwaitingOperation(force);
     RunCompletionCallbacks();
+    // A level load on the loading thread waits for its procedural materials, which integrate here.
+    if (SubstanceSystem* substances = GetSubstanceSystem(); substances != nullptr && !substances->IsIntegrationDone())
+        substances->Update(false);
 }
 
 void PreloadManager::StartThreadIfWorkQueued() {

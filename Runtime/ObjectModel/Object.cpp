@@ -38,6 +38,17 @@ constexpr uint32_t kInstanceIDClashMode = kLogFatal | kLogError;
 
 // The loaded-object map lock also guards the run-time ID counter inside the map.
 Mutex g_ObjectIDMapMutex;
+// How deep the calling thread holds the map lock, so destructors that must give it up around a
+// wait know whether they run under it.
+thread_local int32_t t_ObjectIDMapDepth = 0;
+
+class ObjectIDMapLock {
+public:
+    ObjectIDMapLock() { LockObjectIDMapMutex(); }
+    ~ObjectIDMapLock() { UnlockObjectIDMapMutex(); }
+    ObjectIDMapLock(const ObjectIDMapLock&) = delete;
+    ObjectIDMapLock& operator=(const ObjectIDMapLock&) = delete;
+};
 LoadedObjectMap* g_LoadedObjects = nullptr;
 std::atomic<uint64_t> g_ObjectRemovalCount{0};
 ClassRegistry* g_ClassRegistry = nullptr;
@@ -90,14 +101,14 @@ bool EnterInIDMap(Object* object) {
 }
 
 Object* FindInIDMap(int32_t instanceID) {
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     return g_LoadedObjects->Find(instanceID);
 }
 
 // Visits the loaded objects whose class derives from the class; under the lock.
 template <class Visitor>
 int32_t ForEachObjectOfType(int32_t classID, Visitor&& visit) {
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     int32_t count = 0;
     g_LoadedObjects->ForEach([&](int32_t instanceID, Object* object) {
         if (object != nullptr && Object::IsDerivedFrom(object->GetClassIDFromFlags(), classID)) {
@@ -242,14 +253,14 @@ void Object::AssignInstanceID(int32_t instanceID) {
 }
 
 Object* Object::AllocateNextInstanceID(Object* object) {
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     object->AssignInstanceID(g_LoadedObjects->NextRuntimeInstanceID());
     EnterInIDMap(object);
     return object;
 }
 
 bool Object::RegisterInstanceID(Object* object) {
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     return EnterInIDMap(object);
 }
 
@@ -419,16 +430,22 @@ void RegisterClassAfterBase(int32_t classID, int32_t baseClassID, const char* na
 }
 
 void ReserveRuntimeInstanceIDs() {
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     g_LoadedObjects->ReserveRuntimeInstanceIDs();
 }
 
 void LockObjectIDMapMutex() {
     g_ObjectIDMapMutex.Lock();
+    ++t_ObjectIDMapDepth;
 }
 
 void UnlockObjectIDMapMutex() {
+    --t_ObjectIDMapDepth;
     g_ObjectIDMapMutex.Unlock();
+}
+
+bool IsObjectIDMapMutexHeldByCurrentThread() {
+    return t_ObjectIDMapDepth > 0;
 }
 
 // Other threads insert under the lock, so a lookup without it could meet a rehash: every lookup takes it.
@@ -468,7 +485,7 @@ bool IsObjectAvailable(int32_t instanceID) {
 }
 
 void FilterOutLoadedInstanceIDs(int32_t* instanceIDs, size_t count) {
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     for (size_t i = 0; i < count; ++i) {
         if (g_LoadedObjects->Find(instanceIDs[i]) != nullptr)
             instanceIDs[i] = 0;
@@ -499,7 +516,7 @@ void DestroySingleObject(Object* object) {
 void DeleteObjectUnderLock(Object* object) {
     if (object == nullptr)
         return;
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     ReleaseObjectIdentity(object);
     DeleteObjectMemory(object);
 }
@@ -507,7 +524,7 @@ void DeleteObjectUnderLock(Object* object) {
 void UnloadObjectByInstanceID(int32_t instanceID) {
     if (PersistentManager* manager = GetPersistentManagerPtr())
         manager->MakeObjectUnpersistent(instanceID, kUnpersistUnload);
-    MutexLock lock(g_ObjectIDMapMutex);
+    ObjectIDMapLock lock;
     DeleteObjectUnderLock(g_LoadedObjects->Find(instanceID));
 }
 

@@ -207,6 +207,7 @@ void ReserveRuntimeInstanceIDs();
 // The loaded-object map lock (recursive), for callers that change many objects at once.
 void LockObjectIDMapMutex();
 void UnlockObjectIDMapMutex();
+bool IsObjectIDMapMutexHeldByCurrentThread();
 
 // Map first, then the persistent manager; 0 gives null.
 Object* ResolvePPtr(int32_t instanceID);

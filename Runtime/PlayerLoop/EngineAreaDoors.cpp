@@ -13,6 +13,7 @@
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/Managed/ScriptingWrappers.h"
 #include "Runtime/Particles/ParticleSystemFrame.h"
+#include "Runtime/Procedural/SubstanceArchive.h"
 #include "Runtime/ScriptBindings/EngineInternalCalls.h"
 #include "Runtime/ScriptBindings/TargetFrameRateServices.h"
 #include "Runtime/Shaders/ShaderLangServices.h"
@@ -59,7 +60,7 @@ void DeclareEngineAreaDoors() {
     const ModuleAreaDoors* const built[] = {&GetEngineStartupDoors(), &GetScriptHostDoors(), &GetScriptBindingDoors(),
                                             &GetPhysicsDoors(), &ShaderLang::GetShaderDoors(), &GUILayer::GetDoors(),
                                             &ScriptBehaviour::GetDoors(), &GetTextureDoors(),
-                                            &GetParticleDoors()};
+                                            &GetParticleDoors(), &GetProceduralDoors()};
     for (const ModuleAreaDoors* area : built)
         DeclareModuleAreaDoors(*area);
     for (const ModuleAreaDoors& area : kUnbuiltAreas)

@@ -226,12 +226,16 @@ Material* Material::GetErrorMaterial() {
     return material;
 }
 
+Material* Material::CreateInstanceCopy() {
+    return NewMaterial(kCreatedAwakeMode, GetMemoryLabel());
+}
+
 Material* Material::GetInstantiatedMaterial(Material* material, int32_t rendererInstanceID) {
     if (material == nullptr)
         material = GetDefaultMaterial();
     if (material == nullptr || material->m_OwnerRenderer == rendererInstanceID)
         return material;
-    Material* copy = NewMaterial(kCreatedAwakeMode, material->GetMemoryLabel());
+    Material* copy = material->CreateInstanceCopy();
     if (copy == nullptr)
         return nullptr;
     copy->SetName((std::string(material->GetName()) + " (Instance)").c_str());
@@ -313,6 +317,7 @@ void Material::TransferTypeTree(TypeTreeTransfer& transfer) {
     transfer.SetVersion(kMaterialTypeVersion);
     StoredProperties stored{{NamedEntry<OrvexTexEnv>()}, {NamedEntry<float>()}, {NamedEntry<ColorRGBAf>()}};
     TransferFields(transfer, stored);
+    TransferDerivedTypeTree(transfer);
     transfer.EndField();
 }
 

@@ -139,6 +139,12 @@ public:
     uint32_t GetShadowCasterHash() const { return m_ShadowCasterHash; }
     uint32_t GetShadowCollectorHash() const { return m_ShadowCollectorHash; }
 
+protected:
+    // The blank copy a renderer's instantiation fills in; a procedural material makes its own kind.
+    virtual Material* CreateInstanceCopy();
+    // Fields a derived class stores after the material's, inside the material's type-tree node.
+    virtual void TransferDerivedTypeTree(TypeTreeTransfer& /*transfer*/) {}
+
 private:
     void ReleaseSheet();
     void BuildPropertySheet();

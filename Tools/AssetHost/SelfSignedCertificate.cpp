@@ -49,7 +49,8 @@ bool SetRandomSerial(X509* certificate) {
     return set;
 }
 
-bool FillCertificate(X509* certificate, EVP_PKEY* key) {
+bool FillCertificate(X509* certificate, EVP_PKEY* key, const std::string& dnsName) {
+    const std::string names = dnsName.empty() ? "IP:127.0.0.1" : "IP:127.0.0.1,DNS:" + dnsName;
     X509_NAME* name = X509_get_subject_name(certificate);
     return X509_set_version(certificate, 2) == 1 && SetRandomSerial(certificate) &&
            X509_gmtime_adj(X509_getm_notBefore(certificate), -3600) != nullptr &&
@@ -61,7 +62,7 @@ bool FillCertificate(X509* certificate, EVP_PKEY* key) {
            AddExtension(certificate, NID_basic_constraints, "critical,CA:TRUE") &&
            AddExtension(certificate, NID_key_usage, "critical,digitalSignature,keyCertSign") &&
            AddExtension(certificate, NID_subject_key_identifier, "hash") &&
-           AddExtension(certificate, NID_subject_alt_name, "IP:127.0.0.1") &&
+           AddExtension(certificate, NID_subject_alt_name, names.c_str()) &&
            X509_sign(certificate, key, EVP_sha256()) > 0;
 }
 
@@ -77,12 +78,12 @@ std::string ToPEM(Write write) {
 
 } // namespace
 
-bool SelfSignedCertificate::Generate() {
+bool SelfSignedCertificate::Generate(const std::string& dnsName) {
     certificatePEM.clear();
     keyPEM.clear();
     std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_EC_gen("P-256"));
     std::unique_ptr<X509, CertificateDeleter> certificate(X509_new());
-    if (key == nullptr || certificate == nullptr || !FillCertificate(certificate.get(), key.get()))
+    if (key == nullptr || certificate == nullptr || !FillCertificate(certificate.get(), key.get(), dnsName))
         return false;
     certificatePEM = ToPEM([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); });
     keyPEM = ToPEM([&](BIO* bio) {

@@ -4,7 +4,6 @@
 #include "Assets/net/Common/GhostCodec.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -19,8 +18,11 @@ constexpr int16_t kRacePosition = 363;
 constexpr int16_t kCarGasoline = 724;
 // A sample: its timestamp (seconds, a double), position and rotation (seven floats) and nitro.
 constexpr size_t kSampleBytes = 37;
-// How far the last sample may stand from the race time the finish reports.
+// How far the last sample may stand from the race time the finish reports, and how far past it a
+// race's own recording ends: its clock starts half a second before the race's, and it records a
+// second past the finish.
 constexpr int64_t kGhostTimeSlack = 1100;
+constexpr int64_t kGhostLeadAndTail = 1500;
 
 } // namespace
 
@@ -109,8 +111,10 @@ std::string RacePlayer::GhostFault(const std::vector<uint8_t>& packed, int32_t r
         last = stamp;
     }
     // Compared in whole milliseconds, so a stamp too large for them is refused as well.
-    if (!(last * 1000.0 < static_cast<double>(INT32_MAX)) ||
-        std::llabs(static_cast<int64_t>(last * 1000.0) - raceTime) > kGhostTimeSlack)
+    if (!(last * 1000.0 < static_cast<double>(INT32_MAX)))
+        return "a ghost that ends away from the race time";
+    const int64_t past = static_cast<int64_t>(last * 1000.0) - raceTime;
+    if (past < -kGhostTimeSlack || past > kGhostLeadAndTail + kGhostTimeSlack)
         return "a ghost that ends away from the race time";
     return "";
 }

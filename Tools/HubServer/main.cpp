@@ -1,6 +1,7 @@
 // The hub service as a program: reads its settings file (mode 0600), serves on 127.0.0.1, prints
 // its port and, where the settings name a file, writes its certificate there for the client that
-// is to trust it; runs until it is interrupted.
+// is to trust it, and answers the chat server's address the settings give; runs until it is
+// interrupted.
 //
 //   HubServer <settings file>
 #include "Tools/AssetHost/StopSignals.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr char kCertificateFileSetting[] = "hub_certificate_file";
 constexpr char kAccessLifetimeSetting[] = "hub_access_token_seconds";
+// The chat server's address the hub answers.
+constexpr char kChatDomainSetting[] = "hub_chat_domain";
+constexpr char kChatPortSetting[] = "hub_chat_port";
 
 } // namespace
 
@@ -33,6 +37,9 @@ int main(int argc, char** argv) {
     Orvex::HubServer server(static_cast<double>(settings.GetNumber(kAccessLifetimeSetting).value_or(3600)));
     if (!server.IsRunning())
         return 1;
+    if (!settings.Get(kChatDomainSetting).empty())
+        server.SetChatDomain(settings.Get(kChatDomainSetting),
+                             static_cast<int>(settings.GetNumber(kChatPortSetting).value_or(5222)));
     const std::string certificateFile = settings.Get(kCertificateFileSetting);
     if (!certificateFile.empty() && !(std::ofstream(certificateFile, std::ios::trunc) << server.GetCertificatePEM())) {
         std::fprintf(stderr, "HubServer: cannot write the certificate to %s\n", certificateFile.c_str());

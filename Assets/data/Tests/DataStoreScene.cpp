@@ -14,6 +14,8 @@
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Logging/Log.h"
@@ -42,6 +44,8 @@ class DataSceneEnvironment : public testing::Environment {
 public:
     void SetUp() override {
         Orvex::RegisterConnectorSceneImages();
+        // The widget kit's, whose texts component the screens' look-ups read.
+        RegisterUIScripts();
         RegisterDataScripts();
     }
 };
@@ -78,7 +82,7 @@ DataStoreTest::DataStoreTest()
     : LobbyPeers(20000),
       m_Scene(std::vector<std::pair<const char*, const char*>>{
                   {"", "AuthConnector"}, {"", "LobbyConnector"}, {"", "LobbySender"}},
-              0.01) {
+              0.01, {kUIAssemblyName}) {
     Orvex::SetApplicationHomeOverride(m_Folder.Path("home"));
     Common::Util::SetClock(&FixedClock);
     Common::Util::timeGap = 0;
@@ -91,13 +95,13 @@ DataStoreTest::DataStoreTest()
 }
 
 KeyTexts::KeyTexts(std::initializer_list<std::string_view> keys) {
-    Localization::Dictionary& texts = Localization::instance().mDictionary;
+    Localization::Dictionary& texts = Localization::instance()->texts().mDictionary;
     for (std::string_view key : keys)
         texts.emplace(key, std::string(key) + " {0}");
 }
 
 KeyTexts::~KeyTexts() {
-    Localization::instance().mDictionary.clear();
+    DestroyLiveTexts();
 }
 
 DataStoreTest::~DataStoreTest() {

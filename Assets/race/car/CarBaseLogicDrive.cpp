@@ -185,7 +185,8 @@ void CarBaseLogic::SetTerrainType(int32_t terrainType, bool isBase, bool emitOnl
     currentTerrainType = terrainType;
     dustEmitter = Slot(particleEmitterHolder, terrainType);
     dustEmitterTransform = dustEmitter ? dustEmitter.transform() : OrvexEngine::Transform();
-    // The skid clip, terrainSkidSound[terrainType], goes to the skid source once it can play.
+    if (const OrvexEngine::AudioSource skid = SourceOf(carAudio_Skidding))
+        skid.clip(Slot(terrainSkidSound, terrainType));
     if (ready)
         AdjustTerrainPenalty(unPaved);
 }

@@ -1,12 +1,15 @@
 // Assets/race/car/CarBaseLogicEmitters.cpp
 // The car's emitters at its start: the game settings' shared ones, which each emission moves to the
-// car, and its own copies of the sprays, which ride with the car and its rear wheels. Until the
-// particle area gives emitters their own component, an emitter is its holder's transform.
+// car, and its own copies of the sprays and trails, which ride with the car and its rear wheels;
+// and its skid clips by terrain. Until the particle area gives emitters their own component, an
+// emitter is its holder's transform.
 #include "Assets/race/car/CarBaseLogic.h"
 
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
 #include "Assets/race/car/ArraySlot.h"
+#include "Assets/race/car/CarRaceDoor.h"
+#include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/Object.h"
 #include "OrvexEngine/Api/Quaternion.h"
@@ -45,8 +48,12 @@ void CarBaseLogic::TakeSharedEmitters() {
         return;
     particleEmitterHolder = static_cast<ArrayOf<OrvexEngine::Component>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Component>(), kTerrainTypes));
-    for (int32_t terrain = 0; terrain < kTerrainTypes; ++terrain)
+    terrainSkidSound = static_cast<ArrayOf<OrvexEngine::Object>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), kTerrainTypes));
+    for (int32_t terrain = 0; terrain < kTerrainTypes; ++terrain) {
         particleEmitterHolder->begin()[terrain] = Slot(settings->dustEmitters, terrain);
+        terrainSkidSound->begin()[terrain] = Slot(settings->skidSounds, terrain);
+    }
     nitroBurstEmitter = settings->nitroBurstEmitter;
     skidMarkEmitter = settings->skidMarkEmitter;
     nitroBurstEmitterTransform = nitroBurstEmitter ? nitroBurstEmitter.transform() : OrvexEngine::Transform();
@@ -59,6 +66,10 @@ void CarBaseLogic::TakeSharedEmitters() {
     const OrvexEngine::GameObject spray = SandSprayFor(*settings, race != nullptr ? race->trackNo : 0);
     rainSandDustEmitterLeft = ChildCopy(spray, Slot(carTyres, 2));
     rainSandDustEmitterRight = ChildCopy(spray, Slot(carTyres, 3));
+    if (static_cast<TerrainType>(GetCarRace().baseTerrainType()) == TerrainType::Electronic) {
+        ChildCopy(settings->prefTrailRenderer, Slot(carTyres, 2));
+        ChildCopy(settings->prefTrailRenderer, Slot(carTyres, 3));
+    }
 }
 
 } // namespace Game

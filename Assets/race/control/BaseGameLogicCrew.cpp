@@ -1,7 +1,7 @@
 // Assets/race/control/BaseGameLogicCrew.cpp
 // The race controller's crew bonus panel before the countdown: the player's car values beside the
 // crew driver's and mechanic's bonuses, slid in and kept up until 4.5 s have passed or the player
-// skips it. The portraits are not loaded yet: the texture loader of the bundles is not built.
+// skips it.
 #include "Assets/race/control/BaseGameLogic.h"
 
 #include "Assets/data/CrewDataManager.h"
@@ -23,6 +23,7 @@
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/CrewBonusText.h"
 #include "Assets/race/control/HudWidgets.h"
+#include "Assets/race_ui/hud/CrewPortrait.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Localization.h"
 #include "Assets/ui/TweenPosition.h"
@@ -60,10 +61,14 @@ std::shared_ptr<game_crew_level_stat_info> CrewStats(const CrewDataManager& crew
     return nullptr;
 }
 
-// Level, name and grade of a crew block.
+// Level and name of a crew block.
 void ShowMember(const OrvexEngine::Transform& panel, const std::string& block, int32_t crewNo, int16_t level) {
     SetLabelAt(panel, block + "/Label_lv", std::to_string(level));
     SetLabelAt(panel, block + "/Name", Localization::Localize("CREW_NAME_" + std::to_string(crewNo)));
+}
+
+// Grade sprite and frame of a crew block, after its portrait.
+void ShowGrade(const OrvexEngine::Transform& panel, const std::string& block, int32_t crewNo) {
     if (UISprite* grade = WidgetAt<UISprite>(panel, block + "/Texture/Grade"))
         grade->spriteName = Orvex::ManagedStringFromUTF8(CrewGradeSprite(crewNo).c_str());
     SetCrewFrameColor(WidgetAt<UITexture>(panel, block + "/Texture/Texture_frame"), CrewGrade(crewNo));
@@ -110,6 +115,10 @@ Orvex::ManagedCoroutine BaseGameLogic::LoadCrew() {
                 SetLabelAt(trCrewBonus, "Driver/Accel" + std::to_string(accel + 1) + "/Value",
                          DriverAccelLine(orgInfo->GetPropTable(accels[accel]), stats->GetPropTable(accels[accel])));
             ShowMember(trCrewBonus, "Driver", driverNo, driverLv);
+            if (Orvex::ManagedObject* loading =
+                    WaitForCoroutine(self, LoadCrewPortrait(self, WidgetAt<UITexture>(trCrewBonus, "Driver/Texture"), driverNo)))
+                co_yield loading;
+            ShowGrade(trCrewBonus, "Driver", driverNo);
         }
     }
 
@@ -132,6 +141,10 @@ Orvex::ManagedCoroutine BaseGameLogic::LoadCrew() {
                      MechanicLine(MechanicValue::NitroSpeed, common != nullptr ? common->GetPropTable(prop::nitro_speed) : 0,
                                   stats->GetPropTable(prop::nitro_speed)));
             ShowMember(trCrewBonus, "Mechanic", mechanicNo, mechanicLv);
+            if (Orvex::ManagedObject* loading = WaitForCoroutine(
+                    self, LoadCrewPortrait(self, WidgetAt<UITexture>(trCrewBonus, "Mechanic/Texture"), mechanicNo)))
+                co_yield loading;
+            ShowGrade(trCrewBonus, "Mechanic", mechanicNo);
             SetActiveAt(trCrewBonus, "Mechanic", true);
             SetActiveAt(trCrewBonus, "NoMechanic", false);
         }

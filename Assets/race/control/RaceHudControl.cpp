@@ -9,6 +9,9 @@
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace Game {
 namespace {
 
@@ -22,6 +25,10 @@ class RaceHudControl final : public IRaceControl {
 public:
     bool pauseReady() override { return BaseGameLogic::pauseReady; }
     int32_t raceServerKey() override { return RaceManager::raceServerKey; }
+    std::vector<uint8_t> convertByteArray() override {
+        BaseGameLogic* logic = Controller();
+        return logic != nullptr ? logic->convertByteArray() : std::vector<uint8_t>{};
+    }
     bool isGamePaused() override { return GlobalEventController::isGamePaused; }
     void PauseGame(bool pause) override { GlobalEventController::PauseGame(pause); }
     void pauseStartSound() override {

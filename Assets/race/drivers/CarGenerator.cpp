@@ -2,6 +2,9 @@
 #include "Assets/race/drivers/CarGenerator.h"
 
 #include "Assets/data/CarPrefabData.h"
+#include "Assets/race/car/ArraySlot.h"
+#include "Assets/race/car/CarAudio.h"
+#include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/startup/GameSettings.h"
 #include "OrvexEngine/Api/PhysicMaterial.h"
 #include "OrvexEngine/Api/Renderer.h"
@@ -72,8 +75,12 @@ void CarGenerator::InitialiseCarMeshes(OrvexEngine::Transform meshTransform, OnC
 
 void CarGenerator::InitialiseCarMataData(CarPrefabData* data, OnCarPartReady* OnComplete) {
     if (data != nullptr) {
+        const GameSettings* settings = GameSettings::GetInstance();
+        if (settings != nullptr && carBaseLogic != nullptr)
+            if (const OrvexEngine::AudioSource engine = SourceOf(carBaseLogic->carAudio))
+                engine.clip(Slot(settings->engineSounds, data->engineSound));
         // Every car starts from the game's material; reading it back gives the car its own copy.
-        if (const GameSettings* settings = GameSettings::GetInstance(); settings != nullptr && physicMaterial)
+        if (settings != nullptr && physicMaterial)
             physicMaterial.material(settings->carPhysic);
         // The car grips fully until the race start sets its own frictions.
         if (const OrvexEngine::PhysicMaterial material = physicMaterial ? physicMaterial.material()

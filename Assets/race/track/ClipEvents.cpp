@@ -1,4 +1,5 @@
-// The clip-event receivers: each hands its selected entries to the scene's effects player.
+// The clip-event receivers: the particle systems they select play and stop through the scripts'
+// API; the other entries go to the scene's effects player.
 #include "Assets/race/track/AnimationEvent.h"
 #include "Assets/race/track/AnimatorEvent.h"
 #include "Assets/race/track/AudioEvent.h"
@@ -39,11 +40,11 @@ void AudioEvent::StopSounds(int32_t bitmask) {
 }
 
 void ParticleEvent::StartParticles(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::PlayParticles, particleEffect, bitmask);
+    ForEachSelected(particleEffect, bitmask, false, [](OrvexEngine::ParticleSystem system) { system.Play(); });
 }
 
 void ParticleEvent::StopParticles(int32_t bitmask) {
-    RequestSelected(SceneEffectRequest::StopParticles, particleEffect, bitmask);
+    ForEachSelected(particleEffect, bitmask, false, [](OrvexEngine::ParticleSystem system) { system.Stop(); });
 }
 
 } // namespace Game

@@ -2,6 +2,7 @@
 #pragma once
 // Receives a clip's events that play or stop the selected particle systems.
 #include "Assets/kit/ManagedTypeOf.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 
 #include <cstdint>
@@ -9,8 +10,7 @@
 namespace Game {
 
 struct ParticleEvent : Orvex::ScriptBehaviourLayout {
-    // The ParticleSystem components, held as components until the scripts' API types them.
-    ArrayOf<OrvexEngine::Component>* particleEffect;
+    ArrayOf<OrvexEngine::ParticleSystem>* particleEffect;
 
     void StartParticles(int32_t bitmask);
     void StopParticles(int32_t bitmask);

@@ -1,6 +1,5 @@
 #include "Assets/race/track/SceneEffects.h"
 
-#include "Assets/kit/ManagedTypeOf.h"
 #include "OrvexEngine/Api/Object.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
@@ -26,15 +25,8 @@ bool SelectsEntry(int32_t bitmask, int32_t index) {
 
 void RequestSelected(SceneEffectRequest request, Orvex::ManagedArray* components, int32_t bitmask,
                      bool zeroSelectsAll, float volume, const char* state) {
-    auto* list = reinterpret_cast<ArrayOf<OrvexEngine::Component>*>(components);
-    if (list == nullptr)
-        return;
-    int32_t index = 0;
-    for (const OrvexEngine::Component component : *list) {
-        if ((zeroSelectsAll && bitmask == 0) || SelectsEntry(bitmask, index))
-            SceneEffects().Request(request, component, volume, state);
-        ++index;
-    }
+    ForEachSelected(reinterpret_cast<ArrayOf<OrvexEngine::Component>*>(components), bitmask, zeroSelectsAll,
+                    [&](OrvexEngine::Component component) { SceneEffects().Request(request, component, volume, state); });
 }
 
 } // namespace Game

@@ -1,9 +1,10 @@
 // Assets/race/track/SceneEffects.h
 #pragma once
-// What the scene's clip events ask of its legacy animations, animators, sound sources and particle
-// systems, which the scripts' API does not reach yet. The engine's animation, audio and particle
-// areas install the player that runs them; until then the default keeps every request in order,
-// so a scene's clips can be followed.
+// What the scene's clip events ask of its legacy animations, animators and sound sources, which the
+// scripts' API does not reach yet. The engine's animation and audio areas install the player that
+// runs them; until then the default keeps every request in order, so a scene's clips can be
+// followed.
+#include "Assets/kit/ManagedTypeOf.h"
 #include "OrvexEngine/Api/Component.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@ enum class SceneEffectRequest : int32_t {
     StopAnimatorPlayback,
     PlaySound,
     StopSound,
-    PlayParticles,
-    StopParticles,
 };
 
 struct SceneEffectCall {
@@ -46,6 +45,20 @@ ISceneEffects& SceneEffects();
 
 // Whether bit i of a clip event's mask selects entry i: only the first 31 entries can be selected.
 bool SelectsEntry(int32_t bitmask, int32_t index);
+
+// Runs act on each entry of the list the mask selects (every entry for a mask of 0 when
+// zeroSelectsAll).
+template <typename Entry, typename Act>
+void ForEachSelected(ArrayOf<Entry>* list, int32_t bitmask, bool zeroSelectsAll, Act act) {
+    if (list == nullptr)
+        return;
+    int32_t index = 0;
+    for (const Entry entry : *list) {
+        if ((zeroSelectsAll && bitmask == 0) || SelectsEntry(bitmask, index))
+            act(entry);
+        ++index;
+    }
+}
 
 // The request for every entry of the list the mask selects (every entry for a mask of 0 when
 // zeroSelectsAll), at the volume given.

@@ -19,6 +19,7 @@
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/Time.h"
@@ -239,7 +240,7 @@ protected:
         m_Scene.RunFrame();
     }
     ~ErrorHandlerTest() override {
-        Localization::instance().mDictionary.clear();
+        DestroyLiveTexts();
         Orvex::SetManagerInContext(Orvex::kInputManagerSlot, nullptr);
     }
 
@@ -263,7 +264,7 @@ TEST_F(ErrorHandlerTest, TheFirstHandlerWaitsHiddenBehindTheStartUpsDoorAndASeco
     EXPECT_EQ(Handler().m_boundSender, OrvexEngine::ScriptBehaviour(sender).GetInstanceID());
     EXPECT_NE(sender->isDisabled, nullptr);
 
-    Localization::instance().mDictionary = {{"ERROR_LOG_IN_RETRY", "Log in again?"}};
+    Localization::instance()->texts().mDictionary = {{"ERROR_LOG_IN_RETRY", "Log in again?"}};
     Orvex::GetModuleInterface<RequestErrorHandler>().ShowLogInRetryPopup("");
     EXPECT_TRUE(m_Popup.root.activeSelf());
     EXPECT_TRUE(Handler().IsDisabled());
@@ -279,7 +280,7 @@ TEST_F(ErrorHandlerTest, TheFirstHandlerWaitsHiddenBehindTheStartUpsDoorAndASeco
 }
 
 TEST_F(ErrorHandlerTest, EachPopupShowsItsTextAndItsOneButton) {
-    Localization::instance().mDictionary = {{"ERROR_SYSTEM_ERROR", "System error"},
+    Localization::instance()->texts().mDictionary = {{"ERROR_SYSTEM_ERROR", "System error"},
                                             {"ERROR_RE_LOGIN", "Log in anew"},
                                             {"ERROR_TRACK_DOWN_FAIL", "Track failed"}};
     struct Case {

@@ -28,15 +28,6 @@ constexpr int32_t kEscape = 27;
 constexpr Orvex::ColorLayout kRed{1, 0, 0, 1};
 constexpr Orvex::ColorLayout kWhite{1, 1, 1, 1};
 
-std::string Joined(const char* call, std::initializer_list<double> values) {
-    std::string line = call;
-    for (double value : values) {
-        char number[32];
-        std::snprintf(number, sizeof number, " %g", value);
-        line += number;
-    }
-    return line;
-}
 
 // The final time: the float as a decimal of its 7 significant digits, times 1000, cut to whole
 // milliseconds.
@@ -194,13 +185,13 @@ void GameUIHandler::ChangeLayersRecursively(OrvexEngine::Transform root, Orvex::
 }
 
 void GameUIHandler::UpdateRacePosition(int32_t place) {
-    Calls().Add(Joined("UpdateRacePosition", {double(place)}));
+    Calls().Add(HudCalls::Joined("UpdateRacePosition", {double(place)}));
     racePosition = place + 1;
     SetRank(racePosition);
 }
 
 void GameUIHandler::SetRank(int32_t rank) {
-    Calls().Add(Joined("SetRank", {double(rank)}));
+    Calls().Add(HudCalls::Joined("SetRank", {double(rank)}));
     if (rank < 1 || rank > 8)
         return;
     SetText(CurrentPos, std::to_string(rank));
@@ -229,14 +220,14 @@ void GameUIHandler::SetRank(int32_t rank) {
 }
 
 void GameUIHandler::InitialiseLapCounter(int32_t laps) {
-    Calls().Add(Joined("InitialiseLapCounter", {double(laps)}));
+    Calls().Add(HudCalls::Joined("InitialiseLapCounter", {double(laps)}));
     totalLap = laps;
     if (ui_object_LapCounter)
         SetText(ui_object_LapCounter.GetComponent<UILabel>(), "1/" + std::to_string(totalLap));
 }
 
 void GameUIHandler::LapComplete(int32_t lap, int32_t laps) {
-    Calls().Add(Joined("LapComplete", {double(lap), double(laps)}));
+    Calls().Add(HudCalls::Joined("LapComplete", {double(lap), double(laps)}));
     if (ui_object_LapCounter)
         SetText(ui_object_LapCounter.GetComponent<UILabel>(), std::to_string(lap) + "/" + std::to_string(totalLap));
 }
@@ -318,13 +309,13 @@ void GameUIHandler::StartRaceCountdown() {
 }
 
 void GameUIHandler::InitialiseMiniMap(int32_t map) {
-    Calls().Add(Joined("InitialiseMiniMap", {double(map)}));
+    Calls().Add(HudCalls::Joined("InitialiseMiniMap", {double(map)}));
     if (script_uiMiniMapHandler != nullptr)
         script_uiMiniMapHandler->Initialise(map);
 }
 
 void GameUIHandler::LinkCarToMiniMap(int32_t car, OrvexEngine::Transform tf, bool local) {
-    Calls().Add(Joined("LinkCarToMiniMap", {double(car), local ? 1.0 : 0.0}));
+    Calls().Add(HudCalls::Joined("LinkCarToMiniMap", {double(car), local ? 1.0 : 0.0}));
     if (script_uiMiniMapHandler != nullptr)
         script_uiMiniMapHandler->LinkCarToMiniMap(car, tf, local);
 }

@@ -11,6 +11,7 @@
 #include "Assets/race_hud/UIRaceCountdownHandler.h"
 #include "Assets/race_ui/hud/HudCalls.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/ui/UIInput.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIPanel.h"
@@ -26,13 +27,29 @@
 #include "Platform/ManagedRuntime/ManagedCoroutine.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace brask::protocol {
+class gc_ls_player_clan_match_attack_race_finish_ans;
+class gc_ls_player_clan_mission_race_finish_ans;
+class gc_ls_player_clan_match_defence_race_finish_ans;
+class gc_ls_player_clan_match_record_race_finish_ans;
+class gc_ls_player_cup_race_finish_v2_ans;
+class gc_ls_player_expert_cup_race_finish_ans;
+class gc_ls_player_league_race_finish_ans;
+class gc_ls_player_mission_race_finish_ans;
+class gc_ls_player_stage_race_finish_ans;
+class player_league_race_rank_table_info;
+class player_league_rank_table_info;
+} // namespace brask::protocol
+
 namespace Game {
 
 class RaceData;
+enum class RaceMode : int32_t;
 
 struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     float controlWheelAngle;
@@ -105,6 +122,9 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The total the player-count label was given, which the elimination warning compares with.
     int32_t shownPlayerTotal;
     NativeHandle<HudCalls> m_Calls;
+    // The result frame "Race/RaceResult" and its pop-up, made by the first result request.
+    OrvexEngine::GameObject resultGO;
+    PopupUIManager* popupUIManager;
 
     HudCalls& Calls() { return m_Calls.Get(); }
 
@@ -138,15 +158,67 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // The practice race scored on the device, and its result shown with the best read first.
     void RequestPracticeResult(const RaceData& race);
     void ShowPracticeResult(float best);
-    // A race-finish answer's result code: the disable screen lowered, then the error pop-up of a
-    // failed one; the result screens take a successful one.
-    void OnRaceResultAnswer(int16_t result);
+    // The league finish's answer, as every mode's below lowering the disable screen first: a success
+    // updates the store and fills the league page, any other code opens the error pop-up.
+    void OnLeagueRaceResult(const brask::protocol::gc_ls_player_league_race_finish_ans& ans);
+    // The mission finish's answer for its race, and the special mission's: a success updates the
+    // player and the stage records and shows the mission page; an ended special mission its notice.
+    void OnMissionRaceResult(const brask::protocol::gc_ls_player_stage_race_finish_ans& ans, int32_t raceNo);
+    void OnSpecialMissionRaceResult(const brask::protocol::gc_ls_player_mission_race_finish_ans& ans);
+    // "Mission(Clone)" made active with the old level's, the new level's and the next level's rows
+    // of the level table (the old level's thrice without new experience).
+    void ShowMissionRaceResult(bool success, int32_t oldLv, int32_t newLv, int32_t oldExp, int32_t newExp,
+                               int32_t oldCoin, int32_t newCoin, int32_t lackOfSec, int32_t expCard);
+    void OpenSpecialMissionEnd();
+    // The cup and expert cup finishes' answers: an ended cup clears the choice and opens its notice;
+    // a success updates the level, cars and money and shows the cup page with its level rows.
+    void OnCupRaceFinishAnswer(const brask::protocol::gc_ls_player_cup_race_finish_v2_ans& ans);
+    void OnExpertCupRaceFinishAnswer(const brask::protocol::gc_ls_player_expert_cup_race_finish_ans& ans);
+    void ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime, int32_t oldLv,
+                           int32_t newLv, int32_t oldExp, int32_t newExp, int32_t changeRankCondition);
+    void OpenCupEnd();
+    // The clan match finishes' answers: the money updated and the mode's page shown.
+    void OnClanDefenceFinishAnswer(const brask::protocol::gc_ls_player_clan_match_defence_race_finish_ans& ans);
+    void OnClanAttackFinishAnswer(const brask::protocol::gc_ls_player_clan_match_attack_race_finish_ans& ans);
+    void OnClanRecordFinishAnswer(const brask::protocol::gc_ls_player_clan_match_record_race_finish_ans& ans);
+    // The clan mission finish's answer, with the time the request sent (milliseconds).
+    void OnClanMissionRaceResult(const brask::protocol::gc_ls_player_clan_mission_race_finish_ans& ans,
+                                 int32_t racedTime);
+    // An end notice whose OK and close lead back to the main scene.
+    void OpenEndPopup(const char* title, const char* message);
+    // The league page "League(Clone)" made active and filled: the gains, the previous record in
+    // seconds (0 for none) and the answer's tables.
+    void ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon, int32_t newCoupon, float lastRaceTime,
+                              int32_t changeRankCondition,
+                              const brask::protocol::player_league_race_rank_table_info* raceRankTable,
+                              const brask::protocol::player_league_rank_table_info* rankTable);
     void ShowMissionRankInfo();
     // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
     // and lead back to the main scene, any other resends the request.
     void ShowRaceErrorResult(int32_t result);
     void OnReturnToMain();
     void OnRetryRaceFinish();
+    // The disable screen lowered; a failed code's pop-up.
+    bool AnswerSucceeded(int16_t result);
+    template <typename Answer, typename Manager>
+    void OnCupAnswer(const Answer& ans, Manager* manager, bool expert);
+    // The disable screen lowered and a failure's pop-up; on success the coins before and after,
+    // the money stored.
+    template <typename Answer>
+    bool ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int32_t& newCoin);
+    void ShowClanResult(const char* page, std::initializer_list<double> values);
+    // raceTime[0] in milliseconds, as a float.
+    float RaceMilliseconds() const;
+    // Takes OnReturnToMain and OnRetryRaceFinish off both of the pop-up's events.
+    void RemovePopupDelegate();
+    // The mode's screen added under "UI Root/Camera/Panel" as "<name>(Clone)"; the first copy of
+    // that path once a retry has added more.
+    OrvexEngine::GameObject ResultScreen(const char* name) const;
+    // "Race/RaceResult" at (-500, 0, 0) with "Popup/Panel-Popup" below its "UI Root/Camera" on the
+    // layer "RaceResult", once a race.
+    void MakeResultFrame();
+    // Each of the mode's screens, a copy of its prefab below the frame's panel.
+    void AddResultScreens(RaceMode mode);
 
     // The countdown, the mini-map and the controls, forwarded.
     void StartRaceCountdown();

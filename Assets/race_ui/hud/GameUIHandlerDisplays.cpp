@@ -2,11 +2,16 @@
 // message line and the team-skill banner.
 #include "Assets/race_ui/hud/GameUIHandler.h"
 
+#include "Assets/data/CrewDataManager.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/protocol/garage/player_crew_set_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race_ui/hud/CrewPortrait.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/TweenPosition.h"
+#include "Assets/ui/UITexture.h"
 #include "Platform/ManagedRuntime/ManagedNumberFormat.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -182,10 +187,16 @@ Orvex::ManagedCoroutine GameUIHandler::ChangeTeamSkillSprite() {
 }
 
 Orvex::ManagedCoroutine GameUIHandler::PrepareManager() {
-    // The crew manager's portrait comes through the asset-bundle manager's texture load, which is
-    // not built: the banner keeps the scene's picture.
     Calls().Add("PrepareManager");
-    co_return;
+    const OrvexEngine::ScriptBehaviour self(this);
+    const CrewDataManager* crew = CrewDataManager::GetInstance();
+    const std::shared_ptr<brask::protocol::player_crew_set_info> crewSet =
+        crew != nullptr ? crew->playerCrewSetInfo() : nullptr;
+    const int32_t managerNo = crewSet != nullptr ? crewSet->GetPropTable(brask::prop::manager_no) : 0;
+    const OrvexEngine::Transform icon = trTeamSkill ? trTeamSkill.Find("Texture") : OrvexEngine::Transform();
+    UITexture* widget = icon ? icon.gameObject().GetComponent<UITexture>() : nullptr;
+    if (Orvex::ManagedObject* loading = WaitForCoroutine(self, LoadCrewPortrait(self, widget, managerNo)))
+        co_yield loading;
 }
 
 void GameUIHandler::OnCrewSkip() {

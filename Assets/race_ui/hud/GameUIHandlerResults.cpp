@@ -1,6 +1,7 @@
 // Assets/race_ui/hud/GameUIHandlerResults.cpp
-// The display's race-finish request: the finished race gathered from the race and the mode's
-// managers, the mode's request sent, or the practice race scored on the device.
+// The display's race-finish request: the result frame and the mode's screens added, the finished
+// race gathered from the race and the mode's managers, the mode's request sent, or the practice
+// race scored on the device.
 #include "Assets/race_ui/hud/GameUIHandler.h"
 
 #include "Assets/data/ClanManager.h"
@@ -11,6 +12,8 @@
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/net/Common/RaceTime.h"
+#include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/NetSender.h"
 #include "Assets/net/Logging/Log.h"
 #include "Assets/protocol/clan/ClanClasses.h"
@@ -19,14 +22,17 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
-#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
 #include "Assets/race_ui/requests/PracticeScore.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/UITools.h"
+#include "OrvexEngine/Api/Resources.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
@@ -40,19 +46,13 @@ namespace {
 using namespace brask::protocol;
 using brask::prop;
 
-constexpr int16_t kSuccess = 1;
-
-void ShowDisableScreen(bool on) {
-    if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
-        handler->SetDisableScreen(on);
-}
-
 // The car_lv of the player's record of the raced car, or the set-up's level, logged, without one.
 int32_t RecordCarLevel(const DataStore* store, const RaceData& race) {
     const std::shared_ptr<player_car_info>* car =
         store != nullptr ? store->playerCarDictionary.Find(static_cast<int16_t>(race.carNo)) : nullptr;
     const int32_t level = car != nullptr && *car != nullptr ? (*car)->GetPropTable(prop::car_lv) : 0;
-    return RaceResultRequests::CarLevel(car != nullptr && *car != nullptr ? &level : nullptr, race.carNo, race.carLv);
+    return RaceResultRequests::CarLevel(car != nullptr && *car != nullptr ? &level : nullptr, race.carNo,
+                                        race.carLv);
 }
 
 // Only the mode's own managers are read: a race leaves the others as they are.
@@ -61,8 +61,9 @@ void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
     case RaceResultRequest::kLeague:
         if (const LeagueState* league = LeagueManager::GetState()) {
             const PlayerDataManager* player = PlayerDataManager::get_instance();
-            finished.league = {player != nullptr ? player->game_league_progress : 0, league->m_leagueProgress,
-                               league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0};
+            finished.league = {
+                player != nullptr ? player->game_league_progress : 0, league->m_leagueProgress,
+                league->m_leagueInfo != nullptr ? league->m_leagueInfo->GetPropTable(prop::league_no) : 0};
         }
         return;
     case RaceResultRequest::kMission:
@@ -83,7 +84,8 @@ void GatherModeState(RaceResultRequest kind, FinishedRace& finished) {
             finished.clanTrackUniqueNo = clan->mSelectTrackUniqueNo;
         }
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -127,39 +129,60 @@ FinishedRace Gather(const RaceData& race, int32_t racePosition) {
     return finished;
 }
 
-template <class Req, class Ans>
-void Send(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
+template <class Req, class Ans, class Answered>
+void SendTo(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, Answered answered) {
     NetSender<Req, Ans> sender;
     sender.GetReq()->CopyFrom(static_cast<const Req&>(*built));
-    sender.Send([display](const std::shared_ptr<Ans>& ans) { display->OnRaceResultAnswer(ans->GetResult()); });
+    sender.Send(std::move(answered));
 }
 
-void SendRequest(RaceResultRequest kind, const std::shared_ptr<Tovrel::Wave::IObjectBase>& built,
-                 GameUIHandler* display) {
+// The answer to the display's handler of the mode.
+template <class Req, class Ans, void (GameUIHandler::*Handler)(const Ans&)>
+void Reply(const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
+    SendTo<Req, Ans>(built, [display](const std::shared_ptr<Ans>& ans) { (display->*Handler)(*ans); });
+}
+
+void SendRequest(RaceResultRequest kind, const FinishedRace& finished,
+                 const std::shared_ptr<Tovrel::Wave::IObjectBase>& built, GameUIHandler* display) {
     switch (kind) {
     case RaceResultRequest::kLeague:
-        return Send<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans>(built, display);
+        return Reply<gc_ls_player_league_race_finish_req, gc_ls_player_league_race_finish_ans,
+                     &GameUIHandler::OnLeagueRaceResult>(built, display);
     case RaceResultRequest::kMission:
-        return Send<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(built, display);
+        return SendTo<gc_ls_player_stage_race_finish_req, gc_ls_player_stage_race_finish_ans>(
+            built, [display, raceNo = finished.raceNo](
+                       const std::shared_ptr<gc_ls_player_stage_race_finish_ans>& ans) {
+                display->OnMissionRaceResult(*ans, raceNo);
+            });
     case RaceResultRequest::kSpecialMission:
-        return Send<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans>(built, display);
+        return Reply<gc_ls_player_mission_race_finish_req, gc_ls_player_mission_race_finish_ans,
+                     &GameUIHandler::OnSpecialMissionRaceResult>(built, display);
     case RaceResultRequest::kCup:
-        return Send<gc_ls_player_cup_race_finish_v2_req, gc_ls_player_cup_race_finish_v2_ans>(built, display);
+        return Reply<gc_ls_player_cup_race_finish_v2_req, gc_ls_player_cup_race_finish_v2_ans,
+                     &GameUIHandler::OnCupRaceFinishAnswer>(built, display);
     case RaceResultRequest::kExpertCup:
-        return Send<gc_ls_player_expert_cup_race_finish_req, gc_ls_player_expert_cup_race_finish_ans>(built, display);
+        return Reply<gc_ls_player_expert_cup_race_finish_req, gc_ls_player_expert_cup_race_finish_ans,
+                     &GameUIHandler::OnExpertCupRaceFinishAnswer>(built, display);
     case RaceResultRequest::kClanMission:
-        return Send<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(built,
-                                                                                                        display);
+        return SendTo<gc_ls_player_clan_mission_race_finish_req, gc_ls_player_clan_mission_race_finish_ans>(
+            built, [display, racedTime = Common::RaceTime::ToMilliseconds(finished.raceSeconds)](
+                       const std::shared_ptr<gc_ls_player_clan_mission_race_finish_ans>& ans) {
+                display->OnClanMissionRaceResult(*ans, racedTime);
+            });
     case RaceResultRequest::kClanRecord:
-        return Send<gc_ls_player_clan_match_record_race_finish_req, gc_ls_player_clan_match_record_race_finish_ans>(
-            built, display);
+        return Reply<gc_ls_player_clan_match_record_race_finish_req,
+                     gc_ls_player_clan_match_record_race_finish_ans,
+                     &GameUIHandler::OnClanRecordFinishAnswer>(built, display);
     case RaceResultRequest::kClanAttack:
-        return Send<gc_ls_player_clan_match_attack_race_finish_req, gc_ls_player_clan_match_attack_race_finish_ans>(
-            built, display);
+        return Reply<gc_ls_player_clan_match_attack_race_finish_req,
+                     gc_ls_player_clan_match_attack_race_finish_ans,
+                     &GameUIHandler::OnClanAttackFinishAnswer>(built, display);
     case RaceResultRequest::kClanDefence:
-        return Send<gc_ls_player_clan_match_defence_race_finish_req, gc_ls_player_clan_match_defence_race_finish_ans>(
-            built, display);
-    default: return;
+        return Reply<gc_ls_player_clan_match_defence_race_finish_req,
+                     gc_ls_player_clan_match_defence_race_finish_ans,
+                     &GameUIHandler::OnClanDefenceFinishAnswer>(built, display);
+    default:
+        return;
     }
 }
 
@@ -182,11 +205,58 @@ RaceErrorPopup ErrorPopupOf(int32_t code) {
         GameManager::isPlayClanMatchAttack = GameManager::isPlayClanMatchDefence = false;
         GameManager::isPlayClanMatchRecord = false;
         GameManager::goClanner = true;
-        return {"CLAN_CLANBATTLE_RACE", code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1",
-                true};
+        return {"CLAN_CLANBATTLE_RACE",
+                code == 23513 ? "CLAN_CLANBATTLE_PHASECHANGE2" : "CLAN_CLANBATTLE_PHASECHANGE1", true};
     case 23601:
-    case 23602: return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
-    default: return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};
+    case 23602:
+        return {"COMISSION_TITLE", "COMISSION_POPUP_ENDMISSION", true};
+    default:
+        return {"ERROR_POPUP_TITLE", "ERROR_CODE", false};
+    }
+}
+
+constexpr int32_t kPopupError = 1;
+constexpr const char* kScreenPanel = "UI Root/Camera/Panel";
+
+OrvexEngine::GameObject AsGameObject(const OrvexEngine::Object& object) {
+    return OrvexEngine::GameObject::FromManagedReference(object.ToManagedObject());
+}
+
+// A copy of the resource at the place, unturned; none when the resource is missing.
+OrvexEngine::GameObject Instantiated(const std::string& path, OrvexEngine::Vector3 at) {
+    const OrvexEngine::Object prefab = OrvexEngine::Resources::Load(path);
+    if (!prefab) {
+        Tovrel::Logging::Log::Error(("[GameUIHandler] no resource " + path).c_str());
+        return {};
+    }
+    return AsGameObject(OrvexEngine::Object::Instantiate(prefab, at, OrvexEngine::Quaternion{0, 0, 0, 1}));
+}
+
+// The result screens of each mode, in the order they are added.
+std::vector<const char*> ScreensOf(RaceMode mode) {
+    switch (mode) {
+    case RaceMode::Normal:
+    case RaceMode::Elimination:
+    case RaceMode::TimeExtend:
+    case RaceMode::Boss:
+    case RaceMode::Reverse:
+        return {"Mission"};
+    case RaceMode::League:
+        return {"League", "LeagueRankChange", "LeagueRaceRankChange"};
+    case RaceMode::Cup:
+        return {"Cup", "CupRankChange"};
+    case RaceMode::ClanMission:
+        return {"ClanMission"};
+    case RaceMode::ClanRecord:
+        return {"ClanRecord"};
+    case RaceMode::ClanAttack:
+        return {"ClanAttack"};
+    case RaceMode::ClanDefence:
+        return {"ClanDefence"};
+    case RaceMode::Practice:
+        return {"PracticeResult"};
+    default:
+        return {};
     }
 }
 
@@ -206,7 +276,10 @@ void GameUIHandler::RequestRaceResult() {
         return;
     }
     ShowDisableScreen(true);
+    MakeResultFrame();
     const std::shared_ptr<RaceData> race = RaceRecord();
+    if (race != nullptr)
+        AddResultScreens(race->raceMode);
     const FinishedRace finished = race != nullptr ? Gather(*race, racePosition) : FinishedRace{};
     const RaceResultRequest kind = RaceResultRequests::KindOf(finished);
     if (kind == RaceResultRequest::kNone) {
@@ -219,7 +292,7 @@ void GameUIHandler::RequestRaceResult() {
         RequestPracticeResult(*race);
         return;
     }
-    SendRequest(kind, RaceResultRequests::Build(kind, finished), this);
+    SendRequest(kind, finished, RaceResultRequests::Build(kind, finished), this);
 }
 
 void GameUIHandler::RequestPracticeResult(const RaceData& race) {
@@ -229,46 +302,164 @@ void GameUIHandler::RequestPracticeResult(const RaceData& race) {
                                  ? store->playerCrewSetInfo->GetPropTable(prop::driver_no)
                                  : 0;
     const std::string key = practice != nullptr ? practice->GetTrackKeyString() : "";
-    const PracticeRun run = {race.raceTime.empty() ? 0.0f : race.raceTime[0], race.carNo, race.carLv, driverNo};
-    const int32_t best = PracticeScore::Score(*RankData::get_instance(), key, run, RaceControl().convertByteArray());
+    const PracticeRun run = {race.raceTime.empty() ? 0.0f : race.raceTime[0], race.carNo, race.carLv,
+                             driverNo};
+    const int32_t best =
+        PracticeScore::Score(*RankData::get_instance(), key, run, RaceControl().convertByteArray());
     ShowPracticeResult(static_cast<float>(best));
 }
 
 void GameUIHandler::ShowPracticeResult(float best) {
     ShowDisableScreen(false);
-    char line[48];
-    std::snprintf(line, sizeof line, "ShowPracticeResult %g", best);
-    Calls().Add(line);
+    Calls().Add(HudCalls::Joined("ShowPracticeResult", {best}));
+    const OrvexEngine::GameObject screen = ResultScreen("PracticeResult");
+    if (!screen)
+        return;
+    screen.SetActive(true);
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    if (PracticeResultHandler* page = screen.GetComponent<PracticeResultHandler>();
+        page != nullptr && race != nullptr)
+        page->SetResult(race->raceTime.empty() ? 0.0f : race->raceTime[0] * 1000.0f, best);
 }
 
 void GameUIHandler::ShowRaceErrorResult(int32_t result) {
     const RaceErrorPopup popup = ErrorPopupOf(result);
     std::string message = Localization::Localize(popup.message);
     if (!popup.toMain) {
-        Orvex::ManagedObject* const code[] = {Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
+        Orvex::ManagedObject* const code[] = {
+            Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
         message = Orvex::FormatComposite(message, code);
     }
-    // The result frame's pop-up is the pop-up area's; until it lands the display keeps what it
-    // would open, and its button's handler, in its log.
-    Calls().Add("OpenSinglePopup " + Localization::Localize(popup.title) + " | " + message + " | " +
-                Localization::Localize("OK") + (popup.toMain ? " | OnReturnToMain" : " | OnRetryRaceFinish"));
+    const char* handler = popup.toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
+    const std::string title = Localization::Localize(popup.title);
+    const std::string ok = Localization::Localize("OK");
+    Calls().Add("OpenSinglePopup " + title + " | " + message + " | " + ok + " | " + handler);
+    if (popupUIManager == nullptr)
+        return;
+    // A retried finish's handler would stay on the events: this pop-up's button does only its own.
+    RemovePopupDelegate();
+    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    popupUIManager->OpenSinglePopup(title, message, ok, kPopupError);
+}
+
+void GameUIHandler::RemovePopupDelegate() {
+    if (popupUIManager == nullptr)
+        return;
+    for (const char* handler : {"OnReturnToMain", "OnRetryRaceFinish"}) {
+        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
+        popupUIManager->RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    }
+}
+
+void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
+    Calls().Add(std::string("OpenSinglePopup ") + Localization::Localize(title) + " | " +
+                Localization::Localize(message));
+    if (popupUIManager == nullptr)
+        return;
+    RemovePopupDelegate();
+    popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
+    popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
+    popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(message),
+                                    Localization::Localize("OK"), kPopupError);
 }
 
 void GameUIHandler::OnReturnToMain() {
+    RemovePopupDelegate();
     LeaveForMain();
+}
+
+void GameUIHandler::MakeResultFrame() {
+    if (resultGO)
+        return;
+    resultGO = Instantiated("Race/RaceResult", OrvexEngine::Vector3{-500, 0, 0});
+    const OrvexEngine::Transform camera =
+        resultGO ? resultGO.transform().Find("UI Root/Camera") : OrvexEngine::Transform{};
+    const OrvexEngine::Object popupPrefab = OrvexEngine::Resources::Load("Popup/Panel-Popup");
+    if (!camera || !popupPrefab)
+        return;
+    const OrvexEngine::GameObject popup = UITools::AddChild(camera.gameObject(), AsGameObject(popupPrefab));
+    popup.name("Panel-Popup");
+    ChangeLayersRecursively(popup.transform(), Orvex::ManagedStringFromUTF8("RaceResult"));
+    popupUIManager = popup.GetComponent<PopupUIManager>();
+}
+
+void GameUIHandler::AddResultScreens(RaceMode mode) {
+    const OrvexEngine::Transform panel =
+        resultGO ? resultGO.transform().Find(kScreenPanel) : OrvexEngine::Transform{};
+    if (!panel)
+        return;
+    // The copy goes straight below the panel: no instance of it is left at the origin.
+    for (const char* name : ScreensOf(mode)) {
+        const std::string path = std::string("Race/") + name;
+        const OrvexEngine::Object prefab = OrvexEngine::Resources::Load(path);
+        if (!prefab) {
+            Tovrel::Logging::Log::Error(("[GameUIHandler] no resource " + path).c_str());
+            continue;
+        }
+        UITools::AddChild(panel.gameObject(), AsGameObject(prefab)).name(std::string(name) + "(Clone)");
+    }
+}
+
+OrvexEngine::GameObject GameUIHandler::ResultScreen(const char* name) const {
+    if (!resultGO)
+        return {};
+    const OrvexEngine::Transform screen =
+        resultGO.transform().Find(std::string(kScreenPanel) + "/" + name + "(Clone)");
+    return screen ? screen.gameObject() : OrvexEngine::GameObject{};
 }
 
 void GameUIHandler::OnRetryRaceFinish() {
     RequestRaceResult();
 }
 
-void GameUIHandler::OnRaceResultAnswer(int16_t result) {
-    ShowDisableScreen(false);
-    if (result != kSuccess) {
-        ShowRaceErrorResult(result);
+void GameUIHandler::OnLeagueRaceResult(const gc_ls_player_league_race_finish_ans& ans) {
+    if (!AnswerSucceeded(ans.GetResult()))
         return;
+    const std::shared_ptr<player_answer_info>& header = ans.GetAnswerInfo();
+    const auto read = [&header](int16_t key) { return header != nullptr ? header->GetPropTable(key) : 0; };
+    if (const int32_t achievement = read(prop::google_achieve_no); achievement > 0)
+        GoogleAchieveManager::SendAchievement(achievement);
+    DataStore* store = DataManager::GetStore();
+    const std::shared_ptr<player_money_info>& money = ans.GetMoneyInfo();
+    const int32_t oldCoin = store != nullptr ? store->playerCoin() : 0;
+    const int32_t oldCoupon = store != nullptr ? store->playerCoupon() : 0;
+    const int32_t newCoin = money != nullptr ? money->GetPropTable(prop::coin) : oldCoin;
+    const int32_t newCoupon = money != nullptr ? money->GetPropTable(prop::gacha_point) : oldCoupon;
+    const int32_t lastRaceTime = read(prop::last_race_time);
+    if (store != nullptr) {
+        if (ans.GetLevelInfo() != nullptr)
+            store->UpdatePlayerLevelInfo(ans.GetLevelInfo()->GetPropTable());
+        if (money != nullptr)
+            store->UpdatePlayerMoneyInfo(money->GetPropTable());
+        if (ans.GetCarTableInfo() != nullptr)
+            store->UpdatePlayerCarInfoDic(ans.GetCarTableInfo()->GetCarTable());
     }
-    Calls().Add("RaceResultAnswer 1");
+    if (LeagueState* league = LeagueManager::GetState();
+        league != nullptr && ans.GetRankTableInfo() != nullptr)
+        league->UpdateLeageuRankTable(*ans.GetRankTableInfo());
+    const float lastSeconds =
+        Common::Util::IsEmptyRaceTime(lastRaceTime) ? 0.0f : static_cast<float>(lastRaceTime) / 1000.0f;
+    ShowLeagueRaceResult(oldCoin, newCoin, oldCoupon, newCoupon, lastSeconds,
+                         read(prop::change_rank_condition), ans.GetRaceRankTableInfo().get(),
+                         ans.GetRankTableInfo().get());
+}
+
+void GameUIHandler::ShowLeagueRaceResult(int32_t oldCoin, int32_t newCoin, int32_t oldCoupon,
+                                         int32_t newCoupon, float lastRaceTime, int32_t changeRankCondition,
+                                         const player_league_race_rank_table_info* raceRankTable,
+                                         const player_league_rank_table_info* rankTable) {
+    const OrvexEngine::GameObject screen = ResultScreen("League");
+    if (!screen)
+        return;
+    screen.SetActive(true);
+    LeagueResultHandler* page = screen.GetComponent<LeagueResultHandler>();
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    if (page == nullptr || race == nullptr)
+        return;
+    // The limited offer comes with the mission answers only.
+    page->SetResult(0, race->raceTime.empty() ? 0.0f : race->raceTime[0], lastRaceTime, newCoin - oldCoin,
+                    newCoupon - oldCoupon, raceRankTable, rankTable, changeRankCondition, nullptr, nullptr);
 }
 
 } // namespace Game

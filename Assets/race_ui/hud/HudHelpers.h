@@ -4,6 +4,8 @@
 // object changes nothing; and the race controller's door.
 #include "Assets/data/DataDoors.h"
 #include "Assets/data/RaceData.h"
+#include "Assets/data/RequestClosure.h"
+#include "Assets/race_hud/RequestErrorHandlerBehaviour.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIToggle.h"
@@ -23,6 +25,12 @@ constexpr int32_t kWheel = 0;
 constexpr int32_t kArrows = 1;
 // A disabled button's label and a selector arrow that leads nowhere.
 constexpr Orvex::ColorLayout kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+// The request-error handler's disable screen, up while a race-finish request is out.
+inline void ShowDisableScreen(bool on) {
+    if (RequestErrorHandlerBehaviour* handler = RequestErrorHandlerBehaviour::get_instance())
+        handler->SetDisableScreen(on);
+}
 
 inline IRaceControl& RaceControl() {
     return Orvex::GetModuleInterface<IRaceControl>();

@@ -5,6 +5,8 @@
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/UIUserInputs.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
 #include "Platform/ManagedRuntime/ManagedRuntime.h"
 
@@ -84,6 +86,8 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .SerializedField<&H::needAddCallBack>("needAddCallBack")
         .Field<&H::shownPlayerTotal>("shownPlayerTotal")
         .Field<&H::m_Calls>("m_Calls")
+        .Field<&H::resultGO>("resultGO")
+        .Field<&H::popupUIManager>("popupUIManager")
         .Message<&H::Awake>(Messages::Awake)
         .Message<&H::Start>(Messages::Start)
         .Message<&H::Update>(Messages::Update)
@@ -120,7 +124,8 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .Method<&H::TutorialNext2>("TutorialNext2")
         .Method<&H::TutorialComplete>("TutorialComplete")
         .Method<&H::OnReturnToMain>("OnReturnToMain")
-        .Method<&H::OnRetryRaceFinish>("OnRetryRaceFinish");
+        .Method<&H::OnRetryRaceFinish>("OnRetryRaceFinish")
+        .Method<&H::RemovePopupDelegate>("RemovePopupDelegate");
 }
 
 void DefineUIUserInputs(Orvex::ManagedImage& image) {
@@ -158,6 +163,7 @@ void RegisterRaceHudScripts() {
         return;
     RegisterKitAssembly();
     RegisterRaceHudDisplayScripts();
+    RegisterRaceResultScripts();
     domain->RegisterImage("Assembly-RaceHud", kRaceHudAssemblyName, &DefineRaceHudScripts);
 }
 

@@ -34,7 +34,7 @@ public:
     virtual void DisablePlayerDriver(OrvexEngine::GameObject /*hud*/) {}
     // RaceManager.raceServerKey: what the race start's answer gave under server_key.
     virtual int32_t raceServerKey() { return 0; }
-    // The recorded run as the ghost codec packs it; empty until the ghost recorder answers.
+    // The recorded run as the ghost codec packs it; empty outside a race.
     virtual std::vector<uint8_t> convertByteArray() { return {}; }
 };
 

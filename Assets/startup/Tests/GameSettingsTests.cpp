@@ -4,6 +4,8 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
+#include "Assets/ui/UIScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -49,21 +51,21 @@ protected:
     GameSettingsTest() : m_Store(m_Folder.Path("prefs.plist")) {
         Orvex::SetScreenManager(&m_Screen);
         Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(&m_Store);
-        // The start-up has loaded English before the options start.
-        Localization::instance().languageIndex = 1;
     }
     ~GameSettingsTest() override {
+        DestroyLiveTexts();
         m_Scene.reset();
         GameSettings::ClearInstance();
-        Localization::instance() = Localization();
         Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(nullptr);
         Orvex::SetScreenManager(nullptr);
     }
 
     // The component on its own object, awoken and started.
     GameSettings& Start(const char* name = "Setting") {
-        if (!m_Scene)
-            m_Scene = std::make_unique<KitScene>(kStartupAssemblyName, "");
+        if (!m_Scene) {
+            m_Scene = std::make_unique<KitScene>(kStartupAssemblyName, "", std::initializer_list<const char*>{kUIAssemblyName});
+            Localization::instance()->languageIndex = languageIndex;
+        }
         auto* settings = reinterpret_cast<GameSettings*>(m_Scene->AddObject(name, {"GameSettings"}));
         m_Scene->RunFrames(2);
         return *settings;
@@ -73,6 +75,8 @@ protected:
     Orvex::PlayerPrefsStore m_Store;
     SizedScreen m_Screen;
     std::unique_ptr<KitScene> m_Scene;
+    // The start-up has loaded English before the options start.
+    int32_t languageIndex = 1;
 };
 
 TEST_F(GameSettingsTest, AFirstStartHasTheDefaultOptions) {
@@ -102,7 +106,7 @@ TEST_F(GameSettingsTest, AFirstStartHasTheDefaultOptions) {
 }
 
 TEST_F(GameSettingsTest, KilometresAreTheFirstStartUnitOutsideEnglish) {
-    Localization::instance().languageIndex = 0;
+    languageIndex = 0;
     EXPECT_FALSE(Start().MPH);
 }
 

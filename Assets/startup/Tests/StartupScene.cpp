@@ -5,6 +5,7 @@
 #include "Assets/net/Components/NetScripts.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/WWWDownloader.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Platform/ManagedRuntime/ManagedClass.h"
 #include "Platform/ManagedRuntime/ManagedCoreLibrary.h"
 #include "Platform/ManagedRuntime/ManagedDelegate.h"
@@ -101,6 +102,8 @@ StartupScene::StartupScene() : m_Manager(kMemManager, kCreateObjectDefault) {
 }
 
 StartupScene::~StartupScene() {
+    // The texts the start-up loaded go with their component, made on first use.
+    DestroyLiveTexts();
     DestroyObjectHighLevel(m_GameObject, true);
     do
         ManagedHeap::Collect();

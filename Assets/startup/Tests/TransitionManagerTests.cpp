@@ -11,6 +11,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UISlider.h"
@@ -184,7 +185,7 @@ TEST_F(TransitionTest, TheBarCreepsUntilTheRaceHidesThePanelHalfASecondLater) {
 TEST_F(TransitionTest, WhileTheTrackBundleDownloadsTheBarShowsTheDownloadAndItsSize) {
     m_Scene.AddObject("Bundles", {"AssetBundleManager"});
     AssetBundleManager& bundles = *AssetBundleManager::GetInstance();
-    Localization::instance().mDictionary["NEW_TRACK_DOWNLOADING_LENGTH"] = "New track: {0} MB";
+    Localization::instance()->texts().mDictionary["NEW_TRACK_DOWNLOADING_LENGTH"] = "New track: {0} MB";
     bundles.mProgress = 0.4f;
     bundles.mTrackLength = 5 * 1024 * 1024 + 1000;
     m_Transition->TransitionMainToRace(LoadingScreenType::StartMission);
@@ -197,7 +198,7 @@ TEST_F(TransitionTest, WhileTheTrackBundleDownloadsTheBarShowsTheDownloadAndItsS
     EXPECT_FALSE(OrvexEngine::ScriptBehaviour(m_Loading->m_lbNewTrackDown).gameObject().activeSelf())
         << "the download done, the bar creeps again";
     EXPECT_LT(Bar(), 0.1f);
-    Localization::instance().mDictionary.clear();
+    DestroyLiveTexts();
 }
 
 TEST_F(TransitionTest, ADelayedHideWaitsItsDelayBeforeTheHalfSecondFinish) {

@@ -1,7 +1,9 @@
 // Assets/ui/Benchmarks/LocalizationBenchmark.cpp
 // Parsing a 1 MiB language text, against splitting the same bytes at line feeds; and 100,000
 // look-ups of its keys, against the same look-ups in a plain std::unordered_map.
+#include "Assets/ui/Benchmarks/UIBenchmarkEngine.h"
 #include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/GameObject.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,12 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+// The texts' component is kept across loads, and objects kept across loads stay on the loader's
+// list for the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:Orvex::DontDestroyOnLoad\n";
+}
 
 namespace Game::UIBenchmarks {
 namespace {
@@ -65,13 +73,16 @@ void SplitAtLineFeeds(benchmark::State& state) {
 BENCHMARK(SplitAtLineFeeds)->Unit(benchmark::kMillisecond);
 
 void LocalizationLocalize(benchmark::State& state) {
-    Localization::instance().mDictionary = Localization::Parse(LanguageText());
+    StartUIBenchmarkEngine();
+    // The component placed on an object of its own, as a scene holds it; Localize finds it.
+    auto& texts = *reinterpret_cast<Localization*>(AddUIObject("Texts", {}, {"Localization"}));
+    texts.texts().mDictionary = Localization::Parse(LanguageText());
     const std::vector<std::string> keys = Keys();
     for (auto _ : state) {
         for (int call = 0; call < kLookUps; ++call)
             benchmark::DoNotOptimize(Localization::Localize(keys[size_t(call) % keys.size()]));
     }
-    Localization::instance() = Localization();
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(&texts).gameObject());
     state.SetItemsProcessed(int64_t(state.iterations()) * kLookUps);
 }
 BENCHMARK(LocalizationLocalize)->Unit(benchmark::kMillisecond);

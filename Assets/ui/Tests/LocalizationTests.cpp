@@ -1,7 +1,8 @@
 // Assets/ui/Tests/LocalizationTests.cpp
-// The language texts' line format and look-ups, and language switches read from a label's text
-// and the stored preference.
+// The language texts' line format and look-ups, language switches read from a label's text and
+// the stored preference, and the one live instance in the scenes.
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/Tests/UITestScreen.h"
 #include "Assets/ui/UILocalize.h"
 #include "OrvexEngine/Api/PlayerPrefs.h"
@@ -38,15 +39,6 @@ TEST(LocalizationText, LinesSplitAtTheirFirstEqualsAndSkipCommentsAndControlByte
     EXPECT_EQ(Localization::Parse("K=\xED\x95\x9C").at("K"), "\xED\x95\x9C") << "bytes past ASCII kept";
 }
 
-TEST(LocalizationText, ALookUpPrefersTheMobileVariantAndMissesReturnTheKey) {
-    Localization texts;
-    EXPECT_EQ(texts.Get("TITLE"), "TITLE") << "nothing loaded yet";
-    texts.mDictionary = {{"TITLE", "Title"}, {"TITLE Mobile", "Phone title"}, {"BACK", "Back"}};
-    EXPECT_EQ(texts.Get("TITLE"), "Phone title");
-    EXPECT_EQ(texts.Get("BACK"), "Back");
-    EXPECT_EQ(texts.Get("ERROR_NONE"), "ERROR_NONE");
-}
-
 // A label localised by key on the test screen, over a preference store of its own.
 class LocalizationSwitch : public ::testing::Test {
 protected:
@@ -59,7 +51,7 @@ protected:
                                                           {"Pirate", "GARAGE = Hold\n"}});
     }
     ~LocalizationSwitch() override {
-        Localization::instance() = Localization();
+        DestroyLiveTexts();
         Orvex::InstallModuleInterface<Orvex::PlayerPrefs>(nullptr);
     }
 
@@ -74,8 +66,16 @@ protected:
     UITestScreen m_Screen;
     UILabel* m_Label = nullptr;
     // The live instance, which the labels read.
-    Localization& m_Texts = Localization::instance();
+    Localization& m_Texts = *Localization::instance();
 };
+
+TEST_F(LocalizationSwitch, ALookUpPrefersTheMobileVariantAndMissesReturnTheKey) {
+    EXPECT_EQ(m_Texts.Get("TITLE"), "TITLE") << "nothing loaded yet";
+    m_Texts.texts().mDictionary = {{"TITLE", "Title"}, {"TITLE Mobile", "Phone title"}, {"BACK", "Back"}};
+    EXPECT_EQ(m_Texts.Get("TITLE"), "Phone title");
+    EXPECT_EQ(Localization::Localize("BACK"), "Back");
+    EXPECT_EQ(m_Texts.Get("ERROR_NONE"), "ERROR_NONE");
+}
 
 TEST_F(LocalizationSwitch, AStoredLanguageLoadsRemembersItselfAndRelabels) {
     EXPECT_EQ(m_Texts.strLanguageList(), (std::vector<std::string>{"English", "German"}));
@@ -120,7 +120,7 @@ TEST_F(LocalizationSwitch, ALanguageWithoutTextIsRememberedAndLoadsOnceAskedAgai
     m_Texts.set_currentLanguage("Korean");
     EXPECT_EQ(Preference(), "Korean");
     EXPECT_FALSE(m_Texts.currentLanguage());
-    EXPECT_EQ(m_Texts.startingLanguage, "Korean");
+    EXPECT_EQ(m_Texts.texts().startingLanguage, "Korean");
 
     m_Texts.InitLoadTextAsset({"Korean"}, {{"Korean", "GARAGE = Chago\n"}, {"German", "GARAGE = Neu\n"}});
     EXPECT_FALSE(m_Texts.currentLanguage()) << "arriving texts load nothing by themselves";
@@ -129,6 +129,35 @@ TEST_F(LocalizationSwitch, ALanguageWithoutTextIsRememberedAndLoadsOnceAskedAgai
     EXPECT_EQ(m_Texts.languageIndex, 0);
     m_Texts.set_currentLanguage("German");
     EXPECT_EQ(LabelText(), "Werkstatt") << "a stored text is never replaced";
+}
+
+// The live instance is found or made on first use and kept across level loads; a second one placed
+// in a scene removes itself; destroying the live one leaves none recorded until it is asked for.
+TEST(LocalizationInstance, IsFoundOrMadeOnFirstUseAndASecondOneRemovesItself) {
+    UITestScreen screen;
+    DestroyLiveTexts();
+    EXPECT_FALSE(Localization::isActive());
+    EXPECT_EQ(Localization::Localize("GARAGE"), "GARAGE");
+    EXPECT_FALSE(Localization::isActive()) << "a look-up without texts makes no instance";
+    Localization* made = Localization::instance();
+    ASSERT_TRUE(Localization::isActive());
+    const OrvexEngine::GameObject holder = OrvexEngine::ScriptBehaviour(made).gameObject();
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(holder.name()), "_Localization");
+    EXPECT_EQ(made->texts().startingLanguage, "English");
+    EXPECT_EQ(made->languageIndex, 0);
+
+    auto* second = screen.Add<Localization>("Second", {"Localization"}, nullptr, 0, 0);
+    const OrvexEngine::GameObject secondObject = OrvexEngine::ScriptBehaviour(second).gameObject();
+    screen.m_Scene.RunFrame();
+    EXPECT_FALSE(secondObject) << "the duplicate goes with its game object";
+    EXPECT_EQ(Localization::instance(), made);
+
+    OrvexEngine::Object::DestroyImmediate(holder);
+    EXPECT_FALSE(Localization::isActive());
+    auto* placed = screen.Add<Localization>("Placed", {"Localization"}, nullptr, 0, 0);
+    EXPECT_EQ(Localization::instance(), placed) << "the one in the scene is taken, not a new one";
+    OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(placed).gameObject());
+    EXPECT_FALSE(Localization::isActive());
 }
 
 } // namespace

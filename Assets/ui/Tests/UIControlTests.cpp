@@ -7,6 +7,7 @@
 #include "Assets/ui/ActiveAnimation.h"
 #include "Assets/ui/EventDelegate.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/Tests/UIControlTestClasses.h"
 #include "Assets/ui/Tests/UITouchScreen.h"
 #include "Assets/ui/TweenAlpha.h"
@@ -700,7 +701,7 @@ TEST(UIPopupList, ANewValueRunsTheChangeListWithTheListAsCurrent) {
 // The popup offers the listed languages at the current one; a pick switches the language.
 TEST(LanguageSelection, ThePopupListsTheLanguagesAtTheCurrentOneAndAPickSwitches) {
     ControlScreen screen;
-    Localization& texts = Localization::instance();
+    Localization& texts = *Localization::instance();
     texts.InitLoadTextAsset({"English", "German"}, {{"English", "A=a"}, {"German", "A=b"}});
     texts.set_currentLanguage("German");
     auto* popup = screen.Add<UIPopupList>("Language", {"UIPopupList", "LanguageSelection"}, nullptr, 0, 0);
@@ -712,19 +713,19 @@ TEST(LanguageSelection, ThePopupListsTheLanguagesAtTheCurrentOneAndAPickSwitches
     popup->set_value(OrvexEngine::String("English"));
     EXPECT_EQ(texts.currentLanguage(), "English");
     EXPECT_EQ(Localization::Localize("A"), "a");
-    Localization::instance() = Localization();
+    DestroyLiveTexts();
 }
 
 TEST(LanguageSelection, AnEmptyLanguageListLeavesTheItemsButAPickStillSwitches) {
     ControlScreen screen;
-    Localization::instance().InitLoadTextAsset({}, {{"Korean", "A=k"}});
+    Localization::instance()->InitLoadTextAsset({}, {{"Korean", "A=k"}});
     auto* popup = screen.Add<UIPopupList>("Language", {"UIPopupList", "LanguageSelection"}, nullptr, 0, 0);
     popup->AddItem(OrvexEngine::String("Korean"));
     screen.m_Scene.RunFrame();
     EXPECT_EQ(UIList::Count(popup->items), 1);
     popup->set_value(OrvexEngine::String("Korean"));
     EXPECT_EQ(Localization::Localize("A"), "k");
-    Localization::instance() = Localization();
+    DestroyLiveTexts();
 }
 
 TEST(UIEventCamera, TheMouseOfAFramesInputClicksAsAFingerWould) {

@@ -24,12 +24,14 @@ sem_t* NativeSemaphore(unsigned char* storage) {
 Semaphore::Semaphore() {
     static_assert(sizeof(sem_t) <= kStorageSize && alignof(sem_t) <= kStorageAlignment,
                   "the system semaphore must fit the storage Semaphore.h reserves for it");
-    if (sem_init(new (m_Storage) sem_t, 0, 0) != 0)
+    if (sem_init(new (m_Storage) sem_t, 0, 0) != 0) {
+        m_Valid = false;
         ReportSemaphoreFailure("open", 36);
+    }
 }
 
 Semaphore::~Semaphore() {
-    if (sem_destroy(NativeSemaphore(m_Storage)) != 0)
+    if (m_Valid && sem_destroy(NativeSemaphore(m_Storage)) != 0)
         ReportSemaphoreFailure("close", 46);
 }
 

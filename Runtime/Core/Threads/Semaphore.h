@@ -17,12 +17,15 @@ public:
     void Wait();
     // Takes a signal when one is available, never blocking; false when none is.
     bool TryWait();
+    // False when the system could not create the semaphore; waits on it then fail at once.
+    bool IsValid() const { return m_Valid; }
 
 private:
     // The system semaphore lives in place; Semaphore.cpp checks that it fits.
     static constexpr size_t kStorageSize = 32;
     static constexpr size_t kStorageAlignment = 8;
     alignas(kStorageAlignment) unsigned char m_Storage[kStorageSize];
+    bool m_Valid = true;
 };
 
 } // namespace Orvex

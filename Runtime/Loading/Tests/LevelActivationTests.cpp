@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,38 @@ TEST_F(LevelActivationTest, UnloadingDestroysTheSceneButSparesDontSaveRootsAndPr
     EXPECT_FALSE(IsAlive(levelManagerID));
     EXPECT_EQ(g_SceneDestroyedEvents, 1);
     EXPECT_TRUE(IsUnloadTimeLine(console.GetText())) << console.GetText();
+}
+
+// What a kept object protects across a load: its game object's whole subtree, from the object or
+// from one of its components, and nothing beside it.
+TEST_F(LevelActivationTest, AKeptGameObjectsHierarchySurvivesTheUnloadWithItsChildren) {
+    GameObject* kept = MakeGameObject("Kept");
+    GameObject* child = MakeGameObject("Child");
+    GameObject* grandChild = MakeGameObject("GrandChild");
+    const int32_t otherID = MakeGameObject("Other")->GetInstanceID();
+    Parent(*child, *kept);
+    Parent(*grandChild, *child);
+    EngineLoadingServices services;
+    std::set<int32_t> fromObject;
+    std::set<int32_t> fromComponent;
+    services.CollectHierarchy(*kept, fromObject);
+    services.CollectHierarchy(*child->GetTransformComponent(), fromComponent);
+    const std::set<int32_t> subtree = {kept->GetInstanceID(), child->GetInstanceID(), grandChild->GetInstanceID()};
+    for (const int32_t id : subtree)
+        EXPECT_EQ(fromObject.count(id), 1u) << id;
+    EXPECT_EQ(fromObject.count(otherID), 0u);
+    EXPECT_EQ(fromComponent.count(grandChild->GetInstanceID()), 1u);
+    EXPECT_EQ(fromComponent.count(kept->GetInstanceID()), 0u);
+
+    // The load flags what was collected as DontSave for the unload.
+    for (const int32_t id : fromObject)
+        if (Object* object = FindObjectInIDMapLocked(id))
+            object->SetHideFlags(object->GetHideFlags() | kDontSave);
+    UnloadCurrentScene();
+    for (const int32_t id : subtree)
+        EXPECT_TRUE(IsAlive(id)) << id;
+    EXPECT_FALSE(IsAlive(otherID));
+    EXPECT_EQ(kept->GetTransformComponent()->GetChildrenCount(), 1u);
 }
 
 TEST_F(LevelActivationTest, UnloadingAnEmptySceneStillDestroysLevelManagersAndReports) {

@@ -1,9 +1,9 @@
 // The content builder program: writes the game's bundle data, with -demo the engine's demo bundle
 // (with -endless one whose level never quits), with -assetbundle the demo's asset bundle container,
 // with -cubes a level file of the demo level's cubes alone, with -uiscreen the widget kit's test
-// screen as an asset bundle container, with -startup the start-up bundles and their list the asset
-// host serves (listing the track bundles given too), or with -shadertexts the shader texts it
-// stores, one file each. With a served folder the game's data comes with the race track's served
+// screen as an asset bundle container, with -startup the start-up bundles, the crew portraits and
+// their list the asset host serves (listing the track bundles given too), or with -shadertexts the
+// shader texts it stores, one file each. With a served folder the game's data comes with the race track's served
 // bundle.
 //
 //   OrvexBuildDemoData <bundle folder> [<served folder>]

@@ -24,7 +24,6 @@ namespace {
 
 // As the built-in resource table lists them.
 constexpr int32_t kShaderPathID = 10101;
-constexpr int32_t kFontPathID = 10102;
 constexpr int32_t kTexturePathID = 10103;
 constexpr int32_t kFontSize = 16;
 
@@ -102,7 +101,7 @@ bool AddBuiltinFont(SerializedFileWriter& writer, const std::string& fontFile, s
     font->m_DefaultMaterial = PPtr<Material>(material->GetInstanceID());
 
     return writer.AddObject(*material, kBuiltinFontMaterialPathID) && writer.AddObject(*shader, kShaderPathID) &&
-           writer.AddObject(*font, kFontPathID) && writer.AddObject(*texture, kTexturePathID);
+           writer.AddObject(*font, kBuiltinFontPathID) && writer.AddObject(*texture, kTexturePathID);
 }
 
 } // namespace Orvex

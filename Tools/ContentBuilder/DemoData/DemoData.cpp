@@ -9,6 +9,7 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_ui/hud/HudScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/startup/LoadMenuManager.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
@@ -40,6 +41,7 @@
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/ObjectDestruction.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Text/Font.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/CubesLevel.h"
@@ -48,6 +50,7 @@
 #include "Tools/ContentBuilder/DemoData/SoundEffectClips.h"
 #include "Tools/ContentBuilder/DemoData/RequestErrorPopup.h"
 #include "Tools/ContentBuilder/DemoData/TextLevel.h"
+#include "Tools/ContentBuilder/DemoData/TitleSceneWidgets.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 #include "Tools/ContentBuilder/RaceTrack/RaceTrackBundle.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
@@ -62,6 +65,7 @@
 #include <set>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -92,6 +96,9 @@ constexpr float kFixedTimestep = 0.01f;
 constexpr int32_t kSessionSeconds = 10;
 // The newest rendering API the game allows: OpenGL ES 2.0, the device its render loop draws on.
 constexpr int32_t kTargetGraphics = 2;
+// Wide enough in portrait for the title dialog's two buttons.
+constexpr float kUIHalfHeight = 400.0f;
+constexpr float kUIDepthRange = 10.0f;
 
 // The objects written, in path ID order from 1; destroyed again once written.
 class DemoContent {
@@ -101,6 +108,8 @@ public:
         m_Ramp.reset();
         m_Cubes.reset();
         m_Text.reset();
+        if (m_BuiltinFont != nullptr)
+            DestroySingleObject(m_BuiltinFont);
         for (auto it = m_Objects.rbegin(); it != m_Objects.rend(); ++it)
             DestroySingleObject(*it);
         if (!m_MadeManagers)
@@ -208,6 +217,16 @@ public:
         return true;
     }
 
+    // The built-in font as this content's widgets refer to it, in the built-in resources file; the
+    // object made here only stands for it while the file is written.
+    Font& BuiltinFont() {
+        if (m_BuiltinFont == nullptr) {
+            m_BuiltinFont = static_cast<Font*>(Object::Produce(Font::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+            m_Externals.emplace_back(m_BuiltinFont->GetInstanceID(), kBuiltinResourcesReference, kBuiltinFontPathID);
+        }
+        return *m_BuiltinFont;
+    }
+
     // The scene's flag, "/Track/Flag": a root game object and its child, each with its transform.
     bool AddTrack() {
         Transform* track = nullptr;
@@ -287,6 +306,8 @@ private:
         transform = static_cast<Transform*>(
             Object::Produce(Transform::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
         gameObject->AttachComponent(*transform);
+        // Unit scale: a made transform starts at zero, which hides whatever is drawn below it.
+        transform->Reset();
         return gameObject;
     }
 
@@ -316,6 +337,7 @@ private:
     // Objects of other files this one refers to: the instance ID, the file, the path ID there.
     std::vector<std::tuple<int32_t, std::string, int32_t>> m_Externals;
     bool m_MadeManagers = false;
+    Font* m_BuiltinFont = nullptr;
     // Destroyed first, while the managers its bodies and scripts live under are still up.
     std::optional<DropLevel> m_Drop;
     std::optional<RampLevel> m_Ramp;
@@ -392,8 +414,9 @@ bool WriteMainData(const std::string& path, DemoSession session) {
     return true;
 }
 
-// The title screen's camera: orthographic, clearing to black, so that the screen shows the scene's
-// own picture from its first frame.
+// The title screen's camera: orthographic, kUIHalfHeight units above and below the centre whatever
+// the screen's shape, clearing to black, so that the screen shows the scene's own picture from its
+// first frame.
 bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
     std::string error;
     auto* camera = static_cast<Camera*>(gameObject.ProduceAndAttachComponent(Camera::kClassID, error));
@@ -403,16 +426,33 @@ bool AddTitleCamera(DemoContent& content, GameObject& gameObject) {
     }
     content.AddObject(*camera);
     camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kUIHalfHeight);
+    // The screens lie in the camera's own plane, as children of it.
+    camera->SetNear(-kUIDepthRange);
+    camera->SetFar(kUIDepthRange);
     camera->SetClearFlags(Camera::kClearSolidColor);
     camera->SetBackgroundColor(ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
     return true;
 }
 
-// The title dialog's widgets under it: the message area and the background, each with its label,
-// and the two buttons, whose labels show their texts and whose forwarders answer the dialog.
-// Hidden until the dialog shows; false, with a line, when a script is missing.
+// The screens' event camera on the title camera: touches reach the colliders of the default layer.
+bool AddEventCamera(DemoContent& content, GameObject& camera, std::vector<ScriptBehaviour*>& components) {
+    ScriptBehaviour* events = content.AddScript(camera, Game::kUIAssemblyName, "", "UICamera");
+    if (events == nullptr || !DemoContent::SetScriptField(*events, "eventReceiverMask", 1))
+        return false;
+    components.push_back(events);
+    return true;
+}
+
+// The title dialog's widgets under it: the message area with its label over the dialog's
+// background sprite, and the two buttons, each a label over a button sprite with a box that takes
+// touches, whose labels show their texts and whose forwarders answer the dialog. Hidden until the
+// dialog shows; false, with a line, when a script is missing.
 bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBehaviour& dialog,
-                      std::vector<ScriptBehaviour*>& components) {
+                      const DemoData::TitleArt& art, std::vector<ScriptBehaviour*>& components) {
+    using DemoData::WidgetLook;
+    constexpr WidgetLook kBackground{0, 0, 420, 300, 10};
+    constexpr WidgetLook kButton{0, 0, 120, 56, 11};
     const struct {
         const char* name;
         const char* objectField;
@@ -424,19 +464,34 @@ bool AddDialogWidgets(DemoContent& content, GameObject& dialogObject, ScriptBeha
                    {"No", "noGO", "noText", 0}};
     for (const auto& widget : widgets) {
         GameObject* object = content.AddGameObject(widget.name, &dialogObject);
-        ScriptBehaviour* label = content.AddScript(*object, Game::kUIAssemblyName, "", "UILabel");
-        if (label == nullptr || !DemoContent::SetScriptReference(dialog, widget.objectField, *object) ||
-            (widget.labelField != nullptr && !DemoContent::SetScriptReference(dialog, widget.labelField, *label)))
+        ScriptBehaviour* shown = content.AddScript(*object, Game::kUIAssemblyName, "",
+                                                   widget.labelField != nullptr ? "UILabel" : "UISprite");
+        if (shown == nullptr || !DemoContent::SetScriptReference(dialog, widget.objectField, *object) ||
+            (widget.labelField != nullptr && !DemoContent::SetScriptReference(dialog, widget.labelField, *shown)))
             return false;
-        components.push_back(label);
-        if (widget.answer >= 0) {
-            ScriptBehaviour* thrower =
-                content.AddScript(*object, Game::kStartupAssemblyName, "", "InitialButtonEventThrower");
-            if (thrower == nullptr || !DemoContent::SetScriptField(*thrower, "type", widget.answer) ||
-                !DemoContent::SetScriptReference(*thrower, "listener", dialog))
-                return false;
-            components.push_back(thrower);
+        components.push_back(shown);
+        if (widget.labelField == nullptr) {
+            DemoData::DressSprite(*shown, art, DemoData::kSpriteDialog, kBackground);
+            continue;
         }
+        if (widget.answer < 0) {
+            DemoData::DressLabel(*shown, art, "", 24,
+                                 {0, 50, kBackground.width - 40, 120, kBackground.depth + 1, DemoData::kTextColor});
+            continue;
+        }
+        // The dialog places its buttons; the label sits on the button's sprite.
+        DemoData::DressLabel(*shown, art, "", 24, {0, 0, kButton.width - 20, 30, kButton.depth + 1, DemoData::kTextColor});
+        GameObject* face = content.AddGameObject("Sprite", object);
+        ScriptBehaviour* sprite = content.AddScript(*face, Game::kUIAssemblyName, "", "UISprite");
+        ScriptBehaviour* thrower =
+            content.AddScript(*object, Game::kStartupAssemblyName, "", "InitialButtonEventThrower");
+        if (sprite == nullptr || thrower == nullptr || !DemoContent::SetScriptField(*thrower, "type", widget.answer) ||
+            !DemoContent::SetScriptReference(*thrower, "listener", dialog) ||
+            !DemoData::AddTouchBox(content, *object, kButton.width, kButton.height))
+            return false;
+        DemoData::DressSprite(*sprite, art, DemoData::kSpriteButton, kButton);
+        face->SetActive(true);
+        components.insert(components.end(), {sprite, thrower});
     }
     return DemoContent::SetScriptReference(dialog, "selfGO", dialogObject);
 }
@@ -505,13 +560,31 @@ constexpr struct {
     const char* resource;
     const char* name;
 } kMenuScreens[] = {{"prefabs/uimain/main", "Main"}, {"prefabs/uimission/mission", "Mission"}};
+constexpr std::string_view kLobbyScreen = "Main";
+
+// The lobby's panel drawn: its background and heading, in the title's art, which the prefab holds.
+bool AddLobbyWidgets(DemoContent& prefab, GameObject& root) {
+    DemoData::TitleArt art;
+    if (!DemoData::AddTitleArt(prefab, root, art))
+        return false;
+    ScriptBehaviour* background = DemoData::AddWidget(prefab, root, "Sprite-Background", "UISprite");
+    ScriptBehaviour* heading = DemoData::AddWidget(prefab, root, "Label-Title", "UILabel");
+    if (background == nullptr || heading == nullptr)
+        return false;
+    DemoData::DressSprite(*background, art, DemoData::kSpriteDialog, {0, 0, 440, 720, 0});
+    DemoData::DressLabel(*heading, art, "Lobby", 32, {0, 300, 100, 40, 1, DemoData::kTextColor});
+    for (ScriptBehaviour* widget : {background, heading})
+        widget->SetEnabled(true);
+    return true;
+}
 
 // Null, with a line, when a script is missing.
 GameObject* AddMenuScreenPrefab(DemoContent& prefab, const char* name) {
     GameObject* root = prefab.AddGameObject(name);
     ScriptBehaviour* panel = prefab.AddScript(*root, Game::kUIAssemblyName, "", "UIPanel");
-    if (panel == nullptr)
+    if (panel == nullptr || (std::string_view(name) == kLobbyScreen && !AddLobbyWidgets(prefab, *root)))
         return nullptr;
+    DemoData::SetPanelShown(*panel);
     root->SetActive(true);
     panel->SetEnabled(true);
     return root;
@@ -526,7 +599,8 @@ bool WriteMainMenuScene(const std::string& path) {
     GameObject* camera = content.AddGameObject("Camera", root);
     GameObject* cover = content.AddGameObject("Panel-Menu_loading", camera);
     content.AddGameObject("Sprite_bg_dark", cover);
-    if (!AddTitleCamera(content, *camera))
+    std::vector<ScriptBehaviour*> components;
+    if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components))
         return false;
     ScriptBehaviour* coverPanel = content.AddScript(*cover, Game::kUIAssemblyName, "", "UIPanel");
     ScriptBehaviour* loader = content.AddScript(*root, Game::kStartupAssemblyName, "", "LoadMenuManager");
@@ -537,7 +611,8 @@ bool WriteMainMenuScene(const std::string& path) {
         return false;
     for (GameObject* gameObject : {root, camera, cover})
         gameObject->SetActive(true);
-    for (ScriptBehaviour* component : {coverPanel, loader, menus})
+    components.insert(components.end(), {coverPanel, loader, menus});
+    for (ScriptBehaviour* component : components)
         component->SetEnabled(true);
     if (!DemoData::AddRequestErrorPopup(content) || !content.Write(path)) {
         PrintfConsole("%s cannot be written\n", path.c_str());
@@ -546,14 +621,18 @@ bool WriteMainMenuScene(const std::string& path) {
     return true;
 }
 
-// The title scene: the title screen's dialog and download progress below "/UI/Camera/Panel", the
-// start-up's managers on one game object, and the hub's answers and the game-server link's
-// connectors on their own. The global managers, written with the splash, name its scripts.
+// The title scene: the title screen's dialog, widgets and download progress below "/UI/Camera/Panel",
+// the start-up's managers on one game object with the player's options on its child, the loading
+// screen, the test bed, and the hub's answers and the game-server link's connectors on their own.
+// The global managers, written with the splash, name its scripts.
 bool WriteInitialScene(const std::string& path) {
     DemoContent content;
     GameObject* ui = content.AddGameObject("UI");
     GameObject* camera = content.AddGameObject("Camera", ui);
-    if (!AddTitleCamera(content, *camera))
+    std::vector<ScriptBehaviour*> components;
+    DemoData::TitleArt art;
+    if (!AddTitleCamera(content, *camera) || !AddEventCamera(content, *camera, components) ||
+        !DemoData::AddTitleArt(content, *ui, art))
         return false;
     GameObject* panel = content.AddGameObject("Panel", camera);
     GameObject* dialog = content.AddGameObject("Dialog", panel);
@@ -567,7 +646,7 @@ bool WriteInitialScene(const std::string& path) {
         {managers, "TransitionManager"},     {managers, "VUXCrashReport"}};
     // The data store and the cup manager, which the reception after the login fills.
     GameObject* data = content.AddGameObject("DataManager");
-    std::vector<ScriptBehaviour*> components;
+    const size_t startupScripts = components.size();
     for (const auto& [gameObject, className] : scripts) {
         components.push_back(content.AddScript(*gameObject, Game::kStartupAssemblyName, "", className));
         if (components.back() == nullptr)
@@ -586,7 +665,21 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    if (!AddDialogWidgets(content, *dialog, *components.front(), components) || !DemoData::AddRequestErrorPopup(content))
+    if (!AddDialogWidgets(content, *dialog, *components[startupScripts], art, components) ||
+        !DemoData::AddRequestErrorPopup(content))
+        return false;
+    ScriptBehaviour* progressScript = components[startupScripts + 1];
+    // The player's options on the managers' child "Setting", and the test bed on its own.
+    GameObject* setting = content.AddGameObject("Setting", managers);
+    GameObject* testBed = content.AddGameObject("TestBed");
+    for (const auto& [gameObject, className] : {std::pair{setting, "GameSettings"}, std::pair{testBed, "TestBed"}}) {
+        components.push_back(content.AddScript(*gameObject, Game::kStartupAssemblyName, "", className));
+        if (components.back() == nullptr)
+            return false;
+    }
+    if (!DemoData::AddTitleWidgets(content, *camera, *panel, art, components) ||
+        !DemoData::AddDownloadProgressWidgets(content, *progress, *progressScript, components) ||
+        !DemoData::AddLoadingScreen(content, components))
         return false;
     // The game-server link's two connectors, each with the transport it adds to its own object, and
     // the lobby's request sender.
@@ -599,7 +692,8 @@ bool WriteInitialScene(const std::string& path) {
         if (components.back() == nullptr)
             return false;
     }
-    for (GameObject* gameObject : {ui, camera, panel, dialog, progress, managers, hubAnswers, data, auth, lobby, sender})
+    for (GameObject* gameObject :
+         {ui, camera, panel, dialog, progress, managers, hubAnswers, data, auth, lobby, sender, setting, testBed})
         gameObject->SetActive(true);
     // Activation wakes the scripts here, where the engine's calls are missing; a script whose wake
     // fails is switched off, which the scene must not keep.
@@ -636,7 +730,8 @@ bool WriteSplashScene(const std::string& path, const std::string& servedFolder) 
                                     Game::kDataAssemblyName, Game::kStartupAssemblyName,
                                     Game::kRaceControlAssemblyName, Game::kRaceHudAssemblyName,
                                     Game::kRaceCarAssemblyName, Game::kRaceDriversAssemblyName,
-                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName}))
+                                    Game::kRaceTrackAssemblyName, Game::kRaceHudDisplaysAssemblyName,
+                                    Game::kRaceResultsAssemblyName}))
         return false;
     BuildSettings::StringList levels;
     for (const char* scene : kGameScenes)

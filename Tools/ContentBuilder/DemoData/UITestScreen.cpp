@@ -24,7 +24,6 @@
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Dynamics/BoxCollider.h"
-#include "Runtime/GfxDevice/FastPropertyName.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Managed/ScriptAssemblyManager.h"
@@ -41,6 +40,7 @@
 #include "Tools/ContentBuilder/DemoData/BuiltinFont.h"
 #include "Tools/ContentBuilder/DemoData/BuiltinResources.h"
 #include "Tools/ContentBuilder/DemoData/LevelObjects.h"
+#include "Tools/ContentBuilder/DemoData/UIArt.h"
 #include "Tools/ContentBuilder/SerializedFileWriter.h"
 #include "Tools/ContentBuilder/WebContainerWriter.h"
 
@@ -184,11 +184,8 @@ private:
         m_Atlas = gameObject != nullptr ? AddScript<Game::UIAtlas>(*gameObject, "UIAtlas") : nullptr;
         if (m_Atlas == nullptr)
             return false;
-        auto* shader = static_cast<Shader*>(Object::Produce(Shader::kClassID, 0, kMemBaseObject, kCreateObjectDefault));
+        Shader* shader = MakeUIShader();
         Own(*shader);
-        shader->SetName(Game::kUIShaderName);
-        // The text alone is stored: the player parses it on load, against its device.
-        shader->TextAsset::SetScript(Game::kUIShaderSource);
         Texture2D* texture = NewTexture2DObject(Texture2D::kAwakeFromCode, kMemBaseObject);
         Own(*texture);
         texture->SetName("Atlas Texture");
@@ -198,12 +195,8 @@ private:
             return false;
         }
         std::memset(texture->GetRawImageData(), 0xFF, size_t{kAtlasWidth} * kAtlasHeight * 4);
-        Material* material = Material::CreateMaterial(*shader, 0);
+        Material* material = MakeUIMaterial("Atlas Material", *shader, *texture);
         Own(*material);
-        material->SetName("Atlas Material");
-        int32_t mainTex = FastPropertyName::kNotInitialised;
-        FastPropertyName::Init(mainTex, "_MainTex");
-        material->SetSavedTexture(mainTex, PPtr<Texture>(texture->GetInstanceID()));
         m_Atlas->spriteMaterial = HandleOf<OrvexEngine::Material>(*material);
         m_Atlas->sprites = static_cast<Game::ArrayOf<Game::UIAtlasSprite*>*>(
             ManagedHeap::NewArray(Game::ManagedClassFor<Game::UIAtlasSprite*>(), 2));

@@ -296,6 +296,7 @@ bool RaceTrack::Build(Orvex::ResourceManager& resources) {
 
     scripts = scripts && AddDriverObjects(*hud);
     scripts = scripts && AddTrackZones();
+    scripts = scripts && AddResultPrefabs(resources);
     return scripts && SetSceneFields();
 }
 

@@ -5,7 +5,8 @@
 // "MPNames", "CarShader", eight grid slots each way, eight lap markers "Marker0" to "Marker7" under
 // "LapMarkers" (marker 0 on the line), the cars' shadow planes, the tagged direction, weather and
 // obstacle objects, the sky, the ground on layer 16 and the walls; the display and the countdown
-// sound as the resources "Hud/HUD_UI" and "Sounds/StartSound"; the car prefab the spawner copies
+// sound as the resources "Hud/HUD_UI" and "Sounds/StartSound"; the result frame "Race/RaceResult",
+// its pop-up "Popup/Panel-Popup" and the modes' result screens "Race/<mode>"; the car prefab the spawner copies
 // for each car, with the cars' models and metadata as "Car/<n>/Model" and "Car/<n>/Data" and the
 // loader that hands them out. The tags and layers are registered
 // with the tag manager first. The objects are built inactive and activated together, so the race
@@ -148,6 +149,16 @@ private:
     // The player's driver and its slider on the display; the computer drivers' lines and manager.
     bool AddDriverObjects(Orvex::GameObject& hud);
     bool AddSky(Orvex::ResourceManager& resources);
+    // The result frame, its pop-up and the modes' result screens (RaceTrackResults.cpp).
+    bool AddResultPrefabs(Orvex::ResourceManager& resources);
+    bool AddResultFrame(Orvex::GameObject& frame);
+    bool AddPopupWidgets(Orvex::GameObject& popup);
+    bool AddLeagueResult(Orvex::GameObject& screen);
+    bool AddPracticeResult(Orvex::GameObject& screen);
+    struct ScreenParts;
+    // The script's own layout, null with a line when the class is missing.
+    template <typename Layout>
+    Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);
     // The track side's zones and the pickup prefab.
     bool AddTrackZones();
     Orvex::GameObject* ZoneOnLap(const std::string& name, float degrees, float laneOffset, const char* className);

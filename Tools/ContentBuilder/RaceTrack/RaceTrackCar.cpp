@@ -44,6 +44,7 @@
 #include <cstring>
 #include <numbers>
 #include <set>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -220,10 +221,18 @@ Orvex::GameObject* RaceTrack::MakeCarPrefab() {
     auto* impacts = ScriptNamed<CarCollisionEffectHandler>(*car, "CarCollisionEffectHandler");
     if (impacts == nullptr)
         return nullptr;
-    // The impacts play from the last source.
+    // The sources in the order they were added: engine, skid, nitro firing, empty tank, impacts.
+    std::vector<OrvexEngine::AudioSource> sources;
     for (size_t at = 0; at < car->GetComponentCount(); ++at)
         if (auto* source = dynamic_cast<Orvex::AudioSource*>(car->GetComponentAt(at)))
-            impacts->m_sourceToPlayFrom = HandleOf<OrvexEngine::AudioSource>(source);
+            sources.push_back(HandleOf<OrvexEngine::AudioSource>(source));
+    if (sources.size() != 5)
+        return nullptr;
+    logicScript->carAudio = sources[0];
+    logicScript->carAudio_Skidding = sources[1];
+    logicScript->asNitroFire = sources[2];
+    logicScript->asNitroEmpty = sources[3];
+    impacts->m_sourceToPlayFrom = sources[4];
     return car;
 }
 

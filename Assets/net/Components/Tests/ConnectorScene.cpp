@@ -79,11 +79,14 @@ void RegisterConnectorSceneImages() {
     ManagedRuntime::GetDomain()->RegisterImage("ConnectProbe", "ConnectProbe.dll", &DefineProbeImage);
 }
 
-ConnectorScene::ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes, double frameSeconds)
+ConnectorScene::ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes, double frameSeconds,
+                               std::initializer_list<const char*> usedAssemblies)
     : m_FrameSeconds(frameSeconds), m_Manager(kMemManager, kCreateObjectDefault) {
     ScriptAssemblyManager::AssemblyNameList names;
     names.emplace_back("OrvexEngine.dll");
     names.emplace_back(Tovrel::Components::kNetAssemblyName);
+    for (const char* used : usedAssemblies)
+        names.emplace_back(used);
     m_Manager.SetAssemblyNames(names);
     SetManagerInContext(kScriptingManagerSlot, &m_Manager);
     m_Manager.OnLoaded(0);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -50,9 +51,10 @@ public:
     ConnectorScene(const char* nameSpace, const char* className)
         : ConnectorScene(std::vector<std::pair<const char*, const char*>>{{nameSpace, className}}) {}
     // Components of the named classes on the one game object, awoken in this order; each frame
-    // moves the game clock on by frameSeconds.
+    // moves the game clock on by frameSeconds. The scene's scripts may also use the classes of the
+    // further assemblies named.
     explicit ConnectorScene(const std::vector<std::pair<const char*, const char*>>& classes,
-                            double frameSeconds = kFrameSeconds);
+                            double frameSeconds = kFrameSeconds, std::initializer_list<const char*> usedAssemblies = {});
     ~ConnectorScene();
     ConnectorScene(const ConnectorScene&) = delete;
     ConnectorScene& operator=(const ConnectorScene&) = delete;

@@ -30,6 +30,7 @@
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UILabel.h"
 #include "Assets/ui/UISlider.h"
 #include "OrvexEngine/Api/GameObject.h"
@@ -138,10 +139,10 @@ RaceSetupTest::~RaceSetupTest() {
     StageManager::ReleaseInstance();
     LeagueManager::ReleaseInstance();
     ClanManager::ReleaseInstance();
+    DestroyLiveTexts();
     m_Scene.reset();
     PracticeManager::ClearInstance();
     RankData::get_instance()->InitLocalClasses();
-    Localization::instance().mDictionary.clear();
     AuthConnector::playerID = 0;
     GarageDataManager::rentCarLevel = 0;
     TransitionManager::RecordSceneChange("MainMenu");

@@ -121,7 +121,7 @@ TEST_F(RaceSetupTest, ItemsSetTheirFlagsAndOthersAreIgnored) {
 
 TEST_F(RaceSetupTest, ComputerNamesComeFromTheFirstTenAndNeverRepeatInARace) {
     for (int v = 1; v <= 11; ++v)
-        Localization::instance().mDictionary["MUI_AINAME_" + std::to_string(v)] = "Driver" + std::to_string(v);
+        Localization::instance()->texts().mDictionary["MUI_AINAME_" + std::to_string(v)] = "Driver" + std::to_string(v);
     Manager().CreateAINameList();
     ASSERT_EQ(Manager().aiUserName().size(), 11u);
     std::vector<std::string> given;
@@ -271,7 +271,7 @@ class MissionTest : public RaceSetupTest {
 public:
     MissionTest() {
         for (int v = 1; v <= 11; ++v)
-            Localization::instance().mDictionary["MUI_AINAME_" + std::to_string(v)] = "Driver" + std::to_string(v);
+            Localization::instance()->texts().mDictionary["MUI_AINAME_" + std::to_string(v)] = "Driver" + std::to_string(v);
         // Computer cars 1101 to 1104; 1101 reaches level 35, the others 20.
         AddCar(1101, CarOfLevels({10, 35}, 40));
         for (int32_t carNo : {1102, 1103, 1104, 1205})

@@ -18,7 +18,6 @@
 #include "Assets/race/track/ChangeFieldOfView.h"
 #include "Assets/race/track/ColorInterp.h"
 #include "Assets/race/track/GizmoNavPaths.h"
-#include "Assets/race/track/ParticleEvent.h"
 #include "Assets/race/track/ReplayHandler.h"
 #include "Assets/race/track/ReverseOffset.h"
 #include "Assets/race/track/RotateGift.h"
@@ -161,13 +160,6 @@ TEST_F(TrackSideTest, ClipEventsSelectTheirEntriesByBitAndSoundsPlayAtThePlayers
     EXPECT_EQ(Requested(SceneEffectRequest::PlayAnimatorState, animators->animatorList), (std::vector<int32_t>{1}));
     animators->StopAnimatiors(0b11);
     EXPECT_EQ(Requested(SceneEffectRequest::StopAnimatorPlayback, animators->animatorList), (std::vector<int32_t>{0, 1}));
-
-    auto* particles = object.AddComponent<ParticleEvent>();
-    particles->particleEffect = Entries(2);
-    particles->StartParticles(1);
-    EXPECT_EQ(Requested(SceneEffectRequest::PlayParticles, particles->particleEffect), (std::vector<int32_t>{0}));
-    particles->StopParticles(0b11);
-    EXPECT_EQ(Requested(SceneEffectRequest::StopParticles, particles->particleEffect), (std::vector<int32_t>{0, 1}));
 }
 
 TEST_F(TrackSideTest, AFinishedClipRunsItsFinishList) {

@@ -327,6 +327,8 @@ TEST(RaceCar, APickupFillsTheTankOnlyBeforeTheFinishAndUnknownTypesPlayNothing) 
     ASSERT_TRUE(Released(scene));
     CarBaseLogic& car = LogicOf(scene, 0);
     car.nitroVol = 0.0f;
+    // The engines started with the race; only a pickup could sound now.
+    audio.heard.clear();
     car.GetPickup(7);
     car.GetPickup(-1);
     EXPECT_TRUE(audio.heard.empty());

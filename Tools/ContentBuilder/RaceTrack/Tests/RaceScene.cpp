@@ -20,12 +20,14 @@
 #include "Assets/race/drivers/DriverScripts.h"
 #include "Assets/race/track/TrackScripts.h"
 #include "Assets/race_hud/RaceHudDisplayScripts.h"
+#include "Assets/race_ui/results/ResultScripts.h"
 #include "Assets/data/DataScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/Localization.h"
+#include "Assets/ui/Tests/SceneTexts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -75,12 +77,12 @@ Layout* ScriptOf(Orvex::GameObject* object) {
 } // namespace
 
 RaceTexts::RaceTexts() {
-    Localization::instance().mDictionary = {
+    Localization::instance()->texts().mDictionary = {
         {"MIG_SECONDS_LEFT", "{0} s left"}, {"RANKING", "#{0}"}, {"MODE_NORMAL", "Place {0} or better"}};
 }
 
 RaceTexts::~RaceTexts() {
-    Localization::instance().mDictionary.clear();
+    DestroyLiveTexts();
 }
 
 void OpenRaceSceneEnvironment() {
@@ -203,7 +205,7 @@ void RaceScene::OpenEngine() {
     for (const char* assembly : {"OrvexEngine.dll", kKitAssemblyName, kUIAssemblyName, kDataAssemblyName,
                                  kStartupAssemblyName, kGarageAssemblyName, kRaceHudAssemblyName, kRaceCarAssemblyName,
                                  kRaceDriversAssemblyName, kRaceControlAssemblyName, kRaceTrackAssemblyName,
-                                 kRaceHudDisplaysAssemblyName})
+                                 kRaceHudDisplaysAssemblyName, kRaceResultsAssemblyName})
         names.emplace_back(assembly);
     m_Scripting.SetAssemblyNames(names);
     Orvex::SetManagerInContext(Orvex::kScriptingManagerSlot, &m_Scripting);
@@ -216,13 +218,19 @@ void RaceScene::OpenEngine() {
     m_Frame.GetTime().SetFixedDeltaTime(static_cast<float>(kFixedStep));
     m_Frame.GetTime().SetSteppedFrames(true);
     Orvex::SetWorldPlaying(true);
+    m_Texts.emplace();
 }
 
 RaceScene::~RaceScene() {
     GlobalEventController::PauseGame(false);
+    m_Texts.reset();
     // The display the race made goes with the track, before the last collections.
-    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler))
+    if (BaseGameLogic::gameUIHandler != nullptr && OrvexEngine::Object(BaseGameLogic::gameUIHandler)) {
+        // So does the result frame the display made.
+        if (const OrvexEngine::GameObject frame = BaseGameLogic::gameUIHandler->resultGO)
+            OrvexEngine::Object::DestroyImmediate(frame);
         OrvexEngine::Object::DestroyImmediate(OrvexEngine::ScriptBehaviour(BaseGameLogic::gameUIHandler).gameObject());
+    }
     BaseGameLogic::gameUIHandler = nullptr;
     // The spawned cars go with the scene; a track built only to be written has no race.
     for (int32_t car = 0; m_Held.race != nullptr && car < static_cast<int32_t>(Race().raceCarData.size()); ++car)

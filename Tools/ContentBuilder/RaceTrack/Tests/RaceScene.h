@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Game {
@@ -40,11 +41,14 @@ public:
 class HeldRace : public IRaceManager {
 public:
     std::shared_ptr<RaceData> race;
+    // Each leaving of the race resets the ghost car first.
+    int32_t ghostResets = 0;
     std::shared_ptr<RaceData> raceData() override { return race; }
+    void ResetGhostCar() override { ++ghostResets; }
 };
 
 // The kit's texts: every key its own text but for the seconds-left warning, the opponent's rank and
-// the normal mission's subject, which show their numbers; emptied again when it goes.
+// the normal mission's subject, which show their numbers; they go with their component.
 class RaceTexts {
 public:
     RaceTexts();
@@ -86,6 +90,7 @@ public:
     BaseGameLogic& Controller() const;
     HudCalls& Hud() const;
     RaceData& Race() const { return *m_Held.race; }
+    const HeldRace& Held() const { return m_Held; }
     RaceTrack& Track() { return *m_Track; }
     // The spawned car of the race's record, none before the spawn.
     Orvex::GameObject* Car(int32_t carNo) const;
@@ -106,7 +111,8 @@ private:
 
     SteppedClock m_Clock;
     HeldRace m_Held;
-    RaceTexts m_Texts;
+    // Made once the engine is open, whose scripts its texts' component needs.
+    std::optional<RaceTexts> m_Texts;
     Orvex::ScriptAssemblyManager m_Scripting;
     Orvex::ResourceManager m_Resources;
     std::unique_ptr<Orvex::PhysicsManager> m_Physics;

@@ -10,6 +10,7 @@
 #include "Assets/race/track/AutoAccelerator.h"
 #include "Assets/race/track/BoomGateTrigger.h"
 #include "Assets/race/track/DoorTrigger.h"
+#include "Assets/race/track/ParticleEvent.h"
 #include "Assets/race/track/TerrainTransmitter.h"
 #include "Assets/race/track/TerrainTransmitterCustomEmitter.h"
 #include "Assets/race/track/TrackScripts.h"
@@ -17,6 +18,8 @@
 #include "Assets/startup/StartupScripts.h"
 #include "OrvexEngine/Api/Camera.h"
 #include "OrvexEngine/Api/Collider.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ParticleSystem.h"
 #include "OrvexEngine/Api/Rigidbody.h"
 #include "Platform/ManagedRuntime/ManagedArray.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
@@ -27,12 +30,14 @@
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Managers/TimeManager.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/ScriptBindings/ScriptBindingHandles.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -326,6 +331,51 @@ TEST(TrackSide, ASandZoneSetsTheCarsTerrainAndLeavingAnyZoneRevertsToTheBase) {
     sand->OnTriggerEnter(HandleOf<OrvexEngine::Collider>(
         scene.Track().Find("BoomGate")->QueryComponentDerivedFrom(Orvex::Collider::kClassID)));
     EXPECT_EQ(car.currentTerrainType, base);
+}
+
+Orvex::ParticleSystem& Native(OrvexEngine::ParticleSystem system) {
+    return *static_cast<Orvex::ParticleSystem*>(system.GetLayout()->m_OrvexRuntimeReferenceData.cachedPtr);
+}
+
+// Which of the systems play: emitting, not stopped.
+std::vector<int32_t> Playing(ArrayOf<OrvexEngine::ParticleSystem>* systems) {
+    std::vector<int32_t> playing;
+    int32_t index = 0;
+    for (const OrvexEngine::ParticleSystem system : *systems) {
+        if (Native(system).IsPlaying() && !Native(system).IsStopped())
+            playing.push_back(index);
+        ++index;
+    }
+    return playing;
+}
+
+TEST(TrackSide, AParticleClipEventPlaysAndStopsTheSystemsItsBitsSelect) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    auto* event = ScriptOn<ParticleEvent>(scene.Track().AddSceneObject("Clip", kRaceTrackAssemblyName, "ParticleEvent"));
+    constexpr int32_t kSystems = 32;
+    event->particleEffect = reinterpret_cast<ArrayOf<OrvexEngine::ParticleSystem>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::ParticleSystem>(), kSystems));
+    for (OrvexEngine::ParticleSystem& system : *event->particleEffect) {
+        system = OrvexEngine::GameObject("Sparks").AddComponent<OrvexEngine::ParticleSystem>();
+        Native(system).GetEmissionModule().m_Rate.SetScalar(50.0f);
+    }
+    std::vector<int32_t> all(kSystems);
+    for (int32_t i = 0; i < kSystems; ++i)
+        all[static_cast<size_t>(i)] = i;
+    ASSERT_EQ(Playing(event->particleEffect), all) << "the systems play on waking";
+
+    event->StopParticles(-1);
+    EXPECT_EQ(Playing(event->particleEffect), std::vector<int32_t>{31}) << "bit 31 never selects";
+    event->particleEffect->begin()[31].Stop();
+    event->StartParticles(0);
+    EXPECT_EQ(Playing(event->particleEffect), std::vector<int32_t>{}) << "no bits select nothing";
+    event->StartParticles(0b101 | INT32_MIN);
+    EXPECT_EQ(Playing(event->particleEffect), (std::vector<int32_t>{0, 2}));
+    scene.RunFrames(10);
+    EXPECT_GT(Native(event->particleEffect->begin()[0]).GetParticleCount(), 0u);
+    EXPECT_EQ(Native(event->particleEffect->begin()[1]).GetParticleCount(), 0u);
+    event->StopParticles(0b1);
+    EXPECT_EQ(Playing(event->particleEffect), std::vector<int32_t>{2});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The local car's nitro on the track as the player hears and sees it: the firing and empty-tank
-// sounds through the scripts' audio sources, the race camera's motion blur near the nitro top
-// speed, and the pickup sounds.
+// The cars' sounds on the track through the scripts' audio sources: the engine and skid clips from
+// the game settings, the local car's firing and empty-tank nitro sounds, the race camera's motion
+// blur near the nitro top speed, and the pickup sounds.
 #include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
 
 #include "Assets/kit/ManagedTypeOf.h"
@@ -9,6 +9,7 @@
 #include "Assets/race/car/CarBaseLogic.h"
 #include "Assets/race/car/CarControllerLogic.h"
 #include "Assets/race/car/MotionBlur.h"
+#include "Assets/race/car/TerrainType.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/ui/Tests/UITestShader.h"
 #include "OrvexEngine/Api/AudioListener.h"
@@ -28,9 +29,30 @@ namespace {
 
 // The race scene's environment comes with the companions' tests of the same program.
 
-class NitroTest : public testing::Test {
+class CarSoundTest : public testing::Test {
 protected:
-    NitroTest() { m_Settings.motionBlurShader = m_Shader.GetShader(); }
+    CarSoundTest() {
+        m_Settings.motionBlurShader = m_Shader.GetShader();
+        m_Settings.engineSounds = NamedClips("Engine", 9);
+        m_Settings.skidSounds = NamedClips("Skid", 7);
+    }
+    ~CarSoundTest() override {
+        for (auto* clips : {m_Settings.engineSounds, m_Settings.skidSounds})
+            for (OrvexEngine::Object clip : *clips)
+                OrvexEngine::Object::DestroyImmediate(clip);
+    }
+
+    // Stand-ins for clips, told apart by name: "<kind><index>".
+    static ArrayOf<OrvexEngine::Object>* NamedClips(const std::string& kind, int32_t count) {
+        auto* clips = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
+            Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), count));
+        for (int32_t at = 0; at < count; ++at) {
+            const OrvexEngine::Texture2D clip = OrvexEngine::Texture2D::New(1, 1);
+            clip.name(kind + std::to_string(at));
+            clips->begin()[at] = clip;
+        }
+        return clips;
+    }
 
     void SetUp() override {
         ASSERT_TRUE(m_Scene.RunUntil([&] { return m_Scene.Car(1) != nullptr; }, 300));
@@ -45,6 +67,8 @@ protected:
         car.carControllerLogic = Logic(1).carControllerLogic;
         car.nitroPossible = true;
         car.nitroMaxVol = car.nitroVol = 1.0f;
+        // The engines started with the race; what follows is the nitro's.
+        m_Audio.heard.clear();
     }
 
     CarBaseLogic& Logic(int32_t car) {
@@ -62,7 +86,17 @@ protected:
     GameSettings& m_Settings = m_Scene.AddGameSettings();
 };
 
-TEST_F(NitroTest, TheFiringSoundStartsAtZeroPicksUpAtOneSecondAndFadesOutOnRelease) {
+TEST_F(CarSoundTest, EachCarsEngineClipIsItsDatasAndItsSkidClipFollowsTheTerrain) {
+    for (int32_t car = 0; car < 2; ++car) {
+        CarBaseLogic& logic = Logic(car);
+        EXPECT_EQ(NameOrNull(SourceOf(logic.carAudio).clip()), "Engine4") << car;
+        logic.SetTerrainType(static_cast<int32_t>(TerrainType::Sand), false, false, false);
+        EXPECT_EQ(NameOrNull(SourceOf(logic.carAudio_Skidding).clip()), "Skid2") << car;
+        logic.RevertTerrainType();
+    }
+}
+
+TEST_F(CarSoundTest, TheFiringSoundStartsAtZeroPicksUpAtOneSecondAndFadesOutOnRelease) {
     CarBaseLogic& car = Logic(0);
     PressNitro(true);
     ASSERT_TRUE(car.UpdateNitro());
@@ -89,7 +123,7 @@ TEST_F(NitroTest, TheFiringSoundStartsAtZeroPicksUpAtOneSecondAndFadesOutOnRelea
     EXPECT_EQ(m_Audio.State(Fire()).time, 0.0f);
 }
 
-TEST_F(NitroTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFinishStopsBoth) {
+TEST_F(CarSoundTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFinishStopsBoth) {
     CarBaseLogic& car = Logic(0);
     PressNitro(true);
     car.UpdateNitro();
@@ -104,7 +138,7 @@ TEST_F(NitroTest, AnEmptyTankStopsTheFiringAndSoundsOnceWhileItPlaysAndTheFinish
     EXPECT_FALSE(car.asNitroEmpty);
 }
 
-TEST_F(NitroTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeedAndTheCarHasTheListener) {
+TEST_F(CarSoundTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeedAndTheCarHasTheListener) {
     CarBaseLogic& car = Logic(0);
     ASSERT_NE(car.mBlur, nullptr);
     const OrvexEngine::ScriptBehaviour blur(car.mBlur);
@@ -142,7 +176,7 @@ TEST_F(NitroTest, TheBlurIsAddedOffAndComesOnWithinOneOfTheNitroTopSpeedAndTheCa
     EXPECT_FALSE(blur.enabled());
 }
 
-TEST_F(NitroTest, APickupSoundsAtTheLocalCarOnlyAndATypeOutsideTheSoundsIsSilent) {
+TEST_F(CarSoundTest, APickupSoundsAtTheLocalCarOnlyAndATypeOutsideTheSoundsIsSilent) {
     auto* sounds = reinterpret_cast<ArrayOf<OrvexEngine::Object>*>(
         Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::Object>(), 2));
     for (int32_t type = 0; type < 2; ++type) {

@@ -1,0 +1,77 @@
+// Assets/hub/Tests/HubBridgeScene.h
+#pragma once
+// The bridge against two of the project's hub services on loopback, with the main queue on a loop
+// the test turns and a game object "MirvenAPICallbackMgr" whose script records every answer the
+// player loop's message step delivers to it. A frame turns the main loop once, then delivers.
+#include "Assets/kit/Tests/KitScene.h"
+
+#include "MirvenHub/Common/MirvenSettings.h"
+#include "Platform/AppFramework/Application.h"
+#include "Platform/AppFramework/ManualRefreshClock.h"
+#include "Platform/AppFramework/RunLoop.h"
+#include "Runtime/Core/Utilities/SettingsFile.h"
+#include "Runtime/Platform/Preferences/UserDefaultsStore.h"
+#include "Runtime/Testing/TemporaryFolder.h"
+#include "Tools/HubServer/HubServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Game {
+
+struct HubAnswer {
+    std::string receiver;
+    std::string method;
+    std::string text;
+};
+
+// The recording script's classes, for the test program's environment.
+void DefineHubReceiverClasses(Orvex::ManagedImage& image);
+
+class HubBridgeScene : public testing::Test {
+protected:
+    using Json = nlohmann::ordered_json;
+
+    // Further receivers the bridge can be told to answer.
+    static constexpr const char* kStoreReceiver = "IABManager";
+    static constexpr const char* kFacebookReceiver = "MirvenFBHelper";
+
+    void SetUp() override;
+    void TearDown() override;
+    // The hub's settings: both endpoints and their certificates, with the extra values.
+    void UseSettings(Orvex::SettingsFile::Values extra);
+
+    // One frame: a turn of the main loop, then the queued messages delivered.
+    void Frame();
+    // Frames until an answer with that method arrived; a bounded number of frames, not a time.
+    bool FramesUntil(const std::string& method, int frames = 3000);
+    bool FramesUntil(const std::function<bool()>& done, int frames = 3000);
+    // The answers so far, in delivery order.
+    const std::vector<HubAnswer>& Answers() const;
+    std::vector<std::string> Methods() const;
+    size_t Count(const std::string& method) const;
+    // The text of the last answer of that method, parsed; null when none came.
+    Json Parsed(const std::string& method) const;
+    // The receiver of the last answer of that method; empty when none came.
+    std::string ReceiverOf(const std::string& method) const;
+    // Through the entry points, waiting for the answer.
+    void Initialize(const std::string& storeType = "APPLE");
+    void SignIn();
+    // The endpoint the signed-in client talks to.
+    Orvex::HubServer& Api();
+
+    Orvex::TemporaryFolder m_Folder;
+    Orvex::HubServer m_Hub;
+    Orvex::HubServer m_Second;
+    Orvex::RunLoop m_Loop;
+    Orvex::ManualRefreshClock m_Clock;
+    Orvex::Application m_App{m_Loop, m_Clock};
+    Orvex::UserDefaultsStore m_Defaults{m_Folder.Path("defaults.plist")};
+    KitScene m_Scene;
+};
+
+} // namespace Game

@@ -1,0 +1,387 @@
+// Assets/race_ui/hud/GameUIHandlerAnswers.cpp
+// The race-finish answers of the modes other than the league: the player's level, money, cars and
+// cards and the mode's records updated, then the mode's page, with the level rows the mission and
+// cup pages' experience bars read.
+#include "Assets/race_ui/hud/GameUIHandler.h"
+
+#include "Assets/data/CupManager.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/net/Common/RaceTime.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/protocol/account/game_player_level_info.h"
+#include "Assets/protocol/account/game_player_level_table_info.h"
+#include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/garage/GarageClasses.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/startup/GameManager.h"
+
+#include <array>
+#include <optional>
+
+#include <string>
+
+namespace Game {
+namespace {
+
+using namespace brask::protocol;
+using brask::prop;
+
+constexpr int16_t kExpiredMission = 23201;
+constexpr int16_t kExpiredCup = 23204;
+
+template <typename Record>
+int32_t PropOf(const std::shared_ptr<Record>& record, int16_t key) {
+    return record != nullptr ? record->GetPropTable(key) : 0;
+}
+
+// What a finish's answer changes of the player, read before the store takes it.
+struct PlayerGains {
+    int32_t oldLv, oldExp, newLv, newExp, oldCoin, newCoin, oldCoupon, newCoupon;
+};
+
+template <typename Answer>
+PlayerGains ReadGains(const DataStore* store, const Answer& ans) {
+    const auto held = [store](int32_t (DataStore::*value)() const) {
+        return store != nullptr ? (store->*value)() : 0;
+    };
+    return {held(&DataStore::playerLv),
+            held(&DataStore::playerExp),
+            PropOf(ans.GetLevelInfo(), prop::player_lv),
+            PropOf(ans.GetLevelInfo(), prop::player_exp),
+            held(&DataStore::playerCoin),
+            PropOf(ans.GetMoneyInfo(), prop::coin),
+            held(&DataStore::playerCoupon),
+            PropOf(ans.GetMoneyInfo(), prop::gacha_point)};
+}
+
+// The level, money, cars and cards of the answer into the store.
+template <typename Answer>
+void ApplyPlayer(DataStore* store, const Answer& ans) {
+    if (store == nullptr)
+        return;
+    if (ans.GetLevelInfo() != nullptr)
+        store->UpdatePlayerLevelInfo(ans.GetLevelInfo()->GetPropTable());
+    if (ans.GetMoneyInfo() != nullptr)
+        store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
+    if (ans.GetCarTableInfo() != nullptr)
+        store->UpdatePlayerCarInfoDic(ans.GetCarTableInfo()->GetCarTable());
+    if (ans.GetCardTableInfo() != nullptr)
+        store->UpdatePlayerCardInfoDic(ans.GetCardTableInfo()->GetCardTable());
+}
+
+template <typename Answer>
+void SendAchievement(const Answer& ans) {
+    if (const int32_t achievement = PropOf(ans.GetAnswerInfo(), prop::google_achieve_no); achievement >= 1)
+        GoogleAchieveManager::SendAchievement(achievement);
+}
+
+template <typename Answer>
+void TakeProgress(const Answer& ans) {
+    if (PlayerDataManager* player = PlayerDataManager::get_instance()) {
+        player->game_league_progress = PropOf(ans.GetAnswerInfo(), prop::game_league_progress);
+        player->game_cup_progress = PropOf(ans.GetAnswerInfo(), prop::game_cup_progress);
+        player->game_clan_progress = PropOf(ans.GetAnswerInfo(), prop::game_clan_progress);
+    }
+}
+
+// race_complete of the race's record in a current-stage table; 0 without one.
+int32_t Completion(const std::shared_ptr<player_stage_current_table_info>& table, int32_t raceNo,
+                   bool* found) {
+    std::shared_ptr<player_stage_current_info> record;
+    const bool held = table != nullptr && table->GetStageCurrentTable(static_cast<int16_t>(raceNo), record) &&
+                      record != nullptr;
+    if (found != nullptr)
+        *found = held;
+    return held ? record->GetPropTable(prop::race_complete) : 0;
+}
+
+// The level the page shows: a new level below 1 (no level record) is the old one; a higher one is
+// reported to the hub.
+int32_t ShownLevel(HudCalls& calls, int32_t oldLv, int32_t newLv) {
+    if (newLv >= 1 && newLv > oldLv) {
+        MirvenHubPlugin::CreateEvent("", "level_up", "user_level", newLv);
+        calls.Add("CreateEvent level_up user_level " + std::to_string(newLv));
+    }
+    return newLv < 1 ? oldLv : newLv;
+}
+
+// player_exp of the old level's, the new level's and the next level's rows of the level table, the
+// old level's thrice without new experience; none when a row is missing.
+std::optional<std::array<int32_t, 3>> LevelRows(int32_t oldLv, int32_t newLv, int32_t newExp) {
+    const DataStore* store = DataManager::GetStore();
+    const auto levelExp = [store](int32_t level) -> std::optional<int32_t> {
+        std::shared_ptr<game_player_level_info> row;
+        if (store == nullptr || store->gamePlayerLevelInfo == nullptr ||
+            !store->gamePlayerLevelInfo->GetLevelTable(static_cast<int16_t>(level), row) || row == nullptr)
+            return std::nullopt;
+        return row->GetPropTable(prop::player_exp);
+    };
+    const std::optional<int32_t> e0 = levelExp(oldLv);
+    const std::optional<int32_t> e1 = newExp != 0 ? levelExp(newLv) : e0;
+    const std::optional<int32_t> e2 = newExp != 0 ? levelExp(newLv + 1) : e0;
+    if (!e0 || !e1 || !e2)
+        return std::nullopt;
+    return std::array<int32_t, 3>{*e0, *e1, *e2};
+}
+
+// The page of the mode made active; none when the frame does not hold it.
+OrvexEngine::GameObject ActivePage(const GameUIHandler& display, const char* name) {
+    const OrvexEngine::GameObject screen = display.ResultScreen(name);
+    if (screen)
+        screen.SetActive(true);
+    return screen;
+}
+
+// The level rows of the page made active; none, logged, without the race, the page or a row.
+std::optional<std::array<int32_t, 3>> PageRows(GameUIHandler& display, const char* page, int32_t oldLv,
+                                               int32_t newLv, int32_t newExp) {
+    const std::optional<std::array<int32_t, 3>> rows = LevelRows(oldLv, newLv, newExp);
+    if (!rows || RaceRecord() == nullptr || !ActivePage(display, page)) {
+        display.Calls().Add(std::string("Show") + page + "RaceResult without its screen or level rows");
+        return std::nullopt;
+    }
+    return rows;
+}
+
+float SecondsOf(int32_t milliseconds) {
+    return Common::Util::IsEmptyRaceTime(milliseconds) ? 0.0f : static_cast<float>(milliseconds) / 1000.0f;
+}
+
+} // namespace
+
+bool GameUIHandler::AnswerSucceeded(int16_t result) {
+    ShowDisableScreen(false);
+    if (result == kResultSuccess)
+        return true;
+    ShowRaceErrorResult(result);
+    return false;
+}
+
+void GameUIHandler::OnMissionRaceResult(const gc_ls_player_stage_race_finish_ans& ans, int32_t raceNo) {
+    if (!AnswerSucceeded(ans.GetResult()))
+        return;
+    SendAchievement(ans);
+    DataStore* store = DataManager::GetStore();
+    StageState* stage = StageManager::GetState();
+    if (store != nullptr)
+        store->tutorial = PropOf(ans.GetAnswerInfo(), prop::tutorial);
+    if (stage != nullptr) {
+        stage->curStageRank = PropOf(ans.GetAnswerInfo(), prop::achieve_no);
+        stage->clanMissionKey = PropOf(ans.GetAnswerInfo(), prop::clan_mission_key);
+        stage->m_stageRewardCarTableInfo =
+            ans.GetRewardCarTableInfo() != nullptr
+                ? std::make_shared<player_car_table_info>(*ans.GetRewardCarTableInfo())
+                : nullptr;
+    }
+    TakeProgress(ans);
+    // A race the stored stage does not hold counts as never completed: the answer is applied and
+    // shown all the same.
+    bool held = false;
+    const int32_t oldCompletion =
+        Completion(stage != nullptr ? stage->m_player_stage_current_table : nullptr, raceNo, &held);
+    if (!held)
+        Calls().Add("MissionRaceResult no stored record of race " + std::to_string(raceNo));
+    const int32_t newCompletion = Completion(ans.GetStageCurTableInfo(), raceNo, nullptr);
+    PlayerGains gains = ReadGains(store, ans);
+    if (stage != nullptr)
+        stage->m_stageClearRewardCouponDiff = gains.newCoupon - gains.oldCoupon;
+    ApplyPlayer(store, ans);
+    if (store != nullptr && ans.GetRewardCarTableInfo() != nullptr)
+        store->UpdatePlayerCarInfoDic(ans.GetRewardCarTableInfo()->GetCarTable());
+    if (stage != nullptr) {
+        if (ans.GetStageCurTableInfo() != nullptr)
+            stage->UpdatePlayerStageCurrentTable(*ans.GetStageCurTableInfo());
+        if (ans.GetStageTableInfo() != nullptr)
+            stage->UpdatePlayerStageTable(*ans.GetStageTableInfo());
+    }
+    gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
+    ShowMissionRaceResult(newCompletion > oldCompletion, gains.oldLv, gains.newLv, gains.oldExp, gains.newExp,
+                          gains.oldCoin, gains.newCoin, PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), 0);
+}
+
+void GameUIHandler::OnSpecialMissionRaceResult(const gc_ls_player_mission_race_finish_ans& ans) {
+    if (ans.GetResult() == kExpiredMission) {
+        ShowDisableScreen(false);
+        OpenSpecialMissionEnd();
+        return;
+    }
+    if (!AnswerSucceeded(ans.GetResult()))
+        return;
+    SendAchievement(ans);
+    StageState* stage = StageManager::GetState();
+    DataStore* store = DataManager::GetStore();
+    const PlayerGains gains = ReadGains(store, ans);
+    const int32_t bonusItem = PropOf(ans.GetAnswerInfo(), prop::bonus_item_no);
+    const int32_t bonusCount = PropOf(ans.GetAnswerInfo(), prop::bonus_item_count);
+    if (stage != nullptr) {
+        stage->clanMissionKey = PropOf(ans.GetAnswerInfo(), prop::clan_mission_key);
+        stage->curStageRank = PropOf(ans.GetAnswerInfo(), prop::achieve_no);
+        // Coupons that came as the mission's bonus item are not the clear's reward.
+        stage->m_stageClearRewardCouponDiff =
+            gains.newCoupon - gains.oldCoupon - (bonusItem == prop::gacha_point ? bonusCount : 0);
+        stage->m_spMissionBonusItemType = bonusItem;
+        stage->m_spMissionBonusItemCount = bonusCount;
+    }
+    ApplyPlayer(store, ans);
+    TakeProgress(ans);
+    ShowMissionRaceResult(PropOf(ans.GetAnswerInfo(), prop::race_complete) > 0, gains.oldLv, gains.newLv,
+                          gains.oldExp, gains.newExp, gains.oldCoin, gains.newCoin,
+                          PropOf(ans.GetAnswerInfo(), prop::lack_of_sec), 0);
+}
+
+void GameUIHandler::ShowMissionRaceResult(bool success, int32_t oldLv, int32_t newLv, int32_t oldExp,
+                                          int32_t newExp, int32_t oldCoin, int32_t newCoin, int32_t lackOfSec,
+                                          int32_t expCard) {
+    const std::optional<std::array<int32_t, 3>> rows = PageRows(*this, "Mission", oldLv, newLv, newExp);
+    if (!rows)
+        return;
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    const auto mode = race->raceMode;
+    const int32_t requiredRank =
+        (mode == RaceMode::Normal || mode == RaceMode::Boss) && !race->missionParams.empty()
+            ? race->missionParams[0]
+            : 0;
+    // The mission page takes these once it is built; the display keeps them in its log meanwhile.
+    Calls().Add(HudCalls::Joined("ShowMissionRaceResult",
+                                 {double(static_cast<int32_t>(mode)), double(success), double(racePosition),
+                                  double(race->racedLap), double(oldLv), double(newLv), double(oldExp),
+                                  double(newExp), double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
+                                  double(newCoin - oldCoin), double(race->numOfLap), double(requiredRank),
+                                  double(lackOfSec), double(expCard)}));
+}
+
+void GameUIHandler::OpenSpecialMissionEnd() {
+    GameManager::needSpecialMissionAnimation = false;
+    GameManager::isPlaySpecialMission = false;
+    GameManager::goToSpecialMissionMain = true;
+    OpenEndPopup("SUI_TITLE", "SUI_POPUP_INVALID_MISSION_NO");
+}
+
+template <typename Answer, typename Manager>
+void GameUIHandler::OnCupAnswer(const Answer& ans, Manager* manager, bool expert) {
+    if (ans.GetResult() == kExpiredCup) {
+        ShowDisableScreen(false);
+        GameManager::isPlayChallenge = false;
+        if (manager != nullptr)
+            manager->State().mSelectClassNo = -1;
+        OpenCupEnd();
+        return;
+    }
+    if (!AnswerSucceeded(ans.GetResult()))
+        return;
+    DataStore* store = DataManager::GetStore();
+    PlayerGains gains = ReadGains(store, ans);
+    const int32_t raceTime = PropOf(ans.GetAnswerInfo(), prop::last_race_time);
+    const int32_t condition = PropOf(ans.GetAnswerInfo(), prop::change_rank_condition);
+    if (store != nullptr) {
+        if (ans.GetLevelInfo() != nullptr)
+            store->UpdatePlayerLevelInfo(ans.GetLevelInfo()->GetPropTable());
+        if (ans.GetCarTableInfo() != nullptr)
+            store->UpdatePlayerCarInfoDic(ans.GetCarTableInfo()->GetCarTable());
+        if (ans.GetMoneyInfo() != nullptr)
+            store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
+    }
+    gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
+    ShowCupRaceResult(expert, gains.oldCoin, gains.newCoin, SecondsOf(raceTime), gains.oldLv, gains.newLv,
+                      gains.oldExp, gains.newExp, condition);
+}
+
+void GameUIHandler::OnCupRaceFinishAnswer(const gc_ls_player_cup_race_finish_v2_ans& ans) {
+    OnCupAnswer(ans, CupManager::get_instance(), false);
+}
+
+void GameUIHandler::OnExpertCupRaceFinishAnswer(const gc_ls_player_expert_cup_race_finish_ans& ans) {
+    OnCupAnswer(ans, ExpertCupManager::get_instance(), true);
+}
+
+void GameUIHandler::ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime,
+                                      int32_t oldLv, int32_t newLv, int32_t oldExp, int32_t newExp,
+                                      int32_t changeRankCondition) {
+    const std::optional<std::array<int32_t, 3>> rows = PageRows(*this, "Cup", oldLv, newLv, newExp);
+    if (!rows)
+        return;
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    // The cup page takes these once it is built; the display keeps them in its log meanwhile.
+    Calls().Add(
+        HudCalls::Joined(expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult",
+                         {double(racePosition), double(race->raceTime.empty() ? 0.0f : race->raceTime[0]),
+                          double(lastRaceTime), double(oldLv), double(newLv), double(oldExp), double(newExp),
+                          double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
+                          double(newCoin - oldCoin), double(changeRankCondition)}));
+}
+
+void GameUIHandler::OpenCupEnd() {
+    OpenEndPopup("CUI_POPUP_TITLE", "CUI_POPUP_INVALID_CUP_NO");
+}
+
+template <typename Answer>
+bool GameUIHandler::ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int32_t& newCoin) {
+    if (!AnswerSucceeded(ans.GetResult()))
+        return false;
+    DataStore* store = DataManager::GetStore();
+    oldCoin = store != nullptr ? store->playerCoin() : 0;
+    newCoin = PropOf(ans.GetMoneyInfo(), prop::coin);
+    if (store != nullptr && ans.GetMoneyInfo() != nullptr)
+        store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
+    return true;
+}
+
+void GameUIHandler::OnClanDefenceFinishAnswer(const gc_ls_player_clan_match_defence_race_finish_ans& ans) {
+    int32_t oldCoin = 0, newCoin = 0;
+    if (ClanAnswerSucceeded(ans, oldCoin, newCoin))
+        ShowClanResult("ClanDefence", {double(PropOf(ans.GetAnswerInfo(), prop::clan_match_result)),
+                                       double(RaceMilliseconds()), double(newCoin - oldCoin)});
+}
+
+void GameUIHandler::OnClanAttackFinishAnswer(const gc_ls_player_clan_match_attack_race_finish_ans& ans) {
+    int32_t oldCoin = 0, newCoin = 0;
+    if (ClanAnswerSucceeded(ans, oldCoin, newCoin))
+        ShowClanResult("ClanAttack", {double(PropOf(ans.GetAnswerInfo(), prop::clan_match_result)),
+                                      double(RaceMilliseconds()), double(newCoin - oldCoin),
+                                      double(PropOf(ans.GetAnswerInfo(), prop::remain_chance))});
+}
+
+void GameUIHandler::OnClanRecordFinishAnswer(const gc_ls_player_clan_match_record_race_finish_ans& ans) {
+    int32_t oldCoin = 0, newCoin = 0;
+    if (!ClanAnswerSucceeded(ans, oldCoin, newCoin))
+        return;
+    // The clan record page works in milliseconds.
+    const int32_t last = PropOf(ans.GetAnswerInfo(), prop::last_race_time);
+    ShowClanResult("ClanRecord", {double(newCoin - oldCoin), double(RaceMilliseconds()),
+                                  Common::Util::IsEmptyRaceTime(last) ? 0.0 : double(last)});
+}
+
+float GameUIHandler::RaceMilliseconds() const {
+    const std::shared_ptr<RaceData> race = RaceRecord();
+    return race != nullptr && !race->raceTime.empty() ? race->raceTime[0] * 1000.0f : 0.0f;
+}
+
+void GameUIHandler::ShowClanResult(const char* page, std::initializer_list<double> values) {
+    if (!ActivePage(*this, page)) {
+        Calls().Add(std::string("Show") + page + "Result without its screen");
+        return;
+    }
+    // The clan pages take these once they are built; the display keeps them in its log meanwhile.
+    Calls().Add(HudCalls::Joined((std::string("Show") + page + "Result").c_str(), values));
+}
+
+void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race_finish_ans& ans,
+                                            int32_t racedTime) {
+    int32_t oldCoin = 0, newCoin = 0;
+    if (!ClanAnswerSucceeded(ans, oldCoin, newCoin))
+        return;
+    // The clan mission's target time and its bonus pop-up are the clan mission manager's, not built:
+    // the target goes as 0.
+    ShowClanResult("ClanMission",
+                   {double(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1),
+                    double(PropOf(ans.GetAnswerInfo(), prop::reward_coin)), 0.0, double(racedTime)});
+}
+
+} // namespace Game

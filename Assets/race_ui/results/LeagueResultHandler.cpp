@@ -1,0 +1,204 @@
+#include "Assets/race_ui/results/LeagueResultHandler.h"
+
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/protocol/item/game_item_info.h"
+#include "Assets/protocol/item/game_limited_item_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
+#include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/ResultFlow.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
+#include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/Transform.h"
+
+#include <string>
+
+namespace Game {
+namespace {
+
+constexpr int32_t kCountStep = 5;
+
+using namespace ResultWidgets;
+using VuxSoundEffect::EffectName;
+using VuxSoundEffect::UISoundEffectPlayer;
+
+template <typename Record>
+std::shared_ptr<Record> CopyOf(const Record* record) {
+    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
+}
+
+} // namespace
+
+void LeagueResultHandler::Start() {
+    Show(spriteButtonOK, false);
+    Show(spriteButtonRetry, false);
+    m_onBackKey = ResultFlow::RegisterBackKey(this);
+}
+
+void LeagueResultHandler::OnDestroy() {
+    m_Records.Release();
+}
+
+void LeagueResultHandler::SetResult(
+    int32_t, float raceTime, float lastRaceTime, int32_t coin, int32_t coupon,
+    const brask::protocol::player_league_race_rank_table_info* race_rank_table,
+    const brask::protocol::player_league_rank_table_info* rank_table, int32_t change_rank_condition,
+    const brask::protocol::game_limited_item_info* limitedItemInfo,
+    const brask::protocol::game_item_info* limitedItemDetailInfo) {
+    m_change_rank_condition = change_rank_condition;
+    Records() = {CopyOf(race_rank_table), CopyOf(rank_table), CopyOf(limitedItemInfo),
+                 CopyOf(limitedItemDetailInfo)};
+    mIsSuccess = lastRaceTime == 0.0f || raceTime < lastRaceTime;
+    m_recent_race_time = static_cast<int32_t>(raceTime * 1000.0f);
+    m_last_race_time = static_cast<int32_t>(lastRaceTime * 1000.0f);
+    SetLabel(labelRecordAfterValue, Common::Util::RaceTimeToString(m_recent_race_time));
+    SetLabel(labelRecordBeforeValue, Common::Util::RaceTimeToString(m_last_race_time));
+    if (mIsSuccess) {
+        if (lastRaceTime * 1000.0f == 0.0f)
+            ShowWidget(labelRecordDiffValue, false);
+        else
+            SetLabel(labelRecordDiffValue,
+                     "(-" + Common::Util::RaceTimeToString(m_last_race_time - m_recent_race_time) + ")");
+        if (labelRecordDiffValue != nullptr)
+            labelRecordDiffValue->color = kColor5;
+        SetLabel(labelButtonOk, Localization::Localize("NEXT"));
+        set_currentState(LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST);
+        m_clickEnable = true;
+    } else {
+        // A tie's zero difference reads as no record, as the time formatter has it.
+        SetLabel(labelRecordDiffValue,
+                 "(+" + Common::Util::RaceTimeToString(m_recent_race_time - m_last_race_time) + ")");
+        if (labelRecordDiffValue != nullptr)
+            labelRecordDiffValue->color = kColor7;
+        set_currentState(LEAGUE_RESULT_STATE::FAIL_AT_FIRST);
+        SetLabel(labelButtonOk, Localization::Localize("RUI_BUTTON_COMPLETE"));
+    }
+    Show(spriteButtonRetry, false);
+    Show(spriteButtonOK, false);
+    Show(m_goHeaderFail, !mIsSuccess);
+    Show(m_goHeaderSuccess, mIsSuccess);
+    m_coinValue = coin;
+    m_couponValue = coupon;
+}
+
+void LeagueResultHandler::StartShakeAnimation() {
+    UISoundEffectPlayer::PlayClip(mIsSuccess ? EffectName::SUCCESS_WIN : EffectName::FAIL_LOSE);
+}
+
+void LeagueResultHandler::EndSpriteResultAnimation() {
+    Game::StartCoroutine<&LeagueResultHandler::StartCoinAnimation>(*this);
+}
+
+void LeagueResultHandler::SkipCoinAnimation() {
+    if (m_coinAniValue != 0)
+        m_coinAniValue = m_coinValue;
+}
+
+Orvex::ManagedCoroutine LeagueResultHandler::StartCoinAnimation() {
+    const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
+    UISoundEffectPlayer::PlayLoopClip(EffectName::GET_COIN_LOOP, 1.0f, self);
+    while (m_coinAniValue <= m_coinValue) {
+        co_yield WaitForSeconds(0.001f);
+        SetLabel(labelGainCoinValue, std::to_string(m_coinAniValue));
+        m_coinAniValue += kCountStep;
+    }
+    SetLabel(labelGainCoinValue, std::to_string(m_coinValue));
+    UISoundEffectPlayer::StopLoopClip(self);
+    co_yield WaitForSeconds(0.1f);
+    UISoundEffectPlayer::PlayLoopClip(EffectName::COUPON_LOOP, 1.0f, self);
+    for (int32_t coupons = 0; coupons <= m_couponValue; coupons += kCountStep) {
+        co_yield WaitForSeconds(0.001f);
+        SetLabel(labelGainCouponValue, std::to_string(coupons));
+    }
+    SetLabel(labelGainCouponValue, std::to_string(m_couponValue));
+    UISoundEffectPlayer::StopLoopClip(self);
+    if (Records().limitItemInfo != nullptr && Records().limitItemDetailInfo != nullptr) {
+        co_yield WaitForSeconds(0.3f);
+        ShowOpenLimitedShopPopup();
+        co_return;
+    }
+    ShowButtons(!mIsSuccess);
+}
+
+void LeagueResultHandler::ShowButtons(bool retry) {
+    m_clickEnable = true;
+    Show(spriteButtonRetry, retry);
+    Show(spriteButtonOK, true);
+}
+
+void LeagueResultHandler::ShowOpenLimitedShopPopup() {
+    // The limited-offer pop-up is the shop area's; until the frame holds one, the offer counts as
+    // answered at once.
+    m_clickEnable = false;
+    ShowLimiteItemResult();
+}
+
+void LeagueResultHandler::ShowLimiteItemResult() {
+    ShowButtons(true);
+    SetLabel(labelButtonOk, Localization::Localize("RUI_BUTTON_COMPLETE"));
+}
+
+void LeagueResultHandler::OnOKButtonClicked() {
+    ResultFlow::Gated<&LeagueResultHandler::OkButtonEffect>(*this, m_clickEnable);
+}
+
+void LeagueResultHandler::OnRetryButtonClicked() {
+    ResultFlow::Gated<&LeagueResultHandler::RetryButtonEffect>(*this, m_clickEnable);
+}
+
+void LeagueResultHandler::OnBuyPartsButtonClicked() {
+    if (!m_clickEnable)
+        return;
+    GameManager::isGoPurchaseParts = true;
+    CloseResultUI();
+}
+
+void LeagueResultHandler::OnBackKey() {
+    if (!m_clickEnable)
+        return;
+    m_clickEnable = false;
+    OkButtonAction();
+}
+
+Orvex::ManagedCoroutine LeagueResultHandler::OkButtonEffect() {
+    ShowWidget(spriteButtonOkPressed, true);
+    co_yield WaitForSeconds(kPressSeconds);
+    ShowWidget(spriteButtonOkPressed, false);
+    OkButtonAction();
+}
+
+Orvex::ManagedCoroutine LeagueResultHandler::RetryButtonEffect() {
+    ShowWidget(spriteButtonRetryPressed, true);
+    co_yield WaitForSeconds(kPressSeconds);
+    ShowWidget(spriteButtonRetryPressed, false);
+    GameManager::isRaceRetry = true;
+    CloseResultUI();
+}
+
+void LeagueResultHandler::OkButtonAction() {
+    switch (get_currentState()) {
+    case LEAGUE_RESULT_STATE::FAIL_AT_FIRST:
+    case LEAGUE_RESULT_STATE::SUCCESS_AT_LAST:
+        CloseResultUI();
+        return;
+    case LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST: {
+        const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
+        const OrvexEngine::Transform next = self.transform().parent().Find("LeagueRaceRankChange(Clone)");
+        if (next)
+            next.gameObject().SetActive(true);
+        self.SetActive(false);
+        // The league race rank change takes the page's values from here once it is built.
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void LeagueResultHandler::CloseResultUI() {
+    ResultFlow::CloseResultUI(m_onBackKey);
+}
+
+} // namespace Game

@@ -1,0 +1,43 @@
+// Assets/race_ui/results/PopupUIManager.h
+#pragma once
+// The common pop-up on the result frame's "Popup/Panel-Popup": the one-button pop-up with its title,
+// message and button text, and the two events its button and its close button raise. Subscribers
+// are a target component and the name of its parameterless method, added once each.
+#include "Assets/ui/EventDelegate.h"
+#include "Assets/ui/UILabel.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Game {
+
+struct PopupUIManager : Orvex::ScriptBehaviourLayout {
+    OrvexEngine::GameObject goSinglePopup;
+    UILabel* labelSingleTitle;
+    UILabel* labelSingleDesc;
+    UILabel* labelSingleButton;
+    // The Common.PopupType value the open pop-up was given; its events pass it on.
+    int32_t popupType;
+    EventDelegate::List* pushSinglePopupBtn;
+    EventDelegate::List* pushPopupCloseBtn;
+
+    void OpenSinglePopup(const std::string& title, const std::string& desc, const std::string& btn,
+                         int32_t type);
+    bool IsSinglePopupOpen() const;
+    // The button's and the close button's clicks: the pop-up closes, then the event's subscribers run.
+    void PushSinglePopupBtn();
+    void PushPopupCloseBtn();
+
+    void AddSinglePopupBtn(OrvexEngine::ScriptBehaviour target, const char* method);
+    void RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour target, const char* method);
+    void AddPopupCloseBtn(OrvexEngine::ScriptBehaviour target, const char* method);
+    void RemovePopupCloseBtn(OrvexEngine::ScriptBehaviour target, const char* method);
+    static int32_t Subscribers(EventDelegate::List* event) { return EventDelegate::Count(event); }
+
+private:
+    void Close();
+};
+
+} // namespace Game

@@ -1,0 +1,34 @@
+// Assets/race_ui/results/ResultWidgets.h
+#pragma once
+// The result screens' small steps on their widgets: a missing widget or object changes nothing.
+#include "Assets/ui/UILabel.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+
+#include <string>
+
+namespace Game::ResultWidgets {
+
+// The colour manager's color_5 (blue) and color_7 (orange-red) that the time differences take.
+constexpr Orvex::ColorLayout kColor5{0.352941f, 0.6f, 0.909804f, 1.0f};
+constexpr Orvex::ColorLayout kColor7{0.807843f, 0.32549f, 0.0588235f, 1.0f};
+// How long a pressed button shows pressed before it acts.
+constexpr float kPressSeconds = 0.3f;
+
+inline void SetLabel(UILabel* label, const std::string& text) {
+    if (label != nullptr)
+        label->text = Orvex::ManagedStringFromUTF8(text.c_str());
+}
+
+inline void Show(const OrvexEngine::GameObject& object, bool on) {
+    if (object)
+        object.SetActive(on);
+}
+
+inline void ShowWidget(UIWidget* widget, bool on) {
+    if (widget != nullptr)
+        Show(OrvexEngine::ScriptBehaviour(widget).gameObject(), on);
+}
+
+} // namespace Game::ResultWidgets

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The title scene drawn by the program on Mesa's headless OpenGL ES, read back from its frames: a
+# test build whose player presses the start button writes the frame before the press and one of the
+# dialog, which the run without server information comes to. The first shows the title artwork,
+# the start button with its label and nothing of the status line; the second the dialog's panel,
+# message and "retry" button, and the status line below it. Colours are the builder's own. The
+# player then presses "retry", which asks for the server information again.
+#
+#   TitlePictureTest.sh <program>
+set -uo pipefail
+
+program=$1
+. "$(dirname "$0")/PlayerTestHome.sh"
+mkdir -p "$work/shots"
+PIPKAR_TITLE_SHOTS="$work/shots" timeout 250 "$program" -frames 240 -batchmode >"$work/out" 2>&1
+status=$?
+
+failure=""
+if [ "$status" -ne 0 ]; then
+    failure="exit status $status"
+elif missing=$(in_order "Title: the start button shows" "Title: the picture start.png" "Status: loading..." \
+        "Status: Login Complete." "Title: the picture dialog.png"); [ -n "$missing" ]; then
+    failure="no \"$missing\" in its place"
+fi
+verdict "the start button waits for the press, which starts the hub login" "$failure"
+failure=""
+if missing=$(in_order "Title: the picture dialog.png" "Title: pressing the dialog's Yes at (188, 409)" \
+        "Server information: no http:// or https:// endpoint is set"); [ -n "$missing" ]; then
+    failure="no \"$missing\" in its place"
+fi
+verdict "the dialog's retry button, pressed, checks the server information again" "$failure"
+
+# check <picture> <case> <x y what r g b | x0 y0 x1 y1 dark>...: pixels of the picture (from its
+# top left), each within 10 of its colour, or a box holding a text's dark pixel.
+check() {
+    local picture=$1 case=$2
+    shift 2
+    failure=$(python3 - "$work/shots/$picture" "$@" <<'PY'
+import struct, sys, zlib
+
+def rows(path):
+    data = open(path, "rb").read()
+    at, packed = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            packed += body
+    channels = {2: 3, 6: 4}[colour]
+    raw, stride, previous, out = zlib.decompress(packed), width * channels, bytearray(width * channels), []
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1: line[i] = (line[i] + left) & 255
+            elif kind == 2: line[i] = (line[i] + up) & 255
+            elif kind == 3: line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                near = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner), key=lambda c: c[0])
+                line[i] = (line[i] + near[1]) & 255
+        out.append(line)
+        previous = line
+    return out, channels
+
+try:
+    picture, channels = rows(sys.argv[1])
+except (OSError, KeyError, UnboundLocalError, zlib.error) as error:
+    print(f"the picture cannot be read: {error}")
+    sys.exit()
+pixel = lambda x, y: tuple(picture[y][x * channels:x * channels + 3])
+args = sys.argv[2:]
+while args:
+    if args[4] == "dark":
+        x0, y0, x1, y1 = map(int, args[:4])
+        if not any(sum(pixel(x, y)) < 150 for y in range(y0, y1, 2) for x in range(x0, x1, 2)):
+            print(f"no dark text from ({x0}, {y0}) to ({x1}, {y1})")
+        args = args[5:]
+        continue
+    x, y, what, expected = int(args[0]), int(args[1]), args[2], tuple(map(int, args[3:6]))
+    if any(abs(a - b) > 10 for a, b in zip(pixel(x, y), expected)):
+        print(f"{what} at ({x}, {y}) is {pixel(x, y)}, not {expected}")
+    args = args[6:]
+PY
+)
+    verdict "$case" "$failure"
+}
+
+# 800 units high on 1334 pixels, the origin at (375, 667).
+check start.png "the title shows its artwork and the start button with its label" \
+    375 350 artwork 30 110 200  115 350 "the artwork's frame" 250 250 250 \
+    542 742 "the start button" 240 150 40  298 740 440 795 dark \
+    375 560 "the background" 0 0 0  375 934 "the hidden status line" 0 0 0
+check dialog.png "the dialog shows its message and button over the status line" \
+    75 884 "the dialog's panel" 226 230 238  450 850 "the retry button" 240 150 40 \
+    58 484 692 684 dark  692 954 "the status line's ground" 204 204 204  58 917 375 967 dark
+
+[ "$failures" -eq 0 ] && echo "all passed"

@@ -1,0 +1,170 @@
+// Planted into test builds of the main program: a player's press of the title's start button. Once
+// the title shows the button, a finger goes down at the button's point of the key window and comes
+// up a frame later, through a touch dispatcher as the desktop's mouse button does, so that the UI
+// camera clicks it; the first dialog that shows after it has its "Yes" pressed the same way. With
+// PIPKAR_TITLE_SHOTS naming a folder, the frame before the press and the dialog's third frame are
+// written there as "start.png" and "dialog.png".
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/InitialDialogController.h"
+#include "Assets/ui/UIButton.h"
+#include "OrvexEngine/Api/Camera.h"
+#include "OrvexEngine/Api/GameObject.h"
+#include "OrvexEngine/Api/ScriptBehaviour.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/AppFramework/TouchDispatcher.h"
+#include "Platform/AppFramework/Window.h"
+#include "Runtime/Core/Utilities/GlobalCallbacks.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/Loading/LevelLoading.h"
+#include "Runtime/ObjectModel/Managers/DelayedCallManager.h"
+#include "Runtime/ObjectModel/Managers/ManagerContext.h"
+#include "Runtime/Platform/Screenshots/Screenshot.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace Game {
+namespace {
+
+constexpr const char* kInitial = "Initial";
+// Often enough to run every frame.
+constexpr float kWatchSeconds = 0.001f;
+// The frames the button has shown, drawn, before the picture and the press: by then the font has
+// the label's glyphs in its texture.
+constexpr int32_t kShotFrame = 8;
+constexpr int32_t kPressFrame = 10;
+constexpr int32_t kDialogShotFrame = 3;
+constexpr int32_t kDialogPressFrame = 5;
+constexpr int64_t kFinger = 1;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+bool Shown(OrvexEngine::GameObject object) {
+    return object && object.activeInHierarchy();
+}
+
+// The screenshot of the coming frame, when a folder is named.
+void Shoot(const char* name) {
+    const char* folder = std::getenv("PIPKAR_TITLE_SHOTS");
+    if (folder == nullptr)
+        return;
+    const std::string path = std::string(folder) + "/" + name;
+    if (Orvex::RequestScreenshot(path, 1))
+        Orvex::PrintfConsole("Title: the picture %s\n", name);
+}
+
+// The object's point in the key window's points, or nothing off its window.
+std::optional<Orvex::Point> WindowPointOf(const GameManager& game, OrvexEngine::Transform target) {
+    Orvex::Window* window = Orvex::Window::GetKeyWindow();
+    const OrvexEngine::Camera camera = game.goCamera ? game.goCamera.camera() : OrvexEngine::Camera();
+    if (window == nullptr || !camera || !target)
+        return std::nullopt;
+    const OrvexEngine::Vector3 viewport = camera.WorldToViewportPoint(target.position());
+    const Orvex::Size bounds = window->GetBounds().size;
+    return Orvex::Point{viewport.x * bounds.width, (1.0f - viewport.y) * bounds.height};
+}
+
+class TitlePress {
+public:
+    void Watch() {
+        GameManager* game = GameManager::GetInstance();
+        if (game == nullptr)
+            return;
+        ++m_Frame;
+        if (m_Lifting) {
+            m_Touches.End(kFinger, m_Point, Seconds());
+            m_Lifting = false;
+        } else if (!m_Started) {
+            WatchTheButton(*game);
+        } else if (!m_Retried) {
+            WatchTheDialog(*game);
+        }
+    }
+
+private:
+    void WatchTheButton(const GameManager& game) {
+        if (game.btnStart == nullptr || !Shown(OrvexEngine::ScriptBehaviour(game.btnStart).gameObject())) {
+            m_Frames = 0;
+            return;
+        }
+        if (++m_Frames == 1)
+            Orvex::PrintfConsole("Title: the start button shows\n");
+        if (m_Frames == kShotFrame)
+            Shoot("start.png");
+        if (m_Frames == kPressFrame) {
+            PressAt(game, OrvexEngine::ScriptBehaviour(game.btnStart).transform(), "Start");
+            m_Started = true;
+            m_Frames = 0;
+        }
+    }
+
+    void WatchTheDialog(const GameManager& game) {
+        if (game.dialog == nullptr || !game.dialog->m_Visible) {
+            m_Frames = 0;
+            return;
+        }
+        if (++m_Frames == kDialogShotFrame)
+            Shoot("dialog.png");
+        if (m_Frames == kDialogPressFrame) {
+            PressAt(game, game.dialog->yesGO.transform(), "the dialog's Yes");
+            m_Retried = true;
+        }
+    }
+
+    // A finger down at the object's point, which comes up at the next frame.
+    void PressAt(const GameManager& game, OrvexEngine::Transform target, const char* what) {
+        const std::optional<Orvex::Point> point = WindowPointOf(game, target);
+        if (!point) {
+            Orvex::PrintfConsole("Title: %s is off the window\n", what);
+            return;
+        }
+        m_Point = *point;
+        Orvex::PrintfConsole("Title: pressing %s at (%.0f, %.0f)\n", what, m_Point.x, m_Point.y);
+        m_Lifting = m_Touches.Begin(kFinger, m_Point, Seconds());
+        if (!m_Lifting)
+            Orvex::PrintfConsole("Title: no window takes the finger\n");
+    }
+
+    double Seconds() const { return m_Frame * kFrameSeconds; }
+
+    Orvex::TouchDispatcher m_Touches;
+    Orvex::Point m_Point{};
+    int32_t m_Frame = 0;
+    // The frames the watched widget has shown.
+    int32_t m_Frames = 0;
+    bool m_Lifting = false;
+    bool m_Started = false;
+    bool m_Retried = false;
+};
+
+TitlePress& Press() {
+    static TitlePress* press = new TitlePress();
+    return *press;
+}
+
+void WatchTheTitle(Orvex::Object*, void*) {
+    Press().Watch();
+}
+
+// Watches from the title's first load on, on the game manager's object, which the loads keep.
+void WatchOnTheTitle() {
+    static bool watching = false;
+    Orvex::EngineString level;
+    Orvex::GetLoadedLevelName(level);
+    GameManager* game = GameManager::GetInstance();
+    if (watching || level != kInitial || game == nullptr)
+        return;
+    watching = true;
+    Orvex::GetDelayedCallManager()->CallDelayed(
+        &WatchTheTitle, Orvex::PPtr<Orvex::Object>(game->Script().gameObject().GetInstanceID()), kWatchSeconds,
+        nullptr, kWatchSeconds, nullptr, Orvex::DelayedCallManager::kRunAfterUpdate);
+}
+
+// The install entry, run before the program's own.
+const bool g_Installed = [] {
+    Orvex::GetGlobalCallbacks().levelLoaded.Register(&WatchOnTheTitle);
+    return true;
+}();
+
+} // namespace
+} // namespace Game

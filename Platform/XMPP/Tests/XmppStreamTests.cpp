@@ -1,0 +1,216 @@
+// Platform/XMPP/Tests/XmppStreamTests.cpp
+// The stream against a Prosody of its own on loopback: TLS is required and verified, SCRAM signs
+// in, registration makes an account, and a stream that had signed in comes back after a loss.
+#include "Platform/XMPP/XmlElement.h"
+#include "Platform/XMPP/XmppReconnect.h"
+#include "Platform/XMPP/XmppStream.h"
+#include "Platform/XMPP/XmppStreamDelegate.h"
+#include "Tools/ChatServer/ChatTestLoop.h"
+#include "Tools/ChatServer/ProsodyServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Orvex {
+namespace {
+
+class Recorder : public XmppStreamDelegate {
+public:
+    void xmppStreamDidConnect(XmppStream&) override { events.push_back("connect"); }
+    void xmppStreamDidSecure(XmppStream&) override { events.push_back("secure"); }
+    void xmppStreamDidAuthenticate(XmppStream&) override { events.push_back("authenticate"); }
+    void xmppStreamDidNotAuthenticate(XmppStream&, const XmlElement&) override { events.push_back("not-authenticate"); }
+    void xmppStreamDidRegister(XmppStream&) override { events.push_back("register"); }
+    void xmppStreamDidNotRegister(XmppStream&, const XmlElement&) override { events.push_back("not-register"); }
+    void xmppStreamDidDisconnect(XmppStream&, const std::string& reason) override {
+        events.push_back("disconnect");
+        reasons.push_back(reason);
+    }
+    bool Saw(const std::string& event) const { return std::count(events.begin(), events.end(), event) > 0; }
+    int Count(const std::string& event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
+
+    std::vector<std::string> events;
+    std::vector<std::string> reasons;
+};
+
+// Timers the test moves by hand.
+class SteppedScheduler {
+public:
+    XmppStream::Scheduler Get() {
+        return [this](double seconds, std::function<void()> block) { m_Timers.push_back({m_Now + seconds, std::move(block)}); };
+    }
+    void Advance(double seconds) {
+        m_Now += seconds;
+        std::vector<std::function<void()>> due;
+        for (auto t = m_Timers.begin(); t != m_Timers.end();)
+            if (t->due <= m_Now + 1e-9) {
+                due.push_back(std::move(t->block));
+                t = m_Timers.erase(t);
+            } else {
+                ++t;
+            }
+        for (auto& block : due)
+            block();
+    }
+
+private:
+    struct Timer {
+        double due;
+        std::function<void()> block;
+    };
+    double m_Now = 0;
+    std::vector<Timer> m_Timers;
+};
+
+class XmppStreamTest : public testing::Test {
+protected:
+    void StartServer(const ProsodyServer::Options& options) {
+        std::string error;
+        ASSERT_TRUE(m_Server.Start(options, error)) << error;
+    }
+
+    std::shared_ptr<XmppStream> MakeStream(const std::string& user) {
+        XmppStream::Settings settings;
+        settings.hostName = "localhost";
+        settings.hostPort = m_Server.GetPort();
+        settings.extraAnchorsPEM = m_Server.GetCertificatePEM();
+        settings.scheduler = m_Timers.Get();
+        std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
+        stream->SetMyJid(XmppJid{user, "localhost", "test"});
+        stream->AddDelegate(&m_Recorder);
+        return stream;
+    }
+
+    void ConnectAndWait(XmppStream& stream) {
+        std::string error;
+        int code = 0;
+        ASSERT_TRUE(stream.Connect(20, error, code)) << error;
+        ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("connect") || m_Recorder.Saw("disconnect"); }));
+    }
+
+    ChatTestLoop m_Loop;
+    ProsodyServer m_Server;
+    Recorder m_Recorder;
+    SteppedScheduler m_Timers;
+};
+
+TEST_F(XmppStreamTest, SignsInOverVerifiedTlsAndRefusesAWrongPassword) {
+    StartServer({});
+    ASSERT_TRUE(m_Server.Register("alice", "secret"));
+    std::shared_ptr<XmppStream> stream = MakeStream("alice");
+    ConnectAndWait(*stream);
+    ASSERT_TRUE(m_Recorder.Saw("secure"));
+    EXPECT_TRUE(stream->IsSecure());
+    std::string error;
+    ASSERT_TRUE(stream->AuthenticateWithPassword("wrong", error)) << error;
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("not-authenticate"); }));
+    ASSERT_TRUE(stream->AuthenticateWithPassword("secret", error)) << error;
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("authenticate"); }));
+    EXPECT_TRUE(stream->IsAuthenticated());
+    EXPECT_EQ(stream->GetBoundJid().Full(), "alice@localhost/test");
+
+    // A tracked IQ gets its answer; one to nobody that never answers ends on its time-out.
+    XmlElement::Ptr ping = XmlElement::Make("iq");
+    ping->SetAttribute("type", "get").SetAttribute("to", "localhost");
+    ping->AddChild("query", "http://jabber.org/protocol/disco#info");
+    XmlElement::Ptr answer;
+    stream->SendIq(ping, 60, [&](XmlElement::Ptr a) { answer = a; });
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return answer != nullptr; }));
+    EXPECT_EQ(answer->Attribute("type"), "result");
+
+    stream->Disconnect();
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("disconnect"); }));
+    EXPECT_EQ(m_Recorder.reasons.back(), "");
+}
+
+TEST_F(XmppStreamTest, RegistersAnAccountOnlyWhereTheServerAllowsIt) {
+    for (bool allowed : {true, false}) {
+        ProsodyServer server;
+        ProsodyServer::Options options;
+        options.allowRegistration = allowed;
+        std::string error;
+        ASSERT_TRUE(server.Start(options, error)) << error;
+        m_Recorder = Recorder();
+        XmppStream::Settings settings;
+        settings.hostName = "localhost";
+        settings.hostPort = server.GetPort();
+        settings.extraAnchorsPEM = server.GetCertificatePEM();
+        settings.scheduler = m_Timers.Get();
+        std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
+        stream->SetMyJid(XmppJid{"newcomer", "localhost", "test"});
+        stream->AddDelegate(&m_Recorder);
+        ConnectAndWait(*stream);
+        ASSERT_TRUE(stream->RegisterWithPassword("pw", error)) << error;
+        ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("register") || m_Recorder.Saw("not-register"); }));
+        EXPECT_EQ(m_Recorder.Saw("register"), allowed);
+        if (allowed) {
+            ASSERT_TRUE(stream->AuthenticateWithPassword("pw", error)) << error;
+            ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("authenticate"); }));
+        }
+        stream->RemoveDelegate(&m_Recorder);
+        stream->Disconnect();
+        m_Loop.Turn(5);
+    }
+}
+
+TEST_F(XmppStreamTest, LeavesAServerWithoutTlsOrWithACertificateForAnotherName) {
+    struct Case {
+        const char* name;
+        ProsodyServer::Options options;
+        const char* reason;
+    };
+    ProsodyServer::Options noTls;
+    noTls.offerTls = false;
+    ProsodyServer::Options otherName;
+    otherName.certificateName = "chat.example";
+    const Case cases[] = {{"no TLS", noTls, "does not offer TLS"}, {"other name", otherName, "certificate"}};
+    for (const Case& c : cases) {
+        ProsodyServer server;
+        std::string error;
+        ASSERT_TRUE(server.Start(c.options, error)) << error;
+        Recorder recorder;
+        XmppStream::Settings settings;
+        settings.hostName = "localhost";
+        settings.hostPort = server.GetPort();
+        settings.extraAnchorsPEM = server.GetCertificatePEM();
+        settings.scheduler = m_Timers.Get();
+        std::shared_ptr<XmppStream> stream = XmppStream::Create(settings);
+        stream->SetMyJid(XmppJid{"alice", "localhost", "test"});
+        stream->AddDelegate(&recorder);
+        int code = 0;
+        ASSERT_TRUE(stream->Connect(20, error, code)) << error;
+        ASSERT_TRUE(m_Loop.RunUntil([&] { return recorder.Saw("disconnect"); })) << c.name;
+        EXPECT_FALSE(recorder.Saw("connect")) << c.name;
+        EXPECT_NE(recorder.reasons.front().find(c.reason), std::string::npos) << c.name << ": " << recorder.reasons.front();
+        EXPECT_FALSE(stream->AuthenticateWithPassword("secret", error)) << c.name;
+        stream->RemoveDelegate(&recorder);
+    }
+}
+
+TEST_F(XmppStreamTest, ComesBackAfterALossOnTheSteppedClock) {
+    StartServer({});
+    ASSERT_TRUE(m_Server.Register("alice", "secret"));
+    std::shared_ptr<XmppStream> stream = MakeStream("alice");
+    XmppReconnect reconnect;
+    reconnect.Activate(stream);
+    ConnectAndWait(*stream);
+    std::string error;
+    ASSERT_TRUE(stream->AuthenticateWithPassword("secret", error));
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("authenticate"); }));
+
+    ASSERT_TRUE(m_Server.Restart(error)) << error;
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Saw("disconnect"); }));
+    m_Loop.Turn(5);
+    EXPECT_EQ(m_Recorder.Count("connect"), 1);
+    m_Timers.Advance(1.9);
+    m_Loop.Turn(5);
+    EXPECT_EQ(m_Recorder.Count("connect"), 1);
+    m_Timers.Advance(0.1);
+    ASSERT_TRUE(m_Loop.RunUntil([&] { return m_Recorder.Count("connect") == 2; }));
+    EXPECT_EQ(m_Recorder.Count("disconnect"), 1);
+    reconnect.Deactivate();
+}
+
+} // namespace
+} // namespace Orvex

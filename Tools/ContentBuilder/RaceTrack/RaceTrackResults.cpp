@@ -1,0 +1,143 @@
+// The result frame's prefabs: "Race/RaceResult" with its "UI Root/Camera/Panel", the common pop-up
+// "Popup/Panel-Popup" with its one-button pop-up, and each mode's result screen under "Race/".
+#include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
+
+#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/ui/UIScripts.h"
+#include "Runtime/Loading/ResourceManager.h"
+#include "Runtime/Managed/ScriptBehaviour.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Tools/ContentBuilder/RaceTrack/RaceTrackHandles.h"
+
+#include <string>
+
+namespace Game {
+namespace {
+
+// The resources' paths, which the resources look up in lower case.
+constexpr const char* kResultScreens[] = {
+    "race/mission",    "race/leagueracerankchange", "race/leaguerankchange",
+    "race/cup",        "race/cuprankchange",        "race/clanmission",
+    "race/clanrecord", "race/clanattack",           "race/clandefence"};
+constexpr const char* kSinglePopup = "SinglePopup";
+
+} // namespace
+
+bool RaceTrack::AddResultFrame(Orvex::GameObject& frame) {
+    PrefabChild(frame, "UI Root/Camera/Panel");
+    return true;
+}
+
+bool RaceTrack::AddPopupWidgets(Orvex::GameObject& popup) {
+    auto* script = AttachScript(popup, kRaceResultsAssemblyName, "PopupUIManager");
+    if (script == nullptr)
+        return false;
+    auto* manager = reinterpret_cast<PopupUIManager*>(script->GetInstance());
+    const auto label = [&](const std::string& path) {
+        Orvex::ScriptBehaviour* made = AttachScript(*PrefabChild(popup, path), kUIAssemblyName, "UILabel");
+        return made != nullptr ? reinterpret_cast<UILabel*>(made->GetInstance()) : nullptr;
+    };
+    manager->labelSingleTitle = label(std::string(kSinglePopup) + "/Label_title");
+    manager->labelSingleDesc = label(std::string(kSinglePopup) + "/Label_desc");
+    manager->labelSingleButton = label(std::string(kSinglePopup) + "/Button/Label");
+    Orvex::GameObject* single = PrefabChild(popup, kSinglePopup);
+    manager->goSinglePopup = HandleOf<OrvexEngine::GameObject>(single);
+    // Shown only while a pop-up is open.
+    single->SetActive(false);
+    return manager->labelSingleTitle != nullptr && manager->labelSingleDesc != nullptr &&
+           manager->labelSingleButton != nullptr;
+}
+
+template <typename Layout>
+Layout* RaceTrack::ResultScript(Orvex::GameObject& object, const char* assembly, const char* className) {
+    Orvex::ScriptBehaviour* script = AttachScript(object, assembly, className);
+    return script != nullptr ? reinterpret_cast<Layout*>(script->GetInstance()) : nullptr;
+}
+
+// The widgets a result screen's prefab holds below it; made stays false once one cannot be.
+struct RaceTrack::ScreenParts {
+    RaceTrack& track;
+    Orvex::GameObject& screen;
+    bool made = true;
+
+    template <typename Widget>
+    Widget* Add(const char* path, const char* className) {
+        auto* widget =
+            track.ResultScript<Widget>(*track.PrefabChild(screen, path), kUIAssemblyName, className);
+        made = made && widget != nullptr;
+        return widget;
+    }
+    UILabel* Label(const char* path) { return Add<UILabel>(path, "UILabel"); }
+    // A sprite shown only when its screen shows it.
+    UISprite* HiddenSprite(const char* path) {
+        UISprite* sprite = Add<UISprite>(path, "UISprite");
+        track.PrefabChild(screen, path)->SetActive(false);
+        return sprite;
+    }
+    OrvexEngine::GameObject Object(const char* path) {
+        return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
+    }
+};
+
+bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<LeagueResultHandler>(screen, kRaceResultsAssemblyName, "LeagueResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelGainCoinValue = parts.Label("Coin/Label_value");
+    page->labelGainCouponValue = parts.Label("Coupon/Label_value");
+    page->labelRecordAfterValue = parts.Label("Record/Label_after");
+    page->labelRecordBeforeValue = parts.Label("Record/Label_before");
+    page->labelRecordDiffValue = parts.Label("Record/Label_diff");
+    page->labelButtonOk = parts.Label("Button_OK/Label");
+    page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonOK = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    return parts.made;
+}
+
+bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
+    auto* page =
+        ResultScript<PracticeResultHandler>(screen, kRaceResultsAssemblyName, "PracticeResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->m_lbGainCoinValue = parts.Label("Coin/Label_value");
+    page->m_lbLastRaceTime = parts.Label("Record/Label_before");
+    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
+    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
+    page->m_spRetryButton = parts.Add<UISprite>("Button_Retry", "UISprite");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    return parts.made;
+}
+
+bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
+    const auto add = [&](const char* path, Orvex::GameObject* prefab) {
+        if (prefab != nullptr)
+            resources.AddResource(path, Orvex::PPtr<Orvex::Object>(prefab->GetInstanceID()));
+        return prefab != nullptr;
+    };
+    bool made = add("race/raceresult", MakePrefab("RaceResult", {}, &RaceTrack::AddResultFrame)) &&
+                add("popup/panel-popup", MakePrefab("Panel-Popup", {}, &RaceTrack::AddPopupWidgets));
+    // A screen waits inactive until its result is set.
+    const auto screen = [&](const char* path, bool (RaceTrack::*children)(Orvex::GameObject&)) {
+        Orvex::GameObject* prefab = MakePrefab(path, {}, children);
+        if (prefab != nullptr)
+            prefab->SetActive(false);
+        return add(path, prefab);
+    };
+    made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
+           screen("race/practiceresult", &RaceTrack::AddPracticeResult);
+    for (const char* path : kResultScreens)
+        made = made && screen(path, nullptr);
+    return made;
+}
+
+} // namespace Game

@@ -1,0 +1,485 @@
+// A finished race on the track reported to the game server's peers: the run the race control
+// hands the display is the one it recorded, and the ghost modes' finishes carrying it are accepted;
+// the result frame the finish builds, with its pop-up and the mode's screens.
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceScene.h"
+#include "Tools/ContentBuilder/RaceTrack/Tests/RaceSceneEnvironment.h"
+
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/data/RaceData.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/net/Common/GhostCodec.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/protocol/account/game_player_level_info.h"
+#include "Assets/protocol/account/game_player_level_table_info.h"
+#include "Assets/protocol/clan/ClanClasses.h"
+#include "Assets/protocol/cup/CupClasses.h"
+#include "Assets/protocol/garage/Tests/PeerExchange.h"
+#include "Assets/protocol/league/LeagueClasses.h"
+#include "Assets/protocol/league/LeagueRequests.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/race/control/BaseGameLogic.h"
+#include "Assets/race/control/RaceManager.h"
+#include "Assets/race_ui/hud/GameUIHandler.h"
+#include "Assets/race_ui/hud/RaceControlDoor.h"
+#include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/PopupUIManager.h"
+#include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/StartupScripts.h"
+#include "OrvexEngine/Api/LayerMask.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+#include "Tools/GameServer/LeagueAnswers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Game::RaceFinishTests {
+namespace {
+
+using namespace brask::protocol;
+
+[[maybe_unused]] testing::Environment* const g_Environment =
+    testing::AddGlobalTestEnvironment(new RaceSceneEnvironment);
+
+constexpr size_t kSampleBytes = 37;
+const PlayerBalances kHeld = {3, 1500, 20, 0, 2, 9};
+const brask::protocol::LeagueState kInLeague = {1, 1, 7};
+
+std::vector<std::string> ChildNames(const OrvexEngine::Transform& parent) {
+    std::vector<std::string> names;
+    for (int32_t child = 0; child < parent.childCount(); ++child)
+        names.push_back(Orvex::ManagedStringToUTF8(parent.GetChild(child).gameObject().name()));
+    return names;
+}
+
+gc_ls_player_league_race_finish_ans Failed(int16_t code) {
+    gc_ls_player_league_race_finish_ans ans;
+    ans.SetResult(code);
+    return ans;
+}
+
+std::string TextOf(const UILabel* label) {
+    return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
+}
+
+// The league peer with the player's car, and a league race started on it: its key is the race's.
+class LeagueRaceTest : public testing::Test {
+protected:
+    LeagueRaceTest() {
+        m_Peer.SetBalances({3, 1500, 20, 0, 2, 9});
+        m_Peer.SetCar(1011, 5, 40);
+        m_Peer.SetPlayer(77, 5);
+        m_Peer.SetLeastRaceTime(1000);
+        gc_ls_player_league_race_start_ans started;
+        EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceStart,
+                               *LeagueRequests::RaceStart(kInLeague, 2, {1011, 5, 40, 0, {}}, kHeld),
+                               started),
+                  1);
+        RaceManager::raceServerKey = started.GetAnswerInfo()->GetPropTable(732);
+    }
+    ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
+
+    // Four cars round the track once, until the display asks for the result.
+    GameUIHandler* RunToTheResult(RaceScene& scene) {
+        scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+        if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
+            return nullptr;
+        GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+        return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud
+                                                                                                 : nullptr;
+    }
+
+    // The finish as the display builds it, the peer's own car and race keys in place of the track's.
+    FinishedRace Finish(const RaceScene& scene, std::vector<uint8_t> packed) const {
+        FinishedRace race;
+        race.mode = scene.Race().raceMode;
+        race.balances = kHeld;
+        race.raceNo = 2;
+        race.trackUniqNo = 2202;
+        race.carNo = 1011;
+        race.recordCarLevel = 5;
+        race.numOfLap = 3;
+        race.raceSeconds = scene.Race().raceTime[0];
+        race.racePosition = 1;
+        race.serverKey = Orvex::GetModuleInterface<IRaceControl>().raceServerKey();
+        race.packedRun = std::move(packed);
+        race.league = kInLeague;
+        return race;
+    }
+
+    Orvex::LeagueAnswers m_Peer;
+};
+
+TEST_F(LeagueRaceTest, ALeagueRaceOnTheTrackCarriesItsRecordedRunAndThePeerAcceptsIt) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    ASSERT_NE(RunToTheResult(scene), nullptr);
+
+    IRaceControl& control = Orvex::GetModuleInterface<IRaceControl>();
+    const std::vector<uint8_t> packed = control.convertByteArray();
+    std::vector<uint8_t> samples;
+    ASSERT_TRUE(Common::GhostCodec::Unpack(packed, samples));
+    EXPECT_EQ(samples, scene.Controller().State().recordStream) << "the run as the race recorded it";
+    ASSERT_FALSE(samples.empty());
+    // The recording starts half a second before the race's clock and goes on a second past the
+    // finish, so its last sample stands about 1.5 s past the race time the finish reports.
+    double last = 0.0;
+    std::memcpy(&last, samples.data() + samples.size() - kSampleBytes, sizeof last);
+    EXPECT_NEAR(last - scene.Race().raceTime[0], 1.5, 0.1);
+
+    const FinishedRace race = Finish(scene, packed);
+    ASSERT_EQ(RaceResultRequests::KindOf(race), RaceResultRequest::kLeague);
+    gc_ls_player_league_race_finish_ans answer;
+    EXPECT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceFinish,
+                           *RaceResultRequests::Build(RaceResultRequest::kLeague, race), answer),
+              1)
+        << m_Peer.GetRequests().back().fault;
+}
+
+// The server's answer opens the league page; its count-ups run to the gains, OK after a new record
+// leads to the league race rank change, and on a slower time back to the main scene.
+TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    gc_ls_player_league_race_finish_ans answer;
+    ASSERT_EQ(PeerExchange(m_Peer, Orvex::LeagueKind::kRaceFinish,
+                           *RaceResultRequests::Build(
+                               RaceResultRequest::kLeague,
+                               Finish(scene, Orvex::GetModuleInterface<IRaceControl>().convertByteArray())),
+                           answer),
+              1);
+    const OrvexEngine::GameObject screen = hud->ResultScreen("League");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen.activeSelf()) << "inactive until its result is set";
+    hud->OnLeagueRaceResult(answer);
+    ASSERT_TRUE(screen.activeSelf());
+    LeagueResultHandler& page = *screen.GetComponent<LeagueResultHandler>();
+    const int32_t coins = answer.GetMoneyInfo()->GetPropTable(315);
+    EXPECT_EQ(page.m_coinValue, coins) << "no coins held before";
+    EXPECT_TRUE(page.mIsSuccess) << "the first time on the track is a record";
+    EXPECT_EQ(TextOf(page.labelRecordAfterValue),
+              Common::Util::RaceTimeToString(static_cast<int32_t>(scene.Race().raceTime[0] * 1000.0f)));
+    EXPECT_EQ(TextOf(page.labelButtonOk), "NEXT");
+    scene.RunFrame();
+    EXPECT_FALSE(page.spriteButtonOK.activeSelf());
+
+    page.EndSpriteResultAnimation();
+    scene.RunFrames(3);
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "10") << "five coins a frame";
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, coins / 5 + 100));
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), std::to_string(coins));
+    EXPECT_EQ(TextOf(page.labelGainCouponValue), std::to_string(answer.GetMoneyInfo()->GetPropTable(320)));
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a record";
+
+    // OK presses for 0.3 s, a second tap meanwhile doing nothing, then opens the next screen.
+    page.OnOKButtonClicked();
+    scene.RunFrames(5);
+    page.OnOKButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_TRUE(hud->ResultScreen("LeagueRaceRankChange").activeSelf());
+    EXPECT_EQ(scene.Held().ghostResets, 0);
+
+    // A slower time than the record: OK leaves for the main scene.
+    screen.SetActive(true);
+    page.SetResult(0, 62.0f, 61.5f, 0, 0, nullptr, nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(TextOf(page.labelRecordDiffValue), "(+00:00.500)");
+    page.EndSpriteResultAnimation();
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 100));
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "0");
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+    page.OnOKButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
+}
+
+TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+
+    const OrvexEngine::GameObject frame = hud.resultGO;
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame.transform().position().x, -500.0f);
+    const OrvexEngine::Transform camera = frame.transform().Find("UI Root/Camera");
+    ASSERT_TRUE(camera);
+    const OrvexEngine::Transform popup = camera.Find("Panel-Popup");
+    ASSERT_TRUE(popup);
+    const int32_t resultLayer =
+        OrvexEngine::LayerMask::NameToLayer(Orvex::ManagedStringFromUTF8("RaceResult"));
+    EXPECT_EQ(popup.gameObject().layer(), resultLayer);
+    EXPECT_EQ(popup.Find("SinglePopup/Label_title").gameObject().layer(), resultLayer) << "and all below it";
+    ASSERT_EQ(hud.popupUIManager, popup.gameObject().GetComponent<PopupUIManager>());
+    const OrvexEngine::Transform panel = frame.transform().Find("UI Root/Camera/Panel");
+    const std::vector<std::string> league = {"League(Clone)", "LeagueRankChange(Clone)",
+                                             "LeagueRaceRankChange(Clone)"};
+    EXPECT_EQ(ChildNames(panel), league);
+    const OrvexEngine::GameObject first = hud.ResultScreen("League");
+    ASSERT_TRUE(first);
+
+    // A failed answer's pop-up resends on OK: the same frame takes a second copy of each screen, and
+    // the first copy is the one found.
+    PopupUIManager& manager = *hud.popupUIManager;
+    hud.OnLeagueRaceResult(Failed(9999));
+    ASSERT_TRUE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(TextOf(manager.labelSingleButton), "OK");
+    EXPECT_EQ(manager.popupType, 1);
+    manager.PushSinglePopupBtn();
+    EXPECT_FALSE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2);
+    EXPECT_EQ(hud.resultGO, frame);
+    EXPECT_EQ(ChildNames(panel).size(), 6u);
+    EXPECT_EQ(hud.ResultScreen("League"), first);
+
+    // A code that leads back to the main scene after a retry holds only its own handler, and takes
+    // it off both events as it goes.
+    hud.OnLeagueRaceResult(Failed(23510));
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
+    manager.PushPopupCloseBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushPopupCloseBtn), 0);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2) << "no resend";
+}
+
+template <typename Record>
+std::shared_ptr<Record> WithProps(std::initializer_list<std::pair<int16_t, int32_t>> props) {
+    auto record = std::make_shared<Record>();
+    for (const auto& [key, value] : props)
+        record->SetPropTable(key, value);
+    return record;
+}
+
+// A mission's finish answered: the level, money and stage records it carries.
+template <typename Answer>
+Answer MissionAnswer(int32_t level, int32_t exp, int32_t coin, int32_t coupon,
+                     std::initializer_list<std::pair<int16_t, int32_t>> header) {
+    Answer ans;
+    ans.SetResult(1);
+    ans.SetAnswerInfo(WithProps<player_answer_info>(header));
+    ans.SetLevelInfo(WithProps<player_level_info>({{313, level}, {312, exp}}));
+    ans.SetMoneyInfo(WithProps<player_money_info>({{315, coin}, {320, coupon}}));
+    return ans;
+}
+
+// The player's level, experience and coins in the store, and the level table's rows (level, the
+// experience it begins at).
+DataStore& SeedPlayer(int32_t level, int32_t exp, int32_t coin,
+                      std::initializer_list<std::pair<int16_t, int32_t>> rows) {
+    DataStore& store = *DataManager::GetStore();
+    store.playerLv(level);
+    store.playerExp(exp);
+    store.playerCoin(coin);
+    store.gamePlayerLevelInfo = std::make_shared<game_player_level_table_info>();
+    for (const auto& [row, begins] : rows)
+        store.gamePlayerLevelInfo->SetLevelTable(row, WithProps<game_player_level_info>({{312, begins}}));
+    return store;
+}
+
+// The last line the display logged for the call.
+std::string LastCall(const HudCalls& calls, const std::string& call) {
+    for (auto line = calls.lines.rbegin(); line != calls.lines.rend(); ++line)
+        if (line->rfind(call, 0) == 0)
+            return *line;
+    return "";
+}
+
+// The mission finish's answers on a normal mission race of the track: the level rows the page reads,
+// the level-up's hub event, a race the stored stage does not hold, and the special mission's coupons.
+TEST_F(LeagueRaceTest, MissionAnswersUpdateThePlayerAndShowTheMissionPage) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    DataStore& store = SeedPlayer(11, 1000, 500, {{11, 900}, {12, 1100}, {13, 1500}});
+    store.playerCoupon(100);
+    scene.Race().raceMode = RaceMode::Normal;
+    scene.Race().missionParams = {3};
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    ASSERT_TRUE(hud->ResultScreen("Mission"));
+
+    // No stored record of race 2: the answer is applied, the first clear shown all the same.
+    auto cleared =
+        MissionAnswer<gc_ls_player_stage_race_finish_ans>(12, 1200, 600, 130, {{504, 2}, {617, 4}});
+    cleared.SetStageCurTableInfo(std::make_shared<player_stage_current_table_info>());
+    cleared.GetStageCurTableInfo()->SetStageCurrentTable(2, WithProps<player_stage_current_info>({{606, 1}}));
+    hud->OnMissionRaceResult(cleared, 2);
+    EXPECT_EQ(store.playerLv(), 12);
+    EXPECT_EQ(store.playerCoin(), 600);
+    EXPECT_EQ(StageManager::GetState()->curStageRank, 2);
+    EXPECT_EQ(LastCall(hud->Calls(), "CreateEvent"), "CreateEvent level_up user_level 12");
+    EXPECT_TRUE(hud->ResultScreen("Mission").activeSelf());
+    // Mode, success, place, laps driven, levels, exps, rows 11, 12 and 13, coins, laps, rank, lack, cards.
+    const std::string shown = LastCall(hud->Calls(), "ShowMissionRaceResult");
+    EXPECT_EQ(shown.substr(0, 24), "ShowMissionRaceResult 1 ") << shown;
+    EXPECT_NE(shown.find(" 11 12 1000 1200 900 1100 1500 100 1 3 4 0"), std::string::npos) << shown;
+
+    // Level 0 keeps the old level and raises no event; no new experience reads the old row thrice.
+    const size_t events = hud->Calls().Count("CreateEvent");
+    hud->OnMissionRaceResult(MissionAnswer<gc_ls_player_stage_race_finish_ans>(0, 0, 600, 130, {}), 2);
+    EXPECT_EQ(hud->Calls().Count("CreateEvent"), events);
+    EXPECT_NE(LastCall(hud->Calls(), "ShowMissionRaceResult").find(" 12 12 1200 0 1100 1100 1100 0 "),
+              std::string::npos)
+        << LastCall(hud->Calls(), "ShowMissionRaceResult");
+
+    // The special mission's bonus coupons are no part of the clear's reward.
+    store.playerCoupon(100);
+    hud->OnSpecialMissionRaceResult(MissionAnswer<gc_ls_player_mission_race_finish_ans>(
+        12, 1300, 600, 130, {{694, 320}, {695, 5}, {606, 1}}));
+    EXPECT_EQ(StageManager::GetState()->m_stageClearRewardCouponDiff, 25);
+    EXPECT_EQ(StageManager::GetState()->m_spMissionBonusItemCount, 5);
+}
+
+// The cup and clan finishes' answers on the track's frame: an ended cup opens only its notice, the
+// race time passes in seconds (none as 0), a level-up is reported only for a higher level, and the
+// clan record's previous time stays in milliseconds.
+TEST_F(LeagueRaceTest, CupAndClanAnswersShowTheirPages) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    DataStore& store = SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
+    for (const RaceMode mode : {RaceMode::Cup, RaceMode::ClanRecord, RaceMode::ClanMission}) {
+        scene.Race().raceMode = mode;
+        hud->RequestRaceResult();
+    }
+
+    gc_ls_player_cup_race_finish_v2_ans ended;
+    ended.SetResult(23204);
+    GameManager::isPlayChallenge = true;
+    hud->OnCupRaceFinishAnswer(ended);
+    EXPECT_FALSE(GameManager::isPlayChallenge);
+    EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(hud->popupUIManager->labelSingleTitle), "CUI_POPUP_TITLE");
+    EXPECT_FALSE(hud->ResultScreen("Cup").activeSelf()) << "only the notice";
+    EXPECT_EQ(store.playerCoin(), 500);
+
+    struct Case {
+        bool expert;
+        int32_t lastRaceTime;
+        int32_t level;
+        const char* shown;
+        bool event;
+    };
+    const Case cases[] = {
+        {false, 3600000, 5, "ShowCupRaceResult 1 ", true},
+        {true, 83456, 0, "ShowExpertCupRaceResult 1 ", false},
+    };
+    for (const Case& c : cases) {
+        const size_t events = hud->Calls().Count("CreateEvent");
+        const bool expert = c.expert;
+        auto ans = MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(c.level, c.level != 0 ? 450 : 0, 560, 0,
+                                                                      {{362, c.lastRaceTime}, {409, 2}});
+        if (expert) {
+            gc_ls_player_expert_cup_race_finish_ans expertAns;
+            expertAns.SetResult(1);
+            expertAns.SetAnswerInfo(ans.GetAnswerInfo());
+            expertAns.SetMoneyInfo(ans.GetMoneyInfo());
+            expertAns.SetLevelInfo(ans.GetLevelInfo());
+            hud->OnExpertCupRaceFinishAnswer(expertAns);
+        } else {
+            hud->OnCupRaceFinishAnswer(ans);
+        }
+        const std::string shown =
+            LastCall(hud->Calls(), expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult");
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
+        EXPECT_EQ(hud->Calls().Count("CreateEvent"), events + (c.event ? 1 : 0)) << shown;
+        std::istringstream values(shown.substr(shown.find(' ')));
+        float place = 0, raceTime = 0, lastTime = 0;
+        values >> place >> raceTime >> lastTime;
+        EXPECT_EQ(lastTime, c.lastRaceTime == 3600000 ? 0.0f : 83.456f) << shown;
+    }
+    // 4 to 5 reads rows 4, 5 and 6; then 5 with no level record keeps 5 and its row thrice.
+    EXPECT_NE(LastCall(hud->Calls(), "ShowCupRaceResult").find(" 4 5 300 450 200 400 700 60 2"),
+              std::string::npos)
+        << LastCall(hud->Calls(), "ShowCupRaceResult");
+    EXPECT_NE(LastCall(hud->Calls(), "ShowExpertCupRaceResult").find(" 5 5 450 0 400 400 400 0 2"),
+              std::string::npos)
+        << LastCall(hud->Calls(), "ShowExpertCupRaceResult");
+    EXPECT_TRUE(hud->ResultScreen("Cup").activeSelf());
+
+    gc_ls_player_clan_match_record_race_finish_ans record;
+    record.SetResult(1);
+    record.SetAnswerInfo(WithProps<player_answer_info>({{362, 61500}}));
+    record.SetMoneyInfo(WithProps<player_money_info>({{315, 600}}));
+    hud->OnClanRecordFinishAnswer(record);
+    EXPECT_EQ(store.playerCoin(), 600);
+    const std::string clan = LastCall(hud->Calls(), "ShowClanRecordResult");
+    EXPECT_EQ(clan.substr(clan.rfind(' ')), " 61500") << clan;
+    EXPECT_EQ(clan.rfind("ShowClanRecordResult 40 ", 0), 0u) << clan;
+    EXPECT_TRUE(hud->ResultScreen("ClanRecord").activeSelf());
+
+    gc_ls_player_clan_mission_race_finish_ans mission;
+    mission.SetResult(1);
+    mission.SetAnswerInfo(WithProps<player_answer_info>({{606, 1}, {372, 300}}));
+    mission.SetMoneyInfo(WithProps<player_money_info>({{315, 900}}));
+    hud->OnClanMissionRaceResult(mission, 61234);
+    EXPECT_EQ(store.playerCoin(), 900);
+    EXPECT_EQ(LastCall(hud->Calls(), "ShowClanMissionResult"), "ShowClanMissionResult 1 300 0 61234");
+    EXPECT_TRUE(hud->ResultScreen("ClanMission").activeSelf());
+}
+
+// The practice page against the previous record: none, beaten, and a tie that reads as none.
+TEST_F(LeagueRaceTest, ThePracticePageComparesTheRunWithTheRecord) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    scene.Race().raceTime[0] = 61.5f;
+    hud->AddResultScreens(RaceMode::Practice);
+    struct Case {
+        float best;
+        bool success;
+        const char* before;
+        const char* diff;
+    };
+    const Case cases[] = {
+        {0.0f, true, "No Record", nullptr},
+        {62000.0f, true, "01:02.000", "-00:00.500"},
+        {61500.0f, false, "01:01.500", "+No Record"},
+    };
+    for (const Case& c : cases) {
+        hud->ShowPracticeResult(c.best);
+        const OrvexEngine::GameObject screen = hud->ResultScreen("PracticeResult");
+        ASSERT_TRUE(screen.activeSelf());
+        PracticeResultHandler& page = *screen.GetComponent<PracticeResultHandler>();
+        EXPECT_EQ(page.mIsSuccess, c.success) << c.best;
+        EXPECT_EQ(TextOf(page.m_lbLastRaceTime), c.before) << c.best;
+        EXPECT_EQ(TextOf(page.m_lbCurrentRaceTime), "01:01.500") << c.best;
+        EXPECT_EQ(page.m_goHeaderFail.activeSelf(), !c.success) << c.best;
+        EXPECT_EQ(OrvexEngine::ScriptBehaviour(page.m_spRetryButton).gameObject().activeSelf(), !c.success)
+            << c.best;
+        if (c.diff != nullptr) {
+            EXPECT_EQ(TextOf(page.m_lbDiffRaceTime), c.diff) << c.best;
+        }
+    }
+    // OK closes the screens once, after its 0.3 s.
+    PracticeResultHandler& page = *hud->ResultScreen("PracticeResult").GetComponent<PracticeResultHandler>();
+    page.OnOkButtonClicked();
+    page.OnOkButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1);
+}
+
+} // namespace
+} // namespace Game::RaceFinishTests
