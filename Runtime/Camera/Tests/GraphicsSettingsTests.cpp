@@ -1,6 +1,6 @@
 #include "Runtime/Camera/GraphicsSettings.h"
-#include "Runtime/IMGUI/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
+#include "Runtime/ObjectModel/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Runtime/IMGUI/Tests/GUIStyleTests.cpp
 #include "Runtime/IMGUI/GUIStyle.h"
 
-#include "Runtime/IMGUI/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/Serialize/RemapPPtrTransfer.h"
 #include "Runtime/ObjectModel/Serialize/TypeTree.h"
 #include "Runtime/ObjectModel/Serialize/TypeTreeTransfer.h"
+#include "Runtime/ObjectModel/Tests/RecordingIDFunctor.h"
 #include "Runtime/ObjectModel/Tests/StoredRecordBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Runtime/IMGUI/Tests/RecordingIDFunctor.h
+// Runtime/ObjectModel/Tests/RecordingIDFunctor.h
 #pragma once
 // A remapping functor for tests: answers id * 10 and records each ID and meta flags it was handed.
 #include "Runtime/ObjectModel/Serialize/GenerateIDFunctor.h"
