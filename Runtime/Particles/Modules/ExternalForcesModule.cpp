@@ -4,36 +4,43 @@
 #include "Runtime/Core/Math/Intersection.h"
 #include "Runtime/Core/Math/Sphere.h"
 #include "Runtime/Core/Memory/Allocation.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
 #include "Runtime/Particles/ParticleBuffer.h"
 #include "Runtime/Particles/ParticleSystemRuntimeState.h"
 #include "Runtime/Particles/ParticleSystemSettings.h"
-#include "Runtime/Particles/WindZoneServices.h"
+#include "Runtime/Renderers/WindZone.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace Orvex {
 
 void ExternalForcesModule::PrepareWindZones(ParticleSystemRuntimeState& state, float timeSinceLevelLoad) {
-    std::vector<WindZoneFields> zones;
-    GetModuleInterface<WindZoneServices>().GetActiveWindZones(zones);
-    if (zones.empty())
+    const BehaviourListNode& zones = GetWindZoneList();
+    size_t count = 0;
+    for (const BehaviourListNode* node = zones.next; node != &zones; node = node->next)
+        ++count;
+    if (count == 0)
         return;
-    auto* records = static_cast<WindZoneSnapshot*>(AllocateWithLabel(sizeof(WindZoneSnapshot) * zones.size(), 16,
-                                                                     kMemParticles, kAllocateOptionNone, __FILE__, __LINE__));
+    auto* records = static_cast<WindZoneSnapshot*>(
+        AllocateWithLabel(sizeof(WindZoneSnapshot) * count, 16, kMemParticles, kAllocateOptionNone, __FILE__, __LINE__));
     if (records == nullptr)
         return;
     const float phaseBase = timeSinceLevelLoad * 3.14159265f;
-    for (size_t i = 0; i < zones.size(); ++i) {
-        const WindZoneFields& zone = zones[i];
-        const float phi = phaseBase * zone.pulseFrequency;
+    size_t i = 0;
+    for (const BehaviourListNode* node = zones.next; node != &zones; node = node->next, ++i) {
+        const auto& zone = *static_cast<const WindZone*>(node->owner);
+        Transform& transform = *zone.GetGameObject()->GetTransformComponent();
+        const float phi = phaseBase * zone.GetWindPulseFrequency();
         const float pulse = (std::cos(phi) + std::cos(0.375f * phi) + std::cos(0.05f * phi)) * 0.333f;
-        records[i] = {zone.position, zone.forward, zone.mode, zone.radius,
-                      zone.windMain * (zone.pulseMagnitude * pulse + 1.0f)};
+        // The forward axis keeps the transform's scale.
+        records[i] = {transform.GetPosition(), transform.GetLocalToWorldMatrix().MultiplyVector3(Vector3f(0, 0, 1)),
+                      zone.GetMode(), zone.GetRadius(),
+                      zone.GetWindMain() * (zone.GetWindPulseMagnitude() * pulse + 1.0f)};
     }
     state.windZones = records;
-    state.windZoneCount = static_cast<int32_t>(zones.size());
+    state.windZoneCount = static_cast<int32_t>(count);
 }
 
 void ExternalForcesModule::FreeWindZones(ParticleSystemRuntimeState& state) {

@@ -1,9 +1,13 @@
 #include "Runtime/Core/Jobs/JobScheduler.h"
 #include "Runtime/ObjectModel/GameObject.h"
 #include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/Modules/ExternalForcesModule.h"
 #include "Runtime/Particles/Tests/ParticleTestScene.h"
+#include "Runtime/Renderers/WindZone.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace Orvex {
 namespace {
@@ -204,6 +208,36 @@ TEST_F(ParticleSystemTest, SettingsAreBroughtIntoRange) {
         EXPECT_EQ(settings.startDelay, std::max(c.delay, 0.0f));
         EXPECT_EQ(settings.speed, std::max(c.speed, 0.0f));
     }
+}
+
+TEST_F(ParticleSystemTest, TheWindZonesOfTheSceneAreReadWithTheirScaledForwardAxisAndPulse) {
+    GameObject& object = MakeObject(Vector3f(1, 2, 3));
+    std::string error;
+    auto* zone = static_cast<WindZone*>(object.ProduceAndAttachComponent(WindZone::kClassID, error));
+    ASSERT_NE(zone, nullptr) << error;
+    zone->SetMode(WindZone::kSpherical);
+    zone->SetRadius(7.0f);
+    zone->SetWindMain(2.0f);
+    zone->SetWindPulseMagnitude(0.0f);
+    object.GetTransformComponent()->SetLocalScale(Vector3f(1, 1, 3));
+    object.Activate();
+
+    ParticleSystemRuntimeState state;
+    ExternalForcesModule::PrepareWindZones(state, 5.0f);
+    ASSERT_EQ(state.windZoneCount, 1);
+    const WindZoneSnapshot& record = state.windZones[0];
+    EXPECT_EQ(record.position, Vector3f(1, 2, 3));
+    EXPECT_EQ(record.direction, Vector3f(0, 0, 3));
+    EXPECT_EQ(record.mode, 1);
+    EXPECT_EQ(record.radius, 7.0f);
+    // Without a pulse the strength is the main strength at any time.
+    EXPECT_EQ(record.strength, 2.0f);
+    ExternalForcesModule::FreeWindZones(state);
+
+    object.Deactivate(0);
+    ExternalForcesModule::PrepareWindZones(state, 5.0f);
+    EXPECT_EQ(state.windZoneCount, 0);
+    EXPECT_EQ(state.windZones, nullptr);
 }
 
 } // namespace

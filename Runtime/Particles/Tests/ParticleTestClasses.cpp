@@ -6,6 +6,7 @@
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
+#include "Runtime/Renderers/WindZone.h"
 
 #include <mutex>
 
@@ -19,6 +20,7 @@ void RegisterParticleTestClasses() {
         RegisterRendererClassCallbacks();
         RegisterCameraClassCallbacks();
         RegisterParticleSystemRendererClassCallbacks();
+        RegisterWindZoneClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
