@@ -1,7 +1,6 @@
 #include "Runtime/GfxDevice/GLES/GLES2VBO.h"
 
 #include "Runtime/Core/Memory/Allocation.h"
-#include "Runtime/Core/Memory/TrackedAllocations.h"
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
@@ -163,11 +162,8 @@ void GLES2VBO::ReleaseBuffers() {
 
 void GLES2VBO::MarkBuffersLost() {
     // The names died with their context; only their records remain to drop.
-    for (uint32_t* name : {&m_VertexBuffers[0], &m_VertexBuffers[1], &m_VertexBuffers[2], &m_IndexBuffer}) {
-        if (*name != 0 && IsAllocationRegistered(*name | kTrackedVertexOrIndexBuffer))
-            UnregisterAllocation(*name | kTrackedVertexOrIndexBuffer, __FILE__, __LINE__);
-        *name = 0;
-    }
+    for (uint32_t* name : {&m_VertexBuffers[0], &m_VertexBuffers[1], &m_VertexBuffers[2], &m_IndexBuffer})
+        ForgetTrackedBuffer(*name);
     if (!m_UsesVertexBuffers) {
         FreeVertexCopy();
         m_UsesVertexBuffers = true;

@@ -15,6 +15,12 @@ void SpecifyTrackedBuffer(uint32_t target, uint32_t name, uint32_t size, const v
     RegisterAllocation(key, size, owner, __FILE__, __LINE__);
 }
 
+void ForgetTrackedBuffer(uint32_t& name) {
+    if (name != 0 && IsAllocationRegistered(name | kTrackedVertexOrIndexBuffer))
+        UnregisterAllocation(name | kTrackedVertexOrIndexBuffer, __FILE__, __LINE__);
+    name = 0;
+}
+
 void DeleteTrackedBuffer(uint32_t& name) {
     if (name == 0)
         return;

@@ -11,5 +11,7 @@ void SpecifyTrackedBuffer(uint32_t target, uint32_t name, uint32_t size, const v
                           const void* owner);
 // Deletes the buffer with its record and zeroes the name; 0 is left alone.
 void DeleteTrackedBuffer(uint32_t& name);
+// The name died with its context: only its record is dropped, without a GL call, and it is zeroed.
+void ForgetTrackedBuffer(uint32_t& name);
 
 } // namespace Orvex

@@ -1,6 +1,7 @@
 // Runtime/GfxDevice/GLES/Tests/GLESTestContext.h
 #pragma once
-// One ES 2 context for the whole test binary, made on first use and current for every test.
+// One ES 2 and one ES 3 context for the whole test binary, each made on first use and made
+// current by the tests that use it.
 #include <gtest/gtest.h>
 
 namespace Orvex {
@@ -8,10 +9,16 @@ namespace Orvex {
 class EglContext;
 
 EglContext* GetGLESTestContext();
+EglContext* GetGLES3TestContext();
 
 class GLESTestContextTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_NE(GetGLESTestContext(), nullptr); }
+};
+
+class GLES3TestContextTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(GetGLES3TestContext(), nullptr); }
 };
 
 } // namespace Orvex
