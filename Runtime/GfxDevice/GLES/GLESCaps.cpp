@@ -344,15 +344,39 @@ void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     InitRenderTextureFormats(source, caps, glesCaps);
 }
 
-void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& entries, GfxDeviceCaps& caps,
+void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries, GfxDeviceCaps& caps,
                     GLESCaps& glesCaps) {
     auto has = [&source](const char* name) { return HasGLExtension(source.extensions, name); };
+    LoadGLES3ExtensionEntryPoints(entries, source.lookup, GL());
+    glesCaps.hasMultisampling = true;
     InitGLCommonCaps(source, entries, caps, glesCaps);
-    InitTextureLimits(source, caps, glesCaps);
+    caps.hasMultisampling = glesCaps.maxSamples > 1;
+    caps.hasMultisampledRenderToTexture = false;
+    glesCaps.maxVertexAttribs = std::min(glesCaps.maxVertexAttribs, kMaxVertexAttribsGLES30);
+    glesCaps.halfFloatType = GL_HALF_FLOAT;
+    // The binary cache itself is opened by the program layer, which may still turn it off.
+    glesCaps.hasProgramBinaryCache = entries.getProgramBinary != nullptr && entries.programBinary != nullptr;
+    glesCaps.useUniformBlocks = true;
+    glesCaps.useHighpFragmentPrecision = true;
+    InitTextureCaps(source, caps, glesCaps);
+    // Mip chains of render textures are not made on 3.0.
+    caps.hasRenderTargetMipmaps = false;
+    glesCaps.maxDrawBuffers = std::clamp(QueryInteger(GL_MAX_COLOR_ATTACHMENTS), 1, 4);
+    glesCaps.hasMipLevelBias = true;
+    glesCaps.hasMipMaxLevel = true;
     caps.hasBlendMinMax = true;
+    glesCaps.npotSupport = 2;
     caps.npotRenderTextures = 2;
     caps.npotTextures = 2;
+    glesCaps.hasETC1 = true;
+    glesCaps.hasPackedDepthStencil = true;
+    glesCaps.hasDepthStencilAttachment = true;
+    glesCaps.hasDepthTextures = true;
+    glesCaps.hasStencilDepthTextures = true;
+    glesCaps.hasTwoSidedStencil = true;
     caps.hasDepthTextures = true;
+    glesCaps.hasShadowSamplers = true;
+    glesCaps.hasVertexHalfFloat = true;
     caps.hasVertexHalfFloat = true;
     caps.hasSRGBReadWrite = false;
     caps.hasLightPrePass = false;
@@ -360,13 +384,15 @@ void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& en
     for (const int32_t renderable : {0, 1, 3, 4, 5, 6, 7, 8})
         formats[renderable] = true;
     formats[10] = false;
+    glesCaps.hasR8RenderTexture = true;
     const bool floats = has("GL_EXT_color_buffer_float");
     const bool halves = floats || has("GL_EXT_color_buffer_half_float");
     for (const int32_t code : {9, 11, 12, 14})
         formats[code] = floats;
     for (const int32_t code : {2, 13, 15})
         formats[code] = halves;
-    // No stage can be expressed without fixed-function programs, which 3.0 does not run.
+    glesCaps.isMaliEmulator = Contains(source.renderer, "Mali OpenGL ES Emulator");
+    // No stage can be expressed without fixed-function programs, which 3.0 does not run yet.
     InitDeviceFeatureCaps(caps, 0);
 }
 

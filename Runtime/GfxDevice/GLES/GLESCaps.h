@@ -106,7 +106,12 @@ struct GLESCaps {
     bool useMappedDynamicBuffers = false;
     // Render-texture format 16 (R8), past the engine record's table.
     bool hasR8RenderTexture = false;
+    // The emulator's driver needs a spare texture name made after each deletion.
+    bool isMaliEmulator = false;
 };
+
+// The 3.0 device's vertex layouts name eleven attributes at most.
+constexpr int32_t kMaxVertexAttribsGLES30 = 11;
 
 GLESCaps& GetGLESCaps();
 
@@ -128,9 +133,9 @@ void InitGLCommonCaps(const GLESCapsSource& source, const GLESExtensionEntries& 
 void InitGLES20Caps(const GLESCapsSource& source, GLESExtensionEntries& entries, GfxDeviceCaps& caps,
                     GLESCaps& glesCaps);
 
-// The common set-up, then what 3.0 has in core. Runs once, in the current context, before the 3.0
+// The core entries and multisampling, the common set-up, then what 3.0 has in core. Runs once, in the current context, before the 3.0
 // device is made.
-void InitGLES30Caps(const GLESCapsSource& source, const GLESExtensionEntries& entries, GfxDeviceCaps& caps,
+void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries, GfxDeviceCaps& caps,
                     GLESCaps& glesCaps);
 
 // Run once after the device is made: the light pre-pass needs shader level 30, render textures

@@ -96,4 +96,25 @@ void LoadGLES2ExtensionEntryPoints(GLESExtensionEntries& entries, GLProcLookup l
     entries.framebufferTexture2DMultisample = nullptr;
 }
 
+void LoadGLES3ExtensionEntryPoints(GLESExtensionEntries& entries, GLProcLookup lookup,
+                                   const GLESEntryPoints& core) {
+    LoadGLDebugEntryPoints(entries, lookup);
+    entries.genQueries = core.genQueries;
+    entries.deleteQueries = core.deleteQueries;
+    entries.beginQuery = core.beginQuery;
+    entries.endQuery = core.endQuery;
+    entries.getQueryObjectuiv = core.getQueryObjectuiv;
+    entries.getProgramBinary = core.getProgramBinary;
+    entries.programBinary = core.programBinary;
+    entries.getUniformBlockIndex = core.getUniformBlockIndex;
+    entries.uniformBlockBinding = core.uniformBlockBinding;
+    entries.getActiveUniformBlockiv = core.getActiveUniformBlockiv;
+    entries.getActiveUniformBlockName = core.getActiveUniformBlockName;
+    entries.bindBufferBase = core.bindBufferBase;
+    entries.mapBufferRange = core.mapBufferRange;
+    entries.unmapBuffer = core.unmapBuffer;
+    entries.flushMappedBufferRange = core.flushMappedBufferRange;
+    entries.renderbufferStorageMultisample = core.renderbufferStorageMultisample;
+}
+
 } // namespace Orvex

@@ -333,5 +333,9 @@ void LoadGLDebugEntryPoints(GLESExtensionEntries& entries, GLProcLookup lookup);
 // base name and then its KHR, OES, EXT and NV forms; the uniform-block and multisampling entries
 // are left null (the caps choose the multisampling extension).
 void LoadGLES2ExtensionEntryPoints(GLESExtensionEntries& entries, GLProcLookup lookup);
+// The debug entries, then the query, binary, uniform-block, mapping, indexed-binding and
+// multisampling entries from 3.0's core functions in the table: no extension is asked for them.
+void LoadGLES3ExtensionEntryPoints(GLESExtensionEntries& entries, GLProcLookup lookup,
+                                   const GLESEntryPoints& core);
 
 } // namespace Orvex

@@ -356,7 +356,7 @@ void GfxDeviceGLES::RestoreWriteMasks(uint32_t clearFlags) {
         GL().stencilMask(stencil->writeMask);
 }
 
-void GfxDeviceGLES::ApplyStencilToGL(const StencilState& state, int32_t reference) {
+void GfxDeviceGLES::ApplyStencilToGL(const StencilState& state, int32_t reference) const {
     if (state.enabled)
         GL().enable(GL_STENCIL_TEST);
     else
@@ -371,7 +371,8 @@ void GfxDeviceGLES::ApplyStencilToGL(const StencilState& state, int32_t referenc
     };
     const bool twoSided = GetGLESCaps().hasTwoSidedStencil;
     for (const Face& face : faces) {
-        const GLenum compare = ToGLCompareFunction(face.compare);
+        const GLenum compare =
+            face.compare == kFuncDisabled && m_Level == Level::ES30 ? GL_NEVER : ToGLCompareFunction(face.compare);
         const GLenum fail = ToGLStencilOperation(face.fail);
         const GLenum depthFail = ToGLStencilOperation(face.depthFail);
         const GLenum pass = ToGLStencilOperation(face.pass);
@@ -1016,29 +1017,21 @@ std::unique_ptr<GfxDeviceGLES> CreateGfxDeviceGLES(int32_t api, const GLESDevice
         ReportError(0, "No OpenGL ES device is made without the shell's rendering context");
         return nullptr;
     }
-    if (es20) {
-        GfxDeviceCaps& caps = GetGfxDeviceCaps();
-        GLESCaps& glesCaps = GetGLESCaps();
-        InitGLES20Caps(ReadGLESCapsSource(hooks), GL().ext, caps, glesCaps);
-        if (glesCaps.hasProgramBinaryCache)
-            glesCaps.hasProgramBinaryCache =
-                hooks.cachesFolder != nullptr &&
-                GLSLBinaryCache::Init(caps.rendererString.c_str(), hooks.cachesFolder);
-        auto device = std::make_unique<GfxDeviceGLES20>(hooks);
-        const int32_t memory = hooks.getPhysicalMemoryMB != nullptr ? hooks.getPhysicalMemoryMB() : 0;
-        ComputeLightPrePassSupport(caps, glesCaps, static_cast<uint32_t>(std::max(memory, 0)));
-        return device;
-    }
     GfxDeviceCaps& caps = GetGfxDeviceCaps();
-    InitGLES30Caps(ReadGLESCapsSource(hooks), GL().ext, caps, GetGLESCaps());
-    // 3.0 multisamples renderbuffers and resolves them into textures by blits. Read once: the
-    // renderbuffers' sample counts are clamped to it.
-    GLint maxSamples = 0;
-    GL().getIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    GetGLESCaps().maxSamples = maxSamples;
-    caps.hasMultisampling = maxSamples > 1;
-    caps.hasMultisampledRenderToTexture = false;
-    return std::make_unique<GfxDeviceGLES30>(hooks);
+    GLESCaps& glesCaps = GetGLESCaps();
+    if (es20)
+        InitGLES20Caps(ReadGLESCapsSource(hooks), GL().ext, caps, glesCaps);
+    else
+        InitGLES30Caps(ReadGLESCapsSource(hooks), GL().ext, caps, glesCaps);
+    if (glesCaps.hasProgramBinaryCache)
+        glesCaps.hasProgramBinaryCache =
+            hooks.cachesFolder != nullptr && GLSLBinaryCache::Init(caps.rendererString.c_str(), hooks.cachesFolder);
+    if (!es20)
+        return std::make_unique<GfxDeviceGLES30>(hooks);
+    auto device = std::make_unique<GfxDeviceGLES20>(hooks);
+    const int32_t memory = hooks.getPhysicalMemoryMB != nullptr ? hooks.getPhysicalMemoryMB() : 0;
+    ComputeLightPrePassSupport(caps, glesCaps, static_cast<uint32_t>(std::max(memory, 0)));
+    return device;
 }
 
 namespace {

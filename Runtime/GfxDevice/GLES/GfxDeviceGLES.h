@@ -173,8 +173,9 @@ protected:
 
     const GLESDeviceContextHooks& GetHooks() const { return m_Hooks; }
     // The GL calls of the state objects, made in full: the 2.0 device calls them where its cache
-    // shows a change, the 3.0 device on every set.
-    static void ApplyStencilToGL(const StencilState& state, int32_t reference);
+    // shows a change, the 3.0 device on every set. A stencil face of compare 0 always passes on
+    // 2.0 and never on 3.0.
+    void ApplyStencilToGL(const StencilState& state, int32_t reference) const;
     // 0 off, 1 front faces, 2 back faces.
     static void ApplyCullModeToGL(int32_t cullMode);
     // Polygon offset, off while both terms are 0.

@@ -1,6 +1,7 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 
 #include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
@@ -32,11 +33,70 @@ GLenum BindTargetOf(int32_t dimension) {
 
 } // namespace
 
-GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDeviceGLES(Level::ES30, hooks) {}
+GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDeviceGLES(Level::ES30, hooks) {
+    PrintfConsole("Creating OpenGL ES 3.0 graphics device\n");
+    InvalidateState();
+}
 
 GfxDeviceGLES30::~GfxDeviceGLES30() {
     if (GetHooks().deviceDestroyed != nullptr)
         GetHooks().deviceDestroyed(kGLESDeviceKind30);
+}
+
+void GfxDeviceGLES30::BeginFrame() {
+    GfxDeviceGLES::BeginFrame();
+    const RenderSurfaceHandle color = GetBackBufferColorSurface();
+    const RenderSurfaceHandle depth = GetBackBufferDepthSurface();
+    if (!m_TargetBound || GetActiveRenderColorSurface(0) != color || GetActiveRenderDepthSurface() != depth) {
+        int32_t viewport[4];
+        GetViewport(viewport);
+        SetRenderTargets(1, &color, depth, 0, -1);
+        SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+    const bool scissor = IsScissorEnabled();
+    if (scissor)
+        GL().disable(GL_SCISSOR_TEST);
+    constexpr GLsizei kWholeSurface = 4096;
+    GL().viewport(0, 0, kWholeSurface, kWholeSurface);
+    GfxDeviceGLES::Clear(kClearAll, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    int32_t viewport[4];
+    GetViewport(viewport);
+    GL().viewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (scissor)
+        GL().enable(GL_SCISSOR_TEST);
+}
+
+void GfxDeviceGLES30::EndFrame() {
+    if (!m_TargetBound) {
+        // The default framebuffer names its depth by buffer, a framebuffer object by attachment.
+        GLint framebuffer = 0;
+        GL().getIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        const GLenum attachment = framebuffer == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+        GL().invalidateFramebuffer(GL_FRAMEBUFFER, 1, &attachment);
+    }
+    BufferManagerGLES30::Get().AdvanceFrame();
+    GfxDeviceGLES::EndFrame();
+}
+
+void GfxDeviceGLES30::ReloadResources() {
+    BufferManagerGLES30::Get().InvalidateAll();
+    GfxDeviceGLES::ReloadResources();
+    ClearFramebufferCache();
+}
+
+void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
+                                       RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    GfxDeviceGLES::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
+    m_TargetBound = true;
+}
+
+void GfxDeviceGLES30::DeleteTexture(TextureID texture) {
+    const bool known = GetNativeTexture(texture) != 0;
+    GfxDeviceGLES::DeleteTexture(texture);
+    if (known && GetGLESCaps().isMaliEmulator) {
+        GLuint spare = 0;
+        GL().genTextures(1, &spare);
+    }
 }
 
 void GfxDeviceGLES30::SetBlendState(const BlendState* state, float alphaReference) {

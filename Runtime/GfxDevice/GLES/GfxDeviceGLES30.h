@@ -3,7 +3,8 @@
 // The OpenGL ES 3.0 device, which tells the shell when it is destroyed. It keeps no cache of the GL
 // state: every state object, scissor, face and texture binding it is given reaches GL at once. It
 // runs no programs yet, so immediate geometry, fixed-function stages and vertex buffers are not
-// made on it; the fixed-function values are kept in the built-ins only.
+// made on it; the fixed-function values are kept in the built-ins only. Its frames advance the
+// process's buffer pool (BufferManagerGLES30).
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 namespace Orvex {
@@ -13,8 +14,21 @@ public:
     explicit GfxDeviceGLES30(const GLESDeviceContextHooks& hooks);
     ~GfxDeviceGLES30() override;
 
-    // Nothing is cached, so nothing is forgotten.
-    void InvalidateState() override {}
+    // Nothing is cached; only the record that a target was bound since is forgotten.
+    void InvalidateState() override { m_TargetBound = false; }
+    // Each frame starts on the back buffer cleared to opaque black, depth 1 and stencil 0, over
+    // the whole surface whatever the viewport and scissor.
+    void BeginFrame() override;
+    // Without a target bound since the last reset, the back buffer's depth need not be stored;
+    // then the buffer pool's frame advances.
+    void EndFrame() override;
+    // The pool's buffers die with the context, unlike those their users hold, which are made again.
+    void ReloadResources() override;
+    using GfxDeviceGLES::SetRenderTargets;
+    void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
+                          int32_t mipLevel, int32_t cubeFace) override;
+    // The emulator's driver gets a spare texture name made after each deletion.
+    void DeleteTexture(TextureID texture) override;
 
     // A one/zero blend for colour and alpha turns blending off; the colour mask is the state's.
     void SetBlendState(const BlendState* state, float alphaReference) override;
@@ -88,6 +102,7 @@ public:
     void DiscardContents(RenderSurfaceHandle&) override {}
 
 private:
+    bool m_TargetBound = false;
     bool m_Mirrored = false;
     bool m_UserBackfaceFlip = false;
 };
