@@ -11,11 +11,12 @@ namespace Orvex {
 
 namespace {
 
-void ForgetGLES2FixedFunctionCaches() {
+void ForgetFixedFunctionCaches() {
     GetGLES2FixedFunctionCaches().Forget();
+    GetGLES3FixedFunctionCaches().Forget();
 }
 
-RegisterRuntimeInitializeAndCleanup s_CachesCleanup(nullptr, &ForgetGLES2FixedFunctionCaches);
+RegisterRuntimeInitializeAndCleanup s_CachesCleanup(nullptr, &ForgetFixedFunctionCaches);
 
 // Only units below the count are compared; the callers compare the counts first.
 bool UnitsLess(const FixedFunctionState& a, const FixedFunctionState& b) {
@@ -107,6 +108,11 @@ void FixedFunctionProgramCachesGLES::Forget() {
 }
 
 FixedFunctionProgramCachesGLES& GetGLES2FixedFunctionCaches() {
+    static FixedFunctionProgramCachesGLES caches;
+    return caches;
+}
+
+FixedFunctionProgramCachesGLES& GetGLES3FixedFunctionCaches() {
     static FixedFunctionProgramCachesGLES caches;
     return caches;
 }

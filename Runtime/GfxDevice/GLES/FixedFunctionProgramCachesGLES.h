@@ -57,8 +57,10 @@ private:
         m_Programs;
 };
 
-// The OpenGL ES 2.0 device's caches, for the life of the process. The runtime's clean-up forgets
-// them while engine memory, which their records live in, still exists.
+// The OpenGL ES 2.0 and 3.0 devices' caches (GLSL ES 1.00 and 3.00 texts), for the life of the
+// process. The runtime's clean-up forgets them while engine memory, which their records live in,
+// still exists.
 FixedFunctionProgramCachesGLES& GetGLES2FixedFunctionCaches();
+FixedFunctionProgramCachesGLES& GetGLES3FixedFunctionCaches();
 
 } // namespace Orvex

@@ -392,8 +392,7 @@ void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     for (const int32_t code : {2, 13, 15})
         formats[code] = halves;
     glesCaps.isMaliEmulator = Contains(source.renderer, "Mali OpenGL ES Emulator");
-    // No stage can be expressed without fixed-function programs, which 3.0 does not run yet.
-    InitDeviceFeatureCaps(caps, 0);
+    InitDeviceFeatureCaps(caps, MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs));
 }
 
 void ComputeLightPrePassSupport(GfxDeviceCaps& caps, const GLESCaps& glesCaps, uint32_t physicalMemoryMB) {

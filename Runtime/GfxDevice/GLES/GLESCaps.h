@@ -117,7 +117,7 @@ GLESCaps& GetGLESCaps();
 
 // The text after "OpenGL ES <version> ", "n/a" when the version string is not of that form.
 std::string ParseGLESVersionDetail(const char* version);
-// The most texture stages the 2.0 device's fixed-function programs take with these vertex inputs.
+// The most texture stages the devices' fixed-function programs take with these vertex inputs.
 int32_t MaxTexCombinerStagesGLES20(int32_t maxVertexAttribs);
 // Physical memory rounded up to a power of two, a quarter of it.
 float VideoMemoryMBFromPhysical(int32_t physicalMB);

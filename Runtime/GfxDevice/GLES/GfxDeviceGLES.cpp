@@ -50,13 +50,6 @@ const void* CurrentContext() {
     return eglGetCurrentContext();
 }
 
-GLenum ToGLCompare(CompareFunction function) {
-    static const GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
-                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-    const int32_t index = static_cast<int32_t>(function);
-    return index >= 0 && index < static_cast<int32_t>(std::size(table)) ? table[index] : GL_ALWAYS;
-}
-
 GLuint CompileShader(GLenum kind, const char* source) {
     GLuint shader = GL().createShader(kind);
     GL().shaderSource(shader, 1, &source, nullptr);
@@ -251,14 +244,6 @@ struct GfxDeviceGLES::BlitProgram {
     GLint positionLocation = -1;
 };
 
-struct GfxDeviceGLES::ConstantBuffer {
-    int32_t nameID;
-    int32_t size;
-    // Buffers live in a share group; the device deletes only those of the context current as it goes.
-    const void* context;
-    GLuint buffer;
-};
-
 GfxDeviceGLES::GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks)
     : m_Level(level), m_Hooks(hooks) {
     InitCommonState();
@@ -272,9 +257,6 @@ GfxDeviceGLES::~GfxDeviceGLES() {
         if (framebuffer.owned && framebuffer.context == CurrentContext())
             GL().deleteFramebuffers(1, &framebuffer.name);
     DeletePendingFramebuffers();
-    for (const ConstantBuffer& constantBuffer : m_ConstantBuffers)
-        if (constantBuffer.context == CurrentContext())
-            GL().deleteBuffers(1, &constantBuffer.buffer);
     if (m_BlitProgram != nullptr && m_BlitProgram->context == CurrentContext()) {
         GL().deleteProgram(m_BlitProgram->program);
         GL().deleteBuffers(1, &m_BlitProgram->vertexBuffer);
@@ -283,11 +265,6 @@ GfxDeviceGLES::~GfxDeviceGLES() {
 
 bool GfxDeviceGLES::IsValidState() {
     return m_Hooks.isValidState == nullptr || m_Hooks.isValidState();
-}
-
-bool GfxDeviceGLES::HandleInvalidState() {
-    bool flag = true;
-    return m_Hooks.handleInvalidState == nullptr || m_Hooks.handleInvalidState(&flag);
 }
 
 void GfxDeviceGLES::AcquireThreadOwnership() {
@@ -319,41 +296,6 @@ void GfxDeviceGLES::ReloadResources() {
     }
     ReloadGraphicsResources(kGfxReloadAll);
     InvalidateState();
-}
-
-void GfxDeviceGLES::Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) {
-    GLbitfield bits = 0;
-    if ((flags & kClearColor) != 0) {
-        GL().colorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        GL().clearColor(color.r, color.g, color.b, color.a);
-        bits |= GL_COLOR_BUFFER_BIT;
-    }
-    if ((flags & kClearDepth) != 0) {
-        GL().depthMask(GL_TRUE);
-        GL().clearDepthf(depth);
-        bits |= GL_DEPTH_BUFFER_BIT;
-    }
-    if ((flags & kClearStencil) != 0) {
-        GL().stencilMask(0xFF);
-        GL().clearStencil(stencil);
-        bits |= GL_STENCIL_BUFFER_BIT;
-    }
-    GL().clear(bits);
-    RestoreWriteMasks(flags);
-}
-
-void GfxDeviceGLES::RestoreWriteMasks(uint32_t clearFlags) {
-    const BlendState* blend = GetBlendState();
-    if ((clearFlags & kClearColor) != 0 && blend != nullptr) {
-        const int32_t mask = blend->writeMask;
-        GL().colorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
-    }
-    const DepthState* depth = GetDepthState();
-    if ((clearFlags & kClearDepth) != 0 && depth != nullptr)
-        GL().depthMask(depth->depthWrite ? GL_TRUE : GL_FALSE);
-    const StencilState* stencil = GetStoredStencilState();
-    if ((clearFlags & kClearStencil) != 0 && stencil != nullptr)
-        GL().stencilMask(stencil->writeMask);
 }
 
 void GfxDeviceGLES::ApplyStencilToGL(const StencilState& state, int32_t reference) const {
@@ -409,42 +351,19 @@ void GfxDeviceGLES::ApplyFrontFaceToGL(bool mirrored, bool userFlip) {
     GL().frontFace(mirrored == userFlip ? GL_CW : GL_CCW);
 }
 
-void GfxDeviceGLES::SetDepthState(const DepthState* state) {
-    StoreDepthState(state);
-    if (state == nullptr)
-        return;
-    if (state->depthFunc == kFuncDisabled) {
-        GL().disable(GL_DEPTH_TEST);
-    } else {
-        GL().enable(GL_DEPTH_TEST);
-        GL().depthFunc(ToGLCompare(state->depthFunc));
-    }
-    GL().depthMask(state->depthWrite ? GL_TRUE : GL_FALSE);
-}
-
 void GfxDeviceGLES::SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) {
     StoreViewport(x, y, width, height);
     GL().viewport(x, y, width, height);
 }
 
 void GfxDeviceGLES::RegisterConstantBuffer(int32_t nameID, int32_t size) {
-    if (m_Level != Level::ES30 || size <= 0 || GetConstantBuffer(nameID, size) != 0)
-        return;
-    GLint bound = 0;
-    GL().getIntegerv(GL_UNIFORM_BUFFER_BINDING, &bound);
-    GLuint buffer = 0;
-    GL().genBuffers(1, &buffer);
-    GL().bindBuffer(GL_UNIFORM_BUFFER, buffer);
-    GL().bufferData(GL_UNIFORM_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
-    GL().bindBuffer(GL_UNIFORM_BUFFER, static_cast<GLuint>(bound));
-    m_ConstantBuffers.push_back(ConstantBuffer{nameID, size, CurrentContext(), buffer});
+    if (m_Level == Level::ES30)
+        m_State.uniformBuffers.FindOrCreate(nameID, size);
 }
 
 uint32_t GfxDeviceGLES::GetConstantBuffer(int32_t nameID, int32_t size) const {
-    for (const ConstantBuffer& constantBuffer : m_ConstantBuffers)
-        if (constantBuffer.nameID == nameID && constantBuffer.size == size)
-            return constantBuffer.buffer;
-    return 0;
+    const int32_t index = m_State.uniformBuffers.Find(nameID, size);
+    return index < 0 ? 0 : m_State.uniformBuffers.GetGLBuffer(index);
 }
 
 uint32_t GfxDeviceGLES::TextureForUpload(TextureID texture) {
@@ -592,7 +511,24 @@ void GfxDeviceGLES::BlitTexture(TextureID textureID) {
     GL().bindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
     GL().bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(boundTexture));
     GL().useProgram(static_cast<GLuint>(program));
-    SetDepthState(GetDepthState());
+    m_State.activeTexture = 0;
+    ReapplyStatesAfterBlit();
+}
+
+void GfxDeviceGLES::ReapplyStatesAfterBlit() {
+    // The blit changed GL behind the state block: what it turned off is issued again in full.
+    const DepthState* depth = m_State.currentDepthState;
+    m_State.currentDepthState = nullptr;
+    SetDepthState(depth);
+    const BlendState* blend = m_State.currentBlendState;
+    const float alphaReference = m_State.alphaRef;
+    m_State.currentBlendState = nullptr;
+    m_State.blendEnabled = -1;
+    SetBlendState(blend, alphaReference);
+    m_State.cullMode = -1;
+    SetRasterState(m_State.currentRasterState);
+    if (m_State.scissorOn == 1)
+        GL().enable(GL_SCISSOR_TEST);
 }
 
 bool GfxDeviceGLES::EnsureBlitProgram() {

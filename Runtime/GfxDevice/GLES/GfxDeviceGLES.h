@@ -2,9 +2,12 @@
 #pragma once
 // The OpenGL ES device: render surfaces over the GL objects of the shell's displays or of its own,
 // their framebuffers, the render target and back buffer, clearing, texture uploads, readbacks and
-// the full-target texture blit.
+// the full-target texture blit. What both levels do alike lives here too: the state block of every
+// GL value issued, so that a setter asked for what is in force makes no GL call; transforms; the
+// fixed-function record and its generated programs; GLSL program slots and the per-draw set-up.
 // It renders in whatever context is current; the shell's context hooks make the main display's
 // context current.
+#include "Runtime/GfxDevice/GLES/GLES2StateBlock.h"
 #include "Runtime/GfxDevice/GLES/GLESDeviceContextHooks.h"
 #include "Runtime/GfxDevice/GfxThreadableDevice.h"
 
@@ -12,6 +15,23 @@
 #include <vector>
 
 namespace Orvex {
+
+class FixedFunctionProgramCachesGLES;
+class FixedFunctionProgramGLES;
+class ImmediateModeGLES;
+class GLESUniformSetter;
+class UniformCache;
+
+// Built-in vector indices the device writes: the fixed-function colour, the texture environment
+// colours, the material (emission, ambient, diffuse, specular, shininess), alpha reference and fog.
+constexpr int32_t kBuiltinCurrentColor = 101;
+constexpr int32_t kBuiltinTexEnvColorFirst = 102;
+constexpr int32_t kBuiltinTexEnvColorCount = 8;
+constexpr int32_t kBuiltinMaterialFirst = 110;
+constexpr int32_t kBuiltinMaterialCount = 5;
+constexpr int32_t kBuiltinAlphaReference = 115;
+constexpr int32_t kBuiltinFogColor = 116;
+constexpr int32_t kBuiltinFogParams = 117;
 
 class GfxDeviceGLES : public GfxThreadableDevice {
 public:
@@ -22,7 +42,11 @@ public:
     Level GetLevel() const { return m_Level; }
 
     bool IsValidState() override;
+    // A context the shell recreated reloads everything; the state is invalidated either way.
     bool HandleInvalidState() override;
+    // Every cached value becomes unknown, so the next setter issues its call in full; depth is
+    // left off, fog unknown and the built-in values at their defaults.
+    void InvalidateState() override;
     void BeginFrame() override { m_InsideFrame = true; }
     void EndFrame() override { m_InsideFrame = false; }
     bool ShouldPresentAtFrameEnd() const override { return true; }
@@ -34,7 +58,9 @@ public:
     // reload render textures, shaders and textures.
     void ReloadResources() override;
 
-    // The write masks the clear needs are opened for it and the render states' masks put back after.
+    // Colour is left out on a target without colour; clearing colour restores the full colour
+    // mask, clearing depth leaves the depth test off with writes on, clearing stencil leaves its
+    // test off: the cached states are forgotten, so the next Set of a state applies it again.
     void Clear(uint32_t flags, const ColorRGBAf& color, float depth, int32_t stencil) override;
     const DepthState* CreateDepthState(const DepthState& description) override {
         return InternState(description);
@@ -49,6 +75,12 @@ public:
         return InternState(description);
     }
     void SetDepthState(const DepthState* state) override;
+    void SetStencilState(const StencilState* state, int32_t stencilReference) override;
+    void SetRasterState(const RasterState* state) override;
+    void SetUserBackfaceFlip(bool enable) override;
+    // The transform's flip of the front face.
+    void SetFrontFaceFlip(bool flip);
+    void DisableScissor() override;
     // OpenGL ES has neither sRGB writes nor wireframe: both are ignored.
     void SetSRGBWrite(bool) override {}
     bool GetSRGBWrite() const override { return false; }
@@ -59,6 +91,80 @@ public:
     bool IsScissorEnabled() const override { return GetStoredScissorEnabled(); }
     void GetScissorRect(int32_t outRect[4]) const override { GetStoredScissorRect(outRect); }
     const Matrix4x4f& GetViewMatrix() const override { return GetStoredViewMatrix(); }
+    // Transforms: the world-view product is remade before a draw when either matrix changed.
+    // Setting the view resets the world matrix to the identity.
+    void SetWorldMatrix(const Matrix4x4f& matrix) override;
+    void SetViewMatrix(const Matrix4x4f& matrix) override;
+    void SetProjectionMatrix(const Matrix4x4f& matrix) override;
+    const Matrix4x4f& GetWorldMatrix() const override { return m_State.worldMatrix; }
+    const Matrix4x4f& GetProjectionMatrix() const override { return m_State.projectionMatrix; }
+    const Matrix4x4f& GetDeviceProjectionMatrix() const override { return GetProjectionMatrix(); }
+    void GetWorldViewMatrix(Matrix4x4f& out) const override;
+    void SetTransformType(int32_t type, bool flip) override;
+
+    // Fixed-function state, recorded for the generated programs.
+    void SetFixedFunctionLightingFlags(bool lighting, bool specular, int32_t colorMaterialMode) override;
+    // Shininess is stored as min(shininess, 1) x 128, 0 when negative.
+    void SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                     const float emission[4], float shininess) override;
+    void SetColor(const float color[4]) override;
+    void DisableLights(int32_t count) override;
+    // Lights above 3 are ignored.
+    void SetLight(int32_t index, const VertexLightDesc& light) override;
+    void SetAmbient(const float color[4]) override;
+    // Written by the vertex buffers: 5 is points.
+    void SetPrimitiveKind(int32_t kind) { m_State.primitiveKind = kind; }
+    void SetHasVertexColor(bool hasColor) { m_State.hasVertexColor = hasColor; }
+    // glActiveTexture unless the unit is active already.
+    void SetActiveTextureUnit(int32_t unit);
+
+    // Texture combiners: a unit per stage of the pass's array, which the object points at. Refused
+    // past the record's stage limit.
+    TextureCombiners* CreateTextureCombiners(int32_t stageCount, const ShaderLang::TextureBinding* stages,
+                                             const ShaderLang::PropertySheet* sheet,
+                                             bool hasVertexColorOrLighting, bool usesAddSpecular) override;
+    void DeleteTextureCombiners(TextureCombiners*& combiners) override;
+    // Takes each unit's texture and constant colour from the sheet, then sets them threadably.
+    void SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) override;
+    // Binds the units, takes their combiner words and colours, and puts fixed function in force.
+    void SetTextureCombinersThreadable(TextureCombiners* combiners, const GfxTextureBinding* bindings,
+                                       const ColorRGBAf* constantColors) override;
+    // Makes the pass program's fog variant inside its GLSL program; the program itself draws it.
+    std::unique_ptr<GpuProgram> CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) override;
+    // Deletes the generated fixed-function shaders and programs; draws make them again.
+    void ReleaseFixedFunctionPrograms();
+
+    void SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,
+                             const Matrix4x4f& matrix) override;
+    // False while a GPU program is current.
+    bool IsTexGenEnabled(int32_t unit) const override;
+    bool IsTextureProjected(int32_t unit) const override;
+    bool AnyTexGenEnabled() const override;
+    bool AnyTextureProjected() const override;
+
+    // Stage 1's GLSL program (kind 6) with its table and a copy of its values; any other program
+    // leaves none current.
+    void SetShadersThreadable(const void* unused, GpuProgram* const programs[kShaderStageCount],
+                              const GpuProgramParameters* const parameters[kShaderStageCount],
+                              const uint8_t* const values[kShaderStageCount]) override;
+    bool IsShaderActive(int32_t) const override { return m_State.currentGpuProgram != nullptr; }
+    // Brings the built-in values, the program and its uniforms up to date before a draw; without a
+    // GLSL program, the fixed-function program generated for the state. Built-ins inside uniform
+    // blocks go into the blocks' copies, uploaded once per draw when changed. A draw whose program
+    // failed to link is to be skipped: DrawHasProgram answers so.
+    void BeforeDrawCall(bool immediateMode) override;
+    bool DrawHasProgram() const { return m_State.drawHasProgram; }
+    GLES2StateBlock& GetStateBlock() { return m_State; }
+
+    // Immediate mode (ImmediateModeGLES, the level's form): batches of about 2,044 vertices.
+    void ImmediateBegin(GfxPrimitiveType topology) override;
+    void ImmediateVertex(float x, float y, float z) override;
+    void ImmediateNormal(float x, float y, float z) override;
+    void ImmediateColor(float r, float g, float b, float a) override;
+    void ImmediateTexCoordAll(float x, float y, float z) override;
+    void ImmediateTexCoord(int32_t unit, float x, float y, float z) override;
+    void ImmediateEnd() override;
+    const ImmediateModeGLES& GetImmediateMode() const { return *m_Immediate; }
     // Fog is applied by the programs from the stored parameters.
     void EnableFog(const FogParams& fog) override { StoreFog(fog); }
     void DisableFog() override { StoreFogDisabled(); }
@@ -85,7 +191,8 @@ public:
         return GetNativeTextureNameBase(textureID);
     }
 
-    // 3.0 keeps one uniform buffer per name and size, made on first registration; 2.0 has none.
+    // 3.0 keeps one uniform buffer per name and size in its state block's list, made on first
+    // registration; 2.0 has none.
     void RegisterConstantBuffer(int32_t nameID, int32_t size) override;
     // 0 when none was registered.
     uint32_t GetConstantBuffer(int32_t nameID, int32_t size) const;
@@ -171,10 +278,20 @@ public:
 protected:
     GfxDeviceGLES(Level level, const GLESDeviceContextHooks& hooks);
 
+    // A level that defers its render target binds it here, before a clear or draw.
+    virtual void ApplyPendingRenderTarget() {}
+    virtual bool ActiveTargetHasColor() const { return true; }
+    // Units of 32 or more are refused, logged.
+    static bool AcceptsTextureUnit(int32_t unit);
+    // The unit now holds the GL name: the units in use, its record and the texgen masks follow.
+    void RecordUnitTexture(int32_t unit, int32_t name, int32_t dimension);
+    void ApplyColorMask(int32_t mask);
+    void ApplyBlending(bool blending, const uint32_t (&factors)[4], const uint32_t (&operations)[2]);
+    void ApplyAlphaTest(int32_t function, float reference);
+
     const GLESDeviceContextHooks& GetHooks() const { return m_Hooks; }
-    // The GL calls of the state objects, made in full: the 2.0 device calls them where its cache
-    // shows a change, the 3.0 device on every set. A stencil face of compare 0 always passes on
-    // 2.0 and never on 3.0.
+    // The GL calls of the state objects, made in full where the cache shows a change. A stencil
+    // face of compare 0 always passes on 2.0 and never on 3.0.
     void ApplyStencilToGL(const StencilState& state, int32_t reference) const;
     // 0 off, 1 front faces, 2 back faces.
     static void ApplyCullModeToGL(int32_t cullMode);
@@ -194,13 +311,29 @@ protected:
     // without deleting them; each is made again on first use. Registered ones are the shell's.
     void ClearFramebufferCache();
 
-private:
-    // After a clear, the masks of the blend, depth and stencil states in force for what it cleared.
-    void RestoreWriteMasks(uint32_t clearFlags);
+    GLES2StateBlock m_State;
+    // Made by the level's constructor, before its first InvalidateState.
+    std::unique_ptr<ImmediateModeGLES> m_Immediate;
 
+private:
     struct Framebuffer;
     struct BlitProgram;
-    struct ConstantBuffer;
+
+    void ApplyFrontFace();
+    void ApplyDepthFunction(int32_t previous, int32_t function);
+    void ResetBuiltinValues();
+    void UpdateTexGenMasks(int32_t unit);
+    // The world-view and projection products, again only after a matrix changed.
+    void UpdateTransformMatrices();
+    void CopyFixedFunctionBuiltins();
+    FixedFunctionProgramCachesGLES& GetFixedFunctionCaches() const;
+    // The generated program of the state in force, made current with its built-in values.
+    FixedFunctionProgramGLES& ApplyFixedFunctionState();
+    void UploadBuiltinMatrices(const GpuProgramParameters& parameters, UniformCache& cache);
+    void UploadTextureMatrices(const GpuProgramParameters& parameters);
+    // The renderer's own values for one draw, sent to the GLSL program when one is current; the
+    // list is emptied either way.
+    void ApplyMaterialProperties(const GpuProgramParameters* parameters, GLESUniformSetter* setter);
 
     RenderSurfaceHandle MakeOrUpdateSurface(RenderSurfaceHandle existing, bool colorSurface,
                                             uint32_t glTexture, uint32_t glRenderbuffer, uint32_t width,
@@ -218,6 +351,7 @@ private:
     void ForgetFramebuffersOf(RenderSurfaceHandle surface, bool registeredToo);
     void DeletePendingFramebuffers();
     bool EnsureBlitProgram();
+    void ReapplyStatesAfterBlit();
     uint32_t TextureForUpload(TextureID texture);
     // On 2.0 a driver that needs it finishes rendering before an existing texture is re-uploaded.
     void FinishBeforeReupload(TextureID texture);
@@ -228,7 +362,6 @@ private:
     std::vector<Framebuffer> m_Framebuffers;
     std::vector<Framebuffer> m_PendingDeletes;
     std::unique_ptr<BlitProgram> m_BlitProgram;
-    std::vector<ConstantBuffer> m_ConstantBuffers;
 };
 
 // Runs the shell's context initialisation first and makes the device of the API (1 or 2 the 2.0

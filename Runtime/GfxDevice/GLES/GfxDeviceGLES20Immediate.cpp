@@ -1,40 +1,11 @@
-// The OpenGL ES 2.0 device's immediate mode, screenshots and texture deletion.
+// The OpenGL ES 2.0 device's screenshots and texture deletion.
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 
-#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <algorithm>
 
 namespace Orvex {
-
-void GfxDeviceGLES20::ImmediateBegin(GfxPrimitiveType topology) {
-    m_Immediate->Begin(topology);
-}
-
-void GfxDeviceGLES20::ImmediateVertex(float x, float y, float z) {
-    m_Immediate->AddVertex(x, y, z);
-}
-
-void GfxDeviceGLES20::ImmediateNormal(float x, float y, float z) {
-    m_Immediate->SetNormal(x, y, z);
-}
-
-void GfxDeviceGLES20::ImmediateColor(float r, float g, float b, float a) {
-    m_Immediate->SetColor(r, g, b, a);
-}
-
-void GfxDeviceGLES20::ImmediateTexCoordAll(float x, float y, float z) {
-    m_Immediate->SetTexCoordAll(x, y, z);
-}
-
-void GfxDeviceGLES20::ImmediateTexCoord(int32_t unit, float x, float y, float z) {
-    m_Immediate->SetTexCoord(unit, x, y, z);
-}
-
-void GfxDeviceGLES20::ImmediateEnd() {
-    m_Immediate->End();
-}
 
 bool GfxDeviceGLES20::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) {
     ApplyPendingRenderTarget();

@@ -5,6 +5,7 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
+#include "Runtime/GfxDevice/GLES/ImmediateModeGLES30.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
 #include <GLES3/gl3.h>
@@ -14,8 +15,6 @@
 namespace Orvex {
 
 namespace {
-
-constexpr int32_t kTextureUnits = 32;
 
 // 2 is 2D, 3 a volume and 4 a cube map; 0 for every other dimension.
 GLenum BindTargetOf(int32_t dimension) {
@@ -34,11 +33,16 @@ GLenum BindTargetOf(int32_t dimension) {
 } // namespace
 
 GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDeviceGLES(Level::ES30, hooks) {
+    m_Immediate = std::make_unique<ImmediateModeGLES30>(*this);
     PrintfConsole("Creating OpenGL ES 3.0 graphics device\n");
     InvalidateState();
+    m_State.currentBlendState = nullptr;
+    m_State.currentStencilState = nullptr;
+    m_State.currentRasterState = nullptr;
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30() {
+    ReleaseFixedFunctionPrograms();
     if (GetHooks().deviceDestroyed != nullptr)
         GetHooks().deviceDestroyed(kGLESDeviceKind30);
 }
@@ -79,9 +83,11 @@ void GfxDeviceGLES30::EndFrame() {
 }
 
 void GfxDeviceGLES30::ReloadResources() {
+    m_Immediate->ForgetContextObjects();
     BufferManagerGLES30::Get().InvalidateAll();
-    GfxDeviceGLES::ReloadResources();
+    ReleaseFixedFunctionPrograms();
     ClearFramebufferCache();
+    GfxDeviceGLES::ReloadResources();
 }
 
 void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
@@ -99,83 +105,55 @@ void GfxDeviceGLES30::DeleteTexture(TextureID texture) {
     }
 }
 
+void GfxDeviceGLES30::InvalidateState() {
+    GfxDeviceGLES::InvalidateState();
+    m_TargetBound = false;
+}
+
+bool GfxDeviceGLES30::ActiveTargetHasColor() const {
+    return GetActiveRenderColorSurface(0) != nullptr || GetActiveRenderDepthSurface() == nullptr;
+}
+
 void GfxDeviceGLES30::SetBlendState(const BlendState* state, float alphaReference) {
+    if (state == m_State.currentBlendState && alphaReference == m_State.alphaRef)
+        return;
+    m_State.currentBlendState = state;
     StoreBlendState(state);
     if (state == nullptr)
         return;
-    const int32_t mask = state->writeMask;
-    GL().colorMask((mask & 8) != 0, (mask & 4) != 0, (mask & 2) != 0, (mask & 1) != 0);
-    const GLenum factors[4] = {
+    ApplyColorMask(ActiveTargetHasColor() ? state->writeMask : 0);
+    const uint32_t factors[4] = {
         ToGLBlendSourceFactor(state->srcColor), ToGLBlendDestinationFactor(state->dstColor),
         ToGLBlendSourceFactor(state->srcAlpha), ToGLBlendDestinationFactor(state->dstAlpha)};
-    if (factors[0] == GL_ONE && factors[1] == GL_ZERO && factors[2] == GL_ONE && factors[3] == GL_ZERO) {
-        GL().disable(GL_BLEND);
-    } else {
-        GL().blendFuncSeparate(factors[0], factors[1], factors[2], factors[3]);
-        GL().blendEquationSeparate(ToGLBlendOperation(state->colorOp), ToGLBlendOperation(state->alphaOp));
-        GL().enable(GL_BLEND);
-    }
-    if (!GetGLESCaps().hasAlphaTestQCOM)
-        return;
-    if (state->alphaTest == kFuncDisabled) {
-        GL().disable(kGLAlphaTestQCOM);
-    } else {
-        GL().ext.alphaFunc(ToGLCompareFunction(state->alphaTest), alphaReference);
-        GL().enable(kGLAlphaTestQCOM);
-    }
-}
-
-void GfxDeviceGLES30::SetStencilState(const StencilState* state, int32_t stencilReference) {
-    StoreStencilState(state);
-    if (state != nullptr)
-        ApplyStencilToGL(*state, stencilReference);
-}
-
-void GfxDeviceGLES30::SetRasterState(const RasterState* state) {
-    StoreRasterState(state);
-    if (state == nullptr)
-        return;
-    ApplyCullModeToGL(state->cullMode);
-    ApplyDepthBiasToGL(state->slopeScaledDepthBias, state->depthBias);
-}
-
-void GfxDeviceGLES30::SetUserBackfaceFlip(bool enable) {
-    m_UserBackfaceFlip = enable;
-    ApplyFrontFaceToGL(m_Mirrored, m_UserBackfaceFlip);
-}
-
-void GfxDeviceGLES30::SetTransformType(int32_t, bool mirrored) {
-    m_Mirrored = mirrored;
-    ApplyFrontFaceToGL(m_Mirrored, m_UserBackfaceFlip);
+    const uint32_t operations[2] = {ToGLBlendOperation(state->colorOp), ToGLBlendOperation(state->alphaOp)};
+    const bool blending =
+        !(factors[0] == GL_ONE && factors[1] == GL_ZERO && factors[2] == GL_ONE && factors[3] == GL_ZERO);
+    ApplyBlending(blending, factors, operations);
+    ApplyAlphaTest(state->alphaTest, alphaReference);
 }
 
 void GfxDeviceGLES30::SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (m_State.scissorOn != 1) {
+        GL().enable(GL_SCISSOR_TEST);
+        m_State.scissorOn = 1;
+    }
     StoreScissorRect(x, y, width, height);
-    GL().enable(GL_SCISSOR_TEST);
     GL().scissor(x, y, width, height);
-}
-
-void GfxDeviceGLES30::DisableScissor() {
-    StoreScissorDisabled();
-    GL().disable(GL_SCISSOR_TEST);
-}
-
-void GfxDeviceGLES30::DisableLights(int32_t firstLight) {
-    StoreLightsDisabled(std::clamp(firstLight, 0, GetGfxDeviceCaps().maxLights));
 }
 
 void GfxDeviceGLES30::SetTexture(int32_t, int32_t unit, int32_t, TextureID texture, int32_t dimension,
                                  float) {
-    if (unit < 0 || unit >= kTextureUnits) {
-        ReportErrorFormat(0, "Texture unit %d is out of range", unit);
+    if (!AcceptsTextureUnit(unit))
         return;
-    }
-    const GLuint name = GetNativeTexture(texture);
+    const auto name = static_cast<int32_t>(GetNativeTexture(texture));
     const GLenum target = BindTargetOf(dimension);
     if (name == 0 || target == 0)
         return;
-    GL().activeTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    GL().bindTexture(target, name);
+    if (unit < m_State.activeTextureUnitCount && m_State.textureUnits[unit].texture == name)
+        return;
+    SetActiveTextureUnit(unit);
+    GL().bindTexture(target, static_cast<GLuint>(name));
+    RecordUnitTexture(unit, name, dimension);
 }
 
 } // namespace Orvex

@@ -33,6 +33,8 @@ public:
     // Deletes every buffer; slots are forgotten.
     void Clear();
 
+    // The buffer's index, -1 when none was made for the name and size.
+    int32_t Find(int32_t nameID, int32_t size) const;
     int32_t GetCount() const { return static_cast<int32_t>(m_Buffers.size()); }
     uint32_t GetGLBuffer(int32_t index) const { return m_Buffers[static_cast<size_t>(index)].glBuffer; }
 
@@ -45,8 +47,6 @@ private:
         int16_t binding;
         bool dirty;
     };
-
-    int32_t Find(int32_t nameID, int32_t size) const;
 
     std::vector<Buffer> m_Buffers;
     uint32_t m_BoundBuffer[kBindingSlots] = {};

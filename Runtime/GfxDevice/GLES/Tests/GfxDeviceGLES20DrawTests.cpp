@@ -94,21 +94,9 @@ protected:
         m_Device->SetProjectionMatrix(Identity());
     }
     void TearDown() override {
-        m_Programs.clear();
         TearDownScreen();
     }
 
-    // Made through the device from its text; null when it did not link.
-    GlslGpuProgramGLES* MakeProgram(const char* text) {
-        m_Outputs.push_back(std::make_unique<GpuProgramOutput>());
-        m_Programs.push_back(m_Device->CreateGpuProgram(text, *m_Outputs.back()));
-        auto* program = dynamic_cast<GlslGpuProgramGLES*>(m_Programs.back().get());
-        if (program == nullptr || program->GetGLProgram(0) == 0)
-            return nullptr;
-        // As the shader system does before it fills a pass's values.
-        m_Outputs.back()->GetParameters()->PrepareIfChanged();
-        return program;
-    }
     const GpuProgramOutput& OutputOf(size_t index) const { return *m_Outputs[index]; }
 
     // The tinted-quad program in force with the colour as its value.
@@ -158,8 +146,6 @@ protected:
         return matrix;
     }
 
-    std::vector<std::unique_ptr<GpuProgramOutput>> m_Outputs;
-    std::vector<std::unique_ptr<GpuProgram>> m_Programs;
 };
 
 void ExpectMatrixNear(const Matrix4x4f& actual, const Matrix4x4f& expected, const char* what) {

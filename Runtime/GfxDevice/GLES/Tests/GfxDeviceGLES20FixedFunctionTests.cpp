@@ -114,7 +114,6 @@ protected:
         m_Errors.reset();
         if (m_Combiners != nullptr)
             m_Device->DeleteTextureCombiners(m_Combiners);
-        m_Programs.clear();
         TearDownScreen();
     }
 
@@ -172,15 +171,6 @@ protected:
         return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
 
-    GlslGpuProgramGLES* MakeProgram(const char* text) {
-        m_Outputs.push_back(std::make_unique<GpuProgramOutput>());
-        m_Programs.push_back(m_Device->CreateGpuProgram(text, *m_Outputs.back()));
-        auto* program = dynamic_cast<GlslGpuProgramGLES*>(m_Programs.back().get());
-        if (program == nullptr || program->GetGLProgram(0) == 0)
-            return nullptr;
-        m_Outputs.back()->GetParameters()->PrepareIfChanged();
-        return program;
-    }
 
     void EnableFog(int32_t mode, float density, float start, float end, const float (&color)[4]) {
         FogParams fog;
@@ -195,8 +185,6 @@ protected:
     TextureID m_Texture = 0;
     std::vector<ShaderLang::TextureBinding> m_Stages;
     TextureCombiners* m_Combiners = nullptr;
-    std::vector<std::unique_ptr<GpuProgramOutput>> m_Outputs;
-    std::vector<std::unique_ptr<GpuProgram>> m_Programs;
     std::unique_ptr<ErrorLogRecorder> m_Errors;
 };
 
@@ -212,20 +200,7 @@ uint8_t ToByte(float value) {
 
 TEST_F(FixedFunctionDrawTest, LitTexturedFoggedQuadFollowsTheLightTheTextureAndLinearFog) {
     UseTexturedUnit({255, 128, 64, 255}, kModulateTexture, kModulateTextureAlpha);
-    m_Device->SetFixedFunctionLightingFlags(true, false, 0);
-    const float ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
-    const float diffuse[4] = {0.6f, 0.6f, 0.6f, 1.0f};
-    const float none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    m_Device->SetMaterial(ambient, diffuse, none, none, 0.0f);
-    const float sceneAmbient[4] = {0.5f, 0.5f, 0.5f, 1.0f};
-    m_Device->SetAmbient(sceneAmbient);
-    // Shining straight at the quad's face.
-    VertexLightDesc light;
-    light.type = 1;
-    light.position[2] = -1.0f;
-    light.color[0] = light.color[1] = light.color[2] = light.color[3] = 1.0f;
-    m_Device->SetLight(0, light);
-    m_Device->DisableLights(1);
+    UseFrontalLight();
     const float fogColor[4] = {0.0f, 0.0f, 1.0f, 1.0f};
     // At depth 0.5 linear fog from 0 to 2 leaves three quarters of the colour.
     EnableFog(1, 0.0f, 0.0f, 2.0f, fogColor);

@@ -345,7 +345,7 @@ TEST_F(GfxDeviceGLESTest, BlendStencilAndRasterStatesReachGL) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(GfxDeviceGLESTest, ClearWritesWhatItsFlagsNameThroughTheStatesMasks) {
+TEST_F(GfxDeviceGLESTest, ClearWritesWhatItsFlagsNameAndForgetsTheStatesItOverrode) {
     BindClearedTarget(*m_Device, 4, 4, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f));
     BlendState noColor;
     noColor.writeMask = 0;
@@ -363,7 +363,10 @@ TEST_F(GfxDeviceGLESTest, ClearWritesWhatItsFlagsNameThroughTheStatesMasks) {
     m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
     EXPECT_EQ(ReadFramebufferPixel(1, 1), kGreen) << "a closed colour mask does not hold the clear back";
 
-    // Draws after the clear still write only what their states allow.
+    // The clear forgot the states it overrode: setting them again writes only what they allow.
+    m_Device->SetBlendState(m_Device->CreateBlendState(noColor), 0.0f);
+    m_Device->SetDepthState(m_Device->CreateDepthState(DepthState{false, kFuncLess}));
+    m_Device->SetStencilState(m_Device->CreateStencilState(stencil), 0);
     GLboolean color[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
     glGetBooleanv(GL_COLOR_WRITEMASK, color);
     EXPECT_EQ((std::array<GLboolean, 4>{color[0], color[1], color[2], color[3]}),
@@ -831,8 +834,8 @@ TEST(GfxDeviceGLESCreation, FillsEveryCapabilityButTheListedOnes) {
     GetGfxDeviceCaps() = saved;
 }
 
-// The record promises the fixed-function stages each device takes: 2.0 takes as many as its vertex
-// inputs leave and no more, 3.0 takes none.
+// The record promises the fixed-function stages each device takes: as many as its vertex inputs
+// leave and no more.
 TEST(GfxDeviceGLESCreation, RecordsTheCombinerStagesTheDeviceTakes) {
     const GfxDeviceCaps saved = GetGfxDeviceCaps();
     for (const int32_t api : {2, 3}) {
@@ -849,7 +852,7 @@ TEST(GfxDeviceGLESCreation, RecordsTheCombinerStagesTheDeviceTakes) {
         TextureCombiners* most =
             device->CreateTextureCombiners(caps.maxTexCombinerStages, stages.data(), nullptr, false, false);
         EXPECT_EQ(most != nullptr, caps.hasFixedFunction) << "ES " << api;
-        EXPECT_EQ(caps.hasFixedFunction, api == 2);
+        EXPECT_TRUE(caps.hasFixedFunction) << "ES " << api;
         EXPECT_EQ(device->CreateTextureCombiners(caps.maxTexCombinerStages + 1, stages.data(), nullptr, false,
                                                  false),
                   nullptr)

@@ -1,15 +1,15 @@
-// The 2.0 device's program slots and its per-draw set-up.
-#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+// Both devices' program slots and their per-draw set-up.
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
-#include "Runtime/Core/Utilities/MonotonicClock.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionProgramCachesGLES.h"
 #include "Runtime/GfxDevice/GLES/FixedFunctionState.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESProgramCache.h"
 #include "Runtime/GfxDevice/GLES/GLESUniformSetter.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
+#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
 #include "Runtime/GfxDevice/GfxShaderServices.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
@@ -36,8 +36,9 @@ enum BuiltinMatrix : int32_t {
 
 constexpr int32_t kTextureMatrixCount = 8;
 constexpr int32_t kUniformScaleTransform = 1;
-// The 2.0 device generates GLSL ES 1.00.
-constexpr int32_t kFixedFunctionGLSLVersion = 200;
+// The 2.0 device generates GLSL ES 1.00, the 3.0 device GLSL ES 3.00.
+constexpr int32_t kFixedFunctionGLSLVersion20 = 200;
+constexpr int32_t kFixedFunctionGLSLVersion30 = 300;
 
 void SetVector(BuiltinParamValues& values, int32_t index, const float (&source)[4]) {
     values.GetVector(index) = {source[0], source[1], source[2], source[3]};
@@ -45,10 +46,6 @@ void SetVector(BuiltinParamValues& values, int32_t index, const float (&source)[
 
 void SetReplicated(BuiltinParamValues& values, int32_t index, float value) {
     values.GetVector(index) = {value, value, value, value};
-}
-
-void SendMatrix(int32_t location, const Matrix4x4f& matrix) {
-    GL().uniformMatrix4fv(location, 1, GL_FALSE, matrix.m_Data);
 }
 
 // The upper 3 x 3 scaled by the factor.
@@ -60,16 +57,41 @@ Matrix4x4f ScaledBasis(const Matrix4x4f& matrix, float factor) {
     return scaled;
 }
 
-} // namespace
-
-bool GLES2DrawHasProgram() {
-    const GLES2StateBlock* state = GetCurrentGLES2StateBlock();
-    return state == nullptr || state->drawHasProgram;
+// A built-in value inside a uniform block (named by the block's name id) is written into the
+// block's CPU copy at its offset; false, nothing written, for one outside any block (-1).
+bool SetBuiltinValueGLES30(int32_t location, int32_t blockNameID, const GpuProgramParameters& parameters,
+                           const float* values, int32_t length, UniformBufferListGLES& buffers) {
+    if (blockNameID == -1)
+        return false;
+    const std::vector<GpuProgramParameters::ConstantBuffer>& blocks = parameters.GetConstantBuffers();
+    for (size_t slot = 0; slot < blocks.size(); ++slot) {
+        const GpuProgramParameters::ConstantBuffer& block = blocks[slot];
+        if (block.nameID != blockNameID)
+            continue;
+        // Blocks are bound to the slot of their index when the program is linked.
+        const int32_t binding = block.bindIndex >= 0 ? block.bindIndex : static_cast<int32_t>(slot);
+        const int32_t index = buffers.SetBinding(block.nameID, block.size, binding);
+        if (index >= 0)
+            buffers.SetData(index, location, values, length);
+        break;
+    }
+    return true;
 }
 
-void GfxDeviceGLES20::SetShadersThreadable(const void*, GpuProgram* const programs[kShaderStageCount],
-                                           const GpuProgramParameters* const parameters[kShaderStageCount],
-                                           const uint8_t* const values[kShaderStageCount]) {
+// The matrix into its block, else glUniformMatrix4fv at its location.
+void SetBuiltinMatrixGLES30(const BuiltinInstanceLocations::Matrix& entry,
+                            const GpuProgramParameters& parameters, const Matrix4x4f& matrix,
+                            UniformBufferListGLES& buffers) {
+    if (!SetBuiltinValueGLES30(entry.location, entry.constantBuffer, parameters, matrix.m_Data,
+                               sizeof(matrix.m_Data), buffers))
+        GL().uniformMatrix4fv(entry.location, 1, GL_FALSE, matrix.m_Data);
+}
+
+} // namespace
+
+void GfxDeviceGLES::SetShadersThreadable(const void*, GpuProgram* const programs[kShaderStageCount],
+                                         const GpuProgramParameters* const parameters[kShaderStageCount],
+                                         const uint8_t* const values[kShaderStageCount]) {
     // The current program passed the cast when it was set, so a repeated state skips it.
     auto* program = programs[1] != nullptr && programs[1] == m_State.currentGpuProgram
                         ? static_cast<GlslGpuProgramGLES*>(programs[1])
@@ -89,7 +111,7 @@ void GfxDeviceGLES20::SetShadersThreadable(const void*, GpuProgram* const progra
         m_State.programConstantData.assign(size, 0);
 }
 
-void GfxDeviceGLES20::CopyFixedFunctionBuiltins() {
+void GfxDeviceGLES::CopyFixedFunctionBuiltins() {
     BuiltinParamValues& values = GetBuiltinParamValues();
     if (m_State.lightingOn) {
         SetVector(values, kBuiltinMaterialFirst, m_State.materialEmission);
@@ -106,7 +128,7 @@ void GfxDeviceGLES20::CopyFixedFunctionBuiltins() {
     SetReplicated(values, kBuiltinAlphaReference, m_State.alphaRef);
 }
 
-FixedFunctionProgramGLES& GfxDeviceGLES20::ApplyFixedFunctionState() {
+FixedFunctionProgramGLES& GfxDeviceGLES::ApplyFixedFunctionState() {
     BuiltinParamValues& values = GetBuiltinParamValues();
     SetVector(values, kBuiltinCurrentColor, m_State.currentColor);
     // Only eight environment colours precede the material, alpha and fog values.
@@ -116,20 +138,25 @@ FixedFunctionProgramGLES& GfxDeviceGLES20::ApplyFixedFunctionState() {
     FixedFunctionState state;
     const int32_t fogMode = GetFogParams().mode;
     BuildFixedFunctionState(m_State, &fogMode, state);
-    FixedFunctionProgramGLES& program =
-        GetGLES2FixedFunctionCaches().GetProgram(state, kFixedFunctionGLSLVersion, m_State.currentProgram);
+    FixedFunctionProgramGLES& program = GetFixedFunctionCaches().GetProgram(
+        state, m_Level == Level::ES20 ? kFixedFunctionGLSLVersion20 : kFixedFunctionGLSLVersion30,
+        m_State.currentProgram);
     if (program.GetGLProgram() != 0)
         program.Apply(m_State.currentProgram, values, m_State.uniformBuffers);
     return program;
 }
 
-void GfxDeviceGLES20::ReleaseFixedFunctionPrograms() {
-    GetGLES2FixedFunctionCaches().Release();
+FixedFunctionProgramCachesGLES& GfxDeviceGLES::GetFixedFunctionCaches() const {
+    return m_Level == Level::ES20 ? GetGLES2FixedFunctionCaches() : GetGLES3FixedFunctionCaches();
+}
+
+void GfxDeviceGLES::ReleaseFixedFunctionPrograms() {
+    GetFixedFunctionCaches().Release();
     // A new program may be given a deleted one's name.
     m_State.currentProgram = kUnknownGLProgram;
 }
 
-std::unique_ptr<GpuProgram> GfxDeviceGLES20::CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) {
+std::unique_ptr<GpuProgram> GfxDeviceGLES::CreateGpuProgramThreadable(void* passProgram, int32_t fogMode) {
     GpuProgram* program = nullptr;
     GpuProgramParameters* parameters = nullptr;
     const VertexChannelBindings* bindings = nullptr;
@@ -143,10 +170,7 @@ std::unique_ptr<GpuProgram> GfxDeviceGLES20::CreateGpuProgramThreadable(void* pa
     return nullptr;
 }
 
-void GfxDeviceGLES20::BeforeDrawCall(bool) {
-    if (m_DrawRunStart == 0)
-        m_DrawRunStart = GetMonotonicTicks();
-    ApplyPendingRenderTarget();
+void GfxDeviceGLES::BeforeDrawCall(bool) {
     UpdateTransformMatrices();
     CopyFixedFunctionBuiltins();
     auto* program = static_cast<GlslGpuProgramGLES*>(m_State.currentGpuProgram);
@@ -155,11 +179,11 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
         // A program that failed to link was reported once when made; its draws are skipped.
         m_State.drawHasProgram = generated.GetGLProgram() != 0;
         if (m_State.drawHasProgram) {
-            const BuiltinInstanceLocations& locations = generated.GetParameters().GetBuiltinLocations();
-            UploadBuiltinMatrices(locations, generated.GetUniformCache());
-            UploadTextureMatrices(locations);
+            UploadBuiltinMatrices(generated.GetParameters(), generated.GetUniformCache());
+            UploadTextureMatrices(generated.GetParameters());
         }
         ApplyMaterialProperties(nullptr, nullptr);
+        m_State.uniformBuffers.Apply();
         return;
     }
     const GpuProgramParameters* parameters = m_State.currentProgramParams;
@@ -173,15 +197,19 @@ void GfxDeviceGLES20::BeforeDrawCall(bool) {
                                                       m_State.programConstantData.data());
     program->ApplyFogUniforms(variant, fog);
     UniformCache& cache = program->GetUniformCache(variant);
-    const BuiltinInstanceLocations& locations = parameters->GetBuiltinLocations();
-    UploadBuiltinMatrices(locations, cache);
-    UploadTextureMatrices(locations);
+    UploadBuiltinMatrices(*parameters, cache);
+    UploadTextureMatrices(*parameters);
     GLESUniformSetter setter(*this, cache);
     ApplyMaterialProperties(parameters, &setter);
+    m_State.uniformBuffers.Apply();
 }
 
-void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& locations, UniformCache& cache) {
+void GfxDeviceGLES::UploadBuiltinMatrices(const GpuProgramParameters& parameters, UniformCache& cache) {
+    const BuiltinInstanceLocations& locations = parameters.GetBuiltinLocations();
     const auto location = [&locations](int32_t index) { return locations.matrices[index].location; };
+    const auto send = [&](int32_t index, const Matrix4x4f& matrix) {
+        SetBuiltinMatrixGLES30(locations.matrices[index], parameters, matrix, m_State.uniformBuffers);
+    };
     const Matrix4x4f& worldView = m_State.worldViewMatrix;
     const ShaderVector4& scale = GetBuiltinParamValues().GetInstanceScale();
     const bool scaled = m_State.transformType == kUniformScaleTransform;
@@ -189,24 +217,24 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& loca
         return scaled ? ScaledBasis(matrix, scale.w) : matrix;
     };
     if (location(kMatrixMVP) >= 0)
-        SendMatrix(location(kMatrixMVP), m_State.mvpMatrix);
+        send(kMatrixMVP, m_State.mvpMatrix);
     if (location(kMatrixModelView) >= 0)
-        SendMatrix(location(kMatrixModelView), worldView);
+        send(kMatrixModelView, worldView);
     if (location(kMatrixTransposeModelView) >= 0) {
         Matrix4x4f transposed = worldView;
-        SendMatrix(location(kMatrixTransposeModelView), transposed.Transpose());
+        send(kMatrixTransposeModelView, transposed.Transpose());
     }
     if (location(kMatrixInvTransModelView) >= 0) {
         Matrix4x4f inverse;
         InvertMatrix4x4Affine(scaledIfUniform(worldView), inverse);
-        SendMatrix(location(kMatrixInvTransModelView), inverse.Transpose());
+        send(kMatrixInvTransModelView, inverse.Transpose());
     }
     if (location(kMatrixObject2World) >= 0)
-        SendMatrix(location(kMatrixObject2World), m_State.worldMatrix);
+        send(kMatrixObject2World, m_State.worldMatrix);
     if (location(kMatrixWorld2Object) >= 0) {
         Matrix4x4f inverse;
         InvertMatrix4x4Affine(scaledIfUniform(m_State.worldMatrix), inverse);
-        SendMatrix(location(kMatrixWorld2Object), inverse);
+        send(kMatrixWorld2Object, inverse);
     }
     if (location(kMatrixNormal) >= 0) {
         const Matrix4x4f basis = scaledIfUniform(worldView);
@@ -214,23 +242,27 @@ void GfxDeviceGLES20::UploadBuiltinMatrices(const BuiltinInstanceLocations& loca
         for (int32_t column = 0; column < 3; ++column)
             for (int32_t row = 0; row < 3; ++row)
                 normal[column * 3 + row] = basis.Get(row, column);
-        GL().uniformMatrix3fv(location(kMatrixNormal), 1, GL_FALSE, normal);
+        const BuiltinInstanceLocations::Matrix& entry = locations.matrices[kMatrixNormal];
+        if (!SetBuiltinValueGLES30(entry.location, entry.constantBuffer, parameters, normal, sizeof(normal),
+                                   m_State.uniformBuffers))
+            GL().uniformMatrix3fv(entry.location, 1, GL_FALSE, normal);
     }
     const int32_t columns = locations.scale.dimension;
     if (locations.scale.location >= 0 && columns >= 1 && columns <= 4)
         cache.Set(columns, 0, locations.scale.location, &scale.x);
 }
 
-void GfxDeviceGLES20::UploadTextureMatrices(const BuiltinInstanceLocations& locations) {
+void GfxDeviceGLES::UploadTextureMatrices(const GpuProgramParameters& parameters) {
+    const BuiltinInstanceLocations& locations = parameters.GetBuiltinLocations();
     // Made once: most programs have no texture matrix, and their draws should not pay for one.
     static const Matrix4x4f identity = Matrix4x4f().SetIdentity();
     Matrix4x4f matrix;
     for (int32_t unit = 0; unit < kTextureMatrixCount; ++unit) {
-        const int32_t location = locations.matrices[kMatrixTexture0 + unit].location;
-        if (location < 0)
+        const BuiltinInstanceLocations::Matrix& entry = locations.matrices[kMatrixTexture0 + unit];
+        if (entry.location < 0)
             continue;
         if (unit >= m_State.activeTextureUnitCount) {
-            SendMatrix(location, identity);
+            SetBuiltinMatrixGLES30(entry, parameters, identity, m_State.uniformBuffers);
             continue;
         }
         const TextureUnitStateGLES& state = m_State.textureUnits[unit];
@@ -258,12 +290,12 @@ void GfxDeviceGLES20::UploadTextureMatrices(const BuiltinInstanceLocations& loca
             matrix = identity;
             break;
         }
-        SendMatrix(location, matrix);
+        SetBuiltinMatrixGLES30(entry, parameters, matrix, m_State.uniformBuffers);
     }
 }
 
-void GfxDeviceGLES20::ApplyMaterialProperties(const GpuProgramParameters* parameters,
-                                              GLESUniformSetter* setter) {
+void GfxDeviceGLES::ApplyMaterialProperties(const GpuProgramParameters* parameters,
+                                            GLESUniformSetter* setter) {
     if (parameters != nullptr && setter != nullptr) {
         const std::vector<float>& values = GetPropertyValues();
         for (const GfxPropertyEntry& entry : GetPropertyEntries()) {
@@ -292,6 +324,34 @@ void GfxDeviceGLES20::ApplyMaterialProperties(const GpuProgramParameters* parame
         }
     }
     ClearMaterialProperties();
+}
+
+void GfxDeviceGLES::ImmediateBegin(GfxPrimitiveType topology) {
+    m_Immediate->Begin(topology);
+}
+
+void GfxDeviceGLES::ImmediateVertex(float x, float y, float z) {
+    m_Immediate->AddVertex(x, y, z);
+}
+
+void GfxDeviceGLES::ImmediateNormal(float x, float y, float z) {
+    m_Immediate->SetNormal(x, y, z);
+}
+
+void GfxDeviceGLES::ImmediateColor(float r, float g, float b, float a) {
+    m_Immediate->SetColor(r, g, b, a);
+}
+
+void GfxDeviceGLES::ImmediateTexCoordAll(float x, float y, float z) {
+    m_Immediate->SetTexCoordAll(x, y, z);
+}
+
+void GfxDeviceGLES::ImmediateTexCoord(int32_t unit, float x, float y, float z) {
+    m_Immediate->SetTexCoord(unit, x, y, z);
+}
+
+void GfxDeviceGLES::ImmediateEnd() {
+    m_Immediate->End();
 }
 
 } // namespace Orvex

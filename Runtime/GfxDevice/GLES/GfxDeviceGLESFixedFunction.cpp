@@ -1,5 +1,5 @@
-// The 2.0 device's transforms, fixed-function setters and texture units.
-#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+// Both devices' transforms, fixed-function setters and texture-unit records.
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/Core/Utilities/Log.h"
@@ -57,39 +57,31 @@ uint32_t UnitBitsBelow(int32_t count) {
     const int32_t units = std::clamp(count, 0, GLES2StateBlock::kTextureUnits);
     return units >= 32 ? 0xFFFFFFFFu : (1u << units) - 1u;
 }
-
-bool AcceptsUnit(int32_t unit) {
-    if (unit >= 0 && unit < GLES2StateBlock::kTextureUnits)
-        return true;
-    ReportErrorFormat(0, "Texture unit %d is out of range", unit);
-    return false;
-}
-
 } // namespace
 
-void GfxDeviceGLES20::SetWorldMatrix(const Matrix4x4f& matrix) {
+void GfxDeviceGLES::SetWorldMatrix(const Matrix4x4f& matrix) {
     m_State.worldMatrix = matrix;
     m_State.matrixDirty |= GLES2StateBlock::kWorldDirty;
 }
 
-void GfxDeviceGLES20::SetViewMatrix(const Matrix4x4f& matrix) {
+void GfxDeviceGLES::SetViewMatrix(const Matrix4x4f& matrix) {
     m_State.matrixDirty |= GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty;
     StoreViewMatrix(matrix);
     m_State.worldMatrix.SetIdentity();
 }
 
-void GfxDeviceGLES20::SetProjectionMatrix(const Matrix4x4f& matrix) {
+void GfxDeviceGLES::SetProjectionMatrix(const Matrix4x4f& matrix) {
     m_State.projectionMatrix = matrix;
     m_State.matrixDirty |= GLES2StateBlock::kProjectionDirty;
     StoreProjectionMatrix(matrix);
 }
 
-void GfxDeviceGLES20::GetWorldViewMatrix(Matrix4x4f& out) const {
+void GfxDeviceGLES::GetWorldViewMatrix(Matrix4x4f& out) const {
     out = GetViewMatrix();
     out.MultiplyBy(m_State.worldMatrix);
 }
 
-void GfxDeviceGLES20::UpdateTransformMatrices() {
+void GfxDeviceGLES::UpdateTransformMatrices() {
     if (m_State.matrixDirty == 0)
         return;
     if ((m_State.matrixDirty & (GLES2StateBlock::kWorldDirty | GLES2StateBlock::kViewDirty)) != 0)
@@ -99,19 +91,19 @@ void GfxDeviceGLES20::UpdateTransformMatrices() {
     m_State.matrixDirty = 0;
 }
 
-void GfxDeviceGLES20::SetTransformType(int32_t type, bool flip) {
+void GfxDeviceGLES::SetTransformType(int32_t type, bool flip) {
     m_State.transformType = type;
     SetFrontFaceFlip(flip);
 }
 
-void GfxDeviceGLES20::SetFixedFunctionLightingFlags(bool lighting, bool specular, int32_t colorMaterialMode) {
+void GfxDeviceGLES::SetFixedFunctionLightingFlags(bool lighting, bool specular, int32_t colorMaterialMode) {
     m_State.lightingOn = lighting;
     m_State.specularOn = specular;
     m_State.colorMaterialMode = colorMaterialMode;
 }
 
-void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
-                                  const float emission[4], float shininess) {
+void GfxDeviceGLES::SetMaterial(const float ambient[4], const float diffuse[4], const float specular[4],
+                                const float emission[4], float shininess) {
     CopyColor(m_State.materialAmbient, ambient, true);
     CopyColor(m_State.materialDiffuse, diffuse, false);
     CopyColor(m_State.materialSpecular, specular, true);
@@ -119,44 +111,37 @@ void GfxDeviceGLES20::SetMaterial(const float ambient[4], const float diffuse[4]
     m_State.materialShininess = shininess < 0.0f ? 0.0f : std::min(shininess, 1.0f) * 128.0f;
 }
 
-void GfxDeviceGLES20::SetColor(const float color[4]) {
+void GfxDeviceGLES::SetColor(const float color[4]) {
     CopyColor(m_State.currentColor, color, false);
     ImmediateColor(color[0], color[1], color[2], color[3]);
 }
 
-void GfxDeviceGLES20::DisableLights(int32_t count) {
+void GfxDeviceGLES::DisableLights(int32_t count) {
     m_State.lightCount = std::clamp(count, 0, GetGfxDeviceCaps().maxLights);
     StoreLightsDisabled(m_State.lightCount);
 }
 
-void GfxDeviceGLES20::SetLight(int32_t index, const VertexLightDesc& light) {
+void GfxDeviceGLES::SetLight(int32_t index, const VertexLightDesc& light) {
     if (index < 0 || index > 3)
         return;
     m_State.lightTypes[index] = light.type;
     StoreLight(index, light);
 }
 
-void GfxDeviceGLES20::SetAmbient(const float color[4]) {
+void GfxDeviceGLES::SetAmbient(const float color[4]) {
     CopyColor(m_State.ambientColor, color, false);
     StoreAmbient(color);
 }
 
-void GfxDeviceGLES20::SetTexture(int32_t, int32_t unit, int32_t, TextureID texture, int32_t dimension,
-                                 float) {
-    if (!AcceptsUnit(unit))
-        return;
-    const auto name = static_cast<int32_t>(GetNativeTexture(texture));
-    if (unit != m_State.activeTexture) {
-        GL().activeTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        m_State.activeTexture = unit;
-    }
+bool GfxDeviceGLES::AcceptsTextureUnit(int32_t unit) {
+    if (unit >= 0 && unit < GLES2StateBlock::kTextureUnits)
+        return true;
+    ReportErrorFormat(0, "Texture unit %d is out of range", unit);
+    return false;
+}
+
+void GfxDeviceGLES::RecordUnitTexture(int32_t unit, int32_t name, int32_t dimension) {
     TextureUnitStateGLES& state = m_State.textureUnits[unit];
-    if (unit < m_State.activeTextureUnitCount && state.texture == name)
-        return;
-    if (dimension == FixedFunctionState::kCubeDimension)
-        GL().bindTexture(GL_TEXTURE_CUBE_MAP, static_cast<GLuint>(name));
-    else if (dimension == k2DTextureDimension)
-        GL().bindTexture(GL_TEXTURE_2D, static_cast<GLuint>(name));
     m_State.activeTextureUnitCount = std::max(m_State.activeTextureUnitCount, unit + 1);
     state.texture = name;
     state.dimension = dimension;
@@ -165,9 +150,16 @@ void GfxDeviceGLES20::SetTexture(int32_t, int32_t unit, int32_t, TextureID textu
     UpdateTexGenMasks(unit);
 }
 
-void GfxDeviceGLES20::SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,
-                                          const Matrix4x4f& matrix) {
-    if (!AcceptsUnit(unit))
+void GfxDeviceGLES::SetActiveTextureUnit(int32_t unit) {
+    if (unit == m_State.activeTexture)
+        return;
+    GL().activeTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    m_State.activeTexture = unit;
+}
+
+void GfxDeviceGLES::SetTextureTransform(int32_t unit, int32_t dimension, int32_t texGen, bool identity,
+                                        const Matrix4x4f& matrix) {
+    if (!AcceptsTextureUnit(unit))
         return;
     TextureUnitStateGLES& state = m_State.textureUnits[unit];
     SetTexGenMode(state, texGen);
@@ -182,7 +174,7 @@ void GfxDeviceGLES20::SetTextureTransform(int32_t unit, int32_t dimension, int32
     UpdateTexGenMasks(unit);
 }
 
-void GfxDeviceGLES20::UpdateTexGenMasks(int32_t unit) {
+void GfxDeviceGLES::UpdateTexGenMasks(int32_t unit) {
     const TextureUnitStateGLES& state = m_State.textureUnits[unit];
     const uint32_t bit = 1u << unit;
     m_State.texGenPositionMask =
@@ -191,42 +183,41 @@ void GfxDeviceGLES20::UpdateTexGenMasks(int32_t unit) {
         state.texGenUsesNormal ? m_State.texGenNormalMask | bit : m_State.texGenNormalMask & ~bit;
 }
 
-bool GfxDeviceGLES20::IsTexGenEnabled(int32_t unit) const {
+bool GfxDeviceGLES::IsTexGenEnabled(int32_t unit) const {
     if (unit < 0 || unit >= m_State.activeTextureUnitCount || m_State.currentGpuProgram != nullptr)
         return false;
     return m_State.textureUnits[unit].texGenUsesPosition;
 }
 
-bool GfxDeviceGLES20::IsTextureProjected(int32_t unit) const {
+bool GfxDeviceGLES::IsTextureProjected(int32_t unit) const {
     if (unit < 0 || unit >= m_State.activeTextureUnitCount || m_State.currentGpuProgram != nullptr)
         return false;
     return m_State.textureUnits[unit].texGenUsesNormal;
 }
 
-bool GfxDeviceGLES20::AnyTexGenEnabled() const {
+bool GfxDeviceGLES::AnyTexGenEnabled() const {
     return m_State.currentGpuProgram == nullptr && m_State.texGenPositionMask != 0;
 }
 
-bool GfxDeviceGLES20::AnyTextureProjected() const {
+bool GfxDeviceGLES::AnyTextureProjected() const {
     return m_State.currentGpuProgram == nullptr && m_State.texGenNormalMask != 0;
 }
 
-TextureCombiners* GfxDeviceGLES20::CreateTextureCombiners(int32_t stageCount,
-                                                          const ShaderLang::TextureBinding* stages,
-                                                          const ShaderLang::PropertySheet*, bool, bool) {
+TextureCombiners* GfxDeviceGLES::CreateTextureCombiners(int32_t stageCount,
+                                                        const ShaderLang::TextureBinding* stages,
+                                                        const ShaderLang::PropertySheet*, bool, bool) {
     // The same limit the capability record gives, so a client in front of the device refuses alike.
     if (stageCount > GetGfxDeviceCaps().maxTexCombinerStages)
         return nullptr;
     return reinterpret_cast<TextureCombiners*>(new TextureCombinersGLES{stageCount, stages});
 }
 
-void GfxDeviceGLES20::DeleteTextureCombiners(TextureCombiners*& combiners) {
+void GfxDeviceGLES::DeleteTextureCombiners(TextureCombiners*& combiners) {
     delete ToGLES(combiners);
     combiners = nullptr;
 }
 
-void GfxDeviceGLES20::SetTextureCombiners(TextureCombiners* combiners,
-                                          const ShaderLang::PropertySheet* sheet) {
+void GfxDeviceGLES::SetTextureCombiners(TextureCombiners* combiners, const ShaderLang::PropertySheet* sheet) {
     // A pass whose combiners were refused or never made sets no units.
     if (combiners == nullptr)
         return;
@@ -259,9 +250,9 @@ void GfxDeviceGLES20::SetTextureCombiners(TextureCombiners* combiners,
     SetTextureCombinersThreadable(combiners, bindings, colors);
 }
 
-void GfxDeviceGLES20::SetTextureCombinersThreadable(TextureCombiners* combiners,
-                                                    const GfxTextureBinding* bindings,
-                                                    const ColorRGBAf* constantColors) {
+void GfxDeviceGLES::SetTextureCombinersThreadable(TextureCombiners* combiners,
+                                                  const GfxTextureBinding* bindings,
+                                                  const ColorRGBAf* constantColors) {
     if (combiners == nullptr)
         return;
     const TextureCombinersGLES& object = *ToGLES(combiners);
@@ -282,10 +273,7 @@ void GfxDeviceGLES20::SetTextureCombinersThreadable(TextureCombiners* combiners,
     m_State.texGenPositionMask &= ~unused;
     m_State.texGenNormalMask &= ~unused;
     m_State.currentGpuProgram = nullptr;
-    if (m_State.activeTexture != 0) {
-        GL().activeTexture(GL_TEXTURE0);
-        m_State.activeTexture = 0;
-    }
+    SetActiveTextureUnit(0);
 }
 
 } // namespace Orvex

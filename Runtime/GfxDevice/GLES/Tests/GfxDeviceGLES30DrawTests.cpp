@@ -1,0 +1,231 @@
+#include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
+#include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
+#include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
+#include "Runtime/GfxDevice/GLES/Tests/ErrorLogRecorder.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
+#include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/GpuProgramOutput.h"
+#include "Runtime/GfxDevice/GpuProgramParameters.h"
+
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+constexpr int kTargetSize = 8;
+constexpr GLESTestPixel kBlack = {0, 0, 0, 255};
+
+// The built-in transform in a uniform block, the tint a plain uniform.
+constexpr const char* kBlockTransformQuad = "!!GLES3\n"
+                                            "#version 300 es\n"
+                                            "uniform PerDraw {\n"
+                                            "  highp mat4 glstate_matrix_mvp;\n"
+                                            "};\n"
+                                            "uniform lowp vec4 _Tint;\n"
+                                            "#ifdef VERTEX\n"
+                                            "in highp vec4 _glesVertex;\n"
+                                            "void main() {\n"
+                                            "  gl_Position = glstate_matrix_mvp * _glesVertex;\n"
+                                            "}\n"
+                                            "#endif\n"
+                                            "#ifdef FRAGMENT\n"
+                                            "out lowp vec4 fragColor;\n"
+                                            "void main() {\n"
+                                            "  fragColor = _Tint;\n"
+                                            "}\n"
+                                            "#endif\n";
+
+struct Vertex {
+    float position[3];
+    float normal[3];
+};
+
+// The 3.0 device on its own screen. It has no vertex buffers yet, so a quad is drawn from client
+// memory at the attribute locations the programs are linked with: position 0, normal 2.
+class GLES30DrawTest : public GLES2ScreenTest {
+protected:
+    void SetUp() override {
+        ASSERT_NE(GetGLES3TestContext(), nullptr);
+        SetUpScreen(kTargetSize, 3);
+        Matrix4x4f identity;
+        identity.SetIdentity();
+        m_Device->SetViewMatrix(identity);
+        m_Device->SetProjectionMatrix(identity);
+        m_Device->SetDepthState(m_Device->CreateDepthState(DepthState{false, kFuncDisabled}));
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        m_Errors = std::make_unique<ErrorLogRecorder>();
+    }
+    void TearDown() override {
+        m_Errors.reset();
+        TearDownScreen();
+    }
+
+    void DrawQuad() {
+        const Vertex vertices[4] = {{{-1, -1, 0}, {0, 0, 1}},
+                                    {{1, -1, 0}, {0, 0, 1}},
+                                    {{1, 1, 0}, {0, 0, 1}},
+                                    {{-1, 1, 0}, {0, 0, 1}}};
+        m_Device->SetHasVertexColor(false);
+        m_Device->BeforeDrawCall(false);
+        ASSERT_TRUE(m_Device->DrawHasProgram());
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), vertices[0].position);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), vertices[0].normal);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+        glDisableVertexAttribArray(0);
+        glDisableVertexAttribArray(2);
+    }
+
+
+    // Two full-target triangles in the colour, then degenerate ones up to the count.
+    void AddTriangles(uint32_t count) {
+        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (uint32_t vertex = 0; vertex < count; ++vertex) {
+            const float* corner = corners[vertex < 6 ? vertex : 0];
+            m_Device->ImmediateVertex(corner[0], corner[1], 0);
+        }
+    }
+    const GfxDeviceStats::DrawStats& Stats() const { return m_Device->GetFrameStats().GetDraw(); }
+
+    std::unique_ptr<ErrorLogRecorder> m_Errors;
+};
+
+void ExpectPixelNear(const GLESTestPixel& actual, const GLESTestPixel& expected, const char* what) {
+    for (size_t channel = 0; channel < 4; ++channel)
+        EXPECT_NEAR(actual[channel], expected[channel], 2) << what << ", channel " << channel;
+}
+
+TEST_F(GLES30DrawTest, ALitFixedFunctionQuadTakesItsTransformFromAUniformBlock) {
+    UseFrontalLight();
+    // Half the target: the transform reaches the generated program through its block.
+    Matrix4x4f half;
+    half.SetIdentity();
+    half.Get(0, 0) = 0.5f;
+    half.Get(1, 1) = 0.5f;
+    m_Device->SetProjectionMatrix(half);
+    DrawQuad();
+    // Ambient 0.2 x 0.5 plus diffuse 0.6 with N.L = 1.
+    ExpectPixelNear(ReadFramebufferPixel(4, 4), {179, 179, 179, 255}, "lit centre");
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kBlack);
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GLES30DrawTest, AGLSLQuadReadsItsBuiltinMatrixFromItsUniformBlockUploadedOnlyWhenChanged) {
+    GlslGpuProgramGLES* program = MakeProgram(kBlockTransformQuad);
+    ASSERT_NE(program, nullptr);
+    const GpuProgramParameters* parameters = m_Outputs.back()->GetParameters();
+    ASSERT_EQ(parameters->GetConstantBuffers().size(), 1u);
+    std::vector<uint8_t> values(parameters->GetValuesSize(), 0);
+    const float tint[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    std::memcpy(values.data(), tint, sizeof(tint));
+    UseProgram(program, parameters, values.data());
+    Matrix4x4f half;
+    half.SetIdentity();
+    half.Get(0, 0) = 0.5f;
+    half.Get(1, 1) = 0.5f;
+    m_Device->SetProjectionMatrix(half);
+    DrawQuad();
+    EXPECT_EQ(ReadFramebufferPixel(4, 4), (GLESTestPixel{0, 255, 0, 255}));
+    EXPECT_EQ(ReadFramebufferPixel(0, 0), kBlack);
+    EXPECT_EQ(ReadFramebufferPixel(7, 7), kBlack);
+    // The same transform again changes no block: nothing is uploaded.
+    GLESCallCounter<&GLESEntryPoints::bufferData> uploads;
+    DrawQuad();
+    EXPECT_EQ(uploads.Count(), 0);
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GLES30DrawTest, ImmediateBatchesFromTwoKilobytesUpComeFromThePool) {
+    struct Case {
+        uint32_t vertices;
+        size_t pooled;
+    };
+    // 412 bytes a vertex: 4 are 1,648 bytes, 5 are 2,060, 100 are 41,200.
+    const Case cases[] = {{100, 1}, {4, 0}, {5, 1}};
+    m_Device->SetHasVertexColor(true);
+    for (const Case& c : cases) {
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        const size_t pending = BufferManagerGLES30::Get().GetPendingCount();
+        m_Device->ImmediateBegin(kPrimitiveTriangles);
+        m_Device->ImmediateColor(0.0f, 0.0f, 1.0f, 1.0f);
+        AddTriangles(c.vertices);
+        m_Device->ImmediateEnd();
+        // Drawn in this frame, a pooled buffer waits in the pool.
+        EXPECT_EQ(BufferManagerGLES30::Get().GetPendingCount() - pending, c.pooled) << c.vertices;
+        EXPECT_EQ(ReadFramebufferPixel(6, 1), (GLESTestPixel{0, 0, 255, 255})) << c.vertices;
+    }
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+}
+
+// The index count of the last glDrawElements.
+class DrawElementsRecorder {
+public:
+    DrawElementsRecorder() {
+        s_Original = GL().drawElements;
+        GL().drawElements = [](GLenum mode, GLsizei count, GLenum type, const void* indices) {
+            s_Count = count;
+            s_Original(mode, count, type, indices);
+        };
+    }
+    ~DrawElementsRecorder() { GL().drawElements = s_Original; }
+    GLsizei Count() const { return s_Count; }
+
+private:
+    static inline PFNGLDRAWELEMENTSPROC s_Original = nullptr;
+    static inline GLsizei s_Count = 0;
+};
+
+TEST_F(GLES30DrawTest, ImmediateQuadsDrawSixIndicesAQuadAndCountTwoTriangles) {
+    m_Device->SetHasVertexColor(true);
+    m_Device->ResetFrameStats();
+    DrawElementsRecorder recorder;
+    m_Device->ImmediateBegin(kPrimitiveQuads);
+    m_Device->ImmediateColor(1.0f, 0.0f, 0.0f, 1.0f);
+    for (int quad = 0; quad < 8; ++quad) {
+        m_Device->ImmediateVertex(-1, -1, 0);
+        m_Device->ImmediateVertex(1, -1, 0);
+        m_Device->ImmediateVertex(1, 1, 0);
+        m_Device->ImmediateVertex(-1, 1, 0);
+    }
+    m_Device->ImmediateEnd();
+    EXPECT_EQ(recorder.Count(), 48);
+    EXPECT_EQ(Stats().calls, 1u);
+    EXPECT_EQ(Stats().triangles, 16u);
+    EXPECT_EQ(Stats().vertices, 32u);
+    EXPECT_EQ(ReadFramebufferPixel(4, 4), (GLESTestPixel{255, 0, 0, 255}));
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+}
+
+TEST_F(GLES30DrawTest, ImmediateCoordinatesReachEveryUnitAtOnceButOnlyTheFirstEightOneByOne) {
+    m_Device->ImmediateTexCoordAll(0.25f, 0.5f, 0.75f);
+    const ImmediateModeGLES& immediate = m_Device->GetImmediateMode();
+    EXPECT_EQ(immediate.GetVertexStride(), 412u);
+    const int32_t units = std::min(GetGfxDeviceCaps().maxTexUnits, 32);
+    EXPECT_EQ(immediate.GetCurrent().texCoords[units - 1][1], 0.5f);
+    m_Device->ImmediateTexCoord(7, 1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(immediate.GetCurrent().texCoords[7][2], 3.0f);
+    EXPECT_TRUE(m_Errors->Errors().empty());
+    m_Device->ImmediateTexCoord(8, 1.0f, 2.0f, 3.0f);
+    EXPECT_EQ(immediate.GetCurrent().texCoords[8][2], 0.75f);
+    ASSERT_EQ(m_Errors->Errors().size(), 1u);
+    EXPECT_EQ(m_Errors->Errors().front(), "Invalid unit for texcoord");
+}
+
+} // namespace
+} // namespace Orvex
