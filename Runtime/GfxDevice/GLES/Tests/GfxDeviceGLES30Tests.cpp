@@ -5,10 +5,12 @@
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLExtensions.h"
+#include "Runtime/GfxDevice/GLES/Tests/ErrorLogRecorder.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/RenderSurface.h"
 #include "Runtime/Testing/ConsoleCapture.h"
 
 #include <GLES3/gl3.h>
@@ -17,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Orvex {
 namespace {
@@ -155,6 +158,86 @@ TEST_F(GfxDeviceGLES30Test, TheEmulatorsDriverGetsASpareNameAfterEachDeletion) {
         EXPECT_EQ(generated.Count(), std::string(renderer) == "llvmpipe" ? 0 : 1) << renderer;
         m_Device->FreeTextureID(texture);
     }
+}
+
+TEST_F(GfxDeviceGLES30Test, SetTextureBindsEachDimensionsTargetAndLeavesTheUnitForWhatItCannotBind) {
+    const GLuint flat = CreateTestTexture(1, 1, &kOpaqueBlack, GLESTestFilter::kNearest);
+    GLuint volume = 0;
+    glGenTextures(1, &volume);
+    glBindTexture(GL_TEXTURE_3D, volume);
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, 1, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kOpaqueBlack.data());
+    glBindTexture(GL_TEXTURE_3D, 0);
+    const TextureID flatID = m_Device->CreateTextureID();
+    const TextureID volumeID = m_Device->CreateTextureID();
+    m_Device->RegisterNativeTexture(flatID, flat);
+    m_Device->RegisterNativeTexture(volumeID, volume);
+    const auto bound = [](GLenum binding) {
+        GLint name = 0;
+        glGetIntegerv(binding, &name);
+        return static_cast<GLuint>(name);
+    };
+    m_Device->SetTexture(0, 0, 0, flatID, 2, 0.0f);
+    m_Device->SetTexture(0, 1, 1, volumeID, 3, 0.0f);
+    EXPECT_EQ(bound(GL_TEXTURE_BINDING_3D), volume);
+    struct Case {
+        const char* what;
+        int32_t unit;
+        TextureID texture;
+        int32_t dimension;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"the unit's own texture again", 0, flatID, 2, nullptr},
+        {"an unknown id", 0, flatID + 100, 2, nullptr},
+        {"dimension 1", 0, volumeID, 1, nullptr},
+        {"unit 32", 32, volumeID, 3, "Texture unit 32 is out of range"},
+    };
+    for (const Case& c : cases) {
+        ErrorLogRecorder errors;
+        GLESCallCounter<&GLESEntryPoints::bindTexture> binds;
+        GLESCallCounter<&GLESEntryPoints::activeTexture> activations;
+        m_Device->SetTexture(0, c.unit, c.unit, c.texture, c.dimension, 0.0f);
+        EXPECT_EQ(binds.Count() + activations.Count(), 0) << c.what;
+        EXPECT_EQ(errors.Errors(), c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{})
+            << c.what;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    EXPECT_EQ(bound(GL_TEXTURE_BINDING_2D), flat);
+    m_Device->DeleteTexture(flatID);
+    m_Device->DeleteTexture(volumeID);
+    m_Device->FreeTextureID(flatID);
+    m_Device->FreeTextureID(volumeID);
+}
+
+TEST_F(GfxDeviceGLES30Test, OneZeroFactorsTurnBlendingOffWhateverTheOperations) {
+    BlendState blending;
+    blending.dstColor = 5;
+    m_Device->SetBlendState(m_Device->CreateBlendState(blending), 0.0f);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    BlendState maximum;
+    maximum.colorOp = 4;
+    maximum.alphaOp = 4;
+    m_Device->SetBlendState(m_Device->CreateBlendState(maximum), 0.0f);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+TEST_F(GfxDeviceGLES30Test, ATargetOfDepthAloneWritesAndClearsNoColour) {
+    RenderSurfaceHandle depth = m_Device->CreateRenderDepthSurface(0, 8, 8, 1, 2, 1, 0);
+    ASSERT_NE(depth, nullptr);
+    m_Device->SetRenderTargets(0, nullptr, depth, 0, -1);
+    m_Device->SetBlendState(m_Device->CreateBlendState(BlendState()), 0.0f);
+    std::array<GLboolean, 4> mask = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    EXPECT_EQ(mask, (std::array<GLboolean, 4>{GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE}));
+    GLESCallCounter<&GLESEntryPoints::clearColor> colorClears;
+    m_Device->Clear(GfxDevice::kClearColor | GfxDevice::kClearDepth, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 0.5f, 0);
+    EXPECT_EQ(colorClears.Count(), 0);
+    GLfloat cleared = 0.0f;
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &cleared);
+    EXPECT_EQ(cleared, 0.5f);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->DestroyRenderSurface(depth);
 }
 
 } // namespace
