@@ -762,8 +762,42 @@ bool GfxDeviceGLES::CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32
     return true;
 }
 
+void GfxDeviceGLES::GetTargetSize(const RenderSurfaceBase* surface, int32_t& width, int32_t& height) {
+    if (surface != nullptr) {
+        width = static_cast<int32_t>(surface->width);
+        height = static_cast<int32_t>(surface->height);
+        return;
+    }
+    EGLint eglWidth = 0;
+    EGLint eglHeight = 0;
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface drawn = eglGetCurrentSurface(EGL_DRAW);
+    eglQuerySurface(display, drawn, EGL_WIDTH, &eglWidth);
+    eglQuerySurface(display, drawn, EGL_HEIGHT, &eglHeight);
+    width = eglWidth;
+    height = eglHeight;
+}
+
+void GfxDeviceGLES::GetBoundTargetSize(int32_t& width, int32_t& height) const {
+    const RenderSurfaceHandle color = GetActiveRenderColorSurface(0);
+    GetTargetSize(color != nullptr ? color : GetActiveRenderDepthSurface(), width, height);
+}
+
 bool GfxDeviceGLES::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
                                   int32_t destX, int32_t destY) {
+    int32_t targetWidth = 0;
+    int32_t targetHeight = 0;
+    GetBoundTargetSize(targetWidth, targetHeight);
+    const int32_t left = std::max({0, -x, -destX});
+    const int32_t bottom = std::max({0, -y, -destY});
+    x += left;
+    destX += left;
+    y += bottom;
+    destY += bottom;
+    width = std::min({width - left, targetWidth - x, image.width - destX});
+    height = std::min({height - bottom, targetHeight - y, image.height - destY});
+    if (width <= 0 || height <= 0)
+        return false;
     const int32_t pixelBytes = ReadbackPixelBytes(image.format);
     if (pixelBytes == 0 || image.pixels == nullptr || image.rowBytes < image.width * pixelBytes ||
         !FitsImage(destX, destY, width, height, image.width, image.height))

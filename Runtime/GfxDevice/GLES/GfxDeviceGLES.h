@@ -236,7 +236,9 @@ public:
     void ResolveColorSurface(RenderSurfaceHandle source, RenderSurfaceHandle destination) override;
 
     // Reads RGBA pixels from the bound target with glReadPixels; false, nothing written, only for
-    // no destination, an empty rectangle or a negative origin.
+    // no destination, an empty rectangle or a negative origin. ReadbackImage clips the source to
+    // the bound target and the destination to the image, moving both together; false when
+    // nothing is left.
     bool CaptureScreenshot(int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* rgba) override;
     bool ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width, int32_t height,
                        int32_t destX, int32_t destY) override;
@@ -281,6 +283,10 @@ protected:
     // A level that defers its render target binds it here, before a clear or draw.
     virtual void ApplyPendingRenderTarget() {}
     virtual bool ActiveTargetHasColor() const { return true; }
+    // The active target's size: its colour surface's, else its depth surface's, else the current
+    // EGL surface's.
+    virtual void GetBoundTargetSize(int32_t& width, int32_t& height) const;
+    static void GetTargetSize(const RenderSurfaceBase* surface, int32_t& width, int32_t& height);
     // Units of 32 or more are refused, logged.
     static bool AcceptsTextureUnit(int32_t unit);
     // The unit now holds the GL name: the units in use, its record and the texgen masks follow.

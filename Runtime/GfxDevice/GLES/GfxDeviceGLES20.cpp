@@ -15,7 +15,6 @@
 #include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
-#include <EGL/egl.h>
 
 #include <algorithm>
 
@@ -306,38 +305,12 @@ void GfxDeviceGLES20::DestroyRenderSurface(RenderSurfaceHandle& surface) {
 
 void GfxDeviceGLES20::GetBoundTargetSize(int32_t& width, int32_t& height) const {
     const RenderSurfaceBase* sized = m_BoundColor != nullptr ? m_BoundColor : m_BoundDepth;
-    if (sized != nullptr) {
-        width = static_cast<int32_t>(sized->width);
-        height = static_cast<int32_t>(sized->height);
-        return;
-    }
-    EGLint eglWidth = 0;
-    EGLint eglHeight = 0;
-    EGLDisplay display = eglGetCurrentDisplay();
-    EGLSurface drawn = eglGetCurrentSurface(EGL_DRAW);
-    eglQuerySurface(display, drawn, EGL_WIDTH, &eglWidth);
-    eglQuerySurface(display, drawn, EGL_HEIGHT, &eglHeight);
-    width = eglWidth;
-    height = eglHeight;
+    GetTargetSize(sized, width, height);
 }
 
 bool GfxDeviceGLES20::ReadbackImage(GfxImageTarget& image, int32_t x, int32_t y, int32_t width,
                                     int32_t height, int32_t destX, int32_t destY) {
     ApplyPendingRenderTarget();
-    int32_t targetWidth = 0;
-    int32_t targetHeight = 0;
-    GetBoundTargetSize(targetWidth, targetHeight);
-    // Clip the source to the target and the destination to the image, moving both together.
-    const int32_t left = std::max({0, -x, -destX});
-    const int32_t bottom = std::max({0, -y, -destY});
-    x += left;
-    destX += left;
-    y += bottom;
-    destY += bottom;
-    width = std::min({width - left, targetWidth - x, image.width - destX});
-    height = std::min({height - bottom, targetHeight - y, image.height - destY});
-    if (width <= 0 || height <= 0)
-        return false;
     const GLint remembered = GetBoundFramebufferName();
     RenderSurfaceHandle resolved = ResolveActiveIntoTemporary();
     const bool read = GfxDeviceGLES::ReadbackImage(image, x, y, width, height, destX, destY);

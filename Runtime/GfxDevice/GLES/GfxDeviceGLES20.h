@@ -48,6 +48,8 @@ public:
     void SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors, RenderSurfaceHandle depth,
                           int32_t mipLevel, int32_t cubeFace) override;
     void ApplyPendingRenderTarget() override;
+    // The target bound now, which may differ from the active one until the next draw.
+    void GetBoundTargetSize(int32_t& width, int32_t& height) const override;
     bool IsTargetBound() const { return m_TargetBound; }
     void SetViewport(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void SetScissorRect(int32_t x, int32_t y, int32_t width, int32_t height) override;
@@ -97,7 +99,6 @@ private:
     void BindActiveFramebuffer();
     void DiscardAttachments(bool color, bool depthAndStencil);
     void LeaveBoundTarget();
-    void GetBoundTargetSize(int32_t& width, int32_t& height) const;
 
     bool CanResolveActiveTarget() const;
     // Resolves the bound framebuffer into the destination's framebuffer (null: the back buffer's),

@@ -240,5 +240,37 @@ TEST_F(GfxDeviceGLES30Test, ATargetOfDepthAloneWritesAndClearsNoColour) {
     m_Device->DestroyRenderSurface(depth);
 }
 
+TEST_F(GfxDeviceGLES30Test, ReadbackClipsToTheTargetAndTheImage) {
+    struct Case {
+        int32_t x, y, destX, destY;
+        bool read;
+        // Image pixels (of 4 x 4) that take the target's colour.
+        int32_t readWidth, readHeight, firstX, firstY;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, true, 4, 4, 0, 0},
+        // The 64 x 64 target ends two pixels in.
+        {62, 62, 0, 0, true, 2, 2, 0, 0},
+        {-1, 0, 0, 0, true, 3, 4, 1, 0},
+        {0, 0, 3, 2, true, 1, 2, 3, 2},
+        {64, 0, 0, 0, false, 0, 0, 0, 0},
+        {0, 0, 4, 0, false, 0, 0, 0, 0},
+    };
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f), 1.0f, 0);
+    for (const Case& c : cases) {
+        std::vector<uint8_t> pixels(4 * 4 * 4, 0);
+        GfxImageTarget image{pixels.data(), 4, 4, 16};
+        EXPECT_EQ(m_Device->ReadbackImage(image, c.x, c.y, 4, 4, c.destX, c.destY), c.read) << c.x << "," << c.y;
+        for (int32_t y = 0; y < 4; ++y)
+            for (int32_t x = 0; x < 4; ++x) {
+                const bool inside = x >= c.firstX && x < c.firstX + c.readWidth && y >= c.firstY &&
+                                    y < c.firstY + c.readHeight;
+                EXPECT_EQ(pixels[static_cast<size_t>((y * 4 + x) * 4 + 1)], inside ? 255 : 0)
+                    << c.x << "," << c.y << " at " << x << "," << y;
+            }
+    }
+}
+
 } // namespace
 } // namespace Orvex

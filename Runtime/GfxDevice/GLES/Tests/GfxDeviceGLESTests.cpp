@@ -542,7 +542,7 @@ TEST_F(GfxDeviceGLESTest, OwnSurfacesRenderIntoTheirTextureAndAreDeletedWithIt) 
     EXPECT_NE(console.GetText().find("Render textures of dimension 4 are not supported"), std::string::npos);
 }
 
-TEST_F(GfxDeviceGLESTest, ReadbacksCopyTheTargetOnlyWhereTheRectangleFits) {
+TEST_F(GfxDeviceGLESTest, ReadbacksCopyTheTargetClippedToTheTargetAndTheImage) {
     BindClearedTarget(*m_Device, 4, 2, ColorRGBAf(0.0f, 1.0f, 0.0f, 1.0f));
     std::vector<Pixel> screenshot(8);
     ASSERT_TRUE(m_Device->CaptureScreenshot(0, 0, 4, 2, screenshot[0].data()));
@@ -554,9 +554,14 @@ TEST_F(GfxDeviceGLESTest, ReadbacksCopyTheTargetOnlyWhereTheRectangleFits) {
     ASSERT_TRUE(m_Device->ReadbackImage(target, 1, 0, 2, 1, 1, 2));
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(image[i], i >= 7 ? kGreen : kBlue) << i;
+    // Past the image's edge the rectangle is clipped; nothing left reads nothing.
+    image.assign(9, kBlue);
+    ASSERT_TRUE(m_Device->ReadbackImage(target, 0, 0, 2, 1, 2, 2));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(image[i], i == 8 ? kGreen : kBlue) << i;
     const std::vector<Pixel> before = image;
-    EXPECT_FALSE(m_Device->ReadbackImage(target, 0, 0, 2, 1, 2, 2));
     EXPECT_FALSE(m_Device->ReadbackImage(target, 0, 0, 1, 1, -1, 0));
+    EXPECT_FALSE(m_Device->ReadbackImage(target, 4, 0, 1, 1, 0, 0));
     EXPECT_FALSE(m_Device->CaptureScreenshot(0, 0, 0, 2, screenshot[0].data()));
     EXPECT_EQ(image, before);
 }
