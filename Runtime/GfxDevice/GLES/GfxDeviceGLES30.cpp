@@ -92,8 +92,12 @@ void GfxDeviceGLES30::ReloadResources() {
 
 void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHandle* colors,
                                        RenderSurfaceHandle depth, int32_t mipLevel, int32_t cubeFace) {
+    const bool hadColor = ActiveTargetHasColor();
     GfxDeviceGLES::SetRenderTargets(colorCount, colors, depth, mipLevel, cubeFace);
     m_TargetBound = true;
+    // The colour mask the blend state gave depends on the target having colour.
+    if (ActiveTargetHasColor() != hadColor)
+        m_State.currentBlendState = nullptr;
 }
 
 void GfxDeviceGLES30::DeleteTexture(TextureID texture) {

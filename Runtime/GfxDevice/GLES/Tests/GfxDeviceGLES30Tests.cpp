@@ -236,6 +236,15 @@ TEST_F(GfxDeviceGLES30Test, ATargetOfDepthAloneWritesAndClearsNoColour) {
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &cleared);
     EXPECT_EQ(cleared, 0.5f);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // Colour comes back with the next target: the same blend state writes it again.
+    m_Device->SetRenderTargets(nullptr, nullptr);
+    m_Device->SetBlendState(m_Device->CreateBlendState(BlendState()), 0.0f);
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    EXPECT_EQ(mask, (std::array<GLboolean, 4>{GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE}));
+    m_Device->SetRenderTargets(0, nullptr, depth, 0, -1);
+    m_Device->SetBlendState(m_Device->CreateBlendState(BlendState()), 0.0f);
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
+    EXPECT_EQ(mask, (std::array<GLboolean, 4>{GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE}));
     m_Device->SetRenderTargets(nullptr, nullptr);
     m_Device->DestroyRenderSurface(depth);
 }
