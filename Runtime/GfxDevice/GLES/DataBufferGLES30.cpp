@@ -47,15 +47,25 @@ DataBufferGLES30::DataBufferGLES30(BufferManagerGLES30& manager, int32_t size, i
     GL().genBuffers(1, &m_GLBuffer);
 }
 
-DataBufferGLES30::~DataBufferGLES30() { DeleteTrackedBuffer(m_GLBuffer); }
+DataBufferGLES30::~DataBufferGLES30() {
+    DeleteTrackedBuffer(m_GLBuffer);
+}
 
-void DataBufferGLES30::ForgetBuffer() { ForgetTrackedBuffer(m_GLBuffer); }
+void DataBufferGLES30::ForgetBuffer() {
+    ForgetTrackedBuffer(m_GLBuffer);
+}
 
-void DataBufferGLES30::Release() { m_Manager->ReleaseBuffer(this); }
+void DataBufferGLES30::Release() {
+    m_Manager->ReleaseBuffer(this);
+}
 
-void DataBufferGLES30::Bind() const { GL().bindBuffer(m_Target, m_GLBuffer); }
+void DataBufferGLES30::Bind() const {
+    GL().bindBuffer(m_Target, m_GLBuffer);
+}
 
-void DataBufferGLES30::Unbind() const { GL().bindBuffer(m_Target, 0); }
+void DataBufferGLES30::Unbind() const {
+    GL().bindBuffer(m_Target, 0);
+}
 
 void DataBufferGLES30::RecreateWithData(int32_t size, const void* data) {
     Bind();
@@ -82,8 +92,9 @@ void DataBufferGLES30::Upload(intptr_t offset, int32_t length, const void* data)
     }
     Bind();
     if (GetGLESCaps().avoidBufferSubData) {
-        void* mapped = GL().mapBufferRange(
-            m_Target, offset, length, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+        void* mapped =
+            GL().mapBufferRange(m_Target, offset, length,
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
         if (mapped != nullptr) {
             std::memcpy(mapped, data, static_cast<size_t>(length));
             GL().unmapBuffer(m_Target);
@@ -95,7 +106,9 @@ void DataBufferGLES30::Upload(intptr_t offset, int32_t length, const void* data)
     m_UpdatedFrame = m_Manager->GetFrame();
 }
 
-void DataBufferGLES30::RecordUpdate() { m_UpdatedFrame = m_Manager->GetFrame(); }
+void DataBufferGLES30::RecordUpdate() {
+    m_UpdatedFrame = m_Manager->GetFrame();
+}
 
 void* DataBufferGLES30::Map(intptr_t offset, int32_t length, uint32_t access) {
     if (!m_StorageAllocated)
@@ -119,8 +132,12 @@ void DataBufferGLES30::Unmap() {
     m_UpdatedFrame = m_Manager->GetFrame();
 }
 
-void DataBufferGLES30::RecordRender() { m_UsedFrame = m_Manager->GetFrame(); }
+void DataBufferGLES30::RecordRender() {
+    m_UsedFrame = m_Manager->GetFrame();
+}
 
-bool DataBufferGLES30::IsInUse() const { return m_Manager->GetFrame() - m_UsedFrame < 2; }
+bool DataBufferGLES30::IsInUse() const {
+    return m_Manager->GetFrame() - m_UsedFrame < 2;
+}
 
 } // namespace Orvex

@@ -14,55 +14,6 @@
 
 namespace Orvex {
 
-namespace {
-
-constexpr GLenum kTopologyModes[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLES,
-                                     GL_LINES,     GL_LINE_STRIP,     GL_POINTS};
-
-uint32_t PrimitiveCount(int32_t topology, uint32_t indexCount) {
-    switch (topology) {
-    case GLES2VBO::kTriangles:
-        return indexCount / 3;
-    case GLES2VBO::kTriangleStrip:
-        return indexCount >= 2 ? indexCount - 2 : 0;
-    case GLES2VBO::kLines:
-        return indexCount / 2;
-    case GLES2VBO::kLineStrip:
-        return indexCount >= 1 ? indexCount - 1 : 0;
-    case GLES2VBO::kPoints:
-        return indexCount;
-    default:
-        return 0;
-    }
-}
-
-// GL type and component count of a channel format; 0 components for an absent channel.
-void ChannelAttributeFormat(const ChannelInfo& channel, uint32_t& type, int32_t& components) {
-    components = channel.dimension;
-    switch (channel.format) {
-    case 0:
-        type = GL_FLOAT;
-        break;
-    case 1:
-        type = GetGLESCaps().halfFloatType;
-        break;
-    case 2:
-        type = GL_UNSIGNED_BYTE;
-        components = 4;
-        break;
-    case 3:
-        type = GL_BYTE;
-        break;
-    default:
-        type = 0;
-        if (channel.dimension != 0)
-            ReportError(0, "Vertex channel has invalid type for GLES");
-        break;
-    }
-}
-
-} // namespace
-
 GLES2VBO::GLES2VBO(GfxDevice& device)
     : m_Device(device), m_VertexUsage(GL_STATIC_DRAW), m_IndexUsage(GL_STATIC_DRAW) {}
 
@@ -232,21 +183,6 @@ bool GLES2VBO::CanDraw() {
     return false;
 }
 
-void GLES2VBO::FillVertexArrays(GLESVertexArrays& arrays, bool fromBuffer, uint32_t channels) const {
-    for (channels &= (1u << kVertexChannelCount) - 1; channels != 0; channels &= channels - 1) {
-        const auto channel = static_cast<int32_t>(std::countr_zero(channels));
-        const ChannelInfo& info = m_LayoutChannels[channel];
-        const StreamInfo& stream = GetStream(info.stream & 3);
-        ChannelAttributeFormat(info, arrays.types[channel], arrays.components[channel]);
-        arrays.strides[channel] = stream.stride;
-        const uintptr_t offset = stream.offset + info.offset;
-        if (fromBuffer)
-            arrays.pointers[channel] = reinterpret_cast<const void*>(offset);
-        else
-            arrays.pointers[channel] = info.dimension != 0 ? GetVertexCopy() + offset : nullptr;
-    }
-}
-
 void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* indices, uint32_t indexCount,
                             int32_t topology, uint32_t vertexCount, bool fromIndexBuffer) {
     if (topology < kTriangles || topology > kPoints || !CanDraw())
@@ -258,15 +194,15 @@ void GLES2VBO::DrawInternal(const VertexChannelBindings& bindings, const void* i
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, fromIndexBuffer ? m_IndexBuffer : 0);
     GL().bindBuffer(GL_ARRAY_BUFFER, fromBuffer ? m_VertexBuffers[m_CurrentVertexBuffer] : 0);
     GLESVertexArrays arrays;
-    FillVertexArrays(arrays, fromBuffer, bindings.sourceMask);
+    FillVertexArraysFromCopy(m_LayoutChannels, *this, fromBuffer, bindings.sourceMask, arrays);
     SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~streamChannels);
     m_Device.BeforeDrawCall(false);
     if (!GLES2DrawHasProgram())
         return;
-    GL().drawElements(kTopologyModes[topology], static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
+    GL().drawElements(GLESTopologyMode(topology), static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, indices);
     // Quads arrive converted: two triangles each.
     m_Device.GetFrameStats().AddDrawCall(
-        PrimitiveCount(topology == kQuads ? kTriangles : topology, indexCount), vertexCount);
+        GLESPrimitiveCount(topology == kQuads ? kTriangles : topology, indexCount), vertexCount);
 }
 
 bool GLES2VBO::MapVertexStream(VertexStreamMapping& out, int32_t stream) {

@@ -74,7 +74,6 @@ private:
     void DrawInternal(const VertexChannelBindings& bindings, const void* indices, uint32_t indexCount,
                       int32_t topology, uint32_t vertexCount, bool fromIndexBuffer);
     // Only the channels given, those the draw's bindings read; the others stay empty.
-    void FillVertexArrays(GLESVertexArrays& arrays, bool fromBuffer, uint32_t channels) const;
     bool CanDraw();
 
     GfxDevice& m_Device;

@@ -1,15 +1,49 @@
 #include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
 
+#include "Runtime/GfxDevice/BufferedVBO.h"
+#include "Runtime/Core/Utilities/Log.h"
+#include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 
 #include <bit>
+#include <iterator>
 
 namespace Orvex {
 
 namespace {
+
+constexpr GLenum kTopologyModes[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLES,
+                                     GL_LINES,     GL_LINE_STRIP,     GL_POINTS};
+
+
+// GL type and component count of a channel format; 0 components for an absent channel.
+void ChannelAttributeFormat(const ChannelInfo& channel, uint32_t& type, int32_t& components) {
+    components = channel.dimension;
+    switch (channel.format) {
+    case 0:
+        type = GL_FLOAT;
+        break;
+    case 1:
+        type = GetGLESCaps().halfFloatType;
+        break;
+    case 2:
+        type = GL_UNSIGNED_BYTE;
+        components = 4;
+        break;
+    case 3:
+        type = GL_BYTE;
+        break;
+    default:
+        type = 0;
+        if (channel.dimension != 0)
+            ReportError(0, "Vertex channel has invalid type for GLES");
+        break;
+    }
+}
+
 
 constexpr int32_t kTargetPosition = 1;
 constexpr int32_t kTargetColor = 2;
@@ -105,6 +139,44 @@ void DisableAllVertexAttributes(int32_t maxVertexAttribs) {
 
 uint32_t GetEnabledVertexAttributes() {
     return g_EnabledVertexAttributes;
+}
+
+uint32_t GLESTopologyMode(int32_t topology) {
+    return topology >= 0 && topology < static_cast<int32_t>(std::size(kTopologyModes)) ? kTopologyModes[topology]
+                                                                                      : GL_TRIANGLES;
+}
+
+uint32_t GLESPrimitiveCount(int32_t topology, uint32_t indexCount) {
+    switch (topology) {
+    case 0:
+        return indexCount / 3;
+    case 1:
+        return indexCount >= 2 ? indexCount - 2 : 0;
+    case 3:
+        return indexCount / 2;
+    case 4:
+        return indexCount >= 1 ? indexCount - 1 : 0;
+    case 5:
+        return indexCount;
+    default:
+        return 0;
+    }
+}
+
+void FillVertexArraysFromCopy(const ChannelInfo (&channels)[kVertexChannelCount], const BufferedVBO& vbo,
+                              bool fromBuffer, uint32_t channelMask, GLESVertexArrays& arrays) {
+    for (channelMask &= (1u << kVertexChannelCount) - 1; channelMask != 0; channelMask &= channelMask - 1) {
+        const auto channel = static_cast<int32_t>(std::countr_zero(channelMask));
+        const ChannelInfo& info = channels[channel];
+        const StreamInfo& stream = vbo.GetStream(info.stream & 3);
+        ChannelAttributeFormat(info, arrays.types[channel], arrays.components[channel]);
+        arrays.strides[channel] = stream.stride;
+        const uintptr_t offset = stream.offset + info.offset;
+        if (fromBuffer)
+            arrays.pointers[channel] = reinterpret_cast<const void*>(offset);
+        else
+            arrays.pointers[channel] = info.dimension != 0 ? vbo.GetVertexCopy() + offset : nullptr;
+    }
 }
 
 } // namespace Orvex

@@ -9,6 +9,7 @@
 
 namespace Orvex {
 
+class BufferedVBO;
 class GfxDevice;
 struct VertexChannelBindings;
 
@@ -26,6 +27,14 @@ struct GLESVertexArrays {
 // the device read the position or the normal as their coordinates.
 void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindings,
                            const GLESVertexArrays& arrays, uint32_t missingChannels);
+// The channels' arrays in a buffered VBO's packed copy: offsets into a buffer holding the copy
+// (fromBuffer), else addresses in the copy itself.
+void FillVertexArraysFromCopy(const ChannelInfo (&channels)[kVertexChannelCount], const BufferedVBO& vbo,
+                              bool fromBuffer, uint32_t channelMask, GLESVertexArrays& arrays);
+// The GL mode of a VBO topology (0 triangles, 1 strip, 2 quads drawn as triangles, 3 lines, 4 line
+// strip, 5 points) and the primitives a draw of that many indices counts.
+uint32_t GLESTopologyMode(int32_t topology);
+uint32_t GLESPrimitiveCount(int32_t topology, uint32_t indexCount);
 // Every attribute below the limit; the mask becomes 0.
 void DisableAllVertexAttributes(int32_t maxVertexAttribs);
 // Bits are the inputs' target numbers (1 position, 2 colour, 3 normal, 5 + n coordinates n).

@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
+#include "Runtime/GfxDevice/GLES/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GLESEnums.h"
@@ -98,6 +99,17 @@ void GfxDeviceGLES30::SetRenderTargets(int32_t colorCount, const RenderSurfaceHa
     // The colour mask the blend state gave depends on the target having colour.
     if (ActiveTargetHasColor() != hadColor)
         m_State.currentBlendState = nullptr;
+}
+
+VBO* GfxDeviceGLES30::CreateVBO() {
+    auto* buffer = new GLES3VBO(*this);
+    RegisterVBO(*buffer);
+    return buffer;
+}
+
+void GfxDeviceGLES30::DeleteVBO(VBO* buffer) {
+    // The buffer leaves the device's list as it is destroyed.
+    delete buffer;
 }
 
 void GfxDeviceGLES30::DeleteTexture(TextureID texture) {

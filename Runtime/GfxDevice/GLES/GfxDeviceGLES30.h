@@ -4,7 +4,8 @@
 // device's state block, transforms, fixed-function programs (generated as GLSL ES 3.00, built-in
 // matrices in uniform blocks) and GLSL programs, but binds its render targets at once, drops the
 // 2.0 driver workarounds and binds 3D textures. Immediate geometry comes from the buffer pool
-// (ImmediateModeGLES30); vertex buffers are not made on it yet. Its frames advance the process's
+// (ImmediateModeGLES30), meshes from pooled vertex buffers (GLES3VBO); the dynamic buffer is not made
+// on it yet. Its frames advance the process's
 // buffer pool (BufferManagerGLES30).
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
@@ -40,9 +41,10 @@ public:
     void SetTexture(int32_t shaderStage, int32_t unit, int32_t samplerUnit, TextureID texture,
                     int32_t dimension, float mipBias) override;
 
-    // No buffers are made: batches and meshes that need them are skipped by their callers.
-    VBO* CreateVBO() override { return nullptr; }
-    void DeleteVBO(VBO*) override {}
+    // Vertex buffers over the buffer pool (GLES3VBO), linked into the device's list so that a lost
+    // context rebuilds them. No dynamic buffer is made yet: its batches are skipped by their callers.
+    VBO* CreateVBO() override;
+    void DeleteVBO(VBO* buffer) override;
     DynamicVBO* GetDynamicVBO() override { return nullptr; }
     // Targets are bound at once, so contents are never discarded on leaving.
     void DiscardContents(RenderSurfaceHandle&) override {}

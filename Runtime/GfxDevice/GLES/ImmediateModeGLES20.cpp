@@ -10,7 +10,8 @@
 namespace Orvex {
 
 ImmediateModeGLES20::ImmediateModeGLES20(GfxDeviceGLES& device)
-    : ImmediateModeGLES(device, kTexCoordUnits, kTexCoordUnits), m_QuadIndices(MakeQuadIndices(kQuadIndexBufferQuads)) {}
+    : ImmediateModeGLES(device, kTexCoordUnits, kTexCoordUnits),
+      m_QuadIndices(MakeQuadIndices(kQuadIndexBufferQuads)) {}
 
 ImmediateModeGLES20::~ImmediateModeGLES20() {
     DeleteTrackedBuffer(m_QuadIndexBuffer);

@@ -46,8 +46,8 @@ void ImmediateModeGLES30::BindQuadIndices() {
     if (m_QuadIndexBuffer == nullptr) {
         const std::vector<uint16_t> indices = MakeQuadIndices(kQuadIndexBufferQuads);
         const auto bytes = static_cast<int32_t>(indices.size() * sizeof(uint16_t));
-        m_QuadIndexBuffer = BufferManagerGLES30::Get().AcquireBuffer(static_cast<size_t>(bytes),
-                                                                     kDataBufferStaticIndex);
+        m_QuadIndexBuffer =
+            BufferManagerGLES30::Get().AcquireBuffer(static_cast<size_t>(bytes), kDataBufferStaticIndex);
         m_QuadIndexBuffer->RecreateWithData(bytes, indices.data());
     }
     GL().bindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_QuadIndexBuffer->GetBuffer());

@@ -53,10 +53,8 @@ TEST_F(BufferManagerGLES30Test, ReusesAFreeBufferOfTheKindBelowTwiceTheRequest) 
         bool reused;
     };
     const Case cases[] = {
-        {1999, kDataBufferDynamicVertex, 1000, true},
-        {1000, kDataBufferDynamicVertex, 1000, true},
-        {2000, kDataBufferDynamicVertex, 1000, false},
-        {999, kDataBufferDynamicVertex, 1000, false},
+        {1999, kDataBufferDynamicVertex, 1000, true},  {1000, kDataBufferDynamicVertex, 1000, true},
+        {2000, kDataBufferDynamicVertex, 1000, false}, {999, kDataBufferDynamicVertex, 1000, false},
         {1500, kDataBufferStaticIndex, 1000, false},
     };
     for (const Case& c : cases) {
@@ -116,11 +114,8 @@ TEST_F(BufferManagerGLES30Test, PrunesIdleBuffersByAgeAndSizeEveryTenthFrame) {
         bool pruned;
     };
     const Case cases[] = {
-        {0, 0, 60, true},
-        {0, 2, 60, false},
-        {300000, 11, 20, true},
-        {300000, 12, 20, false},
-        {54000, 0, 50, true},
+        {0, 0, 60, true},        {0, 2, 60, false},    {300000, 11, 20, true},
+        {300000, 12, 20, false}, {54000, 0, 50, true},
     };
     for (const Case& c : cases) {
         BufferManagerGLES30 pool;
@@ -133,7 +128,8 @@ TEST_F(BufferManagerGLES30Test, PrunesIdleBuffersByAgeAndSizeEveryTenthFrame) {
         GLESCallCounter<&GLESEntryPoints::deleteBuffers> deletes;
         while (pool.GetFrame() < c.frame)
             pool.AdvanceFrame();
-        EXPECT_EQ(pool.GetFreeCount(kDataBufferDynamicIndex), c.pruned ? 0u : 1u) << c.size << " " << c.usedFrame;
+        EXPECT_EQ(pool.GetFreeCount(kDataBufferDynamicIndex), c.pruned ? 0u : 1u)
+            << c.size << " " << c.usedFrame;
         EXPECT_EQ(deletes.Count(), c.pruned ? 1 : 0) << c.size << " " << c.usedFrame;
     }
 }

@@ -1,9 +1,9 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
-#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
+#include "Runtime/GfxDevice/GLES/ImmediateModeGLES.h"
 #include "Runtime/GfxDevice/GLES/Tests/ErrorLogRecorder.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2ScreenTest.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
@@ -12,6 +12,10 @@
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GpuProgramOutput.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
+#include "Runtime/GfxDevice/VBO.h"
+#include "Runtime/GfxDevice/VertexBufferData.h"
+#include "Runtime/GfxDevice/VertexChannelBindings.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -89,7 +93,6 @@ protected:
         glDisableVertexAttribArray(0);
         glDisableVertexAttribArray(2);
     }
-
 
     // Two full-target triangles in the colour, then degenerate ones up to the count.
     void AddTriangles(uint32_t count) {
@@ -225,6 +228,66 @@ TEST_F(GLES30DrawTest, ImmediateCoordinatesReachEveryUnitAtOnceButOnlyTheFirstEi
     EXPECT_EQ(immediate.GetCurrent().texCoords[8][2], 0.75f);
     ASSERT_EQ(m_Errors->Errors().size(), 1u);
     EXPECT_EQ(m_Errors->Errors().front(), "Invalid unit for texcoord");
+}
+
+// A full-target quad facing the viewer in a pooled vertex buffer, its corners in quad order.
+VBO* MakeQuadMesh(GfxDevice& device) {
+    static const Vertex vertices[4] = {
+        {{-1, -1, 0}, {0, 0, 1}}, {{1, -1, 0}, {0, 0, 1}}, {{1, 1, 0}, {0, 0, 1}}, {{-1, 1, 0}, {0, 0, 1}}};
+    VertexBufferData data;
+    data.channels[kShaderChannelVertex] = {0, 0, 0, 3};
+    data.channels[kShaderChannelNormal] = {0, 12, 0, 3};
+    data.streams[0].channelMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelNormal);
+    data.streams[0].stride = sizeof(Vertex);
+    data.buffer = reinterpret_cast<const uint8_t*>(vertices);
+    data.bufferSize = sizeof(vertices);
+    data.vertexCount = 4;
+    VBO* mesh = device.CreateVBO();
+    mesh->UpdateVertexData(data);
+    static const uint16_t corners[4] = {0, 1, 2, 3};
+    IndexBufferData indices;
+    indices.indices = corners;
+    indices.count = 4;
+    mesh->UpdateIndexData(indices);
+    return mesh;
+}
+
+TEST_F(GLES30DrawTest, APooledMeshDrawsItsQuadsAsTrianglesFromEitherIndexSourceAndAfterAContextLoss) {
+    UseFrontalLight();
+    VBO* mesh = MakeQuadMesh(*m_Device);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GT(mesh->GetRuntimeMemorySize(), 0u);
+    VertexChannelBindings bindings;
+    bindings.Bind(kShaderChannelVertex, 1);
+    bindings.Bind(kShaderChannelNormal, 3);
+    const uint16_t corners[4] = {0, 1, 2, 3};
+    struct Case {
+        const char* what;
+        bool custom;
+        bool lost;
+    };
+    const Case cases[] = {{"its own indices", false, false},
+                          {"the caller's indices", true, false},
+                          {"after a context loss", false, true}};
+    for (const Case& c : cases) {
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        if (c.lost) {
+            BufferManagerGLES30::Get().InvalidateAll();
+            mesh->Recreate();
+        }
+        m_Device->ResetFrameStats();
+        if (c.custom)
+            mesh->DrawCustomIndexed(bindings, corners, 4, 2, 0, 4, 4);
+        else
+            mesh->DrawVBO(bindings, 0, 4, 2, 0, 4);
+        // Both triangles of the quad: the corners on either side of its diagonal.
+        ExpectPixelNear(ReadFramebufferPixel(1, 6), {179, 179, 179, 255}, c.what);
+        ExpectPixelNear(ReadFramebufferPixel(6, 1), {179, 179, 179, 255}, c.what);
+        EXPECT_EQ(Stats().triangles, 2u) << c.what;
+    }
+    m_Device->DeleteVBO(mesh);
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace

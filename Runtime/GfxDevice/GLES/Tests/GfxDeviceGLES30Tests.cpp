@@ -198,7 +198,8 @@ TEST_F(GfxDeviceGLES30Test, SetTextureBindsEachDimensionsTargetAndLeavesTheUnitF
         GLESCallCounter<&GLESEntryPoints::activeTexture> activations;
         m_Device->SetTexture(0, c.unit, c.unit, c.texture, c.dimension, 0.0f);
         EXPECT_EQ(binds.Count() + activations.Count(), 0) << c.what;
-        EXPECT_EQ(errors.Errors(), c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{})
+        EXPECT_EQ(errors.Errors(),
+                  c.error != nullptr ? std::vector<std::string>{c.error} : std::vector<std::string>{})
             << c.what;
     }
     glActiveTexture(GL_TEXTURE0);
@@ -230,7 +231,8 @@ TEST_F(GfxDeviceGLES30Test, ATargetOfDepthAloneWritesAndClearsNoColour) {
     glGetBooleanv(GL_COLOR_WRITEMASK, mask.data());
     EXPECT_EQ(mask, (std::array<GLboolean, 4>{GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE}));
     GLESCallCounter<&GLESEntryPoints::clearColor> colorClears;
-    m_Device->Clear(GfxDevice::kClearColor | GfxDevice::kClearDepth, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 0.5f, 0);
+    m_Device->Clear(GfxDevice::kClearColor | GfxDevice::kClearDepth, ColorRGBAf(1.0f, 0.0f, 0.0f, 1.0f), 0.5f,
+                    0);
     EXPECT_EQ(colorClears.Count(), 0);
     GLfloat cleared = 0.0f;
     glGetFloatv(GL_DEPTH_CLEAR_VALUE, &cleared);
@@ -270,7 +272,8 @@ TEST_F(GfxDeviceGLES30Test, ReadbackClipsToTheTargetAndTheImage) {
     for (const Case& c : cases) {
         std::vector<uint8_t> pixels(4 * 4 * 4, 0);
         GfxImageTarget image{pixels.data(), 4, 4, 16};
-        EXPECT_EQ(m_Device->ReadbackImage(image, c.x, c.y, 4, 4, c.destX, c.destY), c.read) << c.x << "," << c.y;
+        EXPECT_EQ(m_Device->ReadbackImage(image, c.x, c.y, 4, 4, c.destX, c.destY), c.read)
+            << c.x << "," << c.y;
         for (int32_t y = 0; y < 4; ++y)
             for (int32_t x = 0; x < 4; ++x) {
                 const bool inside = x >= c.firstX && x < c.firstX + c.readWidth && y >= c.firstY &&
