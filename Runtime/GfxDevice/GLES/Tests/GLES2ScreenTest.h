@@ -8,6 +8,8 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
+#include "Runtime/GfxDevice/GpuProgram.h"
+#include "Runtime/GfxDevice/GpuProgramOutput.h"
 #include "Runtime/GfxDevice/RenderSurface.h"
 
 #include <cstdint>
@@ -17,8 +19,6 @@
 namespace Orvex {
 
 class GlslGpuProgramGLES;
-class GpuProgram;
-class GpuProgramOutput;
 class GpuProgramParameters;
 
 class GLES2ScreenTest : public GLESTestContextTest {
