@@ -140,4 +140,18 @@ bool DataBufferGLES30::IsInUse() const {
     return m_Manager->GetFrame() - m_UsedFrame < 2;
 }
 
+void ReleasePooledBuffer(DataBufferGLES30*& buffer) {
+    if (buffer != nullptr)
+        buffer->Release();
+    buffer = nullptr;
+}
+
+void ForgetPooledBuffer(DataBufferGLES30*& buffer) {
+    if (buffer != nullptr) {
+        buffer->ForgetBuffer();
+        delete buffer;
+    }
+    buffer = nullptr;
+}
+
 } // namespace Orvex

@@ -78,4 +78,9 @@ private:
     uint32_t m_UsedFrame = 0;
 };
 
+// A held buffer back to the pool, or (the context gone) dropped without a GL call; either way the
+// pointer becomes null. Null is ignored.
+void ReleasePooledBuffer(DataBufferGLES30*& buffer);
+void ForgetPooledBuffer(DataBufferGLES30*& buffer);
+
 } // namespace Orvex

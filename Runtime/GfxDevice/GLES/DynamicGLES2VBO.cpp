@@ -17,9 +17,6 @@ namespace Orvex {
 namespace {
 
 constexpr uint32_t kQuadIndexBytes = DynamicGLES2VBO::kMaxQuadVertices / 4 * 6 * sizeof(uint16_t);
-constexpr int32_t kChannelComponents[kVertexChannelCount] = {3, 3, 4, 2, 2, 4};
-constexpr uint32_t kChannelTypes[kVertexChannelCount] = {GL_FLOAT, GL_FLOAT, GL_UNSIGNED_BYTE,
-                                                         GL_FLOAT, GL_FLOAT, GL_FLOAT};
 
 uint32_t RoundUpTo1024(uint64_t bytes) {
     return static_cast<uint32_t>((bytes + 1023) & ~uint64_t{1023});
@@ -98,16 +95,8 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t vertexCount, uint32_t indexCount) {
     m_LendedChunk = false;
     m_LastChunkVertices = vertexCount;
     m_LastChunkIndices = indexCount;
-    if (vertexCount == 0 || (indexCount == 0 && !IsArraysMode(m_LastRenderMode))) {
+    if (vertexCount == 0 || (indexCount == 0 && !IsArraysMode(m_LastRenderMode)))
         m_LastChunkChannelMask = 0;
-        return;
-    }
-    uint32_t offset = 0;
-    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
-        const bool present = (m_LastChunkChannelMask & (1u << channel)) != 0;
-        m_ChannelOffsets[channel] = present ? m_Vertices.memory + offset : nullptr;
-        offset += present ? GetVertexChannelSize(channel) : 0;
-    }
 }
 
 void DynamicGLES2VBO::BindQuadIndexBuffer() {
@@ -148,12 +137,7 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings) {
     if (!GLES2DrawHasProgram())
         return;
     GLESVertexArrays arrays;
-    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
-        arrays.pointers[channel] = m_ChannelOffsets[channel];
-        arrays.strides[channel] = m_LastChunkStride;
-        arrays.components[channel] = kChannelComponents[channel];
-        arrays.types[channel] = kChannelTypes[channel];
-    }
+    FillChunkVertexArrays(m_LastChunkChannelMask, m_LastChunkStride, m_Vertices.memory, arrays);
     SetupVertexAttributes(m_Device, bindings, arrays, bindings.sourceMask & ~m_LastChunkChannelMask);
     const uint32_t vertices = m_LastChunkVertices;
     const uint32_t count = m_LastChunkIndices;

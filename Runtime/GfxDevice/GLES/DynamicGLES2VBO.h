@@ -48,7 +48,6 @@ private:
     void BindQuadIndexBuffer();
 
     GfxDevice& m_Device;
-    const uint8_t* m_ChannelOffsets[kVertexChannelCount] = {};
     uint16_t* m_ChunkQuadIndices = nullptr;
     uint32_t m_ChunkQuadIndexBuffer = 0;
     ClientBlock m_Vertices;

@@ -15,33 +15,18 @@ namespace {
 constexpr int32_t kTopologyQuads = 2;
 constexpr int32_t kTopologyPoints = 5;
 
-void ReleaseAndForget(DataBufferGLES30*& buffer) {
-    if (buffer != nullptr)
-        buffer->Release();
-    buffer = nullptr;
-}
-
-// The context is gone: the name is dropped without a GL call.
-void ForgetAndDelete(DataBufferGLES30*& buffer) {
-    if (buffer != nullptr) {
-        buffer->ForgetBuffer();
-        delete buffer;
-    }
-    buffer = nullptr;
-}
-
 } // namespace
 
 GLES3VBO::GLES3VBO(GfxDeviceGLES& device) : m_Device(device) {}
 
 GLES3VBO::~GLES3VBO() {
     ReleaseVertexBuffers();
-    ReleaseAndForget(m_IndexBuffer);
+    ReleasePooledBuffer(m_IndexBuffer);
 }
 
 void GLES3VBO::ReleaseVertexBuffers() {
     for (DataBufferGLES30*& buffer : m_Ring)
-        ReleaseAndForget(buffer);
+        ReleasePooledBuffer(buffer);
     m_Current = 0;
 }
 
@@ -68,7 +53,7 @@ void GLES3VBO::UpdateIndexData(const uint16_t* indices, uint32_t indexCount) {
         indexCount = 0;
     m_IndexCopy.assign(indices, indices + indexCount);
     if (m_IndexBuffer != nullptr && m_IndexBuffer->IsInUse())
-        ReleaseAndForget(m_IndexBuffer);
+        ReleasePooledBuffer(m_IndexBuffer);
     const auto bytes = static_cast<int32_t>(indexCount * sizeof(uint16_t));
     if (m_IndexBuffer == nullptr)
         m_IndexBuffer = BufferManagerGLES30::Get().AcquireBuffer(
@@ -109,7 +94,7 @@ void GLES3VBO::DrawVBO(const VertexChannelBindings& bindings, uint32_t firstInde
     indexCount = std::min<uint32_t>(indexCount, static_cast<uint32_t>(m_IndexCopy.size() - first));
     DataBufferGLES30* triangles = TemporaryIndices(m_IndexCopy.data() + first, indexCount, true);
     Draw(bindings, triangles, 0, indexCount, topology, vertexCount);
-    ReleaseAndForget(triangles);
+    ReleasePooledBuffer(triangles);
 }
 
 void GLES3VBO::DrawCustomIndexed(const VertexChannelBindings& bindings, const uint16_t* indices,
@@ -119,7 +104,7 @@ void GLES3VBO::DrawCustomIndexed(const VertexChannelBindings& bindings, const ui
         return;
     DataBufferGLES30* temporary = TemporaryIndices(indices, indexCount, topology == kTopologyQuads);
     Draw(bindings, temporary, 0, indexCount, topology, vertexCount);
-    ReleaseAndForget(temporary);
+    ReleasePooledBuffer(temporary);
 }
 
 void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* indices, uint32_t firstIndexByte,
@@ -156,9 +141,9 @@ void GLES3VBO::Draw(const VertexChannelBindings& bindings, DataBufferGLES30* ind
 
 void GLES3VBO::Recreate() {
     for (DataBufferGLES30*& buffer : m_Ring)
-        ForgetAndDelete(buffer);
+        ForgetPooledBuffer(buffer);
     m_Current = 0;
-    ForgetAndDelete(m_IndexBuffer);
+    ForgetPooledBuffer(m_IndexBuffer);
     if (GetDataSize() > 0 && GetVertexCopy() != nullptr)
         UploadVertices(m_Ring[0]);
     if (!m_IndexCopy.empty()) {

@@ -392,6 +392,7 @@ void InitGLES30Caps(const GLESCapsSource& source, GLESExtensionEntries& entries,
     for (const int32_t code : {2, 13, 15})
         formats[code] = halves;
     glesCaps.isMaliEmulator = Contains(source.renderer, "Mali OpenGL ES Emulator");
+    glesCaps.mapDynamicBuffers = !glesCaps.gpuIsAdreno || glesCaps.avoidBufferSubData;
     InitDeviceFeatureCaps(caps, MaxTexCombinerStagesGLES20(glesCaps.maxVertexAttribs));
 }
 

@@ -108,6 +108,8 @@ struct GLESCaps {
     bool hasR8RenderTexture = false;
     // The emulator's driver needs a spare texture name made after each deletion.
     bool isMaliEmulator = false;
+    // 3.0: dynamic buffers are written through mappings.
+    bool mapDynamicBuffers = false;
 };
 
 // The 3.0 device's vertex layouts name eleven attributes at most.

@@ -163,6 +163,32 @@ uint32_t GLESPrimitiveCount(int32_t topology, uint32_t indexCount) {
     }
 }
 
+std::vector<uint16_t> MakeGLESQuadIndices(uint32_t quads) {
+    std::vector<uint16_t> indices;
+    indices.reserve(size_t{quads} * 6);
+    for (uint32_t quad = 0; quad < quads; ++quad) {
+        for (const uint32_t corner : {1u, 2u, 0u, 2u, 3u, 0u})
+            indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
+    }
+    return indices;
+}
+
+void FillChunkVertexArrays(uint32_t channelMask, uint32_t stride, const uint8_t* base, GLESVertexArrays& arrays) {
+    uintptr_t offset = 0;
+    for (int32_t channel = 0; channel < kVertexChannelCount; ++channel) {
+        if ((channelMask & (1u << channel)) == 0)
+            continue;
+        // Format 2 is four bytes in one word, every other format floats.
+        const bool bytes = GetVertexChannelFormat(channel) == 2;
+        arrays.types[channel] = bytes ? GL_UNSIGNED_BYTE : GL_FLOAT;
+        arrays.components[channel] = bytes ? 4 : GetVertexChannelDimension(channel);
+        arrays.strides[channel] = stride;
+        arrays.pointers[channel] = base != nullptr ? static_cast<const void*>(base + offset)
+                                                   : reinterpret_cast<const void*>(offset);
+        offset += GetVertexChannelSize(channel);
+    }
+}
+
 void FillVertexArraysFromCopy(const ChannelInfo (&channels)[kVertexChannelCount], const BufferedVBO& vbo,
                               bool fromBuffer, uint32_t channelMask, GLESVertexArrays& arrays) {
     for (channelMask &= (1u << kVertexChannelCount) - 1; channelMask != 0; channelMask &= channelMask - 1) {

@@ -6,6 +6,7 @@
 #include "Runtime/GfxDevice/VertexBufferData.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvex {
 
@@ -31,6 +32,11 @@ void SetupVertexAttributes(GfxDevice& device, const VertexChannelBindings& bindi
 // (fromBuffer), else addresses in the copy itself.
 void FillVertexArraysFromCopy(const ChannelInfo (&channels)[kVertexChannelCount], const BufferedVBO& vbo,
                               bool fromBuffer, uint32_t channelMask, GLESVertexArrays& arrays);
+// The arrays of a dynamic chunk: the channels of the mask packed in channel order at the stride,
+// from base (null for offsets into the bound buffer), each at its engine format and dimension.
+void FillChunkVertexArrays(uint32_t channelMask, uint32_t stride, const uint8_t* base, GLESVertexArrays& arrays);
+// Quad k of vertices 4k .. 4k + 3 is the triangles (4k + 1, 4k + 2, 4k) and (4k + 2, 4k + 3, 4k).
+std::vector<uint16_t> MakeGLESQuadIndices(uint32_t quads);
 // The GL mode of a VBO topology (0 triangles, 1 strip, 2 quads drawn as triangles, 3 lines, 4 line
 // strip, 5 points) and the primitives a draw of that many indices counts.
 uint32_t GLESTopologyMode(int32_t topology);

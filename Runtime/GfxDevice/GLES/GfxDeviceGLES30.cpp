@@ -2,6 +2,7 @@
 
 #include "Runtime/Core/Utilities/Log.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
+#include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -43,6 +44,7 @@ GfxDeviceGLES30::GfxDeviceGLES30(const GLESDeviceContextHooks& hooks) : GfxDevic
 }
 
 GfxDeviceGLES30::~GfxDeviceGLES30() {
+    m_DynamicVBO.reset();
     ReleaseFixedFunctionPrograms();
     if (GetHooks().deviceDestroyed != nullptr)
         GetHooks().deviceDestroyed(kGLESDeviceKind30);
@@ -86,6 +88,8 @@ void GfxDeviceGLES30::EndFrame() {
 void GfxDeviceGLES30::ReloadResources() {
     m_Immediate->ForgetContextObjects();
     BufferManagerGLES30::Get().InvalidateAll();
+    if (m_DynamicVBO != nullptr)
+        m_DynamicVBO->Recreate();
     ReleaseFixedFunctionPrograms();
     ClearFramebufferCache();
     GfxDeviceGLES::ReloadResources();
@@ -105,6 +109,12 @@ VBO* GfxDeviceGLES30::CreateVBO() {
     auto* buffer = new GLES3VBO(*this);
     RegisterVBO(*buffer);
     return buffer;
+}
+
+DynamicVBO* GfxDeviceGLES30::GetDynamicVBO() {
+    if (m_DynamicVBO == nullptr)
+        m_DynamicVBO = std::make_unique<DynamicGLES3VBO>(*this);
+    return m_DynamicVBO.get();
 }
 
 void GfxDeviceGLES30::DeleteVBO(VBO* buffer) {

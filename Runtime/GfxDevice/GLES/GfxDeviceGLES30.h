@@ -4,12 +4,15 @@
 // device's state block, transforms, fixed-function programs (generated as GLSL ES 3.00, built-in
 // matrices in uniform blocks) and GLSL programs, but binds its render targets at once, drops the
 // 2.0 driver workarounds and binds 3D textures. Immediate geometry comes from the buffer pool
-// (ImmediateModeGLES30), meshes from pooled vertex buffers (GLES3VBO); the dynamic buffer is not made
-// on it yet. Its frames advance the process's
-// buffer pool (BufferManagerGLES30).
+// (ImmediateModeGLES30), meshes from pooled vertex buffers (GLES3VBO), per-frame geometry from its
+// dynamic buffer (DynamicGLES3VBO). Its frames advance the process's buffer pool (BufferManagerGLES30).
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
+#include <memory>
+
 namespace Orvex {
+
+class DynamicGLES3VBO;
 
 class GfxDeviceGLES30 : public GfxDeviceGLES {
 public:
@@ -42,10 +45,10 @@ public:
                     int32_t dimension, float mipBias) override;
 
     // Vertex buffers over the buffer pool (GLES3VBO), linked into the device's list so that a lost
-    // context rebuilds them. No dynamic buffer is made yet: its batches are skipped by their callers.
+    // context rebuilds them; the dynamic buffer is made on first need.
     VBO* CreateVBO() override;
     void DeleteVBO(VBO* buffer) override;
-    DynamicVBO* GetDynamicVBO() override { return nullptr; }
+    DynamicVBO* GetDynamicVBO() override;
     // Targets are bound at once, so contents are never discarded on leaving.
     void DiscardContents(RenderSurfaceHandle&) override {}
 
@@ -55,6 +58,7 @@ protected:
 
 private:
     bool m_TargetBound = false;
+    std::unique_ptr<DynamicGLES3VBO> m_DynamicVBO;
 };
 
 } // namespace Orvex

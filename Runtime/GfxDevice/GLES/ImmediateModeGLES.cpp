@@ -40,16 +40,6 @@ ImmediateModeGLES::ImmediateModeGLES(GfxDeviceGLES& device, int32_t storedUnits,
     : m_Device(device), m_Stride(kFixedVertexBytes + sizeof(float[3]) * static_cast<size_t>(storedUnits)),
       m_AllUnits(std::clamp(allUnits, 0, storedUnits)) {}
 
-std::vector<uint16_t> ImmediateModeGLES::MakeQuadIndices(uint32_t quads) {
-    std::vector<uint16_t> indices;
-    indices.reserve(size_t{quads} * 6);
-    for (uint32_t quad = 0; quad < quads; ++quad) {
-        for (const uint32_t corner : {1u, 2u, 0u, 2u, 3u, 0u})
-            indices.push_back(static_cast<uint16_t>(quad * 4 + corner));
-    }
-    return indices;
-}
-
 void ImmediateModeGLES::Reset() {
     DeleteQuadIndices();
     m_Vertices.clear();

@@ -68,8 +68,6 @@ protected:
     virtual void DeleteQuadIndices() = 0;
 
     GfxDeviceGLES& GetDevice() { return m_Device; }
-    // Quad k of vertices 4k .. 4k + 3 is the triangles (4k + 1, 4k + 2, 4k) and (4k + 2, 4k + 3, 4k).
-    static std::vector<uint16_t> MakeQuadIndices(uint32_t quads);
 
 private:
     void Draw();

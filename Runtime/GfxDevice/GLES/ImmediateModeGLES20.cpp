@@ -3,6 +3,7 @@
 #include "Runtime/GfxDevice/GLES/DynamicGLES2VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESBufferObjects.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 
 #include <cstring>
@@ -11,7 +12,7 @@ namespace Orvex {
 
 ImmediateModeGLES20::ImmediateModeGLES20(GfxDeviceGLES& device)
     : ImmediateModeGLES(device, kTexCoordUnits, kTexCoordUnits),
-      m_QuadIndices(MakeQuadIndices(kQuadIndexBufferQuads)) {}
+      m_QuadIndices(MakeGLESQuadIndices(kQuadIndexBufferQuads)) {}
 
 ImmediateModeGLES20::~ImmediateModeGLES20() {
     DeleteTrackedBuffer(m_QuadIndexBuffer);

@@ -2,6 +2,7 @@
 
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
+#include "Runtime/GfxDevice/GLES/GLESVertexAttributes.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 
@@ -44,7 +45,7 @@ const uint8_t* ImmediateModeGLES30::PlaceVertices(const uint8_t* vertices, uint3
 
 void ImmediateModeGLES30::BindQuadIndices() {
     if (m_QuadIndexBuffer == nullptr) {
-        const std::vector<uint16_t> indices = MakeQuadIndices(kQuadIndexBufferQuads);
+        const std::vector<uint16_t> indices = MakeGLESQuadIndices(kQuadIndexBufferQuads);
         const auto bytes = static_cast<int32_t>(indices.size() * sizeof(uint16_t));
         m_QuadIndexBuffer =
             BufferManagerGLES30::Get().AcquireBuffer(static_cast<size_t>(bytes), kDataBufferStaticIndex);

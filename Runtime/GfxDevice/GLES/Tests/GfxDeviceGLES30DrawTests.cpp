@@ -1,5 +1,6 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
+#include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +289,131 @@ TEST_F(GLES30DrawTest, APooledMeshDrawsItsQuadsAsTrianglesFromEitherIndexSourceA
     }
     m_Device->DeleteVBO(mesh);
     EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+struct ChunkVertex {
+    float position[3];
+    uint8_t color[4];
+};
+
+// Red corners of the whole target in quad order, and the same as a strip.
+const std::vector<ChunkVertex> kQuadCorners = {
+    {{-1, -1, 0}, {255, 0, 0, 255}}, {{1, -1, 0}, {255, 0, 0, 255}}, {{1, 1, 0}, {255, 0, 0, 255}}, {{-1, 1, 0}, {255, 0, 0, 255}}};
+const std::vector<ChunkVertex> kStripCorners = {kQuadCorners[0], kQuadCorners[1], kQuadCorners[3], kQuadCorners[2]};
+constexpr uint32_t kPositionColorMask = (1u << kShaderChannelVertex) | (1u << kShaderChannelColor);
+
+class DynamicGLES3VBOTest : public GLES30DrawTest {
+protected:
+    void SetUp() override {
+        GLES30DrawTest::SetUp();
+        m_Dynamic = dynamic_cast<DynamicGLES3VBO*>(m_Device->GetDynamicVBO());
+        ASSERT_NE(m_Dynamic, nullptr);
+        m_Bindings.Bind(kShaderChannelVertex, 1);
+        m_Bindings.Bind(kShaderChannelColor, 2);
+    }
+
+    // Room for maxVertices; writes the vertices and indices, releases and draws the chunk.
+    void DrawChunk(int32_t mode, uint32_t maxVertices, const std::vector<ChunkVertex>& vertices,
+                   const std::vector<uint16_t>& indices) {
+        void* vertexMemory = nullptr;
+        void* indexMemory = nullptr;
+        ASSERT_TRUE(m_Dynamic->GetChunk(kPositionColorMask, maxVertices, static_cast<uint32_t>(indices.size()),
+                                        static_cast<DynamicVBO::Kind>(mode), &vertexMemory, &indexMemory));
+        std::memcpy(vertexMemory, vertices.data(), vertices.size() * sizeof(ChunkVertex));
+        if (!indices.empty())
+            std::memcpy(indexMemory, indices.data(), indices.size() * sizeof(uint16_t));
+        m_Dynamic->ReleaseChunk(static_cast<uint32_t>(vertices.size()), static_cast<uint32_t>(indices.size()));
+        m_Dynamic->DrawChunk(m_Bindings);
+    }
+
+    DynamicGLES3VBO* m_Dynamic = nullptr;
+    VertexChannelBindings m_Bindings;
+};
+
+TEST_F(DynamicGLES3VBOTest, ChunksOfEveryModeDrawFromClientMemoryOrAPooledMappingAndCountTheirPrimitives) {
+    const std::vector<uint16_t> none;
+    const std::vector<uint16_t> tenIndices(10, 0);
+    struct Case {
+        const char* what;
+        int32_t mode;
+        uint32_t maxVertices;
+        const std::vector<ChunkVertex>& vertices;
+        std::vector<uint16_t> indices;
+        bool pooled;
+        bool fills;
+        uint32_t primitives;
+    };
+    const Case cases[] = {
+        {"indexed triangles", DynamicVBO::kTriangles, 4, kQuadCorners, {0, 1, 2, 0, 2, 3}, false, true, 2},
+        {"a kilobyte of vertices", DynamicVBO::kTriangles, 100, kQuadCorners, {0, 1, 2, 0, 2, 3}, true, true, 2},
+        {"unindexed strip", DynamicGLES3VBO::kModeTriangleStripArrays, 4, kStripCorners, none, false, true, 2},
+        {"unindexed quads", DynamicGLES3VBO::kModeQuadArrays, 4, kQuadCorners, none, false, true, 2},
+        {"indexed strip", DynamicVBO::kTriangleStrip, 4, kStripCorners, {0, 1, 2, 3}, false, true, 2},
+        {"ten line indices", DynamicVBO::kLines, 4, kQuadCorners, tenIndices, false, false, 10},
+        {"ten point indices", DynamicVBO::kPoints, 4, kQuadCorners, tenIndices, false, false, 20},
+    };
+    for (const Case& c : cases) {
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        m_Device->ResetFrameStats();
+        DrawChunk(c.mode, c.maxVertices, c.vertices, c.indices);
+        EXPECT_EQ(m_Dynamic->GetVertexBuffer() != nullptr, c.pooled) << c.what;
+        EXPECT_EQ(Stats().calls, 1u) << c.what;
+        EXPECT_EQ(Stats().triangles, c.primitives) << c.what;
+        EXPECT_EQ(Stats().vertices, c.vertices.size()) << c.what;
+        if (c.fills) {
+            EXPECT_EQ(ReadFramebufferPixel(1, 6), (GLESTestPixel{255, 0, 0, 255})) << c.what;
+            EXPECT_EQ(ReadFramebufferPixel(6, 1), (GLESTestPixel{255, 0, 0, 255})) << c.what;
+        }
+    }
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(DynamicGLES3VBOTest, QuadChunksPastTheSixteenBitIndicesAndRefusedMappingsAreRefused) {
+    const auto quads = static_cast<DynamicVBO::Kind>(DynamicGLES3VBO::kModeQuadArrays);
+    void* vertices = nullptr;
+    void* indices = nullptr;
+    EXPECT_FALSE(m_Dynamic->GetChunk(1, 65521, 0, quads, &vertices, &indices));
+    EXPECT_EQ(vertices, nullptr);
+    EXPECT_TRUE(m_Dynamic->GetChunk(1, 65520, 0, quads, &vertices, &indices));
+    EXPECT_NE(vertices, nullptr);
+    m_Dynamic->ReleaseChunk(0, 0);
+
+    static PFNGLMAPBUFFERRANGEPROC original = GL().mapBufferRange;
+    GL().mapBufferRange = [](GLenum, GLintptr, GLsizeiptr, GLbitfield) -> void* { return nullptr; };
+    vertices = nullptr;
+    const bool granted = m_Dynamic->GetChunk(kPositionColorMask, 100, 0, DynamicVBO::kTriangles, &vertices, &indices);
+    GL().mapBufferRange = original;
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(vertices, nullptr);
+    EXPECT_EQ(m_Dynamic->GetVertexBuffer(), nullptr);
+    // Nothing of the refused chunk is drawn.
+    m_Device->ResetFrameStats();
+    m_Dynamic->DrawChunk(m_Bindings);
+    EXPECT_EQ(Stats().calls, 0u);
+}
+
+TEST_F(DynamicGLES3VBOTest, QuadIndicesAreRemadeAfterAContextLossAndSwappedRatherThanRewrittenWhileDrawn) {
+    const auto quads = DynamicGLES3VBO::kModeQuadArrays;
+    DrawChunk(quads, 4, kQuadCorners, {});
+    const DataBufferGLES30* first = m_Dynamic->GetQuadIndexBuffer();
+    ASSERT_NE(first, nullptr);
+    // Eight vertices need more indices while the first ones may still be read.
+    std::vector<ChunkVertex> twoQuads = kQuadCorners;
+    twoQuads.insert(twoQuads.end(), kQuadCorners.begin(), kQuadCorners.end());
+    DrawChunk(quads, 8, twoQuads, {});
+    EXPECT_NE(m_Dynamic->GetQuadIndexBuffer(), first);
+    EXPECT_EQ(m_Dynamic->GetQuadIndexBuffer()->GetSize(), 24);
+
+    BufferManagerGLES30::Get().InvalidateAll();
+    m_Dynamic->Recreate();
+    EXPECT_EQ(m_Dynamic->GetQuadIndexBuffer(), nullptr);
+    m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    DrawChunk(quads, 4, kQuadCorners, {});
+    EXPECT_NE(m_Dynamic->GetQuadIndexBuffer(), nullptr);
+    EXPECT_EQ(ReadFramebufferPixel(1, 6), (GLESTestPixel{255, 0, 0, 255}));
+    EXPECT_EQ(ReadFramebufferPixel(6, 1), (GLESTestPixel{255, 0, 0, 255}));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
