@@ -1,16 +1,19 @@
 // One mesh draw through the 2.0 device (state setters, BeforeDrawCall, DrawVBO) against the GL
-// calls a hand-written renderer would make for the same draw; both report GL calls per draw.
-#include "Runtime/GfxDevice/GLES/GLES2VBO.h"
+// calls a hand-written renderer would make for the same draw; both report GL calls per draw. The
+// unchanged-state pair runs on the 3.0 device (its mesh in pooled buffers) and context too.
 #include "Runtime/GfxDevice/GLES/GLESCaps.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
-#include "Runtime/GfxDevice/GLES/GfxDeviceGLES20.h"
+#include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLES2TestContext.h"
+#include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESCallCounter.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 #include "Runtime/GfxDevice/GpuProgramOutput.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
+#include "Runtime/GfxDevice/IndexBufferData.h"
+#include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/VertexBufferData.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 
@@ -54,11 +57,19 @@ struct Vertex {
     float x, y, z;
 };
 
+// The test context of the API level made current.
+void UseContext(int api) {
+    if (api == 3)
+        GetGLES3TestContext();
+    else
+        EnsureGLES2TestContext();
+}
+
 // A device over the test context with a quad mesh and two programs, each with its own tint.
 struct DrawFixture {
-    DrawFixture() {
-        EnsureGLES2TestContext();
-        device = CreateGfxDeviceGLES(2, GLESDeviceContextHooks());
+    explicit DrawFixture(int api) {
+        UseContext(api);
+        device = CreateGfxDeviceGLES(api, GLESDeviceContextHooks());
         GetGLESCaps().hasProgramBinaryCache = false;
         for (size_t index = 0; index < programs.size(); ++index) {
             programs[index] = std::make_unique<GlslGpuProgramGLES>(kProgramText, outputs[index]);
@@ -76,9 +87,12 @@ struct DrawFixture {
         data.buffer = reinterpret_cast<const uint8_t*>(vertices);
         data.bufferSize = sizeof(vertices);
         data.vertexCount = 4;
-        mesh.reset(static_cast<GLES2VBO*>(device->CreateVBO()));
+        mesh.reset(device->CreateVBO());
         mesh->UpdateVertexData(data);
-        mesh->UpdateIndexData(kIndices.data(), 6);
+        IndexBufferData indices;
+        indices.indices = kIndices.data();
+        indices.count = 6;
+        mesh->UpdateIndexData(indices);
         bindings.Bind(kShaderChannelVertex, 1);
         BlendState additive;
         additive.dstColor = 1;
@@ -99,8 +113,9 @@ struct DrawFixture {
         const uint8_t* values[GfxDevice::kShaderStageCount] = {
             nullptr, reinterpret_cast<const uint8_t*>(tints[state].data())};
         device->SetBlendState(blends[state], 0.0f);
-        static_cast<GfxDeviceGLES20&>(*device).SetShadersThreadable(nullptr, stagePrograms, tables, values);
-        mesh->DrawVBO(bindings, 0, 6, GLES2VBO::kTriangles, 0, 4);
+        device->SetShadersThreadable(nullptr, stagePrograms, tables, values);
+        constexpr int32_t kTriangles = 0;
+        mesh->DrawVBO(bindings, 0, 6, kTriangles, 0, 4);
     }
 
     static constexpr std::array<uint16_t, 6> kIndices = {0, 1, 2, 0, 2, 3};
@@ -109,14 +124,14 @@ struct DrawFixture {
     std::array<std::unique_ptr<GlslGpuProgramGLES>, 2> programs;
     std::array<std::array<float, 4>, 2> tints = {{{1, 0, 0, 1}, {0, 1, 0, 1}}};
     std::array<const BlendState*, 2> blends = {};
-    std::unique_ptr<GLES2VBO> mesh;
+    std::unique_ptr<VBO> mesh;
     VertexChannelBindings bindings;
 };
 
 // The same draw as the device makes, in GL calls only, with the program's locations looked up once.
 struct DirectFixture {
-    DirectFixture() {
-        EnsureGLES2TestContext();
+    explicit DirectFixture(int api) {
+        UseContext(api);
         for (auto& program : programs) {
             const GLuint vertex =
                 Compile(GL_VERTEX_SHADER, "uniform highp mat4 mvp;\nattribute vec4 position;\n"
@@ -204,26 +219,39 @@ void RunDraws(benchmark::State& state, Fixture& fixture, DrawOne drawOne) {
 }
 
 void BM_DeviceDrawRepeatedState(benchmark::State& state) {
-    DrawFixture fixture;
+    DrawFixture fixture(2);
     RunDraws(state, fixture, [](DrawFixture& f, int64_t) { f.Draw(0); });
 }
 BENCHMARK(BM_DeviceDrawRepeatedState);
 
 void BM_DirectGLDrawRepeatedStateBaseline(benchmark::State& state) {
-    DirectFixture fixture;
+    DirectFixture fixture(2);
     fixture.Draw(0, true);
     RunDraws(state, fixture, [](DirectFixture& f, int64_t) { f.Draw(0, false); });
 }
 BENCHMARK(BM_DirectGLDrawRepeatedStateBaseline);
 
+void BM_DeviceDrawRepeatedStateGLES30(benchmark::State& state) {
+    DrawFixture fixture(3);
+    RunDraws(state, fixture, [](DrawFixture& f, int64_t) { f.Draw(0); });
+}
+BENCHMARK(BM_DeviceDrawRepeatedStateGLES30);
+
+void BM_DirectGLDrawRepeatedStateGLES30Baseline(benchmark::State& state) {
+    DirectFixture fixture(3);
+    fixture.Draw(0, true);
+    RunDraws(state, fixture, [](DirectFixture& f, int64_t) { f.Draw(0, false); });
+}
+BENCHMARK(BM_DirectGLDrawRepeatedStateGLES30Baseline);
+
 void BM_DeviceDrawAlternatingStates(benchmark::State& state) {
-    DrawFixture fixture;
+    DrawFixture fixture(2);
     RunDraws(state, fixture, [](DrawFixture& f, int64_t draw) { f.Draw(static_cast<size_t>(draw & 1)); });
 }
 BENCHMARK(BM_DeviceDrawAlternatingStates);
 
 void BM_DirectGLDrawAlternatingStatesBaseline(benchmark::State& state) {
-    DirectFixture fixture;
+    DirectFixture fixture(2);
     RunDraws(state, fixture,
              [](DirectFixture& f, int64_t draw) { f.Draw(static_cast<size_t>(draw & 1), true); });
 }
