@@ -14,11 +14,13 @@
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES30.h"
 #include "Runtime/GfxDevice/GLES/GlslGpuProgramGLES.h"
 #include "Runtime/GfxDevice/GLES/RenderSurfaceBase.h"
+#include "Runtime/GfxDevice/GLES/TextureFormatGLES30.h"
 #include "Runtime/GfxDevice/GLES/TextureUploadGLES.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
 #include "Runtime/GfxDevice/GfxDeviceSetup.h"
 #include "Runtime/GfxDevice/GfxDeviceUpcalls.h"
 #include "Runtime/GfxDevice/GfxImageServices.h"
+#include "Runtime/GfxDevice/TextureFormat.h"
 #include "Runtime/GfxDevice/GpuProgramFactory.h"
 
 #include <EGL/egl.h>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace Orvex {
 
@@ -83,6 +86,7 @@ const char* FramebufferStatusName(GLenum status) {
 
 // Texture dimensions as the engine numbers them.
 constexpr int32_t kTextureDimension2D = 2;
+constexpr int32_t kTextureDimension3D = 3;
 constexpr int32_t kTextureDimensionCube = 4;
 
 // The face a cube surface renders into, clamped to the six; -1 for a 2D surface, which has none.
@@ -131,7 +135,9 @@ public:
     TextureBindingScope(GLenum target, GLuint texture) : m_Target(target) {
         GL().getIntegerv(GL_ACTIVE_TEXTURE, &m_ActiveUnit);
         GL().activeTexture(GL_TEXTURE0);
-        GL().getIntegerv(target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_BINDING_CUBE_MAP : GL_TEXTURE_BINDING_2D,
+        GL().getIntegerv(target == GL_TEXTURE_CUBE_MAP ? GL_TEXTURE_BINDING_CUBE_MAP
+                         : target == GL_TEXTURE_3D   ? GL_TEXTURE_BINDING_3D
+                                                     : GL_TEXTURE_BINDING_2D,
                          &m_Bound);
         GL().getIntegerv(GL_UNPACK_ALIGNMENT, &m_Alignment);
         GL().bindTexture(target, texture);
@@ -153,7 +159,9 @@ private:
 };
 
 GLenum UploadTargetOf(int32_t dimension) {
-    return dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    return dimension == kTextureDimensionCube ? GL_TEXTURE_CUBE_MAP
+           : dimension == kTextureDimension3D ? GL_TEXTURE_3D
+                                              : GL_TEXTURE_2D;
 }
 
 bool FitsImage(int32_t x, int32_t y, int32_t width, int32_t height, int32_t limitWidth, int32_t limitHeight) {
@@ -441,9 +449,66 @@ void GfxDeviceGLES::FinishBeforeReupload(TextureID texture) {
         TextureUploadGLES::FinishBeforeUpload(GetNativeTexture(texture) != 0);
 }
 
-void GfxDeviceGLES::UploadTexture3D(TextureID, const uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                    int32_t, uint32_t) {
-    ReportError(0, "3D textures are not supported by OpenGLES!");
+void GfxDeviceGLES::UploadTexture3D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t width,
+                                    int32_t height, int32_t depth, int32_t format, int32_t mipCount,
+                                    uint32_t) {
+    if (m_Level == Level::ES20) {
+        ReportError(0, "3D textures are not supported by OpenGLES!");
+        return;
+    }
+    const TextureFormatGLES30& row = GetTextureFormatGLES30(format);
+    const TextureFormatGLES30& target = row.kind == TextureFormatGLES30::kConverted
+                                            ? GetTextureFormatGLES30(row.convertTo)
+                                            : row;
+    if (row.kind == TextureFormatGLES30::kConverted)
+        PrintfConsole("WARNING: no native support for texture format %d, converting to %d!\n", format,
+                      row.convertTo);
+    UnregisterAllocation(static_cast<uint32_t>(texture), __FILE__, __LINE__);
+    TextureBindingScope scope(GL_TEXTURE_3D, TextureForUpload(texture));
+    int64_t bytes = 0;
+    if (row.kind == TextureFormatGLES30::kCompressed) {
+        ReportError(0, "Compressed 3D textures are not supported!");
+    } else {
+        // Format 6 is sent as 16-bit halves: four of them a pixel.
+        const auto rowBytes = [](int32_t w, int32_t code) {
+            return int64_t{code == 6 ? 8 : GetBytesPerPixel(code)} * w;
+        };
+        std::vector<uint8_t> converted;
+        int64_t offset = 0;
+        for (int32_t level = 0; level < mipCount; ++level) {
+            const int32_t w = std::max(1, width >> std::min(level, 31));
+            const int32_t h = std::max(1, height >> std::min(level, 31));
+            const int32_t d = std::max(1, depth >> std::min(level, 31));
+            const int64_t sliceBytes = rowBytes(w, format) * h;
+            const int64_t levelBytes = sliceBytes * d;
+            // The caller's block ends there: never read past it.
+            if (data == nullptr || offset + levelBytes > dataSize) {
+                ReportErrorFormat(0, "3D texture %d holds %d bytes, too few for level %d", texture, dataSize,
+                                  level);
+                break;
+            }
+            const uint8_t* pixels = data + offset;
+            if (row.kind == TextureFormatGLES30::kConverted) {
+                const int64_t targetSlice = rowBytes(w, row.convertTo) * h;
+                converted.assign(static_cast<size_t>(targetSlice * d), 0);
+                const GfxImageLayout from{format, w, h, static_cast<int32_t>(rowBytes(w, format))};
+                const GfxImageLayout to{row.convertTo, w, h, static_cast<int32_t>(rowBytes(w, row.convertTo))};
+                bool convertedAll = true;
+                for (int32_t slice = 0; slice < d; ++slice)
+                    convertedAll &= GetModuleInterface<GfxImageServices>().BlitImage(
+                        from, pixels + slice * sliceBytes, to, converted.data() + slice * targetSlice);
+                if (!convertedAll)
+                    ReportErrorFormat(0, "Converting level %d failed!", level);
+                pixels = converted.data();
+            }
+            GL().texImage3D(GL_TEXTURE_3D, level, static_cast<GLint>(target.internalFormat), w, h, d, 0,
+                            target.format, target.type, pixels);
+            offset += levelBytes;
+            bytes += levelBytes;
+        }
+    }
+    GL().texParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAX_LEVEL, std::max(mipCount, 1) - 1);
+    RegisterAllocation(static_cast<uint32_t>(texture), static_cast<size_t>(bytes), this, __FILE__, __LINE__);
 }
 
 void GfxDeviceGLES::SetTextureParams(TextureID texture, int32_t dimension, int32_t filter, int32_t wrap,
@@ -463,6 +528,8 @@ void GfxDeviceGLES::SetTextureParams(TextureID texture, int32_t dimension, int32
     GL().texParameteri(target, GL_TEXTURE_MIN_FILTER, minFilter);
     GL().texParameteri(target, GL_TEXTURE_WRAP_S, wrapMode);
     GL().texParameteri(target, GL_TEXTURE_WRAP_T, wrapMode);
+    if (target == GL_TEXTURE_3D)
+        GL().texParameteri(target, GL_TEXTURE_WRAP_R, wrapMode);
 }
 
 void GfxDeviceGLES::DeleteTexture(TextureID texture) {

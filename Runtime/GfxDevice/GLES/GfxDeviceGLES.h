@@ -211,6 +211,8 @@ public:
     void UploadTextureCube(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t faceDataSize,
                            int32_t size, int32_t format, int32_t mipCount, uint32_t uploadFlags,
                            int32_t colorSpace) override;
+    // 2.0 refuses volumes; 3.0 uploads every level, slice after slice, unchanged or converted on the
+    // CPU (never sRGB), refuses compressed ones, logged, and stops at a level past the data's end.
     void UploadTexture3D(TextureID texture, const uint8_t* data, int32_t dataSize, int32_t width,
                          int32_t height, int32_t depth, int32_t format, int32_t mipCount,
                          uint32_t uploadFlags) override;

@@ -1,4 +1,5 @@
 #include "Runtime/Core/Math/ColorRGBAf.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 #include "Runtime/GfxDevice/GLES/BufferManagerGLES30.h"
 #include "Runtime/GfxDevice/GLES/DynamicGLES3VBO.h"
 #include "Runtime/GfxDevice/GLES/GLESEntryPoints.h"
@@ -11,6 +12,7 @@
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestContext.h"
 #include "Runtime/GfxDevice/GLES/Tests/GLESTestObjects.h"
 #include "Runtime/GfxDevice/GfxDeviceCaps.h"
+#include "Runtime/GfxDevice/GfxImageServices.h"
 #include "Runtime/GfxDevice/GpuProgramOutput.h"
 #include "Runtime/GfxDevice/GpuProgramParameters.h"
 #include "Runtime/GfxDevice/IndexBufferData.h"
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orvex {
@@ -414,6 +417,76 @@ TEST_F(DynamicGLES3VBOTest, QuadIndicesAreRemadeAfterAContextLossAndSwappedRathe
     EXPECT_NE(m_Dynamic->GetQuadIndexBuffer(), nullptr);
     EXPECT_EQ(ReadFramebufferPixel(1, 6), (GLESTestPixel{255, 0, 0, 255}));
     EXPECT_EQ(ReadFramebufferPixel(6, 1), (GLESTestPixel{255, 0, 0, 255}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The volume's texel at the middle of its second slice on the whole target.
+constexpr const char* kVolumeQuad = "!!GLES3\n"
+                                    "#version 300 es\n"
+                                    "uniform highp sampler3D _Volume;\n"
+                                    "#ifdef VERTEX\n"
+                                    "in highp vec4 _glesVertex;\n"
+                                    "void main() {\n"
+                                    "  gl_Position = _glesVertex;\n"
+                                    "}\n"
+                                    "#endif\n"
+                                    "#ifdef FRAGMENT\n"
+                                    "out lowp vec4 fragColor;\n"
+                                    "void main() {\n"
+                                    "  fragColor = texture(_Volume, vec3(0.5, 0.5, 0.75));\n"
+                                    "}\n"
+                                    "#endif\n";
+
+// Turns ARGB32 pixels into RGBA32 ones, as the texture area's blitter would.
+class ARGBToRGBABlitter : public GfxImageServices {
+public:
+    bool BlitImage(const GfxImageLayout& source, const uint8_t* from, const GfxImageLayout& destination,
+                   uint8_t* to) override {
+        if (source.format != 5 || destination.format != 4)
+            return false;
+        for (int32_t pixel = 0; pixel < source.width * source.height; ++pixel)
+            for (int32_t channel = 0; channel < 4; ++channel)
+                to[pixel * 4 + channel] = from[pixel * 4 + (channel + 1) % 4];
+        return true;
+    }
+};
+
+TEST_F(GLES30DrawTest, AVolumeTexturedQuadShowsItsSecondSliceAndBadVolumesAreRefusedLogged) {
+    // 1 x 1 x 2, then its one-texel second level: red, green, blue; as RGBA32 and as ARGB32.
+    const uint8_t rgba[12] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+    const uint8_t argb[12] = {255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255};
+    constexpr int32_t kRGBA32 = 4;
+    constexpr int32_t kARGB32 = 5;
+    ARGBToRGBABlitter blitter;
+    InstallModuleInterface<GfxImageServices>(&blitter);
+    GlslGpuProgramGLES* program = MakeProgram(kVolumeQuad);
+    ASSERT_NE(program, nullptr);
+    const GpuProgramParameters* parameters = m_Outputs.back()->GetParameters();
+    std::vector<uint8_t> values(parameters->GetValuesSize() + 16, 0);
+    const TextureID volume = m_Device->CreateTextureID();
+    for (const auto& [format, texels] : {std::pair{kRGBA32, rgba}, std::pair{kARGB32, argb}}) {
+        m_Device->Clear(GfxDevice::kClearColor, ColorRGBAf(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        m_Device->UploadTexture3D(volume, texels, sizeof(rgba), 1, 1, 2, format, 2, 0);
+        m_Device->SetTextureParams(volume, 3, 0, 1, 1, false, 0);
+        UseProgram(program, parameters, values.data());
+        m_Device->SetTexture(1, 0, 0, volume, 3, 0.0f);
+        DrawQuad();
+        EXPECT_EQ(ReadFramebufferPixel(4, 4), (GLESTestPixel{0, 255, 0, 255})) << "format " << format;
+    }
+    InstallModuleInterface<GfxImageServices>(nullptr);
+    GLint maxLevel = -1;
+    glGetTexParameteriv(GL_TEXTURE_3D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    EXPECT_EQ(maxLevel, 1);
+    EXPECT_TRUE(m_Errors->Errors().empty()) << m_Errors->Errors().front();
+
+    // Compressed data has no 3D form; a chain longer than the data stops where the data ends.
+    constexpr int32_t kDXT5 = 12;
+    m_Device->UploadTexture3D(volume, rgba, sizeof(rgba), 4, 4, 1, kDXT5, 1, 0);
+    m_Device->UploadTexture3D(volume, rgba, 8, 1, 1, 2, kRGBA32, 2, 0);
+    ASSERT_EQ(m_Errors->Errors().size(), 2u);
+    EXPECT_EQ(m_Errors->Errors()[0], "Compressed 3D textures are not supported!");
+    EXPECT_NE(m_Errors->Errors()[1].find("too few for level 1"), std::string::npos) << m_Errors->Errors()[1];
+    m_Device->FreeTextureID(volume);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -479,13 +479,12 @@ TEST_F(GfxDeviceGLESTest, CubeFacesTakeTheirOwnPartOfTheData) {
               std::string::npos);
 }
 
-TEST_F(GfxDeviceGLESTest, UploadsStopWhereTheDataEndsAndRefuse3D) {
+TEST_F(GfxDeviceGLESTest, UploadsStopWhereTheDataEndsAndSubImagesNeedATexture) {
     const TextureID texture = m_Device->CreateTextureID();
     const std::vector<uint8_t> data(16);
     ConsoleCapture console;
     // No GL texture yet: a sub-image has nothing to go into.
     m_Device->UploadTextureSubData2D(texture, data.data(), 16, 0, 0, 0, 2, 2, 4, 0);
-    m_Device->UploadTexture3D(texture, data.data(), 16, 2, 2, 1, 4, 1, 0);
     EXPECT_EQ(m_Device->GetNativeTextureName(texture), 0);
     // Two levels of 2x2 RGBA need 20 bytes: the first is sent, the second is not.
     m_Device->UploadTexture2D(texture, 2, data.data(), 16, 2, 2, 4, 2, 0, 0, 0, 0);
@@ -493,7 +492,6 @@ TEST_F(GfxDeviceGLESTest, UploadsStopWhereTheDataEndsAndRefuse3D) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     const std::string text = console.GetText();
     EXPECT_NE(text.find("Texture data of 16 bytes ends before mip level 1"), std::string::npos);
-    EXPECT_NE(text.find("3D textures are not supported by OpenGLES!"), std::string::npos);
 }
 
 TEST_F(GfxDeviceGLESTest, OwnSurfacesRenderIntoTheirTextureAndAreDeletedWithIt) {
