@@ -206,7 +206,16 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // the money stored.
     template <typename Answer>
     bool ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int32_t& newCoin);
-    void ShowClanResult(const char* page, std::initializer_list<double> values);
+    // The clan page of that name made active, its values logged; none, logged, without it.
+    template <typename Page>
+    Page* ClanPage(const char* name, std::initializer_list<double> values);
+    // The clan pages filled: coin gains, the race time in milliseconds and the answer's values.
+    void ShowClanAttackResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult, int32_t remainChance);
+    void ShowClanDefenceResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult);
+    // The previous record in milliseconds, 0 for none.
+    void ShowClanRecordResult(int32_t oldCoin, int32_t newCoin, float lastRecord);
+    // Both times in milliseconds.
+    void ShowClanMissionRaceResult(bool complete, int32_t rewardCoin, int32_t targetTime, int32_t racedTime);
     // raceTime[0] in milliseconds, as a float.
     float RaceMilliseconds() const;
     // Takes OnReturnToMain and OnRetryRaceFinish off both of the pop-up's events.

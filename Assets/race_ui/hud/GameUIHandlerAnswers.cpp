@@ -20,6 +20,10 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/startup/GameManager.h"
 
 #include <array>
@@ -336,16 +340,14 @@ bool GameUIHandler::ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int
 void GameUIHandler::OnClanDefenceFinishAnswer(const gc_ls_player_clan_match_defence_race_finish_ans& ans) {
     int32_t oldCoin = 0, newCoin = 0;
     if (ClanAnswerSucceeded(ans, oldCoin, newCoin))
-        ShowClanResult("ClanDefence", {double(PropOf(ans.GetAnswerInfo(), prop::clan_match_result)),
-                                       double(RaceMilliseconds()), double(newCoin - oldCoin)});
+        ShowClanDefenceResult(oldCoin, newCoin, PropOf(ans.GetAnswerInfo(), prop::clan_match_result));
 }
 
 void GameUIHandler::OnClanAttackFinishAnswer(const gc_ls_player_clan_match_attack_race_finish_ans& ans) {
     int32_t oldCoin = 0, newCoin = 0;
     if (ClanAnswerSucceeded(ans, oldCoin, newCoin))
-        ShowClanResult("ClanAttack", {double(PropOf(ans.GetAnswerInfo(), prop::clan_match_result)),
-                                      double(RaceMilliseconds()), double(newCoin - oldCoin),
-                                      double(PropOf(ans.GetAnswerInfo(), prop::remain_chance))});
+        ShowClanAttackResult(oldCoin, newCoin, PropOf(ans.GetAnswerInfo(), prop::clan_match_result),
+                             PropOf(ans.GetAnswerInfo(), prop::remain_chance));
 }
 
 void GameUIHandler::OnClanRecordFinishAnswer(const gc_ls_player_clan_match_record_race_finish_ans& ans) {
@@ -354,8 +356,7 @@ void GameUIHandler::OnClanRecordFinishAnswer(const gc_ls_player_clan_match_recor
         return;
     // The clan record page works in milliseconds.
     const int32_t last = PropOf(ans.GetAnswerInfo(), prop::last_race_time);
-    ShowClanResult("ClanRecord", {double(newCoin - oldCoin), double(RaceMilliseconds()),
-                                  Common::Util::IsEmptyRaceTime(last) ? 0.0 : double(last)});
+    ShowClanRecordResult(oldCoin, newCoin, Common::Util::IsEmptyRaceTime(last) ? 0.0f : float(last));
 }
 
 float GameUIHandler::RaceMilliseconds() const {
@@ -363,13 +364,46 @@ float GameUIHandler::RaceMilliseconds() const {
     return race != nullptr && !race->raceTime.empty() ? race->raceTime[0] * 1000.0f : 0.0f;
 }
 
-void GameUIHandler::ShowClanResult(const char* page, std::initializer_list<double> values) {
-    if (!ActivePage(*this, page)) {
-        Calls().Add(std::string("Show") + page + "Result without its screen");
-        return;
+template <typename Page>
+Page* GameUIHandler::ClanPage(const char* name, std::initializer_list<double> values) {
+    const OrvexEngine::GameObject screen = ActivePage(*this, name);
+    Page* page = screen ? screen.GetComponent<Page>() : nullptr;
+    const std::string call = std::string("Show") + name + "Result";
+    if (page == nullptr) {
+        Calls().Add(call + " without its screen");
+        return nullptr;
     }
-    // The clan pages take these once they are built; the display keeps them in its log meanwhile.
-    Calls().Add(HudCalls::Joined((std::string("Show") + page + "Result").c_str(), values));
+    Calls().Add(HudCalls::Joined(call.c_str(), values));
+    return page;
+}
+
+void GameUIHandler::ShowClanAttackResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult,
+                                         int32_t remainChance) {
+    const float raceTime = RaceMilliseconds();
+    if (auto* page = ClanPage<ClanAttackResultHandler>(
+            "ClanAttack", {double(matchResult), double(raceTime), double(newCoin - oldCoin), double(remainChance)}))
+        page->SetResult(matchResult, raceTime, newCoin - oldCoin, remainChance);
+}
+
+void GameUIHandler::ShowClanDefenceResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult) {
+    const float raceTime = RaceMilliseconds();
+    if (auto* page = ClanPage<ClanDefenceResultHandler>(
+            "ClanDefence", {double(matchResult), double(raceTime), double(newCoin - oldCoin)}))
+        page->SetResult(matchResult, raceTime, newCoin - oldCoin);
+}
+
+void GameUIHandler::ShowClanRecordResult(int32_t oldCoin, int32_t newCoin, float lastRecord) {
+    const float raceTime = RaceMilliseconds();
+    if (auto* page = ClanPage<ClanRecordResultHandler>(
+            "ClanRecord", {double(newCoin - oldCoin), double(raceTime), double(lastRecord)}))
+        page->SetResult(newCoin - oldCoin, raceTime, lastRecord);
+}
+
+void GameUIHandler::ShowClanMissionRaceResult(bool complete, int32_t rewardCoin, int32_t targetTime,
+                                              int32_t racedTime) {
+    if (auto* page = ClanPage<ClanMissionResultHandler>(
+            "ClanMission", {double(complete), double(rewardCoin), double(targetTime), double(racedTime)}))
+        page->SetResult(complete, rewardCoin, targetTime, racedTime);
 }
 
 void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race_finish_ans& ans,
@@ -379,9 +413,8 @@ void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race
         return;
     // The clan mission's target time and its bonus pop-up are the clan mission manager's, not built:
     // the target goes as 0.
-    ShowClanResult("ClanMission",
-                   {double(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1),
-                    double(PropOf(ans.GetAnswerInfo(), prop::reward_coin)), 0.0, double(racedTime)});
+    ShowClanMissionRaceResult(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1,
+                              PropOf(ans.GetAnswerInfo(), prop::reward_coin), 0, racedTime);
 }
 
 } // namespace Game

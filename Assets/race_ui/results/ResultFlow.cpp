@@ -1,8 +1,19 @@
 #include "Assets/race_ui/results/ResultFlow.h"
 
+#include "Assets/net/Common/Util.h"
 #include "Assets/startup/TransitionManager.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
+
+#include <cstdlib>
+#include <string>
 
 namespace Game::ResultFlow {
+
+using namespace ResultWidgets;
+using VuxSoundEffect::EffectName;
+using VuxSoundEffect::UISoundEffectPlayer;
+
+constexpr int32_t kCountStep = 5;
 
 void CloseResultUI(OnBackKeyEvent* onBackKey) {
     if (TransitionManager* transitions = TransitionManager::GetInstance())
@@ -10,6 +21,38 @@ void CloseResultUI(OnBackKeyEvent* onBackKey) {
     if (BackKeyEventHandler* keys = BackKeyEventHandler::GetInstance();
         keys != nullptr && onBackKey != nullptr)
         keys->remove_onBackKeyEvent(onBackKey);
+}
+
+
+Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
+                                   const int32_t* total) {
+    UISoundEffectPlayer::PlayLoopClip(EffectName::GET_COIN_LOOP, 1.0f, self);
+    while (*counter <= *total) {
+        co_yield WaitForSeconds(0.001f);
+        SetLabel(label, std::to_string(*counter));
+        *counter += kCountStep;
+    }
+    SetLabel(label, std::to_string(*total));
+    UISoundEffectPlayer::StopLoopClip(self);
+}
+
+bool CompareRecord(float currentRaceTime, float lastRaceTime, UILabel* lastLabel, UILabel* currentLabel,
+                   UILabel* diffLabel, UIWidget* retryButton) {
+    const int32_t current = static_cast<int32_t>(currentRaceTime);
+    const int32_t last = static_cast<int32_t>(lastRaceTime);
+    SetLabel(lastLabel, Common::Util::RaceTimeToString(last));
+    SetLabel(currentLabel, Common::Util::RaceTimeToString(current));
+    const int32_t diff = current - last;
+    // With no previous record there is no difference; otherwise the label keeps the prefab's state.
+    if (lastRaceTime == 0.0f)
+        ShowWidget(diffLabel, false);
+    const bool record = lastRaceTime == 0.0f || diff < 0;
+    ShowWidget(retryButton, !record);
+    // A tie's zero difference reads as no record, as the time formatter has it.
+    SetLabel(diffLabel, (record ? "-" : "+") + Common::Util::RaceTimeToString(std::abs(diff)));
+    if (diffLabel != nullptr)
+        diffLabel->color = record ? kColor7 : kColor5;
+    return record;
 }
 
 } // namespace Game::ResultFlow

@@ -1,10 +1,17 @@
 // Assets/race_ui/results/ResultFlow.h
 #pragma once
 // What every result screen does the same way: its back-key handler kept while it shows, the click
-// gate in front of its buttons' routines, and the way back to the main scene.
+// gate in front of its buttons' routines, the pressed button, the coin count-up, the run against
+// the previous record, and the way back to the main scene.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/ui/UISprite.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace Game::ResultFlow {
 
@@ -30,5 +37,32 @@ void Gated(Screen& screen, bool& gate) {
 
 // TransitionRaceToMain, then the screen's back-key handler taken off.
 void CloseResultUI(OnBackKeyEvent* onBackKey);
+
+// The button shown pressed for its 0.3 s, then the screen's action.
+template <auto Action, typename Screen>
+Orvex::ManagedCoroutine PressThen(Screen* screen, UISprite* pressed) {
+    ResultWidgets::ShowWidget(pressed, true);
+    co_yield WaitForSeconds(ResultWidgets::kPressSeconds);
+    ResultWidgets::ShowWidget(pressed, false);
+    std::invoke(Action, *screen);
+}
+
+// Retry's action: the main scene starts the same race again.
+template <typename Screen>
+void RetryRace(Screen& screen) {
+    GameManager::isRaceRetry = true;
+    screen.CloseResultUI();
+}
+
+// The coins counted up on the label five a frame, the coin loop sounding on the screen's object,
+// then the exact total; a skip that sets the counter to the total ends it at the next step.
+Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
+                                   const int32_t* total);
+
+// The record labels of a run against the previous record, both in milliseconds (0 for none): a
+// first run or a faster one is a new record, its difference "-" in color_7; a tie or a slower run
+// shows Retry and "+" in color_5. Answers whether it is a new record.
+bool CompareRecord(float currentRaceTime, float lastRaceTime, UILabel* lastLabel, UILabel* currentLabel,
+                   UILabel* diffLabel, UIWidget* retryButton);
 
 } // namespace Game::ResultFlow

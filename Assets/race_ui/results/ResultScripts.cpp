@@ -2,6 +2,10 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -97,10 +101,78 @@ void DefinePracticeResultHandler(Orvex::ManagedImage& image) {
         .Method<&P::CloseResultUI>("CloseResultUI");
 }
 
+// The fields every clan screen has, after its own, and the frame's operations.
+template <typename C, typename Definition>
+void DefineClanFrame(Definition& definition) {
+    definition.template SerializedField<&C::m_spRetryButton>("m_spRetryButton")
+        .template SerializedField<&C::m_spRetryButtonPressed>("m_spRetryButtonPressed")
+        .template SerializedField<&C::m_spOkButtonPressed>("m_spOkButtonPressed")
+        .template SerializedField<&C::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .template SerializedField<&C::m_goHeaderFail>("m_goHeaderFail")
+        .template Field<&C::m_coinValue>("m_coinValue")
+        .template Field<&C::mIsSuccess>("mIsSuccess")
+        .template Field<&C::m_coinAniValue>("m_coinAniValue")
+        .template Field<&C::m_onBackKey>("m_onBackKey")
+        .template Message<&C::Start>(Messages::Start)
+        .template Method<&C::StartShakeAnimation>("StartShakeAnimation")
+        .template Method<&C::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .template Method<&C::StartCoinAnimation>("StartCoinAnimation")
+        .template Method<&C::SkipCoinAnimation>("SkipCoinAnimation")
+        .template Method<&C::OnOkButtonClicked>("OnOkButtonClicked")
+        .template Method<&C::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .template Method<&C::OnBackKey>("OnBackKey")
+        .template Method<&C::OkButtonEffect>("OkButtonEffect")
+        .template Method<&C::RetryButtonEffect>("RetryButtonEffect")
+        .template Method<&C::OkButtonAction>("OkButtonAction")
+        .template Method<&C::CloseResultUI>("CloseResultUI")
+        .template Method<&C::SetResult>("SetResult");
+}
+
+void DefineClanResultHandlers(Orvex::ManagedImage& image) {
+    {
+        using C = ClanAttackResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanAttackResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbRaceTime>("m_lbRaceTime")
+            .SerializedField<&C::m_lbChanceCount>("m_lbChanceCount")
+            .Field<&C::clickEnable>("clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+    {
+        using C = ClanDefenceResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanDefenceResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbRaceTime>("m_lbRaceTime")
+            .Field<&C::clickEnable>("clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+    {
+        using C = ClanMissionResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanMissionResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbConditionRaceTime>("m_lbConditionRaceTime")
+            .SerializedField<&C::m_lbCurrentRaceTime>("m_lbCurrentRaceTime")
+            .SerializedField<&C::m_lbDiffRaceTime>("m_lbDiffRaceTime")
+            .Field<&C::m_clickEnable>("m_clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+    {
+        using C = ClanRecordResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanRecordResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbLastRaceTime>("m_lbLastRaceTime")
+            .SerializedField<&C::m_lbCurrentRaceTime>("m_lbCurrentRaceTime")
+            .SerializedField<&C::m_lbDiffRaceTime>("m_lbDiffRaceTime")
+            .Field<&C::clickEnable>("clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefinePopupUIManager(image);
     DefineLeagueResultHandler(image);
     DefinePracticeResultHandler(image);
+    DefineClanResultHandlers(image);
 }
 
 } // namespace

@@ -31,4 +31,11 @@ inline void ShowWidget(UIWidget* widget, bool on) {
         Show(OrvexEngine::ScriptBehaviour(widget).gameObject(), on);
 }
 
+// Exactly one of the two headers shows.
+inline void ShowHeader(bool success, const OrvexEngine::GameObject& headerSuccess,
+                       const OrvexEngine::GameObject& headerFail) {
+    Show(headerSuccess, success);
+    Show(headerFail, !success);
+}
+
 } // namespace Game::ResultWidgets

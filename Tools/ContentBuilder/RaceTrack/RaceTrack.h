@@ -155,7 +155,13 @@ private:
     bool AddPopupWidgets(Orvex::GameObject& popup);
     bool AddLeagueResult(Orvex::GameObject& screen);
     bool AddPracticeResult(Orvex::GameObject& screen);
+    bool AddClanAttackResult(Orvex::GameObject& screen);
+    bool AddClanDefenceResult(Orvex::GameObject& screen);
+    bool AddClanMissionResult(Orvex::GameObject& screen);
+    bool AddClanRecordResult(Orvex::GameObject& screen);
     struct ScreenParts;
+    template <typename Screen>
+    Screen* AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts);
     // The script's own layout, null with a line when the class is missing.
     template <typename Layout>
     Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);

@@ -2,6 +2,10 @@
 // "Popup/Panel-Popup" with its one-button pop-up, and each mode's result screen under "Race/".
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -18,10 +22,8 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {
-    "race/mission",    "race/leagueracerankchange", "race/leaguerankchange",
-    "race/cup",        "race/cuprankchange",        "race/clanmission",
-    "race/clanrecord", "race/clanattack",           "race/clandefence"};
+constexpr const char* kResultScreens[] = {"race/mission", "race/leagueracerankchange",
+                                          "race/leaguerankchange", "race/cup", "race/cuprankchange"};
 constexpr const char* kSinglePopup = "SinglePopup";
 
 } // namespace
@@ -118,6 +120,63 @@ bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
     return parts.made;
 }
 
+// The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
+// and the two headers.
+template <typename Screen>
+Screen* RaceTrack::AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts) {
+    auto* page = ResultScript<Screen>(screen, kRaceResultsAssemblyName, className);
+    if (page == nullptr)
+        return nullptr;
+    page->m_lbGainCoinValue = parts.Label("Coin/Label_value");
+    page->m_spRetryButton = parts.template Add<UISprite>("Button_Retry", "UISprite");
+    page->m_spRetryButtonPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->m_spOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    return page;
+}
+
+bool RaceTrack::AddClanAttackResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanAttackResultHandler>(screen, "ClanAttackResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbRaceTime = parts.Label("Record/Label_time");
+    page->m_lbChanceCount = parts.Label("Label_chance");
+    return parts.made;
+}
+
+bool RaceTrack::AddClanDefenceResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanDefenceResultHandler>(screen, "ClanDefenceResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbRaceTime = parts.Label("Record/Label_time");
+    return parts.made;
+}
+
+bool RaceTrack::AddClanMissionResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanMissionResultHandler>(screen, "ClanMissionResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbConditionRaceTime = parts.Label("Record/Label_condition");
+    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
+    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
+    return parts.made;
+}
+
+bool RaceTrack::AddClanRecordResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanRecordResultHandler>(screen, "ClanRecordResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbLastRaceTime = parts.Label("Record/Label_before");
+    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
+    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
+    return parts.made;
+}
+
 bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     const auto add = [&](const char* path, Orvex::GameObject* prefab) {
         if (prefab != nullptr)
@@ -134,7 +193,11 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
         return add(path, prefab);
     };
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
-           screen("race/practiceresult", &RaceTrack::AddPracticeResult);
+           screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
+           screen("race/clanattack", &RaceTrack::AddClanAttackResult) &&
+           screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
+           screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&
+           screen("race/clanrecord", &RaceTrack::AddClanRecordResult);
     for (const char* path : kResultScreens)
         made = made && screen(path, nullptr);
     return made;

@@ -18,11 +18,16 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/league/LeagueRequests.h"
 #include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -265,15 +270,23 @@ std::shared_ptr<Record> WithProps(std::initializer_list<std::pair<int16_t, int32
     return record;
 }
 
+// A successful finish's answer with its header and the coins held after it.
+template <typename Answer>
+Answer ClanAnswer(int32_t coin, std::initializer_list<std::pair<int16_t, int32_t>> header) {
+    Answer ans;
+    ans.SetResult(1);
+    ans.SetAnswerInfo(WithProps<player_answer_info>(header));
+    ans.SetMoneyInfo(WithProps<player_money_info>({{315, coin}}));
+    return ans;
+}
+
 // A mission's finish answered: the level, money and stage records it carries.
 template <typename Answer>
 Answer MissionAnswer(int32_t level, int32_t exp, int32_t coin, int32_t coupon,
                      std::initializer_list<std::pair<int16_t, int32_t>> header) {
-    Answer ans;
-    ans.SetResult(1);
-    ans.SetAnswerInfo(WithProps<player_answer_info>(header));
+    Answer ans = ClanAnswer<Answer>(coin, header);
     ans.SetLevelInfo(WithProps<player_level_info>({{313, level}, {312, exp}}));
-    ans.SetMoneyInfo(WithProps<player_money_info>({{315, coin}, {320, coupon}}));
+    ans.GetMoneyInfo()->SetPropTable(320, coupon);
     return ans;
 }
 
@@ -479,6 +492,150 @@ TEST_F(LeagueRaceTest, ThePracticePageComparesTheRunWithTheRecord) {
     page.OnOkButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1);
+}
+
+bool Shown(const UIWidget* widget) {
+    return widget != nullptr && OrvexEngine::ScriptBehaviour(const_cast<UIWidget*>(widget)).gameObject().activeSelf();
+}
+
+// The clan match pages from their answers: who won, the chances left, Retry, the record against the
+// previous one, and the time truncated to the millisecond.
+TEST_F(LeagueRaceTest, TheClanPagesShowTheirAnswers) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    for (const RaceMode mode : {RaceMode::ClanAttack, RaceMode::ClanDefence, RaceMode::ClanRecord}) {
+        scene.Race().raceMode = mode;
+        hud->RequestRaceResult();
+    }
+    scene.Race().raceTime[0] = 61.2349f;
+    const std::string raced = "01:01.234";
+
+    struct Attack {
+        int32_t result, chances;
+        bool retry, chanceShown;
+        const char* message;
+    };
+    const Attack attacks[] = {
+        {2, 0, false, true, "RUI_CLAN_ATTACK_NO_CHANCE"},
+        {2, 1, true, true, "RUI_CLAN_ATTACK_CHANCE_REMAINED"},
+        {1, 3, false, false, nullptr},
+    };
+    for (const Attack& c : attacks) {
+        DataManager::GetStore()->playerCoin(100);
+        hud->OnClanAttackFinishAnswer(ClanAnswer<gc_ls_player_clan_match_attack_race_finish_ans>(
+            130, {{brask::prop::clan_match_result, c.result}, {brask::prop::remain_chance, c.chances}}));
+        ClanAttackResultHandler& page = *hud->ResultScreen("ClanAttack").GetComponent<ClanAttackResultHandler>();
+        EXPECT_EQ(page.mIsSuccess, c.result == 1) << c.chances;
+        EXPECT_EQ(Shown(page.m_spRetryButton), c.retry) << c.chances;
+        EXPECT_EQ(Shown(page.m_lbChanceCount), c.chanceShown) << c.chances;
+        if (c.message != nullptr) {
+            EXPECT_EQ(TextOf(page.m_lbChanceCount), c.message);
+        }
+        EXPECT_EQ(page.m_goHeaderSuccess.activeSelf(), c.result == 1);
+        EXPECT_EQ(page.m_goHeaderFail.activeSelf(), c.result != 1);
+        EXPECT_EQ(TextOf(page.m_lbRaceTime), raced) << "truncated, not rounded";
+        EXPECT_EQ(page.m_coinValue, 30);
+    }
+
+    for (const int32_t result : {1, 2}) {
+        hud->OnClanDefenceFinishAnswer(ClanAnswer<gc_ls_player_clan_match_defence_race_finish_ans>(
+            100, {{brask::prop::clan_match_result, result}}));
+        ClanDefenceResultHandler& page =
+            *hud->ResultScreen("ClanDefence").GetComponent<ClanDefenceResultHandler>();
+        EXPECT_EQ(Shown(page.m_spRetryButton), result != 1);
+        EXPECT_EQ(page.m_goHeaderFail.activeSelf(), result != 1);
+    }
+
+    struct Record {
+        int32_t last;
+        bool success;
+        const char* before;
+        const char* diff;
+        Orvex::ColorLayout color;
+    };
+    const Record records[] = {
+        {0, true, "No Record", nullptr, {}},
+        {3600000, true, "No Record", nullptr, {}},
+        {62734, true, "01:02.734", "-00:01.500", ResultWidgets::kColor7},
+        {61234, false, "01:01.234", "+No Record", ResultWidgets::kColor5},
+        {60000, false, "01:00.000", "+00:01.234", ResultWidgets::kColor5},
+    };
+    for (const Record& c : records) {
+        hud->OnClanRecordFinishAnswer(
+            ClanAnswer<gc_ls_player_clan_match_record_race_finish_ans>(100, {{362, c.last}}));
+        ClanRecordResultHandler& page = *hud->ResultScreen("ClanRecord").GetComponent<ClanRecordResultHandler>();
+        EXPECT_EQ(page.mIsSuccess, c.success) << c.last;
+        EXPECT_EQ(TextOf(page.m_lbLastRaceTime), c.before) << c.last;
+        EXPECT_EQ(TextOf(page.m_lbCurrentRaceTime), raced) << c.last;
+        EXPECT_EQ(Shown(page.m_spRetryButton), !c.success) << c.last;
+        EXPECT_EQ(page.m_goHeaderSuccess.activeSelf(), c.success) << c.last;
+        if (c.diff == nullptr) {
+            EXPECT_FALSE(Shown(page.m_lbDiffRaceTime)) << c.last;
+            OrvexEngine::ScriptBehaviour(page.m_lbDiffRaceTime).gameObject().SetActive(true);
+            continue;
+        }
+        EXPECT_EQ(TextOf(page.m_lbDiffRaceTime), c.diff) << c.last;
+        EXPECT_EQ(page.m_lbDiffRaceTime->color.r, c.color.r) << c.last;
+    }
+}
+
+// The clan pages' frame: the coins counted up five a frame, a skip taking effect only once counting
+// has begun, OK and Retry gated through their 0.3 s press, and the clan mission's ungated taps.
+TEST_F(LeagueRaceTest, TheClanPagesCountTheirCoinsAndLeaveOnce) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    for (const RaceMode mode : {RaceMode::ClanDefence, RaceMode::ClanMission}) {
+        scene.Race().raceMode = mode;
+        hud->RequestRaceResult();
+    }
+    DataManager::GetStore()->playerCoin(100);
+    hud->OnClanDefenceFinishAnswer(
+        ClanAnswer<gc_ls_player_clan_match_defence_race_finish_ans>(300, {{brask::prop::clan_match_result, 2}}));
+    ClanDefenceResultHandler& page = *hud->ResultScreen("ClanDefence").GetComponent<ClanDefenceResultHandler>();
+    scene.RunFrame();
+    page.SkipCoinAnimation();
+    EXPECT_EQ(page.m_coinAniValue, 0) << "no skip before the first step";
+    page.EndSpriteResultAnimation();
+    scene.RunFrames(3);
+    EXPECT_EQ(TextOf(page.m_lbGainCoinValue), "10");
+    page.SkipCoinAnimation();
+    scene.RunFrames(3);
+    EXPECT_EQ(TextOf(page.m_lbGainCoinValue), "200") << "the exact total at the next step";
+
+    // Retry presses for 0.3 s, a second tap and the back key meanwhile doing nothing.
+    GameManager::isRaceRetry = false;
+    page.OnRetryButtonClicked();
+    EXPECT_TRUE(Shown(page.m_spRetryButtonPressed));
+    page.OnOkButtonClicked();
+    page.OnBackKey();
+    scene.RunFrames(20);
+    EXPECT_FALSE(Shown(page.m_spRetryButtonPressed));
+    EXPECT_TRUE(GameManager::isRaceRetry);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain once";
+    GameManager::isRaceRetry = false;
+
+    // The clan mission's OK takes every tap; its difference stays hidden; 0 coins show 0.
+    hud->OnClanMissionRaceResult(
+        ClanAnswer<gc_ls_player_clan_mission_race_finish_ans>(300, {{606, 0}, {372, 0}}), 61234);
+    ClanMissionResultHandler& mission =
+        *hud->ResultScreen("ClanMission").GetComponent<ClanMissionResultHandler>();
+    EXPECT_FALSE(Shown(mission.m_lbDiffRaceTime));
+    EXPECT_TRUE(Shown(mission.m_spRetryButton)) << "after a failure";
+    EXPECT_EQ(TextOf(mission.m_lbCurrentRaceTime), "01:01.234");
+    mission.EndSpriteResultAnimation();
+    scene.RunFrames(5);
+    EXPECT_EQ(TextOf(mission.m_lbGainCoinValue), "0");
+    mission.OnOkButtonClicked();
+    mission.OnOkButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 3) << "each tap's press leads back";
 }
 
 } // namespace
