@@ -42,6 +42,8 @@ class gc_ls_player_expert_cup_race_finish_ans;
 class gc_ls_player_league_race_finish_ans;
 class gc_ls_player_mission_race_finish_ans;
 class gc_ls_player_stage_race_finish_ans;
+class player_cup_class_rank_table_info;
+class player_expert_cup_class_rank_table_info;
 class player_league_race_rank_table_info;
 class player_league_rank_table_info;
 } // namespace brask::protocol
@@ -174,8 +176,14 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // a success updates the level, cars and money and shows the cup page with its level rows.
     void OnCupRaceFinishAnswer(const brask::protocol::gc_ls_player_cup_race_finish_v2_ans& ans);
     void OnExpertCupRaceFinishAnswer(const brask::protocol::gc_ls_player_expert_cup_race_finish_ans& ans);
+    // The answer's class ranking, the one of its kind of cup.
+    struct CupRankTables {
+        const brask::protocol::player_cup_class_rank_table_info* normal;
+        const brask::protocol::player_expert_cup_class_rank_table_info* expert;
+    };
     void ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime, int32_t oldLv,
-                           int32_t newLv, int32_t oldExp, int32_t newExp, int32_t changeRankCondition);
+                           int32_t newLv, int32_t oldExp, int32_t newExp, int32_t changeRankCondition,
+                           const CupRankTables& tables);
     void OpenCupEnd();
     // The clan match finishes' answers: the money updated and the mode's page shown.
     void OnClanDefenceFinishAnswer(const brask::protocol::gc_ls_player_clan_match_defence_race_finish_ans& ans);

@@ -24,12 +24,13 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/startup/GameManager.h"
 
 #include <array>
 #include <optional>
-
 #include <string>
+#include <type_traits>
 
 namespace Game {
 namespace {
@@ -293,8 +294,14 @@ void GameUIHandler::OnCupAnswer(const Answer& ans, Manager* manager, bool expert
             store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
     }
     gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
+    const auto* table = ans.GetRankTable().get();
+    CupRankTables tables{};
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*table)>, player_expert_cup_class_rank_table_info>)
+        tables.expert = table;
+    else
+        tables.normal = table;
     ShowCupRaceResult(expert, gains.oldCoin, gains.newCoin, SecondsOf(raceTime), gains.oldLv, gains.newLv,
-                      gains.oldExp, gains.newExp, condition);
+                      gains.oldExp, gains.newExp, condition, tables);
 }
 
 void GameUIHandler::OnCupRaceFinishAnswer(const gc_ls_player_cup_race_finish_v2_ans& ans) {
@@ -307,18 +314,28 @@ void GameUIHandler::OnExpertCupRaceFinishAnswer(const gc_ls_player_expert_cup_ra
 
 void GameUIHandler::ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime,
                                       int32_t oldLv, int32_t newLv, int32_t oldExp, int32_t newExp,
-                                      int32_t changeRankCondition) {
+                                      int32_t changeRankCondition, const CupRankTables& tables) {
     const std::optional<std::array<int32_t, 3>> rows = PageRows(*this, "Cup", oldLv, newLv, newExp);
     if (!rows)
         return;
     const std::shared_ptr<RaceData> race = RaceRecord();
-    // The cup page takes these once it is built; the display keeps them in its log meanwhile.
-    Calls().Add(
-        HudCalls::Joined(expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult",
-                         {double(racePosition), double(race->raceTime.empty() ? 0.0f : race->raceTime[0]),
-                          double(lastRaceTime), double(oldLv), double(newLv), double(oldExp), double(newExp),
-                          double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
-                          double(newCoin - oldCoin), double(changeRankCondition)}));
+    const float raceTime = race->raceTime.empty() ? 0.0f : race->raceTime[0];
+    Calls().Add(HudCalls::Joined(expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult",
+                                 {double(racePosition), double(raceTime), double(lastRaceTime), double(oldLv),
+                                  double(newLv), double(oldExp), double(newExp), double((*rows)[0]),
+                                  double((*rows)[1]), double((*rows)[2]), double(newCoin - oldCoin),
+                                  double(changeRankCondition)}));
+    CupResultHandler* page = ResultScreen("Cup").GetComponent<CupResultHandler>();
+    if (page == nullptr)
+        return;
+    // The limited offer comes with the mission answers only.
+    if (expert)
+        page->SetExpertResult(racePosition, raceTime, lastRaceTime, oldLv, newLv, oldExp, newExp, (*rows)[0],
+                              (*rows)[1], (*rows)[2], newCoin - oldCoin, tables.expert, changeRankCondition,
+                              nullptr, nullptr);
+    else
+        page->SetResult(racePosition, raceTime, lastRaceTime, oldLv, newLv, oldExp, newExp, (*rows)[0], (*rows)[1],
+                        (*rows)[2], newCoin - oldCoin, tables.normal, changeRankCondition, nullptr, nullptr);
 }
 
 void GameUIHandler::OpenCupEnd() {

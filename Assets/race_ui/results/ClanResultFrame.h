@@ -34,13 +34,7 @@ struct ClanResultFrame : Orvex::ScriptBehaviourLayout {
 
     void OnOkButtonClicked() { Tap<&ClanResultFrame::OkButtonEffect>(); }
     void OnRetryButtonClicked() { Tap<&ClanResultFrame::RetryButtonEffect>(); }
-    void OnBackKey() {
-        bool& gate = Self().Gate();
-        if (!gate)
-            return;
-        gate = false;
-        CloseResultUI();
-    }
+    void OnBackKey() { ResultFlow::BackKey<&ClanResultFrame::CloseResultUI>(*this, Self().Gate()); }
     Orvex::ManagedCoroutine OkButtonEffect() {
         return ResultFlow::PressThen<&ClanResultFrame::OkButtonAction>(this, Self().m_spOkButtonPressed);
     }

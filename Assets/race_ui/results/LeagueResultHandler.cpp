@@ -8,7 +8,6 @@
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
-#include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -23,11 +22,6 @@ constexpr int32_t kCountStep = 5;
 using namespace ResultWidgets;
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
-
-template <typename Record>
-std::shared_ptr<Record> CopyOf(const Record* record) {
-    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
-}
 
 } // namespace
 
@@ -97,15 +91,10 @@ void LeagueResultHandler::SkipCoinAnimation() {
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::StartCoinAnimation() {
-    const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
-    UISoundEffectPlayer::PlayLoopClip(EffectName::GET_COIN_LOOP, 1.0f, self);
-    while (m_coinAniValue <= m_coinValue) {
-        co_yield WaitForSeconds(0.001f);
-        SetLabel(labelGainCoinValue, std::to_string(m_coinAniValue));
-        m_coinAniValue += kCountStep;
-    }
-    SetLabel(labelGainCoinValue, std::to_string(m_coinValue));
-    UISoundEffectPlayer::StopLoopClip(self);
+    const OrvexEngine::ScriptBehaviour behaviour(this);
+    const OrvexEngine::GameObject self = behaviour.gameObject();
+    co_yield WaitForCoroutine(behaviour,
+                              ResultFlow::CountCoins(self, labelGainCoinValue, &m_coinAniValue, &m_coinValue));
     co_yield WaitForSeconds(0.1f);
     UISoundEffectPlayer::PlayLoopClip(EffectName::COUPON_LOOP, 1.0f, self);
     for (int32_t coupons = 0; coupons <= m_couponValue; coupons += kCountStep) {
@@ -149,32 +138,19 @@ void LeagueResultHandler::OnRetryButtonClicked() {
 }
 
 void LeagueResultHandler::OnBuyPartsButtonClicked() {
-    if (!m_clickEnable)
-        return;
-    GameManager::isGoPurchaseParts = true;
-    CloseResultUI();
+    ResultFlow::BuyParts(*this, m_clickEnable);
 }
 
 void LeagueResultHandler::OnBackKey() {
-    if (!m_clickEnable)
-        return;
-    m_clickEnable = false;
-    OkButtonAction();
+    ResultFlow::BackKey<&LeagueResultHandler::OkButtonAction>(*this, m_clickEnable);
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::OkButtonEffect() {
-    ShowWidget(spriteButtonOkPressed, true);
-    co_yield WaitForSeconds(kPressSeconds);
-    ShowWidget(spriteButtonOkPressed, false);
-    OkButtonAction();
+    return ResultFlow::PressThen<&LeagueResultHandler::OkButtonAction>(this, spriteButtonOkPressed);
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::RetryButtonEffect() {
-    ShowWidget(spriteButtonRetryPressed, true);
-    co_yield WaitForSeconds(kPressSeconds);
-    ShowWidget(spriteButtonRetryPressed, false);
-    GameManager::isRaceRetry = true;
-    CloseResultUI();
+    return ResultFlow::PressThen<&ResultFlow::RetryRace<LeagueResultHandler>>(this, spriteButtonRetryPressed);
 }
 
 void LeagueResultHandler::OkButtonAction() {
@@ -184,11 +160,7 @@ void LeagueResultHandler::OkButtonAction() {
         CloseResultUI();
         return;
     case LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST: {
-        const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
-        const OrvexEngine::Transform next = self.transform().parent().Find("LeagueRaceRankChange(Clone)");
-        if (next)
-            next.gameObject().SetActive(true);
-        self.SetActive(false);
+        ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "LeagueRaceRankChange(Clone)");
         // The league race rank change takes the page's values from here once it is built.
         return;
     }

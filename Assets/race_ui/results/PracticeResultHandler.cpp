@@ -1,9 +1,7 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 
-#include "Assets/kit/Waits.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
-#include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 
 namespace Game {
@@ -44,21 +42,15 @@ void PracticeResultHandler::OnRetryButtonClicked() {
 }
 
 void PracticeResultHandler::OnBackKey() {
-    if (!clickEnable)
-        return;
-    clickEnable = false;
-    CloseResultUI();
+    ResultFlow::BackKey<&PracticeResultHandler::CloseResultUI>(*this, clickEnable);
 }
 
 Orvex::ManagedCoroutine PracticeResultHandler::OkButtonEffect() {
-    co_yield WaitForSeconds(kPressSeconds);
-    OkButtonAction();
+    return ResultFlow::PressThen<&PracticeResultHandler::OkButtonAction>(this, nullptr);
 }
 
 Orvex::ManagedCoroutine PracticeResultHandler::RetryButtonEffect() {
-    co_yield WaitForSeconds(kPressSeconds);
-    GameManager::isRaceRetry = true;
-    CloseResultUI();
+    return ResultFlow::PressThen<&ResultFlow::RetryRace<PracticeResultHandler>>(this, nullptr);
 }
 
 void PracticeResultHandler::OkButtonAction() {

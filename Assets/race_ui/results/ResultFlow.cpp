@@ -3,6 +3,7 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
+#include "OrvexEngine/Api/Transform.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,15 @@ void CloseResultUI(OnBackKeyEvent* onBackKey) {
         keys->remove_onBackKeyEvent(onBackKey);
 }
 
+
+OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling) {
+    const OrvexEngine::GameObject self = screen.gameObject();
+    const OrvexEngine::Transform next = self.transform().parent().Find(sibling);
+    if (next)
+        next.gameObject().SetActive(true);
+    self.SetActive(false);
+    return next ? next.gameObject() : OrvexEngine::GameObject();
+}
 
 Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
                                    const int32_t* total) {

@@ -47,6 +47,28 @@ Orvex::ManagedCoroutine PressThen(Screen* screen, UISprite* pressed) {
     std::invoke(Action, *screen);
 }
 
+// Buy parts, while the gate is open (it stays open): the main scene opens the parts shop.
+template <typename Screen>
+void BuyParts(Screen& screen, bool gate) {
+    if (!gate)
+        return;
+    GameManager::isGoPurchaseParts = true;
+    screen.CloseResultUI();
+}
+
+// The back key, while the gate is open: the gate closes and the screen's action runs.
+template <auto Action, typename Screen>
+void BackKey(Screen& screen, bool& gate) {
+    if (!gate)
+        return;
+    gate = false;
+    std::invoke(Action, screen);
+}
+
+// The next screen of the chain, the sibling of that name, shown in place of this one; none when
+// the frame lacks it.
+OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling);
+
 // Retry's action: the main scene starts the same race again.
 template <typename Screen>
 void RetryRace(Screen& screen) {

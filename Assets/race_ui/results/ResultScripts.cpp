@@ -6,6 +6,7 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -168,7 +169,75 @@ void DefineClanResultHandlers(Orvex::ManagedImage& image) {
     }
 }
 
+void DefineCupResultHandler(Orvex::ManagedImage& image) {
+    using C = CupResultHandler;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CupResultHandler")
+        .SerializedField<&C::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&C::labelRecordAfterValue>("labelRecordAfterValue")
+        .SerializedField<&C::labelRecordBeforeValue>("labelRecordBeforeValue")
+        .SerializedField<&C::labelRecordDiffValue>("labelRecordDiffValue")
+        .SerializedField<&C::labelButtonOk>("labelButtonOk")
+        .SerializedField<&C::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&C::spriteButtonOK>("spriteButtonOK")
+        .SerializedField<&C::spriteButtonOkPressed>("spriteButtonOkPressed")
+        .SerializedField<&C::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .SerializedField<&C::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .SerializedField<&C::m_goHeaderFail>("m_goHeaderFail")
+        .SerializedField<&C::labelExpDetail>("labelExpDetail")
+        .SerializedField<&C::labelLVAfter>("labelLVAfter")
+        .SerializedField<&C::labelLVBefore>("labelLVBefore")
+        .SerializedField<&C::sliderExpAfter>("sliderExpAfter")
+        .SerializedField<&C::sliderExpBefore>("sliderExpBefore")
+        .SerializedField<&C::spriteLvUp>("spriteLvUp")
+        .Field<&C::mStaticBeforeLvl>("mStaticBeforeLvl")
+        .Field<&C::mBeforeLvl>("mBeforeLvl")
+        .Field<&C::mAfterLvl>("mAfterLvl")
+        .Field<&C::mBeforeTuningSlideValue>("mBeforeTuningSlideValue")
+        .Field<&C::mAfterTuningSlideValue>("mAfterTuningSlideValue")
+        .Field<&C::mIsSuccess>("mIsSuccess")
+        .Field<&C::mIsLvUp>("mIsLvUp")
+        .Field<&C::mIsMaxLv>("mIsMaxLv")
+        .SerializedField<&C::m_goLevelUpPopup>("m_goLevelUpPopup")
+        .SerializedField<&C::m_lbLvPopupLevelValue>("m_lbLvPopupLevelValue")
+        .SerializedField<&C::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
+        .SerializedField<&C::m_lbLvPopupCoinBonusValue>("m_lbLvPopupCoinBonusValue")
+        .SerializedField<&C::m_lbLvPopupUnlockInfo>("m_lbLvPopupUnlockInfo")
+        .Field<&C::m_change_rank_condition>("m_change_rank_condition")
+        .Field<&C::m_recent_race_time>("m_recent_race_time")
+        .Field<&C::m_last_race_time>("m_last_race_time")
+        .Field<&C::m_clickEnable>("m_clickEnable")
+        .Field<&C::m_state>("m_state")
+        .Field<&C::m_coinValue>("m_coinValue")
+        .Field<&C::m_coinAniValue>("m_coinAniValue")
+        .Field<&C::m_onBackKey>("m_onBackKey")
+        .Field<&C::m_Records>("m_Records")
+        .Message<&C::Start>(Messages::Start)
+        .Message<&C::OnDestroy>(Messages::OnDestroy)
+        .Method<&C::StartShakeAnimation>("StartShakeAnimation")
+        .Method<&C::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .Method<&C::SkipCoinAnimation>("SkipCoinAnimation")
+        .Method<&C::StartExpSlideEffect>("StartExpSlideEffect")
+        .Method<&C::RunExpTimer>("RunExpTimer")
+        .Method<&C::StartCoinAnimation>("StartCoinAnimation")
+        .Method<&C::ShowLevelUpPopup>("ShowLevelUpPopup")
+        .Method<&C::CloseLevelUpPopup>("CloseLevelUpPopup")
+        .Method<&C::ShowButtons>("ShowButtons")
+        .Method<&C::ShowOpenLimitedShopPopup>("ShowOpenLimitedShopPopup")
+        .Method<&C::ShowLimiteItemResult>("ShowLimiteItemResult")
+        .Method<&C::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&C::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&C::OnLevelUpPopupOkBtnClicked>("OnLevelUpPopupOkBtnClicked")
+        .Method<&C::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&C::OnBackKey>("OnBackKey")
+        .Method<&C::NextButtonEffect>("NextButtonEffect")
+        .Method<&C::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&C::LevelUpPopupOkBtnEffect>("LevelUpPopupOkBtnEffect")
+        .Method<&C::NextButtonAction>("NextButtonAction")
+        .Method<&C::CloseResultUI>("CloseResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
+    DefineCupResultHandler(image);
     DefinePopupUIManager(image);
     DefineLeagueResultHandler(image);
     DefinePracticeResultHandler(image);

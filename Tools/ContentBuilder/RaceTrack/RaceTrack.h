@@ -155,11 +155,16 @@ private:
     bool AddPopupWidgets(Orvex::GameObject& popup);
     bool AddLeagueResult(Orvex::GameObject& screen);
     bool AddPracticeResult(Orvex::GameObject& screen);
+    bool AddCupResult(Orvex::GameObject& screen);
     bool AddClanAttackResult(Orvex::GameObject& screen);
     bool AddClanDefenceResult(Orvex::GameObject& screen);
     bool AddClanMissionResult(Orvex::GameObject& screen);
     bool AddClanRecordResult(Orvex::GameObject& screen);
     struct ScreenParts;
+    template <typename Screen>
+    void AddRecordParts(Screen& page, ScreenParts& parts);
+    template <typename Screen>
+    void AddExperienceParts(Screen& page, ScreenParts& parts);
     template <typename Screen>
     Screen* AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts);
     // The script's own layout, null with a line when the class is missing.

@@ -6,6 +6,7 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -22,8 +23,8 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {"race/mission", "race/leagueracerankchange",
-                                          "race/leaguerankchange", "race/cup", "race/cuprankchange"};
+constexpr const char* kResultScreens[] = {"race/mission", "race/leagueracerankchange", "race/leaguerankchange",
+                                          "race/cuprankchange"};
 constexpr const char* kSinglePopup = "SinglePopup";
 
 } // namespace
@@ -84,23 +85,29 @@ struct RaceTrack::ScreenParts {
     }
 };
 
+// The league and cup pages' coins, record labels, OK and Retry with their pressed states, headers.
+template <typename Screen>
+void RaceTrack::AddRecordParts(Screen& page, ScreenParts& parts) {
+    page.labelGainCoinValue = parts.Label("Coin/Label_value");
+    page.labelRecordAfterValue = parts.Label("Record/Label_after");
+    page.labelRecordBeforeValue = parts.Label("Record/Label_before");
+    page.labelRecordDiffValue = parts.Label("Record/Label_diff");
+    page.labelButtonOk = parts.Label("Button_OK/Label");
+    page.spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page.spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page.spriteButtonOK = parts.Object("Button_OK");
+    page.spriteButtonRetry = parts.Object("Button_Retry");
+    page.m_goHeaderSuccess = parts.Object("Header_success");
+    page.m_goHeaderFail = parts.Object("Header_fail");
+}
+
 bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     auto* page = ResultScript<LeagueResultHandler>(screen, kRaceResultsAssemblyName, "LeagueResultHandler");
     if (page == nullptr)
         return false;
     ScreenParts parts{*this, screen};
-    page->labelGainCoinValue = parts.Label("Coin/Label_value");
     page->labelGainCouponValue = parts.Label("Coupon/Label_value");
-    page->labelRecordAfterValue = parts.Label("Record/Label_after");
-    page->labelRecordBeforeValue = parts.Label("Record/Label_before");
-    page->labelRecordDiffValue = parts.Label("Record/Label_diff");
-    page->labelButtonOk = parts.Label("Button_OK/Label");
-    page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
-    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page->spriteButtonOK = parts.Object("Button_OK");
-    page->spriteButtonRetry = parts.Object("Button_Retry");
-    page->m_goHeaderSuccess = parts.Object("Header_success");
-    page->m_goHeaderFail = parts.Object("Header_fail");
+    AddRecordParts(*page, parts);
     return parts.made;
 }
 
@@ -118,6 +125,33 @@ bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
     page->m_goHeaderSuccess = parts.Object("Header_success");
     page->m_goHeaderFail = parts.Object("Header_fail");
     return parts.made;
+}
+
+bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<CupResultHandler>(screen, kRaceResultsAssemblyName, "CupResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    AddRecordParts(*page, parts);
+    AddExperienceParts(*page, parts);
+    return parts.made;
+}
+
+// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+template <typename Screen>
+void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
+    page.labelExpDetail = parts.Label("Exp/Label_detail");
+    page.labelLVAfter = parts.Label("Exp/Label_lv_after");
+    page.labelLVBefore = parts.Label("Exp/Label_lv_before");
+    page.sliderExpAfter = parts.template Add<UISlider>("Exp/Slider_after", "UISlider");
+    page.sliderExpBefore = parts.template Add<UISlider>("Exp/Slider_before", "UISlider");
+    page.spriteLvUp = parts.HiddenSprite("Exp/Sprite_lvup");
+    page.m_lbLvPopupLevelValue = parts.Label("LevelUpPopup/Label_level");
+    page.m_lbLvPopupRentalValue = parts.Label("LevelUpPopup/Label_rental");
+    page.m_lbLvPopupCoinBonusValue = parts.Label("LevelUpPopup/Label_coin_bonus");
+    page.m_lbLvPopupUnlockInfo = parts.Label("LevelUpPopup/Label_unlock");
+    page.m_goLevelUpPopup = parts.Object("LevelUpPopup");
+    page.m_goLevelUpPopup.SetActive(false);
 }
 
 // The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
@@ -194,6 +228,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     };
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
            screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
+           screen("race/cup", &RaceTrack::AddCupResult) &&
            screen("race/clanattack", &RaceTrack::AddClanAttackResult) &&
            screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
            screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&

@@ -28,6 +28,7 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -494,6 +495,10 @@ TEST_F(LeagueRaceTest, ThePracticePageComparesTheRunWithTheRecord) {
     EXPECT_EQ(scene.Held().ghostResets, 1);
 }
 
+void Show(const OrvexEngine::GameObject& object, bool on) {
+    object.SetActive(on);
+}
+
 bool Shown(const UIWidget* widget) {
     return widget != nullptr && OrvexEngine::ScriptBehaviour(const_cast<UIWidget*>(widget)).gameObject().activeSelf();
 }
@@ -636,6 +641,118 @@ TEST_F(LeagueRaceTest, TheClanPagesCountTheirCoinsAndLeaveOnce) {
     mission.OnOkButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 3) << "each tap's press leads back";
+}
+
+// The cup page from the answer: the first time in the cup is a new best; the bar fills the rest of
+// level 4, then level 5 to the new total, the new level and its mark shown; the coins count up; the
+// level-up pop-up's OK reveals Next, which opens the cup rank change.
+TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
+    scene.Race().raceMode = RaceMode::Cup;
+    scene.Race().raceTime[0] = 61.5f;
+    hud->RequestRaceResult();
+    hud->OnCupRaceFinishAnswer(
+        MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(5, 450, 510, 0, {{362, 3600000}, {409, 2}}));
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
+    ASSERT_TRUE(screen.activeSelf());
+    CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    EXPECT_TRUE(page.mIsSuccess);
+    EXPECT_EQ(TextOf(page.labelRecordBeforeValue), "No Record");
+    EXPECT_EQ(TextOf(page.labelRecordAfterValue), "01:01.500");
+    EXPECT_FALSE(Shown(page.labelRecordDiffValue));
+    EXPECT_EQ(TextOf(page.labelButtonOk), "NEXT");
+    EXPECT_EQ(TextOf(page.labelExpDetail), "50/300 [5A99E8](+150)[-]");
+    EXPECT_EQ(TextOf(page.labelLVBefore), "4");
+    EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f) << "half of level 4 was done";
+    EXPECT_NEAR(page.sliderExpAfter->get_value(), 50.0f / 300.0f, 1e-5);
+    scene.RunFrame();
+
+    page.EndSpriteResultAnimation();
+    int resets = 0;
+    float last = page.sliderExpBefore->get_value();
+    int frames = 0;
+    for (; frames < 400 && !page.m_goLevelUpPopup.activeSelf(); ++frames) {
+        scene.RunFrame();
+        const float value = page.sliderExpBefore->get_value();
+        resets += value < last ? 1 : 0;
+        last = value;
+    }
+    ASSERT_TRUE(page.m_goLevelUpPopup.activeSelf());
+    EXPECT_GT(frames, 50 + 16) << "0.01 of a bar a frame";
+    EXPECT_EQ(resets, 1) << "one level filled to its end";
+    EXPECT_EQ(TextOf(page.labelLVBefore), "5");
+    EXPECT_TRUE(Shown(page.spriteLvUp));
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
+    EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
+    EXPECT_FALSE(page.spriteButtonOK.activeSelf()) << "not before the pop-up's OK";
+
+    page.OnLevelUpPopupOkBtnClicked();
+    scene.RunFrames(20);
+    EXPECT_FALSE(page.m_goLevelUpPopup.activeSelf());
+    EXPECT_TRUE(page.spriteButtonOK.activeSelf());
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a new best";
+    page.OnNextButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_TRUE(hud->ResultScreen("CupRankChange").activeSelf());
+}
+
+// The cup page's other outcomes filled directly: a two-level gain fills the bar to its end twice;
+// a tie is no new best and offers OK and Retry; equal thresholds with the total below them fill
+// at once and end (the fill was endless), and OK leaves for the main scene.
+TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}, {7, 1000}, {8, 1000}});
+    scene.Race().raceMode = RaceMode::Cup;
+    hud->RequestRaceResult();
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
+    screen.SetActive(true);
+    CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    const auto runToButtons = [&](int* resets) {
+        page.EndSpriteResultAnimation();
+        float last = page.sliderExpBefore->get_value();
+        for (int frame = 0; frame < 600 && !page.spriteButtonOK.activeSelf(); ++frame) {
+            if (page.m_goLevelUpPopup.activeSelf() && page.m_clickEnable)
+                page.OnLevelUpPopupOkBtnClicked();
+            scene.RunFrame();
+            const float value = page.sliderExpBefore->get_value();
+            *resets += value < last ? 1 : 0;
+            last = value;
+        }
+        return page.spriteButtonOK.activeSelf();
+    };
+
+    int resets = 0;
+    page.SetResult(1, 62.0f, 62.0f, 4, 6, 300, 800, 200, 700, 1000, 0, nullptr, 2, nullptr, nullptr);
+    EXPECT_FALSE(page.mIsSuccess) << "a tie is no new best";
+    EXPECT_EQ(TextOf(page.labelButtonOk), "RUI_BUTTON_COMPLETE");
+    EXPECT_EQ(TextOf(page.labelRecordDiffValue), "(+No Record)");
+    ASSERT_TRUE(runToButtons(&resets));
+    EXPECT_EQ(resets, 2) << "levels 4 and 5 filled to their ends";
+    EXPECT_EQ(TextOf(page.labelLVBefore), "6");
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+
+    // Level 7 begins where level 8 does; the total sits below both.
+    Show(page.spriteButtonOK, false);
+    page.m_coinAniValue = 0;
+    resets = 0;
+    page.SetResult(1, 62.0f, 61.0f, 7, 7, 950, 1010, 1000, 1000, 1000, 0, nullptr, 2, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(page.mAfterTuningSlideValue, 1.0f);
+    ASSERT_TRUE(runToButtons(&resets)) << "the fill ends";
+    EXPECT_FLOAT_EQ(page.sliderExpBefore->get_value(), 1.0f);
+    page.OnNextButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
 }
 
 } // namespace
