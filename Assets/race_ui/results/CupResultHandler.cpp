@@ -1,18 +1,22 @@
 #include "Assets/race_ui/results/CupResultHandler.h"
 
+#include "Assets/data/DataDoors.h"
+#include "Assets/data/ExpertCupManager.h"
+#include "Assets/data/RaceData.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
 #include "Assets/protocol/cup/player_expert_cup_class_rank_table_info.h"
 #include "Assets/protocol/item/game_item_info.h"
 #include "Assets/protocol/item/game_limited_item_info.h"
+#include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/ResultExperience.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
-#include "OrvexEngine/Api/Transform.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
 
 #include <string>
 
@@ -209,8 +213,23 @@ void CupResultHandler::NextButtonAction() {
         CloseResultUI();
         return;
     case CUP_RESULT_STATE::SUCCESS_AT_FIRST: {
-        ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "CupRankChange(Clone)");
-        // The cup rank change takes the page's tables and times from here once it is built.
+        const OrvexEngine::GameObject next =
+            ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "CupRankChange(Clone)");
+        CupRankChange* change = next ? next.GetComponent<CupRankChange>() : nullptr;
+        if (change == nullptr)
+            return;
+        // Below code 2 the answer's ranking is not this race's: the one from the race's start is.
+        const bool answered = m_change_rank_condition >= 2;
+        const std::shared_ptr<RaceData> race = Orvex::GetModuleInterface<IRaceManager>().raceData();
+        const ExpertCupManager* expert = ExpertCupManager::get_instance();
+        if (expert != nullptr && expert->isExpertCup)
+            change->ShowExpertResult(answered ? Records().expertRankTable.get()
+                                              : race != nullptr ? race->expertCupRaceRankTable.get() : nullptr,
+                                     m_change_rank_condition, m_recent_race_time, m_last_race_time);
+        else
+            change->ShowResult(answered ? Records().rankTable.get()
+                                        : race != nullptr ? race->cupRaceRankTable.get() : nullptr,
+                               m_change_rank_condition, m_recent_race_time, m_last_race_time);
         return;
     }
     default:

@@ -1,5 +1,7 @@
 #include "Assets/race_ui/results/ResultExperience.h"
 
+#include "Assets/race_ui/results/ResultFlow.h"
+
 #include "Assets/data/CrewDataManager.h"
 #include "Assets/data/CupManager.h"
 #include "Assets/data/DataManager.h"
@@ -10,22 +12,10 @@
 #include "Assets/protocol/account/game_player_level_table_info.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/ui/Localization.h"
-#include "Platform/ManagedRuntime/ManagedStringConversion.h"
-#include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
 #include <algorithm>
 
 namespace Game::ResultExperience {
-
-namespace {
-
-// The key's text as a format, with one text in its first place.
-std::string FormatKey(const char* key, const std::string& value) {
-    Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(value.c_str())};
-    return Orvex::FormatComposite(Localization::Localize(key), arguments);
-}
-
-} // namespace
 
 float Fill(float reached, float span) {
     // Equal thresholds would divide by zero, and an endless target would never stop the fill.
@@ -52,12 +42,12 @@ std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
     if (CrewDataManager* crew = CrewDataManager::get_instance()) {
         const std::string member = crew->EnabledCrewMember(toLv);
         if (member != crew->EnabledCrewMember(fromLv))
-            message = FormatKey("RUI_MISSION_CREW_INFO", member);
+            message = ResultFlow::LocalizeWithText("RUI_MISSION_CREW_INFO", member);
     }
     if (CupManager* cups = CupManager::get_instance()) {
         const std::string cupClass = cups->State().GetEnabledCupClassString(toLv);
         if (cupClass != cups->State().GetEnabledCupClassString(fromLv))
-            message = FormatKey("RUI_MISSION_CUP_INFO", cupClass);
+            message = ResultFlow::LocalizeWithText("RUI_MISSION_CUP_INFO", cupClass);
     }
     return message;
 }

@@ -3,7 +3,10 @@
 #include "Assets/net/Common/Util.h"
 #include "Assets/startup/TransitionManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
+#include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/ManagedRuntime/ManagedStringFormat.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,6 +27,11 @@ void CloseResultUI(OnBackKeyEvent* onBackKey) {
         keys->remove_onBackKeyEvent(onBackKey);
 }
 
+
+std::string LocalizeWithText(const char* key, const std::string& value) {
+    Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(value.c_str())};
+    return Orvex::FormatComposite(Localization::Localize(key), arguments);
+}
 
 OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling) {
     const OrvexEngine::GameObject self = screen.gameObject();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Game::ResultFlow {
 
@@ -80,6 +81,9 @@ void RetryRace(Screen& screen) {
 // then the exact total; a skip that sets the counter to the total ends it at the next step.
 Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
                                    const int32_t* total);
+
+// The key's localized text as a composite format with the text in its first place.
+std::string LocalizeWithText(const char* key, const std::string& value);
 
 // The record labels of a run against the previous record, both in milliseconds (0 for none): a
 // first run or a faster one is a new record, its difference "-" in color_7; a tie or a slower run

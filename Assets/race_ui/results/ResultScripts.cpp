@@ -6,10 +6,12 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/RankChangeAnimationHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -236,7 +238,45 @@ void DefineCupResultHandler(Orvex::ManagedImage& image) {
         .Method<&C::CloseResultUI>("CloseResultUI");
 }
 
+void DefineCupRankChange(Orvex::ManagedImage& image) {
+    using R = RankChangeAnimationHandler;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RankChangeAnimationHandler")
+        .Field<&R::isPlay>("isPlay")
+        .Method<&R::Play>("Play")
+        .Method<&R::Stop>("Stop");
+    using C = CupRankChange;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CupRankChange")
+        .SerializedField<&C::labelClass>("labelClass")
+        .SerializedField<&C::labelNotEnough>("labelNotEnough")
+        .SerializedField<&C::goRankAbove>("goRankAbove")
+        .SerializedField<&C::goRankUnder>("goRankUnder")
+        .SerializedField<&C::aniRankChangeEnd>("aniRankChangeEnd")
+        .SerializedField<&C::spriteButtonOk>("spriteButtonOk")
+        .SerializedField<&C::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&C::spriteButtonOkPressed>("spriteButtonOkPressed")
+        .SerializedField<&C::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .Field<&C::m_changeCondition>("m_changeCondition")
+        .Field<&C::m_goTimeAnimationTarget>("m_goTimeAnimationTarget")
+        .Field<&C::m_recentRaceTime>("m_recentRaceTime")
+        .Field<&C::m_lastRaceTime>("m_lastRaceTime")
+        .Field<&C::enableClick>("enableClick")
+        .Field<&C::m_onBackKey>("m_onBackKey")
+        .Message<&C::Start>(Messages::Start)
+        .Method<&C::StartDisappearTimeAnimation>("StartDisappearTimeAnimation")
+        .Method<&C::StartAppearTimeAnimation>("StartAppearTimeAnimation")
+        .Method<&C::OnTeenColorFinished>("OnTeenColorFinished")
+        .Method<&C::OnTweenPosFinished>("OnTweenPosFinished")
+        .Method<&C::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&C::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&C::OnBackKey>("OnBackKey")
+        .Method<&C::NextButtonEffect>("NextButtonEffect")
+        .Method<&C::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&C::NextButtonAction>("NextButtonAction")
+        .Method<&C::CloseResultUI>("CloseResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
+    DefineCupRankChange(image);
     DefineCupResultHandler(image);
     DefinePopupUIManager(image);
     DefineLeagueResultHandler(image);

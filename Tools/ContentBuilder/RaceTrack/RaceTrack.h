@@ -156,11 +156,13 @@ private:
     bool AddLeagueResult(Orvex::GameObject& screen);
     bool AddPracticeResult(Orvex::GameObject& screen);
     bool AddCupResult(Orvex::GameObject& screen);
+    bool AddCupRankChange(Orvex::GameObject& screen);
     bool AddClanAttackResult(Orvex::GameObject& screen);
     bool AddClanDefenceResult(Orvex::GameObject& screen);
     bool AddClanMissionResult(Orvex::GameObject& screen);
     bool AddClanRecordResult(Orvex::GameObject& screen);
     struct ScreenParts;
+    bool AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY);
     template <typename Screen>
     void AddRecordParts(Screen& page, ScreenParts& parts);
     template <typename Screen>

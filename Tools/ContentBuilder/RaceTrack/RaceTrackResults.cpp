@@ -6,12 +6,15 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -23,8 +26,11 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {"race/mission", "race/leagueracerankchange", "race/leaguerankchange",
-                                          "race/cuprankchange"};
+constexpr const char* kResultScreens[] = {"race/mission", "race/leagueracerankchange", "race/leaguerankchange"};
+// Where the cup rank change's two rows stand; each slides to the other's place.
+constexpr float kRowAboveY = 40.0f;
+constexpr float kRowUnderY = -40.0f;
+constexpr float kRowSlideSeconds = 0.3f;
 constexpr const char* kSinglePopup = "SinglePopup";
 
 } // namespace
@@ -154,6 +160,48 @@ void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
     page.m_goLevelUpPopup.SetActive(false);
 }
 
+// A ranking row with its labels, arrow, marks and flag, and the tween that slides it to the other
+// row's place, off until the rows trade places.
+bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY) {
+    for (const char* label : {"Label_rank", "Label_name", "Label_time", "Label_diff"})
+        parts.Label((row + "/" + label).c_str());
+    parts.template Add<UISprite>((row + "/Sprite_arrow").c_str(), "UISprite");
+    PrefabChild(parts.screen, row + "/Sprite_selected")->SetActive(false);
+    PrefabChild(parts.screen, row + "/Sprite_bg")->SetActive(false);
+    parts.template Add<UITexture>((row + "/Texture_flag").c_str(), "UITexture");
+    Orvex::GameObject& object = *PrefabChild(parts.screen, row);
+    object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
+    Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "TweenPosition");
+    if (script == nullptr)
+        return false;
+    auto* tween = reinterpret_cast<TweenPosition*>(script->GetInstance());
+    tween->from = {0.0f, y, 0.0f};
+    tween->to = {0.0f, otherY, 0.0f};
+    tween->duration = kRowSlideSeconds;
+    script->SetEnabled(false);
+    return true;
+}
+
+bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
+    auto* page = ResultScript<CupRankChange>(screen, kRaceResultsAssemblyName, "CupRankChange");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelClass = parts.Label("Label_class");
+    page->labelNotEnough = parts.Label("Label_not_enough");
+    const bool rows = AddRankRow(parts, "Row_above", kRowAboveY, kRowUnderY) &&
+                      AddRankRow(parts, "Row_under", kRowUnderY, kRowAboveY);
+    page->goRankAbove = parts.Object("Row_above");
+    page->goRankUnder = parts.Object("Row_under");
+    page->aniRankChangeEnd = ResultScript<RankChangeAnimationHandler>(
+        *PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName, "RankChangeAnimationHandler");
+    page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonOk = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+}
+
 // The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
 // and the two headers.
 template <typename Screen>
@@ -229,6 +277,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
            screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
            screen("race/cup", &RaceTrack::AddCupResult) &&
+           screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
            screen("race/clanattack", &RaceTrack::AddClanAttackResult) &&
            screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
            screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&

@@ -28,6 +28,10 @@
 #include "Assets/race_ui/results/ClanDefenceResultHandler.h"
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/protocol/cup/player_cup_class_rank_info.h"
+#include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
+#include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
@@ -753,6 +757,92 @@ TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
     page.OnNextButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
+}
+
+// A class ranking: rank, player number, time, rank before the race and nickname.
+struct Ranked {
+    int16_t rank;
+    int32_t player;
+    int32_t time;
+    int32_t lastRank;
+    const char16_t* name;
+};
+
+std::shared_ptr<player_cup_class_rank_table_info> CupRanking(std::initializer_list<Ranked> rows) {
+    auto table = std::make_shared<player_cup_class_rank_table_info>();
+    for (const Ranked& row : rows) {
+        auto record = WithProps<player_cup_class_rank_info>(
+            {{brask::prop::player_no_high, 0}, {brask::prop::player_no_low, row.player},
+             {brask::prop::race_time, row.time}, {brask::prop::last_race_rank, row.lastRank}});
+        record->SetTextTable(brask::prop::nickname, row.name);
+        record->SetTextTable(brask::prop::country_code, u"kr");
+        table->SetRankTable(row.rank, record);
+    }
+    return table;
+}
+
+std::string RowText(const OrvexEngine::GameObject& row, const char* label) {
+    return TextOf(row.transform().Find(OrvexEngine::String(label)).gameObject().GetComponent<UILabel>());
+}
+
+bool RowShows(const OrvexEngine::GameObject& row, const char* child) {
+    return row.transform().Find(OrvexEngine::String(child)).gameObject().activeSelf();
+}
+
+// The cup rank change from the cup page's Next: code 1 shows the ranking from the race's start, the
+// player's time turns from the old best to the new one, and OK comes with the time still missing;
+// code 4 slides the rows and shows the movements, counted from the ranked rows without a previous
+// best; a nickname's colour tags are shown as typed.
+TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    scene.Race().raceMode = RaceMode::Cup;
+    hud->RequestRaceResult();
+    AuthConnector::playerID = 77;
+    scene.Race().cupRaceRankTable =
+        CupRanking({{1, 5, 58000, 1, u"Ace"}, {2, 6, 60000, 2, u"Bo"}, {3, 77, 61000, 3, u"Me"}});
+    const OrvexEngine::GameObject cup = hud->ResultScreen("Cup");
+    CupResultHandler& page = *cup.GetComponent<CupResultHandler>();
+    const auto toRankChange = [&](int32_t code, float last, const player_cup_class_rank_table_info* answered) {
+        cup.SetActive(true);
+        page.SetResult(1, 60.5f, last, 4, 4, 300, 300, 200, 200, 400, 0, answered, code, nullptr, nullptr);
+        page.NextButtonAction();
+        const OrvexEngine::GameObject change = hud->ResultScreen("CupRankChange");
+        EXPECT_FALSE(cup.activeSelf());
+        EXPECT_TRUE(change.activeSelf());
+        return change.GetComponent<CupRankChange>();
+    };
+
+    const auto answered = CupRanking({{1, 77, 57000, 3, u"[ff0000]Me"}, {2, 5, 58000, 1, u"Ace"}});
+    CupRankChange& change = *toRankChange(1, 61.0f, answered.get());
+    scene.RunFrame();
+    EXPECT_FALSE(change.spriteButtonOk.activeSelf());
+    EXPECT_EQ(RowText(change.goRankUnder, "Label_name"), "Me") << "the race start's ranking";
+    EXPECT_EQ(RowText(change.goRankAbove, "Label_name"), "Bo");
+    EXPECT_EQ(RowText(change.goRankUnder, "Label_time"), "01:01.000") << "the old best first";
+    EXPECT_TRUE(RowShows(change.goRankUnder, "Sprite_selected"));
+    ASSERT_TRUE(scene.RunUntil([&] { return change.spriteButtonOk.activeSelf(); }, 200));
+    EXPECT_EQ(RowText(change.goRankUnder, "Label_time"), "01:00.500");
+    EXPECT_TRUE(Shown(change.labelNotEnough));
+    EXPECT_EQ(TextOf(change.labelNotEnough), "RUI_CUP_NOT_ENOUGH");
+    EXPECT_FALSE(change.aniRankChangeEnd->isPlay);
+
+    // Code 4 with no previous best: the player passed three ranked rows from the bottom.
+    CupRankChange& changed = *toRankChange(4, 0.0f, answered.get());
+    UILabel* name = changed.goRankUnder.transform().Find(OrvexEngine::String("Label_name")).gameObject().GetComponent<UILabel>();
+    EXPECT_FALSE(name->markup) << "the nickname's tags are text";
+    EXPECT_EQ(TextOf(name), "[ff0000]Me");
+    EXPECT_EQ(RowText(changed.goRankAbove, "Label_name"), "Ace");
+    EXPECT_EQ(RowText(changed.goRankUnder, "Label_diff"), "1") << "from the two ranked rows";
+    EXPECT_EQ(RowText(changed.goRankAbove, "Label_diff"), "1");
+    ASSERT_TRUE(scene.RunUntil([&] { return changed.aniRankChangeEnd->isPlay; }, 300));
+    EXPECT_TRUE(RowShows(changed.goRankUnder, "Label_diff"));
+    EXPECT_TRUE(RowShows(changed.goRankAbove, "Sprite_arrow"));
+    EXPECT_TRUE(changed.spriteButtonOk.activeSelf());
+    AuthConnector::playerID = 0;
 }
 
 } // namespace
