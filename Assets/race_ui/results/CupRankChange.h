@@ -64,10 +64,7 @@ private:
     void RaceRankNotChanged(const Table& rankTable, int32_t recentRaceTime);
     template <typename Table>
     void RaceRankChanged(const Table& rankTable, int32_t lastRaceTime);
-    void FillRow(OrvexEngine::GameObject row, int32_t rank, const std::u16string& name, int32_t time,
-                 const std::u16string& country);
     void EnableRowTweens(bool enabled);
-    void FlashTime(const Orvex::ColorLayout& from, const Orvex::ColorLayout& to, float delay, const char* then);
 };
 
 } // namespace Game
