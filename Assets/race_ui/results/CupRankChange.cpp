@@ -108,7 +108,7 @@ void CupRankChange::RaceRankNotChanged(const Table& rankTable, int32_t recentRac
 
 template <typename Table>
 void CupRankChange::RaceRankChanged(const Table& rankTable, int32_t lastRaceTime) {
-    const int32_t count = CountTimed(rankTable);
+    const int32_t count = CountTimed(rankTable.GetRankTable());
     const auto [player, rival] = PlayerAndNeighbour(rankTable, 1);
     const OrvexEngine::ScriptBehaviour self(this);
     Fill(self, goRankUnder, player);

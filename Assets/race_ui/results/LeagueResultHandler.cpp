@@ -6,6 +6,7 @@
 #include "Assets/protocol/item/game_limited_item_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
@@ -160,8 +161,11 @@ void LeagueResultHandler::OkButtonAction() {
         CloseResultUI();
         return;
     case LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST: {
-        ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "LeagueRaceRankChange(Clone)");
-        // The league race rank change takes the page's values from here once it is built.
+        const OrvexEngine::GameObject next =
+            ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "LeagueRaceRankChange(Clone)");
+        if (LeagueRaceRankChange* change = next ? next.GetComponent<LeagueRaceRankChange>() : nullptr)
+            change->ShowResult(Records().raceRankTable.get(), Records().rankTable.get(), m_change_rank_condition,
+                               m_recent_race_time, m_last_race_time);
         return;
     }
     default:

@@ -53,11 +53,11 @@ void SetMovement(const OrvexEngine::GameObject& row, const std::string& moved, c
 void FlashTime(OrvexEngine::ScriptBehaviour owner, const OrvexEngine::GameObject& row,
                const Orvex::ColorLayout& from, const Orvex::ColorLayout& to, float delay, const char* then);
 
-// The rows of a ranking with a time.
-template <typename Table>
-int32_t CountTimed(const Table& table) {
+// The rows of a ranking's entries with a time.
+template <typename Entries>
+int32_t CountTimed(const Entries& rows) {
     int32_t count = 0;
-    for (const auto& entry : table.GetRankTable())
+    for (const auto& entry : rows)
         count += entry.second != nullptr &&
                          !Common::Util::IsEmptyRaceTime(entry.second->GetPropTable(brask::prop::race_time))
                      ? 1

@@ -8,6 +8,7 @@
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -239,11 +240,6 @@ void DefineCupResultHandler(Orvex::ManagedImage& image) {
 }
 
 void DefineCupRankChange(Orvex::ManagedImage& image) {
-    using R = RankChangeAnimationHandler;
-    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RankChangeAnimationHandler")
-        .Field<&R::isPlay>("isPlay")
-        .Method<&R::Play>("Play")
-        .Method<&R::Stop>("Stop");
     using C = CupRankChange;
     DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CupRankChange")
         .SerializedField<&C::labelClass>("labelClass")
@@ -275,7 +271,59 @@ void DefineCupRankChange(Orvex::ManagedImage& image) {
         .Method<&C::CloseResultUI>("CloseResultUI");
 }
 
+// Before the screens whose fields refer to it.
+void DefineRankChangeAnimationHandler(Orvex::ManagedImage& image) {
+    using R = RankChangeAnimationHandler;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RankChangeAnimationHandler")
+        .Field<&R::isPlay>("isPlay")
+        .Method<&R::Play>("Play")
+        .Method<&R::Stop>("Stop");
+}
+
+void DefineLeagueRaceRankChange(Orvex::ManagedImage& image) {
+    using L = LeagueRaceRankChange;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueRaceRankChange")
+        .SerializedField<&L::labelNotEnough>("labelNotEnough")
+        .SerializedField<&L::labelSubTitle>("labelSubTitle")
+        .SerializedField<&L::spriteNextButtonPressed>("spriteNextButtonPressed")
+        .SerializedField<&L::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&L::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .SerializedField<&L::aniRankChangeEnd>("aniRankChangeEnd")
+        .Field<&L::m_rankTable>("m_rankTable")
+        .Field<&L::m_ChangeRankCondition>("m_ChangeRankCondition")
+        .Field<&L::m_raceTimeArray>("m_raceTimeArray")
+        .Field<&L::m_RowTable>("m_RowTable")
+        .Field<&L::m_playerCurRaceRank>("m_playerCurRaceRank")
+        .Field<&L::m_playerLastRaceRank>("m_playerLastRaceRank")
+        .Field<&L::m_playerLastRaceTime>("m_playerLastRaceTime")
+        .Field<&L::m_playerCurRaceTime>("m_playerCurRaceTime")
+        .Field<&L::m_rivalRowNum>("m_rivalRowNum")
+        .Field<&L::m_notEnoughValue>("m_notEnoughValue")
+        .Field<&L::m_row_Y_Value>("m_row_Y_Value")
+        .Field<&L::clickEnable>("clickEnable")
+        .Field<&L::m_onBackKey>("m_onBackKey")
+        .Constructor<&L::Construct>()
+        .Message<&L::Start>(Messages::Start)
+        .Message<&L::OnDestroy>(Messages::OnDestroy)
+        .Method<&L::StartDisappearTimeAnimation>("StartDisappearTimeAnimation")
+        .Method<&L::StartAppearTimeAnimation>("StartAppearTimeAnimation")
+        .Method<&L::OnTeenColorFinished>("OnTeenColorFinished")
+        .Method<&L::TurnOnLabelNotEnough>("TurnOnLabelNotEnough")
+        .Method<&L::StartChangePosAnimation>("StartChangePosAnimation")
+        .Method<&L::PlaySound>("PlaySound")
+        .Method<&L::OnTweenPosEnded>("OnTweenPosEnded")
+        .Method<&L::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&L::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&L::OnBackKey>("OnBackKey")
+        .Method<&L::NextButtonEffect>("NextButtonEffect")
+        .Method<&L::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&L::NextButtonAction>("NextButtonAction")
+        .Method<&L::CloseResultUI>("CloseResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
+    DefineRankChangeAnimationHandler(image);
+    DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);
     DefineCupResultHandler(image);
     DefinePopupUIManager(image);

@@ -157,6 +157,7 @@ private:
     bool AddPracticeResult(Orvex::GameObject& screen);
     bool AddCupResult(Orvex::GameObject& screen);
     bool AddCupRankChange(Orvex::GameObject& screen);
+    bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
     bool AddClanAttackResult(Orvex::GameObject& screen);
     bool AddClanDefenceResult(Orvex::GameObject& screen);
     bool AddClanMissionResult(Orvex::GameObject& screen);

@@ -8,6 +8,7 @@
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -15,6 +16,7 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -26,7 +28,7 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {"race/mission", "race/leagueracerankchange", "race/leaguerankchange"};
+constexpr const char* kResultScreens[] = {"race/mission", "race/leaguerankchange"};
 // Where the cup rank change's two rows stand; each slides to the other's place.
 constexpr float kRowAboveY = 40.0f;
 constexpr float kRowUnderY = -40.0f;
@@ -178,6 +180,8 @@ bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, 
     tween->from = {0.0f, y, 0.0f};
     tween->to = {0.0f, otherY, 0.0f};
     tween->duration = kRowSlideSeconds;
+    // An even slide: the curve a new tween is given has no keys.
+    tween->animationCurve = OrvexEngine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     script->SetEnabled(false);
     return true;
 }
@@ -199,6 +203,27 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonOk = parts.Object("Button_OK");
     page->spriteButtonRetry = parts.Object("Button_Retry");
+    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+}
+
+// Six rows "rank1" to "rank6", each at its slot's height, 80 apart from 160 down.
+bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
+    auto* page = ResultScript<LeagueRaceRankChange>(screen, kRaceResultsAssemblyName, "LeagueRaceRankChange");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelNotEnough = parts.Label("Label_not_enough");
+    page->labelSubTitle = parts.Label("Label_sub_title");
+    bool rows = true;
+    for (int32_t slot = 1; slot <= LeagueRaceRankChange::kRows; ++slot) {
+        const float y = 160.0f - 80.0f * float(slot - 1);
+        rows = rows && AddRankRow(parts, "rank" + std::to_string(slot), y, y);
+    }
+    page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
+    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->aniRankChangeEnd = ResultScript<RankChangeAnimationHandler>(
+        *PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName, "RankChangeAnimationHandler");
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
 
@@ -278,6 +303,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
            screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
            screen("race/cup", &RaceTrack::AddCupResult) &&
            screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
+           screen("race/leagueracerankchange", &RaceTrack::AddLeagueRaceRankChange) &&
            screen("race/clanattack", &RaceTrack::AddClanAttackResult) &&
            screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
            screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&

@@ -31,7 +31,10 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/cup/player_cup_class_rank_info.h"
 #include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
+#include "Assets/protocol/league/player_league_race_rank_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/race_ui/results/CupRankChange.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
@@ -768,16 +771,26 @@ struct Ranked {
     const char16_t* name;
 };
 
+template <typename Record>
+std::shared_ptr<Record> RankedRecord(const Ranked& row) {
+    auto record = WithProps<Record>({{brask::prop::player_no_high, 0}, {brask::prop::player_no_low, row.player},
+                                     {brask::prop::race_time, row.time}, {brask::prop::last_race_rank, row.lastRank}});
+    record->SetTextTable(brask::prop::nickname, row.name);
+    record->SetTextTable(brask::prop::country_code, u"kr");
+    return record;
+}
+
 std::shared_ptr<player_cup_class_rank_table_info> CupRanking(std::initializer_list<Ranked> rows) {
     auto table = std::make_shared<player_cup_class_rank_table_info>();
-    for (const Ranked& row : rows) {
-        auto record = WithProps<player_cup_class_rank_info>(
-            {{brask::prop::player_no_high, 0}, {brask::prop::player_no_low, row.player},
-             {brask::prop::race_time, row.time}, {brask::prop::last_race_rank, row.lastRank}});
-        record->SetTextTable(brask::prop::nickname, row.name);
-        record->SetTextTable(brask::prop::country_code, u"kr");
-        table->SetRankTable(row.rank, record);
-    }
+    for (const Ranked& row : rows)
+        table->SetRankTable(row.rank, RankedRecord<player_cup_class_rank_info>(row));
+    return table;
+}
+
+std::shared_ptr<player_league_race_rank_table_info> LeagueRanking(std::initializer_list<Ranked> rows) {
+    auto table = std::make_shared<player_league_race_rank_table_info>();
+    for (const Ranked& row : rows)
+        table->SetLeagueRaceRankTable(row.rank, RankedRecord<player_league_race_rank_info>(row));
     return table;
 }
 
@@ -842,6 +855,88 @@ TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
     EXPECT_TRUE(RowShows(changed.goRankUnder, "Label_diff"));
     EXPECT_TRUE(RowShows(changed.goRankAbove, "Sprite_arrow"));
     EXPECT_TRUE(changed.spriteButtonOk.activeSelf());
+    AuthConnector::playerID = 0;
+}
+
+// The league race rank change: code 3 from slot 5 to slot 2 slides three times and ends with the
+// marker at height 80; code 2 second by 1.234 s shows the time missing and Retry; code 1 shows the
+// race start's ranking and animates nothing; rows whose ranks fall outside the six rows are left
+// out, and without the player's row the page offers Retry at once; code 4's Next opens the standings.
+TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    AuthConnector::playerID = 77;
+    const OrvexEngine::GameObject screen = hud->ResultScreen("LeagueRaceRankChange");
+    LeagueRaceRankChange& page = *screen.GetComponent<LeagueRaceRankChange>();
+    const auto show = [&](const player_league_race_rank_table_info* table, int32_t code, int32_t recent,
+                          int32_t last) {
+        screen.SetActive(true);
+        page.ShowResult(table, nullptr, code, recent, last);
+    };
+    const auto rowY = [&](int32_t slot) { return screen.transform().Find(OrvexEngine::String("rank" + std::to_string(slot))).localPosition().y; };
+
+    const auto climbed = LeagueRanking({{1, 5, 50000, 1, u"A"},
+                                        {2, 77, 51000, 5, u"Me"},
+                                        {3, 6, 52000, 2, u"B"},
+                                        {4, 7, 53000, 3, u"C"},
+                                        {5, 8, 54000, 4, u"D"}});
+    show(climbed.get(), 3, 51000, 55000);
+    EXPECT_EQ(page.m_playerLastRaceRank, 5);
+    EXPECT_EQ(page.m_playerCurRaceRank, 2);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_name"), "Me");
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_diff"), "3");
+    std::vector<int32_t> stepFrames;
+    int32_t rival = page.m_rivalRowNum;
+    for (int32_t frame = 0; frame < 600 && !page.aniRankChangeEnd->isPlay; ++frame) {
+        scene.RunFrame();
+        if (page.m_rivalRowNum != rival) {
+            stepFrames.push_back(frame);
+            rival = page.m_rivalRowNum;
+        }
+    }
+    ASSERT_TRUE(page.aniRankChangeEnd->isPlay);
+    EXPECT_EQ(stepFrames.size(), 3u) << "slots 4, 3 and 2 overtaken";
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(page.aniRankChangeEnd).transform().localPosition().y, 80.0f);
+    EXPECT_EQ(OrvexEngine::GameObject(page.m_RowTable->begin()[5]).transform().localPosition().y, 80.0f);
+    EXPECT_EQ(rowY(2), 0.0f) << "B moved down a slot";
+    EXPECT_TRUE(RowShows(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_diff"));
+
+    // Not moved, second and 1.234 s behind the leader.
+    const auto second = LeagueRanking({{1, 5, 50000, 1, u"A"}, {2, 77, 51234, 2, u"Me"}});
+    page.spriteButtonRetry.SetActive(false);
+    show(second.get(), 2, 51234, 52000);
+    EXPECT_FALSE(Shown(page.labelNotEnough));
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonRetry.activeSelf(); }, 200));
+    EXPECT_TRUE(Shown(page.labelNotEnough));
+    EXPECT_EQ(page.m_notEnoughValue, 1234);
+
+    // Code 1: the race start's ranking, as it is.
+    scene.Race().leagueRaceRankTable = LeagueRanking({{1, 77, 49000, 1, u"Start"}});
+    page.m_notEnoughValue = 0;
+    show(second.get(), 1, 48000, 49000);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[1]), "Label_name"), "Start");
+    scene.RunFrames(60);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[1]), "Label_time"), "00:48.000")
+        << "no time swap";
+
+    // A previous rank of 9 and of 0 name no row: both rows are left out, the climb with them.
+    const auto outside = LeagueRanking({{1, 5, 50000, 9, u"Far"}, {2, 77, 51000, 0, u"Me"}});
+    page.spriteButtonRetry.SetActive(false);
+    page.aniRankChangeEnd->isPlay = false;
+    show(outside.get(), 3, 51000, 52000);
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf()) << "the buttons at once";
+    EXPECT_EQ(page.m_playerLastRaceRank, 0);
+    scene.RunFrames(120);
+    EXPECT_FALSE(page.aniRankChangeEnd->isPlay);
+
+    show(climbed.get(), 4, 51000, 55000);
+    page.NextButtonAction();
+    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_TRUE(hud->ResultScreen("LeagueRankChange").activeSelf());
     AuthConnector::playerID = 0;
 }
 
