@@ -12,7 +12,6 @@
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
-#include "Assets/ui/TweenPosition.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 #include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
@@ -26,40 +25,13 @@ namespace {
 using namespace ResultWidgets;
 using namespace RankRows;
 
-constexpr int32_t kSlotY[LeagueRaceRankChange::kRows + 1] = {0, 160, 80, 0, -80, -160, -240};
-constexpr float kSlideSeconds = 0.2f;
-constexpr float kFirstSlideDelay = 1.0f;
-constexpr float kNextSlideDelay = 0.15f;
-
-bool IsSlot(int32_t slot) {
-    return slot >= 1 && slot <= LeagueRaceRankChange::kRows;
-}
-
-template <typename T>
-ArrayOf<T>* NewArray(int32_t length) {
-    return static_cast<ArrayOf<T>*>(Orvex::ManagedHeap::NewArray(ManagedClassFor<T>(), length));
-}
-
-// The row's tween set to slide it from one slot's height to another's after the delay.
-TweenPosition* Slide(const OrvexEngine::GameObject& row, float fromY, float toY, float delay) {
-    TweenPosition* tween = row ? row.GetComponent<TweenPosition>() : nullptr;
-    if (tween == nullptr)
-        return nullptr;
-    tween->from = {0.0f, fromY, 0.0f};
-    tween->to = {0.0f, toY, 0.0f};
-    tween->duration = kSlideSeconds;
-    tween->delay = delay;
-    tween->ResetToBeginning();
-    return tween;
-}
-
 } // namespace
 
 void LeagueRaceRankChange::Construct() {
-    m_raceTimeArray = NewArray<int32_t>(kRows);
-    m_RowTable = NewArray<OrvexEngine::GameObject>(kRows + 1);
-    m_row_Y_Value = NewArray<int32_t>(kRows + 1);
-    std::copy(std::begin(kSlotY), std::end(kSlotY), m_row_Y_Value->begin());
+    m_raceTimeArray =
+        static_cast<ArrayOf<int32_t>*>(Orvex::ManagedHeap::NewArray(ManagedClassFor<int32_t>(), kSlots));
+    m_RowTable = NewRowTable();
+    m_row_Y_Value = NewSlotHeights();
 }
 
 void LeagueRaceRankChange::Start() {
@@ -85,11 +57,7 @@ void LeagueRaceRankChange::ShowResult(const brask::protocol::player_league_race_
     if (race != nullptr)
         SetLabel(labelSubTitle, GarageDataManager::GetTrackName(race->trackNo, race->isReverseTrack ? 2 : 1,
                                                                 race->weather, race->obstacles));
-    const OrvexEngine::Transform screen = OrvexEngine::ScriptBehaviour(this).transform();
-    for (int32_t slot = 1; slot <= kRows; ++slot) {
-        const OrvexEngine::Transform row = screen.Find(OrvexEngine::String("rank" + std::to_string(slot)));
-        RowAt(slot) = row ? row.gameObject() : OrvexEngine::GameObject();
-    }
+    FindRows(OrvexEngine::ScriptBehaviour(this), m_RowTable);
     m_playerLastRaceRank = 0;
     clickEnable = true;
     const int32_t playerSlot = table != nullptr ? FillRows(*table, moved, recentRaceTime, lastRaceTime) : 0;
@@ -98,16 +66,9 @@ void LeagueRaceRankChange::ShowResult(const brask::protocol::player_league_race_
         Show(spriteButtonRetry, true);
         return;
     }
-    if (Common::Util::IsEmptyRaceTime(lastRaceTime) && playerSlot != m_playerLastRaceRank &&
-        RowAt(m_playerLastRaceRank)) {
-        // A first time in the table: the player's row starts from the last ranked slot.
-        OrvexEngine::GameObject& playerRow = RowAt(playerSlot);
-        OrvexEngine::GameObject& lastRow = RowAt(m_playerLastRaceRank);
-        const Orvex::Vector3Layout at = playerRow.transform().position();
-        playerRow.transform().position(lastRow.transform().position());
-        lastRow.transform().position(at);
-        std::swap(playerRow, lastRow);
-    }
+    // A first time in the table: the player's row starts from the last ranked slot.
+    if (Common::Util::IsEmptyRaceTime(lastRaceTime))
+        SwapRows(m_RowTable, playerSlot, m_playerLastRaceRank);
     if (change_rank_condition != 1)
         StartDisappearTimeAnimation();
 }
@@ -184,28 +145,9 @@ void LeagueRaceRankChange::TurnOnLabelNotEnough() {
 }
 
 void LeagueRaceRankChange::StartChangePosAnimation() {
-    if (m_rivalRowNum < m_playerCurRaceRank) {
-        if (aniRankChangeEnd != nullptr) {
-            const OrvexEngine::Transform marker = OrvexEngine::ScriptBehaviour(aniRankChangeEnd).transform();
-            Orvex::Vector3Layout at = marker.localPosition();
-            at.y = SlotY(m_playerCurRaceRank);
-            marker.localPosition(at);
-            aniRankChangeEnd->Play();
-        }
+    if (ClimbStep<&LeagueRaceRankChange::PlaySound>(*this, m_playerLastRaceRank, m_playerCurRaceRank,
+                                                    "StartChangePosAnimation"))
         OnTweenPosEnded();
-        return;
-    }
-    const float delay = m_playerLastRaceRank == m_rivalRowNum + 1 ? kFirstSlideDelay : kNextSlideDelay;
-    TweenPosition* player = Slide(PlayerRow(), SlotY(m_rivalRowNum + 1), SlotY(m_rivalRowNum), delay);
-    TweenPosition* rival = Slide(RowAt(m_rivalRowNum), SlotY(m_rivalRowNum), SlotY(m_rivalRowNum + 1), delay);
-    if (player != nullptr)
-        EventDelegate::Add(player->onFinished, OrvexEngine::ScriptBehaviour(this), "StartChangePosAnimation", true);
-    Game::StartCoroutine<&LeagueRaceRankChange::PlaySound>(*this, delay);
-    --m_rivalRowNum;
-    if (player != nullptr)
-        player->PlayForward();
-    if (rival != nullptr)
-        rival->PlayForward();
 }
 
 Orvex::ManagedCoroutine LeagueRaceRankChange::PlaySound(float time) {
@@ -214,10 +156,7 @@ Orvex::ManagedCoroutine LeagueRaceRankChange::PlaySound(float time) {
 }
 
 void LeagueRaceRankChange::OnTweenPosEnded() {
-    for (int32_t slot = 1; slot <= kRows; ++slot) {
-        ShowChild(RowAt(slot), "Label_diff", true);
-        ShowChild(RowAt(slot), "Sprite_arrow", true);
-    }
+    ShowMovements(OrvexEngine::ScriptBehaviour(this), true);
 }
 
 void LeagueRaceRankChange::OnNextButtonClicked() {

@@ -30,9 +30,6 @@ struct LeagueRaceRankRecords {
 };
 
 struct LeagueRaceRankChange : Orvex::ScriptBehaviourLayout {
-    // Race ranks and the row slots run 1 to 6; slot 0 stays empty.
-    static constexpr int32_t kRows = 6;
-
     UILabel* labelNotEnough;
     UILabel* labelSubTitle;
     UISprite* spriteNextButtonPressed;
@@ -82,7 +79,6 @@ private:
                      int32_t recentRaceTime, int32_t lastRaceTime);
     OrvexEngine::GameObject& RowAt(int32_t slot) { return m_RowTable->begin()[slot]; }
     OrvexEngine::GameObject PlayerRow() { return RowAt(m_playerLastRaceRank); }
-    float SlotY(int32_t slot) { return static_cast<float>(m_row_Y_Value->begin()[slot]); }
 };
 
 } // namespace Game

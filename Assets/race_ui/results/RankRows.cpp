@@ -5,15 +5,23 @@
 #include "Assets/race_ui/results/ResultTextures.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/ui/TweenColor.h"
+#include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
 #include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Game::RankRows {
 
 namespace {
 
 constexpr float kFlashSeconds = 0.2f;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kFirstSlideDelay = 1.0f;
+constexpr float kNextSlideDelay = 0.15f;
 constexpr const char* kFlagBundle = "NationalFlag";
 
 } // namespace
@@ -70,6 +78,83 @@ void FlashTime(OrvexEngine::ScriptBehaviour owner, const OrvexEngine::GameObject
     tween->duration = kFlashSeconds;
     EventDelegate::Add(tween->onFinished, owner, then, true);
     tween->PlayForward();
+}
+
+ArrayOf<OrvexEngine::GameObject>* NewRowTable() {
+    return static_cast<ArrayOf<OrvexEngine::GameObject>*>(
+        Orvex::ManagedHeap::NewArray(ManagedClassFor<OrvexEngine::GameObject>(), kSlots + 1));
+}
+
+ArrayOf<int32_t>* NewSlotHeights() {
+    auto* heights =
+        static_cast<ArrayOf<int32_t>*>(Orvex::ManagedHeap::NewArray(ManagedClassFor<int32_t>(), kSlots + 1));
+    std::copy(std::begin(kSlotY), std::end(kSlotY), heights->begin());
+    return heights;
+}
+
+void FindRows(OrvexEngine::ScriptBehaviour screen, ArrayOf<OrvexEngine::GameObject>* rows) {
+    const OrvexEngine::Transform parent = screen.transform();
+    for (int32_t slot = 1; slot <= kSlots; ++slot) {
+        const OrvexEngine::Transform row = parent.Find(OrvexEngine::String("rank" + std::to_string(slot)));
+        rows->begin()[slot] = row ? row.gameObject() : OrvexEngine::GameObject();
+    }
+}
+
+void SwapRows(ArrayOf<OrvexEngine::GameObject>* rows, int32_t a, int32_t b) {
+    OrvexEngine::GameObject& first = rows->begin()[a];
+    OrvexEngine::GameObject& second = rows->begin()[b];
+    if (!first || !second)
+        return;
+    const Orvex::Vector3Layout at = first.transform().position();
+    first.transform().position(second.transform().position());
+    second.transform().position(at);
+    std::swap(first, second);
+}
+
+void ShowMovements(OrvexEngine::ScriptBehaviour screen, bool on) {
+    const OrvexEngine::Transform parent = screen.transform();
+    for (int32_t slot = 1; slot <= kSlots; ++slot) {
+        const OrvexEngine::Transform row = parent.Find(OrvexEngine::String("rank" + std::to_string(slot)));
+        if (!row)
+            continue;
+        ShowChild(row.gameObject(), "Label_diff", on);
+        ShowChild(row.gameObject(), "Sprite_arrow", on);
+    }
+}
+
+void ClimbEnded(RankChangeAnimationHandler* marker, float y) {
+    if (marker == nullptr)
+        return;
+    const OrvexEngine::Transform transform = OrvexEngine::ScriptBehaviour(marker).transform();
+    Orvex::Vector3Layout at = transform.localPosition();
+    at.y = y;
+    transform.localPosition(at);
+    marker->Play();
+}
+
+float Slide(OrvexEngine::ScriptBehaviour screen, ArrayOf<OrvexEngine::GameObject>* rows, ArrayOf<int32_t>* heights,
+            int32_t playerSlot, int32_t rivalSlot, const char* again) {
+    const float delay = playerSlot == rivalSlot + 1 ? kFirstSlideDelay : kNextSlideDelay;
+    const auto slide = [&](const OrvexEngine::GameObject& row, int32_t from, int32_t to) {
+        TweenPosition* tween = row ? row.GetComponent<TweenPosition>() : nullptr;
+        if (tween == nullptr)
+            return static_cast<TweenPosition*>(nullptr);
+        tween->from = {0.0f, float(heights->begin()[from]), 0.0f};
+        tween->to = {0.0f, float(heights->begin()[to]), 0.0f};
+        tween->duration = kSlideSeconds;
+        tween->delay = delay;
+        tween->ResetToBeginning();
+        return tween;
+    };
+    TweenPosition* player = slide(rows->begin()[playerSlot], rivalSlot + 1, rivalSlot);
+    TweenPosition* rival = slide(rows->begin()[rivalSlot], rivalSlot, rivalSlot + 1);
+    if (player != nullptr) {
+        EventDelegate::Add(player->onFinished, screen, again, true);
+        player->PlayForward();
+    }
+    if (rival != nullptr)
+        rival->PlayForward();
+    return delay;
 }
 
 } // namespace Game::RankRows

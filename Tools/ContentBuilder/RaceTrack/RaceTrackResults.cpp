@@ -9,6 +9,7 @@
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -215,8 +216,8 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     page->labelNotEnough = parts.Label("Label_not_enough");
     page->labelSubTitle = parts.Label("Label_sub_title");
     bool rows = true;
-    for (int32_t slot = 1; slot <= LeagueRaceRankChange::kRows; ++slot) {
-        const float y = 160.0f - 80.0f * float(slot - 1);
+    for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
+        const float y = float(RankRows::kSlotY[slot]);
         rows = rows && AddRankRow(parts, "rank" + std::to_string(slot), y, y);
     }
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
