@@ -8,6 +8,7 @@
 #include "Assets/protocol/league/player_league_race_rank_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
@@ -185,8 +186,10 @@ void LeagueRaceRankChange::NextButtonAction() {
         CloseResultUI();
         return;
     }
-    // The league standings take the kept table from here once they are built.
-    ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "LeagueRankChange(Clone)");
+    const OrvexEngine::GameObject next =
+        ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "LeagueRankChange(Clone)");
+    if (LeagueRankChange* standings = next ? next.GetComponent<LeagueRankChange>() : nullptr)
+        standings->ShowResult(m_rankTable.Get().rankTable.get());
 }
 
 void LeagueRaceRankChange::CloseResultUI() {

@@ -9,6 +9,7 @@
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -321,8 +322,34 @@ void DefineLeagueRaceRankChange(Orvex::ManagedImage& image) {
         .Method<&L::CloseResultUI>("CloseResultUI");
 }
 
+void DefineLeagueRankChange(Orvex::ManagedImage& image) {
+    using L = LeagueRankChange;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueRankChange")
+        .SerializedField<&L::labelSubTitle>("labelSubTitle")
+        .SerializedField<&L::spriteNextButtonPressed>("spriteNextButtonPressed")
+        .SerializedField<&L::aniRankChangeEnd>("aniRankChangeEnd")
+        .Field<&L::m_RowTable>("m_RowTable")
+        .Field<&L::clickEnable>("clickEnable")
+        .Field<&L::m_playerCurrentRank>("m_playerCurrentRank")
+        .Field<&L::m_playerLastRank>("m_playerLastRank")
+        .Field<&L::m_rivalRowNum>("m_rivalRowNum")
+        .Field<&L::m_row_Y_Value>("m_row_Y_Value")
+        .Field<&L::m_onBackKey>("m_onBackKey")
+        .Constructor<&L::Construct>()
+        .Message<&L::Start>(Messages::Start)
+        .Method<&L::StartChangeAnimation>("StartChangeAnimation")
+        .Method<&L::PlaySound>("PlaySound")
+        .Method<&L::OnTweenPosEnded>("OnTweenPosEnded")
+        .Method<&L::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&L::OnBackKey>("OnBackKey")
+        .Method<&L::NextButtonEffect>("NextButtonEffect")
+        .Method<&L::NextButtonAction>("NextButtonAction")
+        .Method<&L::CloseResultUI>("CloseResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
     DefineRankChangeAnimationHandler(image);
+    DefineLeagueRankChange(image);
     DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);
     DefineCupResultHandler(image);

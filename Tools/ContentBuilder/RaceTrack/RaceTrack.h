@@ -39,6 +39,7 @@ class Texture2D;
 namespace Game {
 
 struct GameSettings;
+struct RankChangeAnimationHandler;
 
 class RaceTrack {
 public:
@@ -158,12 +159,15 @@ private:
     bool AddCupResult(Orvex::GameObject& screen);
     bool AddCupRankChange(Orvex::GameObject& screen);
     bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
+    bool AddLeagueRankChange(Orvex::GameObject& screen);
     bool AddClanAttackResult(Orvex::GameObject& screen);
     bool AddClanDefenceResult(Orvex::GameObject& screen);
     bool AddClanMissionResult(Orvex::GameObject& screen);
     bool AddClanRecordResult(Orvex::GameObject& screen);
     struct ScreenParts;
     bool AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY);
+    bool AddSlotRows(ScreenParts& parts, bool points);
+    RankChangeAnimationHandler* AddRankChangeEnd(Orvex::GameObject& screen);
     template <typename Screen>
     void AddRecordParts(Screen& page, ScreenParts& parts);
     template <typename Screen>

@@ -9,6 +9,7 @@
 #include "Assets/race_ui/results/CupRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
@@ -29,7 +30,7 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {"race/mission", "race/leaguerankchange"};
+constexpr const char* kResultScreens[] = {"race/mission"};
 // Where the cup rank change's two rows stand; each slides to the other's place.
 constexpr float kRowAboveY = 40.0f;
 constexpr float kRowUnderY = -40.0f;
@@ -198,8 +199,7 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
                       AddRankRow(parts, "Row_under", kRowUnderY, kRowAboveY);
     page->goRankAbove = parts.Object("Row_above");
     page->goRankUnder = parts.Object("Row_under");
-    page->aniRankChangeEnd = ResultScript<RankChangeAnimationHandler>(
-        *PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName, "RankChangeAnimationHandler");
+    page->aniRankChangeEnd = AddRankChangeEnd(screen);
     page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonOk = parts.Object("Button_OK");
@@ -207,7 +207,24 @@ bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
 
-// Six rows "rank1" to "rank6", each at its slot's height, 80 apart from 160 down.
+// Six rows "rank1" to "rank6", each at its slot's height.
+bool RaceTrack::AddSlotRows(ScreenParts& parts, bool points) {
+    bool rows = true;
+    for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
+        const std::string row = "rank" + std::to_string(slot);
+        const float y = float(RankRows::kSlotY[slot]);
+        rows = rows && AddRankRow(parts, row, y, y);
+        if (points)
+            parts.Label((row + "/Label_point").c_str());
+    }
+    return rows;
+}
+
+RankChangeAnimationHandler* RaceTrack::AddRankChangeEnd(Orvex::GameObject& screen) {
+    return ResultScript<RankChangeAnimationHandler>(*PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName,
+                                                    "RankChangeAnimationHandler");
+}
+
 bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     auto* page = ResultScript<LeagueRaceRankChange>(screen, kRaceResultsAssemblyName, "LeagueRaceRankChange");
     if (page == nullptr)
@@ -215,16 +232,23 @@ bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
     ScreenParts parts{*this, screen};
     page->labelNotEnough = parts.Label("Label_not_enough");
     page->labelSubTitle = parts.Label("Label_sub_title");
-    bool rows = true;
-    for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
-        const float y = float(RankRows::kSlotY[slot]);
-        rows = rows && AddRankRow(parts, "rank" + std::to_string(slot), y, y);
-    }
+    const bool rows = AddSlotRows(parts, false);
     page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
     page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
     page->spriteButtonRetry = parts.Object("Button_Retry");
-    page->aniRankChangeEnd = ResultScript<RankChangeAnimationHandler>(
-        *PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName, "RankChangeAnimationHandler");
+    page->aniRankChangeEnd = AddRankChangeEnd(screen);
+    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+}
+
+bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
+    auto* page = ResultScript<LeagueRankChange>(screen, kRaceResultsAssemblyName, "LeagueRankChange");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelSubTitle = parts.Label("Label_sub_title");
+    const bool rows = AddSlotRows(parts, true);
+    page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
+    page->aniRankChangeEnd = AddRankChangeEnd(screen);
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
 
@@ -305,6 +329,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
            screen("race/cup", &RaceTrack::AddCupResult) &&
            screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
            screen("race/leagueracerankchange", &RaceTrack::AddLeagueRaceRankChange) &&
+           screen("race/leaguerankchange", &RaceTrack::AddLeagueRankChange) &&
            screen("race/clanattack", &RaceTrack::AddClanAttackResult) &&
            screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
            screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&

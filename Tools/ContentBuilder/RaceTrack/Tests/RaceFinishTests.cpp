@@ -34,7 +34,10 @@
 #include "Assets/protocol/league/player_league_race_rank_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/race_ui/results/CupRankChange.h"
+#include "Assets/protocol/league/player_league_rank_info.h"
+#include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
@@ -933,10 +936,37 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     scene.RunFrames(120);
     EXPECT_FALSE(page.aniRankChangeEnd->isPlay);
 
-    show(climbed.get(), 4, 51000, 55000);
+    // Code 4: Next hands the standings on. Unranked before, the player comes from the third of the
+    // ranked rows; a row without points shows "-" and no movement.
+    auto standings = std::make_shared<player_league_rank_table_info>();
+    const Ranked rows[] = {{1, 77, 0, 1, u"Me"}, {2, 5, 0, 1, u"A"}, {3, 6, 0, 2, u"B"}, {4, 7, 0, 3, u"C"}};
+    const int32_t points[] = {900, 800, 700, 0};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto record = RankedRecord<player_league_rank_info>(rows[i]);
+        record->SetPropTable(brask::prop::league_rank_point, points[i]);
+        record->SetPropTable(brask::prop::last_league_rank, rows[i].lastRank);
+        standings->SetLeagueRankTable(rows[i].rank, record);
+    }
+    screen.SetActive(true);
+    page.ShowResult(climbed.get(), standings.get(), 4, 51000, 55000);
     page.NextButtonAction();
     EXPECT_FALSE(screen.activeSelf());
-    EXPECT_TRUE(hud->ResultScreen("LeagueRankChange").activeSelf());
+    const OrvexEngine::GameObject next = hud->ResultScreen("LeagueRankChange");
+    ASSERT_TRUE(next.activeSelf());
+    LeagueRankChange& table = *next.GetComponent<LeagueRankChange>();
+    EXPECT_EQ(table.m_playerLastRank, 3);
+    EXPECT_EQ(table.m_playerCurrentRank, 1);
+    const OrvexEngine::GameObject me(table.m_RowTable->begin()[3]);
+    EXPECT_EQ(RowText(me, "Label_name"), "Me") << "shown first at its previous rank";
+    EXPECT_EQ(me.transform().localPosition().y, 0.0f);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_rank"), "-");
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_diff"), "");
+    EXPECT_EQ(RowText(me, "Label_point"), "900");
+    ASSERT_TRUE(scene.RunUntil([&] { return table.aniRankChangeEnd->isPlay; }, 300));
+    EXPECT_EQ(me.transform().localPosition().y, 160.0f) << "two slots up";
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(table.aniRankChangeEnd).transform().localPosition().y, 160.0f);
+    EXPECT_EQ(RowText(me, "Label_diff"), "2");
+    EXPECT_TRUE(RowShows(me, "Label_diff"));
     AuthConnector::playerID = 0;
 }
 
