@@ -25,6 +25,7 @@
 #include "Assets/race_ui/results/ClanMissionResultHandler.h"
 #include "Assets/race_ui/results/ClanRecordResultHandler.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/startup/GameManager.h"
 
 #include <array>
@@ -253,13 +254,17 @@ void GameUIHandler::ShowMissionRaceResult(bool success, int32_t oldLv, int32_t n
         (mode == RaceMode::Normal || mode == RaceMode::Boss) && !race->missionParams.empty()
             ? race->missionParams[0]
             : 0;
-    // The mission page takes these once it is built; the display keeps them in its log meanwhile.
     Calls().Add(HudCalls::Joined("ShowMissionRaceResult",
                                  {double(static_cast<int32_t>(mode)), double(success), double(racePosition),
                                   double(race->racedLap), double(oldLv), double(newLv), double(oldExp),
                                   double(newExp), double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
                                   double(newCoin - oldCoin), double(race->numOfLap), double(requiredRank),
                                   double(lackOfSec), double(expCard)}));
+    if (MissionResultHandler* page = ResultScreen("Mission").GetComponent<MissionResultHandler>())
+        // The limited offer and the tuning tutorial's pop-up are the shop's and the lobby's, not built.
+        page->SetResult(mode, success, racePosition, race->racedLap, oldLv, newLv, oldExp, newExp, (*rows)[0],
+                        (*rows)[1], (*rows)[2], newCoin - oldCoin, race->numOfLap, requiredRank, nullptr, nullptr,
+                        lackOfSec, expCard);
 }
 
 void GameUIHandler::OpenSpecialMissionEnd() {

@@ -114,21 +114,7 @@ void CupResultHandler::StartExpSlideEffect() {
 }
 
 Orvex::ManagedCoroutine CupResultHandler::RunExpTimer() {
-    switch (ResultExperience::Advance(*this)) {
-    case ResultExperience::Step::kFilling:
-        co_yield nullptr;
-        break;
-    case ResultExperience::Step::kLevelFilled:
-        co_yield nullptr;
-        ++mBeforeLvl;
-        break;
-    case ResultExperience::Step::kFinished:
-        co_yield WaitForSeconds(0.1f);
-        ResultExperience::ShowNewLevel(*this);
-        Game::StartCoroutine<&CupResultHandler::StartCoinAnimation>(*this);
-        co_return;
-    }
-    Game::StartCoroutine<&CupResultHandler::RunExpTimer>(*this);
+    return ResultExperience::RunStep<&CupResultHandler::RunExpTimer, &CupResultHandler::StartCoinAnimation>(this);
 }
 
 Orvex::ManagedCoroutine CupResultHandler::StartCoinAnimation() {

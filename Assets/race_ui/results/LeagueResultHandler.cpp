@@ -97,13 +97,9 @@ Orvex::ManagedCoroutine LeagueResultHandler::StartCoinAnimation() {
     co_yield WaitForCoroutine(behaviour,
                               ResultFlow::CountCoins(self, labelGainCoinValue, &m_coinAniValue, &m_coinValue));
     co_yield WaitForSeconds(0.1f);
-    UISoundEffectPlayer::PlayLoopClip(EffectName::COUPON_LOOP, 1.0f, self);
-    for (int32_t coupons = 0; coupons <= m_couponValue; coupons += kCountStep) {
-        co_yield WaitForSeconds(0.001f);
-        SetLabel(labelGainCouponValue, std::to_string(coupons));
-    }
-    SetLabel(labelGainCouponValue, std::to_string(m_couponValue));
-    UISoundEffectPlayer::StopLoopClip(self);
+    int32_t coupons = 0;
+    co_yield WaitForCoroutine(behaviour, ResultFlow::CountUp(self, labelGainCouponValue, &coupons, &m_couponValue,
+                                                             kCountStep, EffectName::COUPON_LOOP));
     if (Records().limitItemInfo != nullptr && Records().limitItemDetailInfo != nullptr) {
         co_yield WaitForSeconds(0.3f);
         ShowOpenLimitedShopPopup();

@@ -3,6 +3,7 @@
 // The experience bar the cup and mission result screens fill, and their level-up pop-up: the set-up
 // from the levels and totals before and after the race, one step of the fill a frame through every
 // level gained, and the pop-up's texts. The screen holds the fields under the names both screens use.
+#include "Assets/kit/Waits.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/UISlider.h"
@@ -141,6 +142,27 @@ void ShowNewLevel(Screen& s) {
         VuxSoundEffect::UISoundEffectPlayer::PlayClip(VuxSoundEffect::EffectName::USER_LEVEL_UP);
         ResultWidgets::ShowWidget(s.spriteLvUp, true);
     }
+}
+
+// One run of the screen's "RunExpTimer": a step of the fill, the next run started by name a frame
+// later; once filled, after 0.1 s the new level shows and the screen's next routine starts.
+template <auto Again, auto Then, typename Screen>
+Orvex::ManagedCoroutine RunStep(Screen* s) {
+    switch (Advance(*s)) {
+    case Step::kFilling:
+        co_yield nullptr;
+        break;
+    case Step::kLevelFilled:
+        co_yield nullptr;
+        ++s->mBeforeLvl;
+        break;
+    case Step::kFinished:
+        co_yield WaitForSeconds(0.1f);
+        ShowNewLevel(*s);
+        Game::StartCoroutine<Then>(*s);
+        co_return;
+    }
+    Game::StartCoroutine<Again>(*s);
 }
 
 // The level-up pop-up filled and opened, then the evaluation flags settled.

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace Game::ResultFlow {
 
@@ -17,7 +18,6 @@ using namespace ResultWidgets;
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
 
-constexpr int32_t kCountStep = 5;
 
 void CloseResultUI(OnBackKeyEvent* onBackKey) {
     if (TransitionManager* transitions = TransitionManager::GetInstance())
@@ -28,8 +28,10 @@ void CloseResultUI(OnBackKeyEvent* onBackKey) {
 }
 
 
-std::string LocalizeWithText(const char* key, const std::string& value) {
-    Orvex::ManagedObject* const arguments[] = {Orvex::ManagedStringFromUTF8(value.c_str())};
+std::string LocalizeWithTexts(const char* key, std::initializer_list<std::string> values) {
+    std::vector<Orvex::ManagedObject*> arguments;
+    for (const std::string& value : values)
+        arguments.push_back(Orvex::ManagedStringFromUTF8(value.c_str()));
     return Orvex::FormatComposite(Localization::Localize(key), arguments);
 }
 
@@ -42,13 +44,13 @@ OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, cons
     return next ? next.gameObject() : OrvexEngine::GameObject();
 }
 
-Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
-                                   const int32_t* total) {
-    UISoundEffectPlayer::PlayLoopClip(EffectName::GET_COIN_LOOP, 1.0f, self);
+Orvex::ManagedCoroutine CountUp(OrvexEngine::GameObject self, UILabel* label, int32_t* counter, const int32_t* total,
+                                int32_t step, VuxSoundEffect::EffectName loop) {
+    UISoundEffectPlayer::PlayLoopClip(loop, 1.0f, self);
     while (*counter <= *total) {
         co_yield WaitForSeconds(0.001f);
         SetLabel(label, std::to_string(*counter));
-        *counter += kCountStep;
+        *counter += step;
     }
     SetLabel(label, std::to_string(*total));
     UISoundEffectPlayer::StopLoopClip(self);

@@ -7,11 +7,13 @@
 #include "Assets/kit/Waits.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/EffectName.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/ui/UISprite.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace Game::ResultFlow {
@@ -77,13 +79,21 @@ void RetryRace(Screen& screen) {
     screen.CloseResultUI();
 }
 
-// The coins counted up on the label five a frame, the coin loop sounding on the screen's object,
-// then the exact total; a skip that sets the counter to the total ends it at the next step.
-Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
-                                   const int32_t* total);
+// A value counted up on the label a step a frame, the loop sounding on the screen's object, then
+// the exact total; a skip that sets the counter to the total ends it at the next step.
+Orvex::ManagedCoroutine CountUp(OrvexEngine::GameObject self, UILabel* label, int32_t* counter, const int32_t* total,
+                                int32_t step, VuxSoundEffect::EffectName loop);
+// The coins, five a frame to the coin loop.
+inline Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
+                                          const int32_t* total) {
+    return CountUp(self, label, counter, total, 5, VuxSoundEffect::EffectName::GET_COIN_LOOP);
+}
 
-// The key's localized text as a composite format with the text in its first place.
-std::string LocalizeWithText(const char* key, const std::string& value);
+// The key's localized text as a composite format with the texts in its first places.
+std::string LocalizeWithTexts(const char* key, std::initializer_list<std::string> values);
+inline std::string LocalizeWithText(const char* key, const std::string& value) {
+    return LocalizeWithTexts(key, {value});
+}
 
 // The record labels of a run against the previous record, both in milliseconds (0 for none): a
 // first run or a faster one is a new record, its difference "-" in color_7; a tie or a slower run

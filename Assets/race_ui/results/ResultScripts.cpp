@@ -11,6 +11,7 @@
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
@@ -347,13 +348,90 @@ void DefineLeagueRankChange(Orvex::ManagedImage& image) {
         .Method<&L::CloseResultUI>("CloseResultUI");
 }
 
+void DefineMissionResultHandler(Orvex::ManagedImage& image) {
+    using M = MissionResultHandler;
+    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "MissionResultHandler")
+        .SerializedField<&M::labelExpDetail>("labelExpDetail")
+        .SerializedField<&M::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&M::labelGainExpCardValue>("labelGainExpCardValue")
+        .SerializedField<&M::labelGoalResultValue>("labelGoalResultValue")
+        .SerializedField<&M::labelGoalValue>("labelGoalValue")
+        .SerializedField<&M::labelLVAfter>("labelLVAfter")
+        .SerializedField<&M::labelLVBefore>("labelLVBefore")
+        .SerializedField<&M::labelResult>("labelResult")
+        .SerializedField<&M::labelButtonOk>("labelButtonOk")
+        .SerializedField<&M::sliderExpAfter>("sliderExpAfter")
+        .SerializedField<&M::sliderExpBefore>("sliderExpBefore")
+        .SerializedField<&M::spriteLvUp>("spriteLvUp")
+        .SerializedField<&M::spriteOkButtonPressed>("spriteOkButtonPressed")
+        .SerializedField<&M::spriteRetryButtonPressed>("spriteRetryButtonPressed")
+        .SerializedField<&M::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .SerializedField<&M::m_goHeaderFail>("m_goHeaderFail")
+        .SerializedField<&M::m_goResultRank_A>("m_goResultRank_A")
+        .SerializedField<&M::m_goResultRank_BCD>("m_goResultRank_BCD")
+        .SerializedField<&M::m_spBCD>("m_spBCD")
+        .SerializedField<&M::m_goResultRank_S>("m_goResultRank_S")
+        .SerializedField<&M::goAchieveTimeGap>("goAchieveTimeGap")
+        .SerializedField<&M::labelResultTime>("labelResultTime")
+        .SerializedField<&M::labelGapTime>("labelGapTime")
+        .Field<&M::mStaticBeforeLvl>("mStaticBeforeLvl")
+        .Field<&M::mBeforeLvl>("mBeforeLvl")
+        .Field<&M::mAfterLvl>("mAfterLvl")
+        .Field<&M::mBeforeTuningSlideValue>("mBeforeTuningSlideValue")
+        .Field<&M::mAfterTuningSlideValue>("mAfterTuningSlideValue")
+        .Field<&M::mIsMissionSuccess>("mIsMissionSuccess")
+        .Field<&M::mIsLvUp>("mIsLvUp")
+        .Field<&M::mIsMaxLv>("mIsMaxLv")
+        .Field<&M::popupUIManager>("popupUIManager")
+        .SerializedField<&M::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&M::spriteButtonOK>("spriteButtonOK")
+        .Field<&M::m_clickEnable>("m_clickEnable")
+        .Field<&M::m_Records>("m_Records")
+        .Field<&M::m_coinValue>("m_coinValue")
+        .Field<&M::m_expCardValue>("m_expCardValue")
+        .Field<&M::m_coinAniValue>("m_coinAniValue")
+        .SerializedField<&M::m_goLevelUpPopup>("m_goLevelUpPopup")
+        .SerializedField<&M::m_lbLvPopupLevelValue>("m_lbLvPopupLevelValue")
+        .SerializedField<&M::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
+        .SerializedField<&M::m_lbLvPopupCoinBonusValue>("m_lbLvPopupCoinBonusValue")
+        .SerializedField<&M::m_lbLvPopupUnlockInfo>("m_lbLvPopupUnlockInfo")
+        .Field<&M::m_onBackKey>("m_onBackKey")
+        .Message<&M::Start>(Messages::Start)
+        .Message<&M::OnDestroy>(Messages::OnDestroy)
+        .Method<&M::StartShakeAnimation>("StartShakeAnimation")
+        .Method<&M::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .Method<&M::SkipCoinAnimation>("SkipCoinAnimation")
+        .Method<&M::StartExpSlideEffect>("StartExpSlideEffect")
+        .Method<&M::RunExpTimer>("RunExpTimer")
+        .Method<&M::StartCoinAnimation>("StartCoinAnimation")
+        .Method<&M::ShowLevelUpPopup>("ShowLevelUpPopup")
+        .Method<&M::CloseLevelUpPopup>("CloseLevelUpPopup")
+        .Method<&M::ShowButtons>("ShowButtons")
+        .Method<&M::ShowLimiteItemResult>("ShowLimiteItemResult")
+        .Method<&M::OnOKButtonClicked>("OnOKButtonClicked")
+        .Method<&M::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&M::OnLevelUpPopupOkBtnClicked>("OnLevelUpPopupOkBtnClicked")
+        .Method<&M::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&M::OnBackKey>("OnBackKey")
+        .Method<&M::OkButtonEffect>("OkButtonEffect")
+        .Method<&M::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&M::LevelUpPopupOkBtnEffect>("LevelUpPopupOkBtnEffect")
+        .Method<&M::OkButtonAction>("OkButtonAction")
+        .Method<&M::OnReloadLeagueData>("OnReloadLeagueData")
+        .Method<&M::OnTutorialSkipComplete>("OnTutorialSkipComplete")
+        .Method<&M::OnOkBtn>("OnOkBtn")
+        .Method<&M::CloseMissionResultUI>("CloseMissionResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
+    // The classes other classes' fields refer to come first.
+    DefinePopupUIManager(image);
     DefineRankChangeAnimationHandler(image);
+    DefineMissionResultHandler(image);
     DefineLeagueRankChange(image);
     DefineLeagueRaceRankChange(image);
     DefineCupRankChange(image);
     DefineCupResultHandler(image);
-    DefinePopupUIManager(image);
     DefineLeagueResultHandler(image);
     DefinePracticeResultHandler(image);
     DefineClanResultHandlers(image);

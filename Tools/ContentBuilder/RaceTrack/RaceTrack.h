@@ -157,6 +157,7 @@ private:
     bool AddLeagueResult(Orvex::GameObject& screen);
     bool AddPracticeResult(Orvex::GameObject& screen);
     bool AddCupResult(Orvex::GameObject& screen);
+    bool AddMissionResult(Orvex::GameObject& screen);
     bool AddCupRankChange(Orvex::GameObject& screen);
     bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
     bool AddLeagueRankChange(Orvex::GameObject& screen);

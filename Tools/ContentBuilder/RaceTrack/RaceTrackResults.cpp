@@ -12,6 +12,7 @@
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
@@ -30,7 +31,6 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {"race/mission"};
 // Where the cup rank change's two rows stand; each slides to the other's place.
 constexpr float kRowAboveY = 40.0f;
 constexpr float kRowUnderY = -40.0f;
@@ -252,6 +252,38 @@ bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
     return rows && page->aniRankChangeEnd != nullptr && parts.made;
 }
 
+bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<MissionResultHandler>(screen, kRaceResultsAssemblyName, "MissionResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelGainCoinValue = parts.Label("Coin/Label_value");
+    page->labelGainExpCardValue = parts.Label("ExpCard/Label_value");
+    page->labelGoalValue = parts.Label("Goal/Label_value");
+    page->labelGoalResultValue = parts.Label("Goal/Label_result");
+    parts.Label("Goal/Label_result/Label_suffix_th");
+    parts.Label("Goal/Label_result/Label_suffix_lab");
+    PrefabChild(screen, "Goal/Label_result/Label_suffix_th")->SetActive(false);
+    PrefabChild(screen, "Goal/Label_result/Label_suffix_lab")->SetActive(false);
+    page->labelResult = parts.Label("Label_result");
+    page->labelButtonOk = parts.Label("Button_OK/Label");
+    page->spriteOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->spriteRetryButtonPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonOK = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    page->m_goResultRank_A = parts.Object("Grade/Rank_A");
+    page->m_goResultRank_S = parts.Object("Grade/Rank_S");
+    page->m_spBCD = parts.template Add<UISprite>("Grade/Rank_BCD", "UISprite");
+    page->m_goResultRank_BCD = parts.Object("Grade/Rank_BCD");
+    page->labelResultTime = parts.Label("Label_time");
+    page->labelGapTime = parts.Label("TimeGap/Label_gap");
+    page->goAchieveTimeGap = parts.Object("TimeGap");
+    AddExperienceParts(*page, parts);
+    return parts.made;
+}
+
 // The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
 // and the two headers.
 template <typename Screen>
@@ -326,6 +358,7 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     };
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
            screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
+           screen("race/mission", &RaceTrack::AddMissionResult) &&
            screen("race/cup", &RaceTrack::AddCupResult) &&
            screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
            screen("race/leagueracerankchange", &RaceTrack::AddLeagueRaceRankChange) &&
@@ -334,8 +367,6 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
            screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
            screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&
            screen("race/clanrecord", &RaceTrack::AddClanRecordResult);
-    for (const char* path : kResultScreens)
-        made = made && screen(path, nullptr);
     return made;
 }
 

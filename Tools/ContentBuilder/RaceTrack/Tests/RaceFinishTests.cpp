@@ -37,6 +37,7 @@
 #include "Assets/protocol/league/player_league_rank_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
 #include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
@@ -968,6 +969,77 @@ TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
     EXPECT_EQ(RowText(me, "Label_diff"), "2");
     EXPECT_TRUE(RowShows(me, "Label_diff"));
     AuthConnector::playerID = 0;
+}
+
+// The mission page: a first clear at grade 1 shows the S badge, the place against its condition and
+// OK alone once the bar, coins and cards have run; a failure shows no grade and offers Retry; a
+// refused tutorial skip shows its error and takes taps again (the gate stayed shut).
+TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}});
+    scene.Race().raceMode = RaceMode::Normal;
+    scene.Race().raceTime[0] = 61.5f;
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    StageState& stage = *StageManager::GetState();
+    stage.m_raceNo = 2;
+    stage.m_player_stage_current_table = std::make_shared<player_stage_current_table_info>();
+    stage.m_player_stage_current_table->SetStageCurrentTable(
+        2, WithProps<player_stage_current_info>({{brask::prop::achieve_no, 1}}));
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Mission");
+    screen.SetActive(true);
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    const auto runToButtons = [&] {
+        page.EndSpriteResultAnimation();
+        return scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 300);
+    };
+
+    page.SetResult(RaceMode::Normal, true, 1, 3, 4, 4, 300, 350, 200, 200, 400, 20, 3, 2, nullptr, nullptr, 1500, 0);
+    EXPECT_TRUE(page.m_goResultRank_S.activeSelf());
+    EXPECT_FALSE(page.m_goResultRank_A.activeSelf());
+    EXPECT_FALSE(page.m_goResultRank_BCD.activeSelf());
+    EXPECT_EQ(TextOf(page.labelGapTime), "") << "no grade above S";
+    EXPECT_EQ(TextOf(page.labelResultTime), "01:01.500");
+    EXPECT_EQ(TextOf(page.labelGoalResultValue), "1");
+    EXPECT_EQ(TextOf(page.labelResult), "RUI_MISSION_SUCCESS");
+    ASSERT_TRUE(runToButtons());
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "20");
+    EXPECT_EQ(TextOf(page.labelGainExpCardValue), "0");
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf());
+    EXPECT_FALSE(page.goAchieveTimeGap.activeSelf());
+
+    // Grade 3 names the grade above it and shows the B-to-D badge.
+    stage.m_player_stage_current_table->SetStageCurrentTable(
+        2, WithProps<player_stage_current_info>({{brask::prop::achieve_no, 3}}));
+    page.SetResult(RaceMode::Normal, true, 2, 3, 4, 4, 300, 350, 200, 200, 400, 0, 3, 2, nullptr, nullptr, 1500, 0);
+    EXPECT_TRUE(page.m_goResultRank_BCD.activeSelf());
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(page.m_spBCD->spriteName), "ms_rank_2");
+
+    page.spriteButtonOK.SetActive(false);
+    page.m_coinAniValue = 0;
+    page.SetResult(RaceMode::Elimination, false, 5, 2, 4, 4, 300, 350, 200, 200, 400, 0, 3, 0, nullptr, nullptr, 0,
+                   100);
+    EXPECT_FALSE(page.m_goResultRank_S.activeSelf()) << "no grade after a failure";
+    EXPECT_FALSE(page.m_goResultRank_BCD.activeSelf());
+    EXPECT_EQ(TextOf(page.labelGoalResultValue), "2") << "the laps driven";
+    ASSERT_TRUE(runToButtons());
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+    EXPECT_EQ(TextOf(page.labelGainExpCardValue), "100");
+
+    page.m_clickEnable = false;
+    page.OnTutorialSkipComplete(20002);
+    EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
+    EXPECT_TRUE(page.m_clickEnable) << "the buttons take taps again";
+    hud->popupUIManager->PushSinglePopupBtn();
+    page.OnOKButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "OK leads back to the main scene";
 }
 
 } // namespace
