@@ -203,7 +203,12 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ShowMissionRankInfo();
     // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
     // and lead back to the main scene, any other resends the request.
-    void ShowRaceErrorResult(int32_t result);
+    void ShowRaceErrorResult(int32_t result, bool toMain = false);
+    // After an ended league: the league reloaded; a reload that succeeded opens the league's end
+    // notice, one that failed the error pop-up whose OK leads back.
+    void ReloadLeague();
+    void OnReloadLeagueData(int32_t result);
+    void OpenLeagueEnd();
     void OnReturnToMain();
     void OnRetryRaceFinish();
     // The disable screen lowered; a failed code's pop-up.

@@ -35,8 +35,11 @@ std::pair<Row, Row> PlayerAndNeighbour(const Table& table, int32_t offset) {
 }
 
 void SetTween(const OrvexEngine::GameObject& row, bool enabled) {
-    if (TweenPosition* tween = row ? row.GetComponent<TweenPosition>() : nullptr)
+    if (TweenPosition* tween = row ? row.GetComponent<TweenPosition>() : nullptr) {
+        if (enabled)
+            RankRows::SlideEvenly(*tween);
         OrvexEngine::ScriptBehaviour(tween).enabled(enabled);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UISprite.h"
 #include "Assets/ui/UITexture.h"
+#include "OrvexEngine/Api/AnimationCurve.h"
 #include "OrvexEngine/Api/Transform.h"
 #include "Platform/ManagedRuntime/ManagedHeap.h"
 
@@ -132,6 +133,10 @@ void ClimbEnded(RankChangeAnimationHandler* marker, float y) {
     marker->Play();
 }
 
+void SlideEvenly(TweenPosition& tween) {
+    tween.animationCurve = OrvexEngine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
+
 float Slide(OrvexEngine::ScriptBehaviour screen, ArrayOf<OrvexEngine::GameObject>* rows, ArrayOf<int32_t>* heights,
             int32_t playerSlot, int32_t rivalSlot, const char* again) {
     const float delay = playerSlot == rivalSlot + 1 ? kFirstSlideDelay : kNextSlideDelay;
@@ -143,6 +148,7 @@ float Slide(OrvexEngine::ScriptBehaviour screen, ArrayOf<OrvexEngine::GameObject
         tween->to = {0.0f, float(heights->begin()[to]), 0.0f};
         tween->duration = kSlideSeconds;
         tween->delay = delay;
+        SlideEvenly(*tween);
         tween->ResetToBeginning();
         return tween;
     };

@@ -10,6 +10,7 @@
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/protocol/account/PlayerNumber.h"
 #include "Assets/race_ui/results/RankChangeAnimationHandler.h"
+#include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UILabel.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
@@ -81,6 +82,8 @@ bool ClimbStep(Screen& screen, int32_t playerSlot, int32_t newSlot, const char* 
 void ClimbEnded(RankChangeAnimationHandler* marker, float y);
 // "Label_diff" and "Sprite_arrow" of the children "rank1" to "rank6", shown or hidden.
 void ShowMovements(OrvexEngine::ScriptBehaviour screen, bool on);
+// A row's slide made even: the curve a loaded tween holds has no keys, so would hold the row still.
+void SlideEvenly(TweenPosition& tween);
 // The step's two slides set and played; answers the delay.
 float Slide(OrvexEngine::ScriptBehaviour screen, ArrayOf<OrvexEngine::GameObject>* rows,
             ArrayOf<int32_t>* heights, int32_t playerSlot, int32_t rivalSlot, const char* again);

@@ -19,7 +19,6 @@
 #include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/ui/UITexture.h"
-#include "OrvexEngine/Api/AnimationCurve.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -93,6 +92,12 @@ struct RaceTrack::ScreenParts {
     OrvexEngine::GameObject Object(const char* path) {
         return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
     }
+    // An object shown only when its screen shows it; hidden on the prefab, as the engine's calls
+    // are not there while the content is built.
+    OrvexEngine::GameObject HiddenObject(const char* path) {
+        track.PrefabChild(screen, path)->SetActive(false);
+        return Object(path);
+    }
 };
 
 // The league and cup pages' coins, record labels, OK and Retry with their pressed states, headers.
@@ -160,8 +165,7 @@ void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
     page.m_lbLvPopupRentalValue = parts.Label("LevelUpPopup/Label_rental");
     page.m_lbLvPopupCoinBonusValue = parts.Label("LevelUpPopup/Label_coin_bonus");
     page.m_lbLvPopupUnlockInfo = parts.Label("LevelUpPopup/Label_unlock");
-    page.m_goLevelUpPopup = parts.Object("LevelUpPopup");
-    page.m_goLevelUpPopup.SetActive(false);
+    page.m_goLevelUpPopup = parts.HiddenObject("LevelUpPopup");
 }
 
 // A ranking row with its labels, arrow, marks and flag, and the tween that slides it to the other
@@ -182,8 +186,6 @@ bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, 
     tween->from = {0.0f, y, 0.0f};
     tween->to = {0.0f, otherY, 0.0f};
     tween->duration = kRowSlideSeconds;
-    // An even slide: the curve a new tween is given has no keys.
-    tween->animationCurve = OrvexEngine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     script->SetEnabled(false);
     return true;
 }

@@ -88,6 +88,15 @@ std::string TextOf(const UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
 }
 
+// Four cars round the track once, until the display asks for the result.
+GameUIHandler* RaceToTheResult(RaceScene& scene) {
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
+        return nullptr;
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
+}
+
 // The league peer with the player's car, and a league race started on it: its key is the race's.
 class LeagueRaceTest : public testing::Test {
 protected:
@@ -105,15 +114,7 @@ protected:
     }
     ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
 
-    // Four cars round the track once, until the display asks for the result.
-    GameUIHandler* RunToTheResult(RaceScene& scene) {
-        scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-        if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
-            return nullptr;
-        GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-        return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud
-                                                                                                 : nullptr;
-    }
+    GameUIHandler* RunToTheResult(RaceScene& scene) { return RaceToTheResult(scene); }
 
     // The finish as the display builds it, the peer's own car and race keys in place of the track's.
     FinishedRace Finish(const RaceScene& scene, std::vector<uint8_t> packed) const {
@@ -225,10 +226,9 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
 TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+    GameUIHandler* const shown = RaceToTheResult(scene);
+    ASSERT_NE(shown, nullptr);
+    GameUIHandler& hud = *shown;
 
     const OrvexEngine::GameObject frame = hud.resultGO;
     ASSERT_TRUE(frame);
@@ -272,6 +272,41 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
     EXPECT_EQ(PopupUIManager::Subscribers(manager.pushPopupCloseBtn), 0);
     EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2) << "no resend";
+}
+
+// An ended league's answer reloads the league in place of the failed answer's pop-up; a reload that
+// fails shows its code and leads back (it used to reload again, for ever), one that succeeds ends the
+// league mode with its notice.
+TEST(RaceFinish, AnEndedLeagueReloadsTheLeagueAndEndsItsMode) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    GameUIHandler* const shown = RaceToTheResult(scene);
+    ASSERT_NE(shown, nullptr);
+    GameUIHandler& hud = *shown;
+    PopupUIManager& manager = *hud.popupUIManager;
+
+    hud.OnLeagueRaceResult(Failed(23203));
+    EXPECT_EQ(hud.Calls().Count("ReloadLeagueData"), 1u);
+    EXPECT_FALSE(manager.IsSinglePopupOpen()) << "no error pop-up while the league reloads";
+
+    hud.OnReloadLeagueData(0);
+    ASSERT_TRUE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(hud.Calls().Count("ReloadLeagueData"), 1u) << "not reloaded again";
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
+    manager.PushSinglePopupBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u) << "leads back, no resend";
+
+    GameManager::isPlayLeague = true;
+    hud.OnReloadLeagueData(1);
+    EXPECT_FALSE(GameManager::isPlayLeague);
+    ASSERT_TRUE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(manager.labelSingleTitle), "TITLE_LEAGUE");
+    EXPECT_EQ(TextOf(manager.labelSingleDesc), "LUI_LEAGUE_END");
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
+    manager.PushSinglePopupBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
 }
 
 template <typename Record>
