@@ -42,6 +42,8 @@ class gc_ls_player_expert_cup_race_finish_ans;
 class gc_ls_player_league_race_finish_ans;
 class gc_ls_player_mission_race_finish_ans;
 class gc_ls_player_stage_race_finish_ans;
+class player_cup_class_rank_table_info;
+class player_expert_cup_class_rank_table_info;
 class player_league_race_rank_table_info;
 class player_league_rank_table_info;
 } // namespace brask::protocol
@@ -174,8 +176,14 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // a success updates the level, cars and money and shows the cup page with its level rows.
     void OnCupRaceFinishAnswer(const brask::protocol::gc_ls_player_cup_race_finish_v2_ans& ans);
     void OnExpertCupRaceFinishAnswer(const brask::protocol::gc_ls_player_expert_cup_race_finish_ans& ans);
+    // The answer's class ranking, the one of its kind of cup.
+    struct CupRankTables {
+        const brask::protocol::player_cup_class_rank_table_info* normal;
+        const brask::protocol::player_expert_cup_class_rank_table_info* expert;
+    };
     void ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime, int32_t oldLv,
-                           int32_t newLv, int32_t oldExp, int32_t newExp, int32_t changeRankCondition);
+                           int32_t newLv, int32_t oldExp, int32_t newExp, int32_t changeRankCondition,
+                           const CupRankTables& tables);
     void OpenCupEnd();
     // The clan match finishes' answers: the money updated and the mode's page shown.
     void OnClanDefenceFinishAnswer(const brask::protocol::gc_ls_player_clan_match_defence_race_finish_ans& ans);
@@ -195,7 +203,12 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     void ShowMissionRankInfo();
     // The pop-up of a failed race-finish answer: the clan and clan-mission codes clear their modes
     // and lead back to the main scene, any other resends the request.
-    void ShowRaceErrorResult(int32_t result);
+    void ShowRaceErrorResult(int32_t result, bool toMain = false);
+    // After an ended league: the league reloaded; a reload that succeeded opens the league's end
+    // notice, one that failed the error pop-up whose OK leads back.
+    void ReloadLeague();
+    void OnReloadLeagueData(int32_t result);
+    void OpenLeagueEnd();
     void OnReturnToMain();
     void OnRetryRaceFinish();
     // The disable screen lowered; a failed code's pop-up.
@@ -206,7 +219,16 @@ struct GameUIHandler : Orvex::ScriptBehaviourLayout {
     // the money stored.
     template <typename Answer>
     bool ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int32_t& newCoin);
-    void ShowClanResult(const char* page, std::initializer_list<double> values);
+    // The clan page of that name made active, its values logged; none, logged, without it.
+    template <typename Page>
+    Page* ClanPage(const char* name, std::initializer_list<double> values);
+    // The clan pages filled: coin gains, the race time in milliseconds and the answer's values.
+    void ShowClanAttackResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult, int32_t remainChance);
+    void ShowClanDefenceResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult);
+    // The previous record in milliseconds, 0 for none.
+    void ShowClanRecordResult(int32_t oldCoin, int32_t newCoin, float lastRecord);
+    // Both times in milliseconds.
+    void ShowClanMissionRaceResult(bool complete, int32_t rewardCoin, int32_t targetTime, int32_t racedTime);
     // raceTime[0] in milliseconds, as a float.
     float RaceMilliseconds() const;
     // Takes OnReturnToMain and OnRetryRaceFinish off both of the pop-up's events.

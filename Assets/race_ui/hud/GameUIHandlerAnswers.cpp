@@ -20,12 +20,18 @@
 #include "Assets/protocol/stage/StageClasses.h"
 #include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race_ui/hud/HudHelpers.h"
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/startup/GameManager.h"
 
 #include <array>
 #include <optional>
-
 #include <string>
+#include <type_traits>
 
 namespace Game {
 namespace {
@@ -248,13 +254,17 @@ void GameUIHandler::ShowMissionRaceResult(bool success, int32_t oldLv, int32_t n
         (mode == RaceMode::Normal || mode == RaceMode::Boss) && !race->missionParams.empty()
             ? race->missionParams[0]
             : 0;
-    // The mission page takes these once it is built; the display keeps them in its log meanwhile.
     Calls().Add(HudCalls::Joined("ShowMissionRaceResult",
                                  {double(static_cast<int32_t>(mode)), double(success), double(racePosition),
                                   double(race->racedLap), double(oldLv), double(newLv), double(oldExp),
                                   double(newExp), double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
                                   double(newCoin - oldCoin), double(race->numOfLap), double(requiredRank),
                                   double(lackOfSec), double(expCard)}));
+    if (MissionResultHandler* page = ResultScreen("Mission").GetComponent<MissionResultHandler>())
+        // The limited offer and the tuning tutorial's pop-up are the shop's and the lobby's, not built.
+        page->SetResult(mode, success, racePosition, race->racedLap, oldLv, newLv, oldExp, newExp, (*rows)[0],
+                        (*rows)[1], (*rows)[2], newCoin - oldCoin, race->numOfLap, requiredRank, nullptr, nullptr,
+                        lackOfSec, expCard);
 }
 
 void GameUIHandler::OpenSpecialMissionEnd() {
@@ -289,8 +299,14 @@ void GameUIHandler::OnCupAnswer(const Answer& ans, Manager* manager, bool expert
             store->UpdatePlayerMoneyInfo(ans.GetMoneyInfo()->GetPropTable());
     }
     gains.newLv = ShownLevel(Calls(), gains.oldLv, gains.newLv);
+    const auto* table = ans.GetRankTable().get();
+    CupRankTables tables{};
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*table)>, player_expert_cup_class_rank_table_info>)
+        tables.expert = table;
+    else
+        tables.normal = table;
     ShowCupRaceResult(expert, gains.oldCoin, gains.newCoin, SecondsOf(raceTime), gains.oldLv, gains.newLv,
-                      gains.oldExp, gains.newExp, condition);
+                      gains.oldExp, gains.newExp, condition, tables);
 }
 
 void GameUIHandler::OnCupRaceFinishAnswer(const gc_ls_player_cup_race_finish_v2_ans& ans) {
@@ -303,18 +319,28 @@ void GameUIHandler::OnExpertCupRaceFinishAnswer(const gc_ls_player_expert_cup_ra
 
 void GameUIHandler::ShowCupRaceResult(bool expert, int32_t oldCoin, int32_t newCoin, float lastRaceTime,
                                       int32_t oldLv, int32_t newLv, int32_t oldExp, int32_t newExp,
-                                      int32_t changeRankCondition) {
+                                      int32_t changeRankCondition, const CupRankTables& tables) {
     const std::optional<std::array<int32_t, 3>> rows = PageRows(*this, "Cup", oldLv, newLv, newExp);
     if (!rows)
         return;
     const std::shared_ptr<RaceData> race = RaceRecord();
-    // The cup page takes these once it is built; the display keeps them in its log meanwhile.
-    Calls().Add(
-        HudCalls::Joined(expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult",
-                         {double(racePosition), double(race->raceTime.empty() ? 0.0f : race->raceTime[0]),
-                          double(lastRaceTime), double(oldLv), double(newLv), double(oldExp), double(newExp),
-                          double((*rows)[0]), double((*rows)[1]), double((*rows)[2]),
-                          double(newCoin - oldCoin), double(changeRankCondition)}));
+    const float raceTime = race->raceTime.empty() ? 0.0f : race->raceTime[0];
+    Calls().Add(HudCalls::Joined(expert ? "ShowExpertCupRaceResult" : "ShowCupRaceResult",
+                                 {double(racePosition), double(raceTime), double(lastRaceTime), double(oldLv),
+                                  double(newLv), double(oldExp), double(newExp), double((*rows)[0]),
+                                  double((*rows)[1]), double((*rows)[2]), double(newCoin - oldCoin),
+                                  double(changeRankCondition)}));
+    CupResultHandler* page = ResultScreen("Cup").GetComponent<CupResultHandler>();
+    if (page == nullptr)
+        return;
+    // The limited offer comes with the mission answers only.
+    if (expert)
+        page->SetExpertResult(racePosition, raceTime, lastRaceTime, oldLv, newLv, oldExp, newExp, (*rows)[0],
+                              (*rows)[1], (*rows)[2], newCoin - oldCoin, tables.expert, changeRankCondition,
+                              nullptr, nullptr);
+    else
+        page->SetResult(racePosition, raceTime, lastRaceTime, oldLv, newLv, oldExp, newExp, (*rows)[0], (*rows)[1],
+                        (*rows)[2], newCoin - oldCoin, tables.normal, changeRankCondition, nullptr, nullptr);
 }
 
 void GameUIHandler::OpenCupEnd() {
@@ -336,16 +362,14 @@ bool GameUIHandler::ClanAnswerSucceeded(const Answer& ans, int32_t& oldCoin, int
 void GameUIHandler::OnClanDefenceFinishAnswer(const gc_ls_player_clan_match_defence_race_finish_ans& ans) {
     int32_t oldCoin = 0, newCoin = 0;
     if (ClanAnswerSucceeded(ans, oldCoin, newCoin))
-        ShowClanResult("ClanDefence", {double(PropOf(ans.GetAnswerInfo(), prop::clan_match_result)),
-                                       double(RaceMilliseconds()), double(newCoin - oldCoin)});
+        ShowClanDefenceResult(oldCoin, newCoin, PropOf(ans.GetAnswerInfo(), prop::clan_match_result));
 }
 
 void GameUIHandler::OnClanAttackFinishAnswer(const gc_ls_player_clan_match_attack_race_finish_ans& ans) {
     int32_t oldCoin = 0, newCoin = 0;
     if (ClanAnswerSucceeded(ans, oldCoin, newCoin))
-        ShowClanResult("ClanAttack", {double(PropOf(ans.GetAnswerInfo(), prop::clan_match_result)),
-                                      double(RaceMilliseconds()), double(newCoin - oldCoin),
-                                      double(PropOf(ans.GetAnswerInfo(), prop::remain_chance))});
+        ShowClanAttackResult(oldCoin, newCoin, PropOf(ans.GetAnswerInfo(), prop::clan_match_result),
+                             PropOf(ans.GetAnswerInfo(), prop::remain_chance));
 }
 
 void GameUIHandler::OnClanRecordFinishAnswer(const gc_ls_player_clan_match_record_race_finish_ans& ans) {
@@ -354,8 +378,7 @@ void GameUIHandler::OnClanRecordFinishAnswer(const gc_ls_player_clan_match_recor
         return;
     // The clan record page works in milliseconds.
     const int32_t last = PropOf(ans.GetAnswerInfo(), prop::last_race_time);
-    ShowClanResult("ClanRecord", {double(newCoin - oldCoin), double(RaceMilliseconds()),
-                                  Common::Util::IsEmptyRaceTime(last) ? 0.0 : double(last)});
+    ShowClanRecordResult(oldCoin, newCoin, Common::Util::IsEmptyRaceTime(last) ? 0.0f : float(last));
 }
 
 float GameUIHandler::RaceMilliseconds() const {
@@ -363,13 +386,46 @@ float GameUIHandler::RaceMilliseconds() const {
     return race != nullptr && !race->raceTime.empty() ? race->raceTime[0] * 1000.0f : 0.0f;
 }
 
-void GameUIHandler::ShowClanResult(const char* page, std::initializer_list<double> values) {
-    if (!ActivePage(*this, page)) {
-        Calls().Add(std::string("Show") + page + "Result without its screen");
-        return;
+template <typename Page>
+Page* GameUIHandler::ClanPage(const char* name, std::initializer_list<double> values) {
+    const OrvexEngine::GameObject screen = ActivePage(*this, name);
+    Page* page = screen ? screen.GetComponent<Page>() : nullptr;
+    const std::string call = std::string("Show") + name + "Result";
+    if (page == nullptr) {
+        Calls().Add(call + " without its screen");
+        return nullptr;
     }
-    // The clan pages take these once they are built; the display keeps them in its log meanwhile.
-    Calls().Add(HudCalls::Joined((std::string("Show") + page + "Result").c_str(), values));
+    Calls().Add(HudCalls::Joined(call.c_str(), values));
+    return page;
+}
+
+void GameUIHandler::ShowClanAttackResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult,
+                                         int32_t remainChance) {
+    const float raceTime = RaceMilliseconds();
+    if (auto* page = ClanPage<ClanAttackResultHandler>(
+            "ClanAttack", {double(matchResult), double(raceTime), double(newCoin - oldCoin), double(remainChance)}))
+        page->SetResult(matchResult, raceTime, newCoin - oldCoin, remainChance);
+}
+
+void GameUIHandler::ShowClanDefenceResult(int32_t oldCoin, int32_t newCoin, int32_t matchResult) {
+    const float raceTime = RaceMilliseconds();
+    if (auto* page = ClanPage<ClanDefenceResultHandler>(
+            "ClanDefence", {double(matchResult), double(raceTime), double(newCoin - oldCoin)}))
+        page->SetResult(matchResult, raceTime, newCoin - oldCoin);
+}
+
+void GameUIHandler::ShowClanRecordResult(int32_t oldCoin, int32_t newCoin, float lastRecord) {
+    const float raceTime = RaceMilliseconds();
+    if (auto* page = ClanPage<ClanRecordResultHandler>(
+            "ClanRecord", {double(newCoin - oldCoin), double(raceTime), double(lastRecord)}))
+        page->SetResult(newCoin - oldCoin, raceTime, lastRecord);
+}
+
+void GameUIHandler::ShowClanMissionRaceResult(bool complete, int32_t rewardCoin, int32_t targetTime,
+                                              int32_t racedTime) {
+    if (auto* page = ClanPage<ClanMissionResultHandler>(
+            "ClanMission", {double(complete), double(rewardCoin), double(targetTime), double(racedTime)}))
+        page->SetResult(complete, rewardCoin, targetTime, racedTime);
 }
 
 void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race_finish_ans& ans,
@@ -379,9 +435,8 @@ void GameUIHandler::OnClanMissionRaceResult(const gc_ls_player_clan_mission_race
         return;
     // The clan mission's target time and its bonus pop-up are the clan mission manager's, not built:
     // the target goes as 0.
-    ShowClanResult("ClanMission",
-                   {double(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1),
-                    double(PropOf(ans.GetAnswerInfo(), prop::reward_coin)), 0.0, double(racedTime)});
+    ShowClanMissionRaceResult(PropOf(ans.GetAnswerInfo(), prop::race_complete) == 1,
+                              PropOf(ans.GetAnswerInfo(), prop::reward_coin), 0, racedTime);
 }
 
 } // namespace Game

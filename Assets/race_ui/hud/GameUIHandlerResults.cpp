@@ -11,7 +11,9 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/PracticeManager.h"
 #include "Assets/data/RankData.h"
+#include "Assets/data/ReloadSequence.h"
 #include "Assets/data/StageManager.h"
+#include "Assets/kit/Delegate.h"
 #include "Assets/net/Common/RaceTime.h"
 #include "Assets/net/Common/Util.h"
 #include "Assets/net/Components/NetSender.h"
@@ -216,6 +218,8 @@ RaceErrorPopup ErrorPopupOf(int32_t code) {
 }
 
 constexpr int32_t kPopupError = 1;
+// The answer code of a league that has ended.
+constexpr int16_t kExpiredLeague = 23203;
 constexpr const char* kScreenPanel = "UI Root/Camera/Panel";
 
 OrvexEngine::GameObject AsGameObject(const OrvexEngine::Object& object) {
@@ -322,7 +326,7 @@ void GameUIHandler::ShowPracticeResult(float best) {
         page->SetResult(race->raceTime.empty() ? 0.0f : race->raceTime[0] * 1000.0f, best);
 }
 
-void GameUIHandler::ShowRaceErrorResult(int32_t result) {
+void GameUIHandler::ShowRaceErrorResult(int32_t result, bool toMain) {
     const RaceErrorPopup popup = ErrorPopupOf(result);
     std::string message = Localization::Localize(popup.message);
     if (!popup.toMain) {
@@ -330,7 +334,7 @@ void GameUIHandler::ShowRaceErrorResult(int32_t result) {
             Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &result)};
         message = Orvex::FormatComposite(message, code);
     }
-    const char* handler = popup.toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
+    const char* handler = popup.toMain || toMain ? "OnReturnToMain" : "OnRetryRaceFinish";
     const std::string title = Localization::Localize(popup.title);
     const std::string ok = Localization::Localize("OK");
     Calls().Add("OpenSinglePopup " + title + " | " + message + " | " + ok + " | " + handler);
@@ -362,6 +366,34 @@ void GameUIHandler::OpenEndPopup(const char* title, const char* message) {
     popupUIManager->AddPopupCloseBtn(OrvexEngine::ScriptBehaviour(this), "OnReturnToMain");
     popupUIManager->OpenSinglePopup(Localization::Localize(title), Localization::Localize(message),
                                     Localization::Localize("OK"), kPopupError);
+}
+
+void GameUIHandler::ReloadLeague() {
+    Calls().Add("ReloadLeagueData");
+    LeagueManager* league = LeagueManager::get_instance();
+    if (league == nullptr) {
+        OnReloadLeagueData(0);
+        return;
+    }
+    OrvexEngine::ScriptBehaviour(this).StartCoroutine(
+        league->ReloadLeagueData(MakeDelegate<ReloadComplete>(this, &GameUIHandler::OnReloadLeagueData))
+            .ToManagedObject());
+}
+
+void GameUIHandler::OnReloadLeagueData(int32_t result) {
+    Calls().Add(HudCalls::Joined("OnReloadLeagueData", {double(result)}));
+    ShowDisableScreen(false);
+    if (result == 1) {
+        GameManager::isPlayLeague = false;
+        OpenLeagueEnd();
+        return;
+    }
+    // A failed reload used to start the next one, for ever: its pop-up leads back instead.
+    ShowRaceErrorResult(result, true);
+}
+
+void GameUIHandler::OpenLeagueEnd() {
+    OpenEndPopup("TITLE_LEAGUE", "LUI_LEAGUE_END");
 }
 
 void GameUIHandler::OnReturnToMain() {
@@ -414,10 +446,16 @@ void GameUIHandler::OnRetryRaceFinish() {
 }
 
 void GameUIHandler::OnLeagueRaceResult(const gc_ls_player_league_race_finish_ans& ans) {
-    if (!AnswerSucceeded(ans.GetResult()))
-        return;
     const std::shared_ptr<player_answer_info>& header = ans.GetAnswerInfo();
     const auto read = [&header](int16_t key) { return header != nullptr ? header->GetPropTable(key) : 0; };
+    if (ans.GetResult() == kExpiredLeague) {
+        if (LeagueState* league = LeagueManager::GetState())
+            league->UpdateLeagueProgress(read(prop::league_progress));
+        ReloadLeague();
+        return;
+    }
+    if (!AnswerSucceeded(ans.GetResult()))
+        return;
     if (const int32_t achievement = read(prop::google_achieve_no); achievement > 0)
         GoogleAchieveManager::SendAchievement(achievement);
     DataStore* store = DataManager::GetStore();

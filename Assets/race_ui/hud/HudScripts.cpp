@@ -124,6 +124,7 @@ void DefineGameUIHandler(Orvex::ManagedImage& image) {
         .Method<&H::TutorialNext2>("TutorialNext2")
         .Method<&H::TutorialComplete>("TutorialComplete")
         .Method<&H::OnReturnToMain>("OnReturnToMain")
+        .Method<&H::OnReloadLeagueData>("OnReloadLeagueData")
         .Method<&H::OnRetryRaceFinish>("OnRetryRaceFinish")
         .Method<&H::RemovePopupDelegate>("RemovePopupDelegate");
 }

@@ -6,9 +6,9 @@
 #include "Assets/protocol/item/game_limited_item_info.h"
 #include "Assets/protocol/league/player_league_race_rank_table_info.h"
 #include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
-#include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
 #include "Assets/ui/Localization.h"
 #include "OrvexEngine/Api/Transform.h"
@@ -23,11 +23,6 @@ constexpr int32_t kCountStep = 5;
 using namespace ResultWidgets;
 using VuxSoundEffect::EffectName;
 using VuxSoundEffect::UISoundEffectPlayer;
-
-template <typename Record>
-std::shared_ptr<Record> CopyOf(const Record* record) {
-    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
-}
 
 } // namespace
 
@@ -97,23 +92,14 @@ void LeagueResultHandler::SkipCoinAnimation() {
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::StartCoinAnimation() {
-    const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
-    UISoundEffectPlayer::PlayLoopClip(EffectName::GET_COIN_LOOP, 1.0f, self);
-    while (m_coinAniValue <= m_coinValue) {
-        co_yield WaitForSeconds(0.001f);
-        SetLabel(labelGainCoinValue, std::to_string(m_coinAniValue));
-        m_coinAniValue += kCountStep;
-    }
-    SetLabel(labelGainCoinValue, std::to_string(m_coinValue));
-    UISoundEffectPlayer::StopLoopClip(self);
+    const OrvexEngine::ScriptBehaviour behaviour(this);
+    const OrvexEngine::GameObject self = behaviour.gameObject();
+    co_yield WaitForCoroutine(behaviour,
+                              ResultFlow::CountCoins(self, labelGainCoinValue, &m_coinAniValue, &m_coinValue));
     co_yield WaitForSeconds(0.1f);
-    UISoundEffectPlayer::PlayLoopClip(EffectName::COUPON_LOOP, 1.0f, self);
-    for (int32_t coupons = 0; coupons <= m_couponValue; coupons += kCountStep) {
-        co_yield WaitForSeconds(0.001f);
-        SetLabel(labelGainCouponValue, std::to_string(coupons));
-    }
-    SetLabel(labelGainCouponValue, std::to_string(m_couponValue));
-    UISoundEffectPlayer::StopLoopClip(self);
+    int32_t coupons = 0;
+    co_yield WaitForCoroutine(behaviour, ResultFlow::CountUp(self, labelGainCouponValue, &coupons, &m_couponValue,
+                                                             kCountStep, EffectName::COUPON_LOOP));
     if (Records().limitItemInfo != nullptr && Records().limitItemDetailInfo != nullptr) {
         co_yield WaitForSeconds(0.3f);
         ShowOpenLimitedShopPopup();
@@ -149,32 +135,19 @@ void LeagueResultHandler::OnRetryButtonClicked() {
 }
 
 void LeagueResultHandler::OnBuyPartsButtonClicked() {
-    if (!m_clickEnable)
-        return;
-    GameManager::isGoPurchaseParts = true;
-    CloseResultUI();
+    ResultFlow::BuyParts(*this, m_clickEnable);
 }
 
 void LeagueResultHandler::OnBackKey() {
-    if (!m_clickEnable)
-        return;
-    m_clickEnable = false;
-    OkButtonAction();
+    ResultFlow::BackKey<&LeagueResultHandler::OkButtonAction>(*this, m_clickEnable);
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::OkButtonEffect() {
-    ShowWidget(spriteButtonOkPressed, true);
-    co_yield WaitForSeconds(kPressSeconds);
-    ShowWidget(spriteButtonOkPressed, false);
-    OkButtonAction();
+    return ResultFlow::PressThen<&LeagueResultHandler::OkButtonAction>(this, spriteButtonOkPressed);
 }
 
 Orvex::ManagedCoroutine LeagueResultHandler::RetryButtonEffect() {
-    ShowWidget(spriteButtonRetryPressed, true);
-    co_yield WaitForSeconds(kPressSeconds);
-    ShowWidget(spriteButtonRetryPressed, false);
-    GameManager::isRaceRetry = true;
-    CloseResultUI();
+    return ResultFlow::PressThen<&ResultFlow::RetryRace<LeagueResultHandler>>(this, spriteButtonRetryPressed);
 }
 
 void LeagueResultHandler::OkButtonAction() {
@@ -184,12 +157,11 @@ void LeagueResultHandler::OkButtonAction() {
         CloseResultUI();
         return;
     case LEAGUE_RESULT_STATE::SUCCESS_AT_FIRST: {
-        const OrvexEngine::GameObject self = OrvexEngine::ScriptBehaviour(this).gameObject();
-        const OrvexEngine::Transform next = self.transform().parent().Find("LeagueRaceRankChange(Clone)");
-        if (next)
-            next.gameObject().SetActive(true);
-        self.SetActive(false);
-        // The league race rank change takes the page's values from here once it is built.
+        const OrvexEngine::GameObject next =
+            ResultFlow::OpenNextScreen(OrvexEngine::ScriptBehaviour(this), "LeagueRaceRankChange(Clone)");
+        if (LeagueRaceRankChange* change = next ? next.GetComponent<LeagueRaceRankChange>() : nullptr)
+            change->ShowResult(Records().raceRankTable.get(), Records().rankTable.get(), m_change_rank_condition,
+                               m_recent_race_time, m_last_race_time);
         return;
     }
     default:

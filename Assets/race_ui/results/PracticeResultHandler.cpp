@@ -1,13 +1,8 @@
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 
-#include "Assets/kit/Waits.h"
-#include "Assets/net/Common/Util.h"
 #include "Assets/race_ui/results/ResultFlow.h"
 #include "Assets/race_ui/results/ResultWidgets.h"
-#include "Assets/startup/GameManager.h"
 #include "Assets/startup/UISoundEffectPlayer.h"
-
-#include <cstdlib>
 
 namespace Game {
 namespace {
@@ -23,31 +18,9 @@ void PracticeResultHandler::Start() {
 }
 
 void PracticeResultHandler::SetResult(float currentRaceTime, float lastRaceTime) {
-    const int32_t current = static_cast<int32_t>(currentRaceTime);
-    const int32_t last = static_cast<int32_t>(lastRaceTime);
-    SetLabel(m_lbLastRaceTime, Common::Util::RaceTimeToString(last));
-    SetLabel(m_lbCurrentRaceTime, Common::Util::RaceTimeToString(current));
-    const int32_t diff = current - last;
-    if (lastRaceTime == 0.0f) {
-        ShowWidget(m_spRetryButton, false);
-        ShowWidget(m_lbDiffRaceTime, false);
-    }
-    if (lastRaceTime != 0.0f && diff >= 0) {
-        mIsSuccess = false;
-        ShowWidget(m_spRetryButton, true);
-        // A tie's zero difference reads as no record, as the time formatter has it.
-        SetLabel(m_lbDiffRaceTime, "+" + Common::Util::RaceTimeToString(diff));
-        if (m_lbDiffRaceTime != nullptr)
-            m_lbDiffRaceTime->color = kColor5;
-    } else {
-        mIsSuccess = true;
-        ShowWidget(m_spRetryButton, false);
-        SetLabel(m_lbDiffRaceTime, "-" + Common::Util::RaceTimeToString(std::abs(diff)));
-        if (m_lbDiffRaceTime != nullptr)
-            m_lbDiffRaceTime->color = kColor7;
-    }
-    Show(m_goHeaderFail, !mIsSuccess);
-    Show(m_goHeaderSuccess, mIsSuccess);
+    mIsSuccess = ResultFlow::CompareRecord(currentRaceTime, lastRaceTime, m_lbLastRaceTime, m_lbCurrentRaceTime,
+                                           m_lbDiffRaceTime, m_spRetryButton);
+    ShowHeader(mIsSuccess, m_goHeaderSuccess, m_goHeaderFail);
     clickEnable = true;
 }
 
@@ -69,21 +42,15 @@ void PracticeResultHandler::OnRetryButtonClicked() {
 }
 
 void PracticeResultHandler::OnBackKey() {
-    if (!clickEnable)
-        return;
-    clickEnable = false;
-    CloseResultUI();
+    ResultFlow::BackKey<&PracticeResultHandler::CloseResultUI>(*this, clickEnable);
 }
 
 Orvex::ManagedCoroutine PracticeResultHandler::OkButtonEffect() {
-    co_yield WaitForSeconds(kPressSeconds);
-    OkButtonAction();
+    return ResultFlow::PressThen<&PracticeResultHandler::OkButtonAction>(this, nullptr);
 }
 
 Orvex::ManagedCoroutine PracticeResultHandler::RetryButtonEffect() {
-    co_yield WaitForSeconds(kPressSeconds);
-    GameManager::isRaceRetry = true;
-    CloseResultUI();
+    return ResultFlow::PressThen<&ResultFlow::RetryRace<PracticeResultHandler>>(this, nullptr);
 }
 
 void PracticeResultHandler::OkButtonAction() {

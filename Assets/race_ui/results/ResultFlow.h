@@ -1,10 +1,20 @@
 // Assets/race_ui/results/ResultFlow.h
 #pragma once
 // What every result screen does the same way: its back-key handler kept while it shows, the click
-// gate in front of its buttons' routines, and the way back to the main scene.
+// gate in front of its buttons' routines, the pressed button, the coin count-up, the run against
+// the previous record, and the way back to the main scene.
 #include "Assets/kit/Delegate.h"
 #include "Assets/kit/Waits.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
 #include "Assets/startup/BackKeyEventHandler.h"
+#include "Assets/startup/EffectName.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/ui/UISprite.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
 
 namespace Game::ResultFlow {
 
@@ -30,5 +40,65 @@ void Gated(Screen& screen, bool& gate) {
 
 // TransitionRaceToMain, then the screen's back-key handler taken off.
 void CloseResultUI(OnBackKeyEvent* onBackKey);
+
+// The button shown pressed for its 0.3 s, then the screen's action.
+template <auto Action, typename Screen>
+Orvex::ManagedCoroutine PressThen(Screen* screen, UISprite* pressed) {
+    ResultWidgets::ShowWidget(pressed, true);
+    co_yield WaitForSeconds(ResultWidgets::kPressSeconds);
+    ResultWidgets::ShowWidget(pressed, false);
+    std::invoke(Action, *screen);
+}
+
+// Buy parts, while the gate is open (it stays open): the main scene opens the parts shop.
+template <typename Screen>
+void BuyParts(Screen& screen, bool gate) {
+    if (!gate)
+        return;
+    GameManager::isGoPurchaseParts = true;
+    screen.CloseResultUI();
+}
+
+// The back key, while the gate is open: the gate closes and the screen's action runs.
+template <auto Action, typename Screen>
+void BackKey(Screen& screen, bool& gate) {
+    if (!gate)
+        return;
+    gate = false;
+    std::invoke(Action, screen);
+}
+
+// The next screen of the chain, the sibling of that name, shown in place of this one; none when
+// the frame lacks it.
+OrvexEngine::GameObject OpenNextScreen(OrvexEngine::ScriptBehaviour screen, const char* sibling);
+
+// Retry's action: the main scene starts the same race again.
+template <typename Screen>
+void RetryRace(Screen& screen) {
+    GameManager::isRaceRetry = true;
+    screen.CloseResultUI();
+}
+
+// A value counted up on the label a step a frame, the loop sounding on the screen's object, then
+// the exact total; a skip that sets the counter to the total ends it at the next step.
+Orvex::ManagedCoroutine CountUp(OrvexEngine::GameObject self, UILabel* label, int32_t* counter, const int32_t* total,
+                                int32_t step, VuxSoundEffect::EffectName loop);
+// The coins, five a frame to the coin loop.
+inline Orvex::ManagedCoroutine CountCoins(OrvexEngine::GameObject self, UILabel* label, int32_t* counter,
+                                          const int32_t* total) {
+    return CountUp(self, label, counter, total, 5, VuxSoundEffect::EffectName::GET_COIN_LOOP);
+}
+
+// The key's localized text as a composite format with the texts in its first places.
+std::string LocalizeWithTexts(const char* key, std::initializer_list<std::string> values);
+inline std::string LocalizeWithText(const char* key, const std::string& value) {
+    return LocalizeWithTexts(key, {value});
+}
+
+// The record labels of a run against the previous record, both in milliseconds (0 for none): a
+// first run or a faster one is a new record, its difference "-" in color_7; a tie or a slower run
+// shows Retry and "+" in color_5. Answers whether it is a new record.
+bool CompareRecord(float currentRaceTime, float lastRaceTime, UILabel* lastLabel, UILabel* currentLabel,
+                   UILabel* diffLabel, UIWidget* retryButton);
 
 } // namespace Game::ResultFlow

@@ -2,9 +2,19 @@
 
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupRankChange.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
+#include "Assets/race_ui/results/RankChangeAnimationHandler.h"
 #include "Assets/startup/StartupScripts.h"
 #include "Assets/ui/UIScripts.h"
 #include "Platform/ManagedRuntime/ManagedDomain.h"
@@ -97,10 +107,334 @@ void DefinePracticeResultHandler(Orvex::ManagedImage& image) {
         .Method<&P::CloseResultUI>("CloseResultUI");
 }
 
+// The fields every clan screen has, after its own, and the frame's operations.
+template <typename C, typename Definition>
+void DefineClanFrame(Definition& definition) {
+    definition.template SerializedField<&C::m_spRetryButton>("m_spRetryButton")
+        .template SerializedField<&C::m_spRetryButtonPressed>("m_spRetryButtonPressed")
+        .template SerializedField<&C::m_spOkButtonPressed>("m_spOkButtonPressed")
+        .template SerializedField<&C::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .template SerializedField<&C::m_goHeaderFail>("m_goHeaderFail")
+        .template Field<&C::m_coinValue>("m_coinValue")
+        .template Field<&C::mIsSuccess>("mIsSuccess")
+        .template Field<&C::m_coinAniValue>("m_coinAniValue")
+        .template Field<&C::m_onBackKey>("m_onBackKey")
+        .template Message<&C::Start>(Messages::Start)
+        .template Method<&C::StartShakeAnimation>("StartShakeAnimation")
+        .template Method<&C::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .template Method<&C::StartCoinAnimation>("StartCoinAnimation")
+        .template Method<&C::SkipCoinAnimation>("SkipCoinAnimation")
+        .template Method<&C::OnOkButtonClicked>("OnOkButtonClicked")
+        .template Method<&C::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .template Method<&C::OnBackKey>("OnBackKey")
+        .template Method<&C::OkButtonEffect>("OkButtonEffect")
+        .template Method<&C::RetryButtonEffect>("RetryButtonEffect")
+        .template Method<&C::OkButtonAction>("OkButtonAction")
+        .template Method<&C::CloseResultUI>("CloseResultUI")
+        .template Method<&C::SetResult>("SetResult");
+}
+
+void DefineClanResultHandlers(Orvex::ManagedImage& image) {
+    {
+        using C = ClanAttackResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanAttackResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbRaceTime>("m_lbRaceTime")
+            .SerializedField<&C::m_lbChanceCount>("m_lbChanceCount")
+            .Field<&C::clickEnable>("clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+    {
+        using C = ClanDefenceResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanDefenceResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbRaceTime>("m_lbRaceTime")
+            .Field<&C::clickEnable>("clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+    {
+        using C = ClanMissionResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanMissionResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbConditionRaceTime>("m_lbConditionRaceTime")
+            .SerializedField<&C::m_lbCurrentRaceTime>("m_lbCurrentRaceTime")
+            .SerializedField<&C::m_lbDiffRaceTime>("m_lbDiffRaceTime")
+            .Field<&C::m_clickEnable>("m_clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+    {
+        using C = ClanRecordResultHandler;
+        auto definition = DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "ClanRecordResultHandler");
+        definition.SerializedField<&C::m_lbGainCoinValue>("m_lbGainCoinValue")
+            .SerializedField<&C::m_lbLastRaceTime>("m_lbLastRaceTime")
+            .SerializedField<&C::m_lbCurrentRaceTime>("m_lbCurrentRaceTime")
+            .SerializedField<&C::m_lbDiffRaceTime>("m_lbDiffRaceTime")
+            .Field<&C::clickEnable>("clickEnable");
+        DefineClanFrame<C>(definition);
+    }
+}
+
+void DefineCupResultHandler(Orvex::ManagedImage& image) {
+    using C = CupResultHandler;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CupResultHandler")
+        .SerializedField<&C::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&C::labelRecordAfterValue>("labelRecordAfterValue")
+        .SerializedField<&C::labelRecordBeforeValue>("labelRecordBeforeValue")
+        .SerializedField<&C::labelRecordDiffValue>("labelRecordDiffValue")
+        .SerializedField<&C::labelButtonOk>("labelButtonOk")
+        .SerializedField<&C::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&C::spriteButtonOK>("spriteButtonOK")
+        .SerializedField<&C::spriteButtonOkPressed>("spriteButtonOkPressed")
+        .SerializedField<&C::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .SerializedField<&C::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .SerializedField<&C::m_goHeaderFail>("m_goHeaderFail")
+        .SerializedField<&C::labelExpDetail>("labelExpDetail")
+        .SerializedField<&C::labelLVAfter>("labelLVAfter")
+        .SerializedField<&C::labelLVBefore>("labelLVBefore")
+        .SerializedField<&C::sliderExpAfter>("sliderExpAfter")
+        .SerializedField<&C::sliderExpBefore>("sliderExpBefore")
+        .SerializedField<&C::spriteLvUp>("spriteLvUp")
+        .Field<&C::mStaticBeforeLvl>("mStaticBeforeLvl")
+        .Field<&C::mBeforeLvl>("mBeforeLvl")
+        .Field<&C::mAfterLvl>("mAfterLvl")
+        .Field<&C::mBeforeTuningSlideValue>("mBeforeTuningSlideValue")
+        .Field<&C::mAfterTuningSlideValue>("mAfterTuningSlideValue")
+        .Field<&C::mIsSuccess>("mIsSuccess")
+        .Field<&C::mIsLvUp>("mIsLvUp")
+        .Field<&C::mIsMaxLv>("mIsMaxLv")
+        .SerializedField<&C::m_goLevelUpPopup>("m_goLevelUpPopup")
+        .SerializedField<&C::m_lbLvPopupLevelValue>("m_lbLvPopupLevelValue")
+        .SerializedField<&C::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
+        .SerializedField<&C::m_lbLvPopupCoinBonusValue>("m_lbLvPopupCoinBonusValue")
+        .SerializedField<&C::m_lbLvPopupUnlockInfo>("m_lbLvPopupUnlockInfo")
+        .Field<&C::m_change_rank_condition>("m_change_rank_condition")
+        .Field<&C::m_recent_race_time>("m_recent_race_time")
+        .Field<&C::m_last_race_time>("m_last_race_time")
+        .Field<&C::m_clickEnable>("m_clickEnable")
+        .Field<&C::m_state>("m_state")
+        .Field<&C::m_coinValue>("m_coinValue")
+        .Field<&C::m_coinAniValue>("m_coinAniValue")
+        .Field<&C::m_onBackKey>("m_onBackKey")
+        .Field<&C::m_Records>("m_Records")
+        .Message<&C::Start>(Messages::Start)
+        .Message<&C::OnDestroy>(Messages::OnDestroy)
+        .Method<&C::StartShakeAnimation>("StartShakeAnimation")
+        .Method<&C::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .Method<&C::SkipCoinAnimation>("SkipCoinAnimation")
+        .Method<&C::StartExpSlideEffect>("StartExpSlideEffect")
+        .Method<&C::RunExpTimer>("RunExpTimer")
+        .Method<&C::StartCoinAnimation>("StartCoinAnimation")
+        .Method<&C::ShowLevelUpPopup>("ShowLevelUpPopup")
+        .Method<&C::CloseLevelUpPopup>("CloseLevelUpPopup")
+        .Method<&C::ShowButtons>("ShowButtons")
+        .Method<&C::ShowOpenLimitedShopPopup>("ShowOpenLimitedShopPopup")
+        .Method<&C::ShowLimiteItemResult>("ShowLimiteItemResult")
+        .Method<&C::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&C::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&C::OnLevelUpPopupOkBtnClicked>("OnLevelUpPopupOkBtnClicked")
+        .Method<&C::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&C::OnBackKey>("OnBackKey")
+        .Method<&C::NextButtonEffect>("NextButtonEffect")
+        .Method<&C::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&C::LevelUpPopupOkBtnEffect>("LevelUpPopupOkBtnEffect")
+        .Method<&C::NextButtonAction>("NextButtonAction")
+        .Method<&C::CloseResultUI>("CloseResultUI");
+}
+
+void DefineCupRankChange(Orvex::ManagedImage& image) {
+    using C = CupRankChange;
+    DefineClass<C, Orvex::ScriptBehaviourLayout>(image, "", "CupRankChange")
+        .SerializedField<&C::labelClass>("labelClass")
+        .SerializedField<&C::labelNotEnough>("labelNotEnough")
+        .SerializedField<&C::goRankAbove>("goRankAbove")
+        .SerializedField<&C::goRankUnder>("goRankUnder")
+        .SerializedField<&C::aniRankChangeEnd>("aniRankChangeEnd")
+        .SerializedField<&C::spriteButtonOk>("spriteButtonOk")
+        .SerializedField<&C::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&C::spriteButtonOkPressed>("spriteButtonOkPressed")
+        .SerializedField<&C::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .Field<&C::m_changeCondition>("m_changeCondition")
+        .Field<&C::m_goTimeAnimationTarget>("m_goTimeAnimationTarget")
+        .Field<&C::m_recentRaceTime>("m_recentRaceTime")
+        .Field<&C::m_lastRaceTime>("m_lastRaceTime")
+        .Field<&C::enableClick>("enableClick")
+        .Field<&C::m_onBackKey>("m_onBackKey")
+        .Message<&C::Start>(Messages::Start)
+        .Method<&C::StartDisappearTimeAnimation>("StartDisappearTimeAnimation")
+        .Method<&C::StartAppearTimeAnimation>("StartAppearTimeAnimation")
+        .Method<&C::OnTeenColorFinished>("OnTeenColorFinished")
+        .Method<&C::OnTweenPosFinished>("OnTweenPosFinished")
+        .Method<&C::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&C::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&C::OnBackKey>("OnBackKey")
+        .Method<&C::NextButtonEffect>("NextButtonEffect")
+        .Method<&C::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&C::NextButtonAction>("NextButtonAction")
+        .Method<&C::CloseResultUI>("CloseResultUI");
+}
+
+// Before the screens whose fields refer to it.
+void DefineRankChangeAnimationHandler(Orvex::ManagedImage& image) {
+    using R = RankChangeAnimationHandler;
+    DefineClass<R, Orvex::ScriptBehaviourLayout>(image, "", "RankChangeAnimationHandler")
+        .Field<&R::isPlay>("isPlay")
+        .Method<&R::Play>("Play")
+        .Method<&R::Stop>("Stop");
+}
+
+void DefineLeagueRaceRankChange(Orvex::ManagedImage& image) {
+    using L = LeagueRaceRankChange;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueRaceRankChange")
+        .SerializedField<&L::labelNotEnough>("labelNotEnough")
+        .SerializedField<&L::labelSubTitle>("labelSubTitle")
+        .SerializedField<&L::spriteNextButtonPressed>("spriteNextButtonPressed")
+        .SerializedField<&L::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&L::spriteButtonRetryPressed>("spriteButtonRetryPressed")
+        .SerializedField<&L::aniRankChangeEnd>("aniRankChangeEnd")
+        .Field<&L::m_rankTable>("m_rankTable")
+        .Field<&L::m_ChangeRankCondition>("m_ChangeRankCondition")
+        .Field<&L::m_raceTimeArray>("m_raceTimeArray")
+        .Field<&L::m_RowTable>("m_RowTable")
+        .Field<&L::m_playerCurRaceRank>("m_playerCurRaceRank")
+        .Field<&L::m_playerLastRaceRank>("m_playerLastRaceRank")
+        .Field<&L::m_playerLastRaceTime>("m_playerLastRaceTime")
+        .Field<&L::m_playerCurRaceTime>("m_playerCurRaceTime")
+        .Field<&L::m_rivalRowNum>("m_rivalRowNum")
+        .Field<&L::m_notEnoughValue>("m_notEnoughValue")
+        .Field<&L::m_row_Y_Value>("m_row_Y_Value")
+        .Field<&L::clickEnable>("clickEnable")
+        .Field<&L::m_onBackKey>("m_onBackKey")
+        .Constructor<&L::Construct>()
+        .Message<&L::Start>(Messages::Start)
+        .Message<&L::OnDestroy>(Messages::OnDestroy)
+        .Method<&L::StartDisappearTimeAnimation>("StartDisappearTimeAnimation")
+        .Method<&L::StartAppearTimeAnimation>("StartAppearTimeAnimation")
+        .Method<&L::OnTeenColorFinished>("OnTeenColorFinished")
+        .Method<&L::TurnOnLabelNotEnough>("TurnOnLabelNotEnough")
+        .Method<&L::StartChangePosAnimation>("StartChangePosAnimation")
+        .Method<&L::PlaySound>("PlaySound")
+        .Method<&L::OnTweenPosEnded>("OnTweenPosEnded")
+        .Method<&L::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&L::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&L::OnBackKey>("OnBackKey")
+        .Method<&L::NextButtonEffect>("NextButtonEffect")
+        .Method<&L::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&L::NextButtonAction>("NextButtonAction")
+        .Method<&L::CloseResultUI>("CloseResultUI");
+}
+
+void DefineLeagueRankChange(Orvex::ManagedImage& image) {
+    using L = LeagueRankChange;
+    DefineClass<L, Orvex::ScriptBehaviourLayout>(image, "", "LeagueRankChange")
+        .SerializedField<&L::labelSubTitle>("labelSubTitle")
+        .SerializedField<&L::spriteNextButtonPressed>("spriteNextButtonPressed")
+        .SerializedField<&L::aniRankChangeEnd>("aniRankChangeEnd")
+        .Field<&L::m_RowTable>("m_RowTable")
+        .Field<&L::clickEnable>("clickEnable")
+        .Field<&L::m_playerCurrentRank>("m_playerCurrentRank")
+        .Field<&L::m_playerLastRank>("m_playerLastRank")
+        .Field<&L::m_rivalRowNum>("m_rivalRowNum")
+        .Field<&L::m_row_Y_Value>("m_row_Y_Value")
+        .Field<&L::m_onBackKey>("m_onBackKey")
+        .Constructor<&L::Construct>()
+        .Message<&L::Start>(Messages::Start)
+        .Method<&L::StartChangeAnimation>("StartChangeAnimation")
+        .Method<&L::PlaySound>("PlaySound")
+        .Method<&L::OnTweenPosEnded>("OnTweenPosEnded")
+        .Method<&L::OnNextButtonClicked>("OnNextButtonClicked")
+        .Method<&L::OnBackKey>("OnBackKey")
+        .Method<&L::NextButtonEffect>("NextButtonEffect")
+        .Method<&L::NextButtonAction>("NextButtonAction")
+        .Method<&L::CloseResultUI>("CloseResultUI");
+}
+
+void DefineMissionResultHandler(Orvex::ManagedImage& image) {
+    using M = MissionResultHandler;
+    DefineClass<M, Orvex::ScriptBehaviourLayout>(image, "", "MissionResultHandler")
+        .SerializedField<&M::labelExpDetail>("labelExpDetail")
+        .SerializedField<&M::labelGainCoinValue>("labelGainCoinValue")
+        .SerializedField<&M::labelGainExpCardValue>("labelGainExpCardValue")
+        .SerializedField<&M::labelGoalResultValue>("labelGoalResultValue")
+        .SerializedField<&M::labelGoalValue>("labelGoalValue")
+        .SerializedField<&M::labelLVAfter>("labelLVAfter")
+        .SerializedField<&M::labelLVBefore>("labelLVBefore")
+        .SerializedField<&M::labelResult>("labelResult")
+        .SerializedField<&M::labelButtonOk>("labelButtonOk")
+        .SerializedField<&M::sliderExpAfter>("sliderExpAfter")
+        .SerializedField<&M::sliderExpBefore>("sliderExpBefore")
+        .SerializedField<&M::spriteLvUp>("spriteLvUp")
+        .SerializedField<&M::spriteOkButtonPressed>("spriteOkButtonPressed")
+        .SerializedField<&M::spriteRetryButtonPressed>("spriteRetryButtonPressed")
+        .SerializedField<&M::m_goHeaderSuccess>("m_goHeaderSuccess")
+        .SerializedField<&M::m_goHeaderFail>("m_goHeaderFail")
+        .SerializedField<&M::m_goResultRank_A>("m_goResultRank_A")
+        .SerializedField<&M::m_goResultRank_BCD>("m_goResultRank_BCD")
+        .SerializedField<&M::m_spBCD>("m_spBCD")
+        .SerializedField<&M::m_goResultRank_S>("m_goResultRank_S")
+        .SerializedField<&M::goAchieveTimeGap>("goAchieveTimeGap")
+        .SerializedField<&M::labelResultTime>("labelResultTime")
+        .SerializedField<&M::labelGapTime>("labelGapTime")
+        .Field<&M::mStaticBeforeLvl>("mStaticBeforeLvl")
+        .Field<&M::mBeforeLvl>("mBeforeLvl")
+        .Field<&M::mAfterLvl>("mAfterLvl")
+        .Field<&M::mBeforeTuningSlideValue>("mBeforeTuningSlideValue")
+        .Field<&M::mAfterTuningSlideValue>("mAfterTuningSlideValue")
+        .Field<&M::mIsMissionSuccess>("mIsMissionSuccess")
+        .Field<&M::mIsLvUp>("mIsLvUp")
+        .Field<&M::mIsMaxLv>("mIsMaxLv")
+        .Field<&M::popupUIManager>("popupUIManager")
+        .SerializedField<&M::spriteButtonRetry>("spriteButtonRetry")
+        .SerializedField<&M::spriteButtonOK>("spriteButtonOK")
+        .Field<&M::m_clickEnable>("m_clickEnable")
+        .Field<&M::m_Records>("m_Records")
+        .Field<&M::m_coinValue>("m_coinValue")
+        .Field<&M::m_expCardValue>("m_expCardValue")
+        .Field<&M::m_coinAniValue>("m_coinAniValue")
+        .SerializedField<&M::m_goLevelUpPopup>("m_goLevelUpPopup")
+        .SerializedField<&M::m_lbLvPopupLevelValue>("m_lbLvPopupLevelValue")
+        .SerializedField<&M::m_lbLvPopupRentalValue>("m_lbLvPopupRentalValue")
+        .SerializedField<&M::m_lbLvPopupCoinBonusValue>("m_lbLvPopupCoinBonusValue")
+        .SerializedField<&M::m_lbLvPopupUnlockInfo>("m_lbLvPopupUnlockInfo")
+        .Field<&M::m_onBackKey>("m_onBackKey")
+        .Message<&M::Start>(Messages::Start)
+        .Message<&M::OnDestroy>(Messages::OnDestroy)
+        .Method<&M::StartShakeAnimation>("StartShakeAnimation")
+        .Method<&M::EndSpriteResultAnimation>("EndSpriteResultAnimation")
+        .Method<&M::SkipCoinAnimation>("SkipCoinAnimation")
+        .Method<&M::StartExpSlideEffect>("StartExpSlideEffect")
+        .Method<&M::RunExpTimer>("RunExpTimer")
+        .Method<&M::StartCoinAnimation>("StartCoinAnimation")
+        .Method<&M::ShowLevelUpPopup>("ShowLevelUpPopup")
+        .Method<&M::CloseLevelUpPopup>("CloseLevelUpPopup")
+        .Method<&M::ShowButtons>("ShowButtons")
+        .Method<&M::ShowLimiteItemResult>("ShowLimiteItemResult")
+        .Method<&M::OnOKButtonClicked>("OnOKButtonClicked")
+        .Method<&M::OnRetryButtonClicked>("OnRetryButtonClicked")
+        .Method<&M::OnLevelUpPopupOkBtnClicked>("OnLevelUpPopupOkBtnClicked")
+        .Method<&M::OnBuyPartsButtonClicked>("OnBuyPartsButtonClicked")
+        .Method<&M::OnBackKey>("OnBackKey")
+        .Method<&M::OkButtonEffect>("OkButtonEffect")
+        .Method<&M::RetryButtonEffect>("RetryButtonEffect")
+        .Method<&M::LevelUpPopupOkBtnEffect>("LevelUpPopupOkBtnEffect")
+        .Method<&M::OkButtonAction>("OkButtonAction")
+        .Method<&M::OnReloadLeagueData>("OnReloadLeagueData")
+        .Method<&M::OnTutorialSkipComplete>("OnTutorialSkipComplete")
+        .Method<&M::OnOkBtn>("OnOkBtn")
+        .Method<&M::CloseMissionResultUI>("CloseMissionResultUI");
+}
+
 void DefineRaceResultScripts(Orvex::ManagedImage& image) {
+    // The classes other classes' fields refer to come first.
     DefinePopupUIManager(image);
+    DefineRankChangeAnimationHandler(image);
+    DefineMissionResultHandler(image);
+    DefineLeagueRankChange(image);
+    DefineLeagueRaceRankChange(image);
+    DefineCupRankChange(image);
+    DefineCupResultHandler(image);
     DefineLeagueResultHandler(image);
     DefinePracticeResultHandler(image);
+    DefineClanResultHandlers(image);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
+#include <memory>
 #include <string>
 
 namespace Game::ResultWidgets {
@@ -15,6 +16,12 @@ constexpr Orvex::ColorLayout kColor5{0.352941f, 0.6f, 0.909804f, 1.0f};
 constexpr Orvex::ColorLayout kColor7{0.807843f, 0.32549f, 0.0588235f, 1.0f};
 // How long a pressed button shows pressed before it acts.
 constexpr float kPressSeconds = 0.3f;
+
+// A screen's own copy of a record it was handed; none for none.
+template <typename Record>
+std::shared_ptr<Record> CopyOf(const Record* record) {
+    return record != nullptr ? std::make_shared<Record>(*record) : nullptr;
+}
 
 inline void SetLabel(UILabel* label, const std::string& text) {
     if (label != nullptr)
@@ -29,6 +36,13 @@ inline void Show(const OrvexEngine::GameObject& object, bool on) {
 inline void ShowWidget(UIWidget* widget, bool on) {
     if (widget != nullptr)
         Show(OrvexEngine::ScriptBehaviour(widget).gameObject(), on);
+}
+
+// Exactly one of the two headers shows.
+inline void ShowHeader(bool success, const OrvexEngine::GameObject& headerSuccess,
+                       const OrvexEngine::GameObject& headerFail) {
+    Show(headerSuccess, success);
+    Show(headerFail, !success);
 }
 
 } // namespace Game::ResultWidgets

@@ -39,6 +39,7 @@ class Texture2D;
 namespace Game {
 
 struct GameSettings;
+struct RankChangeAnimationHandler;
 
 class RaceTrack {
 public:
@@ -155,7 +156,25 @@ private:
     bool AddPopupWidgets(Orvex::GameObject& popup);
     bool AddLeagueResult(Orvex::GameObject& screen);
     bool AddPracticeResult(Orvex::GameObject& screen);
+    bool AddCupResult(Orvex::GameObject& screen);
+    bool AddMissionResult(Orvex::GameObject& screen);
+    bool AddCupRankChange(Orvex::GameObject& screen);
+    bool AddLeagueRaceRankChange(Orvex::GameObject& screen);
+    bool AddLeagueRankChange(Orvex::GameObject& screen);
+    bool AddClanAttackResult(Orvex::GameObject& screen);
+    bool AddClanDefenceResult(Orvex::GameObject& screen);
+    bool AddClanMissionResult(Orvex::GameObject& screen);
+    bool AddClanRecordResult(Orvex::GameObject& screen);
     struct ScreenParts;
+    bool AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY);
+    bool AddSlotRows(ScreenParts& parts, bool points);
+    RankChangeAnimationHandler* AddRankChangeEnd(Orvex::GameObject& screen);
+    template <typename Screen>
+    void AddRecordParts(Screen& page, ScreenParts& parts);
+    template <typename Screen>
+    void AddExperienceParts(Screen& page, ScreenParts& parts);
+    template <typename Screen>
+    Screen* AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts);
     // The script's own layout, null with a line when the class is missing.
     template <typename Layout>
     Layout* ResultScript(Orvex::GameObject& object, const char* assembly, const char* className);

@@ -2,11 +2,23 @@
 // "Popup/Panel-Popup" with its one-button pop-up, and each mode's result screen under "Race/".
 #include "Tools/ContentBuilder/RaceTrack/RaceTrack.h"
 
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/race_ui/results/CupRankChange.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
+#include "Assets/race_ui/results/RankRows.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
 #include "Assets/race_ui/results/ResultScripts.h"
+#include "Assets/ui/TweenPosition.h"
 #include "Assets/ui/UIScripts.h"
+#include "Assets/ui/UITexture.h"
 #include "Runtime/Loading/ResourceManager.h"
 #include "Runtime/Managed/ScriptBehaviour.h"
 #include "Runtime/ObjectModel/GameObject.h"
@@ -18,10 +30,10 @@ namespace Game {
 namespace {
 
 // The resources' paths, which the resources look up in lower case.
-constexpr const char* kResultScreens[] = {
-    "race/mission",    "race/leagueracerankchange", "race/leaguerankchange",
-    "race/cup",        "race/cuprankchange",        "race/clanmission",
-    "race/clanrecord", "race/clanattack",           "race/clandefence"};
+// Where the cup rank change's two rows stand; each slides to the other's place.
+constexpr float kRowAboveY = 40.0f;
+constexpr float kRowUnderY = -40.0f;
+constexpr float kRowSlideSeconds = 0.3f;
 constexpr const char* kSinglePopup = "SinglePopup";
 
 } // namespace
@@ -80,25 +92,37 @@ struct RaceTrack::ScreenParts {
     OrvexEngine::GameObject Object(const char* path) {
         return HandleOf<OrvexEngine::GameObject>(track.PrefabChild(screen, path));
     }
+    // An object shown only when its screen shows it; hidden on the prefab, as the engine's calls
+    // are not there while the content is built.
+    OrvexEngine::GameObject HiddenObject(const char* path) {
+        track.PrefabChild(screen, path)->SetActive(false);
+        return Object(path);
+    }
 };
+
+// The league and cup pages' coins, record labels, OK and Retry with their pressed states, headers.
+template <typename Screen>
+void RaceTrack::AddRecordParts(Screen& page, ScreenParts& parts) {
+    page.labelGainCoinValue = parts.Label("Coin/Label_value");
+    page.labelRecordAfterValue = parts.Label("Record/Label_after");
+    page.labelRecordBeforeValue = parts.Label("Record/Label_before");
+    page.labelRecordDiffValue = parts.Label("Record/Label_diff");
+    page.labelButtonOk = parts.Label("Button_OK/Label");
+    page.spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page.spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page.spriteButtonOK = parts.Object("Button_OK");
+    page.spriteButtonRetry = parts.Object("Button_Retry");
+    page.m_goHeaderSuccess = parts.Object("Header_success");
+    page.m_goHeaderFail = parts.Object("Header_fail");
+}
 
 bool RaceTrack::AddLeagueResult(Orvex::GameObject& screen) {
     auto* page = ResultScript<LeagueResultHandler>(screen, kRaceResultsAssemblyName, "LeagueResultHandler");
     if (page == nullptr)
         return false;
     ScreenParts parts{*this, screen};
-    page->labelGainCoinValue = parts.Label("Coin/Label_value");
     page->labelGainCouponValue = parts.Label("Coupon/Label_value");
-    page->labelRecordAfterValue = parts.Label("Record/Label_after");
-    page->labelRecordBeforeValue = parts.Label("Record/Label_before");
-    page->labelRecordDiffValue = parts.Label("Record/Label_diff");
-    page->labelButtonOk = parts.Label("Button_OK/Label");
-    page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
-    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
-    page->spriteButtonOK = parts.Object("Button_OK");
-    page->spriteButtonRetry = parts.Object("Button_Retry");
-    page->m_goHeaderSuccess = parts.Object("Header_success");
-    page->m_goHeaderFail = parts.Object("Header_fail");
+    AddRecordParts(*page, parts);
     return parts.made;
 }
 
@@ -118,6 +142,207 @@ bool RaceTrack::AddPracticeResult(Orvex::GameObject& screen) {
     return parts.made;
 }
 
+bool RaceTrack::AddCupResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<CupResultHandler>(screen, kRaceResultsAssemblyName, "CupResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    AddRecordParts(*page, parts);
+    AddExperienceParts(*page, parts);
+    return parts.made;
+}
+
+// The experience bar, the level-up mark and the level-up pop-up, hidden until shown.
+template <typename Screen>
+void RaceTrack::AddExperienceParts(Screen& page, ScreenParts& parts) {
+    page.labelExpDetail = parts.Label("Exp/Label_detail");
+    page.labelLVAfter = parts.Label("Exp/Label_lv_after");
+    page.labelLVBefore = parts.Label("Exp/Label_lv_before");
+    page.sliderExpAfter = parts.template Add<UISlider>("Exp/Slider_after", "UISlider");
+    page.sliderExpBefore = parts.template Add<UISlider>("Exp/Slider_before", "UISlider");
+    page.spriteLvUp = parts.HiddenSprite("Exp/Sprite_lvup");
+    page.m_lbLvPopupLevelValue = parts.Label("LevelUpPopup/Label_level");
+    page.m_lbLvPopupRentalValue = parts.Label("LevelUpPopup/Label_rental");
+    page.m_lbLvPopupCoinBonusValue = parts.Label("LevelUpPopup/Label_coin_bonus");
+    page.m_lbLvPopupUnlockInfo = parts.Label("LevelUpPopup/Label_unlock");
+    page.m_goLevelUpPopup = parts.HiddenObject("LevelUpPopup");
+}
+
+// A ranking row with its labels, arrow, marks and flag, and the tween that slides it to the other
+// row's place, off until the rows trade places.
+bool RaceTrack::AddRankRow(ScreenParts& parts, const std::string& row, float y, float otherY) {
+    for (const char* label : {"Label_rank", "Label_name", "Label_time", "Label_diff"})
+        parts.Label((row + "/" + label).c_str());
+    parts.template Add<UISprite>((row + "/Sprite_arrow").c_str(), "UISprite");
+    PrefabChild(parts.screen, row + "/Sprite_selected")->SetActive(false);
+    PrefabChild(parts.screen, row + "/Sprite_bg")->SetActive(false);
+    parts.template Add<UITexture>((row + "/Texture_flag").c_str(), "UITexture");
+    Orvex::GameObject& object = *PrefabChild(parts.screen, row);
+    object.GetTransformComponent()->SetLocalPosition(Orvex::Vector3f(0.0f, y, 0.0f));
+    Orvex::ScriptBehaviour* script = AttachScript(object, kUIAssemblyName, "TweenPosition");
+    if (script == nullptr)
+        return false;
+    auto* tween = reinterpret_cast<TweenPosition*>(script->GetInstance());
+    tween->from = {0.0f, y, 0.0f};
+    tween->to = {0.0f, otherY, 0.0f};
+    tween->duration = kRowSlideSeconds;
+    script->SetEnabled(false);
+    return true;
+}
+
+bool RaceTrack::AddCupRankChange(Orvex::GameObject& screen) {
+    auto* page = ResultScript<CupRankChange>(screen, kRaceResultsAssemblyName, "CupRankChange");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelClass = parts.Label("Label_class");
+    page->labelNotEnough = parts.Label("Label_not_enough");
+    const bool rows = AddRankRow(parts, "Row_above", kRowAboveY, kRowUnderY) &&
+                      AddRankRow(parts, "Row_under", kRowUnderY, kRowAboveY);
+    page->goRankAbove = parts.Object("Row_above");
+    page->goRankUnder = parts.Object("Row_under");
+    page->aniRankChangeEnd = AddRankChangeEnd(screen);
+    page->spriteButtonOkPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonOk = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+}
+
+// Six rows "rank1" to "rank6", each at its slot's height.
+bool RaceTrack::AddSlotRows(ScreenParts& parts, bool points) {
+    bool rows = true;
+    for (int32_t slot = 1; slot <= RankRows::kSlots; ++slot) {
+        const std::string row = "rank" + std::to_string(slot);
+        const float y = float(RankRows::kSlotY[slot]);
+        rows = rows && AddRankRow(parts, row, y, y);
+        if (points)
+            parts.Label((row + "/Label_point").c_str());
+    }
+    return rows;
+}
+
+RankChangeAnimationHandler* RaceTrack::AddRankChangeEnd(Orvex::GameObject& screen) {
+    return ResultScript<RankChangeAnimationHandler>(*PrefabChild(screen, "RankChangeEnd"), kRaceResultsAssemblyName,
+                                                    "RankChangeAnimationHandler");
+}
+
+bool RaceTrack::AddLeagueRaceRankChange(Orvex::GameObject& screen) {
+    auto* page = ResultScript<LeagueRaceRankChange>(screen, kRaceResultsAssemblyName, "LeagueRaceRankChange");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelNotEnough = parts.Label("Label_not_enough");
+    page->labelSubTitle = parts.Label("Label_sub_title");
+    const bool rows = AddSlotRows(parts, false);
+    page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
+    page->spriteButtonRetryPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->aniRankChangeEnd = AddRankChangeEnd(screen);
+    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+}
+
+bool RaceTrack::AddLeagueRankChange(Orvex::GameObject& screen) {
+    auto* page = ResultScript<LeagueRankChange>(screen, kRaceResultsAssemblyName, "LeagueRankChange");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelSubTitle = parts.Label("Label_sub_title");
+    const bool rows = AddSlotRows(parts, true);
+    page->spriteNextButtonPressed = parts.HiddenSprite("Button_Next/Sprite_pressed");
+    page->aniRankChangeEnd = AddRankChangeEnd(screen);
+    return rows && page->aniRankChangeEnd != nullptr && parts.made;
+}
+
+bool RaceTrack::AddMissionResult(Orvex::GameObject& screen) {
+    auto* page = ResultScript<MissionResultHandler>(screen, kRaceResultsAssemblyName, "MissionResultHandler");
+    if (page == nullptr)
+        return false;
+    ScreenParts parts{*this, screen};
+    page->labelGainCoinValue = parts.Label("Coin/Label_value");
+    page->labelGainExpCardValue = parts.Label("ExpCard/Label_value");
+    page->labelGoalValue = parts.Label("Goal/Label_value");
+    page->labelGoalResultValue = parts.Label("Goal/Label_result");
+    parts.Label("Goal/Label_result/Label_suffix_th");
+    parts.Label("Goal/Label_result/Label_suffix_lab");
+    PrefabChild(screen, "Goal/Label_result/Label_suffix_th")->SetActive(false);
+    PrefabChild(screen, "Goal/Label_result/Label_suffix_lab")->SetActive(false);
+    page->labelResult = parts.Label("Label_result");
+    page->labelButtonOk = parts.Label("Button_OK/Label");
+    page->spriteOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->spriteRetryButtonPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->spriteButtonOK = parts.Object("Button_OK");
+    page->spriteButtonRetry = parts.Object("Button_Retry");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    page->m_goResultRank_A = parts.Object("Grade/Rank_A");
+    page->m_goResultRank_S = parts.Object("Grade/Rank_S");
+    page->m_spBCD = parts.template Add<UISprite>("Grade/Rank_BCD", "UISprite");
+    page->m_goResultRank_BCD = parts.Object("Grade/Rank_BCD");
+    page->labelResultTime = parts.Label("Label_time");
+    page->labelGapTime = parts.Label("TimeGap/Label_gap");
+    page->goAchieveTimeGap = parts.Object("TimeGap");
+    AddExperienceParts(*page, parts);
+    return parts.made;
+}
+
+// The widgets every clan screen holds: the coins, Retry with its pressed state, OK's pressed state
+// and the two headers.
+template <typename Screen>
+Screen* RaceTrack::AddClanScreen(Orvex::GameObject& screen, const char* className, ScreenParts& parts) {
+    auto* page = ResultScript<Screen>(screen, kRaceResultsAssemblyName, className);
+    if (page == nullptr)
+        return nullptr;
+    page->m_lbGainCoinValue = parts.Label("Coin/Label_value");
+    page->m_spRetryButton = parts.template Add<UISprite>("Button_Retry", "UISprite");
+    page->m_spRetryButtonPressed = parts.HiddenSprite("Button_Retry/Sprite_pressed");
+    page->m_spOkButtonPressed = parts.HiddenSprite("Button_OK/Sprite_pressed");
+    page->m_goHeaderSuccess = parts.Object("Header_success");
+    page->m_goHeaderFail = parts.Object("Header_fail");
+    return page;
+}
+
+bool RaceTrack::AddClanAttackResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanAttackResultHandler>(screen, "ClanAttackResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbRaceTime = parts.Label("Record/Label_time");
+    page->m_lbChanceCount = parts.Label("Label_chance");
+    return parts.made;
+}
+
+bool RaceTrack::AddClanDefenceResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanDefenceResultHandler>(screen, "ClanDefenceResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbRaceTime = parts.Label("Record/Label_time");
+    return parts.made;
+}
+
+bool RaceTrack::AddClanMissionResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanMissionResultHandler>(screen, "ClanMissionResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbConditionRaceTime = parts.Label("Record/Label_condition");
+    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
+    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
+    return parts.made;
+}
+
+bool RaceTrack::AddClanRecordResult(Orvex::GameObject& screen) {
+    ScreenParts parts{*this, screen};
+    auto* page = AddClanScreen<ClanRecordResultHandler>(screen, "ClanRecordResultHandler", parts);
+    if (page == nullptr)
+        return false;
+    page->m_lbLastRaceTime = parts.Label("Record/Label_before");
+    page->m_lbCurrentRaceTime = parts.Label("Record/Label_after");
+    page->m_lbDiffRaceTime = parts.Label("Record/Label_diff");
+    return parts.made;
+}
+
 bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
     const auto add = [&](const char* path, Orvex::GameObject* prefab) {
         if (prefab != nullptr)
@@ -134,9 +359,16 @@ bool RaceTrack::AddResultPrefabs(Orvex::ResourceManager& resources) {
         return add(path, prefab);
     };
     made = made && screen("race/league", &RaceTrack::AddLeagueResult) &&
-           screen("race/practiceresult", &RaceTrack::AddPracticeResult);
-    for (const char* path : kResultScreens)
-        made = made && screen(path, nullptr);
+           screen("race/practiceresult", &RaceTrack::AddPracticeResult) &&
+           screen("race/mission", &RaceTrack::AddMissionResult) &&
+           screen("race/cup", &RaceTrack::AddCupResult) &&
+           screen("race/cuprankchange", &RaceTrack::AddCupRankChange) &&
+           screen("race/leagueracerankchange", &RaceTrack::AddLeagueRaceRankChange) &&
+           screen("race/leaguerankchange", &RaceTrack::AddLeagueRankChange) &&
+           screen("race/clanattack", &RaceTrack::AddClanAttackResult) &&
+           screen("race/clandefence", &RaceTrack::AddClanDefenceResult) &&
+           screen("race/clanmission", &RaceTrack::AddClanMissionResult) &&
+           screen("race/clanrecord", &RaceTrack::AddClanRecordResult);
     return made;
 }
 

@@ -18,11 +18,28 @@
 #include "Assets/protocol/league/LeagueClasses.h"
 #include "Assets/protocol/league/LeagueRequests.h"
 #include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
 #include "Assets/race/control/BaseGameLogic.h"
 #include "Assets/race/control/RaceManager.h"
 #include "Assets/race_ui/hud/GameUIHandler.h"
 #include "Assets/race_ui/hud/RaceControlDoor.h"
 #include "Assets/race_ui/requests/RaceResultRequests.h"
+#include "Assets/race_ui/results/ClanAttackResultHandler.h"
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+#include "Assets/race_ui/results/ClanMissionResultHandler.h"
+#include "Assets/race_ui/results/ClanRecordResultHandler.h"
+#include "Assets/net/Components/AuthConnector.h"
+#include "Assets/protocol/cup/player_cup_class_rank_info.h"
+#include "Assets/protocol/cup/player_cup_class_rank_table_info.h"
+#include "Assets/protocol/league/player_league_race_rank_info.h"
+#include "Assets/protocol/league/player_league_race_rank_table_info.h"
+#include "Assets/race_ui/results/CupRankChange.h"
+#include "Assets/protocol/league/player_league_rank_info.h"
+#include "Assets/protocol/league/player_league_rank_table_info.h"
+#include "Assets/race_ui/results/LeagueRaceRankChange.h"
+#include "Assets/race_ui/results/MissionResultHandler.h"
+#include "Assets/race_ui/results/LeagueRankChange.h"
+#include "Assets/race_ui/results/CupResultHandler.h"
 #include "Assets/race_ui/results/LeagueResultHandler.h"
 #include "Assets/race_ui/results/PopupUIManager.h"
 #include "Assets/race_ui/results/PracticeResultHandler.h"
@@ -71,6 +88,15 @@ std::string TextOf(const UILabel* label) {
     return label != nullptr ? Orvex::ManagedStringToUTF8(label->text) : "(none)";
 }
 
+// Four cars round the track once, until the display asks for the result.
+GameUIHandler* RaceToTheResult(RaceScene& scene) {
+    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
+    if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
+        return nullptr;
+    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
+    return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud : nullptr;
+}
+
 // The league peer with the player's car, and a league race started on it: its key is the race's.
 class LeagueRaceTest : public testing::Test {
 protected:
@@ -88,15 +114,7 @@ protected:
     }
     ~LeagueRaceTest() override { RaceManager::raceServerKey = 0; }
 
-    // Four cars round the track once, until the display asks for the result.
-    GameUIHandler* RunToTheResult(RaceScene& scene) {
-        scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-        if (!scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100))
-            return nullptr;
-        GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-        return scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000) ? &hud
-                                                                                                 : nullptr;
-    }
+    GameUIHandler* RunToTheResult(RaceScene& scene) { return RaceToTheResult(scene); }
 
     // The finish as the display builds it, the peer's own car and race keys in place of the track's.
     FinishedRace Finish(const RaceScene& scene, std::vector<uint8_t> packed) const {
@@ -208,10 +226,9 @@ TEST_F(LeagueRaceTest, TheServersAnswerEndsTheRaceOnTheLeaguePageAndOkLeadsOn) {
 TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) {
     RaceScene scene(TrackRace(RaceTrack::kCars, 1));
     ASSERT_TRUE(scene.Built());
-    scene.SetPaces({1.0f, 0.6f, 0.9f, 0.7f});
-    ASSERT_TRUE(scene.RunUntil([] { return BaseGameLogic::gameUIHandler != nullptr; }, 100));
-    GameUIHandler& hud = *BaseGameLogic::gameUIHandler;
-    ASSERT_TRUE(scene.RunUntil([&] { return hud.Calls().Count("RequestRaceResult") == 1; }, 5000));
+    GameUIHandler* const shown = RaceToTheResult(scene);
+    ASSERT_NE(shown, nullptr);
+    GameUIHandler& hud = *shown;
 
     const OrvexEngine::GameObject frame = hud.resultGO;
     ASSERT_TRUE(frame);
@@ -257,6 +274,41 @@ TEST(RaceFinish, TheFinishBuildsTheResultFrameOnceAndARetryAddsTheScreensAgain) 
     EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 2) << "no resend";
 }
 
+// An ended league's answer reloads the league in place of the failed answer's pop-up; a reload that
+// fails shows its code and leads back (it used to reload again, for ever), one that succeeds ends the
+// league mode with its notice.
+TEST(RaceFinish, AnEndedLeagueReloadsTheLeagueAndEndsItsMode) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    GameUIHandler* const shown = RaceToTheResult(scene);
+    ASSERT_NE(shown, nullptr);
+    GameUIHandler& hud = *shown;
+    PopupUIManager& manager = *hud.popupUIManager;
+
+    hud.OnLeagueRaceResult(Failed(23203));
+    EXPECT_EQ(hud.Calls().Count("ReloadLeagueData"), 1u);
+    EXPECT_FALSE(manager.IsSinglePopupOpen()) << "no error pop-up while the league reloads";
+
+    hud.OnReloadLeagueData(0);
+    ASSERT_TRUE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(manager.labelSingleTitle), "ERROR_POPUP_TITLE");
+    EXPECT_EQ(hud.Calls().Count("ReloadLeagueData"), 1u) << "not reloaded again";
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
+    manager.PushSinglePopupBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+    EXPECT_EQ(hud.Calls().Count("RequestRaceResult"), 1u) << "leads back, no resend";
+
+    GameManager::isPlayLeague = true;
+    hud.OnReloadLeagueData(1);
+    EXPECT_FALSE(GameManager::isPlayLeague);
+    ASSERT_TRUE(manager.IsSinglePopupOpen());
+    EXPECT_EQ(TextOf(manager.labelSingleTitle), "TITLE_LEAGUE");
+    EXPECT_EQ(TextOf(manager.labelSingleDesc), "LUI_LEAGUE_END");
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 1);
+    manager.PushSinglePopupBtn();
+    EXPECT_EQ(PopupUIManager::Subscribers(manager.pushSinglePopupBtn), 0);
+}
+
 template <typename Record>
 std::shared_ptr<Record> WithProps(std::initializer_list<std::pair<int16_t, int32_t>> props) {
     auto record = std::make_shared<Record>();
@@ -265,15 +317,23 @@ std::shared_ptr<Record> WithProps(std::initializer_list<std::pair<int16_t, int32
     return record;
 }
 
+// A successful finish's answer with its header and the coins held after it.
+template <typename Answer>
+Answer ClanAnswer(int32_t coin, std::initializer_list<std::pair<int16_t, int32_t>> header) {
+    Answer ans;
+    ans.SetResult(1);
+    ans.SetAnswerInfo(WithProps<player_answer_info>(header));
+    ans.SetMoneyInfo(WithProps<player_money_info>({{315, coin}}));
+    return ans;
+}
+
 // A mission's finish answered: the level, money and stage records it carries.
 template <typename Answer>
 Answer MissionAnswer(int32_t level, int32_t exp, int32_t coin, int32_t coupon,
                      std::initializer_list<std::pair<int16_t, int32_t>> header) {
-    Answer ans;
-    ans.SetResult(1);
-    ans.SetAnswerInfo(WithProps<player_answer_info>(header));
+    Answer ans = ClanAnswer<Answer>(coin, header);
     ans.SetLevelInfo(WithProps<player_level_info>({{313, level}, {312, exp}}));
-    ans.SetMoneyInfo(WithProps<player_money_info>({{315, coin}, {320, coupon}}));
+    ans.GetMoneyInfo()->SetPropTable(320, coupon);
     return ans;
 }
 
@@ -479,6 +539,542 @@ TEST_F(LeagueRaceTest, ThePracticePageComparesTheRunWithTheRecord) {
     page.OnOkButtonClicked();
     scene.RunFrames(20);
     EXPECT_EQ(scene.Held().ghostResets, 1);
+}
+
+void Show(const OrvexEngine::GameObject& object, bool on) {
+    object.SetActive(on);
+}
+
+bool Shown(const UIWidget* widget) {
+    return widget != nullptr && OrvexEngine::ScriptBehaviour(const_cast<UIWidget*>(widget)).gameObject().activeSelf();
+}
+
+// The clan match pages from their answers: who won, the chances left, Retry, the record against the
+// previous one, and the time truncated to the millisecond.
+TEST_F(LeagueRaceTest, TheClanPagesShowTheirAnswers) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    for (const RaceMode mode : {RaceMode::ClanAttack, RaceMode::ClanDefence, RaceMode::ClanRecord}) {
+        scene.Race().raceMode = mode;
+        hud->RequestRaceResult();
+    }
+    scene.Race().raceTime[0] = 61.2349f;
+    const std::string raced = "01:01.234";
+
+    struct Attack {
+        int32_t result, chances;
+        bool retry, chanceShown;
+        const char* message;
+    };
+    const Attack attacks[] = {
+        {2, 0, false, true, "RUI_CLAN_ATTACK_NO_CHANCE"},
+        {2, 1, true, true, "RUI_CLAN_ATTACK_CHANCE_REMAINED"},
+        {1, 3, false, false, nullptr},
+    };
+    for (const Attack& c : attacks) {
+        DataManager::GetStore()->playerCoin(100);
+        hud->OnClanAttackFinishAnswer(ClanAnswer<gc_ls_player_clan_match_attack_race_finish_ans>(
+            130, {{brask::prop::clan_match_result, c.result}, {brask::prop::remain_chance, c.chances}}));
+        ClanAttackResultHandler& page = *hud->ResultScreen("ClanAttack").GetComponent<ClanAttackResultHandler>();
+        EXPECT_EQ(page.mIsSuccess, c.result == 1) << c.chances;
+        EXPECT_EQ(Shown(page.m_spRetryButton), c.retry) << c.chances;
+        EXPECT_EQ(Shown(page.m_lbChanceCount), c.chanceShown) << c.chances;
+        if (c.message != nullptr) {
+            EXPECT_EQ(TextOf(page.m_lbChanceCount), c.message);
+        }
+        EXPECT_EQ(page.m_goHeaderSuccess.activeSelf(), c.result == 1);
+        EXPECT_EQ(page.m_goHeaderFail.activeSelf(), c.result != 1);
+        EXPECT_EQ(TextOf(page.m_lbRaceTime), raced) << "truncated, not rounded";
+        EXPECT_EQ(page.m_coinValue, 30);
+    }
+
+    for (const int32_t result : {1, 2}) {
+        hud->OnClanDefenceFinishAnswer(ClanAnswer<gc_ls_player_clan_match_defence_race_finish_ans>(
+            100, {{brask::prop::clan_match_result, result}}));
+        ClanDefenceResultHandler& page =
+            *hud->ResultScreen("ClanDefence").GetComponent<ClanDefenceResultHandler>();
+        EXPECT_EQ(Shown(page.m_spRetryButton), result != 1);
+        EXPECT_EQ(page.m_goHeaderFail.activeSelf(), result != 1);
+    }
+
+    struct Record {
+        int32_t last;
+        bool success;
+        const char* before;
+        const char* diff;
+        Orvex::ColorLayout color;
+    };
+    const Record records[] = {
+        {0, true, "No Record", nullptr, {}},
+        {3600000, true, "No Record", nullptr, {}},
+        {62734, true, "01:02.734", "-00:01.500", ResultWidgets::kColor7},
+        {61234, false, "01:01.234", "+No Record", ResultWidgets::kColor5},
+        {60000, false, "01:00.000", "+00:01.234", ResultWidgets::kColor5},
+    };
+    for (const Record& c : records) {
+        hud->OnClanRecordFinishAnswer(
+            ClanAnswer<gc_ls_player_clan_match_record_race_finish_ans>(100, {{362, c.last}}));
+        ClanRecordResultHandler& page = *hud->ResultScreen("ClanRecord").GetComponent<ClanRecordResultHandler>();
+        EXPECT_EQ(page.mIsSuccess, c.success) << c.last;
+        EXPECT_EQ(TextOf(page.m_lbLastRaceTime), c.before) << c.last;
+        EXPECT_EQ(TextOf(page.m_lbCurrentRaceTime), raced) << c.last;
+        EXPECT_EQ(Shown(page.m_spRetryButton), !c.success) << c.last;
+        EXPECT_EQ(page.m_goHeaderSuccess.activeSelf(), c.success) << c.last;
+        if (c.diff == nullptr) {
+            EXPECT_FALSE(Shown(page.m_lbDiffRaceTime)) << c.last;
+            OrvexEngine::ScriptBehaviour(page.m_lbDiffRaceTime).gameObject().SetActive(true);
+            continue;
+        }
+        EXPECT_EQ(TextOf(page.m_lbDiffRaceTime), c.diff) << c.last;
+        EXPECT_EQ(page.m_lbDiffRaceTime->color.r, c.color.r) << c.last;
+    }
+}
+
+// The clan pages' frame: the coins counted up five a frame, a skip taking effect only once counting
+// has begun, OK and Retry gated through their 0.3 s press, and the clan mission's ungated taps.
+TEST_F(LeagueRaceTest, TheClanPagesCountTheirCoinsAndLeaveOnce) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    for (const RaceMode mode : {RaceMode::ClanDefence, RaceMode::ClanMission}) {
+        scene.Race().raceMode = mode;
+        hud->RequestRaceResult();
+    }
+    DataManager::GetStore()->playerCoin(100);
+    hud->OnClanDefenceFinishAnswer(
+        ClanAnswer<gc_ls_player_clan_match_defence_race_finish_ans>(300, {{brask::prop::clan_match_result, 2}}));
+    ClanDefenceResultHandler& page = *hud->ResultScreen("ClanDefence").GetComponent<ClanDefenceResultHandler>();
+    scene.RunFrame();
+    page.SkipCoinAnimation();
+    EXPECT_EQ(page.m_coinAniValue, 0) << "no skip before the first step";
+    page.EndSpriteResultAnimation();
+    scene.RunFrames(3);
+    EXPECT_EQ(TextOf(page.m_lbGainCoinValue), "10");
+    page.SkipCoinAnimation();
+    scene.RunFrames(3);
+    EXPECT_EQ(TextOf(page.m_lbGainCoinValue), "200") << "the exact total at the next step";
+
+    // Retry presses for 0.3 s, a second tap and the back key meanwhile doing nothing.
+    GameManager::isRaceRetry = false;
+    page.OnRetryButtonClicked();
+    EXPECT_TRUE(Shown(page.m_spRetryButtonPressed));
+    page.OnOkButtonClicked();
+    page.OnBackKey();
+    scene.RunFrames(20);
+    EXPECT_FALSE(Shown(page.m_spRetryButtonPressed));
+    EXPECT_TRUE(GameManager::isRaceRetry);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain once";
+    GameManager::isRaceRetry = false;
+
+    // The clan mission's OK takes every tap; its difference stays hidden; 0 coins show 0.
+    hud->OnClanMissionRaceResult(
+        ClanAnswer<gc_ls_player_clan_mission_race_finish_ans>(300, {{606, 0}, {372, 0}}), 61234);
+    ClanMissionResultHandler& mission =
+        *hud->ResultScreen("ClanMission").GetComponent<ClanMissionResultHandler>();
+    EXPECT_FALSE(Shown(mission.m_lbDiffRaceTime));
+    EXPECT_TRUE(Shown(mission.m_spRetryButton)) << "after a failure";
+    EXPECT_EQ(TextOf(mission.m_lbCurrentRaceTime), "01:01.234");
+    mission.EndSpriteResultAnimation();
+    scene.RunFrames(5);
+    EXPECT_EQ(TextOf(mission.m_lbGainCoinValue), "0");
+    mission.OnOkButtonClicked();
+    mission.OnOkButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 3) << "each tap's press leads back";
+}
+
+// The cup page from the answer: the first time in the cup is a new best; the bar fills the rest of
+// level 4, then level 5 to the new total, the new level and its mark shown; the coins count up; the
+// level-up pop-up's OK reveals Next, which opens the cup rank change.
+TEST_F(LeagueRaceTest, TheCupPageFillsTheBarThroughTheLevelGainedAndLeadsOn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}});
+    scene.Race().raceMode = RaceMode::Cup;
+    scene.Race().raceTime[0] = 61.5f;
+    hud->RequestRaceResult();
+    hud->OnCupRaceFinishAnswer(
+        MissionAnswer<gc_ls_player_cup_race_finish_v2_ans>(5, 450, 510, 0, {{362, 3600000}, {409, 2}}));
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
+    ASSERT_TRUE(screen.activeSelf());
+    CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    EXPECT_TRUE(page.mIsSuccess);
+    EXPECT_EQ(TextOf(page.labelRecordBeforeValue), "No Record");
+    EXPECT_EQ(TextOf(page.labelRecordAfterValue), "01:01.500");
+    EXPECT_FALSE(Shown(page.labelRecordDiffValue));
+    EXPECT_EQ(TextOf(page.labelButtonOk), "NEXT");
+    EXPECT_EQ(TextOf(page.labelExpDetail), "50/300 [5A99E8](+150)[-]");
+    EXPECT_EQ(TextOf(page.labelLVBefore), "4");
+    EXPECT_FLOAT_EQ(page.mBeforeTuningSlideValue, 0.5f) << "half of level 4 was done";
+    EXPECT_NEAR(page.sliderExpAfter->get_value(), 50.0f / 300.0f, 1e-5);
+    scene.RunFrame();
+
+    page.EndSpriteResultAnimation();
+    int resets = 0;
+    float last = page.sliderExpBefore->get_value();
+    int frames = 0;
+    for (; frames < 400 && !page.m_goLevelUpPopup.activeSelf(); ++frames) {
+        scene.RunFrame();
+        const float value = page.sliderExpBefore->get_value();
+        resets += value < last ? 1 : 0;
+        last = value;
+    }
+    ASSERT_TRUE(page.m_goLevelUpPopup.activeSelf());
+    EXPECT_GT(frames, 50 + 16) << "0.01 of a bar a frame";
+    EXPECT_EQ(resets, 1) << "one level filled to its end";
+    EXPECT_EQ(TextOf(page.labelLVBefore), "5");
+    EXPECT_TRUE(Shown(page.spriteLvUp));
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "10");
+    EXPECT_EQ(TextOf(page.m_lbLvPopupLevelValue), "5");
+    EXPECT_FALSE(page.spriteButtonOK.activeSelf()) << "not before the pop-up's OK";
+
+    page.OnLevelUpPopupOkBtnClicked();
+    scene.RunFrames(20);
+    EXPECT_FALSE(page.m_goLevelUpPopup.activeSelf());
+    EXPECT_TRUE(page.spriteButtonOK.activeSelf());
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf()) << "no retry after a new best";
+    page.OnNextButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_FALSE(screen.activeSelf());
+    EXPECT_TRUE(hud->ResultScreen("CupRankChange").activeSelf());
+}
+
+// The cup page's other outcomes filled directly: a two-level gain fills the bar to its end twice;
+// a tie is no new best and offers OK and Retry; equal thresholds with the total below them fill
+// at once and end (the fill was endless), and OK leaves for the main scene.
+TEST_F(LeagueRaceTest, TheCupPageFillsTwoLevelsAndEndsOnEqualThresholds) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}, {6, 700}, {7, 1000}, {8, 1000}});
+    scene.Race().raceMode = RaceMode::Cup;
+    hud->RequestRaceResult();
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Cup");
+    screen.SetActive(true);
+    CupResultHandler& page = *screen.GetComponent<CupResultHandler>();
+    const auto runToButtons = [&](int* resets) {
+        page.EndSpriteResultAnimation();
+        float last = page.sliderExpBefore->get_value();
+        for (int frame = 0; frame < 600 && !page.spriteButtonOK.activeSelf(); ++frame) {
+            if (page.m_goLevelUpPopup.activeSelf() && page.m_clickEnable)
+                page.OnLevelUpPopupOkBtnClicked();
+            scene.RunFrame();
+            const float value = page.sliderExpBefore->get_value();
+            *resets += value < last ? 1 : 0;
+            last = value;
+        }
+        return page.spriteButtonOK.activeSelf();
+    };
+
+    int resets = 0;
+    page.SetResult(1, 62.0f, 62.0f, 4, 6, 300, 800, 200, 700, 1000, 0, nullptr, 2, nullptr, nullptr);
+    EXPECT_FALSE(page.mIsSuccess) << "a tie is no new best";
+    EXPECT_EQ(TextOf(page.labelButtonOk), "RUI_BUTTON_COMPLETE");
+    EXPECT_EQ(TextOf(page.labelRecordDiffValue), "(+No Record)");
+    ASSERT_TRUE(runToButtons(&resets));
+    EXPECT_EQ(resets, 2) << "levels 4 and 5 filled to their ends";
+    EXPECT_EQ(TextOf(page.labelLVBefore), "6");
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+
+    // Level 7 begins where level 8 does; the total sits below both.
+    Show(page.spriteButtonOK, false);
+    page.m_coinAniValue = 0;
+    resets = 0;
+    page.SetResult(1, 62.0f, 61.0f, 7, 7, 950, 1010, 1000, 1000, 1000, 0, nullptr, 2, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(page.mAfterTuningSlideValue, 1.0f);
+    ASSERT_TRUE(runToButtons(&resets)) << "the fill ends";
+    EXPECT_FLOAT_EQ(page.sliderExpBefore->get_value(), 1.0f);
+    page.OnNextButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "TransitionRaceToMain";
+}
+
+// A class ranking: rank, player number, time, rank before the race and nickname.
+struct Ranked {
+    int16_t rank;
+    int32_t player;
+    int32_t time;
+    int32_t lastRank;
+    const char16_t* name;
+};
+
+template <typename Record>
+std::shared_ptr<Record> RankedRecord(const Ranked& row) {
+    auto record = WithProps<Record>({{brask::prop::player_no_high, 0}, {brask::prop::player_no_low, row.player},
+                                     {brask::prop::race_time, row.time}, {brask::prop::last_race_rank, row.lastRank}});
+    record->SetTextTable(brask::prop::nickname, row.name);
+    record->SetTextTable(brask::prop::country_code, u"kr");
+    return record;
+}
+
+std::shared_ptr<player_cup_class_rank_table_info> CupRanking(std::initializer_list<Ranked> rows) {
+    auto table = std::make_shared<player_cup_class_rank_table_info>();
+    for (const Ranked& row : rows)
+        table->SetRankTable(row.rank, RankedRecord<player_cup_class_rank_info>(row));
+    return table;
+}
+
+std::shared_ptr<player_league_race_rank_table_info> LeagueRanking(std::initializer_list<Ranked> rows) {
+    auto table = std::make_shared<player_league_race_rank_table_info>();
+    for (const Ranked& row : rows)
+        table->SetLeagueRaceRankTable(row.rank, RankedRecord<player_league_race_rank_info>(row));
+    return table;
+}
+
+std::string RowText(const OrvexEngine::GameObject& row, const char* label) {
+    return TextOf(row.transform().Find(OrvexEngine::String(label)).gameObject().GetComponent<UILabel>());
+}
+
+bool RowShows(const OrvexEngine::GameObject& row, const char* child) {
+    return row.transform().Find(OrvexEngine::String(child)).gameObject().activeSelf();
+}
+
+// The cup rank change from the cup page's Next: code 1 shows the ranking from the race's start, the
+// player's time turns from the old best to the new one, and OK comes with the time still missing;
+// code 4 slides the rows and shows the movements, counted from the ranked rows without a previous
+// best; a nickname's colour tags are shown as typed.
+TEST_F(LeagueRaceTest, TheCupRankChangeShowsThePlayersRowAndItsNeighbour) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    scene.Race().raceMode = RaceMode::Cup;
+    hud->RequestRaceResult();
+    AuthConnector::playerID = 77;
+    scene.Race().cupRaceRankTable =
+        CupRanking({{1, 5, 58000, 1, u"Ace"}, {2, 6, 60000, 2, u"Bo"}, {3, 77, 61000, 3, u"Me"}});
+    const OrvexEngine::GameObject cup = hud->ResultScreen("Cup");
+    CupResultHandler& page = *cup.GetComponent<CupResultHandler>();
+    const auto toRankChange = [&](int32_t code, float last, const player_cup_class_rank_table_info* answered) {
+        cup.SetActive(true);
+        page.SetResult(1, 60.5f, last, 4, 4, 300, 300, 200, 200, 400, 0, answered, code, nullptr, nullptr);
+        page.NextButtonAction();
+        const OrvexEngine::GameObject change = hud->ResultScreen("CupRankChange");
+        EXPECT_FALSE(cup.activeSelf());
+        EXPECT_TRUE(change.activeSelf());
+        return change.GetComponent<CupRankChange>();
+    };
+
+    const auto answered = CupRanking({{1, 77, 57000, 3, u"[ff0000]Me"}, {2, 5, 58000, 1, u"Ace"}});
+    CupRankChange& change = *toRankChange(1, 61.0f, answered.get());
+    scene.RunFrame();
+    EXPECT_FALSE(change.spriteButtonOk.activeSelf());
+    EXPECT_EQ(RowText(change.goRankUnder, "Label_name"), "Me") << "the race start's ranking";
+    EXPECT_EQ(RowText(change.goRankAbove, "Label_name"), "Bo");
+    EXPECT_EQ(RowText(change.goRankUnder, "Label_time"), "01:01.000") << "the old best first";
+    EXPECT_TRUE(RowShows(change.goRankUnder, "Sprite_selected"));
+    ASSERT_TRUE(scene.RunUntil([&] { return change.spriteButtonOk.activeSelf(); }, 200));
+    EXPECT_EQ(RowText(change.goRankUnder, "Label_time"), "01:00.500");
+    EXPECT_TRUE(Shown(change.labelNotEnough));
+    EXPECT_EQ(TextOf(change.labelNotEnough), "RUI_CUP_NOT_ENOUGH");
+    EXPECT_FALSE(change.aniRankChangeEnd->isPlay);
+
+    // Code 4 with no previous best: the player passed three ranked rows from the bottom.
+    CupRankChange& changed = *toRankChange(4, 0.0f, answered.get());
+    UILabel* name = changed.goRankUnder.transform().Find(OrvexEngine::String("Label_name")).gameObject().GetComponent<UILabel>();
+    EXPECT_FALSE(name->markup) << "the nickname's tags are text";
+    EXPECT_EQ(TextOf(name), "[ff0000]Me");
+    EXPECT_EQ(RowText(changed.goRankAbove, "Label_name"), "Ace");
+    EXPECT_EQ(RowText(changed.goRankUnder, "Label_diff"), "1") << "from the two ranked rows";
+    EXPECT_EQ(RowText(changed.goRankAbove, "Label_diff"), "1");
+    ASSERT_TRUE(scene.RunUntil([&] { return changed.aniRankChangeEnd->isPlay; }, 300));
+    EXPECT_TRUE(RowShows(changed.goRankUnder, "Label_diff"));
+    EXPECT_TRUE(RowShows(changed.goRankAbove, "Sprite_arrow"));
+    EXPECT_TRUE(changed.spriteButtonOk.activeSelf());
+    AuthConnector::playerID = 0;
+}
+
+// The league race rank change: code 3 from slot 5 to slot 2 slides three times and ends with the
+// marker at height 80; code 2 second by 1.234 s shows the time missing and Retry; code 1 shows the
+// race start's ranking and animates nothing; rows whose ranks fall outside the six rows are left
+// out, and without the player's row the page offers Retry at once; code 4's Next opens the standings.
+TEST_F(LeagueRaceTest, TheLeagueRaceRankChangeClimbsSlotBySlot) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    AuthConnector::playerID = 77;
+    const OrvexEngine::GameObject screen = hud->ResultScreen("LeagueRaceRankChange");
+    LeagueRaceRankChange& page = *screen.GetComponent<LeagueRaceRankChange>();
+    const auto show = [&](const player_league_race_rank_table_info* table, int32_t code, int32_t recent,
+                          int32_t last) {
+        screen.SetActive(true);
+        page.ShowResult(table, nullptr, code, recent, last);
+    };
+    const auto rowY = [&](int32_t slot) { return screen.transform().Find(OrvexEngine::String("rank" + std::to_string(slot))).localPosition().y; };
+
+    const auto climbed = LeagueRanking({{1, 5, 50000, 1, u"A"},
+                                        {2, 77, 51000, 5, u"Me"},
+                                        {3, 6, 52000, 2, u"B"},
+                                        {4, 7, 53000, 3, u"C"},
+                                        {5, 8, 54000, 4, u"D"}});
+    show(climbed.get(), 3, 51000, 55000);
+    EXPECT_EQ(page.m_playerLastRaceRank, 5);
+    EXPECT_EQ(page.m_playerCurRaceRank, 2);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_name"), "Me");
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_diff"), "3");
+    std::vector<int32_t> stepFrames;
+    int32_t rival = page.m_rivalRowNum;
+    for (int32_t frame = 0; frame < 600 && !page.aniRankChangeEnd->isPlay; ++frame) {
+        scene.RunFrame();
+        if (page.m_rivalRowNum != rival) {
+            stepFrames.push_back(frame);
+            rival = page.m_rivalRowNum;
+        }
+    }
+    ASSERT_TRUE(page.aniRankChangeEnd->isPlay);
+    EXPECT_EQ(stepFrames.size(), 3u) << "slots 4, 3 and 2 overtaken";
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(page.aniRankChangeEnd).transform().localPosition().y, 80.0f);
+    EXPECT_EQ(OrvexEngine::GameObject(page.m_RowTable->begin()[5]).transform().localPosition().y, 80.0f);
+    EXPECT_EQ(rowY(2), 0.0f) << "B moved down a slot";
+    EXPECT_TRUE(RowShows(OrvexEngine::GameObject(page.m_RowTable->begin()[5]), "Label_diff"));
+
+    // Not moved, second and 1.234 s behind the leader.
+    const auto second = LeagueRanking({{1, 5, 50000, 1, u"A"}, {2, 77, 51234, 2, u"Me"}});
+    page.spriteButtonRetry.SetActive(false);
+    show(second.get(), 2, 51234, 52000);
+    EXPECT_FALSE(Shown(page.labelNotEnough));
+    ASSERT_TRUE(scene.RunUntil([&] { return page.spriteButtonRetry.activeSelf(); }, 200));
+    EXPECT_TRUE(Shown(page.labelNotEnough));
+    EXPECT_EQ(page.m_notEnoughValue, 1234);
+
+    // Code 1: the race start's ranking, as it is.
+    scene.Race().leagueRaceRankTable = LeagueRanking({{1, 77, 49000, 1, u"Start"}});
+    page.m_notEnoughValue = 0;
+    show(second.get(), 1, 48000, 49000);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[1]), "Label_name"), "Start");
+    scene.RunFrames(60);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(page.m_RowTable->begin()[1]), "Label_time"), "00:48.000")
+        << "no time swap";
+
+    // A previous rank of 9 and of 0 name no row: both rows are left out, the climb with them.
+    const auto outside = LeagueRanking({{1, 5, 50000, 9, u"Far"}, {2, 77, 51000, 0, u"Me"}});
+    page.spriteButtonRetry.SetActive(false);
+    page.aniRankChangeEnd->isPlay = false;
+    show(outside.get(), 3, 51000, 52000);
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf()) << "the buttons at once";
+    EXPECT_EQ(page.m_playerLastRaceRank, 0);
+    scene.RunFrames(120);
+    EXPECT_FALSE(page.aniRankChangeEnd->isPlay);
+
+    // Code 4: Next hands the standings on. Unranked before, the player comes from the third of the
+    // ranked rows; a row without points shows "-" and no movement.
+    auto standings = std::make_shared<player_league_rank_table_info>();
+    const Ranked rows[] = {{1, 77, 0, 1, u"Me"}, {2, 5, 0, 1, u"A"}, {3, 6, 0, 2, u"B"}, {4, 7, 0, 3, u"C"}};
+    const int32_t points[] = {900, 800, 700, 0};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto record = RankedRecord<player_league_rank_info>(rows[i]);
+        record->SetPropTable(brask::prop::league_rank_point, points[i]);
+        record->SetPropTable(brask::prop::last_league_rank, rows[i].lastRank);
+        standings->SetLeagueRankTable(rows[i].rank, record);
+    }
+    screen.SetActive(true);
+    page.ShowResult(climbed.get(), standings.get(), 4, 51000, 55000);
+    page.NextButtonAction();
+    EXPECT_FALSE(screen.activeSelf());
+    const OrvexEngine::GameObject next = hud->ResultScreen("LeagueRankChange");
+    ASSERT_TRUE(next.activeSelf());
+    LeagueRankChange& table = *next.GetComponent<LeagueRankChange>();
+    EXPECT_EQ(table.m_playerLastRank, 3);
+    EXPECT_EQ(table.m_playerCurrentRank, 1);
+    const OrvexEngine::GameObject me(table.m_RowTable->begin()[3]);
+    EXPECT_EQ(RowText(me, "Label_name"), "Me") << "shown first at its previous rank";
+    EXPECT_EQ(me.transform().localPosition().y, 0.0f);
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_rank"), "-");
+    EXPECT_EQ(RowText(OrvexEngine::GameObject(table.m_RowTable->begin()[4]), "Label_diff"), "");
+    EXPECT_EQ(RowText(me, "Label_point"), "900");
+    ASSERT_TRUE(scene.RunUntil([&] { return table.aniRankChangeEnd->isPlay; }, 300));
+    EXPECT_EQ(me.transform().localPosition().y, 160.0f) << "two slots up";
+    EXPECT_EQ(OrvexEngine::ScriptBehaviour(table.aniRankChangeEnd).transform().localPosition().y, 160.0f);
+    EXPECT_EQ(RowText(me, "Label_diff"), "2");
+    EXPECT_TRUE(RowShows(me, "Label_diff"));
+    AuthConnector::playerID = 0;
+}
+
+// The mission page: a first clear at grade 1 shows the S badge, the place against its condition and
+// OK alone once the bar, coins and cards have run; a failure shows no grade and offers Retry; a
+// refused tutorial skip shows its error and takes taps again (the gate stayed shut).
+TEST_F(LeagueRaceTest, TheMissionPageShowsTheGradeAndLeadsOn) {
+    RaceScene scene(TrackRace(RaceTrack::kCars, 1));
+    ASSERT_TRUE(scene.Built());
+    scene.AddDataManager();
+    scene.Track().AddSceneObject("Transition", kStartupAssemblyName, "TransitionManager");
+    GameUIHandler* hud = RunToTheResult(scene);
+    ASSERT_NE(hud, nullptr);
+    SeedPlayer(4, 300, 500, {{4, 200}, {5, 400}});
+    scene.Race().raceMode = RaceMode::Normal;
+    scene.Race().raceTime[0] = 61.5f;
+    GameManager::isPlayMission = true;
+    hud->RequestRaceResult();
+    GameManager::isPlayMission = false;
+    StageState& stage = *StageManager::GetState();
+    stage.m_raceNo = 2;
+    stage.m_player_stage_current_table = std::make_shared<player_stage_current_table_info>();
+    stage.m_player_stage_current_table->SetStageCurrentTable(
+        2, WithProps<player_stage_current_info>({{brask::prop::achieve_no, 1}}));
+    const OrvexEngine::GameObject screen = hud->ResultScreen("Mission");
+    screen.SetActive(true);
+    MissionResultHandler& page = *screen.GetComponent<MissionResultHandler>();
+    const auto runToButtons = [&] {
+        page.EndSpriteResultAnimation();
+        return scene.RunUntil([&] { return page.spriteButtonOK.activeSelf(); }, 300);
+    };
+
+    page.SetResult(RaceMode::Normal, true, 1, 3, 4, 4, 300, 350, 200, 200, 400, 20, 3, 2, nullptr, nullptr, 1500, 0);
+    EXPECT_TRUE(page.m_goResultRank_S.activeSelf());
+    EXPECT_FALSE(page.m_goResultRank_A.activeSelf());
+    EXPECT_FALSE(page.m_goResultRank_BCD.activeSelf());
+    EXPECT_EQ(TextOf(page.labelGapTime), "") << "no grade above S";
+    EXPECT_EQ(TextOf(page.labelResultTime), "01:01.500");
+    EXPECT_EQ(TextOf(page.labelGoalResultValue), "1");
+    EXPECT_EQ(TextOf(page.labelResult), "RUI_MISSION_SUCCESS");
+    ASSERT_TRUE(runToButtons());
+    EXPECT_EQ(TextOf(page.labelGainCoinValue), "20");
+    EXPECT_EQ(TextOf(page.labelGainExpCardValue), "0");
+    EXPECT_FALSE(page.spriteButtonRetry.activeSelf());
+    EXPECT_FALSE(page.goAchieveTimeGap.activeSelf());
+
+    // Grade 3 names the grade above it and shows the B-to-D badge.
+    stage.m_player_stage_current_table->SetStageCurrentTable(
+        2, WithProps<player_stage_current_info>({{brask::prop::achieve_no, 3}}));
+    page.SetResult(RaceMode::Normal, true, 2, 3, 4, 4, 300, 350, 200, 200, 400, 0, 3, 2, nullptr, nullptr, 1500, 0);
+    EXPECT_TRUE(page.m_goResultRank_BCD.activeSelf());
+    EXPECT_EQ(Orvex::ManagedStringToUTF8(page.m_spBCD->spriteName), "ms_rank_2");
+
+    page.spriteButtonOK.SetActive(false);
+    page.m_coinAniValue = 0;
+    page.SetResult(RaceMode::Elimination, false, 5, 2, 4, 4, 300, 350, 200, 200, 400, 0, 3, 0, nullptr, nullptr, 0,
+                   100);
+    EXPECT_FALSE(page.m_goResultRank_S.activeSelf()) << "no grade after a failure";
+    EXPECT_FALSE(page.m_goResultRank_BCD.activeSelf());
+    EXPECT_EQ(TextOf(page.labelGoalResultValue), "2") << "the laps driven";
+    ASSERT_TRUE(runToButtons());
+    EXPECT_TRUE(page.spriteButtonRetry.activeSelf());
+    EXPECT_EQ(TextOf(page.labelGainExpCardValue), "100");
+
+    page.m_clickEnable = false;
+    page.OnTutorialSkipComplete(20002);
+    EXPECT_TRUE(hud->popupUIManager->IsSinglePopupOpen());
+    EXPECT_TRUE(page.m_clickEnable) << "the buttons take taps again";
+    hud->popupUIManager->PushSinglePopupBtn();
+    page.OnOKButtonClicked();
+    scene.RunFrames(20);
+    EXPECT_EQ(scene.Held().ghostResets, 1) << "OK leads back to the main scene";
 }
 
 } // namespace

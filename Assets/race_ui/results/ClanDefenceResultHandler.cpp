@@ -1,0 +1,19 @@
+#include "Assets/race_ui/results/ClanDefenceResultHandler.h"
+
+#include "Assets/net/Common/Util.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
+
+namespace Game {
+
+using namespace ResultWidgets;
+
+void ClanDefenceResultHandler::SetResult(int32_t result, float raceTime, int32_t gainCoinValue) {
+    SetLabel(m_lbRaceTime, Common::Util::RaceTimeToString(static_cast<int32_t>(raceTime)));
+    mIsSuccess = result == 1;
+    ShowWidget(m_spRetryButton, !mIsSuccess);
+    ShowHeader(mIsSuccess, m_goHeaderSuccess, m_goHeaderFail);
+    m_coinValue = gainCoinValue;
+    clickEnable = true;
+}
+
+} // namespace Game

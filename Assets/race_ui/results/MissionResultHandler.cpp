@@ -1,0 +1,344 @@
+#include "Assets/race_ui/results/MissionResultHandler.h"
+
+#include "Assets/data/DataDoors.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/data/LeagueManager.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/StageManager.h"
+#include "Assets/kit/Delegate.h"
+#include "Assets/kit/Waits.h"
+#include "Assets/net/Common/Util.h"
+#include "Assets/protocol/item/game_item_info.h"
+#include "Assets/protocol/item/game_limited_item_info.h"
+#include "Assets/protocol/stage/StageClasses.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/race_ui/results/ResultExperience.h"
+#include "Assets/race_ui/results/ResultFlow.h"
+#include "Assets/race_ui/results/ResultWidgets.h"
+#include "Assets/startup/GameManager.h"
+#include "Assets/startup/UISoundEffectPlayer.h"
+#include "Assets/ui/Localization.h"
+#include "OrvexEngine/Api/Transform.h"
+#include "Platform/ManagedRuntime/ManagedHeap.h"
+#include "Platform/ManagedRuntime/ManagedMetadataFlags.h"
+#include "Platform/ManagedRuntime/ManagedStringFormat.h"
+#include "Runtime/Core/Utilities/ModuleInterfaceRegistry.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace Game {
+namespace {
+
+using namespace ResultWidgets;
+using VuxSoundEffect::EffectName;
+using VuxSoundEffect::UISoundEffectPlayer;
+using prop = brask::prop;
+
+constexpr int32_t kCardStep = 50;
+constexpr int32_t kPopupError = 1;
+constexpr Orvex::ColorLayout kClearedColor{0.882353f, 0.682353f, 0.180392f, 1.0f};
+constexpr Orvex::ColorLayout kFailedColor{0.498039f, 0.498039f, 0.498039f, 1.0f};
+
+// achieve_no of this race's entry in the stage's progress, the special mission's when one runs.
+int32_t Grade() {
+    const StageState* stage = StageManager::GetState();
+    if (stage == nullptr)
+        return 0;
+    const auto raceNo = static_cast<int16_t>(stage->m_raceNo);
+    if (stage->isSpecialMission) {
+        std::shared_ptr<brask::protocol::player_mission_progress_info> mission;
+        std::shared_ptr<brask::protocol::player_mission_progress_race_info> race;
+        if (stage->m_specialMissionProgressTable != nullptr &&
+            stage->m_specialMissionProgressTable->GetProgressTable(
+                static_cast<int16_t>(stage->m_selectedSpecialMissionNo), mission) &&
+            mission != nullptr && mission->GetRaceProgressTable(raceNo, race) && race != nullptr)
+            return race->GetPropTable(prop::achieve_no);
+        return 0;
+    }
+    std::shared_ptr<brask::protocol::player_stage_current_info> current;
+    if (stage->m_player_stage_current_table != nullptr &&
+        stage->m_player_stage_current_table->GetStageCurrentTable(raceNo, current) && current != nullptr)
+        return current->GetPropTable(prop::achieve_no);
+    return 0;
+}
+
+std::string LocalizeWithNumbers(const char* key, std::initializer_list<int32_t> values) {
+    std::vector<Orvex::ManagedObject*> arguments;
+    for (int32_t value : values)
+        arguments.push_back(Orvex::ManagedHeap::BoxPrimitive(Orvex::kManagedElementI4, &value));
+    return Orvex::FormatComposite(Localization::Localize(key), arguments);
+}
+
+const char* RankSuffix(int32_t rank) {
+    return rank == 1 ? "ST" : rank == 2 ? "ND" : rank == 3 ? "RD" : "TH";
+}
+
+} // namespace
+
+void MissionResultHandler::Start() {
+    const OrvexEngine::GameObject popup = OrvexEngine::GameObject::Find("Panel-Popup");
+    popupUIManager = popup ? popup.GetComponent<PopupUIManager>() : nullptr;
+    m_onBackKey = ResultFlow::RegisterBackKey(this);
+}
+
+void MissionResultHandler::OnDestroy() {
+    m_Records.Release();
+}
+
+void MissionResultHandler::SetResult(RaceMode mode, bool success, int32_t rank, int32_t lap, int32_t oldLv,
+                                     int32_t newLv, int32_t oldExp, int32_t newExp, int32_t oldLimitExp,
+                                     int32_t curLimitExp, int32_t newLimitExp, int32_t coin, int32_t conditionLap,
+                                     int32_t conditionRank,
+                                     const brask::protocol::game_limited_item_info* limitedItemInfo,
+                                     const brask::protocol::game_item_info* limitedItemDetailInfo, int32_t lackTime,
+                                     int32_t expCardValue) {
+    const std::shared_ptr<RaceData> race = Orvex::GetModuleInterface<IRaceManager>().raceData();
+    const float raceTime = race != nullptr && !race->raceTime.empty() ? race->raceTime[0] : 0.0f;
+    mIsMissionSuccess = success;
+    Records() = {CopyOf(limitedItemInfo), CopyOf(limitedItemDetailInfo)};
+    if (success) {
+        SetLabel(labelResultTime, Common::Util::RaceTimeToString(static_cast<int32_t>(raceTime * 1000.0f)));
+        ShowGrade(Grade(), lackTime);
+        Show(goAchieveTimeGap, false);
+        SetLabel(labelResult, Localization::Localize("RUI_MISSION_SUCCESS"));
+        if (labelResult != nullptr)
+            labelResult->color = kClearedColor;
+        SetLabel(labelButtonOk, Localization::Localize("RUI_BUTTON_OK"));
+    } else {
+        GameManager::needMissionAnimation = false;
+        SetLabel(labelResult, Localization::Localize("RUI_MISSION_FAIL"));
+        if (labelResult != nullptr)
+            labelResult->color = kFailedColor;
+        SetLabel(labelButtonOk, Localization::Localize("RUI_BUTTON_COMPLETE"));
+        if (m_spBCD != nullptr)
+            m_spBCD->spriteName = Orvex::ManagedStringFromUTF8("");
+    }
+    Show(spriteButtonRetry, false);
+    Show(spriteButtonOK, false);
+    ShowCondition(mode, rank, lap, conditionLap, conditionRank);
+    ResultExperience::SetUp(*this, {oldLv, newLv, oldExp, newExp, oldLimitExp, curLimitExp, newLimitExp});
+    ShowHeader(success, m_goHeaderSuccess, m_goHeaderFail);
+    if (!success) {
+        for (const OrvexEngine::GameObject* badge : {&m_goResultRank_A, &m_goResultRank_BCD, &m_goResultRank_S})
+            Show(*badge, false);
+    }
+    m_coinValue = coin;
+    m_expCardValue = expCardValue;
+    m_clickEnable = true;
+}
+
+void MissionResultHandler::ShowGrade(int32_t grade, int32_t lackTime) {
+    if (grade < 1 || grade > 5)
+        return;
+    static constexpr std::array<const char*, 5> kNextGrade = {"", "S", "A", "B", "C"};
+    if (m_spBCD != nullptr)
+        m_spBCD->spriteName = Orvex::ManagedStringFromUTF8(("ms_rank_" + std::to_string(grade - 1)).c_str());
+    SetLabel(labelGapTime, grade == 1 ? std::string()
+                                      : ResultFlow::LocalizeWithTexts("RUI_MISSION_RANKCOUNTER",
+                                                                      {kNextGrade[grade - 1],
+                                                                       Common::Util::RaceTimeToString(lackTime)}));
+    Show(m_goResultRank_S, grade == 1);
+    Show(m_goResultRank_A, grade == 2);
+    Show(m_goResultRank_BCD, grade >= 3);
+}
+
+void MissionResultHandler::ShowCondition(RaceMode mode, int32_t rank, int32_t lap, int32_t conditionLap,
+                                         int32_t conditionRank) {
+    const OrvexEngine::Transform goal =
+        labelGoalResultValue != nullptr ? OrvexEngine::ScriptBehaviour(labelGoalResultValue).transform()
+                                        : OrvexEngine::Transform();
+    const auto suffix = [&](const char* name) -> UILabel* {
+        const OrvexEngine::Transform child = goal ? goal.Find(OrvexEngine::String(name)) : OrvexEngine::Transform();
+        if (!child)
+            return nullptr;
+        child.gameObject().SetActive(true);
+        return child.gameObject().GetComponent<UILabel>();
+    };
+    switch (mode) {
+    case RaceMode::Normal:
+    case RaceMode::Boss:
+        SetLabel(labelGoalValue, LocalizeWithNumbers(mode == RaceMode::Normal ? "CONDITION_2" : "CONDITION_1",
+                                                     {conditionRank, conditionLap}));
+        SetLabel(labelGoalResultValue, std::to_string(rank));
+        SetLabel(suffix("Label_suffix_th"), RankSuffix(rank));
+        return;
+    case RaceMode::Elimination:
+    case RaceMode::TimeExtend:
+    case RaceMode::Reverse:
+        SetLabel(labelGoalValue, LocalizeWithNumbers("CONDITION_3", {conditionLap}));
+        SetLabel(labelGoalResultValue, std::to_string(lap));
+        suffix("Label_suffix_lab");
+        return;
+    default:
+        SetLabel(labelGoalValue, "");
+        return;
+    }
+}
+
+void MissionResultHandler::StartShakeAnimation() {
+    UISoundEffectPlayer::PlayClip(mIsMissionSuccess ? EffectName::SUCCESS_WIN : EffectName::FAIL_LOSE);
+}
+
+void MissionResultHandler::EndSpriteResultAnimation() {
+    StartExpSlideEffect();
+}
+
+void MissionResultHandler::SkipCoinAnimation() {
+    if (m_coinAniValue != 0)
+        m_coinAniValue = m_coinValue;
+}
+
+void MissionResultHandler::StartExpSlideEffect() {
+    ResultExperience::StartSounds(*this);
+    Game::StartCoroutine<&MissionResultHandler::RunExpTimer>(*this);
+}
+
+Orvex::ManagedCoroutine MissionResultHandler::RunExpTimer() {
+    return ResultExperience::RunStep<&MissionResultHandler::RunExpTimer, &MissionResultHandler::StartCoinAnimation>(
+        this);
+}
+
+Orvex::ManagedCoroutine MissionResultHandler::StartCoinAnimation() {
+    const OrvexEngine::ScriptBehaviour behaviour(this);
+    const OrvexEngine::GameObject self = behaviour.gameObject();
+    co_yield WaitForCoroutine(behaviour,
+                              ResultFlow::CountCoins(self, labelGainCoinValue, &m_coinAniValue, &m_coinValue));
+    co_yield WaitForSeconds(0.1f);
+    int32_t cards = 0;
+    co_yield WaitForCoroutine(behaviour, ResultFlow::CountUp(self, labelGainExpCardValue, &cards, &m_expCardValue,
+                                                             kCardStep, EffectName::GET_COIN_LOOP));
+    co_yield WaitForSeconds(0.3f);
+    if (mIsLvUp)
+        ShowLevelUpPopup();
+    else
+        ShowButtons();
+}
+
+void MissionResultHandler::ShowLevelUpPopup() {
+    ResultExperience::ShowLevelUpPopup(*this);
+}
+
+void MissionResultHandler::CloseLevelUpPopup() {
+    ShowButtons();
+    Show(m_goLevelUpPopup, false);
+}
+
+void MissionResultHandler::ShowButtons() {
+    if (mIsMissionSuccess) {
+        m_clickEnable = true;
+        Show(spriteButtonOK, true);
+        Show(goAchieveTimeGap, labelGapTime != nullptr && !Orvex::ManagedStringToUTF8(labelGapTime->text).empty());
+        return;
+    }
+    // The limited-offer pop-up is the shop area's and the tuning tutorial's offer needs the choose
+    // pop-up; until the frame holds them, a failure shows its buttons at once.
+    ShowLimiteItemResult();
+}
+
+void MissionResultHandler::ShowLimiteItemResult() {
+    m_clickEnable = true;
+    Show(spriteButtonOK, true);
+    Show(spriteButtonRetry, true);
+}
+
+void MissionResultHandler::OnOKButtonClicked() {
+    ResultFlow::Gated<&MissionResultHandler::OkButtonEffect>(*this, m_clickEnable);
+}
+
+void MissionResultHandler::OnRetryButtonClicked() {
+    ResultFlow::Gated<&MissionResultHandler::RetryButtonEffect>(*this, m_clickEnable);
+}
+
+void MissionResultHandler::OnLevelUpPopupOkBtnClicked() {
+    ResultFlow::Gated<&MissionResultHandler::LevelUpPopupOkBtnEffect>(*this, m_clickEnable);
+}
+
+void MissionResultHandler::OnBuyPartsButtonClicked() {
+    ResultFlow::BuyParts(*this, m_clickEnable);
+}
+
+void MissionResultHandler::OnBackKey() {
+    if (!m_clickEnable)
+        return;
+    m_clickEnable = false;
+    if (m_goLevelUpPopup && m_goLevelUpPopup.activeInHierarchy()) {
+        CloseLevelUpPopup();
+        return;
+    }
+    OkButtonAction();
+}
+
+Orvex::ManagedCoroutine MissionResultHandler::OkButtonEffect() {
+    return ResultFlow::PressThen<&MissionResultHandler::OkButtonAction>(this, spriteOkButtonPressed);
+}
+
+Orvex::ManagedCoroutine MissionResultHandler::RetryButtonEffect() {
+    return ResultFlow::PressThen<&ResultFlow::RetryRace<MissionResultHandler>>(this, spriteRetryButtonPressed);
+}
+
+Orvex::ManagedCoroutine MissionResultHandler::LevelUpPopupOkBtnEffect() {
+    return ResultFlow::PressThen<&MissionResultHandler::CloseLevelUpPopup>(this, nullptr);
+}
+
+void MissionResultHandler::OkButtonAction() {
+    const PlayerDataManager* player = PlayerDataManager::get_instance();
+    DataStore* store = DataManager::GetStore();
+    if (player != nullptr && player->game_league_progress != 0) {
+        if (LeagueManager* league = LeagueManager::get_instance()) {
+            OrvexEngine::ScriptBehaviour(this).StartCoroutine(
+                league->ReloadLeagueData(MakeDelegate<ReloadComplete>(this, &MissionResultHandler::OnReloadLeagueData))
+                    .ToManagedObject());
+            return;
+        }
+    } else if (store != nullptr && store->tutorial == 2) {
+        store->RequestTutorialSkip([self = OrvexEngine::ScriptBehaviour(this)](int32_t result) {
+            if (self)
+                static_cast<MissionResultHandler*>(self.GetLayout())->OnTutorialSkipComplete(result);
+        });
+        return;
+    }
+    CloseMissionResultUI();
+}
+
+void MissionResultHandler::OnReloadLeagueData(int32_t result) {
+    if (result == 1)
+        CloseMissionResultUI();
+    else
+        OpenErrorPopup(result, "OnOkBtn");
+}
+
+void MissionResultHandler::OnTutorialSkipComplete(int32_t result) {
+    if (result == 1) {
+        CloseMissionResultUI();
+        return;
+    }
+    // A refused skip left the page with no way on: the error shows and the buttons take taps again.
+    OpenErrorPopup(result, nullptr);
+    m_clickEnable = true;
+}
+
+void MissionResultHandler::OpenErrorPopup(int32_t result, const char* handler) {
+    m_clickEnable = false;
+    if (popupUIManager == nullptr)
+        return;
+    if (handler != nullptr)
+        popupUIManager->AddSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), handler);
+    popupUIManager->OpenSinglePopup(Localization::Localize("ERROR_POPUP_TITLE"),
+                                    LocalizeWithNumbers("ERROR_CODE", {result}), Localization::Localize("OK"),
+                                    kPopupError);
+}
+
+void MissionResultHandler::OnOkBtn() {
+    if (popupUIManager != nullptr)
+        popupUIManager->RemoveSinglePopupBtn(OrvexEngine::ScriptBehaviour(this), "OnOkBtn");
+    OkButtonAction();
+}
+
+void MissionResultHandler::CloseMissionResultUI() {
+    ResultFlow::CloseResultUI(m_onBackKey);
+}
+
+} // namespace Game

@@ -1,0 +1,77 @@
+#include "Assets/race_ui/results/ResultExperience.h"
+
+#include "Assets/race_ui/results/ResultFlow.h"
+
+#include "Assets/data/CrewDataManager.h"
+#include "Assets/data/CupManager.h"
+#include "Assets/data/DataManager.h"
+#include "Assets/data/DataStore.h"
+#include "Assets/data/PlayerDataManager.h"
+#include "Assets/data/RankData.h"
+#include "Assets/protocol/account/game_player_level_info.h"
+#include "Assets/protocol/account/game_player_level_table_info.h"
+#include "Assets/protocol/vocabulary/prop.h"
+#include "Assets/ui/Localization.h"
+
+#include <algorithm>
+
+namespace Game::ResultExperience {
+
+float Fill(float reached, float span) {
+    // Equal thresholds would divide by zero, and an endless target would never stop the fill.
+    if (span == 0.0f)
+        return 1.0f;
+    return std::clamp(reached / span, 0.0f, 1.0f);
+}
+
+std::optional<int32_t> LevelExp(int32_t level) {
+    const DataStore* store = DataManager::GetStore();
+    std::shared_ptr<brask::protocol::game_player_level_info> row;
+    if (store == nullptr || store->gamePlayerLevelInfo == nullptr ||
+        !store->gamePlayerLevelInfo->GetLevelTable(static_cast<int16_t>(level), row) || row == nullptr)
+        return std::nullopt;
+    return row->GetPropTable(brask::prop::player_exp);
+}
+
+std::string DetailText(int32_t reached, int32_t needed, int32_t gained) {
+    return std::to_string(reached) + "/" + std::to_string(needed) + " [5A99E8](+" + std::to_string(gained) + ")[-]";
+}
+
+std::string UnlockMessage(int32_t fromLv, int32_t toLv) {
+    std::string message;
+    if (CrewDataManager* crew = CrewDataManager::get_instance()) {
+        const std::string member = crew->EnabledCrewMember(toLv);
+        if (member != crew->EnabledCrewMember(fromLv))
+            message = ResultFlow::LocalizeWithText("RUI_MISSION_CREW_INFO", member);
+    }
+    if (CupManager* cups = CupManager::get_instance()) {
+        const std::string cupClass = cups->State().GetEnabledCupClassString(toLv);
+        if (cupClass != cups->State().GetEnabledCupClassString(fromLv))
+            message = ResultFlow::LocalizeWithText("RUI_MISSION_CUP_INFO", cupClass);
+    }
+    return message;
+}
+
+void ShowRental(UILabel* label, int32_t level) {
+    const PlayerDataManager* player = PlayerDataManager::get_instance();
+    // The player's clan record carries the highest clan mission open to it; below 0 without a clan.
+    if (player != nullptr && player->playerClanValue >= 0) {
+        ResultWidgets::SetLabel(label, std::to_string(level / 5 + 3));
+        return;
+    }
+    ResultWidgets::SetLabel(label, Localization::Localize("RUI_MISSION_JOIN_CLAN"));
+    if (label != nullptr)
+        label->color = Orvex::ColorLayout{1.0f, 0.0f, 0.0f, 1.0f};
+}
+
+void SettleEvaluationFlags() {
+    RankData* rank = RankData::get_instance();
+    if (rank == nullptr)
+        return;
+    bool isEval = false, isDone = false;
+    rank->GetIsEvaluatedValue(isEval, isDone);
+    if (isEval && !isDone)
+        rank->SetIsEvaluatedValue(false, false);
+}
+
+} // namespace Game::ResultExperience
