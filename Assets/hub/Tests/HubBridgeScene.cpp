@@ -39,7 +39,8 @@ constexpr const char* kHubMethods[] = {
     "onFinishPendingTransactionsEx", "onIOSPushMessage", "onInitAndLogin", "onLoginFacebook",
     "onLogoutFacebook", "onGetFacebookFriendList", "onFailedToGetFacebookFriendList", "onAppRequest",
     "onUpdateFriendsFromFacebook", "onStoreLinkUrl", "onFailedToStoreLinkUrl", "onFailedToSendInvitationMessage",
-    "onInviteBySms", "onFailedToInviteBySms",
+    "onInviteBySms", "onFailedToInviteBySms", "onEnterRoom", "onFailedToEnterRoom", "onIncomingMessage",
+    "onDisconnectedRoom", "onReconnectedRoom", "onLeaveRoom", "onNewMessage",
 };
 
 std::vector<HubAnswer>& Received() {
@@ -102,6 +103,7 @@ void HubBridgeScene::SetUp() {
     m_Scene.AddObject(kHubCallbackObject, {"HubReceiver"});
     m_Scene.AddObject(kStoreReceiver, {"HubReceiver"});
     m_Scene.AddObject(kFacebookReceiver, {"HubReceiver"});
+    m_Scene.AddObject(kChattingReceiver, {"HubReceiver"});
 }
 
 void HubBridgeScene::UseSettings(Orvex::SettingsFile::Values extra) {

@@ -39,6 +39,7 @@ protected:
     // Further receivers the bridge can be told to answer.
     static constexpr const char* kStoreReceiver = "IABManager";
     static constexpr const char* kFacebookReceiver = "MirvenFBHelper";
+    static constexpr const char* kChattingReceiver = "MirvenChattingHelper";
 
     void SetUp() override;
     void TearDown() override;
