@@ -73,9 +73,9 @@ std::string TextOr(const HubScript::Json& record, const char* name) {
 } // namespace
 
 MirvenChattingHelper* MirvenChattingHelper::Instance() {
-    if (g_Helper == nullptr) {
+    if (g_Helper == nullptr || !OrvexEngine::Object(g_Helper)) {
         g_Helper = OrvexEngine::Object::FindObjectOfType<MirvenChattingHelper>();
-        if (g_Helper == nullptr) {
+        if (g_Helper == nullptr || !OrvexEngine::Object(g_Helper)) {
             g_Helper = OrvexEngine::GameObject(CALLBACK_METHOD).AddComponent<MirvenChattingHelper>();
             init();
         }

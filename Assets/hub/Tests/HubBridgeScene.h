@@ -42,6 +42,8 @@ protected:
     static constexpr const char* kChattingReceiver = "MirvenChattingHelper";
 
     void SetUp() override;
+    // Whether recorders stand in for the scripts' own general, Facebook and chat receivers.
+    virtual bool RecordsScriptReceivers() const { return true; }
     void TearDown() override;
     // The hub's settings: both endpoints and their certificates, with the extra values.
     void UseSettings(Orvex::SettingsFile::Values extra);
