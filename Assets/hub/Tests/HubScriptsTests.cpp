@@ -2,6 +2,7 @@
 // The scripts' side of the hub over the real bridge and the hub service: the plug-in's calls, the
 // callback manager's listener stack, the web API's callbacks, and the chat and Facebook helpers'
 // reading of the bridge's messages.
+#include "Assets/hub/IOSPushOption.h"
 #include "Assets/hub/KakaoLinkObject.h"
 #include "Assets/hub/MirvenAPICallbackMgr.h"
 #include "Assets/hub/MirvenChattingHelper.h"
@@ -12,6 +13,7 @@
 #include "Assets/hub/Tests/HubBridgeScene.h"
 #include "OrvexEngine/Api/GameObject.h"
 #include "Platform/SocialClients/FacebookSession.h"
+#include "Platform/SocialClients/KakaoLinkSession.h"
 #include "OrvexEngine/Api/ScriptBehaviour.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
@@ -174,6 +176,44 @@ TEST_F(HubScripts, StoreIdentifiersJoinWithTheSeparatorAndTheReceiverNeedsTwoCha
     MirvenHubIABHelper::iOS::requestProductData({"7"}, false);
     EXPECT_EQ(MirvenHubBridge::instance().iapHandler(), "Shop");
     MirvenHubIABHelper::IABCallbackMethod = "IABManager";
+}
+
+TEST_F(HubScripts, AKakaoLinkObjectGoesOutWithItsSizesAndALocalPushByItsSecondsOrItsDate) {
+    Orvex::KakaoLinkSession::Reset();
+    KakaoLinkObject link;
+    link.ImageUrl(std::string("https://example.com/car.png"));
+    link.ImageWidth(40);
+    link.LabelText(std::string("Race"));
+    MirvenHubPlugin::SendKakaoLink(&link);
+    const std::vector<Orvex::KakaoLinkSender::Link> links = Orvex::KakaoLinkSender::SentLinks();
+    ASSERT_EQ(links.size(), 1u);
+    ASSERT_TRUE(links[0].image);
+    EXPECT_EQ(links[0].image->width, 80);
+    EXPECT_EQ(links[0].image->height, 81);
+    EXPECT_EQ(links[0].label, "Race");
+    EXPECT_EQ(links[0].buttonText, std::nullopt);
+
+    auto listener = std::make_shared<RecordingListener>();
+    MirvenAPICallbackMgr::Instance()->PushListener(listener);
+    SignInThroughThePlugin(*listener);
+    IOSPushOption later;
+    later.Content(std::string("energy"));
+    later.AfterTimeSecond(60);
+    IOSPushOption dated;
+    dated.Content(std::string("race day"));
+    dated.setPushTime(2031, 5, 6, 7, 8);
+    EXPECT_EQ(dated.AfterTimeSecond(), -1);
+    const double first = MirvenHubPlugin::SetIOSLocalPush(&later);
+    const double second = MirvenHubPlugin::SetIOSLocalPush(&dated);
+    EXPECT_EQ(Raised([] { MirvenHubPlugin::SetIOSLocalPush(nullptr); }), "raised");
+    const auto& scheduled = m_App.GetLocalNotificationSchedule().GetScheduled();
+    ASSERT_EQ(scheduled.size(), 2u);
+    MirvenHubPlugin::CancelLocalPush(first);
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].alertBody, "race day");
+    MirvenHubPlugin::CancelLocalPush(second);
+    EXPECT_TRUE(scheduled.empty());
+    Orvex::KakaoLinkSession::Reset();
 }
 
 TEST_F(HubScripts, ChatMessagesReachTheRoomsDelegatesWithThePublicRoomAsNoName) {
