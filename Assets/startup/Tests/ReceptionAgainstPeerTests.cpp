@@ -8,7 +8,6 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
-#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
