@@ -6,6 +6,8 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
 #include "Platform/AppFramework/AssertionHandler.h"
+#include "Platform/AppFramework/DispatchQueue.h"
+#include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/DisplayLink.h"
 #include "Platform/AppFramework/RunLoop.h"
 #include "Runtime/Core/Utilities/ApplicationFolders.h"
@@ -28,6 +30,7 @@ std::string s_ControllerClassName = "OrvexAppController";
 OrvexAppController::OrvexAppController() = default;
 
 OrvexAppController::~OrvexAppController() {
+    DispatchQueue::SetMainRunLoop(nullptr);
     ShellOperations& shell = GetShellOperations();
     shell.StopMotionUpdates();
     shell.ReleaseViewHierarchy();
@@ -40,6 +43,12 @@ OrvexAppController* OrvexAppController::GetInstance() {
 
 bool OrvexAppController::DidFinishLaunching(Application& application, const UserInfo& options) {
     m_Application = &application;
+    // Before anything can queue main-queue blocks (the hub bridge's calls and answers), which are
+    // dropped while the queue has no loop.
+    DispatchQueue::SetMainRunLoop(&application.GetMainRunLoop());
+    // The bundle's information file names the social clients' keys and the URL schemes answered.
+    if (Image::GetMainBundleFolder().empty())
+        Image::SetMainBundleFolder(GetBundlePath());
     PrintfConsole("-> applicationDidFinishLaunching()\n");
     ShellOperations& shell = GetShellOperations();
     if (options.count(UIApplicationLaunchOptionsLocalNotificationKey))

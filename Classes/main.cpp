@@ -10,6 +10,7 @@
 //   Pipkar [-frames N] [-unloadlevel N] [-data folder] [-fetch URL] [-bundle URL -asset name]
 //          [-serverInfoUrl URL] [-batchmode] [-help] (PlayerCommandLine)
 #include "Assets/net/Common/GameSettings.h"
+#include "MirvenHub/Common/MirvenSettings.h"
 #include "Assets/garage_data/GarageDataScripts.h"
 #include "Assets/kit/GUIDrawingDoor.h"
 #include "Assets/startup/StartupDoors.h"
@@ -132,7 +133,8 @@ bool LoadGameSettings() {
     if (!std::filesystem::exists(path, absent))
         return true;
     std::string error;
-    if (!Game::Common::GameSettings::Load(path, error)) {
+    // The hub SDK reads its own values (endpoints, trust anchors, the chat's) from the same file.
+    if (!Game::Common::GameSettings::Load(path, error) || !Mirven::MirvenSettings::Settings().Load(path, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return false;
     }

@@ -105,17 +105,31 @@ write_settings 'server_info_url' "server_info_url = $url"
 "$build/Tools/ChatServer/ChatServer" "$work/chat.pem" >"$work/chat" &
 pids+=($!)
 chat_port=$(await_line "$work/chat" '^ChatServer: port ' | sed 's/.* port //') || { echo "the chat server did not start" >&2; exit 1; }
-(umask 077; printf '%s\n' "hub_chat_domain = localhost" "hub_chat_port = $chat_port" \
-    "hub_certificate_file = $work/hub.pem" >"$work/hub.settings")
-"$build/Tools/HubServer/HubServer" "$work/hub.settings" >"$work/hub" &
-pids+=($!)
-hub_port=$(await_line "$work/hub" '^HubServer: port ' | sed 's/.* port //') || { echo "the hub service did not start" >&2; exit 1; }
+# The hub service twice, its two endpoints, both knowing the game's hub client, made once (the
+# chat's room services are named by the id's first four letters, "abcd" as the chat server's);
+# the game trusts both certificates through its settings only.
+if [ -z "$(setting hub_client_id)" ] || [ -z "$(setting hub_secret_key)" ]; then
+    write_settings 'hub_client_id|hub_secret_key' "hub_client_id = abcd$(od -An -tx4 -N4 /dev/urandom | tr -d ' \n')" \
+        "hub_secret_key = $(od -An -tx8 -N8 /dev/urandom | tr -d ' \n')"
+fi
+hub_ports=()
+for endpoint in first second; do
+    (umask 077; printf '%s\n' "hub_chat_domain = localhost" "hub_chat_port = $chat_port" \
+        "hub_certificate_file = $work/hub-$endpoint.pem" "hub_client_id = $(setting hub_client_id)" \
+        "hub_secret_key = $(setting hub_secret_key)" >"$work/hub-$endpoint.settings")
+    "$build/Tools/HubServer/HubServer" "$work/hub-$endpoint.settings" >"$work/hub-$endpoint" &
+    pids+=($!)
+    port=$(await_line "$work/hub-$endpoint" '^HubServer: port ' | sed 's/.* port //') ||
+        { echo "the hub service did not start" >&2; exit 1; }
+    hub_ports+=("$port")
+done
+(umask 077; cat "$work/hub-first.pem" "$work/hub-second.pem" >"$work/hub.pem")
 if [ -z "$(setting hub_chat_password_constant)" ]; then
     write_settings 'hub_chat_password_constant' "hub_chat_password_constant = $(tr -dc 'a-z' </dev/urandom | head -c 1)"
 fi
-write_settings 'hub_api_base_url|hub_trust_anchor_file|hub_chat_trust_anchor_file' \
-    "hub_api_base_url = https://127.0.0.1:$hub_port" "hub_trust_anchor_file = $work/hub.pem" \
-    "hub_chat_trust_anchor_file = $work/chat.pem"
+write_settings 'hub_api_base_url|hub_second_api_base_url|hub_trust_anchor_file|hub_chat_trust_anchor_file' \
+    "hub_api_base_url = https://127.0.0.1:${hub_ports[0]}" "hub_second_api_base_url = https://127.0.0.1:${hub_ports[1]}" \
+    "hub_trust_anchor_file = $work/hub.pem" "hub_chat_trust_anchor_file = $work/chat.pem"
 
 # A background child ignores Ctrl-C, so both stops reach the program as SIGTERM, which it ends on
 # as the application ends; the peers stop after it.

@@ -77,7 +77,7 @@ orvex_layer(Assets/net/Components         USES Assets/net Assets/protocol Assets
 orvex_layer(Assets/protocol/sample        USES Assets/net TEST_SUPPORT)
 # The scripts' side of the hub, below the game's start-up.
 orvex_layer(Assets/hub                    USES Runtime/Core Runtime/Platform MirvenHub/MVAuth MirvenHub/popups Assets/kit
-                                          Platform/SocialClients)
+                                          Platform/SocialClients MirvenHub/xmpp)
 # The client data store and its request managers, with the local record files.
 orvex_layer(Assets/data                   USES Assets/kit Assets/ui Assets/net/Components Assets/protocol Assets/protocol/vocabulary)
 orvex_layer(Assets/startup                USES Assets/net/Components Assets/hub Assets/data Assets/ui)

@@ -6,6 +6,7 @@
 #include "MirvenHub/Common/MVBase64.h"
 #include "MirvenHub/Common/MirvenLog.h"
 #include "MirvenHub/MVAuth/MVAuth.h"
+#include "MirvenHub/xmpp/ChattingManager.h"
 #include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/Keychain/Keychain.h"
 #include "Platform/SocialClients/FacebookSession.h"
@@ -71,6 +72,9 @@ void MirvenHubBridge::initialize(const std::string& clientId, const std::string&
         m_Keychain = std::make_unique<Orvex::Keychain>(Orvex::GetPersistentDataPath() + "/hub.keychain");
         m_Auth = Mirven::MVAuth::initWithClientID(clientId, clientSecret, *m_Keychain);
         Mirven::MVAuth::setSharedAuth(m_Auth.get());
+        // The chat installs itself as the client's chat doors and rooms; until then the hub's
+        // sign-in signs no chat in and every room entry fails with 910.
+        Mirven::ChattingManager::sharedInstance();
     }
     Json settings = Json::object();
     for (const auto& [key, value] : m_SettingHash)

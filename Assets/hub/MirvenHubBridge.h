@@ -256,6 +256,17 @@ public:
     static Json failureText(const Mirven::MirvenError& error);
     static Json successText(Json result);
 
+    // Chat rooms, answered to `chattingHandler` with the room's name, the public room's (the empty
+    // name) as kPublicRoomKey, and no result or status of their own. A leave is always answered;
+    // the incoming-message interval has no effect.
+    static constexpr const char* kPublicRoomKey = "public_room_key_for_mirevn_cahtting_room";
+    void _enterRoom(const std::string& roomName);
+    void _leaveRoom(const std::string& roomName);
+    void _sendChatMessage(const std::string& roomName, const std::string& message);
+    void _registerNewMessageHandler(const std::string& roomName);
+    void _unregisterNewMessageHandler(const std::string& roomName);
+    void _setIncomingMessageInterval(const std::string&, int) {}
+
 private:
     MirvenHubBridge();
 
@@ -298,6 +309,8 @@ private:
     void AnswerAppRequest(int dialogResult, const std::string& resultURL, const std::string* error);
     void queryUserForRewardForFacebook(const std::string& recommendCode);
     void AnswerFacebookReward(const Mirven::MirvenError::Ptr& error) const;
+    // From the main queue, in the order the chat produced them.
+    static void SendRoomEvent(const std::optional<std::string>& room, const std::string& method, Json payload);
     void ShowAlert(const std::string& title, const std::string& message, const std::string& cancel, int tag);
 
     std::string m_Handler;

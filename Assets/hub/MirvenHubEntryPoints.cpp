@@ -484,4 +484,32 @@ int32_t _mv_hasFBFriendsCache() {
     return Bridge().hasFBFriendsCache() ? 1 : 0;
 }
 
+void _mv_registerChattingCallback(const char* callback) {
+    Bridge().setChattingHandler(Text(callback));
+}
+
+void _mv_enterRoom(const char* roomName) {
+    Bridge()._enterRoom(Text(roomName));
+}
+
+void _mv_leaveRoom(const char* roomName) {
+    Bridge()._leaveRoom(Text(roomName));
+}
+
+void _mv_sendChatMessage(const char* roomName, const char* message) {
+    Bridge()._sendChatMessage(Text(roomName), Text(message));
+}
+
+void _mv_registerNewMessageHandler(const char* roomName) {
+    Bridge()._registerNewMessageHandler(Text(roomName));
+}
+
+void _mv_unregisterNewMessageHandler(const char* roomName) {
+    Bridge()._unregisterNewMessageHandler(Text(roomName));
+}
+
+void _mv_setIncomingMessageInterval(const char* roomName, int32_t interval) {
+    Bridge()._setIncomingMessageInterval(Text(roomName), interval);
+}
+
 } // extern "C"

@@ -133,4 +133,13 @@ int32_t _mv_isFBLoggedIn();
 int32_t _mv_isValidFBFriendsCache();
 int32_t _mv_hasFBFriendsCache();
 
+// Chat rooms; the empty room name is the public room.
+void _mv_registerChattingCallback(const char* callback);
+void _mv_enterRoom(const char* roomName);
+void _mv_leaveRoom(const char* roomName);
+void _mv_sendChatMessage(const char* roomName, const char* message);
+void _mv_registerNewMessageHandler(const char* roomName);
+void _mv_unregisterNewMessageHandler(const char* roomName);
+void _mv_setIncomingMessageInterval(const char* roomName, int32_t interval);
+
 } // extern "C"

@@ -3,6 +3,7 @@
 
 #include "Assets/hub/MirvenFBHelper.h"
 #include "Assets/hub/MirvenHubPlugin.h"
+#include "Assets/startup/VUXMirvenHubListener.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/kit/Waits.h"
 #include "Assets/net/Components/AuthConnector.h"
@@ -208,7 +209,7 @@ void GameManager::ShowStartButton(bool shown) {
 }
 
 void GameManager::ShowTitleLogo() {
-    const TitleLogoLayout layout = TitleLogoLayoutOf(MirvenHubPlugin::GetCountry());
+    const TitleLogoLayout layout = TitleLogoLayoutOf(MirvenHubPlugin::GetCountry().value_or(""));
     SetShown(m_goTitleLogoENG, layout.english);
     SetShown(m_goTitleLogoCN, layout.chinese);
     SetShown(m_goTitleLogoJP, layout.japanese);
@@ -294,7 +295,7 @@ void GameManager::ShowLoginButton() {
 
 void GameManager::InitMirvenHub() {
     AuthConnector::playerID = 0;
-    MirvenHubPlugin::SetSystemPopupListener();
+    VUXMirvenHubListener::Init();
     MirvenHubPlugin::SetDebugMode(false);
     MirvenHubPlugin::SetEnabled("timelinechat", true);
     // The game's identity at the hub is the settings file's, never logged.
@@ -500,7 +501,7 @@ void GameManager::Login() {
 }
 
 void GameManager::LoginFacebook() {
-    MirvenFBHelper& facebook = MirvenFBHelper::Instance();
+    MirvenFBHelper& facebook = *MirvenFBHelper::Instance();
     if (facebook.IsFBLoggedin()) {
         isFBProcess = false;
         facebook.UpdateFriendsFromFacebook(
@@ -515,7 +516,7 @@ void GameManager::LoginFacebook() {
 void GameManager::OnConnectFacebook(bool isOpen) {
     isFBProcess = false;
     if (isOpen)
-        MirvenFBHelper::Instance().UpdateFriendsFromFacebook(
+        MirvenFBHelper::Instance()->UpdateFriendsFromFacebook(
             [this](bool isSuccess, int64_t status) { onUpdateFriendsFromFacebook(isSuccess, status); });
 }
 

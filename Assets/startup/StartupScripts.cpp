@@ -3,6 +3,7 @@
 
 #include "Assets/data/CarPrefabData.h"
 #include "Assets/data/DataScripts.h"
+#include "Assets/hub/HubScripts.h"
 #include "Assets/kit/KitAssembly.h"
 #include "Assets/kit/ScriptClass.h"
 #include "Assets/kit/Waits.h"
@@ -36,7 +37,6 @@
 #include "Assets/ui/UITexture.h"
 #include "Assets/ui/UIScripts.h"
 #include "Assets/startup/MarkerComponents.h"
-#include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RemoveSnow.h"
 #include "Assets/startup/RenderFrontThanWidgets.h"
 #include "Assets/startup/SoundScripts.h"
@@ -654,16 +654,7 @@ void DefineStartupScripts(Orvex::ManagedImage& image) {
         .Method<&N::SetPlayerRegistor>("SetPlayerRegistor")
         .Method<&N::OnNickNameAnswer>("OnNickNameAnswer")
         .Method<&N::OnRegisterAnswer>("OnRegisterAnswer");
-    using H = MirvenAPICallbackMgr;
-    DefineClass<H, Orvex::ScriptBehaviourLayout>(image, "", "MirvenAPICallbackMgr")
-        .Method<&H::onInitialize>("onInitialize")
-        .Method<&H::onLogin>("onLogin")
-        .Method<&H::onLocalUser>("onLocalUser")
-        .Method<&H::onQueryInvitedUserReward>("onQueryInvitedUserReward")
-        .Method<&H::onSystemPopup>("onSystemPopup")
-        .Method<&H::onLogout>("onLogout")
-        .Method<&H::onShowLoginGuidePage>("onShowLoginGuidePage")
-        .Method<&H::onReconnectRequired>("onReconnectRequired");
+    DefineHubScripts(image, "");
     DefineGameSettings(image);
     DefineSharedBehaviours(image);
     DefineSceneBehaviours(image);

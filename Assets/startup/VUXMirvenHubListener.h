@@ -1,7 +1,9 @@
 // Assets/startup/VUXMirvenHubListener.h
 #pragma once
-// The game's side of the hub answers, as far as the start-up reads it: the local user's hub id and
-// the change of the hub nickname. The listener stack comes with the hub bridge.
+// The game's side of the hub answers: its listener on the callback manager's stack, and what the
+// start-up keeps of the local user's hub id and the hub nickname.
+#include "Assets/hub/MirvenAPIInterface.h"
+
 #include <string>
 
 namespace Game {
@@ -10,7 +12,26 @@ struct VUXMirvenHubListener {
     // The local user's hub id as the hub reported it; empty before the local user's answer.
     static inline std::string hubPlayerID;
 
+    // The system pop-up's listener, then a new listener on the callback manager's stack, before
+    // the hub is initialised, so the first answer finds it.
+    static void Init();
     static void SetMirvenHubNickName(const std::string& nickName);
+
+    // The start-up's answers: initialised (the network check), logged in (ask for the local user),
+    // the local user (status line, country, ask for the invited-user reward; another user than the
+    // one known logs in again at once) and the reward (the server information and version check);
+    // a system pop-up, a logout, the login guide and a reconnection start the whole re-login.
+    class MirvenAPIListener : public MirvenAPIInterface {
+    public:
+        void onInitialize(const std::string& msg) override;
+        void onLogin(const std::string& msg) override;
+        void onLocalUser(const std::string& msg) override;
+        void onQueryInvitedUserReward(const std::string& msg) override;
+        void onSystemPopup(const std::string& msg) override;
+        void onLogout(const std::string& msg) override;
+        void onShowLoginGuidePage(const std::string& msg) override;
+        void onReconnectRequired(const std::string& msg) override;
+    };
 };
 
 } // namespace Game

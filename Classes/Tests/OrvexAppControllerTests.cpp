@@ -7,6 +7,7 @@
 #include "Platform/AppFramework/Application.h"
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
 #include "Platform/AppFramework/DeviceRecord.h"
+#include "Platform/AppFramework/DispatchQueue.h"
 #include "Platform/AppFramework/DisplayLink.h"
 #include "Platform/AppFramework/HeadlessBackEnd.h"
 #include "Platform/AppFramework/ManualRefreshClock.h"
@@ -121,6 +122,16 @@ TEST_F(ShellTest, StartsGraphicsOneTurnAfterTheFirstActivationOnly) {
     EXPECT_TRUE(controller.IsGraphicsInitialized());
     m_BackEnd.RunUntilIdle();
     EXPECT_EQ(m_Shell.m_GraphicsStarts, 1);
+}
+
+TEST_F(ShellTest, TheMainQueueRunsOnTheApplicationsLoopFromTheLaunch) {
+    DispatchQueue::SetMainRunLoop(nullptr);
+    ASSERT_TRUE(m_BackEnd.Launch("OrvexAppController"));
+    bool ran = false;
+    DispatchQueue::GetMainQueue().Async([&ran] { ran = true; });
+    EXPECT_FALSE(ran) << "a later turn of the loop, not the caller's";
+    m_BackEnd.RunUntilIdle();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(ShellTest, TheGameUIFrameIsRenderedUnshownAndTheNextRepaintIsPresented) {

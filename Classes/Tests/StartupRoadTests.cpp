@@ -5,6 +5,7 @@
 #include "Classes/Tests/StartupRoadHarness.h"
 
 #include "Assets/hub/MirvenFBHelper.h"
+#include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/hub/PartytrackPlugIn.h"
 #include "Assets/net/Common/GameSettings.h"
@@ -25,7 +26,6 @@
 #include "Assets/startup/DownloadProgressManager.h"
 #include "Assets/startup/GameSettings.h"
 #include "Assets/startup/InitialDialogController.h"
-#include "Assets/startup/MirvenAPICallbackMgr.h"
 #include "Assets/startup/RequestErrorHandler.h"
 #include "Assets/startup/SplashSceneController.h"
 #include "Assets/startup/TestBed.h"
@@ -45,6 +45,10 @@
 #include "Platform/AppFramework/Tests/LostNetwork.h"
 #include "Platform/ManagedRuntime/ManagedException.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
+#include "Platform/SocialClients/FacebookSession.h"
+#include "MirvenHub/Common/MVDeviceUtils.h"
+#include "MirvenHub/MVAuth/MVAuth.h"
+#include "Runtime/Platform/Notifications/ScriptMessageQueue.h"
 #include "Runtime/Core/Utilities/FileUtilities.h"
 #include "Runtime/GfxDevice/GLES/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/TextureFormat.h"
@@ -397,9 +401,9 @@ TEST_F(StartupRoad, EachLoginAnswerShowsItsPopUpOrTakesItsStep) {
     m_Game->OnLoginAnswer(true, 21005);
     EXPECT_TRUE(popups.shown.empty()) << "an invalid hub token starts the hub again, silently";
     EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
-    EXPECT_TRUE(MirvenHubPlugin::IsInitialized());
-    EXPECT_EQ(MirvenHubPlugin::GetInitializedStoreType(), "APPLE");
-    EXPECT_EQ(MirvenHubPlugin::GetInitializedVersion(), "1.6.5");
+    EXPECT_NE(Mirven::MVAuth::sharedAuth(), nullptr) << "the hub client is made";
+    EXPECT_EQ(MirvenHubBridge::instance().handler(), kHubCallbackObject);
+    MirvenHubBridge::destroyInstance();
 
     popups.shown.clear();
     m_Game->OnLoginAnswer(true, 21003);
@@ -498,7 +502,7 @@ TEST_F(StartupRoad, TheTitleArtworkFollowsTheHubsCountry) {
                           {"JP", true, false, true, true, 284, 417, 538},
                           {"KR", true, false, false, false, 417, 538, 284}};
     for (const Case& c : cases) {
-        MirvenHubPlugin::SetCountry(c.country);
+        Mirven::MVDeviceUtils::locationChanged(std::string(c.country));
         m_Game->ShowTitleLogo();
         EXPECT_EQ(Shown(m_Game->m_goTitleLogoENG), c.english) << c.country;
         EXPECT_EQ(Shown(m_Game->m_goTitleLogoCN), c.chinese) << c.country;
@@ -510,7 +514,7 @@ TEST_F(StartupRoad, TheTitleArtworkFollowsTheHubsCountry) {
         EXPECT_EQ(m_Game->m_goLogoHalvor.transform().localPosition(), OrvexEngine::Vector3(c.halvorX, 300, 0)) << c.country;
         EXPECT_EQ(m_Game->m_goLogoTarvik.transform().localPosition(), OrvexEngine::Vector3(c.tarvikX, 300, 0)) << c.country;
     }
-    MirvenHubPlugin::SetCountry("");
+    Mirven::MVDeviceUtils::locationChanged(std::string());
 }
 
 } // namespace
@@ -710,10 +714,15 @@ protected:
         GameManager::isGameCenterReLogin = false;
         GameManager::isDirectReLogin = false;
         VUXMirvenHubListener::hubPlayerID.clear();
-        MirvenFBHelper::Instance().SetLoggedIn(false);
-        MirvenFBHelper::Instance().TakePendingLogin();
-        MirvenFBHelper::Instance().TakePendingUpdate();
+        Orvex::FacebookSession::Reset();
+        MirvenHubBridge::destroyInstance();
         AuthConnector::isInvitedUser = false;
+    }
+
+    // A general hub answer as the bridge sends it, delivered at once to the listener on top.
+    static void Answer(const char* method, const char* text) {
+        OrvexSendMessage(kHubCallbackObject, method, text);
+        Orvex::GetScriptMessageQueue().DeliverAll();
     }
 
     OrvexEngine::GameObject m_Links{"Links"};
@@ -726,7 +735,9 @@ TEST_F(StartupRoadLinks, TheFacebookDetourComesOnlyWithInvitationsAndUpdatesTheF
     GameSettings* settings = settingsObject.AddComponent<GameSettings>();
     ASSERT_NE(settings, nullptr);
     settings->isAutoConnectFB = true;
-    MirvenFBHelper& facebook = MirvenFBHelper::Instance();
+    ASSERT_NE(MirvenFBHelper::Instance(), nullptr);
+    // As an earlier Facebook sign-in of the run left it.
+    MirvenHubBridge::instance().setFacebookHandler(MirvenFBHelper::FacebookCallbackMethod);
     struct Case {
         const char* name;
         bool invitations;
@@ -743,18 +754,24 @@ TEST_F(StartupRoadLinks, TheFacebookDetourComesOnlyWithInvitationsAndUpdatesTheF
     };
     for (const Case& c : cases) {
         GameManager::isEnableInviteFriend = c.invitations;
-        facebook.SetLoggedIn(c.loggedIn);
+        Orvex::FacebookSession::Reset();
+        using State = Orvex::FacebookSession::State;
+        if (c.loggedIn) {
+            Orvex::FacebookSession::ScriptLogin({State::Open}, "token");
+            Orvex::FacebookSession::OpenActiveSession({}, false, nullptr);
+        }
+        Orvex::FacebookSession::ScriptLogin({c.opened ? State::Open : State::ClosedLoginFailed}, c.opened ? "token" : "");
         m_Game->loginFast = false;
-        AuthConnector::isInvitedUser = false;
+        AuthConnector::isInvitedUser = true;
         m_Game->Login();
         EXPECT_EQ(GameManager::isFBProcess, c.fbProcessWhileAsked) << c.name;
-        if (MirvenFBHelper::LoginFacebookDelegate login = facebook.TakePendingLogin())
-            login(c.opened);
+        // The bridge's answers: the login as scripted, then the reward check, which this account,
+        // not made in this sign-in, is refused.
+        Orvex::GetScriptMessageQueue().DeliverAll();
         EXPECT_FALSE(GameManager::isFBProcess) << c.name;
-        if (MirvenFBHelper::UpdateFriendsFromFacebookDelegate update = facebook.TakePendingUpdate())
-            update(true, 200);
+        Orvex::GetScriptMessageQueue().DeliverAll();
         EXPECT_EQ(m_Game->loginFast, c.loggedInToTheGame) << c.name;
-        EXPECT_EQ(AuthConnector::isInvitedUser, c.invitations && c.loggedInToTheGame) << c.name;
+        EXPECT_EQ(AuthConnector::isInvitedUser, !(c.invitations && c.loggedInToTheGame)) << c.name;
         m_Game->Script().StopAllCoroutines();
     }
     OrvexEngine::Object::DestroyImmediate(settingsObject);
@@ -794,8 +811,8 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
     m_Popups.shown.clear();
 
     // The hub's logout is one of the answers that start it.
-    OrvexEngine::GameObject hub("MirvenAPICallbackMgr");
-    hub.AddComponent<MirvenAPICallbackMgr>()->onLogout(ManagedStringFromUTF8("{}"));
+    VUXMirvenHubListener::Init();
+    Answer("onLogout", "{}");
     EXPECT_FALSE(GameManager::isPlayLeague);
     EXPECT_TRUE(GameManager::isReAgreeMirvenHub);
     EXPECT_EQ(AuthConnector::GetInstance()->Exchange().asSessionKey, 0);
@@ -805,27 +822,24 @@ TEST_F(StartupRoadLinks, AReLoginResetsTheSharedValuesClosesTheLinksAndLoadsTheT
     EXPECT_EQ(TransitionManager::GetPreviousSceneName(), "MainMenu");
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
     EXPECT_EQ(m_Popups.shown, std::vector<std::string>{"blocker off"});
-    OrvexEngine::Object::DestroyImmediate(hub);
 }
 
 TEST_F(StartupRoadLinks, AfterAHubLoginOnlyAnotherUserLogsInAgainAtOnce) {
     ASSERT_TRUE(StartScene(ServerInfo({})));
-    OrvexEngine::GameObject hub("MirvenAPICallbackMgr");
-    auto* answers = hub.AddComponent<MirvenAPICallbackMgr>();
+    VUXMirvenHubListener::Init();
     VUXMirvenHubListener::hubPlayerID = "1";
-    answers->onLogin(ManagedStringFromUTF8("{}"));
+    Answer("onLogin", "{}");
     ASSERT_TRUE(GameManager::isGameCenterReLogin);
     TransitionManager::RecordSceneChange("MainMenu");
-    answers->onLocalUser(ManagedStringFromUTF8(R"({"result": {"user_id": "1", "nick_name": "local"}})"));
+    Answer("onLocalUser", R"({"result": {"user_id": "1", "nick_name": "local"}})");
     EXPECT_FALSE(GameManager::isDirectReLogin) << "the same user ends there";
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "MainMenu");
 
-    answers->onLocalUser(ManagedStringFromUTF8(R"({"result": {"user_id": "2", "nick_name": "other"}})"));
+    Answer("onLocalUser", R"({"result": {"user_id": "2", "nick_name": "other"}})");
     EXPECT_TRUE(GameManager::isDirectReLogin);
     EXPECT_EQ(AuthConnector::playerID, 2);
     EXPECT_EQ(VUXMirvenHubListener::hubPlayerID, "2");
     EXPECT_EQ(TransitionManager::GetCurrentSceneName(), "Initial");
-    OrvexEngine::Object::DestroyImmediate(hub);
 }
 
 // The start button shows and waits; its click is the hub login's "Yes": the button goes and the

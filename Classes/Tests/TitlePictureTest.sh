@@ -6,12 +6,28 @@
 # message and "retry" button, and the status line below it. Colours are the builder's own. The
 # player then presses "retry", which asks for the server information again.
 #
-#   TitlePictureTest.sh <program>
+#   TitlePictureTest.sh <program> <hub service program>
 set -uo pipefail
 
 program=$1
+hub=$2
 . "$(dirname "$0")/PlayerTestHome.sh"
 mkdir -p "$work/shots"
+# The hub sign-in the press starts goes to a hub service of the test's own on loopback.
+library="$XDG_DATA_HOME/com.mirven.pipkar/Library"
+mkdir -p "$library"
+(umask 077; printf '%s\n' "hub_client_id = abcd0001" "hub_secret_key = title" \
+    "hub_certificate_file = $work/hub.pem" >"$work/hub.settings")
+"$hub" "$work/hub.settings" >"$work/hub" &
+hub_pid=$!
+trap 'kill "$hub_pid" 2>/dev/null; wait "$hub_pid" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    grep -q '^HubServer: port ' "$work/hub" && break
+    sleep 0.1
+done
+(umask 077; printf '%s\n' "hub_client_id = abcd0001" "hub_secret_key = title" \
+    "hub_api_base_url = https://127.0.0.1:$(sed -n 's/^HubServer: port //p' "$work/hub")" \
+    "hub_trust_anchor_file = $work/hub.pem" >"$library/game.settings")
 PIPKAR_TITLE_SHOTS="$work/shots" timeout 250 "$program" -frames 240 -batchmode >"$work/out" 2>&1
 status=$?
 

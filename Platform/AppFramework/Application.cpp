@@ -1,5 +1,8 @@
 #include "Platform/AppFramework/Application.h"
 
+#include "Platform/AppFramework/Bundle.h"
+#include "Platform/AppFramework/Image.h"
+
 #include "Platform/AppFramework/ApplicationDelegate.h"
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
 #include "Platform/AppFramework/Geometry.h"
@@ -139,8 +142,18 @@ void Application::HandleRemoteNotificationAction(const std::string& identifier, 
         completion();
 }
 
+// As on the device, an application is handed only URLs of the schemes its information file
+// registers; the delegate's routes may then go by scheme prefix alone.
 bool Application::ReceiveOpenURL(const std::string& url, const std::string* sourceApplication,
                                  const PropertyValue* annotation) {
+    const size_t colon = url.find(':');
+    if (colon == std::string::npos)
+        return false;
+    Bundle bundle;
+    const std::vector<std::string> schemes =
+        bundle.Open(Image::GetMainBundleFolder()) ? bundle.GetURLSchemes() : std::vector<std::string>();
+    if (std::find(schemes.begin(), schemes.end(), url.substr(0, colon)) == schemes.end())
+        return false;
     return m_Delegate && m_Delegate->OpenURL(*this, url, sourceApplication, annotation);
 }
 

@@ -80,7 +80,8 @@ public:
     void ReceiveRemoteNotification(const PropertyValue& payload);
     void RegisterForRemoteNotificationsWithDeviceToken(const std::vector<uint8_t>& token);
     void FailToRegisterForRemoteNotifications(const std::string& error);
-    // The delegate's answer; false without a delegate.
+    // The delegate's answer; false without a delegate or for a scheme the main bundle's information
+    // file does not register.
     bool ReceiveOpenURL(const std::string& url, const std::string* sourceApplication,
                         const PropertyValue* annotation);
 

@@ -98,4 +98,23 @@ bool Bundle::GetStringArray(const char* key, std::vector<std::string>& out) cons
     return true;
 }
 
+std::vector<std::string> Bundle::GetURLSchemes() const {
+    std::vector<std::string> schemes;
+    const PropertyValue* types = Find("CFBundleURLTypes");
+    const PropertyValue::Array* entries = types != nullptr ? types->AsArray() : nullptr;
+    if (entries == nullptr)
+        return schemes;
+    for (const PropertyValue& entry : *entries) {
+        const PropertyValue* listed = entry.Find("CFBundleURLSchemes");
+        const PropertyValue::Array* names = listed != nullptr ? listed->AsArray() : nullptr;
+        if (names == nullptr)
+            continue;
+        for (const PropertyValue& name : *names) {
+            if (const std::string* text = name.AsString())
+                schemes.push_back(*text);
+        }
+    }
+    return schemes;
+}
+
 } // namespace Orvex

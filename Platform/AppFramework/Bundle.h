@@ -33,6 +33,8 @@ public:
     bool GetReal(const char* key, double& out) const;
     // An array whose entries are all texts.
     bool GetStringArray(const char* key, std::vector<std::string>& out) const;
+    // The URL schemes "CFBundleURLTypes" registers, in order; entries that are not texts are skipped.
+    std::vector<std::string> GetURLSchemes() const;
 
 private:
     const PropertyValue* Find(const char* key) const;

@@ -1,7 +1,7 @@
 // The hub service as a program: reads its settings file (mode 0600), serves on 127.0.0.1, prints
 // its port and, where the settings name a file, writes its certificate there for the client that
-// is to trust it, and answers the chat server's address the settings give; runs until it is
-// interrupted.
+// is to trust it, answers the chat server's address the settings give and knows the hub client
+// they name; runs until it is interrupted.
 //
 //   HubServer <settings file>
 #include "Tools/AssetHost/StopSignals.h"
@@ -19,6 +19,9 @@ constexpr char kAccessLifetimeSetting[] = "hub_access_token_seconds";
 // The chat server's address the hub answers.
 constexpr char kChatDomainSetting[] = "hub_chat_domain";
 constexpr char kChatPortSetting[] = "hub_chat_port";
+// The game's hub client, when the settings give one; otherwise the service's own test client.
+constexpr char kClientIdSetting[] = "hub_client_id";
+constexpr char kClientSecretSetting[] = "hub_secret_key";
 
 } // namespace
 
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
     Orvex::HubServer server(static_cast<double>(settings.GetNumber(kAccessLifetimeSetting).value_or(3600)));
     if (!server.IsRunning())
         return 1;
+    if (!settings.Get(kClientIdSetting).empty())
+        server.SetClient(settings.Get(kClientIdSetting), settings.Get(kClientSecretSetting));
     if (!settings.Get(kChatDomainSetting).empty())
         server.SetChatDomain(settings.Get(kChatDomainSetting),
                              static_cast<int>(settings.GetNumber(kChatPortSetting).value_or(5222)));

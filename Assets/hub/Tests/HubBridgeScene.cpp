@@ -1,6 +1,7 @@
 // Assets/hub/Tests/HubBridgeScene.cpp
 #include "Assets/hub/Tests/HubBridgeScene.h"
 
+#include "Assets/hub/HubScripts.h"
 #include "Assets/hub/MirvenHubBridge.h"
 #include "Assets/hub/MirvenHubEntryPoints.h"
 #include "Assets/hub/MirvenHubPlugin.h"
@@ -39,7 +40,8 @@ constexpr const char* kHubMethods[] = {
     "onFinishPendingTransactionsEx", "onIOSPushMessage", "onInitAndLogin", "onLoginFacebook",
     "onLogoutFacebook", "onGetFacebookFriendList", "onFailedToGetFacebookFriendList", "onAppRequest",
     "onUpdateFriendsFromFacebook", "onStoreLinkUrl", "onFailedToStoreLinkUrl", "onFailedToSendInvitationMessage",
-    "onInviteBySms", "onFailedToInviteBySms",
+    "onInviteBySms", "onFailedToInviteBySms", "onEnterRoom", "onFailedToEnterRoom", "onIncomingMessage",
+    "onDisconnectedRoom", "onReconnectedRoom", "onLeaveRoom", "onNewMessage",
 };
 
 std::vector<HubAnswer>& Received() {
@@ -74,6 +76,7 @@ testing::Environment* const g_Loopback = testing::AddGlobalTestEnvironment(new O
 } // namespace
 
 void DefineHubReceiverClasses(Orvex::ManagedImage& image) {
+    DefineHubScripts(image, kKitTestNamespace);
     auto definition = DefineClass<HubReceiver, Orvex::ScriptBehaviourLayout>(image, kKitTestNamespace, "HubReceiver");
     DefineReceives(definition, std::make_index_sequence<std::size(kHubMethods)>());
 }
@@ -99,9 +102,12 @@ void HubBridgeScene::SetUp() {
                          "<key>mv_str_INVALID_PARAMETER</key><string>Invalid parameter.</string>\n"
                          "</dict>\n</plist>\n");
     Orvex::Image::SetMainBundleFolder(m_Folder.Path("app"));
-    m_Scene.AddObject(kHubCallbackObject, {"HubReceiver"});
     m_Scene.AddObject(kStoreReceiver, {"HubReceiver"});
-    m_Scene.AddObject(kFacebookReceiver, {"HubReceiver"});
+    if (RecordsScriptReceivers()) {
+        m_Scene.AddObject(kHubCallbackObject, {"HubReceiver"});
+        m_Scene.AddObject(kFacebookReceiver, {"HubReceiver"});
+        m_Scene.AddObject(kChattingReceiver, {"HubReceiver"});
+    }
 }
 
 void HubBridgeScene::UseSettings(Orvex::SettingsFile::Values extra) {

@@ -39,8 +39,11 @@ protected:
     // Further receivers the bridge can be told to answer.
     static constexpr const char* kStoreReceiver = "IABManager";
     static constexpr const char* kFacebookReceiver = "MirvenFBHelper";
+    static constexpr const char* kChattingReceiver = "MirvenChattingHelper";
 
     void SetUp() override;
+    // Whether recorders stand in for the scripts' own general, Facebook and chat receivers.
+    virtual bool RecordsScriptReceivers() const { return true; }
     void TearDown() override;
     // The hub's settings: both endpoints and their certificates, with the extra values.
     void UseSettings(Orvex::SettingsFile::Values extra);

@@ -8,7 +8,6 @@
 #include "Assets/data/PlayerDataManager.h"
 #include "Assets/data/RankData.h"
 #include "Assets/data/StageManager.h"
-#include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Assets/net/Components/Tests/ConnectorScene.h"
 #include "Assets/net/Components/Tests/LobbyPeers.h"
@@ -181,7 +180,6 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     m_Lobby->Items().SetBalances(balances);
     m_Lobby->Stage().SetBalances(balances);
     GameManager::mirvenHubNickName = "local";
-    MirvenHubPlugin::ModifyNickName("local");
 
     std::vector<float> progress;
     auto reception = std::make_shared<PlayerDataReception>(
@@ -225,7 +223,6 @@ TEST_F(ReceptionAgainstPeer, TheRequestsGoOutInTheirOrderAndTheirAnswersFillTheS
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ((*kept)->GetPropTable(316), 4);
     EXPECT_NE(*kept, car) << "the store keeps copies, not the answer's records";
-    EXPECT_EQ(MirvenHubPlugin::GetNickName(), "RACER");
     EXPECT_TRUE(GameManager::isEnableInviteFriend) << "an invitation that earns a reward is offered";
     GameManager::isEnableInviteFriend = false;
 }
@@ -318,7 +315,6 @@ TEST_F(NicknamePanelAgainstPeer, TheUpperCaseNicknameIsRegisteredAndAnUnlistedRe
     EXPECT_EQ(requests[0].kind, Orvex::AuthListener::Kind::kNickname);
     EXPECT_EQ(requests[0].texts, (std::vector<std::pair<int16_t, std::string>>{{403, "RACER"}}));
     EXPECT_EQ(requests[1].kind, Orvex::AuthListener::Kind::kRegister);
-    EXPECT_EQ(MirvenHubPlugin::GetNickName(), "RACER");
     EXPECT_EQ(m_Popups.shown, (std::vector<std::string>{"blocker off", "retry 11:ERROR_DESERIALIZE_FAIL"}));
     EXPECT_EQ(Orvex::ManagedStringToUTF8(panel.nickNameText), "RACER");
 }

@@ -3,8 +3,10 @@
 #include "Platform/AppFramework/ApplicationDelegateRegistry.h"
 #include "Platform/AppFramework/Geometry.h"
 #include "Platform/AppFramework/HeadlessBackEnd.h"
+#include "Platform/AppFramework/Image.h"
 #include "Platform/AppFramework/LocalNotification.h"
 #include "Platform/AppFramework/PropertyValue.h"
+#include "Runtime/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,10 +68,20 @@ TEST(ApplicationMessages, ReachTheDelegateInOrder) {
     application.ReceiveRemoteNotification(payload);
     application.RegisterForRemoteNotificationsWithDeviceToken({1, 2, 3, 4});
     application.FailToRegisterForRemoteNotifications("no network");
+    // Only the schemes the information file registers reach the delegate.
+    TemporaryFolder bundle;
+    WriteTestFile(bundle.Path("Info.plist"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                  "<key>CFBundleURLTypes</key><array><dict><key>CFBundleURLSchemes</key>"
+                  "<array><string>game</string><string>http</string></array></dict></array>\n</dict>\n</plist>\n");
+    Image::SetMainBundleFolder(bundle.Path());
     const std::string source = "com.example.browser";
     EXPECT_TRUE(application.ReceiveOpenURL("game:home", &source, nullptr));
     const PropertyValue annotation("note");
     EXPECT_FALSE(application.ReceiveOpenURL("http://x", nullptr, &annotation));
+    EXPECT_FALSE(application.ReceiveOpenURL("gamex://home", &source, nullptr));
+    EXPECT_FALSE(application.ReceiveOpenURL("game", &source, nullptr));
+    Image::SetMainBundleFolder("");
 
     const auto* controller = static_cast<NotifiedController*>(application.GetDelegate());
     EXPECT_EQ(controller->log, (std::vector<std::string>{

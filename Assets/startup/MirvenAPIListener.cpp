@@ -1,10 +1,9 @@
-// Assets/startup/MirvenAPICallbackMgr.cpp
-#include "Assets/startup/MirvenAPICallbackMgr.h"
+// Assets/startup/MirvenAPIListener.cpp: the start-up's answers from the hub.
+#include "Assets/startup/VUXMirvenHubListener.h"
 
 #include "Assets/hub/MirvenHubPlugin.h"
 #include "Assets/startup/GameManager.h"
 #include "Assets/startup/RequiredObject.h"
-#include "Assets/startup/VUXMirvenHubListener.h"
 #include "Assets/net/Components/AuthConnector.h"
 #include "Platform/ManagedRuntime/ManagedStringConversion.h"
 
@@ -13,7 +12,7 @@
 
 namespace Game {
 
-void MirvenAPICallbackMgr::onInitialize(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onInitialize(const std::string&) {
     MirvenHubPlugin::MirvenStopSession();
     MirvenHubPlugin::MirvenStartSession();
     GameManager& game = RequiredObject(GameManager::GetInstance());
@@ -21,7 +20,7 @@ void MirvenAPICallbackMgr::onInitialize(Orvex::ManagedString*) {
     game.CheckNetwork();
 }
 
-void MirvenAPICallbackMgr::onLogin(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onLogin(const std::string&) {
     GameManager::isGameCenterReLogin = !VUXMirvenHubListener::hubPlayerID.empty();
     MirvenHubPlugin::LocalUser();
 }
@@ -35,15 +34,15 @@ void StoreHubUser(const std::string& id) {
         playerID = 0;
     AuthConnector::playerID = playerID;
     VUXMirvenHubListener::hubPlayerID = id;
-    AuthConnector::mirvenAccessToken = MirvenHubPlugin::GetAccessToken();
+    AuthConnector::mirvenAccessToken = MirvenHubPlugin::GetAccessToken().value_or("");
 }
 
 } // namespace
 
 // The first login's part of the local user: the hub user, the nickname. After a login with a user
 // known already, only another user goes on, straight into a re-login.
-void MirvenAPICallbackMgr::onLocalUser(Orvex::ManagedString* msg) {
-    const nlohmann::json body = nlohmann::json::parse(Orvex::ManagedStringToUTF8(msg), nullptr, false);
+void VUXMirvenHubListener::MirvenAPIListener::onLocalUser(const std::string& msg) {
+    const nlohmann::json body = nlohmann::json::parse(msg, nullptr, false);
     const nlohmann::json* user = body.is_object() && body.contains("result") && body["result"].is_object()
                                      ? &body["result"]
                                      : nullptr;
@@ -62,27 +61,27 @@ void MirvenAPICallbackMgr::onLocalUser(Orvex::ManagedString* msg) {
     if (user != nullptr && user->contains("nick_name") && (*user)["nick_name"].is_string())
         GameManager::mirvenHubNickName = (*user)["nick_name"].get<std::string>();
     RequiredObject(GameManager::GetInstance()).SetDescription(Orvex::ManagedStringFromUTF8("Login Complete."));
-    GameManager::SetCountryGroup(MirvenHubPlugin::GetCountry());
+    GameManager::SetCountryGroup(MirvenHubPlugin::GetCountry().value_or(""));
     MirvenHubPlugin::QueryInvitedUserReward();
 }
 
-void MirvenAPICallbackMgr::onQueryInvitedUserReward(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onQueryInvitedUserReward(const std::string&) {
     RequiredObject(GameManager::GetInstance()).CheckAssetBundle();
 }
 
-void MirvenAPICallbackMgr::onSystemPopup(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onSystemPopup(const std::string&) {
     GameManager::ReLogin();
 }
 
-void MirvenAPICallbackMgr::onLogout(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onLogout(const std::string&) {
     GameManager::ReLogin();
 }
 
-void MirvenAPICallbackMgr::onShowLoginGuidePage(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onShowLoginGuidePage(const std::string&) {
     GameManager::ReLogin();
 }
 
-void MirvenAPICallbackMgr::onReconnectRequired(Orvex::ManagedString*) {
+void VUXMirvenHubListener::MirvenAPIListener::onReconnectRequired(const std::string&) {
     GameManager::ReLogin();
 }
 
