@@ -4,6 +4,11 @@
 #include "Runtime/Meshes/Mesh.h"
 #include "Runtime/ObjectModel/Managers/CoreClassList.h"
 #include "Runtime/ObjectModel/MessageHandlerTable.h"
+#include "Runtime/Particles/Legacy/EllipsoidParticleEmitter.h"
+#include "Runtime/Particles/Legacy/MeshParticleEmitter.h"
+#include "Runtime/Particles/Legacy/ParticleAnimator.h"
+#include "Runtime/Particles/Legacy/ParticleRenderer.h"
+#include "Runtime/Particles/Legacy/WorldParticleCollider.h"
 #include "Runtime/Particles/ParticleSystem.h"
 #include "Runtime/Particles/ParticleSystemRenderer.h"
 #include "Runtime/Renderers/WindZone.h"
@@ -21,6 +26,11 @@ void RegisterParticleTestClasses() {
         RegisterCameraClassCallbacks();
         RegisterParticleSystemRendererClassCallbacks();
         RegisterWindZoneClassCallbacks();
+        RegisterEllipsoidParticleEmitterClassCallbacks();
+        RegisterMeshParticleEmitterClassCallbacks();
+        RegisterParticleAnimatorClassCallbacks();
+        RegisterParticleRendererClassCallbacks();
+        RegisterWorldParticleColliderClassCallbacks();
         RegisterAllClasses();
         Object::InitializeAllClasses();
         CreateMessageHandlerTable();
