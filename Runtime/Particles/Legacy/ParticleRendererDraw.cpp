@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace Orvex {
 
@@ -33,8 +34,8 @@ struct SortEntry {
 };
 
 // Shared by every legacy renderer and kept between draws; only ever grows.
-DynamicArray<SortEntry> g_SortKeys(kMemParticles);
-DynamicArray<Particle> g_SortScratch(kMemParticles);
+std::vector<SortEntry> g_SortKeys;
+std::vector<Particle> g_SortScratch;
 
 struct DrawSetup {
     Matrix4x4f toView;
@@ -52,14 +53,18 @@ float Limited(float size, float limit) {
 // Back to front by view depth; equal depths keep their order.
 void SortBackToFront(ParticleArray& particles, const Matrix4x4f& toView) {
     const size_t count = particles.size();
-    if (count < 2 || !g_SortKeys.resize_uninitialized(count) || !g_SortScratch.resize_uninitialized(count))
+    if (count < 2)
         return;
+    if (g_SortKeys.size() < count) {
+        g_SortKeys.resize(count);
+        g_SortScratch.resize(count);
+    }
     const float m20 = toView.Get(2, 0), m21 = toView.Get(2, 1), m22 = toView.Get(2, 2);
     for (size_t i = 0; i < count; ++i) {
         const Vector3f& p = particles[i].position;
         g_SortKeys[i] = SortEntry{m20 * p.x + m21 * p.y + m22 * p.z, static_cast<uint32_t>(i)};
     }
-    std::stable_sort(g_SortKeys.begin(), g_SortKeys.end(),
+    std::stable_sort(g_SortKeys.begin(), g_SortKeys.begin() + static_cast<std::ptrdiff_t>(count),
                      [](const SortEntry& l, const SortEntry& r) { return l.key < r.key; });
     std::memcpy(static_cast<void*>(g_SortScratch.data()), particles.data(), count * sizeof(Particle));
     for (size_t i = 0; i < count; ++i)
