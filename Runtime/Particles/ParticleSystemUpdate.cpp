@@ -206,6 +206,8 @@ void ParticleSystem::PrepareForUpdate(float dt) {
         if (!m_StagingParticles.UsesRotationalSpeed())
             m_StagingParticles.EnableRotationalSpeeds();
     }
+    if (m_CollisionModule->GetEnabled())
+        m_CollisionModule->PreparePlanes(m_Settings, state);
     if (m_ExternalForcesModule->GetEnabled()) {
         const TimeManager* time = GetTimeManager();
         ExternalForcesModule::PrepareWindZones(state, time != nullptr ? static_cast<float>(time->GetTimeSinceLevelLoad()) : 0.0f);
@@ -358,6 +360,10 @@ void ParticleSystem::Integrate(size_t first, float dt) {
 void ParticleSystem::UpdateParticles(size_t first, float dt) {
     UpdateModules(first, m_Particles.GetCount(), dt);
     Integrate(first, dt);
+    if (m_CollisionModule->GetEnabled()) {
+        auto kill = [](void* owner, size_t index) { static_cast<ParticleSystem*>(owner)->KillParticle(index); };
+        m_CollisionModule->Update(m_State, m_Particles, first, dt, kill, this);
+    }
 }
 
 void ParticleSystem::KillParticle(size_t index) {
@@ -486,6 +492,7 @@ void ParticleSystem::UpdateProceduralBounds() {
 
 void ParticleSystem::FinishUpdate() {
     ExternalForcesModule::FreeWindZones(m_State);
+    CollisionModule::FreePlanes(m_State);
     AppendStagingParticles();
     if (ParticleSystemRenderer* renderer = GetRenderer())
         renderer->SetLocalAABB(ParticleSystemRenderer::ComputeRendererLocalAABB(*this));

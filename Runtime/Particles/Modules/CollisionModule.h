@@ -3,23 +3,35 @@
 #include "Runtime/ObjectModel/PPtr.h"
 #include "Runtime/Particles/Modules/ParticleSystemModule.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Orvex {
 
+class ParticleBuffer;
 class Transform;
+struct ParticleSystemRuntimeState;
+struct ParticleSystemSettings;
 
-// Particle collisions with planes or the world. Its settings are stored and kept; collisions are
-// not simulated yet, so the system treats the module as off.
+// Particle collisions with up to six planes given by transforms, or with the world. Plane
+// collisions are simulated; world collisions (type other than 0) are stored and collide nothing.
 class CollisionModule : public ParticleSystemModule {
 public:
     static constexpr int kMaxPlanes = 6;
 
+    // Removes particle index from the buffer the way the system kills a particle.
+    using KillFunction = void (*)(void* owner, size_t index);
+
     CollisionModule() : ParticleSystemModule(false) {}
     static const char* GetTypeString() { return "CollisionModule"; }
 
-    // What the simulation sees until collisions are simulated.
-    bool IsSimulated() const { return false; }
+    void CheckConsistency();
+    // Main thread, before the update: the resolving planes in simulation space.
+    void PreparePlanes(const ParticleSystemSettings& settings, ParticleSystemRuntimeState& state) const;
+    static void FreePlanes(ParticleSystemRuntimeState& state);
+    // Collides the particles from first on; the dying ones go through kill.
+    void Update(ParticleSystemRuntimeState& state, ParticleBuffer& particles, size_t first, float dt,
+                KillFunction kill, void* owner) const;
 
     template <class TransferFunction>
     void Transfer(TransferFunction& transfer) {

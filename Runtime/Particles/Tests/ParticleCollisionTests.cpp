@@ -1,0 +1,230 @@
+#include "Runtime/Core/Math/Quaternion.h"
+#include "Runtime/ObjectModel/GameObject.h"
+#include "Runtime/ObjectModel/Transform.h"
+#include "Runtime/Particles/Modules/CollisionModule.h"
+#include "Runtime/Particles/ParticleBuffer.h"
+#include "Runtime/Particles/ParticleSystemRuntimeState.h"
+#include "Runtime/Particles/ParticleSystemSettings.h"
+#include "Runtime/Particles/Tests/ParticleTestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Orvex {
+namespace {
+
+void ExpectNear(const Vector3f& actual, const Vector3f& expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-5f) << what;
+}
+
+// Particles and planes handed to the module directly; kills remove the way the system does.
+class ParticleCollisionTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_Module.SetEnabled(true); }
+
+    // A particle at position whose velocity and animated velocity add to velocity + animated.
+    size_t Add(const Vector3f& position, const Vector3f& velocity, const Vector3f& animated = Vector3f(0, 0, 0)) {
+        const size_t i = m_Particles.GetCount();
+        EXPECT_TRUE(m_Particles.SetCount(i + 1));
+        m_Particles.position[i] = position;
+        m_Particles.velocity[i] = velocity;
+        m_Particles.animatedVelocity[i] = animated;
+        m_Particles.startLifetime[i] = 2.0f;
+        m_Particles.lifetime[i] = 1.0f;
+        return i;
+    }
+    void Update() {
+        m_State.collisionPlanes = m_Planes.data();
+        m_State.collisionPlaneCount = static_cast<int32_t>(m_Planes.size());
+        auto kill = [](void* owner, size_t index) {
+            ParticleBuffer& p = *static_cast<ParticleBuffer*>(owner);
+            const size_t last = p.GetCount() - 1;
+            p.CopyParticle(index, last);
+            p.SetCount(last);
+        };
+        m_Module.Update(m_State, m_Particles, 0, 0.02f, kill, &m_Particles);
+        m_State.collisionPlanes = nullptr;
+        m_State.collisionPlaneCount = 0;
+    }
+
+    CollisionModule m_Module;
+    ParticleSystemRuntimeState m_State;
+    ParticleBuffer m_Particles;
+    std::vector<CollisionPlane> m_Planes{{Vector3f(0, 1, 0), 0.0f}};
+};
+
+// A particle 0.1 under the floor y = 0 moving at (1, -2, 0): its contact with the floor lifted by
+// the radius 0.01 is (-0.055, 0.01, 0); it leaves from there mirrored, damped and bounced.
+TEST_F(ParticleCollisionTest, AParticleBelowThePlaneLeavesItMirroredDampedAndBounced) {
+    struct Case {
+        float dampen, bounce;
+        Vector3f position, velocity;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, {0, 0.12f, 0}, {1, 2, 0}},                   // a perfect mirror
+        {0.0f, 0.0f, {0, 0.01f, 0}, {1, 0, 0}},                   // slides along the plane
+        {1.0f, 1.0f, {-0.055f, 0.01f, 0}, {0, 0, 0}},             // stops at the contact
+        {0.5f, 0.5f, {-0.0275f, 0.0375f, 0}, {0.5f, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        m_Particles.SetCount(0);
+        m_Module.m_Dampen = c.dampen;
+        m_Module.m_Bounce = c.bounce;
+        Add(Vector3f(0, -0.1f, 0), Vector3f(1, -1, 0), Vector3f(0, -1, 0));
+        Update();
+        ASSERT_EQ(m_Particles.GetCount(), 1u) << "a speed limit of 0 kills nothing";
+        ExpectNear(m_Particles.position[0], c.position, "position");
+        ExpectNear(m_Particles.velocity[0] + m_Particles.animatedVelocity[0], c.velocity, "total velocity");
+        ExpectNear(m_Particles.animatedVelocity[0], Vector3f(0, -1, 0), "animated velocity kept");
+        EXPECT_EQ(m_Particles.lifetime[0], 1.0f);
+    }
+}
+
+TEST_F(ParticleCollisionTest, AParticleTouchingTwoPlanesMeetsOnlyTheFirst) {
+    const CollisionPlane floor{Vector3f(0, 1, 0), 0.0f}, wall{Vector3f(1, 0, 0), 0.0f};
+    struct Case {
+        CollisionPlane first, second;
+        Vector3f velocity;
+    };
+    for (const Case& c : {Case{floor, wall, {-1, 2, 0}}, Case{wall, floor, {1, -2, 0}}}) {
+        m_Planes = {c.first, c.second};
+        m_Particles.SetCount(0);
+        Add(Vector3f(-0.1f, -0.1f, 0), Vector3f(-1, -2, 0));
+        Update();
+        ExpectNear(m_Particles.velocity[0], c.velocity, "velocity");
+    }
+}
+
+TEST_F(ParticleCollisionTest, NothingCollidesWithoutPlanesInWorldModeClearOfThePlaneOrMovingAlongIt) {
+    struct Case {
+        const char* what;
+        int32_t type;
+        bool planes;
+        Vector3f position, velocity;
+    };
+    const Case cases[] = {
+        {"no plane", 0, false, {0, -0.1f, 0}, {0, -1, 0}},
+        {"world mode", 1, true, {0, -0.1f, 0}, {0, -1, 0}},
+        {"above the radius", 0, true, {0, 0.011f, 0}, {0, -1, 0}},
+        {"moving along the plane", 0, true, {0, -0.1f, 0}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        m_Module.m_Type = c.type;
+        m_Planes.assign(c.planes ? 1 : 0, CollisionPlane{Vector3f(0, 1, 0), 0.0f});
+        m_Particles.SetCount(0);
+        Add(c.position, c.velocity);
+        Update();
+        ExpectNear(m_Particles.position[0], c.position, c.what);
+        ExpectNear(m_Particles.velocity[0], c.velocity, c.what);
+    }
+}
+
+TEST_F(ParticleCollisionTest, DyingParticlesGiveTheirSlotToTheLastWhichCollidesInTheSamePass) {
+    m_Module.m_MinKillSpeed = 1.5f;
+    Add(Vector3f(0, -0.1f, 0), Vector3f(0, -1, 0));    // too slow after its bounce: dies
+    Add(Vector3f(5, 3, 0), Vector3f(0, -1, 0));        // clear of the floor
+    Add(Vector3f(7, -0.1f, 0), Vector3f(0, -2, 0));    // fast enough: bounces into slot 0
+    Update();
+    ASSERT_EQ(m_Particles.GetCount(), 2u);
+    ExpectNear(m_Particles.velocity[0], Vector3f(0, 2, 0), "the last particle, bounced");
+    EXPECT_EQ(m_Particles.position[0].x, 7.0f);
+    ExpectNear(m_Particles.position[1], Vector3f(5, 3, 0), "untouched");
+
+    // Each collision takes its share of the start lifetime; losing what is left kills.
+    m_Module.m_MinKillSpeed = 0.0f;
+    m_Module.m_EnergyLossOnCollision = 0.25f;
+    m_Particles.SetCount(0);
+    Add(Vector3f(0, -0.1f, 0), Vector3f(0, -1, 0));
+    Update();
+    ASSERT_EQ(m_Particles.GetCount(), 1u);
+    EXPECT_FLOAT_EQ(m_Particles.lifetime[0], 0.5f);
+    m_Module.m_EnergyLossOnCollision = 1.0f;
+    m_Particles.position[0] = Vector3f(0, -0.1f, 0);
+    m_Particles.velocity[0] = Vector3f(0, -1, 0);
+    Update();
+    EXPECT_EQ(m_Particles.GetCount(), 0u);
+}
+
+TEST_F(ParticleCollisionTest, LoadedSettingsAreClampedToTheirRanges) {
+    m_Module.m_Dampen = 1.5f;
+    m_Module.m_Bounce = -1.0f;
+    m_Module.m_EnergyLossOnCollision = -0.5f;
+    m_Module.m_ParticleRadius = 0.0f;
+    m_Module.m_MinKillSpeed = -3.0f;
+    m_Module.m_VoxelSize = -1.0f;
+    m_Module.CheckConsistency();
+    EXPECT_EQ(m_Module.m_Dampen, 1.0f);
+    EXPECT_EQ(m_Module.m_Bounce, 0.0f);
+    EXPECT_EQ(m_Module.m_EnergyLossOnCollision, 0.0f);
+    EXPECT_EQ(m_Module.m_ParticleRadius, 0.01f);
+    EXPECT_EQ(m_Module.m_MinKillSpeed, -3.0f);
+    EXPECT_EQ(m_Module.m_VoxelSize, -1.0f);
+    m_Module.m_Bounce = 3.0f;
+    m_Module.CheckConsistency();
+    EXPECT_EQ(m_Module.m_Bounce, 2.0f);
+}
+
+using ParticleCollisionSceneTest = ParticleTest;
+
+// The plane through a transform's position along its up axis, in the system's simulation space;
+// references that do not resolve are skipped.
+TEST_F(ParticleCollisionSceneTest, PlanesComeFromTheirTransformsInTheSimulationSpace) {
+    GameObject& planeObject = MakeObject(Vector3f(0, 1, 0));
+    GameObject& systemObject = MakeObject(Vector3f(0, 5, 0));
+    Transform& systemTransform = *systemObject.GetTransformComponent();
+    systemTransform.SetRotation(Quaternionf(1, 0, 0, 0)); // upside down
+    CollisionModule module;
+    module.m_Planes[1] = PPtr<Transform>(planeObject.GetTransformComponent()->GetInstanceID());
+    module.m_Planes[3] = PPtr<Transform>(987654);
+
+    struct Case {
+        bool local;
+        Vector3f normal;
+        float distance;
+    };
+    for (const Case& c : {Case{true, {0, -1, 0}, 4.0f}, Case{false, {0, 1, 0}, -1.0f}}) {
+        ParticleSystemSettings settings;
+        settings.moveWithTransform = c.local;
+        ParticleSystemRuntimeState state;
+        state.worldToLocal = systemTransform.GetWorldToLocalMatrixNoScale();
+        module.PreparePlanes(settings, state);
+        ASSERT_EQ(state.collisionPlaneCount, 1);
+        ExpectNear(state.collisionPlanes[0].normal, c.normal, "normal");
+        EXPECT_NEAR(state.collisionPlanes[0].distance, c.distance, 1e-5f);
+        CollisionModule::FreePlanes(state);
+        EXPECT_EQ(state.collisionPlanes, nullptr);
+    }
+}
+
+// Particles sent along +z at a plane facing back at them bounce off it and never pass it.
+TEST_F(ParticleCollisionSceneTest, ASystemsParticlesBounceOffAPlaneInTheScene) {
+    GameObject& wall = MakeObject(Vector3f(0, 0, 1));
+    wall.GetTransformComponent()->SetRotation(Quaternionf(-0.70710678f, 0, 0, 0.70710678f)); // up is -z
+    const int32_t wallID = wall.GetTransformComponent()->GetInstanceID();
+    ParticleSystem& system = MakeSystem([wallID](ParticleSystem& s) {
+        s.GetInitialModule().m_StartLifetime.SetScalar(5.0f);
+        s.GetInitialModule().m_StartSpeed.SetScalar(10.0f);
+        s.GetEmissionModule().m_Rate.SetScalar(50.0f);
+        s.GetShapeModule().SetEnabled(false);
+        CollisionModule& collision = s.GetCollisionModule();
+        collision.SetEnabled(true);
+        collision.m_Planes[0] = PPtr<Transform>(wallID);
+    });
+    Frames(20, 0.02f);
+    const ParticleBuffer& p = system.GetParticles();
+    ASSERT_GT(p.GetCount(), 5u);
+    size_t returning = 0;
+    for (size_t i = 0; i < p.GetCount(); ++i) {
+        EXPECT_LE(p.position[i].z, 1.0f - 0.01f + 1e-4f) << i;
+        returning += p.velocity[i].z < 0.0f ? 1 : 0;
+    }
+    EXPECT_GT(returning, 0u);
+    EXPECT_EQ(system.GetState().collisionPlanes, nullptr) << "the planes live only through the update";
+}
+
+} // namespace
+} // namespace Orvex
